@@ -1,0 +1,71 @@
+# Modules and programs are found by folder, so a new file or module needs no edit here.
+
+add_precompiled_header(pch_game cmake/pch.h ${VOVEZUR_GAME_OPTIMIZATION})
+add_precompiled_header(pch_hot cmake/pch.h ${VOVEZUR_HOT_OPTIMIZATION})
+add_precompiled_header(pch_tool cmake/pch.h -O2)
+add_precompiled_header(pch_test cmake/pch_test.h ${VOVEZUR_GAME_OPTIMIZATION} -DGTEST_HAS_PTHREAD=1)
+
+function(find_sources result)
+    file(GLOB found CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${ARGN})
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+function(find_modules result)
+    find_sources(found ${ARGN})
+    list(FILTER found EXCLUDE REGEX "\\.")
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# src/platform/scene -> platform_scene
+function(module_name result folder)
+    string(REGEX REPLACE "^src/" "" name ${folder})
+    string(REPLACE / _ name ${name})
+    set(${result} ${name} PARENT_SCOPE)
+endfunction()
+
+# Object libraries keep the linker from dropping files whose only job is to register a type.
+function(add_objects target pch)
+    if(ARGN)
+        add_library(${target} OBJECT ${ARGN})
+        use_precompiled_header(${target} ${pch})
+    else()
+        add_library(${target} INTERFACE)
+    endif()
+endfunction()
+
+function(add_module folder pch)
+    module_name(name ${folder})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_objects(module_${name} ${pch} ${sources})
+endfunction()
+
+# Sets <layer>_MODULES to the layer's modules and all those below it.
+function(add_layer layer pch)
+    cmake_parse_arguments(arg "" BELOW FOLDERS ${ARGN})
+    set(modules ${${arg_BELOW}_MODULES})
+    foreach(folder ${arg_FOLDERS})
+        add_module(${folder} ${pch})
+        module_name(name ${folder})
+        list(APPEND modules module_${name})
+    endforeach()
+    set(${layer}_MODULES ${modules} PARENT_SCOPE)
+endfunction()
+
+# CONTENT: the program reads the baked content beside it.
+function(add_program name pch)
+    cmake_parse_arguments(arg CONTENT "" "SOURCES;MODULES" ${ARGN})
+    if(NOT arg_SOURCES)
+        return()
+    endif()
+    add_executable(${name} ${arg_SOURCES})
+    use_precompiled_header(${name} ${pch})
+    foreach(module ${arg_MODULES})
+        if(TARGET ${module})
+            target_link_libraries(${name} PRIVATE ${module})
+        endif()
+    endforeach()
+    if(arg_CONTENT)
+        add_dependencies(${name} content)
+    endif()
+endfunction()

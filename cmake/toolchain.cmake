@@ -1,0 +1,67 @@
+# Compiler, linker and cache settings, and the precompiled header.
+
+set(VOVEZUR_GAME_OPTIMIZATION -O0 CACHE STRING "Optimisation of the game's modules and the tests")
+set(VOVEZUR_HOT_OPTIMIZATION -O1 CACHE STRING "Optimisation of the platform and the libraries, where frames are spent")
+set(VOVEZUR_SANITIZERS "" CACHE STRING "Value of -fsanitize=")
+option(VOVEZUR_RELEASE "Leave out assertions, and let warnings pass" OFF)
+option(VOVEZUR_FUZZ "Instrument for libFuzzer" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+
+# Scores and prices depend on exact 32-bit floats, so nothing may be fused.
+add_compile_options(-ffp-contract=off -gline-tables-only -fno-omit-frame-pointer -fdebug-compilation-dir=.)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+add_link_options(-fuse-ld=mold LINKER:--as-needed)
+
+if(VOVEZUR_RELEASE)
+    add_compile_definitions(NDEBUG)
+else()
+    add_compile_options(-Werror)
+endif()
+
+if(VOVEZUR_SANITIZERS)
+    add_compile_options(-fsanitize=${VOVEZUR_SANITIZERS} -fno-sanitize-recover=all)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${VOVEZUR_SANITIZERS})
+endif()
+if(VOVEZUR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# With paths made relative to the checkout, and no time stamp in the precompiled header, checkouts share their hits.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# A path to the sources that is the same in every checkout, for the precompiled header and the tests' fixtures.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/source SYMBOLIC)
+
+# Compiles `header` once with the given options. Targets take both through use_precompiled_header().
+# This is done by hand, naming the header through /proc, because CMake writes the checkout's path into the result.
+function(add_precompiled_header name header)
+    set(output ${name}.pch)
+    get_directory_property(options COMPILE_OPTIONS)
+    get_directory_property(definitions COMPILE_DEFINITIONS)
+    list(TRANSFORM definitions PREPEND -D)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${options} ${definitions} ${ARGN} -fpch-instantiate-templates
+            -Xclang -fno-pch-timestamp -x c++-header /proc/self/cwd/source/${header} -MD -MF ${name}.d -o ${output}
+        DEPFILE ${name}.d
+        COMMENT "Precompiling ${header} for ${name}")
+    add_custom_target(${name} DEPENDS ${output})
+    set_target_properties(${name} PROPERTIES OPTIONS "${ARGN}")
+endfunction()
+
+function(use_precompiled_header target name)
+    get_target_property(options ${name} OPTIONS)
+    get_target_property(sources ${target} SOURCES)
+    target_compile_options(${target} PRIVATE ${options} "SHELL:-Xclang -include-pch -Xclang ${name}.pch")
+    set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/${name}.pch)
+    add_dependencies(${target} ${name})
+endfunction()
