@@ -1,5 +1,10 @@
 // The precompiled header. It holds nothing of ours, so that it is never rebuilt.
+// std::stable_sort in libstdc++ 12 calls a function that the same library marks as deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <atomic>
 #include <chrono>
