@@ -1,0 +1,135 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+namespace Brantel {
+
+/// The root of our exceptions: a message, an optional inner exception and the stack where it was made.
+/// A new kind is `class MyException : public Exception { public: using Exception::Exception; };`.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message = {}, std::exception_ptr inner = nullptr);
+
+    const char* what() const noexcept override;
+    const std::string& Message() const;
+    const std::exception_ptr& InnerException() const;
+    /// The dynamic type without its namespaces, such as "TimeoutException".
+    std::string TypeName() const;
+    /// One line a frame. Symbols are looked up only here, so throwing stays cheap.
+    std::string StackTrace() const;
+
+private:
+    struct Data;
+    std::shared_ptr<const Data> _data;
+};
+
+// clang-format off
+class NullReferenceException : public Exception { public: using Exception::Exception; };
+class InvalidOperationException : public Exception { public: using Exception::Exception; };
+class ObjectDisposedException : public InvalidOperationException { public: using InvalidOperationException::InvalidOperationException; };
+class ArgumentException : public Exception { public: using Exception::Exception; };
+class ArgumentNullException : public ArgumentException { public: using ArgumentException::ArgumentException; };
+class ArgumentOutOfRangeException : public ArgumentException { public: using ArgumentException::ArgumentException; };
+class IndexOutOfRangeException : public Exception { public: using Exception::Exception; };
+class KeyNotFoundException : public Exception { public: using Exception::Exception; };
+class InvalidCastException : public Exception { public: using Exception::Exception; };
+class FormatException : public Exception { public: using Exception::Exception; };
+class OverflowException : public Exception { public: using Exception::Exception; };
+class DivideByZeroException : public Exception { public: using Exception::Exception; };
+class NotSupportedException : public Exception { public: using Exception::Exception; };
+class NotImplementedException : public Exception { public: using Exception::Exception; };
+class TimeoutException : public Exception { public: using Exception::Exception; };
+class InvalidDataException : public Exception { public: using Exception::Exception; };
+class CryptographicException : public Exception { public: using Exception::Exception; };
+class IOException : public Exception { public: using Exception::Exception; };
+class FileNotFoundException : public IOException { public: using IOException::IOException; };
+class DirectoryNotFoundException : public IOException { public: using IOException::IOException; };
+// clang-format on
+
+/// Work was given up on request. It is not a failure: a task that ends with it is cancelled, and nothing is logged.
+class OperationCanceledException : public Exception {
+public:
+    explicit OperationCanceledException(std::string message = "The operation was canceled.",
+                                        std::exception_ptr inner = nullptr)
+        : Exception(std::move(message), std::move(inner)) {}
+};
+
+/// What awaiting a cancelled task throws.
+class TaskCanceledException : public OperationCanceledException {
+public:
+    explicit TaskCanceledException(std::string message = "A task was canceled.", std::exception_ptr inner = nullptr)
+        : OperationCanceledException(std::move(message), std::move(inner)) {}
+};
+
+/// The readable name of a type, with its namespaces ("Brantel::Exception") or without.
+std::string FullTypeName(const std::type_info& type);
+std::string ShortTypeName(const std::type_info& type);
+
+/// The caller's stack, one line a frame.
+std::string CurrentStackTrace();
+
+/// The exception inside `error` if it is a `T`, else null. It lives as long as `error` does.
+template <class T>
+const T* ExceptionAs(const std::exception_ptr& error) {
+    if (!error) return nullptr;
+    try {
+        std::rethrow_exception(error);
+    } catch (const T& match) {
+        return &match;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+/// The message alone; empty for no exception.
+std::string ExceptionMessage(const std::exception_ptr& error);
+/// "Type: message", followed by " ---> Type: message" for each inner exception.
+std::string DescribeException(const std::exception& error);
+std::string DescribeException(const std::exception_ptr& error);
+
+namespace Detail {
+[[noreturn]] void ThrowIndexOutOfRange(std::int64_t index, std::size_t size);
+[[noreturn]] void ThrowOverflow();
+}  // namespace Detail
+
+/// `items[index]` for an index that comes from data; throws `IndexOutOfRangeException`.
+template <class Items, std::integral Index>
+decltype(auto) At(Items&& items, Index index) {
+    const auto position = static_cast<std::size_t>(index);
+    if (position >= std::size(items)) Detail::ThrowIndexOutOfRange(static_cast<std::int64_t>(index), std::size(items));
+    return items[position];
+}
+
+/// A conversion to an integer that is defined for every input: it cuts towards zero, stops at the ends of the range
+/// and turns NaN into 0.
+template <std::integral To, class From>
+constexpr To SaturatingCast(From value) {
+    using Limits = std::numeric_limits<To>;
+    if constexpr (std::floating_point<From>) {
+        if (value != value) return 0;
+        if (value <= static_cast<From>(Limits::min())) return Limits::min();
+        if (value >= static_cast<From>(Limits::max())) return Limits::max();
+    } else {
+        if (std::cmp_less(value, Limits::min())) return Limits::min();
+        if (std::cmp_greater(value, Limits::max())) return Limits::max();
+    }
+    return static_cast<To>(value);
+}
+
+/// A conversion between integers that throws `OverflowException` when the value does not fit.
+template <std::integral To, std::integral From>
+constexpr To CheckedCast(From value) {
+    if (!std::in_range<To>(value)) Detail::ThrowOverflow();
+    return static_cast<To>(value);
+}
+
+}  // namespace Brantel
