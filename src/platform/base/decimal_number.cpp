@@ -22,7 +22,8 @@ constexpr int kDefaultExponentialDecimals = 6;
 
 std::string ShortestScientific(auto value) {
     std::array<char, 32> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
     return {buffer.data(), result.ptr};
 }
 
@@ -122,8 +123,9 @@ std::string DecimalNumber::Format(std::string_view specifier, const NumberSymbol
         case 'N':
             return Fixed({.minDecimals = decimals, .maxDecimals = decimals, .isGrouped = letter == 'N'}, symbols);
         case 'P':
-            return Fixed({.minDecimals = decimals, .maxDecimals = decimals, .isGrouped = true, .scale = 2, .suffix = "%"},
-                         symbols);
+            return Fixed(
+                {.minDecimals = decimals, .maxDecimals = decimals, .isGrouped = true, .scale = 2, .suffix = "%"},
+                symbols);
         case 'E':
             KeepDigits(precision.value_or(kDefaultExponentialDecimals) + 1);
             return Scientific(precision.value_or(kDefaultExponentialDecimals), exponentLetter, 3, symbols);
@@ -190,7 +192,8 @@ std::string DecimalNumber::Fixed(const Picture& picture, const NumberSymbols& sy
 std::string DecimalNumber::Scientific(int minDecimals, char letter, int exponentDigits, const NumberSymbols& symbols) {
     const int exponent = _digits.empty() ? 0 : _point - 1;
     _point = 1;
-    const std::string mantissa = Fixed({.minDecimals = minDecimals, .maxDecimals = static_cast<int>(_digits.size())}, symbols);
+    const std::string mantissa =
+        Fixed({.minDecimals = minDecimals, .maxDecimals = static_cast<int>(_digits.size())}, symbols);
     return fmt::format("{}{}{:+0{}}", mantissa, letter, exponent, exponentDigits + 1);
 }
 

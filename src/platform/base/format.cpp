@@ -57,7 +57,8 @@ std::string FormatArg::ToString(std::string_view specifier, const Culture& cultu
         case Kind::Signed:
         case Kind::Unsigned: {
             if (auto hex = TryHex(_integer, _byteCount, specifier)) return *std::move(hex);
-            auto number = _kind == Kind::Signed ? DecimalNumber(_integer) : DecimalNumber(static_cast<uint64_t>(_integer));
+            auto number =
+                _kind == Kind::Signed ? DecimalNumber(_integer) : DecimalNumber(static_cast<uint64_t>(_integer));
             return std::move(number).Format(specifier, culture.Numbers());
         }
         case Kind::Float:

@@ -66,7 +66,8 @@ TEST(DateTimeTest, ParsesIsoAndHttpDates) {
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(DateTime::TryParse(text).value().ToString(), expected);
     }
-    for (const char* bad : {"", "0000-01-01", "2023-02-29", "2024-03-05T24:00", "2024-03-05T06:07:08.", "2024-03-05x"}) {
+    for (const char* bad :
+         {"", "0000-01-01", "2023-02-29", "2024-03-05T24:00", "2024-03-05T06:07:08.", "2024-03-05x"}) {
         EXPECT_FALSE(DateTime::TryParse(bad)) << bad;
     }
     EXPECT_EQ(DateTime::TryParseHttpDate("Sun, 06 Nov 1994 08:49:37 GMT"), DateTime(1994, 11, 6, 8, 49, 37));
