@@ -1,0 +1,113 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "platform/base/task.h"
+
+namespace Brantel {
+
+namespace Detail {
+
+/// Made and destroyed on the main thread; only `Execute` runs on a worker.
+class Job {
+public:
+    virtual ~Job() = default;
+    virtual void Execute() = 0;
+    virtual void Deliver() = 0;
+};
+
+/// Jobs of the same non-null lane run one at a time, in order.
+void SubmitJob(std::unique_ptr<Job> job, const void* lane);
+void RunDeferredJobs();
+void StopWorkers();
+
+template <class Work>
+class FunctionJob final : public Job {
+public:
+    using Result = std::invoke_result_t<Work&>;
+    static_assert(!std::is_base_of_v<Task<>, Result>, "Coroutines run on the main thread only");
+
+    static Task<Result> Submit(Work work, const void* lane) {
+        std::unique_ptr<Job> job(new FunctionJob(std::move(work)));
+        Task<Result> task = static_cast<FunctionJob&>(*job)._source.GetTask();
+        SubmitJob(std::move(job), lane);
+        return task;
+    }
+
+private:
+    explicit FunctionJob(Work work) : _work(std::move(work)) {}
+
+    void Execute() override {
+        try {
+            if constexpr (std::is_void_v<Result>) {
+                _work();
+            } else {
+                _result.emplace(_work());
+            }
+        } catch (...) {
+            _error = std::current_exception();
+        }
+    }
+
+    void Deliver() override {
+        if (_error) {
+            _source.TrySetException(_error);
+        } else if constexpr (std::is_void_v<Result>) {
+            _source.TrySetResult();
+        } else {
+            _source.TrySetResult(std::move(*_result));
+        }
+    }
+
+    Work _work;
+    TaskCompletionSource<Result> _source;
+    std::optional<std::conditional_t<std::is_void_v<Result>, bool, Result>> _result;
+    std::exception_ptr _error;
+};
+
+}  // namespace Detail
+
+/// Background threads for work that blocks. The work captures by value all that it needs, since it may outlive the
+/// coroutine that waits for it, and touches no game state and no task.
+namespace Workers {
+
+/// From the main thread. The task gets the function's result or exception.
+template <class Work>
+auto Run(Work work) {
+    return Detail::FunctionJob<Work>::Submit(std::move(work), nullptr);
+}
+
+/// When on, no threads are used: each `Scheduler::Pump` first runs the jobs given so far, in order. Results then
+/// arrive in the same order and frame on every run.
+void SetDeterministic(bool deterministic);
+bool IsDeterministic();
+
+/// Blocks until every job given so far has run. Results still arrive in the next `Scheduler::Pump`.
+void WaitUntilIdle();
+
+/// True while the program is shutting down and waits for the workers: a long job should give up.
+bool IsStopping();
+
+}  // namespace Workers
+
+/// Runs its jobs in the background one at a time, in the order given. They still run if it is destroyed first.
+class SerialWorker {
+public:
+    SerialWorker() = default;
+    SerialWorker(const SerialWorker&) = delete;
+    SerialWorker& operator=(const SerialWorker&) = delete;
+
+    template <class Work>
+    auto Run(Work work) {
+        return Detail::FunctionJob<Work>::Submit(std::move(work), this);
+    }
+
+    /// Blocks until its jobs have run.
+    void Flush();
+};
+
+}  // namespace Brantel

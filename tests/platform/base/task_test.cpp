@@ -1,0 +1,198 @@
+#include "platform/base/task.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/async_semaphore.h"
+#include "platform/base/clock.h"
+#include "platform/base/scheduler.h"
+#include "platform/base/shared.h"
+#include "platform/base/workers.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/pump.h"
+
+namespace Brantel::Testing {
+namespace {
+
+Task<> Trace(std::string* trace, Task<> awaited, char mark) {
+    const ScopeExit unwound([=] { *trace += '~'; });
+    co_await awaited;
+    *trace += mark;
+}
+
+Task<int> FailNextFrame(std::string message) {
+    co_await Yield();
+    throw IOException(message);
+}
+
+Task<> CountFrames(int* frames) {
+    for (;; ++*frames) {
+        co_await Yield();
+    }
+}
+
+class Owner : public Object {
+public:
+    Task<int> Wait(std::string* trace, Task<> awaited) const {
+        const ScopeExit unwound([&] { *trace += _name; });
+        co_await awaited;
+        *trace += "resumed";
+        co_return 1;
+    }
+
+    Task<> DestroySelf(std::string* trace) {
+        MarkDestroyed();
+        co_await CompletedTask();
+        *trace += "resumed";
+    }
+
+    Task<> UseSlot(const AsyncSemaphore* semaphore, Task<> until, CancellationToken token = {}) {
+        const Hold slot = co_await semaphore->Acquire(token);
+        co_await until;
+    }
+
+private:
+    std::string _name = "a name too long for the small-string buffer";
+};
+
+TEST(Task, YieldWaitsExactlyOneFrame) {
+    int frames = 0;
+    CountFrames(&frames);
+    EXPECT_EQ(frames, 0);
+    PumpFrames(3);
+    EXPECT_EQ(frames, 3);
+}
+
+TEST(Task, AwaitersResumeInOrderAfterTheCompletingCall) {
+    std::string trace;
+    const TaskCompletionSource<std::string> source;
+    Trace(&trace, source.GetTask(), 'a');
+    Trace(&trace, source.GetTask(), 'b');
+    EXPECT_TRUE(source.TrySetResult("first"));
+    EXPECT_FALSE(source.TrySetResult("second"));
+    EXPECT_FALSE(source.TrySetCanceled());
+    EXPECT_EQ(trace, "");
+    PumpFrames();
+    Trace(&trace, source.GetTask(), 'c');
+    EXPECT_EQ(trace, "a~b~c~");
+    EXPECT_EQ(source.GetTask().Result(), "first");
+}
+
+TEST(Task, OnlyUnobservedFailuresAreLogged) {
+    const ExpectError logged("IOException: dropped");
+    FailNextFrame("dropped");
+    FailNextFrame("ignored").IgnoreFailure();
+    EXPECT_THROW(Await(FailNextFrame("awaited")), IOException);
+    EXPECT_EQ(logged.Count(), 1);
+}
+
+TEST(Task, UnwindsWithItsOwnerWhetherWaitingOrAlreadyQueued) {
+    for (const bool queued : {false, true}) {
+        std::string trace;
+        auto owner = MakeShared<Owner>();
+        const TaskCompletionSource<> source;
+        const Task<int> task = owner->Wait(&trace, source.GetTask());
+        const Task<> outer = Trace(&trace, task, 'x');
+        if (queued) source.TrySetResult();
+        owner.Reset();
+        source.TrySetResult();
+        PumpFrames();
+        EXPECT_EQ(trace, "a name too long for the small-string buffer~");
+        EXPECT_TRUE(task.IsCanceled());
+        EXPECT_TRUE(outer.IsCanceled());
+    }
+}
+
+TEST(Task, StopsAtItsNextAwaitWhenItDestroysItsOwner) {
+    std::string trace;
+    Owner owner;
+    EXPECT_TRUE(owner.DestroySelf(&trace).IsCanceled());
+    EXPECT_EQ(trace, "");
+}
+
+TEST(Task, WhenAllWaitsForAllAndPrefersTheFirstFailure) {
+    const TaskCompletionSource<> canceled;
+    const TaskCompletionSource<> slow;
+    canceled.TrySetCanceled();
+    const Task<> all = WhenAll({canceled.GetTask(), slow.GetTask(), FailNextFrame("early")});
+    PumpFrames(2);
+    EXPECT_FALSE(all.IsCompleted());
+    slow.TrySetException(FormatException("late"));
+    EXPECT_THROW(Await(all), FormatException);
+    EXPECT_EQ(Await(WhenAll(std::vector{TaskFromResult(1), TaskFromResult(2)})), (std::vector{1, 2}));
+}
+
+TEST(Task, DelayRacesOnTheReplaceableClock) {
+    ManualClock clock;
+    const CancellationTokenSource parent;
+    const CancellationToken token = CancellationTokenSource::Linked({parent.Token()}).Token();
+    parent.CancelAfter(TimeSpan::FromSeconds(2));
+    const Task<> endless = Delay(TimeSpan::MaxValue(), token);
+    const Task<std::size_t> first = WhenAny({endless, DelayMilliseconds(1000)});
+    const Task<int> cutShort = WithCancellation(TaskCompletionSource<int>().GetTask(), token);
+
+    clock.AdvanceSeconds(0.999);
+    PumpFrames();
+    EXPECT_FALSE(first.IsCompleted());
+    clock.AdvanceSeconds(0.001);
+    PumpFrames();
+    EXPECT_EQ(first.Result(), 1U);
+    clock.AdvanceSeconds(1);
+    PumpFrames();
+    EXPECT_THROW(endless.Result(), TaskCanceledException);
+    EXPECT_TRUE(cutShort.IsCanceled());
+    EXPECT_TRUE(DelayMilliseconds(1, token).IsCanceled());
+}
+
+TEST(Task, SemaphoreSlotsSurviveCancelledAndDestroyedWaiters) {
+    const AsyncSemaphore semaphore(1);
+    const TaskCompletionSource<> firstDone;
+    const CancellationTokenSource cancel;
+    Owner owner;
+    Owner doomed;
+    owner.UseSlot(&semaphore, firstDone.GetTask());
+    const Task<> canceled = owner.UseSlot(&semaphore, CompletedTask(), cancel.Token());
+    doomed.UseSlot(&semaphore, CompletedTask());
+    const Task<> last = owner.UseSlot(&semaphore, CompletedTask());
+    cancel.Cancel();
+    doomed.MarkDestroyed();
+    PumpFrames();
+    EXPECT_TRUE(canceled.IsCanceled());
+    EXPECT_FALSE(last.IsCompleted());
+    firstDone.TrySetResult();
+    PumpFrames();
+    EXPECT_TRUE(last.IsSucceeded());
+    EXPECT_EQ(semaphore.FreeSlots(), 1);
+}
+
+TEST(Workers, HandBackValuesAndExceptions) {
+    EXPECT_FALSE(Await(Workers::Run([] { return Scheduler::IsMainThread(); })));
+    EXPECT_THROW(Await(Workers::Run([] { throw IOException("disk"); })), IOException);
+}
+
+TEST(Workers, DeterministicResultsArriveInOrderInTheNextFrame) {
+    Workers::SetDeterministic(true);
+    std::string trace;
+    for (const char mark : {'a', 'b', 'c'}) {
+        Trace(&trace, Workers::Run([] {}), mark);
+    }
+    PumpFrames();
+    EXPECT_EQ(trace, "a~b~c~");
+}
+
+TEST(Workers, ShutdownFinishesQueuedJobsInOrderAndUnwindsTasks) {
+    std::vector<int> written;
+    std::string trace;
+    SerialWorker serial;
+    for (int i = 0; i < 200; ++i) {
+        serial.Run([&written, i] { written.push_back(i); });
+    }
+    Trace(&trace, serial.Run([] {}), 'a');
+    Trace(&trace, TaskCompletionSource<>().GetTask(), 'b');
+    Scheduler::Shutdown();
+    EXPECT_EQ(trace, "~~");
+    EXPECT_EQ(written.size(), 200U);
+    EXPECT_TRUE(std::ranges::is_sorted(written));
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
