@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/render/backend/gpu_resources.h"
+#include "platform/render/backend/program.h"
+#include "platform/render/backend/view.h"
+#include "platform/render/graphics.h"
+#include "platform/render/material.h"
+#include "platform/render/painter.h"
+
+namespace Brantel {
+
+class Mesh;
+class RenderTexture;
+
+/// Turns draws into GL calls. There is one while a GL context is attached.
+class DrawContext final : public Painter {
+public:
+    /// Directs the draws made during its life into a texture, or into the window for null. These do not nest.
+    class TargetScope {
+    public:
+        TargetScope(DrawContext& context, const RenderTexture* target);
+        ~TargetScope();
+        TargetScope(const TargetScope&) = delete;
+        TargetScope& operator=(const TargetScope&) = delete;
+
+    private:
+        DrawContext& _context;
+        const RenderTexture* _target;
+    };
+
+    DrawContext();
+
+    /// Null without a GL context.
+    static DrawContext* Current();
+    static void Create();
+    static void Destroy();
+
+    /// Clears depth, and colour if one is given.
+    void Clear(std::optional<Color> color);
+    void SetView(const View& view);
+    const View& CurrentView() const { return _view; }
+
+    /// Draws the sub-mesh once for each matrix. These must all be mirrored, or none of them.
+    void DrawMesh(const Mesh& mesh, int subMesh, const Material& material, std::span<const Matrix4> toWorld);
+    void DrawSky(const Material& material);
+    /// Stretches a texture over the whole target. Replaces the view.
+    void Fill(const Texture& texture);
+
+    void Draw(const FlatBatch& batch) override;
+    void Draw(Renderer& renderer) override;
+
+    FrameStatistics statistics;
+
+private:
+    using ModelRows = std::array<Vector4, kModelRows>;
+
+    /// False if the material cannot draw.
+    bool Apply(const Material& material, const Texture* mainTexture, bool mirrored);
+    Program& ProgramFor(const Material& material, const Texture* mainTexture);
+    ModelRows RowsOf(const Matrix4& toWorld) const;
+    void UploadInstances(std::span<const Matrix4> toWorld, float displacement);
+    void SetClip(const Rect& clip, const Matrix4& toWorld);
+    void Count(std::size_t indices);
+
+    std::map<std::pair<const Shader*, std::uint64_t>, Program> _programs;
+    View _view;
+    PropertySet _viewProperties;
+    glm::ivec2 _targetSize;
+
+    GlHandle _instanceBuffer{GlHandle::Kind::Buffer};
+    std::size_t _instancesUsed = 0;
+    std::vector<ModelRows> _instances;
+    GpuMesh _flatStream;
+
+    Material _flatMaterial{"flat"};
+    Material _fillMaterial{"flat"};
+    Shared<Mesh> _skyGrid;
+};
+
+/// Whether the matrix turns a shape inside out.
+inline bool IsMirrored(const Matrix4& matrix) {
+    return glm::determinant(glm::mat3(matrix)) < 0;
+}
+
+/// How far the material moves what it draws along its local z: the property "_Displacement".
+float DisplacementOf(const Material& material);
+
+}  // namespace Brantel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/assets/asset.h"
+#include "platform/base/maths.h"
+#include "platform/base/shared.h"
+#include "platform/render/texture.h"
+
+namespace Brantel {
+
+/// A rectangle of a texture, with the border that nine-slicing leaves unstretched. One pixel is one canvas unit.
+class Sprite : public Asset {
+public:
+    /// Covers the whole texture.
+    explicit Sprite(Shared<Texture> texture, Vector4 border = {});
+    Sprite(Shared<Texture> texture, Rect pixels, Vector4 border = {});
+
+    const Shared<Texture>& SourceTexture() const { return _texture; }
+    const Rect& PixelRect() const { return _pixels; }
+    Vector2 Size() const { return {_pixels.width, _pixels.height}; }
+    /// The same rectangle in texture coordinates.
+    Rect UvRect() const;
+
+    /// Left, bottom, right and top, in pixels.
+    Vector4 Border() const { return _border; }
+    bool HasBorder() const { return _border != Vector4(0); }
+
+private:
+    Shared<Texture> _texture;
+    Rect _pixels;
+    Vector4 _border;
+};
+
+}  // namespace Brantel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/assets/asset.h"
+#include "platform/base/color.h"
+#include "platform/base/maths.h"
+#include "platform/base/shared.h"
+#include "platform/render/bitmap.h"
+
+namespace Brantel {
+
+struct GpuTexture;
+
+enum class PixelFormat { Rgba8, R8 };
+enum class TextureFilter { Nearest, Linear, Mipmapped };
+enum class TextureWrap { Clamp, Repeat };
+
+/// Pixels that shaders sample. Pixel (0, 0) and UV (0, 0) are bottom-left, and alpha is straight.
+/// Changes reach the graphics card when the texture is next drawn, so none of this needs a GL context.
+class Texture : public Asset {
+public:
+    /// Starts as transparent black.
+    Texture(int width, int height, PixelFormat format = PixelFormat::Rgba8);
+    explicit Texture(const Bitmap& bitmap);
+    ~Texture() override;
+
+    static const Shared<Texture>& White();
+
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    glm::ivec2 Size() const { return _size; }
+    PixelFormat Format() const { return _format; }
+
+    TextureFilter Filter() const { return _filter; }
+    void SetFilter(TextureFilter filter) { _filter = filter; }
+    TextureWrap Wrap() const { return _wrap; }
+    void SetWrap(TextureWrap wrap) { _wrap = wrap; }
+
+    /// Both throw outside the texture. An R8 texture keeps only red.
+    Color32 Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 color);
+    void Fill(Color32 color);
+    /// Replaces a rectangle by tightly packed rows in the texture's format, bottom row first.
+    void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
+    std::span<const std::uint8_t> Bytes() const { return _bytes; }
+
+    virtual Bitmap ReadPixels() const;
+
+    /// True where the colours are already multiplied by alpha, as in everything that a camera drew.
+    virtual bool IsPremultiplied() const { return false; }
+
+    /// Binds the copy on the graphics card, brought up to date. For the backend.
+    virtual GpuTexture& Upload() const;
+
+protected:
+    /// A texture whose pixels exist only on the graphics card.
+    explicit Texture(glm::ivec2 size);
+
+    GpuTexture& Gpu() const;
+
+private:
+    std::size_t OffsetOf(int x, int y) const;
+    void MarkRowsChanged(int first, int count);
+
+    glm::ivec2 _size;
+    PixelFormat _format = PixelFormat::Rgba8;
+    TextureFilter _filter = TextureFilter::Linear;
+    TextureWrap _wrap = TextureWrap::Clamp;
+    std::vector<std::uint8_t> _bytes;
+    mutable int _changedRowsBegin = 0;
+    mutable int _changedRowsEnd = 0;
+    mutable std::unique_ptr<GpuTexture> _gpu;
+};
+
+}  // namespace Brantel
