@@ -23,7 +23,8 @@ std::string ToUtf8(const icu::UnicodeString& text) {
 }
 
 void Require(UErrorCode status) {
-    if (U_FAILURE(status)) throw std::runtime_error(fmt::format("Culture data is missing: {}", u_errorName(status)));
+    if (U_FAILURE(status))
+        throw InvalidOperationException(fmt::format("Culture data is missing: {}", u_errorName(status)));
 }
 
 bool IsListed(const char* const* list, std::string_view code) {
@@ -136,7 +137,7 @@ std::optional<Culture> Culture::Find(std::string_view name) {
 
 Culture Culture::Get(std::string_view name) {
     if (auto culture = Find(name)) return *std::move(culture);
-    throw CultureNotFoundError(fmt::format("There is no culture \"{}\"", name));
+    throw CultureNotFoundException(fmt::format("There is no culture \"{}\"", name));
 }
 
 Culture Culture::FromPosixLocale(std::string_view locale) {
@@ -188,7 +189,7 @@ Culture Culture::WithNumbers(NumberSymbols numbers) const {
 std::string Culture::MonthName(int month, NameLength length) const {
     int32_t count = 0;
     const auto* names = _data->calendarNames->getMonths(count, icu::DateFormatSymbols::FORMAT, ToWidth(length));
-    if (month < 1 || month > count) throw std::out_of_range(fmt::format("There is no month {}", month));
+    if (month < 1 || month > count) throw ArgumentOutOfRangeException(fmt::format("There is no month {}", month));
     return ToUtf8(names[month - 1]);
 }
 
@@ -196,7 +197,7 @@ std::string Culture::DayName(Weekday day, NameLength length) const {
     int32_t count = 0;
     const auto* names = _data->calendarNames->getWeekdays(count, icu::DateFormatSymbols::FORMAT, ToWidth(length));
     const int index = UCAL_SUNDAY + static_cast<int>(day);
-    if (index < UCAL_SUNDAY || index >= count) throw std::out_of_range("There is no such weekday");
+    if (index < UCAL_SUNDAY || index >= count) throw ArgumentOutOfRangeException("There is no such weekday");
     return ToUtf8(names[index]);
 }
 

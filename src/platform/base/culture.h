@@ -2,17 +2,17 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/base/date_time.h"
+#include "platform/base/errors.h"
 
 namespace Brantel {
 
-class CultureNotFoundError : public std::runtime_error {
+class CultureNotFoundException : public ArgumentException {
 public:
-    using std::runtime_error::runtime_error;
+    using ArgumentException::ArgumentException;
 };
 
 /// How a culture writes numbers.
@@ -35,7 +35,7 @@ public:
     static const Culture& Invariant();
     /// Looks up "pt-BR", "PT_br", "zh-Hans" or "en".
     static std::optional<Culture> Find(std::string_view name);
-    /// As `Find`, but throws `CultureNotFoundError`.
+    /// As `Find`, but throws `CultureNotFoundException`.
     static Culture Get(std::string_view name);
     /// The culture of a POSIX locale such as "de_DE.UTF-8"; "en-US" for "C" and for anything unknown.
     static Culture FromPosixLocale(std::string_view locale);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <stdexcept>
 
 #include "platform/base/clock.h"
+#include "platform/base/errors.h"
 
 namespace Brantel {
 namespace {
@@ -76,7 +76,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     const bool isDate = day >= 1 && day <= DaysInMonth(year, month);
     const bool isTime = hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
     if (!isDate || !isTime) {
-        throw std::out_of_range(fmt::format("{}-{}-{} {}:{}:{} is no date", year, month, day, hour, minute, second));
+        throw ArgumentOutOfRangeException(
+            fmt::format("{}-{}-{} {}:{}:{} is no date", year, month, day, hour, minute, second));
     }
     const int64_t days = (chrono::sys_days(chrono::year(year) / month / day) - kFirstDay).count();
     _ticks = days * TimeSpan::kTicksPerDay + hour * TimeSpan::kTicksPerHour + minute * TimeSpan::kTicksPerMinute +

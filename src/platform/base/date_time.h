@@ -61,7 +61,7 @@ public:
     TimeSpan Abs() const { return _ticks < 0 ? -*this : *this; }
 
     /// With no pattern, "[-][d.]hh:mm:ss[.fffffff]". A pattern is made of d, h, m, s, f and F, with every other
-    /// character escaped or quoted, as in "m\\:ss"; it prints no sign. Throws `FormatError` for a bad pattern.
+    /// character escaped or quoted, as in "m\\:ss"; it prints no sign. Throws `FormatException` for a bad pattern.
     std::string ToString(std::string_view pattern = {}) const;
 
     TimeSpan operator+(TimeSpan other) const;
@@ -91,7 +91,7 @@ public:
     static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
     constexpr DateTime() = default;
-    /// Throws `std::out_of_range` if there is no such date.
+    /// Throws `ArgumentOutOfRangeException` if there is no such date.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
@@ -162,7 +162,7 @@ public:
 
     /// The pattern is one of "o" (ISO 8601 with seven fraction digits, the default), "s", "u", "r", "d", "D", "t", "T",
     /// "g" and "G", or is made of y, M, d, H, h, m, s, f, F, t, z and K with literal, escaped or quoted text between.
-    /// Throws `FormatError` for a bad pattern.
+    /// Throws `FormatException` for a bad pattern.
     std::string ToString(std::string_view pattern = {}) const;
     std::string ToString(std::string_view pattern, const Culture& culture) const;
 

@@ -13,7 +13,7 @@ namespace {
 constexpr size_t kFractionDigits = 7;
 
 [[noreturn]] void ThrowBadPattern(std::string_view pattern) {
-    throw FormatError(fmt::format("\"{}\" is no pattern for a date or a time", pattern));
+    throw FormatException(fmt::format("\"{}\" is no pattern for a date or a time", pattern));
 }
 
 std::string Padded(int64_t value, size_t digits) {

@@ -134,7 +134,7 @@ std::string DecimalNumber::Format(std::string_view specifier, const NumberSymbol
         case 'R':
             return General(0, 'E', symbols);
     }
-    throw FormatError(fmt::format("\"{}\" is no format for this number", specifier));
+    throw FormatException(fmt::format("\"{}\" is no format for this number", specifier));
 }
 
 /// Takes a whole number, or scientific notation with one digit before the point.

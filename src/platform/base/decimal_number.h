@@ -17,7 +17,7 @@ public:
     explicit DecimalNumber(float value);
     explicit DecimalNumber(double value);
 
-    /// Applies a numeric specifier other than X. Throws `FormatError`.
+    /// Applies a numeric specifier other than X. Throws `FormatException`.
     std::string Format(std::string_view specifier, const NumberSymbols& symbols) &&;
 
 private:

@@ -37,10 +37,10 @@ std::string FillHole(std::string_view hole, std::span<const FormatArg> args, con
     const auto index = Strings::ParseUInt64(place.substr(0, comma));
     const auto width = comma == std::string_view::npos ? 0 : Strings::ParseInt(place.substr(comma + 1));
     if (!index || !width || *width < -kMaxWidth || *width > kMaxWidth) {
-        throw FormatError(fmt::format("\"{{{}}}\" is no valid place for an argument", hole));
+        throw FormatException(fmt::format("\"{{{}}}\" is no valid place for an argument", hole));
     }
     if (*index >= args.size()) {
-        throw FormatError(fmt::format("The format asks for argument {}, but {} were given", *index, args.size()));
+        throw FormatException(fmt::format("The format asks for argument {}, but {} were given", *index, args.size()));
     }
     const std::string text = args[*index].ToString(specifier, culture);
     return *width < 0 ? Strings::PadRight(text, -*width) : Strings::PadLeft(text, *width);
@@ -97,7 +97,8 @@ std::string FormatList(const Culture& culture, std::string_view format, std::spa
             result += format[at++];
         } else {
             const size_t close = c == '{' ? format.find('}', at) : std::string_view::npos;
-            if (close == std::string_view::npos) throw FormatError(fmt::format("Unmatched brace in \"{}\"", format));
+            if (close == std::string_view::npos)
+                throw FormatException(fmt::format("Unmatched brace in \"{}\"", format));
             result += FillHole(format.substr(at + 1, close - at - 1), args, culture);
             at = close;
         }

@@ -5,24 +5,18 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "platform/base/date_time.h"
+#include "platform/base/errors.h"
 
 namespace Brantel {
 
 class Culture;
 class Guid;
-
-/// A malformed format, or one that names an argument which was not given.
-class FormatError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// One value to be formatted. It owns its text, so it can be stored. An absent value prints as nothing, a bool as
 /// "True" or "False". Enums are not accepted: pass the name or the number.
@@ -76,7 +70,7 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
 std::string FormatList(const Culture& culture, std::string_view format, std::span<const FormatArg> args);
 
 /// Fills the holes "{index[,width][:specifier]}" of a format that comes from data, such as a translated text; "{{" and
-/// "}}" are braces. Throws `FormatError`. For messages written in code, `fmt::format` is checked at compile time.
+/// "}}" are braces. Throws `FormatException`. For messages written in code, `fmt::format` is checked at compile time.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
     return FormatList(format, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});

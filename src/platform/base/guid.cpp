@@ -76,7 +76,7 @@ std::string Guid::ToString(std::string_view format) const {
     }
     if (style.empty() || style == "D") return text;
     if (style == "B") return '{' + text + '}';
-    throw FormatError(fmt::format("\"{}\" is no format for an identifier", format));
+    throw FormatException(fmt::format("\"{}\" is no format for an identifier", format));
 }
 
 }  // namespace Brantel

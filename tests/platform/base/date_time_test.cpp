@@ -18,7 +18,7 @@ TEST(DateTimeTest, HoldsTheFirstAndTheLastYear) {
     EXPECT_EQ(last.DayOfYear(), 365);
     EXPECT_EQ((first - last).Days(), -3'652'058);
     EXPECT_EQ(DateTime::FromUnixMilliseconds(first.ToUnixMilliseconds()), first);
-    EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
+    EXPECT_THROW(DateTime(2023, 2, 29), ArgumentOutOfRangeException);
 }
 
 TEST(DateTimeTest, ArithmeticSaturates) {
@@ -82,7 +82,7 @@ TEST(DateTimeTest, WritesPatterns) {
     EXPECT_EQ(date.Date().ToString("ss.FFFFFFFK"), "00Z");
     EXPECT_EQ(date.ToString("r", Culture::Get("de")), "Tue, 05 Mar 2024 16:07:08 GMT");
     EXPECT_EQ(date.ToString("D", Culture::Get("de")), "Dienstag, 5. März 2024");
-    EXPECT_THROW(date.ToString("yyyy'"), FormatError);
+    EXPECT_THROW(date.ToString("yyyy'"), FormatException);
 }
 
 TEST(TimeSpanTest, ReadsWhatItWrites) {
@@ -92,7 +92,7 @@ TEST(TimeSpanTest, ReadsWhatItWrites) {
     EXPECT_EQ(TimeSpan::TryParse(TimeSpan::MaxValue().ToString()), TimeSpan::MaxValue());
     EXPECT_FALSE(TimeSpan::TryParse("1:60"));
     EXPECT_EQ(TimeSpan::FromSeconds(65).ToString("m\\:ss"), "1:05");
-    EXPECT_THROW(TimeSpan::Zero().ToString("m:ss"), FormatError);
+    EXPECT_THROW(TimeSpan::Zero().ToString("m:ss"), FormatException);
 }
 
 TEST(ClockTest, StopwatchCountsOnlyTimeThatPassesWhileItRuns) {

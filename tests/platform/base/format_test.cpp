@@ -44,7 +44,7 @@ TEST(FormatTest, FillsHoles) {
     EXPECT_EQ(Format("[{0,4}|{0,-4}|{1}]", "é", std::optional<int>()), "[   é|é   |]");
     EXPECT_EQ(Format("{0:m\\:ss} {1:HH:mm}", TimeSpan::FromSeconds(61), DateTime(2024, 1, 1, 9)), "1:01 09:00");
     for (const char* bad : {"{1}", "{", "}", "{}", "{name}", "{0", "{-1}", "{0,99999999}", "{0:Q}"}) {
-        EXPECT_THROW(Format(bad, 1), FormatError) << bad;
+        EXPECT_THROW(Format(bad, 1), FormatException) << bad;
     }
 }
 
@@ -64,7 +64,7 @@ TEST(CultureTest, IsFoundUnderAnySpelling) {
     EXPECT_EQ(Culture::FromPosixLocale("zh_CN.UTF-8").Name(), "zh-CN");
     EXPECT_EQ(Culture::FromPosixLocale("C.UTF-8").Name(), "en-US");
     for (const char* bad : {"xx", "en-QQ", "English", "../en"}) {
-        EXPECT_THROW(Culture::Get(bad), CultureNotFoundError) << bad;
+        EXPECT_THROW(Culture::Get(bad), CultureNotFoundException) << bad;
     }
 }
 
