@@ -1,0 +1,109 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Brantel {
+
+enum class PromiseState { Pending, Rejected, Resolved };
+
+/// A result that is settled once, on the main thread, and tells its handlers at that moment. Copies share the result.
+/// A failure is a value here; code that can await uses `Task`.
+template <class T = std::monostate, class E = std::monostate>
+class Promise {
+public:
+    using Handler = std::function<void(const Promise&)>;
+
+    PromiseState State() const { return _result->state; }
+    bool Pending() const { return State() == PromiseState::Pending; }
+    bool Rejected() const { return State() == PromiseState::Rejected; }
+    bool Resolved() const { return State() == PromiseState::Resolved; }
+    const T& Value() const { return _result->value; }
+    const E& Error() const { return _result->error; }
+
+    /// Runs the handler now if the promise is settled, else when it is.
+    void Then(Handler handler) const {
+        if (Pending()) {
+            _result->handlers.push_back(std::move(handler));
+        } else {
+            handler(*this);
+        }
+    }
+
+protected:
+    Promise() = default;
+
+    void Settle(PromiseState state, T value, E error) const {
+        if (!Pending()) return;
+        const Promise kept = *this;
+        const std::vector<Handler> handlers = std::move(_result->handlers);
+        *_result = {state, std::move(value), std::move(error)};
+        for (const Handler& handler : handlers) {
+            handler(kept);
+        }
+    }
+
+private:
+    struct Result {
+        PromiseState state = PromiseState::Pending;
+        T value{};
+        E error{};
+        std::vector<Handler> handlers;
+    };
+
+    std::shared_ptr<Result> _result = std::make_shared<Result>();
+};
+
+/// The side of a promise that settles it. Only the first call counts; an exception from a handler reaches the caller.
+template <class T = std::monostate, class E = std::monostate>
+class Deferred : public Promise<T, E> {
+public:
+    Deferred() = default;
+
+    void Resolve(T value = {}) const { this->Settle(PromiseState::Resolved, std::move(value), {}); }
+    void Reject(E error = {}) const { this->Settle(PromiseState::Rejected, {}, std::move(error)); }
+};
+
+/// Rejects with the first member that does. Resolves when all have, but never before its first `Then`, so that members
+/// can be added one by one.
+template <class E>
+class WaitGroup {
+public:
+    using Result = Promise<std::monostate, E>;
+
+    template <class T>
+    void Add(const Promise<T, E>& promise) {
+        ++_group->pending;
+        promise.Then([group = _group](const Promise<T, E>& settled) {
+            --group->pending;
+            if (settled.Rejected()) group->deferred.Reject(settled.Error());
+            group->ResolveIfDrained();
+        });
+    }
+
+    void Then(typename Result::Handler handler) {
+        _group->staged = true;
+        _group->ResolveIfDrained();
+        _group->deferred.Then(std::move(handler));
+    }
+
+    const Result& Outcome() const { return _group->deferred; }
+
+private:
+    struct Group {
+        void ResolveIfDrained() const {
+            if (staged && pending < 1) deferred.Resolve();
+        }
+
+        Deferred<std::monostate, E> deferred;
+        bool staged = false;
+        int pending = 0;
+    };
+
+    std::shared_ptr<Group> _group = std::make_shared<Group>();
+};
+
+}  // namespace Brantel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/base/event.h"
+#include "platform/base/shared.h"
+#include "platform/scene/component.h"
+
+namespace Brantel {
+
+enum class WorkerQueueTaskState { Queued, Executing, Done };
+
+struct WorkerQueueTask {
+    Routine Enumerator;
+    WorkerQueueTaskState State = WorkerQueueTaskState::Queued;
+};
+
+/// Steps queued routines on the main thread, one routine at a time, until the frame's budget is spent. A step is the
+/// code between two pauses; what a routine pauses for is ignored. At least one step runs in each frame.
+class WorkerQueue : public Component {
+public:
+    Shared<WorkerQueueTask> Enqueue(Routine routine);
+    bool HasQueuedWork() const { return !_tasks.empty(); }
+
+    /// Read once, when the component is created.
+    float MaxTimePerIteration_ms = 2;
+    /// Raised each time the queue runs empty.
+    Event<> OnWorkDone;
+
+private:
+    void OnCreated() override { _budgetMilliseconds = MaxTimePerIteration_ms; }
+    void OnUpdate() override { Process(); }
+    void OnDestroyed() override;
+
+    void Process();
+
+    std::deque<Shared<WorkerQueueTask>> _tasks;
+    float _budgetMilliseconds = 0;
+};
+
+}  // namespace Brantel

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/base/errors.h"
+
+namespace Brantel {
+
+/// The links that an element of a `DoubleLinkedList` carries.
+template <class T>
+struct ILink {
+    T* Next = nullptr;
+    T* Previous = nullptr;
+};
+
+/// A list whose elements are its nodes, so that moving one between lists allocates and searches nothing. It owns none
+/// of them.
+template <class T>
+class DoubleLinkedList {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(T* link) : _link(link) {}
+        T& operator*() const { return *_link; }
+        Iterator& operator++() {
+            _link = _link->Next;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        T* _link;
+    };
+
+    Iterator begin() const { return Iterator(_firstLink); }
+    Iterator end() const { return Iterator(nullptr); }
+
+    int Count() const { return _count; }
+    T* PeekFirst() const { return _firstLink; }
+    T* PeekLast() const { return _lastLink; }
+
+    void AddFirst(T* link) { Insert(link, nullptr, _firstLink); }
+    void AddLast(T* link) { Insert(link, _lastLink, nullptr); }
+
+    /// The link must be in this list.
+    T* Remove(T* link) {
+        if (link == nullptr || (!HasNeighbour(link) && link != _firstLink)) {
+            throw InvalidOperationException("Cannot Remove() with this link.");
+        }
+        (link->Previous != nullptr ? link->Previous->Next : _firstLink) = link->Next;
+        (link->Next != nullptr ? link->Next->Previous : _lastLink) = link->Previous;
+        link->Next = nullptr;
+        link->Previous = nullptr;
+        --_count;
+        return link;
+    }
+    T* RemoveFirst() { return Remove(_firstLink); }
+    T* RemoveLast() { return Remove(_lastLink); }
+
+    bool Contains(const T* link) const {
+        for (const T& element : *this) {
+            if (&element == link) return true;
+        }
+        return false;
+    }
+
+    /// Moves the other list's elements to the front of this one, in their order.
+    void Append(DoubleLinkedList& other) {
+        if (&other == this) throw InvalidOperationException("Cannot Append() with this list.");
+        while (other.Count() > 0) {
+            AddFirst(other.RemoveLast());
+        }
+    }
+
+private:
+    static bool HasNeighbour(const T* link) { return link->Next != nullptr || link->Previous != nullptr; }
+
+    void Insert(T* link, T* previous, T* next) {
+        if (link == nullptr || HasNeighbour(link) || link == _firstLink) {
+            throw InvalidOperationException("Cannot Add() with this link.");
+        }
+        link->Previous = previous;
+        link->Next = next;
+        (previous != nullptr ? previous->Next : _firstLink) = link;
+        (next != nullptr ? next->Previous : _lastLink) = link;
+        ++_count;
+    }
+
+    T* _firstLink = nullptr;
+    T* _lastLink = nullptr;
+    int _count = 0;
+};
+
+}  // namespace Brantel

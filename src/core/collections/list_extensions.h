@@ -1,0 +1,90 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/base/errors.h"
+#include "platform/base/random.h"
+
+/// What the game does with lists and the standard algorithms do not say in one call.
+namespace Brantel::Lists {
+
+template <class List, class Value>
+bool Contains(const List& list, const Value& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+template <class List, class Predicate>
+int CountElements(const List& list, Predicate matches) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), matches));
+}
+
+template <class T>
+T ElementAtOrDefault(const std::vector<T>& list, int index, std::type_identity_t<T> fallback = {}) {
+    return index >= 0 && index < std::ssize(list) ? list[index] : fallback;
+}
+
+template <class T>
+T FirstOrDefault(const std::vector<T>& list) {
+    return ElementAtOrDefault(list, 0);
+}
+
+template <class T, class Predicate>
+T FirstOrDefault(const std::vector<T>& list, Predicate matches) {
+    const auto found = std::find_if(list.begin(), list.end(), matches);
+    return found != list.end() ? *found : T{};
+}
+
+/// The first element whose `keyOf(element)` equals the key.
+template <class T, class Key, class KeyOf>
+T FindOrDefault(const std::vector<T>& list, const Key& key, KeyOf keyOf) {
+    return FirstOrDefault(list, [&](const T& element) { return std::invoke(keyOf, element) == key; });
+}
+
+/// Adds in list order, which matters for floats.
+template <class List, class Selector>
+auto Sum(const List& list, Selector selector) {
+    std::decay_t<std::invoke_result_t<Selector, const typename List::value_type&>> sum{};
+    for (const auto& element : list) {
+        sum += std::invoke(selector, element);
+    }
+    return sum;
+}
+
+/// Removes the first equal element, keeping the order. Returns false if there is none.
+template <class T, class Value>
+bool Remove(std::vector<T>& list, const Value& value) {
+    const auto found = std::find(list.begin(), list.end(), value);
+    if (found == list.end()) return false;
+    list.erase(found);
+    return true;
+}
+
+/// Moves the last element into the gap.
+template <class T>
+void RemoveUnorderedAt(std::vector<T>& list, int index) {
+    std::swap(At(list, index), list.back());
+    list.pop_back();
+}
+
+template <class T, class Value>
+bool RemoveUnordered(std::vector<T>& list, const Value& value) {
+    const auto found = std::find(list.begin(), list.end(), value);
+    if (found == list.end()) return false;
+    RemoveUnorderedAt(list, static_cast<int>(found - list.begin()));
+    return true;
+}
+
+/// Shuffles by the global random source.
+template <class T>
+void Shuffle(std::vector<T>& list) {
+    for (int n = static_cast<int>(list.size()); n > 1; --n) {
+        std::swap(list[GlobalRandom().Range(0, n)], list[n - 1]);
+    }
+}
+
+}  // namespace Brantel::Lists

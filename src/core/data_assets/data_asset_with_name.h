@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/assets/asset.h"
+#include "platform/base/text.h"
+
+namespace Brantel {
+
+/// A config asset that is known by its name. Compare the assets (`*a == *b`), or use `SameName` where one may be null:
+/// `==` on the handles compares identity.
+class DataAssetWithName : public ConfigAsset {
+public:
+    const std::string& CachedName() const { return Name(); }
+
+    friend bool operator==(const DataAssetWithName& a, const DataAssetWithName& b) { return a.Name() == b.Name(); }
+};
+
+/// Both null, or equal names.
+inline bool SameName(const Shared<DataAssetWithName>& a, const Shared<DataAssetWithName>& b) {
+    return a && b ? *a == *b : a == b;
+}
+
+/// A named asset that serves as a typed key, such as a kind of entity.
+class KeyDataAsset : public DataAssetWithName {};
+
+/// Key rules for an `OrderedMap` of named assets of class `T`, ignoring the case of their names.
+template <class T>
+struct DataAssetWithNameComparer {
+    using Lookup = const Shared<T>&;
+    static std::size_t Hash(Lookup asset) { return Strings::HashIgnoreCase(asset->Name()); }
+    static bool Equal(Lookup a, Lookup b) { return Strings::EqualsIgnoreCase(a->Name(), b->Name()); }
+};
+
+/// A config asset that is started and stopped like a system.
+class DataAssetSystem : public ConfigAsset {
+public:
+    virtual void Initialize() {}
+    virtual void Cleanup() {}
+};
+
+}  // namespace Brantel

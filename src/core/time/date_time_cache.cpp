@@ -1,0 +1,26 @@
+#include "core/time/date_time_cache.h"
+
+#include <utility>
+
+#include "platform/base/clock.h"
+
+namespace Brantel {
+
+DateTimeCache::DateTimeCache(std::function<DateTime()> updateTime) : _updateTime(std::move(updateTime)) {
+    Refresh();
+}
+
+DateTime DateTimeCache::GetTime() {
+    constexpr TimeSpan kLifetime = TimeSpan::FromSeconds(1);
+    const TimeSpan age = Clock::Monotonic() - _refreshedAt;
+    // The age is negative when a test has put another clock in charge.
+    if (age > kLifetime || age < TimeSpan::Zero()) Refresh();
+    return _nowCache;
+}
+
+void DateTimeCache::Refresh() {
+    _refreshedAt = Clock::Monotonic();
+    _nowCache = _updateTime();
+}
+
+}  // namespace Brantel

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/errors.h"
+#include "platform/base/type.h"
+
+/// Operations on enums whose values are bits. All but the two plain tests throw unless the enum was described with
+/// DESCRIBE_FLAGS.
+namespace Brantel::EnumExtensions {
+
+template <class T>
+bool HasFlagsAttribute() {
+    return TypeOf<T>().IsFlags();
+}
+
+template <class T>
+void CheckFlagsAttribute() {
+    if (HasFlagsAttribute<T>()) return;
+    throw InvalidOperationException("Instance of type " + TypeOf<T>().Name() + " must have attribute of type Flags.");
+}
+
+/// Whether all bits of `entry` are set.
+template <class T>
+constexpr bool HasEnumFlag(T value, T entry, bool ignoreZeroValueEnum = true) {
+    const auto bits = static_cast<int64_t>(entry);
+    return bits == 0 ? !ignoreZeroValueEnum : (static_cast<int64_t>(value) & bits) == bits;
+}
+
+template <class T>
+bool HasAnyEnumFlag(T value, const std::vector<T>& entries) {
+    return std::ranges::any_of(entries, [value](T entry) { return HasEnumFlag(value, entry); });
+}
+
+template <class T>
+bool HasMatchingEnumFlags(T value, T enumFlag) {
+    CheckFlagsAttribute<T>();
+    return value == enumFlag;
+}
+
+template <class T>
+T SetEnumFlag(T value, T enumFlag, bool set) {
+    CheckFlagsAttribute<T>();
+    const auto bits = static_cast<int64_t>(enumFlag);
+    return static_cast<T>(set ? static_cast<int64_t>(value) | bits : static_cast<int64_t>(value) & ~bits);
+}
+
+template <class T>
+T AddEnumFlag(T value, T enumFlag) {
+    return SetEnumFlag(value, enumFlag, true);
+}
+
+template <class T>
+T RemoveEnumFlag(T value, T enumFlag) {
+    return SetEnumFlag(value, enumFlag, false);
+}
+
+/// The declared values, ascending.
+template <class T>
+std::vector<T> GetEnumValues() {
+    CheckFlagsAttribute<T>();
+    std::vector<T> values = EnumValues<T>();
+    std::ranges::sort(values);
+    return values;
+}
+
+template <class T>
+std::vector<std::string> GetEnumNames() {
+    std::vector<std::string> names;
+    for (const T value : GetEnumValues<T>()) {
+        names.push_back(EnumName(value));
+    }
+    return names;
+}
+
+/// The place among `GetEnumValues`, or -1.
+template <class T>
+int GetEnumIndex(T instance) {
+    const std::vector<T> values = GetEnumValues<T>();
+    const auto found = std::ranges::find(values, instance);
+    return found != values.end() ? static_cast<int>(found - values.begin()) : -1;
+}
+
+/// The declared values that are set, never the zero value.
+template <class T>
+std::vector<T> ListEnumFlags(T value) {
+    std::vector<T> flags = GetEnumValues<T>();
+    std::erase_if(flags, [value](T flag) { return !HasEnumFlag(value, flag); });
+    return flags;
+}
+
+/// Reads the exact name or the number of one declared value.
+template <class T>
+T Parse(std::string_view text, T defaultValue) {
+    for (const T value : GetEnumValues<T>()) {
+        if (text == EnumName(value) || text == std::to_string(static_cast<int64_t>(value))) return value;
+    }
+    return defaultValue;
+}
+
+}  // namespace Brantel::EnumExtensions

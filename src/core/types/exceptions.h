@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/errors.h"
+
+namespace Brantel {
+
+class InvalidOverrideException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EnvironmentException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// A switch over a closed set of kinds met one that it does not know.
+class SwitchDefaultException : public Exception {
+public:
+    explicit SwitchDefaultException(const std::string& missingValue)
+        : Exception("Add case for '" + missingValue + "'.") {}
+};
+
+}  // namespace Brantel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace Brantel {
+
+/// A tunable number that can be switched on, and that remembers how it began.
+template <class T>
+class NumericToggle {
+public:
+    static constexpr const char* kDefaultMessage = "(Default)";
+    static constexpr T kUnset = -1;
+
+    NumericToggle() : NumericToggle(kUnset, false, kDefaultMessage) {}
+    NumericToggle(T value, bool isEnabled, std::string message) { Initialize(value, isEnabled, std::move(message)); }
+
+    void Initialize(T value, bool isEnabled, std::string message) {
+        _valueOriginal = value;
+        IsEnabledOriginal = isEnabled;
+        InspectorMessageOriginal = std::move(message);
+        Reset();
+    }
+
+    void Reset() {
+        _value = _valueOriginal;
+        IsEnabled = IsEnabledOriginal;
+        InspectorMessage = InspectorMessageOriginal;
+    }
+
+    T Value() const { return _value; }
+    void SetValue(T value) {
+        _value = value;
+        ShowInspectorMessage = IsOriginalValue();
+    }
+    bool IsOriginalValue() const { return _value == _valueOriginal; }
+
+    bool IsEnabled = false;
+    bool IsEnabledOriginal = false;
+    std::string InspectorMessage;
+    std::string InspectorMessageOriginal;
+    bool ShowInspectorMessage = false;
+
+private:
+    T _value;
+    T _valueOriginal;
+};
+
+using NumericFloatToggle = NumericToggle<float>;
+using NumericIntToggle = NumericToggle<int>;
+
+}  // namespace Brantel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "platform/base/text.h"
+
+namespace Brantel {
+
+/// The base of ids that are texts compared without regard to case, such as those of views and feature toggles.
+struct StringEnumId {
+    StringEnumId() = default;
+    StringEnumId(std::string text) : value(std::move(text)) {}
+    StringEnumId(const char* text) : value(text) {}
+
+    bool operator==(const StringEnumId& other) const { return Strings::EqualsIgnoreCase(value, other.value); }
+    size_t GetHashCode() const { return Strings::HashIgnoreCase(value); }
+
+    std::string value;
+};
+
+}  // namespace Brantel

@@ -1,0 +1,78 @@
+#include "core/async/retriable.h"
+#include "core/async/worker_queue.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+Routine Write(std::string* text, std::string letters) {
+    for (const char letter : letters) {
+        if (letter == '!') throw InvalidOperationException("bad job");
+        *text += letter;
+        co_await Wait::Frame();
+    }
+}
+
+class WorkQueue : public SceneFixture {
+protected:
+    WorkQueue() {
+        queue->OnWorkDone.Add([this] { text += '.'; });
+    }
+
+    Ref<WorkerQueue> queue = Spawn<WorkerQueue>();
+    std::string text;
+};
+
+TEST_F(WorkQueue, TakesOneStepAFrameWhenEachOverrunsTheBudget) {
+    TestClock().SetBudgetCheckCost(TimeSpan::FromMilliseconds(5));
+    const auto first = queue->Enqueue(Write(&text, "ab"));
+    const auto second = queue->Enqueue(Write(&text, "c"));
+    RunFrames(2);
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(first->State, WorkerQueueTaskState::Executing);
+    EXPECT_EQ(second->State, WorkerQueueTaskState::Queued);
+    RunFrames(5);
+    EXPECT_EQ(text, "abc.");
+}
+
+TEST_F(WorkQueue, GoesOnInTheFrameAfterAJobThrew) {
+    const ExpectError failure("bad job");
+    const auto broken = queue->Enqueue(Write(&text, "a!b"));
+    queue->Enqueue(Write(&text, "cd"));
+    RunFrames(2);
+    EXPECT_EQ(text, "acd.");
+    EXPECT_EQ(broken->State, WorkerQueueTaskState::Done);
+}
+
+TEST_F(WorkQueue, ARetryMakesTwoAttemptsMoreThanItsLimit) {
+    int attempts = 0;
+    const auto fail = [&] {
+        const Deferred<int, int> result;
+        result.Reject(++attempts);
+        return result;
+    };
+    EXPECT_EQ((Retriable<int, int>{fail, [](int) { return true; }}.Execute(*queue).Error()), 5);
+    EXPECT_EQ((Retriable<int, int>{fail, [](int) { return false; }}.Execute(*queue).Error()), 6);
+}
+
+TEST(WaitGroups, ResolveOnlyOnceStagedButRejectAtOnce) {
+    const Deferred<int, int> done;
+    done.Resolve(1);
+    done.Reject(2);
+    WaitGroup<int> group;
+    group.Add(done);
+    EXPECT_TRUE(group.Outcome().Pending());
+    group.Then([](const auto&) {});
+    EXPECT_TRUE(group.Outcome().Resolved());
+
+    const Deferred<int, int> failing;
+    WaitGroup<int> other;
+    other.Add(failing);
+    other.Add(Deferred<int, int>());
+    failing.Reject(7);
+    EXPECT_EQ(other.Outcome().Error(), 7);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing

@@ -1,0 +1,105 @@
+#include "core/events/event_components.h"
+#include "core/events/event_provider.h"
+#include "core/variables/variable_provider.h"
+#include "core/vovezur_exception.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+struct Ear : Object {
+    void Hear() { ++heard; }
+    int heard = 0;
+};
+
+TEST(EventBus, RefusesASecondRegistrationAndANestedDispatch) {
+    const ExpectError twice("RunStarted was added twice!");
+    const ExpectError nested("RunStarted dispatched while dispatching!");
+    Ear ear;
+    EventProvider::RunStarted.AddListener(&ear, &Ear::Hear);
+    EventProvider::RunStarted.AddListener(&ear, &Ear::Hear);
+    EventProvider::RunStarted.AddListener(&ear, [] { EventProvider::RunStarted.DispatchEvent(); });
+    EventProvider::RunStarted.DispatchEvent();
+    EXPECT_EQ(ear.heard, 1);
+}
+
+TEST(EventBus, AListenerPutBackDuringADispatchWaitsForTheNext) {
+    Ear first;
+    Ear second;
+    EventProvider::RunEnded.AddListener(&first, [&] {
+        EventProvider::RunEnded.RemoveListener(&second, &Ear::Hear);
+        EventProvider::RunEnded.AddListener(&second, &Ear::Hear);
+    });
+    EventProvider::RunEnded.AddListener(&second, &Ear::Hear);
+    EventProvider::RunEnded.DispatchEvent();
+    EXPECT_EQ(second.heard, 0);
+
+    EventProvider::RunEnded.RemoveListeners(&first);
+    EventProvider::RunEnded.DispatchEvent();
+    EXPECT_EQ(second.heard, 1);
+}
+
+TEST(EventBus, StillDispatchesAfterAListenerThrew) {
+    Ear ear;
+    EventProvider::Pickups_Key.AddListener(&ear, [&] {
+        if (++ear.heard == 1) throw InvalidOperationException("once");
+    });
+    EXPECT_THROW(EventProvider::Pickups_Key.DispatchEvent(), InvalidOperationException);
+    EventProvider::Pickups_Key.DispatchEvent();
+    EXPECT_EQ(ear.heard, 2);
+}
+
+TEST(EventBus, ByIdChecksThePayloadAndRunsDataLessListenersFirst) {
+    const LogCapture log;
+    Ear owner;
+    std::string calls;
+    EventProvider::TryAddListener<int>(EventId::Gained_Coins,
+                                       {&owner, [&](int coins) { calls += std::to_string(coins); }});
+    EventProvider::TryAddListener<float>(EventId::Gained_Coins, {&owner, [&](float) { calls += "float"; }});
+    EventProvider::TryAddListener(EventId::Gained_Coins, {&owner, [&] { calls += "plain"; }});
+
+    EventProvider::TryDispatchEvent(EventId::Gained_Coins);
+    EventProvider::TryDispatchEvent(EventId::Gained_Coins, 1.5f);
+    EventProvider::TryDispatchEvent(EventId::Debug_PauseTLR);
+    EXPECT_EQ(calls, "");
+    EventProvider::TryDispatchEvent(EventId::Gained_Coins, 7);
+    EXPECT_EQ(calls, "plain7");
+    EXPECT_TRUE(log.Contains("Got float, but expected"));
+    EXPECT_TRUE(log.Contains("Nothing is dispatched"));
+}
+
+class EventComponents : public SceneFixture {};
+
+TEST_F(EventComponents, ContentRaisesAndHearsEventsByNameOrNumber) {
+    const auto object = SpawnJson(R"json({ "components": {
+        "EventRaiser": { "eventId": "Audio_Pling" },
+        "EventListener": { "listenedEventId": 11013, "firedEvent": "SceneObject.SetActive(false)" } } })json");
+    object->GetComponent<EventRaiser>()->RaiseEvent();
+    EXPECT_FALSE(object->IsActiveSelf());
+}
+
+TEST(Variables, NotifyOnlyOnChangeAndReferencesFallBackToTheirConstant) {
+    Ear ear;
+    VariableProvider::GetInt(IntVariableId::Boards)->OnChanged.Add(&ear, &Ear::Hear);
+    IntReference shared{.Constant = 9, .VariableId = IntVariableId::Boards};
+    shared.SetValue(3);
+    VariableProvider::SetInt(IntVariableId::Boards, 3);
+    EXPECT_EQ(ear.heard, 1);
+    EXPECT_EQ(shared.Value(), 3);
+
+    const IntReference unknown{.Constant = 9, .VariableId = static_cast<IntVariableId>(55)};
+    EXPECT_EQ(unknown.Value(), 9);
+    EXPECT_EQ(VariableProvider::GetBool(BoolVariableId::None), nullptr);
+}
+
+TEST(GameException, TakesOverTheInnerMessageAndTrace) {
+    const IOException inner("disk full");
+    const VovezurException outer("Save failed", std::make_exception_ptr(inner));
+    EXPECT_EQ(outer.Message(), "Save failed\n Inner exception:disk full");
+    EXPECT_EQ(outer.StackTrace(), inner.StackTrace());
+    EXPECT_NE(VovezurException("never thrown").StackTrace(), "");
+}
+
+}  // namespace
+}  // namespace Brantel::Testing

@@ -1,0 +1,108 @@
+#include "core/collections/double_linked_list.h"
+#include "core/components/component_utilities.h"
+#include "core/data_assets/engine_collection.h"
+#include "core/text/string_builder_extensions.h"
+#include "core/text/string_utility.h"
+#include "core/time/simple_time_data.h"
+#include "core/types/enum_extensions.h"
+#include "core/variables/numeric_toggle.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+TEST(TextCutting, NeverLeavesTheTextOrSplitsACharacter) {
+    using namespace StringUtility;
+    EXPECT_EQ(SafeSubString("abcdef", -2, 4), "ab");
+    EXPECT_EQ(SafeSubString("abcdef", 4, INT_MAX), "ef");
+    EXPECT_EQ(SafeSubString("abcdef", 6, 1), "");
+    EXPECT_EQ(SafeSubString("a🚂b", 0, 2), "a🚂");
+    EXPECT_EQ(SafeSubString("a🚂b", 2, 2), "b");
+    EXPECT_EQ(Slice("abcdef", 1, -1), "bcde");
+    EXPECT_THROW(Slice("abc", 2, 9), ArgumentOutOfRangeException);
+    EXPECT_THAT(SplitStringOnNewlines("a\r\nb\r\rc"), testing::ElementsAre("a", "b", "", "c"));
+    EXPECT_EQ(StringExtensions::ToPascalCase("école"), "École");
+}
+
+TEST(NumberText, PadsAfterTheSignAndCarriesWhenRounding) {
+    const auto text = [](auto... arguments) {
+        std::string buffer;
+        return StringBuilderExtensions::Concat(buffer, arguments...);
+    };
+    EXPECT_EQ(text(-5, 3), "-005");
+    EXPECT_EQ(text(255u, 0, '0', 16), "FF");
+    EXPECT_EQ(text(INT64_MIN), "-9223372036854775808");
+    EXPECT_EQ(text(1.05f, 2), "1.05");
+    EXPECT_EQ(text(1.999f, 2), "2.00");
+    EXPECT_EQ(text(-0.5f, 1), "-0.5");
+    EXPECT_EQ(text(-2.5f, 0), "-3");
+}
+
+TEST(LinkedLists, RefuseLinkedElementsAndAppendToTheFront) {
+    struct Node : ILink<Node> {};
+    Node a, b, c;
+    DoubleLinkedList<Node> list, other;
+    other.AddLast(&a);
+    other.AddLast(&b);
+    list.AddLast(&c);
+    EXPECT_THROW(list.AddLast(&a), InvalidOperationException);
+    EXPECT_THROW(list.AddLast(&c), InvalidOperationException);
+    list.Append(other);
+    for (Node* expected : {&a, &b, &c}) {
+        EXPECT_EQ(list.RemoveFirst(), expected);
+    }
+    EXPECT_THROW(list.RemoveLast(), InvalidOperationException);
+}
+
+TEST(AssetCollections, FindTheFirstOfANameInAnyCaseOrTheDefault) {
+    struct Moves : EngineCollection<Asset> {
+        Moves() {
+            for (const char* name : {"Jump", "JUMP", "Roll"}) {
+                _loadedAssets.emplace_back(MakeShared<Asset>())->SetName(name);
+            }
+            DefaultAsset = _loadedAssets.back();
+            _loadedAssets.emplace_back();
+        }
+    } moves;
+    EXPECT_EQ(moves.GetAsset("jump")->Name(), "Jump");
+    Shared<Asset> found;
+    EXPECT_FALSE(moves.TryGetAsset("fly", found));
+    EXPECT_EQ(found, moves.DefaultAsset);
+    EXPECT_TRUE(moves.TryGetAsset("", found));
+    EXPECT_FALSE(found);
+}
+
+TEST(FlagEnums, CombineAndParseOnlyDeclaredValues) {
+    using namespace EnumExtensions;
+    using enum SimpleTimeFormat;
+    EXPECT_EQ(RemoveEnumFlag(AddEnumFlag(DaysHours, Minutes), Days), HoursMinutes);
+    EXPECT_THAT(ListEnumFlags(DaysHours), testing::ElementsAre(Days, Hours, DaysHours));
+    EXPECT_EQ(Parse("6", None), HoursMinutes);
+    EXPECT_EQ(Parse("5", Seconds), Seconds);
+}
+
+TEST(NumericToggles, RememberHowTheyBegan) {
+    NumericIntToggle toggle(4, true, "tuned");
+    toggle.SetValue(5);
+    toggle.IsEnabled = false;
+    toggle.Reset();
+    EXPECT_EQ(toggle.Value(), 4);
+    EXPECT_TRUE(toggle.IsEnabled);
+}
+
+class SceneSingletons : public SceneFixture {};
+
+TEST_F(SceneSingletons, TheFirstStaysUntilItIsDestroyed) {
+    const auto first = Spawn<SingletonInScenes>();
+    const auto second = Spawn<SingletonInScenes>();
+    RunFrames();
+    EXPECT_FALSE(second);
+    first->GetObject().Destroy();
+    RunFrames();
+    const auto third = Spawn<SingletonInScenes>();
+    RunFrames();
+    EXPECT_TRUE(third);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
