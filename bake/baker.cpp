@@ -6,8 +6,8 @@
 #include <set>
 #include <thread>
 
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <nlohmann/json.hpp>
 
 #include "bake/bake_error.h"
 #include "bake/files.h"
@@ -34,7 +34,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(JobRecord, signature, inputHashes, files, cat
 using JobRecords = std::map<std::string, JobRecord>;
 
 void AppendStamp(std::string& stamps, const fs::path& path) {
-    struct stat status {};
+    struct stat status{};
     stat(path.c_str(), &status);
     stamps += path.string();
     AppendBytes(stamps, status.st_size);
@@ -44,7 +44,8 @@ void AppendStamp(std::string& stamps, const fs::path& path) {
 /// Changes whenever a file is touched, added or removed, and costs no reading.
 std::string StampOf(const fs::path& folder) {
     std::string stamps;
-    for (const std::string& path : ListFiles(folder)) AppendStamp(stamps, folder / path);
+    for (const std::string& path : ListFiles(folder))
+        AppendStamp(stamps, folder / path);
     return Sha1(stamps);
 }
 
@@ -67,7 +68,8 @@ void RunInParallel(size_t count, const std::function<void(size_t)>& work) {
     std::vector<std::jthread> threads(std::max(1u, std::thread::hardware_concurrency()));
     for (std::jthread& thread : threads) {
         thread = std::jthread([&] {
-            for (size_t index = next++; index < count; index = next++) work(index);
+            for (size_t index = next++; index < count; index = next++)
+                work(index);
         });
     }
 }
@@ -149,10 +151,13 @@ private:
             clashing.insert({job, owner->second});
         };
         for (const auto& [job, record] : _records) {
-            for (const auto& entry : record.catalogEntries) claim("the key " + entry.first, job);
-            for (const std::string& file : record.files) claim("the file " + file, job);
+            for (const auto& entry : record.catalogEntries)
+                claim("the key " + entry.first, job);
+            for (const std::string& file : record.files)
+                claim("the file " + file, job);
         }
-        for (const std::string& job : clashing) _records.erase(job);
+        for (const std::string& job : clashing)
+            _records.erase(job);
     }
 
     void WriteCatalog() const {
@@ -169,7 +174,8 @@ private:
 
     void RemoveStaleFiles() const {
         std::set<std::string> wanted{std::string(kCatalogFile)};
-        for (const auto& [job, record] : _records) wanted.insert(record.files.begin(), record.files.end());
+        for (const auto& [job, record] : _records)
+            wanted.insert(record.files.begin(), record.files.end());
         for (const std::string& file : ListFiles(_options.output)) {
             if (!wanted.contains(file)) fs::remove(_options.output / file);
         }

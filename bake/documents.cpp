@@ -14,7 +14,8 @@ constexpr std::string_view kServiceFolder = "daraver";
 /// Only a whole text or a tag is taken for a colour, since prose may hold "#gold" as well.
 void ResolveColors(Json& value, const Palette& palette) {
     if (value.is_structured()) {
-        for (Json& child : value) ResolveColors(child, palette);
+        for (Json& child : value)
+            ResolveColors(child, palette);
     } else if (value.is_string()) {
         auto& text = value.get_ref<std::string&>();
         std::string_view rest = text;
@@ -40,7 +41,8 @@ void Merge(Json& into, const Json& addition, const std::string& field) {
     if (into.is_null()) {
         into = addition;
     } else if (into.is_object() && addition.is_object()) {
-        for (const auto& [name, value] : addition.items()) Merge(into[name], value, field + '.' + name);
+        for (const auto& [name, value] : addition.items())
+            Merge(into[name], value, field + '.' + name);
     } else if (into.is_array() && addition.is_array()) {
         into.insert(into.end(), addition.begin(), addition.end());
     } else if (into != addition) {
@@ -55,7 +57,8 @@ Json ReadClientManifest(const std::vector<SourceFile>& files, SourceReader& read
         Blaming(file.path, [&] { Merge(manifest, ReadObject(file, reader), "manifest"); });
     }
     for (const char* member : {"game", "version"}) {
-        if (!manifest[member].is_string()) throw BakeError(fmt::format("client.manifest.json must give \"{}\"", member));
+        if (!manifest[member].is_string())
+            throw BakeError(fmt::format("client.manifest.json must give \"{}\"", member));
     }
     return manifest;
 }

@@ -63,7 +63,8 @@ std::string Sha1(std::string_view bytes) {
     std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
     SHA1(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
     std::string text;
-    for (const unsigned char byte : digest) text += fmt::format("{:02x}", byte);
+    for (const unsigned char byte : digest)
+        text += fmt::format("{:02x}", byte);
     return text;
 }
 

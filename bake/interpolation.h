@@ -12,7 +12,8 @@ template <typename T>
 T SampleEvenly(const std::vector<T>& values, float progress) {
     const float position = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(values.size() - 1);
     const auto index = static_cast<size_t>(position);
-    return glm::mix(values[index], values[std::min(index + 1, values.size() - 1)], position - static_cast<float>(index));
+    return glm::mix(values[index], values[std::min(index + 1, values.size() - 1)],
+                    position - static_cast<float>(index));
 }
 
 inline float Fraction(size_t part, size_t whole) {

@@ -21,8 +21,10 @@ Outputs BakeModels(const SourceFile& file, SourceReader& reader) {
     Outputs outputs;
     for (const Model& model : BuildModels(file, reader)) {
         Json details = {{"meshes", Json::array()}, {"clips", Json::array()}, {"triangles", model.TriangleCount()}};
-        for (const Mesh& mesh : model.meshes) details["meshes"].push_back(mesh.name);
-        for (const Clip& clip : model.clips) details["clips"].push_back(clip.name);
+        for (const Mesh& mesh : model.meshes)
+            details["meshes"].push_back(mesh.name);
+        for (const Clip& clip : model.clips)
+            details["clips"].push_back(clip.name);
         outputs.push_back(MakeAsset(file, model.name, ".glb", WriteGltf(model), details));
     }
     return outputs;
@@ -89,7 +91,8 @@ Outputs BakeFile(const SourceFile& file, SourceReader& reader) {
 
 std::string ListPaths(const std::vector<SourceFile>& files) {
     std::string paths;
-    for (const SourceFile& file : files) paths += file.path + '\n';
+    for (const SourceFile& file : files)
+        paths += file.path + '\n';
     return paths;
 }
 

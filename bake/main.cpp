@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include "bake/baker.h"
 #include "bake/preview.h"
@@ -9,7 +9,8 @@ namespace {
 
 int RunBake(const BakeOptions& options) {
     const BakeReport report = BakeContent(options);
-    for (const std::string& error : report.errors) fmt::print(stderr, "error: {}\n", error);
+    for (const std::string& error : report.errors)
+        fmt::print(stderr, "error: {}\n", error);
     if (!report.baked.empty()) fmt::print("Baked {} sources.\n", report.baked.size());
     return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -46,9 +46,11 @@ public:
             if (file.kind == SourceKind::ModelRecipe) {
                 AddModels(Wanted(BuildModels(file, reader)));
             } else if (file.kind == SourceKind::SoundRecipe) {
-                for (const Sound& sound : Wanted(BuildSounds(file, reader))) AddSound(sound);
+                for (const Sound& sound : Wanted(BuildSounds(file, reader)))
+                    AddSound(sound);
             } else {
-                for (const Sprite& sprite : Wanted(DrawSprites(file, reader))) AddSprite(sprite);
+                for (const Sprite& sprite : Wanted(DrawSprites(file, reader)))
+                    AddSprite(sprite);
             }
         });
     }
@@ -56,7 +58,8 @@ public:
     std::string Save() const {
         if (_cells.empty()) throw BakeError("nothing to show");
         Image sheet(kSheetWidth, _bottom, kPaper);
-        for (const auto& [corner, image] : _cells) sheet.Draw(image, corner);
+        for (const auto& [corner, image] : _cells)
+            sheet.Draw(image, corner);
         WriteFile(_options.image, sheet.EncodePng());
         return _legend;
     }
@@ -90,8 +93,10 @@ private:
             const glm::vec3 size = painter.Size();
             _legend += fmt::format("{}: {} triangles, {:.1f} x {:.1f} x {:.1f}\n", model.name, model.TriangleCount(),
                                    size.x, size.y, size.z);
-            for (const ViewAngle view : views) Place(painter.Paint(view, _options.cellSize));
-            for (const Clip& clip : model.clips) AddClip(painter, clip);
+            for (const ViewAngle view : views)
+                Place(painter.Paint(view, _options.cellSize));
+            for (const Clip& clip : model.clips)
+                AddClip(painter, clip);
         }
     }
 
@@ -137,7 +142,8 @@ private:
 
 std::string Preview(const PreviewOptions& options) {
     ContactSheet sheet(options);
-    for (const std::string& file : options.files) sheet.Add(file);
+    for (const std::string& file : options.files)
+        sheet.Add(file);
     return sheet.Save();
 }
 

@@ -76,7 +76,8 @@ SourceFile SourceFile::Classify(const std::string& path) {
 
 SourceTree::SourceTree(std::filesystem::path root) : _root(std::move(root)) {
     if (!is_directory(_root)) throw BakeError(_root.string(), "no such folder");
-    for (const std::string& path : ListFiles(_root)) _files.push_back(SourceFile::Classify(path));
+    for (const std::string& path : ListFiles(_root))
+        _files.push_back(SourceFile::Classify(path));
     for (const SourceFile& file : FilesOfKind(SourceKind::Palette)) {
         Blaming(file.path, [&] { LoadPalette(file.path); });
     }
@@ -90,7 +91,8 @@ std::vector<SourceFile> SourceTree::FilesOfKind(SourceKind kind) const {
 
 void SourceTree::LoadPalette(const std::string& path) {
     const Json colors = ParseJson(ReadFile(_root / path));
-    for (const auto& [name, color] : colors.items()) _palette.Add(name, color.get<std::string>());
+    for (const auto& [name, color] : colors.items())
+        _palette.Add(name, color.get<std::string>());
     _paletteHash = Sha1(_paletteHash + colors.dump());
 }
 

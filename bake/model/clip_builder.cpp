@@ -63,7 +63,8 @@ glm::vec3 Interpolate(const Keys& keys, float time, bool isLinear) {
 
 /// Repeats the keys before and after the clip, so that its end runs into its start.
 Keys Looped(Keys keys) {
-    for (const auto& [time, value] : Keys(keys)) keys.insert({{time - 1, value}, {time + 1, value}});
+    for (const auto& [time, value] : Keys(keys))
+        keys.insert({{time - 1, value}, {time + 1, value}});
     return keys;
 }
 
@@ -81,7 +82,8 @@ public:
         RunChildren(command, {.isFlipped = isFlipped});
         if (_tracks.empty()) throw BakeError("the clip poses nothing");
 
-        for (const auto& [target, track] : _tracks) _clip.tracks[target] = Sample(track, target.second, isLinear);
+        for (const auto& [target, track] : _tracks)
+            _clip.tracks[target] = Sample(track, target.second, isLinear);
         std::ranges::stable_sort(_clip.events, {}, &ClipEvent::seconds);
         return std::move(_clip);
     }

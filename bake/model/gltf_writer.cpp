@@ -56,7 +56,8 @@ struct Surface {
     template <typename T>
     std::vector<T> Column(T PackedVertex::* member) const {
         std::vector<T> column;
-        for (const PackedVertex& vertex : vertices) column.push_back(vertex.*member);
+        for (const PackedVertex& vertex : vertices)
+            column.push_back(vertex.*member);
         return column;
     }
 };
@@ -76,9 +77,12 @@ public:
         _document = {{"asset", {{"version", "2.0"}}}, {"scene", 0}, {"scenes", {{{"name", _model.name}}}}};
         WriteNodes();
         WriteSkin();
-        for (const std::string& material : _model.materials) _document["materials"].push_back({{"name", material}});
-        for (const Mesh& mesh : _model.meshes) WriteMesh(mesh);
-        for (const Clip& clip : _model.clips) WriteClip(clip);
+        for (const std::string& material : _model.materials)
+            _document["materials"].push_back({{"name", material}});
+        for (const Mesh& mesh : _model.meshes)
+            WriteMesh(mesh);
+        for (const Clip& clip : _model.clips)
+            WriteClip(clip);
         if (!_buffer.empty()) _document["buffers"].push_back({{"byteLength", _buffer.size()}});
 
         std::string chunks;
@@ -125,7 +129,8 @@ private:
             }
         }
         Json entry = {{"name", mesh.name}};
-        for (const auto& [material, surface] : surfaces) entry["primitives"].push_back(Primitive(mesh, surface, material));
+        for (const auto& [material, surface] : surfaces)
+            entry["primitives"].push_back(Primitive(mesh, surface, material));
         if (!mesh.shapes.empty()) entry["extras"]["targetNames"] = mesh.shapes;
 
         _document["meshes"].push_back(entry);
@@ -164,7 +169,8 @@ private:
         primitive["indices"] = AddAccessor(surface.indices, "SCALAR", kUnsignedInt);
         for (int shape = 0; shape < std::ssize(mesh.shapes); ++shape) {
             std::vector<glm::vec3> moves;
-            for (const PackedVertex& it : surface.vertices) moves.push_back(it.shape == shape ? it.morph : glm::vec3(0));
+            for (const PackedVertex& it : surface.vertices)
+                moves.push_back(it.shape == shape ? it.morph : glm::vec3(0));
             primitive["targets"].push_back({{"POSITION", AddPositions(moves)}});
         }
         return primitive;
@@ -175,7 +181,8 @@ private:
         auto tracks = clip.tracks;
         if (clip.isPartial) return tracks;
         for (const Clip& other : _model.clips) {
-            for (const auto& [target, samples] : other.tracks) tracks.try_emplace(target, 2, RestValue(target.second));
+            for (const auto& [target, samples] : other.tracks)
+                tracks.try_emplace(target, 2, RestValue(target.second));
         }
         return tracks;
     }
@@ -200,7 +207,8 @@ private:
 
     size_t AddTimes(const Clip& clip, size_t count) {
         std::vector<float> times;
-        for (size_t i = 0; i < count; ++i) times.push_back(clip.seconds * Fraction(i, count - 1));
+        for (size_t i = 0; i < count; ++i)
+            times.push_back(clip.seconds * Fraction(i, count - 1));
         const size_t index = AddAccessor(times, "SCALAR");
         _document["accessors"][index].update({{"min", {0.0f}}, {"max", {clip.seconds}}});
         return index;
@@ -208,11 +216,12 @@ private:
 
     size_t AddSamples(TrackTarget target, std::vector<glm::vec3> samples) {
         if (target.second == Channel::Offset) {
-            for (glm::vec3& sample : samples) sample = RightHanded(_model.LocalPosition(target.first) + sample);
+            for (glm::vec3& sample : samples)
+                sample = RightHanded(_model.LocalPosition(target.first) + sample);
         }
         if (target.second != Channel::Rotation) return AddAccessor(samples, "VEC3");
         std::vector<glm::vec4> rotations;
-        for (const glm::vec3 sample : samples) {
+        for (const glm::vec3& sample : samples) {
             const glm::quat rotation = FromEuler(sample);
             rotations.emplace_back(rotation.x, -rotation.y, -rotation.z, rotation.w);
         }
@@ -222,7 +231,7 @@ private:
     size_t AddPositions(const std::vector<glm::vec3>& positions) {
         glm::vec3 low = positions.front();
         glm::vec3 high = low;
-        for (const glm::vec3 position : positions) {
+        for (const glm::vec3& position : positions) {
             low = glm::min(low, position);
             high = glm::max(high, position);
         }

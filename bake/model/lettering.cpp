@@ -14,7 +14,8 @@ namespace {
 
 glm::vec2 PointOnCurve(Outline controls, float t) {
     for (; controls.size() > 1; controls.pop_back()) {
-        for (size_t i = 0; i + 1 < controls.size(); ++i) controls[i] = glm::mix(controls[i], controls[i + 1], t);
+        for (size_t i = 0; i + 1 < controls.size(); ++i)
+            controls[i] = glm::mix(controls[i], controls[i + 1], t);
     }
     return controls.front();
 }
@@ -30,7 +31,8 @@ std::vector<Outline> TraceLetter(const stbtt_fontinfo& font, char letter, int se
             Outline controls{outline.back(), {step.cx, step.cy}};
             if (step.type == STBTT_vcubic) controls.emplace_back(step.cx1, step.cy1);
             controls.emplace_back(step.x, step.y);
-            for (int i = 1; i < segments; ++i) outline.push_back(PointOnCurve(controls, Fraction(i, segments)));
+            for (int i = 1; i < segments; ++i)
+                outline.push_back(PointOnCurve(controls, Fraction(i, segments)));
         }
         outline.emplace_back(step.x, step.y);
     }
@@ -38,7 +40,8 @@ std::vector<Outline> TraceLetter(const stbtt_fontinfo& font, char letter, int se
 
     // Font formats differ in which way round their outlines run.
     float area = 0;
-    for (const Outline& outline : outlines) area += SignedArea(outline);
+    for (const Outline& outline : outlines)
+        area += SignedArea(outline);
     if (area < 0) std::ranges::for_each(outlines, std::ranges::reverse);
     return outlines;
 }
@@ -60,7 +63,8 @@ std::vector<Outline> TraceText(const std::string& fontFile, const std::string& t
     for (const char letter : text) {
         if (letter < ' ' || letter > '~') throw BakeError("only ASCII text can be modelled");
         for (Outline& outline : TraceLetter(font, letter, segments)) {
-            for (glm::vec2& point : outline) point.x += static_cast<float>(pen);
+            for (glm::vec2& point : outline)
+                point.x += static_cast<float>(pen);
             outlines.push_back(WithoutRepeats(outline));
         }
         int advance = 0;
@@ -71,7 +75,8 @@ std::vector<Outline> TraceText(const std::string& fontFile, const std::string& t
 
     const glm::vec2 center = glm::vec2(pen, capitalHeight) / 2.0f;
     for (Outline& outline : outlines) {
-        for (glm::vec2& point : outline) point = (point - center) * height / static_cast<float>(capitalHeight);
+        for (glm::vec2& point : outline)
+            point = (point - center) * height / static_cast<float>(capitalHeight);
     }
     return outlines;
 }

@@ -28,7 +28,8 @@ glm::vec3 Model::LocalPosition(int node) const {
 
 size_t Model::TriangleCount() const {
     size_t count = 0;
-    for (const Mesh& mesh : meshes) count += mesh.triangles.size();
+    for (const Mesh& mesh : meshes)
+        count += mesh.triangles.size();
     return count;
 }
 

@@ -67,19 +67,22 @@ glm::vec3 SideDirection(const std::string& name) {
 }
 
 Context Inherit(const Command& command, Context context) {
-    context.Apply(Compose(command.Vector3("at", {}), command.Vector3("rot", {}), command.Vector3("scale", glm::vec3(1))));
+    context.Apply(
+        Compose(command.Vector3("at", {}), command.Vector3("rot", {}), command.Vector3("scale", glm::vec3(1))));
     context.material = command.Word("material", context.material);
     context.bone = command.Word("bone", context.bone);
     context.blendBone = command.Word("blend", context.blendBone);
     context.softness = command.Positive("soft", context.softness);
     context.sliceSpacing = command.Positive("slice", context.sliceSpacing);
     if (const Argument* color = command.Option("color")) context.color = color->Color();
-    for (const std::string& side : Split(command.Word("omit"), ",")) context.omittedSides.push_back(SideDirection(side));
+    for (const std::string& side : Split(command.Word("omit"), ","))
+        context.omittedSides.push_back(SideDirection(side));
     if (const Argument* recolor = command.Option("recolor")) {
         const std::vector<float>& n = recolor->Numbers();
         if (n.size() % 8 != 0) recolor->Fail("needs pairs of colours");
         for (size_t i = 0; i < n.size(); i += 8) {
-            context.recolors.push_back({{n[i], n[i + 1], n[i + 2], n[i + 3]}, {n[i + 4], n[i + 5], n[i + 6], n[i + 7]}});
+            context.recolors.push_back(
+                {{n[i], n[i + 1], n[i + 2], n[i + 3]}, {n[i + 4], n[i + 5], n[i + 6], n[i + 7]}});
         }
     }
     return context;
@@ -108,7 +111,8 @@ void Paint(Triangles& triangles, const Command& command, const Context& context)
     const glm::vec4 bottom = context.Recolored(own ? own->Color() : context.color);
     const glm::vec4 top = fade ? context.Recolored(fade->Color()) : bottom;
     for (Triangle& triangle : triangles) {
-        for (Vertex& vertex : triangle.corners) vertex.color = glm::mix(bottom, top, vertex.uv.y);
+        for (Vertex& vertex : triangle.corners)
+            vertex.color = glm::mix(bottom, top, vertex.uv.y);
     }
 }
 
@@ -155,11 +159,13 @@ private:
             // Bones are all placed in the model's space, so a bone's own place is not handed on.
             const glm::vec3 position = context.transform[3];
             context.Apply(glm::translate(glm::mat4(1), -command.Vector3("at", {})));
-            context.parentNode = AddNode({context.Sided(command.Next("a name").value.Text()), context.parentNode, position, true});
+            context.parentNode =
+                AddNode({context.Sided(command.Next("a name").value.Text()), context.parentNode, position, true});
         } else if (command.name == "mesh") {
             context.mesh = context.Sided(command.Next("a name").value.Text());
             const Argument* parent = command.Option("parent");
-            MeshOf(context, parent ? _model.NodeIndex(context.Sided(parent->value.Text())) : kNone, context.transform[3]);
+            MeshOf(context, parent ? _model.NodeIndex(context.Sided(parent->value.Text())) : kNone,
+                   context.transform[3]);
         } else if (command.name == "morph") {
             context.shape = command.Next("a name").value.Text();
             context.morphed = context.transform * Compose(command.Vector3("move", {}), command.Vector3("turn", {}),
@@ -175,7 +181,7 @@ private:
         Paint(triangles, command, context);
         AddMorph(triangles, context);
         Transform(triangles, context.transform);
-        for (const glm::vec3 side : context.omittedSides) {
+        for (const glm::vec3& side : context.omittedSides) {
             std::erase_if(triangles, [&](const Triangle& it) { return glm::dot(it.Facing(), side) > kSquarelyFacing; });
         }
         if (!context.bone.empty()) Skin(triangles, context);

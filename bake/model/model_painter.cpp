@@ -39,8 +39,10 @@ void Rasterize(const Triangle& triangle, Image& image, std::vector<float>& depth
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
             const glm::vec3 p(glm::vec2(x, y) + 0.5f, 0);
-            const glm::vec3 weights = glm::vec3(Cross(b.position - p, c.position - p), Cross(c.position - p, a.position - p),
-                                                Cross(a.position - p, b.position - p)) / area;
+            const glm::vec3 weights =
+                glm::vec3(Cross(b.position - p, c.position - p), Cross(c.position - p, a.position - p),
+                          Cross(a.position - p, b.position - p)) /
+                area;
             const float depth = glm::dot(weights, {a.position.z, b.position.z, c.position.z});
             float& nearest = depths[y * image.Width() + x];
             if (weights.x < 0 || weights.y < 0 || weights.z < 0 || depth > nearest) continue;
@@ -85,11 +87,13 @@ Image ModelPainter::Paint(ViewAngle angle, int size, const Clip* clip, float pro
     const glm::mat4 view = Compose(glm::vec3(size, size, 0) - (low + high) * scale / 2.0f, {}, glm::vec3(scale)) * turn;
 
     Image image(pixels, pixels);
-    if (const int floor = pixels - static_cast<int>(view[3].y); clip) image.Draw(Image(pixels, 2, kFloorColor), {0, floor});
+    if (const int floor = pixels - static_cast<int>(view[3].y); clip)
+        image.Draw(Image(pixels, 2, kFloorColor), {0, floor});
     std::vector<float> depths(static_cast<size_t>(pixels) * pixels, std::numeric_limits<float>::max());
     Triangles triangles = Posed(clip, progress);
     Transform(triangles, view);
-    for (const Triangle& triangle : triangles) Rasterize(triangle, image, depths);
+    for (const Triangle& triangle : triangles)
+        Rasterize(triangle, image, depths);
     return image.Halved();
 }
 

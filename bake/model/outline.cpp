@@ -96,7 +96,8 @@ bool IsEar(const Outline& outline, size_t i) {
 void ClipEars(Outline outline, std::vector<std::array<glm::vec2, 3>>& triangles) {
     while (outline.size() >= 3) {
         size_t ear = 0;
-        while (ear < outline.size() && !IsEar(outline, ear)) ++ear;
+        while (ear < outline.size() && !IsEar(outline, ear))
+            ++ear;
         ear %= outline.size();  // An outline that crosses itself may have no ear; it still has to shrink.
         if (Side(Before(outline, ear), outline[ear], After(outline, ear)) > 0) {
             triangles.push_back({Before(outline, ear), outline[ear], After(outline, ear)});
@@ -114,7 +115,8 @@ glm::vec2 CornerNormal(glm::vec2 edge, glm::vec2 neighbor) {
 
 float SignedArea(const Outline& outline) {
     float area = 0;
-    for (size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], After(outline, i)) / 2;
+    for (size_t i = 0; i < outline.size(); ++i)
+        area += Cross(outline[i], After(outline, i)) / 2;
     return area;
 }
 
@@ -159,7 +161,8 @@ std::vector<std::array<glm::vec2, 3>> Triangulate(const std::vector<Outline>& ou
         std::vector<Outline> holes = outlines;
         std::erase_if(holes, [&](const Outline& it) { return SignedArea(it) >= 0 || !Encloses(outline, it.front()); });
         Outline joined = outline;
-        for (const Outline& hole : holes) JoinHole(joined, hole, holes);
+        for (const Outline& hole : holes)
+            JoinHole(joined, hole, holes);
         ClipEars(joined, triangles);
     }
     return triangles;

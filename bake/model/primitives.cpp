@@ -78,10 +78,12 @@ Triangles Sphere(const Command& command, SourceReader&) {
     const glm::vec2 latitudes = cut ? cut->Vector2() : glm::vec2(-90, 90);
     const int rings = Rings(command, cut ? 3 : 2);
     Outline profile;
-    for (int i = 0; i <= rings; ++i) profile.push_back(OnCircle(glm::mix(latitudes.x, latitudes.y, Fraction(i, rings))));
+    for (int i = 0; i <= rings; ++i)
+        profile.push_back(OnCircle(glm::mix(latitudes.x, latitudes.y, Fraction(i, rings))));
     Triangles triangles = Spin(command, profile, glm::vec3(1));
     for (Triangle& triangle : triangles) {
-        for (Vertex& vertex : triangle.corners) vertex.normal = vertex.position;
+        for (Vertex& vertex : triangle.corners)
+            vertex.normal = vertex.position;
     }
     Transform(triangles, glm::scale(glm::mat4(1), size / 2.0f));
     return triangles;
@@ -170,7 +172,8 @@ Triangles Text(const Command& command, SourceReader& reader) {
     const std::string font = FindTypeface(command.Word("typeface", "typeface_display"), reader);
     std::vector<Outline> outlines = TraceText(font, command.Next("a text").value.Text(), command.Positive("height", 1),
                                               command.Count("segments", 2, 1));
-    for (Outline& outline : outlines) outline = Inset(outline, -command.Number("bold", 0));
+    for (Outline& outline : outlines)
+        outline = Inset(outline, -command.Number("bold", 0));
     return MakeExtrusion(outlines, command.Number("depth", 0), command.Number("bevel", 0));
 }
 
@@ -225,7 +228,8 @@ void ProjectTexture(Triangles& triangles) {
 void Facet(Triangles& triangles) {
     for (Triangle& triangle : triangles) {
         const glm::vec3 facing = triangle.Facing();
-        for (Vertex& vertex : triangle.corners) vertex.normal = facing;
+        for (Vertex& vertex : triangle.corners)
+            vertex.normal = facing;
     }
 }
 

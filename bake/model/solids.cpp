@@ -28,7 +28,8 @@ void AddQuad(Triangles& triangles, const Vertex& a, const Vertex& b, const Verte
 
 /// The band between two rows of equally many vertices.
 void AddBand(Triangles& triangles, const Ring& lower, const Ring& upper) {
-    for (size_t i = 0; i + 1 < lower.size(); ++i) AddQuad(triangles, lower[i], lower[i + 1], upper[i + 1], upper[i]);
+    for (size_t i = 0; i + 1 < lower.size(); ++i)
+        AddQuad(triangles, lower[i], lower[i + 1], upper[i + 1], upper[i]);
 }
 
 /// The row of a rounded box at one latitude of its corners' spheres.
@@ -96,9 +97,12 @@ void AddWalls(Triangles& triangles, const Outline& outline, const Outline& cap, 
 }
 
 Vertex Mix(const Vertex& a, const Vertex& b, float t) {
-    return {glm::mix(a.position, b.position, t), glm::normalize(glm::mix(a.normal, b.normal, t)),
-            glm::mix(a.uv, b.uv, t),             glm::mix(a.color, b.color, t),
-            glm::mix(a.blend, b.blend, t),       glm::mix(a.morph, b.morph, t)};
+    return {glm::mix(a.position, b.position, t),
+            glm::normalize(glm::mix(a.normal, b.normal, t)),
+            glm::mix(a.uv, b.uv, t),
+            glm::mix(a.color, b.color, t),
+            glm::mix(a.blend, b.blend, t),
+            glm::mix(a.morph, b.morph, t)};
 }
 
 /// The part of a convex polygon on one side (-1 or 1) of a plane across z.
@@ -129,11 +133,14 @@ Triangles MakeBox(glm::vec3 size, float radius, int segments) {
     if (radius <= 0) return MakeSharpBox(size);
 
     const glm::vec3 core = size / 2.0f - radius;
-    const auto ring = [&](int step, float side) { return BoxRing(core, radius, segments, Fraction(step, segments), side); };
+    const auto ring = [&](int step, float side) {
+        return BoxRing(core, radius, segments, Fraction(step, segments), side);
+    };
     Triangles triangles;
     AddBand(triangles, ring(0, -1), ring(0, 1));
     for (const float side : {-1.0f, 1.0f}) {
-        for (int step = 0; step < segments; ++step) AddBand(triangles, ring(step, side), ring(step + 1, side));
+        for (int step = 0; step < segments; ++step)
+            AddBand(triangles, ring(step, side), ring(step + 1, side));
         const Ring top = ring(segments, side);
         const int stride = segments + 1;
         AddQuad(triangles, top[0], top[stride], top[2 * stride], top[3 * stride]);
@@ -198,7 +205,8 @@ Triangles MakeTube(const std::vector<glm::vec3>& path, const std::vector<float>&
         across = glm::normalize(across - tangent * glm::dot(across, tangent));
         Ring ring;
         for (int side = 0; side <= sides; ++side) {
-            const glm::vec3 normal = glm::angleAxis(glm::two_pi<float>() * Fraction(side % sides, sides), tangent) * across;
+            const glm::vec3 normal =
+                glm::angleAxis(glm::two_pi<float>() * Fraction(side % sides, sides), tangent) * across;
             ring.push_back({path[i] + normal * SampleEvenly(radii, Fraction(i, last)), normal});
         }
         AddBand(triangles, previous, ring);

@@ -7,7 +7,8 @@
 
 namespace Brantel::Bake {
 
-/// A box about the origin whose edges are rounded off in `segments` steps: 12 triangles with no radius, 44 with one step.
+/// A box about the origin whose edges are rounded off in `segments` steps: 12 triangles with no radius, 44 with one
+/// step.
 Triangles MakeBox(glm::vec3 size, float radius, int segments);
 
 /// A rectangle about the origin that faces -z, the way the camera looks from.

@@ -14,7 +14,8 @@ std::vector<glm::vec<Size, float>> ReadPoints(const Argument& argument) {
     const std::vector<float>& numbers = argument.Numbers();
     if (numbers.size() % Size != 0) argument.Fail(fmt::format("needs {} numbers for each point", Size));
     std::vector<glm::vec<Size, float>> points(numbers.size() / Size);
-    for (size_t i = 0; i < numbers.size(); ++i) points[i / Size][i % Size] = numbers[i];
+    for (size_t i = 0; i < numbers.size(); ++i)
+        points[i / Size][i % Size] = numbers[i];
     return points;
 }
 
@@ -132,7 +133,8 @@ void Command::CheckAllUsed() const {
     for (const Argument& argument : arguments) {
         if (!argument.isUsed) Blaming(where, [&] { argument.Fail("has no meaning here"); });
     }
-    for (const Command& child : children) child.CheckAllUsed();
+    for (const Command& child : children)
+        child.CheckAllUsed();
 }
 
 }  // namespace Brantel::Bake

@@ -43,7 +43,8 @@ float Modulo(float a, float b) {
 Value Concatenate(const Values& values) {
     if (values.size() == 1) return values.front();
     Value result;
-    for (const Value& value : values) std::ranges::copy(value.Numbers(), std::back_inserter(result.numbers));
+    for (const Value& value : values)
+        std::ranges::copy(value.Numbers(), std::back_inserter(result.numbers));
     return result;
 }
 
@@ -65,7 +66,8 @@ Value ShadeValue(const Values& v) {
 /// From 0 to 1, and always the same for the same arguments.
 Value Random(const Values& v) {
     std::vector<uint32_t> seeds;
-    for (const float number : Concatenate(v).numbers) seeds.push_back(std::bit_cast<uint32_t>(number));
+    for (const float number : Concatenate(v).numbers)
+        seeds.push_back(std::bit_cast<uint32_t>(number));
     uint32_t bits = 0;
     std::seed_seq(seeds.begin(), seeds.end()).generate(&bits, &bits + 1);
     return {{static_cast<float>(bits >> 8) / (1 << 24)}};
@@ -115,7 +117,8 @@ private:
     Values List() {
         SkipSeparators();
         Values items{Comparison()};
-        while (SkipSeparators() && !_rest.starts_with(')')) items.push_back(Comparison());
+        while (SkipSeparators() && !_rest.starts_with(')'))
+            items.push_back(Comparison());
         return items;
     }
 

@@ -21,6 +21,9 @@ using Commands = std::vector<Command>;
 struct Scope {
     Variables variables;
     std::map<std::string, const Statement*> definitions;
+    /// Inside a definition: the block that its call was given, and the scope of that call.
+    const Statement* call = nullptr;
+    const Scope* caller = nullptr;
     int depth = 0;
     bool lastConditionHeld = true;
 };
@@ -49,7 +52,8 @@ private:
     void ExpandStatement(const Statement& statement, Scope& scope, Commands& out) {
         const std::string& command = statement.command;
         if (command == "include") {
-            for (const std::string& name : statement.arguments) ExpandFile(FindInclude(name), scope, out);
+            for (const std::string& name : statement.arguments)
+                ExpandFile(FindInclude(name), scope, out);
         } else if (command == "let" || command == "default") {
             Assign(statement, scope);
         } else if (command == "define") {
@@ -60,6 +64,10 @@ private:
             scope.lastConditionHeld = holds;
         } else if (command == "else") {
             if (!scope.lastConditionHeld) Expand(statement.body, scope, out);
+        } else if (command == "contents") {
+            if (!scope.call) throw BakeError("contents has a meaning only in a definition");
+            Scope inner = *scope.caller;
+            Expand(scope.call->body, inner, out);
         } else if (command == "each") {
             ExpandEach(statement, scope, out);
         } else if (command == "repeat") {
@@ -123,14 +131,16 @@ private:
             inner.variables[name] = given ? given->value : ValueOf(fallback, inner);
         }
         DropUsedArguments(group);
+        inner.call = &call;
+        inner.caller = &scope;
         Expand(definition.body, inner, group.children);
-        Expand(call.body, inner, group.children);
         return group;
     }
 
     Command Head(const Statement& statement, const Scope& scope) const {
         Command command{statement.where, statement.command};
-        for (const std::string& text : statement.arguments) command.arguments.push_back({"", ValueOf(text, scope), text});
+        for (const std::string& text : statement.arguments)
+            command.arguments.push_back({"", ValueOf(text, scope), text});
         for (const auto& [name, text] : statement.options) {
             const bool isKeyword = std::ranges::count(kKeywordOptions, name) > 0;
             command.arguments.push_back({name, isKeyword ? Value{.word = text} : ValueOf(text, scope), text});
@@ -145,7 +155,8 @@ private:
     std::string FindInclude(const std::string& name) const {
         std::vector<SourceFile> files = _reader.Tree().FilesOfKind(SourceKind::Include);
         std::erase_if(files, [&](const SourceFile& file) { return file.key != name; });
-        if (files.size() != 1) throw BakeError(fmt::format("{} .parts or .voices files are called {}", files.size(), name));
+        if (files.size() != 1)
+            throw BakeError(fmt::format("{} .parts or .voices files are called {}", files.size(), name));
         return files.front().path;
     }
 
@@ -156,7 +167,8 @@ private:
 
     static Argument Multiple(const std::string& name, const Argument& unit, float factor) {
         Argument result{name, {unit.Numbers()}, unit.source};
-        for (float& number : result.value.numbers) number *= factor;
+        for (float& number : result.value.numbers)
+            number *= factor;
         return result;
     }
 
@@ -180,7 +192,8 @@ void CollectAssets(Commands& commands, const std::string& assetCommand, Commands
 }
 
 bool Holds(const Commands& commands, const std::string& name) {
-    return std::ranges::any_of(commands, [&](const Command& it) { return it.name == name || Holds(it.children, name); });
+    return std::ranges::any_of(commands,
+                               [&](const Command& it) { return it.name == name || Holds(it.children, name); });
 }
 
 }  // namespace

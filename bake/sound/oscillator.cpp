@@ -142,7 +142,8 @@ private:
 
     float Advance() {
         float phase = _phase;
-        if (_modulation.y != 0) phase = glm::fract(phase + _modulation.y * _level * std::sin(kTurn * _modulatorPhase) / kTurn);
+        if (_modulation.y != 0)
+            phase = glm::fract(phase + _modulation.y * _level * std::sin(kTurn * _modulatorPhase) / kTurn);
         _phase = glm::fract(_phase + _step);
         _modulatorPhase = glm::fract(_modulatorPhase + _step * _modulation.x);
         switch (_waveform) {

@@ -22,9 +22,13 @@ int ParsePitch(const std::string& name) {
 
 void AddSymbol(Pattern& pattern, char symbol) {
     if (symbol == '-') {
-        for (PatternNote& note : pattern.notes) note.length += note.step + note.length == pattern.steps;
+        for (PatternNote& note : pattern.notes)
+            note.length += note.step + note.length == pattern.steps;
     } else if (symbol != '.') {
-        pattern.notes.push_back({.step = pattern.steps, .velocity = symbol == 'X' ? kAccent : symbol == 'o' ? kGhost : 1});
+        pattern.notes.push_back({.step = pattern.steps,
+                                 .velocity = symbol == 'X'   ? kAccent
+                                             : symbol == 'o' ? kGhost
+                                                             : 1});
     }
     ++pattern.steps;
 }
@@ -48,7 +52,8 @@ Pattern Pattern::Parse(std::string_view text) {
     Pattern pattern;
     for (const std::string& word : Split(text, " \t\r\n|")) {
         if (word.find_first_not_of("xXo.-") == word.npos) {
-            for (const char symbol : word) AddSymbol(pattern, symbol);
+            for (const char symbol : word)
+                AddSymbol(pattern, symbol);
         } else {
             AddChord(pattern, word);
         }

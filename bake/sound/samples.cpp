@@ -68,39 +68,46 @@ size_t ToSampleCount(float seconds) {
 
 void MixInto(Samples& mix, const Samples& part, size_t start, float gain) {
     mix.resize(std::max(mix.size(), start + part.size()));
-    for (size_t i = 0; i < part.size(); ++i) mix[start + i] += part[i] * gain;
+    for (size_t i = 0; i < part.size(); ++i)
+        mix[start + i] += part[i] * gain;
 }
 
 void AddEcho(Samples& samples, float seconds, float feedback) {
     if (feedback <= 0 || feedback >= 1) throw BakeError("an echo's feedback must lie between 0 and 1");
     const size_t delay = ToSampleCount(seconds);
     samples.resize(samples.size() + ToSampleCount(seconds * std::log(kSilence) / std::log(feedback)));
-    for (size_t i = delay; i < samples.size(); ++i) samples[i] += samples[i - delay] * feedback;
+    for (size_t i = delay; i < samples.size(); ++i)
+        samples[i] += samples[i - delay] * feedback;
 }
 
 void AddReverb(Samples& samples, float amount) {
     samples.resize(samples.size() + ToSampleCount(kReverbTailSeconds));
     Samples wet;
-    for (const size_t delay : kReflectionDelays) MixInto(wet, Reflect(samples, delay), 0, 0.3f);
-    for (const size_t delay : kDiffusionDelays) wet = Diffuse(wet, delay);
+    for (const size_t delay : kReflectionDelays)
+        MixInto(wet, Reflect(samples, delay), 0, 0.3f);
+    for (const size_t delay : kDiffusionDelays)
+        wet = Diffuse(wet, delay);
     MixInto(samples, wet, 0, amount);
 }
 
 void WrapAround(Samples& samples, size_t length) {
     if (length == 0) throw BakeError("a loop needs seconds= or bars=");
-    for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
+    for (size_t i = length; i < samples.size(); ++i)
+        samples[i % length] += samples[i];
     samples.resize(length);
 }
 
 void TrimSilence(Samples& samples) {
-    while (samples.size() > 1 && std::abs(samples.back()) < kSilence) samples.pop_back();
+    while (samples.size() > 1 && std::abs(samples.back()) < kSilence)
+        samples.pop_back();
 }
 
 void Normalize(Samples& samples, float decibels) {
     const float loudness = Loudness(samples);
     if (!(loudness > 0) || !std::isfinite(loudness)) throw BakeError("the sound is silent");
     const float gain = std::pow(10.0f, decibels / 20) / loudness;
-    for (float& sample : samples) sample = Limit(sample * gain);
+    for (float& sample : samples)
+        sample = Limit(sample * gain);
 }
 
 std::string WriteWave(const Samples& samples) {
@@ -117,7 +124,8 @@ std::string WriteWave(const Samples& samples) {
     AppendBytes(body, Format{});
     body += "data";
     AppendBytes(body, static_cast<uint32_t>(samples.size() * sizeof(int16_t)));
-    for (const float sample : samples) AppendBytes(body, static_cast<int16_t>(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX));
+    for (const float sample : samples)
+        AppendBytes(body, static_cast<int16_t>(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX));
 
     std::string file = "RIFF";
     AppendBytes(file, static_cast<uint32_t>(body.size()));

@@ -51,7 +51,8 @@ Samples Play(const Command& command, Context context) {
         for (const PatternNote& note : pattern.notes) {
             const float pitch = static_cast<float>(note.pitch) + shifts[round % shifts.size()] + context.transposition;
             Samples& samples = rendered[{pitch, note.length}];
-            context.note = {kConcertPitch * std::exp2(pitch / 12), static_cast<float>(note.length) * stepSeconds * gate};
+            context.note = {kConcertPitch * std::exp2(pitch / 12),
+                            static_cast<float>(note.length) * stepSeconds * gate};
             if (samples.empty()) samples = MixChildren(command, context);
             const int step = round * pattern.steps + note.step;
             const float start = (static_cast<float>(step) + (step % 2 ? swing : 0)) * stepSeconds;
@@ -88,7 +89,8 @@ Sound BuildSound(const Command& root) {
                           .swing = root.Number("swing", 0)};
     Sound sound{root.Next("a name").value.Text(), MixChildren(root, context), loop};
     AddEffects(sound.samples, root);
-    if (loop) WrapAround(sound.samples, ToSampleCount(root.Number("seconds", root.Number("bars", 0) * context.barSeconds)));
+    if (loop)
+        WrapAround(sound.samples, ToSampleCount(root.Number("seconds", root.Number("bars", 0) * context.barSeconds)));
     Normalize(sound.samples, root.Number("loudness", kDefaultLoudness));
     if (!loop) TrimSilence(sound.samples);
     root.CheckAllUsed();

@@ -81,7 +81,8 @@ void Image::Draw(const Image& top, glm::ivec2 corner) {
     for (int y = std::max(0, corner.y); y < std::min(_height, corner.y + top._height); ++y) {
         for (int x = std::max(0, corner.x); x < std::min(_width, corner.x + top._width); ++x) {
             const glm::u8vec4 pixel = top.At(x - corner.x, y - corner.y);
-            if (pixel.a > 0) At(x, y) = Straight(Premultiplied(pixel) + Premultiplied(At(x, y)) * (1 - pixel.a / 255.0f));
+            if (pixel.a > 0)
+                At(x, y) = Straight(Premultiplied(pixel) + Premultiplied(At(x, y)) * (1 - pixel.a / 255.0f));
         }
     }
 }

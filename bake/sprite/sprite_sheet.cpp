@@ -13,7 +13,8 @@ namespace Brantel::Bake {
 namespace {
 
 constexpr int kMaxSpriteSize = 4096;
-/// Starting the renderer costs more than drawing an icon, so sprites are drawn together, in strips of about this height.
+/// Starting the renderer costs more than drawing an icon, so sprites are drawn together, in strips of about this
+/// height.
 constexpr int kStripHeight = 8192;
 
 using Attributes = std::map<std::string, std::string>;
@@ -85,7 +86,8 @@ std::vector<Element> Variants(const Element& symbol) {
         for (size_t i = 0; i < words.size(); ++i) {
             const std::string placeholder = i == 0 ? "{}" : fmt::format("{{{}}}", i);
             variant.body = Replace(variant.body, placeholder, words[i]);
-            for (auto& [name, value] : variant.attributes) value = Replace(value, placeholder, words[i]);
+            for (auto& [name, value] : variant.attributes)
+                value = Replace(value, placeholder, words[i]);
         }
     }
     return variants;
@@ -142,7 +144,8 @@ std::optional<std::array<int, 4>> BorderOf(const Element& symbol) {
     const std::vector<float> numbers = symbol.Numbers("border");
     if (numbers.empty()) return std::nullopt;
     std::array<int, 4> border{};
-    for (size_t side = 0; side < border.size(); ++side) border[side] = static_cast<int>(numbers[side % numbers.size()]);
+    for (size_t side = 0; side < border.size(); ++side)
+        border[side] = static_cast<int>(numbers[side % numbers.size()]);
     const glm::ivec2 size = SizeOf(symbol);
     if (border[0] + border[2] > size.x || border[1] + border[3] > size.y) throw BakeError("the border is too wide");
     return border;
@@ -216,7 +219,8 @@ std::vector<Sprite> DrawSprites(const SourceFile& file, SourceReader& reader) {
     }
 
     std::vector<Sprite> sprites;
-    for (std::span<const Element> rest = symbols; !rest.empty();) DrawStrip(rest, shared, reader.Tree().Colors(), sprites);
+    for (std::span<const Element> rest = symbols; !rest.empty();)
+        DrawStrip(rest, shared, reader.Tree().Colors(), sprites);
     return sprites;
 }
 
