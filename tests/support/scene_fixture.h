@@ -8,11 +8,13 @@
 #include <string_view>
 
 #include "platform/base/clock.h"
+#include "platform/base/workers.h"
 #include "platform/scene/component.h"
+#include "tests/support/temp_folder.h"
 
 namespace Brantel::Testing {
 
-/// A test with an empty world, a manual clock and a data folder of its own, all gone again when it ends.
+/// A test with an empty world, a manual clock, deterministic workers and a data folder of its own, all gone again when it ends.
 class SceneFixture : public ::testing::Test {
 protected:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -37,11 +39,12 @@ protected:
     Ref<SceneObject> SpawnJson(std::string json, ObjectArgument parent = nullptr);
 
     ManualClock& TestClock() { return _clock; }
-    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
 
 private:
     ManualClock _clock;
-    std::filesystem::path _dataFolder;
+    TempFolder _dataFolder;
+    bool _workersWereDeterministic = Workers::IsDeterministic();
     int _inlineTemplates = 0;
 };
 

@@ -22,6 +22,9 @@ struct CatalogEntry {
     /// The whole entry, with the members that are special to its kind.
     ContentNode Details;
 
+    /// From a member of a catalog's "assets". The caller says where the file is.
+    static CatalogEntry FromJson(const ContentNode& details);
+
     std::string ReadBytes() const;
     ContentNode ReadJson() const;
 };

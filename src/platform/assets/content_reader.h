@@ -15,6 +15,7 @@ class ContentReader {
 public:
     using FieldObserver = std::function<void(const FieldInfo& field, const ContentNode& value)>;
 
+    explicit ContentReader(bool checksRequiredFields = true) : _checksRequiredFields(checksRequiredFields) {}
     virtual ~ContentReader() = default;
 
     /// Throws `ContentException` if `node` as a whole is no value of the type.
@@ -35,6 +36,9 @@ protected:
     /// The object that a `Ref` to `wanted` means. Outside a template only assets and templates can be named.
     virtual Object* ResolveReference(const ContentNode& node, const TypeInfo& wanted);
 
+    bool ChecksRequiredFields() const { return _checksRequiredFields; }
+    static bool IsWritten(const ContentNode& map, const TypeInfo& type, const FieldInfo& field);
+
 private:
     void ReadNumber(const ContentNode& node, TypedPointer value);
     void ReadEnum(const ContentNode& node, TypedPointer value);
@@ -43,8 +47,18 @@ private:
     void ReadShared(const ContentNode& node, TypedPointer handle);
     void ReadReference(const ContentNode& node, TypedPointer handle);
     void ReadObject(const ContentNode& node, TypedPointer object);
-    void ReadField(const ContentNode& member, TypedPointer object);
+    void ReadFieldList(const ContentNode& list, TypedPointer object);
+    void ReadField(const ContentNode& node, const FieldInfo& field, void* object);
+    void ReadMember(const ContentNode& member, TypedPointer object);
+
+    bool _checksRequiredFields;
 };
+
+/// Runs one step of reading content. A `ContentException` from it is logged as an error, and reading goes on.
+void ReportFaults(const std::function<void()>& step);
+
+/// The object as the given class or interface, described or not; null if it is none.
+void* CastTo(const TypeInfo& type, Object& object);
 
 /// Gives a type a short form of its own in content. Declare one at namespace scope:
 ///

@@ -32,6 +32,9 @@ public:
     ~FrameStep();
     FrameStep(const FrameStep&) = delete;
     FrameStep& operator=(const FrameStep&) = delete;
+
+private:
+    FramePhase _phase;
 };
 
 /// Puts a module's global state back as it was at launch. Declared like a `FrameStep`; it runs in `FrameLoop::Reset`,
@@ -55,8 +58,8 @@ public:
     static void NotifyFocus(bool focused);
     static void NotifyQuit();
 
-    /// Destroys every scene and object, forgets the loaded assets and puts time back to zero. For the end of the
-    /// program, and between tests.
+    /// Unwinds every task, destroys every scene and object, forgets the loaded assets and puts time back to zero.
+    /// For the end of the program, and between tests.
     static void Reset();
 };
 

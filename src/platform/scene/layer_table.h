@@ -6,6 +6,8 @@
 
 namespace Brantel {
 
+class ContentNode;
+
 /// A set of layers. Content writes it as a list of layer names, or as "Everything".
 struct LayerMask {
     uint32_t Bits = 0;
@@ -32,6 +34,8 @@ public:
 
     /// The layer's number, or -1.
     static int Find(std::string_view name);
+    /// The layer that content names; throws `ContentException` if there is none.
+    static int Read(const ContentNode& name);
     /// Empty for a layer with no name.
     static std::string_view NameOf(int layer);
     /// Gives `name` the first free layer unless it has one. Throws when all are taken.

@@ -28,6 +28,8 @@ public:
     /// Adds the component unless it is there, and lays the map `fields` over its fields.
     void SetFields(std::string_view component, const ContentNode& fields);
     void SetField(std::string_view component, std::string_view field, const ContentNode& value);
+    /// Sets the field on the object that `FindWith` finds, or else on this one.
+    void SetNearestField(std::string_view component, std::string_view field, const ContentNode& value);
     /// Replaces the builder that the same shorthand set in a template further down.
     void SetBuilder(const ContentNode& shorthand, Builder builder);
 
@@ -46,16 +48,21 @@ private:
         Builder builder;
     };
 
+    static const TypeInfo& ComponentClass(std::string_view name, const ContentNode& where);
+
     ComponentRecipe* FindComponent(const TypeInfo& type, std::string_view label);
     void MergeComponent(const TypeInfo& type, std::string_view label, const ContentNode& fields);
     ObjectRecipe* FindChild(std::string_view name);
+    ObjectRecipe& ChildToOverride(const ContentNode& where, std::string_view path);
     void Merge(const ObjectRecipe& other);
 
     std::string _name;
-    /// A map of "active", "layer" and "tag"; its place is where the object was last written.
-    ContentNode _properties;
+    /// Stands for a descendant, at any depth, that a builder makes.
+    bool _isBuiltElsewhere = false;
+    /// A map of "name", "active", "layer" and "tag"; its place is where the object was last written.
+    ContentNode _properties = ContentNode().MakeMap();
     /// A map from a key of the template's own to "descendant:key".
-    ContentNode _exposed;
+    ContentNode _exposed = ContentNode().MakeMap();
     std::vector<ComponentRecipe> _components;
     std::vector<BuildStep> _buildSteps;
     std::vector<ObjectRecipe> _children;
@@ -73,7 +80,7 @@ public:
 
     /// `expand` calls `value.Fail` for a bad value.
     TemplateShorthand(std::string_view key, Expand expand);
-    /// Sets one field of the component that `FindWith` finds; if there is none, the object gets one.
+    /// Stands for one field, which it sets with `SetNearestField`.
     TemplateShorthand(std::string_view key, std::string_view component, std::string_view field);
 
     /// Null for an unknown key.

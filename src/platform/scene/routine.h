@@ -73,6 +73,7 @@ public:
 
 private:
     explicit Routine(std::coroutine_handle<promise_type> frame) : _frame(frame) {}
+    void Resume();
     void RethrowFailure();
 
     std::coroutine_handle<promise_type> _frame;

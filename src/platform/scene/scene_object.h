@@ -181,6 +181,8 @@ private:
     /// Takes its place among its siblings and tells nobody. The caller gives it its transform.
     SceneObject(std::string name, WorldScene& scene, SceneObject* parent);
 
+    static SceneObject& CreateIn(WorldScene& scene, SceneObject* parent, std::string name);
+
     Component* FindOwn(Filter filter) const;
     Component* FindBelow(Filter filter, Inactive inactive) const;
     Component* FindAbove(Filter filter) const;
@@ -191,18 +193,20 @@ private:
     Component& ReplaceTransform(std::unique_ptr<Component> transform);
     std::vector<SceneObject*>& Siblings() const;
     void MoveTo(WorldScene& scene, SceneObject* parent, Keep keep);
+    void Relink(WorldScene& scene, SceneObject* parent);
     void AssignScene(WorldScene& scene);
     bool ShouldBeActive() const;
     void NoteStructureChange();
     void NotifyChildrenChanged();
     void NotifyParentChanged();
+    void NotifyComponents(void (Component::*hook)());
 
     std::string _name;
     std::string _tag;
     WorldScene* _scene;
     SceneObject* _parent;
     Transform* _transform = nullptr;
-    std::vector<SceneObject*> _children;
+    std::vector<SceneObject*> _children;  // Owned.
     std::vector<std::unique_ptr<Component>> _components;  // The transform is the first.
     int _instanceId;
     int _layer = 0;

@@ -82,6 +82,7 @@ private:
     friend class SceneObject;
 
     Transform* ParentPointer() const;
+    void SetWorldScale(Vector3 scale);
     void Invalidate();
     void UpdateWorld() const;
 

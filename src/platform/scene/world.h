@@ -76,8 +76,11 @@ private:
     friend class Lifecycle;
 
     static WorldScene& TemplateScene();
+    /// Catches the objects that came into a scene after it was told to unload.
+    static void DoomObjectsOfUnloadedScenes();
     /// Frees the scenes that were unloaded and have no objects left.
     static void CloseUnloadedScenes();
+    /// Also destroys the objects of the persistent scene.
     static void UnloadAllScenes();
 };
 

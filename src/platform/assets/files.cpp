@@ -1,0 +1,88 @@
+#include "platform/assets/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include <fmt/core.h>
+
+#include "platform/base/errors.h"
+#include "platform/base/hold.h"
+
+namespace Brantel::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kReadChunkBytes = 64 * 1024;
+
+[[noreturn]] void ThrowLastError(std::string_view action, const fs::path& path) {
+    const std::string reason = std::generic_category().message(errno);
+    throw IOException(fmt::format("Could not {} '{}': {}", action, path.string(), reason));
+}
+
+void WriteAll(int file, std::string_view bytes, const fs::path& path) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) ThrowLastError("write", path);
+        if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+/// Makes a rename last through a power cut. The file is already in place, so a failure here is not reported.
+void SyncFolder(const fs::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
+}  // namespace
+
+std::string Read(const fs::path& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        throw FileNotFoundException(fmt::format("Could not find file '{}'.", path.string()));
+    }
+    if (file < 0) ThrowLastError("open", path);
+    const ScopeExit close([file] { ::close(file); });
+
+    std::string bytes;
+    std::array<char, kReadChunkBytes> chunk;
+    while (const ssize_t count = ::read(file, chunk.data(), chunk.size())) {
+        if (count < 0 && errno != EINTR) ThrowLastError("read", path);
+        if (count > 0) bytes.append(chunk.data(), static_cast<size_t>(count));
+    }
+    return bytes;
+}
+
+void WriteAtomically(const fs::path& path, std::string_view bytes) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code reportedByTheNextStep;
+    fs::create_directories(folder, reportedByTheNextStep);
+
+    std::string draft = folder / ".draft-XXXXXX";
+    const int file = ::mkostemp(draft.data(), O_CLOEXEC);
+    if (file < 0) ThrowLastError("create", path);
+    const ScopeExit close([file] { ::close(file); });
+    ScopeExit removeDraft([&draft] { ::unlink(draft.c_str()); });
+
+    WriteAll(file, bytes, path);
+    if (::fsync(file) != 0) ThrowLastError("flush", path);
+    if (::rename(draft.c_str(), path.c_str()) != 0) ThrowLastError("replace", path);
+    removeDraft.Dismiss();
+    SyncFolder(folder);
+}
+
+bool StaysInside(const fs::path& path) {
+    if (path.is_absolute() || path.native().find('\0') != std::string::npos) return false;
+    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+}
+
+}  // namespace Brantel::Files
