@@ -14,7 +14,8 @@
 
 namespace Brantel::Testing {
 
-/// A test with an empty world, a manual clock, deterministic workers and a data folder of its own, all gone again when it ends.
+/// A test with an empty world, a manual clock, deterministic workers and a data folder of its own, all gone again when
+/// it ends.
 class SceneFixture : public ::testing::Test {
 protected:
     static constexpr double kFrameSeconds = 1.0 / 60.0;

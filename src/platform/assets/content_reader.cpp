@@ -132,7 +132,8 @@ void ContentReader::Read(const ContentNode& node, TypedPointer value) {
 
 void ContentReader::ReadNumber(const ContentNode& node, TypedPointer value) {
     const TypeInfo& type = *value.type;
-    if (!type.IsInteger()) return node.IsText() ? ReadText(node, value) : type.SetNumber(value.address, node.AsDouble());
+    if (!type.IsInteger())
+        return node.IsText() ? ReadText(node, value) : type.SetNumber(value.address, node.AsDouble());
     const int64_t number = node.AsInt64();
     if (!type.CanHold(number)) node.Fail(fmt::format("{} is out of range", number));
     type.SetInteger(value.address, number);

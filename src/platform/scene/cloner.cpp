@@ -120,8 +120,9 @@ SceneObject& Cloner::CopyObject(const SceneObject& original, WorldScene& scene, 
 void Cloner::CopyComponent(const Component& original, SceneObject& owner) {
     const ClassFacts& facts = FactsOf(original);
     if (!facts.type) {
-        Diagnostics::Error(fmt::format("The {} of '{}' was not copied: it needs a description and a default constructor.",
-                                       ShortTypeName(typeid(original)), original.GetObject().Path()));
+        Diagnostics::Error(
+            fmt::format("The {} of '{}' was not copied: it needs a description and a default constructor.",
+                        ShortTypeName(typeid(original)), original.GetObject().Path()));
         if (!owner._transform) owner.Adopt(std::make_unique<Transform>());
         return;
     }

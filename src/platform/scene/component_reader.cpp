@@ -69,7 +69,9 @@ void ComponentReader::Fill(const ContentNode& fields) {
 void ComponentReader::BindByName(const ContentNode& fields, const FieldInfo& field, void* handle) const {
     SceneObject& object = _component.GetObject();
     const TypeInfo& wanted = field.type->Element();
-    const Match fits = [&](SceneObject& candidate) { return Named(field.Key())(candidate) && FindOn(candidate, wanted); };
+    const Match fits = [&](SceneObject& candidate) {
+        return Named(field.Key())(candidate) && FindOn(candidate, wanted);
+    };
     if (SceneObject* descendant = FindNearestBelow(object, fits, fields)) {
         field.type->SetRef(handle, FindOn(*descendant, wanted));
         return;

@@ -104,7 +104,8 @@ void RecipeReader::ApplyStandardKey(std::string_view key, const ContentNode& val
     } else if (key == "children") {
         forEach(value.Members(), [&](const ContentNode& child) { ApplyChild(child, object); });
     } else if (key == "overrides") {
-        forEach(value.Members(), [&](const ContentNode& node) { Apply(node, object.ChildToOverride(node, node.Key())); });
+        forEach(value.Members(),
+                [&](const ContentNode& node) { Apply(node, object.ChildToOverride(node, node.Key())); });
     } else if (IsAmong(kPropertyKeys, key)) {
         object._properties.Set(key, value);
     } else if (const TemplateShorthand::Expand* expand = TemplateShorthand::Find(key)) {

@@ -206,7 +206,7 @@ private:
     WorldScene* _scene;
     SceneObject* _parent;
     Transform* _transform = nullptr;
-    std::vector<SceneObject*> _children;  // Owned.
+    std::vector<SceneObject*> _children;                  // Owned.
     std::vector<std::unique_ptr<Component>> _components;  // The transform is the first.
     int _instanceId;
     int _layer = 0;

@@ -2,8 +2,8 @@
 
 #include "platform/assets/asset_cache.h"
 #include "platform/assets/asset_loader.h"
-#include "platform/base/describe.h"
 #include "platform/assets/content_reader.h"
+#include "platform/base/describe.h"
 #include "platform/scene/template_builder.h"
 
 namespace Brantel {

@@ -35,7 +35,8 @@ void TemplateBuilder::Build(const ObjectRecipe& recipe, SceneObject& object) {
     // The objects that builders make may lie below any of the others, so they are looked for last.
     for (const bool builtElsewhere : {false, true}) {
         for (const ObjectRecipe& child : recipe._children) {
-            if (child._isBuiltElsewhere == builtElsewhere) ReportFaults([&] { Build(child, ObjectFor(child, object)); });
+            if (child._isBuiltElsewhere == builtElsewhere)
+                ReportFaults([&] { Build(child, ObjectFor(child, object)); });
         }
     }
 }
