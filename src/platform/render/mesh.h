@@ -15,6 +15,7 @@
 
 namespace Brantel {
 
+class Material;
 struct GpuMesh;
 
 struct MeshVertex {
@@ -78,6 +79,10 @@ public:
     std::span<const SubMesh> SubMeshes() const { return _subMeshes; }
     int SubMeshCount() const { return static_cast<int>(_subMeshes.size()); }
 
+    /// What its model gave each sub-mesh. A renderer in content that names no materials takes these.
+    const std::vector<Shared<Material>>& DefaultMaterials() const { return _defaultMaterials; }
+    void SetDefaultMaterials(std::vector<Shared<Material>> materials) { _defaultMaterials = std::move(materials); }
+
     /// What culling goes by. Widen it for a shader that moves vertices far.
     const Bounds& LocalBounds() const { return _bounds; }
     void SetLocalBounds(const Bounds& bounds) { _bounds = bounds; }
@@ -101,6 +106,7 @@ private:
     std::vector<MeshVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<SubMesh> _subMeshes;
+    std::vector<Shared<Material>> _defaultMaterials;
     Bounds _bounds;
     MeshSkin _skin;
     std::vector<BlendShape> _blendShapes;

@@ -8,7 +8,7 @@
 namespace Brantel {
 
 /// Holds a mesh and draws it at its object. Renderers that share mesh and material are drawn in one call.
-/// Without a material it uses a plain one of the "toy" shader.
+/// Without any material it uses the mesh's own, or else a plain one of the "toy" shader.
 class MeshRenderer : public Renderer {
     DESCRIBED(MeshRenderer);
 
@@ -21,6 +21,8 @@ public:
     const Material* MaterialFor(int subMesh) const override;
 
 private:
+    void TakeDefaultMaterials();
+
     Shared<Mesh> _mesh;
 };
 

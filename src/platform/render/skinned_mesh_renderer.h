@@ -29,6 +29,7 @@ public:
     Geometry PrepareGeometry(const Viewpoint& viewpoint) override;
 
 private:
+    void OnCreated() override;
     void BindToMesh();
     void ApplyBlendShapes(std::span<MeshVertex> vertices) const;
     void ApplyBones(std::span<MeshVertex> vertices);

@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/render/atmosphere.h"
+#include "platform/render/camera.h"
+#include "platform/render/command_list.h"
+#include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/painter.h"
+#include "platform/render/render_texture.h"
+#include "platform/scene/transform.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/offscreen_gl.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+constexpr int kSide = 64;
+constexpr int kMiddle = kSide / 2;
+
+MATCHER_P(Shows, expected, "") {
+    *result_listener << "which is #" << arg.ToColor().ToHtmlRgba();
+    return glm::distance(arg.ToColor().ToVector(), expected.ToVector()) < 0.03f;
+}
+
+/// Paints the whole screen with one colour and texture, but for a clip.
+class Sheet final : public PaintLayer {
+public:
+    Sheet(Color color, int order) : _color(color), _order(order) { SetPainted(true); }
+
+    bool IsPaintedBy(const Camera* camera) const override { return camera == nullptr; }
+    int PaintOrder() const override { return _order; }
+    void Paint(Painter& painter) override {
+        const auto corner = [&](float x, float y) {
+            return FlatVertex{Vector3(x, y, 0) * float{kSide}, _color, {x, y}};
+        };
+        const std::array vertices{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+        const std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
+        painter.Draw({.vertices = vertices, .indices = indices, .texture = texture.Get(), .clip = clip});
+    }
+
+    Shared<Texture> texture;
+    std::optional<Rect> clip;
+
+private:
+    Color32 _color;
+    int _order;
+};
+
+/// A camera at the origin that sees as far sideways as ahead.
+class Drawing : public SceneFixture {
+protected:
+    Drawing() { _camera->SetFieldOfView(90); }
+
+    static Shared<Material> Unlit(Color color) {
+        auto material = MakeShared<Material>("unlit");
+        material->SetMainColor(color);
+        if (color.a < 1) material->SetBlend(BlendMode::Alpha);
+        return material;
+    }
+
+    static Ref<MeshRenderer> AddQuad(Vector3 position, float size, Shared<Material> material) {
+        const Ref<MeshRenderer> quad = Spawn<MeshRenderer>();
+        quad->SetSharedMesh(Mesh::Quad());
+        quad->SetSharedMaterial(std::move(material));
+        quad->GetTransform().SetLocalPose(position, Math::kNoRotation, Vector3(size));
+        return quad;
+    }
+
+    static Color32 Middle() { return Graphics::Capture().At(kMiddle, kMiddle); }
+
+    std::optional<OffscreenGl> _gl{std::in_place, glm::ivec2(kSide)};
+    Ref<Camera> _camera = Spawn<Camera>();
+};
+
+TEST_F(Drawing, RightIsRightUpIsUpAndOnlyFrontsShowEvenWhenMirrored) {
+    const Shared<Material> red = Unlit(Color::Red());
+    AddQuad({5, 5, 10}, 4, red);
+    AddQuad({-5, 5, 10}, 4, red)->GetTransform().SetLocalScale({-4, 4, 4});
+    AddQuad({5, -5, 10}, 4, red)->GetTransform().SetLocalEulerAngles({0, 180, 0});
+
+    const Bitmap picture = Bitmap::Decode(Graphics::Capture().EncodePng());
+    EXPECT_THAT(picture.At(48, 48), Shows(Color::Red()));
+    EXPECT_THAT(picture.At(16, 48), Shows(Color::Red()));
+    EXPECT_THAT(picture.At(48, 16), Shows(Color::Black()));
+    EXPECT_TRUE(Math::Approximately(_camera->WorldToScreenPoint({5, 5, 10}), {48, 48, 10}));
+}
+
+TEST_F(Drawing, BatchesEqualRenderersAndCullsTheUnseen) {
+    const Shared<Material> red = Unlit(Color::Red());
+    for (int i = 0; i < 20; ++i) {
+        AddQuad({0, 0, 10 + i}, 1, red);
+    }
+    const Ref<MeshRenderer> seen = AddQuad({0, 0, 5}, 1, Unlit(Color::Green()));
+    const Ref<MeshRenderer> behind = AddQuad({0, 0, -5}, 1, red);
+    AddQuad({0, 0, 2}, 1, red)->SetDistanceRange(3, 100);
+    AddQuad({0, 0, 2}, 1, red)->GetObject().SetLayer(3);
+    _camera->SetCullingMask(LayerMask::Of(0));
+
+    EXPECT_THAT(Middle(), Shows(Color::Green()));
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+    EXPECT_EQ(Graphics::Statistics().triangles, 42);
+    EXPECT_TRUE(behind->IsVisible()) << "no frame has been shown";
+
+    RunFrames();
+    Graphics::RenderFrame();
+    EXPECT_TRUE(seen->IsVisible());
+    EXPECT_FALSE(behind->IsVisible());
+}
+
+TEST_F(Drawing, BendAndDisplacementBringThingsIntoViewFarDownTheTrack) {
+    constexpr float kFar = 50000;
+    _camera->GetTransform().SetPosition({0, 0, kFar});
+    AddQuad({200, 0, kFar + 100}, 20, Unlit(Color::Red()));
+    EXPECT_THAT(Middle(), Shows(Color::Black()));
+    Shader::Globals().SetFloat("_BendX", -0.08f);
+    EXPECT_THAT(Middle(), Shows(Color::Red()));
+
+    const Ref<MeshRenderer> behind = AddQuad({0, 0, kFar - 50}, 4, Unlit(Color::Green()));
+    behind->OwnMaterial()->SetFloat("_Displacement", 55);
+    EXPECT_THAT(Middle(), Shows(Color::Green()));
+}
+
+TEST_F(Drawing, FogThickensWithDistanceButNotInOrthographicViews) {
+    Atmosphere::Current() = {.fog = true, .fogColor = Color::Blue(), .fogStart = 50, .fogEnd = 150};
+    AddQuad({0, 0, 100}, 10, Unlit(Color::Red()));
+    EXPECT_THAT(Middle(), Shows(Color(0.5f, 0, 0.5f)));
+    _camera->SetOrthographic(true);
+    EXPECT_THAT(Middle(), Shows(Color::Red()));
+}
+
+TEST_F(Drawing, BlendsBackToFrontUnlessOrderedOtherwise) {
+    AddQuad({0, 0, 5}, 5, Unlit(Color::Red().WithAlpha(0.5f)));
+    const Ref<MeshRenderer> far = AddQuad({0, 0, 9}, 5, Unlit(Color::Green().WithAlpha(0.5f)));
+    EXPECT_THAT(Middle(), Shows(Color(0.5f, 0.25f, 0)));
+    far->SetSortingOrder(1);
+    EXPECT_THAT(Middle(), Shows(Color(0.25f, 0.5f, 0)));
+}
+
+TEST_F(Drawing, CamerasDrawByDepthAndOverlaysByOrderWithinTheirClip) {
+    AddQuad({0, 0, 5}, 2, Unlit(Color::Red()));
+    const Ref<Camera> below = Spawn<Camera>();
+    below->SetDepth(-1);
+    below->SetBackgroundColor(Color::Blue());
+    below->SetCullingMask({});
+    _camera->SetClearing(ClearMode::Depth);
+    Sheet top(Color::Green(), 2);
+    top.clip = Rect{0, 0, 8, 8};
+    Sheet under(Color::White(), 1);
+    under.clip = Rect{0, 0, 16, 8};
+
+    for (const float worldScale : {1.0f, 0.5f}) {
+        Graphics::SetWorldResolutionScale(worldScale);
+        const Bitmap picture = Graphics::Capture(2);
+        EXPECT_THAT(picture.At(kSide, kSide), Shows(Color::Red()));
+        EXPECT_THAT(picture.At(15, 15), Shows(Color::Green()));
+        EXPECT_THAT(picture.At(16, 15), Shows(Color::White()));
+        EXPECT_THAT(picture.At(15, 16), Shows(Color::Blue()));
+    }
+}
+
+TEST_F(Drawing, ACommandListFillsItsTextureEvenIfNoFrameWasDrawn) {
+    const Ref<MeshRenderer> quad = AddQuad({0, 0, 5}, 5, Unlit(Color::Red().WithAlpha(0.5f)));
+    const auto texture = MakeShared<RenderTexture>(16, 16, 8);
+    const auto list = MakeShared<CommandList>();
+    list->SetTarget(texture);
+    list->ClearTarget(Color::Clear());
+    list->DrawRenderer(quad, quad->SharedMaterial());
+    list->DrawRenderer(nullptr, quad->SharedMaterial());
+    _camera->AddCommandList(list);
+    _camera->RemoveCommandList(list);
+
+    EXPECT_THAT(texture->ReadPixels().At(8, 8), Shows(Color::Red().WithAlpha(0.5f)));
+    EXPECT_THAT(texture->ReadPixels().At(0, 0), Shows(Color::Clear()));
+
+    quad->SetEnabled(false);
+    _camera->SetBackgroundColor(Color::Blue());
+    Sheet sheet(Color::White(), 0);
+    sheet.texture = texture;
+    EXPECT_THAT(Middle(), Shows(Color(0.5f, 0, 0.5f))) << "alpha must count only once";
+}
+
+TEST_F(Drawing, ChangesReachThePictureAndOutliveTheContext) {
+    const auto texture = MakeShared<Texture>(1, 2);
+    texture->SetFilter(TextureFilter::Nearest);
+    texture->Fill(Color32(Color::Red()));
+    AddQuad({0, 0, 5}, 10, Unlit(Color::White()))->SharedMaterial()->SetMainTexture(texture);
+    EXPECT_THAT(Graphics::Capture().At(kMiddle, 48), Shows(Color::Red()));
+
+    texture->SetPixel(0, 1, Color32(Color::Green()));
+    for (int context = 0; context < 2; ++context) {
+        EXPECT_THAT(Graphics::Capture().At(kMiddle, 48), Shows(Color::Green()));
+        EXPECT_THAT(Graphics::Capture().At(kMiddle, 16), Shows(Color::Red()));
+        _gl.reset();
+        Graphics::RenderFrame();
+        _camera->Render();
+        _gl.emplace(glm::ivec2(kSide));
+    }
+}
+
+TEST_F(Drawing, EveryBuiltInVariantCompilesAndABrokenShaderIsReportedOnce) {
+    for (const char* shader : {"toy", "unlit", "sky", "skyline", "depth", "flat"}) {
+        const auto material = MakeShared<Material>(shader);
+        for (const char* keyword : {"DISPLACEMENT_ENABLED", "FRAME_BLEND_ENABLED", "INDENT_ENABLED", "GROW_ENABLED",
+                                    "ALTERNATE_COLORS_ENABLED", "ALPHA_KILL_ENABLED", "COLOR_MODE_GRADIENT"}) {
+            material->EnableKeyword(keyword);
+        }
+        material->SetMainTexture(Texture::White());
+        material->SetBlend(BlendMode::Multiply);
+        AddQuad({0, 0, 5}, 1, material);
+    }
+    Graphics::Capture();
+
+    const ExpectError error("The shader 'broken' does not compile");
+    AddQuad({0, 0, 5}, 1, MakeShared<Material>(Shader::Register({.name = "broken", .vertex = "nonsense"})));
+    Graphics::Capture();
+    Graphics::Capture();
+    EXPECT_EQ(error.Count(), 1);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
