@@ -6,11 +6,22 @@
 
 #include "platform/scene/component_reader.h"
 #include "platform/scene/layer_table.h"
+#include "platform/scene/needs_transform.h"
 #include "platform/scene/recipe_reader.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 
 namespace Brantel {
+namespace {
+
+void ProvideTransform(const TypeInfo& component, SceneObject& object) {
+    for (const TypeInfo* type = &component; type != nullptr; type = type->Base()) {
+        const auto* needed = type->Attributes().Find<NeedsTransform>();
+        if (needed && !CastTo(*needed->Kind, object.GetTransform())) object.AddComponent(*needed->Kind);
+    }
+}
+
+}  // namespace
 
 TemplateBuilder::TemplateBuilder(const CatalogEntry& entry) {
     const ObjectRecipe recipe = RecipeReader().Read(entry);
@@ -61,6 +72,9 @@ SceneObject& TemplateBuilder::ObjectFor(const ObjectRecipe& child, SceneObject& 
 }
 
 void TemplateBuilder::AddComponents(const ObjectRecipe& recipe, SceneObject& object) {
+    for (const ObjectRecipe::ComponentRecipe& wanted : recipe._components) {
+        ProvideTransform(*wanted.type, object);
+    }
     std::vector<Ref<Component>> unclaimed = object.GetComponents<Component>();
     for (const ObjectRecipe::ComponentRecipe& wanted : recipe._components) {
         const auto present = std::ranges::find_if(

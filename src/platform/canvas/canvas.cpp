@@ -1,0 +1,182 @@
+#include "platform/canvas/canvas.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/canvas_batcher.h"
+#include "platform/canvas/canvas_contents.h"
+#include "platform/canvas/layout/layout.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/frame_loop.h"
+
+namespace Brantel {
+namespace {
+
+std::vector<Canvas*> createdCanvases;
+std::vector<Canvas*> enabledCanvases;
+
+const FrameStep kLayoutStep(FramePhase::Layout, &Canvas::UpdateAll);
+
+}  // namespace
+
+DESCRIBE_ENUM(CanvasMode, Overlay, Camera, World);
+
+DESCRIBE(Canvas) {
+    FIELD(_mode);
+    FIELD(_camera, OptionalReference());
+    FIELD(_sortingOrder);
+    FIELD(_planeDistance);
+    FIELD(_referenceSize);
+}
+
+Canvas::Canvas() : _contents(std::make_unique<CanvasContents>()), _batcher(std::make_unique<CanvasBatcher>()) {}
+
+Canvas::~Canvas() = default;
+
+std::span<Canvas* const> Canvas::All() {
+    return enabledCanvases;
+}
+
+void Canvas::UpdateAll() {
+    // By index, because a listener to a resize may create a canvas.
+    for (size_t i = 0; i < createdCanvases.size(); ++i) {
+        if (createdCanvases[i]->GetObject().IsActiveInHierarchy()) createdCanvases[i]->Fit();
+    }
+    Layout::RebuildDirty();
+}
+
+void Canvas::SetMode(CanvasMode mode) {
+    _mode = mode;
+    Fit();
+}
+
+void Canvas::SetCamera(Ref<Camera> camera) {
+    _camera = camera;
+    Fit();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+    _planeDistance = distance;
+    Fit();
+}
+
+void Canvas::SetReferenceSize(Vector2 size) {
+    _referenceSize = size;
+    Fit();
+}
+
+Camera* Canvas::EventCamera() const {
+    if (IsOverlay()) return nullptr;
+    return _camera ? _camera.Get() : Camera::Main().Get();
+}
+
+Rect Canvas::PixelRect() const {
+    const Camera* camera = EventCamera();
+    const Vector2 size = camera != nullptr ? camera->PixelSize() : Vector2(Graphics::ScreenSize());
+    return Rect::FromMinMax(Vector2(0), glm::max(size, 1.0f));
+}
+
+float Canvas::ScaleFactor() const {
+    const Vector2 fit = PixelRect().Size() / glm::max(_referenceSize, 1.0f);
+    return std::min(fit.x, fit.y);
+}
+
+bool Canvas::IsOnScreen() const {
+    if (!IsActiveAndEnabled()) return false;
+    const Camera* camera = EventCamera();
+    return IsOverlay() ||
+           (camera != nullptr && camera->IsActiveAndEnabled() && !camera->Target() && IsPaintedBy(camera));
+}
+
+bool Canvas::IsInFrontOf(const Canvas& other) const {
+    const auto rank = [](const Canvas& canvas) {
+        const Camera* camera = canvas.EventCamera();
+        return std::tuple(camera != nullptr ? camera->Depth() : Math::kInfinity, canvas._sortingOrder,
+                          std::ranges::find(enabledCanvases, &canvas));
+    };
+    return rank(*this) > rank(other);
+}
+
+const CanvasContents& Canvas::Contents() {
+    _contents->Update(GetObject());
+    return *_contents;
+}
+
+void Canvas::OnCreated() {
+    createdCanvases.push_back(this);
+    Fit();
+}
+
+void Canvas::OnEnabled() {
+    enabledCanvases.push_back(this);
+    SetPainted(true);
+    Fit();
+}
+
+void Canvas::OnDisabled() {
+    std::erase(enabledCanvases, this);
+    SetPainted(false);
+}
+
+void Canvas::OnDestroyed() {
+    std::erase(createdCanvases, this);
+}
+
+bool Canvas::IsPaintedBy(const Camera* camera) const {
+    if (camera == nullptr) return IsOverlay();
+    if (_mode == CanvasMode::World) return camera->CullingMask().Contains(GetObject().Layer());
+    return _mode == CanvasMode::Camera && _camera == camera;
+}
+
+void Canvas::Paint(Painter& painter) {
+    if (_camera && _camera->Target()) {
+        // The camera may be drawing on demand, into a target that it got since the frame's layout.
+        UpdateAll();
+    }
+    _batcher->Paint(Contents(), GetTransform(), painter);
+}
+
+bool Canvas::IsOverlay() const {
+    return _mode == CanvasMode::Overlay || (_mode == CanvasMode::Camera && !_camera);
+}
+
+void Canvas::Fit() {
+    RectTransform& rect = GetRectTransform();
+    if (_mode == CanvasMode::World) return;
+    const Rect pixels = PixelRect();
+    rect.SetPivot(Vector2(0.5f));
+    rect.SetSize(pixels.Size() / ScaleFactor());
+    if (IsOverlay()) {
+        SetWorldScale(ScaleFactor());
+        rect.SetPositionAndRotation(Vector3(pixels.Center(), 0), Math::kNoRotation);
+    } else {
+        PlaceBefore(*_camera);
+    }
+}
+
+void Canvas::PlaceBefore(const Camera& camera) {
+    RectTransform& rect = GetRectTransform();
+    const float halfHeight = camera.IsOrthographic()
+                                 ? camera.OrthographicSize()
+                                 : _planeDistance * std::tan(camera.FieldOfView() * Math::kDegreesToRadians / 2);
+    SetWorldScale(2 * halfHeight / rect.Height());
+    Transform& eye = camera.GetTransform();
+    if (!camera.GetObject().IsDescendantOf(this)) {
+        rect.SetPositionAndRotation(eye.Position() + eye.Forward() * _planeDistance, eye.Rotation());
+    } else if (&eye != &rect) {
+        // Following a camera that hangs below it, the canvas would chase it for ever.
+        eye.SetPositionAndRotation(rect.Position() - rect.Forward() * _planeDistance, rect.Rotation());
+    }
+}
+
+void Canvas::SetWorldScale(float scale) {
+    const Ref<Transform> parent = GetTransform().Parent();
+    const Vector3 inherited = parent ? parent->WorldScale() : Math::kOne;
+    if (inherited.x * inherited.y * inherited.z != 0) GetTransform().SetLocalScale(scale / inherited);
+}
+
+}  // namespace Brantel

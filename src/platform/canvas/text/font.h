@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/assets/asset.h"
+#include "platform/base/color.h"
+#include "platform/base/described.h"
+#include "platform/canvas/text/font_face.h"
+
+namespace Brantel {
+
+/// A font file: an asset of kind `typeface`.
+class Typeface : public Asset {
+public:
+    explicit Typeface(std::string fileBytes) : _face(std::move(fileBytes)) {}
+
+    const FontFace& Face() const { return _face; }
+
+private:
+    FontFace _face;
+};
+
+/// A font's material: how its letters are dressed. An asset of kind `textstyle`. Lengths are in ems; weight, outline
+/// and half the shadow's softness together must stay below 0.2.
+class TextStyle : public Asset {
+public:
+    /// Thickens the letters on every side, or thins them when negative.
+    float Weight = 0;
+    float OutlineWidth = 0;
+    Color OutlineColor = Color::Black();
+    /// The shadow has the shape of the outlined letters; there is none while it is transparent.
+    Color ShadowColor = Color::Clear();
+    Vector2 ShadowOffset{0};
+    float ShadowSoftness = 0;
+};
+
+/// A typeface with its default style and the typefaces that make up for characters that it lacks. An asset of kind
+/// `font`.
+class Font : public Asset {
+public:
+    explicit Font(Shared<Typeface> typeface = nullptr) : _typeface(std::move(typeface)) {}
+
+    const FontFace& Face() const { return _typeface->Face(); }
+    /// May be null, for plain letters.
+    const Shared<TextStyle>& DefaultStyle() const { return _style; }
+
+    /// In this font itself, without fallbacks.
+    bool HasCharacter(char32_t codePoint) const;
+    /// Makes the character a blank of this many ems in texts of this font.
+    void SetBlankCharacter(char32_t codePoint, float advance);
+    std::optional<float> BlankAdvance(char32_t codePoint) const;
+
+    /// The first that has the character: this font, the global fallbacks, its own fallbacks. Else its own face.
+    const FontFace& FaceFor(char32_t codePoint) const;
+
+private:
+    DESCRIBED(Font);
+
+    Shared<Typeface> _typeface;
+    Shared<TextStyle> _style;
+    /// Keys of typefaces, which can be large, so each is loaded only once a character needs it.
+    std::vector<std::string> _fallbacks;
+    mutable std::vector<Shared<Typeface>> _loadedFallbacks;
+    std::unordered_map<char32_t, float> _blanks;
+};
+
+/// The fonts that all texts share.
+class Fonts {
+public:
+    /// For texts that name no font: the one set here, else the asset `font_body`. Null when there is neither.
+    static Shared<Font> Default();
+    static void SetDefault(Shared<Font> font);
+
+    /// Searched in order for missing characters. A font may be listed more than once.
+    static std::span<const Shared<Font>> Fallbacks();
+    static void AddFallback(Shared<Font> font);
+    /// Removes the first occurrence, if any.
+    static void RemoveFallback(const Shared<Font>& font);
+
+    /// Moves on with every change that can alter which glyphs a text uses.
+    static int Version();
+};
+
+}  // namespace Brantel

@@ -1,0 +1,135 @@
+#include "platform/canvas/text/shaped_text.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+#include "platform/canvas/text/font.h"
+
+namespace Brantel {
+namespace {
+
+// Lets a line that was measured to fit exactly still fit after rounding.
+constexpr float kWidthTolerance = 1e-3f;
+
+UBreakIterator* LineBreaker() {
+    static const icu::LocalUBreakIteratorPointer breaker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::LocalUBreakIteratorPointer opened(ubrk_open(UBRK_LINE, "", nullptr, 0, &status));
+        if (U_FAILURE(status)) {
+            throw std::runtime_error("The line-breaking rules could not be loaded");
+        }
+        return opened;
+    }();
+    return breaker.getAlias();
+}
+
+ShapedGlyph Blank(int character, float advance) {
+    ShapedGlyph glyph;
+    glyph.character = character;
+    glyph.advance = advance;
+    return glyph;
+}
+
+}  // namespace
+
+void ShapedText::Shape(std::u16string_view text, const Font& font) {
+    _glyphs.clear();
+    const int length = static_cast<int>(text.size());
+    const FontFace* runFace = nullptr;
+    int runBegin = 0;
+    for (int next = 0; next < length;) {
+        const int begin = next;
+        UChar32 codePoint = 0;
+        U16_NEXT(text, next, length, codePoint);
+        const std::optional<float> blank = u_iscntrl(codePoint) ? 0.0f : font.BlankAdvance(codePoint);
+        const FontFace* face = blank ? nullptr : &font.FaceFor(codePoint);
+        if (face != runFace) {
+            if (runFace != nullptr) {
+                AddRun(text, runBegin, begin, *runFace);
+            }
+            runFace = face;
+            runBegin = begin;
+        }
+        if (blank) {
+            _glyphs.push_back(Blank(begin, *blank));
+        }
+    }
+    if (runFace != nullptr) {
+        AddRun(text, runBegin, length, *runFace);
+    }
+    MarkLineBreaks(text);
+}
+
+void ShapedText::AddRun(std::u16string_view text, int begin, int end, const FontFace& face) {
+    static std::vector<FaceGlyph> run;
+    face.Shape(text, begin, end, run);
+    for (const FaceGlyph& shaped : run) {
+        ShapedGlyph& glyph = _glyphs.emplace_back(shaped);
+        glyph.isSpace = u_isWhitespace(text[shaped.character]);
+        glyph.isMissing = shaped.index == 0;
+        glyph.face = glyph.isSpace ? nullptr : &face;
+    }
+}
+
+void ShapedText::MarkLineBreaks(std::u16string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    UBreakIterator* breaker = LineBreaker();
+    ubrk_setText(breaker, text.data(), static_cast<int32_t>(text.size()), &status);
+    int boundary = ubrk_next(breaker);
+    for (ShapedGlyph& glyph : _glyphs) {
+        glyph.endsLine = text[glyph.character] == u'\n';
+        while (boundary != UBRK_DONE && boundary <= glyph.character) {
+            glyph.mayStartLine = boundary == glyph.character;
+            boundary = ubrk_next(breaker);
+        }
+    }
+}
+
+void ShapedText::Wrap(float maxWidth, TextLines& result) const {
+    result.lines.clear();
+    result.width = 0;
+    result.splitsWord = false;
+    const int count = static_cast<int>(_glyphs.size());
+    for (int begin = 0; begin < count; begin = result.lines.back().end) {
+        result.lines.push_back(FitLine(begin, maxWidth + kWidthTolerance, result.splitsWord));
+        result.width = std::max(result.width, result.lines.back().width);
+    }
+    if (_glyphs.empty() || _glyphs.back().endsLine) {
+        result.lines.push_back({count, count, 0});
+    }
+}
+
+TextLine ShapedText::FitLine(int begin, float maxWidth, bool& splitsWord) const {
+    TextLine line{begin, begin, 0};
+    std::optional<TextLine> upToLastBreak;
+    float pen = 0;
+    for (; line.end < static_cast<int>(_glyphs.size()); ++line.end) {
+        const ShapedGlyph& glyph = _glyphs[line.end];
+        if (glyph.endsLine) {
+            ++line.end;
+            break;
+        }
+        const bool startsCharacter = line.end > begin && glyph.character != _glyphs[line.end - 1].character;
+        if (startsCharacter && glyph.mayStartLine) {
+            upToLastBreak = line;
+        }
+        pen += glyph.advance;
+        if (glyph.isSpace) {
+            continue;
+        }
+        if (pen > maxWidth && startsCharacter) {
+            splitsWord |= !upToLastBreak;
+            return upToLastBreak.value_or(line);
+        }
+        line.width = pen;
+    }
+    return line;
+}
+
+}  // namespace Brantel
