@@ -31,7 +31,7 @@ public:
     void SetRadius(float radius);
     float SkinWidth() const { return _skinWidth; }
     void SetSkinWidth(float width) { _skinWidth = width; }
-    /// When off, rays, overlap queries and other capsules do not see it. What stops its own moves, and which triggers
+    /// When off, rays and overlap queries do not see it. What stops its own moves, and which triggers
     /// it meets, depends on its layer alone.
     bool DetectsCollisions() const { return _detectCollisions; }
     void SetDetectsCollisions(bool detect) { _detectCollisions = detect; }

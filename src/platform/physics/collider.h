@@ -24,11 +24,14 @@ public:
     /// The tightest axis-aligned box in the world.
     Bounds WorldBounds() const;
     Geometry::Shape WorldShape() const;
+    /// Moves on whenever the object is deactivated, as when a pool takes it back.
+    int Activation() const { return _activation; }
 
 protected:
     void OnCreated() override { WatchTransform(); }
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
     void OnTransformChanged() override { NoteShapeChange(); }
 
     /// Sets `halfSize` and `radius` for the object's scale, which is positive on every axis.
@@ -46,6 +49,7 @@ private:
     bool _isMover = false;
 
     int _body = kNoBody;
+    int _activation = 0;
 };
 
 class BoxCollider : public Collider {

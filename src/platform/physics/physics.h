@@ -5,7 +5,7 @@
 
 #include "platform/base/maths.h"
 #include "platform/base/ref.h"
-#include "platform/scene/layers.h"
+#include "platform/scene/layer_table.h"
 
 namespace Brantel {
 

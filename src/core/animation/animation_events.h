@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/data_assets/data_asset_with_name.h"
+#include "core/data_assets/engine_collection.h"
+#include "platform/base/color.h"
+#include "platform/scene/callback_list.h"
+#include "platform/scene/component.h"
+
+namespace Brantel {
+
+class ClipPlayer;
+
+namespace AnimationEventsConstants {
+
+/// The function that a clip event names to reach an `AnimationEventsHandler`.
+inline constexpr std::string_view AnimationEventFunctionName = "Animator_OnAnimationClipEvent";
+inline constexpr float TimeMin = 0.0f;
+inline constexpr float TimeMax = Math::kInfinity;
+
+// The colours of tools that list a clip's events.
+inline constexpr Color32 AlertButtonColor{100, 255, 100, 150};
+inline constexpr Color32 SelectedListItemColor{111, 111, 111};
+inline constexpr Color32 UnselectedListItemColor{66, 66, 66};
+inline constexpr Color32 SelectedTickColor{255, 255, 255};
+inline constexpr Color32 UnselectedTickColor = SelectedListItemColor;
+
+}  // namespace AnimationEventsConstants
+
+/// One kind of clip event, compared by identity.
+class AnimationClipEventType : public DataAssetWithName {};
+
+/// All kinds of clip event, by name.
+class AnimationClipEventTypeLoader : public EngineCollection<AnimationClipEventType> {
+    DESCRIBED(AnimationClipEventTypeLoader);
+};
+
+using AnimationClipEvent = CallbackList<Shared<AnimationClipEventType>>;
+using AnimationEventListEvent = CallbackList<int>;
+using AssetEvent = CallbackList<Shared<Asset>>;
+using EngineEventColor = CallbackList<Color>;
+
+/// What to call for one kind of clip event.
+struct AnimationClipEventEntry {
+    Shared<Brantel::AnimationClipEventType> AnimationClipEventType;
+    AnimationClipEvent OnAnimationClipEvent;
+};
+
+/// Receives the typed events of the clips that play on its object, and passes them on.
+class AnimationEventsHandler : public Component {
+public:
+    /// Anything but an `AnimationClipEventType` is ignored.
+    void Animator_OnAnimationClipEvent(const Shared<Asset>& parameter);
+
+    /// For every kind, before the entries of that kind.
+    AnimationClipEvent OnAnimationClipEvent;
+    std::vector<AnimationClipEventEntry> AnimationClipEventEntries;
+};
+
+/// Passes on the clip events that stand for sounds.
+class AnimationEventBroadcaster : public Component {
+public:
+    void PlayKeyframeAnimation(int soundIndex) { SendPlayKeyframeAnimation(soundIndex); }
+
+    Event<int> SendPlayKeyframeAnimation;
+};
+
+/// Lets a clip event call whatever content binds.
+class AnimationEventChannel : public Component {
+public:
+    void Raise() { Event(); }
+
+    CallbackList<> Event;
+};
+
+/// Lets a clip event, or a bound callback, start a clip on another object.
+class AnimationClipPlayer : public Component {
+public:
+    void PlayClip(std::string_view name);
+
+private:
+    DESCRIBED(AnimationClipPlayer);
+
+    Ref<ClipPlayer> _animation;
+};
+
+}  // namespace Brantel
