@@ -17,7 +17,8 @@ void AnimationComponentAdapter::Initialize(Component& component) {
     _animator = dynamic_cast<Animator*>(&component);
     _isAnimationBehaviour = static_cast<bool>(_player);
     _behaviour = _player || _animator ? &component : nullptr;
-    if (!_behaviour) throw SwitchDefaultException(component.ObjectName() + " (" + ShortTypeName(typeid(component)) + ")");
+    if (!_behaviour)
+        throw SwitchDefaultException(component.ObjectName() + " (" + ShortTypeName(typeid(component)) + ")");
     _animationEventsHandler = component.GetObject().GetOrAddComponent<AnimationEventsHandler>();
 }
 
