@@ -29,6 +29,7 @@ DESCRIBE(Camera) {
     FIELD(_backgroundColor);
     FIELD(_cullingMask);
     FIELD(_atmosphere);
+    FIELD(_target);
 }
 
 Camera::~Camera() {

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "platform/animation/animation_clip.h"
+#include "platform/assets/catalog.h"
+#include "platform/render/model.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/transform.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using RenderAssets = SceneFixture;
+
+/// One triangle that hangs on the bone "arm", with a blend shape that doubles it and a clip that moves the bone.
+constexpr std::string_view kTriangleModel = R"({
+    "asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
+    "nodes": [{"name": "body", "mesh": 0, "skin": 0}, {"name": "hips", "children": [2]}, {"name": "arm"}],
+    "skins": [{"joints": [2]}],
+    "meshes": [{"name": "body", "extras": {"targetNames": ["big"]},
+                "primitives": [{"attributes": {"POSITION": 0}, "targets": [{"POSITION": 0}]}]}],
+    "animations": [{"name": "wave", "extras": {"loop": true, "events": [{"time": 0.5, "function": "Step"}]},
+                    "samplers": [{"input": 1, "output": 0}],
+                    "channels": [{"sampler": 0, "target": {"node": 2, "path": "translation"}}]}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                  {"bufferView": 0, "byteOffset": 36, "componentType": 5126, "count": 3, "type": "SCALAR"}],
+    "bufferViews": [{"buffer": 0, "byteLength": 48}], "buffers": [{"byteLength": 48}]})";
+
+std::string PackModel(std::string json) {
+    const float numbers[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, /* times */ 0, 1, 2};
+    const auto word = [](std::size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const std::string chunks = word(json.size()) + "JSON" + json + word(sizeof numbers) + std::string("BIN\0", 4) +
+                               std::string(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+}
+
+std::string DamagedModel(std::string_view from, std::string_view to) {
+    std::string json(kTriangleModel);
+    return PackModel(json.replace(json.find(from), from.size(), to));
+}
+
+TEST_F(RenderAssets, AModelComesInTheGamesAxesWithItsBonesShapesAndClips) {
+    Catalog::AddInline("figure", "model", PackModel(std::string(kTriangleModel)));
+    const Ref<SceneObject> figure = SpawnJson(R"({"model": "figure"})");
+    const Ref<SkinnedMeshRenderer> body = figure->GetComponentInChildren<SkinnedMeshRenderer>();
+    ASSERT_EQ(body->SharedMesh(), Assets::Load<Mesh>("figure#body"));
+
+    const auto corner = [&](int index) {
+        const Mesh& drawn = *body->PrepareGeometry({}).mesh;
+        return drawn.Vertices()[drawn.Indices()[index]].position;
+    };
+    EXPECT_EQ(corner(2), Vector3(-1, 0, 0));
+    EXPECT_GT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).z, 0) << "it must still face +z";
+
+    figure->GetTransform().SetPosition({0, 0, 50000});
+    figure->Find("hips")->GetTransform().SetLocalPosition({0, 30, 0});
+    body->SetBlendShapeWeight(body->SharedMesh()->BlendShapeIndex("big"), 50);
+    EXPECT_EQ(corner(2), Vector3(-1.5f, 30, 0));
+    EXPECT_TRUE(body->WorldBounds()->Contains({0, 30, 50000}));
+    EXPECT_EQ(
+        Assets::Load<Model>("figure")->Instantiate()->GetComponentInChildren<SkinnedMeshRenderer>()->Bones().size(),
+        1u);
+
+    const Shared<AnimationClip> clip = Assets::Load<AnimationClip>("figure#wave");
+    EXPECT_TRUE(clip->IsLooping());
+    EXPECT_EQ(clip->Events().size(), 1u);
+    EXPECT_EQ(clip->Tracks().at(0).Path, "hips/arm");
+    EXPECT_FLOAT_EQ(clip->Tracks().at(0).Sample(1).x, -1);
+}
+
+TEST_F(RenderAssets, DamagedFilesFailToLoad) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"model", "glTF"},
+        {"model", PackModel(std::string(kTriangleModel)).substr(0, 300)},
+        {"model", DamagedModel(R"("count": 3)", R"("count": 4000000000)")},
+        {"model", DamagedModel(R"("byteLength": 48)", R"("byteLength": 4800)")},
+        {"model", DamagedModel(R"("children": [2])", R"("children": [1])")},
+        {"model", DamagedModel(R"("joints": [2])", R"("joints": [9])")},
+        {"model", DamagedModel(R"("POSITION": 0})", R"("POSITION": 0, "JOINTS_0": 1})")},
+        {"sprite", Bitmap(4, 4).EncodePng().substr(0, 40)},
+        {"material", R"({"shader": "velvet"})"},
+        {"material", R"({"properties": {"_MainTex": "missing"}})"},
+        {"material", R"({"keywords": ["A\n#error"]})"},
+    };
+    for (int index = 0; const auto& [kind, bytes] : cases) {
+        const std::string key = fmt::format("damaged{}", index++);
+        Catalog::AddInline(key, kind, bytes);
+        EXPECT_THROW(Assets::Load<Asset>(key), ContentException) << key;
+    }
+}
+
+TEST_F(RenderAssets, MaterialsExtendEachOtherAndOwnCopiesLeaveThemAlone) {
+    Bitmap picture(2, 1);
+    picture.At(0, 0) = {255, 0, 0};
+    Catalog::AddInline("dot", "sprite", picture.EncodePng());
+    Catalog::AddInline("base", "material",
+                       R"({"shader": "unlit", "blend": "Additive", "properties": {"_MainTex": "dot"}})");
+    Catalog::AddInline("lamp", "material", R"({"extends": "base", "properties": {"_Color": "#00ff00"}})");
+    const Ref<Renderer> renderer = SpawnJson(R"({"materials": "lamp"})")->GetComponent<Renderer>();
+
+    const Shared<Material> lamp = Assets::Load<Material>("lamp");
+    EXPECT_EQ(renderer->SharedMaterial(), lamp);
+    EXPECT_EQ(lamp->Queue(), RenderQueue::kTransparent);
+    EXPECT_EQ(lamp->MainTexture(), Assets::Load<Sprite>("dot")->SourceTexture());
+    EXPECT_EQ(lamp->MainTexture()->Pixel(1, 0), Color32(255, 0, 0, 0)) << "colour bleeds into transparent pixels";
+
+    const Shared<Material> own = renderer->OwnMaterial();
+    own->SetMainColor(Color::Red());
+    EXPECT_EQ(renderer->OwnMaterial(), own);
+    EXPECT_FALSE(own->IsFromContent());
+    EXPECT_EQ(lamp->MainColor(), Color::Green());
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
