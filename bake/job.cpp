@@ -100,7 +100,7 @@ std::string ListPaths(const std::vector<SourceFile>& files) {
 
 Output MakeAsset(const SourceFile& source, const std::string& key, std::string_view extension, std::string bytes,
                  const Json& details) {
-    if (key.empty() || key.starts_with('.') || key.find("..") != key.npos) {
+    if (key.empty() || key.find("..") != key.npos || key.find_first_of("{}#") != key.npos) {
         throw BakeError(fmt::format("\"{}\" cannot be a key", key));
     }
     Output output{.bytes = std::move(bytes), .key = LowerCase(key)};

@@ -1,5 +1,6 @@
 #include "bake/palette.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "bake/bake_error.h"
@@ -9,7 +10,8 @@ namespace Brantel::Bake {
 namespace {
 
 constexpr glm::vec3 kLight{1.0f, 1.0f, 0.94f};
-constexpr glm::vec3 kShadowExponents{1.1f, 1.3f, 0.85f};
+constexpr glm::vec3 kShadowExponents{0.85f, 1.0f, 0.7f};
+constexpr float kShadowRichness = 1.5f;
 
 std::optional<glm::vec4> ParseHexadecimal(std::string_view digits) {
     if (digits.size() != 3 && digits.size() != 6 && digits.size() != 8) return std::nullopt;
@@ -82,7 +84,10 @@ glm::vec4 Shade(glm::vec4 color, float percent) {
     const float amount = glm::min(glm::abs(percent) / 100, 1.0f);
     const glm::vec3 rgb(color);
     if (percent >= 0) return {glm::mix(rgb, glm::max(rgb, kLight), amount), color.a};
-    return {rgb * glm::pow(glm::vec3(1 - amount), kShadowExponents), color.a};
+    // Weak channels fall faster than the strongest, so that yellow deepens to amber and not to olive.
+    const glm::vec3 richness =
+        glm::pow(rgb / std::max({rgb.r, rgb.g, rgb.b, 1e-3f}), glm::vec3(kShadowRichness * amount + 1e-6f));
+    return {rgb * richness * glm::pow(glm::vec3(1 - amount), kShadowExponents), color.a};
 }
 
 glm::u8vec4 ToBytes(glm::vec4 color) {

@@ -190,7 +190,9 @@ private:
         if (!mesh.triangles.empty() && mesh.IsSkinned() == context.bone.empty()) {
             throw BakeError(fmt::format("either all shapes of the mesh {} have a bone, or none", mesh.name));
         }
-        for (Triangle& triangle : Slice(triangles, context.sliceSpacing)) {
+        const auto [low, high] = Bounds(triangles);
+        if (high.z - low.z > context.sliceSpacing) triangles = Slice(triangles, context.sliceSpacing);
+        for (Triangle& triangle : triangles) {
             triangle.material = IndexOf(_model.materials, context.material);
             if (!context.shape.empty()) triangle.shape = IndexOf(mesh.shapes, context.shape);
             mesh.triangles.push_back(triangle);

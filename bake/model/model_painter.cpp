@@ -13,13 +13,13 @@ namespace {
 
 constexpr float kRestMargin = 1.05f;
 constexpr float kPoseMargin = 1.3f;
-constexpr glm::vec3 kSunlight{0.46f, 0.42f, 0.32f};
-constexpr glm::vec3 kAmbient{0.62f, 0.63f, 0.74f};
+constexpr glm::vec3 kSunlight{0.38f, 0.35f, 0.26f};
+constexpr glm::vec3 kAmbient{0.72f, 0.72f, 0.8f};
 constexpr glm::u8vec4 kFloorColor{60, 70, 110, 255};
 
 /// `normal` is in the view's space.
 glm::vec4 Lit(glm::vec4 color, glm::vec3 normal) {
-    const float sun = std::max(0.0f, glm::dot(normal, glm::normalize(glm::vec3(-0.4f, 0.7f, -0.6f))));
+    const float sun = std::max(0.0f, glm::dot(normal, glm::normalize(glm::vec3(-0.4f, 0.6f, -0.7f))));
     const float rim = 0.12f * glm::pow(1 - std::min(1.0f, std::abs(normal.z)), 3.0f);
     return {glm::vec3(color) * (kAmbient + kSunlight * sun) + rim, 1};
 }

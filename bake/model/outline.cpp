@@ -106,8 +106,8 @@ void ClipEars(Outline outline, std::vector<std::array<glm::vec2, 3>>& triangles)
     }
 }
 
-glm::vec2 CornerNormal(glm::vec2 edge, glm::vec2 neighbor) {
-    if (glm::dot(RightOf(edge), RightOf(neighbor)) < kSmoothCosine) return RightOf(edge);
+glm::vec2 CornerNormal(glm::vec2 edge, glm::vec2 neighbor, Contour contour) {
+    if (contour != Contour::Round && glm::dot(RightOf(edge), RightOf(neighbor)) < kSmoothCosine) return RightOf(edge);
     return RightOf(edge + neighbor);
 }
 
@@ -168,14 +168,15 @@ std::vector<std::array<glm::vec2, 3>> Triangulate(const std::vector<Outline>& ou
     return triangles;
 }
 
-std::vector<std::array<glm::vec2, 2>> EdgeNormals(const Outline& points, bool isClosed) {
+std::vector<std::array<glm::vec2, 2>> EdgeNormals(const Outline& points, Contour contour) {
+    const bool isClosed = contour != Contour::Open;
     if (points.size() < 2) throw BakeError("the outline needs more points");
     const size_t count = isClosed ? points.size() : points.size() - 1;
     const auto edge = [&](size_t i) { return After(points, i % count) - points[i % count]; };
     std::vector<std::array<glm::vec2, 2>> normals;
     for (size_t i = 0; i < count; ++i) {
-        normals.push_back({CornerNormal(edge(i), edge(isClosed || i > 0 ? i + count - 1 : i)),
-                           CornerNormal(edge(i), edge(isClosed || i + 1 < count ? i + 1 : i))});
+        normals.push_back({CornerNormal(edge(i), edge(isClosed || i > 0 ? i + count - 1 : i), contour),
+                           CornerNormal(edge(i), edge(isClosed || i + 1 < count ? i + 1 : i), contour)});
     }
     return normals;
 }

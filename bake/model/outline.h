@@ -9,6 +9,9 @@ namespace Brantel::Bake {
 
 using Outline = std::vector<glm::vec2>;
 
+/// How a row of points is joined up. A round one is closed, and has no creases however few its points.
+enum class Contour { Open, Closed, Round };
+
 /// Positive for an outline that runs counter-clockwise.
 float SignedArea(const Outline& outline);
 
@@ -26,6 +29,6 @@ std::vector<std::array<glm::vec2, 3>> Triangulate(const std::vector<Outline>& ou
 
 /// The normals at the start and the end of each edge, pointing to its right. They are shared across gentle corners, and
 /// lean towards the longer edge, so that a bevel looks round and the faces beside it flat.
-std::vector<std::array<glm::vec2, 2>> EdgeNormals(const Outline& points, bool isClosed);
+std::vector<std::array<glm::vec2, 2>> EdgeNormals(const Outline& points, Contour contour);
 
 }  // namespace Brantel::Bake

@@ -38,9 +38,9 @@ glm::vec3 UprightSize(const Command& command) {
 }
 
 /// Spins a profile that is `size.x` wide, and stretches the result to `size.z`.
-Triangles Spin(const Command& command, const Outline& profile, glm::vec3 size, bool isClosed = false) {
+Triangles Spin(const Command& command, const Outline& profile, glm::vec3 size, Contour contour = Contour::Open) {
     const int sides = command.Count("sides", kDefaultSides, 2);
-    Triangles triangles = MakeLathe(WithoutRepeats(profile), isClosed, sides, command.Positive("arc", 360));
+    Triangles triangles = MakeLathe(WithoutRepeats(profile), contour, sides, command.Positive("arc", 360));
     Transform(triangles, glm::scale(glm::mat4(1), {1, 1, size.z / size.x}));
     return triangles;
 }
@@ -115,7 +115,7 @@ Triangles Cylinder(const Command& command, SourceReader&) {
     const float topBevel = std::min(bevel, top);
     const Outline profile{{hole, -half.y},          {half.x - bevel, -half.y}, {half.x, bevel - half.y},
                           {top, half.y - topBevel}, {top - topBevel, half.y},  {std::min(hole, top), half.y}};
-    return Spin(command, profile, size, hole > 0);
+    return Spin(command, profile, size, hole > 0 ? Contour::Closed : Contour::Open);
 }
 
 Triangles Torus(const Command& command, SourceReader&) {
@@ -127,12 +127,12 @@ Triangles Torus(const Command& command, SourceReader&) {
         const glm::vec2 section = OnCircle(360 * Fraction(i, rings)) * glm::vec2(thickness, size.y);
         profile.push_back((section + glm::vec2(size.x - thickness, 0)) / 2.0f);
     }
-    return Spin(command, profile, size, true);
+    return Spin(command, profile, size, Contour::Round);
 }
 
 Triangles Lathe(const Command& command, SourceReader&) {
-    const bool isClosed = command.Flag("closed");
-    return Spin(command, command.Next("a profile").Points2(), glm::vec3(1), isClosed);
+    const Contour contour = command.Flag("closed") ? Contour::Closed : Contour::Open;
+    return Spin(command, command.Next("a profile").Points2(), glm::vec3(1), contour);
 }
 
 Outline Wound(const Command& command, const Outline& points, float sign) {

@@ -81,7 +81,7 @@ Ring LatheRing(glm::vec2 point, glm::vec2 normal, int sides, float arcDegrees) {
 }
 
 void AddWalls(Triangles& triangles, const Outline& outline, const Outline& cap, float halfDepth, float bevel) {
-    const auto normals = EdgeNormals(outline, true);
+    const auto normals = EdgeNormals(outline, Contour::Closed);
     for (size_t i = 0; i < outline.size(); ++i) {
         const size_t next = (i + 1) % outline.size();
         const auto wall = [&](float side) {
@@ -155,8 +155,8 @@ Triangles MakeQuad(glm::vec2 size) {
     return triangles;
 }
 
-Triangles MakeLathe(const Outline& profile, bool isClosed, int sides, float arcDegrees) {
-    const auto normals = EdgeNormals(profile, isClosed);
+Triangles MakeLathe(const Outline& profile, Contour contour, int sides, float arcDegrees) {
+    const auto normals = EdgeNormals(profile, contour);
     const auto ring = [&](glm::vec2 point, glm::vec2 normal) {
         const bool isSmoothPole = std::abs(point.x) < kSliceTolerance && std::abs(normal.y) > 0.85f;
         return LatheRing(point, isSmoothPole ? glm::vec2(0, glm::sign(normal.y)) : normal, sides, arcDegrees);

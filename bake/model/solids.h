@@ -15,7 +15,7 @@ Triangles MakeBox(glm::vec3 size, float radius, int segments);
 Triangles MakeQuad(glm::vec2 size);
 
 /// Turns a profile of (radius, y) points, listed upwards, about the y axis. An arc below 360 is centred on +z.
-Triangles MakeLathe(const Outline& profile, bool isClosed, int sides, float arcDegrees);
+Triangles MakeLathe(const Outline& profile, Contour contour, int sides, float arcDegrees);
 
 /// Gives outlines in the xy plane a depth about z = 0. Holes run clockwise.
 Triangles MakeExtrusion(const std::vector<Outline>& outlines, float depth, float bevel);

@@ -82,7 +82,8 @@ std::vector<Element> Variants(const Element& symbol) {
     std::vector<Element> variants;
     for (const std::string& entry : Split(symbol.Get("each"))) {
         Element& variant = variants.emplace_back(symbol);
-        const std::vector<std::string> words = Split(entry, ":");
+        std::vector<std::string> words = Split(entry, ":");
+        if (entry.ends_with(':')) words.emplace_back();
         for (size_t i = 0; i < words.size(); ++i) {
             const std::string placeholder = i == 0 ? "{}" : fmt::format("{{{}}}", i);
             variant.body = Replace(variant.body, placeholder, words[i]);
