@@ -22,10 +22,10 @@ public:
     const char* what() const noexcept override;
     const std::string& Message() const;
     const std::exception_ptr& InnerException() const;
-    /// The dynamic type without its namespaces, such as "TimeoutException".
+    /// The dynamic type without its namespaces, such as "IOException".
     std::string TypeName() const;
     /// One line a frame. Symbols are looked up only here, so throwing stays cheap.
-    std::string StackTrace() const;
+    virtual std::string StackTrace() const;
 
 private:
     struct Data;
@@ -47,7 +47,6 @@ class OverflowException : public Exception { public: using Exception::Exception;
 class DivideByZeroException : public Exception { public: using Exception::Exception; };
 class NotSupportedException : public Exception { public: using Exception::Exception; };
 class NotImplementedException : public Exception { public: using Exception::Exception; };
-class TimeoutException : public Exception { public: using Exception::Exception; };
 class InvalidDataException : public Exception { public: using Exception::Exception; };
 class CryptographicException : public Exception { public: using Exception::Exception; };
 class IOException : public Exception { public: using Exception::Exception; };

@@ -1,0 +1,210 @@
+#include "libs/core/storage/file_storage.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "libs/core/storage/paths.h"
+#include "platform/assets/files.h"
+#include "platform/base/clock.h"
+#include "platform/base/workers.h"
+
+namespace Brantel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kNanosecondsPerTick = 100;
+
+/// One lane for all storages, since two of them may share a directory: the last write asked for wins, and a prune
+/// never meets a write's buffer file.
+SerialWorker backgroundLane;
+
+template <class Work>
+auto InBackground(FileStorage storage, CancellationToken token, Work work) {
+    return backgroundLane.Run(
+        [storage = std::move(storage), token = std::move(token), work = std::move(work)]() mutable {
+            if (token.IsCancellationRequested()) throw TaskCanceledException();
+            return work(storage);
+        });
+}
+
+[[noreturn]] void Fail(std::string_view action, std::string_view path, std::error_code error) {
+    throw IOException(fmt::format("Cannot {} {}: {}", action, path, error.message()));
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code unreachable;
+    return fs::is_regular_file(path, unreachable);
+}
+
+struct stat StatusOf(const std::string& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) Fail("examine", path, LastError());
+    return status;
+}
+
+DateTime ToUtc(const timespec& time) {
+    return DateTime::FromUnixSeconds(time.tv_sec).AddTicks(time.tv_nsec / kNanosecondsPerTick);
+}
+
+/// Many file systems do not keep access times, and pruning goes by them.
+void MarkAccessed(const std::string& path) {
+    const DateTime now = Clock::UtcNow();
+    const timespec times[] = {{now.ToUnixSeconds(), now.Ticks() % TimeSpan::kTicksPerSecond * kNanosecondsPerTick},
+                              {0, UTIME_OMIT}};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+void RemoveFile(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    if (error) Fail("delete", path, error);
+}
+
+}  // namespace
+
+FileStorage::FileStorage(std::string directory, Log logger) : _directory(std::move(directory)), _logger(logger) {}
+
+std::string FileStorage::PathOf(std::string_view key) const {
+    if (key.empty() || key == "." || key == "..") throw ArgumentException(fmt::format("'{}' is no storage key.", key));
+    return Paths::Join({_directory, Paths::Filename(key)});
+}
+
+std::string FileStorage::ExistingPathOf(std::string_view key) const {
+    std::string path = PathOf(key);
+    if (!IsFile(path)) throw FileNotFoundException("File not found: " + path);
+    return path;
+}
+
+bool FileStorage::Exists(std::string_view key) const {
+    return IsFile(PathOf(key));
+}
+
+IStorage::Info FileStorage::Stat(std::string_view key) const {
+    const std::string path = PathOf(key);
+    if (!IsFile(path)) throw FileNotFoundException(path);
+    const struct stat status = StatusOf(path);
+    return {ToUtc(status.st_mtim), status.st_size};
+}
+
+std::string FileStorage::Read(std::string_view key) const {
+    const std::string path = ExistingPathOf(key);
+    std::string data = Files::Read(path);
+    MarkAccessed(path);
+    return data;
+}
+
+Task<std::string> FileStorage::Read(std::string key, CancellationToken token) const {
+    return InBackground(*this, token, [key](FileStorage& storage) { return storage.Read(key); });
+}
+
+std::unique_ptr<std::istream> FileStorage::ReadStream(std::string_view key) const {
+    const std::string path = ExistingPathOf(key);
+    auto stream = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*stream) Fail("open", path, LastError());
+    MarkAccessed(path);
+    return stream;
+}
+
+void FileStorage::Write(std::string_view key, std::string_view data) {
+    const std::string path = PathOf(key);
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    if (error) Fail("create", _directory, error);
+
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << data;
+    file.close();
+    if (!file) Fail("write", path, LastError());
+    MarkAccessed(path);
+}
+
+Task<> FileStorage::Write(std::string key, std::string data, CancellationToken token) {
+    return InBackground(*this, token,
+                        [key, data = std::move(data)](FileStorage& storage) { storage.Write(key, data); });
+}
+
+void FileStorage::WriteTransactional(std::string_view key, std::string_view data) {
+    const std::string path = PathOf(key);
+    Files::WriteAtomically(path, data, [this](const fs::path& buffer) {
+        _logger.Warning("Unable to cleanup buffer file: " + buffer.string());
+    });
+    MarkAccessed(path);
+}
+
+Task<> FileStorage::WriteTransactional(std::string key, std::string data, CancellationToken token) {
+    return InBackground(*this, token,
+                        [key, data = std::move(data)](FileStorage& storage) { storage.WriteTransactional(key, data); });
+}
+
+void FileStorage::Delete(std::string_view key) {
+    if (Exists(key)) RemoveFile(PathOf(key));
+}
+
+Task<> FileStorage::Delete(std::string key, CancellationToken token) {
+    return InBackground(*this, token, [key](FileStorage& storage) { storage.Delete(key); });
+}
+
+void FileStorage::Move(std::string_view sourceKey, std::string_view destinationKey) {
+    if (!Exists(sourceKey)) throw FileNotFoundException(std::string(sourceKey));
+    std::error_code error;
+    fs::rename(PathOf(sourceKey), PathOf(destinationKey), error);  // Does nothing if both are one file.
+    if (error) Fail("move", PathOf(sourceKey), error);
+}
+
+void FileStorage::Prune(const std::vector<std::string>& keysToKeep) {
+    std::set<fs::path> names;
+    for (const std::string& key : keysToKeep) {
+        names.insert(Paths::Filename(key));
+    }
+    DeleteFilesIf([&](const std::string& path) { return !names.contains(fs::path(path).filename()); });
+}
+
+Task<> FileStorage::Prune(std::vector<std::string> keysToKeep, CancellationToken token) {
+    return InBackground(*this, token, [keys = std::move(keysToKeep)](FileStorage& storage) { storage.Prune(keys); });
+}
+
+Task<> FileStorage::Prune(DateTime lastAccessedBefore, CancellationToken token) {
+    return InBackground(*this, token, [lastAccessedBefore](FileStorage& storage) {
+        storage.DeleteFilesIf(
+            [&](const std::string& path) { return ToUtc(StatusOf(path).st_atim).ToLocalTime() < lastAccessedBefore; });
+    });
+}
+
+void FileStorage::Clear() {
+    Prune({});
+}
+
+Task<> FileStorage::Clear(CancellationToken token) {
+    return InBackground(*this, token, [](FileStorage& storage) { storage.Clear(); });
+}
+
+void FileStorage::FlushBackgroundWork() {
+    backgroundLane.Flush();
+}
+
+void FileStorage::DeleteFilesIf(const std::function<bool(const std::string&)>& isUnwanted) {
+    std::error_code error;
+    const fs::directory_iterator entries(Paths::Join({_directory}), error);
+    if (error && error != std::errc::no_such_file_or_directory) Fail("list", _directory, error);
+    for (const fs::directory_entry& entry : entries) {
+        if (IsFile(entry.path()) && isUnwanted(entry.path())) RemoveFile(entry.path());
+    }
+}
+
+Shared<IStorage> FileStorageFactory::Create(std::vector<std::string> pathParts) const {
+    pathParts.insert(pathParts.begin(), _root);
+    return MakeShared<FileStorage>(Paths::Join(pathParts), _logger);
+}
+
+}  // namespace Brantel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+/// Secrets that travel inside addresses and must stay out of logs and error messages. Any thread.
+namespace Brantel::HttpSecrets {
+
+// TODO(Downloader): register the client secret before the first client-manifest request.
+void Register(std::string secret);
+/// The text with every registered secret, plain or percent-encoded, replaced by "***".
+std::string Mask(std::string text);
+
+}  // namespace Brantel::HttpSecrets
