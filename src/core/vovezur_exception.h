@@ -16,7 +16,7 @@ public:
     explicit VovezurException(const std::exception_ptr& inner, int extraSkipFrames = 0);
 
     /// The inner exception's trace if it has one, else that of the code that made this one.
-    std::string StackTrace() const;
+    std::string StackTrace() const override;
     /// Type, message and inner exceptions, then the trace.
     std::string ToString() const;
 

@@ -62,7 +62,8 @@ std::string Read(const fs::path& path) {
     return bytes;
 }
 
-void WriteAtomically(const fs::path& path, std::string_view bytes) {
+void WriteAtomically(const fs::path& path, std::string_view bytes,
+                     const std::function<void(const fs::path&)>& onDraftLeft) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code reportedByTheNextStep;
     fs::create_directories(folder, reportedByTheNextStep);
@@ -71,7 +72,9 @@ void WriteAtomically(const fs::path& path, std::string_view bytes) {
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     if (file < 0) ThrowLastError("create", path);
     const ScopeExit close([file] { ::close(file); });
-    ScopeExit removeDraft([&draft] { ::unlink(draft.c_str()); });
+    ScopeExit removeDraft([&] {
+        if (::unlink(draft.c_str()) != 0 && onDraftLeft) onDraftLeft(draft);
+    });
 
     WriteAll(file, bytes, path);
     if (::fsync(file) != 0) ThrowLastError("flush", path);

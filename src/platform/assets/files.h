@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,9 @@ std::string Read(const std::filesystem::path& path);
 
 /// Replaces the file, or creates it and its folders, so that a crash or a power cut at any moment leaves either all of
 /// the old bytes or all of the new. The file is readable by its owner alone. Throws `IOException`.
-void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+/// `onDraftLeft` is told if a failed write's temporary file could not be removed either.
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
+                     const std::function<void(const std::filesystem::path&)>& onDraftLeft = {});
 
 /// Whether `path` is relative and cannot climb out of the folder that it is appended to.
 bool StaysInside(const std::filesystem::path& path);
