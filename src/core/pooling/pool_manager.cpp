@@ -1,0 +1,186 @@
+#include "core/pooling/pool_manager.h"
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/base/clock.h"
+#include "platform/base/sort.h"
+#include "platform/scene/frame_loop.h"
+
+namespace Brantel {
+namespace {
+
+/// A pool's turn to be preloaded, or to be culled.
+struct PoolPriority {
+    int Priority;
+    bool IsSpawnPriority;
+    Ref<SpawnPool> Pool;
+};
+
+class PoolBalancer {
+public:
+    void Trigger() {
+        if (!enabled) return;
+        _restart = true;
+        if (!IsWorking()) _routine = PoolManager::PoolBalancingBehaviour->StartRoutine(Run());
+    }
+
+    void Begin(Listener<float> onProgress) {
+        _nextOnProgress = onProgress;
+        onProgress(0);
+        _stopPass = true;
+        _restart = true;
+        Trigger();
+    }
+
+    bool IsWorking() const { return _routine.IsRunning(); }
+
+    bool enabled = false;
+
+private:
+    Routine Run() {
+        co_await NextFrame();
+        while (_restart) {
+            _restart = false;
+            _stopPass = false;
+            _onProgress = std::exchange(_nextOnProgress, nullptr);
+            co_await RunPass();
+            std::exchange(_onProgress, nullptr)(1);
+            // A surplus that is all in use asks for another pass, which must not hold this frame.
+            if (std::exchange(_cullingBlocked, false)) co_await NextFrame();
+        }
+    }
+
+    Routine RunPass() {
+        for (const PoolPriority& entry : UpdatePriorityList()) {
+            if (!entry.Pool) co_return;
+            for (const Shared<PrefabPool>& pool : std::vector(entry.Pool->PrefabPools())) {
+                while (!_stopPass && (entry.IsSpawnPriority ? PreloadOne(*pool) : CullOne(*pool))) {
+                    ++_done;
+                    if (!_budget.IsSpent()) continue;
+                    _onProgress(static_cast<float>(_done) / static_cast<float>(_total));
+                    co_await NextFrame();
+                }
+                if (_stopPass) co_return;
+            }
+        }
+    }
+
+    Routine NextFrame() {
+        co_await Wait::Frame();
+        _budget = FrameBudget::OfMilliseconds(PoolManager::BalancingBudgetMS);
+    }
+
+    std::vector<PoolPriority> UpdatePriorityList() {
+        std::vector<PoolPriority> priorities;
+        _done = 0;
+        _total = 0;
+        for (const auto& [name, pool] : PoolManager::Pools()) {
+            priorities.push_back({pool->spawnPriority, true, pool});
+            priorities.push_back({pool->despawnPriority, false, pool});
+            _total += pool->GetBalanceOperations();
+        }
+        SortBy(priorities, [](const PoolPriority& entry) { return entry.Priority; });
+        return priorities;
+    }
+
+    static bool IsUsable(const PrefabPool& pool) { return pool.spawnPool && !pool.IsInvalid(); }
+
+    static bool PreloadOne(PrefabPool& pool) {
+        if (!IsUsable(pool) || pool.TotalCount() >= pool.preloadAmount) return false;
+        const Ref<SceneObject> instance = pool.SpawnNew();
+        if (!instance) return false;  // The instance limit is below the preload amount.
+        pool.DespawnInstance(*instance, false);
+        return true;
+    }
+
+    bool CullOne(PrefabPool& pool) {
+        if (!IsUsable(pool) || !pool.cullDespawned || pool.TotalCount() <= pool.cullAbove) return false;
+        if (pool.DespawnedCount() == 0) {
+            _restart = true;
+            _cullingBlocked = true;
+            return false;
+        }
+        pool.CullOne();
+        return true;
+    }
+
+    RoutineHandle _routine;
+    FrameBudget _budget{TimeSpan::Zero()};
+    Listener<float> _onProgress;
+    Listener<float> _nextOnProgress;
+    int _done = 0;
+    int _total = 0;
+    bool _restart = false;
+    bool _stopPass = false;
+    bool _cullingBlocked = false;
+};
+
+PoolBalancer balancer;
+
+std::unordered_map<int, PooledInstanceData>& PooledLookup() {
+    // Never destroyed: pools that are still alive at exit take their records out of it.
+    static auto& lookup = *new std::unordered_map<int, PooledInstanceData>;
+    return lookup;
+}
+
+const ResetStep kReset([] {
+    balancer = {};
+    PoolManager::BalancingBudgetMS = PoolManager::kDefaultBalancingBudgetMS;
+});
+
+}  // namespace
+
+Event<Ref<SceneObject>> PoolManager::OnObjectInstantiated;
+
+SpawnPoolsDict& PoolManager::Pools() {
+    static SpawnPoolsDict pools;
+    return pools;
+}
+
+void PoolManager::Despawn(ObjectArgument instance) {
+    if (const PooledInstanceData* record = GetInstanceData(instance)) record->pool->spawnPool->Despawn(instance);
+}
+
+PooledInstanceData* PoolManager::GetInstanceData(ObjectArgument instance) {
+    if (instance.Get() == nullptr) return nullptr;
+    const auto found = PooledLookup().find(instance.Get()->InstanceId());
+    return found != PooledLookup().end() ? &found->second : nullptr;
+}
+
+void PoolManager::DestroyIfInvalid(const Shared<PrefabPool>& pool) {
+    if (!pool || !pool->IsInvalid()) return;
+    if (pool->spawnPool) pool->spawnPool->RemovePrefabPool(*pool);
+    pool->SelfDestruct();
+}
+
+void PoolManager::SetBalancingEnabled(bool enabled) {
+    balancer.enabled = enabled;
+    balancer.Trigger();
+}
+
+void PoolManager::TriggerPoolBalancing() {
+    balancer.Trigger();
+}
+
+void PoolManager::BeginBalancing(Listener<float> onProgress) {
+    balancer.Begin(std::move(onProgress));
+}
+
+bool PoolManager::Working() {
+    return balancer.IsWorking();
+}
+
+PooledInstanceData& PoolManager::RegisterInstance(const PooledInstanceData& data) {
+    const auto [entry, added] = PooledLookup().emplace(data.instanceId, data);
+    if (!added) throw ArgumentException(data.instance->Name() + " is pooled already.");
+    return entry->second;
+}
+
+void PoolManager::UnregisterInstance(const PooledInstanceData& data) {
+    const int instanceId = data.instanceId;
+    PooledLookup().erase(instanceId);
+}
+
+}  // namespace Brantel

@@ -1,0 +1,134 @@
+#include "core/pooling/prefab_pool.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "core/pooling/pool_manager.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/scene/transform.h"
+
+namespace Brantel {
+
+DESCRIBE(PrefabPoolSettings) {
+    FIELD(prefab, "template");
+    FIELD(preloadAmount);
+    FIELD(limitInstances);
+    FIELD(limitAmount);
+    FIELD(limitFIFO);
+    FIELD(cullDespawned);
+    FIELD(cullAbove);
+}
+
+PrefabPool::PrefabPool(const PrefabPoolSettings& settings, SpawnPool& owner)
+    : PrefabPoolSettings(settings), prefabName(settings.prefab->Name()), spawnPool(&owner) {}
+
+PrefabPool::~PrefabPool() {
+    DestroyAllInstances();
+}
+
+std::vector<Ref<SceneObject>> PrefabPool::Spawned() const {
+    std::vector<Ref<SceneObject>> instances;
+    for (const PooledInstanceData& record : _spawned) {
+        if (record.instance) instances.push_back(record.instance);
+    }
+    return instances;
+}
+
+bool PrefabPool::Contains(ObjectArgument instance) const {
+    const PooledInstanceData* record = PoolManager::GetInstanceData(instance);
+    return record != nullptr && record->pool == this;
+}
+
+Ref<SceneObject> PrefabPool::SpawnInstance(Vector3 position, Quaternion rotation) {
+    if (limitInstances && limitFIFO && SpawnedCount() >= std::max(limitAmount, 1)) {
+        DespawnInstance(*_spawned.PeekFirst()->instance);
+    }
+
+    Ref<SceneObject> instance;
+    if (DespawnedCount() == 0) {
+        ++loadedOnDemand;
+        instance = SpawnNew(position, rotation);
+    } else {
+        PooledInstanceData& record = *_despawned.PeekLast();
+        instance = record.instance;
+        if (!instance) {
+            Discard(record);
+            throw NullReferenceException("Make sure you didn't delete a despawned instance directly.");
+        }
+        record.inUse = true;
+        _spawned.AddLast(_despawned.Remove(&record));
+        instance->GetTransform().SetPositionAndRotation(position, rotation);
+    }
+    maxActive = std::max(maxActive, SpawnedCount());
+    return instance;
+}
+
+Ref<SceneObject> PrefabPool::SpawnNew(Vector3 position, Quaternion rotation) {
+    if (!std::exchange(_initialized, true)) {
+        if (const auto behaviour = prefab->GetComponent<IPrefabBehaviour>()) behaviour->Initialize();
+    }
+    if (limitInstances && TotalCount() >= limitAmount) return nullptr;
+
+    const Transform& group = spawnPool->GetTransform();
+    if (Math::Approximately(position, Math::kZero)) position = group.Position();
+    if (Math::Approximately(rotation, Math::kNoRotation)) rotation = group.Rotation();
+
+    const Ref<SceneObject> instance = spawnPool->InstantiatePrefab(*prefab, position, rotation);
+    Register(*instance, true);
+    spawnPool->Park(*instance);
+    return instance;
+}
+
+void PrefabPool::DespawnInstance(SceneObject& instance, bool sendMessage) {
+    PooledInstanceData* record = PoolManager::GetInstanceData(instance);
+    if (record == nullptr || record->pool != this || !record->inUse) {
+        throw InvalidOperationException(fmt::format("{} is not in use from this pool.", instance.Name()));
+    }
+    record->inUse = false;
+    _despawned.AddLast(_spawned.Remove(record));
+
+    if (sendMessage) spawnPool->Notify(instance, &IPoolListener::OnDespawned);
+    instance.SetActive(false);
+    spawnPool->Park(instance);
+    if (cullDespawned && TotalCount() > cullAbove) PoolManager::TriggerPoolBalancing();
+}
+
+void PrefabPool::AddUnpooled(SceneObject& instance, bool despawn) {
+    if (despawn) instance.SetActive(false);
+    Register(instance, !despawn);
+}
+
+void PrefabPool::Register(SceneObject& instance, bool inUse) {
+    PooledInstanceData& record = PoolManager::RegisterInstance(
+        {.instance = &instance, .instanceId = instance.InstanceId(), .pool = this, .inUse = inUse});
+    (inUse ? _spawned : _despawned).AddLast(&record);
+    instance.SetName(fmt::format("{}{:03}", instance.Name(), TotalCount()));
+    PoolManager::OnObjectInstantiated(record.instance);
+}
+
+void PrefabPool::Discard(PooledInstanceData& record) {
+    const Ref<SceneObject> instance = record.instance;
+    (record.inUse ? _spawned : _despawned).Remove(&record);
+    PoolManager::UnregisterInstance(record);
+    if (instance && spawnPool) spawnPool->DestroyInstance(*instance);
+}
+
+void PrefabPool::CullOne() {
+    Discard(*_despawned.PeekLast());
+}
+
+void PrefabPool::DestroyAllInstances() {
+    while (TotalCount() > 0) {
+        Discard(DespawnedCount() > 0 ? *_despawned.PeekFirst() : *_spawned.PeekFirst());
+    }
+}
+
+void PrefabPool::SelfDestruct() {
+    DestroyAllInstances();
+    prefab.Reset();
+    spawnPool.Reset();
+}
+
+}  // namespace Brantel

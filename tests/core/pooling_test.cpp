@@ -1,0 +1,97 @@
+#include "core/pooling/pool_manager.h"
+#include "platform/scene/transform.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+class Pools : public SceneFixture {
+protected:
+    Pools() { PoolManager::PoolBalancingBehaviour = &SceneObject::Create("host")->GetTransform(); }
+
+    Ref<SpawnPool> pool = PoolManager::Pools().Create("Coins");
+    Ref<SceneObject> coin = SceneObject::Create("coin");
+    Shared<PrefabPool> coins = pool->GetPrefabPool(coin);
+};
+
+TEST_F(Pools, ReuseTheInstanceParkedLastAndReportMisuse) {
+    pool->GetTransform().SetPosition({5, 0, 0});
+    const auto first = pool->Spawn(coin);
+    const auto second = pool->Spawn(coin);
+    EXPECT_EQ(pool->ToString(), "coin(Clone)001, coin(Clone)002");
+    EXPECT_EQ(first->GetTransform().Position().x, 5);
+
+    pool->Despawn(second);
+    PoolManager::Despawn(first);
+    EXPECT_FALSE(first->IsActiveSelf());
+    EXPECT_EQ(pool->Spawn(coin), first);
+    EXPECT_EQ(first->GetTransform().Position().x, 0);
+
+    const ExpectError twice("has already been despawned");
+    const ExpectError unknown("coin not found in SpawnPool");
+    pool->Despawn(second);
+    pool->Despawn(coin);
+    EXPECT_EQ(pool->Count(), 1);
+}
+
+TEST_F(Pools, AtTheLimitRefuseOrTakeTheOldest) {
+    coins->limitInstances = true;
+    coins->limitAmount = 2;
+    const auto oldest = pool->Spawn(coin);
+    pool->Spawn(coin);
+    EXPECT_FALSE(pool->Spawn(coin));
+    coins->limitFIFO = true;
+    EXPECT_EQ(pool->Spawn(coin), oldest);
+}
+
+TEST_F(Pools, PreloadWithinTheBudgetOnceSwitchedOn) {
+    TestClock().SetBudgetCheckCost(TimeSpan::FromMilliseconds(1));
+    coins->preloadAmount = 30;
+    std::vector<float> progress;
+    PoolManager::BeginBalancing([&](float fraction) { progress.push_back(fraction); });
+    RunFrames(2);
+    EXPECT_EQ(coins->TotalCount(), 0);
+
+    PoolManager::SetBalancingEnabled(true);
+    ASSERT_TRUE(RunUntil([] { return !PoolManager::Working(); }));
+    EXPECT_EQ(coins->DespawnedCount(), 30);
+    EXPECT_GE(progress.size(), 6u);
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.back(), 1);
+}
+
+TEST_F(Pools, ASurplusInUseDoesNotHoldTheFrameAndIsCulledLater) {
+    coins->cullDespawned = true;
+    coins->cullAbove = 1;
+    for (int i = 0; i < 3; ++i) {
+        pool->Spawn(coin);
+    }
+    PoolManager::SetBalancingEnabled(true);
+    RunFrames(3);
+    pool->DespawnAll();
+    ASSERT_TRUE(RunUntil([] { return !PoolManager::Working(); }));
+    EXPECT_EQ(coins->TotalCount(), 1);
+}
+
+TEST_F(Pools, ARefusedDuplicateLeavesTheLivePoolRegistered) {
+    const ExpectError duplicate("already exists");
+    EXPECT_FALSE(PoolManager::Pools().Create("coinsPool"));
+    Spawn<SpawnPool>("CoinsPool")->GetObject().Destroy();
+    RunFrames();
+    EXPECT_EQ(PoolManager::Pools().Find("COINS"), pool);
+}
+
+TEST_F(Pools, ADestroyedTemplateTakesItsPoolAlongAtTheNextDespawn) {
+    const auto first = pool->Spawn(coin);
+    const auto second = pool->Spawn(coin);
+    coin->Destroy();
+    RunFrames();
+    PoolManager::Despawn(first);
+    RunFrames();
+    EXPECT_TRUE(pool->PrefabPools().empty());
+    EXPECT_FALSE(second);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
