@@ -1,0 +1,75 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/base/type.h"
+
+namespace Brantel {
+
+enum class FieldScope { Instance, Static };
+
+/// Questions about types that take more than one look at a descriptor. Only described types are searched.
+namespace ReflectionWrapper {
+
+/// Those of the root-most base first, then in the order described.
+std::span<const FieldInfo> GetFieldsForTree(const TypeInfo& type, FieldScope scope);
+/// Only those that the type itself declares.
+std::vector<const FieldInfo*> GetFields(const TypeInfo& type, FieldScope scope);
+
+/// Whether `type` is `parent` or has it among its bases and interfaces. False for no type, unless both are none.
+bool IsDerivedOrEqual(const TypeInfo* type, const TypeInfo* parent);
+/// `parent` itself included.
+std::vector<const TypeInfo*> GetDerivedTypes(const TypeInfo& parent);
+bool IsNullablePrimitive(const TypeInfo& type);
+/// A map's key and value types; the element type of any other container or handle.
+std::vector<const TypeInfo*> GetGenericArguments(const TypeInfo& type);
+
+/// The type's attributes; with `inherit`, those of its bases follow.
+std::vector<const Attribute*> GetCustomAttributes(const TypeInfo& type, bool inherit);
+[[noreturn]] void ThrowAmbiguousAttribute(const std::type_info& attribute);
+
+/// The one attribute that is a T, or null. Throws `InvalidOperationException` if there are several.
+template <class T>
+const T* GetCustomAttribute(const AttributeList& attributes) {
+    const T* found = nullptr;
+    for (const auto& attribute : attributes) {
+        const auto* match = dynamic_cast<const T*>(attribute.get());
+        if (match && found) ThrowAmbiguousAttribute(typeid(T));
+        if (match) found = match;
+    }
+    return found;
+}
+
+/// Whether the type or one of its bases carries a T.
+template <class T>
+bool IsAttributeDefined(const TypeInfo& type) {
+    for (const Attribute* attribute : GetCustomAttributes(type, true)) {
+        if (dynamic_cast<const T*>(attribute)) return true;
+    }
+    return false;
+}
+
+template <class T>
+std::vector<const TypeInfo*> GetTypesWithAttribute() {
+    std::vector<const TypeInfo*> types;
+    for (const TypeInfo* type : AllTypes()) {
+        if (IsAttributeDefined<T>(*type)) types.push_back(type);
+    }
+    return types;
+}
+
+}  // namespace ReflectionWrapper
+
+namespace SubTypeReflector {
+
+/// The classes that derive from `type` and are not abstract. Throws `ArgumentException` if it is no class.
+std::vector<const TypeInfo*> GetSubTypes(const TypeInfo& type);
+
+template <class T>
+std::vector<const TypeInfo*> GetSubTypes() {
+    return GetSubTypes(TypeOf<T>());
+}
+
+}  // namespace SubTypeReflector
+}  // namespace Brantel

@@ -1,0 +1,69 @@
+#include "json/string_cache.h"
+
+#include <utility>
+
+namespace Brantel {
+namespace {
+
+constexpr int kChunkLength = 10;
+constexpr int kBitsPerCharacter = 6;
+constexpr char16_t kLastAscii = 127;
+
+int64_t ShiftIn(int64_t key, char16_t character) {
+    return key << kBitsPerCharacter | (character & ((1 << kBitsPerCharacter) - 1));
+}
+
+}  // namespace
+
+int64_t StringCacheStringTokenBuilder::GetKey() {
+    const std::string_view chunk = _data.substr(0, kChunkLength);
+    _data.remove_prefix(chunk.size());
+    int64_t key = 0;
+    for (const char character : chunk) {
+        key = ShiftIn(key, static_cast<unsigned char>(character));
+    }
+    return key;
+}
+
+bool StringCacheCharTokenBuilder::AddKey(char16_t character) {
+    if (character < 'A' || character > kLastAscii) {
+        *this = {};
+        return true;
+    }
+    _key = ShiftIn(_key, character);
+    return ++_position == kChunkLength;
+}
+
+int64_t StringCacheCharTokenBuilder::GetKey() {
+    _position = 0;
+    return std::exchange(_key, 0);
+}
+
+void StringCache::Add(std::string_view text) {
+    StringCache* node = this;
+    for (StringCacheStringTokenBuilder chunks(text); !chunks.IsDone();) {
+        node = &node->GetOrCreate(chunks.GetKey());
+    }
+    node->_value = text;
+}
+
+const std::string* StringCache::GetValue(std::string_view text) const {
+    const StringCache* node = this;
+    for (StringCacheStringTokenBuilder chunks(text); node && !chunks.IsDone();) {
+        node = node->Get(chunks.GetKey());
+    }
+    return node ? node->Value() : nullptr;
+}
+
+StringCache& StringCache::GetOrCreate(int64_t key) {
+    std::unique_ptr<StringCache>& child = _subNodes[key];
+    if (!child) child = std::make_unique<StringCache>();
+    return *child;
+}
+
+const StringCache* StringCache::Get(int64_t key) const {
+    const auto found = _subNodes.find(key);
+    return found == _subNodes.end() ? nullptr : found->second.get();
+}
+
+}  // namespace Brantel

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "json/json_api.h"
+#include "json/json_errors.h"
+#include "json/reflection/reflection_wrapper.h"
+#include "json/reflection/string_enum_ids.h"
+#include "json/validation/example_data_models.h"
+#include "json/validation/json_schema_generator.h"
+#include "json/validation/validated_data_container.h"
+#include "json/validation/validation_attributes.h"
+#include "platform/base/describe.h"
+#include "tests/support/expect_log.h"
+
+namespace Brantel::SchemaTest {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+struct Ids : StringEnumIds<Ids> {
+    static constexpr std::string_view kB = "b";
+    static constexpr const char* kA = "a";
+};
+DESCRIBE(Ids) {
+    CONSTANT(kB);
+    CONSTANT(kA);
+}
+
+struct Rules {
+    MyFancyEnum Kind = MyFancyEnum::None;
+    std::vector<int> Costs;
+    OrderedMap<std::string, float> Odds;
+    std::string Id;
+    std::string Tint;
+};
+DESCRIBE(Rules) {
+    FIELD(Kind, "kind", kEnumAsString);
+    FIELD(Costs, RequiredIfAttribute("Kind", MyFancyEnum::Foo), MinimumValueAttribute(0));
+    FIELD(Odds, MaximumValueAttribute(0.5), TypedKeyReferenceAttribute(TypeOf<Ids>(), true));
+    FIELD(Id, EnumSchemaFromAttribute(TypeOf<Ids>()));
+    FIELD(Tint, HexColorStringAttribute());
+}
+
+struct Misfit {
+    std::string Name;
+    int Count = 0;
+};
+DESCRIBE(Misfit) {
+    FIELD(Count, EnumSchemaFromAttribute(TypeOf<Ids>()));
+    FIELD(Name, EnumSchemaFromAttribute(TypeOf<Rules>()), ArrayMinItemsAttribute(1));
+}
+
+Shared<JsonDict> Definition(const TypeInfo& type) {
+    return JsonSchemaGenerator::Generate(type)->GetDict("definitions")->GetDict(type.FullName());
+}
+
+TEST(JsonSchema, KeywordsMustSuitTheType) {
+    using Type = JsonSchema::Type;
+    JsonSchema schema(Type::String);
+    EXPECT_THROW(schema.SetMinItems(1), JsonSchemaGenerationException);
+    schema.AddType(Type::Object).AddRequired("a");
+    EXPECT_THROW(schema.SetPropertyNamesSchema(JsonSchema::Create()), JsonSchemaGenerationException);
+    EXPECT_EQ(schema.Serialize(), R"({"type":["string","object"],"required":["a"]})");
+    EXPECT_NO_THROW(JsonSchema().SetMinItems(1));
+}
+
+TEST(JsonSchema, AttributesBecomeConstraints) {
+    EXPECT_EQ(Definition(TypeOf<Rules>())->Serialize(), JsonDict::Deserialize(R"({
+        "type": "object",
+        "properties": {
+            "kind": {"type": "string", "enum": ["None", "Many", "Something", "Foo"]},
+            "Costs": {"type": "array", "items": {"type": "integer", "minimum": 0}},
+            "Odds": {"type": "object", "additionalProperties": {"type": "number", "maximum": 0.5},
+                     "propertyNames": {"type": "string", "$brantelClassReference": "Brantel.SchemaTest.Ids"}},
+            "Id": {"type": "string", "enum": ["b", "a"]},
+            "Tint": {"type": "string", "pattern": "^#([0-9a-fA-F]{6})$"}},
+        "allOf": [{"if": {"properties": {"kind": {"const": "Foo"}}}, "then": {"required": ["Costs"]}}]})")
+                                                            ->Serialize());
+
+    const Shared<JsonDict> example = Definition(TypeOf<ExampleDataModel>());
+    EXPECT_FALSE(example->GetBool("additionalProperties", true));
+    EXPECT_EQ(example->GetDict("properties")->GetDict("CompositeDudeHolder")->GetString("$ref"),
+              "#/definitions/Brantel.SubModel");
+    EXPECT_EQ(Definition(TypeOf<DictionaryContents>())->At("required"),
+              JsonValue(JsonList{"_myFloat", "notEvenAnEnum"}));
+}
+
+TEST(JsonSchema, RulesThatDoNotSuitTheirFieldFail) {
+    const Testing::ExpectError notText("Can't add enum values for Count");
+    const Testing::ExpectError noConstants("No enum values found for type Rules");
+    EXPECT_THAT([] { Definition(TypeOf<Misfit>()); }, testing::ThrowsMessage<JsonSchemaGenerationException>(
+                                                          testing::StrEq("Array property not found: Name")));
+}
+
+TEST(Reflection, FindsTypesAndConstants) {
+    EXPECT_THAT(Ids::GetFieldIdsArray(), ElementsAre("b", "a"));
+    EXPECT_THAT(ReflectionWrapper::GetTypesWithAttribute<ValidatableDataAttribute>(),
+                Contains(&TypeOf<ExampleDataModel>()));
+    EXPECT_THAT(SubTypeReflector::GetSubTypes<Asset>(), Contains(&TypeOf<ValidatedDataContainer>()));
+    EXPECT_THAT(FindUndescribedTypes(), ElementsAre());
+
+    const auto types = JsonApi::Deserialize<std::vector<SerializableSystemType>>(R"(["Brantel.SubModel","Old.Gone"])");
+    EXPECT_EQ(types.at(0).SystemType(), &TypeOf<SubModel>());
+    EXPECT_EQ(types.at(1).SystemType(), nullptr);
+    EXPECT_EQ(types.at(1).ToString(), "Old.Gone");
+}
+
+}  // namespace Brantel::SchemaTest

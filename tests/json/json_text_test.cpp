@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include <bit>
+#include <random>
+#include <thread>
+
+#include "json/json_api.h"
+#include "json/json_context.h"
+#include "json/json_errors.h"
+#include "json/string_cache.h"
+#include "tests/support/expect_log.h"
+
+namespace Brantel {
+namespace {
+
+using Testing::ExpectError;
+
+std::string Rewritten(std::string_view json) {
+    return JsonApi::SerializeDom(JsonApi::DeserializeDom(json)).value();
+}
+
+TEST(JsonText, ReadsLenientlyAndWritesCompactAscii) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[,1,,2,]", "[1,2]"},
+        {R"( {,, "A" : 1, "b":[], "a":2,,} trailing)", R"({"A":2,"b":[]})"},
+        {R"({"a":{"x":1},"a":null})", R"({"a":null})"},
+        {"truex", "true"},
+        {"\xEF\xBB\xBF[false]", "[false]"},
+        {"[0x1F,0xFFFFFFFF,0x100000000]", "[31,-1,4294967296]"},
+        {"[-0.25e2,3.0,1.0e20,1.0E-5,1.0e-999]", "[-25,3,1.0E+20,1.0E-05,0]"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {R"("a\u0041\q\/\"\\\b\f\n\r\t\u000B")", R"("aA/\"\\\b\f\n\r\t\u000b")"},
+        {R"(["é😀","\ud83d\ude00","\ud83d"])", R"(["\u00e9\ud83d\ude00","\ud83d\ude00","\ufffd"])"},
+        {R"({"É":1,"é":2})", R"({"\u00c9":2})"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Rewritten(text), expected) << text;
+        EXPECT_TRUE(JsonApi::LastDecodeSuccessful());
+    }
+}
+
+TEST(JsonText, MalformedTextIsALoggedFailure) {
+    const std::pair<std::string, int> cases[] = {
+        {"   ", 0},
+        {"}", 0},
+        {"tru", 0},
+        {"+1", 0},
+        {"1e5", 3},
+        {"0x", 2},
+        {"1.2.3", 5},
+        {"1.0e999", 7},
+        {"9223372036854775808", 19},
+        {"[1, }", 4},
+        {R"({"a":1)", 6},
+        {R"({"a":{"b" 1},"c":2})", 11},
+        {R"(["abc)", 5},
+        {R"("a\u00")", 4},
+        {R"("a\u00G1")", 7},
+        {R"("a\)", 3},
+        {std::string(100'000, '['), 513},
+    };
+    const ExpectError anything;
+    for (const auto& [text, index] : cases) {
+        const Testing::LogCapture log;
+        EXPECT_TRUE(JsonApi::DeserializeDom(text).IsNull());
+        EXPECT_EQ(JsonApi::GetLastErrorIndex(), index) << text.substr(0, 30);
+        EXPECT_TRUE(log.Contains("Failed to parse Json at index"));
+    }
+}
+
+TEST(JsonText, TheLastErrorBelongsToItsThreadAndOutlivesAnEmptyText) {
+    const ExpectError anything;
+    JsonApi::DeserializeDom("[0, 1e5, 2, 3, 4, 5, 6, 7, 8, 9, 10]");
+    JsonApi::DeserializeDom("");
+    std::jthread([] { JsonApi::DeserializeDom("1"); }).join();
+    EXPECT_EQ(JsonApi::GetLastErrorSnippet(), ", 1e5, 2, 3, 4, 5, 6,");
+}
+
+TEST(JsonText, EveryFiniteDoubleReadsBack) {
+    std::mt19937_64 random(1);
+    std::vector<double> numbers = {1e15, 1e17, 9.3e18, 1e19, 123456789012345678901.0, 5e-324, 0.1f};
+    while (numbers.size() < 3000) {
+        const double number = std::bit_cast<double>(random());
+        if (std::isfinite(number)) numbers.push_back(number);
+    }
+    for (const double number : numbers) {
+        ASSERT_EQ(JsonApi::DeserializeDom(*JsonApi::SerializeDom(number)).AsNumber(), number);
+    }
+}
+
+TEST(JsonText, RefusesWhatTextCannotHold) {
+    EXPECT_THROW(JsonApi::SerializeDom(std::nan("")), JsonSerializationException);
+    EXPECT_THROW(JsonApi::SerializeDom(HUGE_VAL), JsonSerializationException);
+    EXPECT_EQ(JsonApi::SerializeDom(JsonList{1, JsonValue::FromBytes("x")}), std::nullopt);
+
+    const auto cycle = MakeShared<JsonList>();
+    cycle->Add(cycle);
+    EXPECT_EQ(JsonApi::SerializeDom(cycle), std::nullopt);
+    cycle->Clear();
+}
+
+TEST(JsonText, Indents) {
+    JsonContext context;
+    context.RemoveWhitespace = false;
+    EXPECT_EQ(JsonApi::SerializeDom(JsonApi::DeserializeDom(R"({"b":[1,2],"c":{},"d":[]})"), &context),
+              "{\n\t\"b\":[\n\t\t1,\n\t\t2\n\t],\n\t\"c\":{\n\t},\n\t\"d\":[]\n}");
+    EXPECT_EQ(JsonApi::BeautifyJson(R"({"a":["x{\",\\",2]})"), "{\n\t\"a\": [\n\t\t\"x{\\\",\\\\\",\n\t\t2\n\t]\n}");
+}
+
+TEST(JsonDom, GettersConvertOrGiveTheDefault) {
+    const std::pair<const char*, int> cases[] = {
+        {"2.5", 2},  {"3.5", 4},        {"null", 0},   {"\"12\"", 12}, {"\"x\"", 7},
+        {"true", 1}, {"4294967296", 7}, {"1.0e30", 7}, {"[]", 7},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(JsonDict::Deserialize(std::string("{\"N\":") + value + "}")->GetInt("n", 7), expected) << value;
+    }
+    const auto dict = JsonDict::Deserialize(R"({"minus":-1,"text":"true","none":null})");
+    EXPECT_EQ(dict->GetUInt32("minus", 5), 5u);
+    EXPECT_FALSE(dict->GetBool("text"));
+    EXPECT_EQ(dict->GetString("none", "d"), "");
+    EXPECT_EQ(dict->GetString("minus", "d"), "d");
+    EXPECT_THROW(dict->GetOrCreateDict("none"), ArgumentException);
+    EXPECT_EQ(dict->GetOrCreateList("new"), dict->GetList("NEW"));
+    EXPECT_EQ(JsonList::ParseString("[null]")->GetString(0, "d"), "d");
+    EXPECT_THROW(JsonList::ParseString("[1]")->GetInt(1), ArgumentOutOfRangeException);
+    EXPECT_FALSE(JsonList::ParseString("{}"));
+}
+
+TEST(JsonDom, EmptyContainersAreNotShared) {
+    JsonDict::Deserialize("{}")->Set("a", 1);
+    JsonList::ParseString("[]")->Add(1);
+    EXPECT_EQ(Rewritten("[{},[]]"), "[{},[]]");
+}
+
+TEST(JsonDom, LargeObjectsKeepOrderAndIgnoreCaseAfterARemoval) {
+    JsonDict dict;
+    for (int index = 0; index < 100; ++index) {
+        dict.Add("Key" + std::to_string(index), index);
+    }
+    EXPECT_TRUE(dict.Remove("key0"));
+    dict.Set("KEY1", -1);
+    EXPECT_EQ(*dict.begin(), JsonDict::Entry("Key1", -1));
+    EXPECT_EQ(dict.GetInt("kEy99"), 99);
+    EXPECT_EQ(dict.Count(), 99);
+}
+
+TEST(StringCache, FindsWholeStringsByTheirChunks) {
+    StringCache cache;
+    for (const char* text : {"name", "a1", "twentyFiveCharactersInAll"}) {
+        cache.Add(text);
+        EXPECT_EQ(*cache.GetValue(text), text);
+    }
+    EXPECT_EQ(*cache.GetValue("aq"), "a1");
+    for (const char* text : {"nam", "names", "twentyFive"}) {
+        EXPECT_EQ(cache.GetValue(text), nullptr) << text;
+    }
+}
+
+}  // namespace
+}  // namespace Brantel
