@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Brantel {
+
+/// Paths and folders, mostly for tools. File errors pass to the caller. The system's separator is "/", so there are no
+/// slashes to fix in results.
+namespace FileUtility {
+
+std::string ConvertToPathWithBackSlashes(std::string path);
+std::string ConvertToPathWithForwardSlashes(std::string path);
+/// False only for an http, https or ftp address.
+bool IsLocalPath(std::string path);
+/// A rooted `pathB` stands alone.
+std::string CombinePaths(std::string_view pathA, std::string_view pathB);
+
+/// Both are relative to the working directory. The first gives the path as the text of a relative address.
+std::string ConvertAbsolutePathToAssetFolderRelativePath(std::string_view absolutePath);
+std::string ConvertAssetFolderRelativePathToAbsolutePath(std::string_view assetFolderRelativePath);
+
+/// The files that match a pattern of "*" and "?", breadth first. A folder that cannot be listed is logged and skipped.
+std::vector<std::filesystem::path> GetFiles(const std::filesystem::path& directoryPath,
+                                            const std::string& fileSearchPattern);
+/// Every file, depth first; none if there is no such folder.
+std::vector<std::filesystem::path> GetAllFilesInDirectoryRecursive(const std::filesystem::path& path);
+
+/// Also renames that change only the letter case. The destination must not exist.
+void MoveDirectory(const std::filesystem::path& path, const std::filesystem::path& newPath);
+
+/// Leaves out ".meta" files and never overwrites: an existing file ends the copy with an error.
+void DirectoryCopy(const std::filesystem::path& sourceDirName, const std::filesystem::path& destDirName,
+                   bool copySubDirs);
+/// The same, but does nothing if the source is missing or the destination cannot be created.
+void DirectoryCopySafe(const std::filesystem::path& sourceDirName, const std::filesystem::path& destDirName,
+                       bool copySubDirs);
+
+}  // namespace FileUtility
+
+namespace PathUtility {
+
+/// A rooted part starts the path again.
+std::string CombinePaths(const std::vector<std::string>& paths);
+
+}  // namespace PathUtility
+
+namespace UriExtensions {
+
+/// Appends path segments with exactly one "/" at each joint.
+std::string Append(std::string_view uri, const std::vector<std::string>& paths);
+
+}  // namespace UriExtensions
+}  // namespace Brantel

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "libs/core/storage/convert.h"
+#include "libs/core/storage/encrypted_file_storage.h"
+#include "libs/core/storage/paths.h"
+#include "platform/base/clock.h"
+#include "platform/base/workers.h"
+#include "tests/support/pump.h"
+#include "tests/support/temp_folder.h"
+
+namespace Brantel::Testing {
+namespace {
+
+class StorageTest : public testing::Test {
+protected:
+    std::set<std::string> Files() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "store")) {
+            names.insert(entry.path().filename());
+        }
+        return names;
+    }
+
+    TempFolder folder;
+    FileStorage storage{folder / "store"};
+};
+
+TEST_F(StorageTest, KeysCannotLeaveTheDirectory) {
+    storage.Write("../a", "1");
+    storage.WriteTransactional("..\\..\\b", "2");
+    EXPECT_EQ(Files(), (std::set<std::string>{".._a", ".._.._b"}));
+    for (const char* key : {"", ".", ".."}) {
+        EXPECT_THROW(storage.Write(key, "x"), ArgumentException);
+    }
+    EXPECT_THROW(storage.Read("missing"), FileNotFoundException);
+    EXPECT_EQ(Paths::Join({"/data/", "\\store/", "", "x"}), "/data/store//x");
+}
+
+TEST_F(StorageTest, MoveReplacesTheDestinationButNeverItsOwnSource) {
+    storage.Write("a/b", "new");
+    storage.Write("c", "old");
+    storage.Move("a/b", "a_b");
+    storage.Move("a_b", "c");
+    EXPECT_EQ(Files(), std::set<std::string>{"c"});
+    EXPECT_EQ(storage.Read("c"), "new");
+    EXPECT_THROW(storage.Move("a_b", "c"), FileNotFoundException);
+}
+
+TEST_F(StorageTest, BackgroundWritesLandInOrderUnlessCancelled) {
+    const CancellationTokenSource canceled;
+    canceled.Cancel();
+    for (int i = 1; i <= 10; ++i) {
+        FileStorage(folder / "store").WriteTransactional("save", std::to_string(i), {});
+    }
+    EXPECT_THROW(Await(storage.WriteTransactional("save", "no", canceled.Token())), OperationCanceledException);
+    EXPECT_EQ(Await(storage.Read("save", {})), "10");
+}
+
+TEST_F(StorageTest, PrunesByKeyAndByLastUse) {
+    ManualClock clock;
+    Await(storage.Clear({}));
+    for (const char* key : {"a/read", "unread", "A_READ"}) {
+        storage.Write(key, "");
+    }
+    Await(storage.Prune({"a/read", "unread"}, {}));
+    EXPECT_EQ(Files().size(), 2U);
+
+    clock.AdvanceSeconds(60);
+    storage.Read("a/read");
+    Await(storage.Prune(Clock::LocalNow(), {}));
+    EXPECT_EQ(Files(), std::set<std::string>{"a_read"});
+}
+
+TEST_F(StorageTest, AFullDiskIsAnErrorAndKeepsTheOldFile) {
+    storage.WriteTransactional("save", "old");
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit small{1 << 20, original.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const ScopeExit restore([&] { setrlimit(RLIMIT_FSIZE, &original); });
+
+    const std::string tooLarge(2 << 20, 'x');
+    EXPECT_THROW(storage.WriteTransactional("save", tooLarge), IOException);
+    EXPECT_EQ(storage.Read("save"), "old");
+    EXPECT_EQ(Files(), std::set<std::string>{"save"});
+    EXPECT_THROW(storage.Write("plain", tooLarge), IOException);
+}
+
+TEST_F(StorageTest, AKilledWriterLeavesTheOldFileOrTheNewOne) {
+    const std::string versions[] = {std::string(900'000, 'a'), std::string(700'000, 'b')};
+    storage.WriteTransactional("save", versions[0]);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int i = 0;; ++i) {
+                storage.WriteTransactional("save", versions[i % 2]);
+            }
+        }
+        usleep(round * 500);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string left = storage.Read("save");
+        ASSERT_TRUE(left == versions[0] || left == versions[1]) << "round " << round;
+    }
+}
+
+TEST_F(StorageTest, EncryptedFilesDifferEachTimeAndReadBack) {
+    const Shared<IStorage> encrypted = EncryptedFileStorageFactory({}, folder.Path()).Create({"store"});
+    const std::string data(10'000, 'x');
+    encrypted->Write("a", data);
+    Await(encrypted->WriteTransactional("b", data, {}));
+    EXPECT_NE(storage.Read("a").substr(32), storage.Read("b").substr(32));
+    EXPECT_EQ(encrypted->Stat("a").Length, 10'032);
+    EXPECT_EQ(Await(encrypted->Read("a", {})), data);
+    EXPECT_EQ(Convert::ToBytes(*encrypted->ReadStream("b")), data);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
