@@ -1,0 +1,122 @@
+#include <cstdlib>
+
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/graphics/mesh_modifier.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/render/material.h"
+#include "platform/scene/scene_template.h"
+#include "tests/platform/canvas/canvas_fixture.h"
+#include "tests/support/offscreen_gl.h"
+
+namespace Brantel {
+namespace {
+
+using CanvasDrawing = Testing::CanvasFixture;
+
+class CountingModifier : public MeshModifier {
+public:
+    void ModifyMesh(UiMesh& /*mesh*/) override { ++runs; }
+
+    int runs = 0;
+};
+
+float AreaOf(const UiMesh& mesh) {
+    float area = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return mesh.vertices[mesh.indices[i + n]].position; };
+        area += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+    }
+    return area;
+}
+
+TEST_F(CanvasDrawing, ImagesCoverWhatTheirTypeSays) {
+    const std::tuple<const char*, Rect, float> cases[] = {
+        {R"("sprite": "ui_panel")", {0, 0, 200, 100}, 20000},
+        {R"("sprite": "ui_circle", "preserveAspect": true)", {50, 0, 100, 100}, 10000},
+        {R"("sprite": "ui_circle", "type": "tiled", "pixelScale": 0.25)", {0, 0, 200, 100}, 20000},
+        {R"("type": "filled", "fillAmount": 0.25, "fillOrigin": "right")", {150, 0, 50, 100}, 5000},
+        {R"("type": "filled", "fillAmount": 0.5, "fillMethod": "vertical")", {0, 0, 200, 50}, 10000},
+        {R"("type": "filled", "fillAmount": 0.375, "fillMethod": "radial", "fillOrigin": "top")", {100, 0, 100, 100}, 7500},
+        {R"("sprite": "ui_rounded", "type": "slicedFilled", "fillAmount": 0.1)", {0, 0, 20, 100}, 2000},
+        {R"("type": "slicedFilled", "fillAmount": 0)", {}, 0},
+    };
+    for (const auto& [fields, extent, area] : cases) {
+        SCOPED_TRACE(fields);
+        Show(fmt::format(R"("image": {{"anchor": "bottomLeft", "size": [200, 100], "components": {{"Image": {{ {} }}}}}})", fields));
+        const UiMesh& mesh = Get<Image>("image").Mesh();
+        EXPECT_NEAR(AreaOf(mesh), area, 0.5f);
+        EXPECT_LT(glm::distance(mesh.Extent().Min(), extent.Min()) + glm::distance(mesh.Extent().Max(), extent.Max()), 0.01f);
+    }
+}
+
+TEST_F(CanvasDrawing, MeshesAreRebuiltOnlyAfterAChange) {
+    Show(R"("image": {"solid": "#ffffff", "size": 100})");
+    Image& image = Get<Image>("image");
+    const Ref<CountingModifier> modifier = Named("image").AddComponent<CountingModifier>();
+    const auto rebuilds = [&] {
+        Step();
+        image.Mesh();
+        return std::exchange(modifier->runs, 0);
+    };
+    EXPECT_EQ(rebuilds(), 1);
+    image.SetColor(Color::White());
+    image.GetRectTransform().SetAnchoredPosition({50, 50});
+    EXPECT_EQ(rebuilds(), 0);
+    image.GetRectTransform().SetSize({10, 10});
+    EXPECT_EQ(rebuilds(), 1);
+    modifier->SetEnabled(false);
+    modifier->SetEnabled(true);
+    EXPECT_EQ(rebuilds(), 1);
+}
+
+TEST_F(CanvasDrawing, PixelsShowOrderMasksAlphaEffectsAndText) {
+    const Testing::OffscreenGl gl({108, 192});
+    Show(R"("back": {"solid": "#0000ff"},
+            "window": {"mask": true, "anchor": "bottomLeft", "size": 200, "children": {"big": {"solid": "#ff0000", "size": 900}}},
+            "over": {"solid": "#00ff00", "anchor": "bottomLeft", "size": 100},
+            "faded": {"alpha": 0.5, "anchor": "bottomRight", "size": 200, "children": {"white": {"solid": "#ffffff"}}},
+            "grey": {"solid": "#00ff00", "effect": "ui_greyscale", "anchor": "topLeft", "size": 200},
+            "wipe": {"solid": "#ff0000", "effect": "ui_wipe", "anchor": "topRight", "size": [800, 200]},
+            "letter": {"font": "font_display", "literal": "<color=#ffff00>I</color>", "fontSize": 900})");
+    Get<Image>("wipe").GetMaterial()->SetFloat("_MaskProgress", 0.6f);
+    const Bitmap picture = Graphics::Capture();
+    const std::tuple<int, int, Color32> samples[] = {
+        {5, 5, {0, 255, 0}},     {15, 15, {255, 0, 0}},   {25, 15, {0, 0, 255}},   {100, 10, {128, 128, 255}},
+        {10, 180, {150, 150, 150}}, {35, 180, {255, 0, 0}}, {100, 180, {0, 0, 255}}, {54, 96, {255, 255, 0}},
+        {43, 96, {0x26, 0x21, 0x50}}, {30, 96, {0, 0, 255}},
+    };
+    for (const auto& [x, y, expected] : samples) {
+        const Vector4 actual = picture.At(x, y).ToColor().ToVector();
+        EXPECT_LT(glm::distance(actual, expected.ToColor().ToVector()), 0.02f)
+            << fmt::format("at {}, {}: {}", x, y, picture.At(x, y).ToColor().ToHtmlRgb());
+    }
+}
+
+TEST_F(CanvasDrawing, TheRowsOfAListShareTheirDraws) {
+    const Testing::OffscreenGl gl({108, 192});
+    Show(R"("list": "kit/list")");
+    for (int row = 0; row < 50; ++row) {
+        Assets::Load<SceneTemplate>("canvas_gallery_row")->Instantiate(Named("content"));
+    }
+    Step();
+    Graphics::RenderFrame();
+    EXPECT_LE(Graphics::Statistics().drawCalls, 5);
+    const int triangles = Graphics::Statistics().triangles;
+    Named("content").Child(49)->SetActive(false);
+    Step();
+    Graphics::RenderFrame();
+    EXPECT_EQ(Graphics::Statistics().triangles, triangles) << "rows out of view are not drawn";
+}
+
+TEST_F(CanvasDrawing, Shot) {
+    const Testing::OffscreenGl gl({540, 960});
+    auto root = Assets::Load<SceneTemplate>("canvas_gallery")->Instantiate();
+    Step();
+    Graphics::Capture().SavePng("/tmp/canvas_a.png");
+    root->FindDescendant("popup")->SetActive(true);
+    Step();
+    Graphics::Capture().SavePng("/tmp/canvas_b.png");
+}
+
+}  // namespace
+}  // namespace Brantel

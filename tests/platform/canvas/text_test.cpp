@@ -1,0 +1,113 @@
+#include "platform/assets/catalog.h"
+#include "platform/assets/content_node.h"
+#include "platform/canvas/canvas_shorthands.h"
+#include "platform/canvas/text/font.h"
+#include "platform/canvas/text/rich_text.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/canvas/ui_queries.h"
+#include "tests/platform/canvas/canvas_fixture.h"
+
+namespace Brantel {
+namespace {
+
+using CanvasText = Testing::CanvasFixture;
+
+TEST(RichTextTags, AreTakenOutAndTheRestStays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a<br>b\\nc", "a\nb\nc"},
+        {"1 < 2 <color=#FF0000>é</color> > 0", "1 < 2 é > 0"},
+        {"<color=#nonsense>a</color></link>", "<color=#nonsense>a"},
+        {"<other>a\\b<", "<other>a\\b<"},
+        {"bad \xFF byte", "bad \uFFFD byte"},
+        {"", ""},
+    };
+    for (const auto& [markup, shown] : cases) {
+        EXPECT_EQ(RichText::Parse(markup).ToUtf8(), shown);
+    }
+}
+
+TEST(RichTextTags, Nest) {
+    const RichText text = RichText::Parse("<color=#FF0000>a<link=\"x?y=1\"><color=#00FF0080>b</color>c</link></color>d");
+    EXPECT_EQ(text.styles[1].color, Color32(0, 255, 0, 128));
+    EXPECT_EQ(text.styles[2].color, Color32(255, 0, 0));
+    EXPECT_FALSE(text.styles[3].color);
+    EXPECT_EQ(text.links.at(text.styles[2].link), "x?y=1");
+    EXPECT_EQ(text.styles[3].link, RichText::kNoLink);
+}
+
+TEST_F(CanvasText, LinesBreakWhereAReaderExpects) {
+    Show(R"("words": {"literal": "", "size": [230, 2000], "fontSize": 50, "TextLabel.autoSize": false})");
+    TextLabel& label = Get<TextLabel>("words");
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"engine engine engine", 3, false}, {"engine              ", 1, false}, {"a<br><br>b", 3, false},
+        {"列車列車列車列車列", 3, false},   {"engine\u00A0engine", 2, true},
+    };
+    for (const auto& [text, lines, overflows] : cases) {
+        label.SetText(text);
+        EXPECT_EQ(label.LineCount(), lines) << text;
+        EXPECT_EQ(label.Overflows(), overflows) << text;
+    }
+}
+
+TEST_F(CanvasText, AutoSizeShrinksToFitAndCanBeFrozenWhileInactive) {
+    Show(R"("score": {"literal": "1", "size": [200, 80], "fontSize": 60, "active": false})");
+    TextLabel& label = Get<TextLabel>("score");
+    const auto fit = [&](const char* text) {
+        label.SetText(text);
+        label.SetAutoSize(true);
+        const float chosen = label.FontSize();
+        label.SetAutoSize(false);
+        label.SetFontSize(chosen);
+        return chosen;
+    };
+    EXPECT_EQ(fit("0"), 60);
+    EXPECT_LT(fit("00000000"), 50);
+    EXPECT_NEAR(label.PreferredSize(kAxisX), 200, 2);
+    EXPECT_THAT(UiQueries::TextFaults(Named("score")), testing::IsEmpty());
+    EXPECT_EQ(fit("00"), 60);
+    EXPECT_EQ(fit("0000000000000000000000000000000000000000"), 30);
+    EXPECT_THAT(UiQueries::TextFaults(Named("score")), testing::ElementsAre(testing::HasSubstr("does not fit")));
+}
+
+TEST_F(CanvasText, LinksAreFoundUnderThePointer) {
+    Show(R"("words": {"literal": "<link=a>first</link><br>plain<br><link=b>second</link>", "fontSize": 50})");
+    TextLabel& label = Get<TextLabel>("words");
+    EXPECT_FALSE(label.LinkAt({540, 960}, nullptr));
+    EXPECT_FALSE(label.LinkAt({900, 900}, nullptr));
+    const std::optional<TextLink> link = label.LinkAt({540, 900}, nullptr);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->Id, "b");
+    EXPECT_EQ(link->Index, 1);
+}
+
+TEST_F(CanvasText, FallbacksAndBlanksReachTextsOnScreen) {
+    const auto bare = MakeShared<Font>(Assets::Load<Typeface>("typeface_body"));
+    const auto fallback = MakeShared<Font>(Assets::Load<Typeface>("typeface_cjk"));
+    Fonts::SetDefault(bare);
+    Show(R"("words": {"literal": "駅_", "fontSize": 100, "fit": "both"})");
+    EXPECT_TRUE(Get<TextLabel>("words").HasMissingCharacters());
+
+    Fonts::AddFallback(fallback);
+    Fonts::AddFallback(fallback);
+    Fonts::RemoveFallback(fallback);
+    bare->SetBlankCharacter(U'_', 0.5f);
+    Step();
+    EXPECT_FALSE(Get<TextLabel>("words").HasMissingCharacters());
+    EXPECT_NEAR(Get<RectTransform>("words").Width(), 150, 0.1f);
+}
+
+TEST_F(CanvasText, ADamagedFontIsAFailedLoad) {
+    Catalog::AddInline("broken", "typeface", "not a font");
+    EXPECT_THROW(Assets::Load<Typeface>("broken"), ContentException);
+}
+
+TEST_F(CanvasText, TextKeysGoToTheExpanderWithTheLabel) {
+    const TextKeyExpander expander([](const ContentNode& key, ObjectRecipe& label) {
+        if (!key.IsNull()) label.SetField("TextLabel", "text", key.MakeText("looked up " + key.AsText()));
+    });
+    Show(R"("popup": {"extends": "kit/popup", "title": "ui.pause"}, "number": {"literal": "12"})");
+    EXPECT_THAT(UiQueries::VisibleTexts(), testing::ElementsAre("looked up ui.pause", "12"));
+}
+
+}  // namespace
+}  // namespace Brantel
