@@ -15,6 +15,21 @@ namespace {
 // An overlay has no camera, so its rays start this far in front of what they test.
 constexpr float kOverlayEyeDistance = 10000;
 
+std::array<Vector3, 4> CornersOf(const Rect& rect) {
+    const Vector2 high = rect.Max();
+    return {{{rect.x, rect.y, 0}, {rect.x, high.y, 0}, {high.x, high.y, 0}, {high.x, rect.y, 0}}};
+}
+
+/// Towards an ancestor this stays clear of world space, so it is exact even while that ancestor is scaled to nothing.
+Matrix4 MatrixBetween(const Transform& from, const Transform& to) {
+    if (!from.GetObject().IsDescendantOf(to)) return to.WorldToLocal() * from.LocalToWorld();
+    Matrix4 matrix(1);
+    for (const Transform* step = &from; step != &to; step = step->Parent().Get()) {
+        matrix = Math::Compose(step->LocalPosition(), step->LocalRotation(), step->LocalScale()) * matrix;
+    }
+    return matrix;
+}
+
 template <class Project>
 Rect Enclose(const std::array<Vector3, 4>& corners, Project project) {
     Vector2 low(Math::kInfinity);
@@ -94,15 +109,16 @@ Rect RectTransform::ParentRect() const {
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
-    const Rect rect = LocalRect();
-    const Vector2 high = rect.Max();
-    return {TransformPoint({rect.x, rect.y, 0}), TransformPoint({rect.x, high.y, 0}),
-            TransformPoint({high.x, high.y, 0}), TransformPoint({high.x, rect.y, 0})};
+    std::array<Vector3, 4> corners = CornersOf(LocalRect());
+    for (Vector3& corner : corners) {
+        corner = TransformPoint(corner);
+    }
+    return corners;
 }
 
 Rect RectTransform::RectIn(const Transform& space) const {
-    const Matrix4 toLocal = space.WorldToLocal();
-    return Enclose(WorldCorners(), [&](Vector3 corner) { return Math::TransformPoint(toLocal, corner); });
+    const Matrix4 toSpace = MatrixBetween(*this, space);
+    return Enclose(CornersOf(LocalRect()), [&](Vector3 corner) { return Math::TransformPoint(toSpace, corner); });
 }
 
 std::optional<Vector2> RectTransform::ScreenToLocal(Vector2 screen, const Camera* camera) const {

@@ -36,16 +36,20 @@ TEST_F(CanvasDrawing, ImagesCoverWhatTheirTypeSays) {
         {R"("sprite": "ui_circle", "type": "tiled", "pixelScale": 0.25)", {0, 0, 200, 100}, 20000},
         {R"("type": "filled", "fillAmount": 0.25, "fillOrigin": "right")", {150, 0, 50, 100}, 5000},
         {R"("type": "filled", "fillAmount": 0.5, "fillMethod": "vertical")", {0, 0, 200, 50}, 10000},
-        {R"("type": "filled", "fillAmount": 0.375, "fillMethod": "radial", "fillOrigin": "top")", {100, 0, 100, 100}, 7500},
+        {R"("type": "filled", "fillAmount": 0.375, "fillMethod": "radial", "fillOrigin": "top")",
+         {100, 0, 100, 100},
+         7500},
         {R"("sprite": "ui_rounded", "type": "slicedFilled", "fillAmount": 0.1)", {0, 0, 20, 100}, 2000},
         {R"("type": "slicedFilled", "fillAmount": 0)", {}, 0},
     };
     for (const auto& [fields, extent, area] : cases) {
         SCOPED_TRACE(fields);
-        Show(fmt::format(R"("image": {{"anchor": "bottomLeft", "size": [200, 100], "components": {{"Image": {{ {} }}}}}})", fields));
+        Show(fmt::format(
+            R"("image": {{"anchor": "bottomLeft", "size": [200, 100], "components": {{"Image": {{ {} }}}}}})", fields));
         const UiMesh& mesh = Get<Image>("image").Mesh();
         EXPECT_NEAR(AreaOf(mesh), area, 0.5f);
-        EXPECT_LT(glm::distance(mesh.Extent().Min(), extent.Min()) + glm::distance(mesh.Extent().Max(), extent.Max()), 0.01f);
+        EXPECT_LT(glm::distance(mesh.Extent().Min(), extent.Min()) + glm::distance(mesh.Extent().Max(), extent.Max()),
+                  0.01f);
     }
 }
 
@@ -81,8 +85,8 @@ TEST_F(CanvasDrawing, PixelsShowOrderMasksAlphaEffectsAndText) {
     Get<Image>("wipe").GetMaterial()->SetFloat("_MaskProgress", 0.6f);
     const Bitmap picture = Graphics::Capture();
     const std::tuple<int, int, Color32> samples[] = {
-        {5, 5, {0, 255, 0}},     {15, 15, {255, 0, 0}},   {25, 15, {0, 0, 255}},   {100, 10, {128, 128, 255}},
-        {10, 180, {150, 150, 150}}, {35, 180, {255, 0, 0}}, {100, 180, {0, 0, 255}}, {54, 96, {255, 255, 0}},
+        {5, 5, {0, 255, 0}},          {15, 15, {255, 0, 0}},  {25, 15, {0, 0, 255}},   {100, 10, {128, 128, 255}},
+        {10, 180, {150, 150, 150}},   {35, 180, {255, 0, 0}}, {100, 180, {0, 0, 255}}, {54, 96, {255, 255, 0}},
         {43, 96, {0x26, 0x21, 0x50}}, {30, 96, {0, 0, 255}},
     };
     for (const auto& [x, y, expected] : samples) {

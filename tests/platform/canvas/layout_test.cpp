@@ -107,7 +107,8 @@ TEST_F(CanvasLayout, ChildrenShrinkTowardsTheirMinimumWhenRoomIsShort) {
 }
 
 TEST_F(CanvasLayout, NestedGroupsFitWrappedTextAtOnceEvenWhileInactive) {
-    Show(R"("card": {"anchor": "topLeft", "width": 300, "fit": "height", "column": {"spacing": 10, "padding": 5}, "children": {
+    Show(
+        R"("card": {"anchor": "topLeft", "width": 300, "fit": "height", "column": {"spacing": 10, "padding": 5}, "children": {
               "inner": {"column": 0, "children": {"words": {"literal": "one", "fontSize": 50}}}, "foot": {"height": 30}}})");
     ExpectOnScreen("card", {0, 1810, 300, 110});
 

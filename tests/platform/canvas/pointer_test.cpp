@@ -169,10 +169,19 @@ TEST_F(CanvasPointers, AListTakesTheWheelAndForwardedDrags) {
     EXPECT_FALSE(list.IsDragging()) << "the drag must end though the row that forwarded it is gone";
 }
 
+TEST_F(CanvasPointers, AListKeepsItsPlaceWhileItsPopupIsScaledToNothing) {
+    ScrollView& list = ShowList();
+    list.SetVerticalPosition(0.5f);
+    list.GetTransform().SetLocalScale(Math::kZero);
+    Step(10);
+    list.GetTransform().SetLocalScale(Math::kOne);
+    EXPECT_NEAR(list.VerticalPosition(), 0.5f, 1e-4f);
+}
+
 TEST_F(CanvasPointers, ADragAcrossAStripScrollsTheListAroundIt) {
     ScrollView& list = ShowList();
-    const Ref<SceneObject> strip =
-        SpawnJson(R"({"extends": "kit/strip", "overrides": {"content": {"children": {"wide": {"width": 1384}}}}})", Named("row"));
+    const Ref<SceneObject> strip = SpawnJson(
+        R"({"extends": "kit/strip", "overrides": {"content": {"children": {"wide": {"width": 1384}}}}})", Named("row"));
     Step();
     Press({300, 300});
     Move({200, 310});

@@ -27,7 +27,8 @@ TEST(RichTextTags, AreTakenOutAndTheRestStays) {
 }
 
 TEST(RichTextTags, Nest) {
-    const RichText text = RichText::Parse("<color=#FF0000>a<link=\"x?y=1\"><color=#00FF0080>b</color>c</link></color>d");
+    const RichText text =
+        RichText::Parse("<color=#FF0000>a<link=\"x?y=1\"><color=#00FF0080>b</color>c</link></color>d");
     EXPECT_EQ(text.styles[1].color, Color32(0, 255, 0, 128));
     EXPECT_EQ(text.styles[2].color, Color32(255, 0, 0));
     EXPECT_FALSE(text.styles[3].color);

@@ -46,6 +46,7 @@ DESCRIBE(TextStyle) {
 DESCRIBE(Font) {
     FIELD(_typeface, RequiredInContent());
     FIELD(_style);
+    FIELD(_letterSpacing);
     FIELD(_fallbacks, AssetKeyField());
 }
 

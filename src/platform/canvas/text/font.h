@@ -48,6 +48,9 @@ public:
     /// May be null, for plain letters.
     const Shared<TextStyle>& DefaultStyle() const { return _style; }
 
+    /// Added after every character, in ems, and twice after a space. It makes room for outlines.
+    float LetterSpacing() const { return _letterSpacing; }
+
     /// In this font itself, without fallbacks.
     bool HasCharacter(char32_t codePoint) const;
     /// Makes the character a blank of this many ems in texts of this font.
@@ -62,6 +65,7 @@ private:
 
     Shared<Typeface> _typeface;
     Shared<TextStyle> _style;
+    float _letterSpacing = 0;
     /// Keys of typefaces, which can be large, so each is loaded only once a character needs it.
     std::vector<std::string> _fallbacks;
     mutable std::vector<Shared<Typeface>> _loadedFallbacks;

@@ -63,6 +63,7 @@ void ShapedText::Shape(std::u16string_view text, const Font& font) {
     if (runFace != nullptr) {
         AddRun(text, runBegin, length, *runFace);
     }
+    AddSpacing(font.LetterSpacing());
     MarkLineBreaks(text);
 }
 
@@ -74,6 +75,14 @@ void ShapedText::AddRun(std::u16string_view text, int begin, int end, const Font
         glyph.isSpace = u_isWhitespace(text[shaped.character]);
         glyph.isMissing = shaped.index == 0;
         glyph.face = glyph.isSpace ? nullptr : &face;
+    }
+}
+
+void ShapedText::AddSpacing(float spacing) {
+    for (size_t i = 1; i < _glyphs.size(); ++i) {
+        // An accent stays on its letter.
+        if (_glyphs[i].character == _glyphs[i - 1].character) continue;
+        _glyphs[i - 1].advance += _glyphs[i - 1].isSpace ? 2 * spacing : spacing;
     }
 }
 

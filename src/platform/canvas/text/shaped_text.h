@@ -46,6 +46,7 @@ public:
 
 private:
     void AddRun(std::u16string_view text, int begin, int end, const FontFace& face);
+    void AddSpacing(float spacing);
     void MarkLineBreaks(std::u16string_view text);
     TextLine FitLine(int begin, float maxWidth, bool& splitsWord) const;
 
