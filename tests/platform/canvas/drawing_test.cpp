@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/graphics/mesh_modifier.h"
 #include "platform/canvas/text/text_label.h"
@@ -110,16 +108,6 @@ TEST_F(CanvasDrawing, TheRowsOfAListShareTheirDraws) {
     Step();
     Graphics::RenderFrame();
     EXPECT_EQ(Graphics::Statistics().triangles, triangles) << "rows out of view are not drawn";
-}
-
-TEST_F(CanvasDrawing, Shot) {
-    const Testing::OffscreenGl gl({540, 960});
-    auto root = Assets::Load<SceneTemplate>("canvas_gallery")->Instantiate();
-    Step();
-    Graphics::Capture().SavePng("/tmp/canvas_a.png");
-    root->FindDescendant("popup")->SetActive(true);
-    Step();
-    Graphics::Capture().SavePng("/tmp/canvas_b.png");
 }
 
 }  // namespace
