@@ -79,3 +79,11 @@ foreach(script ${scripts})
         set_tests_properties(play.${name} PROPERTIES LABELS play)
     endif()
 endforeach()
+
+# Shell tests run whole programs, which they find in the working folder.
+find_sources(shell_tests tests/play/*.sh)
+foreach(script ${shell_tests})
+    cmake_path(GET script STEM name)
+    add_test(NAME play.${name} COMMAND bash ${PROJECT_SOURCE_DIR}/${script})
+    set_tests_properties(play.${name} PROPERTIES LABELS play)
+endforeach()

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace Brantel {
+class Application;
+}
+
+namespace Brantel::Vovezur {
+
+constexpr std::string_view kGameTitle = "Vovezur Skelvers";
+constexpr std::string_view kBootScene = "boot";
+
+/// Everything between a new application and the game's first frame. The game and the test driver both start here.
+/// Throws if the scene cannot be loaded.
+void StartGame(Application& application, std::string_view firstScene = kBootScene);
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,145 @@
+#include "platform/device/application.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <SDL.h>
+
+#include "platform/assets/app_folders.h"
+#include "platform/assets/preferences.h"
+#include "platform/base/diagnostics.h"
+#include "platform/base/scheduler.h"
+#include "platform/device/app_status.h"
+#include "platform/device/external_links.h"
+#include "platform/device/input.h"
+#include "platform/device/screen.h"
+#include "platform/device/system_alerts.h"
+#include "platform/render/graphics.h"
+
+namespace Brantel {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+constexpr int kPausedFrameRate = 10;
+/// With vertical sync the display sets the pace; the limit is then only for drivers that ignore it.
+constexpr double kSyncedFrameSlack = 0.9;
+
+GameWindow* visibleWindow = nullptr;
+
+Seconds ShortestFrame() {
+    if (AppStatus::IsPaused()) return Seconds(1.0 / kPausedFrameRate);
+    const int target = Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : Screen::RefreshRate();
+    const bool isSynced = Screen::IsVSyncEnabled() && target >= Screen::RefreshRate();
+    return Seconds((isSynced ? kSyncedFrameSlack : 1.0) / target);
+}
+
+/// The first signal quits in order, with a save; a second one of the same kind ends the process.
+void QuitOnSignals() {
+    struct sigaction action{};
+    action.sa_handler = [](int) { AppStatus::RequestQuit(); };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(number, &action, nullptr);
+    }
+}
+
+}  // namespace
+
+Application::Application(const ApplicationOptions& options)
+    : _dataLock(AppFolders::Persistent()), _window(options.title, options.size, options.mode), _mode(options.mode) {
+    std::signal(SIGPIPE, SIG_IGN);
+    Graphics::Attach();
+    Graphics::SetScreenSize(Screen::Size());
+    if (_mode == WindowMode::Visible) {
+        visibleWindow = &_window;
+        QuitOnSignals();
+        ExternalLinks::SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    }
+}
+
+Application::~Application() {
+    AppStatus::AnnounceQuit();
+    Scheduler::Shutdown();  // While the objects that the unwinding tasks refer to are still there.
+    Preferences::Save();
+    FrameLoop::Reset();
+    Scheduler::Shutdown();  // For what the objects started as they were destroyed.
+    while (!_services.empty()) {
+        _services.pop_back();
+    }
+    ExternalLinks::SetOpener(nullptr);
+    visibleWindow = nullptr;
+    Graphics::Detach();
+}
+
+void Application::Run() {
+    auto lastStart = std::chrono::steady_clock::now();
+    while (!AppStatus::IsQuitRequested()) {
+        std::this_thread::sleep_until(lastStart + ShortestFrame());
+        const auto start = std::chrono::steady_clock::now();
+        RunFrame(Seconds(start - lastStart).count());
+        lastStart = start;
+        RunWaitingAlert();
+    }
+}
+
+void Application::RunFrame(double seconds) {
+    TakeEvents();
+    InputFeed::BeginFrame();
+    FrameLoop::RunFrame(seconds);
+    _window.UpdateTextInput();
+}
+
+void Application::KeepUntilExit(Hold service) {
+    _services.push_back(std::move(service));
+}
+
+void Application::DrawFrame() {
+    if (!visibleWindow || AppStatus::IsPaused()) return;
+    Graphics::RenderFrame();
+    visibleWindow->Present();
+}
+
+void Application::TakeEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            AppStatus::RequestQuit();
+        } else if (event.type == SDL_APP_LOWMEMORY) {
+            Diagnostics::Guard([] { AppStatus::LowMemory().Invoke(); });
+        } else if (event.type == SDL_WINDOWEVENT) {
+            OnWindowEvent(event.window.event);
+        } else {
+            _input.Translate(event, _window.SizeInPoints());
+        }
+    }
+}
+
+void Application::OnWindowEvent(int kind) {
+    switch (kind) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            _window.UpdateScreen();
+            return Graphics::SetScreenSize(Screen::Size());
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            AppStatus::SetPaused(false);  // Wayland does not report the end of a minimisation.
+            return AppStatus::SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return AppStatus::SetFocused(false);
+        case SDL_WINDOWEVENT_MINIMIZED:
+            AppStatus::SetFocused(false);
+            return AppStatus::SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return AppStatus::SetPaused(false);
+    }
+}
+
+void Application::RunWaitingAlert() {
+    const SystemAlert* alert = SystemAlerts::Current();
+    if (alert && _mode == WindowMode::Visible && !AppStatus::IsQuitRequested()) {
+        SystemAlerts::Answer(_window.RunAlert(*alert));
+    }
+}
+
+}  // namespace Brantel

@@ -1,0 +1,37 @@
+#include "tests/play/error_watch.h"
+
+#include "platform/base/text.h"
+#include "tests/play/script.h"
+
+namespace Brantel::Testing {
+
+ErrorWatch::ErrorWatch() : _hook(Diagnostics::AddHook([this](const LogEntry& entry) { OnEntry(entry); })) {}
+
+void ErrorWatch::Expect(std::string text) {
+    const std::lock_guard lock(_mutex);
+    _wasSeen.try_emplace(std::move(text), false);
+}
+
+void ErrorWatch::RequireNoSurprise() const {
+    const std::lock_guard lock(_mutex);
+    if (_firstSurprise) throw ScriptFailure("unexpected error: " + *_firstSurprise);
+}
+
+void ErrorWatch::RequireAllSeen() const {
+    const std::lock_guard lock(_mutex);
+    for (const auto& [text, wasSeen] : _wasSeen) {
+        if (!wasSeen) throw ScriptFailure(fmt::format("the expected error \"{}\" never came", text));
+    }
+}
+
+void ErrorWatch::OnEntry(const LogEntry& entry) {
+    if (!entry.IsFailure()) return;
+    const std::lock_guard lock(_mutex);
+    bool isExpected = false;
+    for (auto& [text, wasSeen] : _wasSeen) {
+        if (Strings::Contains(entry.message, text)) isExpected = wasSeen = true;
+    }
+    if (!isExpected && !_firstSurprise) _firstSurprise = entry.message;
+}
+
+}  // namespace Brantel::Testing
