@@ -7,9 +7,7 @@
 #include <SDL.h>
 
 #include "platform/assets/app_folders.h"
-#include "platform/assets/preferences.h"
 #include "platform/base/diagnostics.h"
-#include "platform/base/scheduler.h"
 #include "platform/device/app_status.h"
 #include "platform/device/external_links.h"
 #include "platform/device/input.h"
@@ -61,10 +59,7 @@ Application::Application(const ApplicationOptions& options)
 
 Application::~Application() {
     AppStatus::AnnounceQuit();
-    Scheduler::Shutdown();  // While the objects that the unwinding tasks refer to are still there.
-    Preferences::Save();
     FrameLoop::Reset();
-    Scheduler::Shutdown();  // For what the objects started as they were destroyed.
     while (!_services.empty()) {
         _services.pop_back();
     }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/base/diagnostics.h"
+#include "platform/base/errors.h"
 #include "platform/device/device_info.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
@@ -16,7 +17,8 @@ constexpr glm::ivec2 kMinimumSize{160, 160};
 /// Leaves room for the title bar.
 constexpr float kMaxShareOfDesktop = 0.92f;
 
-Hold StartVideo(WindowMode mode) {
+/// SDL is never shut down and the GL driver never unloaded, since what the driver holds would then look like leaks.
+void StartVideo(WindowMode mode) {
     if (mode == WindowMode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
@@ -28,14 +30,13 @@ Hold StartVideo(WindowMode mode) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw NotSupportedException(fmt::format("Cannot use the display: {}", SDL_GetError()));
     }
-    Hold video(SDL_Quit);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 
     // Lacking a display, SDL quietly picks a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw NotSupportedException("There is no display: the game needs an X11 or a Wayland desktop");
     }
-    return video;
 }
 
 glm::ivec2 DefaultSize(WindowMode mode) {
@@ -73,15 +74,17 @@ void RecordGraphicsFacts() {
 }  // namespace
 
 GameWindow::GameWindow(const std::string& title, std::optional<glm::ivec2> size, WindowMode mode)
-    : _video(StartVideo(mode)),
-      _window(OpenWindow(title, size.value_or(DefaultSize(mode))), SDL_DestroyWindow),
-      _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
+    : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    StartVideo(mode);
+    _window.reset(OpenWindow(title, size.value_or(DefaultSize(mode))));
+    if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) {
         throw NotSupportedException(
             fmt::format("The game needs OpenGL ES 3.0, which a graphics driver or Mesa (libegl-mesa0, libgl1-mesa-dri) "
                         "provides: {}",
                         SDL_GetError()));
     }
+    SDL_GL_LoadLibrary(nullptr);  // One more reference, so that the driver outlives the window.
     SDL_SetWindowMinimumSize(_window.get(), kMinimumSize.x, kMinimumSize.y);
     RecordGraphicsFacts();
     UpdateScreen();

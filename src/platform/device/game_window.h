@@ -6,8 +6,6 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/base/hold.h"
-
 struct SDL_Window;
 
 namespace Brantel {
@@ -39,7 +37,6 @@ public:
     int RunAlert(const SystemAlert& alert) const;
 
 private:
-    Hold _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     std::optional<bool> _vSync;

@@ -1,0 +1,179 @@
+// Commands that look at the interface and touch it.
+
+#include "tests/play/interface_commands.h"
+
+#include <algorithm>
+
+#include "platform/base/text.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/ui_queries.h"
+#include "platform/device/system_alerts.h"
+#include "platform/scene/frame_time.h"
+#include "platform/scene/world.h"
+#include "tests/play/driver.h"
+#include "tests/play/player.h"
+
+namespace Brantel::Testing {
+namespace {
+
+/// The game's buttons ignore a click that comes sooner after the last one, or after the launch.
+constexpr int kFramesBetweenTaps = 16;
+constexpr int kDragFrames = 12;
+/// Long enough for a scroll view to lose the speed of the drag.
+constexpr int kRestFrames = 30;
+
+int64_t lastTapFrame = 0;
+
+std::string PlainName(const SceneObject& object) {
+    return Strings::Replace(object.Name(), "(Clone)", "");
+}
+
+/// "[ancestor/...]name[#n]": the nth object of that name that is shown, or else the first that a finger can reach.
+class Target {
+public:
+    explicit Target(std::string_view text) {
+        const std::vector<std::string> parts = Strings::Split(text, '#');
+        _names = Strings::Split(parts.front(), '/');
+        if (parts.size() > 1) _ordinal = CommandArguments(parts.back()).Integer();
+    }
+
+    /// Runs frames until a finger can reach it, and says where.
+    Vector2 Await(Driver& driver) const {
+        std::optional<Vector2> point;
+        driver.WaitUntil([&]() -> std::optional<std::string> {
+            point = TapPoint();
+            return point ? std::nullopt : std::optional(Obstacle());
+        });
+        return *point;
+    }
+
+    std::optional<Vector2> TapPoint() const {
+        for (const Ref<SceneObject>& object : Shown()) {
+            if (const auto point = UiQueries::TapPoint(*object)) return point;
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool Matches(const SceneObject& object) const {
+        if (PlainName(object) != _names.back()) return false;
+        auto wanted = _names.rbegin();
+        for (const SceneObject* above = &object; above && wanted != _names.rend(); above = above->ParentPointer()) {
+            if (PlainName(*above) == *wanted) ++wanted;
+        }
+        return wanted == _names.rend();
+    }
+
+    std::vector<Ref<SceneObject>> Named(Inactive inactive) const {
+        std::vector<Ref<SceneObject>> objects;
+        for (const Ref<RectTransform>& rect : World::FindAll<RectTransform>(inactive)) {
+            if (Matches(rect->GetObject())) objects.emplace_back(&rect->GetObject());
+        }
+        return objects;
+    }
+
+    std::vector<Ref<SceneObject>> Shown() const {
+        std::vector<Ref<SceneObject>> objects = Named(Inactive::Skip);
+        std::erase_if(objects, [](const Ref<SceneObject>& object) { return !UiQueries::VisibleRect(*object); });
+        if (!_ordinal) return objects;
+        if (*_ordinal < 1 || *_ordinal > std::ssize(objects)) return {};
+        return {objects[*_ordinal - 1]};
+    }
+
+    std::string Obstacle() const {
+        if (Named(Inactive::Include).empty()) return "there is no such object";
+        const std::vector<Ref<SceneObject>> shown = Shown();
+        if (shown.empty()) return "it is hidden";
+        const Ref<SceneObject> cover = UiQueries::CoveredBy(*shown.front());
+        return cover ? "it is covered by " + cover->Path() : "it takes no taps";
+    }
+
+    std::vector<std::string> _names;
+    std::optional<int> _ordinal;
+};
+
+std::string Quoted(const std::vector<std::string>& texts) {
+    return texts.empty() ? "" : '"' + Strings::Replace(Strings::Join(texts, "\" \""), "\n", "\\n") + '"';
+}
+
+bool IsTextVisible(const std::string& part) {
+    const auto contains = [&](const std::string& text) { return Strings::Contains(text, part); };
+    return std::ranges::any_of(UiQueries::VisibleTexts(), contains);
+}
+
+std::optional<std::string> TextAbsence(const std::string& part) {
+    if (IsTextVisible(part)) return std::nullopt;
+    return "the visible texts are " + Quoted(UiQueries::VisibleTexts());
+}
+
+/// With the parent's name where the object's own would be ambiguous.
+std::vector<std::string> TappableNames() {
+    const std::vector<Ref<SceneObject>> objects = UiQueries::Tappable();
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& object : objects) {
+        const std::string name = PlainName(*object);
+        const auto isNamesake = [&](const Ref<SceneObject>& other) { return PlainName(*other) == name; };
+        const bool needsParent = object->Parent() && std::ranges::count_if(objects, isNamesake) > 1;
+        names.push_back(needsParent ? PlainName(*object->Parent()) + '/' + name : name);
+    }
+    return names;
+}
+
+void Tap(Driver& driver, CommandArguments& arguments) {
+    TapObject(driver, arguments.Text());
+}
+
+void Drag(Driver& driver, CommandArguments& arguments) {
+    const Target target(arguments.Word());
+    const Vector2 movement{arguments.Number(), arguments.Number()};
+    const Vector2 from = target.Await(driver);
+    Player player(driver);
+    player.Stroke(from, from + movement, kDragFrames);
+    driver.RunFrames(kRestFrames);
+    player.Release(from + movement);
+}
+
+void ExpectText(Driver&, CommandArguments& arguments) {
+    if (const auto absence = TextAbsence(arguments.Text())) throw ScriptFailure(*absence);
+}
+
+void ExpectNoText(Driver&, CommandArguments& arguments) {
+    if (IsTextVisible(arguments.Text())) throw ScriptFailure("the text is visible");
+}
+
+void WaitForText(Driver& driver, CommandArguments& arguments) {
+    const std::string part = arguments.Text();
+    driver.WaitUntil([&] { return TextAbsence(part); });
+}
+
+void PrintInterface(Driver&, CommandArguments&) {
+    fmt::print("views: {}\n", Strings::Join(OpenViews::Collect(), " "));
+    fmt::print("tappable: {}\n", Strings::Join(TappableNames(), " "));
+    fmt::print("texts: {}\n", Quoted(UiQueries::VisibleTexts()));
+    if (const SystemAlert* alert = SystemAlerts::Current()) {
+        fmt::print("alert: {} with {}\n", Quoted({alert->title, alert->message}), Quoted(alert->buttons));
+    }
+}
+
+const DriverCommand kTap("tap NAME", &Tap);
+const DriverCommand kDrag("drag NAME DX DY", &Drag);
+const DriverCommand kExpectText("expect-text TEXT", &ExpectText);
+const DriverCommand kExpectNoText("expect-no-text TEXT", &ExpectNoText);
+const DriverCommand kWaitText("wait-text TEXT", &WaitForText);
+const DriverCommand kUi("ui", &PrintInterface);
+
+}  // namespace
+
+void TapObject(Driver& driver, const std::string& name) {
+    while (FrameTime::FrameCount() < lastTapFrame + kFramesBetweenTaps) {
+        driver.RunFrames();
+    }
+    const Target target(name);
+    const Vector2 point = target.Await(driver);
+    Player player(driver);
+    player.Press(point);
+    player.Release(point);
+    lastTapFrame = FrameTime::FrameCount();
+}
+
+}  // namespace Brantel::Testing
