@@ -25,6 +25,10 @@ Point AlongPlane(Point motion, Point normal) {
     return motion - normal * std::min(glm::dot(motion, normal), 0.0);
 }
 
+Point Level(Point normal) {
+    return glm::normalize(Point(normal.x, 0.0, normal.z));
+}
+
 /// One move of a capsule, worked on a copy of its shape that is widened by the skin.
 class Slide {
 public:
@@ -85,8 +89,9 @@ private:
         });
         if (solid == nullptr) return false;
         if (-deepest.gap > _capsule.SkinWidth()) Record(*solid, deepest.point, deepest.normal);
-        const Point way = glm::normalize(Point(deepest.normal.x, std::max(deepest.normal.y, 0.0), deepest.normal.z));
-        _shape.center += way * (-deepest.gap / glm::dot(way, deepest.normal));
+        const Point normal = deepest.normal;
+        const Point way = normal.y < _flattestWall ? Level(normal) : normal;
+        _shape.center += way * (-deepest.gap / glm::dot(way, normal));
         return true;
     }
 
@@ -110,7 +115,7 @@ private:
     Point BlockingPlane(Point normal, Point motion) const {
         const bool isSteep = normal.y > 0.0 && normal.y < _flattestWall;
         const bool wouldLift = AlongPlane(motion, normal).y > std::max(motion.y, 0.0);
-        return isSteep && wouldLift ? glm::normalize(Point(normal.x, 0.0, normal.z)) : normal;
+        return isSteep && wouldLift ? Level(normal) : normal;
     }
 
     void Record(Collider& solid, Point point, Point normal) {

@@ -16,7 +16,8 @@ TEST(Maths, RotationsAreLeftHandedAndSurviveEulerAngles) {
     EXPECT_TRUE(Math::Approximately(Math::FromEuler(90, 0, 0) * Math::kForward, Math::kDown));
     EXPECT_TRUE(Math::Approximately(Math::FromEuler(0, 0, 90) * Math::kRight, Math::kUp));
     EXPECT_LT(glm::distance(Math::ToEuler(Math::FromEuler(-20, 200, 35)), Vector3(340, 200, 35)), 1e-3f);
-    for (const Vector3& angles : {Vector3(10, 20, 30), Vector3(90, 40, 15), Vector3(-90, 10, 70), Vector3(170, -5, 0)}) {
+    for (const Vector3& angles :
+         {Vector3(10, 20, 30), Vector3(90, 40, 15), Vector3(-90, 10, 70), Vector3(170, -5, 0)}) {
         const Quaternion rotation = Math::FromEuler(angles);
         EXPECT_TRUE(Math::Approximately(Math::FromEuler(Math::ToEuler(rotation)), rotation)) << angles.x;
     }

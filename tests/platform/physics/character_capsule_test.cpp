@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "platform/base/random.h"
 #include "platform/physics/physics.h"
@@ -144,6 +145,27 @@ TEST_P(Capsule, RollsUnderABarAndIsNotPushedThroughTheFloorByStandingUp) {
     capsule->SetCenter({0, 3.5f, 0});
     Move({0, kStick, 1});
     EXPECT_NEAR(Feet().y, kSkin, 1e-3);
+}
+
+TEST_P(Capsule, NeverEndsInsideASolidAmongTumbledBoxes) {
+    RandomSource random(3);
+    const Vector3 middle(0, 0, z);
+    for (int i = 0; i < 40; ++i) {
+        const Vector3 half = glm::abs(random.InsideUnitSphere()) * 12.0f + 0.05f;
+        const Vector3 place = middle + random.OnUnitSphere() * 35.0f;
+        AddBox(-half, half)
+            ->GetTransform()
+            .SetPositionAndRotation(place, Math::FromEuler(random.OnUnitSphere() * 180.0f));
+    }
+    std::array<Ref<Collider>, 1> found;
+    capsule->SetDetectsCollisions(false);
+    for (int frame = 0; frame < 3000; ++frame) {
+        Move(random.InsideUnitSphere() * 20.0f + (middle - Feet()) * 0.1f);
+        for (const float height : {kRadius, kHeight / 2, kHeight - kRadius}) {
+            ASSERT_EQ(Physics::OverlapSphere(Feet() + Vector3(0, height, 0), kRadius, LayerMask::Everything(), found),
+                      0);
+        }
+    }
 }
 
 TEST_P(Capsule, PassesThroughTriggersAndLayersThatItIgnores) {
