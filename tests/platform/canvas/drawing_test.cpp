@@ -1,6 +1,9 @@
+#include "platform/base/text.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/graphics/mesh_modifier.h"
+#include "platform/canvas/text/glyph_atlas.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/scene/scene_template.h"
 #include "tests/platform/canvas/canvas_fixture.h"
@@ -10,6 +13,7 @@ namespace Brantel {
 namespace {
 
 using CanvasDrawing = Testing::CanvasFixture;
+using SlowCanvasDrawing = Testing::CanvasFixture;
 
 class CountingModifier : public MeshModifier {
 public:
@@ -92,6 +96,37 @@ TEST_F(CanvasDrawing, PixelsShowOrderMasksAlphaEffectsAndText) {
         EXPECT_LT(glm::distance(actual, expected.ToColor().ToVector()), 0.02f)
             << fmt::format("at {}, {}: {}", x, y, picture.At(x, y).ToColor().ToHtmlRgb());
     }
+}
+
+TEST_F(CanvasDrawing, CamerasDrawACanvasAsAnOverlayWould) {
+    const Testing::OffscreenGl gl({108, 192});
+    const Ref<Canvas> canvas = Show(R"("back": {"solid": "#0000ff"},
+        "window": {"mask": true, "anchor": "bottomLeft", "size": 200, "children": {"big": {"solid": "#ff0000", "size": 900}}})");
+    const Bitmap overlay = Graphics::Capture();
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->GetTransform().SetPosition({0, -50, 0});
+    for (const bool orthographic : {true, false}) {
+        camera->SetOrthographic(orthographic);
+        canvas->SetCamera(camera);
+        EXPECT_TRUE(Graphics::Capture().pixels == overlay.pixels) << "orthographic: " << orthographic;
+    }
+}
+
+TEST_F(SlowCanvasDrawing, TextSurvivesAFullGlyphAtlas) {
+    const Testing::OffscreenGl gl({108, 192});
+    Show(
+        R"("kept": {"literal": "Rail", "fontSize": 300}, "filler": {"literal": "", "anchor": "top", "height": 50, "at": [0, 900]})");
+    const Bitmap before = Graphics::Capture();
+    const int generation = GlyphAtlas::Instance().Generation();
+    for (char32_t next = U'一'; GlyphAtlas::Instance().Generation() == generation;) {
+        std::u32string ideographs(100, 0);
+        std::ranges::generate(ideographs, [&] { return next++; });
+        Get<TextLabel>("filler").SetText(Strings::FromUtf32(ideographs));
+        Get<TextLabel>("filler").Mesh();
+    }
+    const Bitmap after = Graphics::Capture();
+    const auto alike = [](Color32 a, Color32 b) { return std::abs(a.r - b.r) < 8; };
+    EXPECT_TRUE(std::ranges::equal(before.pixels, after.pixels, alike));
 }
 
 TEST_F(CanvasDrawing, TheRowsOfAListShareTheirDraws) {
