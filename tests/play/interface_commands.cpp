@@ -133,6 +133,11 @@ void Drag(Driver& driver, CommandArguments& arguments) {
     player.Release(from + movement);
 }
 
+void Locate(Driver& driver, CommandArguments& arguments) {
+    const glm::ivec2 point = Target(arguments.Text()).Await(driver);
+    fmt::print("{} {}\n", point.x, Screen::Height() - point.y);
+}
+
 void ExpectText(Driver&, CommandArguments& arguments) {
     if (const auto absence = TextAbsence(arguments.Text())) throw ScriptFailure(*absence);
 }
@@ -157,6 +162,7 @@ void PrintInterface(Driver&, CommandArguments&) {
 
 const DriverCommand kTap("tap NAME", &Tap);
 const DriverCommand kDrag("drag NAME DX DY", &Drag);
+const DriverCommand kLocate("locate NAME", &Locate);
 const DriverCommand kExpectText("expect-text TEXT", &ExpectText);
 const DriverCommand kExpectNoText("expect-no-text TEXT", &ExpectNoText);
 const DriverCommand kWaitText("wait-text TEXT", &WaitForText);
