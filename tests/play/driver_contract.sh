@@ -26,6 +26,8 @@ fails_with 'never came' 'expect-error boom'
 fails_with 'script:1: load-scene nowhere' 'load-scene nowhere'
 fails_with 'after 0.1 s, the view is not open' 'wait-limit 0.1' 'wait-view Nowhere'
 fails_with 'script:2: expect-state frame > 1: frame is 1' 'restart' 'expect-state frame > 1'
+fails_with 'it is hidden' 'load-scene input_check' 'wait-limit 0' 'tap tapLamp'
+fails_with 'covered by screen/tapLamp' 'load-scene input_check' 'wait-limit 0' 'tap button' 'tap covered'
 
 # A restart keeps the clock, the network and the place in the input, and starts the frames over.
 output=$(./drive --clock 2030-05-06T07:08:09Z - <<'SCRIPT'

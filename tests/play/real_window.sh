@@ -1,16 +1,19 @@
 #!/bin/bash
-# Plays the real program in a real window of a virtual X server, with real mouse and key events.
+# Plays the real program in a real window of a virtual X server, with real mouse and key events, and reads the results
+# off that server's screen.
 set -euo pipefail
 
-if [[ ${1:-} != --inside ]]; then
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -nolisten tcp' bash "$0" --inside
+if (($# == 0)); then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp -noreset -fbdir $work" bash "$0" "$work"
+    exit
 fi
 
-readonly patience_seconds=120
+readonly work=$1 patience_seconds=120 size=360x640
 export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
-work=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$work"' EXIT
+trap '[[ -z $game ]] || kill -KILL "$game"' EXIT
 
 fail() {
     echo "FAILED: $*" >&2
@@ -28,9 +31,6 @@ eventually() {
     done
 }
 
-logged() { grep -q "$1" "$work/log"; }
-find_window() { window=$(xdotool search --onlyvisible --name 'Vovezur Skelvers'); }
-
 # refuses MESSAGE COMMAND...
 refuses() {
     local message=$1 output
@@ -39,31 +39,49 @@ refuses() {
     [[ $output == *"$message"* ]] || fail "no '$message' in: $output"
 }
 
-read -r button_x button_y < <(printf 'load-scene showcase\nframes 60\nlocate BUTTON\n' | ./drive --size 360x640 -)
+# The screen is an XWD file: a big-endian header, a colour table, and the rows.
+screen_word() { od -An -t "$2" --endian="$3" -j "$1" -N 4 "$work/Xvfb_screen0" | tr -d ' '; }
+header() { screen_word "$1" u4 big; }
 
-./vovezur --data-dir "$work/data" --size 360x640 --scene showcase 2> "$work/log" &
-game=$!
-eventually 'no window' find_window
-eventually 'no scene' logged 'Showcase: started'
-xdotool windowfocus --sync "$window"
+# shows X Y RRGGBB
+shows() {
+    local header_size row_size colors
+    header_size=$(header 0) row_size=$(header 48) colors=$(header 76)
+    [[ $(screen_word $((header_size + colors * 12 + $2 * row_size + $1 * 4)) x4 little) == ??$3 ]]
+}
+differs() { ! shows "$@"; }
 
-xdotool key Left
-eventually 'the arrow key did not swipe' logged 'Showcase: lane -1'
-xdotool mousemove --window "$window" 100 320 mousedown 1 mousemove --window "$window" 260 320 mouseup 1
-eventually 'the mouse did not swipe' logged 'Showcase: lane 0'
-xdotool mousemove --window "$window" "$button_x" "$button_y" click 1
-eventually 'the click did not open the popup' logged 'Showcase: popup opened'
-xdotool key Escape
-eventually 'Escape did not close the popup' logged 'Showcase: popup closed'
+find_window() { window=$(xdotool search --onlyvisible --name 'Vovezur Skelvers'); }
+
+start_game() {
+    ./vovezur --data-dir "$work/data" --size $size --scene "$1" 2> "$work/log" &
+    game=$!
+    eventually 'no window opened' find_window
+    xdotool windowmove --sync "$window" 0 0 windowfocus --sync "$window"
+}
+
+stop_game() {
+    local status=0
+    kill -TERM "$game"
+    wait "$game" || status=$?
+    game=
+    ((status == 0)) || fail "the game ended with status $status"
+    if grep -qE '^\[(error|exception)\]' "$work/log"; then fail 'the game logged an error'; fi
+}
+
+submit_text() { xdotool key h i Return && shows 270 600 0000ff; }
+
+start_game input_check
+eventually 'nothing was drawn' shows 180 80 ff0000
+xdotool mousemove 180 80 click 1
+eventually 'the click was lost' shows 90 600 00ff00
+xdotool mousemove 180 320 click 1
+eventually 'the keys were lost' submit_text
+xdotool windowsize "$window" 720 400
+eventually 'the picture did not follow the size' shows 700 380 0000ff
 
 refuses 'Another copy' ./vovezur --data-dir "$work/data"
 refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER \
     ./vovezur --data-dir "$work/other"
 refuses 'needs OpenGL ES 3.0' env __EGL_VENDOR_LIBRARY_FILENAMES=/nowhere ./vovezur --data-dir "$work/other"
-
-kill -TERM "$game"
-status=0
-wait "$game" || status=$?
-game=
-((status == 0)) || fail "the game ended with status $status"
-if logged '^\[\(error\|exception\)\]'; then fail 'the game logged an error'; fi
+stop_game
