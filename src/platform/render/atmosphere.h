@@ -21,11 +21,11 @@ struct Atmosphere {
     Shared<Material> sky;
 
     /// The direction in which the light travels.
-    Vector3 lightDirection{0.45f, -0.75f, 0.5f};
-    Color lightColor{0.46f, 0.4f, 0.3f};
+    Vector3 lightDirection{0.36f, -0.68f, 0.64f};
+    Color lightColor{0.42f, 0.37f, 0.27f};
     /// What lights the faces that look up, and those that look down.
-    Color ambientAbove{0.68f, 0.71f, 0.8f};
-    Color ambientBelow{0.55f, 0.5f, 0.58f};
+    Color ambientAbove{0.72f, 0.74f, 0.82f};
+    Color ambientBelow{0.66f, 0.58f, 0.64f};
 
     static Atmosphere& Current();
 };
