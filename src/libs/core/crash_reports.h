@@ -22,7 +22,6 @@ public:
 namespace CrashReports {
 
 /// The sink must live until it is replaced; null removes it.
-// TODO(CrashReporterWrapper): set the sink at start.
 void SetSink(ICrashReportSink* sink);
 
 void LogVovezurException(const std::string& message, const std::exception_ptr& inner = nullptr);

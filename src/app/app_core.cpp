@@ -1,0 +1,115 @@
+#include "app/app_core.h"
+
+#include "app/services/app_life_cycle.h"
+#include "app/services/app_memory.h"
+#include "app/services/app_network.h"
+#include "app/services/app_time.h"
+#include "app/services/crash_reporter.h"
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "platform/assets/app_folders.h"
+#include "platform/base/diagnostics.h"
+#include "platform/device/device_info.h"
+#include "platform/device/screen.h"
+#include "platform/scene/routine.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+
+AppCore* instance = nullptr;
+
+}  // namespace
+
+AppCore& AppCore::Instance() {
+    if (instance == nullptr) {
+        // Set first, so that a service can reach those made before it.
+        instance = new AppCore;
+        CrashReporter::Install();
+        instance->SetAndStoreScreenSettings();
+        instance->CreateServices();
+        instance->DescribeDevice();
+    }
+    return *instance;
+}
+
+void AppCore::Shutdown() {
+    delete std::exchange(instance, nullptr);
+}
+
+void AppCore::SetAndStoreScreenSettings() {
+    _frameRate = Screen::RefreshRate() >= 1 ? Screen::RefreshRate() : kDefaultFrameRate;
+    _isVSyncEnabled = Screen::IsVSyncEnabled();
+    Screen::SetTargetFrameRate(_frameRate);
+}
+
+void AppCore::ApplyStoredScreenSettings() {
+    Screen::SetTargetFrameRate(Instance()._frameRate);
+    Screen::SetVSyncEnabled(Instance()._isVSyncEnabled);
+}
+
+void AppCore::CreateServices() {
+    // TODO(AppStorageSpace): create it.
+    // TODO(AppLanguage): create `_language`.
+
+    // TODO(AppNativeDialog): create it.
+
+    // TODO(AppUserAttribution): create `_userAttribution`.
+
+    // TODO(AppPermissions): create it.
+    _time = MakeShared<AppTime>();
+    _network = MakeShared<AppNetwork>();
+    _memory = MakeShared<AppMemory>();
+    AppLegacyLoggers::Instance();
+}
+
+void AppCore::DescribeDevice() const {
+    CrashReporter::SetPlatform(Platform());
+    // TODO(AppLanguage): give the crash reporter the device's region and its culture's name in lower case.
+
+    // TODO(AudienceManager): SetGameVersion, and SetUserLanguage with the device culture's name in lower case.
+}
+
+void AppCore::Initialize(SceneObject& host) {
+    Diagnostics::Info(DeviceModel());
+    _lifeCycle = host.AddComponent<AppLifeCycle>();
+    _network->Initialize();
+    _memory->Initialize(_lifeCycle);
+    _time->Initialize(*_network);
+}
+
+std::string AppCore::DeviceName() {
+    // The machine's own name often holds its owner's, and this one goes into the profile.
+    return DeviceModel();
+}
+
+std::string AppCore::DeviceModel() {
+    return DeviceInfo::Facts().model;
+}
+
+std::string AppCore::PersistentPath() {
+    return AppFolders::Persistent().string();
+}
+
+std::string AppCore::StreamingAssetsPath() {
+    return AppFolders::Packaged().string();
+}
+
+std::string AppCore::TempCachePath() {
+    return AppFolders::Cache().string();
+}
+
+std::string AppCore::DataPath() {
+    return AppFolders::Packaged().parent_path().string();
+}
+
+RoutineHandle AppCore::StartGlobalRoutine(Routine routine) {
+    const Ref<AppLifeCycle> host = Instance()._lifeCycle;
+    return host ? host->StartRoutine(std::move(routine)) : RoutineHandle();
+}
+
+void AppCore::StopGlobalRoutine(RoutineHandle routine) {
+    routine.Stop();
+}
+
+}  // namespace Brantel::Vovezur

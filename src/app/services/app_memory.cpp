@@ -1,0 +1,28 @@
+#include "app/services/app_memory.h"
+
+#include "app/services/app_life_cycle.h"
+#include "app/services/crash_reporter.h"
+#include "platform/assets/asset.h"
+#include "platform/device/app_status.h"
+
+namespace Brantel::Vovezur {
+
+void AppMemory::Initialize(Ref<AppLifeCycle> lifeCycle) {
+    AppStatus::LowMemory().Add(this, &AppMemory::OnLowMemory);
+    if (lifeCycle) lifeCycle->OnApplicationQuitEvent.Add(this, &AppMemory::OnApplicationQuit);
+}
+
+Task<> AppMemory::OnLowMemory() {
+    CrashReporter::Log("Application::LowMemoryEvent");
+    co_await Yield();
+    if (std::exchange(_memoryCleanUpInProgress, true)) co_return;
+    Assets::UnloadUnused();
+    co_await Yield();
+    _memoryCleanUpInProgress = false;
+}
+
+void AppMemory::OnApplicationQuit() {
+    AppStatus::LowMemory().RemoveAll(this);
+}
+
+}  // namespace Brantel::Vovezur
