@@ -2,11 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/allocation_count.h"
 #include "platform/render/graphics.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scene_template.h"
-#include "platform/scene/world.h"
 #include "tests/support/offscreen_gl.h"
 
 namespace Brantel::Testing {
@@ -21,27 +21,43 @@ void DrawFrame() {
     OffscreenGl::Finish();
 }
 
-void TimeFrames(benchmark::State& state, const char* key, bool batched) {
-    const OffscreenGl gl({540, 960});
-    const Ref<SceneObject> root = Assets::Load<SceneTemplate>(key)->Instantiate();
-    if (!batched) {
-        for (const Ref<MeshRenderer>& renderer : root->GetComponentsInChildren<MeshRenderer>()) {
-            renderer->OwnMaterials();
-        }
+void LeaveAsItIs(SceneObject& /*showcase*/) {}
+
+void PreventBatching(SceneObject& showcase) {
+    for (const Ref<MeshRenderer>& renderer : showcase.GetComponentsInChildren<MeshRenderer>()) {
+        renderer->OwnMaterials();
     }
+}
+
+void OpenPopup(SceneObject& showcase) {
+    showcase.FindDescendant("popup")->SetActive(true);
+    showcase.FindDescendant("studio")->SetActive(true);
+}
+
+void SmoothEdges(SceneObject& /*showcase*/) {
+    Graphics::SetEdgeSmoothing(true);
+}
+
+void TimeFrames(benchmark::State& state, void (*prepare)(SceneObject&)) {
+    const OffscreenGl gl({540, 960});
+    prepare(*Assets::Load<SceneTemplate>("showcase")->Instantiate());
     for (int frame = 0; frame < kLoopFrames; ++frame) {
         DrawFrame();
     }
 
     double draws = 0;
     double triangles = 0;
+    double allocations = 0;
     for (auto _ : state) {
+        const std::int64_t before = allocationCount;
         DrawFrame();
+        allocations += static_cast<double>(allocationCount - before);
         draws += Graphics::Statistics().drawCalls;
         triangles += Graphics::Statistics().triangles;
     }
     state.counters["draws"] = {draws, benchmark::Counter::kAvgIterations};
     state.counters["triangles"] = {triangles, benchmark::Counter::kAvgIterations};
+    state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
     FrameLoop::Reset();
 }
 
@@ -49,9 +65,10 @@ void OneLoop(benchmark::internal::Benchmark* run) {
     run->Iterations(kLoopFrames)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(TimeFrames, World, "showcase_world", true)->Apply(OneLoop);
-BENCHMARK_CAPTURE(TimeFrames, WorldUnbatched, "showcase_world", false)->Apply(OneLoop);
-BENCHMARK_CAPTURE(TimeFrames, WithInterface, "showcase", true)->Apply(OneLoop);
+BENCHMARK_CAPTURE(TimeFrames, Run, LeaveAsItIs)->Apply(OneLoop);
+BENCHMARK_CAPTURE(TimeFrames, Unbatched, PreventBatching)->Apply(OneLoop);
+BENCHMARK_CAPTURE(TimeFrames, Popup, OpenPopup)->Apply(OneLoop);
+BENCHMARK_CAPTURE(TimeFrames, Smoothed, SmoothEdges)->Apply(OneLoop);
 
 }  // namespace
 }  // namespace Brantel::Testing

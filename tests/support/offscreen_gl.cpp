@@ -55,4 +55,11 @@ void OffscreenGl::Finish() {
     glFinish();
 }
 
+Bitmap OffscreenGl::ReadWindow() {
+    Bitmap picture(Graphics::ScreenSize().x, Graphics::ScreenSize().y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return picture;
+}
+
 }  // namespace Brantel::Testing

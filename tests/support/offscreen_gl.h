@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/maths.h"
+#include "platform/render/bitmap.h"
 
 namespace Brantel::Testing {
 
@@ -14,6 +15,7 @@ public:
 
     /// Waits until all that was drawn is in the picture.
     static void Finish();
+    static Bitmap ReadWindow();
 
 private:
     void* _display;

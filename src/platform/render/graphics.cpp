@@ -25,6 +25,7 @@ void Attach() {
     Detach();
     GlContext::Attach();
     DrawContext::Create();
+    SetEdgeSmoothing(!GlContext::IsSoftware());
 }
 
 void Detach() {
@@ -50,6 +51,10 @@ void SetWorldResolutionScale(float scale) {
 
 float WorldResolutionScale() {
     return FrameRenderer::Get().worldScale;
+}
+
+void SetEdgeSmoothing(bool smooth) {
+    FrameRenderer::Get().smoothEdges = smooth;
 }
 
 void RenderFrame() {

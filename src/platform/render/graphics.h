@@ -37,6 +37,9 @@ void SetScreenSize(glm::ivec2 size);
 void SetWorldResolutionScale(float scale);
 float WorldResolutionScale();
 
+/// Multisamples the window's picture. Attach() turns it on unless the CPU does the drawing.
+void SetEdgeSmoothing(bool smooth);
+
 /// Draws all cameras and overlays into the window.
 void RenderFrame();
 /// Draws the same picture off screen, `supersize` times as wide and high, and returns it opaque. It does not

@@ -87,6 +87,16 @@ TEST_F(Drawing, RightIsRightUpIsUpAndOnlyFrontsShowEvenWhenMirrored) {
     EXPECT_TRUE(Math::Approximately(_camera->WorldToScreenPoint({5, 5, 10}), {48, 48, 10}));
 }
 
+TEST_F(Drawing, TheWindowShowsTheSamePictureWithAndWithoutSmoothing) {
+    AddQuad({5, 5, 10}, 4, Unlit(Color::Red()));
+    for (const bool smooth : {true, false}) {
+        Graphics::SetEdgeSmoothing(smooth);
+        Graphics::RenderFrame();
+        EXPECT_THAT(OffscreenGl::ReadWindow().At(48, 48), Shows(Color::Red()));
+        EXPECT_THAT(OffscreenGl::ReadWindow().At(48, 16), Shows(Color::Black()));
+    }
+}
+
 TEST_F(Drawing, BatchesEqualRenderersAndCullsTheUnseen) {
     const Shared<Material> red = Unlit(Color::Red());
     for (int i = 0; i < 20; ++i) {

@@ -41,7 +41,7 @@ FrameRenderer& FrameRenderer::Get() {
 
 void FrameRenderer::RenderToWindow(DrawContext& context) {
     RenderWorld::Get().lastShownFrame = FrameTime::FrameCount();
-    if (GlContext::IsSoftware()) {
+    if (!smoothEdges) {
         RenderAll(context, {.shown = true});
         return;
     }

@@ -24,6 +24,7 @@ public:
     void RenderCamera(DrawContext& context, Camera& camera);
 
     float worldScale = 1;
+    bool smoothEdges = false;
 
 private:
     /// What stands for the screen in a frame.
