@@ -43,3 +43,10 @@ state
 SCRIPT
 )
 [[ $output == *'"clock":"2030-05-06T08:08:10"'* ]] || fail "after the restart: $output"
+
+# Equal arguments give an equal game, down to the particles.
+for name in first second; do
+    printf '%s\n' 'load-scene showcase' 'key left' 'tap roundButton' 'frames 20' "screenshot $work/$name.png" |
+        ./drive --size 180x320 -
+done
+cmp "$work/first.png" "$work/second.png" || fail 'two equal runs drew different pictures'

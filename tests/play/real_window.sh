@@ -12,6 +12,9 @@ fi
 
 readonly work=$1 patience_seconds=120 size=360x640
 export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
+# With no session bus to talk to, the D-Bus library that SDL loads leaks a buffer.
+echo 'leak:libdbus-1' > "$work/known_leaks"
+export LSAN_OPTIONS=suppressions=$work/known_leaks
 game=
 trap '[[ -z $game ]] || kill -KILL "$game"' EXIT
 
@@ -49,11 +52,12 @@ shows() {
     header_size=$(header 0) row_size=$(header 48) colors=$(header 76)
     [[ $(screen_word $((header_size + colors * 12 + $2 * row_size + $1 * 4)) x4 little) == ??$3 ]]
 }
-differs() { ! shows "$@"; }
 
+logged() { grep -q "$1" "$work/log"; }
 find_window() { window=$(xdotool search --onlyvisible --name 'Vovezur Skelvers'); }
 
 start_game() {
+    : > "$work/log"
     ./vovezur --data-dir "$work/data" --size $size --scene "$1" 2> "$work/log" &
     game=$!
     eventually 'no window opened' find_window
@@ -84,4 +88,17 @@ refuses 'Another copy' ./vovezur --data-dir "$work/data"
 refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER \
     ./vovezur --data-dir "$work/other"
 refuses 'needs OpenGL ES 3.0' env __EGL_VENDOR_LIBRARY_FILENAMES=/nowhere ./vovezur --data-dir "$work/other"
+stop_game
+
+read -r button_x button_y < <(printf 'load-scene showcase\nlocate roundButton\n' | ./drive --size $size -)
+start_game showcase
+eventually 'the showcase did not start' logged 'Showcase: started'
+xdotool key Left
+eventually 'the arrow key did not swipe' logged 'Showcase: lane -1'
+xdotool mousemove 100 320 mousedown 1 mousemove 260 320 mouseup 1
+eventually 'the mouse did not swipe' logged 'Showcase: lane 0'
+xdotool mousemove "$button_x" "$button_y" click 1
+eventually 'the click did not open the popup' logged 'Showcase: popup opened'
+xdotool key Escape
+eventually 'Escape did not close the popup' logged 'Showcase: popup closed'
 stop_game
