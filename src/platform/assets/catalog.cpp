@@ -82,6 +82,10 @@ void Catalog::AddInline(std::string_view key, std::string_view kind, std::string
     Add(std::move(entry));
 }
 
+void Catalog::Remove(std::string_view key) {
+    Loaded().erase(Strings::ToLower(key));
+}
+
 void Catalog::Reset() {
     Stored().reset();
 }

@@ -43,6 +43,7 @@ public:
     static void Add(CatalogEntry entry);
     /// Adds an asset whose file is given here, which suits tests.
     static void AddInline(std::string_view key, std::string_view kind, std::string bytes);
+    static void Remove(std::string_view key);
     /// Forgets everything; the next use reads the packaged catalog again.
     static void Reset();
 };

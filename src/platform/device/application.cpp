@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/assets/app_folders.h"
+#include "platform/audio/audio_system.h"
 #include "platform/base/diagnostics.h"
 #include "platform/device/app_status.h"
 #include "platform/device/external_links.h"
@@ -53,6 +54,7 @@ Application::Application(const ApplicationOptions& options)
     if (_mode == WindowMode::Visible) {
         visibleWindow = &_window;
         QuitOnSignals();
+        KeepUntilExit(AudioSystem::OpenSoundCard());
         ExternalLinks::SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     }
 }
@@ -81,6 +83,7 @@ void Application::Run() {
 
 void Application::RunFrame(double seconds) {
     TakeEvents();
+    AudioSystem::SetSuspended(AppStatus::IsPaused());
     InputFeed::BeginFrame();
     FrameLoop::RunFrame(seconds);
     _window.UpdateTextInput();

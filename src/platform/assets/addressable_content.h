@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/assets/asset.h"
+#include "platform/assets/content_handle.h"
+
+namespace Brantel {
+
+class WorldScene;
+
+/// Loads assets and scenes by key without holding up the caller: in later frames, in the order asked for, and as many
+/// in a frame as its time allows. `RemoteCatalogs` brings in content that is newer than the package.
+class AddressableContent {
+public:
+    /// Takes up the catalogs that were downloaded in earlier sessions. Loading works without it.
+    static Task<> Initialize();
+
+    /// Fails, logging nothing, if the asset is missing or of another type.
+    template <class T>
+    static ContentHandle<Shared<T>> Load(std::string key) {
+        const auto handle = ContentHandle<Shared<T>>::Begin();
+        Enqueue([handle, key = std::move(key)] {
+            const Shared<T> asset = handle.IsValid() ? Assets::Find<T>(key) : nullptr;
+            asset ? handle.Succeed(asset) : handle.Fail();
+        });
+        return handle;
+    }
+
+    /// Opens the scene beside the others. Its created hooks have run by the time the handle is done. A missing or
+    /// broken scene is logged.
+    static ContentHandle<Ref<WorldScene>> LoadScene(std::string key);
+    /// Waits for the load if need be, and releases the handle. Finishes once the scene's objects are destroyed.
+    static Task<> UnloadScene(ContentHandle<Ref<WorldScene>> handle);
+    static Task<> UnloadUnusedAssets();
+
+private:
+    static void Enqueue(std::function<void()> load);
+};
+
+}  // namespace Brantel

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "platform/assets/app_folders.h"
+#include "platform/assets/files.h"
+#include "platform/assets/packaged_files.h"
+#include "platform/assets/preferences.h"
+#include "platform/base/errors.h"
+#include "platform/base/hold.h"
+#include "platform/scene/frame_loop.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using StorageTest = SceneFixture;
+
+TEST_F(StorageTest, AnAtomicWriteReplacesTheFileOrLeavesNothingBehind) {
+    const fs::path folder = AppFolders::Persistent() / "saves";
+    const std::string large(200'000, '\0');
+    Files::WriteAtomically(folder / "slot", large);
+    EXPECT_EQ(Files::Read(folder / "slot"), large);
+    Files::WriteAtomically(folder / "slot", "new");
+    EXPECT_EQ(Files::Read(folder / "slot"), "new");
+
+    fs::create_directory(folder / "taken");
+    EXPECT_THROW(Files::WriteAtomically(folder / "taken", "x"), IOException);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+    EXPECT_THROW(Files::Read(folder / "none"), FileNotFoundException);
+    EXPECT_EQ(fs::status(AppFolders::Persistent()).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(StorageTest, APackagedReaderCannotLeaveItsFolder) {
+    Files::WriteAtomically(DataFolder() / "settings/a.json", "{}");
+    Files::WriteAtomically(DataFolder() / "outside", "");
+    AppFolders::SetPackagedFolder(DataFolder());
+    const ScopeExit restore([] { AppFolders::SetPackagedFolder({}); });
+
+    const PackagedFiles settings = PackagedFiles().Scoped("settings");
+    EXPECT_EQ(settings.Read("a.json"), "{}");
+    for (const std::string& path :
+         {std::string("b.json"), std::string("../outside"), (DataFolder() / "outside").string()}) {
+        EXPECT_FALSE(settings.Exists(path)) << path;
+        EXPECT_THROW(settings.Read(path), FileNotFoundException) << path;
+    }
+}
+
+TEST_F(StorageTest, PreferencesAreSavedOnFocusLossAndSurviveADamagedFile) {
+    Files::WriteAtomically(AppFolders::Persistent() / "preferences.json", "{\"coins\": ");
+    EXPECT_FALSE(Preferences::HasKey("coins"));
+    Preferences::SetInt("coins", 0);
+    Preferences::SetFloat("volume", 1.0f);
+    Preferences::SetString("name", "Zoë");
+    FrameLoop::NotifyFocus(false);
+    Preferences::DeleteKey("name");
+    Preferences::Forget();
+
+    EXPECT_EQ(Preferences::GetInt("coins", -1), 0);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 1.0f);
+    EXPECT_EQ(Preferences::GetString("name"), "Zoë");
+    EXPECT_EQ(Preferences::GetInt("name", -1), -1);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "platform/assets/catalog.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/scene/frame_time.h"
+#include "platform/scene/transform.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+constexpr int kClipRate = 22'050;
+constexpr float kTonePeak = 0.5f;
+
+/// One second of a sine.
+Shared<AudioClip> Tone(float hertz) {
+    Waveform waveform{{}, 1, kClipRate};
+    for (int frame = 0; frame < kClipRate; ++frame) {
+        const float phase = 2.0f * Math::kPi * hertz * static_cast<float>(frame) / kClipRate;
+        waveform.Samples.push_back(static_cast<int16_t>(std::sin(phase) * kTonePeak * 32768.0f));
+    }
+    return MakeShared<AudioClip>(waveform);
+}
+
+class AudioTest : public SceneFixture {
+protected:
+    struct Heard {
+        /// Left and right, relative to the tone.
+        Vector2 level;
+        float hertz = 0.0f;
+    };
+
+    AudioTest() {
+        source->SetClip(Tone(200.0f));
+        source->SetOutputGroup(mixer->FindGroup("Music"));
+    }
+
+    /// Lets changes settle, then listens for a tenth of a second.
+    Heard Listen() {
+        std::vector<float> samples(static_cast<size_t>(AudioSystem::Configuration().SampleRate) / 10 * 2);
+        RunFrames();
+        AudioSystem::Mix(samples);
+        AudioSystem::Mix(samples);
+        Heard heard;
+        for (size_t left = 2; left < samples.size(); left += 2) {
+            heard.level = glm::max(heard.level, glm::abs(Vector2(samples[left], samples[left + 1])) / kTonePeak);
+            if (samples[left - 2] < 0.0f && samples[left] >= 0.0f) heard.hertz += 10.0f;
+        }
+        return heard;
+    }
+
+    const Shared<AudioMixer> mixer = Assets::Load<AudioMixer>("audio_mixer");
+    const Ref<AudioSource> source = Spawn<AudioSource>();
+};
+
+TEST_F(AudioTest, ASourceKeepsRealTimeWithNoOutput) {
+    FrameTime::SetScale(0.0f);
+    source->SetTime(0.5f);
+    source->Play();
+    RunFrames(2, 0.25);
+    EXPECT_FLOAT_EQ(source->Time(), 0.75f);
+
+    source->Play();
+    source->SetPitch(4.0f);
+    mixer->SetFloat("MusicPitch", 0.5f);
+    RunFrames(2, 0.25);
+    EXPECT_FLOAT_EQ(source->Time(), 0.5f);
+    RunFrames(1, 0.25);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->SetLoop(true);
+    source->Play();
+    RunFrames(4, 0.25);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FLOAT_EQ(source->Time(), 0.5f);
+}
+
+TEST_F(AudioTest, ANewClipDisablingAndAResetEachStopASource) {
+    const std::function<void()> stoppers[] = {
+        [&] { source->SetClip(Tone(100.0f)); },
+        [] { AudioSystem::Reset(AudioSystem::Configuration()); },
+        [&] { source->GetObject().SetActive(false); },
+    };
+    EXPECT_TRUE(mixer->SetFloat("UIVolume", -80.0f));
+    for (const auto& stop : stoppers) {
+        source->Play();
+        EXPECT_TRUE(source->IsPlaying());
+        stop();
+        EXPECT_FALSE(source->IsPlaying());
+    }
+    EXPECT_EQ(mixer->GetFloat("UIVolume"), 0.0f);
+    EXPECT_EQ(mixer->GetFloat("VoiceVolume"), std::nullopt);
+}
+
+TEST_F(AudioTest, VolumePitchAndTheFilterAreHeard) {
+    const Hold output = AudioSystem::OpenOffline();
+    source->SetLoop(true);
+    source->Play();
+    source->SetVolume(0.5f);
+    source->SetPitch(2.5f);
+    mixer->SetFloat("MusicVolume", -6.02f);
+    const Heard heard = Listen();
+    EXPECT_NEAR(heard.level.x, 0.25f, 0.01f);
+    EXPECT_NEAR(heard.hertz, 500.0f, 11.0f);
+
+    const Ref<AudioHighPassFilter> filter = source->GetObject().AddComponent<AudioHighPassFilter>();
+    EXPECT_LT(Listen().level.x, 0.025f);
+    filter->SetCutoffFrequency(500.0f);
+    EXPECT_NEAR(Listen().level.x, 0.25f * 0.707f, 0.01f);
+    filter->SetEnabled(false);
+    EXPECT_NEAR(Listen().level.x, 0.25f, 0.01f);
+
+    mixer->SetFloat("MusicVolume", -80.0f);
+    EXPECT_EQ(Listen().level.x, 0.0f);
+    mixer->SetFloat("MusicVolume", 0.0f);
+    source->GetObject().Destroy();
+    EXPECT_EQ(Listen().level.x, 0.0f);
+}
+
+TEST_F(AudioTest, APlacedSourceIsHeardFromTheMainCamera) {
+    const Hold output = AudioSystem::OpenOffline();
+    SpawnJson(R"({ "tag": "MainCamera", "position": [0, 0, 100], "components": { "Camera": {} } })");
+    source->SetLoop(true);
+    source->SetSpatialBlend(1.0f);
+    source->SetMinDistance(10.0f);
+    source->SetMaxDistance(50.0f);
+    source->Play();
+
+    const std::tuple<AudioRolloff, Vector3, Vector2> cases[] = {
+        {AudioRolloff::Linear, {0, 0, 100}, {1.0f, 1.0f}},     {AudioRolloff::Linear, {0, 0, 130}, {0.5f, 0.5f}},
+        {AudioRolloff::Linear, {0, 0, 0}, {0.0f, 0.0f}},       {AudioRolloff::Linear, {5, 0, 100}, {0.25f, 1.0f}},
+        {AudioRolloff::Logarithmic, {0, 0, 80}, {0.5f, 0.5f}}, {AudioRolloff::Logarithmic, {0, 0, 0}, {0.2f, 0.2f}},
+    };
+    for (const auto& [rolloff, position, level] : cases) {
+        source->SetRolloff(rolloff);
+        source->GetTransform().SetPosition(position);
+        EXPECT_LT(glm::distance(Listen().level, level), 0.01f) << position.x << ", " << position.z;
+    }
+}
+
+TEST_F(AudioTest, ABakedSoundLoadsAndADamagedOneIsNamed) {
+    const CatalogEntry& click = *Catalog::Find("sfx_click");
+    EXPECT_NEAR(Assets::Load<AudioClip>(click.Key)->Length(), click.Details.At("seconds").AsFloat(), 0.01f);
+
+    for (const std::string& bytes : {std::string(), std::string("not a sound"), click.ReadBytes().substr(0, 30)}) {
+        Catalog::AddInline("noise", "sound", bytes);
+        EXPECT_THAT([] { Assets::Load<AudioClip>("noise"); },
+                    ::testing::ThrowsMessage<ContentException>(::testing::StartsWith("noise: The sound cannot")));
+    }
+}
+
+TEST_F(AudioTest, SourcesPlayAlikeWithAndWithoutASoundCard) {
+    for (const char* driver : {"dummy", "missing"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        const Hold output = AudioSystem::OpenSoundCard();
+        EXPECT_EQ(static_cast<bool>(output), driver == std::string_view("dummy"));
+        source->Play();
+        RunSeconds(0.9);
+        EXPECT_TRUE(source->IsPlaying());
+        RunSeconds(0.2);
+        EXPECT_FALSE(source->IsPlaying());
+    }
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
