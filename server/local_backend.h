@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "server/faults.h"
+#include "server/router.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace Brantel::Server {
+
+struct BackendOptions {
+    /// Holds the database. It is created if need be.
+    std::filesystem::path dataFolder;
+    /// The baked content to publish.
+    std::filesystem::path contentFolder;
+    /// 0 takes a free one.
+    int port = 0;
+};
+
+/// The game's backend, which answers HTTP on the loopback address from its own threads for as long as it lives.
+class LocalBackend {
+public:
+    /// Throws if the database cannot be opened or the port is taken.
+    explicit LocalBackend(const BackendOptions& options);
+    ~LocalBackend();
+
+    int Port() const { return _port; }
+    Faults& Switches() { return _faults; }
+    void WithDatabase(const std::function<void(Database&)>& work) { _router.WithDatabase(work); }
+
+private:
+    void Configure();
+    void Answer(const httplib::Request& incoming, httplib::Response& outgoing);
+
+    Router _router;
+    Faults _faults;
+    std::unique_ptr<httplib::Server> _server;
+    int _port = 0;
+    std::thread _listener;
+};
+
+}  // namespace Brantel::Server

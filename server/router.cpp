@@ -1,0 +1,119 @@
+#include "server/router.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/base/clock.h"
+#include "platform/base/diagnostics.h"
+#include "platform/base/text.h"
+#include "server/service.h"
+#include "server/tokens.h"
+
+namespace Brantel::Server {
+namespace {
+
+struct Match {
+    const Route* route;
+    std::vector<std::string> arguments;
+};
+
+std::string HostLabel(const HttpRequest& request) {
+    const std::string host = Strings::ToLower(request.headers.Find("Host").value_or(""));
+    return Strings::Contains(host, ".localhost") ? host.substr(0, host.find('.')) : std::string(kApiHost);
+}
+
+std::optional<Match> MatchPath(const Route& route, const std::vector<std::string>& segments) {
+    const std::vector<std::string> pattern = Strings::Split(route.path, '/');
+    if (pattern.size() != segments.size()) return std::nullopt;
+    Match match{&route};
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == "*") {
+            match.arguments.push_back(Strings::PercentDecode(segments[i]));
+        } else if (pattern[i] != segments[i]) {
+            return std::nullopt;
+        }
+    }
+    return match;
+}
+
+/// Of the routes that fit, the one with the fewest wildcards.
+Match FindRoute(const HttpRequest& request) {
+    const std::string host = HostLabel(request);
+    const std::vector<std::string> segments = Strings::Split(request.url.substr(0, request.url.find('?')), '/');
+    std::optional<Match> best;
+    for (const Service* service : Service::All()) {
+        for (const Route& route : service->Routes) {
+            if (route.method != request.method || route.host != host) continue;
+            std::optional<Match> match = MatchPath(route, segments);
+            if (match && (!best || match->arguments.size() < best->arguments.size())) best = std::move(match);
+        }
+    }
+    if (!best) throw Refusal(404, "There is no such service");
+    return *best;
+}
+
+std::map<std::string, std::string> ParseQuery(std::string_view target) {
+    std::map<std::string, std::string> query;
+    const size_t start = target.find('?');
+    if (start == std::string_view::npos) return query;
+    for (const std::string& pair : Strings::Split(target.substr(start + 1), '&', Strings::EmptyParts::Remove)) {
+        const size_t equals = pair.find('=');
+        const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);
+        query[Strings::PercentDecode(pair.substr(0, equals))] = Strings::PercentDecode(value);
+    }
+    return query;
+}
+
+}  // namespace
+
+Router::Router(const std::filesystem::path& databaseFile, std::filesystem::path contentFolder)
+    : _database(databaseFile), _contentFolder(std::move(contentFolder)) {
+    WithDatabase([](Database& database) {
+        for (const Service* service : Service::All()) {
+            database.ExecuteScript(service->Schema);
+        }
+        Tokens::DropExpired(database, Clock::UtcNow());
+    });
+}
+
+HttpResponse Router::Handle(const HttpRequest& request) {
+    try {
+        return Dispatch(request);
+    } catch (const Refusal& refusal) {
+        return ErrorReply(refusal.Status(), refusal.Message());
+    } catch (const nlohmann::json::exception&) {
+        return ErrorReply(400, "The body lacks a member or has one of the wrong type");
+    } catch (const std::exception& error) {
+        Diagnostics::Error("The backend failed to answer a request: " + DescribeException(error));
+        return ErrorReply(500, "The server failed");
+    }
+}
+
+void Router::WithDatabase(const std::function<void(Database&)>& work) {
+    const std::lock_guard lock(_mutex);
+    Transaction transaction(_database);
+    work(_database);
+    transaction.Commit();
+}
+
+HttpResponse Router::Dispatch(const HttpRequest& request) {
+    const Match match = FindRoute(request);
+    HttpResponse response;
+    WithDatabase([&](Database& database) {
+        Request call{.headers = request.headers,
+                     .body = request.body,
+                     .arguments = match.arguments,
+                     .query = ParseQuery(request.url),
+                     .now = Clock::UtcNow(),
+                     .database = database,
+                     .contentFolder = _contentFolder};
+        if (match.route->access == Access::Player) {
+            const std::optional<std::string> owner = Tokens::OwnerOf(database, call.BearerToken(), call.now);
+            if (!owner) throw Refusal(401, "The token is unknown or has expired");
+            call.userId = *owner;
+        }
+        response = match.route->handler(call);
+    });
+    return response;
+}
+
+}  // namespace Brantel::Server

@@ -1,0 +1,58 @@
+#include "server/service.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/base/text.h"
+
+namespace Brantel::Server {
+namespace {
+
+constexpr int kMaxJsonDepth = 64;
+
+std::vector<const Service*>& Registry() {
+    static std::vector<const Service*> services;
+    return services;
+}
+
+}  // namespace
+
+nlohmann::json Request::Json() const {
+    // Copying or printing a tree recurses, so its depth must have a limit.
+    const auto limitDepth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxJsonDepth) throw Refusal(400, "The body is nested too deeply");
+        return true;
+    };
+    nlohmann::json parsed = nlohmann::json::parse(body, limitDepth, false);
+    if (!parsed.is_object()) throw Refusal(400, "The body must be a JSON object");
+    return parsed;
+}
+
+std::string Request::BearerToken() const {
+    constexpr std::string_view kScheme = "Bearer ";
+    const std::string authorization = headers.Find("Authorization").value_or("");
+    return Strings::StartsWithIgnoreCase(authorization, kScheme) ? authorization.substr(kScheme.size()) : "";
+}
+
+HttpResponse JsonReply(const nlohmann::json& body, int status) {
+    return {.status = status,
+            .headers = {{"Content-Type", "application/json"}},
+            .body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+}
+
+HttpResponse EmptyReply(int status) {
+    return {.status = status};
+}
+
+HttpResponse ErrorReply(int status, std::string_view message, int kind) {
+    return JsonReply({{"error", message}, {"kind", kind}}, status);
+}
+
+Service::Service(Sql schema, std::vector<Route> routes) : Schema(schema), Routes(std::move(routes)) {
+    Registry().push_back(this);
+}
+
+const std::vector<const Service*>& Service::All() {
+    return Registry();
+}
+
+}  // namespace Brantel::Server

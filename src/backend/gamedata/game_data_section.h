@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "backend/gamedata/vovezur_game_data.h"
+#include "json/json_api.h"
+
+namespace Brantel::Vovezur {
+
+/// Ties the sections of `VovezurGameData` to their record types, which that class knows only by name.
+namespace GameDataSections {
+
+struct Binding {
+    const TypeInfo* type;
+    std::shared_ptr<void> (*read)(std::string_view json, JsonContext* context);
+    void (*registerReferences)(void* record);
+};
+
+struct Entry {
+    std::string_view objectName;
+    /// Null for a section that no feature has declared.
+    const TypeInfo* type;
+    void* record;
+};
+
+void Bind(std::type_index handleType, Binding binding);
+std::vector<Entry> List(const VovezurGameData& data);
+
+}  // namespace GameDataSections
+
+/// Makes the game read a section. Declare one beside the description of the section's record:
+///
+///     const GameDataSection<BoardDataCollection> kBoardsSection;
+///
+/// The record is read on a worker, so its after-load hooks may touch nothing else. A section that others refer to has a
+/// public `RegisterReferences()`, which runs on the main thread.
+template <class T>
+class GameDataSection {
+public:
+    GameDataSection() { GameDataSections::Bind(typeid(Shared<T>), {&TypeOf<T>(), &Read, &RegisterReferences}); }
+
+private:
+    static std::shared_ptr<void> Read(std::string_view json, JsonContext* context) {
+        return JsonApi::Deserialize<Shared<T>>(json, context).Pointer();
+    }
+
+    static void RegisterReferences([[maybe_unused]] void* record) {
+        if constexpr (requires(T& section) { section.RegisterReferences(); }) {
+            static_cast<T*>(record)->RegisterReferences();
+        }
+    }
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,69 @@
+#include "backend/requirements/requirements_factory.h"
+
+#include <unordered_map>
+
+#include "core/random/brantel_random.h"
+#include "platform/base/diagnostics.h"
+#include "platform/base/type.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+class EmptyRequirementInstance final : public AbstractRequirementInstance {
+public:
+    bool Validate() const override { return true; }
+};
+
+class UnbuiltRequirementInstance final : public AbstractRequirementInstance {
+public:
+    bool Validate() const override { return false; }
+};
+
+std::unordered_map<RequirementType, RequirementsFactory::Maker>& Makers() {
+    static std::unordered_map<RequirementType, RequirementsFactory::Maker> makers;
+    return makers;
+}
+
+}  // namespace
+
+bool RequirementsFactory::Validate(const Shared<RequirementsCollection>& collection, bool defaultValue) {
+    if (!collection) return defaultValue;
+    Populate(*collection);
+    return collection->Validate();
+}
+
+void RequirementsFactory::Populate(RequirementsCollection& collection) {
+    if (collection.RequirementsInstances) return;
+    std::vector<Shared<AbstractRequirementInstance>> instances;
+    for (const Shared<RequirementData>& record : collection.Data) {
+        instances.push_back(Generate(record));
+    }
+    collection.RequirementsInstances = std::move(instances);
+}
+
+Shared<AbstractRequirementInstance> RequirementsFactory::Generate(const Shared<RequirementData>& record) {
+    if (!record) return GetCached<EmptyRequirementInstance>();
+    if (IsUnbuilt(record->Type)) {
+        Diagnostics::Error(fmt::format("The requirement kind {} is not available", EnumName(record->Type)));
+        return GetCached<UnbuiltRequirementInstance>();
+    }
+    const auto maker = Makers().find(record->Type);
+    if (maker == Makers().end()) return GetCached<EmptyRequirementInstance>();
+    return maker->second(*record);
+}
+
+BrantelRandom& RequirementsFactory::Random() {
+    static BrantelRandom random;
+    return random;
+}
+
+void RequirementsFactory::Register(RequirementType type, Maker maker) {
+    Makers()[type] = maker;
+}
+
+bool RequirementsFactory::IsUnbuilt(RequirementType type) {
+    const bool isKind = type > RequirementType::None && type <= RequirementType::HasThemedChallengeNewInstance;
+    return isKind && !Makers().contains(type);
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+namespace Brantel::Vovezur {
+
+enum class AppServiceMockStrategy { None, HttpClient, Resolver };
+
+/// How the test tooling stands in for one service.
+struct AppServiceSettings {
+    AppServiceMockStrategy Mock = AppServiceMockStrategy::None;
+    bool EnforceStatusCode = false;
+    int DelayInMS = 0;
+    int DefaultStatusCode = 200;
+};
+
+struct AppServicesSettings {
+    /// The entry of a service, by its id in any case; null for an unknown one.
+    AppServiceSettings* Get(std::string_view serviceId);
+
+    AppServiceSettings MailBox;
+    AppServiceSettings Profile;
+    AppServiceSettings PromoCodes;
+    AppServiceSettings TopRun;
+    AppServiceSettings Friends;
+    AppServiceSettings Challenges;
+    AppServiceSettings DataProtection;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,98 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/base/clock.h"
+#include "server/service.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/test_backend.h"
+#include "tests/support/pump.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Server;
+
+HttpResponse StoreNote(const Request& request) {
+    request.database.Execute("INSERT INTO test_notes VALUES (?, ?)", {request.userId, request.arguments[0]});
+    return JsonReply({{"count", request.Json().at("count").get<int>()}, {"user", request.userId}});
+}
+
+const Service kNotes("CREATE TABLE IF NOT EXISTS test_notes (user_id TEXT, title TEXT UNIQUE)",
+                     {{"POST", "/test/notes/*", Access::Player, StoreNote}});
+
+std::vector<std::string> Column(TestBackend& backend, Sql query) {
+    std::vector<std::string> texts;
+    backend.WithDatabase([&](Database& database) {
+        for (const Row& row : database.Query(query)) {
+            texts.push_back(row[0].Text());
+        }
+    });
+    return texts;
+}
+
+TEST(LocalBackend, PingTellsTheTime) {
+    const ManualClock clock(DateTime::Utc(2025, 3, 4, 5, 6, 7));
+    const TestBackend backend;
+    const HttpResponse response = TestBackend::Send("GET", "/ping");
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.headers.Find("Date"), "Tue, 04 Mar 2025 05:06:07 GMT");
+    EXPECT_EQ(TestBackend::Send("GET", "/pong").status, 404);
+    EXPECT_EQ(TestBackend::Send("GET", "/" + std::string(5000, 'a')).status, 414);
+}
+
+TEST(LocalBackend, OnlyALiveTokenOpensAPlayersRoute) {
+    ManualClock clock;
+    TestBackend backend;
+    const std::string token = backend.IssueToken("ada", TimeSpan::FromMinutes(1));
+    const std::string hash = Column(backend, "SELECT hash FROM tokens").at(0);
+    const auto post = [](std::string_view bearer) {
+        return TestBackend::Send("POST", "/test/notes/a", R"({"count":1})", bearer);
+    };
+
+    EXPECT_EQ(post("").status, 401);
+    EXPECT_EQ(post(hash).status, 401);
+    EXPECT_EQ(post(token).body, R"({"count":1,"user":"ada"})");
+    clock.AdvanceSeconds(61);
+    EXPECT_EQ(post(token).status, 401);
+}
+
+TEST(LocalBackend, AFailedRequestChangesNothing) {
+    TestBackend backend;
+    const std::string token = backend.IssueToken("ada");
+    const std::string nested = R"({"count":1,"x":)" + std::string(500, '[') + std::string(500, ']') + "}";
+    for (const std::string& body : std::vector<std::string>{"", "{", "[]", "{}", R"({"count":"x"})", nested}) {
+        EXPECT_EQ(TestBackend::Send("POST", "/test/notes/a", body, token).status, 400) << body;
+    }
+
+    const std::string path = "/test/notes/x%2F'%29%3BDROP%20TABLE%20tokens";
+    EXPECT_EQ(TestBackend::Send("POST", path, R"({"count":1})", token).status, 200);
+    const ExpectError duplicate("UNIQUE");
+    EXPECT_EQ(TestBackend::Send("POST", path, R"({"count":1})", token).status, 500);
+    EXPECT_THAT(Column(backend, "SELECT title FROM test_notes"), testing::ElementsAre("x/');DROP TABLE tokens"));
+}
+
+TEST(LocalBackend, CanBeMadeWrongSlowAndDown) {
+    TestBackend backend;
+    backend.Switches().Add({.where = "/ping", .status = 503, .times = 1});
+    backend.Switches().Add({.where = "/ping", .body = "half of this", .cut = true, .times = 1});
+    backend.Switches().Add({.where = "/ping", .delay = std::chrono::hours(1)});
+    EXPECT_EQ(TestBackend::Send("GET", "/ping").status, 503);
+    EXPECT_THROW(TestBackend::Send("GET", "/ping"), HttpTransportError);
+
+    const Task<HttpResponse> slow = HttpClient().Send({.url = "https://api.brantel.localhost/ping"});
+    PumpUntil([&] { return backend.Switches().Recorded("/ping").size() == 3; });
+    EXPECT_FALSE(slow.IsCompleted());
+    backend.Switches().Clear();
+    EXPECT_EQ(Await(slow).status, 200);
+
+    backend.SetDown(true);
+    EXPECT_THROW(TestBackend::Send("GET", "/ping"), HttpTransportError);
+}
+
+TEST(LocalBackend, RefusesATakenPort) {
+    const TempFolder folder;
+    const LocalBackend first({.dataFolder = folder / "first"});
+    EXPECT_THROW(LocalBackend({.dataFolder = folder / "second", .port = first.Port()}), IOException);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing

@@ -1,0 +1,54 @@
+#include "tests/support/game/test_backend.h"
+
+#include "backend/rest/app_services.h"
+#include "libs/http/http_extensions.h"
+#include "platform/assets/app_folders.h"
+#include "platform/base/clock.h"
+#include "platform/device/http_transfer.h"
+#include "platform/device/network.h"
+#include "server/tokens.h"
+
+namespace Brantel::Testing {
+
+TestBackend::TestBackend(const std::filesystem::path& contentFolder)
+    : _backend({.dataFolder = _folder.Path(), .contentFolder = contentFolder.empty() ? AppFolders::Packaged() : contentFolder}) {
+    Switches().StartRecording();
+    SetDown(false);
+}
+
+TestBackend::~TestBackend() {
+    SetDown(true);
+    Vovezur::AppServices::Instance().SetIdentity({});
+}
+
+void TestBackend::SetDown(bool down) {
+    Network::SetLocalBackendPort(down ? std::nullopt : std::optional(_backend.Port()));
+}
+
+std::string TestBackend::IssueToken(std::string_view userId, TimeSpan lifetime) {
+    std::string token;
+    WithDatabase([&](Server::Database& database) {
+        token = Server::Tokens::Issue(database, userId, Clock::UtcNow() + lifetime);
+    });
+    return token;
+}
+
+void TestBackend::ConnectAppServices(std::string_view userId) {
+    Vovezur::AppServices& services = Vovezur::AppServices::Instance();
+    services.Initialize(MakeRequester());
+    services.SetupEndpoint(kApiUrl);
+    services.SetIdentity({.ProvideToken = [token = IssueToken(userId)](CancellationToken) { return TaskFromResult(token); }});
+}
+
+Shared<IHttpRequester> TestBackend::MakeRequester() {
+    return MakeShared<HttpRequester>(Log(), nullptr, HttpRequester::Configuration{.Timeout = TimeSpan::FromMinutes(1)});
+}
+
+HttpResponse TestBackend::Send(std::string method, std::string url, std::string body, std::string_view token) {
+    if (url.starts_with('/')) url.insert(0, kApiUrl);
+    HttpRequest request{.method = std::move(method), .url = std::move(url), .body = std::move(body)};
+    if (!token.empty()) HttpRequestMessageExtensions::Bearer(request, token);
+    return TransferBlocking(request, {});
+}
+
+}  // namespace Brantel::Testing
