@@ -10,7 +10,8 @@ constexpr int kBusyTimeoutMilliseconds = 2000;
 int Bind(sqlite3_stmt* statement, int position, const SqlValue& value) {
     if (value.IsNull()) return sqlite3_bind_null(statement, position);
     if (!value.IsText()) return sqlite3_bind_int64(statement, position, value.Integer());
-    return sqlite3_bind_text64(statement, position, value.Text().data(), value.Text().size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_bind_text64(statement, position, value.Text().data(), value.Text().size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
 }
 
 SqlValue ReadColumn(sqlite3_stmt* statement, int column) {

@@ -42,7 +42,8 @@ Fault Faults::Strike(HttpRequest request) {
     std::unique_lock lock(_mutex);
     if (_recorded) _recorded->push_back(request);
 
-    const auto match = std::ranges::find_if(_faults, [&](const Fault& fault) { return fault.times > 0 && IsAt(request, fault.where); });
+    const auto match = std::ranges::find_if(
+        _faults, [&](const Fault& fault) { return fault.times > 0 && IsAt(request, fault.where); });
     if (match == _faults.end()) return {};
     --match->times;
     Fault fault = *match;

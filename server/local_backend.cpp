@@ -27,16 +27,18 @@ HttpRequest Translate(const httplib::Request& incoming) {
 
 void SendHalf(std::string body, const std::string& contentType, httplib::Response& outgoing) {
     const size_t length = body.size();
-    outgoing.set_content_provider(length, contentType, [body = std::move(body)](size_t, size_t, httplib::DataSink& sink) {
-        sink.write(body.data(), body.size() / 2);
-        return false;
-    });
+    outgoing.set_content_provider(length, contentType,
+                                  [body = std::move(body)](size_t, size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data(), body.size() / 2);
+                                      return false;
+                                  });
 }
 
 }  // namespace
 
 LocalBackend::LocalBackend(const BackendOptions& options)
-    : _router(PrepareDatabaseFile(options.dataFolder), options.contentFolder), _server(std::make_unique<httplib::Server>()) {
+    : _router(PrepareDatabaseFile(options.dataFolder), options.contentFolder),
+      _server(std::make_unique<httplib::Server>()) {
     Configure();
     if (options.port == 0) {
         _port = _server->bind_to_any_port(kLoopback);

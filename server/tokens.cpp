@@ -12,7 +12,8 @@ constexpr size_t kTokenBytes = 32;
 
 const Service kTokens(R"(
     CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, expires_at INTEGER NOT NULL)
-)", {});
+)",
+                      {});
 
 std::string HashOf(std::string_view token) {
     return Strings::ToHex(Crypt::Sha256(token));
@@ -27,11 +28,13 @@ std::string Issue(Database& database, std::string_view userId, DateTime expiresA
 }
 
 void Store(Database& database, std::string_view token, std::string_view userId, DateTime expiresAt) {
-    database.Execute("INSERT OR REPLACE INTO tokens VALUES (?, ?, ?)", {HashOf(token), userId, expiresAt.ToUnixSeconds()});
+    database.Execute("INSERT OR REPLACE INTO tokens VALUES (?, ?, ?)",
+                     {HashOf(token), userId, expiresAt.ToUnixSeconds()});
 }
 
 std::optional<std::string> OwnerOf(Database& database, std::string_view token, DateTime now) {
-    const std::optional<Row> row = database.QueryOne("SELECT user_id FROM tokens WHERE hash = ? AND expires_at >= ?", {HashOf(token), now.ToUnixSeconds()});
+    const std::optional<Row> row = database.QueryOne("SELECT user_id FROM tokens WHERE hash = ? AND expires_at >= ?",
+                                                     {HashOf(token), now.ToUnixSeconds()});
     if (!row) return std::nullopt;
     return row->front().Text();
 }

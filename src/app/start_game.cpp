@@ -1,5 +1,6 @@
 #include "app/start_game.h"
 
+#include "app/start_backend.h"
 #include "platform/assets/catalog.h"
 #include "platform/base/diagnostics.h"
 #include "platform/device/application.h"
@@ -7,9 +8,8 @@
 
 namespace Brantel::Vovezur {
 
-void StartGame([[maybe_unused]] Application& application, std::string_view firstScene) {
-    // TODO(LocalBackend): start it, pass its port to Network::SetLocalBackendPort, and stop it through
-    // application.KeepUntilExit.
+void StartGame(Application& application, std::string_view firstScene) {
+    application.KeepUntilExit(StartBackend());
     if (firstScene == kBootScene && !Catalog::Find(kBootScene)) {
         Diagnostics::Warning("The content has no boot scene");
         return;

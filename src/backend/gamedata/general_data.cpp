@@ -21,7 +21,8 @@ bool Contains(const std::vector<std::string>& texts, std::string_view text) {
 
 const MusicEntry* FindMusic(const std::vector<MusicEntry>& entries, std::string_view key) {
     if (key.empty()) return nullptr;
-    const auto match = std::ranges::find_if(entries, [&](const MusicEntry& entry) { return Strings::EqualsIgnoreCase(entry.Key, key); });
+    const auto match = std::ranges::find_if(
+        entries, [&](const MusicEntry& entry) { return Strings::EqualsIgnoreCase(entry.Key, key); });
     return match == entries.end() ? nullptr : &*match;
 }
 

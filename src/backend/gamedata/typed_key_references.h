@@ -103,7 +103,8 @@ ITypeEntry* EntryOf(const TypeInfo& recordType);
 
 /// Replaces what was registered for `T`, and forgets the references resolved so far. In a section:
 ///
-///     void RegisterReferences() { TypedKeyReferences::CreateEntry<ProductData>().Register([this] { return Products; }); }
+///     void RegisterReferences() { TypedKeyReferences::CreateEntry<ProductData>().Register([this] { return Products;
+///     }); }
 template <class T>
 TypeEntry<T>& CreateEntry() {
     KeyReference<T>::ClearReferences();

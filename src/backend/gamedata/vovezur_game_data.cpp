@@ -16,7 +16,8 @@ constexpr std::string_view kRetiredObjectName = "ageGroups";
 
 /// In the order in which they register their records.
 constexpr std::array<std::string_view, 11> kReferencedSections = {
-    "lootboxes", "loottables", "characters", "products", "shop", "scheduler", "challenges", "gamemodes", "adPlacements", "quests", "collections"};
+    "lootboxes",  "loottables", "characters",   "products", "shop",       "scheduler",
+    "challenges", "gamemodes",  "adPlacements", "quests",   "collections"};
 
 struct Section {
     std::string_view objectName;
@@ -133,7 +134,8 @@ void VovezurGameData::RegisterReferences() {
 }
 
 bool VovezurGameData::HasNullData() const {
-    return !LootBoxes || !LootTables || !Characters || !Products || !Shop || !Scheduler || !Challenges || !GameModes || !AdPlacements;
+    return !LootBoxes || !LootTables || !Characters || !Products || !Shop || !Scheduler || !Challenges || !GameModes ||
+           !AdPlacements;
 }
 
 std::vector<std::string> VovezurGameData::MissingSections() const {

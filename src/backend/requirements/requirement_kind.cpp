@@ -53,10 +53,12 @@ double RequirementsHelper::ParseDouble(std::string_view text) {
 }
 
 RequirementWithOperatorIntInstance::RequirementWithOperatorIntInstance(const RequirementData& record)
-    : RequirementWithOperatorInstance(record.Value.empty() ? 0 : RequirementsHelper::ParseInt(record.Value), record.Operation) {}
+    : RequirementWithOperatorInstance(record.Value.empty() ? 0 : RequirementsHelper::ParseInt(record.Value),
+                                      record.Operation) {}
 
 RequirementWithOperatorDoubleInstance::RequirementWithOperatorDoubleInstance(const RequirementData& record)
-    : RequirementWithOperatorInstance(record.Value.empty() ? 0 : RequirementsHelper::ParseDouble(record.Value), record.Operation) {}
+    : RequirementWithOperatorInstance(record.Value.empty() ? 0 : RequirementsHelper::ParseDouble(record.Value),
+                                      record.Operation) {}
 
 RequirementWithOperatorStringInstance::RequirementWithOperatorStringInstance(const RequirementData& record)
     : RequirementWithOperatorInstance(record.Value, record.Operation) {}

@@ -28,7 +28,7 @@ DESCRIBE(AppServicesSettings) {
 
 AppServiceSettings* AppServicesSettings::Get(std::string_view serviceId) {
     const CaseBlindMap<AppServiceSettings*> entries = {
-        {"mailbox", &MailBox}, {"profile", &Profile}, {"promo_codes", &PromoCodes}, {"top_run", &TopRun},
+        {"mailbox", &MailBox}, {"profile", &Profile},      {"promo_codes", &PromoCodes},         {"top_run", &TopRun},
         {"friends", &Friends}, {"challenge", &Challenges}, {"data_protection", &DataProtection},
     };
     return entries.GetOrDefault(serviceId);

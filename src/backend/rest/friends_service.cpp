@@ -46,7 +46,8 @@ DESCRIBE(SocialIDRequest) {
     FIELD(id);
 }
 
-std::vector<GetFriendMetricsRequest> GetFriendMetricsRequest::GenerateRequests(const std::vector<std::string>& userIds, int maxRequestSize) {
+std::vector<GetFriendMetricsRequest> GetFriendMetricsRequest::GenerateRequests(const std::vector<std::string>& userIds,
+                                                                               int maxRequestSize) {
     if (maxRequestSize <= 0) throw ArgumentOutOfRangeException("The request size must be positive");
     std::vector<GetFriendMetricsRequest> requests;
     for (const std::string& userId : userIds) {

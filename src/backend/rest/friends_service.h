@@ -30,7 +30,8 @@ struct PostMetricsRequest {
 
 struct GetFriendMetricsRequest {
     /// Cuts the ids into requests of at most `maxRequestSize`, which must be positive.
-    static std::vector<GetFriendMetricsRequest> GenerateRequests(const std::vector<std::string>& userIds, int maxRequestSize);
+    static std::vector<GetFriendMetricsRequest> GenerateRequests(const std::vector<std::string>& userIds,
+                                                                 int maxRequestSize);
 
     std::vector<std::string> uids;
 };

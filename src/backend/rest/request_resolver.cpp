@@ -18,7 +18,8 @@ Task<RestResponse> DefaultRequestResolver::SendRequest(HttpRequest request, bool
 
     try {
         const HttpResponse response = co_await _httpRequester->Request(std::move(request), token);
-        co_return RestResponse{response.IsSuccess(), response.status, HttpResponseMessageExtensions::ReadText(response)};
+        co_return RestResponse{response.IsSuccess(), response.status,
+                               HttpResponseMessageExtensions::ReadText(response)};
     } catch (const TimeoutException& error) {
         co_return Failed(error, kRequestTimeout);
     } catch (const std::exception& error) {

@@ -11,7 +11,8 @@
 namespace Brantel::Testing {
 
 TestBackend::TestBackend(const std::filesystem::path& contentFolder)
-    : _backend({.dataFolder = _folder.Path(), .contentFolder = contentFolder.empty() ? AppFolders::Packaged() : contentFolder}) {
+    : _backend({.dataFolder = _folder.Path(),
+                .contentFolder = contentFolder.empty() ? AppFolders::Packaged() : contentFolder}) {
     Switches().StartRecording();
     SetDown(false);
 }
@@ -37,7 +38,8 @@ void TestBackend::ConnectAppServices(std::string_view userId) {
     Vovezur::AppServices& services = Vovezur::AppServices::Instance();
     services.Initialize(MakeRequester());
     services.SetupEndpoint(kApiUrl);
-    services.SetIdentity({.ProvideToken = [token = IssueToken(userId)](CancellationToken) { return TaskFromResult(token); }});
+    services.SetIdentity(
+        {.ProvideToken = [token = IssueToken(userId)](CancellationToken) { return TaskFromResult(token); }});
 }
 
 Shared<IHttpRequester> TestBackend::MakeRequester() {
