@@ -1,0 +1,132 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/color.h"
+#include "platform/base/shared.h"
+#include "platform/canvas/ui_component.h"
+
+namespace Brantel {
+class Sprite;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+class AnimationTargets;
+class SimpleTween;
+class TweenHandler;
+
+/// The default times, scales and colours of buttons.
+struct SimpleButtonAnimationParameters {
+    static constexpr float PressTime = 0.04f;
+    static constexpr float UnPressTime = 0.12f;
+    static constexpr float PressStartingScale = 1.0f;
+    static constexpr float PressEndScale = 0.94f;
+    static constexpr float PressToggleOffEndScale = 0.9f;
+    static constexpr float UnPressNoClickStartScale = 0.9f;
+    static constexpr Color StartPressColor = Color::White();
+    static constexpr Color EndPressColor{0.8f, 0.8f, 0.8f};
+    static constexpr Color ToggleOnColor = Color::White();
+    static constexpr Color ToggleOffColor{0.45f, 0.5f, 0.6f};
+    static constexpr float ToggleOnAlpha = 1.0f;
+    static constexpr float ToggleOffAlpha = 0.8f;
+};
+
+/// The changes of a button's look.
+enum class ButtonTransition {
+    Activated,
+    Disabled,
+    Press,
+    UnpressNoClick,
+    UnpressClick,
+    ToggleOff,
+    ToggleOffPress,
+    ToggleOn,
+};
+
+/// Tells a button's animator what to play for each transition.
+class ButtonTransitionHandler : public UiComponent {
+public:
+    /// A new handler that is ready to start, or null where there is nothing to animate.
+    virtual Shared<TweenHandler> GetTransition(ButtonTransition transition) const = 0;
+};
+
+/// Animates one property of its targets.
+class ButtonPropertyTransitionHandler : public ButtonTransitionHandler {
+public:
+    Shared<TweenHandler> GetTransition(ButtonTransition transition) const final;
+
+protected:
+    virtual Shared<SimpleTween> MakeTween(ButtonTransition transition) const = 0;
+
+    Ref<AnimationTargets> _animationTargets;
+
+private:
+    DESCRIBED(ButtonPropertyTransitionHandler);
+};
+
+class ButtonScaleTransitionHandler final : public ButtonPropertyTransitionHandler {
+private:
+    DESCRIBED(ButtonScaleTransitionHandler);
+
+    Shared<SimpleTween> MakeTween(ButtonTransition transition) const override;
+
+    float _pressTime = SimpleButtonAnimationParameters::PressTime;
+    float _unPressTime = SimpleButtonAnimationParameters::UnPressTime;
+    float _startingScale = SimpleButtonAnimationParameters::PressStartingScale;
+    float _unpressNoClickStartScale = SimpleButtonAnimationParameters::UnPressNoClickStartScale;
+    float _endScale = SimpleButtonAnimationParameters::PressEndScale;
+    float _endScaleToggleOff = SimpleButtonAnimationParameters::PressToggleOffEndScale;
+};
+
+/// The disabled tint is the toggle-off colour, and stays on a button that is enabled again until it is next pressed.
+class ButtonColorTransitionHandler final : public ButtonPropertyTransitionHandler {
+private:
+    DESCRIBED(ButtonColorTransitionHandler);
+
+    Shared<SimpleTween> MakeTween(ButtonTransition transition) const override;
+
+    bool _applyDisabledTint = true;
+    Color _startPressColor = SimpleButtonAnimationParameters::StartPressColor;
+    Color _endPressColor = SimpleButtonAnimationParameters::EndPressColor;
+    float _pressTime = SimpleButtonAnimationParameters::PressTime;
+    Color _toggleOnColor = SimpleButtonAnimationParameters::ToggleOnColor;
+    Color _toggleOffColor = SimpleButtonAnimationParameters::ToggleOffColor;
+};
+
+class ButtonAlphaTransitionHandler final : public ButtonPropertyTransitionHandler {
+private:
+    DESCRIBED(ButtonAlphaTransitionHandler);
+
+    Shared<SimpleTween> MakeTween(ButtonTransition transition) const override;
+
+    float _toggleAlphaTime = SimpleButtonAnimationParameters::UnPressTime;
+    float _toggleOnAlpha = SimpleButtonAnimationParameters::ToggleOnAlpha;
+    float _toggleOffAlpha = SimpleButtonAnimationParameters::ToggleOffAlpha;
+};
+
+/// Swaps the sprite while the button is disabled. The enabled sprite defaults to the one that the button starts with.
+class ButtonActiveSpriteCrossFadeTransitionHandler final : public ButtonPropertyTransitionHandler {
+private:
+    DESCRIBED(ButtonActiveSpriteCrossFadeTransitionHandler);
+
+    Shared<SimpleTween> MakeTween(ButtonTransition transition) const override;
+    void DefaultEnabledSprite();
+
+    Shared<Sprite> _enabledSprite;
+    Shared<Sprite> _disabledSprite;
+    float _duration = 0.2f;
+};
+
+/// Plays the tweens of several handlers together. Its answer may be empty, but is never null.
+class ButtonComposeTransitionHandler final : public ButtonTransitionHandler {
+public:
+    Shared<TweenHandler> GetTransition(ButtonTransition transition) const override;
+
+private:
+    DESCRIBED(ButtonComposeTransitionHandler);
+
+    std::vector<Ref<ButtonTransitionHandler>> _transitions;
+};
+
+}  // namespace Brantel::Vovezur

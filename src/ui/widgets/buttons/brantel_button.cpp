@@ -1,0 +1,55 @@
+#include "ui/widgets/buttons/brantel_button.h"
+
+#include "platform/animation/animator.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "ui/widgets/buttons/control_parameters.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(BrantelButton) {
+    FIELD(_animator, OptionalReference());
+}
+
+DESCRIBE(ConditionalHighlightButton) {
+    FIELD(_defaultStateRoot);
+    FIELD(_highlightStateRoot);
+}
+
+void BrantelButton::SetIsDisabled(bool disabled) {
+    _isDisabled = disabled;
+    if (_hasDisabledVisuals) UpdateVisuals();
+}
+
+void BrantelButton::OnCreated() {
+    if (_animator) {
+        _hasMappedStringsToHashes = ControlParameters::HasAll(
+            *_animator, "BrantelButton",
+            {AnimatorParameterIsPointerOnTop, AnimatorParameterIsPressed, AnimatorParameterInteractionChanged});
+        _hasDisabledVisuals = _animator->FindParameter(AnimatorParameterIsDisabled) != nullptr;
+    }
+    OnAwake();
+}
+
+void BrantelButton::OnEnabled() {
+    // An animator forgets its parameters while it is inactive.
+    if (_hasMappedStringsToHashes) UpdateVisuals();
+}
+
+void BrantelButton::UpdateVisuals() {
+    if (!_animator) return;
+    if (!_hasMappedStringsToHashes) return ControlParameters::ReportUnmapped("BrantelButton");
+    if (!GetObject().IsActiveSelf()) return;
+    _animator->SetBool(AnimatorParameterIsPointerOnTop, _isPointerOnTop);
+    _animator->SetBool(AnimatorParameterIsPressed, _isPressed);
+    _animator->SetBool(AnimatorParameterInteractionChanged, _interactionChanged);
+    if (_hasDisabledVisuals) _animator->SetBool(AnimatorParameterIsDisabled, _isDisabled);
+}
+
+void ConditionalHighlightButton::Refresh() {
+    const bool highlight = IsHighlightCondition();
+    _defaultStateRoot->SetActive(!highlight);
+    _highlightStateRoot->SetActive(highlight);
+}
+
+}  // namespace Brantel::Vovezur

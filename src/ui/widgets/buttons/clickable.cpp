@@ -1,0 +1,119 @@
+#include "ui/widgets/buttons/clickable.h"
+
+#include "core/time/vovezur_time.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/input/scroll_view.h"
+#include "platform/scene/frame_loop.h"
+#include "platform/scene/frame_time.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+/// How far the scroll view's content may move, in its own units, before a press stops being a click.
+constexpr float kInteractionChangeThreshold = 50;
+
+int64_t lastClickFrame = 0;
+const ResetStep kForgetLastClick([] { lastClickFrame = 0; });
+
+}  // namespace
+
+DESCRIBE(Clickable) {
+    FIELD(_clickFrameDelay);
+}
+
+int64_t Clickable::FramesSinceClick() {
+    return FrameTime::FrameCount() - lastClickFrame;
+}
+
+Ref<ScrollView> Clickable::EnclosingScrollView() {
+    if (!_scrollView) _scrollView = GetComponentInParent<ScrollView>();
+    return *_scrollView;
+}
+
+void Clickable::OnPointerDown(const PointerEvent& event) {
+    _contentStartPosition = ContentPosition();
+    if (event.Button != PointerButton::Primary) return;
+    _pressTime = VovezurTime::time;
+    SetPressed(true);
+    _interactionChanged = false;
+    _pointerExited = false;
+    UpdateVisuals();
+}
+
+void Clickable::OnPointerUp(const PointerEvent& event) {
+    if (_pointerExited) {
+        _pointerExited = false;
+        if (!_isDragging) _isPointerOnTop = false;
+        _isDragging = false;
+        SetPressed(false);
+        UpdateVisuals();
+        return;
+    }
+    if (event.Button != PointerButton::Primary) return;
+
+    _pressDuration = VovezurTime::time - _pressTime;
+    if (HasScrolledAway()) {
+        _interactionChanged = true;
+        _isPointerOnTop = false;
+    } else if (_isPointerOnTop && FramesSinceClick() >= _clickFrameDelay) {
+        lastClickFrame = FrameTime::FrameCount();
+        Clicked();
+    }
+    SetPressed(false);
+    UpdateVisuals();
+    if (_interactionChanged) _isPointerOnTop = true;
+}
+
+void Clickable::OnPointerEnter(const PointerEvent& /*event*/) {
+    _isPointerOnTop = true;
+}
+
+void Clickable::OnPointerExit(const PointerEvent& /*event*/) {
+    if (_isDragging) _interactionChanged = true;
+    _isPointerOnTop = false;
+    if (EnclosingScrollView()) {
+        _pointerExited = true;
+        SetPressed(false);
+    }
+    UpdateVisuals();
+}
+
+void Clickable::OnBeginDrag(const PointerEvent& event) {
+    _isDragging = true;
+    if (const Ref<ScrollView> scrollView = EnclosingScrollView()) scrollView->OnBeginDrag(event);
+}
+
+void Clickable::OnDrag(const PointerEvent& event) {
+    const Ref<ScrollView> scrollView = EnclosingScrollView();
+    if (!scrollView) return;
+    scrollView->OnDrag(event);
+    if (!_isPressed || !HasScrolledAway()) return;
+
+    _interactionChanged = true;
+    SetPressed(false);
+    _isPointerOnTop = false;  // Only for the look of a release without a click.
+    UpdateVisuals();
+    _isPointerOnTop = true;
+}
+
+void Clickable::OnEndDrag(const PointerEvent& event) {
+    _isDragging = false;
+    UpdateVisuals();
+    if (const Ref<ScrollView> scrollView = EnclosingScrollView()) scrollView->OnEndDrag(event);
+}
+
+void Clickable::OnDisabled() {
+    // A hidden control hears of no release, and would come back pressed.
+    _isPressed = _isDragging = _isPointerOnTop = false;
+}
+
+Vector3 Clickable::ContentPosition() {
+    const Ref<ScrollView> scrollView = EnclosingScrollView();
+    return scrollView && scrollView->Content() ? scrollView->Content()->LocalPosition() : Math::kZero;
+}
+
+bool Clickable::HasScrolledAway() {
+    return glm::distance(ContentPosition(), _contentStartPosition) > kInteractionChangeThreshold;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,123 @@
+#include "ui/widgets/buttons/radio_group.h"
+
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "platform/base/describe.h"
+#include "ui/widgets/buttons/simple_toggle_button.h"
+#include "ui/widgets/buttons/toggle_button.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+bool CheckHasChoice(size_t toggleCount) {
+    if (toggleCount >= 2) return true;
+    AppLegacyLoggers::Instance().UI.Error(
+        "RadioGroup component should reference at least two ToggleButtons to be meaningful. This must be resolved.");
+    return false;
+}
+
+template <class Toggle>
+void SwitchOthersOff(const std::vector<Ref<Toggle>>& toggles, int chosen) {
+    for (int i = 0; i < std::ssize(toggles); ++i) {
+        if (i != chosen && toggles[i]) toggles[i]->SetToggleState(false);
+    }
+}
+
+}  // namespace
+
+DESCRIBE(RadioGroup) {
+    FIELD(OnIndexChosen);
+    FIELD(_initializeOnAwake);
+    FIELD(_silentInitialize);
+    FIELD(_activeStartIndex);
+}
+
+DESCRIBE(SimpleRadioGroup) {
+    FIELD(_initializeOnAwake);
+    FIELD(_silentInitialize);
+    FIELD(_activeStartIndex);
+}
+
+void RadioGroup::OnStart() {
+    if (_initializeOnAwake && !GetComponent<IRadioGroupOwner>()) Initialize(_silentInitialize, _activeStartIndex);
+}
+
+void RadioGroup::InitializeToggles(bool force) {
+    if (IsTogglesInitialized && !force) return;
+    IsTogglesInitialized = true;
+    for (const Ref<ToggleButton>& toggle : _toggleButtons) {
+        if (toggle) toggle->OnToggle.RemoveAll(this);
+    }
+    _toggleButtons = GetComponentsInChildren<ToggleButton>();
+    if (!CheckHasChoice(_toggleButtons.size())) return;
+
+    for (int index = 0; index < std::ssize(_toggleButtons); ++index) {
+        _toggleButtons[index]->Initialize(this, false);
+        _toggleButtons[index]->OnToggle.Add(this, [this, index](bool isOn) {
+            if (isOn) OnToggledOn(index);
+        });
+    }
+}
+
+void RadioGroup::Initialize(bool silentInitialize, int activeStartIndex) {
+    if (IsInitialized) return;
+    InitializeToggles(false);
+    _silentInitialize = silentInitialize;
+    _activeStartIndex = activeStartIndex;
+    if (activeStartIndex < 0 || activeStartIndex >= std::ssize(_toggleButtons)) {
+        AppLegacyLoggers::Instance().UI.Error(
+            "RadioGroup has Active Start Index set to a value that does not match it's amount of buttons. Make sure "
+            "the value is non-negative and no larger than the amount of buttons - 1. Enabling first as fallback.");
+        _activeStartIndex = 0;
+    }
+    if (_toggleButtons.empty()) return;
+
+    ToggleButton& first = *_toggleButtons[_activeStartIndex];
+    if (silentInitialize) {
+        first.SilentToggle(true);
+    } else {
+        first.SetToggleState(true);
+    }
+    IsInitialized = true;
+}
+
+void RadioGroup::OnToggledOn(int index) {
+    SwitchOthersOff(_toggleButtons, index);
+    OnIndexChosen(index);
+}
+
+void SimpleRadioGroup::OnStart() {
+    if (_initializeOnAwake) Initialize(_silentInitialize, _activeStartIndex);
+}
+
+void SimpleRadioGroup::AddToggleButton(Ref<SimpleToggleButton> button) {
+    button->OnToggle.Add(this, [this, index = static_cast<int>(_toggleButtons.size())](bool isOn) {
+        if (isOn) OnToggledOn(index);
+    });
+    _toggleButtons.push_back(button);
+}
+
+void SimpleRadioGroup::Initialize(bool silentInitialize, int activeStartIndex) {
+    if (_isInitialized) return;
+    CheckHasChoice(_toggleButtons.size());
+    _silentInitialize |= silentInitialize;
+    _activeStartIndex = activeStartIndex >= 0 && activeStartIndex < std::ssize(_toggleButtons) ? activeStartIndex : 0;
+    SetInitialToggle(_activeStartIndex);
+    _isInitialized = true;
+}
+
+void SimpleRadioGroup::SetInitialToggle(int index) {
+    for (int i = 0; i < std::ssize(_toggleButtons); ++i) {
+        if (_silentInitialize) {
+            _toggleButtons[i]->SilentToggle(i == index);
+        } else if (i == index) {
+            _toggleButtons[i]->SetToggleState(true);
+        }
+    }
+}
+
+void SimpleRadioGroup::OnToggledOn(int index) {
+    SwitchOthersOff(_toggleButtons, index);
+    OnIndexChosen(index);
+}
+
+}  // namespace Brantel::Vovezur

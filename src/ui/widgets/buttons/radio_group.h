@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/canvas/ui_component.h"
+#include "platform/scene/callback_list.h"
+
+namespace Brantel::Vovezur {
+
+class SimpleToggleButton;
+class ToggleButton;
+
+/// A component, such as a tab controller, that initialises the radio group on its object itself.
+class IRadioGroupOwner {
+protected:
+    virtual ~IRadioGroupOwner() = default;
+};
+
+/// Keeps one of the active `ToggleButton`s below it on. They must not initialise themselves.
+class RadioGroup : public UiComponent {
+public:
+    /// Switches the first toggle on; when silent, without events. Only the first call counts.
+    void Initialize(bool silentInitialize, int activeStartIndex);
+    /// Collects the toggles in hierarchy order: once, unless forced.
+    void InitializeToggles(bool force);
+
+    CallbackList<int> OnIndexChosen;
+    bool IsInitialized = false;
+    bool IsTogglesInitialized = false;
+
+protected:
+    void OnStart() override;
+
+private:
+    DESCRIBED(RadioGroup);
+
+    void OnToggledOn(int index);
+
+    bool _initializeOnAwake = false;
+    bool _silentInitialize = false;
+    int _activeStartIndex = 0;
+    std::vector<Ref<ToggleButton>> _toggleButtons;
+};
+
+/// Keeps one of the `SimpleToggleButton`s that code adds to it on.
+class SimpleRadioGroup : public UiComponent {
+public:
+    void AddToggleButton(Ref<SimpleToggleButton> button);
+    /// An index out of range means the first. Only the first call counts.
+    void Initialize(bool silentInitialize, int activeStartIndex);
+
+    Event<int> OnIndexChosen;
+
+protected:
+    void OnStart() override;
+
+private:
+    DESCRIBED(SimpleRadioGroup);
+
+    void SetInitialToggle(int index);
+    void OnToggledOn(int index);
+
+    bool _initializeOnAwake = false;
+    bool _silentInitialize = false;
+    int _activeStartIndex = 0;
+    bool _isInitialized = false;
+    std::vector<Ref<SimpleToggleButton>> _toggleButtons;
+};
+
+}  // namespace Brantel::Vovezur

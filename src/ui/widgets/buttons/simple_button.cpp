@@ -1,0 +1,55 @@
+#include "ui/widgets/buttons/simple_button.h"
+
+#include <utility>
+
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/text/text_label.h"
+#include "ui/widgets/animation/simple_button_animator.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(SimpleButtonType, Unknown, Generic, Positive, Negative, Green, Red, Currency);
+
+DESCRIBE(SimpleButton) {
+    FIELD(_label, OptionalReference());
+    FIELD(_simpleAnimator, OptionalReference());
+    FIELD(_buttonType);
+}
+
+DESCRIBE(ButtonType) {
+    FIELD(Type);
+    FIELD(Template);
+}
+
+void SimpleButton::SetLabel(std::string text) {
+    _labelText = std::move(text);
+    if (_label) _label->SetText(_labelText);
+}
+
+void SimpleButton::SetIsDisabled(bool disabled) {
+    _isActivated = !disabled && (_isDisabled || _isActivated);
+    _isDisabled = disabled;
+    UpdateVisuals();
+}
+
+void SimpleButton::CancelClick() {
+    if (!_isPressed) return;
+    _isDragging = _isPointerOnTop = _isPressed = false;
+    UpdateVisuals();
+}
+
+void SimpleButton::OnCreated() {
+    if (_simpleAnimator) _simpleAnimator->Initialize();
+}
+
+void SimpleButton::UpdateVisuals() {
+    if (!_simpleAnimator || !GetObject().IsActiveInHierarchy()) return;
+    if (std::exchange(_isActivated, false)) _simpleAnimator->IsActivated = true;
+    _simpleAnimator->IsDisabled = _isDisabled;
+    _simpleAnimator->IsPressed = _isPressed;
+    _simpleAnimator->IsPointerOnTop = _isPointerOnTop;
+    _simpleAnimator->UpdateState();
+}
+
+}  // namespace Brantel::Vovezur

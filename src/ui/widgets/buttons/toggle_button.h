@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "analytics/ui_click_button_type.h"
+#include "core/events/event_id.h"
+#include "platform/scene/callback_list.h"
+#include "ui/widgets/buttons/clickable.h"
+
+namespace Brantel {
+class Animator;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+class RadioGroup;
+class RichTextLocalized;
+
+/// A two-state button whose looks come from an animation controller, as in `kit/toggle` and `kit/tab`. In a radio group
+/// a click only switches it on.
+class ToggleButton : public Clickable {
+public:
+    static constexpr std::string_view AnimatorParameterIsPointerOnTop = "IsPointerOnTop";
+    static constexpr std::string_view AnimatorParameterIsPressed = "IsPressed";
+    static constexpr std::string_view AnimatorParameterToggleState = "ToggleState";
+
+    /// Only the first call counts, unless forced. Until then the toggle has no looks. The group may be null.
+    void Initialize(Ref<RadioGroup> radioGroup, bool force);
+
+    bool ToggleState() const { return _toggleState; }
+    void SetToggleState(bool state);
+    /// Also tracks the click.
+    void Toggle();
+    /// With no event and no sound.
+    void SilentToggle(bool state);
+    void PlayAudio();
+    /// The function runs again whenever the language changes.
+    void SetLabel(std::function<std::string()> text);
+
+    CallbackList<bool> OnToggle;
+    CallbackList<> OnToggledOn;
+    CallbackList<> OnToggledOff;
+    EventId ClickSoundId = EventId::Audio_GuiTab;
+    // TODO(AudioHandler): the optional sound description ClickSoundInfo, which PlayAudio plays in place of the event.
+    // TODO(BreadcrumbNotificationNode): the optional reference IngameNotificationNode, a badge that screens attach.
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override { UpdateVisuals(); }
+    void Clicked() override;
+    void UpdateVisuals() override;
+
+private:
+    DESCRIBED(ToggleButton);
+
+    Ref<Animator> _animator;
+    bool _initializeOnAwake = false;
+    bool _playAudioWhenToggledOff = false;
+    UiClickButtonType _toggledOnEventType = UiClickButtonType::None;
+    UiClickButtonType _toggledOffEventType = UiClickButtonType::None;
+
+    Ref<RadioGroup> _radioGroup;
+    bool _isInitialized = false;
+    bool _toggleState = false;
+    bool _hasMappedStringsToHashes = false;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,102 @@
+#include "core/events/event_provider.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/input/scroll_view.h"
+#include "platform/render/sprite.h"
+#include "tests/ui/widgets/widget_fixture.h"
+#include "ui/widgets/buttons/brantel_button.h"
+#include "ui/widgets/buttons/simple_button.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Buttons = WidgetFixture;
+
+TEST_F(Buttons, AllShareOneGateThatADisabledButtonAlsoCloses) {
+    Show(R"j("a": {"extends": "kit/button", "at": [0, 300], "onClick": "mark:SceneObject.SetActive(false)"},
+            "b": {"extends": "kit/animated_button"}, "mark": {})j");
+    const auto a = Count(Get<SimpleButton>("a").OnClick);
+    const auto b = Count(Get<BrantelButton>("b").OnClick);
+    Object listener;
+    int sounds = 0;
+    EventProvider::Audio_GuiTab.AddListener(&listener, [&] { ++sounds; });
+
+    Click("a");
+    Tap(CenterOf("b"));
+    EXPECT_EQ(std::pair(*a, *b), std::pair(1, 0));
+    EXPECT_FALSE(Named("mark").IsActiveSelf());
+
+    Get<SimpleButton>("a").SetIsDisabled(true);
+    Click("a");
+    Tap(CenterOf("b"));
+    EXPECT_EQ(std::pair(*a, *b), std::pair(1, 0));
+
+    Click("b");
+    EXPECT_EQ(*b, 1);
+    EXPECT_EQ(sounds, 2);
+}
+
+TEST_F(Buttons, InAListAShortDragClicksAndALongOneScrolls) {
+    Show(R"("list": {"extends": "kit/list", "overrides": {"content": {"children": {
+                "button": {"extends": "kit/button", "height": 1200}, "rest": {"height": 3000}}}}})");
+    const auto clicks = Count(Get<SimpleButton>("button").OnClick);
+    for (const auto& [travel, expected] : {std::pair(30.0f, 1), std::pair(200.0f, 1)}) {
+        Step(120);
+        const Vector2 start = CenterOf("button");
+        Press(start);
+        Move(start + Vector2(0, 12));
+        Move(start + Vector2(0, travel));
+        Lift(start + Vector2(0, travel));
+        EXPECT_EQ(*clicks, expected) << travel;
+    }
+    EXPECT_LT(Get<ScrollView>("list").VerticalPosition(), 0.95f);
+}
+
+TEST_F(Buttons, LeavingBeforeTheReleaseIsNoClick) {
+    Show(R"("button": {"extends": "kit/button"})");
+    const auto clicks = Count(Get<SimpleButton>("button").OnClick);
+    Step(20);
+    Press(CenterOf("button"));
+    Step(5);
+    EXPECT_FLOAT_EQ(Named("face").GetTransform().LocalScale().x, 0.94f);
+    Move({10, 10});
+    Lift({10, 10});
+    Step(20);
+    EXPECT_EQ(*clicks, 0);
+    EXPECT_FLOAT_EQ(Named("face").GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(Get<Image>("face").GetColor(), Color::White());
+}
+
+TEST_F(Buttons, TheDisabledLookSurvivesItsOwnClickAndBeingHidden) {
+    Show(R"("button": {"extends": "kit/button_blue"})");
+    SimpleButton& button = Get<SimpleButton>("button");
+    const auto expectFace = [&](const char* sprite) {
+        Step(20);
+        EXPECT_EQ(Get<Image>("face").GetSprite(), Assets::Load<Sprite>(sprite)) << sprite;
+        EXPECT_EQ(Get<Image>("face").GetColor(), Color::White());
+        EXPECT_FLOAT_EQ(Named("face").GetTransform().LocalScale().x, 1);
+    };
+    button.OnClick.Add([&] { button.SetIsDisabled(true); });
+    Click("button");
+    expectFace("ui_button_grey");
+
+    for (const bool disabled : {false, true}) {
+        Named("button").SetActive(false);
+        button.SetIsDisabled(disabled);
+        Named("button").SetActive(true);
+        expectFace(disabled ? "ui_button_grey" : "ui_button_blue");
+    }
+}
+
+TEST_F(Buttons, AnAnimatedButtonGreysWhileDisabled) {
+    Show(R"("button": {"extends": "kit/animated_round_button"})");
+    for (const bool disabled : {true, false}) {
+        Get<BrantelButton>("button").SetIsDisabled(disabled);
+        Step(3);
+        EXPECT_EQ(Named("greyFace").IsActiveSelf(), disabled);
+    }
+}
+
+}  // namespace
+
+}  // namespace Brantel::Vovezur
