@@ -1,34 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
 #include <fmt/core.h>
 
+#include "bench/allocation_count.h"
 #include "platform/base/describe.h"
 #include "platform/scene/callback_list.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
-
-namespace {
-thread_local size_t allocations = 0;
-}
-
-// The sanitizers bring allocators of their own.
-#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
-void* operator new(size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
-#endif
 
 namespace Brantel {
 namespace {
@@ -68,11 +47,11 @@ void FrameOf10000IdleAnd1000UpdatingObjects(benchmark::State& state) {
     FrameLoop::RunFrame(kFrameSeconds);
     FrameLoop::RunFrame(kFrameSeconds);
 
-    size_t allocated = 0;
+    int64_t allocated = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const size_t before = allocations;
+        const int64_t before = Testing::allocationCount;
         FrameLoop::RunFrame(kFrameSeconds);
-        allocated += allocations - before;
+        allocated += Testing::allocationCount - before;
     }
     state.counters["allocations"] = static_cast<double>(allocated);
     FrameLoop::Reset();
