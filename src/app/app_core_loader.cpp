@@ -2,6 +2,7 @@
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/assets/asset_manager.h"
 #include "core/pooling/pool_manager.h"
 #include "libs/core/settings/settings.h"
 #include "platform/base/describe.h"
@@ -13,6 +14,7 @@ namespace {
 /// In one step, since each of these relies on the next.
 const ResetStep kShutdown([] {
     AppManagers::Shutdown();
+    AssetManager::Shutdown();
     AppCore::Shutdown();
     Settings::Reset();
 });

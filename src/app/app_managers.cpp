@@ -1,6 +1,8 @@
 #include "app/app_managers.h"
 
 #include "app/app_core.h"
+#include "app/assets/asset_manager.h"
+#include "app/scenes/scene_manager.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -56,7 +58,7 @@ void AppManagers::CreateManagers() {
     // TODO(TopRunManager): Create(_topRun);
     // TODO(CitiesManager): Create(_cities);
     // TODO(ChallengeManager): Create(_challenges);
-    // TODO(SceneManager): Create(_scenes);
+    Create(_scenes);
     // TODO(LocalizationManager): Create(_localization);
     // TODO(BoardsManager): Create(_boards);
     // TODO(CharactersManager): Create(_characters);
@@ -74,7 +76,7 @@ void AppManagers::CreateManagers() {
     // TODO(CoreRunnerManager): Create(_coreRunner);
     // TODO(CrossPromotionManager): Create(_crossPromotion);
     // TODO(QuestManager): Create(_quests);
-    // TODO(AssetManager): take its instance.
+    AssetManager::Instance();
     // TODO(MissionTargetHelper): take its instance.
     // TODO(MissionConditionHelper): take its instance.
     // TODO(CollectionsManager): Create(_collections);
@@ -122,7 +124,7 @@ void AppManagers::Update() {
     // TODO(SchedulerManager): _scheduler->Update();
     // TODO(DeviceNotificationsManager): _deviceNotifications->Update();
     // TODO(SessionManager): _session->Update();
-    // TODO(AssetManager): Update.
+    AssetManager::Instance().Update();
     // TODO(InGameNotificationsManager): _inGameNotifications->Update();
     // TODO(AuthManager): _auth->TryToRefreshTokenIfExpired();
 }
