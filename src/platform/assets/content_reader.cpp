@@ -252,7 +252,6 @@ void ContentReader::ReadFields(const ContentNode& map, TypedPointer object,
     for (const ContentNode& member : map.Members()) {
         if (std::ranges::find(skipped, member.Key()) == skipped.end()) ReadMember(member, object);
     }
-    if (!_checksRequiredFields) return;
     for (const FieldInfo& field : type.Fields()) {
         if (field.attributes.Has<RequiredInContent>() && !IsWritten(map, type, field)) {
             map.Report(fmt::format("{} needs \"{}\"", type.Name(), field.Key()));

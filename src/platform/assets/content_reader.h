@@ -15,7 +15,6 @@ class ContentReader {
 public:
     using FieldObserver = std::function<void(const FieldInfo& field, const ContentNode& value)>;
 
-    explicit ContentReader(bool checksRequiredFields = true) : _checksRequiredFields(checksRequiredFields) {}
     virtual ~ContentReader() = default;
 
     /// Throws `ContentException` if `node` as a whole is no value of the type.
@@ -36,7 +35,6 @@ protected:
     /// The object that a `Ref` to `wanted` means. Outside a template only assets and templates can be named.
     virtual Object* ResolveReference(const ContentNode& node, const TypeInfo& wanted);
 
-    bool ChecksRequiredFields() const { return _checksRequiredFields; }
     static bool IsWritten(const ContentNode& map, const TypeInfo& type, const FieldInfo& field);
 
 private:
@@ -50,8 +48,6 @@ private:
     void ReadFieldList(const ContentNode& list, TypedPointer object);
     void ReadField(const ContentNode& node, const FieldInfo& field, void* object);
     void ReadMember(const ContentNode& member, TypedPointer object);
-
-    bool _checksRequiredFields;
 };
 
 /// Runs one step of reading content. A `ContentException` from it is logged as an error, and reading goes on.

@@ -82,7 +82,7 @@ void ComponentReader::BindByName(const ContentNode& fields, const FieldInfo& fie
     const bool fitsAnyObject = CastTo(wanted, object) || CastTo(wanted, object.GetTransform());
     if (Object* own = fitsAnyObject ? nullptr : FindOn(object, wanted, &_component)) {
         field.type->SetRef(handle, own);
-    } else if (ChecksRequiredFields()) {
+    } else {
         fields.Fail(fmt::format("\"{0}\" of the {1} on {2} is unbound: no descendant \"{0}\" has a {3}", field.Key(),
                                 Reflect(_component).type->Name(), object.Path(), wanted.Name()));
     }

@@ -8,8 +8,7 @@ namespace Brantel {
 /// Reads the fields of one component of a template, and finds the objects that its references name.
 class ComponentReader : public ContentReader {
 public:
-    ComponentReader(Component& component, bool checksRequiredFields)
-        : ContentReader(checksRequiredFields), _component(component) {}
+    explicit ComponentReader(Component& component) : _component(component) {}
 
     /// Also binds each reference that `fields` leaves out to the descendant of the field's name.
     void Fill(const ContentNode& fields);

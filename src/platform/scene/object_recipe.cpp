@@ -35,6 +35,11 @@ const TypeInfo& ObjectRecipe::ComponentClass(std::string_view name, const Conten
     return *type;
 }
 
+bool ObjectRecipe::IsAbstract() const {
+    const ContentNode* abstract = _properties.Find("abstract");
+    return abstract && abstract->AsBool();
+}
+
 bool ObjectRecipe::HasComponent(std::string_view component) const {
     const TypeInfo* type = FindType(component);
     return type && std::ranges::any_of(_components, [&](const ComponentRecipe& own) { return own.type->IsA(*type); });

@@ -21,6 +21,8 @@ public:
     using Builder = std::function<void(SceneObject&)>;
 
     const std::string& Name() const { return _name; }
+    /// Only there to be extended, and so never built by itself.
+    bool IsAbstract() const;
 
     bool HasComponent(std::string_view component) const;
     /// This object if it has the component, else the first descendant that does, else null.

@@ -4,13 +4,17 @@
 #include "platform/assets/asset_loader.h"
 #include "platform/assets/content_reader.h"
 #include "platform/base/describe.h"
+#include "platform/scene/recipe_reader.h"
 #include "platform/scene/template_builder.h"
 
 namespace Brantel {
 namespace {
 
 Shared<Asset> LoadTemplate(const CatalogEntry& entry) {
-    TemplateBuilder builder(entry);
+    const ObjectRecipe recipe = RecipeReader().Read(entry);
+    if (recipe.IsAbstract()) return MakeShared<Asset>();
+
+    TemplateBuilder builder(recipe);
     const Shared<Asset> asset = MakeShared<SceneTemplate>(&builder.Root());
     AssetCache::Instance().Publish(entry.Key, asset);
     builder.FillComponents();

@@ -7,7 +7,6 @@
 #include "platform/scene/component_reader.h"
 #include "platform/scene/layer_table.h"
 #include "platform/scene/needs_transform.h"
-#include "platform/scene/recipe_reader.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 
@@ -23,11 +22,7 @@ void ProvideTransform(const TypeInfo& component, SceneObject& object) {
 
 }  // namespace
 
-TemplateBuilder::TemplateBuilder(const CatalogEntry& entry) {
-    const ObjectRecipe recipe = RecipeReader().Read(entry);
-    const ContentNode* abstract = recipe._properties.Find("abstract");
-    _isAbstract = abstract && abstract->AsBool();
-    _root = World::CreateTemplate(recipe.Name());
+TemplateBuilder::TemplateBuilder(const ObjectRecipe& recipe) : _root(World::CreateTemplate(recipe.Name())) {
     Build(recipe, *_root);
 }
 
@@ -92,7 +87,7 @@ void TemplateBuilder::AddComponents(const ObjectRecipe& recipe, SceneObject& obj
 void TemplateBuilder::FillComponents() {
     std::erase_if(_unfilled, [](const Unfilled& unfilled) { return !unfilled.component; });
     for (const auto& [component, fields] : _unfilled) {
-        ComponentReader(*component, !_isAbstract).Fill(fields);
+        ComponentReader(*component).Fill(fields);
         if (const Ref<Transform> transform = component.As<Transform>()) {
             TypeOf<Transform>().NotifyChanged(transform.Get());
         }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/assets/catalog.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_recipe.h"
 
@@ -13,7 +12,7 @@ namespace Brantel {
 class TemplateBuilder {
 public:
     /// Makes the objects and their components.
-    explicit TemplateBuilder(const CatalogEntry& entry);
+    explicit TemplateBuilder(const ObjectRecipe& recipe);
 
     SceneObject& Root() const { return *_root; }
     void FillComponents();
@@ -30,8 +29,6 @@ private:
     static SceneObject& ObjectFor(const ObjectRecipe& child, SceneObject& parent);
 
     Ref<SceneObject> _root;
-    /// Only there to be extended, so it may leave required fields open.
-    bool _isAbstract = false;
     std::vector<Unfilled> _unfilled;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/base/hold.h"
 #include "platform/base/text.h"
 #include "platform/scene/lifecycle.h"
+#include "platform/scene/recipe_reader.h"
 #include "platform/scene/template_builder.h"
 
 namespace Brantel {
@@ -39,7 +40,7 @@ Ref<WorldScene> World::LoadScene(std::string_view key) {
     const CatalogEntry* entry = Catalog::Find(key);
     if (!entry || entry->Kind != "scene") throw ContentException(fmt::format("there is no scene \"{}\"", key));
 
-    TemplateBuilder builder(*entry);
+    TemplateBuilder builder(RecipeReader().Read(*entry));
     builder.FillComponents();
     SceneObject& file = builder.Root();
     Lifecycle::Instance().DestroyLater(file);

@@ -199,7 +199,7 @@ TEST_F(TemplateTest, ABrokenFileOrACycleFailsTheLoad) {
 
 TEST_F(TemplateTest, AnAbstractTemplateLeavesItsReferencesToThoseThatExtendIt) {
     Catalog::AddInline("test/frame", "template", R"({ "abstract": true, "components": { "Lever": {} } })");
-    Assets::Load<SceneTemplate>("test/frame");
+    EXPECT_FALSE(Assets::Find<SceneTemplate>("test/frame"));
     EXPECT_TRUE(SpawnJson(R"({ "extends": "test/frame", "testWords": "own" })")->GetComponent<Lever>()->Caption);
     const ExpectError error("unbound");
     SpawnJson(R"({ "extends": "test/frame" })");
