@@ -1,0 +1,130 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "libs/core/logging/log.h"
+#include "platform/base/event.h"
+#include "platform/base/task.h"
+#include "profile/cloud/cloud_account.h"
+#include "profile/profile_model.h"
+#include "profile/saving/save_status.h"
+
+namespace Brantel::Vovezur {
+
+class ProfileLocalProvider;
+class ProfilePrioritizedProvider;
+class ProfileProvider;
+class ProfileRemoteProvider;
+class ProfileSaveProcessor;
+class VovezurGameData;
+struct MergeGameSnapshot;
+struct ProfileRemoteDataContainer;
+struct ProfileRules;
+
+/// Owns the player's profile: loads and finishes it during the boot, saves every change, and uploads it at the save
+/// points. Reached as `AppManagers::Profiles()`.
+class ProfileManager : public Object {
+public:
+    ProfileManager();
+    /// Keeps the files in another folder than `GetProfilePath`.
+    explicit ProfileManager(std::string folder);
+    ~ProfileManager() override;
+
+    static std::string GetProfilePath();
+
+    /// Null until the boot finishes the profile. From then on the profile and its models stay the same objects.
+    const Shared<ProfileModel>& Current() const { return _current; }
+    const Shared<ProfileModel>& GetCurrentOrDebugDummy() const { return _current ? _current : _dummy; }
+    /// The cloud's copy as last fetched, or null.
+    const Shared<ProfileModel>& LastRemote() const { return _lastRemote; }
+
+    // TODO(AuthManager): set it to IsAllowToSyncToCloud and GetUserId, before the profile loads.
+    void SetCloudAccount(CloudAccount account);
+
+    // The boot, in this order.
+
+    /// Reads the files and fetches the cloud's copy. It does without what it cannot read.
+    Task<> LoadProfile(CancellationToken token = {});
+    bool IsReady() const { return _ready; }
+    /// Makes the loaded profile, or a new one, current; then merges, sets up, patches and sanitizes it.
+    Task<Shared<ProfileModel>> FinishProfile(Shared<VovezurGameData> gameData, CancellationToken token = {});
+    /// Saves every change from here on, and raises `OnProfileLoaded`.
+    void NotifyProfileLoaded();
+
+    // The steps of `FinishProfile`.
+
+    Task<Shared<ProfileModel>> ApplyMigration(CancellationToken token = {});
+    void SetActiveProfile(Shared<ProfileModel> profile);
+    Task<> MergeRemoteIfNeeded(CancellationToken token = {});
+    /// Leaves alone the models that were read from a file.
+    void ConfigureAsNewProfile(const VovezurGameData& gameData);
+    void ApplyPatches(ProfileModel& profile, const VovezurGameData& gameData) const;
+    void Sanitize(ProfileModel& profile, const VovezurGameData& gameData) const;
+
+    // After the player has signed in.
+
+    /// Gives the cloud's copy, patched, or null.
+    Task<Shared<ProfileModel>> LoadRemoteAndMigrate(CancellationToken token, Shared<VovezurGameData> gameData);
+    /// The same, having merged it into `Current` and sanitized that.
+    Task<Shared<ProfileModel>> LoadRemoteMigrateAndMerge(CancellationToken token, Shared<VovezurGameData> gameData);
+    void NotifyProfileMerged() { OnProfileMerged(_current); }
+    /// Gives whether there was anything to merge. What cannot be written stays dirty, for the next save point.
+    Task<bool> TryToMerge(Shared<ProfileModel> remote, CancellationToken token = {});
+    void Merge(ProfileModel& source, const ProfileModel& other, const MergeGameSnapshot& snapshot) const;
+
+    // Saving.
+
+    void Update();
+    /// Queues the dirty models.
+    void ExecuteLocalSavePoint();
+    /// The same, and then an upload if the player may sync. A later change cancels the upload.
+    void ExecuteRemoteSavePoint();
+    void ClearSaveQueue();
+    /// Whether a write or an upload is queued or running.
+    bool IsSaving() const;
+
+    // For support and tools.
+
+    ProfileRemoteDataContainer GenerateRemoteData(const ProfileModel& profile) const;
+    /// Null if the text cannot be read.
+    Task<Shared<ProfileModel>> GenerateRemoteProfile(int version, std::string text);
+    /// Writes a profile in the cloud's form into the folder, for the next start.
+    void ImportLatestFrom(std::string_view json);
+    bool IsLocalPrepared() const { return _preparedLocalProvider != nullptr; }
+    bool IsRemotePrepared() const;
+    bool HasLocal() const;
+    void DeleteLocal();
+    void DeleteAll();
+    void StopListening();
+
+    Event<Shared<ProfileModel>> OnProfileLoaded;
+    Event<Shared<ProfileModel>> OnProfileMerged;
+    Event<ModelBase*> OnAnyModelChanged;
+    Event<ModelBase*, SaveStatus> OnModelSaved;
+    Event<SaveStatus> OnRemoteSaved;
+
+private:
+    void Setup(std::string folder);
+    void StartListening();
+    void OnModelChanged(ModelBase* model);
+    void OnBootstrapCompleted();
+    void OnGameDataProcessed();
+    void OnAppFocusChanged(bool hasFocus);
+    void OnAppQuit();
+
+    Log _logger{LogChannels::Engine("ProfileManager", LogLevel::Error)};
+    Shared<ProfileRules> _rules;
+    Shared<ProfileLocalProvider> _localProvider;
+    Shared<ProfileRemoteProvider> _remoteProvider;
+    Shared<ProfilePrioritizedProvider> _prioritizedLocalProvider;
+    Shared<ProfileProvider> _preparedLocalProvider;
+    Shared<ProfileSaveProcessor> _saveProcessor;
+    Shared<ProfileModel> _current;
+    Shared<ProfileModel> _lastRemote;
+    Shared<ProfileModel> _dummy;
+    bool _ready = false;
+    bool _isQuitting = false;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,51 @@
+#include "profile/profile_model.h"
+
+#include <algorithm>
+
+#include "platform/base/diagnostics.h"
+#include "profile/models/model_declaration.h"
+#include "profile/stats/user_stats_model.h"
+
+namespace Brantel::Vovezur {
+
+ProfileModel::ProfileModel() {
+    for (const ModelDeclarationBase* declaration : ModelDeclarationBase::All()) {
+        declaration->SetDefault(*this);
+    }
+}
+
+std::vector<Shared<ModelBase>> ProfileModel::Models() const {
+    std::vector<const ModelDeclarationBase*> declarations = ModelDeclarationBase::All();
+    std::ranges::sort(declarations, {}, [this](const auto* declaration) { return declaration->FieldAddress(*this); });
+
+    std::vector<Shared<ModelBase>> models;
+    for (const ModelDeclarationBase* declaration : declarations) {
+        models.push_back(declaration->Get(*this));
+    }
+    return models;
+}
+
+void ProfileModel::AssignModels(const std::vector<Shared<ModelBase>>& models) {
+    for (const Shared<ModelBase>& model : models) {
+        const auto takesModel = [&](const auto* declaration) { return declaration->TrySet(*this, model); };
+        if (std::ranges::none_of(ModelDeclarationBase::All(), takesModel)) {
+            Diagnostics::Error("Missing Assigner for " + std::string(model->Identifier()));
+        }
+    }
+}
+
+void ProfileModel::ClearRunWallet() {
+    // TODO(WalletOnRunModel): WalletOnRun->Clear();
+}
+
+bool ProfileModel::IsPayee() const {
+    // TODO(UpgradesModel): also true with an active coin modifier "doubleCoins" (HasModifierFor).
+    return Stats->GetUserStat(UserStatKind::TotalIAPs) > 0;
+}
+
+bool ProfileModel::AllowsSocialRewards() const {
+    // TODO(DataConsentModel): false when DataConsent->Region is exactly "de".
+    return true;
+}
+
+}  // namespace Brantel::Vovezur
