@@ -6,6 +6,7 @@
 #include "core/pooling/pool_manager.h"
 #include "core/time/vovezur_time.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 #include "platform/canvas/rect_transform.h"
@@ -94,7 +95,26 @@ Ref<SceneObject> SpawnPool::SpawnObject(ObjectArgument prefab, Vector3 position,
     return instance;
 }
 
-// TODO(AudioSource): SpawnAudio.
+Ref<AudioSource> SpawnPool::SpawnAudio(const Ref<AudioSource>& prefab, Vector3 position, ObjectArgument parent) {
+    const Ref<AudioSource> source = Spawn(prefab, position, Math::kNoRotation, parent);
+    if (!source) return nullptr;
+    source->Play();
+    StartRoutine(DespawnWhenSilent(source));
+    return source;
+}
+
+Routine SpawnPool::DespawnWhenSilent(Ref<AudioSource> source) {
+    do {
+        co_await Wait::Frame();
+    } while (source && source->IsPlaying());
+
+    if (!source) co_return;
+    if (source->GetObject().IsActiveInHierarchy()) {
+        Despawn(source);
+    } else {
+        source->Stop();
+    }
+}
 
 void SpawnPool::Park(SceneObject& instance) {
     if (!dontReparent) Reparent(instance, GetObject());
