@@ -3,6 +3,7 @@
 #include "app/app_core.h"
 #include "app/assets/asset_manager.h"
 #include "app/scenes/scene_manager.h"
+#include "profile/profile_manager.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -40,7 +41,7 @@ void AppManagers::Create(Shared<Manager>& slot) {
 }
 
 void AppManagers::CreateManagers() {
-    // TODO(ProfileManager): Create(_profiles);
+    Create(_profiles);
     // TODO(MissionsManager): Create(_missions);
     // TODO(WordHuntManager): Create(_wordHunt);
     // TODO(CharacterHuntManager): Create(_characterHunt);
@@ -120,7 +121,7 @@ void AppManagers::Initialize() {
 }
 
 void AppManagers::Update() {
-    // TODO(ProfileManager): _profiles->Update();
+    _profiles->Update();
     // TODO(SchedulerManager): _scheduler->Update();
     // TODO(DeviceNotificationsManager): _deviceNotifications->Update();
     // TODO(SessionManager): _session->Update();

@@ -107,7 +107,7 @@ public:
 private:
     void Setup(std::string folder);
     void StartListening();
-    void OnModelChanged(ModelBase* model);
+    void OnModelChanged(const Shared<ModelBase>& model);
     void OnBootstrapCompleted();
     void OnGameDataProcessed();
     void OnAppFocusChanged(bool hasFocus);

@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kReadChunkBytes = 64 * 1024;
+constexpr std::string_view kDraftPrefix = ".draft-";
 
 [[noreturn]] void ThrowLastError(std::string_view action, const fs::path& path) {
     const std::string reason = std::generic_category().message(errno);
@@ -68,7 +69,7 @@ void WriteAtomically(const fs::path& path, std::string_view bytes,
     std::error_code reportedByTheNextStep;
     fs::create_directories(folder, reportedByTheNextStep);
 
-    std::string draft = folder / ".draft-XXXXXX";
+    std::string draft = folder / fmt::format("{}XXXXXX", kDraftPrefix);
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     if (file < 0) ThrowLastError("create", path);
     const ScopeExit close([file] { ::close(file); });
@@ -81,6 +82,13 @@ void WriteAtomically(const fs::path& path, std::string_view bytes,
     if (::rename(draft.c_str(), path.c_str()) != 0) ThrowLastError("replace", path);
     removeDraft.Dismiss();
     SyncFolder(folder);
+}
+
+void RemoveDrafts(const fs::path& folder) {
+    std::error_code harmless;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, harmless)) {
+        if (entry.path().filename().native().starts_with(kDraftPrefix)) fs::remove(entry.path(), harmless);
+    }
 }
 
 bool StaysInside(const fs::path& path) {

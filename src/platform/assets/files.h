@@ -17,6 +17,9 @@ std::string Read(const std::filesystem::path& path);
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
                      const std::function<void(const std::filesystem::path&)>& onDraftLeft = {});
 
+/// Removes the temporary files that killed writes left in a folder. No write to it may be under way.
+void RemoveDrafts(const std::filesystem::path& folder);
+
 /// Whether `path` is relative and cannot climb out of the folder that it is appended to.
 bool StaysInside(const std::filesystem::path& path);
 

@@ -1,0 +1,132 @@
+#include "profile/cloud/profile_remote_provider.h"
+
+#include "backend/rest/profile_service.h"
+#include "json/json_api.h"
+#include "libs/core/crash_reports.h"
+#include "libs/core/crypt/digests.h"
+#include "libs/http/network_exceptions.h"
+#include "platform/base/text.h"
+#include "profile/cloud/cloud_sync_model.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+/// Older builds cannot read a higher one.
+constexpr int kUploadVersion = 2;
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+constexpr int kRequestTimeout = 408;
+
+std::string CalculateHash(std::string_view text) {
+    return Strings::ToHex(Crypt::Sha1(text));
+}
+
+void ReportReadFailure() {
+    CrashReports::LogVovezurException("[ProfileRemoteProvider]::Read Profile Failed", std::current_exception());
+}
+
+[[noreturn]] void ThrowUploadFailure(const RestResponse& response, ProfileRemoteDataContainer container) {
+    if (response.StatusCode == kBadRequest) {
+        throw ProfileRemoteSaveCriticalException(response.StatusCode, response.RawResponse, std::move(container));
+    }
+    if (response.StatusCode == kRequestTimeout) throw TimeoutException("");
+    throw Exception(response.RawResponse);
+}
+
+}  // namespace
+
+ProfileRemoteProvider::ProfileRemoteProvider(ModelStreamers streamers)
+    : _streamers(std::move(streamers)), _service(MakeShared<ProfileService>()) {
+    // TODO(ProfileLegacyModelMigrator): add the reader of versions 0 and 1, the whole-profile format.
+    const auto modelMapReader = MakeShared<ProfileRemoteProviderVersionDefault>(_streamers);
+    _versionedProviders = {{kUploadVersion, modelMapReader}, {CurrentVersion, modelMapReader}};
+}
+
+Task<bool> ProfileRemoteProvider::Load(CancellationToken) {
+    _prepared = nullptr;
+    _mergedUserId.reset();
+    if (!_account.IsAllowToSyncToCloud()) co_return false;
+
+    const std::string userId = _account.GetUserId();
+    if (const Download download = co_await Fetch()) {
+        _prepared = *download;
+        _mergedUserId = userId;
+    }
+    co_return IsPrepared();
+}
+
+Task<ProfileRemoteProvider::Download> ProfileRemoteProvider::Fetch() {
+    GetProfileResponse response;
+    try {
+        response = co_await _service->GetProfile();
+    } catch (const OperationCanceledException&) {
+        co_return std::nullopt;
+    } catch (...) {
+        ReportReadFailure();
+        co_return std::nullopt;
+    }
+
+    const bool hasNone = response.IsSuccess ? response.Profile.empty() && !response.RawResponse.empty()
+                                            : response.StatusCode == kNotFound;
+    if (hasNone) co_return Shared<ProfileModel>();
+    if (!response.IsSuccess || response.Profile.empty()) co_return std::nullopt;
+
+    const Shared<ProfileModel> profile = co_await GenerateRemoteProfile(response.Version, std::move(response.Profile));
+    co_return profile ? Download(profile) : std::nullopt;
+}
+
+Task<Shared<ProfileModel>> ProfileRemoteProvider::GenerateRemoteProfile(int version, std::string text) {
+    const auto provider = _versionedProviders.find(version);
+    if (provider == _versionedProviders.end()) co_return nullptr;
+    try {
+        co_return co_await provider->second->Load(std::move(text));
+    } catch (...) {
+        ReportReadFailure();
+    }
+    co_return nullptr;
+}
+
+Task<> ProfileRemoteProvider::Write(Shared<ProfileModel> profile, CancellationToken token) {
+    co_await EnsureNothingToMerge(profile);
+    token.ThrowIfCancellationRequested();
+
+    ProfileRemoteDataContainer container = GenerateRemoteData(*profile);
+    CloudSyncModel synced = *profile->CloudSync;
+    synced.LastSync = CalculateHash(container.Data);
+    container.RawData.Set(synced.Identifier(), GetStoredModel(synced));
+    container.Data = JsonApi::Serialize(container.RawData);
+
+    const RestResponse response = co_await _service->StoreProfile({container.Data, kUploadVersion}, token);
+    if (!response.IsSuccess) {
+        token.ThrowIfCancellationRequested();
+        ThrowUploadFailure(response, std::move(container));
+    }
+    profile->CloudSync->LastSync = synced.LastSync;
+    profile->CloudSync->MarkAsDirty();
+}
+
+Task<> ProfileRemoteProvider::EnsureNothingToMerge(Shared<ProfileModel> profile) {
+    const std::string userId = _account.GetUserId();
+    if (_mergedUserId == userId) co_return;
+
+    const Download download = co_await Fetch();
+    if (!download || (*download && !profile->CloudSync->IsInSyncWith(*(*download)->CloudSync))) {
+        throw CloudCopyNotMergedException("The cloud's copy of the profile has not been merged.");
+    }
+    _mergedUserId = userId;
+}
+
+ProfileRemoteDataContainer ProfileRemoteProvider::GenerateRemoteData(const ProfileModel& profile) const {
+    ProfileRemoteDataContainer container;
+    for (const Shared<ModelBase>& model : profile.Models()) {
+        container.RawData.Add(model->Identifier(), GetStoredModel(*model));
+    }
+    container.Data = JsonApi::Serialize(container.RawData);
+    return container;
+}
+
+ModelStoredData ProfileRemoteProvider::GetStoredModel(const ModelBase& model) const {
+    return _streamers.At(model.GetCachedType())->GetStoredModel(model);
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,41 @@
+#include "profile/cloud/profile_remote_versioned_provider.h"
+
+#include "json/json_api.h"
+#include "platform/base/format.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using ParsedModels = OrderedMap<std::string, ParsedModelData>;
+
+ParsedModels ParseModels(std::string_view text) {
+    using Records = OrderedMap<std::string, ModelStoredData>;
+    ParsedModels models;
+    for (auto& [identifier, record] :
+         JsonApi::ReflectionDeserializeDom<Records>(ProfileSerializer::ParseObject(text))) {
+        models.Set(identifier, ProfileSerializer().Parse(std::move(record)));
+    }
+    return models;
+}
+
+}  // namespace
+
+Task<Shared<ProfileModel>> ProfileRemoteProviderVersionDefault::Load(std::string text) {
+    const ParsedModels parsedModels = co_await Workers::Run([text = std::move(text)] { return ParseModels(text); });
+
+    auto profile = MakeShared<ProfileModel>();
+    for (const Shared<ModelBase>& defaults : profile->Models()) {
+        const ParsedModelData* parsed = parsedModels.Find(defaults->Identifier());
+        if (parsed == nullptr) continue;
+
+        const ModelLocalStreamer& streamer = *_streamers.At(defaults->GetCachedType());
+        if (parsed->Record.Version > streamer.CurrentVersion()) {
+            throw NotSupportedException(Format("ProfileManager::Version not supported - {0} - {1}",
+                                               parsed->Record.Version, defaults->Identifier()));
+        }
+        if (const Shared<ModelBase> model = streamer.FromStoredData(*parsed)) profile->AssignModels({model});
+    }
+    co_return profile;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,301 @@
+#include "profile/profile_manager.h"
+
+#include <algorithm>
+
+#include "app/app_core.h"
+#include "app/services/app_time.h"
+#include "app/services/crash_reporter.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "core/events/event_provider.h"
+#include "identity/identity_model.h"
+#include "platform/base/diagnostics.h"
+#include "platform/device/app_status.h"
+#include "profile/cloud/cloud_sync_model.h"
+#include "profile/cloud/profile_remote_provider.h"
+#include "profile/saving/profile_save_processor.h"
+#include "profile/stats/user_stats_model.h"
+#include "profile/storage/profile_local_provider.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+ModelStreamers CreateStreamers(const Shared<ProfileFolder>& folder, const Shared<ProfileRules>& rules) {
+    const ProfileSerializer serializer =
+        AppCore::EncryptionSupported ? ProfileSerializer(ProfileEncryption::FromSettings()) : ProfileSerializer();
+    const ProfileModel defaults;
+    ModelStreamers streamers;
+    for (const ModelDeclarationBase* declaration : ModelDeclarationBase::All()) {
+        const Shared<ModelBase> model = declaration->Get(defaults);
+        streamers.Add(
+            model->GetCachedType(),
+            MakeShared<ModelLocalStreamer>(*declaration, std::string(model->FileName()), folder, serializer, rules));
+    }
+    return streamers;
+}
+
+void DescribeDevice(ProfileModel& profile) {
+    IdentityModel& identity = *profile.Identity;
+    if (identity.GameVersion != AppCore::Version()) {
+        identity.PreviousGameVersion = std::exchange(identity.GameVersion, AppCore::Version());
+    }
+    identity.Device = AppCore::DeviceName();
+    // TODO(DataConsentModel): set profile.DataConsent->Region to the device region of AppCore's language service.
+}
+
+}  // namespace
+
+ProfileManager::ProfileManager() : ProfileManager(GetProfilePath()) {}
+
+ProfileManager::ProfileManager(std::string folder) : _dummy(MakeShared<ProfileModel>()) {
+    Setup(std::move(folder));
+}
+
+ProfileManager::~ProfileManager() {
+    // Objects that are destroyed on the way out may still have marked a model.
+    if (_isQuitting) Diagnostics::Guard([this] { OnAppQuit(); });
+}
+
+std::string ProfileManager::GetProfilePath() {
+    return AppCore::PersistentPath() + "/profile/";
+}
+
+void ProfileManager::Setup(std::string folderPath) {
+    _rules = MakeShared<ProfileRules>();
+    const auto folder = MakeShared<ProfileFolder>(std::move(folderPath), _logger);
+    const ModelStreamers streamers = CreateStreamers(folder, _rules);
+    ProfilePatchDeclaration::RegisterAll(_rules->Patchers);
+
+    _localProvider = MakeShared<ProfileLocalProvider>(folder, streamers);
+    _remoteProvider = MakeShared<ProfileRemoteProvider>(streamers);
+    // TODO(ProfileLegacyLocalProvider): ask it second; add HasLegacy and DeleteLegacy.
+    // TODO(ProfileOstrikLocalProvider): ask it third; add HasOstrik and DeleteOstrik.
+    _prioritizedLocalProvider =
+        MakeShared<ProfilePrioritizedProvider>(std::vector<Shared<ProfileProvider>>{_localProvider});
+
+    _saveProcessor = MakeShared<ProfileSaveProcessor>(_localProvider, _remoteProvider, _logger);
+    _saveProcessor->OnModelAction().Add(this,
+                                        [this](ModelBase* model, SaveStatus status) { OnModelSaved(model, status); });
+    _saveProcessor->OnRemoteSaved().Add(this, [this](SaveStatus status) { OnRemoteSaved(status); });
+
+    // These come after the components' hooks, and so after the changes that those make.
+    AppStatus::FocusChanged().Add(this, &ProfileManager::OnAppFocusChanged);
+    AppStatus::Quitting().Add(this, &ProfileManager::OnAppQuit);
+}
+
+void ProfileManager::SetCloudAccount(CloudAccount account) {
+    _remoteProvider->SetAccount(std::move(account));
+}
+
+Task<> ProfileManager::LoadProfile(CancellationToken token) {
+    _preparedLocalProvider = co_await _prioritizedLocalProvider->Load(token);
+    if (!_preparedLocalProvider) _preparedLocalProvider = _localProvider;
+    co_await _remoteProvider->Load(token);
+    _ready = true;
+}
+
+Task<Shared<ProfileModel>> ProfileManager::FinishProfile(Shared<VovezurGameData> gameData, CancellationToken token) {
+    const Shared<ProfileModel> profile = co_await ApplyMigration(token);
+    if (!profile) throw InvalidOperationException("Missing profile object");
+    DescribeDevice(*profile);
+    SetActiveProfile(profile);
+    co_await MergeRemoteIfNeeded(token);
+
+    // TODO(DataProcessor): ProcessPreparedData with the game data and the profile.
+    if (profile->Identity->IsNewAccount) ConfigureAsNewProfile(*gameData);
+    ApplyPatches(*profile, *gameData);
+    Sanitize(*profile, *gameData);
+    co_return profile;
+}
+
+Task<Shared<ProfileModel>> ProfileManager::ApplyMigration(CancellationToken token) {
+    return _preparedLocalProvider->Migrate(std::move(token));
+}
+
+void ProfileManager::SetActiveProfile(Shared<ProfileModel> profile) {
+    _current = std::move(profile);
+    CrashReporter::SetProfileId(_current->Identity->ProfileID);
+}
+
+Task<> ProfileManager::MergeRemoteIfNeeded(CancellationToken token) {
+    _lastRemote = co_await _remoteProvider->Migrate(token);
+    co_await TryToMerge(_lastRemote, token);
+}
+
+void ProfileManager::ConfigureAsNewProfile(const VovezurGameData& gameData) {
+    const std::vector<Shared<ModelBase>> models = _current->Models();
+    for (const Shared<ModelBase>& model : models) {
+        if (model->WasLoaded) continue;
+        _rules->Initializers.Initialize(*model, gameData);
+        model->Patch = _rules->Patchers.GetLatest(model->GetCachedType());
+    }
+    if (std::ranges::none_of(models, [](const Shared<ModelBase>& model) { return model->WasLoaded; })) {
+        _current->Identity->ProfilePatchVersion = _rules->Patchers.GetLatestProfilePatch();
+    }
+    // Only now, so that a set-up that fails halfway never saves the identity, and is done again.
+    for (const Shared<ModelBase>& model : models) {
+        model->MarkAsDirty();
+    }
+}
+
+void ProfileManager::ApplyPatches(ProfileModel& profile, const VovezurGameData& gameData) const {
+    for (const Shared<ModelBase>& model : profile.Models()) {
+        _rules->Patchers.Patch(*model);
+    }
+    _rules->Patchers.Patch(profile, gameData);
+}
+
+void ProfileManager::Sanitize(ProfileModel& profile, const VovezurGameData& gameData) const {
+    _rules->Sanitizers.Sanitize(profile, gameData);
+}
+
+void ProfileManager::NotifyProfileLoaded() {
+    StartListening();
+    OnProfileLoaded(_current);
+}
+
+Task<Shared<ProfileModel>> ProfileManager::LoadRemoteAndMigrate(CancellationToken token,
+                                                                Shared<VovezurGameData> gameData) {
+    _saveProcessor->CancelUpload();  // It was meant for the copy as it stood before.
+    _lastRemote = nullptr;
+    _lastRemote = co_await _remoteProvider->LoadAndMigrate(token);
+    if (_lastRemote) ApplyPatches(*_lastRemote, *gameData);
+    co_return _lastRemote;
+}
+
+Task<Shared<ProfileModel>> ProfileManager::LoadRemoteMigrateAndMerge(CancellationToken token,
+                                                                     Shared<VovezurGameData> gameData) {
+    const Shared<ProfileModel> remote = co_await LoadRemoteAndMigrate(token, gameData);
+    if (!remote) co_return nullptr;
+
+    // The merge itself is done when this returns: no frame sees what the sanitizers are about to remove.
+    const Task<bool> merge = TryToMerge(remote, token);
+    Sanitize(*_current, *gameData);
+    co_await merge;
+    co_return remote;
+}
+
+Task<bool> ProfileManager::TryToMerge(Shared<ProfileModel> remote, CancellationToken token) {
+    if (!remote) {
+        _logger.Info("Not merging because no profile was provided");
+        co_return false;
+    }
+    if (_current->CloudSync->IsInSyncWith(*remote->CloudSync)) {
+        _logger.InfoFormat("Not merging remote profile because hash is the same as local {0}.",
+                           remote->CloudSync->LastSync);
+        co_return false;
+    }
+
+    MergeGameSnapshot snapshot;
+    snapshot.DateTime = AppCore::Time().UTCTime();
+    // TODO(SeasonHuntManager): InitializeIfNotSet, and put the current hunt's id into the snapshot.
+    Merge(*_current, *remote, snapshot);
+    CrashReporter::SetProfileId(_current->Identity->ProfileID);
+    co_await _localProvider->Write(_current, token, ProfileOrigin::FromDefault);
+    co_return true;
+}
+
+void ProfileManager::Merge(ProfileModel& source, const ProfileModel& other, const MergeGameSnapshot& snapshot) const {
+    const std::vector<Shared<ModelBase>> sourceModels = source.Models();
+    const std::vector<Shared<ModelBase>> otherModels = other.Models();
+    for (size_t index = 0; index < sourceModels.size(); ++index) {
+        _rules->Mergers.Merge(*sourceModels[index], *otherModels[index], snapshot);
+    }
+}
+
+void ProfileManager::Update() {
+    _saveProcessor->Update();
+}
+
+void ProfileManager::ExecuteLocalSavePoint() {
+    if (_current) _saveProcessor->ExecuteLocalSavePoint(*_current);
+}
+
+void ProfileManager::ExecuteRemoteSavePoint() {
+    if (_current) _saveProcessor->ExecuteRemoteSavePoint(_current);
+}
+
+void ProfileManager::ClearSaveQueue() {
+    _saveProcessor->Clear();
+}
+
+bool ProfileManager::IsSaving() const {
+    return _saveProcessor->IsBusy();
+}
+
+ProfileRemoteDataContainer ProfileManager::GenerateRemoteData(const ProfileModel& profile) const {
+    return _remoteProvider->GenerateRemoteData(profile);
+}
+
+Task<Shared<ProfileModel>> ProfileManager::GenerateRemoteProfile(int version, std::string text) {
+    return _remoteProvider->GenerateRemoteProfile(version, std::move(text));
+}
+
+void ProfileManager::ImportLatestFrom(std::string_view json) {
+    _localProvider->Import(json);
+}
+
+bool ProfileManager::IsRemotePrepared() const {
+    return _remoteProvider->IsPrepared();
+}
+
+bool ProfileManager::HasLocal() const {
+    return _localProvider->HasData();
+}
+
+void ProfileManager::DeleteLocal() {
+    ClearSaveQueue();
+    _localProvider->Delete();
+}
+
+void ProfileManager::DeleteAll() {
+    DeleteLocal();
+    // TODO(ProfileLegacyLocalProvider): DeleteLegacy().
+    // TODO(ProfileOstrikLocalProvider): DeleteOstrik().
+}
+
+void ProfileManager::StartListening() {
+    for (const Shared<ModelBase>& model : _current->Models()) {
+        model->OnChanged.Add(this,
+                             [this, changed = Weak<ModelBase>(model)](ModelBase*) { OnModelChanged(changed.Lock()); });
+    }
+    // TODO(AuthManager): call Identity->ClearNameAndProfilePicture() on OnProviderDisconnected for Facebook, and on
+    // OnAllProvidersDisconnected unless still connected to Facebook. Remove both in StopListening.
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, &ProfileManager::OnGameDataProcessed);
+    EventProvider::BootstrapCompleted.AddListener(this, &ProfileManager::OnBootstrapCompleted);
+}
+
+void ProfileManager::StopListening() {
+    for (const Shared<ModelBase>& model : GetCurrentOrDebugDummy()->Models()) {
+        model->OnChanged.RemoveAll(this);
+    }
+    GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
+    EventProvider::BootstrapCompleted.RemoveListener(this, &ProfileManager::OnBootstrapCompleted);
+}
+
+void ProfileManager::OnModelChanged(const Shared<ModelBase>& model) {
+    OnAnyModelChanged(model.Get());
+    if (_isQuitting) {
+        _saveProcessor->SaveNow(*_current);
+    } else {
+        _saveProcessor->EnqueueLocalSave(model);
+    }
+}
+
+void ProfileManager::OnBootstrapCompleted() {
+    _current->Stats->CountNewSession(AppCore::Time().UTCTime());
+}
+
+void ProfileManager::OnGameDataProcessed() {
+    _current->Stats->TryToCountNewDay(AppCore::Time().UTCTime());
+}
+
+void ProfileManager::OnAppFocusChanged(bool hasFocus) {
+    if (!hasFocus) ExecuteLocalSavePoint();
+}
+
+void ProfileManager::OnAppQuit() {
+    _isQuitting = true;
+    if (_current) _saveProcessor->SaveNow(*_current);
+}
+
+}  // namespace Brantel::Vovezur

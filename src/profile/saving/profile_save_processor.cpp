@@ -1,0 +1,40 @@
+#include "profile/saving/profile_save_processor.h"
+
+#include "profile/storage/profile_local_provider.h"
+
+namespace Brantel::Vovezur {
+
+void ProfileSaveProcessor::Update() {
+    _local.CheckBuffer();
+    _remote.CheckBuffer();
+    _local.TryToExecute();
+    _remote.TryToExecute();
+}
+
+void ProfileSaveProcessor::EnqueueLocalSave(const Shared<ModelBase>& model) {
+    _local.Enqueue(model);
+    _remote.Clear();
+}
+
+void ProfileSaveProcessor::ExecuteLocalSavePoint(const ProfileModel& profile) {
+    for (const Shared<ModelBase>& model : ProfileLocalProvider::InWriteOrder(profile)) {
+        if (model->Dirty()) EnqueueLocalSave(model);
+    }
+}
+
+void ProfileSaveProcessor::ExecuteRemoteSavePoint(const Shared<ProfileModel>& profile) {
+    ExecuteLocalSavePoint(*profile);
+    _remote.Enqueue(profile);
+}
+
+void ProfileSaveProcessor::SaveNow(const ProfileModel& profile) {
+    _local.SaveNow(profile);
+    _remote.Clear();
+}
+
+void ProfileSaveProcessor::Clear() {
+    _remote.Clear();
+    _local.Clear();
+}
+
+}  // namespace Brantel::Vovezur

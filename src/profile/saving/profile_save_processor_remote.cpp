@@ -1,0 +1,77 @@
+#include "profile/saving/profile_save_processor_remote.h"
+
+#include <algorithm>
+
+#include "libs/core/crash_reports.h"
+#include "libs/http/network_exceptions.h"
+#include "profile/cloud/profile_remote_provider.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+/// Names the largest model, the likely cause. Its data is personal and stays out of the report.
+void ReportRefusal(const ProfileRemoteSaveCriticalException& refusal, const std::string& userId) {
+    if (!refusal.RawMessage.empty()) CrashReports::Log(refusal.RawMessage);
+    if (userId.empty()) return;
+
+    std::string message = "[ProfileSaveProcessor]::Write Remotely Failure: " + userId;
+    const auto& records = refusal.DataContainer.RawData;
+    const auto largest =
+        std::ranges::max_element(records, {}, [](const auto& entry) { return entry.second.Data.size(); });
+    if (largest != records.end())
+        message += Format(" - size: {0} - key: {1}", largest->second.Data.size(), largest->first);
+    CrashReports::LogVovezurException(message, std::make_exception_ptr(refusal));
+}
+
+}  // namespace
+
+void ProfileSaveProcessorRemote::Enqueue(Shared<ProfileModel> profile) {
+    const CloudAccount& account = _remoteProvider->Account();
+    if (!account.IsAllowToSyncToCloud()) return;
+
+    if (_remoteRequest && _remoteRequest->Status == SaveStatus::Saving) Clear();
+    _remoteRequest = MakeShared<ProfileSaveRequest>();
+    _remoteRequest->Model = std::move(profile);
+    _remoteRequest->UserId = account.GetUserId();
+}
+
+void ProfileSaveProcessorRemote::Clear() {
+    if (!_remoteRequest) return;
+    std::exchange(_remoteRequest, nullptr)->Cancellation.Cancel();
+    OnRemoteSaved(SaveStatus::Cancelled);
+}
+
+void ProfileSaveProcessorRemote::CheckBuffer() {
+    if (!_remoteRequest || !_remoteRequest->IsReady()) return;
+    const Shared<ProfileSaveRequest> request = std::exchange(_remoteRequest, nullptr);
+    _processorLocal.Enqueue(*request->Model);
+    OnRemoteSaved(request->Status);
+}
+
+void ProfileSaveProcessorRemote::TryToExecute() {
+    if (_processorLocal.IsBusy() || _upload.IsPending()) return;
+    if (!_remoteRequest || _remoteRequest->Status != SaveStatus::Idle) return;
+    _upload = ExecuteRemoteSave(_remoteRequest);
+    OnRemoteSaved(SaveStatus::Saving);
+}
+
+Task<> ProfileSaveProcessorRemote::ExecuteRemoteSave(Shared<ProfileSaveRequest> request) {
+    request->Status = SaveStatus::Saving;
+    try {
+        co_await _remoteProvider->Write(request->Model, request->Cancellation.Token());
+        request->Status = SaveStatus::Completed;
+        co_return;
+    } catch (const ProfileRemoteSaveCriticalException& refusal) {
+        ReportRefusal(refusal, request->UserId);
+    } catch (const CloudCopyNotMergedException& reason) {
+        _logger.Warning(reason.Message());
+    } catch (const OperationCanceledException&) {
+    } catch (const TimeoutException&) {
+    } catch (...) {
+        _logger.ErrorFormat("[ProfileSaveProcessor]::Write Remotely Failed - {0}",
+                            DescribeException(std::current_exception()));
+    }
+    request->Status = SaveStatus::Failed;
+}
+
+}  // namespace Brantel::Vovezur

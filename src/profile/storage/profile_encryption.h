@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Brantel::Vovezur {
+
+/// The cipher of the profile's files: AES-256 in CBC mode with a fixed vector, as Base64 text. Any thread.
+class ProfileEncryption {
+public:
+    /// Throws `ArgumentException` unless they have 32 and 16 bytes.
+    ProfileEncryption(std::string key, std::string vector);
+    /// With the key and vector of the settings "brantel.vovezur.profile". Files written under others cannot be read.
+    static ProfileEncryption FromSettings();
+
+    std::string Encrypt(std::string_view text) const;
+    /// Throws `FormatException` or `CryptographicException`.
+    std::string Decrypt(std::string_view base64) const;
+    /// Whether the text has the shape of Base64.
+    static bool IsValidString(std::string_view text);
+
+private:
+    std::string _key;
+    std::string _vector;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "profile/storage/model_local_streamer.h"
+#include "profile/storage/profile_provider.h"
+
+namespace Brantel::Vovezur {
+
+/// The profile on this device: a file for each model, and a marker file that says that there is one.
+class ProfileLocalProvider final : public ProfileProvider {
+public:
+    static constexpr std::string_view ProfileExistenceFlagFile = "profile_flag.json";
+
+    ProfileLocalProvider(Shared<ProfileFolder> folder, ModelStreamers streamers)
+        : _folder(std::move(folder)), _streamers(std::move(streamers)) {}
+
+    /// The models in the order of the profile, but with those last that vouch for the rest: the sync token, which says
+    /// that the cloud's copy is merged, and a new identity, which says that the profile is set up.
+    static std::vector<Shared<ModelBase>> InWriteOrder(const ProfileModel& profile);
+
+    /// A model whose file is of no use gets its defaults. Without the marker there is no profile, and any model files
+    /// are set aside.
+    Task<bool> Load(CancellationToken token) override;
+    /// The loaded profile or a new one; one without an id gets an id and counts as a new account.
+    Task<Shared<ProfileModel>> Migrate(CancellationToken token) override;
+
+    Task<> Write(Shared<ModelBase> model, CancellationToken token);
+    /// Writes every model. A failure is reported and gives false; every model is then left dirty.
+    Task<bool> Write(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin origin);
+    /// Writes before it returns.
+    void WriteNow(ModelBase& model);
+    /// Writes the records of a text in the cloud's form, as they are.
+    void Import(std::string_view json);
+
+    void Delete();
+    bool HasData() const { return _folder->Exists(ProfileExistenceFlagFile); }
+
+private:
+    ModelLocalStreamer& StreamerOf(const ModelBase& model) const { return *_streamers.At(model.GetCachedType()); }
+    Task<> WriteProfileFlag(CancellationToken token, ProfileOrigin origin);
+
+    Shared<ProfileFolder> _folder;
+    ModelStreamers _streamers;
+    Shared<ProfileModel> _prepared;
+};
+
+}  // namespace Brantel::Vovezur
