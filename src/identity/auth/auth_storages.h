@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "identity/auth/auth_contracts.h"
+
+namespace Brantel {
+class IStorage;
+}  // namespace Brantel
+
+namespace Brantel::Auth {
+
+/// Remembers the last identity read or written, even if the write fails.
+class AuthCachingStorage final : public Object, public IAuthStorage {
+public:
+    explicit AuthCachingStorage(Shared<IAuthStorage> storage) : _storage(std::move(storage)) {}
+
+    Task<AuthStoredIdentity> FetchIdentity(CancellationToken ct = {}) override;
+    Task<> StoreIdentity(AuthStoredIdentity identity, CancellationToken ct = {}) override;
+    Task<> Clear(CancellationToken ct = {}) override;
+
+private:
+    Shared<IAuthStorage> _storage;
+    std::optional<AuthStoredIdentity> _identity;
+    int _changes = 0;
+};
+
+/// Falls back to an older storage while the primary one holds no valid identity. The older one is cleared once the
+/// primary has been written, since it may keep its tokens in the clear.
+class AuthMigratingStorage final : public Object, public IAuthStorage {
+public:
+    AuthMigratingStorage(const Log& logger, Shared<IAuthStorage> primary, Shared<IAuthStorage> migrateFrom)
+        : _logger(logger), _sourcePrimary(std::move(primary)), _sourceMigrateFrom(std::move(migrateFrom)) {}
+
+    Task<AuthStoredIdentity> FetchIdentity(CancellationToken ct = {}) override;
+    Task<> StoreIdentity(AuthStoredIdentity identity, CancellationToken ct = {}) override;
+    Task<> Clear(CancellationToken ct = {}) override;
+
+private:
+    Log _logger;
+    Shared<IAuthStorage> _sourcePrimary;
+    Shared<IAuthStorage> _sourceMigrateFrom;
+    bool _isSourceCleared = false;
+};
+
+/// Keeps the identity encrypted in one file, and also reads the plain document of earlier versions. A file that
+/// cannot be decrypted or parsed is logged and counts as no identity.
+class AuthPersistentStorage final : public Object, public IAuthStorage {
+public:
+    AuthPersistentStorage(const Log& logger, Shared<IStorage> storage)
+        : _logger(logger), _storage(std::move(storage)) {}
+
+    Task<AuthStoredIdentity> FetchIdentity(CancellationToken ct = {}) override;
+    Task<> StoreIdentity(AuthStoredIdentity identity, CancellationToken ct = {}) override;
+    /// Empties the whole folder.
+    Task<> Clear(CancellationToken ct = {}) override;
+
+private:
+    AuthStoredIdentity ReportUnusable(const Exception& error) const;
+
+    Log _logger;
+    Shared<IStorage> _storage;
+};
+
+/// Makes an `AuthPersistentStorage` on "auth/<workspace>" in the persistent folder.
+class PersistentStorageBuilder final : public IStorageBuilder {
+public:
+    Shared<IAuthStorage> Build(const Log& logger) const override;
+
+    std::string Workspace = "default";
+};
+
+/// Hands out a storage that already exists.
+class StaticStorageBuilder final : public IStorageBuilder {
+public:
+    explicit StaticStorageBuilder(Shared<IAuthStorage> storage) : Storage(std::move(storage)) {}
+
+    Shared<IAuthStorage> Build(const Log&) const override { return Storage; }
+
+    Shared<IAuthStorage> Storage;
+};
+
+}  // namespace Brantel::Auth

@@ -1,0 +1,234 @@
+#include "identity/auth/default_auth_service.h"
+
+#include "identity/auth/auth_exceptions.h"
+
+namespace Brantel::Auth {
+namespace {
+
+constexpr std::string_view kInvalidRefreshToken = "Backend reported our stored refresh token to be invalid";
+constexpr std::string_view kInvalidUser =
+    "Backend reported our stored refresh token to be associated with an invalid user";
+constexpr std::string_view kInvalidIdentityToken = "Backend reported our identity token invalid";
+constexpr std::string_view kRefreshFailed = "Error while refreshing identity";
+
+}  // namespace
+
+DefaultAuthService::DefaultAuthService(const Log& log, Shared<IAuthClock> clock, Shared<IAuthStorage> storage,
+                                       Shared<IAuthBackend> backend, TimeSpan identityTTLMargin)
+    : _log(log),
+      _clock(std::move(clock)),
+      _backend(std::move(backend)),
+      _storage(std::move(storage)),
+      _identityTTLMargin(identityTTLMargin > TimeSpan::Zero() ? identityTTLMargin : kDefaultMargin) {}
+
+Task<AuthIdentityToken> DefaultAuthService::ProvideIdentityToken(CancellationToken ct) {
+    RequireIdentity();
+    if (!Token().IsValidAndNotExpiredAt(_clock->NowUTC() - _identityTTLMargin)) {
+        co_return co_await RefreshIdentityToken(ct);
+    }
+    const int generation = _generation;
+    co_await Yield();
+    RequireGeneration(generation);
+    co_return Token();
+}
+
+Task<AuthIdentityToken> DefaultAuthService::RefreshIdentityToken(CancellationToken ct) {
+    return RefreshIdentityToken(std::nullopt, std::move(ct));
+}
+
+Task<AuthIdentityToken> DefaultAuthService::RefreshIdentityToken(std::optional<std::string> fbAccessToken,
+                                                                 CancellationToken ct) {
+    RequireIdentity();
+    const int generation = _generation;
+    const int linkChanges = _linkChanges;
+    try {
+        AuthStoredIdentity refreshed = co_await _backend->Refresh(_identity.RefreshToken, fbAccessToken, ct);
+        RequireGeneration(generation);
+        if (_linkChanges != linkChanges) refreshed.User = User();  // The answer may be older than that change.
+        co_await Transition(refreshed);
+        co_return refreshed.IdentityToken;
+    } catch (const InvalidRefreshTokenException& error) {
+        Warn(kInvalidRefreshToken, error);
+        Reject(generation);
+        throw;
+    } catch (const InvalidUserException& error) {
+        Warn(kInvalidUser, error);
+        Reject(generation);
+        throw;
+    } catch (const std::exception& error) {
+        Warn(kRefreshFailed, error);
+        throw;
+    }
+}
+
+Task<> DefaultAuthService::Load(CancellationToken ct) {
+    const auto requireNone = [this] {
+        if (_state != AuthState::None) throw IdentityAlreadyLoadedException("Identity is already loaded");
+    };
+    requireNone();
+    const int generation = _generation;
+    AuthStoredIdentity stored = co_await _storage->FetchIdentity(ct);
+    requireNone();
+    RequireGeneration(generation);
+    if (!stored.RefreshToken.IsValid() && !stored.User.IsValid()) {
+        throw IdentityNotAvailableException("Failed to load stored identity, please register");
+    }
+    Replace(AuthState::Loaded, std::move(stored));
+}
+
+Task<> DefaultAuthService::Register(CancellationToken ct) {
+    if (_state != AuthState::None) {
+        throw IdentityAlreadyLoadedException(
+            "Unable to register while an identity is loaded, please clear or delete first");
+    }
+    try {
+        co_await Adopt(_backend->Register(ct));
+    } catch (const std::exception& error) {
+        Warn("Error while registering new user", error);
+        throw;
+    }
+}
+
+Task<> DefaultAuthService::LoginWithProvider(AuthProviderCredentials credentials, CancellationToken ct) {
+    if (_state != AuthState::None) {
+        throw IdentityAlreadyLoadedException(
+            "Unable to login while an identity is loaded, please clear or delete first");
+    }
+    try {
+        co_await Adopt(_backend->Login(credentials, ct));
+    } catch (const ProviderCredentialsException&) {
+        throw;
+    } catch (const InvalidUserException& error) {
+        Warn(kInvalidUser, error);
+        throw;
+    } catch (const std::exception& error) {
+        Warn("Error logging in with provider", error);
+        throw;
+    }
+}
+
+void DefaultAuthService::Unload() {
+    if (_state == AuthState::None) throw IdentityNotAvailableException("No identity loaded");
+    Replace(AuthState::None, {});
+}
+
+Task<> DefaultAuthService::Delete(CancellationToken ct) {
+    Replace(AuthState::None, {});
+    co_await _storage->Clear(ct);
+}
+
+Task<> DefaultAuthService::ConnectProvider(AuthProviderCredentials credentials, CancellationToken ct) {
+    const int generation = _generation;
+    const AuthIdentityToken token = co_await ProvideIdentityToken(ct);
+    try {
+        AuthLinkChange change = co_await _backend->Connect(token, credentials, ct);
+        RequireGeneration(generation);
+        co_await ApplyLinkChange(std::move(change));
+    } catch (const ProviderException&) {
+        throw;
+    } catch (const InvalidIdentityTokenException& error) {
+        Warn(kInvalidIdentityToken, error);
+        throw;
+    } catch (const InvalidUserException& error) {
+        Warn("Backend reported our identity token is associated with an invalid user", error);
+        throw;
+    } catch (const std::exception& error) {
+        Warn("Error while connecting provider", error);
+        throw;
+    }
+}
+
+Task<> DefaultAuthService::DisconnectProvider(AuthProvider provider, CancellationToken ct) {
+    const int generation = _generation;
+    const int linkChanges = _linkChanges;
+    const AuthIdentityToken token = co_await ProvideIdentityToken(ct);
+    try {
+        AuthLinkChange change = co_await _backend->Disconnect(token, provider, ct);
+        RequireGeneration(generation);
+        if (_linkChanges != linkChanges) {
+            // Answers may arrive in any order, and this one must not undo the other change.
+            change.User = User();
+            std::erase_if(change.User.Links, [&](const AuthUserLink& link) { return link.Provider == provider; });
+        }
+        co_await ApplyLinkChange(std::move(change));
+    } catch (const InvalidIdentityTokenException& error) {
+        Warn(kInvalidIdentityToken, error);
+        throw;
+    } catch (const ProviderNotLinkedException& error) {
+        Warn("Backend reported that the user was not linked", error);
+        throw;
+    } catch (const std::exception& error) {
+        Warn("Error while disconnecting provider", error);
+        throw;
+    }
+}
+
+Task<std::optional<AuthUser>> DefaultAuthService::WhoAmI(CancellationToken ct) {
+    RequireIdentity();
+    const int generation = _generation;
+    std::optional<AuthUser> user;
+    try {
+        user = co_await _backend->WhoAmI(Token(), ct);
+    } catch (const InvalidRefreshTokenException& error) {
+        Warn(kInvalidRefreshToken, error);
+    } catch (const InvalidUserException& error) {
+        Warn(kInvalidUser, error);
+        user = AuthUser::Invalid();
+    } catch (const std::exception& error) {
+        Warn(kRefreshFailed, error);
+    }
+    co_return generation == _generation ? user : std::nullopt;
+}
+
+void DefaultAuthService::RequireIdentity() const {
+    if (_state != AuthState::None) return;
+    throw IdentityNotAvailableException("No identity available, please load or register first");
+}
+
+void DefaultAuthService::RequireGeneration(int generation) const {
+    if (generation != _generation) throw IdentityChangedException("The identity changed during the request");
+}
+
+void DefaultAuthService::Replace(AuthState state, AuthStoredIdentity identity) {
+    ++_generation;
+    _state = state;
+    _identity = std::move(identity);
+}
+
+Task<> DefaultAuthService::Adopt(Task<AuthStoredIdentity> answer) {
+    const int generation = _generation;
+    AuthStoredIdentity identity = co_await answer;
+    RequireGeneration(generation);
+    ++_generation;
+    co_await Transition(std::move(identity));
+}
+
+Task<> DefaultAuthService::ApplyLinkChange(AuthLinkChange change) {
+    ++_linkChanges;
+    return Transition({std::move(change.User), _identity.RefreshToken, std::move(change.IdentityToken)});
+}
+
+Task<> DefaultAuthService::Transition(AuthStoredIdentity verified) {
+    _state = AuthState::Verified;
+    _identity = std::move(verified);
+    TriggerOnFetchedIdentity();
+    // Never cancelled: the backend has moved on, and these may be the only tokens that still open the account.
+    return _storage->StoreIdentity(_identity);
+}
+
+void DefaultAuthService::TriggerOnFetchedIdentity() const {
+    // TODO(AnalyticsWrapper): UpdateUserBackendID(User().ID).
+}
+
+void DefaultAuthService::Reject(int generation) {
+    if (generation != _generation) return;
+    _rejected = _identity.RefreshToken;
+    Replace(AuthState::None, {});
+}
+
+void DefaultAuthService::Warn(std::string_view what, const std::exception& error) const {
+    _log.Warning(what);
+    _log.Warning(std::string("-- message: ") + error.what());
+}
+
+}  // namespace Brantel::Auth

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "identity/auth/auth_contracts.h"
+
+namespace Brantel::Auth {
+
+/// Holds the player's identity, and is the only way to the auth backend. Main thread only.
+///
+/// It does not merge overlapping calls. An answer that arrives after the identity it was asked for has been dropped or
+/// replaced changes nothing, and fails with `IdentityChangedException`. A new identity is held before it is stored, so
+/// it stays in use if the store fails.
+class DefaultAuthService final : public Object, public IAuthIdentityTokenProvider {
+public:
+    static constexpr TimeSpan kDefaultMargin = TimeSpan::FromSeconds(10);
+
+    /// A token is still handed out for `identityTTLMargin` after it has expired.
+    DefaultAuthService(const Log& log, Shared<IAuthClock> clock, Shared<IAuthStorage> storage,
+                       Shared<IAuthBackend> backend, TimeSpan identityTTLMargin);
+
+    AuthState State() const { return _state; }
+    const AuthUser& User() const { return _identity.User; }
+    const AuthIdentityToken& Token() const { return _identity.IdentityToken; }
+    /// Whether the backend has refused to refresh the held identity in this run. Such an identity stays stored.
+    bool IsRejected() const { return _rejected == _identity.RefreshToken; }
+
+    /// Never finishes at once.
+    Task<AuthIdentityToken> ProvideIdentityToken(CancellationToken ct = {}) override;
+    /// If the backend rejects the refresh token or the user, no identity is held afterwards.
+    Task<AuthIdentityToken> RefreshIdentityToken(CancellationToken ct = {}) override;
+    Task<AuthIdentityToken> RefreshIdentityToken(std::optional<std::string> fbAccessToken, CancellationToken ct);
+
+    /// These three fail while an identity is held.
+    Task<> Load(CancellationToken ct = {});
+    Task<> Register(CancellationToken ct = {});
+    Task<> LoginWithProvider(AuthProviderCredentials credentials, CancellationToken ct = {});
+
+    /// Leaves the stored identity. Throws if none is held.
+    void Unload();
+    /// Also clears the storage. The backend keeps the user.
+    Task<> Delete(CancellationToken ct = {});
+
+    Task<> ConnectProvider(AuthProviderCredentials credentials, CancellationToken ct = {});
+    Task<> DisconnectProvider(AuthProvider provider, CancellationToken ct = {});
+    /// The user as the backend has it now, which is not taken over: an invalid one if the backend knows no such user,
+    /// and nothing if it gave no answer to the question.
+    Task<std::optional<AuthUser>> WhoAmI(CancellationToken ct = {});
+
+private:
+    void RequireIdentity() const;
+    void RequireGeneration(int generation) const;
+    void Replace(AuthState state, AuthStoredIdentity identity);
+    Task<> Adopt(Task<AuthStoredIdentity> answer);
+    Task<> ApplyLinkChange(AuthLinkChange change);
+    Task<> Transition(AuthStoredIdentity verified);
+    void TriggerOnFetchedIdentity() const;
+    void Reject(int generation);
+    void Warn(std::string_view what, const std::exception& error) const;
+
+    Log _log;
+    Shared<IAuthClock> _clock;
+    Shared<IAuthBackend> _backend;
+    Shared<IAuthStorage> _storage;
+    TimeSpan _identityTTLMargin;
+    AuthState _state = AuthState::None;
+    AuthStoredIdentity _identity;
+    std::optional<AuthRefreshToken> _rejected;
+    /// Moves on whenever an identity is taken up or dropped.
+    int _generation = 0;
+    /// Moves on whenever a provider is linked or unlinked.
+    int _linkChanges = 0;
+};
+
+}  // namespace Brantel::Auth
