@@ -11,6 +11,7 @@
 #include "platform/device/device_info.h"
 #include "platform/device/screen.h"
 #include "platform/scene/routine.h"
+#include "privacy/localization/app_language.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -50,7 +51,7 @@ void AppCore::ApplyStoredScreenSettings() {
 
 void AppCore::CreateServices() {
     // TODO(AppStorageSpace): create it.
-    // TODO(AppLanguage): create `_language`.
+    _language = MakeShared<AppLanguage>();
 
     // TODO(AppNativeDialog): create it.
 
@@ -65,7 +66,8 @@ void AppCore::CreateServices() {
 
 void AppCore::DescribeDevice() const {
     CrashReporter::SetPlatform(Platform());
-    // TODO(AppLanguage): give the crash reporter the device's region and its culture's name in lower case.
+    CrashReporter::SetRegion(_language->DeviceRegion);
+    CrashReporter::SetLanguage(AppLanguage::CodeOf(_language->DeviceCultureInfo));
 
     // TODO(AudienceManager): SetGameVersion, and SetUserLanguage with the device culture's name in lower case.
 }

@@ -7,7 +7,6 @@
 namespace Brantel {
 namespace {
 
-// TODO(LocalizationManager): declare the TextKeyExpander that turns "text" keys into localized labels.
 TextKeyExpander::Function expandTextKey = nullptr;
 
 /// One number for all sides, [horizontal, vertical], or [left, bottom, right, top].

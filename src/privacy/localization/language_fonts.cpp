@@ -1,0 +1,100 @@
+#include "privacy/localization/language_fonts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/assets/font_asset_configuration.h"
+#include "platform/canvas/text/font.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr std::string_view kDefaultFontName = "font_display";
+constexpr char32_t kNonBreakingSpace = U'\u00A0';
+constexpr float kNonBreakingSpaceEms = 0.2f;
+
+constexpr std::pair<std::string_view, std::string_view> kFallbackFonts[] = {
+    {"ja", "font_jp"},
+    {"ko", "font_korean"},
+    {"ru", "font_indonesian_ru"},
+    {"zh-cn", "font_simplifiedchinese"},
+    {"zh-hk", "font_traditionalchinese"},
+    {"id", "font_indonesian_ru"},
+    {"tr", "font_indonesian_ru"},
+};
+
+/// Not every typeface has the space that many cultures group their digits with.
+void FixBreakingSpaces(Font& font) {
+    font.SetBlankCharacter(kNonBreakingSpace, kNonBreakingSpaceEms);
+}
+
+}  // namespace
+
+LanguageFonts::LanguageFonts() {
+    if (const Shared<Font> font = Fonts::Default()) FixBreakingSpaces(*font);
+    for (const Shared<Font>& font : Fonts::Fallbacks()) {
+        FixBreakingSpaces(*font);
+    }
+}
+
+LanguageFonts::~LanguageFonts() {
+    RemoveFallbackFonts(_currentFallbackFont);
+    RemoveFallbackFonts(_defaultConfiguration);
+}
+
+std::string_view LanguageFonts::FallbackConfigurationOf(std::string_view languageCode) {
+    for (const auto& [code, configuration] : kFallbackFonts) {
+        if (code == languageCode) return configuration;
+    }
+    return {};
+}
+
+void LanguageFonts::SetDefault(const Shared<FontAssetConfiguration>& configuration) {
+    _defaultConfiguration = configuration;
+    FixFontsInConfigurations(configuration);
+}
+
+void LanguageFonts::SetFallback(Shared<FontAssetConfiguration> configuration) {
+    RemoveFallbackFonts(std::exchange(_currentFallbackFont, std::move(configuration)));
+    if (_currentFallbackFont) FixFontsInConfigurations(_currentFallbackFont);
+}
+
+Shared<Font> LanguageFonts::GetDefaultFont() const {
+    for (const Shared<FontAssetConfiguration>& configuration : _currentConfigurations) {
+        for (const Shared<Font>& font : configuration->TextFontAssets) {
+            if (font->Name() == kDefaultFontName) return font;
+        }
+    }
+    return nullptr;
+}
+
+Shared<TextStyle> LanguageFonts::GetDefaultMaterial(const Shared<Font>& font) const {
+    for (const Shared<FontAssetConfiguration>& configuration : _currentConfigurations) {
+        if (Shared<TextStyle> material = configuration->GetDefaultMaterial(font)) return material;
+    }
+    return nullptr;
+}
+
+void LanguageFonts::FixFontsInConfigurations(const Shared<FontAssetConfiguration>& configuration) {
+    if (std::ranges::count(_currentConfigurations, configuration) == 0) _currentConfigurations.push_back(configuration);
+    for (const Shared<Font>& font : configuration->TextFontAssets) {
+        FixBreakingSpaces(*font);
+        Fonts::AddFallback(font);
+    }
+    for (const Shared<FontAssetConfiguration>& nested : configuration->AssetConfigurations) {
+        FixFontsInConfigurations(nested);
+    }
+}
+
+void LanguageFonts::RemoveFallbackFonts(const Shared<FontAssetConfiguration>& configuration) {
+    if (!configuration) return;
+    std::erase(_currentConfigurations, configuration);
+    for (const Shared<Font>& font : configuration->TextFontAssets) {
+        Fonts::RemoveFallback(font);
+    }
+    for (const Shared<FontAssetConfiguration>& nested : configuration->AssetConfigurations) {
+        RemoveFallbackFonts(nested);
+    }
+}
+
+}  // namespace Brantel::Vovezur

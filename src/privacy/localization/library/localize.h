@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/asset.h"
+#include "platform/scene/component.h"
+#include "privacy/localization/library/localization.h"
+
+namespace Brantel {
+class Font;
+}  // namespace Brantel
+
+namespace Brantel::Localization {
+
+/// Presents what a function gives, or else the facade's text for a key. The game's screens use `RichTextLocalized`.
+class Localize : public Component, public ILocalizationListener {
+public:
+    const std::string& Key() const { return _key; }
+    void SetKey(std::string key);
+    void SetFunc(std::function<std::string()> text);
+
+protected:
+    /// Never called with an empty text.
+    virtual void Present(std::string_view text) = 0;
+
+    void OnCreated() override;
+    void OnDestroyed() override { Localization::UnregisterListener(*this); }
+
+private:
+    DESCRIBED(Localize);
+
+    void OnLocalizationChanged();
+
+    std::string _key;
+    std::function<std::string()> _func;
+};
+
+/// Writes to the label on its object.
+class LocalizeText : public Localize {
+protected:
+    void Present(std::string_view text) override;
+};
+
+struct CultureFont {
+    Shared<Font> BaseFont;
+    std::vector<Shared<Font>> FallbackFonts;
+};
+
+struct LocalizationCultureFontFallbacks : ConfigAsset {
+    std::vector<CultureFont> CultureFonts;
+};
+
+struct LocalizationGlobalCultureFontFallbacks : ConfigAsset {
+    std::vector<Shared<Font>> FontAssets;
+};
+
+}  // namespace Brantel::Localization

@@ -1,0 +1,231 @@
+#include "privacy/localization/localization_helper.h"
+
+#include <array>
+
+#include "app/app_managers.h"
+#include "platform/base/text.h"
+#include "privacy/localization/localization_manager.h"
+
+namespace Brantel::Vovezur {
+
+std::string LocalizationExtensions::ToFormattedNumber(const FormatArg& number) {
+    return AppManagers::Localization().FormatNumber(number);
+}
+
+namespace LocalizationHelper {
+namespace {
+
+constexpr int kThousand = 1000;
+constexpr int kMillion = 1'000'000;
+
+// clang-format off
+constexpr std::array<std::string_view, 100> kFakeNames{
+    "Ada", "Bram", "Cleo", "Dario", "Edie", "Farid", "Gwen", "Hugo", "Imani", "Jonas",
+    "Kaia", "Luca", "Mabel", "Nils", "Opal", "Pavel", "Quinn", "Rosa", "Sami", "Tilda",
+    "Umar", "Vera", "Wes", "Xenia", "Yusuf", "Zora", "Anton", "Bea", "Cyrus", "Dalia",
+    "Emil", "Freya", "Gus", "Hana", "Ivo", "Juno", "Kofi", "Lena", "Milo", "Nadia",
+    "Otis", "Pia", "Rafi", "Sunny", "Theo", "Una", "Viktor", "Willa", "Yara", "Zeke",
+    "Amara", "Bodhi", "Carmen", "Dev", "Elsa", "Felix", "Greta", "Hamid", "Iris", "Joel",
+    "Keiko", "Lars", "Maya", "Noel", "Odile", "Pedro", "Rhea", "Stellan", "Tessa", "Ugo",
+    "Vida", "Walt", "Ximena", "Yuri", "Zadie", "Arlo", "Bianca", "Caleb", "Dina", "Enzo",
+    "Fern", "Gil", "Hazel", "Idris", "Jade", "Kian", "Lotte", "Mateo", "Nia", "Omar",
+    "Petra", "Remy", "Sana", "Tomas", "Uma", "Vince", "Wren", "Yosef", "Zia", "Alma"};
+// clang-format on
+
+std::string Text(std::string_view key) {
+    return AppManagers::Localization().GetString(key);
+}
+
+std::string Text(std::string_view localizationNamespace, std::string_view entry, std::string_view field) {
+    return AppManagers::Localization().GetString(localizationNamespace, entry, field);
+}
+
+std::string Key(std::string_view localizationNamespace, std::string_view entry, std::string_view field) {
+    return fmt::format("{}.{}.{}", localizationNamespace, entry, field);
+}
+
+std::string NotificationBody(std::string_view entry, std::string_view user) {
+    return user.empty() ? Text("notifications", entry, "anonymous")
+                        : Format(Text("notifications", entry, "name"), user);
+}
+
+}  // namespace
+
+std::string ShortenValue(int value) {
+    if (value >= kMillion) return Format("{0}m", static_cast<float>(value) / kMillion);
+    if (value >= kThousand) return Format("{0}k", static_cast<float>(value) / kThousand);
+    return LocalizationExtensions::ToFormattedNumber(value);
+}
+
+std::span<const std::string_view> FakeNames() {
+    return kFakeNames;
+}
+
+std::string GetCommonText(std::string_view id) {
+    return Text("ui", "common", id);
+}
+
+std::string GetShortText(std::string_view textId) {
+    return Text("ui", "shortTexts", textId);
+}
+
+std::string GetUIFlowText(std::string_view statusId) {
+    return Text("ui", "flow", statusId);
+}
+
+std::string GetUILeavingTitle() {
+    return GetUIFlowText("leaving");
+}
+
+std::string GetUIGenericLeavingText() {
+    return GetShortText("leaveAppExternalLink");
+}
+
+std::string GetUILeavingSocialNetwork(std::string_view socialNetworkName) {
+    return Strings::Replace(GetShortText("leaveAppSocialNetwork"), "{0}", socialNetworkName);
+}
+
+std::string GetUIDropdownText(std::string_view id) {
+    return Text("ui", "dropdown", id);
+}
+
+std::string GetStoreText(std::string_view id) {
+    return Text("ui", "store", id);
+}
+
+std::string GetNotEnoughOtherCurrencyText(std::string_view id) {
+    return Text("ui", "noCurrency", id);
+}
+
+std::string GetLanguage(std::string_view languageId) {
+    return Text("ui", "languages", languageId);
+}
+
+std::string GetCountryName(std::string_view countryId) {
+    return Text("countries", countryId, "name");
+}
+
+std::string GetMonthText(int month) {
+    return AppManagers::Localization().GetMonthName(month);
+}
+
+std::string GetFtueText(std::string_view entry, std::string_view id) {
+    return Text("ftuePopups", entry, id);
+}
+
+std::vector<std::string> GetLoadingTipsEntries() {
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : AppManagers::Localization().Locales()) {
+        if (key.ends_with("tip") && Strings::StartsWithIgnoreCase(key, "loadingTips")) keys.push_back(key);
+    }
+    return keys;
+}
+
+std::string GetComposedLoadingTip(std::string_view tipKey) {
+    return Strings::Replace(Text("loadingTips.tip_ui.tip_colored"), "{0}", Text(tipKey));
+}
+
+std::string GetCharacterName(std::string_view characterId) {
+    return Text("characters", characterId, "name");
+}
+
+std::string GetCharacterOutfitFormat() {
+    return Text("ui.rewardDetails.characterOutfitFormat");
+}
+
+std::string GetBoardDescription(std::string_view boardId) {
+    return Text("boards", boardId, "description");
+}
+
+std::string GetCurrencyRewardText(std::string_view type, std::string_view value) {
+    return AppManagers::Localization().FormatString(Key("currencies", type, "rewardText"), value);
+}
+
+std::string GetCelebrationKey(std::string_view id) {
+    return Key("ui", "celebration", id);
+}
+
+std::string GetChallengeKey(std::string_view challengeId, std::string_view id) {
+    const std::string own = Key("ui", challengeId, id);
+    return AppManagers::Localization().HasKey(own) ? own : Key("ui", "challenge", id);
+}
+
+std::string GetReviveCommunicationKey(std::string_view id) {
+    return Key("ui", "reviveCommunication", id);
+}
+
+std::string GetReviveCommunicationDescription(std::string_view challengeId) {
+    return GetReviveCommunicationKey(challengeId) + "Description";
+}
+
+std::string GetMilestoneTopRunKey() {
+    return "ui.toprun.title";
+}
+
+std::string GetMilestoneLeaderboardKey() {
+    return "ui.run.highScore";
+}
+
+std::string GetEventHeadlineKey(std::string_view eventId) {
+    return Key("dailyEvents", eventId, "headline");
+}
+
+std::string GetEventDescriptionKey(std::string_view eventId) {
+    return Key("dailyEvents", eventId, "description");
+}
+
+std::string GetEventFullNameKey(std::string_view eventId) {
+    return Key("dailyEvents", eventId, "fullName");
+}
+
+std::string GetAchievementTitle(std::string_view titleId) {
+    return Text("achievements", titleId, "title");
+}
+
+std::string GetAchievementDescription(std::string_view descriptionId) {
+    return Text("achievements", descriptionId, "description");
+}
+
+std::string GetAchievementTierName(std::string_view tier) {
+    return Text("ui", "achievements", tier);
+}
+
+std::string GetTrophyName(std::string_view id) {
+    return Text("trophies", Strings::Replace(id, ".", "_"), "name");
+}
+
+std::string GetNotificationTitle() {
+    return Text("notifications.common.title");
+}
+
+std::string GetNotificationFallBackString() {
+    return Text("notifications.characterFallback.name");
+}
+
+std::string GetNotificationBodyTopRun(std::string_view user) {
+    return NotificationBody("toprun", user);
+}
+
+std::string GetNotificationBodyDailyGift(std::string_view user) {
+    return NotificationBody("dailyGift", user);
+}
+
+std::string GetNotificationBodyDailyVideo(std::string_view user) {
+    return NotificationBody("dailyVideo", user);
+}
+
+std::string GetNotificationBodyInactivity() {
+    return Text("notifications.common.inactivity");
+}
+
+std::string GetNotificationBodySeasonHuntStart() {
+    return Text("notifications.seasonHunt.start");
+}
+
+std::string GetNotificationBodySeasonHuntEnd(int tokensLeft) {
+    return Format(Text("notifications.seasonHunt.end"), tokensLeft);
+}
+
+}  // namespace LocalizationHelper
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/format.h"
+
+namespace Brantel::Vovezur {
+
+/// Turns the game's ids into text keys and texts, so that every screen builds them alike. What ends in `Key` gives a
+/// key, and the rest a text, unless it says otherwise.
+namespace LocalizationHelper {
+
+/// "999", "1.5k", "2.5m".
+std::string ShortenValue(int value);
+/// The names shown for players who have none; the same in every language.
+std::span<const std::string_view> FakeNames();
+// TODO(MetaPlayer): GetMetaPlayerName(player): GetUsername for me, else its name, else FakeNames()[FakeDataIndex %
+// 100].
+// TODO(ProfileManager): GetUsername(): "ui.common.me", or "ui.common.leaderboardMe" filled with the identity's name.
+
+// The interface.
+
+std::string GetCommonText(std::string_view id);
+std::string GetShortText(std::string_view textId);
+std::string GetUIFlowText(std::string_view statusId);
+std::string GetUILeavingTitle();
+std::string GetUIGenericLeavingText();
+std::string GetUILeavingSocialNetwork(std::string_view socialNetworkName);
+std::string GetUIDropdownText(std::string_view id);
+std::string GetStoreText(std::string_view id);
+std::string GetNotEnoughOtherCurrencyText(std::string_view id);
+/// The id is a culture's own spelling: "pt-BR".
+std::string GetLanguage(std::string_view languageId);
+std::string GetCountryName(std::string_view countryId);
+/// `month` is 1 to 12.
+std::string GetMonthText(int month);
+std::string GetFtueText(std::string_view entry, std::string_view id);
+/// The keys of all tips, in the order of the table.
+std::vector<std::string> GetLoadingTipsEntries();
+std::string GetComposedLoadingTip(std::string_view tipKey);
+
+// Characters and boards.
+
+std::string GetCharacterName(std::string_view characterId);
+std::string GetCharacterOutfitFormat();
+std::string GetBoardDescription(std::string_view boardId);
+// TODO(CharactersManager): GetOutfitName, GetCharacterOutfitUnlockedText, GetTokenCollectToUnlockText, and
+// GetKeyFromIdentifier and GetNameFromIdentifier of a character and outfit.
+
+// TODO(BoardsManager): GetBoardName, GetBoardUpgradeName, GetBoardPowerName, GetHoverboardPowerEntryLocalizedKey,
+// GetBoardAndPowerFormatted, and GetKeyFromIdentifier and GetNameFromIdentifier of a board and upgrade.
+
+// Rewards.
+
+/// `type` is the name of a currency type, and `value` a number that is formatted already.
+std::string GetCurrencyRewardText(std::string_view type, std::string_view value);
+std::string GetCelebrationKey(std::string_view id);
+// TODO(CurrencyType): GetCurrencyRewardText by type, GetCurrencyNameKey, GetCurrencyName, GetCurrencyRewardName,
+// GetCurrencyRewardSubtitle.
+
+// TODO(RewardItemData): GetRewardName, GetShortenCurrencyValue, GetLootBoxDescription, GetReviveBonusTooltipHeader,
+// GetReviveBonusTooltipBody, GetNotificationRewardDescription, GetNotificationBodyWordHunt.
+
+// Runs, events and achievements.
+
+/// The challenge's own key where the table has it, else the common one.
+std::string GetChallengeKey(std::string_view challengeId, std::string_view id);
+std::string GetReviveCommunicationKey(std::string_view id);
+/// Gives a key.
+std::string GetReviveCommunicationDescription(std::string_view challengeId);
+std::string GetMilestoneTopRunKey();
+std::string GetMilestoneLeaderboardKey();
+std::string GetEventHeadlineKey(std::string_view eventId);
+std::string GetEventDescriptionKey(std::string_view eventId);
+std::string GetEventFullNameKey(std::string_view eventId);
+std::string GetAchievementTitle(std::string_view titleId);
+std::string GetAchievementDescription(std::string_view descriptionId);
+std::string GetAchievementTierName(std::string_view tier);
+std::string GetTrophyName(std::string_view id);
+// TODO(CitiesManager): GetCityName of an entry and of an id.
+
+// TODO(ScoreMultiplierManager): GetScoreMultiplierSubtitleText, GetScoreMultiplierDescriptionText.
+
+// TODO(MissionsManager): GetMissionDescription, GetLocalizationFiller.
+
+// TODO(ChallengeManager): GetChallengeHeaderInfo, GetChallengeRewardDescription.
+
+// Notifications. The user's name may be empty.
+
+std::string GetNotificationTitle();
+std::string GetNotificationFallBackString();
+std::string GetNotificationBodyTopRun(std::string_view user);
+std::string GetNotificationBodyDailyGift(std::string_view user);
+std::string GetNotificationBodyDailyVideo(std::string_view user);
+std::string GetNotificationBodyInactivity();
+std::string GetNotificationBodySeasonHuntStart();
+std::string GetNotificationBodySeasonHuntEnd(int tokensLeft);
+
+}  // namespace LocalizationHelper
+
+namespace LocalizationExtensions {
+
+/// Whole, with the current language's group separators.
+std::string ToFormattedNumber(const FormatArg& number);
+inline std::string ToShortenNumber(int number) {
+    return LocalizationHelper::ShortenValue(number);
+}
+
+}  // namespace LocalizationExtensions
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,215 @@
+#include "privacy/localization/localization_manager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/app_core.h"
+#include "app/assets/asset_loaders.h"
+#include "app/assets/font_asset_configuration.h"
+#include "app/services/crash_reporter.h"
+#include "libs/core/crypt/encrypted_ctr_stream.h"
+#include "libs/core/settings/settings.h"
+#include "platform/base/diagnostics.h"
+#include "platform/base/text.h"
+#include "privacy/localization/app_language.h"
+#include "privacy/localization/library/localization_runtime_settings.h"
+#include "privacy/localization/localization_settings.h"
+#include "privacy/localization/plural_rules.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr std::string_view kNumberFormatter = "n0";
+constexpr std::array<std::string_view, 12> kMonthKeys{"january",   "february", "march",    "april",
+                                                      "may",       "june",     "july",     "august",
+                                                      "september", "october",  "november", "december"};
+
+Culture English() {
+    return Culture::Get(AppLanguage::FallbackLanguage);
+}
+
+std::string TableIdOf(const Culture& culture) {
+    return "localization_strings_" + AppLanguage::CodeOf(culture);
+}
+
+std::string_view FontIdOf(const Culture& culture) {
+    return LanguageFonts::FallbackConfigurationOf(AppLanguage::CodeOf(culture));
+}
+
+char ReadPluralDelimiter() {
+    const std::string delimiter = Settings::Fetch<LocalizationSettings>()->PluralizationDelimiter;
+    return delimiter.empty() ? ',' : delimiter.front();
+}
+
+Culture Sanitize(const Culture& culture) {
+    if (culture.Name() != "pt-PT") return culture;
+    return culture.WithNumbers({.decimalSeparator = ",", .groupSeparator = "."});
+}
+
+std::string DescribeArguments(std::span<const FormatArg> args) {
+    constexpr size_t kMostListed = 3;
+    if (args.empty() || args.size() > kMostListed) return fmt::format("{} arguments", args.size());
+    std::vector<std::string> values;
+    for (const FormatArg& arg : args) {
+        values.push_back(FormatValue(arg));
+    }
+    return Strings::Join(values, " & ") + (args.size() == 1 ? " as argument" : " as arguments");
+}
+
+}  // namespace
+
+LocalizationManager::LocalizationManager()
+    : _logger(LogChannels::Engine("LocalizationManager", LogLevel::Error | LogLevel::Warning)),
+      _pluralDelimiter(ReadPluralDelimiter()) {
+    Culture culture = LocalizationPrefs::HasSavedLanguage() ? LocalizationPrefs::Language()
+                                                            : AppCore::Instance().Language().DeviceCultureInfo;
+    if (!AppLanguage::IsAvailable(culture)) culture = English();
+    LocalizationPrefs::SetLanguage(culture);
+    SetCulture(culture);
+}
+
+LocalizationManager::~LocalizationManager() = default;
+
+Task<bool> LocalizationManager::Load(const Culture& culture) {
+    // Whoever waits for a load that this one overtakes now waits for this one.
+    if (!_assetsCompletionTask || _assetsCompletionTask->GetTask().IsCompleted()) _assetsCompletionTask.emplace();
+    const Task<bool> task = _assetsCompletionTask->GetTask();
+    StartLoading(culture);
+    return task;
+}
+
+bool LocalizationManager::NotifyIfCriticalFailure() const {
+    if (_assetsCompletionTask && _assetsCompletionTask->GetTask().IsFaulted())
+        _assetsCompletionTask->GetTask().Result();
+    return false;
+}
+
+void LocalizationManager::SetCulture(const Culture& culture) {
+    // TODO(AudienceManager): SetUserLanguage(AppLanguage::CodeOf(culture)).
+    CrashReporter::SetLanguage(AppLanguage::CodeOf(culture));
+    _currentCulture = Sanitize(culture);
+}
+
+void LocalizationManager::StartLoading(const Culture& culture) {
+    SetCulture(culture);
+    _plural = &PluralRule::Of(_currentCulture);
+
+    _prevLoader = std::exchange(_nextLoader, MakeShared<AbstractAssetLoaderGroup>(this));
+    if (_prevLoader) {
+        _prevLoader->OnRequestsSuccess.RemoveAll(this);
+        _prevLoader->OnRequestsError.RemoveAll(this);
+    }
+    _nextLoader->OnRequestsSuccess.Add(this, &LocalizationManager::OnAssetsLoaded);
+    _nextLoader->OnRequestsError.Add(this, &LocalizationManager::OnAssetsFailed);
+    _nextLoader->Register<TextAsset>(TableIdOf(_currentCulture));
+    if (const auto fontId = FontIdOf(_currentCulture); !fontId.empty()) {
+        _nextLoader->Register<FontAssetConfiguration>(fontId);
+    }
+    _nextLoader->Load();
+}
+
+std::optional<StringTable> LocalizationManager::ReadTable(std::string_view id) const try {
+    const Shared<TextAsset> file = _nextLoader->GetAsset<TextAsset>(id);
+    const bool isEncrypted = Settings::Fetch<Localization::LocalizationRuntimeSettings>()->HasEncryptedStorage;
+    return LocalizationJson::Deserialize(isEncrypted ? EncryptedCTRStream::Decrypt(file->Text()) : file->Text());
+} catch (const Exception& error) {
+    _logger.ErrorFormat("Failed to read {0}: {1}", id, error.what());
+    return std::nullopt;
+}
+
+void LocalizationManager::OnAssetsLoaded() {
+    const std::string tableId = TableIdOf(_currentCulture);
+    std::optional<StringTable> table = ReadTable(tableId);
+    _nextLoader->Release<TextAsset>(tableId);
+    if (!table) return OnAssetsFailed();
+
+    if (_prevLoader) _prevLoader->ReleaseAll();
+    const std::string_view fontId = FontIdOf(_currentCulture);
+    _fonts.SetFallback(fontId.empty() ? nullptr : _nextLoader->GetAsset<FontAssetConfiguration>(fontId));
+
+    // A listener that fails must not leave the boot or the language screen waiting.
+    Diagnostics::Guard([&] { SetLocales(std::move(*table)); });
+    _assetsCompletionTask->TrySetResult(true);
+}
+
+void LocalizationManager::OnAssetsFailed() {
+    _logger.Error("Failed to load assets - Fallback to english");
+    Diagnostics::Guard([&] { OnLocalizationFailed(_currentCulture); });
+    if (_currentCulture != English()) {
+        LocalizationPrefs::SetLanguage(English());
+        return StartLoading(English());
+    }
+    _logger.Error("Failed to load the fallback language - Game not bootable");
+    _assetsCompletionTask->TrySetException(
+        std::make_exception_ptr(Exception("LocalizationManager: critical failure loading addressable content")));
+}
+
+void LocalizationManager::SetLocales(StringTable table) {
+    _locales = std::move(table);
+    _isLoaded = true;
+    OnLocalizationLoaded();
+}
+
+void LocalizationManager::SetDefaultFonts(const Shared<FontAssetConfiguration>& configuration) {
+    _fonts.SetDefault(configuration);
+    _areFontsAdded = true;
+    OnFontsLoaded();
+}
+
+bool LocalizationManager::HasKey(std::string_view key) const {
+    return _locales.Find(key) != nullptr;
+}
+
+std::string LocalizationManager::GetString(std::string_view localizationNamespace, std::string_view entry,
+                                           std::string_view field) const {
+    fmt::memory_buffer key;
+    fmt::format_to(std::back_inserter(key), "{}.{}.{}", localizationNamespace, entry, field);
+    return GetString({key.data(), key.size()});
+}
+
+std::string LocalizationManager::GetOrDefault(std::string_view key, std::string_view defaultValue) const {
+    const std::string* text = key.empty() ? nullptr : _locales.Find(key);
+    return text != nullptr ? *text : std::string(defaultValue);
+}
+
+std::string LocalizationManager::GetPluralForm(std::string_view key, int number) const {
+    if (_plural == nullptr) return {};
+    const std::vector<std::string> forms = Strings::Split(GetString(key), _pluralDelimiter);
+    if (std::ssize(forms) == _plural->PluralForms) {
+        return forms[_plural->GetPluralFormIndex(std::abs(std::max(number, -std::numeric_limits<int>::max())))];
+    }
+    _logger.ErrorFormat("Wrong amount of pluralizations. Expected {0}. Got {1}. Returning first pluralization",
+                        _plural->PluralForms, forms.size());
+    return forms.front();
+}
+
+std::string LocalizationManager::FormatStringList(std::string_view key, std::span<const FormatArg> args) const {
+    const std::string format = GetString(key);
+    try {
+        return FormatList(format, args);
+    } catch (const FormatException&) {
+        std::string message =
+            fmt::format("Invalid format for key: {} - {} with {}.", key, format, DescribeArguments(args));
+        _logger.Error(message);
+        return message;
+    }
+}
+
+std::string LocalizationManager::FormatNumber(const FormatArg& number) const {
+    return FormatValue(number, kNumberFormatter, _currentCulture);
+}
+
+std::string LocalizationManager::FormatDateSimplified(DateTime date) const {
+    return fmt::format("{} {}", GetMonthName(date.Month()), date.Day());
+}
+
+std::string LocalizationManager::GetMonthName(int month) const {
+    return GetString("ui", "months", At(kMonthKeys, month - 1));
+}
+
+}  // namespace Brantel::Vovezur

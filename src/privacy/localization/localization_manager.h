@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "libs/core/logging/log.h"
+#include "platform/base/culture.h"
+#include "platform/base/event.h"
+#include "platform/base/format.h"
+#include "platform/base/task.h"
+#include "privacy/localization/language_fonts.h"
+#include "privacy/localization/localization_json.h"
+
+namespace Brantel::Vovezur {
+
+class AbstractAssetLoaderGroup;
+struct PluralRule;
+
+/// Owns the game's language: loads its texts and fonts, looks texts up and formats them. A missing key reads as the
+/// empty text. A language that cannot be loaded gives way to English, and without English the game cannot start.
+class LocalizationManager : public Object {
+public:
+    /// Chooses the language (the stored one, else the device's, else English) and loads nothing.
+    LocalizationManager();
+    ~LocalizationManager() override;
+
+    Task<bool> LoadDefault() { return Load(_currentCulture); }
+    /// Ends once this language, or English in its place, is installed; until then the one before goes on answering. It
+    /// does not store the choice: see `LocalizationPrefs`.
+    Task<bool> Load(const Culture& culture);
+    /// Throws if English has failed to load.
+    bool NotifyIfCriticalFailure() const;
+    bool IsLoaded() const { return _isLoaded; }
+    bool AreFontsAdded() const { return _areFontsAdded; }
+    bool IsFullyLoaded() const { return _isLoaded && _areFontsAdded; }
+    const Culture& CurrentCulture() const { return _currentCulture; }
+
+    const StringTable& Locales() const { return _locales; }
+    /// Installs a table and tells the labels.
+    void SetLocales(StringTable table);
+
+    bool HasKey(std::string_view key) const;
+    std::string GetString(std::string_view key) const { return GetOrDefault(key, {}); }
+    std::string GetString(std::string_view localizationNamespace, std::string_view entry, std::string_view field) const;
+    std::string GetOrDefault(std::string_view key, std::string_view defaultValue) const;
+    /// The form of a plural text for that count, its holes not yet filled. Empty before any load.
+    std::string GetPluralForm(std::string_view key, int number) const;
+
+    /// Fills the text's "{0}", "{1}"... Pass numbers through `FormatNumber` first. A text that does not fit the
+    /// arguments is logged, and gives that message.
+    template <class... Args>
+    std::string FormatString(std::string_view key, const Args&... args) const {
+        return FormatStringList(key, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
+    }
+    std::string FormatStringList(std::string_view key, std::span<const FormatArg> args) const;
+    /// Whole, with the language's group separators.
+    std::string FormatNumber(const FormatArg& number) const;
+    /// "March 7".
+    std::string FormatDateSimplified(DateTime date) const;
+    /// `month` is 1 to 12.
+    std::string GetMonthName(int month) const;
+
+    void SetDefaultFonts(const Shared<FontAssetConfiguration>& configuration);
+    Shared<Font> GetDefaultFont() const { return _fonts.GetDefaultFont(); }
+    Shared<TextStyle> GetDefaultMaterial(const Shared<Font>& font) const { return _fonts.GetDefaultMaterial(font); }
+
+    Event<> OnLocalizationLoaded;
+    Event<> OnFontsLoaded;
+    Event<Culture> OnLocalizationFailed;
+
+private:
+    void SetCulture(const Culture& culture);
+    void StartLoading(const Culture& culture);
+    std::optional<StringTable> ReadTable(std::string_view id) const;
+    void OnAssetsLoaded();
+    void OnAssetsFailed();
+
+    Log _logger;
+    char _pluralDelimiter;
+    Culture _currentCulture;
+    const PluralRule* _plural = nullptr;
+    StringTable _locales;
+    LanguageFonts _fonts;
+    bool _isLoaded = false;
+    bool _areFontsAdded = false;
+    Shared<AbstractAssetLoaderGroup> _nextLoader;
+    Shared<AbstractAssetLoaderGroup> _prevLoader;
+    std::optional<TaskCompletionSource<bool>> _assetsCompletionTask;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,124 @@
+#include "privacy/localization/localized_texts.h"
+
+#include <utility>
+
+#include "app/app_managers.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "platform/base/text.h"
+#include "platform/canvas/canvas_shorthands.h"
+#include "platform/canvas/text/text_label.h"
+#include "privacy/localization/localization_manager.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr std::string_view kEscapedBreakLine = "\\n";
+
+void ExpandTextKey(const ContentNode& key, ObjectRecipe& label) {
+    const bool isLocalized = label.HasComponent("BaseLocalized");
+    if (key.IsNull() && !isLocalized) return;
+    label.SetField(isLocalized ? "BaseLocalized" : "RichTextLocalized", "key", key.IsNull() ? key.MakeText("") : key);
+}
+
+const TextKeyExpander kTextKeys(&ExpandTextKey);
+
+}  // namespace
+
+DESCRIBE(BaseLocalized) {
+    FIELD(_key, TextKeyField());
+    FIELD(_textField);
+}
+
+DESCRIBE(UILocalized) {}
+DESCRIBE(RichTextLocalized) {}
+DESCRIBE(UIUnlocalized) {}
+
+DESCRIBE(NumberLocalized) {
+    FIELD(_textField);
+}
+
+Ref<TextLabel> BaseLocalized::GetTextObject() {
+    if (!_textField) _textField = GetComponent<TextLabel>();
+    return _textField;
+}
+
+void BaseLocalized::SetText(std::function<std::string()> text) {
+    _text = std::move(text);
+    UpdateText();
+}
+
+void BaseLocalized::SetKey(std::string key) {
+    _key = std::move(key);
+    _text = nullptr;
+    SetTextDirectly(AppManagers::Localization().GetString(_key));
+}
+
+void BaseLocalized::SetTextDirectly(std::string_view text) {
+    _showsFunctionText = false;
+    if (const Ref<TextLabel> label = GetTextObject()) Present(*label, text);
+}
+
+void BaseLocalized::UpdateText() {
+    if (_text) {
+        SetTextDirectly(_text());
+        _showsFunctionText = true;
+    } else if (!_key.empty() || _showsFunctionText) {
+        SetTextDirectly(AppManagers::Localization().GetString(_key));
+    }
+}
+
+void BaseLocalized::OnEnabled() {
+    _manager = &AppManagers::Localization();
+    // One label's failure must not keep the others in the old language.
+    _manager->OnLocalizationLoaded.Add(this, [this] { Diagnostics::Guard([this] { UpdateText(); }); });
+    UpdateText();
+}
+
+void BaseLocalized::OnDisabled() {
+    if (_manager) _manager->OnLocalizationLoaded.RemoveAll(this);
+}
+
+void UILocalized::Present(TextLabel& label, std::string_view text) const {
+    label.SetText(text);
+}
+
+void RichTextLocalized::SetColor(Color color) {
+    if (const Ref<TextLabel> label = GetTextObject()) label->SetColor(color);
+}
+
+void RichTextLocalized::Present(TextLabel& label, std::string_view text) const {
+    if (!Strings::Contains(text, kEscapedBreakLine)) return label.SetText(text);
+    label.SetText(Strings::Replace(text, kEscapedBreakLine, "\n"));
+}
+
+void NumberLocalized::SetValue(FormatArg value, std::string format) {
+    _value = std::move(value);
+    SetFormat(std::move(format));
+}
+
+void NumberLocalized::SetFormat(std::string format) {
+    _format = std::move(format);
+    UpdateText();
+}
+
+void NumberLocalized::SetColor(Color color) {
+    _color = color;
+    UpdateText();
+}
+
+void NumberLocalized::OnCreated() {
+    if (!_textField) _textField = GetComponent<TextLabel>();
+    AppManagers::Localization().OnLocalizationLoaded.Add(this, &NumberLocalized::UpdateText);
+    UpdateText();
+}
+
+void NumberLocalized::UpdateText() {
+    if (!_value || !_textField) return;
+    const std::string number = AppManagers::Localization().FormatNumber(*_value);
+    _textField->SetText(_format.empty() ? number : Format(_format, number));
+    if (_color != DefaultColor) _textField->SetColor(_color);
+}
+
+}  // namespace Brantel::Vovezur

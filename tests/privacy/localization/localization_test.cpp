@@ -1,0 +1,191 @@
+#include "app/app_managers.h"
+#include "app/assets/font_asset_configuration.h"
+#include "libs/core/crypt/encrypted_ctr_stream.h"
+#include "libs/core/settings/settings.h"
+#include "platform/assets/catalog.h"
+#include "platform/base/text.h"
+#include "platform/canvas/text/font.h"
+#include "platform/canvas/text/text_label.h"
+#include "privacy/localization/app_language.h"
+#include "privacy/localization/library/localization_runtime_settings.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
+#include "privacy/localization/localization_settings.h"
+#include "privacy/localization/localized_texts.h"
+#include "privacy/localization/plural_rules.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/app_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Testing::ExpectError;
+
+class Localizing : public Testing::AppFixture {
+protected:
+    static LocalizationManager& Manager() { return AppManagers::Localization(); }
+    static void Supply(std::string_view code, std::string table) {
+        Catalog::AddInline(fmt::format("localization_strings_{}", code), "text", std::move(table));
+    }
+    bool Load(std::string_view code) { return Finish(Manager().Load(Culture::Get(code))); }
+};
+
+TEST_F(Localizing, EveryOfferedLanguageHasItsPluralsNumbersAndLetters) {
+    struct Case {
+        const char* code;
+        const char* forms;
+        const char* formsOf_0_1_2_5_21;
+        const char* million;
+    };
+    const Case cases[] = {
+        {"en", "a;b", "babbb", "1,000,000"},    {"es", "a;b", "babbb", "1.000.000"},
+        {"es-mx", "a;b", "babbb", "1,000,000"}, {"pt-br", "a;b", "aabbb", "1.000.000"},
+        {"pt-pt", "a;b", "babbb", "1.000.000"}, {"fr", "a;b", "aabbb", "1 000 000"},
+        {"de", "a;b", "babbb", "1.000.000"},    {"it", "a;b", "babbb", "1.000.000"},
+        {"nl", "a;b", "babbb", "1.000.000"},    {"id", "a;b", "babbb", "1.000.000"},
+        {"ru", "a;b;c", "cabca", "1 000 000"},  {"tr", "a", "aaaaa", "1.000.000"},
+        {"ja", "a", "aaaaa", "1,000,000"},      {"ko", "a", "aaaaa", "1,000,000"},
+        {"zh-cn", "a", "aaaaa", "1,000,000"},   {"zh-hk", "a", "aaaaa", "1,000,000"},
+    };
+    ASSERT_EQ(std::size(cases), AppLanguage::AvailableLanguages.size());
+    Load("en");
+    const StringTable english = Manager().Locales();
+    const Ref<TextLabel> label = SpawnJson(R"({"extends": "kit/title", "size": 900})")->GetComponent<TextLabel>();
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.code);
+        Supply(test.code, fmt::format(R"({{"n": "{}"}})", test.forms));
+        Assets::UnloadUnused();
+        ASSERT_TRUE(Load(test.code));
+        std::string forms;
+        for (const int count : {0, 1, -2, 5, 21}) {
+            forms += Manager().GetPluralForm("n", count);
+        }
+        EXPECT_EQ(forms, test.formsOf_0_1_2_5_21);
+
+        const std::string million = Manager().FormatNumber(1'000'000);
+        EXPECT_EQ(Strings::Replace(Strings::Replace(million, "\u00A0", " "), "\u202F", " "), test.million);
+        label->SetText(*english.Find("ui.languages." + Manager().CurrentCulture().Name()) + million + "ÿğı");
+        EXPECT_FALSE(label->HasMissingCharacters());
+        EXPECT_EQ(Fonts::Fallbacks().size(), LanguageFonts::FallbackConfigurationOf(test.code).empty() ? 0u : 1u);
+    }
+}
+
+TEST_F(Localizing, AMissingOrBrokenTableFallsBackToEnglishUnderTheSameTask) {
+    Supply("de", R"({"a": 1})");
+    std::vector<std::string> failed;
+    Manager().OnLocalizationFailed.Add([&](const Culture& culture) { failed.push_back(culture.Name()); });
+    const ExpectError errors;
+    for (const char* code : {"ja", "de"}) {
+        LocalizationPrefs::SetLanguage(Culture::Get(code));
+        EXPECT_TRUE(Load(code));
+        EXPECT_EQ(Manager().FormatDateSimplified(DateTime(2025, 3, 7)), "March 7");
+        EXPECT_EQ(LocalizationPrefs::Language().Name(), "en");
+    }
+    EXPECT_EQ(failed, (std::vector<std::string>{"ja", "de"}));
+    EXPECT_TRUE(Fonts::Fallbacks().empty());
+}
+
+TEST_F(Localizing, BrokenEnglishIsCritical) {
+    Supply("en", "{");
+    const ExpectError errors;
+    const Task<bool> load = Manager().LoadDefault();
+    EXPECT_FALSE(Manager().NotifyIfCriticalFailure());
+    EXPECT_THROW(Finish(load), Exception);
+    EXPECT_THROW(Manager().NotifyIfCriticalFailure(), Exception);
+}
+
+TEST_F(Localizing, AnOvertakenLoadEndsWithTheLaterOneWhichMayBeEncrypted) {
+    Settings::Fetch<Localization::LocalizationRuntimeSettings>()->HasEncryptedStorage = true;
+    Supply("fr", EncryptedCTRStream::Encrypt(R"({"k": "oui"})"));
+    const Task<bool> first = Manager().LoadDefault();
+    Load("fr");
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_EQ(Manager().GetString("k"), "oui");
+    Settings::Reset();
+}
+
+TEST_F(Localizing, LabelsFollowTheLanguage) {
+    Supply("en", R"({"hello": "Hi\\nyou", "coins": "{0} coins"})");
+    Supply("de", R"({"hello": "Hallo", "coins": "{0} Münzen"})");
+    const Ref<SceneObject> root = SpawnJson(R"({"children": {
+        "key": {"extends": "kit/button", "text": "hello"}, "function": {"text": "hello"}, "literal": {"literal": "7"},
+        "number": {"literal": "", "components": {"NumberLocalized": {}}}}})");
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const Ref<TextLabel>& label : root->GetComponentsInChildren<TextLabel>()) {
+            shown.push_back(label->Text());
+        }
+        return Strings::Join(shown, "|");
+    };
+    Load("en");
+    const auto function = root->Find("function")->GetComponent<RichTextLocalized>();
+    function->SetText([] { return Manager().FormatString("coins", Manager().FormatNumber(1500)); });
+    root->GetComponentInChildren<NumberLocalized>()->SetValue(2499.5f, "x{0}");
+    EXPECT_EQ(texts(), "Hi\nyou|1,500 coins|7|x2,500");
+    Load("de");
+    EXPECT_EQ(texts(), "Hallo|1.500 Münzen|7|x2.500");
+    function->Clean();
+    Load("en");
+    EXPECT_EQ(texts(), "Hi\nyou|Hi\nyou|7|x2,500");
+}
+
+TEST_F(Localizing, TextsThatDoNotFitAreReportedAndNotThrown) {
+    Supply("ru", R"({"bad": "{2}", "two": "a;b"})");
+    Load("ru");
+    const ExpectError errors;
+    EXPECT_EQ(Manager().FormatString("bad", 1, "x"), "Invalid format for key: bad - {2} with 1 & x as arguments.");
+    EXPECT_EQ(Manager().GetPluralForm("two", 5), "a");
+    EXPECT_EQ(Manager().FormatString("absent", 1), "");
+    EXPECT_EQ(errors.Count(), 2);
+}
+
+TEST_F(Localizing, ShortNumbersAndTipsInTheOrderOfTheTable) {
+    Supply("en",
+           R"({"loadingTips.z.tip": "Z", "loadingTips.tip_ui.tip_colored": "Tip: {0}", "LOADINGTIPS.a.tip": ""})");
+    Load("en");
+    EXPECT_EQ(Strings::Join(LocalizationHelper::GetLoadingTipsEntries(), " "), "loadingTips.z.tip LOADINGTIPS.a.tip");
+    EXPECT_EQ(LocalizationHelper::GetComposedLoadingTip("loadingTips.z.tip"), "Tip: Z");
+    for (const auto& [value, text] :
+         {std::pair(999, "999"), {1000, "1k"}, {999'999, "999.999k"}, {2'500'000, "2.5m"}, {-2000, "-2,000"}}) {
+        EXPECT_EQ(LocalizationHelper::ShortenValue(value), text);
+    }
+}
+
+TEST(AppLanguage, PicksTheNearestOfferedCulture) {
+    for (const auto& [locale, expected] : {std::pair("pt_BR.UTF-8", "pt-BR br"),
+                                           {"pt_AO", "en ao"},
+                                           {"es_US", "es us"},
+                                           {"es_MX", "es-MX mx"},
+                                           {"zh_Hans_CN", "zh-CN cn"},
+                                           {"zh-Hant-HK", "zh-HK hk"},
+                                           {"zh_TW", "zh-CN tw"},
+                                           {"zh", "zh-CN us"},
+                                           {"in_ID", "id id"},
+                                           {"pl_PL", "en pl"},
+                                           {"de_DE@euro", "de de"},
+                                           {"C", "en us"},
+                                           {"", "en us"}}) {
+        const AppLanguage language(locale);
+        EXPECT_EQ(language.DeviceCultureInfo.Name() + " " + language.DeviceRegion, expected) << locale;
+    }
+}
+
+TEST(PluralRule, LanguagesWithManyForms) {
+    for (const auto& [language, expected] : {std::pair("ar", "50122244443334"),
+                                             {"br", "40124244404414"},
+                                             {"lt", "10222211101121"},
+                                             {"pl", "20112222222212"},
+                                             {"cy", "01234555555555"},
+                                             {"gd", "30122202333333"}}) {
+        std::string forms;
+        for (const int count : {0, 1, 2, 3, 6, 9, 11, 19, 20, 21, 100, 200, 102, 111}) {
+            forms += std::to_string(PluralRule::Of(Culture::Get(language)).GetPluralFormIndex(count));
+        }
+        EXPECT_EQ(forms, expected) << language;
+    }
+}
+
+}  // namespace
+
+}  // namespace Brantel::Vovezur
