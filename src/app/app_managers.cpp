@@ -3,132 +3,132 @@
 #include "app/app_core.h"
 #include "app/assets/asset_manager.h"
 #include "app/scenes/scene_manager.h"
-#include "profile/profile_manager.h"
 #include "privacy/localization/localization_manager.h"
+#include "profile/profile_manager.h"
 
-    namespace Brantel::Vovezur {
-    namespace {
+namespace Brantel::Vovezur {
+namespace {
 
-    AppManagers* instance = nullptr;
+AppManagers* instance = nullptr;
 
-    }  // namespace
+}  // namespace
 
-    AppManagers& AppManagers::Instance() {
-        if (instance == nullptr) {
-            AppCore::Instance();
-            // Set first, so that a manager can reach those made before it.
-            instance = new AppManagers;
-            instance->CreateManagers();
-        }
-        return *instance;
+AppManagers& AppManagers::Instance() {
+    if (instance == nullptr) {
+        AppCore::Instance();
+        // Set first, so that a manager can reach those made before it.
+        instance = new AppManagers;
+        instance->CreateManagers();
     }
+    return *instance;
+}
 
-    bool AppManagers::HasInstance() {
-        return instance != nullptr;
-    }
+bool AppManagers::HasInstance() {
+    return instance != nullptr;
+}
 
-    void AppManagers::Shutdown() {
-        if (instance == nullptr) return;
-        while (!instance->_lifetimes.empty()) {
-            instance->_lifetimes.pop_back();
-        }
-        delete std::exchange(instance, nullptr);
+void AppManagers::Shutdown() {
+    if (instance == nullptr) return;
+    while (!instance->_lifetimes.empty()) {
+        instance->_lifetimes.pop_back();
     }
+    delete std::exchange(instance, nullptr);
+}
 
-    template <class Manager>
-    void AppManagers::Create(Shared<Manager> & slot) {
-        slot = MakeShared<Manager>();
-        _lifetimes.emplace_back([&slot] { slot.Reset(); });
-    }
+template <class Manager>
+void AppManagers::Create(Shared<Manager>& slot) {
+    slot = MakeShared<Manager>();
+    _lifetimes.emplace_back([&slot] { slot.Reset(); });
+}
 
-    void AppManagers::CreateManagers() {
-        Create(_profiles);
-        // TODO(MissionsManager): Create(_missions);
-        // TODO(WordHuntManager): Create(_wordHunt);
-        // TODO(CharacterHuntManager): Create(_characterHunt);
-        // TODO(SeasonHuntManager): Create(_seasonHunt);
-        // TODO(ScoreMultiplierManager): Create(_scoreMultiplier);
-        // TODO(InGameNotificationsManager): Create(_inGameNotifications);
-        // TODO(DeviceNotificationsManager): Create(_deviceNotifications);
-        // TODO(AchievementsManager): Create(_achievements);
-        // TODO(SchedulerManager): Create(_scheduler);
-        // TODO(IAPPurchasesManager): Create(_iap);
-        // TODO(AnalyticsManager): Create(_analytics);
-        // TODO(AdPlacementsManager): Create(_adPlacements);
-        // TODO(AuthManager): Create(_auth);
-        // TODO(MailBoxManager): Create(_mailBox);
-        // TODO(TopRunManager): Create(_topRun);
-        // TODO(CitiesManager): Create(_cities);
-        // TODO(ChallengeManager): Create(_challenges);
-        Create(_scenes);
-        Create(_localization);
-        // TODO(BoardsManager): Create(_boards);
-        // TODO(CharactersManager): Create(_characters);
-        // TODO(PromoCodesManager): Create(_promoCodes);
-        // TODO(DataProtectionManager): Create(_dataProtection);
-        // TODO(LeaderboardsManager): Create(_leaderboards);
-        // TODO(RewardsManager): Create(_rewards);
-        // TODO(FriendsManager): Create(_friends);
-        // TODO(ShopManager): Create(_shop);
-        // TODO(LiveEventsManager): Create(_liveEvents);
-        // TODO(TooltipManager): Create(_tooltips);
-        // TODO(PopupManager): Create(_popups);
-        // TODO(CalendarManager): Create(_calendars);
-        // TODO(SessionManager): Create(_session);
-        // TODO(CoreRunnerManager): Create(_coreRunner);
-        // TODO(CrossPromotionManager): Create(_crossPromotion);
-        // TODO(QuestManager): Create(_quests);
-        AssetManager::Instance();
-        // TODO(MissionTargetHelper): take its instance.
-        // TODO(MissionConditionHelper): take its instance.
-        // TODO(CollectionsManager): Create(_collections);
-        // TODO(CustomerSupportManager): Create(_customerSupport);
-        // TODO(FeaturesToggleManager): Create(_featuresToggle);
-        // TODO(DaraverDataManager): Create(_daraver);
-    }
+void AppManagers::CreateManagers() {
+    Create(_profiles);
+    // TODO(MissionsManager): Create(_missions);
+    // TODO(WordHuntManager): Create(_wordHunt);
+    // TODO(CharacterHuntManager): Create(_characterHunt);
+    // TODO(SeasonHuntManager): Create(_seasonHunt);
+    // TODO(ScoreMultiplierManager): Create(_scoreMultiplier);
+    // TODO(InGameNotificationsManager): Create(_inGameNotifications);
+    // TODO(DeviceNotificationsManager): Create(_deviceNotifications);
+    // TODO(AchievementsManager): Create(_achievements);
+    // TODO(SchedulerManager): Create(_scheduler);
+    // TODO(IAPPurchasesManager): Create(_iap);
+    // TODO(AnalyticsManager): Create(_analytics);
+    // TODO(AdPlacementsManager): Create(_adPlacements);
+    // TODO(AuthManager): Create(_auth);
+    // TODO(MailBoxManager): Create(_mailBox);
+    // TODO(TopRunManager): Create(_topRun);
+    // TODO(CitiesManager): Create(_cities);
+    // TODO(ChallengeManager): Create(_challenges);
+    Create(_scenes);
+    Create(_localization);
+    // TODO(BoardsManager): Create(_boards);
+    // TODO(CharactersManager): Create(_characters);
+    // TODO(PromoCodesManager): Create(_promoCodes);
+    // TODO(DataProtectionManager): Create(_dataProtection);
+    // TODO(LeaderboardsManager): Create(_leaderboards);
+    // TODO(RewardsManager): Create(_rewards);
+    // TODO(FriendsManager): Create(_friends);
+    // TODO(ShopManager): Create(_shop);
+    // TODO(LiveEventsManager): Create(_liveEvents);
+    // TODO(TooltipManager): Create(_tooltips);
+    // TODO(PopupManager): Create(_popups);
+    // TODO(CalendarManager): Create(_calendars);
+    // TODO(SessionManager): Create(_session);
+    // TODO(CoreRunnerManager): Create(_coreRunner);
+    // TODO(CrossPromotionManager): Create(_crossPromotion);
+    // TODO(QuestManager): Create(_quests);
+    AssetManager::Instance();
+    // TODO(MissionTargetHelper): take its instance.
+    // TODO(MissionConditionHelper): take its instance.
+    // TODO(CollectionsManager): Create(_collections);
+    // TODO(CustomerSupportManager): Create(_customerSupport);
+    // TODO(FeaturesToggleManager): Create(_featuresToggle);
+    // TODO(DaraverDataManager): Create(_daraver);
+}
 
-    void AppManagers::Initialize() {
-        // TODO(SessionManager): _session->Initialize();
-        // TODO(CitiesManager): _cities->Initialize();
-        // TODO(MissionsManager): _missions->Initialize();
-        // TODO(MissionTargetHelper): Setup.
-        // TODO(MissionConditionHelper): Setup.
-        // TODO(SchedulerManager): _scheduler->Initialize();
-        // TODO(IAPPurchasesManager): _iap->Initialize();
-        // TODO(AdPlacementsManager): _adPlacements->Initialize();
-        // TODO(TopRunManager): _topRun->Initialize();
-        // TODO(AuthManager): _auth->Initialize();
-        // TODO(AchievementsManager): _achievements->Initialize();
-        // TODO(SeasonHuntManager): _seasonHunt->Initialize();
-        // TODO(WordHuntManager): _wordHunt->Initialize();
-        // TODO(CharacterHuntManager): _characterHunt->Initialize();
-        // TODO(ChallengeManager): _challenges->Initialize();
-        // TODO(LeaderboardsManager): _leaderboards->Initialize();
-        // TODO(ShopManager): _shop->Initialize();
-        // TODO(MailBoxManager): _mailBox->Initialize();
-        // TODO(CalendarManager): _calendars->Initialize();
-        // TODO(QuestManager): _quests->Initialize();
-        // TODO(CollectionsManager): _collections->Initialize();
-        // TODO(BoardsManager): _boards->Initialize();
-        // TODO(CharactersManager): _characters->Initialize();
-        // TODO(ScoreMultiplierManager): _scoreMultiplier->Initialize();
-        // TODO(DeviceNotificationsManager): _deviceNotifications->Initialize();
-        // TODO(InGameNotificationsManager): _inGameNotifications->Initialize();
-        // TODO(PopupManager): _popups->Initialize();
-        // TODO(PromoCodesManager): _promoCodes->Initialize();
-        // TODO(CrossPromotionManager): _crossPromotion->Initialize();
-        // TODO(FriendsManager): _friends->Initialize();
-        // TODO(CustomerSupportManager): _customerSupport->Initialize();
-    }
+void AppManagers::Initialize() {
+    // TODO(SessionManager): _session->Initialize();
+    // TODO(CitiesManager): _cities->Initialize();
+    // TODO(MissionsManager): _missions->Initialize();
+    // TODO(MissionTargetHelper): Setup.
+    // TODO(MissionConditionHelper): Setup.
+    // TODO(SchedulerManager): _scheduler->Initialize();
+    // TODO(IAPPurchasesManager): _iap->Initialize();
+    // TODO(AdPlacementsManager): _adPlacements->Initialize();
+    // TODO(TopRunManager): _topRun->Initialize();
+    // TODO(AuthManager): _auth->Initialize();
+    // TODO(AchievementsManager): _achievements->Initialize();
+    // TODO(SeasonHuntManager): _seasonHunt->Initialize();
+    // TODO(WordHuntManager): _wordHunt->Initialize();
+    // TODO(CharacterHuntManager): _characterHunt->Initialize();
+    // TODO(ChallengeManager): _challenges->Initialize();
+    // TODO(LeaderboardsManager): _leaderboards->Initialize();
+    // TODO(ShopManager): _shop->Initialize();
+    // TODO(MailBoxManager): _mailBox->Initialize();
+    // TODO(CalendarManager): _calendars->Initialize();
+    // TODO(QuestManager): _quests->Initialize();
+    // TODO(CollectionsManager): _collections->Initialize();
+    // TODO(BoardsManager): _boards->Initialize();
+    // TODO(CharactersManager): _characters->Initialize();
+    // TODO(ScoreMultiplierManager): _scoreMultiplier->Initialize();
+    // TODO(DeviceNotificationsManager): _deviceNotifications->Initialize();
+    // TODO(InGameNotificationsManager): _inGameNotifications->Initialize();
+    // TODO(PopupManager): _popups->Initialize();
+    // TODO(PromoCodesManager): _promoCodes->Initialize();
+    // TODO(CrossPromotionManager): _crossPromotion->Initialize();
+    // TODO(FriendsManager): _friends->Initialize();
+    // TODO(CustomerSupportManager): _customerSupport->Initialize();
+}
 
-    void AppManagers::Update() {
-        _profiles->Update();
-        // TODO(SchedulerManager): _scheduler->Update();
-        // TODO(DeviceNotificationsManager): _deviceNotifications->Update();
-        // TODO(SessionManager): _session->Update();
-        AssetManager::Instance().Update();
-        // TODO(InGameNotificationsManager): _inGameNotifications->Update();
-        // TODO(AuthManager): _auth->TryToRefreshTokenIfExpired();
-    }
+void AppManagers::Update() {
+    _profiles->Update();
+    // TODO(SchedulerManager): _scheduler->Update();
+    // TODO(DeviceNotificationsManager): _deviceNotifications->Update();
+    // TODO(SessionManager): _session->Update();
+    AssetManager::Instance().Update();
+    // TODO(InGameNotificationsManager): _inGameNotifications->Update();
+    // TODO(AuthManager): _auth->TryToRefreshTokenIfExpired();
+}
 
 }  // namespace Brantel::Vovezur

@@ -48,14 +48,12 @@ TEST_F(Localizing, EveryOfferedLanguageHasItsPluralsNumbersAndLetters) {
         {"zh-cn", "a", "aaaaa", "1,000,000"},   {"zh-hk", "a", "aaaaa", "1,000,000"},
     };
     ASSERT_EQ(std::size(cases), AppLanguage::AvailableLanguages.size());
-    Load("en");
-    const StringTable english = Manager().Locales();
+    const StringTable english = LocalizationJson::Deserialize(Catalog::Find("localization_strings_en")->ReadBytes());
     const Ref<TextLabel> label = SpawnJson(R"({"extends": "kit/title", "size": 900})")->GetComponent<TextLabel>();
 
     for (const Case& test : cases) {
         SCOPED_TRACE(test.code);
         Supply(test.code, fmt::format(R"({{"n": "{}"}})", test.forms));
-        Assets::UnloadUnused();
         ASSERT_TRUE(Load(test.code));
         std::string forms;
         for (const int count : {0, 1, -2, 5, 21}) {
