@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace Brantel {
+class Camera;
+}
+
+namespace Brantel::Vovezur {
+
+/// Switches the world camera on its object off while a full-screen view or a scene change hides the world.
+class CameraOccluder : public Component {
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    DESCRIBED(CameraOccluder);
+
+    void UpdateCamera();
+
+    Ref<Camera> _camera;
+};
+
+}  // namespace Brantel::Vovezur

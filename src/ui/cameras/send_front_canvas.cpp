@@ -1,0 +1,31 @@
+#include "ui/cameras/send_front_canvas.h"
+
+#include "platform/base/describe.h"
+#include "platform/canvas/canvas.h"
+#include "platform/scene/transform.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(SendFrontCanvas) {
+    FIELD(_frontCanvasRoot);
+    FIELD(_frontElements);
+    METHOD(SetFrontCanvasActive);
+}
+
+void SendFrontCanvas::SetFrontCanvasActive(bool active) {
+    for (const Ref<SceneObject>& element : _frontElements) {
+        if (element) element->SetActive(active);
+    }
+}
+
+Routine SendFrontCanvas::MoveToFront() {
+    co_await Wait::EndOfFrame();
+    co_await Wait::EndOfFrame();
+    Canvas::UpdateAll();
+    for (const Ref<SceneObject>& element : _frontElements) {
+        element->SetParent(_frontCanvasRoot, Keep::WorldPose);
+        element->GetTransform().SetLocalScale(Math::kOne);
+    }
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace Brantel::Vovezur {
+
+/// Once the view is laid out, moves some of its elements to a canvas that is drawn further in front.
+class SendFrontCanvas : public Component {
+public:
+    void SetFrontCanvasActive(bool active);
+
+protected:
+    void OnStart() override { StartRoutine(MoveToFront()); }
+    void OnDisabled() override { SetFrontCanvasActive(false); }
+
+private:
+    DESCRIBED(SendFrontCanvas);
+
+    Routine MoveToFront();
+
+    Ref<SceneObject> _frontCanvasRoot;
+    std::vector<Ref<SceneObject>> _frontElements;
+};
+
+}  // namespace Brantel::Vovezur

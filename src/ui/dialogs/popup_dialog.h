@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/popups/popup_base_slice.h"
+
+namespace Brantel::Vovezur {
+
+enum class UIPopupDialogType { Message, Choice };
+enum class UIPopupDialogWindowResult { Positive, Negative };
+
+/// What a `PopupDialog` shows. Its buttons report their result and leave the closing to the callback.
+struct UIPopupDialogStateInfo : UIPopupBaseStateInfo {
+    using Callback = Listener<UIPopupDialogWindowResult>;
+
+    UIPopupDialogStateInfo(std::string title, std::string message, UIPopupDialogType type, Callback callback);
+
+    static Shared<UIPopupDialogStateInfo> AsMessage(std::string title, std::string message, std::string label,
+                                                    Callback callback);
+    static Shared<UIPopupDialogStateInfo> AsChoice(std::string title, std::string message, std::string positiveLabel,
+                                                   std::string negativeLabel, Callback callback);
+
+    void AddButton(ButtonInfo button) { ButtonInfos.push_back(std::move(button)); }
+
+    std::vector<ButtonInfo> ButtonInfos;
+    UIPopupDialogType PopupDialogType;
+    Callback OnResultCallback;
+};
+
+/// A popup window whose buttons are made from templates by type. A type with no template is left out.
+class PopupDialog : public PopupBase {
+public:
+    using PopupBase::SetContentFromStateInfo;
+    void SetContentFromStateInfo(const UIPopupDialogStateInfo& stateInfo);
+    virtual void SetButtons(const UIPopupDialogStateInfo& stateInfo);
+    /// The template, or null.
+    Ref<SimpleButton> GetButton(SimpleButtonType type) const;
+};
+
+class PopupDialogSlice : public PopupBaseSlice<UIPopupDialogStateInfo> {
+public:
+    /// The texts alone.
+    void SetDialogContentFromStateInfo(const UIPopupBaseStateInfo& stateInfo) {
+        _popupBase->SetContentFromStateInfo(stateInfo);
+    }
+
+protected:
+    void SetContentFromStateInfo(UIPopupDialogStateInfo& stateInfo) override {
+        _popupBase.As<PopupDialog>()->SetContentFromStateInfo(stateInfo);
+    }
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,40 @@
+#include "ui/notices/dropdown.h"
+
+#include <algorithm>
+
+#include "platform/animation/clip_player.h"
+#include "platform/base/describe.h"
+#include "ui/navigation/navigation_manager.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(DropdownVisuals) {}
+
+DESCRIBE(BaseDropdown) {
+    FIELD(_animation);
+    FIELD(_visuals);
+}
+
+bool BaseDropdown::ShouldShow() const {
+    const Shared<ViewConfig> view = NavigationManager::Instance().CurrentView();
+    if (!view) return true;
+    const std::vector<ViewConfigId> exclusions = Exclusions();
+    return std::ranges::find(exclusions, ViewConfigId(view->Name())) == exclusions.end();
+}
+
+void BaseDropdown::Show() {
+    GetObject().SetActive(true);
+    _animation->Play(DropDownAnim);
+}
+
+void BaseDropdown::OnCreated() {
+    _animation->Completed.Add(this, &BaseDropdown::OnDropdownHidden);
+    GetObject().SetActive(false);
+}
+
+void BaseDropdown::OnDropdownHidden() {
+    GetObject().SetActive(false);
+    _onHideFunction();
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/base/listener.h"
+#include "platform/base/shared.h"
+#include "platform/scene/component.h"
+#include "ui/navigation/view_config_id.h"
+
+namespace Brantel {
+class ClipPlayer;
+}
+
+namespace Brantel::Vovezur {
+
+/// What one notice says. Its class is the notice's kind.
+struct DropdownData {
+    virtual ~DropdownData() = default;
+
+    std::type_index DropdownType() const { return typeid(*this); }
+};
+
+/// Fills the widget of one kind of notice. Derive from `DropdownDataVisuals`.
+class DropdownVisuals : public Component {
+public:
+    virtual void Initialize(const DropdownData& data) = 0;
+    virtual std::type_index DropdownType() const = 0;
+    /// The views over which this kind is not shown.
+    virtual std::vector<ViewConfigId> ExclusionsIds() const { return {}; }
+    virtual bool UsesSpecialSound() const { return false; }
+};
+
+template <class T>
+class DropdownDataVisuals : public DropdownVisuals {
+public:
+    void Initialize(const DropdownData& data) final { OnInitialize(dynamic_cast<const T&>(data)); }
+    std::type_index DropdownType() const final { return typeid(T); }
+
+protected:
+    virtual void OnInitialize(const T& data) = 0;
+};
+
+/// The widget of one kind of notice, as in `kit/dropdown`: it plays its clip once and hides itself.
+class BaseDropdown : public Component {
+public:
+    static constexpr auto DropDownAnim = "DropDown_Anim_01";
+
+    void Configure(Listener<> onHide) { _onHideFunction = std::move(onHide); }
+    void InitializeWith(const DropdownData& data) { _visuals->Initialize(data); }
+    bool UsesSpecialSound() const { return _visuals->UsesSpecialSound(); }
+    std::type_index DropDownType() const { return _visuals->DropdownType(); }
+    std::vector<ViewConfigId> Exclusions() const { return _visuals->ExclusionsIds(); }
+    /// Null for visuals of another class.
+    template <class T>
+    Ref<T> TryGetVisuals() const {
+        return _visuals.As<T>();
+    }
+
+    /// Whether the current view allows this kind.
+    bool ShouldShow() const;
+    virtual void Show();
+
+protected:
+    /// After the other components of its object, which would not be created once it is switched off.
+    int ExecutionOrder() const override { return 1; }
+    void OnCreated() override;
+
+private:
+    DESCRIBED(BaseDropdown);
+
+    void OnDropdownHidden();
+
+    Ref<ClipPlayer> _animation;
+    Ref<DropdownVisuals> _visuals;
+    Listener<> _onHideFunction;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,92 @@
+#include "ui/notices/dropdown_panel.h"
+
+#include "core/events/event_provider.h"
+#include "platform/base/describe.h"
+#include "platform/base/errors.h"
+#include "ui/notices/text_dropdowns.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(DropdownPanel) {
+    FIELD(_dropdownRoot);
+}
+
+void DropdownPanel::InitializeWidgets(std::span<const Ref<BaseDropdown>> widgetTemplates) {
+    for (const Ref<BaseDropdown>& widgetTemplate : widgetTemplates) {
+        if (_dropdownInstances.contains(widgetTemplate->DropDownType())) {
+            throw ArgumentException("A second widget for one kind of notice: " + widgetTemplate->ObjectName());
+        }
+        const Ref<BaseDropdown> widget = Instantiate(widgetTemplate, _dropdownRoot);
+        widget->Configure({this, &DropdownPanel::HandleDropdownHidden});
+        _dropdownInstances.emplace(widget->DropDownType(), widget);
+    }
+}
+
+void DropdownPanel::QueueDropdown(Shared<DropdownData> data) {
+    if (_areDropdownsAllowed && FindShowableWidget(*data)) _dropdownQueue.push_back(std::move(data));
+}
+
+void DropdownPanel::Show(const DropdownData& data) {
+    const Ref<BaseDropdown> widget = FindShowableWidget(data);
+    if (!widget) return;
+    widget->InitializeWith(data);
+    (widget->UsesSpecialSound() ? EventProvider::Audio_SpecialDropdown : EventProvider::Audio_NormalDropdown)
+        .DispatchEvent();
+    _activeDropdown = widget;
+    widget->Show();
+}
+
+void DropdownPanel::HandleUserWarning(const UserWarning& warning) {
+    const auto shown = _activeDropdown ? _activeDropdown->TryGetVisuals<UserWarningDropdownVisuals>() : nullptr;
+    if (!shown || !shown->Equals(warning)) QueueDropdown(UserWarningDropdownData::From(warning));
+}
+
+void DropdownPanel::OnEnabled() {
+    EventProvider::Ui_DropdownAllowed.AddListener(this, &DropdownPanel::OnDropdownAllowed);
+}
+
+void DropdownPanel::OnDisabled() {
+    EventProvider::Ui_DropdownAllowed.RemoveListeners(this);
+}
+
+void DropdownPanel::OnUpdate() {
+    if (_dropdownQueue.empty() || _activeDropdown) return;
+    // TODO(RewardViewSystem): wait while it is displaying rewards.
+    const Shared<DropdownData> data = _dropdownQueue.front();
+    _dropdownQueue.pop_front();
+    Show(*data);
+}
+
+void DropdownPanel::OnDropdownAllowed(bool allowed) {
+    if (!std::exchange(_isInitialized, true)) SubscribeToSources();
+    _areDropdownsAllowed = allowed;
+}
+
+void DropdownPanel::SubscribeToSources() {
+    EventProvider::Ui_UserWarning.AddListener(this, &DropdownPanel::HandleUserWarning);
+    // TODO(AchievementsManager): Ui_AchievementComplete queues an achievement notice.
+    // TODO(MissionsManager): a completed mission, and a completed set, each queue their notice.
+    // TODO(WordHuntManager): progress queues the hunt's notice; completion a reward notice, "ui.run.wordHuntCompleted".
+    // TODO(CharacterHuntManager): the same, with "ui.run.charHuntCompleted" and the character's name in capitals.
+    // TODO(SeasonHuntManager): an unlocked reward queues the notice of its tier.
+    // TODO(ChallengeManager): MilestoneCompleted queues a challenge notice, if the game data has that challenge.
+    // TODO(CharactersManager): a character added from the source FirstIAP queues "ui.boards.youUnlocked" and its name.
+    EventProvider::Ui_DropdownShown.AddListener(this, &DropdownPanel::QueueText);
+    // TODO(LocalizationFailedDropdownData): a failed localization queues the notice "<culture>_warning".
+    // TODO(IAPPurchasesManager): a deferred purchase that arrives queues "ui.deferrediap.claim_body".
+    // TODO(AuthManager): a provider connected or disconnected queues ConnectedToKey or DisconnectedFromKey and its
+    // name.
+    // TODO(AdPlacementsManager): a meter above 0 queues its notice, unless one of that kind is queued.
+    // TODO(QuestManager): a completed quest queues its notice.
+}
+
+void DropdownPanel::QueueText(std::string text) {
+    QueueDropdown(GenericDropdownData::From(std::move(text)));
+}
+
+Ref<BaseDropdown> DropdownPanel::FindShowableWidget(const DropdownData& data) const {
+    const auto found = _dropdownInstances.find(data.DropdownType());
+    return found != _dropdownInstances.end() && found->second->ShouldShow() ? found->second : nullptr;
+}
+
+}  // namespace Brantel::Vovezur

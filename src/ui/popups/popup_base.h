@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/color.h"
+#include "platform/scene/component.h"
+#include "ui/navigation/state_info.h"
+#include "ui/widgets/buttons/simple_button.h"
+
+namespace Brantel {
+class Image;
+class TextLabel;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+enum class PopupBackgroundStyle { Plain, RadialGradient };
+
+struct PopupBackgroundType {
+    PopupBackgroundStyle Style = PopupBackgroundStyle::Plain;
+    Color BackgroundColor;
+    bool RadialBackground = false;
+};
+
+/// Holds the buttons that code adds to a popup window.
+class PopupButtonGroup : public Component {
+public:
+    void Initialize(bool showBackground);
+    void AddButton(Ref<SimpleButton> button);
+    Ref<Image> BackgroundImage() const { return _backgroundImage; }
+
+private:
+    DESCRIBED(PopupButtonGroup);
+
+    Ref<Image> _backgroundImage;
+    Ref<SceneObject> _container;
+};
+
+/// A popup window with a header, a text and a close button, which its slice fills.
+class PopupBase : public Component {
+public:
+    virtual void SetContentFromStateInfo(const UIPopupBaseStateInfo& stateInfo);
+    /// For a tap beside the window, which is ignored at first. Content binds it.
+    virtual void UserClickOutside();
+    void UpdateSlice();
+    void GoBack();
+    Ref<PopupButtonGroup> ButtonGroup() const { return _buttonGroup; }
+
+protected:
+    std::vector<ButtonType> _buttonTypes;
+
+private:
+    DESCRIBED(PopupBase);
+
+    Ref<TextLabel> _header;
+    Ref<TextLabel> _contentText;
+    Ref<SimpleButton> _closeButton;
+    Ref<PopupButtonGroup> _buttonGroup;
+    std::vector<PopupBackgroundType> _backgroundTypes;
+    float _delayForUserDismiss = 0;
+    float _outsideClickTime = 0;
+};
+
+/// A popup window whose layout must be rebuilt once it is filled.
+class PopupBaseDynamic : public PopupBase {
+public:
+    /// Rebuilds each items root and its ancestors, up to but without the base root.
+    void ForceLayout();
+
+private:
+    DESCRIBED(PopupBaseDynamic);
+
+    std::vector<Ref<RectTransform>> _itemsRoot;
+    Ref<RectTransform> _baseRoot;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,76 @@
+#include "ui/widgets/timers/ui_time_updater.h"
+
+#include "app/app_core.h"
+#include "app/services/app_time.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/scene/frame_time.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/translate.h"
+#include "ui/widgets/timers/time_formatter.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+constexpr int kUnitsShown = 2;
+constexpr float kRefreshSeconds = 1;
+
+}  // namespace
+
+DESCRIBE(UITimeUpdater) {
+    FIELD(_backgroundImage, OptionalReference());
+    FIELD(_timerText);
+    FIELD(_prefixKey, TextKeyField());
+    FIELD(_usesLocalTime);
+}
+
+void UITimeUpdater::Init(DateTime endTime) {
+    if (endTime.Kind() == DateTimeKind::Local) _usesLocalTime = true;
+    _endTime = _usesLocalTime ? endTime.ToLocalTime() : endTime.ToUniversalTime();
+    _delta = 0;
+    _active = true;
+    _lastTimeSpan.reset();
+    SetTimeSpan(_endTime - TimeNow());
+}
+
+void UITimeUpdater::ClearLast() {
+    _lastTimeSpan.reset();
+    _active = false;
+}
+
+void UITimeUpdater::EnableBackground(bool enabled) {
+    if (_backgroundImage) _backgroundImage->SetEnabled(enabled);
+}
+
+void UITimeUpdater::SetTimeSpan(TimeSpan span) {
+    const std::optional<TimeSpan> previous = std::exchange(_lastTimeSpan, span);
+    if (previous && !TimeFormatter::TryFormatTimeShowNumbers(*previous, span, kUnitsShown)) return;
+    _timerText->SetText([self = Ref(this)] { return self ? self->GetLocalizedTime() : std::string(); });
+}
+
+std::string UITimeUpdater::GetLocalizedTime() const {
+    const std::string time = TimeFormatter::FormatTimeShowNumbers(_lastTimeSpan.value_or(TimeSpan()), kUnitsShown);
+    if (!_textKey.empty()) return Format(Translate(_textKey), time);
+    return _prefixKey.empty() ? time : Format("{0} {1}", Translate(_prefixKey), time);
+}
+
+DateTime UITimeUpdater::TimeNow() const {
+    return _usesLocalTime ? AppCore::Time().ClientLocalTime() : AppCore::Time().UTCTime();
+}
+
+void UITimeUpdater::OnUpdate() {
+    if (!_updateTimer || !_active) return;
+    _delta += FrameTime::UnscaledDelta();
+    if (_delta < kRefreshSeconds) return;
+    _delta = 0;
+    const TimeSpan left = _endTime - TimeNow();
+    SetTimeSpan(left);
+    if (left > TimeSpan()) return;
+    _active = false;
+    OnTimeExpired();
+}
+
+}  // namespace Brantel::Vovezur

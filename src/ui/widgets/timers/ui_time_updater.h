@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/base/date_time.h"
+#include "platform/base/event.h"
+#include "platform/scene/component.h"
+
+namespace Brantel {
+class Image;
+}
+
+namespace Brantel::Vovezur {
+
+class RichTextLocalized;
+
+/// A countdown text, refreshed once a second.
+class UITimeUpdater : public Component {
+public:
+    /// Raised once for each `Init`, and only while it updates automatically.
+    Event<> OnTimeExpired;
+
+    void Init(DateTime endTime);
+    /// Stops the countdown until the next `Init`.
+    void ClearLast();
+    /// A format with the time as {0}, which takes the place of the prefix.
+    void SetTextKey(std::string key) { _textKey = std::move(key); }
+    void SetUseLocalTime(bool usesLocalTime) { _usesLocalTime = usesLocalTime; }
+    void EnableAutomaticUpdate(bool enabled) { _updateTimer = enabled; }
+    void EnableBackground(bool enabled);
+    void SetTimeSpan(TimeSpan span);
+    std::string GetLocalizedTime() const;
+    DateTime TimeNow() const;
+
+private:
+    DESCRIBED(UITimeUpdater);
+
+    void OnUpdate() override;
+
+    Ref<Image> _backgroundImage;
+    Ref<RichTextLocalized> _timerText;
+    std::string _prefixKey;
+    bool _usesLocalTime = false;
+
+    std::string _textKey;
+    DateTime _endTime;
+    /// What the text shows, if anything.
+    std::optional<TimeSpan> _lastTimeSpan;
+    float _delta = 0;
+    bool _active = false;
+    bool _updateTimer = true;
+};
+
+}  // namespace Brantel::Vovezur
