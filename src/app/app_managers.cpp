@@ -3,6 +3,7 @@
 #include "app/app_core.h"
 #include "app/assets/asset_manager.h"
 #include "app/scenes/scene_manager.h"
+#include "meta/events/scheduler/scheduler_manager.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
 
@@ -51,7 +52,7 @@ void AppManagers::CreateManagers() {
     // TODO(InGameNotificationsManager): Create(_inGameNotifications);
     // TODO(DeviceNotificationsManager): Create(_deviceNotifications);
     // TODO(AchievementsManager): Create(_achievements);
-    // TODO(SchedulerManager): Create(_scheduler);
+    Create(_scheduler);
     // TODO(IAPPurchasesManager): Create(_iap);
     // TODO(AnalyticsManager): Create(_analytics);
     // TODO(AdPlacementsManager): Create(_adPlacements);
@@ -93,7 +94,7 @@ void AppManagers::Initialize() {
     // TODO(MissionsManager): _missions->Initialize();
     // TODO(MissionTargetHelper): Setup.
     // TODO(MissionConditionHelper): Setup.
-    // TODO(SchedulerManager): _scheduler->Initialize();
+    _scheduler->Initialize();
     // TODO(IAPPurchasesManager): _iap->Initialize();
     // TODO(AdPlacementsManager): _adPlacements->Initialize();
     // TODO(TopRunManager): _topRun->Initialize();
@@ -123,7 +124,7 @@ void AppManagers::Initialize() {
 
 void AppManagers::Update() {
     _profiles->Update();
-    // TODO(SchedulerManager): _scheduler->Update();
+    _scheduler->Update();
     // TODO(DeviceNotificationsManager): _deviceNotifications->Update();
     // TODO(SessionManager): _session->Update();
     AssetManager::Instance().Update();

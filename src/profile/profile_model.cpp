@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "meta/shop/wallet/wallet_on_run_model.h"
 #include "platform/base/diagnostics.h"
 #include "profile/models/model_declaration.h"
 #include "profile/stats/user_stats_model.h"
@@ -35,7 +36,7 @@ void ProfileModel::AssignModels(const std::vector<Shared<ModelBase>>& models) {
 }
 
 void ProfileModel::ClearRunWallet() {
-    // TODO(WalletOnRunModel): WalletOnRun->Clear();
+    WalletOnRun->Clear();
 }
 
 bool ProfileModel::IsPayee() const {

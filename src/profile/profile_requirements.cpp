@@ -1,0 +1,116 @@
+// The requirement kinds that ask about the player's history and preferences.
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/services/app_time.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/general_data.h"
+#include "backend/requirements/requirement_kind.h"
+#include "identity/identity_model.h"
+#include "privacy/settings/settings_model.h"
+#include "profile/profile_manager.h"
+#include "profile/stats/rate_app_model.h"
+#include "profile/stats/user_stats_model.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+const ProfileModel& Profile() {
+    return *AppManagers::Profiles().Current();
+}
+
+TimeSpan Since(DateTime date) {
+    return AppCore::Time().UTCTime() - date;
+}
+
+bool IsPastGracePeriod() {
+    const int graceMinutes = GameDataManager::Instance().General()->InterstitialGracePeriodInMinutes;
+    return Since(Profile().Identity->CreationDate).TotalMinutes() >= graceMinutes;
+}
+
+class RequirementIsPayee final : public AbstractRequirementInstance {
+    bool Validate() const override { return Profile().IsPayee(); }
+};
+
+class RequirementIsNonPayee final : public AbstractRequirementInstance {
+    bool Validate() const override { return !Profile().IsPayee(); }
+};
+
+/// Despite its name it holds after the period; the game data relies on that.
+class RequirementInGracePeriod final : public AbstractRequirementInstance {
+    bool Validate() const override { return IsPastGracePeriod(); }
+};
+
+class RequirementDefaultInterstitialRules final : public AbstractRequirementInstance {
+    bool Validate() const override { return !Profile().IsPayee() && IsPastGracePeriod(); }
+};
+
+class RequirementSocialRewardsAllowed final : public AbstractRequirementInstance {
+    bool Validate() const override { return Profile().AllowsSocialRewards(); }
+};
+
+class RequirementShouldAskForRating final : public AbstractRequirementInstance {
+    bool Validate() const override { return Profile().RateApp->ShouldAskForRating(Profile().Stats->CurrentRun()); }
+};
+
+class RequirementUsesDefaultMusic final : public AbstractRequirementInstance {
+    bool Validate() const override { return !Profile().Settings->SelectedMusic; }
+};
+
+class RequirementAccountCreationTime final : public RequirementWithOperatorDoubleInstance {
+public:
+    using RequirementWithOperatorDoubleInstance::RequirementWithOperatorDoubleInstance;
+    bool Validate() const override { return Compare(Since(Profile().Identity->CreationDate).TotalHours()); }
+};
+
+/// Compares a statistic with the record's number, or with its list.
+template <class Comparison, UserStatKind Kind>
+class StatRequirement final : public Comparison {
+public:
+    using Comparison::Comparison;
+    bool Validate() const override { return this->Compare(SaturatingCast<int>(Profile().Stats->GetUserStat(Kind))); }
+};
+
+using RequirementRunCounts = StatRequirement<RequirementIntArrayInstance, UserStatKind::TotalRuns>;
+using RequirementNumSessions = StatRequirement<RequirementIntArrayInstance, UserStatKind::NumSessions>;
+using RequirementDaysPlayed = StatRequirement<RequirementIntArrayInstance, UserStatKind::DaysPlayed>;
+using RequirementLastIAPTier = StatRequirement<RequirementWithOperatorIntInstance, UserStatKind::LastIAPTier>;
+using RequirementTotalIAPPurchased = StatRequirement<RequirementWithOperatorIntInstance, UserStatKind::TotalIAPs>;
+using RequirementCumulativeIAPSpent =
+    StatRequirement<RequirementWithOperatorIntInstance, UserStatKind::TotalIAPCurrencySpent>;
+
+/// Compares the time since a date of the statistics, in some unit. False while that date is not set.
+template <DateTime UserStatsModel::* Date, double (TimeSpan::*InUnits)() const>
+class TimeSinceRequirement final : public RequirementWithOperatorDoubleInstance {
+public:
+    using RequirementWithOperatorDoubleInstance::RequirementWithOperatorDoubleInstance;
+
+    bool Validate() const override {
+        const DateTime date = *Profile().Stats.*Date;
+        return !VovezurTime::IsMinValueUTC(date) && Compare((Since(date).*InUnits)());
+    }
+};
+
+using RequirementHoursSinceLastIAP = TimeSinceRequirement<&UserStatsModel::LastIAPDate, &TimeSpan::TotalHours>;
+using RequirementDaysSinceLastPlayed = TimeSinceRequirement<&UserStatsModel::PrevDateLastPlayed, &TimeSpan::TotalDays>;
+
+const RequirementKind<RequirementIsPayee> kIsPayee(RequirementType::IsPayee);
+const RequirementKind<RequirementIsNonPayee> kIsNonPayee(RequirementType::IsNonPayee);
+const RequirementKind<RequirementInGracePeriod> kInPeriodOfGrace(RequirementType::InPeriodOfGrace);
+const RequirementKind<RequirementAccountCreationTime> kAccountCreationTime(RequirementType::AccountCreationTime);
+const RequirementKind<RequirementDefaultInterstitialRules> kInterstitialRules(
+    RequirementType::DefaultInterstitialRules);
+const RequirementKind<RequirementSocialRewardsAllowed> kSocialRewardsAllowed(RequirementType::SocialRewardsAllowed);
+const RequirementKind<RequirementShouldAskForRating> kShouldAskForRating(RequirementType::ShouldAskForRating);
+const RequirementKind<RequirementUsesDefaultMusic> kUsesDefaultMusic(RequirementType::UsesDefaultMusic);
+const RequirementKind<RequirementRunCounts> kRunCounts(RequirementType::RunCounts);
+const RequirementKind<RequirementNumSessions> kNumSessions(RequirementType::NumSessions);
+const RequirementKind<RequirementDaysPlayed> kDaysPlayed(RequirementType::DaysPlayed);
+const RequirementKind<RequirementLastIAPTier> kLastIAPTier(RequirementType::LastIAPTier);
+const RequirementKind<RequirementTotalIAPPurchased> kTotalIAPPurchased(RequirementType::TotalIAPPurchased);
+const RequirementKind<RequirementCumulativeIAPSpent> kCumulativeIAPSpent(RequirementType::CumulativeIAPSpent);
+const RequirementKind<RequirementHoursSinceLastIAP> kHoursSinceLastIAP(RequirementType::HoursSinceLastIAP);
+const RequirementKind<RequirementDaysSinceLastPlayed> kDaysSinceLastPlayed(RequirementType::DaysSinceLastPlayed);
+
+}  // namespace
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,13 @@
+#include "runner/session/tutorial/tutorial_ids.h"
+
+#include "platform/base/describe.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(TutorialID, None, FTUERun, MysteryHurdle, PlantInvasionIntro, PhotoMode);
+DESCRIBE_ENUM(TutorialSteps, None, RunTutorialStart, RunTutorialAllowHoverboard, RunTutorialComplete,
+              RunTutorialForceJump, RunTutorialForceSlide, RunTutorialForceHoverboard, RunTutorialDodged,
+              MysteryHurdleStart, MysteryHurdleCompleted, MysteryHurdleSpeed, PhotoModeCharacters, PhotoModeBackgrounds,
+              PhotoModeTryAR, PlantInvasionStart, PlantInvasionCompleted);
+
+}  // namespace Brantel::Vovezur
