@@ -5,7 +5,6 @@
 /// Secrets that travel inside addresses and must stay out of logs and error messages. Any thread.
 namespace Brantel::HttpSecrets {
 
-// TODO(HttpDownloader): register the client secret before the first client-manifest request.
 void Register(std::string secret);
 /// The text with every registered secret, plain or percent-encoded, replaced by "***".
 std::string Mask(std::string text);

@@ -1,0 +1,54 @@
+#include "backend/addressables/build_content_versions.h"
+
+#include <nlohmann/json.hpp>
+
+#include "libs/core/storage/file_storage.h"
+#include "platform/assets/app_folders.h"
+
+namespace Brantel::Addressables {
+namespace {
+
+constexpr const char* kFileName = "AddressablesContentVersions.json";
+
+}  // namespace
+
+BuildContentVersionReadWriter::BuildContentVersionReadWriter(Log logger, Shared<IStorage> storage)
+    : _storage(std::move(storage)), _logger(logger) {
+    if (!_storage) _storage = MakeShared<FileStorage>(AppFolders::Persistent().string(), logger);
+}
+
+Task<std::optional<BuildContentVersionData>> BuildContentVersionReadWriter::ReadBuildContentVersionData(CancellationToken token) {
+    if (!_storage->Exists(kFileName)) co_return std::nullopt;
+    const std::string text = co_await _storage->Read(kFileName, token);
+    try {
+        co_return nlohmann::json::parse(text).get<BuildContentVersionData>();
+    } catch (const nlohmann::json::exception& error) {
+        _logger.Error("Error trying to read BuildContentVersionData file " + DescribeException(error));
+        co_return std::nullopt;
+    }
+}
+
+Task<> BuildContentVersionReadWriter::WriteBuildContentVersionData(const BuildContentVersionData& data, CancellationToken token) {
+    return _storage->WriteTransactional(kFileName, nlohmann::json(data).dump(), token);
+}
+
+Task<> BuildContentVersionService::Initialize(CancellationToken token) {
+    if (auto data = co_await _buildContentVersionReadWriter.ReadBuildContentVersionData(token)) {
+        _buildContentVersionData = std::move(*data);
+    }
+    _initialized = true;
+}
+
+Task<std::string> BuildContentVersionService::GetBuildContentTag(std::string buildId, CancellationToken token) {
+    if (!_initialized) co_await Initialize(token);
+    const auto entry = _buildContentVersionData.find(buildId);
+    co_return entry == _buildContentVersionData.end() ? "" : entry->second;
+}
+
+Task<> BuildContentVersionService::AddBuildContentTag(std::string buildId, std::string tag, CancellationToken token) {
+    if (!_initialized) co_await Initialize(token);
+    _buildContentVersionData[buildId] = tag;
+    co_await _buildContentVersionReadWriter.WriteBuildContentVersionData(_buildContentVersionData, token);
+}
+
+}  // namespace Brantel::Addressables

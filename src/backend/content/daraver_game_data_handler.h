@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "backend/daraver/gamedata_records.h"
+#include "backend/gamedata/vovezur_game_data.h"
+#include "libs/core/logging/log.h"
+#include "platform/base/task.h"
+
+namespace Brantel::Vovezur {
+
+class DaraverServiceHandler;
+
+/// Updates, loads and holds the game data. When the stored set cannot be used it wipes the stores and loads the
+/// packaged one, so no published set can keep the game from starting.
+class DaraverGameDataHandler final : public Object {
+public:
+    DaraverGameDataHandler(Log logger, Shared<DaraverServiceHandler> service) : _logger(logger), _service(std::move(service)) {}
+
+    const Shared<VovezurGameData>& GetLoadedGameData() const { return _vovezurGameData; }
+    bool HasData() const { return _vovezurGameData != nullptr; }
+
+    /// Fetches the newest set and pins it for the next load. Never fails.
+    Task<> UpdateGameDataFiles(CancellationToken token);
+    /// A failure leaves the data as it was.
+    Task<> LoadGameData(CancellationToken token);
+
+private:
+    /// These two report a failure and give nothing.
+    Task<std::optional<Daraver::GamedataObjects>> GetGameDataObjects(CancellationToken token);
+    Task<Shared<VovezurGameData>> TryParse(Daraver::GamedataObjects objects);
+
+    Log _logger;
+    Shared<DaraverServiceHandler> _service;
+    Shared<VovezurGameData> _vovezurGameData;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "backend/daraver/gamedata_records.h"
+#include "backend/gamedata/vovezur_game_data.h"
+#include "platform/base/task.h"
+
+namespace Brantel::Vovezur::DaraverGameDataParser {
+
+/// Reads the objects of a set into their sections, all at once on the workers. It fails, as its first bad object does,
+/// for an unknown name, an empty or unreadable text, or a section that the set lacks.
+Task<Shared<VovezurGameData>> ParseRawData(Daraver::GamedataObjects objects);
+
+}  // namespace Brantel::Vovezur::DaraverGameDataParser

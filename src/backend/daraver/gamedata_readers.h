@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/daraver/gamedata_records.h"
+#include "backend/daraver/http_downloader.h"
+#include "libs/core/packaged_file_reader.h"
+#include "libs/core/storage/storage.h"
+
+namespace Brantel::Daraver {
+
+/// One place where game-data sets lie. What it lacks is a `NotfoundException`.
+class IGamedataReader : public Object {
+public:
+    virtual Task<std::string> ReadManifest(GamedataIdentifier identifier, CancellationToken token) = 0;
+    virtual Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) = 0;
+};
+
+class IGamedataReadWritePruner : public IGamedataReader {
+public:
+    virtual Task<> WriteManifest(GamedataIdentifier identifier, std::string bytes, CancellationToken token) = 0;
+    virtual Task<> WriteObject(GamedataObjectIdentifier identifier, std::string bytes, CancellationToken token) = 0;
+    virtual Task<> PruneManifests(std::vector<GamedataIdentifier> keep, CancellationToken token) = 0;
+    virtual Task<> PruneObjects(std::vector<GamedataObjectIdentifier> keep, CancellationToken token) = 0;
+};
+
+class IGamedataReaderStatic : public IGamedataReader {
+public:
+    /// The key of the built-in set.
+    virtual Task<std::string> ReadManifestKey(CancellationToken token) = 0;
+};
+
+/// Tries its readers in order, and fails as the last one does.
+class PrioritizedGamedataReader final : public IGamedataReader {
+public:
+    explicit PrioritizedGamedataReader(std::vector<Shared<IGamedataReader>> readers) : _readers(std::move(readers)) {}
+
+    Task<std::string> ReadManifest(GamedataIdentifier identifier, CancellationToken token) override;
+    Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) override;
+
+private:
+    std::vector<Shared<IGamedataReader>> _readers;
+};
+
+/// Downloads, and fails with `ValidationException` unless the bytes have the hash that names them.
+class RemoteGamedataReader final : public IGamedataReader {
+public:
+    RemoteGamedataReader(Shared<IDownloader> downloader, std::string hostname)
+        : _downloader(std::move(downloader)), _hostname(std::move(hostname)) {}
+
+    Task<std::string> ReadManifest(GamedataIdentifier identifier, CancellationToken token) override;
+    Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) override;
+
+private:
+    Task<std::string> DownloadVerified(std::string url, std::string expectedHash, std::string what, CancellationToken token);
+
+    Shared<IDownloader> _downloader;
+    std::string _hostname;
+};
+
+/// The device's store. Its files are named by their hashes, and are not hashed again when read.
+class StoredGamedataReadWriter final : public IGamedataReadWritePruner {
+public:
+    StoredGamedataReadWriter(Shared<IStorage> manifestStorage, Shared<IStorage> objectStorage)
+        : _manifestStorage(std::move(manifestStorage)), _objectStorage(std::move(objectStorage)) {}
+
+    Task<std::string> ReadManifest(GamedataIdentifier identifier, CancellationToken token) override;
+    Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) override;
+    Task<> WriteManifest(GamedataIdentifier identifier, std::string bytes, CancellationToken token) override;
+    Task<> WriteObject(GamedataObjectIdentifier identifier, std::string bytes, CancellationToken token) override;
+    Task<> PruneManifests(std::vector<GamedataIdentifier> keep, CancellationToken token) override;
+    Task<> PruneObjects(std::vector<GamedataObjectIdentifier> keep, CancellationToken token) override;
+
+private:
+    Shared<IStorage> _manifestStorage;
+    Shared<IStorage> _objectStorage;
+};
+
+/// The packaged set. It also serves an object of any other set that has the same file name and hash.
+class StreamingAssetsGamedataReader final : public IGamedataReaderStatic {
+public:
+    StreamingAssetsGamedataReader(Log logger, std::shared_ptr<IPackagedFileReader> reader)
+        : _logger(logger), _reader(std::move(reader)) {}
+
+    Task<std::string> ReadManifestKey(CancellationToken token) override;
+    Task<std::string> ReadManifest(GamedataIdentifier identifier, CancellationToken token) override;
+    Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) override;
+
+private:
+    struct HashedFile {
+        std::string bytes;
+        std::string hash;
+    };
+
+    /// Reads the manifest, once. Its hash is empty if there is none.
+    Task<HashedFile> EnsureLoaded();
+    Task<HashedFile> LoadManifest();
+    Task<std::optional<HashedFile>> TryLoad(std::string path);
+
+    Log _logger;
+    std::shared_ptr<IPackagedFileReader> _reader;
+    Task<HashedFile> _manifest;
+};
+
+}  // namespace Brantel::Daraver

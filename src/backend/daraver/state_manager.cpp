@@ -1,0 +1,60 @@
+#include "backend/daraver/state_manager.h"
+
+#include "backend/daraver/daraver_exceptions.h"
+
+namespace Brantel::Daraver {
+
+Task<> DefaultStateManager::Clear(CancellationToken token) {
+    _cache.clear();
+    return _storage->Prune(std::vector<std::string>(), token);
+}
+
+Task<> DefaultStateManager::Load(std::string key, Parser parse, CancellationToken token) {
+    try {
+        const std::string json = co_await _storage->Read(key, token);
+        if (json.empty()) {
+            _logger.Warning("Configuration file was empty: " + key + ", returning fallback");
+        } else {
+            _cache.emplace(key, parse(json));  // A write that came meanwhile is newer, and stays.
+        }
+    } catch (const FileNotFoundException&) {
+        co_return;
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        LogReadFailure(key, error);
+    }
+}
+
+void DefaultStateManager::LoadNow(const std::string& key, Parser parse) {
+    try {
+        _cache.emplace(key, parse(_storage->Read(key)));
+    } catch (const FileNotFoundException&) {
+        _logger.Warning("Configuration file not found: " + key + ", returning fallback");
+    } catch (const std::exception& error) {
+        LogReadFailure(key, error);
+    }
+}
+
+Task<> DefaultStateManager::Store(std::string key, std::function<std::string()> serialize, CancellationToken token) {
+    Task<> write;
+    try {
+        write = _storage->WriteTransactional(key, serialize(), token);
+    } catch (const std::exception& error) {
+        _logger.Error("Error writing configuration: " + key + " with this error message: " + error.what());
+        _logger.Exception(error);
+        throw;
+    }
+    co_await write;
+}
+
+void DefaultStateManager::LogReadFailure(const std::string& key, const std::exception& error) const {
+    if (dynamic_cast<const ParsingException*>(&error) != nullptr) {
+        _logger.Warning("Configuration file is not valid json: " + key + ", returning fallback");
+        return;
+    }
+    _logger.Error("Error reading configuration: " + key + ", returning fallback with this error message: " + error.what());
+    _logger.Exception(error);
+}
+
+}  // namespace Brantel::Daraver

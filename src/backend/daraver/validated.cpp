@@ -1,0 +1,17 @@
+#include "backend/daraver/validated.h"
+
+#include "libs/core/crypt/digests.h"
+#include "platform/base/text.h"
+
+namespace Brantel::Daraver::Validated {
+
+std::string CalculateSHA1(std::string_view bytes) {
+    return Strings::ToHex(Crypt::Sha1(bytes));
+}
+
+bool IsSHA1(std::string_view text) {
+    constexpr size_t kDigits = 40;
+    return text.size() == kDigits && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+}  // namespace Brantel::Daraver::Validated

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "backend/daraver/daraver_exceptions.h"
+#include "backend/daraver/daraver_json.h"
+
+namespace Brantel::Daraver::Validated {
+
+template <class T>
+concept IValidatable = requires(const T& record) { record.IsValid(); };
+
+/// In lower-case hexadecimal.
+std::string CalculateSHA1(std::string_view bytes);
+/// Whether the whole text has the form of such a hash.
+bool IsSHA1(std::string_view text);
+
+/// The message leaves out a client manifest's secret.
+template <IValidatable T>
+ValidationException CreateValidationException(std::optional<T> record) {
+    if constexpr (requires { record->Secret; }) {
+        if (record && !record->Secret.empty()) record->Secret = "***";
+    }
+    const std::string text = record ? DaraverJson::Serialize(*record) : "result was null";
+    return ValidationException(FullTypeName(typeid(T)) + " was invalid with: " + text);
+}
+
+/// Throws `ParsingException` or `ValidationException`.
+template <IValidatable T>
+T Deserialize(std::string_view json) {
+    std::optional<T> record = DaraverJson::Deserialize<T>(json);
+    if (!record || !record->IsValid()) throw CreateValidationException(std::move(record));
+    return std::move(*record);
+}
+
+}  // namespace Brantel::Daraver::Validated
