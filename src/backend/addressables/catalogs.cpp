@@ -16,7 +16,8 @@ std::string Prefixed(std::string_view message) {
 
 /// Nothing if the operation failed.
 Task<std::optional<Ids>> Outcome(ContentHandle<Ids> operation) {
-    OUTCOME
+    const Ids ids = co_await operation.GetTask();
+    co_return operation.Status() == ContentStatus::Succeeded ? std::optional(ids) : std::nullopt;
 }
 
 Task<Ids> CheckForUpdates(Log log) {

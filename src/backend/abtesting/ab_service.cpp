@@ -1,0 +1,50 @@
+#include "backend/abtesting/ab_service.h"
+
+#include "libs/core/settings/settings.h"
+#include "libs/core/storage/file_storage.h"
+#include "platform/base/describe.h"
+
+namespace Brantel::ABTesting {
+
+DESCRIBE(DefaultAbServiceSettings) {
+    ATTRIBUTE(SettingsAttribute("brantel.abtesting.default"));
+    FIELD(BaseUrl);
+    FIELD(PersistantPath);
+}
+
+Task<UserExperiment> DefaultAbService::GetUserExperiment(CancellationToken token) {
+    const UserExperiment experiment = co_await AskResolvers(token);
+    // TODO(AnalyticsWrapper): UpdateABTesting(experiment.ExperimentId, experiment.VariantId); log a failure as the
+    // error "Exception while trying to log to analytics: " and its message.
+    co_return experiment;
+}
+
+Task<UserExperiment> DefaultAbService::AskResolvers(CancellationToken token) {
+    for (const Shared<IResolver>& handle : _resolvers) {
+        IResolver& resolver = *handle;
+        try {
+            const UserExperiment experiment = co_await resolver.Resolve(token);
+            if (resolver.ShouldCacheResult()) co_await CacheSafe(experiment);
+            co_return experiment;
+        } catch (const std::exception& error) {
+            _log.Info("Resolver " + ShortTypeName(typeid(resolver)) + " failed with error: " + error.what());
+        }
+    }
+    co_return {"", ""};
+}
+
+Task<> DefaultAbService::CacheSafe(UserExperiment experiment) {
+    try {
+        co_await _cacheService->Cache(std::move(experiment));
+    } catch (const std::exception& error) {
+        _log.ErrorFormat("Caching failed with error: {0}", error.what());
+    }
+}
+
+Shared<IAbService> DefaultAbServiceBuilder::FromSettings(const DefaultAbServiceSettings& settings, Shared<Auth::IAuthIdentityTokenProvider> tokenProvider, Shared<IHttpRequester> requester, const Log& log, const std::string& persistentPath) {
+    const auto remote = MakeShared<RemoteResolver>(std::move(tokenProvider), std::move(requester), settings.BaseUrl);
+    const auto cached = MakeShared<CachedResolver>(FileStorageFactory(log, persistentPath).Create({settings.PersistantPath}));
+    return MakeShared<DefaultAbService>(std::vector<Shared<IResolver>>{remote, cached, MakeShared<DefaultResolver>()}, cached, log);
+}
+
+}  // namespace Brantel::ABTesting

@@ -1,0 +1,22 @@
+#include "backend/abtesting/daraver_ab_testing_handler.h"
+
+#include "libs/core/settings/settings.h"
+
+namespace Brantel::Vovezur {
+
+void DaraverABTestingHandler::CreateService(const std::string& url, Shared<IHttpRequester> requester, Shared<Auth::IAuthIdentityTokenProvider> tokenProvider, const std::string& path) {
+    const auto settings = Settings::Fetch<ABTesting::DefaultAbServiceSettings>();
+    settings->BaseUrl = url;
+    _service = ABTesting::DefaultAbServiceBuilder::FromSettings(*settings, std::move(tokenProvider), std::move(requester), _logger, path);
+}
+
+Task<> DaraverABTestingHandler::FetchABTesting(CancellationToken token) {
+    try {
+        const ABTesting::UserExperiment assigned = co_await _service->GetUserExperiment(token);
+        _experiment = {assigned.ExperimentId, assigned.VariantId};
+    } catch (const std::exception&) {
+        _experiment.reset();
+    }
+}
+
+}  // namespace Brantel::Vovezur
