@@ -34,7 +34,8 @@ std::string Publication::GamedataKey() const {
 
 HttpResponse FileReply(const std::filesystem::path& folder, const std::string& name) {
     std::error_code unreadable;
-    if (!IsPlainName(name) || !is_regular_file(folder / name, unreadable)) return ErrorReply(404, "There is no such file");
+    if (!IsPlainName(name) || !is_regular_file(folder / name, unreadable))
+        return ErrorReply(404, "There is no such file");
     return {.body = Files::Read(folder / name)};
 }
 

@@ -16,8 +16,11 @@ HttpResponse GetManifest(const Request& request) {
     for (const Publication& publication : Publication::All(request.contentFolder)) {
         if (publication.variant != variant) continue;
         const nlohmann::json manifest = nlohmann::json::parse(publication.ClientManifest());
-        if (manifest.at("game") != asked[0] || manifest.at("version") != asked[1] || manifest.at("platform") != asked[2]) break;
-        if (!Crypt::SecretsEqual(manifest.at("secret").get<std::string>(), asked[3])) throw Refusal(403, "The secret is wrong");
+        if (manifest.at("game") != asked[0] || manifest.at("version") != asked[1] ||
+            manifest.at("platform") != asked[2])
+            break;
+        if (!Crypt::SecretsEqual(manifest.at("secret").get<std::string>(), asked[3]))
+            throw Refusal(403, "The secret is wrong");
         return JsonReply(manifest);
     }
     throw Refusal(404, "There is no such manifest");

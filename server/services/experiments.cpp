@@ -32,7 +32,8 @@ HttpResponse Match(const Request& request) {
     if (!exists(file)) return EmptyReply();
     for (const nlohmann::json& experiment : nlohmann::json::parse(Files::Read(file))) {
         if (experiment.at("variants").empty() || !IsInAudience(experiment, metrics)) continue;
-        return JsonReply({{"experimentId", experiment.at("id")}, {"variantId", VariantFor(request.userId, experiment)}});
+        return JsonReply(
+            {{"experimentId", experiment.at("id")}, {"variantId", VariantFor(request.userId, experiment)}});
     }
     return EmptyReply();
 }

@@ -4,6 +4,8 @@
 #include "app/assets/asset_manager.h"
 #include "app/scenes/scene_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
+#include "backend/content/daraver_data_manager.h"
+#include "backend/gamedata/features_toggle_manager.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
 
@@ -84,8 +86,8 @@ void AppManagers::CreateManagers() {
     // TODO(MissionConditionHelper): take its instance.
     // TODO(CollectionsManager): Create(_collections);
     // TODO(CustomerSupportManager): Create(_customerSupport);
-    // TODO(FeaturesToggleManager): Create(_featuresToggle);
-    // TODO(DaraverDataManager): Create(_daraver);
+    Create(_featuresToggle);
+    Create(_daraver);
 }
 
 void AppManagers::Initialize() {

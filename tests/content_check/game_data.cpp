@@ -12,6 +12,7 @@
 #include "json/json_attributes.h"
 #include "json/json_context.h"
 #include "json/validation/validation_attributes.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/assets/packaged_files.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
@@ -72,7 +73,8 @@ private:
     void VisitList(TypedPointer list, const std::string& path, const FieldInfo* field) {
         const bool isList = list.type->Kind() == TypeKind::List;
         for (size_t i = 0; i < list.type->Count(list.address); ++i) {
-            Visit({&list.type->Element(), list.type->At(list.address, i)}, isList ? fmt::format("{}[{}]", path, i) : path, field);
+            Visit({&list.type->Element(), list.type->At(list.address, i)},
+                  isList ? fmt::format("{}[{}]", path, i) : path, field);
         }
     }
 
@@ -88,7 +90,8 @@ private:
 
     void VisitRecord(TypedPointer record, const std::string& path, const FieldInfo* holder) {
         if (const auto* requirement = record.As<RequirementData>()) CheckRequirement(*requirement, path);
-        if (const TypeInfo* container = record.type->ContainerBase()) Visit({container, record.As(*container)}, path, holder);
+        if (const TypeInfo* container = record.type->ContainerBase())
+            Visit({container, record.As(*container)}, path, holder);
         for (const FieldInfo& field : record.type->Fields()) {
             const TypedPointer value{field.type, field.Address(record.address)};
             if (field.attributes.Has<JsonKeyAttribute>()) AddKey(*record.type, field.type->ToText(value.address));
@@ -98,21 +101,22 @@ private:
 
     void Note(const std::string& path, const FieldInfo* field, const std::string& text, bool isMapKey) {
         if (field == nullptr || text.empty()) return;
-        if (const auto* names = field->attributes.Find<ReferenceableAsAttribute>()) AddKey(names->ReferencedType(), text);
+        if (const auto* names = field->attributes.Find<ReferenceableAsAttribute>())
+            AddKey(names->ReferencedType(), text);
         mentions.push_back({path, field, text, isMapKey});
     }
 
     void AddKey(const TypeInfo& type, const std::string& key) { _keys.emplace(&type, Strings::FoldCase(key)); }
 
     static void CheckRequirement(const RequirementData& record, const std::string& path) {
-        if (!Strings::ParseInt(EnumName(record.Type)) && !RequirementsFactory::IsUnbuilt(record.Type)) {
-            try {
-                RequirementsFactory::Generate(MakeShared<RequirementData>(record));
-            } catch (const std::exception& error) {
-                Report(path, error.what());
-            }
-        } else {
-            Report(path, fmt::format("the game has no requirement kind {}", EnumName(record.Type)));
+        const std::string kind = EnumName(record.Type);
+        const bool hasNoName = Strings::ParseInt(kind).has_value();
+        if (hasNoName || RequirementsFactory::IsUnbuilt(record.Type))
+            return Report(path, "the game has no requirement kind " + kind);
+        try {
+            RequirementsFactory::Generate(MakeShared<RequirementData>(record));
+        } catch (const std::exception& error) {
+            Report(path, error.what());
         }
     }
 
@@ -123,10 +127,12 @@ private:
 void CheckMention(const Mention& mention, const Survey& survey) {
     const AttributeList& attributes = mention.field->attributes;
     const auto* reference = attributes.Find<TypedKeyReferenceAttribute>();
-    if (reference && reference->ReferenceByKey() == mention.isMapKey && !survey.IsKeyOf(reference->ReferencedType(), mention.text)) {
+    if (reference && reference->ReferenceByKey() == mention.isMapKey &&
+        !survey.IsKeyOf(reference->ReferencedType(), mention.text)) {
         Report(mention.path, fmt::format("there is no {} \"{}\"", reference->ReferencedType().Name(), mention.text));
     }
-    if (!mention.isMapKey && attributes.Has<AddressableIdsAttribute>() && !Catalog::Find(mention.text)) {
+    const bool namesAsset = attributes.Has<AddressableIdsAttribute>() || attributes.Has<AssetKeyField>();
+    if (!mention.isMapKey && namesAsset && !Catalog::Find(mention.text)) {
         Report(mention.path, fmt::format("there is no asset \"{}\"", mention.text));
     }
 }
@@ -167,10 +173,13 @@ void CheckGameData(const LoadedContent&) {
 
 /// The backend serves this manifest only to the client that it names.
 void CheckClientManifest(const LoadedContent&) {
-    const auto manifest = Daraver::Validated::Deserialize<Daraver::ClientManifest>(PackagedFiles().Read("daraver/client/manifest.json"));
+    const auto manifest =
+        Daraver::Validated::Deserialize<Daraver::ClientManifest>(PackagedFiles().Read("daraver/client/manifest.json"));
     const Daraver::ClientIdentifier client = Settings::Fetch<Daraver::DefaultDaraverSettings>()->MakeClientIdentifier();
-    if (manifest.Game != client.Game || manifest.Secret != client.Secret || manifest.Platform != client.Platform || manifest.Version != AppCore::Version()) {
-        Diagnostics::Error("client.manifest.json: game, secret, platform and version must be those of the settings and the app");
+    if (manifest.Game != client.Game || manifest.Secret != client.Secret || manifest.Platform != client.Platform ||
+        manifest.Version != AppCore::Version()) {
+        Diagnostics::Error(
+            "client.manifest.json: game, secret, platform and version must be those of the settings and the app");
     }
 }
 

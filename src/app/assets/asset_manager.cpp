@@ -6,6 +6,8 @@
 #include "app/assets/external_asset_request.h"
 #include "app/assets/font_asset_configuration.h"
 #include "app/assets/sprite_atlas_request_resolver.h"
+#include "backend/addressables/cdn.h"
+#include "libs/core/build_info/details.h"
 #include "libs/core/settings/settings.h"
 #include "libs/core/storage/file_storage.h"
 #include "platform/assets/addressable_content.h"
@@ -50,8 +52,10 @@ AssetManager::~AssetManager() = default;
 
 Task<> AssetManager::Initialize(Shared<IHttpRequester> httpRequester) {
     _httpRequester = std::move(httpRequester);
-    // TODO(CDN): unless the build identifier is "local",
-    // RemoteCatalogs::SetInternalIdTransform(InternalIdTransformFunc).
+    const Shared<Build::Details> build = Build::Details::Instance();
+    if (build && build->BuildIdentifier() != Build::BuildPackageConstants::LocalBuildIdentifier) {
+        RemoteCatalogs::SetInternalIdTransform(Addressables::CDN::InternalIdTransformFunc);
+    }
     _initializationTask = AddressableContent::Initialize();
     co_await TryToPrune();
     co_await _initializationTask;

@@ -5,6 +5,8 @@
 #include "app/scenes/scene_activation_steps.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/scene_systems.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/general_data.h"
 #include "libs/boot/bootstrapper.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -52,8 +54,8 @@ Task<> SceneContext::BootstrapSceneWith(CancellationToken token, Shared<SceneDat
 }
 
 Task<> SceneContext::ExecuteSequence(Shared<const IBootstrapStage> stage, CancellationToken token) const {
-    // TODO(GameDataManager): General.IsSceneStepsTracked(SceneId()).
-    const bool isTracked = false;
+    const Shared<GeneralData> general = GameDataManager::Instance().General();
+    const bool isTracked = general && general->IsSceneStepsTracked(SceneId());
     return Bootstrapper(Log::Null(), nullptr, nullptr, isTracked).Execute(std::move(stage), std::move(token));
 }
 

@@ -44,7 +44,8 @@ Task<UserExperiment> RemoteResolver::Resolve(CancellationToken token) {
             continue;
         }
         if (!response.IsSuccess()) {
-            throw NetworkException(fmt::format("ABTesting microservices returned {}. {}", HttpStatusName(response.status), response.reasonPhrase));
+            throw NetworkException(fmt::format("ABTesting microservices returned {}. {}",
+                                               HttpStatusName(response.status), response.reasonPhrase));
         }
         co_return response.status == kNoContent ? UserExperiment() : Deserialize(response.body);
     }

@@ -35,8 +35,11 @@ public:
 /// Asks the backend, which assigns the player by their audience properties.
 class RemoteResolver final : public IResolver {
 public:
-    RemoteResolver(Shared<Auth::IAuthIdentityTokenProvider> identityTokenProvider, Shared<IHttpRequester> requester, std::string baseUrl)
-        : _requester(std::move(requester)), _identityTokenProvider(std::move(identityTokenProvider)), _baseUrl(std::move(baseUrl)) {}
+    RemoteResolver(Shared<Auth::IAuthIdentityTokenProvider> identityTokenProvider, Shared<IHttpRequester> requester,
+                   std::string baseUrl)
+        : _requester(std::move(requester)),
+          _identityTokenProvider(std::move(identityTokenProvider)),
+          _baseUrl(std::move(baseUrl)) {}
 
     bool ShouldCacheResult() const override { return true; }
     Task<UserExperiment> Resolve(CancellationToken token) override;

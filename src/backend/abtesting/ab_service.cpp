@@ -41,10 +41,15 @@ Task<> DefaultAbService::CacheSafe(UserExperiment experiment) {
     }
 }
 
-Shared<IAbService> DefaultAbServiceBuilder::FromSettings(const DefaultAbServiceSettings& settings, Shared<Auth::IAuthIdentityTokenProvider> tokenProvider, Shared<IHttpRequester> requester, const Log& log, const std::string& persistentPath) {
+Shared<IAbService> DefaultAbServiceBuilder::FromSettings(const DefaultAbServiceSettings& settings,
+                                                         Shared<Auth::IAuthIdentityTokenProvider> tokenProvider,
+                                                         Shared<IHttpRequester> requester, const Log& log,
+                                                         const std::string& persistentPath) {
     const auto remote = MakeShared<RemoteResolver>(std::move(tokenProvider), std::move(requester), settings.BaseUrl);
-    const auto cached = MakeShared<CachedResolver>(FileStorageFactory(log, persistentPath).Create({settings.PersistantPath}));
-    return MakeShared<DefaultAbService>(std::vector<Shared<IResolver>>{remote, cached, MakeShared<DefaultResolver>()}, cached, log);
+    const auto cached =
+        MakeShared<CachedResolver>(FileStorageFactory(log, persistentPath).Create({settings.PersistantPath}));
+    return MakeShared<DefaultAbService>(std::vector<Shared<IResolver>>{remote, cached, MakeShared<DefaultResolver>()},
+                                        cached, log);
 }
 
 }  // namespace Brantel::ABTesting

@@ -39,7 +39,9 @@ private:
 namespace DefaultAbServiceBuilder {
 
 /// A service that asks the backend, then the cache, and then answers "default", so it never fails.
-Shared<IAbService> FromSettings(const DefaultAbServiceSettings& settings, Shared<Auth::IAuthIdentityTokenProvider> tokenProvider, Shared<IHttpRequester> requester, const Log& log, const std::string& persistentPath);
+Shared<IAbService> FromSettings(const DefaultAbServiceSettings& settings,
+                                Shared<Auth::IAuthIdentityTokenProvider> tokenProvider,
+                                Shared<IHttpRequester> requester, const Log& log, const std::string& persistentPath);
 
 }  // namespace DefaultAbServiceBuilder
 }  // namespace Brantel::ABTesting

@@ -4,10 +4,13 @@
 
 namespace Brantel::Vovezur {
 
-void DaraverABTestingHandler::CreateService(const std::string& url, Shared<IHttpRequester> requester, Shared<Auth::IAuthIdentityTokenProvider> tokenProvider, const std::string& path) {
+void DaraverABTestingHandler::CreateService(const std::string& url, Shared<IHttpRequester> requester,
+                                            Shared<Auth::IAuthIdentityTokenProvider> tokenProvider,
+                                            const std::string& path) {
     const auto settings = Settings::Fetch<ABTesting::DefaultAbServiceSettings>();
     settings->BaseUrl = url;
-    _service = ABTesting::DefaultAbServiceBuilder::FromSettings(*settings, std::move(tokenProvider), std::move(requester), _logger, path);
+    _service = ABTesting::DefaultAbServiceBuilder::FromSettings(*settings, std::move(tokenProvider),
+                                                                std::move(requester), _logger, path);
 }
 
 Task<> DaraverABTestingHandler::FetchABTesting(CancellationToken token) {

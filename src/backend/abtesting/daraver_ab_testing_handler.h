@@ -17,7 +17,8 @@ public:
     bool HasExperimentData() const { return _experiment.has_value(); }
     bool HasVariant() const { return _experiment && _experiment->IsVariant(); }
 
-    void CreateService(const std::string& url, Shared<IHttpRequester> requester, Shared<Auth::IAuthIdentityTokenProvider> tokenProvider, const std::string& path);
+    void CreateService(const std::string& url, Shared<IHttpRequester> requester,
+                       Shared<Auth::IAuthIdentityTokenProvider> tokenProvider, const std::string& path);
     /// Never fails: after a failure there is no experiment.
     Task<> FetchABTesting(CancellationToken token);
 

@@ -17,7 +17,8 @@ BuildContentVersionReadWriter::BuildContentVersionReadWriter(Log logger, Shared<
     if (!_storage) _storage = MakeShared<FileStorage>(AppFolders::Persistent().string(), logger);
 }
 
-Task<std::optional<BuildContentVersionData>> BuildContentVersionReadWriter::ReadBuildContentVersionData(CancellationToken token) {
+Task<std::optional<BuildContentVersionData>> BuildContentVersionReadWriter::ReadBuildContentVersionData(
+    CancellationToken token) {
     if (!_storage->Exists(kFileName)) co_return std::nullopt;
     const std::string text = co_await _storage->Read(kFileName, token);
     try {
@@ -28,7 +29,8 @@ Task<std::optional<BuildContentVersionData>> BuildContentVersionReadWriter::Read
     }
 }
 
-Task<> BuildContentVersionReadWriter::WriteBuildContentVersionData(const BuildContentVersionData& data, CancellationToken token) {
+Task<> BuildContentVersionReadWriter::WriteBuildContentVersionData(const BuildContentVersionData& data,
+                                                                   CancellationToken token) {
     return _storage->WriteTransactional(kFileName, nlohmann::json(data).dump(), token);
 }
 

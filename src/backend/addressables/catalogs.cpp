@@ -42,7 +42,8 @@ Task<> UpdateCatalogs(Ids ids, Log log) {
 
 }  // namespace
 
-Task<CatalogUpdateStatus> GetCatalogUpdateStatus(std::string buildId, std::string contentTag, CancellationToken token, Log log) {
+Task<CatalogUpdateStatus> GetCatalogUpdateStatus(std::string buildId, std::string contentTag, CancellationToken token,
+                                                 Log log) {
     BuildContentVersionService versions(log);
     const std::string storedTag = co_await versions.GetBuildContentTag(buildId, token);
     if (storedTag.empty()) co_return CatalogUpdateStatus::NewBuild;
@@ -53,7 +54,8 @@ Task<CatalogUpdateStatus> GetCatalogUpdateStatus(std::string buildId, std::strin
 Task<> Update(std::string buildId, std::string contentTag, CancellationToken token, Log log) {
     co_await Yield();
     if (buildId.empty() || contentTag.empty()) {
-        log.Error(Prefixed("Trying to Update Addressables catalogs with empty ") + (buildId.empty() ? "buildId" : "contentTag"));
+        log.Error(Prefixed("Trying to Update Addressables catalogs with empty ") +
+                  (buildId.empty() ? "buildId" : "contentTag"));
         co_return;
     }
 

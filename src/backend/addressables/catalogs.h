@@ -19,7 +19,8 @@ enum class CatalogUpdateStatus {
     LocalBuild,
 };
 
-Task<CatalogUpdateStatus> GetCatalogUpdateStatus(std::string buildId, std::string contentTag, CancellationToken token = {}, Log log = {});
+Task<CatalogUpdateStatus> GetCatalogUpdateStatus(std::string buildId, std::string contentTag,
+                                                 CancellationToken token = {}, Log log = {});
 /// Records the tag only once the catalogues are up to date, so after a failure the next start tries again.
 Task<> Update(std::string buildId, std::string contentTag, CancellationToken token = {}, Log log = {});
 Task<> UpdateStoredContentTag(Log log, std::string buildId, std::string contentTag, CancellationToken token = {});

@@ -11,8 +11,10 @@ constexpr std::string_view kScheme = "brantel://";
 
 std::string forcedCatalogTag;
 
-std::string URLFor(std::string_view kind, std::string_view project, std::string_view identifier, std::string_view version, std::string_view resource) {
-    return fmt::format("{}/{}/{}/{}/{}/{}", FormatBaseURI(DefaultBaseURI), project, identifier, kind, forcedCatalogTag.empty() ? version : forcedCatalogTag, resource);
+std::string URLFor(std::string_view kind, std::string_view project, std::string_view identifier,
+                   std::string_view version, std::string_view resource) {
+    return fmt::format("{}/{}/{}/{}/{}/{}", FormatBaseURI(DefaultBaseURI), project, identifier, kind,
+                       forcedCatalogTag.empty() ? version : forcedCatalogTag, resource);
 }
 
 }  // namespace
@@ -31,11 +33,13 @@ std::string InternalIdTransformFunc(const ResourceLocation& location) {
     return urlFor(parts[0], parts[1], parts[2], Strings::Join(std::span(parts).subspan(kPartsBeforeResource), "/"));
 }
 
-std::string URLForCatalog(std::string_view project, std::string_view identifier, std::string_view version, std::string_view resource) {
+std::string URLForCatalog(std::string_view project, std::string_view identifier, std::string_view version,
+                          std::string_view resource) {
     return URLFor("catalog", project, identifier, version, resource);
 }
 
-std::string URLForBundle(std::string_view project, std::string_view identifier, std::string_view version, std::string_view resource) {
+std::string URLForBundle(std::string_view project, std::string_view identifier, std::string_view version,
+                         std::string_view resource) {
     return URLFor("bundle", project, identifier, version, resource);
 }
 

@@ -17,8 +17,10 @@ void ForceCatalogTag(std::string_view tag);
 /// Turns "brantel://project/identifier/version/resource" into an address, and leaves any other id as it is.
 std::string InternalIdTransformFunc(const ResourceLocation& location);
 
-std::string URLForCatalog(std::string_view project, std::string_view identifier, std::string_view version, std::string_view resource);
-std::string URLForBundle(std::string_view project, std::string_view identifier, std::string_view version, std::string_view resource);
+std::string URLForCatalog(std::string_view project, std::string_view identifier, std::string_view version,
+                          std::string_view resource);
+std::string URLForBundle(std::string_view project, std::string_view identifier, std::string_view version,
+                         std::string_view resource);
 std::string FormatBaseURI(std::string_view uri);
 
 }  // namespace Brantel::Addressables::CDN

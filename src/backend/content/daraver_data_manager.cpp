@@ -68,7 +68,9 @@ Task<> DaraverDataManager::LoadDefaultManifest(CancellationToken token) {
     return LoadManifest(std::nullopt, token);
 }
 
-void DaraverDataManager::SetupABTestingServices(const std::string& url, Shared<IHttpRequester> requester, Shared<Auth::IAuthIdentityTokenProvider> tokenProvider, const std::string& path) {
+void DaraverDataManager::SetupABTestingServices(const std::string& url, Shared<IHttpRequester> requester,
+                                                Shared<Auth::IAuthIdentityTokenProvider> tokenProvider,
+                                                const std::string& path) {
     _abTestingHandler->CreateService(url, std::move(requester), std::move(tokenProvider), path);
 }
 

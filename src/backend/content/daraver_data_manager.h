@@ -47,7 +47,8 @@ public:
     std::string GetExperimentDataAsString() const;
 
     Task<> LoadDefaultManifest(CancellationToken token = {});
-    void SetupABTestingServices(const std::string& url, Shared<IHttpRequester> requester, Shared<Auth::IAuthIdentityTokenProvider> tokenProvider, const std::string& path);
+    void SetupABTestingServices(const std::string& url, Shared<IHttpRequester> requester,
+                                Shared<Auth::IAuthIdentityTokenProvider> tokenProvider, const std::string& path);
     /// Never fails.
     Task<> FetchABTesting(CancellationToken token = {});
     Task<> LoadManifestWithExperiment(Daraver::ClientExperiment experiment, CancellationToken token = {});

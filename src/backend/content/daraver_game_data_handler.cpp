@@ -11,7 +11,8 @@ namespace {
 
 void RequireContent(const Daraver::GamedataObjects& objects) {
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
-        if (object->Bytes.empty()) throw EmptyGameDataEntryException("Empty Or Null Stream for " + object->Identifier.Name);
+        if (object->Bytes.empty())
+            throw EmptyGameDataEntryException("Empty Or Null Stream for " + object->Identifier.Name);
     }
 }
 
@@ -22,7 +23,8 @@ bool IsMishap(const std::exception_ptr& error) {
 }
 
 void ReportCrash(std::string_view operation, std::string_view kind) {
-    CrashReports::LogVovezurException(fmt::format("[DaraverGameDataHandler::{}] - {} Exception", operation, kind), std::current_exception());
+    CrashReports::LogVovezurException(fmt::format("[DaraverGameDataHandler::{}] - {} Exception", operation, kind),
+                                      std::current_exception());
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ class DaraverServiceHandler;
 /// packaged one, so no published set can keep the game from starting.
 class DaraverGameDataHandler final : public Object {
 public:
-    DaraverGameDataHandler(Log logger, Shared<DaraverServiceHandler> service) : _logger(logger), _service(std::move(service)) {}
+    DaraverGameDataHandler(Log logger, Shared<DaraverServiceHandler> service)
+        : _logger(logger), _service(std::move(service)) {}
 
     const Shared<VovezurGameData>& GetLoadedGameData() const { return _vovezurGameData; }
     bool HasData() const { return _vovezurGameData != nullptr; }

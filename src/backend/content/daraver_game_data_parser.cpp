@@ -11,7 +11,8 @@ namespace {
 void ReadAndDeserializeDataSetEntry(const Daraver::GamedataObject& object, const VovezurGameData::Assigner& assigner) {
     const std::string text = Convert::ToString(object.Bytes);
     if (text.empty()) {
-        throw GameDataParsingException("GameData Deserialization Issue " + object.Identifier.Name + " with null data from reader");
+        throw GameDataParsingException("GameData Deserialization Issue " + object.Identifier.Name +
+                                       " with null data from reader");
     }
     assigner(text);
 }
@@ -24,7 +25,8 @@ Task<Shared<VovezurGameData>> ParseRawData(Daraver::GamedataObjects objects) {
     for (Daraver::GamedataObject& object : objects) {
         const VovezurGameData::Assigner assigner = data->GetAssigner(object.Identifier.Name);
         // The job holds `data`, into which its assigner writes.
-        entries.push_back(Workers::Run([data, assigner, object = std::move(object)] { ReadAndDeserializeDataSetEntry(object, assigner); }));
+        entries.push_back(Workers::Run(
+            [data, assigner, object = std::move(object)] { ReadAndDeserializeDataSetEntry(object, assigner); }));
         entries.back().IgnoreFailure();
     }
     co_await WhenAll(entries);

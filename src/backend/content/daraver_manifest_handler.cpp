@@ -29,7 +29,8 @@ std::string DaraverManifestHandler::GetMetadata(std::string_view key, std::strin
     return ManifestExtensions::GetMetadata(_activeManifest, key, std::move(fallback));
 }
 
-Task<> DaraverManifestHandler::LoadManifest(std::optional<Daraver::ClientExperiment> experiment, CancellationToken token) {
+Task<> DaraverManifestHandler::LoadManifest(std::optional<Daraver::ClientExperiment> experiment,
+                                            CancellationToken token) {
     const CancellationToken activity = BeginActivity(token);
     co_await TryLoadRemote(std::move(experiment), activity);
     if (!_activeManifest) co_await LoadFallback(activity);
@@ -49,7 +50,8 @@ CancellationToken DaraverManifestHandler::BeginActivity(const CancellationToken&
     return _currentActivityToken->Token();
 }
 
-Task<> DaraverManifestHandler::TryLoadRemote(std::optional<Daraver::ClientExperiment> experiment, CancellationToken token) {
+Task<> DaraverManifestHandler::TryLoadRemote(std::optional<Daraver::ClientExperiment> experiment,
+                                             CancellationToken token) {
     try {
         if (experiment) co_await _service->SetExperiment(*experiment, token);
         std::tie(_activeManifest, _needsDataUpdate) = co_await _service->UpdateManifest(token);

@@ -17,7 +17,8 @@ class DaraverServiceHandler;
 /// that come from it are empty.
 class DaraverManifestHandler final : public Object {
 public:
-    DaraverManifestHandler(Log logger, Shared<DaraverServiceHandler> service) : _service(std::move(service)), _logger(logger) {}
+    DaraverManifestHandler(Log logger, Shared<DaraverServiceHandler> service)
+        : _service(std::move(service)), _logger(logger) {}
 
     bool HasData() const { return _activeManifest.has_value(); }
     /// As of the last manifest that came from the service.

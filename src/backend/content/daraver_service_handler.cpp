@@ -17,15 +17,23 @@ void ReportPulledFile([[maybe_unused]] const std::string& file, [[maybe_unused]]
 
 Shared<IStorage> MakeObjectStorage(const DefaultDaraverSettings& settings, const Log& logger, const std::string& root) {
     if (!settings.UseEncryption) return FileStorageFactory(logger, root).Create({"gamedata/objects"});
-    return EncryptedFileStorageFactory(logger, root).Create({DaraverServiceHandler::EncryptedStorageFolderName, "gamedata/objects"});
+    return EncryptedFileStorageFactory(logger, root)
+        .Create({DaraverServiceHandler::EncryptedStorageFolderName, "gamedata/objects"});
 }
 
 }  // namespace
 
-DaraverServiceHandler::DaraverServiceHandler(Log logger, Shared<IHttpRequester> requester, Shared<DefaultDaraverSettings> settings)
-    : _settings(std::move(settings)), _logger(logger), _requester(std::move(requester)), _service(FromSettings(AppCore::PersistentPath(), _settings, _logger, _requester)) {}
+DaraverServiceHandler::DaraverServiceHandler(Log logger, Shared<IHttpRequester> requester,
+                                             Shared<DefaultDaraverSettings> settings)
+    : _settings(std::move(settings)),
+      _logger(logger),
+      _requester(std::move(requester)),
+      _service(FromSettings(AppCore::PersistentPath(), _settings, _logger, _requester)) {}
 
-Shared<DefaultDaraverService> DaraverServiceHandler::FromSettings(const std::string& persistentPath, const Shared<DefaultDaraverSettings>& settings, const Log& logger, const Shared<IHttpRequester>& requester) {
+Shared<DefaultDaraverService> DaraverServiceHandler::FromSettings(const std::string& persistentPath,
+                                                                  const Shared<DefaultDaraverSettings>& settings,
+                                                                  const Log& logger,
+                                                                  const Shared<IHttpRequester>& requester) {
     if (!settings) throw ArgumentNullException("DefaultDaraverSettings cannot be null");
     if (!requester) throw ArgumentNullException("IHttpRequester cannot be null");
 
@@ -39,14 +47,17 @@ Shared<DefaultDaraverService> DaraverServiceHandler::FromSettings(const std::str
         MakeShared<StreamingAssetsClientsManifestReader>(packaged.ScopeTo("client")),
         MakeShared<RemoteClientManifestReader>(downloader, settings->HostnameManifests));
 
-    const auto packagedGamedata = AssetReaderExtensions::UseDecryptionIf(packaged.ScopeTo("gamedata"), settings->EncryptStreamingAssets);
+    const auto packagedGamedata =
+        AssetReaderExtensions::UseDecryptionIf(packaged.ScopeTo("gamedata"), settings->EncryptStreamingAssets);
     const auto gamedata = MakeShared<DefaultGamedataManager>(
         logger, MakeShared<ReferenceGamedataResolver>(logger, downloader, settings->HostnameGamedataReferences),
-        MakeShared<StoredGamedataReadWriter>(stores.Create({"gamedata/manifest"}), MakeObjectStorage(*settings, logger, root)),
+        MakeShared<StoredGamedataReadWriter>(stores.Create({"gamedata/manifest"}),
+                                             MakeObjectStorage(*settings, logger, root)),
         MakeShared<StreamingAssetsGamedataReader>(logger, packagedGamedata),
         MakeShared<RemoteGamedataReader>(downloader, settings->HostnameGamedata), ReportPulledFile);
 
-    return MakeShared<DefaultDaraverService>(logger, settings->MakeClientIdentifier(), manifests, gamedata,
+    return MakeShared<DefaultDaraverService>(
+        logger, settings->MakeClientIdentifier(), manifests, gamedata,
         MakeShared<DefaultStateManager>(logger, stores.Create({"configuration"})),
         DefaultDaraverService::Configuration{settings->MakeForcedGamedataIdentifier()});
 }

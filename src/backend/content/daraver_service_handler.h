@@ -13,9 +13,13 @@ class DaraverServiceHandler final : public Object {
 public:
     static constexpr const char* EncryptedStorageFolderName = "enc";
 
-    DaraverServiceHandler(Log logger, Shared<IHttpRequester> requester, Shared<Daraver::DefaultDaraverSettings> settings);
+    DaraverServiceHandler(Log logger, Shared<IHttpRequester> requester,
+                          Shared<Daraver::DefaultDaraverSettings> settings);
 
-    static Shared<Daraver::DefaultDaraverService> FromSettings(const std::string& persistentPath, const Shared<Daraver::DefaultDaraverSettings>& settings, const Log& logger, const Shared<IHttpRequester>& requester);
+    static Shared<Daraver::DefaultDaraverService> FromSettings(const std::string& persistentPath,
+                                                               const Shared<Daraver::DefaultDaraverSettings>& settings,
+                                                               const Log& logger,
+                                                               const Shared<IHttpRequester>& requester);
 
     /// Empty until game data is loaded.
     std::string GameDataLoadedKey() const { return _service->GamedataLoaded().Key; }

@@ -11,7 +11,8 @@
 
 namespace Brantel::Vovezur::ManifestExtensions {
 
-inline std::string GetMetadata(const std::optional<Daraver::ClientManifest>& manifest, std::string_view key, std::string fallback) {
+inline std::string GetMetadata(const std::optional<Daraver::ClientManifest>& manifest, std::string_view key,
+                               std::string fallback) {
     return manifest ? manifest->Metadata.GetOrDefault(key, std::move(fallback)) : fallback;
 }
 

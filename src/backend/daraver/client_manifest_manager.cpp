@@ -4,7 +4,9 @@
 
 namespace Brantel::Daraver {
 
-DefaultClientManifestManager::DefaultClientManifestManager(Log logger, Shared<IClientManifestReadWriter> stored, Shared<IClientManifestReader> builtIn, Shared<IClientManifestReader> source)
+DefaultClientManifestManager::DefaultClientManifestManager(Log logger, Shared<IClientManifestReadWriter> stored,
+                                                           Shared<IClientManifestReader> builtIn,
+                                                           Shared<IClientManifestReader> source)
     : _logger(logger), _stored(std::move(stored)), _source(std::move(source)), _locals({_stored, std::move(builtIn)}) {}
 
 Task<ClientManifest> DefaultClientManifestManager::Load(ClientIdentifier identifier, CancellationToken token) {
@@ -13,7 +15,8 @@ Task<ClientManifest> DefaultClientManifestManager::Load(ClientIdentifier identif
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        _logger.ErrorFormat("Failed loading client manifest for this {0} due to {1}", identifier.ToString(), error.what());
+        _logger.ErrorFormat("Failed loading client manifest for this {0} due to {1}", identifier.ToString(),
+                            error.what());
         throw;
     }
 }
@@ -27,7 +30,8 @@ Task<ClientManifest> DefaultClientManifestManager::Pull(ClientIdentifier identif
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        _logger.ErrorFormat("Failed pulling client manifest for this {0} due to {1}", identifier.ToString(), error.what());
+        _logger.ErrorFormat("Failed pulling client manifest for this {0} due to {1}", identifier.ToString(),
+                            error.what());
         throw;
     }
 }
@@ -37,7 +41,8 @@ Task<std::string> DefaultClientManifestManager::PullAnyVersion(ClientIdentifier 
         try {
             co_return co_await _source->ReadClientManifest(identifier, token);
         } catch (const NotfoundException&) {
-            _logger.Warning("Failed pulling client manifest with variant: " + identifier.Variant + ", will retry without variant");
+            _logger.Warning("Failed pulling client manifest with variant: " + identifier.Variant +
+                            ", will retry without variant");
         }
     }
     co_return co_await _source->ReadClientManifest(identifier.WithoutVariant(), token);

@@ -15,7 +15,8 @@ public:
 
 class DefaultClientManifestManager final : public IClientManifestManager {
 public:
-    DefaultClientManifestManager(Log logger, Shared<IClientManifestReadWriter> stored, Shared<IClientManifestReader> builtIn, Shared<IClientManifestReader> source);
+    DefaultClientManifestManager(Log logger, Shared<IClientManifestReadWriter> stored,
+                                 Shared<IClientManifestReader> builtIn, Shared<IClientManifestReader> source);
 
     Task<ClientManifest> Load(ClientIdentifier identifier, CancellationToken token) override;
     Task<ClientManifest> Pull(ClientIdentifier identifier, CancellationToken token) override;

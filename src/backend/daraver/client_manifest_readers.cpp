@@ -13,16 +13,21 @@ std::string ManifestKey(const ClientIdentifier& identifier) {
 
 }  // namespace
 
-Task<std::string> PrioritizedClientManifestReader::ReadClientManifest(ClientIdentifier identifier, CancellationToken token) {
-    const auto read = [readers = _readers, identifier, token](size_t i) { return readers[i]->ReadClientManifest(identifier, token); };
+Task<std::string> PrioritizedClientManifestReader::ReadClientManifest(ClientIdentifier identifier,
+                                                                      CancellationToken token) {
+    const auto read = [readers = _readers, identifier, token](size_t i) {
+        return readers[i]->ReadClientManifest(identifier, token);
+    };
     return Tasks::FirstAvailable(_readers.size(), read, "gamedata manifest");
 }
 
 Task<std::string> StoredClientManifestReader::ReadClientManifest(ClientIdentifier identifier, CancellationToken token) {
-    return Tasks::OrNotFound(_storage->Read(ManifestKey(identifier), token), "Stored client manifest not found: " + identifier.ToString());
+    return Tasks::OrNotFound(_storage->Read(ManifestKey(identifier), token),
+                             "Stored client manifest not found: " + identifier.ToString());
 }
 
-Task<> StoredClientManifestReader::WriteClientManifest(ClientIdentifier identifier, std::string bytes, CancellationToken token) {
+Task<> StoredClientManifestReader::WriteClientManifest(ClientIdentifier identifier, std::string bytes,
+                                                       CancellationToken token) {
     return _storage->WriteTransactional(ManifestKey(identifier), std::move(bytes), token);
 }
 
@@ -32,19 +37,21 @@ Task<> StoredClientManifestReader::PruneClientManifests(std::vector<ClientIdenti
     return _storage->Prune(std::move(keys), token);
 }
 
-Task<std::string> StreamingAssetsClientsManifestReader::ReadClientManifest(ClientIdentifier identifier, CancellationToken token) {
+Task<std::string> StreamingAssetsClientsManifestReader::ReadClientManifest(ClientIdentifier identifier,
+                                                                           CancellationToken token) {
     const auto read = [reader = _reader, token] {
         token.ThrowIfCancellationRequested();
         return reader->ReadBytes("manifest.json");
     };
-    return Tasks::OrNotFound(Workers::Run(read), "Client manifest not found streaming assets: " + identifier.ToString());
+    return Tasks::OrNotFound(Workers::Run(read),
+                             "Client manifest not found streaming assets: " + identifier.ToString());
 }
 
 Task<std::string> RemoteClientManifestReader::ReadClientManifest(ClientIdentifier identifier, CancellationToken token) {
     const auto& [game, version, platform, secret, variant] = identifier;
     const std::string url = identifier.IsVariant()
-        ? URL::ForClientManifestVariant(_hostname, game, version, platform, secret, variant)
-        : URL::ForClientManifest(_hostname, game, version, platform, secret);
+                                ? URL::ForClientManifestVariant(_hostname, game, version, platform, secret, variant)
+                                : URL::ForClientManifest(_hostname, game, version, platform, secret);
     co_return co_await _downloader->Download(url, token);
 }
 

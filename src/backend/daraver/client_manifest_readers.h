@@ -26,7 +26,8 @@ public:
 /// Tries its readers in order, and fails as the last one does.
 class PrioritizedClientManifestReader final : public IClientManifestReader {
 public:
-    explicit PrioritizedClientManifestReader(std::vector<Shared<IClientManifestReader>> readers) : _readers(std::move(readers)) {}
+    explicit PrioritizedClientManifestReader(std::vector<Shared<IClientManifestReader>> readers)
+        : _readers(std::move(readers)) {}
 
     Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken token) override;
 
@@ -50,7 +51,8 @@ private:
 /// The packaged manifest.
 class StreamingAssetsClientsManifestReader final : public IClientManifestReader {
 public:
-    explicit StreamingAssetsClientsManifestReader(std::shared_ptr<IPackagedFileReader> reader) : _reader(std::move(reader)) {}
+    explicit StreamingAssetsClientsManifestReader(std::shared_ptr<IPackagedFileReader> reader)
+        : _reader(std::move(reader)) {}
 
     Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken token) override;
 

@@ -11,7 +11,8 @@ std::string ClientIdentifier::ToString() const {
 }
 
 bool ClientManifest::IsValid() const {
-    return !Game.empty() && !Secret.empty() && !Version.empty() && !Platform.empty() && Lifecycle != ManifestLifecycle::unknown;
+    return !Game.empty() && !Secret.empty() && !Version.empty() && !Platform.empty() &&
+           Lifecycle != ManifestLifecycle::unknown;
 }
 
 std::string ClientManifest::GetAddressablesContentTag(std::string_view buildIdentifier) const {

@@ -14,7 +14,9 @@ inline constexpr const char* kDefaultVariant = "default";
 /// Who the client is to the content service.
 struct ClientIdentifier {
     bool IsVariant() const { return Variant != kDefaultVariant; }
-    ClientIdentifier WithVariant(std::string variant) const { return {Game, Version, Platform, Secret, std::move(variant)}; }
+    ClientIdentifier WithVariant(std::string variant) const {
+        return {Game, Version, Platform, Secret, std::move(variant)};
+    }
     ClientIdentifier WithoutVariant() const { return WithVariant(kDefaultVariant); }
     /// Without the secret.
     std::string ToString() const;

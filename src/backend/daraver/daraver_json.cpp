@@ -150,7 +150,8 @@ std::optional<T> Deserialize(std::string_view json) {
         return Read<std::optional<T>>(Json::parse(json, LimitDepth));
     } catch (const Json::parse_error& error) {
         // The parser's own message quotes the text, which may hold the client secret.
-        throw ParsingException(std::make_exception_ptr(FormatException(fmt::format("Malformed JSON at byte {}", error.byte))));
+        throw ParsingException(
+            std::make_exception_ptr(FormatException(fmt::format("Malformed JSON at byte {}", error.byte))));
     } catch (const Json::exception&) {
         throw ParsingException(std::current_exception());
     }
@@ -161,7 +162,7 @@ std::string Serialize(const T& record) {
     return Write(record).dump();
 }
 
-#define DARAVER_JSON_RECORD(T) \
+#define DARAVER_JSON_RECORD(T)                               \
     template std::optional<T> Deserialize(std::string_view); \
     template std::string Serialize(const T&)
 

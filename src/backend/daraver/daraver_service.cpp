@@ -5,7 +5,11 @@
 
 namespace Brantel::Daraver {
 
-DefaultDaraverService::DefaultDaraverService(Log logger, const ClientIdentifier& identifier, Shared<IClientManifestManager> manifestManager, Shared<IGamedataManager> gamedataManager, Shared<DefaultStateManager> stateManager, const Configuration& configuration)
+DefaultDaraverService::DefaultDaraverService(Log logger, const ClientIdentifier& identifier,
+                                             Shared<IClientManifestManager> manifestManager,
+                                             Shared<IGamedataManager> gamedataManager,
+                                             Shared<DefaultStateManager> stateManager,
+                                             const Configuration& configuration)
     : _logger(logger),
       _identifier(identifier.WithoutVariant()),
       _manifestManager(std::move(manifestManager)),
@@ -42,7 +46,8 @@ Task<GamedataObjects> DefaultDaraverService::LoadGamedata(ObjectNames names, Can
     co_return (co_await LoadGamedataWithMetaInformation(std::move(names), token)).Objects;
 }
 
-Task<LoadedGamedata> DefaultDaraverService::LoadGamedataWithMetaInformation(ObjectNames names, CancellationToken token) {
+Task<LoadedGamedata> DefaultDaraverService::LoadGamedataWithMetaInformation(ObjectNames names,
+                                                                            CancellationToken token) {
     const CurrentGamedataKey current = co_await ReadCurrentGamedataKey(token);
     const GamedataIdentifier identifier = IdentifierOf(current.Key);
     if (current.IsImposed()) co_await _gamedataManager->Pull(identifier, token);

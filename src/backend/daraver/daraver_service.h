@@ -43,7 +43,9 @@ public:
         GamedataIdentifier ForcedGamedataReference;
     };
 
-    DefaultDaraverService(Log logger, const ClientIdentifier& identifier, Shared<IClientManifestManager> manifestManager, Shared<IGamedataManager> gamedataManager, Shared<DefaultStateManager> stateManager, const Configuration& configuration);
+    DefaultDaraverService(Log logger, const ClientIdentifier& identifier,
+                          Shared<IClientManifestManager> manifestManager, Shared<IGamedataManager> gamedataManager,
+                          Shared<DefaultStateManager> stateManager, const Configuration& configuration);
 
     /// The set that was loaded last; empty if none was.
     const GamedataIdentifier& GamedataLoaded() const { return _gamedataLoaded; }

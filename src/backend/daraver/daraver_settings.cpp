@@ -42,7 +42,9 @@ DESCRIBE(DefaultDaraverSettings) {
 
 void DefaultDaraverSettings::MergeSettings(const DefaultDaraverSettings& other) {
     using Self = DefaultDaraverSettings;
-    for (const auto text : {&Self::Game, &Self::Secret, &Self::Version, &Self::ForcedGamedataReference, &Self::PersistantPath, &Self::BuiltinPath, &Self::HostnameManifests, &Self::HostnameGamedata, &Self::HostnameGamedataReferences}) {
+    for (const auto text :
+         {&Self::Game, &Self::Secret, &Self::Version, &Self::ForcedGamedataReference, &Self::PersistantPath,
+          &Self::BuiltinPath, &Self::HostnameManifests, &Self::HostnameGamedata, &Self::HostnameGamedataReferences}) {
         if (!Strings::IsBlank(other.*text)) this->*text = other.*text;
     }
     UseEncryption = other.UseEncryption;

@@ -18,11 +18,13 @@ std::string Build(std::string_view host, std::initializer_list<std::string_view>
 
 }  // namespace
 
-std::string ForClientManifest(std::string_view host, std::string_view game, std::string_view version, std::string_view platform, std::string_view secret) {
+std::string ForClientManifest(std::string_view host, std::string_view game, std::string_view version,
+                              std::string_view platform, std::string_view secret) {
     return Build(host, {game, version, platform, secret, kManifestFile});
 }
 
-std::string ForClientManifestVariant(std::string_view host, std::string_view game, std::string_view version, std::string_view platform, std::string_view secret, std::string_view variant) {
+std::string ForClientManifestVariant(std::string_view host, std::string_view game, std::string_view version,
+                                     std::string_view platform, std::string_view secret, std::string_view variant) {
     return Build(host, {game, version, platform, secret, variant, kManifestFile});
 }
 
@@ -30,7 +32,8 @@ std::string ForGamedataManifest(std::string_view host, std::string_view game, st
     return Build(host, {game, key, kManifestFile});
 }
 
-std::string ForGamedataObject(std::string_view host, std::string_view game, std::string_view key, std::string_view file) {
+std::string ForGamedataObject(std::string_view host, std::string_view game, std::string_view key,
+                              std::string_view file) {
     return Build(host, {game, key, file});
 }
 

@@ -17,7 +17,8 @@ std::shared_ptr<IPackagedFileReader> AssetReaderExtensions::UseDecryption(std::s
     return std::make_shared<EncryptedAssetsReader>(std::move(reader));
 }
 
-std::shared_ptr<IPackagedFileReader> AssetReaderExtensions::UseDecryptionIf(std::shared_ptr<IPackagedFileReader> reader, bool enabled) {
+std::shared_ptr<IPackagedFileReader> AssetReaderExtensions::UseDecryptionIf(std::shared_ptr<IPackagedFileReader> reader,
+                                                                            bool enabled) {
     return enabled ? UseDecryption(std::move(reader)) : reader;
 }
 

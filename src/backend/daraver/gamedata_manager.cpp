@@ -23,10 +23,20 @@ std::vector<GamedataObjectIdentifier> ObjectsOf(const GamedataSet& set, const Ob
 
 }  // namespace
 
-DefaultGamedataManager::DefaultGamedataManager(Log logger, Shared<IGamedataResolver> resolver, Shared<IGamedataReadWritePruner> stored, Shared<IGamedataReaderStatic> builtIn, Shared<IGamedataReader> remote, FilePulledCallback onFilePulled)
-    : OnFilePulled(std::move(onFilePulled)), _logger(logger), _resolver(std::move(resolver)), _stored(std::move(stored)), _static(std::move(builtIn)), _loader({_stored, _static}), _source({_static, std::move(remote)}) {}
+DefaultGamedataManager::DefaultGamedataManager(Log logger, Shared<IGamedataResolver> resolver,
+                                               Shared<IGamedataReadWritePruner> stored,
+                                               Shared<IGamedataReaderStatic> builtIn, Shared<IGamedataReader> remote,
+                                               FilePulledCallback onFilePulled)
+    : OnFilePulled(std::move(onFilePulled)),
+      _logger(logger),
+      _resolver(std::move(resolver)),
+      _stored(std::move(stored)),
+      _static(std::move(builtIn)),
+      _loader({_stored, _static}),
+      _source({_static, std::move(remote)}) {}
 
-Task<std::pair<GamedataSet, GamedataObjects>> DefaultGamedataManager::Load(GamedataIdentifier identifier, ObjectNames names, CancellationToken token) {
+Task<std::pair<GamedataSet, GamedataObjects>> DefaultGamedataManager::Load(GamedataIdentifier identifier,
+                                                                           ObjectNames names, CancellationToken token) {
     GamedataSet set{.Identifier = co_await _resolver->Resolve(identifier, token)};
     set.Manifest = co_await LoadManifest(set.Identifier, token);
 
@@ -81,7 +91,8 @@ Task<GamedataManifest> DefaultGamedataManager::LoadManifest(GamedataIdentifier i
     try {
         co_return Validated::Deserialize<GamedataManifest>(co_await _loader.ReadManifest(identifier, token));
     } catch (const std::exception& error) {
-        LogFailure(error, fmt::format("Failing loading gamedata manifest: {}, error was: {}", identifier.ToString(), error.what()));
+        LogFailure(error, fmt::format("Failing loading gamedata manifest: {}, error was: {}", identifier.ToString(),
+                                      error.what()));
         throw;
     }
 }
@@ -90,7 +101,8 @@ Task<GamedataObject> DefaultGamedataManager::LoadObject(GamedataObjectIdentifier
     try {
         co_return {identifier, co_await _loader.ReadObject(identifier, token)};
     } catch (const std::exception& error) {
-        LogFailure(error, fmt::format("Failing loading gamedata object: {}, error was: {}", identifier.ToString(), error.what()));
+        LogFailure(error, fmt::format("Failing loading gamedata object: {}, error was: {}", identifier.ToString(),
+                                      error.what()));
         throw;
     }
 }
@@ -127,7 +139,8 @@ Task<> DefaultGamedataManager::PullObject(GamedataObjectIdentifier identifier, C
         co_await _stored->WriteObject(identifier, std::move(bytes), token);
         if (OnFilePulled) OnFilePulled(identifier.File, identifier.Hash);
     } catch (const std::exception& error) {
-        LogFailure(error, fmt::format("Failed reading source object: {}, error was: {}", identifier.ToString(), error.what()));
+        LogFailure(error,
+                   fmt::format("Failed reading source object: {}, error was: {}", identifier.ToString(), error.what()));
         throw;
     }
 }
@@ -136,7 +149,8 @@ void DefaultGamedataManager::LogFailure(const std::exception& error, const std::
     if (!Is<OperationCanceledException>(error)) _logger.Error(message);
 }
 
-void DefaultGamedataManager::WarnNotStored(const std::exception& error, std::string_view what, const std::string& identifier) const {
+void DefaultGamedataManager::WarnNotStored(const std::exception& error, std::string_view what,
+                                           const std::string& identifier) const {
     if (Is<NotfoundException>(error)) {
         _logger.WarningFormat("No stored gamedata {0} available: {1}", what, identifier);
     } else if (Is<ValidationException>(error)) {

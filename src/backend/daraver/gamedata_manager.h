@@ -16,7 +16,8 @@ using ObjectNames = std::optional<std::vector<std::string>>;
 class IGamedataManager : public Object {
 public:
     /// From the store, or else the package; never from the network.
-    virtual Task<std::pair<GamedataSet, GamedataObjects>> Load(GamedataIdentifier identifier, ObjectNames names, CancellationToken token) = 0;
+    virtual Task<std::pair<GamedataSet, GamedataObjects>> Load(GamedataIdentifier identifier, ObjectNames names,
+                                                               CancellationToken token) = 0;
     /// Makes the set complete in the store. What a failed pull has stored stays, so the next one resumes.
     virtual Task<GamedataSet> Pull(GamedataIdentifier identifier, CancellationToken token) = 0;
     /// Deletes all other sets from the store.
@@ -30,9 +31,12 @@ class DefaultGamedataManager final : public IGamedataManager {
 public:
     using FilePulledCallback = std::function<void(const std::string& file, const std::string& hash)>;
 
-    DefaultGamedataManager(Log logger, Shared<IGamedataResolver> resolver, Shared<IGamedataReadWritePruner> stored, Shared<IGamedataReaderStatic> builtIn, Shared<IGamedataReader> remote, FilePulledCallback onFilePulled);
+    DefaultGamedataManager(Log logger, Shared<IGamedataResolver> resolver, Shared<IGamedataReadWritePruner> stored,
+                           Shared<IGamedataReaderStatic> builtIn, Shared<IGamedataReader> remote,
+                           FilePulledCallback onFilePulled);
 
-    Task<std::pair<GamedataSet, GamedataObjects>> Load(GamedataIdentifier identifier, ObjectNames names, CancellationToken token) override;
+    Task<std::pair<GamedataSet, GamedataObjects>> Load(GamedataIdentifier identifier, ObjectNames names,
+                                                       CancellationToken token) override;
     Task<GamedataSet> Pull(GamedataIdentifier identifier, CancellationToken token) override;
     Task<> Prune(GamedataIdentifier identifier, CancellationToken token) override;
     Task<> Clear(CancellationToken token) override;

@@ -43,12 +43,16 @@ std::vector<std::string> KeysOf(const std::vector<Identifier>& identifiers, std:
 }  // namespace
 
 Task<std::string> PrioritizedGamedataReader::ReadManifest(GamedataIdentifier identifier, CancellationToken token) {
-    const auto read = [readers = _readers, identifier, token](size_t i) { return readers[i]->ReadManifest(identifier, token); };
+    const auto read = [readers = _readers, identifier, token](size_t i) {
+        return readers[i]->ReadManifest(identifier, token);
+    };
     return Tasks::FirstAvailable(_readers.size(), read, "gamedata manifest");
 }
 
 Task<std::string> PrioritizedGamedataReader::ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) {
-    const auto read = [readers = _readers, identifier, token](size_t i) { return readers[i]->ReadObject(identifier, token); };
+    const auto read = [readers = _readers, identifier, token](size_t i) {
+        return readers[i]->ReadObject(identifier, token);
+    };
     return Tasks::FirstAvailable(_readers.size(), read, "gamedata object");
 }
 
@@ -62,28 +66,34 @@ Task<std::string> RemoteGamedataReader::ReadObject(GamedataObjectIdentifier iden
     co_return co_await DownloadVerified(url, identifier.Hash, "object", token);
 }
 
-Task<std::string> RemoteGamedataReader::DownloadVerified(std::string url, std::string expectedHash, std::string what, CancellationToken token) {
+Task<std::string> RemoteGamedataReader::DownloadVerified(std::string url, std::string expectedHash, std::string what,
+                                                         CancellationToken token) {
     std::string bytes = co_await _downloader->Download(url, token);
     const std::string hash = co_await Workers::Run([bytes] { return Validated::CalculateSHA1(bytes); });
     if (hash != expectedHash) {
-        throw ValidationException(fmt::format("Downloaded gamedata {} had invalid hash, expected: {} got: {}", what, expectedHash, hash));
+        throw ValidationException(
+            fmt::format("Downloaded gamedata {} had invalid hash, expected: {} got: {}", what, expectedHash, hash));
     }
     co_return bytes;
 }
 
 Task<std::string> StoredGamedataReadWriter::ReadManifest(GamedataIdentifier identifier, CancellationToken token) {
-    return Tasks::OrNotFound(_manifestStorage->Read(ManifestKey(identifier), token), "Stored gamedata manifest not found: " + identifier.ToString());
+    return Tasks::OrNotFound(_manifestStorage->Read(ManifestKey(identifier), token),
+                             "Stored gamedata manifest not found: " + identifier.ToString());
 }
 
 Task<std::string> StoredGamedataReadWriter::ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) {
-    return Tasks::OrNotFound(_objectStorage->Read(ObjectKey(identifier), token), "Stored gamedata object not found: " + identifier.ToString());
+    return Tasks::OrNotFound(_objectStorage->Read(ObjectKey(identifier), token),
+                             "Stored gamedata object not found: " + identifier.ToString());
 }
 
-Task<> StoredGamedataReadWriter::WriteManifest(GamedataIdentifier identifier, std::string bytes, CancellationToken token) {
+Task<> StoredGamedataReadWriter::WriteManifest(GamedataIdentifier identifier, std::string bytes,
+                                               CancellationToken token) {
     return _manifestStorage->WriteTransactional(ManifestKey(identifier), std::move(bytes), token);
 }
 
-Task<> StoredGamedataReadWriter::WriteObject(GamedataObjectIdentifier identifier, std::string bytes, CancellationToken token) {
+Task<> StoredGamedataReadWriter::WriteObject(GamedataObjectIdentifier identifier, std::string bytes,
+                                             CancellationToken token) {
     return _objectStorage->WriteTransactional(ObjectKey(identifier), std::move(bytes), token);
 }
 
@@ -104,18 +114,21 @@ Task<std::string> StreamingAssetsGamedataReader::ReadManifestKey(CancellationTok
 Task<std::string> StreamingAssetsGamedataReader::ReadManifest(GamedataIdentifier identifier, CancellationToken token) {
     const HashedFile manifest = co_await WithCancellation(EnsureLoaded(), token);
     if (manifest.hash.empty() || manifest.hash != identifier.Key) {
-        throw NotfoundException("Built-in manifest hash mismatch, expected " + identifier.Key + ", got " + manifest.hash);
+        throw NotfoundException("Built-in manifest hash mismatch, expected " + identifier.Key + ", got " +
+                                manifest.hash);
     }
     co_return manifest.bytes;
 }
 
-Task<std::string> StreamingAssetsGamedataReader::ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) {
+Task<std::string> StreamingAssetsGamedataReader::ReadObject(GamedataObjectIdentifier identifier,
+                                                            CancellationToken token) {
     token.ThrowIfCancellationRequested();
     const std::string path = Strings::ToLower(SafeFilename(identifier.File));
     std::optional<HashedFile> file = co_await TryLoad(path);
     if (!file) throw NotfoundException("Built-in gamedata object not found at path: " + path);
     if (file->hash != identifier.Hash) {
-        throw NotfoundException(fmt::format("Built-in gamedata object hash mismatch at path: {}, expected {}, got {}", path, identifier.Hash, file->hash));
+        throw NotfoundException(fmt::format("Built-in gamedata object hash mismatch at path: {}, expected {}, got {}",
+                                            path, identifier.Hash, file->hash));
     }
     co_return std::move(file->bytes);
 }

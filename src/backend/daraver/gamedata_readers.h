@@ -55,7 +55,8 @@ public:
     Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) override;
 
 private:
-    Task<std::string> DownloadVerified(std::string url, std::string expectedHash, std::string what, CancellationToken token);
+    Task<std::string> DownloadVerified(std::string url, std::string expectedHash, std::string what,
+                                       CancellationToken token);
 
     Shared<IDownloader> _downloader;
     std::string _hostname;

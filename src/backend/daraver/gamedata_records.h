@@ -71,7 +71,9 @@ struct GamedataSet {
 
 /// A named pointer to a set.
 struct GamedataReference {
-    std::string ToString() const { return Reference + ' ' + Branch + '/' + Version + " (" + LastModified.ToString() + ')'; }
+    std::string ToString() const {
+        return Reference + ' ' + Branch + '/' + Version + " (" + LastModified.ToString() + ')';
+    }
     bool operator==(const GamedataReference&) const = default;
 
     std::string Reference;

@@ -11,7 +11,8 @@ Task<GamedataIdentifier> ReferenceGamedataResolver::Resolve(GamedataIdentifier i
     if (Validated::IsSHA1(key)) co_return {identifier.Game, key};
     if (_cache.contains(key)) co_return {identifier.Game, _cache.at(key)};
 
-    const std::string text = co_await _downloader->Download(URL::ForGamedataReference(_hostname, identifier.Game, key), token);
+    const std::string text =
+        co_await _downloader->Download(URL::ForGamedataReference(_hostname, identifier.Game, key), token);
     const std::string hash(Strings::Trim(Strings::WithoutByteOrderMark(text)));
     if (!Validated::IsSHA1(hash)) {
         const std::string message = "Failed resolving gamedata reference: " + key + ", invalid hash: " + text;

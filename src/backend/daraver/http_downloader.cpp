@@ -10,7 +10,8 @@ namespace {
     const std::string message = fmt::format("Failed downloading: {}, reason: {}", shownUrl, response.reasonPhrase);
     if (response.status == 403 || response.status == 404) throw NotfoundException(message);
     if (response.status == 502 || response.status == 503) throw OfflineException(message);
-    throw NetworkException(fmt::format("Failed downloading: {}, status: {} reason: {}", shownUrl, HttpStatusName(response.status), response.reasonPhrase));
+    throw NetworkException(fmt::format("Failed downloading: {}, status: {} reason: {}", shownUrl,
+                                       HttpStatusName(response.status), response.reasonPhrase));
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ Task<std::string> HttpDownloader::Download(std::string url, CancellationToken to
         co_return std::move(response.body);
     } catch (const NetworkException& error) {
         token.ThrowIfCancellationRequested();  // The requester reports a cancellation as a time-out.
-        _logger.ErrorFormat("Failed downloading: {0}, type: {1}, message: {2}", shownUrl, FullTypeName(typeid(error)), error.Message());
+        _logger.ErrorFormat("Failed downloading: {0}, type: {1}, message: {2}", shownUrl, FullTypeName(typeid(error)),
+                            error.Message());
         throw;
     }
 }

@@ -53,7 +53,8 @@ void DefaultStateManager::LogReadFailure(const std::string& key, const std::exce
         _logger.Warning("Configuration file is not valid json: " + key + ", returning fallback");
         return;
     }
-    _logger.Error("Error reading configuration: " + key + ", returning fallback with this error message: " + error.what());
+    _logger.Error("Error reading configuration: " + key +
+                  ", returning fallback with this error message: " + error.what());
     _logger.Exception(error);
 }
 

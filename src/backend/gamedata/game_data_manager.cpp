@@ -1,6 +1,13 @@
 #include "backend/gamedata/game_data_manager.h"
 
+#include "platform/scene/frame_loop.h"
+
 namespace Brantel::Vovezur {
+namespace {
+
+const ResetStep kDropGameData([] { GameDataManager::Instance().SetDataObject(nullptr, {}); });
+
+}  // namespace
 
 GameDataManager& GameDataManager::Instance() {
     static GameDataManager instance;

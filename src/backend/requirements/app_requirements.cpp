@@ -51,7 +51,8 @@ public:
 /// The player's answer to the tracking prompt.
 class RequirementATTPermission final : public RequirementWithOperatorIntInstance {
 public:
-    explicit RequirementATTPermission(const RequirementData& record) : RequirementWithOperatorIntInstance(StatusNamed(record.Value), record.Operation) {}
+    explicit RequirementATTPermission(const RequirementData& record)
+        : RequirementWithOperatorIntInstance(StatusNamed(record.Value), record.Operation) {}
     bool Validate() const override { return Compare(Preferences::GetInt("ATTShownPrompt")); }
 
 private:
@@ -70,7 +71,8 @@ private:
 /// Draws anew at every evaluation.
 class RequirementRandomChance final : public AbstractRequirementInstance {
 public:
-    explicit RequirementRandomChance(const RequirementData& record) : _value(static_cast<float>(std::clamp(RequirementsHelper::ParseDouble(record.Value), 0.0, 1.0))) {}
+    explicit RequirementRandomChance(const RequirementData& record)
+        : _value(static_cast<float>(std::clamp(RequirementsHelper::ParseDouble(record.Value), 0.0, 1.0))) {}
     /// A draw can be exactly 1, and a certainty must hold then too.
     bool Validate() const override { return RequirementsFactory::Random().Value() < _value || _value == 1; }
 

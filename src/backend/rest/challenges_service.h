@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "backend/rest/app_service_base.h"
-#include "METAPLAYER"
+#include "meta/progress/leaderboards/base_meta_player.h"
 
 namespace Brantel::Vovezur {
 

@@ -14,7 +14,8 @@ DESCRIBE(PromoCodeRedeemResponse) {
 }
 
 Task<PromoCodeRedeemResponse> PromoCodeService::RedeemPromoCode(std::string code) {
-    return CallAsync<PromoCodeRedeemResponse>("promocode/redeem", Post(PromoCodeRedeemRequest{.Code = std::move(code)}));
+    return CallAsync<PromoCodeRedeemResponse>("promocode/redeem",
+                                              Post(PromoCodeRedeemRequest{.Code = std::move(code)}));
 }
 
 }  // namespace Brantel::Vovezur
