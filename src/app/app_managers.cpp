@@ -3,9 +3,9 @@
 #include "app/app_core.h"
 #include "app/assets/asset_manager.h"
 #include "app/scenes/scene_manager.h"
-#include "meta/events/scheduler/scheduler_manager.h"
 #include "backend/content/daraver_data_manager.h"
 #include "backend/gamedata/features_toggle_manager.h"
+#include "meta/events/scheduler/scheduler_manager.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
 
