@@ -2,7 +2,11 @@
 
 #include "app/services/app_life_cycle.h"
 #include "app/services/app_memory.h"
+#include "app/services/app_native_dialog.h"
+#include "app/services/app_native_store_manager.h"
 #include "app/services/app_network.h"
+#include "app/services/app_permissions.h"
+#include "app/services/app_storage_space.h"
 #include "app/services/app_time.h"
 #include "app/services/crash_reporter.h"
 #include "libs/core/logging/app_legacy_loggers.h"
@@ -50,14 +54,15 @@ void AppCore::ApplyStoredScreenSettings() {
 }
 
 void AppCore::CreateServices() {
-    // TODO(AppStorageSpace): create it.
+    _storageSpace = MakeShared<AppStorageSpace>();
     _language = MakeShared<AppLanguage>();
 
-    // TODO(AppNativeDialog): create it.
-
+    _nativeDialog = MakeShared<AppNativeDialog>();
+    _nativeStoreManager = MakeShared<AppNativeStoreManager>();
+    _nativeSettingsMenu = MakeShared<AppNativeSettingsMenu>();
     // TODO(AppUserAttribution): create `_userAttribution`.
 
-    // TODO(AppPermissions): create it.
+    _permissions = MakeShared<AppPermissions>();
     _time = MakeShared<AppTime>();
     _network = MakeShared<AppNetwork>();
     _memory = MakeShared<AppMemory>();

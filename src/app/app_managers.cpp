@@ -3,6 +3,7 @@
 #include "app/app_core.h"
 #include "app/assets/asset_manager.h"
 #include "app/scenes/scene_manager.h"
+#include "app/services/session_manager.h"
 #include "backend/content/daraver_data_manager.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
@@ -77,7 +78,7 @@ void AppManagers::CreateManagers() {
     // TODO(TooltipManager): Create(_tooltips);
     // TODO(PopupManager): Create(_popups);
     // TODO(CalendarManager): Create(_calendars);
-    // TODO(SessionManager): Create(_session);
+    Create(_session);
     // TODO(CoreRunnerManager): Create(_coreRunner);
     // TODO(CrossPromotionManager): Create(_crossPromotion);
     // TODO(QuestManager): Create(_quests);
@@ -91,7 +92,7 @@ void AppManagers::CreateManagers() {
 }
 
 void AppManagers::Initialize() {
-    // TODO(SessionManager): _session->Initialize();
+    _session->Initialize();
     // TODO(CitiesManager): _cities->Initialize();
     // TODO(MissionsManager): _missions->Initialize();
     // TODO(MissionTargetHelper): Setup.
@@ -128,7 +129,7 @@ void AppManagers::Update() {
     _profiles->Update();
     _scheduler->Update();
     // TODO(DeviceNotificationsManager): _deviceNotifications->Update();
-    // TODO(SessionManager): _session->Update();
+    _session->Update();
     AssetManager::Instance().Update();
     // TODO(InGameNotificationsManager): _inGameNotifications->Update();
     // TODO(AuthManager): _auth->TryToRefreshTokenIfExpired();

@@ -1,20 +1,20 @@
 #include "app/start_game.h"
 
 #include "app/start_backend.h"
-#include "platform/assets/catalog.h"
-#include "platform/base/diagnostics.h"
 #include "platform/device/application.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/mobile_sdk_application.h"
 
 namespace Brantel::Vovezur {
 
 void StartGame(Application& application, std::string_view firstScene) {
     application.KeepUntilExit(StartBackend());
-    if (firstScene == kBootScene && !Catalog::Find(kBootScene)) {
-        Diagnostics::Warning("The content has no boot scene");
-        return;
-    }
+    LaunchScene(firstScene);
+}
+
+void LaunchScene(std::string_view firstScene) {
     World::LoadScene(firstScene);
+    MobileSdkApplication::Init();
 }
 
 }  // namespace Brantel::Vovezur

@@ -9,10 +9,12 @@ class Application;
 namespace Brantel::Vovezur {
 
 constexpr std::string_view kGameTitle = "Vovezur Skelvers";
-constexpr std::string_view kBootScene = "boot";
+constexpr std::string_view kBootScene = "bootstrap";
 
 /// Everything between a new application and the game's first frame. The game and the test driver both start here.
 /// Throws if the scene cannot be loaded.
 void StartGame(Application& application, std::string_view firstScene = kBootScene);
+/// The part of that which needs no application.
+void LaunchScene(std::string_view firstScene);
 
 }  // namespace Brantel::Vovezur

@@ -16,6 +16,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_template.h"
+#include "ui/navigation/view_config.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -81,9 +82,8 @@ void AssetManager::ClearCache() {
 }
 
 const AsyncSemaphore& AssetManager::GetSemaphore(AssetType type) const {
-    // TODO(ViewConfig): it counts as a picture too.
-    const std::array<std::type_index, 4> pictures{typeid(Texture), typeid(Sprite), typeid(SpriteAtlas),
-                                                  typeid(FontAssetConfiguration)};
+    const std::array<std::type_index, 5> pictures{typeid(Texture), typeid(Sprite), typeid(ViewConfig),
+                                                  typeid(SpriteAtlas), typeid(FontAssetConfiguration)};
     return std::ranges::find(pictures, type.Id) != pictures.end() ? _pictureSemaphore : _defaultSemaphore;
 }
 

@@ -15,6 +15,7 @@ std::vector<std::string> LoggedBootstrapExecuteable::RunningSteps() {
 
 Task<> LoggedBootstrapExecuteable::Execute(BootstrapContext context) {
     _context = std::move(context);
+    Token().ThrowIfCancellationRequested();
     const std::string name = Name();
     runningSteps.push_back(name);
     const ScopeExit end([&name] { runningSteps.erase(std::ranges::find(runningSteps, name)); });

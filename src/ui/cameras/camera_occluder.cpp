@@ -1,5 +1,6 @@
 #include "ui/cameras/camera_occluder.h"
 
+#include "app/scenes/scene_loading.h"
 #include "platform/base/describe.h"
 #include "platform/render/camera.h"
 #include "ui/navigation/navigation_manager.h"
@@ -12,16 +13,19 @@ DESCRIBE(CameraOccluder) {
 
 void CameraOccluder::OnEnabled() {
     NavigationManager::Instance().OnOcclusionUpdate.Add(this, &CameraOccluder::UpdateCamera);
-    // TODO(SceneLoading): also update when a scene change starts and finishes.
+    SceneLoading::Instance().OnLoadingStarted.Add(this, &CameraOccluder::UpdateCamera);
+    SceneLoading::Instance().OnLoadingFinished.Add(this, &CameraOccluder::UpdateCamera);
     UpdateCamera();
 }
 
 void CameraOccluder::OnDisabled() {
     if (const auto navigation = NavigationManager::TryGetInstance()) navigation->OnOcclusionUpdate.RemoveAll(this);
+    SceneLoading::Instance().OnLoadingStarted.RemoveAll(this);
+    SceneLoading::Instance().OnLoadingFinished.RemoveAll(this);
 }
 
 void CameraOccluder::UpdateCamera() {
-    _camera->SetEnabled(!NavigationManager::Instance().HasAnyFullScreenInView());
+    _camera->SetEnabled(!SceneLoading::Instance().Loading() && !NavigationManager::Instance().HasAnyFullScreenInView());
 }
 
 }  // namespace Brantel::Vovezur

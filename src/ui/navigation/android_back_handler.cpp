@@ -1,5 +1,7 @@
 #include "ui/navigation/android_back_handler.h"
 
+#include "app/screens/native_loading_screen.h"
+#include "app/screens/native_splash_screen.h"
 #include "core/events/event_provider.h"
 #include "platform/base/diagnostics.h"
 #include "platform/device/app_status.h"
@@ -48,7 +50,8 @@ void AndroidBackHandler::PrepareandShowQuitView() {
 
 bool AndroidBackHandler::IsKeyIgnored() const {
     // TODO(AdsManager): also while an ad is playing.
-    // TODO(NativeSplashScreen): also while the splash screen or the loading screen is showing.
+    if (const auto splash = NativeSplashScreen::Instance(); splash && splash->IsShowing()) return true;
+    if (const auto cover = NativeLoadingScreen::Instance(); cover && cover->IsShowing()) return true;
     return !_navigationManager->IsReadyForNavigation() || ThinkingOverlay::IsShowing() ||
            _interactionBlocker->ActiveState();
 }

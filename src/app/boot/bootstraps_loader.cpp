@@ -1,0 +1,105 @@
+#include "app/boot/bootstraps_loader.h"
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/assets/asset_manager.h"
+#include "app/boot/main_sequence.h"
+#include "app/scenes/scene_manager.h"
+#include "app/screens/native_splash_screen.h"
+#include "app/services/app_life_cycle.h"
+#include "app/services/app_network.h"
+#include "app/services/app_time.h"
+#include "app/services/crash_reporter.h"
+#include "app/services/mobile_sdk_init_helper.h"
+#include "app/services/session_manager.h"
+#include "backend/content/daraver_data_manager.h"
+#include "backend/rest/app_services.h"
+#include "core/pooling/pool_manager.h"
+#include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "platform/scene/frame_loop.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "profile/stats/user_stats_model.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+/// The splash screen is on the display before any heavy work starts.
+constexpr int kFramesBeforeBoot = 3;
+
+bool isDone = false;
+bool hasFailed = false;
+
+const ResetStep kReset([] { isDone = hasFailed = false; });
+
+}  // namespace
+
+DESCRIBE(BootstrapsLoader) {
+    FIELD(InitialScene);
+    FIELD(_loadingScreen);
+}
+
+bool BootstrapsLoader::BootstrapDone() {
+    return isDone;
+}
+
+bool BootstrapsLoader::BootstrapFailed() {
+    return hasFailed;
+}
+
+Task<> BootstrapsLoader::BeginBootstrap() {
+    for (int frame = 0; frame < kFramesBeforeBoot; ++frame) {
+        co_await EndOfFrame();
+    }
+    const Bootstrapper bootstrapper(Log::Null(), this, nullptr, /*analyticsLogEnabled=*/true);
+    try {
+        PrepareServices();
+        co_await bootstrapper.Execute(BuildMainSequence(InitialScene), _cancellation.Token());
+        OnFirstBootStrapComplete();
+    } catch (const std::exception&) {
+        // A step may be cancelled, or time out, for reasons of its own; only a quit makes that no failure.
+        if (_cancellation.IsCancellationRequested()) {
+            Diagnostics::Warning("Bootstrap Cancelled since app got closed");
+            co_return;
+        }
+        hasFailed = true;
+        const std::string where = _failedStep.empty() ? "" : " at " + _failedStep;
+        CrashReporter::LogVovezurException("Bootstrap Failed" + where, std::current_exception());
+    }
+}
+
+void BootstrapsLoader::PrepareServices() {
+    AppCore::Instance().LifeCycle()->OnApplicationQuitEvent.Add(this, &BootstrapsLoader::OnAppQuit);
+    MobileSdkInitHelper::Initialize();
+    AppCore::Network().SetupForBootstrap();
+    AppServices::Instance().Initialize(AppCore::Network().HttpRequester());
+    // TODO(AnalyticsManager): Initialize; then AnalyticsPostEventHelper::SetEventsCommonParams with a
+    // ProjectCommonGroupParameters whose game-data version is AppCore::Version().
+    PoolManager::SetBalancingEnabled(false);
+}
+
+void BootstrapsLoader::OnFirstBootStrapComplete() {
+    AppCore::Network().SetupForSession();
+    AppManagers::Session().StartSession();
+    AppManagers::Profiles().Current()->Stats->RegisterBootstrapTime(AppCore::Time().UTCTime());
+    AppManagers::Daraver().StartRecoveryListener();
+    AssetManager::Instance().ClearCache();
+    _loadingScreen->Hide({this, &BootstrapsLoader::OnLoadingScreenHidden});
+    isDone = true;
+}
+
+void BootstrapsLoader::OnLoadingScreenHidden() {
+    AppManagers::Scenes().UnloadScene(Scene::Bootstrap);
+}
+
+void BootstrapsLoader::OnBootstrapProgress(const BootstrapProgress& progress) {
+    _loadingScreen->OnBootstrapProgress(progress);
+}
+
+void BootstrapsLoader::OnBootstrapFailure(const BootstrapFailure& failure) {
+    if (_failedStep.empty()) _failedStep = failure.ItemID;
+    _loadingScreen->OnBootstrapFailure(failure);
+}
+
+}  // namespace Brantel::Vovezur

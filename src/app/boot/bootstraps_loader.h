@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/scenes/scene.h"
+#include "libs/boot/bootstrapper.h"
+#include "platform/scene/component.h"
+
+namespace Brantel::Vovezur {
+
+class NativeSplashScreen;
+
+/// Runs the boot, once, behind the splash screen, and then unloads its own scene. A boot that fails is reported and
+/// leaves the splash screen up.
+class BootstrapsLoader : public Component, public IBootstrapWatcher {
+public:
+    static bool BootstrapDone();
+    static bool BootstrapFailed();
+
+    void OnBootstrapProgress(const BootstrapProgress& progress) override;
+    void OnBootstrapFailure(const BootstrapFailure& failure) override;
+
+    Scene InitialScene = Scene::MainRunner;
+
+private:
+    DESCRIBED(BootstrapsLoader);
+
+    void OnStart() override { BeginBootstrap(); }
+    Task<> BeginBootstrap();
+    void PrepareServices();
+    void OnFirstBootStrapComplete();
+    void OnLoadingScreenHidden();
+    void OnAppQuit() { _cancellation.Cancel(); }
+
+    Ref<NativeSplashScreen> _loadingScreen;
+    CancellationTokenSource _cancellation;
+    std::string _failedStep;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,87 @@
+#include "app/boot/content_steps.h"
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/assets/asset_manager.h"
+#include "app/assets/font_asset_configuration.h"
+#include "app/assets/shader_variant_collection.h"
+#include "app/services/app_native_dialog.h"
+#include "app/services/app_network.h"
+#include "app/services/app_storage_space.h"
+#include "platform/base/diagnostics.h"
+#include "privacy/localization/app_language.h"
+#include "privacy/localization/localization_manager.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr std::string_view kDefaultSpriteAtlas = "ui_spriteatlas_default";
+constexpr std::string_view kShaderVariants = "common_shader_variants";
+constexpr std::string_view kFontConfiguration = "tmp_font_configuration";
+
+}  // namespace
+
+Task<> BootstrapStorageWarningCheck::DoExecute() {
+    co_await Yield();
+    const AppCore& core = AppCore::Instance();
+    const AppStorageSpace& space = core.StorageSpace();
+    if (space.HasMinimumSpace()) co_return;
+    Diagnostics::Warning(Name() + " - Shown to the user - Space reported " + space.GetFormattedAvailableSpace());
+    const Culture culture = core.Language().DeviceCultureInfo;
+    co_await core.NativeDialog().ShowAlert(space.GetWarningHeader(culture), space.GetWarningBody(culture),
+                                           space.GetConfirmLabel(culture));
+}
+
+Task<> BootstrapAssetManagerInitialize::DoWork() {
+    return AssetManager::Instance().Initialize(AppCore::Network().HttpRequester());
+}
+
+Task<> BootstrapContentCatalogInitialize::DoWork() {
+    co_await Yield();
+    co_await WaitForAssetManager();
+    co_await UpdateCatalogs();
+    AssetManager::Instance().CatalogsInitialized = true;
+    AssetManager::Instance().LoadSpriteAtlas(kDefaultSpriteAtlas);
+    StartPreloads();
+    co_await AppManagers::Localization().LoadDefault();
+    co_await _fontsLoaded.GetTask();
+}
+
+Task<> BootstrapContentCatalogInitialize::UpdateCatalogs() {
+    // TODO(Catalogs): update the catalogs for the manifest's content tag.
+    co_return;
+}
+
+void BootstrapContentCatalogInitialize::StartPreloads() {
+    _preloads.OnRequestSingleSuccess.Add(this, &BootstrapContentCatalogInitialize::OnPreloaded);
+    _preloads.OnRequestSingleError.Add(this, &BootstrapContentCatalogInitialize::OnPreloadFailed);
+    _preloads.Register<ShaderVariantCollection>(kShaderVariants);
+    _preloads.Register<FontAssetConfiguration>(kFontConfiguration);
+    _preloads.Load();
+}
+
+void BootstrapContentCatalogInitialize::OnPreloaded(Ref<AssetRequest> request) {
+    if (request->AssetId() == kShaderVariants) {
+        Logger().Info("Shader variants loaded");
+        _preloads.Release<ShaderVariantCollection>(kShaderVariants);
+    } else {
+        AppManagers::Localization().SetDefaultFonts(request->GetAsset<FontAssetConfiguration>());
+        _fontsLoaded.TrySetResult();
+    }
+}
+
+void BootstrapContentCatalogInitialize::OnPreloadFailed(Ref<AssetRequest> request) {
+    if (request->AssetId() == kShaderVariants) {
+        Logger().Error("Failure to load shader variants. Skipping.");
+        _preloads.Release<ShaderVariantCollection>(kShaderVariants);
+    } else {
+        _fontsLoaded.TrySetException(Exception(fmt::format("Could not load the fonts of '{}'", kFontConfiguration)));
+    }
+}
+
+Task<> BootstrapAssetsSyncPoint::DoExecute() {
+    co_await Yield();
+    co_await WaitForLocalizationAndAssets();
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,79 @@
+#include "app/boot/main_sequence.h"
+
+#include "app/boot/backend_steps.h"
+#include "app/boot/content_steps.h"
+#include "app/boot/profile_steps.h"
+#include "app/boot/scene_steps.h"
+#include "app/scenes/scene_loading.h"
+#include "core/events/event_id.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+void AddConsentFlow([[maybe_unused]] BootstrapListBuilder& list,
+                    [[maybe_unused]] const Shared<BootstrapBackgroundStep>& contentLoad) {
+    // TODO(DataProtectionManager): BootstrapConsentDataInitialization, BootstrapConsentFlowAssetsWait (a
+    // BootstrapAssetsWaitStep), BootstrapConsentFlowLoading, then as user-input items BootstrapConsentFlowAgeGate,
+    // ...DataHandling and ...DataConsent, then BootstrapConsentFlowUnload and BootstrapSetAudienceInformation.
+}
+
+void AddProfileFinishing(BootstrapListBuilder& list) {
+    AddItem<BootstrapFinishProfile>(list);
+    AddItem<BootstrapSanitizeProfile>(list);
+    // TODO(AnalyticsManager): BootstrapTryLogCollectiblesInfo.
+
+    // TODO(AudienceManager): BootstrapSetAudiencePaymentInformation.
+
+    // TODO(DataProtectionManager): BootstrapSetSessionDataInformation.
+}
+
+void AddServerData([[maybe_unused]] BootstrapListBuilder& sequence) {
+    // TODO(AuthManager): BootstrapInitializeSocialProviders, BootstrapTryRefreshAuthToken, BootstrapFetchServerData.
+
+    // TODO(ProgressTracker): BootstrapSubmitPendingScores.
+}
+
+void AddAfterProfile(BootstrapListBuilder& stage) {
+    // TODO(AppUserAttribution): BootstrapUserAttribution.
+
+    // TODO(AdManager): BootstrapAdManager. A "force_coppa_only" that is no boolean is logged and counts as true.
+
+    // TODO(AnalyticsManager): BootstrapRequestIDFA.
+
+    // TODO(DeviceNotificationsManager): BootstrapInitializeNotifications, as a user-input item.
+    AddServerData(stage.AddSequence("sequence_server_data"));
+}
+
+}  // namespace
+
+Shared<const IBootstrapStage> BuildMainSequence(Scene initialScene) {
+    const auto profileLoad = MakeShared<BootstrapFirePlayerProfileLoad>();
+    const auto contentLoad = MakeShared<BootstrapContentCatalogInitialize>();
+
+    BootstrapSequenceBuilder list("sequence_main");
+    AddUserInputDependentItem(list, MakeShared<BootstrapStorageWarningCheck>());
+    AddItem<BootstrapAssetManagerInitialize>(list);
+    AddItem<BootstrapDaraverDefaultManifest>(list);
+    // TODO(AuthManager): BootstrapAuthInitialization.
+    AddItem(list, profileLoad);
+    AddItem(list, contentLoad);
+    AddItem<BootstrapCheckAppUpdate>(list, contentLoad);
+    AddItem<BootstrapFireLoadSceneAsync>(list, Scene::SharedScene);
+    AddItem<BootstrapFireLoadSceneAsync>(list, initialScene);
+    AddConsentFlow(list, contentLoad);
+    AddItem<BootstrapAbTestingSetup>(list);
+    AddItem<BootstrapDaraverExperiment>(list);
+    AddItem<BootstrapFireGameDataLoading>(list);
+    AddItem<BootstrapSynchronization>(list, profileLoad);
+    AddProfileFinishing(list);
+    AddAfterProfile(list.AddStage("stage_after_profile"));
+    AddItem<BootstrapNotifyProfileLoaded>(list);
+    // TODO(CharactersManager): BootstrapBuildManagerData, which builds the available characters and then the boards.
+    AddItem<BootstrapAssetsSyncPoint>(list, contentLoad);
+    AddItem<BootstrapSceneActivation>(list, Scene::SharedScene, /*makeCurrent=*/false);
+    AddItem<BootstrapSceneActivation>(list, initialScene, /*makeCurrent=*/true, &MakeDefaultSceneData);
+    AddItem<BootstrapEventDispatch>(list, EventId::BootstrapCompleted);
+    return list.Build();
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/boot/background_step.h"
+#include "app/scenes/scene.h"
+
+namespace Brantel {
+enum class EventId;
+}
+
+namespace Brantel::Vovezur {
+
+class SceneData;
+
+/// Holds the boot of a withdrawn version for good, behind the app-update scene.
+class BootstrapCheckAppUpdate final : public BootstrapAssetsWaitStep {
+public:
+    using BootstrapAssetsWaitStep::BootstrapAssetsWaitStep;
+    std::string Name() const override { return "CheckAppUpdate"; }
+
+private:
+    Task<> DoExecute() override;
+};
+
+/// Starts a scene's load early. A failure shows when the scene is activated.
+class BootstrapFireLoadSceneAsync final : public BootstrapBackgroundStep {
+public:
+    explicit BootstrapFireLoadSceneAsync(Scene scene) : _scene(scene) {}
+    std::string Name() const override { return fmt::format("FireLoadSceneAsync ({0})", SceneName(_scene)); }
+
+private:
+    Task<> DoWork() override;
+
+    Scene _scene;
+};
+
+/// Waits for a scene's load and runs its boot.
+class BootstrapSceneActivation final : public LoggedBootstrapExecuteable {
+public:
+    /// Asked only when the step runs.
+    using DataSource = std::function<Shared<SceneData>()>;
+
+    BootstrapSceneActivation(Scene scene, bool makeCurrent, DataSource dataSource = nullptr)
+        : _scene(scene), _makeCurrent(makeCurrent), _dataSource(std::move(dataSource)) {}
+
+    std::string Name() const override { return fmt::format("SceneActivation ({0})", SceneName(_scene)); }
+
+private:
+    Task<> DoExecute() override;
+
+    Scene _scene;
+    bool _makeCurrent;
+    DataSource _dataSource;
+};
+
+class BootstrapEventDispatch final : public LoggedBootstrapExecuteable {
+public:
+    explicit BootstrapEventDispatch(EventId id) : _id(id) {}
+    std::string Name() const override { return "EventDispatch"; }
+
+private:
+    Task<> DoExecute() override;
+
+    EventId _id;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,32 @@
+#include "app/scenes/scene_change_steps.h"
+
+#include "app/app_managers.h"
+#include "app/scenes/scene_manager.h"
+#include "app/screens/native_loading_screen.h"
+
+namespace Brantel::Vovezur {
+
+Task<> BootstrapWaitForNativeLoadingTransition::DoExecute() {
+    co_await Yield();
+    co_await PollUntil([] { return NativeLoadingScreen::Instance()->IsReady(); });
+}
+
+Task<> BootstrapWaitForWorkerQueue::DoExecute() {
+    co_await Yield();
+    // TODO(RouteGenerationSystem): poll while the system exists and its worker queue has work.
+}
+
+Task<> BootstrapUnloadGameplayScenes::DoExecute() {
+    return AppManagers::Scenes().UnloadGameplayScenes();
+}
+
+Task<> BootstrapSceneLoading::DoExecute() {
+    return AppManagers::Scenes().Load(_scene);
+}
+
+Task<> BootstrapUnloadPendingAssets::DoExecute() {
+    AppManagers::Scenes().UnloadPendingAssets();
+    co_return;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include "app/scenes/scene.h"
+#include "libs/core/singletons/singleton.h"
+#include "platform/base/event.h"
+#include "platform/base/shared.h"
+#include "platform/base/task.h"
+
+namespace Brantel {
+class IBootstrapStage;
+}
+
+namespace Brantel::Vovezur {
+
+class LoadingScreenData;
+class SceneData;
+
+/// Takes the player from one gameplay scene to another, behind the loading screen.
+class SceneLoading final : public Singleton<SceneLoading> {
+public:
+    /// Starts a change; the arguments after the first may be null. One that is under way gives way, and its
+    /// `onFailure` runs. A change with data that fails falls back to the main menu: its `onFailure` runs at the
+    /// failure, and again once the menu is there.
+    void LoadScene(Scene scene, Shared<LoadingScreenData> screenData, Shared<SceneData> sceneData,
+                   Listener<> onSuccess = nullptr, Listener<> onFailure = nullptr);
+
+    /// From the start of a change until one has succeeded.
+    bool Loading() const { return _loading; }
+
+    /// Once the loading screen covers everything.
+    Event<> OnLoadingStarted;
+    Event<> OnLoadingFinished;
+
+private:
+    Shared<const IBootstrapStage> BuildSequence(Scene scene, Shared<SceneData> sceneData);
+    Task<> RunChange(Shared<const IBootstrapStage> sequence, Shared<SceneData> sceneData, Listener<> onSuccess,
+                     Listener<> onFailure);
+    Task<> FallBack(Shared<SceneData> failedData, Listener<> onFailure, CancellationToken token);
+    void OnBootstrapStarted() { OnLoadingStarted(); }
+    void UnloadUi();
+
+    /// That of the latest change.
+    CancellationTokenSource _cancellationTokenSource;
+    bool _loading = false;
+};
+
+namespace SceneLoadingDefault {
+
+/// Goes to the main menu of the featured city, and opens `defaultView` over it unless that is empty.
+void Load(Listener<> onSuccess = nullptr, Listener<> onFailure = nullptr, std::string_view defaultView = {});
+
+}  // namespace SceneLoadingDefault
+
+// TODO(ChallengeManager): SceneLoadingChallenge::LoadChallenge with its SceneLoadingChallengeProxyCallback. An unknown
+// game mode must take the failure path, so that a paid entry is refunded.
+// TODO(PhotoModeSceneInfo): SceneLoadingPhotoMode::LoadWithInfo.
+
+/// What the runner scene starts with, and falls back to.
+Shared<SceneData> MakeDefaultSceneData();
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,67 @@
+#include "app/scenes/shared_scene_context.h"
+
+#include "app/app_managers.h"
+#include "app/assets/asset_manager.h"
+#include "app/boot/generic_steps.h"
+#include "app/scenes/scene_manager.h"
+#include "platform/base/describe.h"
+#include "platform/scene/scene_template.h"
+#include "ui/navigation/view_config.h"
+#include "ui/navigation/view_config_ids.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr std::string_view kLoadingScreen = "native_loading_screen";
+
+}  // namespace
+
+DESCRIBE(SharedSceneContext) {
+    // TODO(CameraController): FIELD(_cameraController); FIELD(_cameraRigController);
+
+    // TODO(GameAudio): FIELD(_gameAudio);
+}
+
+Ref<SharedSceneContext> SharedSceneContext::Current() {
+    return AppManagers::Scenes().GetScene<SharedSceneContext>();
+}
+
+void SharedSceneContext::RegisterSystems() {
+    // TODO(SharedUIItemVisualsSystem): register it.
+
+    // TODO(SharedAchievementSystem): register it.
+
+    // TODO(SharedRewardViewSystem): register it.
+
+    // TODO(SharedNotEnoughCurrencySystem): register it.
+
+    // TODO(SharedViewConfigSystem): register it.
+
+    // TODO(SharedPickupsSystem): register it.
+}
+
+void SharedSceneContext::AddPreloadedAssets() {
+    AddPreloadedAsset<SceneTemplate>(kLoadingScreen, /*required=*/true);
+    for (const std::string_view view :
+         {ViewConfigIds::UiDialogWindowPopupView, ViewConfigIds::UiEmptySliceView, ViewConfigIds::UiEmptyView,
+          ViewConfigIds::UiNotEnoughOtherCurrencyView, ViewConfigIds::UiNotEnoughCoinsOrKeysView}) {
+        AddPreloadedAsset<ViewConfig>(view, /*required=*/false);
+    }
+}
+
+Shared<const IBootstrapStage> SharedSceneContext::CreateBootstrapSequence() {
+    BootstrapSequenceBuilder sequence(SceneId());
+    BootstrapStageBuilder& stage = sequence.AddStage("shared_staged_a");
+    AddSceneActivation(stage);
+    AddAssetStepTo(stage, /*required=*/true);
+    AddAssetStepTo(stage, /*required=*/false);
+    AddItem<BootstrapCallback>(sequence, "OnCreateLoadingScreen", this, &SharedSceneContext::OnCreateLoadingScreen);
+    return sequence.Build();
+}
+
+void SharedSceneContext::OnCreateLoadingScreen() {
+    AssetManager::Instance().TryToInstantiate(kLoadingScreen, this);
+    // TODO(BrantelInput): give it the main camera, for its tests of touches over the interface.
+}
+
+}  // namespace Brantel::Vovezur

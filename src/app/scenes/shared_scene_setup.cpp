@@ -1,0 +1,26 @@
+#include "app/scenes/shared_scene_setup.h"
+
+#include "platform/base/describe.h"
+#include "ui/notices/dropdown.h"
+#include "ui/notices/dropdown_panel.h"
+#include "ui/ui_manager.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(SharedSceneSetup) {
+    FIELD(_dropdownsWidgets);
+}
+
+void SharedSceneSetup::OnStart() {
+    const Ref<UIManager> ui = UIManager::Instance();
+    ui->GetDropdownPanel().InitializeWidgets(_dropdownsWidgets);
+    // TODO(FlyingSpriteController): Initialize it with _flyingSpritesSetups and _counterHolder.
+
+    // TODO(UIColorSchemaProvider): give it _uiSchemas.
+
+    // TODO(TopMenuBar): AssignTopBarTemplate on the slice manager.
+
+    // TODO(TooltipManager): SetMapping(_tooltipMapping).
+}
+
+}  // namespace Brantel::Vovezur

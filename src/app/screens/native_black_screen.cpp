@@ -1,0 +1,50 @@
+#include "app/screens/native_black_screen.h"
+
+#include "app/screens/cover_shader.h"
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/render/material.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(NativeBlackScreen) {
+    FIELD(_transitionMaterial, RequiredInContent());
+    FIELD(_fader);
+    FIELD(_cutOff);
+}
+
+void NativeBlackScreen::OnCreated() {
+    _instance = this;
+    GetObject().SetActive(false);
+}
+
+void NativeBlackScreen::Show(float sprayTime, float alphaTime, Listener<> callback) {
+    _alphaTime = alphaTime;
+    _cutOff->GetObject().SetActive(true);
+    _fader->GetObject().SetActive(false);
+    GetObject().SetActive(true);
+    _tween.Kill();
+    OnTransitionProgress(MaxProgress);
+    _tween = Tweens::Value(this, MaxProgress, 0.0f, sprayTime, [this](float value) { OnTransitionProgress(value); })
+                 .SetUnscaled()
+                 .OnComplete(callback);
+}
+
+void NativeBlackScreen::Hide(Listener<> callback) {
+    _tween.Kill();
+    _cutOff->GetObject().SetActive(false);
+    _fader->GetObject().SetActive(true);
+    _fader->SetColor(Color::Black());
+    _tween = Tweens::Fade(_fader, 0, _alphaTime).SetUnscaled().OnComplete([this, callback] {
+        GetObject().SetActive(false);
+        callback();
+    });
+}
+
+void NativeBlackScreen::OnTransitionProgress(float value) {
+    SetMaskProgress(*_transitionMaterial, value);
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,91 @@
+#include "app/screens/native_loading_screen.h"
+
+#include "app/assets/image_loaders.h"
+#include "app/screens/cover_shader.h"
+#include "app/screens/loading_screen_data.h"
+#include "core/time/vovezur_time.h"
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/render/material.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr float kTransitionSeconds = 1;
+constexpr float kSecondsPerCharacter = 0.05f;
+
+}  // namespace
+
+DESCRIBE(NativeLoadingScreen) {
+    FIELD(_loadingLabel);
+    FIELD(_mainImage);
+    FIELD(_mainImageLoader);
+    FIELD(_transitionMaterial, RequiredInContent());
+}
+
+void NativeLoadingScreen::OnCreated() {
+    _instance = this;
+    OnTransitionProgress(0);
+    GetObject().SetActive(false);
+}
+
+void NativeLoadingScreen::ShowWith(Shared<LoadingScreenData> data) {
+    if (!data) data = MakeShared<EmptyLoadingScreenData>();
+    _reveal.Stop();
+    _loadingLabel->SetText(data->GetLoadingBarText());
+    _loadingLabel->GetObject().SetActive(false);
+    _loadingTextShownDelay = LoadingTextDelay;
+    ShowImage(data->GetImageAssetId());
+    // TODO(ModularBackgroundColorReceiver): apply data->BackgroundColorSchema() through _colorReceiver.
+    GetObject().SetActive(true);
+    StartTransition(true);
+}
+
+void NativeLoadingScreen::Hide() {
+    StartTransition(false).OnComplete([this] { GetObject().SetActive(false); });
+}
+
+void NativeLoadingScreen::ShowImage(const std::string& id) {
+    if (id.empty()) {
+        _mainImageLoader->Clear();
+    } else {
+        _mainImageLoader->Request(id);
+    }
+    _mainImage->SetActive(!id.empty());
+}
+
+Tween NativeLoadingScreen::StartTransition(bool show) {
+    Diagnostics::Info(fmt::format("[AppLifeCycle] - NativeLoadingScreen ({})", show));
+    _isShowing = show;
+    _tween.Kill();
+    const auto write = [this](float value) { OnTransitionProgress(value); };
+    _tween = Tweens::Value(this, _progress, show ? MaxProgress : 0.0f, kTransitionSeconds, write).SetUnscaled();
+    return _tween;
+}
+
+void NativeLoadingScreen::OnTransitionProgress(float value) {
+    _progress = value;
+    SetMaskProgress(*_transitionMaterial, value);
+    // A text cannot be wiped.
+    _loadingLabel->SetAlpha(value);
+}
+
+void NativeLoadingScreen::OnUpdate() {
+    if (_loadingTextShownDelay <= 0) return;
+    _loadingTextShownDelay -= VovezurTime::unscaledDeltaTime;
+    if (_loadingTextShownDelay > 0) return;
+    _loadingLabel->GetObject().SetActive(true);
+    _reveal = StartRoutine(RevealText());
+}
+
+Routine NativeLoadingScreen::RevealText() {
+    for (int shown = 1; shown <= _loadingLabel->CharacterCount(); ++shown) {
+        _loadingLabel->SetVisibleCharacters(shown);
+        co_await Wait::Seconds(kSecondsPerCharacter);
+    }
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,81 @@
+#include "app/screens/native_splash_screen.h"
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "libs/core/build_info/details.h"
+#include "platform/animation/tweens.h"
+#include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "platform/base/random.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/text/text_label.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
+#include "ui/widgets/buttons/simple_button.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr float kTipFadeSeconds = 0.25f;
+constexpr int kFullPercent = 100;
+
+}  // namespace
+
+DESCRIBE(NativeSplashScreen) {
+    FIELD(_gameVersionLabel);
+    FIELD(_progressLabel);
+    FIELD(_loadingTipsLabel);
+    FIELD(_gameVersionButton);
+    FIELD(_loadingTipsAlphaGroup);
+}
+
+void NativeSplashScreen::OnCreated() {
+    _instance = this;
+    _isShowing = true;
+    _gameVersionLabel->SetText(fmt::format("{0}-{1}", AppCore::Version(), Build::Details::Instance()->BuildNumber()));
+    _loadingTipsLabel->SetText("");
+    OnBootstrapProgress({});
+    AppManagers::Localization().OnLocalizationLoaded.Add(this, &NativeSplashScreen::OnTryToShowTips);
+    AppManagers::Localization().OnFontsLoaded.Add(this, &NativeSplashScreen::OnTryToShowTips);
+    _gameVersionButton->OnClick.Add(this, &NativeSplashScreen::OnDebugGameVersionButton);
+}
+
+void NativeSplashScreen::OnDisabled() {
+    Diagnostics::Info("[AppLifeCycle] - NativeSplashScreen (false)");
+    AppManagers::Localization().OnLocalizationLoaded.RemoveAll(this);
+    AppManagers::Localization().OnFontsLoaded.RemoveAll(this);
+}
+
+void NativeSplashScreen::OnBootstrapProgress(const BootstrapProgress& progress) {
+    // TODO(SimpleProgressBar): _progressBar->SetValue(progress.TotalProgress);
+    const int percent = SaturatingCast<int>(std::ceil(progress.TotalProgress * kFullPercent));
+    _progressLabel->SetText(fmt::format("{}%", std::min(percent, kFullPercent)));
+}
+
+void NativeSplashScreen::Hide(const Listener<>& callback) {
+    _isShowing = false;
+    callback();
+    GetObject().SetActive(false);
+}
+
+void NativeSplashScreen::OnTryToShowTips() {
+    const LocalizationManager& localization = AppManagers::Localization();
+    if (!localization.IsFullyLoaded()) return;
+    const std::vector<std::string> tips = LocalizationHelper::GetLoadingTipsEntries();
+    if (tips.empty()) return;
+
+    const Shared<Font> font = localization.GetDefaultFont();
+    _loadingTipsLabel->SetFont(font);
+    _loadingTipsLabel->SetStyle(localization.GetDefaultMaterial(font));
+    const int pick = GlobalRandom().Range(0, static_cast<int>(tips.size()));
+    _loadingTipsLabel->SetText(LocalizationHelper::GetComposedLoadingTip(tips[pick]));
+    _loadingTipsAlphaGroup->SetAlpha(0);
+    Tweens::Fade(_loadingTipsAlphaGroup, 1, kTipFadeSeconds);
+}
+
+Task<> NativeSplashScreen::OnDebugGameVersionButton() {
+    // TODO(CustomerSupportUserInfo): Clipboard::Write what BuildMinimalDebug gives.
+    co_return;
+}
+
+}  // namespace Brantel::Vovezur

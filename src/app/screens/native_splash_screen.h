@@ -1,0 +1,49 @@
+#pragma once
+
+#include "libs/boot/bootstrapper.h"
+#include "platform/base/listener.h"
+#include "platform/scene/component.h"
+
+namespace Brantel {
+class CanvasGroup;
+class TextLabel;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+class SimpleButton;
+class SimpleProgressBar;
+
+/// What the player sees during the boot: its progress, the game's version and, once there are texts, a tip.
+class NativeSplashScreen : public Component, public IBootstrapWatcher {
+public:
+    /// Null once the boot scene is gone.
+    static Ref<NativeSplashScreen> Instance() { return _instance; }
+
+    bool IsShowing() const { return _isShowing; }
+    /// At once; the callback runs inside the call.
+    void Hide(const Listener<>& callback);
+
+    void OnBootstrapProgress(const BootstrapProgress& progress) override;
+    void OnBootstrapFailure(const BootstrapFailure& /*failure*/) override {}
+
+private:
+    DESCRIBED(NativeSplashScreen);
+
+    void OnCreated() override;
+    void OnDisabled() override;
+    void OnTryToShowTips();
+    Task<> OnDebugGameVersionButton();
+
+    static inline Ref<NativeSplashScreen> _instance;
+
+    Ref<SimpleProgressBar> _progressBar;
+    Ref<TextLabel> _gameVersionLabel;
+    Ref<TextLabel> _progressLabel;
+    Ref<TextLabel> _loadingTipsLabel;
+    Ref<SimpleButton> _gameVersionButton;
+    Ref<CanvasGroup> _loadingTipsAlphaGroup;
+    bool _isShowing = false;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,66 @@
+#include "app/services/permission_implementations.h"
+
+#include "libs/core/settings/settings.h"
+#include "platform/base/describe.h"
+#include "platform/device/system_permissions.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(AppPermissionStatus, NotDetermined, Granted, Rejected);
+DESCRIBE_ENUM(AppPermissionIds, Camera, Notifications, WriteStorage, ReadStorage);
+
+DESCRIBE(DebugDevicePermissionsSettings) {
+    ATTRIBUTE(SettingsAttribute());
+    FIELD(StorageRead);
+    FIELD(StorageWrite);
+    FIELD(PushNotifications);
+    FIELD(Camera);
+}
+
+namespace {
+
+SystemPermission ToSystem(AppPermissionIds id) {
+    constexpr std::array kPermissions{SystemPermission::Camera, SystemPermission::Notifications,
+                                      SystemPermission::WriteStorage, SystemPermission::ReadStorage};
+    return At(kPermissions, static_cast<int>(id));
+}
+
+}  // namespace
+
+AppPermissionStatus AppPermissionsDevice::GetPermission(AppPermissionIds id) const {
+    const PermissionState state = SystemPermissions::State(ToSystem(id));
+    if (state == PermissionState::Undecided) return AppPermissionStatus::NotDetermined;
+    return state == PermissionState::Granted ? AppPermissionStatus::Granted : AppPermissionStatus::Rejected;
+}
+
+Task<bool> AppPermissionsDevice::RequestPermission(AppPermissionIds id) {
+    co_return co_await SystemPermissions::Request(ToSystem(id)) == PermissionState::Granted;
+}
+
+Task<DeviceTokenWrapper> AppPermissionsDevice::RequestPushNotificationsPermissions() {
+    // The system has no token of its own; the mobile SDK supplies one.
+    _pushNotificationsDeviceToken = DeviceTokenWrapper{co_await RequestPermission(AppPermissionIds::Notifications), {}};
+    co_return *_pushNotificationsDeviceToken;
+}
+
+void AppPermissionsDevice::OpenNotificationsSettings() {
+    SystemPermissions::OpenSettings();
+}
+
+AppPermissionStatus AppPermissionsEditor::GetPermission(AppPermissionIds id) const {
+    const auto settings = Settings::Fetch<DebugDevicePermissionsSettings>(/*fresh=*/true);
+    const std::array statuses{settings->Camera, settings->PushNotifications, settings->StorageWrite,
+                              settings->StorageRead};
+    return At(statuses, static_cast<int>(id));
+}
+
+Task<DeviceTokenWrapper> AppPermissionsEditor::RequestPushNotificationsPermissions() {
+    const bool isAllowed = GetPermission(AppPermissionIds::Notifications) != AppPermissionStatus::Rejected;
+    return TaskFromResult(DeviceTokenWrapper{isAllowed, {}});
+}
+
+void AppPermissionsEditor::OpenNotificationsSettings() {
+    SystemPermissions::OpenSettings();
+}
+
+}  // namespace Brantel::Vovezur

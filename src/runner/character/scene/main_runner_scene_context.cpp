@@ -1,0 +1,22 @@
+#include "runner/character/scene/main_runner_scene_context.h"
+
+#include "app/scenes/scene_infos.h"
+#include "app/scenes/view_steps.h"
+#include "platform/base/describe.h"
+#include "ui/navigation/view_config_ids.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(MainRunnerSceneContext) {}
+
+Shared<const IBootstrapStage> MainRunnerSceneContext::CreateBootstrapSequence() {
+    BootstrapSequenceBuilder sequence(SceneId());
+    AddSceneActivation(sequence);
+    // TODO(GameSceneContext): the character, the board, the theme and the route.
+    // TODO(MainMenuSlice): BootstrapShowMainMenu in place of the empty view.
+    AddItem<BootstrapShowUI>(sequence, ViewConfigIds::UiEmptyView);
+    AddItem<BootstrapTryShowFailedLoadFeedback>(sequence, GetInfo<SceneLoadFailedInfo>());
+    return sequence.Build();
+}
+
+}  // namespace Brantel::Vovezur

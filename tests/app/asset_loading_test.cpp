@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+#include <filesystem>
+#include "app/assets/asset_loaders.h"
+#include "app/assets/asset_manager.h"
+#include "app/assets/image_loaders.h"
+#include "libs/http/http_requester.h"
+#include "platform/assets/app_folders.h"
+#include "platform/assets/catalog.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/render/bitmap.h"
+#include "tests/support/game/app_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using ::testing::ElementsAre;
+using TextLoader = AbstractAssetLoader<TextAsset>;
+
+class AssetLoading : public Testing::AppFixture {
+protected:
+    static constexpr int kSettleFrames = 20;
+
+    AssetLoading() {
+        for (const char* key : {"a", "b", "c"}) {
+            Catalog::AddInline(key, "text", key);
+        }
+    }
+
+    /// Notes a success as "name" and a failure as "name!".
+    template <class T>
+    void Watch(AbstractAssetLoader<T>& loader, std::string name) {
+        loader.OnRequestSuccess.Add([this, name] { heard.push_back(name); });
+        loader.OnRequestError.Add([this, name] { heard.push_back(name + "!"); });
+    }
+
+    void Watch(AbstractAssetLoaderGroup& group) {
+        group.OnRequestsSuccess.Add([this] { heard.emplace_back("all"); });
+        group.OnRequestsError.Add([this] { heard.emplace_back("all!"); });
+        group.OnRequestSingleError.Add([this](Ref<AssetRequest> failed) { heard.push_back(failed->AssetId() + "!"); });
+    }
+
+    /// What was heard since the last call, once everything has settled.
+    std::vector<std::string> Settle() {
+        RunFrames(kSettleFrames);
+        return std::exchange(heard, {});
+    }
+
+    static RequestStatus StatusOf(std::string_view id) {
+        return AssetManager::Instance().GetRequest<TextAsset>(id)->Status();
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(AssetLoading, ClientsShareOneLoadUntilTheLastLeaves) {
+    TextLoader first, second;
+    auto late = std::make_unique<TextLoader>();
+    Watch(first, "first");
+    Watch(second, "second");
+    Watch(*late, "late");
+
+    first.Request("a");
+    second.Request("A");
+    EXPECT_THAT(Settle(), ElementsAre("second", "first"));
+    EXPECT_FALSE(second.IsFallback());
+
+    late->Request("a");
+    EXPECT_TRUE(heard.empty());
+    EXPECT_THAT(Settle(), ElementsAre("late"));
+
+    first.ClearRequest();
+    second.Request("b");
+    Settle();
+    EXPECT_EQ(late->GetAsset()->Text(), "a");
+    late.reset();
+    Settle();
+    EXPECT_EQ(StatusOf("a"), RequestStatus::Idle);
+}
+
+TEST_F(AssetLoading, ACallbackMayReleaseOthersAndBringInNewcomers) {
+    TextLoader first, second, third, newcomer;
+    for (auto [loader, name] : {std::pair{&first, "first"}, {&second, "second"}, {&third, "third"}}) {
+        Watch(*loader, name);
+        loader->Request("a");
+    }
+    Watch(newcomer, "newcomer");
+    third.OnRequestSuccess.Add([&] {
+        third.ClearRequest();
+        second.ClearRequest();
+        newcomer.Request("a");
+    });
+    newcomer.OnRequestSuccess.Add([&] { second.Request("a"); });
+
+    EXPECT_THAT(Settle(), ElementsAre("third", "first", "newcomer", "second"));
+}
+
+TEST_F(AssetLoading, AFailureFollowsTheFallbacksAndIsRetriedOnlyAfterAllHaveLeft) {
+    TextLoader loader, withFallback;
+    AbstractAssetLoader<Sprite> wrongType;
+    Watch(loader, "loader");
+    Watch(wrongType, "wrongType");
+    withFallback.RegisterAssetFallback("Gone", "lost");
+    withFallback.RegisterAssetFallback("lost", "b");
+    loader.Request("gone");
+    wrongType.Request("a");
+    withFallback.Request("gone");
+    EXPECT_THAT(Settle(), ElementsAre("loader!", "wrongType!"));
+    EXPECT_EQ(withFallback.GetAsset()->Text(), "b");
+    EXPECT_TRUE(withFallback.IsFallback() && withFallback.HasAssetId("GONE"));
+
+    Catalog::AddInline("gone", "text", "back");
+    loader.TryStartRequest();
+    EXPECT_THAT(Settle(), ElementsAre("loader!"));
+    loader.ClearRequest();
+    Settle();
+    loader.Request("gone");
+    EXPECT_THAT(Settle(), ElementsAre("loader"));
+}
+
+TEST_F(AssetLoading, AGroupReportsOnceAndOnlyAfterItsFallbacks) {
+    AbstractAssetLoaderGroup group;
+    Watch(group);
+    for (const char* id : {"gone", "a"}) {
+        group.Register<TextAsset>(id);
+    }
+    group.RegisterFallback<TextAsset>("gone", "c");
+    group.Load();
+    EXPECT_THAT(Settle(), ElementsAre("all"));
+    EXPECT_EQ(group.GetAsset<TextAsset>("gone")->Text(), "c");
+
+    group.ReleaseAll();
+    for (const char* id : {"x", "a", "y"}) {
+        group.Register<TextAsset>(id);
+    }
+    group.Load();
+    EXPECT_THAT(Settle(), ElementsAre("y!", "x!", "all!"));
+    EXPECT_EQ(group.GetFirstFailed(), "y");
+    EXPECT_EQ(StatusOf("c"), RequestStatus::Idle);
+}
+
+TEST_F(AssetLoading, AnImageIsHiddenWhileItLoadsAndFallsBackToItsDefault) {
+    const Ref<SceneObject> object = SpawnJson(R"({ "solid": "#ff0000", "components": { "ImageLoader": {} } })");
+    const Ref<Image> image = object->GetComponent<Image>();
+    const Ref<ImageLoader> loader = object->GetComponent<ImageLoader>();
+    const Color tint = image->GetColor();
+
+    loader->Request("icon_coin");
+    EXPECT_EQ(image->Alpha(), 0);
+    Settle();
+    EXPECT_EQ(image->GetSprite()->Name(), "icon_coin");
+    EXPECT_EQ(image->GetColor(), tint);
+
+    object->SetActive(false);
+    loader->Request("gone", Assets::Load<Sprite>("icon_key"));
+    object->SetActive(true);
+    Settle();
+    EXPECT_EQ(image->GetSprite()->Name(), "icon_key");
+    EXPECT_EQ(image->GetColor(), tint);
+}
+
+/// Answers only when told to.
+struct HeldRequester : IHttpRequester {
+    Task<HttpResponse> Request(HttpRequest /*request*/, CancellationToken /*token*/) override {
+        return requests.emplace_back().GetTask();
+    }
+
+    void Answer(int index, std::string body, int status = 200) {
+        requests.at(index).TrySetResult(HttpResponse{status, "", {}, std::move(body)});
+    }
+
+    std::vector<TaskCompletionSource<HttpResponse>> requests;
+};
+
+class Downloads : public AssetLoading {
+protected:
+    static constexpr auto kUrl = "https://pictures.localhost/x";
+
+    Downloads() { Finish(AssetManager::Instance().Initialize(http)); }
+
+    const Shared<HeldRequester> http = MakeShared<HeldRequester>();
+};
+
+TEST_F(Downloads, RunTwoAtATimeAndAcceptOnlyRealPictures) {
+    std::array<AbstractAssetLoader<Sprite>, 4> loaders;
+    for (int i = 0; i < 4; ++i) {
+        Watch(loaders[i], std::to_string(i));
+        loaders[i].RequestExternal(std::to_string(i), kUrl);
+    }
+    Settle();
+    ASSERT_EQ(http->requests.size(), 2u);
+    http->Answer(0, Bitmap(3, 3).EncodePng());
+    http->Answer(1, Bitmap(2, 9).EncodePng());
+    EXPECT_THAT(Settle(), ElementsAre("0", "1!"));
+    http->Answer(2, Bitmap(3, 3).EncodePng(), 404);
+    http->Answer(3, "no picture");
+    EXPECT_THAT(Settle(), ElementsAre("2!", "3!"));
+}
+
+TEST_F(Downloads, AreCachedInsideTheCacheFolderForOneSession) {
+    const std::string id = R"(..\..\../escape)";
+    const auto cache = AppFolders::Cache() / "temp_session_files";
+    TextLoader loader;
+    loader.RequestExternal(id, kUrl);
+    Settle();
+    http->Answer(0, "hello");
+    Settle();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache), {}), 1);
+
+    loader.ClearRequest();
+    Settle();
+    loader.RequestExternal(id, kUrl);
+    Settle();
+    EXPECT_EQ(loader.GetAsset()->Text(), "hello");
+    EXPECT_EQ(http->requests.size(), 1u);
+
+    Finish(AssetManager::Instance().Initialize(http));
+    EXPECT_TRUE(std::filesystem::is_empty(cache));
+}
+
+}  // namespace
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <filesystem>
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/services/app_email.h"
+#include "app/services/app_network.h"
+#include "app/services/app_permissions.h"
+#include "app/services/app_storage_space.h"
+#include "app/services/app_time.h"
+#include "app/services/crash_reporter.h"
+#include "app/services/mobile_sdk_init_helper.h"
+#include "app/services/network_check.h"
+#include "app/services/session_manager.h"
+#include "libs/core/crash_reports.h"
+#include "platform/assets/app_folders.h"
+#include "platform/assets/files.h"
+#include "platform/base/culture.h"
+#include "platform/device/app_status.h"
+#include "platform/device/device_info.h"
+#include "platform/device/external_links.h"
+#include "platform/device/system_alerts.h"
+#include "platform/sdk/crash_service.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/app_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::Pair;
+
+class Services : public Testing::AppFixture {
+protected:
+    void StartSdk(SdkDependencyStatus outcome = SdkDependencyStatus::Available) {
+        MobileSdkApplication::Simulate(outcome);
+        MobileSdkInitHelper::Initialize();
+        MobileSdkApplication::Init();
+        RunFrames(3);
+    }
+};
+
+TEST_F(Services, ReportsWaitForTheSdkAndAFloodOfLinesPushesOutOnlyLines) {
+    const Testing::ExpectError expected("early trouble");
+    CrashReporter::SetProfileId("p1");
+    CrashReporter::SetAuthID("", true);
+    CrashReporter::Log("oldest line");
+    for (std::size_t i = 0; i < CrashReporter::kMaxQueuedActions; ++i) {
+        CrashReporter::Log("filler");
+    }
+    CrashReports::LogVovezurException("early trouble");
+    CrashReporter::Log("after the report");
+    EXPECT_FALSE(std::filesystem::exists(CrashService::LogFile()));
+
+    StartSdk();
+    const std::string report = Files::Read(CrashService::LogFile());
+    EXPECT_THAT(report, HasSubstr("early trouble"));
+    EXPECT_THAT(report, HasSubstr("platform = google"));
+    EXPECT_THAT(report, Not(HasSubstr("after the report")));
+    EXPECT_THAT(CrashService::UserProperties(), ::testing::ElementsAre(Pair("vovezur_profile_id", "p1")));
+
+    Diagnostics::Info("a line of the log");
+    EXPECT_THAT(CrashService::Breadcrumbs(), Contains("a line of the log"));
+}
+
+TEST_F(Services, NoReportIsKeptOnceCollectionIsDisabled) {
+    CrashReporter::LogException(std::make_exception_ptr(Exception("private")));
+    CrashReporter::DisableCollection();
+    StartSdk();
+    EXPECT_FALSE(std::filesystem::exists(CrashService::LogFile()));
+}
+
+struct ScriptedCheck : AbstractNetworkCheck {
+    void Initialize(Shared<IHttpRequester> /*requester*/, Log /*logger*/) override {}
+    bool IsAvailable() const override { return HasServerTime(); }
+    DateTime ServerUtcTime() const override { return *serverTime; }
+    bool HasServerTime() const override { return serverTime.has_value(); }
+    int LastInternetCheckTimeMS() const override { return 0; }
+    NetworkStatus Status() const override { return {}; }
+
+    std::optional<DateTime> serverTime;
+};
+
+TEST_F(Services, ServerTimeIsTheClientsUntilTheBackendHasGivenItsDate) {
+    const auto check = MakeShared<ScriptedCheck>();
+    AppNetwork network;
+    network.Initialize(check);
+    AppTime time;
+    time.Initialize(network);
+    const DateTime start = time.UTCTime();
+
+    TestClock().AdvanceSeconds(0.5);
+    EXPECT_EQ(time.UTCTime(), start);
+    TestClock().AdvanceSeconds(4.5);
+    EXPECT_EQ(time.ServerUtcTime(), start.AddSeconds(5));
+
+    check->serverTime = DateTime::Utc(2030, 1, 1);
+    check->NotifyChange(true);
+    TestClock().AdvanceSeconds(60);
+    EXPECT_EQ(time.ServerUtcTime(), DateTime::Utc(2030, 1, 1, 0, 1));
+    EXPECT_EQ(time.GetAppElapsedTime(), 65'000);
+    EXPECT_EQ(time.ClientUnixToday(), start.Date().ToUnixMilliseconds());
+}
+
+TEST_F(Services, StorageSpaceIsMeasuredInWholeMegabytesAndWarnsInTheDevicesLanguage) {
+    const AppStorageSpace space;
+    DeviceInfo::SimulateFreeMegabytes(190);
+    EXPECT_FALSE(space.HasMinimumSpace());
+    DeviceInfo::SimulateFreeMegabytes(191);
+    EXPECT_TRUE(space.HasMinimumSpace());
+    DeviceInfo::SimulateFreeMegabytes(std::nullopt);
+
+    const std::pair<int64_t, const char*> sizes[] = {
+        {1023, "0.00 B"}, {1024, "1.00 KB"}, {int64_t{1536} << 20, "1.50 GB"}, {int64_t{1} << 51, "2048.00 TB"}};
+    for (const auto& [bytes, text] : sizes) {
+        EXPECT_EQ(AppStorageSpace::GetFormattedBytes(bytes), text);
+    }
+    EXPECT_EQ(space.GetConfirmLabel(Culture::Get("es")), "Vale");
+    EXPECT_EQ(space.GetConfirmLabel(Culture::Get("es-MX")), "Ok");
+    EXPECT_EQ(space.GetWarningHeader(Culture::Get("fr-CA")), "Low disk space!");
+}
+
+TEST_F(Services, AnEmailEscapesAllThatItIsGiven) {
+    AppEmail().SetAddress("a@b").SetSubject("x&cc=y").AddToBody("a b").AddToBreakLineToBody().Send();
+    EXPECT_EQ(ExternalLinks::LastOpened(), "mailto:a%40b?subject=x%26cc%3Dy&body=a%20b%0A%0A%0A");
+}
+
+TEST_F(Services, APermissionIsAskedForOnceAndNotedDespiteADamagedRecord) {
+    const auto record = AppFolders::Persistent() / "permissions" / AppPermissions::StorageFileName;
+    Files::WriteAtomically(record, R"({"ReadStorage":true,"Camera":7})");
+    AppPermissions& permissions = AppCore::Instance().Permissions();
+    EXPECT_EQ(permissions.GetCameraPermission(), AppPermissionStatus::NotDetermined);
+
+    const Task<bool> request = permissions.RequestCameraPermission();
+    ASSERT_TRUE(RunUntil([] { return SystemAlerts::Current() != nullptr; }));
+    SystemAlerts::Answer(0);
+    EXPECT_FALSE(Finish(request));
+    EXPECT_EQ(permissions.GetCameraPermission(), AppPermissionStatus::Rejected);
+    EXPECT_FALSE(Finish(permissions.RequestCameraPermission()));
+    EXPECT_EQ(Files::Read(record), R"({"ReadStorage":true,"Camera":true})");
+
+    EXPECT_FALSE(Finish(permissions.StorePushNotificationsPermissionsIfHasBeenRequested()));
+    StartSdk();
+    EXPECT_FALSE(permissions.GetPermissionsToken().empty());
+}
+
+TEST_F(Services, ASessionEndsOnlyWithoutTheFocusAndKeepsItsLoadingTimes) {
+    SessionManager& session = AppManagers::Session();
+    session.Initialize();
+    session.StartSession();
+    const DateTime started = session.SessionStarted();
+    EXPECT_EQ(session.NextRestartDateTime(), started.AddHours(24));
+    session.AdsWatcher.OnAdImpression("menu", "banner");
+    EXPECT_FALSE(session.AdsWatcher.Data.HasData());
+    session.AdsWatcher.OnAdImpression("menu", "rewarded_video");
+    session.AdsWatcher.OnRewardedAdLoaded(5);
+
+    session.Debug_ForceEndSession();
+    RunSeconds(3);
+    AppStatus::SetFocused(false);
+    RunSeconds(3);
+    EXPECT_EQ(session.SessionStarted(), started);
+
+    session.Debug_ForceEndSession();
+    RunFrames();
+    EXPECT_GT(session.SessionStarted(), started);
+    EXPECT_FALSE(session.AdsWatcher.Data.HasData());
+    EXPECT_EQ(session.AdsWatcher.Data.GetAverageLoadingTime(), 5);
+}
+
+}  // namespace
+
+}  // namespace Brantel::Vovezur
