@@ -1,0 +1,183 @@
+// The manager's set-up and account. Tokens are in auth_manager_tokens.cpp, providers in auth_manager_providers.cpp.
+#include "identity/auth_manager.h"
+
+#include <fmt/core.h>
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/services/app_network.h"
+#include "app/services/crash_reporter.h"
+#include "backend/rest/app_services.h"
+#include "identity/auth/auth_exceptions.h"
+#include "identity/auth/auth_storages.h"
+#include "identity/auth/default_auth_service_builder.h"
+#include "identity/auth/http_backend.h"
+#include "identity/friends_manager.h"
+#include "identity/identity_model.h"
+#include "identity/legacy_auth_migration_storage.h"
+#include "identity/social/auth_social_integration.h"
+#include "libs/http/network_exceptions.h"
+#include "profile/profile_manager.h"
+
+namespace Brantel::Vovezur {
+
+using namespace Auth;
+
+namespace {
+
+constexpr const char* kApiVersion = "v2.0";
+/// Never contacted.
+constexpr std::string_view kPlaceholderEndpoint = "https://unused.invalid";
+
+Shared<IAuthStorage> GetLocalStorage(const Log& logger) {
+    const FileStorageFactory factory(logger, AppCore::PersistentPath());
+    return MakeShared<AuthPersistentStorage>(logger, factory.Create({"auth", "vovezur-prod"}));
+}
+
+/// Whether the failure's type says all that there is to say.
+bool SpeaksForItself(const std::exception_ptr& failure) {
+    return ExceptionAs<InvalidTokenException>(failure) || ExceptionAs<InvalidUserException>(failure) ||
+           ExceptionAs<ProviderException>(failure) || ExceptionAs<IdentityAlreadyLoadedException>(failure) ||
+           ExceptionAs<OfflineException>(failure);
+}
+
+}  // namespace
+
+AuthManager::AuthManager() : _socialIntegration(MakeShared<AuthSocialIntegration>(_logger)) {}
+
+void AuthManager::Setup(std::string_view endpoint, Shared<IHttpRequester> requester) {
+    _service = DefaultAuthServiceBuilder::Build(_logger, [&](DefaultAuthServiceBuilder& builder) {
+        builder.WithHttpBackend(endpoint, kApiVersion).Requester = requester;
+        builder.WithMigrationFromStorage(MakeShared<LegacyAuthMigrationStorage>());
+        builder.WithStorage(GetLocalStorage(_logger));
+    });
+    const Ref<AuthManager> self(this);
+    AppServices::Instance().SetIdentity({
+        .ProvideToken =
+            [self](CancellationToken ct) { return self ? self->ProvideTokenText(ct) : TaskFromResult(std::string()); },
+        .RefreshAfterExpiration = [self] { return self ? self->TryToRefreshIdentityAfterExpiration() : CompletedTask(); },
+    });
+}
+
+Task<> AuthManager::InitializeUser(CancellationToken ct) {
+    while (_isSwitchingAccount) {
+        co_await Yield();
+    }
+    co_await InitializeLocalAndRefreshIfNeeded(ct);
+    const std::string userId = GetUserId();
+    CrashReporter::SetAuthID(userId, !GetLinks().empty());
+    OnUserIdChanged(userId);
+    _hasBeenInitialized = true;
+}
+
+void AuthManager::Initialize() {
+    AppCore::Network().OnChanged.Add(this, [this](bool isOnline) { OnNetworkChanged(isOnline); });
+}
+
+std::string AuthManager::GetUserId() const {
+    return _service ? _service->User().ID : "";
+}
+
+std::vector<AuthUserLink> AuthManager::GetLinks() const {
+    return _service ? _service->User().Links : std::vector<AuthUserLink>();
+}
+
+bool AuthManager::IsAllowToSyncToCloud() const {
+    return _service && _service->User().IsValid() && !_service->User().IsAnonymous();
+}
+
+Task<> AuthManager::Register(CancellationToken ct) {
+    if (!_registerTask.IsPending()) _registerTask = RegisterInternal(std::move(ct));
+    return _registerTask;
+}
+
+Task<> AuthManager::Delete(CancellationToken ct) {
+    if (!_service) Setup(kPlaceholderEndpoint, MakeShared<HttpRequester>());
+    co_await _service->Delete(ct);
+}
+
+Task<> AuthManager::FetchWhoAmIInfo(bool forceRefresh, CancellationToken token) {
+    co_await Yield();
+    if (!IsConnectedToProvider(AuthProvider::Facebook) || !AppManagers::Profiles().Current()) co_return;
+    const Shared<IdentityModel> identity = AppManagers::Profiles().Current()->Identity;
+    if (!forceRefresh && identity->HasNameAndProfile()) co_return;
+
+    const std::optional<AuthUser> user = co_await WhoAmI(token);
+    if (!user || !IsConnectedToProvider(AuthProvider::Facebook)) co_return;
+    if (user->IsValid()) {
+        identity->SetNameAndProfilePicture(user->Name.value_or(""), user->ProfilePictureUrl);
+    } else {
+        identity->ClearNameAndProfilePicture();
+    }
+}
+
+Task<std::optional<AuthUser>> AuthManager::WhoAmI(CancellationToken ct) {
+    try {
+        co_return co_await _service->WhoAmI(ct);
+    } catch (const std::exception& error) {
+        _logger.Error("WhoAmI Exception - " + DescribeException(error));
+    }
+    co_return std::nullopt;
+}
+
+Task<> AuthManager::OnNetworkChanged(bool isOnline) {
+    co_await Yield();
+    if (!isOnline || !_hasBeenInitialized || !AppManagers::Profiles().Current()) co_return;
+    co_await InitializeUser();
+    co_await _socialIntegration->InitializeProviders();
+    if (IsConnectedToProvider(AuthProvider::Facebook)) co_await AppManagers::Friends().FetchAndCacheFriendsAsync();
+}
+
+Task<> AuthManager::InitializeLocalAndRefreshIfNeeded(CancellationToken ct) {
+    // A registration under way is about to bring an identity; loading one now would get in its way.
+    if (_registerTask.IsPending()) co_await _registerTask;
+    try {
+        if (_service->State() == AuthState::None) co_await _service->Load(ct);
+        co_await _service->ProvideIdentityToken(ct);
+        co_return;
+    } catch (const IdentityNotAvailableException&) {
+        // Every first start comes this way, so it is no error.
+        _logger.Warning("InitializeLocalAndRefreshIfNeeded IdentityNotAvailableException");
+    } catch (const std::exception&) {
+        LogFailure("InitializeLocalAndRefreshIfNeeded", std::current_exception());
+        co_return;
+    }
+    co_await Register(ct);
+}
+
+Task<> AuthManager::RegisterInternal(CancellationToken ct) {
+    try {
+        if (_isSwitchingAccount || co_await TryLoadUsableIdentity(ct)) co_return;
+        co_await _service->Register(ct);
+    } catch (const std::exception&) {
+        LogFailure("Register", std::current_exception());
+    }
+}
+
+/// False only when it is certain that there is nothing worth keeping. A storage that merely cannot be read now throws.
+Task<bool> AuthManager::TryLoadUsableIdentity(CancellationToken ct) {
+    try {
+        co_await _service->Load(ct);
+    } catch (const IdentityAlreadyLoadedException&) {
+        co_return true;
+    } catch (const IdentityNotAvailableException&) {
+        co_return false;
+    } catch (const InvalidOperationException&) {
+        co_return false;  // The document is damaged for good.
+    }
+    if (!_service->IsRejected()) co_return true;
+    _service->Unload();
+    co_return false;
+}
+
+void AuthManager::LogFailure(std::string_view operation, const std::exception_ptr& failure,
+                             std::string_view separator) const {
+    if (ExceptionAs<IdentityChangedException>(failure)) return;
+    if (SpeaksForItself(failure)) {
+        _logger.Error(fmt::format("{} {}", operation, ExceptionAs<Exception>(failure)->TypeName()));
+    } else {
+        _logger.Error(fmt::format("{} Exception{}{}", operation, separator, DescribeException(failure)));
+    }
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,98 @@
+#include "core/time/vovezur_time.h"
+#include "identity/auth/auth_exceptions.h"
+#include "identity/auth/default_auth_service.h"
+#include "identity/auth_manager.h"
+#include "identity/social/auth_social_integration.h"
+#include "platform/base/clock.h"
+
+namespace Brantel::Vovezur {
+
+using namespace Auth;
+
+AuthIdentityToken AuthManager::GetToken() const {
+    return _service ? _service->Token() : AuthIdentityToken::Invalid();
+}
+
+bool AuthManager::IsTokenSoonToExpire() const {
+    return GetToken().ExpiresIn(Clock::UtcNow()).TotalMinutes() <= MinMinutesToRefresh;
+}
+
+Shared<IAuthIdentityTokenProvider> AuthManager::TokenProvider() const {
+    return _service;
+}
+
+Task<AuthIdentityToken> AuthManager::ProvideIdentityToken(CancellationToken ct) {
+    if (!_activeProvideAuthTask.IsPending()) _activeProvideAuthTask = ProvideIdentityTokenInternal(std::move(ct));
+    return _activeProvideAuthTask;
+}
+
+Task<> AuthManager::TryToRefreshIdentityAfterExpiration(CancellationToken ct) {
+    if (!_tokenRefreshTask.IsPending()) _tokenRefreshTask = RefreshIdentityAfterExpiration(std::move(ct));
+    return _tokenRefreshTask;
+}
+
+void AuthManager::TryToRefreshTokenIfExpired() {
+    if (!_hasBeenInitialized || _tokenRefreshTask.IsPending() || !_service || !_service->User().IsValid()) return;
+    _checkElapsed += VovezurTime::unscaledDeltaTime;
+    if (_checkElapsed < ElapsedPerCheck) return;
+    _checkElapsed = 0;
+    if (IsTokenSoonToExpire()) ExecuteRefresh();
+}
+
+Task<std::string> AuthManager::ProvideTokenText(CancellationToken ct) {
+    co_return (co_await ProvideIdentityToken(ct)).Token;
+}
+
+Task<AuthIdentityToken> AuthManager::ProvideIdentityTokenInternal(CancellationToken ct) {
+    // The caller wants to speak for the account that is being left.
+    if (_isSwitchingAccount) co_return AuthIdentityToken::Invalid();
+    try {
+        co_return co_await _service->ProvideIdentityToken(ct);
+    } catch (const IdentityNotAvailableException&) {
+        _logger.Error("ProvideIdentityToken IdentityNotAvailableException");
+    } catch (const std::exception&) {
+        LogFailure("ProvideIdentityToken", std::current_exception());
+        co_return AuthIdentityToken::Invalid();
+    }
+
+    co_await Register(ct);
+    try {
+        co_return co_await _service->ProvideIdentityToken(ct);
+    } catch (const std::exception&) {
+        _logger.Error("ProvideIdentityToken::_service.ProvideIdentityToken Exception");
+    }
+    co_return AuthIdentityToken::Invalid();
+}
+
+Task<> AuthManager::ExecuteRefresh() {
+    co_await TryToRefreshIdentityAfterExpiration();
+    OnTokenRefreshed();
+}
+
+Task<> AuthManager::RefreshIdentityAfterExpiration(CancellationToken ct) {
+    if (!HasValidToken()) {
+        co_await Yield();
+        co_return;
+    }
+    co_await RefreshIdentityToken(ct);
+    co_await FetchWhoAmIInfo(true, ct);
+}
+
+Task<> AuthManager::RefreshIdentityToken(CancellationToken ct) {
+    std::optional<std::string> accessToken;
+    if (IsConnectedToProvider(AuthProvider::Facebook)) {
+        accessToken = _socialIntegration->GetSocialProvider(AuthProvider::Facebook)->ProviderAccessToken();
+    }
+    try {
+        co_await _service->RefreshIdentityToken(accessToken, ct);
+        co_return;
+    } catch (const IdentityNotAvailableException&) {
+        _logger.Error("RefreshIdentityToken IdentityNotAvailableException");
+    } catch (const std::exception&) {
+        LogFailure("RefreshIdentityToken", std::current_exception(), " ");
+        co_return;
+    }
+    co_await Register(ct);
+}
+
+}  // namespace Brantel::Vovezur

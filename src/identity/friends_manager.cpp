@@ -1,0 +1,91 @@
+#include "identity/friends_manager.h"
+
+#include "app/app_managers.h"
+#include "backend/rest/friends_service.h"
+#include "identity/auth_manager.h"
+#include "meta/progress/meta_players.h"
+#include "profile/profile_manager.h"
+#include "profile/stats/user_stats_model.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr int kMaxFriendsPerRequest = 150;
+
+FriendsManager::FriendMap NamedFriendsById(const std::vector<Shared<FriendMetaPlayer>>& friends) {
+    FriendsManager::FriendMap byId;
+    for (const Shared<FriendMetaPlayer>& player : friends) {
+        if (player && !player->Name.empty()) byId.Set(player->uid, player);
+    }
+    return byId;
+}
+
+void ApplyMetrics(FriendMetaPlayer& player, const FriendMetrics& metrics) {
+    player.SetMetrics(metrics);
+    // TODO(TopRunModel): lower FriendRuns[uid] to player.Runs if it is higher, without notifying, and set
+    // player.LastClaimedRuns to GetFriendRuns(uid).
+}
+
+}  // namespace
+
+FriendsManager::FriendsManager() : _service(MakeShared<FriendsService>()) {}
+
+void FriendsManager::Initialize() {
+    AppManagers::Auth().OnTokenRefreshed.Add(this, [this] { FetchAndCacheFriendsAsync(); });
+}
+
+Task<bool> FriendsManager::FetchAndCacheFriendsAsync() {
+    Clear();
+    const int clearCount = _clearCount;
+    if (!AppManagers::Auth().IsConnectedToAnyProvider()) {
+        co_await Yield();
+        co_return true;
+    }
+    const GetFriendsResponse response = co_await _service->GetFriends();
+    if (!response.IsSuccess) {
+        _logger.ErrorFormat(" Error while fetching the friends. Status Code: {0} - Error: {1}", response.StatusCode,
+                            response.error);
+        co_return false;
+    }
+    const FriendMap friends = NamedFriendsById(response.friends);
+    co_await UpdateFriendsMetrics(friends);
+    if (clearCount == _clearCount) _friends = friends.Values();
+    co_return true;
+}
+
+Task<> FriendsManager::UpdateCurrentFriendsMetrics() {
+    return UpdateFriendsMetrics(NamedFriendsById(_friends));
+}
+
+Task<> FriendsManager::UpdateFriendsMetrics(FriendMap friends) {
+    std::vector<Task<GetFriendMetricsResponse>> calls;
+    for (const auto& request : GetFriendMetricsRequest::GenerateRequests(friends.Keys(), kMaxFriendsPerRequest)) {
+        calls.push_back(_service->GetFriendMetrics(request));
+    }
+    const std::vector<GetFriendMetricsResponse> responses = co_await WhenAll(calls);
+    for (const GetFriendMetricsResponse& response : responses) {
+        if (!response.IsSuccess) {
+            _logger.ErrorFormat(" Error getting FriendMetrics. Status Code {0} - Error: {1}", response.StatusCode,
+                                response.error);
+            continue;
+        }
+        for (const FriendMetrics& metrics : response.metrics) {
+            if (const Shared<FriendMetaPlayer>* player = friends.Find(metrics.uid)) ApplyMetrics(**player, metrics);
+        }
+    }
+}
+
+Task<> FriendsManager::UpdateMetrics() {
+    const Shared<UserStatsModel> stats = AppManagers::Profiles().Current()->Stats;
+    PostMetricsRequest request;
+    request.AddMetric(Metric::Highscore, stats->GetDefaultHighScore());
+    request.AddMetric(Metric::NumOfRuns, stats->GetUserStat(UserStatKind::TotalRuns));
+    co_await _service->PostMetrics(request);
+}
+
+void FriendsManager::Clear() {
+    ++_clearCount;
+    _friends.clear();
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,38 @@
+#include "identity/social/play_games_social_provider.h"
+
+namespace Brantel::Vovezur {
+
+Task<bool> PlayGamesSocialProvider::InitializeProviderAsync(bool) {
+    if (_authPlugin.IsConnected()) _isConnected = !_authPlugin.UserId().empty();
+    return TaskFromResult(true);
+}
+
+Task<bool> PlayGamesSocialProvider::ConnectToProvider() {
+    if (_isConnected) {
+        co_await Yield();
+        co_return true;
+    }
+    try {
+        const bool isSignedIn = co_await _authPlugin.Login();
+        _isConnected = isSignedIn && !_authPlugin.UserId().empty();
+    } catch (const std::exception&) {
+        ReportFailure("PlayGamesSocialProvider ConnectToProvider");
+    }
+    co_return _isConnected;
+}
+
+Task<> PlayGamesSocialProvider::DisconnectFromProvider() {
+    if (std::exchange(_isConnected, false)) _authPlugin.Disconnect();
+    return CompletedTask();
+}
+
+Task<SocialProvider::Credentials> PlayGamesSocialProvider::GetAuthCredentials() {
+    try {
+        co_return Auth::AuthProviderCredentials::ForPlay((co_await _authPlugin.RequestCredentials()).AuthToken);
+    } catch (const std::exception&) {
+        ReportFailure("PlayGamesSocialProvider GetAuthCredentials");
+    }
+    co_return std::nullopt;
+}
+
+}  // namespace Brantel::Vovezur

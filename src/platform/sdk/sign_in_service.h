@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/shared.h"
+#include "platform/base/task.h"
+#include "platform/sdk/sign_in_accounts.h"
+
+namespace Brantel {
+
+enum class SignInOutcome { Success, Cancelled, NetworkFailure, Failed };
+
+/// How a request to a sign-in service ended.
+struct SignInResult {
+    SignInOutcome outcome = SignInOutcome::Success;
+    /// Empty unless it failed.
+    std::string error;
+};
+
+/// What the player is asked to allow.
+struct SignInPrompt {
+    std::string service;
+    std::vector<std::string> permissions;
+};
+
+/// Stands in for the SDK of one sign-in service. Nothing leaves the machine. The session survives restarts, and every
+/// task finishes in a later frame. Main thread only.
+class SignInService final : public Object {
+public:
+    /// Lets the player pick one of `SignInAccounts::All`; nothing means that they declined.
+    using Dialog = std::function<Task<std::optional<SignInAccount>>(SignInPrompt)>;
+
+    /// What the game has told the service about the use of the player's data.
+    struct DataProcessing {
+        std::vector<std::string> options;
+        int country = 0;
+        int state = 0;
+    };
+
+    /// The ways in which a test makes the service misbehave.
+    struct Switches {
+        /// For the services that a device may lack.
+        bool isSupported = false;
+        bool refusesToInitialize = false;
+        /// How the next sign-in, refresh or code request ends, in place of succeeding.
+        std::optional<SignInOutcome> nextOutcome;
+        TimeSpan delay;
+        /// Signs in when there is no dialog.
+        SignInAccount account = SignInAccounts::kNewcomer;
+    };
+
+    /// The one service of that name, until `FrameLoop::Reset`.
+    static Shared<SignInService> Named(const std::string& name);
+    /// Shown by every service. Without one, each sign-in is accepted.
+    static void SetDialog(Dialog dialog);
+
+    explicit SignInService(std::string name);
+
+    Task<> Initialize();
+    bool IsInitialized() const { return _isInitialized; }
+
+    Task<SignInResult> SignIn(std::vector<std::string> permissions = {});
+    void SignOut();
+    bool IsSignedIn() const { return _account.has_value(); }
+    const std::optional<SignInAccount>& Account() const { return _account; }
+
+    /// It may have expired, and may be missing while somebody is signed in.
+    const std::optional<SignInTicket>& AccessToken() const { return _accessToken; }
+    Task<SignInResult> RefreshAccessToken();
+    /// A short-lived code that the backend accepts once; empty on failure.
+    Task<std::string> RequestAuthCode();
+
+    /// These fail unless somebody is signed in.
+    Task<bool> ReportProgress(std::string achievementId, double progress);
+    Task<bool> LoadFriends();
+    /// Leaves out the ids that it does not know.
+    Task<std::vector<SignInAccount>> LoadUsers(std::vector<std::string> ids);
+    const std::map<std::string, double>& ReportedProgress() const { return _progress; }
+
+    void ExpireAccessToken();
+    void LoseAccessToken() { _accessToken.reset(); }
+
+    /// The ids under which the game is registered with the service.
+    std::map<std::string, std::string> Registration;
+    DataProcessing DataProcessingOptions;
+    Switches Simulate;
+
+private:
+    Task<SignInResult> Contact();
+    SignInTicket Issue(TimeSpan lifetime) const;
+    void RestoreSession();
+    void SaveSession() const;
+
+    std::string _name;
+    bool _isInitialized = false;
+    std::optional<SignInAccount> _account;
+    std::optional<SignInTicket> _accessToken;
+    std::map<std::string, double> _progress;
+};
+
+}  // namespace Brantel
