@@ -5,6 +5,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
+#include "server/seed.h"
 #include "server/service.h"
 #include "server/tokens.h"
 
@@ -71,6 +72,7 @@ Router::Router(const std::filesystem::path& databaseFile, std::filesystem::path 
         for (const Service* service : Service::All()) {
             database.ExecuteScript(service->Schema);
         }
+        SeedPlayers(database);
         Tokens::DropExpired(database, Clock::UtcNow());
     });
 }

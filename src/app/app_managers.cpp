@@ -6,6 +6,8 @@
 #include "app/services/session_manager.h"
 #include "backend/content/daraver_data_manager.h"
 #include "backend/gamedata/features_toggle_manager.h"
+#include "identity/auth_manager.h"
+#include "identity/friends_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
@@ -59,7 +61,7 @@ void AppManagers::CreateManagers() {
     // TODO(IAPPurchasesManager): Create(_iap);
     // TODO(AnalyticsManager): Create(_analytics);
     // TODO(AdPlacementsManager): Create(_adPlacements);
-    // TODO(AuthManager): Create(_auth);
+    Create(_auth);
     // TODO(MailBoxManager): Create(_mailBox);
     // TODO(TopRunManager): Create(_topRun);
     // TODO(CitiesManager): Create(_cities);
@@ -72,7 +74,7 @@ void AppManagers::CreateManagers() {
     // TODO(DataProtectionManager): Create(_dataProtection);
     // TODO(LeaderboardsManager): Create(_leaderboards);
     // TODO(RewardsManager): Create(_rewards);
-    // TODO(FriendsManager): Create(_friends);
+    Create(_friends);
     // TODO(ShopManager): Create(_shop);
     // TODO(LiveEventsManager): Create(_liveEvents);
     // TODO(TooltipManager): Create(_tooltips);
@@ -101,7 +103,7 @@ void AppManagers::Initialize() {
     // TODO(IAPPurchasesManager): _iap->Initialize();
     // TODO(AdPlacementsManager): _adPlacements->Initialize();
     // TODO(TopRunManager): _topRun->Initialize();
-    // TODO(AuthManager): _auth->Initialize();
+    _auth->Initialize();
     // TODO(AchievementsManager): _achievements->Initialize();
     // TODO(SeasonHuntManager): _seasonHunt->Initialize();
     // TODO(WordHuntManager): _wordHunt->Initialize();
@@ -121,7 +123,7 @@ void AppManagers::Initialize() {
     // TODO(PopupManager): _popups->Initialize();
     // TODO(PromoCodesManager): _promoCodes->Initialize();
     // TODO(CrossPromotionManager): _crossPromotion->Initialize();
-    // TODO(FriendsManager): _friends->Initialize();
+    _friends->Initialize();
     // TODO(CustomerSupportManager): _customerSupport->Initialize();
 }
 
@@ -132,7 +134,7 @@ void AppManagers::Update() {
     _session->Update();
     AssetManager::Instance().Update();
     // TODO(InGameNotificationsManager): _inGameNotifications->Update();
-    // TODO(AuthManager): _auth->TryToRefreshTokenIfExpired();
+    _auth->TryToRefreshTokenIfExpired();
 }
 
 }  // namespace Brantel::Vovezur

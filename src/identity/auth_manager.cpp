@@ -55,7 +55,12 @@ void AuthManager::Setup(std::string_view endpoint, Shared<IHttpRequester> reques
     AppServices::Instance().SetIdentity({
         .ProvideToken =
             [self](CancellationToken ct) { return self ? self->ProvideTokenText(ct) : TaskFromResult(std::string()); },
-        .RefreshAfterExpiration = [self] { return self ? self->TryToRefreshIdentityAfterExpiration() : CompletedTask(); },
+        .RefreshAfterExpiration =
+            [self] { return self ? self->TryToRefreshIdentityAfterExpiration() : CompletedTask(); },
+    });
+    AppManagers::Profiles().SetCloudAccount({
+        .IsAllowToSyncToCloud = [self] { return self && self->IsAllowToSyncToCloud(); },
+        .GetUserId = [self] { return self ? self->GetUserId() : std::string(); },
     });
 }
 

@@ -40,7 +40,7 @@ public:
 
     // The boot, in this order.
 
-    /// Builds the service, and from then on gives the REST layer its tokens.
+    /// Builds the service, and from then on speaks for the account to the REST layer and the cloud save.
     void Setup(std::string_view endpoint, Shared<IHttpRequester> requester);
     /// Loads the stored identity or else registers. It may end with none, as on a first start offline.
     Task<> InitializeUser(CancellationToken ct = {});

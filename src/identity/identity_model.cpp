@@ -1,5 +1,7 @@
 #include "identity/identity_model.h"
 
+#include "app/app_managers.h"
+#include "identity/auth_manager.h"
 #include "json/json_attributes.h"
 #include "platform/base/clock.h"
 #include "platform/base/describe.h"
@@ -9,8 +11,8 @@ namespace Brantel::Vovezur {
 namespace {
 
 class IdentityModelFacebookRefreshPatch final : public ModelPatcher<IdentityModel> {
-    void ApplyPatchesInner([[maybe_unused]] IdentityModel& model) override {
-        // TODO(AuthManager): set model.NeedsToRefreshToken when HasLinkToProvider(AuthProvider::Facebook).
+    void ApplyPatchesInner(IdentityModel& model) override {
+        if (AppManagers::Auth().HasLinkToProvider(AuthProvider::Facebook)) model.NeedsToRefreshToken = true;
     }
 };
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "app/app_core.h"
+#include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "app/services/crash_reporter.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "identity/auth_manager.h"
 #include "identity/identity_model.h"
 #include "platform/base/diagnostics.h"
 #include "platform/device/app_status.h"
@@ -258,8 +260,13 @@ void ProfileManager::StartListening() {
         model->OnChanged.Add(this,
                              [this, changed = Weak<ModelBase>(model)](ModelBase*) { OnModelChanged(changed.Lock()); });
     }
-    // TODO(AuthManager): call Identity->ClearNameAndProfilePicture() on OnProviderDisconnected for Facebook, and on
-    // OnAllProvidersDisconnected unless still connected to Facebook. Remove both in StopListening.
+    AppManagers::Auth().OnProviderDisconnected.Add(this, [this](const AuthProvider& provider) {
+        if (provider == AuthProvider::Facebook) _current->Identity->ClearNameAndProfilePicture();
+    });
+    AppManagers::Auth().OnAllProvidersDisconnected.Add(this, [this] {
+        if (AppManagers::Auth().IsConnectedToProvider(AuthProvider::Facebook)) return;
+        _current->Identity->ClearNameAndProfilePicture();
+    });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &ProfileManager::OnGameDataProcessed);
     EventProvider::BootstrapCompleted.AddListener(this, &ProfileManager::OnBootstrapCompleted);
 }
@@ -268,6 +275,8 @@ void ProfileManager::StopListening() {
     for (const Shared<ModelBase>& model : GetCurrentOrDebugDummy()->Models()) {
         model->OnChanged.RemoveAll(this);
     }
+    AppManagers::Auth().OnProviderDisconnected.RemoveAll(this);
+    AppManagers::Auth().OnAllProvidersDisconnected.RemoveAll(this);
     GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
     EventProvider::BootstrapCompleted.RemoveListener(this, &ProfileManager::OnBootstrapCompleted);
 }

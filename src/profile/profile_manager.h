@@ -39,7 +39,7 @@ public:
     /// The cloud's copy as last fetched, or null.
     const Shared<ProfileModel>& LastRemote() const { return _lastRemote; }
 
-    // TODO(AuthManager): set it to IsAllowToSyncToCloud and GetUserId, before the profile loads.
+    /// Before the profile loads.
     void SetCloudAccount(CloudAccount account);
 
     // The boot, in this order.

@@ -31,7 +31,6 @@ public:
     void Initialize(Shared<IHttpRequester> httpRequester);
     void SetupEndpoint(std::string endpoint);
     /// Until it is set there is no token, and every call ends with 503.
-    // TODO(AuthManager): set it to ProvideIdentityToken and TryToRefreshIdentityAfterExpiration.
     void SetIdentity(RestIdentity identity) { _identity = std::move(identity); }
 
     Task<std::string> ProvideIdentityToken(CancellationToken token) const;

@@ -1,5 +1,6 @@
 #include "backend/rest/friends_service.h"
 
+#include "meta/progress/meta_players.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {
@@ -12,7 +13,7 @@ DESCRIBE(MetricData) {
 }
 
 DESCRIBE(GetFriendsResponse) {
-    // TODO(FriendMetaPlayer): FIELD(friends).
+    FIELD(friends);
     FIELD(total);
 }
 

@@ -14,7 +14,7 @@ Task<bool> SocialProviderConnectionHelper::ConnectToSocialProvider(AuthProvider 
 
     ProfileManager& profiles = AppManagers::Profiles();
     const Shared<ProfileModel> remote =
-        co_await profiles.LoadRemoteMigrateAndMerge({}, GameDataManager::Instance().Data());
+        co_await profiles.LoadRemoteMigrateAndMerge({}, GameDataManager::Instance().DataObject());
     profiles.Current()->Identity->NeedsToRefreshToken = true;
     profiles.Current()->Identity->NotifyChanges();
     // TODO(DataProcessor): ProcessPromotions().

@@ -10,7 +10,11 @@ namespace Brantel {
 
 std::span<const SignInAccount> SignInAccounts::All() {
     static constexpr SignInAccount kAccounts[] = {
-        kNewcomer,           kVeteran, {"brisa", "Brisa Tolk"}, {"hamlo", "Hamlo Quince"}, {"yevi", "Yevi Sandmere"},
+        kNewcomer,
+        kVeteran,
+        {"brisa", "Brisa Tolk"},
+        {"hamlo", "Hamlo Quince"},
+        {"yevi", "Yevi Sandmere"},
         {"corwe", "Corwe Lint"},
     };
     return kAccounts;

@@ -1,0 +1,166 @@
+// Accounts, their tokens and their links to the simulated sign-in services.
+
+#include <nlohmann/json.hpp>
+
+#include "libs/core/crypt/base64.h"
+#include "libs/core/crypt/digests.h"
+#include "platform/base/guid.h"
+#include "platform/base/text.h"
+#include "platform/sdk/sign_in_accounts.h"
+#include "server/players.h"
+#include "server/service.h"
+#include "server/tokens.h"
+
+namespace Brantel::Server {
+namespace {
+
+constexpr int kIdentityTokenSeconds = 3600;
+/// Counted from the last use. The token is not replaced on use, so a lost answer cannot lock a player out.
+constexpr TimeSpan kRefreshTokenLifetime = TimeSpan::FromDays(2 * 365);
+constexpr size_t kRefreshTokenBytes = 32;
+
+/// Where a provider's credentials carry their ticket.
+struct ProviderRule {
+    std::string_view id;
+    const char* ticketPointer;
+    bool isForOneUse = false;
+};
+
+constexpr ProviderRule kProviders[] = {
+    {"facebook", "/token"}, {"play", "/authcode", true}, {"apple", "/token"}, {"gamecenter", "/verification/signature"},
+    {"amazon", "/token"},
+};
+
+std::string HashOf(std::string_view secret) {
+    return Strings::ToHex(Crypt::Sha256(secret));
+}
+
+const ProviderRule& ProviderOf(const Request& request) {
+    for (const ProviderRule& provider : kProviders) {
+        if (provider.id == request.arguments.front()) return provider;
+    }
+    throw Refusal(400, "There is no such provider");
+}
+
+/// The id of the provider's account that the body proves to be signed in.
+std::string VerifyCredentials(const Request& request, const ProviderRule& provider) {
+    const auto text = request.Json().at(nlohmann::json::json_pointer(provider.ticketPointer)).get<std::string>();
+    const std::optional<SignInTicket> ticket = SignInTicket::Parse(text);
+    if (!ticket || ticket->service != provider.id || ticket->expiresAt < request.now) {
+        throw Refusal(400, "The credentials are invalid or have expired");
+    }
+    if (provider.isForOneUse) {
+        request.database.Execute("DELETE FROM used_codes WHERE expires_at < ?", {request.now.ToUnixSeconds()});
+        const int added = request.database.Execute("INSERT OR IGNORE INTO used_codes VALUES (?, ?)",
+                                                   {HashOf(ticket->ToString()), ticket->expiresAt.ToUnixSeconds()});
+        if (added == 0) throw Refusal(400, "The code has been used");
+    }
+    return std::string(ticket->account.id);
+}
+
+std::optional<std::string> OwnerOfLink(const Request& request, std::string_view provider, std::string_view accountId) {
+    const std::optional<Row> row = request.database.QueryOne(
+        "SELECT user_id FROM links WHERE provider = ? AND account_id = ?", {provider, accountId});
+    if (!row) return std::nullopt;
+    return row->front().Text();
+}
+
+nlohmann::json DescribeUser(const Request& request, const std::string& userId) {
+    if (!request.database.QueryOne("SELECT 1 FROM users WHERE id = ?", {userId})) throw Refusal(404, "No such user");
+    nlohmann::json user{{"id", userId}, {"links", nlohmann::json::array()}};
+    for (const Row& link :
+         request.database.Query("SELECT provider, account_id FROM links WHERE user_id = ? ORDER BY rowid", {userId})) {
+        user["links"].push_back({{"type", link[0].Text()}, {"id", link[1].Text()}});
+        const SignInAccount* account = SignInAccounts::Find(link[1].Text());
+        if (link[0].Text() == Players::kFriendsProvider && account != nullptr) {
+            user["name"] = account->name;
+            user["picture"] = Players::PictureUrl(account->id);
+        }
+    }
+    return user;
+}
+
+/// The user with a new identity token.
+nlohmann::json StateOf(const Request& request, const std::string& userId) {
+    const nlohmann::json user = DescribeUser(request, userId);
+    const std::string token = Tokens::Issue(request.database, userId, request.now.AddSeconds(kIdentityTokenSeconds));
+    return {{"user", user}, {"idToken", token}, {"idTokenTtl", kIdentityTokenSeconds}};
+}
+
+HttpResponse ReplyWithSession(const Request& request, const std::string& userId, const std::string& refreshToken) {
+    nlohmann::json state = StateOf(request, userId);
+    request.database.Execute("REPLACE INTO refresh_tokens VALUES (?, ?, ?)",
+                             {HashOf(refreshToken), userId, (request.now + kRefreshTokenLifetime).ToUnixSeconds()});
+    state["refreshToken"] = refreshToken;
+    return JsonReply(state);
+}
+
+HttpResponse StartSession(const Request& request, const std::string& userId) {
+    return ReplyWithSession(request, userId, Base64::EncodeUrl(Crypt::RandomBytes(kRefreshTokenBytes)));
+}
+
+HttpResponse Register(const Request& request) {
+    const std::string userId = Guid::NewGuid().ToString();
+    request.database.Execute("INSERT INTO users VALUES (?)", {userId});
+    return StartSession(request, userId);
+}
+
+HttpResponse Refresh(const Request& request) {
+    const auto token = request.Json().at("refreshToken").get<std::string>();
+    const std::optional<Row> row =
+        request.database.QueryOne("SELECT user_id FROM refresh_tokens WHERE hash = ? AND expires_at >= ?",
+                                  {HashOf(token), request.now.ToUnixSeconds()});
+    if (!row) throw Refusal(400, "The refresh token is unknown or has expired");
+    return ReplyWithSession(request, row->front().Text(), token);
+}
+
+HttpResponse WhoAmI(const Request& request) {
+    return JsonReply({{"user", DescribeUser(request, request.userId)}});
+}
+
+HttpResponse Login(const Request& request) {
+    const ProviderRule& provider = ProviderOf(request);
+    const std::optional<std::string> owner = OwnerOfLink(request, provider.id, VerifyCredentials(request, provider));
+    if (!owner) throw Refusal(404, "The account is linked to no user");
+    return StartSession(request, *owner);
+}
+
+HttpResponse Connect(const Request& request) {
+    const ProviderRule& provider = ProviderOf(request);
+    const std::string accountId = VerifyCredentials(request, provider);
+    // These are replies and not refusals, so that a code stays used.
+    const std::optional<std::string> owner = OwnerOfLink(request, provider.id, accountId);
+    if (owner && *owner != request.userId) return ErrorReply(409, "The account is linked to another user");
+    const int added = request.database.Execute("INSERT OR IGNORE INTO links VALUES (?, ?, ?)",
+                                               {provider.id, accountId, request.userId});
+    // Linking the same account again is how a player whose session on the device has ended signs back in.
+    if (added == 0 && !owner) return ErrorReply(412, "The user already has an account of that provider");
+    return JsonReply(StateOf(request, request.userId));
+}
+
+HttpResponse Disconnect(const Request& request) {
+    const int removed = request.database.Execute("DELETE FROM links WHERE provider = ? AND user_id = ?",
+                                                 {ProviderOf(request).id, request.userId});
+    if (removed == 0) throw Refusal(400, "The user has no account of that provider");
+    return JsonReply(StateOf(request, request.userId));
+}
+
+constexpr Sql kSchema = R"(
+    CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY);
+    CREATE TABLE IF NOT EXISTS refresh_tokens (
+        hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, expires_at INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS links (
+        provider TEXT NOT NULL, account_id TEXT NOT NULL, user_id TEXT NOT NULL,
+        UNIQUE (provider, account_id), UNIQUE (provider, user_id));
+    CREATE TABLE IF NOT EXISTS used_codes (hash TEXT PRIMARY KEY, expires_at INTEGER NOT NULL);
+)";
+
+const Service kAuth(kSchema, {{"POST", "/v2.0/auth/register", Access::Anyone, Register},
+                              {"POST", "/v2.0/auth/refresh", Access::Anyone, Refresh},
+                              {"POST", "/v2.0/auth/whoami", Access::Player, WhoAmI},
+                              {"POST", "/v2.0/auth/*/login", Access::Anyone, Login},
+                              {"POST", "/v2.0/auth/*/connect", Access::Player, Connect},
+                              {"POST", "/v2.0/auth/*/disconnect", Access::Player, Disconnect}});
+
+}  // namespace
+}  // namespace Brantel::Server

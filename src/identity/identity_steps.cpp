@@ -1,0 +1,54 @@
+#include "identity/identity_steps.h"
+
+#include "app/app_managers.h"
+#include "identity/auth_manager.h"
+#include "identity/friends_manager.h"
+#include "identity/identity_model.h"
+#include "identity/social/auth_social_integration.h"
+#include "profile/profile_manager.h"
+
+namespace Brantel::Vovezur {
+
+Task<> BootstrapAuthInitialization::DoExecute() {
+    AuthManager& auth = AppManagers::Auth();
+    co_await auth.InitializeUser(Token());
+    if (auth.IsTokenSoonToExpire()) co_await auth.TryToRefreshIdentityAfterExpiration(Token());
+}
+
+Task<> BootstrapInitializeSocialProviders::DoExecute() {
+    return AppManagers::Auth().SocialIntegration().InitializeProviders();
+}
+
+Task<> BootstrapTryRefreshAuthToken::DoExecute() {
+    const Shared<IdentityModel> identity = AppManagers::Profiles().Current()->Identity;
+    try {
+        if (identity->NeedsToRefreshToken) {
+            co_await AppManagers::Auth().TryToRefreshIdentityAfterExpiration(Token());
+            identity->RemoveTokenRefreshRequest();
+        }
+    } catch (const OperationCanceledException&) {
+        // The request stays for the next start.
+    } catch (const std::exception& error) {
+        Logger().Error(error.what());
+    }
+    co_await Yield();
+}
+
+Task<> BootstrapFetchServerData::DoExecute() {
+    AuthManager& auth = AppManagers::Auth();
+    if (!auth.HasValidToken()) return Yield();
+
+    std::vector<Task<>> fetches;
+    // TODO(MailBoxManager): Refresh().
+    // TODO(CrossPromotionManager): UpdateCampaigns(Token()).
+    fetches.push_back(auth.FetchWhoAmIInfo(false, Token()));
+    // TODO(DataProtectionManager): GetStatus, if the consent model has the job status AskForDeletion.
+    if (auth.IsConnectedToProvider(AuthProvider::Facebook)) {
+        fetches.push_back(AppManagers::Friends().FetchAndCacheFriendsAsync());
+    }
+    // TODO(TopRunManager): FetchAndSetTournamentAsync, forced and without delay.
+    // TODO(PromoCodesManager): RedeemAllPending().
+    return WhenAll(std::move(fetches));
+}
+
+}  // namespace Brantel::Vovezur
