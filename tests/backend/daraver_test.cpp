@@ -1,0 +1,72 @@
+#include "backend/daraver/daraver_urls.h"
+#include "backend/daraver/encrypted_assets_reader.h"
+#include "backend/daraver/gamedata_readers.h"
+#include "backend/daraver/state_manager.h"
+#include "backend/daraver/client_records.h"
+#include "backend/daraver/validated.h"
+#include "libs/core/crypt/encrypted_ctr_stream.h"
+#include "libs/core/storage/file_storage.h"
+#include "platform/assets/app_folders.h"
+#include "tests/support/pump.h"
+#include "tests/support/temp_folder.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Daraver;
+
+TEST(DaraverJson, ReadsExactNamesInAnyOrderAndWritesItsOwnOrder) {
+    const auto manifest = Validated::Deserialize<GamedataManifest>(
+        R"({"objects":{"z":{"key":"1"},"a":{"filename":"f"}},"extra":[1,{}],"Game":"x","experiment":"b","game":"g","spec":null,"version":"v"})");
+    EXPECT_EQ(manifest.Variant(), "b");
+    EXPECT_EQ(DaraverJson::Serialize(manifest),
+              R"({"game":"g","spec":"","version":"v","variant":"","experiment":"b",)"
+              R"("objects":{"z":{"filename":"","key":"1"},"a":{"filename":"f","key":""}}})");
+    EXPECT_EQ(DaraverJson::Deserialize<ClientManifest>(R"({"lifecycle":6,"services":null})")->Lifecycle, ManifestLifecycle::deprecated);
+
+    for (const std::string& text : std::vector<std::string>{"", "{", "[]", R"({"game":1})", R"({"objects":[]})", std::string(9999, '[')}) {
+        EXPECT_THROW(Validated::Deserialize<GamedataManifest>(text), ParsingException) << text;
+    }
+    EXPECT_THROW(Validated::Deserialize<GamedataManifest>("null"), ValidationException);
+}
+
+TEST(DaraverUrls, NoValueCanLeaveItsSegment) {
+    EXPECT_EQ(URL::ForGamedataObject("host", "game", "key", "../a b?c#d"), "https://host/v1.0/game/key/..%2Fa%20b%3Fc%23d");
+    EXPECT_THROW(URL::ForGamedataObject("host", "game", "key", ".."), NotfoundException);
+    EXPECT_THROW(URL::ForGamedataReference("host", "game", "master/../x"), NotfoundException);
+}
+
+TEST(DaraverState, AWriteThatCannotHappenFails) {
+    const TempFolder folder;
+    DefaultStateManager state({}, MakeShared<FileStorage>(folder.Path().string()));
+    EXPECT_ANY_THROW(Await(state.Write("experiment", ClientExperiment{"not UTF-8: \xff", "b"}, {})));
+    EXPECT_EQ(state.Read<ClientExperiment>("experiment")->Variant, "b");
+    EXPECT_FALSE(state.Read<PinnedGamedata>("experiment"));
+
+    DefaultStateManager blocked({}, MakeShared<FileStorage>(folder.Write("file", "").string()));
+    EXPECT_THROW(Await(blocked.Write("experiment", ClientExperiment(), {})), IOException);
+}
+
+TEST(DaraverReaders, AnObjectsNameCannotLeadOutOfTheStore) {
+    const TempFolder folder;
+    const auto storage = MakeShared<FileStorage>((folder / "objects").string());
+    StoredGamedataReadWriter store(storage, storage);
+    const std::string hash = Validated::CalculateSHA1("x");
+    Await(store.WriteObject({.Name = "a\\..\\../b", .Hash = hash}, "x", {}));
+    EXPECT_EQ(folder.Read("objects/" + hash + "-a_.._.._b"), "x");
+}
+
+TEST(DaraverReaders, AnEncryptedPackageIsHashedByItsPlainBytes) {
+    const TempFolder package;
+    package.Write("shop.json", EncryptedCTRStream::Encrypt("{}"));
+    AppFolders::SetPackagedFolder(package.Path());
+    const ScopeExit restore([] { AppFolders::SetPackagedFolder({}); });
+
+    StreamingAssetsGamedataReader reader({}, AssetReaderExtensions::UseDecryption(PackagedFileReader::MakeScoped("")));
+    EXPECT_EQ(Await(reader.ReadObject({.File = "Shop.json", .Hash = Validated::CalculateSHA1("{}")}, {})), "{}");
+    EXPECT_THROW(Await(reader.ReadObject({.File = "shop.json", .Hash = Validated::CalculateSHA1("[]")}, {})), NotfoundException);
+    EXPECT_THROW(Await(reader.ReadManifestKey({})), NotfoundException);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing

@@ -1,0 +1,60 @@
+#include "backend/gamedata/features_toggle_manager.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/general_data.h"
+#include "backend/gamedata/typed_key_references.h"
+#include "tests/support/game/test_game_data.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+struct Gadget {
+    std::string JsonKey() const { return id; }
+
+    std::string id;
+};
+
+TEST(KeyReferences, ResolveInProviderOrderUntilRegisteredAgain) {
+    using Gadgets = KeyReference<Gadget>;
+    const auto first = MakeShared<Gadget>("Lamp");
+    const auto second = MakeShared<Gadget>("bell");
+    const auto list = [=] { return std::vector{first}; };
+    const auto map = [=] { return OrderedMap<std::string, Shared<Gadget>>{{"lamp", second}, {"bell", second}}; };
+    const std::string key = NewReferenceKey();
+
+    TypedKeyReferences::CreateEntry<Gadget>().Register(list);
+    EXPECT_EQ(Gadgets::Get("bell"), nullptr);
+    Gadgets::GetList(key, {"LAMP", "bell"})->push_back(second);
+    EXPECT_EQ(*Gadgets::GetList(key, {}), (Gadgets::List{first, nullptr, second}));
+
+    TypedKeyReferences::CreateEntry<Gadget>().Register(list).Register(map);
+    EXPECT_EQ(Gadgets::Get("bell"), second);
+    EXPECT_EQ(*Gadgets::GetList(key, {"lamp", "bell"}), (Gadgets::List{first, second}));
+    EXPECT_EQ(Gadgets::GetDictionary(key, std::map<std::string, std::string>{{"Top", "bell"}}).At("top"), second);
+}
+
+TEST(GeneralData, AnswersForTogglesRegionsAndMusic) {
+    EXPECT_EQ(GameDataManager::Instance().General(), nullptr);
+    const TestGameData data({{"ageGroups", "ignored"}, {"general", R"({
+        "regionTiers": [["us"], ["dk", "SE"]],
+        "availableMusic": [{"name": "keyless"}, {"key": "theme", "name": "Theme", "volume": 0.5}],
+        "featureToggles": {
+            "off": {"enabled": false},
+            "plain": {"enabled": true},
+            "barred": {"enabled": true, "requirements": {"data": [{"type": "FeatureOn", "value": "off"}]}},
+            "android": {"enabled": true, "requirements": {"operator": "Or"}, "androidRequirements": {}}}})"}});
+
+    for (const auto& [id, isOn] : std::map<std::string, bool>{{"OFF", false}, {"plain", true}, {"barred", false}, {"android", true}, {"unlisted", true}}) {
+        EXPECT_EQ(FeaturesToggleManager::IsFeatureOn(id), isOn) << id;
+    }
+    const Shared<GeneralData> general = GameDataManager::Instance().General();
+    EXPECT_EQ(general->GetRegionTier("DK"), 2);
+    EXPECT_EQ(general->GetRegionTier("SE"), -1);
+    EXPECT_EQ(general->GetMusicName("THEME"), "Theme");
+    EXPECT_FALSE(general->HasMusicEntry(""));
+    EXPECT_EQ(general->GetMusicVolume("other"), 0.7f);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing

@@ -1,0 +1,73 @@
+#include "backend/requirements/requirement_kind.h"
+#include "json/json_api.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+using enum RequirementOperation;
+
+Shared<RequirementsCollection> Parse(std::string_view json) {
+    return JsonApi::Deserialize<Shared<RequirementsCollection>>(json);
+}
+
+template <class Base>
+struct Probe : Base {
+    Probe(RequirementOperation operation, std::string value) : Base({.Operation = operation, .Value = std::move(value)}) {}
+    bool Validate() const override { return true; }
+};
+
+TEST(Requirements, CollectionsCombineTheirRecords) {
+    const std::pair<const char*, bool> cases[] = {
+        {"null", true},
+        {"{}", true},
+        {R"({"operator": "Or"})", false},
+        {R"({"operator": "Equal", "data": [{"type": "PlatformAndroid"}]})", false},
+        {R"({"data": [{"type": 99}, {"type": -1}, null, {"type": 6}]})", true},
+        {R"({"data": [{"type": "PlatformAndroid"}, {"type": "PlatformIOS"}]})", false},
+        // The second record would throw, with no game data.
+        {R"({"operator": "Or", "data": [{"type": "PlatformGoogle"}, {"type": "FeatureOn", "value": "x"}]})", true},
+        {R"({"data": [{"type": "Platform", "value": "google"}, {"type": "RandomChance", "value": "1"}]})", true},
+        {R"({"data": [{"type": "RandomChance", "value": "0"}]})", false},
+        {R"({"data": [{"type": "DeviceMemory", "operation": "Greater", "value": "1"}]})", true},
+        {R"({"data": [{"type": "ATTPermission", "value": "ATTrackingManagerAuthorizationStatusDenied"}]})", false},
+    };
+    for (const auto& [json, expected] : cases) {
+        EXPECT_EQ(RequirementsFactory::Validate(Parse(json)), expected) << json;
+    }
+}
+
+TEST(Requirements, ABadNumberFailsEveryEvaluation) {
+    const auto collection = Parse(R"({"data": [{"type": "DeviceMemory", "value": "much"}]})");
+    EXPECT_THROW(RequirementsFactory::Validate(collection), FormatException);
+    EXPECT_THROW(RequirementsFactory::Validate(collection), FormatException);
+    EXPECT_THROW(Probe<RequirementIntArrayInstance>(Equal, "1,,2"), FormatException);
+}
+
+TEST(Requirements, ComparisonsKeepTheirPublishedQuirks) {
+    using Number = Probe<RequirementWithOperatorIntInstance>;
+    using Numbers = Probe<RequirementIntArrayInstance>;
+    using Texts = Probe<RequirementStringArrayInstance>;
+    EXPECT_TRUE(Number(Greater, "3").Compare(3));
+    EXPECT_FALSE(Number(Greater, "3").Compare(2));
+    EXPECT_FALSE(Number(Lower, "3").Compare(3));
+    EXPECT_FALSE(Number(Not, "3").Compare(4));
+    EXPECT_TRUE(Numbers(NonEqual, "1, 5").Compare(1));
+    EXPECT_FALSE(Numbers(Equal, "1, 5").Compare(3));
+    EXPECT_TRUE(Texts(Equal, " a , b").Compare("a"));
+    EXPECT_FALSE(Texts(Equal, " a , b").Compare("A"));
+    EXPECT_TRUE(Texts(Lower, "a,b").Compare("c"));
+    EXPECT_FALSE(Texts(NonEqual, "a,b").Compare(""));
+}
+
+TEST(Requirements, GetFindsOnlyTheExactType) {
+    using Number = Probe<RequirementWithOperatorIntInstance>;
+    RequirementsCollection collection;
+    EXPECT_EQ(collection.Get<Number>(), nullptr);
+    collection.RequirementsInstances.emplace().push_back(MakeShared<Number>(Equal, "4"));
+    EXPECT_EQ(collection.Get<Number>()->Target(), 4);
+    EXPECT_EQ(collection.Get<RequirementWithOperatorIntInstance>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
