@@ -34,8 +34,10 @@ TEST_F(ContentCatalogs, OnlyWholeInternalIdsBecomeAddresses) {
 TEST_F(ContentCatalogs, TheTagIsRecordedOnlyAfterItsContentHasArrived) {
     const TempFolder server;
     server.Write("cdn/2.0/note.txt", "hello");
-    server.Write("cdn/2.0/catalog.json",
-                 fmt::format(R"({{"assets":{{"note":{{"kind":"text","file":"brantel://p/i/1/note.txt","sha256":"{}"}}}}}})", Strings::ToHex(Crypt::Sha256("hello"))));
+    server.Write(
+        "cdn/2.0/catalog.json",
+        fmt::format(R"({{"assets":{{"note":{{"kind":"text","file":"brantel://p/i/1/note.txt","sha256":"{}"}}}}}})",
+                    Strings::ToHex(Crypt::Sha256("hello"))));
     TestBackend backend(server.Path());
     RemoteCatalogs::Add("brantel://p/i/1/catalog.json");
     RemoteCatalogs::SetInternalIdTransform(CDN::InternalIdTransformFunc);

@@ -100,7 +100,8 @@ protected:
     int Start() {
         _manager = MakeShared<DaraverDataManager>(TestBackend::MakeRequester());
         Await(_manager->LoadDefaultManifest());
-        _manager->SetupABTestingServices(_manager->ServicesUrl(), TestBackend::MakeRequester(), MakeShared<TokenProvider>(_backend), AppCore::PersistentPath());
+        _manager->SetupABTestingServices(_manager->ServicesUrl(), TestBackend::MakeRequester(),
+                                         MakeShared<TokenProvider>(_backend), AppCore::PersistentPath());
         Await(_manager->FetchABTesting());
         Await(_manager->LoadManifestWithExperiment(_manager->GetExperimentData().value()));
         _manager->StartGameDataLoading();
@@ -280,12 +281,16 @@ TEST_F(ContentService, ComingOnlineFetchesTheSetForTheNextStart) {
 }
 
 TEST_F(ContentService, TheServerGivesOutOnlyWhatIsPublished) {
-    const std::string manifests = "https://manifests.brantel.localhost/v1.0/vovezur/" + AppCore::Version() + "/android/";
+    const std::string manifests =
+        "https://manifests.brantel.localhost/v1.0/vovezur/" + AppCore::Version() + "/android/";
     const std::string set = "https://gamedata.brantel.localhost/v1.0/vovezur/" + _published.Key();
     EXPECT_EQ(TestBackend::Send("GET", manifests + "guess/manifest.json").status, 403);
     EXPECT_EQ(TestBackend::Send("GET", set + "/general.json").status, 200);
     EXPECT_EQ(TestBackend::Send("GET", set + "/..%2Fclient%2Fmanifest.json").status, 404);
-    EXPECT_EQ(TestBackend::Send("GET", "https://assets.brantel.localhost/v1.0/p/i/bundle/..%2Fdaraver%2Fclient/manifest.json").status, 404);
+    EXPECT_EQ(
+        TestBackend::Send("GET", "https://assets.brantel.localhost/v1.0/p/i/bundle/..%2Fdaraver%2Fclient/manifest.json")
+            .status,
+        404);
     EXPECT_EQ(TestBackend::Send("POST", "/v1.0/abtesting/match", R"({"metrics":{}})").status, 401);
     EXPECT_EQ(TestBackend::Send("POST", "/v1.0/abtesting/match", "{}", _backend.IssueToken("ada")).status, 400);
 }

@@ -1,8 +1,8 @@
+#include "backend/daraver/client_records.h"
 #include "backend/daraver/daraver_urls.h"
 #include "backend/daraver/encrypted_assets_reader.h"
 #include "backend/daraver/gamedata_readers.h"
 #include "backend/daraver/state_manager.h"
-#include "backend/daraver/client_records.h"
 #include "backend/daraver/validated.h"
 #include "libs/core/crypt/encrypted_ctr_stream.h"
 #include "libs/core/storage/file_storage.h"
@@ -22,16 +22,19 @@ TEST(DaraverJson, ReadsExactNamesInAnyOrderAndWritesItsOwnOrder) {
     EXPECT_EQ(DaraverJson::Serialize(manifest),
               R"({"game":"g","spec":"","version":"v","variant":"","experiment":"b",)"
               R"("objects":{"z":{"filename":"","key":"1"},"a":{"filename":"f","key":""}}})");
-    EXPECT_EQ(DaraverJson::Deserialize<ClientManifest>(R"({"lifecycle":6,"services":null})")->Lifecycle, ManifestLifecycle::deprecated);
+    EXPECT_EQ(DaraverJson::Deserialize<ClientManifest>(R"({"lifecycle":6,"services":null})")->Lifecycle,
+              ManifestLifecycle::deprecated);
 
-    for (const std::string& text : std::vector<std::string>{"", "{", "[]", R"({"game":1})", R"({"objects":[]})", std::string(9999, '[')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "{", "[]", R"({"game":1})", R"({"objects":[]})", std::string(9999, '[')}) {
         EXPECT_THROW(Validated::Deserialize<GamedataManifest>(text), ParsingException) << text;
     }
     EXPECT_THROW(Validated::Deserialize<GamedataManifest>("null"), ValidationException);
 }
 
 TEST(DaraverUrls, NoValueCanLeaveItsSegment) {
-    EXPECT_EQ(URL::ForGamedataObject("host", "game", "key", "../a b?c#d"), "https://host/v1.0/game/key/..%2Fa%20b%3Fc%23d");
+    EXPECT_EQ(URL::ForGamedataObject("host", "game", "key", "../a b?c#d"),
+              "https://host/v1.0/game/key/..%2Fa%20b%3Fc%23d");
     EXPECT_THROW(URL::ForGamedataObject("host", "game", "key", ".."), NotfoundException);
     EXPECT_THROW(URL::ForGamedataReference("host", "game", "master/../x"), NotfoundException);
 }
@@ -64,7 +67,8 @@ TEST(DaraverReaders, AnEncryptedPackageIsHashedByItsPlainBytes) {
 
     StreamingAssetsGamedataReader reader({}, AssetReaderExtensions::UseDecryption(PackagedFileReader::MakeScoped("")));
     EXPECT_EQ(Await(reader.ReadObject({.File = "Shop.json", .Hash = Validated::CalculateSHA1("{}")}, {})), "{}");
-    EXPECT_THROW(Await(reader.ReadObject({.File = "shop.json", .Hash = Validated::CalculateSHA1("[]")}, {})), NotfoundException);
+    EXPECT_THROW(Await(reader.ReadObject({.File = "shop.json", .Hash = Validated::CalculateSHA1("[]")}, {})),
+                 NotfoundException);
     EXPECT_THROW(Await(reader.ReadManifestKey({})), NotfoundException);
 }
 

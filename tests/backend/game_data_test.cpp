@@ -45,7 +45,8 @@ TEST(GeneralData, AnswersForTogglesRegionsAndMusic) {
             "barred": {"enabled": true, "requirements": {"data": [{"type": "FeatureOn", "value": "off"}]}},
             "android": {"enabled": true, "requirements": {"operator": "Or"}, "androidRequirements": {}}}})"}});
 
-    for (const auto& [id, isOn] : std::map<std::string, bool>{{"OFF", false}, {"plain", true}, {"barred", false}, {"android", true}, {"unlisted", true}}) {
+    for (const auto& [id, isOn] : std::map<std::string, bool>{
+             {"OFF", false}, {"plain", true}, {"barred", false}, {"android", true}, {"unlisted", true}}) {
         EXPECT_EQ(FeaturesToggleManager::IsFeatureOn(id), isOn) << id;
     }
     const Shared<GeneralData> general = GameDataManager::Instance().General();

@@ -1,5 +1,6 @@
 #include "backend/requirements/requirement_kind.h"
 #include "json/json_api.h"
+#include "platform/base/errors.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -13,7 +14,8 @@ Shared<RequirementsCollection> Parse(std::string_view json) {
 
 template <class Base>
 struct Probe : Base {
-    Probe(RequirementOperation operation, std::string value) : Base({.Operation = operation, .Value = std::move(value)}) {}
+    Probe(RequirementOperation operation, std::string value)
+        : Base({.Operation = operation, .Value = std::move(value)}) {}
     bool Validate() const override { return true; }
 };
 

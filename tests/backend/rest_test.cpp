@@ -19,7 +19,9 @@ class Rest : public testing::Test {
 protected:
     Rest() { _backend.ConnectAppServices("ada"); }
 
-    void Reply(int status, std::string body = {}) { _backend.Switches().Add({.status = status, .body = std::move(body), .times = 1}); }
+    void Reply(int status, std::string body = {}) {
+        _backend.Switches().Add({.status = status, .body = std::move(body), .times = 1});
+    }
 
     /// The request that a call sends, as "METHOD path body".
     std::string Sent(const Task<>& call) {
@@ -49,7 +51,8 @@ TEST_F(Rest, EachCallHasItsPathVersionAndBody) {
     EXPECT_EQ(Sent(challenges.GetChallengeGroup("../a b")), "GET /v2.0/challenge/..%2Fa%20b/group ");
     EXPECT_EQ(Await(challenges.GetChallengeGroup("..")).StatusCode, 400);
     EXPECT_EQ(Sent(topRun.GetTournamentGroup()), "GET /v3.0/tournament/group ");
-    EXPECT_EQ(Sent(promoCodes.RedeemPromoCode("HELLO")), R"(POST /v1.0/promocode/redeem {"code":"HELLO","platform":1})");
+    EXPECT_EQ(Sent(promoCodes.RedeemPromoCode("HELLO")),
+              R"(POST /v1.0/promocode/redeem {"code":"HELLO","platform":1})");
     EXPECT_EQ(Sent(dataProtection.RequestDownload()), R"(POST /v1.0/gdpr/assemble "")");
 }
 
