@@ -1,6 +1,10 @@
+#include "app/app_managers.h"
 #include "backend/requirements/requirement_kind.h"
+#include "identity/identity_model.h"
 #include "json/json_api.h"
 #include "platform/base/errors.h"
+#include "profile/profile_manager.h"
+#include "tests/support/game/game_fixture.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -60,6 +64,21 @@ TEST(Requirements, ComparisonsKeepTheirPublishedQuirks) {
     EXPECT_FALSE(Texts(Equal, " a , b").Compare("A"));
     EXPECT_TRUE(Texts(Lower, "a,b").Compare("c"));
     EXPECT_FALSE(Texts(NonEqual, "a,b").Compare(""));
+}
+
+using RequirementsInTheGame = GameFixture;
+
+TEST_F(RequirementsInTheGame, VersionsCompareByTheirPiecesAndViewCountsFromTheRight) {
+    Boot();
+    AppManagers::Profiles().Current()->Identity->PreviousGameVersion = "4.12.0";
+    const auto holds = [](RequirementType type, RequirementOperation operation, const char* value) {
+        return RequirementsFactory::Generate(MakeShared<RequirementData>(type, operation, value))->Validate();
+    };
+    EXPECT_TRUE(holds(RequirementType::PreviousGameVersion, GreaterEqual, "4.9.99"));
+    EXPECT_FALSE(holds(RequirementType::PreviousGameVersion, GreaterEqual, "4.12.1"));
+    EXPECT_TRUE(holds(RequirementType::ViewCountSession, GreaterEqual, "never_opened, 2"));
+    EXPECT_FALSE(holds(RequirementType::ViewCountSession, Lower, "never_opened, 2"));
+    EXPECT_FALSE(holds(RequirementType::AppDeprecated, Equal, ""));
 }
 
 TEST(Requirements, GetFindsOnlyTheExactType) {

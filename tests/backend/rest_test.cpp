@@ -70,7 +70,7 @@ TEST_F(Rest, EveryOutcomeIsAResult) {
         {404, R"({"version":2,"IsSuccess":true})", false, 2},
         {503, R"({"version":2})", false, 1},
         {200, "<html>", false, 1, true},
-        {200, R"({"profile":{"a":[1]},"version":[2]})", false, 1, true},
+        {200, "[1]", false, 1, true},
     };
     for (const Case& expected : cases) {
         std::optional<ExpectError> logged;

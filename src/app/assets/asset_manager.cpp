@@ -56,6 +56,8 @@ Task<> AssetManager::Initialize(Shared<IHttpRequester> httpRequester) {
     const Shared<Build::Details> build = Build::Details::Instance();
     if (build && build->BuildIdentifier() != Build::BuildPackageConstants::LocalBuildIdentifier) {
         RemoteCatalogs::SetInternalIdTransform(Addressables::CDN::InternalIdTransformFunc);
+        RemoteCatalogs::Add(fmt::format("brantel://vovezur/{}/{}/catalog.json", build->BuildIdentifier(),
+                                        Addressables::CDN::kBuiltInContentTag));
     }
     _initializationTask = AddressableContent::Initialize();
     co_await TryToPrune();

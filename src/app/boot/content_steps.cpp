@@ -8,6 +8,10 @@
 #include "app/services/app_native_dialog.h"
 #include "app/services/app_network.h"
 #include "app/services/app_storage_space.h"
+#include "backend/addressables/catalogs.h"
+#include "backend/addressables/cdn.h"
+#include "backend/content/daraver_data_manager.h"
+#include "libs/core/build_info/details.h"
 #include "platform/base/diagnostics.h"
 #include "privacy/localization/app_language.h"
 #include "privacy/localization/localization_manager.h"
@@ -18,6 +22,20 @@ namespace {
 constexpr std::string_view kDefaultSpriteAtlas = "ui_spriteatlas_default";
 constexpr std::string_view kShaderVariants = "common_shader_variants";
 constexpr std::string_view kFontConfiguration = "tmp_font_configuration";
+
+Task<> BringInContentTag(std::string buildId, std::string tag, Log log) {
+    namespace Catalogs = Addressables::Catalogs;
+    using enum Catalogs::CatalogUpdateStatus;
+
+    const Catalogs::CatalogUpdateStatus status = co_await Catalogs::GetCatalogUpdateStatus(buildId, tag, {}, log);
+    if (status == None) co_return;
+    if (status == NewBuild || status == LocalBuild) {
+        Catalogs::DeleteCache();
+        if (tag == Addressables::CDN::kBuiltInContentTag)
+            co_return co_await Catalogs::UpdateStoredContentTag(log, buildId, tag);
+    }
+    co_await Catalogs::Update(buildId, tag, {}, log);
+}
 
 }  // namespace
 
@@ -48,8 +66,18 @@ Task<> BootstrapContentCatalogInitialize::DoWork() {
 }
 
 Task<> BootstrapContentCatalogInitialize::UpdateCatalogs() {
-    // TODO(Catalogs): update the catalogs for the manifest's content tag.
-    co_return;
+    try {
+        std::string tag = AppManagers::Daraver().AddressablesContentTag();
+        Addressables::CDN::ForceCatalogTag(tag);
+        if (tag.empty()) tag = Addressables::CDN::kBuiltInContentTag;
+        const std::string buildId = Build::Details::Instance()->BuildIdentifier();
+        Logger().Info("Loaded Addressables Option: - BuildID: " + buildId + " - ContentVersion : " + tag);
+        co_await BringInContentTag(buildId, tag, Logger());
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Logger().ErrorFormat("Failed to update catalogs: {0}", error.what());
+    }
 }
 
 void BootstrapContentCatalogInitialize::StartPreloads() {

@@ -10,6 +10,8 @@
 namespace Brantel::Addressables::CDN {
 
 inline constexpr std::string_view DefaultBaseURI = "https://assets.brantel.localhost/v1.0";
+/// The tag of the content that a build ships with.
+inline constexpr std::string_view kBuiltInContentTag = "1.0.0";
 
 /// From then on the tag stands in place of every address's version. A blank one forces nothing.
 void ForceCatalogTag(std::string_view tag);

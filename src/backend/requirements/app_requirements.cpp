@@ -3,13 +3,17 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_network.h"
+#include "app/services/session_manager.h"
 #include "backend/content/daraver_data_manager.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "backend/requirements/requirement_kind.h"
 #include "core/random/brantel_random.h"
+#include "identity/identity_model.h"
 #include "platform/assets/preferences.h"
 #include "platform/base/ordered_map.h"
+#include "platform/base/text.h"
 #include "platform/device/device_info.h"
+#include "profile/profile_manager.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -100,6 +104,46 @@ public:
     }
 };
 
+/// The version before the last update, or the present one for a player who never updated.
+class RequirementPreviousGameVersion final : public RequirementWithOperatorIntInstance {
+public:
+    explicit RequirementPreviousGameVersion(const RequirementData& record)
+        : RequirementWithOperatorIntInstance(Convert(record.Value), record.Operation) {}
+
+    bool Validate() const override {
+        const IdentityModel& identity = *AppManagers::Profiles().Current()->Identity;
+        return Compare(
+            Convert(identity.PreviousGameVersion.empty() ? identity.GameVersion : identity.PreviousGameVersion));
+    }
+
+private:
+    /// "4.12.3" is 4012003; a text that has not three pieces is 0.
+    static int Convert(std::string_view version) {
+        constexpr int64_t kPieceRange = 1000;
+        const std::vector<std::string> pieces = Strings::Split(version, '.');
+        if (pieces.size() != 3) return 0;
+        int64_t number = 0;
+        for (const std::string& piece : pieces) {
+            number = number * kPieceRange + RequirementsHelper::ParseInt(piece);
+        }
+        return SaturatingCast<int>(number);
+    }
+};
+
+/// The value is a view id and a number, which stands on the LEFT of the comparison; the game data relies on that.
+class RequirementViewCountSession final : public RequirementStringArrayInstance {
+public:
+    using RequirementStringArrayInstance::RequirementStringArrayInstance;
+
+    bool Validate() const override {
+        const int number = RequirementsHelper::ParseInt(At(Target(), 1));
+        const int timesSeen = AppManagers::Session().ViewWatcher.GetViewSeen(Target().front());
+        return RequirementsHelper::Compare(number, timesSeen, Operation());
+    }
+};
+
+const RequirementKind<RequirementPreviousGameVersion> kPreviousVersion(RequirementType::PreviousGameVersion);
+const RequirementKind<RequirementViewCountSession> kViewCount(RequirementType::ViewCountSession);
 const RequirementKind<RequirementATTPermission> kTrackingPermission(RequirementType::ATTPermission);
 const RequirementKind<RequirementIOS> kIos(RequirementType::PlatformIOS);
 const RequirementKind<RequirementAndroid> kAndroid(RequirementType::PlatformAndroid);

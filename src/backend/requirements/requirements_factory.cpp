@@ -14,6 +14,29 @@ public:
     bool Validate() const override { return true; }
 };
 
+// The kinds that are still to be registered, by the class that they ask:
+// TODO(DataConsentModel): Region, IsRegionTier.
+// TODO(DataProtectionManager): Coppa, NonCoppa, IsOfSocialAge.
+// TODO(CitiesManager): City, HasNotTravelled.
+// TODO(ShopManager): IsProductOwned, NoPromotionsInGroup, NoDailyGift, NoFacebookGift, RemainingDailyGiftsToday,
+// PurchasedMultiplierNotOwned.
+// TODO(IAPPurchasesManager): HasDeferredPayments.
+// TODO(SeasonHuntManager): SeasonStarted, HoursFromSeasonEnd, HasUnlockedHuntTierOlderThan, HasActiveSeasonHunt.
+// TODO(MailBoxManager): HasAnyMail.
+// TODO(TopRunManager): HasTopRunRewards, HoursFromTopRunEnd.
+// TODO(ChallengeManager): HasUnclaimedChallenge, ShouldShowChallengeOnBoarding, HoursSinceChallengeStartPopup,
+// ChallengeActive, NonDailyChallengeAvailable, RankedRewardsAvailable, NewChallengeGameMode,
+// HasThemedChallengeNewGroup, HasThemedChallengeNewInstance.
+// TODO(UISeenModel): HasNeverSeenTooltipId, HasSeenTooltipId, HoursSinceSeasonStartPopup, HasReadMailId.
+// TODO(ScoreMultiplierManager): BaseMultiplier.
+// TODO(CharactersManager): SelectedCharacter, on a RequirementSelectedItem that reads the record's Meta.
+// TODO(BoardsManager): SelectedHoverboard, on the same base.
+// TODO(AppUserAttribution): IsAppInstalled.
+// TODO(UpgradesModel): ModifierNotActive.
+// TODO(CalendarManager): UnclaimedCalendarRewardStreak, UnclaimedCalendarMegaReward, AnyUnclaimedCalendarReward.
+// TODO(MissionsManager): UnclaimedMissionSet.
+// TODO(WordHuntManager): WordHuntNotCompleted.
+// TODO(QuestManager): UnseenQuestSection.
 class UnbuiltRequirementInstance final : public AbstractRequirementInstance {
 public:
     bool Validate() const override { return false; }

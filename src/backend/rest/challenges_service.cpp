@@ -1,0 +1,46 @@
+#include "backend/rest/challenges_service.h"
+
+#include "libs/http/http_extensions.h"
+#include "platform/base/describe.h"
+#include "platform/base/text.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(CreateChallengeGroupRequest) {
+    FIELD(MatchMakingStartValue, "matchmakingStartValue");
+    FIELD(GamedataHash, "gamedataHash");
+    FIELD(ChallengeID, "challengeID");
+    FIELD(MatchmakingId, "matchmakingId");
+}
+
+DESCRIBE(ChallengeResponse) {
+    // TODO(ChallengeGroup): FIELD(Group, "group").
+}
+
+DESCRIBE(ChallengeScore) {
+    FIELD(TournamentId, "tournamentId");
+    FIELD(MatchmakingValue, "matchmakingValue");
+}
+
+DESCRIBE(SubmitChallengeScoresRequest) {
+    FIELD(Scores, "scores");
+}
+
+Task<ChallengeResponse> ChallengesService::CreateChallengeGroup(const CreateChallengeGroupRequest& request) {
+    return CallAsync<ChallengeResponse>("challenge/group", Post(request));
+}
+
+Task<ChallengeResponse> ChallengesService::GetChallengeGroup(std::string_view challengeId) {
+    if (challengeId.empty() || challengeId == "." || challengeId == "..") {
+        ChallengeResponse refused;
+        refused.StatusCode = InternalHttpStatusCode::BAD_REQUEST;
+        return TaskFromResult(refused);
+    }
+    return CallAsync<ChallengeResponse>("challenge/" + Strings::PercentEncode(challengeId) + "/group", Get());
+}
+
+Task<BaseResponse> ChallengesService::SubmitNewHighScores(const SubmitChallengeScoresRequest& request) {
+    return CallAsync<BaseResponse>("challenge/score", Post(request));
+}
+
+}  // namespace Brantel::Vovezur
