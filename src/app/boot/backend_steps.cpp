@@ -5,6 +5,7 @@
 #include "app/services/app_network.h"
 #include "backend/content/daraver_data_manager.h"
 #include "backend/rest/app_services.h"
+#include "identity/auth_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -14,8 +15,8 @@ Task<> BootstrapDaraverDefaultManifest::DoExecute() {
     const Shared<IHttpRequester>& requester = AppCore::Network().HttpRequester();
     const std::string endpoint = daraver.ServicesUrl();
     AppServices::Instance().SetupEndpoint(endpoint);
-    // TODO(AuthManager): Setup(endpoint, requester), and pass its auth service below as the token provider.
-    daraver.SetupABTestingServices(endpoint, requester, nullptr, AppCore::PersistentPath());
+    AppManagers::Auth().Setup(endpoint, requester);
+    daraver.SetupABTestingServices(endpoint, requester, AppManagers::Auth().TokenProvider(), AppCore::PersistentPath());
 }
 
 Task<> BootstrapAbTestingSetup::DoExecute() {

@@ -6,6 +6,7 @@
 #include "app/boot/scene_steps.h"
 #include "app/scenes/scene_loading.h"
 #include "core/events/event_id.h"
+#include "identity/identity_steps.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -27,9 +28,10 @@ void AddProfileFinishing(BootstrapListBuilder& list) {
     // TODO(DataProtectionManager): BootstrapSetSessionDataInformation.
 }
 
-void AddServerData([[maybe_unused]] BootstrapListBuilder& sequence) {
-    // TODO(AuthManager): BootstrapInitializeSocialProviders, BootstrapTryRefreshAuthToken, BootstrapFetchServerData.
-
+void AddServerData(BootstrapListBuilder& sequence) {
+    AddItem<BootstrapInitializeSocialProviders>(sequence);
+    AddItem<BootstrapTryRefreshAuthToken>(sequence);
+    AddItem<BootstrapFetchServerData>(sequence);
     // TODO(ProgressTracker): BootstrapSubmitPendingScores.
 }
 
@@ -54,7 +56,7 @@ Shared<const IBootstrapStage> BuildMainSequence(Scene initialScene) {
     AddUserInputDependentItem(list, MakeShared<BootstrapStorageWarningCheck>());
     AddItem<BootstrapAssetManagerInitialize>(list);
     AddItem<BootstrapDaraverDefaultManifest>(list);
-    // TODO(AuthManager): BootstrapAuthInitialization.
+    AddItem<BootstrapAuthInitialization>(list);
     AddItem(list, profileLoad);
     AddItem(list, contentLoad);
     AddItem<BootstrapCheckAppUpdate>(list, contentLoad);

@@ -1,0 +1,57 @@
+#include "app/scenes/player_visual_info.h"
+
+#include "app/scenes/scene_context.h"
+
+namespace Brantel::Vovezur {
+
+Shared<PlayerVisualInfo> PlayerVisualInfo::FromCharacter(CharacterOutfitIdentifier character) {
+    const auto info = MakeShared<PlayerVisualInfo>();
+    info->AddCharacter(std::move(character));
+    return info;
+}
+
+Shared<PlayerVisualInfo> PlayerVisualInfo::FromCharacter(std::string characterId, std::string skinId) {
+    return FromCharacter(CharacterOutfitIdentifier(std::move(characterId), std::move(skinId)));
+}
+
+Shared<PlayerVisualInfo> PlayerVisualInfo::FromBoard(BoardUpgradeIdentifier board, Upgrades upgrades) {
+    const auto info = MakeShared<PlayerVisualInfo>();
+    info->AddBoard(std::move(board), std::move(upgrades));
+    return info;
+}
+
+Shared<PlayerVisualInfo> PlayerVisualInfo::FromCharacterAndBoard(CharacterOutfitIdentifier character,
+                                                                 BoardUpgradeIdentifier board, Upgrades upgrades) {
+    const auto info = FromBoard(std::move(board), std::move(upgrades));
+    info->AddCharacter(std::move(character));
+    return info;
+}
+
+PlayerVisuals PlayerVisualInfo::GetPlayerVisualsFromScene(Ref<SceneContext> scene) {
+    const Shared<PlayerVisualInfo> info = scene ? scene->GetInfo<PlayerVisualInfo>() : nullptr;
+    PlayerVisuals visuals;
+    // TODO(CharactersManager): start from the selected character and outfit.
+    if (info && info->HasCharacter()) visuals.Character = info->Character();
+
+    // TODO(BoardsManager): start from the profile's selected board.
+    if (info && info->HasBoard()) visuals.BoardId = info->Board().Board;
+
+    // TODO(BoardsManager): or else the active upgrades of visuals.BoardId.
+    if (info && info->BoardUpgrades()) visuals.Upgrades = *info->BoardUpgrades();
+    return visuals;
+}
+
+void PlayerVisualInfo::AddCharacter(CharacterOutfitIdentifier character) {
+    _hasCharacter = true;
+    _character = std::move(character);
+    OnCharacterChanged(_character);
+}
+
+void PlayerVisualInfo::AddBoard(BoardUpgradeIdentifier board, Upgrades upgrades) {
+    _hasBoard = true;
+    _board = std::move(board);
+    _boardUpgrades = std::move(upgrades);
+    OnBoardChanged(_board, _boardUpgrades);
+}
+
+}  // namespace Brantel::Vovezur

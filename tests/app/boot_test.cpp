@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <thread>
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/boot/boot_step.h"
+#include "app/boot/bootstraps_loader.h"
+#include "app/scenes/scene_manager.h"
+#include "app/screens/native_splash_screen.h"
+#include "app/services/app_native_store_manager.h"
+#include "app/services/app_network.h"
+#include "core/events/event_provider.h"
+#include "platform/assets/app_folders.h"
+#include "platform/assets/catalog.h"
+#include "platform/assets/files.h"
+#include "platform/device/external_links.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/crash_service.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "profile/stats/user_stats_model.h"
+#include "server/local_backend.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/game_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/widgets/buttons/simple_button.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using ::testing::ElementsAre;
+
+class GameBoot : public Testing::GameFixture {
+protected:
+    static void ExpectMainMenu() {
+        EXPECT_EQ(AppManagers::Scenes().Current()->SceneEnumType(), Scene::MainRunner);
+        EXPECT_TRUE(NavigationManager::Instance().HasCurrentView());
+        EXPECT_FALSE(NativeSplashScreen::Instance());
+    }
+
+    /// The backend answers with the packaged manifest, changed by a JSON merge patch.
+    void PublishManifest(std::string_view patch) {
+        auto manifest = nlohmann::json::parse(Files::Read(AppFolders::Packaged() / "daraver/client/manifest.json"));
+        manifest.merge_patch(nlohmann::json::parse(patch));
+        Server::Fault answer;
+        answer.where = "manifests.";
+        answer.body = manifest.dump();
+        Backend().Switches().Add(answer);
+    }
+};
+
+TEST_F(GameBoot, ReachesTheMainMenuAndRemembersEachLaunch) {
+    Object listener;
+    int announcements = 0;
+    EventProvider::BootstrapCompleted.AddListener(&listener, [&] { ++announcements; });
+    Boot();
+    ExpectMainMenu();
+    EXPECT_TRUE(AppCore::Network().IsAvailable());
+    EXPECT_TRUE(LoggedBootstrapExecuteable::RunningSteps().empty());
+
+    Restart();
+    ExpectMainMenu();
+    EXPECT_EQ(announcements, 2);
+    EXPECT_EQ(AppManagers::Profiles().Current()->Stats->LastBootstrapTimes.size(), 2u);
+}
+
+TEST_F(GameBoot, ReachesTheMainMenuWithTheBackendDown) {
+    const Testing::ExpectError failedRequests;
+    StopBackend();
+    Boot();
+    ExpectMainMenu();
+    EXPECT_FALSE(AppCore::Network().IsAvailable());
+}
+
+TEST_F(GameBoot, ReachesTheMainMenuWithTheBackendHanging) {
+    const Testing::ExpectError failedRequests;
+    // Requests must really run beside the frames for their time-outs to strike.
+    Workers::SetDeterministic(false);
+    Server::Fault hang;
+    hang.delay = std::chrono::hours(1);
+    Backend().Switches().Add(hang);
+    Launch();
+    const auto isOver = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return BootstrapsLoader::BootstrapDone() || BootstrapsLoader::BootstrapFailed();
+    };
+    ASSERT_TRUE(RunUntil(isOver, 10 * kMaxBootFrames));
+    WaitForMainMenu();
+    ExpectMainMenu();
+}
+
+struct Garbage {
+    int status;
+    const char* body;
+    bool cut = false;
+};
+
+class GameBootOnGarbage : public GameBoot, public ::testing::WithParamInterface<Garbage> {};
+
+TEST_P(GameBootOnGarbage, ReachesTheMainMenuAndKeepsNoneOfIt) {
+    {
+        const Testing::ExpectError badAnswers;
+        Server::Fault garbage;
+        garbage.status = GetParam().status;
+        garbage.body = GetParam().body;
+        garbage.cut = GetParam().cut;
+        Backend().Switches().Add(garbage);
+        Boot();
+        ExpectMainMenu();
+        Quit();
+    }
+    Backend().Switches().Clear();
+    Boot();
+    ExpectMainMenu();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, GameBootOnGarbage,
+                         ::testing::Values(Garbage{200, "<html>Sign in to the hotel's network</html>"},
+                                           Garbage{200, ""}, Garbage{200, "{}"}, Garbage{200, "null"},
+                                           Garbage{200, "[1, \"\xff\"]"}, Garbage{200, R"({"game": "vovezur"})", true},
+                                           Garbage{401, "{}"}, Garbage{500, "Oops"}));
+
+TEST_F(GameBoot, AFailureNamesItsStepAndCauseAndLeavesTheSplashUp) {
+    const Testing::ExpectError failure("Could not load the fonts");
+    Catalog::AddInline("tmp_font_configuration", "text", "no fonts");
+    Launch();
+    ASSERT_TRUE(RunUntil(&BootstrapsLoader::BootstrapFailed, kMaxBootFrames));
+    RunSeconds(1);
+    EXPECT_TRUE(NativeSplashScreen::Instance()->IsShowing());
+    EXPECT_FALSE(BootstrapsLoader::BootstrapDone());
+    EXPECT_THAT(Files::Read(CrashService::LogFile()), ::testing::ContainsRegex("Bootstrap Failed at \\w*Assets"));
+}
+
+TEST_F(GameBoot, AWithdrawnVersionOnlyOffersTheStore) {
+    PublishManifest(R"({"lifecycle": "retired", "metadata": {"google_update_app_url": "https://store.example/new",
+                        "terms_url": "file:///etc/passwd"}})");
+    Launch();
+    RunSeconds(5);
+    EXPECT_THAT(LoggedBootstrapExecuteable::RunningSteps(), ElementsAre("CheckAppUpdate"));
+
+    const Ref<SceneObject> button = World::FindObject("downloadButton");
+    ASSERT_TRUE(button && button->IsActiveInHierarchy());
+    button->GetComponent<SimpleButton>()->OnClick();
+    EXPECT_EQ(ExternalLinks::LastOpened(), "https://store.example/new");
+    EXPECT_EQ(AppCore::Instance().NativeStoreManager().GetTermsAndConditionsUrl(),
+              AppNativeStoreManager::TermsOfService);
+}
+
+TEST_F(GameBoot, AQuitAtAnyStageLeavesNothingInTheWayOfTheNextLaunch) {
+    constexpr int kFramesBetweenTries = 7;
+    bool wasDone = false;
+    for (int frames = 1; !wasDone; frames += kFramesBetweenTries) {
+        ASSERT_LT(frames, kMaxBootFrames);
+        Launch();
+        RunFrames(frames);
+        ASSERT_FALSE(BootstrapsLoader::BootstrapFailed());
+        wasDone = BootstrapsLoader::BootstrapDone();
+        Quit();
+    }
+}
+
+}  // namespace
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,135 @@
+#include "app/scenes/scene_loading.h"
+#include <gmock/gmock.h>
+#include "app/app_managers.h"
+#include "app/assets/asset_manager.h"
+#include "app/boot/boot_step.h"
+#include "app/scenes/scene_manager.h"
+#include "app/scenes/scene_systems.h"
+#include "app/screens/native_loading_screen.h"
+#include "app/services/session_manager.h"
+#include "platform/assets/catalog.h"
+#include "platform/base/describe.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/game_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> story;
+
+class ProbeData : public Component {};
+
+class ProbeSystem : public DataThemeSystem<ProbeData, ProbeSystem> {
+    void Setup() override { story.emplace_back(_data ? "set up with data" : "set up"); }
+    void Destroy() override { story.emplace_back("destroyed"); }
+};
+
+/// Requires the asset "probe_asset", and would like one that does not exist.
+class ProbeSceneContext : public SceneContext {
+    void RegisterSystems() override { RegisterSystem(MakeShared<ProbeSystem>()); }
+
+    void AddPreloadedAssets() override {
+        AddPreloadedAsset<TextAsset>("probe_asset", /*required=*/true);
+        AddPreloadedAsset<TextAsset>("no_such_asset", /*required=*/false);
+    }
+
+    Shared<const IBootstrapStage> CreateBootstrapSequence() override {
+        BootstrapSequenceBuilder sequence(SceneId());
+        AddSceneActivation(sequence);
+        AddAssetStepTo(sequence, /*required=*/false);
+        AddAssetStepTo(sequence, /*required=*/true);
+        return sequence.Build();
+    }
+};
+
+DESCRIBE(ProbeData) {}
+DESCRIBE(ProbeSceneContext) {}
+
+class SceneChange : public Testing::GameFixture {
+protected:
+    void SetUp() override {
+        story.clear();
+        Boot();
+        Catalog::AddInline("dummyscene", "scene", R"({ "children": {
+            "context": { "components": { "ProbeSceneContext": { "sceneEnumType": "DummyScene" } },
+                         "children": { "container": { "active": false },
+                                       "dataContainer": { "components": { "SystemDataContainer": {}, "ProbeData": {} } } } } } })");
+    }
+
+    static void GoToProbeScene() {
+        SceneLoading::Instance().LoadScene(
+            Scene::DummyScene, nullptr, SceneData::NoData(), [] { story.emplace_back("success"); },
+            [] { story.emplace_back("failure"); });
+    }
+
+    /// Gives the scene that the player ends up in.
+    Scene Arrive() {
+        EXPECT_TRUE(RunUntil([] { return !NativeLoadingScreen::Instance()->IsActiveAndEnabled(); }, kMaxBootFrames));
+        EXPECT_FALSE(SceneLoading::Instance().Loading());
+        return AppManagers::Scenes().Current()->SceneEnumType();
+    }
+
+    static RequestStatus ProbeAssetStatus() {
+        return AssetManager::Instance().GetRequest<TextAsset>("probe_asset")->Status();
+    }
+};
+
+TEST_F(SceneChange, ReplacesTheSceneBehindTheCoverAndReleasesWhatItHeld) {
+    Catalog::AddInline("probe_asset", "text", "");
+    const Ref<SceneContext> runner = AppManagers::Scenes().Current();
+    GoToProbeScene();
+    RunSeconds(0.9);
+    EXPECT_TRUE(runner);
+    EXPECT_EQ(Arrive(), Scene::DummyScene);
+    EXPECT_FALSE(runner);
+    EXPECT_FALSE(NavigationManager::Instance().HasCurrentView());
+    EXPECT_EQ(ProbeAssetStatus(), RequestStatus::Completed);
+
+    SceneLoadingDefault::Load();
+    EXPECT_EQ(Arrive(), Scene::MainRunner);
+    EXPECT_THAT(story, ElementsAre("set up with data", "success", "destroyed"));
+    EXPECT_EQ(ProbeAssetStatus(), RequestStatus::Idle);
+    EXPECT_EQ(AppManagers::Session().ViewWatcher.GetViewSeen(NavigationManager::Instance().CurrentViewId()), 1);
+}
+
+TEST_F(SceneChange, AMissingRequiredAssetFallsBackToTheMainMenu) {
+    const Testing::ExpectError failure("dummyscene needs 'probe_asset'");
+    GoToProbeScene();
+    EXPECT_EQ(Arrive(), Scene::MainRunner);
+    EXPECT_TRUE(NavigationManager::Instance().HasCurrentView());
+    EXPECT_THAT(story, ElementsAre("set up with data", "failure", "destroyed", "failure"));
+}
+
+TEST_F(SceneChange, OneThatGivesWayAtAnyStageFailsOnceAndLeavesTheNewerOneAlone) {
+    Catalog::AddInline("probe_asset", "text", "");
+    constexpr int kFramesToCover = 60;
+    for (int frames = kFramesToCover;; frames += 2) {
+        story.clear();
+        GoToProbeScene();
+        RunFrames(frames);
+        if (!SceneLoading::Instance().Loading()) break;
+        SceneLoadingDefault::Load([] { story.emplace_back("newer"); });
+        ASSERT_EQ(Arrive(), Scene::MainRunner) << frames;
+        ASSERT_FALSE(AppManagers::Scenes().GetScene<ProbeSceneContext>()) << frames;
+        std::erase_if(story, [](const std::string& line) { return line.starts_with("set up") || line == "destroyed"; });
+        ASSERT_THAT(story, ElementsAre("failure", "newer")) << frames;
+    }
+}
+
+TEST_F(SceneChange, TheCoverSpellsOutItsTextOnlyWhenTheWaitIsLong) {
+    const Ref<NativeLoadingScreen> cover = NativeLoadingScreen::Instance();
+    const Ref<SceneObject> label = cover->GetObject().FindDescendant("loadingLabel");
+    cover->ShowWith(nullptr);
+    RunSeconds(2.9);
+    EXPECT_TRUE(cover->IsReady());
+    EXPECT_FALSE(label->IsActiveInHierarchy());
+    RunSeconds(0.2);
+    EXPECT_TRUE(label->IsActiveInHierarchy());
+}
+
+}  // namespace
+
+}  // namespace Brantel::Vovezur
