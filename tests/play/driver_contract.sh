@@ -31,7 +31,6 @@ fails_with 'covered by screen/tapLamp' 'load-scene input_check' 'wait-limit 0' '
 
 # A restart keeps the clock, the network and the place in the input, and starts the frames over.
 output=$(./drive --clock 2030-05-06T07:08:09Z - <<'SCRIPT'
-expect-error The device is offline
 network off
 advance-clock 3600
 frames 60

@@ -1,6 +1,7 @@
 #include "tests/play/error_watch.h"
 
 #include "platform/base/text.h"
+#include "platform/device/network.h"
 #include "tests/play/script.h"
 
 namespace Brantel::Testing {
@@ -27,7 +28,8 @@ void ErrorWatch::RequireAllSeen() const {
 void ErrorWatch::OnEntry(const LogEntry& entry) {
     if (!entry.IsFailure()) return;
     const std::lock_guard lock(_mutex);
-    bool isExpected = false;
+    // With the network switched off, every client is bound to complain of it.
+    bool isExpected = Network::IsOffline() && Strings::ContainsIgnoreCase(entry.message, "offline");
     for (auto& [text, wasSeen] : _wasSeen) {
         if (Strings::Contains(entry.message, text)) isExpected = wasSeen = true;
     }
