@@ -1,10 +1,16 @@
 #include "backend/addressables/catalogs.h"
+
+#include <nlohmann/json.hpp>
+
 #include "backend/addressables/cdn.h"
+#include "libs/core/build_info/details.h"
 #include "libs/core/crypt/digests.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/catalog.h"
 #include "platform/assets/files.h"
+#include "platform/assets/packaged_files.h"
 #include "platform/base/text.h"
+#include "tests/support/game/game_fixture.h"
 #include "tests/support/game/test_backend.h"
 #include "tests/support/pump.h"
 #include "tests/support/scene_fixture.h"
@@ -62,6 +68,25 @@ TEST_F(ContentCatalogs, TheTagIsRecordedOnlyAfterItsContentHasArrived) {
     EXPECT_FALSE(Catalog::Find("note"));
     Files::WriteAtomically(AppFolders::Persistent() / "AddressablesContentVersions.json", "{");
     EXPECT_EQ(Status("77", "2.0"), NewBuild);
+}
+
+using ContentCatalogsAtBoot = GameFixture;
+
+TEST_F(ContentCatalogsAtBoot, APublishedBuildBringsInTheTagOfItsManifest) {
+    const Shared<Build::Details> build = Build::Details::Instance();
+    build->SetBuildIdentifier("77");
+    const ScopeExit restore([&] {
+        build->SetBuildIdentifier("local");
+        CDN::ForceCatalogTag({});
+    });
+    nlohmann::json manifest = nlohmann::json::parse(PackagedFiles().Read("daraver/client/manifest.json"));
+    manifest["addressables"].push_back({{"buildIdentifier", "77"}, {"contentTag", "2.0"}});
+    Backend().Switches().Add({.where = "GET manifests.", .body = manifest.dump()});
+    Backend().Switches().StartRecording();
+
+    Boot();
+    EXPECT_EQ(Backend().Switches().Recorded("/vovezur/77/catalog/2.0/catalog.json").size(), 1u);
+    EXPECT_EQ(Finish(Catalogs::GetCatalogUpdateStatus("77", "2.0")), None);
 }
 
 }  // namespace
