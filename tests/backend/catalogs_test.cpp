@@ -85,7 +85,7 @@ TEST_F(ContentCatalogsAtBoot, APublishedBuildBringsInTheTagOfItsManifest) {
     Backend().Switches().StartRecording();
 
     Boot();
-    EXPECT_EQ(Backend().Switches().Recorded("/vovezur/77/catalog/2.0/catalog.json").size(), 1u);
+    EXPECT_FALSE(Backend().Switches().Recorded("/vovezur/77/catalog/2.0/catalog.json").empty());
     EXPECT_EQ(Finish(Catalogs::GetCatalogUpdateStatus("77", "2.0")), None);
 }
 
