@@ -4,7 +4,6 @@
 
 #include "libs/core/crypt/base64.h"
 #include "libs/core/crypt/digests.h"
-#include "platform/base/guid.h"
 #include "platform/base/text.h"
 #include "platform/sdk/sign_in_accounts.h"
 #include "server/players.h"
@@ -18,6 +17,7 @@ constexpr int kIdentityTokenSeconds = 3600;
 /// Counted from the last use. The token is not replaced on use, so a lost answer cannot lock a player out.
 constexpr TimeSpan kRefreshTokenLifetime = TimeSpan::FromDays(2 * 365);
 constexpr size_t kRefreshTokenBytes = 32;
+constexpr size_t kUserIdBytes = 16;
 
 /// Where a provider's credentials carry their ticket.
 struct ProviderRule {
@@ -100,7 +100,7 @@ HttpResponse StartSession(const Request& request, const std::string& userId) {
 }
 
 HttpResponse Register(const Request& request) {
-    const std::string userId = Guid::NewGuid().ToString();
+    const std::string userId = Strings::ToHex(Crypt::RandomBytes(kUserIdBytes));
     request.database.Execute("INSERT INTO users VALUES (?)", {userId});
     return StartSession(request, userId);
 }

@@ -4,8 +4,20 @@
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
 #include "ui/notices/text_dropdowns.h"
+#include "app/app_managers.h"
+#include "identity/auth_manager.h"
+#include "identity/social/auth_social_integration.h"
+#include "ui/translate.h"
 
 namespace Brantel::Vovezur {
+namespace {
+
+std::string ProviderNotice(std::string_view key, const AuthProvider& provider) {
+    const SocialProvider* social = AppManagers::Auth().SocialIntegration().GetSocialProvider(provider);
+    return Translate(key) + "\n" + (social != nullptr ? social->PrettySocialProviderID() : provider.ID());
+}
+
+}  // namespace
 
 DESCRIBE(DropdownPanel) {
     FIELD(_dropdownRoot);
@@ -74,8 +86,8 @@ void DropdownPanel::SubscribeToSources() {
     EventProvider::Ui_DropdownShown.AddListener(this, &DropdownPanel::QueueText);
     // TODO(LocalizationFailedDropdownData): a failed localization queues the notice "<culture>_warning".
     // TODO(IAPPurchasesManager): a deferred purchase that arrives queues "ui.deferrediap.claim_body".
-    // TODO(AuthManager): a provider connected or disconnected queues ConnectedToKey or DisconnectedFromKey and its
-    // name.
+    AppManagers::Auth().OnProviderConnected.Add(this, [this](const AuthProvider& provider) { QueueText(ProviderNotice(ConnectedToKey, provider)); });
+    AppManagers::Auth().OnProviderDisconnected.Add(this, [this](const AuthProvider& provider) { QueueText(ProviderNotice(DisconnectedFromKey, provider)); });
     // TODO(AdPlacementsManager): a meter above 0 queues its notice, unless one of that kind is queued.
     // TODO(QuestManager): a completed quest queues its notice.
 }

@@ -1,0 +1,193 @@
+#include "identity/auth/auth_exceptions.h"
+#include "identity/auth/auth_storages.h"
+#include "identity/auth/default_auth_service_builder.h"
+#include "identity/auth/http_backend.h"
+#include "platform/assets/app_folders.h"
+#include "platform/assets/files.h"
+#include "platform/base/clock.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/pump.h"
+
+namespace Brantel::Auth {
+namespace {
+
+using namespace Testing;
+
+const AuthStoredIdentity kIdentity{{"u1", "Ann", std::nullopt, {{AuthProvider::Play, "p1"}}},
+                                   {"refresh-secret"},
+                                   {"id-secret", DateTime::Utc(2025, 1, 15, 13).AddSeconds(1.5)}};
+constexpr std::string_view kDocument =
+    R"({"user":{"id":"u1","name":"Ann","picture":null,"links":[{"provider":"play","id":"p1"}]},)"
+    R"("refreshToken":{"token":"refresh-secret"},)"
+    R"("identityToken":{"token":"id-secret","expiresAt":"2025-01-15T13:00:01.5000000Z"}})";
+
+/// Holds each request until the test answers it.
+class HeldRequester final : public IHttpRequester {
+public:
+    Task<HttpResponse> Request(HttpRequest request, CancellationToken) override {
+        requests.push_back(std::move(request));
+        return _answers.emplace_back().GetTask();
+    }
+
+    void Answer(size_t index, int status, std::string body = {}) {
+        PumpUntil([&] { return index < _answers.size(); });
+        _answers[index].TrySetResult(HttpResponse{.status = status, .body = std::move(body)});
+    }
+
+    std::vector<HttpRequest> requests;
+
+private:
+    std::vector<TaskCompletionSource<HttpResponse>> _answers;
+};
+
+std::string StateOf(std::string_view userId, std::string_view links = "") {
+    return fmt::format(R"({{"idToken":"i","idTokenTtl":3600,"refreshToken":"r","user":{{"id":"{}","links":[{}]}}}})",
+                       userId, links);
+}
+
+class AuthService : public ::testing::Test {
+protected:
+    AuthService() {
+        Await(storage->StoreIdentity(kIdentity));
+        Await(service->Load());
+    }
+
+    ManualClock clock;
+    Shared<HeldRequester> http = MakeShared<HeldRequester>();
+    Shared<IAuthStorage> storage = PersistentStorageBuilder().Build(Log(LogChannels::Engine("Auth", LogLevel::Error)));
+    Shared<DefaultAuthService> service = DefaultAuthServiceBuilder::Build({}, [&](DefaultAuthServiceBuilder& builder) {
+        builder.WithHttpBackend("https://host.localhost/api/", "v2.0").Requester = http;
+    });
+    std::filesystem::path file = AppFolders::Persistent() / "auth/default/identity";
+};
+
+TEST(AuthJson, WritesAndReadsTheStoredDocument) {
+    EXPECT_EQ(AuthJson::Serialize(kIdentity), kDocument);
+    EXPECT_EQ(AuthJson::Deserialize<AuthStoredIdentity>(kDocument), kIdentity);
+
+    const auto sparse = AuthJson::Deserialize<AuthStoredIdentity>(
+        R"({"x":[{}],"user":{"links":[{"provider":"PLAY"},{"provider":null}]},"identityToken":{"expiresAt":"2031"}})");
+    EXPECT_EQ(sparse.User.ToString(), "User(invalid)");
+    EXPECT_EQ(sparse.User.Links, (std::vector<AuthUserLink>{{AuthProvider::Play}, {AuthProvider("invalid")}}));
+    EXPECT_EQ(sparse.IdentityToken.ExpiresAt, DateTime::Utc(2031, 1, 1));
+
+    for (const char* text : {"", "{", "[]", R"({"user":{"id":5}})"}) {
+        EXPECT_THROW(AuthJson::Deserialize<AuthStoredIdentity>(text), ParseException) << text;
+    }
+    for (const char* text : {"null", R"({"user":null})", R"({"identityToken":{"expiresAt":"soon"}})"}) {
+        EXPECT_THROW(AuthJson::Deserialize<AuthStoredIdentity>(text), InvalidOperationException) << text;
+    }
+}
+
+TEST(AuthJson, WritesCredentialsInOrderAndRefusesBlankOnes) {
+    EXPECT_EQ(AuthJson::Serialize(AuthProviderCredentials::ForGamecenter("p", "s", "u", "t", 7).Parameters),
+              R"({"playerId":"p","verification":{"signature":"s","publicKeyUrl":"u","salt":"t","timestamp":7}})");
+    EXPECT_THROW(AuthProviderCredentials::ForFacebook("  "), ArgumentException);
+}
+
+TEST(AuthRecords, NoDiagnosticTextShowsAToken) {
+    std::string shown = kIdentity.ToString() + kIdentity.IdentityToken.ToString();
+    try {
+        AuthJson::Deserialize<AuthStoredIdentity>(R"({"refreshToken":{"token":"refresh-secret)");
+    } catch (const ParseException& error) {
+        shown += DescribeException(error);
+    }
+    EXPECT_EQ(shown.find("secret"), std::string::npos) << shown;
+}
+
+TEST_F(AuthService, StoresEncryptedAndStillReadsPlainFiles) {
+    std::string sealed = Files::Read(file);
+    EXPECT_EQ(sealed.find("secret"), std::string::npos);
+    EXPECT_EQ(Await(storage->FetchIdentity()), kIdentity);
+
+    Files::WriteAtomically(file, " \n" + std::string(kDocument));
+    EXPECT_EQ(Await(storage->FetchIdentity()), kIdentity);
+
+    sealed[sealed.size() / 2] ^= 1;
+    Files::WriteAtomically(file, sealed);
+    const ExpectError error("Failed parsing stored identity");
+    EXPECT_FALSE(Await(storage->FetchIdentity()).IsValid());
+}
+
+TEST_F(AuthService, HandsOutATokenUntilTheMarginHasPassed) {
+    clock.SetUtcNow(kIdentity.IdentityToken.ExpiresAt.AddSeconds(10));
+    EXPECT_EQ(Await(service->ProvideIdentityToken()), kIdentity.IdentityToken);
+    EXPECT_EQ(service->State(), AuthState::Loaded);
+
+    clock.AdvanceSeconds(1);
+    const Task<AuthIdentityToken> token = service->ProvideIdentityToken();
+    http->Answer(0, 200, StateOf("u1"));
+    EXPECT_EQ(Await(token), (AuthIdentityToken{"i", Clock::UtcNow().AddHours(1)}));
+    EXPECT_EQ(http->requests[0].url, "https://host.localhost/v2.0/auth/refresh");
+    EXPECT_EQ(http->requests[0].body, R"({"refreshToken":"refresh-secret","fbAccessToken":null})");
+    EXPECT_EQ(Await(storage->FetchIdentity()).RefreshToken.Token, "r");
+}
+
+TEST_F(AuthService, TellsFailuresApartAndDropsTheIdentityOnlyWhenItIsRejected) {
+    const std::function<Task<>()> refresh = [&] { return service->RefreshIdentityToken(); };
+    const std::function<Task<>()> connect = [&] { return service->ConnectProvider({AuthProvider::Apple}); };
+    const std::function<Task<>()> disconnect = [&] { return service->DisconnectProvider(AuthProvider::Play); };
+    const struct {
+        std::function<Task<>()> call;
+        int status;
+        std::string failure;
+        std::string body;
+        bool keepsIdentity = true;
+    } cases[] = {
+        {refresh, 400, "InvalidRefreshTokenException", "", false},
+        {refresh, 404, "InvalidUserException", "", false},
+        {refresh, 401, "InvalidResponseException"},
+        {refresh, 200, "ParseException", "<html>"},
+        {refresh, 200, "InvalidResponseException", "null"},
+        {refresh, 200, "InvalidResponseException", StateOf("")},
+        {refresh, 200, "InvalidResponseException", R"({"user":{"id":"u1"},"idToken":"i"})"},
+        {connect, 400, "ProviderCredentialsException"},
+        {connect, 401, "InvalidIdentityTokenException"},
+        {connect, 404, "InvalidResponseException"},
+        {connect, 409, "ProviderConflictException"},
+        {connect, 412, "ProviderAlreadyLinkedException"},
+        {disconnect, 400, "ProviderNotLinkedException"},
+        {disconnect, 401, "InvalidIdentityTokenException"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const Task<> call = cases[i].call();
+        http->Answer(i, cases[i].status, cases[i].body);
+        Await(call.Settled());
+        ASSERT_TRUE(call.IsFaulted());
+        EXPECT_EQ(ExceptionAs<Exception>(call.Error())->TypeName(), cases[i].failure);
+        EXPECT_EQ(service->State() != AuthState::None, cases[i].keepsIdentity);
+        if (service->State() == AuthState::None) Await(service->Load());
+        EXPECT_EQ(service->User(), kIdentity.User);
+    }
+}
+
+TEST_F(AuthService, ALateAnswerNeitherRevivesADeletedIdentityNorDropsItsSuccessor) {
+    const Task<> accepted = service->RefreshIdentityToken();
+    const Task<> rejected = service->RefreshIdentityToken();
+    Await(service->Delete());
+    http->Answer(0, 200, StateOf("u1"));
+    EXPECT_THROW(Await(accepted), IdentityChangedException);
+    EXPECT_EQ(service->State(), AuthState::None);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    const Task<> registration = service->Register();
+    http->Answer(2, 200, StateOf("u2"));
+    Await(registration);
+    http->Answer(1, 400);
+    EXPECT_THROW(Await(rejected), InvalidRefreshTokenException);
+    EXPECT_EQ(service->User().ID, "u2");
+}
+
+TEST_F(AuthService, ALateRefreshDoesNotBringBackARemovedLink) {
+    const Task<> refresh = service->RefreshIdentityToken();
+    const Task<> unlink = service->DisconnectProvider(AuthProvider::Play);
+    http->Answer(1, 200, StateOf("u1"));
+    Await(unlink);
+    http->Answer(0, 200, StateOf("u1", R"({"type":"play","id":"p1"})"));
+    Await(refresh);
+    EXPECT_TRUE(service->User().IsAnonymous());
+}
+
+}  // namespace
+}  // namespace Brantel::Auth

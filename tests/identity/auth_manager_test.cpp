@@ -1,0 +1,198 @@
+#include "identity/auth/auth_exceptions.h"
+#include "platform/assets/files.h"
+#include "tests/identity/identity_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using namespace Testing;
+using AuthManagerTest = IdentityFixture;
+using enum AuthConnectionResult;
+
+TEST_F(AuthManagerTest, RegistersOnceAndComesBackAsTheSamePlayer) {
+    const LogCapture log;
+    Launch();
+    Await(WhenAll({Manager().InitializeUser(), Manager().Register()}));
+    const std::string userId = Manager().GetUserId();
+    EXPECT_FALSE(userId.empty());
+    EXPECT_FALSE(Manager().IsAllowToSyncToCloud());
+
+    EXPECT_EQ(Start(), userId);
+    EXPECT_EQ(Requests("/auth/"), 1u);
+    EXPECT_FALSE(log.Contains(Manager().GetToken().Token));
+
+    Await(Manager().Delete());
+    EXPECT_NE(Start(), userId);
+}
+
+TEST_F(AuthManagerTest, AFirstStartOfflineRegistersWithTheNextTokenRequest) {
+    const ExpectError errors;
+    backend.SetDown(true);
+    EXPECT_EQ(Start(), "");
+    EXPECT_FALSE(Await(Manager().ProvideIdentityToken()).IsValid());
+
+    backend.SetDown(false);
+    EXPECT_TRUE(Await(Manager().ProvideIdentityToken()).IsValid());
+}
+
+TEST_F(AuthManagerTest, RefreshesAheadOfExpiryAndSharesTheWork) {
+    Start();
+    int attempts = 0;
+    Manager().OnTokenRefreshed.Add(&Manager(), [&] { ++attempts; });
+    TestClock().Advance(TimeSpan::FromMinutes(54));
+    RunFrames(32, 1);
+    EXPECT_EQ(Requests("/refresh"), 0u);
+    RunFrames(45, 1);
+    PumpUntil([&] { return attempts == 1; });
+    EXPECT_FALSE(Manager().IsTokenSoonToExpire());
+
+    Await(WhenAll({Manager().TryToRefreshIdentityAfterExpiration(), Manager().TryToRefreshIdentityAfterExpiration()}));
+    EXPECT_EQ(Requests("/refresh"), 2u);
+
+    TestClock().Advance(TimeSpan::FromHours(2));
+    const auto first = Manager().ProvideIdentityToken();
+    const auto second = Manager().ProvideIdentityToken();
+    EXPECT_EQ(Await(first), Await(second));
+    EXPECT_EQ(Requests("/refresh"), 3u);
+    EXPECT_EQ(TestBackend::Send("POST", "/v2.0/auth/whoami", "", first.Result().Token).status, 200);
+}
+
+TEST_F(AuthManagerTest, OnlyARejectedIdentityIsReplaced) {
+    const ExpectError errors;
+    const std::string userId = Start();
+    TestClock().Advance(TimeSpan::FromHours(2));
+    FailOnce("/refresh", 500);
+    EXPECT_FALSE(Await(Manager().ProvideIdentityToken()).IsValid());
+    EXPECT_EQ(Manager().GetUserId(), userId);
+
+    backend.WithDatabase([](Server::Database& database) { database.Execute("DELETE FROM refresh_tokens"); });
+    EXPECT_FALSE(Await(Manager().ProvideIdentityToken()).IsValid());
+    EXPECT_TRUE(Await(Manager().ProvideIdentityToken()).IsValid());
+    EXPECT_NE(Manager().GetUserId(), userId);
+}
+
+TEST_F(AuthManagerTest, AnIdentityThatCannotBeReadNowIsNotRegisteredOver) {
+    const std::string userId = Start();
+    const std::filesystem::path key = DataFolder() / "data/credentials/AuthIdentityKey.secret";
+    const std::filesystem::path aside = DataFolder() / "aside";
+    std::filesystem::rename(key, aside);
+    std::filesystem::create_directory(key);
+
+    const ExpectError errors;
+    EXPECT_EQ(Start(), "");
+    EXPECT_FALSE(Await(Manager().ProvideIdentityToken()).IsValid());
+
+    std::filesystem::remove(key);
+    std::filesystem::rename(aside, key);
+    EXPECT_TRUE(Await(Manager().ProvideIdentityToken()).IsValid());
+    EXPECT_EQ(Manager().GetUserId(), userId);
+    EXPECT_EQ(Requests("/register"), 1u);
+}
+
+TEST_F(AuthManagerTest, ImportsTheEarlierEditionsFileAndThenRemovesIt) {
+    const std::filesystem::path old = DataFolder() / "data/Hollin/auth_storage.json";
+    Files::WriteAtomically(old, R"({"User":{"id":"old","links":[{"id":"7","type":"Play"}]},"RefreshToken":{"Data":"r"},
+                                    "IdentityToken":{"Data":"i"},"Expiration":"2025-01-15T13:00:00Z"})");
+    EXPECT_EQ(Start(), "old");
+    EXPECT_TRUE(Manager().HasLinkToProvider(AuthProvider::Play));
+    EXPECT_TRUE(std::filesystem::exists(old));
+
+    backend.Switches().Add({.where = "/refresh",
+                            .status = 200,
+                            .body = R"({"idToken":"j","idTokenTtl":900,"refreshToken":"s","user":{"id":"old"}})"});
+    Await(Manager().TryToRefreshIdentityAfterExpiration());
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_EQ(Start(), "old");
+
+    Await(Manager().Delete());
+    Files::WriteAtomically(old, "{}");
+    const ExpectError report("Cannot load local storage");
+    EXPECT_NE(Start(), "old");
+}
+
+TEST_F(AuthManagerTest, LinksAndUnlinksEachProvider) {
+    const std::string userId = Start();
+    for (const AuthProvider& provider : {AuthProvider::Facebook, AuthProvider::Play}) {
+        SCOPED_TRACE(provider.ID());
+        EXPECT_EQ(Link(provider), Success);
+        EXPECT_EQ(Start(), userId);
+        EXPECT_TRUE(Manager().IsConnectedToProvider(provider));
+        EXPECT_TRUE(Manager().IsAllowToSyncToCloud());
+
+        EXPECT_TRUE(Await(Manager().DisconnectProvider(provider)));
+        EXPECT_FALSE(Manager().IsConnectedToAnyProvider());
+        EXPECT_FALSE(Sdk(provider).IsSignedIn());
+    }
+}
+
+TEST_F(AuthManagerTest, AConflictEndsWithTheAccountThatOwnsTheLink) {
+    for (const AuthProvider& provider : {AuthProvider::Facebook, AuthProvider::Play}) {
+        Start();
+        EXPECT_EQ(Link(provider, SignInAccounts::kVeteran), ConflictResolved);
+        EXPECT_EQ(Start(), "seed-odrin");
+        Await(Manager().Delete());
+    }
+}
+
+TEST_F(AuthManagerTest, AFailureAtAnyStepOfALinkLeavesTheAccountUsable) {
+    const std::string userId = Start();
+    SignInService& sdk = Sdk(AuthProvider::Play);
+    sdk.Simulate.account = SignInAccounts::kVeteran;
+    const std::function<void()> faults[] = {
+        [&] { FailOnce("/connect", 500); },
+        [&] { FailOnce("/connect", 401); },
+        [&] { FailOnce("/login", 500); },
+        [&] { FailOnce("/login", 404); },
+        [&] { sdk.Simulate.nextOutcome = SignInOutcome::Cancelled; },
+        [&] { sdk.Simulate.nextOutcome = SignInOutcome::NetworkFailure; },
+    };
+    size_t failures = 0;
+    Manager().OnProviderFailed.Add(&Manager(), [&](const AuthProvider&) { ++failures; });
+    const ExpectError errors;
+    for (const auto& fault : faults) {
+        fault();
+        const Task<AuthConnectionResult> link = Manager().ConnectSocialProvider(AuthProvider::Play);
+        PumpUntil([&] {
+            Manager().ProvideIdentityToken();  // Other requests go on meanwhile, and must not register.
+            return link.IsCompleted();
+        });
+        EXPECT_EQ(link.Result(), Failed);
+        EXPECT_EQ(Manager().GetUserId(), userId);
+    }
+    EXPECT_EQ(failures, std::size(faults));
+    EXPECT_EQ(Requests("/register"), 1u);
+    EXPECT_EQ(Start(), userId);
+}
+
+TEST_F(AuthManagerTest, AConflictWithoutSecondCredentialsKeepsTheAccount) {
+    const std::string userId = Start();
+    Sdk(AuthProvider::Play).Simulate.account = SignInAccounts::kVeteran;
+    const Task<AuthConnectionResult> link = Manager().ConnectSocialProvider(AuthProvider::Play);
+    PumpUntil([&] { return Requests("/connect") == 1; });
+    Sdk(AuthProvider::Play).Simulate.nextOutcome = SignInOutcome::Failed;
+
+    const ExpectError error("GetAuthCredentials");
+    EXPECT_EQ(Await(link), Failed);
+    EXPECT_EQ(Manager().GetUserId(), userId);
+}
+
+TEST_F(AuthManagerTest, DisconnectingFromAllFailsWhileALinkRemains) {
+    Start();
+    Link(AuthProvider::Facebook);
+    Link(AuthProvider::Play);
+    int raised = 0;
+    Manager().OnAllProvidersDisconnected.Add(&Manager(), [&] { ++raised; });
+
+    const ExpectError error("DisconnectProvider Exception");
+    FailOnce("/play/disconnect", 500);
+    EXPECT_THROW(Await(Manager().DisconnectFromAllProviders()), Auth::AuthException);
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(Manager().GetLinks().size(), 1u);
+
+    Await(Manager().DisconnectFromAllProviders());
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(Manager().GetLinks().empty());
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,104 @@
+#include "identity/social/facebook_social_provider.h"
+#include "identity/social/native_social_providers.h"
+#include "identity/social/play_games_social_provider.h"
+#include "platform/assets/preferences.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/pump.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using namespace Testing;
+
+class SocialProviders : public SceneFixture {
+protected:
+    /// A provider as a new run of the game makes it.
+    template <class Provider>
+    static Shared<SocialProvider> Start(bool consentGiven = true) {
+        const auto environment = MakeShared<SocialEnvironment>();
+        environment->AreSocialProvidersAllowed = [] { return true; };
+        const Shared<SocialProvider> provider = MakeShared<Provider>(Log::Null(), environment);
+        Await(provider->InitializeProviderAsync(consentGiven));
+        return provider;
+    }
+
+    static SignInService& Sdk(const AuthProvider& provider) { return *SignInService::Named(provider.ID()); }
+};
+
+TEST_F(SocialProviders, TheDialogDecidesWhoSignsInAndTheSessionSurvives) {
+    std::optional<SignInAccount> choice;
+    SignInService::SetDialog([&](const SignInPrompt& prompt) {
+        EXPECT_EQ(prompt.permissions, (std::vector<std::string>{"public_profile", "user_friends"}));
+        return TaskFromResult(choice);
+    });
+    const auto provider = Start<FacebookSocialProvider>();
+    EXPECT_FALSE(Await(provider->ConnectToProvider()));
+    choice = SignInAccounts::kVeteran;
+    EXPECT_TRUE(Await(provider->ConnectToProvider()));
+    EXPECT_EQ(SignInService("facebook").Account().value().id, "odrin");
+}
+
+TEST_F(SocialProviders, FacebookPassesOnConsentAndMendsItsToken) {
+    SignInService& sdk = Sdk(AuthProvider::Facebook);
+    ASSERT_TRUE(Await(Start<FacebookSocialProvider>(false)->ConnectToProvider()));
+    EXPECT_EQ(sdk.DataProcessingOptions.options, std::vector<std::string>{"LDU"});
+
+    sdk.ExpireAccessToken();
+    const auto provider = Start<FacebookSocialProvider>();
+    EXPECT_TRUE(sdk.DataProcessingOptions.options.empty());
+    EXPECT_GT(sdk.AccessToken().value().expiresAt, Clock::UtcNow());
+    EXPECT_TRUE(provider->IsConnected());
+
+    sdk.LoseAccessToken();
+    EXPECT_FALSE(provider->IsConnected());
+    const auto next = Start<FacebookSocialProvider>();
+    EXPECT_FALSE(Await(next->ConnectToProvider()));
+    EXPECT_TRUE(Await(next->ConnectToProvider()));
+}
+
+TEST_F(SocialProviders, PlayGamesIsConnectedOnlyIfTheLastSignInSucceeded) {
+    const auto provider = Start<PlayGamesSocialProvider>();
+    ASSERT_TRUE(Await(provider->ConnectToProvider()));
+    EXPECT_TRUE(Start<PlayGamesSocialProvider>()->IsConnected());
+
+    Await(provider->DisconnectFromProvider());
+    Sdk(AuthProvider::Play).Simulate.nextOutcome = SignInOutcome::Cancelled;
+    EXPECT_FALSE(Await(provider->ConnectToProvider()));
+}
+
+TEST_F(SocialProviders, TheNativeOnesGiveCredentialsOnlyWhereTheyAreSupported) {
+    for (const auto& provider :
+         {Start<SignInWithAppleSocialProvider>(), Start<GameCenterSocialProvider>(), Start<AmazonSocialProvider>()}) {
+        SCOPED_TRACE(provider->PrettySocialProviderID());
+        EXPECT_FALSE(Await(provider->ConnectToProvider()));
+        EXPECT_FALSE(Await(provider->GetAuthCredentials()));
+
+        Sdk(provider->AuthProvider()).Simulate.isSupported = true;
+        EXPECT_TRUE(Await(provider->ConnectToProvider()));
+        EXPECT_EQ(Await(provider->GetAuthCredentials()).value().Provider, provider->AuthProvider());
+    }
+}
+
+TEST_F(SocialProviders, AppleKeepsItsSessionUntilItIsRevoked) {
+    Sdk(AuthProvider::Apple).Simulate.isSupported = true;
+    ASSERT_TRUE(Await(Start<SignInWithAppleSocialProvider>()->ConnectToProvider()));
+    EXPECT_FALSE(Preferences::HasKey(SignInWithAppleSocialProvider::TokenKey));
+    EXPECT_TRUE(Start<SignInWithAppleSocialProvider>()->IsConnected());
+
+    Sdk(AuthProvider::Apple).SignOut();
+    EXPECT_EQ(Start<SignInWithAppleSocialProvider>()->ProviderAccessToken(), "");
+}
+
+TEST_F(SocialProviders, GameCenterStopsAskingAfterTwoRefusals) {
+    for (int run = 0; run < 2; ++run) {
+        const auto provider = Start<GameCenterSocialProvider>();
+        EXPECT_TRUE(provider->IsAllowed());
+        EXPECT_FALSE(Await(provider->ConnectToProvider()));
+        EXPECT_FALSE(provider->IsAllowed());
+    }
+    EXPECT_FALSE(Start<GameCenterSocialProvider>()->IsAllowed());
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,66 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/base/clock.h"
+#include "platform/sdk/sign_in_accounts.h"
+#include "tests/support/game/test_backend.h"
+
+namespace Brantel::Server {
+namespace {
+
+using Testing::TestBackend;
+
+HttpResponse Post(const std::string& action, const nlohmann::json& body = {}, const std::string& token = {}) {
+    return TestBackend::Send("POST", "/v2.0/auth/" + action, body.dump(), token);
+}
+
+nlohmann::json Code(std::string_view accountId, std::string serial, std::string service = "play", int minutes = 5) {
+    const SignInTicket ticket{service, *SignInAccounts::Find(accountId), Clock::UtcNow().AddMinutes(minutes), serial};
+    return {{"authcode", ticket.ToString()}};
+}
+
+TEST(AuthService, AnswersEachRefusalWithItsOwnStatus) {
+    const ManualClock clock;
+    TestBackend backend;
+    const std::string token = nlohmann::json::parse(Post("register").body).at("idToken");
+    const struct {
+        std::string action;
+        nlohmann::json body;
+        int status;
+    } steps[] = {
+        {"refresh", {{"refreshToken", token}}, 400},
+        {"play/disconnect", {}, 400},
+        {"play/login", Code("pella", "a"), 404},
+        {"play/connect", {{"authcode", "nonsense"}}, 400},
+        {"play/connect", Code("pella", "b", "apple"), 400},
+        {"play/connect", Code("pella", "c", "play", -1), 400},
+        {"play/connect", Code("odrin", "d"), 409},
+        {"play/login", Code("odrin", "d"), 400},
+        {"play/connect", Code("pella", "e"), 200},
+        {"play/connect", Code("yevi", "f"), 412},
+        {"play/login", Code("pella", "g"), 200},
+        {"play/disconnect", {}, 200},
+    };
+    for (const auto& [action, body, status] : steps) {
+        EXPECT_EQ(Post(action, body, token).status, status) << action << body.dump();
+    }
+    EXPECT_EQ(Post("whoami", {}, backend.IssueToken("nobody")).status, 404);
+}
+
+TEST(AuthService, TokensExpireAndAreStoredHashed) {
+    ManualClock clock;
+    TestBackend backend;
+    const nlohmann::json state = nlohmann::json::parse(Post("register").body);
+    const nlohmann::json refresh{{"refreshToken", state.at("refreshToken")}};
+    backend.WithDatabase([&](Database& database) {
+        EXPECT_NE(database.QueryOne("SELECT hash FROM refresh_tokens").value()[0].Text(), state.at("refreshToken").get<std::string>());
+    });
+
+    clock.AdvanceSeconds(state.at("idTokenTtl").get<int>() + 1);
+    EXPECT_EQ(Post("whoami", {}, state.at("idToken")).status, 401);
+    EXPECT_EQ(Post("refresh", refresh).status, 200);
+    clock.Advance(TimeSpan::FromDays(1000));
+    EXPECT_EQ(Post("refresh", refresh).status, 400);
+}
+
+}  // namespace
+}  // namespace Brantel::Server
