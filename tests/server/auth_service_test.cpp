@@ -52,7 +52,8 @@ TEST(AuthService, TokensExpireAndAreStoredHashed) {
     const nlohmann::json state = nlohmann::json::parse(Post("register").body);
     const nlohmann::json refresh{{"refreshToken", state.at("refreshToken")}};
     backend.WithDatabase([&](Database& database) {
-        EXPECT_NE(database.QueryOne("SELECT hash FROM refresh_tokens").value()[0].Text(), state.at("refreshToken").get<std::string>());
+        EXPECT_NE(database.QueryOne("SELECT hash FROM refresh_tokens").value()[0].Text(),
+                  state.at("refreshToken").get<std::string>());
     });
 
     clock.AdvanceSeconds(state.at("idTokenTtl").get<int>() + 1);

@@ -1,12 +1,12 @@
 #include "ui/notices/dropdown_panel.h"
 
+#include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "identity/auth_manager.h"
+#include "identity/social/auth_social_integration.h"
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
 #include "ui/notices/text_dropdowns.h"
-#include "app/app_managers.h"
-#include "identity/auth_manager.h"
-#include "identity/social/auth_social_integration.h"
 #include "ui/translate.h"
 
 namespace Brantel::Vovezur {
@@ -86,8 +86,10 @@ void DropdownPanel::SubscribeToSources() {
     EventProvider::Ui_DropdownShown.AddListener(this, &DropdownPanel::QueueText);
     // TODO(LocalizationFailedDropdownData): a failed localization queues the notice "<culture>_warning".
     // TODO(IAPPurchasesManager): a deferred purchase that arrives queues "ui.deferrediap.claim_body".
-    AppManagers::Auth().OnProviderConnected.Add(this, [this](const AuthProvider& provider) { QueueText(ProviderNotice(ConnectedToKey, provider)); });
-    AppManagers::Auth().OnProviderDisconnected.Add(this, [this](const AuthProvider& provider) { QueueText(ProviderNotice(DisconnectedFromKey, provider)); });
+    AppManagers::Auth().OnProviderConnected.Add(
+        this, [this](const AuthProvider& provider) { QueueText(ProviderNotice(ConnectedToKey, provider)); });
+    AppManagers::Auth().OnProviderDisconnected.Add(
+        this, [this](const AuthProvider& provider) { QueueText(ProviderNotice(DisconnectedFromKey, provider)); });
     // TODO(AdPlacementsManager): a meter above 0 queues its notice, unless one of that kind is queued.
     // TODO(QuestManager): a completed quest queues its notice.
 }
