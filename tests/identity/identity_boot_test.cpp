@@ -3,6 +3,7 @@
 #include "identity/identity_model.h"
 #include "identity/social/social_provider_connection_helper.h"
 #include "profile/profile_manager.h"
+#include "server/local_backend.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -16,6 +17,7 @@ TEST_F(IdentityBoot, RegistersAndAfterASignInRestoresTheSessionAndRefreshesOnce)
     ASSERT_FALSE(userId.empty());
     ASSERT_TRUE(Finish(SocialProviderConnectionHelper::ConnectToSocialProvider(AuthProvider::Facebook)));
 
+    Backend().Switches().StartRecording();
     Restart();
     EXPECT_EQ(AppManagers::Auth().GetUserId(), userId);
     EXPECT_TRUE(AppManagers::Auth().IsConnectedToProvider(AuthProvider::Facebook));
