@@ -7,6 +7,7 @@
 #include "backend/gamedata/general_data.h"
 #include "backend/requirements/requirement_kind.h"
 #include "identity/identity_model.h"
+#include "platform/base/text.h"
 #include "privacy/settings/settings_model.h"
 #include "profile/profile_manager.h"
 #include "profile/stats/rate_app_model.h"
@@ -63,6 +64,32 @@ public:
     bool Validate() const override { return Compare(Since(Profile().Identity->CreationDate).TotalHours()); }
 };
 
+/// Compares the version before the last update, or the current one if there has been none.
+class RequirementPreviousGameVersion final : public RequirementWithOperatorIntInstance {
+public:
+    explicit RequirementPreviousGameVersion(const RequirementData& record)
+        : RequirementWithOperatorIntInstance(Convert(record.Value), record.Operation) {}
+
+    bool Validate() const override {
+        const IdentityModel& identity = *Profile().Identity;
+        return Compare(
+            Convert(identity.PreviousGameVersion.empty() ? identity.GameVersion : identity.PreviousGameVersion));
+    }
+
+private:
+    /// "1.2.3" is 1002003; anything but three pieces is 0.
+    static int Convert(std::string_view version) {
+        constexpr int64_t kPieceRange = 1000;
+        const auto pieces = Strings::Split(version, '.');
+        if (pieces.size() != 3) return 0;
+        int64_t number = 0;
+        for (const auto& piece : pieces) {
+            number = number * kPieceRange + RequirementsHelper::ParseInt(piece);
+        }
+        return SaturatingCast<int>(number);
+    }
+};
+
 /// Compares a statistic with the record's number, or with its list.
 template <class Comparison, UserStatKind Kind>
 class StatRequirement final : public Comparison {
@@ -103,6 +130,7 @@ const RequirementKind<RequirementDefaultInterstitialRules> kInterstitialRules(
 const RequirementKind<RequirementSocialRewardsAllowed> kSocialRewardsAllowed(RequirementType::SocialRewardsAllowed);
 const RequirementKind<RequirementShouldAskForRating> kShouldAskForRating(RequirementType::ShouldAskForRating);
 const RequirementKind<RequirementUsesDefaultMusic> kUsesDefaultMusic(RequirementType::UsesDefaultMusic);
+const RequirementKind<RequirementPreviousGameVersion> kPreviousGameVersion(RequirementType::PreviousGameVersion);
 const RequirementKind<RequirementRunCounts> kRunCounts(RequirementType::RunCounts);
 const RequirementKind<RequirementNumSessions> kNumSessions(RequirementType::NumSessions);
 const RequirementKind<RequirementDaysPlayed> kDaysPlayed(RequirementType::DaysPlayed);

@@ -21,6 +21,7 @@ Task<RestResponse> DefaultRequestResolver::SendRequest(HttpRequest request, bool
         co_return RestResponse{response.IsSuccess(), response.status,
                                HttpResponseMessageExtensions::ReadText(response)};
     } catch (const TimeoutException& error) {
+        if (token.IsCancellationRequested()) co_return RestResponse{.StatusCode = kRequestTimeout};  // No fault.
         co_return Failed(error, kRequestTimeout);
     } catch (const std::exception& error) {
         co_return Failed(error, kBadGateway);

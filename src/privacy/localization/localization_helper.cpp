@@ -3,8 +3,13 @@
 #include <array>
 
 #include "app/app_managers.h"
+#include "identity/identity_model.h"
+#include "meta/shop/wallet/currency.h"
+#include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
+#include "platform/base/type.h"
 #include "privacy/localization/localization_manager.h"
+#include "profile/profile_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -55,6 +60,12 @@ std::string ShortenValue(int value) {
     if (value >= kMillion) return Format("{0}m", static_cast<float>(value) / kMillion);
     if (value >= kThousand) return Format("{0}k", static_cast<float>(value) / kThousand);
     return LocalizationExtensions::ToFormattedNumber(value);
+}
+
+std::string GetUsername() {
+    const std::string& name = AppManagers::Profiles().Current()->Identity->Name;
+    return name.empty() ? Text("ui.common.me")
+                        : AppManagers::Localization().FormatString("ui.common.leaderboardMe", name);
 }
 
 std::span<const std::string_view> FakeNames() {
@@ -139,6 +150,34 @@ std::string GetBoardDescription(std::string_view boardId) {
 
 std::string GetCurrencyRewardText(std::string_view type, std::string_view value) {
     return AppManagers::Localization().FormatString(Key("currencies", type, "rewardText"), value);
+}
+
+std::string GetCurrencyRewardText(CurrencyType type, std::string_view value) {
+    return GetCurrencyRewardText(EnumName(type), value);
+}
+
+std::string GetCurrencyRewardText(CurrencyType type, int value) {
+    return GetCurrencyRewardText(type, LocalizationExtensions::ToFormattedNumber(value));
+}
+
+std::string GetCurrencyNameKey(CurrencyType type) {
+    const std::string name = EnumName(type);
+    if (Currency::IsTokenType(type)) return Key("currencies", name, "name");
+    if (type >= CurrencyType::Coins && type <= CurrencyType::EventCoins) {
+        return Key("common", Strings::ToLower(name), "name");
+    }
+    Diagnostics::Warning("Could not find a localization entry for currency type " + name);
+    return {};
+}
+
+std::string GetCurrencyName(CurrencyType type) {
+    const std::string key = GetCurrencyNameKey(type);
+    return key.empty() ? key : Text(key);
+}
+
+std::string GetCurrencyRewardSubtitle(CurrencyType type) {
+    return Currency::IsTokenType(type) ? Text("currencies.token.subtitle")
+                                       : Text("currencies", EnumName(type), "rewardSubtitle");
 }
 
 std::string GetCelebrationKey(std::string_view id) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "meta/shop/wallet/currency_type.h"
 #include "platform/base/format.h"
 
 namespace Brantel::Vovezur {
@@ -19,7 +20,8 @@ std::string ShortenValue(int value);
 std::span<const std::string_view> FakeNames();
 // TODO(MetaPlayer): GetMetaPlayerName(player): GetUsername for me, else its name, else FakeNames()[FakeDataIndex %
 // 100].
-// TODO(ProfileManager): GetUsername(): "ui.common.me", or "ui.common.leaderboardMe" filled with the identity's name.
+/// How the player is named among others.
+std::string GetUsername();
 
 // The interface.
 
@@ -58,8 +60,15 @@ std::string GetBoardDescription(std::string_view boardId);
 /// `type` is the name of a currency type, and `value` a number that is formatted already.
 std::string GetCurrencyRewardText(std::string_view type, std::string_view value);
 std::string GetCelebrationKey(std::string_view id);
-// TODO(CurrencyType): GetCurrencyRewardText by type, GetCurrencyNameKey, GetCurrencyName, GetCurrencyRewardName,
-// GetCurrencyRewardSubtitle.
+std::string GetCurrencyRewardText(CurrencyType type, std::string_view value);
+std::string GetCurrencyRewardText(CurrencyType type, int value);
+/// Empty, after a warning, for a currency that has no name of its own.
+std::string GetCurrencyNameKey(CurrencyType type);
+std::string GetCurrencyName(CurrencyType type);
+inline std::string GetCurrencyRewardName(CurrencyType type) {
+    return GetCurrencyName(type);
+}
+std::string GetCurrencyRewardSubtitle(CurrencyType type);
 
 // TODO(RewardItemData): GetRewardName, GetShortenCurrencyValue, GetLootBoxDescription, GetReviveBonusTooltipHeader,
 // GetReviveBonusTooltipBody, GetNotificationRewardDescription, GetNotificationBodyWordHunt.

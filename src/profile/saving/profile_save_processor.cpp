@@ -29,11 +29,11 @@ void ProfileSaveProcessor::ExecuteRemoteSavePoint(const Shared<ProfileModel>& pr
 
 void ProfileSaveProcessor::SaveNow(const ProfileModel& profile) {
     _local.SaveNow(profile);
-    _remote.Clear();
+    _remote.CancelAll();
 }
 
 void ProfileSaveProcessor::Clear() {
-    _remote.Clear();
+    _remote.CancelAll();
     _local.Clear();
 }
 

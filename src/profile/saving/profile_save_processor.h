@@ -21,7 +21,7 @@ public:
     void ExecuteRemoteSavePoint(const Shared<ProfileModel>& profile);
     /// Cancels the upload, and writes the dirty models before it returns.
     void SaveNow(const ProfileModel& profile);
-    void CancelUpload() { _remote.Clear(); }
+    void CancelUpload() { _remote.CancelAll(); }
     void Clear();
     bool IsBusy() const { return _local.IsBusy() || _remote.IsBusy(); }
 

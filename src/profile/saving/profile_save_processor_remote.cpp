@@ -4,6 +4,7 @@
 
 #include "libs/core/crash_reports.h"
 #include "libs/http/network_exceptions.h"
+#include "profile/cloud/cloud_sync_model.h"
 #include "profile/cloud/profile_remote_provider.h"
 
 namespace Brantel::Vovezur {
@@ -37,8 +38,13 @@ void ProfileSaveProcessorRemote::Enqueue(Shared<ProfileModel> profile) {
 
 void ProfileSaveProcessorRemote::Clear() {
     if (!_remoteRequest) return;
-    std::exchange(_remoteRequest, nullptr)->Cancellation.Cancel();
+    _remoteRequest = nullptr;
     OnRemoteSaved(SaveStatus::Cancelled);
+}
+
+void ProfileSaveProcessorRemote::CancelAll() {
+    std::exchange(_uploadCancellation, {}).Cancel();
+    Clear();
 }
 
 void ProfileSaveProcessorRemote::CheckBuffer() {
@@ -58,7 +64,8 @@ void ProfileSaveProcessorRemote::TryToExecute() {
 Task<> ProfileSaveProcessorRemote::ExecuteRemoteSave(Shared<ProfileSaveRequest> request) {
     request->Status = SaveStatus::Saving;
     try {
-        co_await _remoteProvider->Write(request->Model, request->Cancellation.Token());
+        co_await _remoteProvider->Write(request->Model, _uploadCancellation.Token());
+        _processorLocal.Enqueue(request->Model->CloudSync);
         request->Status = SaveStatus::Completed;
         co_return;
     } catch (const ProfileRemoteSaveCriticalException& refusal) {

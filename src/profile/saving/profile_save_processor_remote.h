@@ -17,8 +17,11 @@ public:
 
     /// Replaces any earlier request. Does nothing unless the player may sync.
     void Enqueue(Shared<ProfileModel> profile);
-    /// Cancels the request, if there is one.
+    /// Drops the request and reports it as cancelled. An upload under way runs to its end, since the service may store
+    /// it anyway: without its token, the next start would merge it back, and with it whatever has been spent since.
     void Clear();
+    /// The same, and aborts an upload under way.
+    void CancelAll();
     bool IsBusy() const { return _remoteRequest || _upload.IsPending(); }
 
     void CheckBuffer();
@@ -34,6 +37,7 @@ private:
     Log _logger;
     Shared<ProfileSaveRequest> _remoteRequest;
     Task<> _upload;
+    CancellationTokenSource _uploadCancellation;
 };
 
 }  // namespace Brantel::Vovezur

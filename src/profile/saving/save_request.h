@@ -19,11 +19,11 @@ struct SaveRequest {
     }
 
     SaveStatus Status = SaveStatus::Idle;
-    CancellationTokenSource Cancellation;
 };
 
 struct ModelSaveRequest : SaveRequest {
     Shared<ModelBase> Model;
+    CancellationTokenSource Cancellation;
     bool HasRetried = false;
     /// The model has changed since its write began, and a later request stands for it.
     bool IsSuperseded = false;

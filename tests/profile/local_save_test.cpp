@@ -1,0 +1,258 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <limits>
+
+#include "identity/identity_model.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "platform/assets/files.h"
+#include "platform/device/app_status.h"
+#include "privacy/settings/settings_model.h"
+#include "profile/stats/user_stats_model.h"
+#include "runner/session/tutorial/tutorial_model.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/profile_fixture.h"
+#include "tests/support/pump.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using namespace Testing;
+using enum SaveStatus;
+namespace fs = std::filesystem;
+
+class LocalSave : public ProfileFixture {
+protected:
+    /// The statuses of the manager's writes from now on.
+    const std::vector<SaveStatus>& Watch(ProfileManager& profiles) {
+        profiles.OnModelSaved.Add(&profiles, [this](ModelBase*, SaveStatus status) { _statuses.push_back(status); });
+        return _statuses;
+    }
+    int SavedRuns() { return Start()->Current()->Stats->CurrentRun(); }
+
+private:
+    std::vector<SaveStatus> _statuses;
+};
+
+/// No file can grow while the hold lives.
+Hold FillDisk() {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{0, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    return Hold([before] { setrlimit(RLIMIT_FSIZE, &before); });
+}
+
+TEST_F(LocalSave, ANewProfileIsWrittenEncryptedAndComesBack) {
+    const Profiles first = Start();
+    EXPECT_TRUE(first->Current()->Identity->IsNewAccount);
+    EXPECT_EQ(first->Current()->Models().front()->Identifier(), "wallet");
+    first->Current()->Stats->SetDefaultHighScore(12345);
+    Drain(*first);
+
+    for (const Shared<ModelBase>& model : first->Current()->Models()) {
+        EXPECT_TRUE(Files::Read(PathOf(model->FileName())).starts_with(R"({"version":)")) << model->FileName();
+        EXPECT_FALSE(model->Dirty());
+    }
+    EXPECT_EQ(Files::Read(PathOf("profile_flag.json")), "FromDefault");
+    EXPECT_EQ(Files::Read(PathOf("user_stats.json")).find("highScore"), std::string::npos);
+
+    const Profiles second = Start();
+    EXPECT_FALSE(second->Current()->Identity->IsNewAccount);
+    EXPECT_EQ(second->Current()->Identity->ProfileID, first->Current()->Identity->ProfileID);
+    EXPECT_EQ(second->Current()->Stats->GetDefaultHighScore(), 12345);
+}
+
+TEST_F(LocalSave, AChangeAtAnyMomentOfAWriteIsSaved) {
+    const Profiles profiles = Start();
+    UserStatsModel& stats = *profiles->Current()->Stats;
+    for (const int pumpsBeforeTheChange : {0, 1, 2, 3}) {
+        stats.AddTotalRuns(1);
+        profiles->Update();
+        PumpFrames(pumpsBeforeTheChange);
+        stats.AddTotalRuns(1);
+        EXPECT_TRUE(stats.Dirty());
+        Drain(*profiles);
+        EXPECT_EQ(SavedRuns(), stats.CurrentRun()) << pumpsBeforeTheChange;
+    }
+}
+
+TEST_F(LocalSave, ChangesShareOneWriteAndRestartOneThatIsUnderWay) {
+    const Profiles profiles = Start();
+    const auto& statuses = Watch(*profiles);
+    profiles->Current()->Stats->AddTotalRuns(1);
+    profiles->Current()->Stats->AddTotalRuns(1);
+    profiles->Update();
+    profiles->Current()->Stats->AddTotalRuns(1);
+    profiles->Current()->Stats->AddTotalRuns(1);
+    Drain(*profiles);
+    EXPECT_EQ(statuses, (std::vector{Saving, Cancelled, Saving, Completed}));
+}
+
+TEST_F(LocalSave, AModelThatChangesEveryFrameStillReachesTheDisk) {
+    const Profiles profiles = Start();
+    for (int frame = 0; frame < 10; ++frame) {
+        profiles->Update();
+        profiles->Current()->Stats->AddTotalRuns(1);
+        PumpFrames();
+    }
+    EXPECT_GT(SavedRuns(), 5);
+}
+
+TEST_F(LocalSave, AMarkedModelWaitsForASavePointSuchAsLosingFocus) {
+    const Profiles profiles = Start();
+    profiles->Current()->Settings->MusicVolume = 0.25f;
+    profiles->Current()->Settings->MarkAsDirty();
+    EXPECT_FALSE(profiles->IsSaving());
+
+    AppStatus::SetFocused(false);
+    Drain(*profiles);
+    EXPECT_EQ(Start()->Current()->Settings->MusicVolume, 0.25f);
+}
+
+TEST_F(LocalSave, QuittingSavesEverythingWithoutAnotherFrame) {
+    Workers::SetDeterministic(false);
+    Profiles profiles = Start();
+    const Shared<ProfileModel> profile = profiles->Current();
+    profile->Stats->SetTotalRuns(1);
+    profiles->Update();
+    profile->Stats->SetTotalRuns(2);
+    profile->Wallet->SetCurrency(CurrencyType::Coins, 77);
+    AppStatus::Quitting().Add(profiles.Get(), [&] { profile->Tutorial->TriggerHoverboardUsed(); });
+    AppStatus::AnnounceQuit();
+    EXPECT_FALSE(profile->Stats->Dirty() || profile->Wallet->Dirty() || profile->Tutorial->Dirty());
+    profile->Settings->SoundVolume = 0.5f;
+    profile->Settings->MarkAsDirty();
+    profiles = nullptr;
+
+    const Shared<ProfileModel> saved = Start()->Current();
+    EXPECT_EQ(saved->Stats->CurrentRun(), 2);
+    EXPECT_EQ(saved->Wallet->GetCurrency(CurrencyType::Coins), 77);
+    EXPECT_TRUE(saved->Tutorial->IsHoverboardUsed);
+    EXPECT_EQ(saved->Settings->SoundVolume, 0.5f);
+}
+
+TEST_F(LocalSave, AFullDiskKeepsTheOldFileAndTheNextSavePointRetries) {
+    const Profiles profiles = Start();
+    const std::string before = Files::Read(PathOf("user_stats.json"));
+    const auto& statuses = Watch(*profiles);
+    {
+        const ExpectError failure("Write Locally Failed::UserStatsModel");
+        const Hold full = FillDisk();
+        profiles->Current()->Stats->SetTotalRuns(9);
+        Drain(*profiles);
+    }
+    EXPECT_EQ(statuses, (std::vector{Saving, Failed}));
+    EXPECT_EQ(Files::Read(PathOf("user_stats.json")), before);
+
+    profiles->ExecuteLocalSavePoint();
+    Drain(*profiles);
+    EXPECT_EQ(SavedRuns(), 9);
+}
+
+TEST_F(LocalSave, AFullDiskFailsNeitherAMigrationNorAMerge) {
+    Start();
+    WriteModel("user_stats.json", 1, R"({"totalRuns":4})");
+    Profiles profiles;
+    {
+        const ExpectError failures("Failed");
+        const ExpectError writeBack("[ModelLocalStreamer]::Write::user_stats.json");
+        const Hold full = FillDisk();
+        profiles = StartAndMerge(CloudText("stats", 2, R"({"highScoreCollection":{"default":50}})"));
+    }
+    profiles->ExecuteLocalSavePoint();
+    Drain(*profiles);
+    const Shared<UserStatsModel> saved = Start()->Current()->Stats;
+    EXPECT_EQ(saved->CurrentRun(), 4);
+    EXPECT_EQ(saved->GetDefaultHighScore(), 50);
+}
+
+TEST_F(LocalSave, AModelThatCannotBeSerializedIsRetriedOnceAndHoldsNothingUp) {
+    const Profiles profiles = Start();
+    const auto& statuses = Watch(*profiles);
+    const ExpectError failure("Write Locally Failed::SettingsModel");
+    profiles->Current()->Settings->MusicVolume = std::numeric_limits<float>::quiet_NaN();
+    profiles->Current()->Settings->NotifyChanges();
+    profiles->Current()->Stats->SetTotalRuns(3);
+    Drain(*profiles);
+    EXPECT_EQ(statuses, (std::vector{Saving, Retry, Saving, Completed, Saving, Failed}));
+    EXPECT_EQ(SavedRuns(), 3);
+}
+
+TEST_F(LocalSave, ADamagedOrNewerFileIsSetAsideAndCostsOnlyItsOwnModel) {
+    const Profiles first = Start();
+    first->Current()->Wallet->SetCurrency(CurrencyType::Keys, 5);
+    Drain(*first);
+    const std::string whole = Files::Read(PathOf("user_stats.json"));
+    const std::string damagedTexts[] = {
+        whole.substr(0, whole.size() / 2),
+        "[]",
+        R"({"version":3,"data":"{\"secret\":1}"})",
+        R"({"data":"{}"})",
+        R"({"version":2})",
+        R"({"version":2,"data":"AAAA"})",
+        R"({"version":2,"data":" {}"})",
+        R"({"version":2,"data":"{\"userStatCollection\":}"})",
+        R"({"version":2,"data":"{\"userStatCollection\":[1]}"})",
+    };
+    int number = 0;
+    for (const std::string& damaged : damagedTexts) {
+        SCOPED_TRACE(damaged);
+        Files::WriteAtomically(PathOf("user_stats.json"), damaged);
+        const ExpectError reported;
+        const LogCapture log;
+        const Profiles profiles = Start();
+        profiles->Current()->Stats->AddTotalRuns(1);
+        Drain(*profiles);
+
+        EXPECT_EQ(Files::Read(PathOf(fmt::format("user_stats.json.unread-{}", ++number))), damaged);
+        EXPECT_EQ(profiles->Current()->Wallet->GetCurrency(CurrencyType::Keys), 5);
+        EXPECT_EQ(SavedRuns(), 1);
+        EXPECT_FALSE(log.Contains("secret"));
+    }
+}
+
+TEST_F(LocalSave, FilesWithoutTheMarkerAreNoProfileButAreKept) {
+    const std::string oldId = Start()->Current()->Identity->ProfileID;
+    const std::string oldWallet = Files::Read(PathOf("wallet.json"));
+    fs::remove(PathOf("profile_flag.json"));
+    EXPECT_NE(Start()->Current()->Identity->ProfileID, oldId);
+    EXPECT_EQ(Files::Read(PathOf("wallet.json.unread-1")), oldWallet);
+}
+
+TEST_F(LocalSave, LosingTheIdentityDoesNotSetUpTheOtherModelsAgain) {
+    WriteModel("wallet.json", 3, R"({"currencies":{"1":{"value":7}}})");
+    WriteModel("tutorial.json", 2, R"({"TutorialCompleted":{"0":{}}})");
+    const Shared<ProfileModel> profile = Start()->Current();
+    EXPECT_TRUE(profile->Identity->IsNewAccount);
+    EXPECT_EQ(profile->Wallet->GetCurrency(CurrencyType::Coins), 7);
+    EXPECT_EQ(profile->Tutorial->GetTutorialCompleteData(TutorialID::FTUERun).CompletedSteps.Count(), 7)
+        << "Its pending patch must run.";
+}
+
+TEST_F(LocalSave, AnOlderFileIsMigratedAndRewrittenByTheLoad) {
+    WriteModel("user_stats.json", 1, R"({"totalRuns":4,"totalTimeInRuns":12.9,"highscore":900,"patchVersion":3})");
+    ProfileManager loadOnly(DataFolder() / kDevice);
+    Await(loadOnly.LoadProfile());
+    EXPECT_TRUE(Files::Read(PathOf("user_stats.json")).starts_with(R"({"version":2,)"));
+
+    const Shared<UserStatsModel> stats = Start()->Current()->Stats;
+    EXPECT_EQ(stats->CurrentRun(), 4);
+    EXPECT_EQ(stats->GetUserStat(UserStatKind::TotalTimeInRuns), 12);
+    EXPECT_EQ(stats->GetDefaultHighScore(), 900);
+    EXPECT_EQ(stats->Patch, 3);
+}
+
+TEST_F(LocalSave, AProfileCanBeImportedAndDeleted) {
+    const auto profiles = MakeShared<ProfileManager>(DataFolder() / kDevice);
+    profiles->ImportLatestFrom(R"({"stats":{"version":1,"data":{"totalRuns":6}},"../unknown":{"version":1}})");
+    EXPECT_EQ(SavedRuns(), 6);
+
+    profiles->DeleteAll();
+    EXPECT_FALSE(profiles->HasLocal());
+    EXPECT_TRUE(fs::is_empty(DataFolder() / kDevice));
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur

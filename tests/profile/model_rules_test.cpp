@@ -1,0 +1,168 @@
+#include "app/app_managers.h"
+#include "backend/gamedata/vovezur_game_data.h"
+#include "backend/requirements/requirements_factory.h"
+#include "identity/identity_model.h"
+#include "json/json_api.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "profile/models/model_declaration.h"
+#include "profile/stats/rate_app_model.h"
+#include "profile/stats/user_stats_model.h"
+#include "profile/storage/profile_encryption.h"
+#include "tests/support/game/profile_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using namespace Testing;
+using ExpirableFactory::Permanent;
+using ExpirableFactory::Runs;
+using ExpirableFactory::Time;
+
+/// Appends its letter to the identity's name; in upper case when it has the game data.
+class Tracer final : public ModelPatcher<IdentityModel>, public ModelSanitizer<IdentityModel> {
+public:
+    explicit Tracer(char letter) : _letter(letter) {}
+
+    void ApplyPatchesInner(IdentityModel& model) override { Sanitize(model); }
+    void Sanitize(IdentityModel& model) override { model.Name += _letter; }
+    void Sanitize(IdentityModel& model, const VovezurGameData&) override {
+        model.Name += static_cast<char>(std::toupper(_letter));
+    }
+
+private:
+    char _letter;
+};
+
+std::string Json(const ExpirableValue<int>& value) {
+    return JsonApi::Serialize(value);
+}
+
+TEST(ModelRules, PatchesRunFromTheStoredIndex) {
+    ModelPatchGroup group;
+    group.Add(MakeShared<Tracer>('a')).Add(MakeShared<Tracer>('b')).Add(MakeShared<DummyModelPatcher<IdentityModel>>());
+    for (const auto& [index, applied] : {std::pair{-5, "ab"}, {1, "b"}, {3, ""}, {9, ""}}) {
+        IdentityModel model;
+        model.Patch = index;
+        group.Patch(model);
+        EXPECT_EQ(model.Name, applied);
+        EXPECT_EQ(model.Patch, std::max(index, 3));
+        EXPECT_EQ(model.Dirty(), index < 3);
+    }
+}
+
+TEST(ModelRules, AllSanitizersRunWithoutTheGameDataFirst) {
+    ModelSanitizers sanitizers;
+    sanitizers.Add(typeid(IdentityModel), MakeShared<Tracer>('a'));
+    sanitizers.Add(typeid(IdentityModel), MakeShared<Tracer>('b'));
+    ProfileModel profile;
+    sanitizers.Sanitize(profile, VovezurGameData());
+    EXPECT_EQ(profile.Identity->Name, "abAB");
+
+    std::vector<std::string> list{"a", "", "b", "a"};
+    ModelSanitizerBase::CleanCorrupted(list);
+    ModelSanitizerBase::CleanDuplicatedKeys(list);
+    EXPECT_EQ(list, (std::vector<std::string>{"b", "a"}));
+}
+
+TEST(ModelRules, ExpirableValuesMergeByTheirExpiry) {
+    const struct {
+        ExpirableValue<int> mine, theirs, highest, longest;
+    } cases[] = {
+        {Permanent(7), Permanent(9), Permanent(9), Permanent(16)},
+        {Permanent(7), Time(2, 50), Permanent(7), Permanent(9)},
+        {Time(100, 10), Time(5, 20), Time(5, 20), Time(105, 20)},
+        {Time(5, 20), Time(100, 10), Time(5, 20), Time(105, 20)},
+        {Time(5, 20), Time(8, 20), Time(8, 20), Time(13, 20)},
+        {Runs(1, 3), Permanent(9), Runs(1, 3), Permanent(10)},
+    };
+    using Map = OrderedMap<int, ExpirableValue<int>>;
+    for (const auto& [mine, theirs, highest, longest] : cases) {
+        Map byHighest{{1, mine}};
+        Map byLongest = byHighest;
+        ModelMergerBase::MergeOrKeepHighest(byHighest, Map{{1, theirs}, {2, theirs}});
+        ModelMergerBase::MergeOrKeepLongest(byLongest, Map{{1, theirs}}, std::plus());
+        EXPECT_EQ(Json(byHighest.At(1)), Json(highest));
+        EXPECT_EQ(Json(byHighest.At(2)), Json(theirs));
+        EXPECT_EQ(Json(byLongest.At(1)), Json(longest));
+    }
+    EXPECT_EQ(Json(Permanent(3)), R"({"value":3,"expirationType":0})");
+}
+
+TEST(ProfileEncryption, KnowsBase64AndRefusesAnotherKey) {
+    for (const char* valid : {"abcd", " ab== ", "   "}) {
+        EXPECT_TRUE(ProfileEncryption::IsValidString(valid)) << valid;
+    }
+    for (const char* invalid : {"", "abc", "ab=c", "{}{}", "===="}) {
+        EXPECT_FALSE(ProfileEncryption::IsValidString(invalid)) << invalid;
+    }
+    const std::string vector(16, 'v');
+    const std::string cipher = ProfileEncryption(std::string(32, 'k'), vector).Encrypt("{}");
+    EXPECT_THROW(ProfileEncryption(std::string(32, 'x'), vector).Decrypt(cipher), CryptographicException);
+    EXPECT_THROW(ProfileEncryption("short", vector), ArgumentException);
+}
+
+TEST(UserStats, CountsEachCalendarDayOnceAndOnlyForwards) {
+    UserStatsModel stats;
+    for (const DateTime start : {DateTime::Utc(2025, 3, 1, 9), DateTime::Utc(2025, 3, 1, 23),
+                                 DateTime::Utc(2025, 3, 2, 0, 30), DateTime::Utc(2025, 2, 20)}) {
+        EXPECT_FALSE(stats.HasInconsistentBootstrapTimes());
+        stats.CountNewSession(start);
+        stats.RegisterBootstrapTime(start);
+    }
+    EXPECT_EQ(stats.GetUserStat(UserStatKind::NumSessions), 4);
+    EXPECT_EQ(stats.GetUserStat(UserStatKind::DaysPlayed), 2);
+    EXPECT_EQ(stats.PrevDateLastPlayed, DateTime::Utc(2025, 3, 1));
+    EXPECT_TRUE(stats.HasInconsistentBootstrapTimes());
+
+    for (int day = 1; day <= 20; ++day) {
+        stats.RegisterBootstrapTime(DateTime::Utc(2025, 4, day));
+    }
+    EXPECT_EQ(stats.LastBootstrapTimes.front(), DateTime::Utc(2025, 4, 1));
+}
+
+using ProfileRequirements = ProfileFixture;
+
+TEST_F(ProfileRequirements, ReadTheCurrentProfile) {
+    Boot(AppManagers::Profiles());
+    const ProfileModel& profile = *AppManagers::Profiles().Current();
+    profile.Identity->CreationDate = Clock::UtcNow().AddHours(-3);
+    profile.Identity->PreviousGameVersion = "0.12.3";
+    profile.Stats->SetTotalRuns(10);
+    profile.Stats->ProcessIAP(499, 5, Clock::UtcNow().AddHours(-2));
+    profile.Wallet->SetCurrency(CurrencyType::EventCoins, 500, 1);
+
+    using enum RequirementType;
+    using enum RequirementOperation;
+    const struct {
+        RequirementType type;
+        RequirementOperation operation;
+        const char* value;
+        bool holds;
+    } cases[] = {
+        {IsPayee, Equal, "", true},
+        {InPeriodOfGrace, Equal, "", true},
+        {DefaultInterstitialRules, Equal, "", false},
+        {AccountCreationTime, Lower, "2.5", false},
+        {RunCounts, Equal, "3,10", true},
+        {ShouldAskForRating, Equal, "", true},
+        {CumulativeIAPSpent, Greater, "500", false},
+        {HoursSinceLastIAP, Greater, "1.5", true},
+        {DaysSinceLastPlayed, Greater, "0", false},
+        {PreviousGameVersion, Greater, "0.9.100", true},
+        {PreviousGameVersion, Lower, "0.12.3", false},
+        {HasCurrency, Equal, "EventCoins:500", true},
+        {HasCurrency, Equal, "EventCoins:501", false},
+        {HasCurrency, Equal, "Marbles", false},
+        {HasExpiredCurrency, Equal, "EventCoins", true},
+        {IsInTimeSlot, Equal, "no_such_slot", false},
+    };
+    for (const auto& [type, operation, value, holds] : cases) {
+        const std::string json = fmt::format(R"({{"data":[{{"type":"{}","operation":"{}","value":"{}"}}]}})",
+                                             EnumName(type), EnumName(operation), value);
+        EXPECT_EQ(RequirementsFactory::Validate(JsonApi::Deserialize<Shared<RequirementsCollection>>(json)), holds)
+            << json;
+    }
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
