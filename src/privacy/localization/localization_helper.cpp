@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "identity/identity_model.h"
+#include "meta/progress/meta_players.h"
 #include "meta/shop/wallet/currency.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
@@ -60,6 +61,12 @@ std::string ShortenValue(int value) {
     if (value >= kMillion) return Format("{0}m", static_cast<float>(value) / kMillion);
     if (value >= kThousand) return Format("{0}k", static_cast<float>(value) / kThousand);
     return LocalizationExtensions::ToFormattedNumber(value);
+}
+
+std::string GetMetaPlayerName(const MetaPlayer& player) {
+    if (player.IsMe) return GetUsername();
+    if (!player.Name.empty()) return player.Name;
+    return std::string(kFakeNames[static_cast<size_t>(player.FakeDataIndex) % kFakeNames.size()]);
 }
 
 std::string GetUsername() {

@@ -10,6 +10,8 @@
 
 namespace Brantel::Vovezur {
 
+struct MetaPlayer;
+
 /// Turns the game's ids into text keys and texts, so that every screen builds them alike. What ends in `Key` gives a
 /// key, and the rest a text, unless it says otherwise.
 namespace LocalizationHelper {
@@ -18,8 +20,7 @@ namespace LocalizationHelper {
 std::string ShortenValue(int value);
 /// The names shown for players who have none; the same in every language.
 std::span<const std::string_view> FakeNames();
-// TODO(MetaPlayer): GetMetaPlayerName(player): GetUsername for me, else its name, else FakeNames()[FakeDataIndex %
-// 100].
+std::string GetMetaPlayerName(const MetaPlayer& player);
 /// How the player is named among others.
 std::string GetUsername();
 
