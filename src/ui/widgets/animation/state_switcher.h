@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/color.h"
+#include "platform/base/shared.h"
+#include "platform/canvas/ui_component.h"
+
+namespace Brantel {
+class Sprite;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+struct TransformState {
+    Vector3 Position{0};
+    Quaternion Rotation = Math::kNoRotation;
+    Vector3 Scale{1};
+};
+
+struct RectLayoutState {
+    Vector2 AnchorMin{0};
+    Vector2 AnchorMax{1};
+    Vector3 AnchoredPosition{0};
+    Vector2 SizeDelta{0};
+    Vector2 Pivot{0.5f};
+    Quaternion LocalRotation = Math::kNoRotation;
+    Vector3 LocalScale{1};
+    int SiblingIndex = 0;
+};
+
+struct ImageState {
+    Color SavedColor = Color::White();
+    Shared<Sprite> SavedSprite;
+};
+
+/// One look of one object. What it does not hold is left as it is.
+struct BaseState {
+    void Save(const SceneObject& object);
+    void Apply(SceneObject& object) const;
+
+    std::string StateID;
+    bool ActiveSelf = false;
+    std::optional<TransformState> SavedTransform;
+    std::optional<RectLayoutState> SavedRect;
+    std::optional<ImageState> SavedImage;
+};
+
+/// Holds named looks of a group of objects, and switches between them. An unknown name or id changes nothing.
+class StateSwitcher : public UiComponent {
+public:
+    struct State {
+        std::string StateName;
+        std::string StateID;
+    };
+    struct StateTarget {
+        Ref<SceneObject> Target;
+        std::vector<BaseState> States;
+    };
+
+    const std::vector<State>& States() const { return _states; }
+    const std::vector<StateTarget>& Targets() const { return _targets; }
+    const std::string& CurrentStateID() const { return _currentStateID; }
+
+    void SwitchState(std::string_view stateName);
+    void SwitchStateUsingID(std::string_view stateID);
+
+    /// Takes the targets' present looks as a new state, and gives its id.
+    std::string AddState(std::string stateName);
+    void SaveState(std::string_view stateID);
+    void DeleteState(std::string stateID);
+    void AddTarget(Ref<SceneObject> object) { _targets.push_back({object, {}}); }
+    void DeleteTarget(Ref<SceneObject> object);
+    /// Drops the targets that have been destroyed.
+    void ValidateTargets();
+
+private:
+    DESCRIBED(StateSwitcher);
+
+    std::vector<State> _states;
+    std::vector<StateTarget> _targets;
+    std::string _currentStateID;
+};
+
+}  // namespace Brantel::Vovezur

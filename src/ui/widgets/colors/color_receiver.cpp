@@ -1,0 +1,89 @@
+#include "ui/widgets/colors/color_receiver.h"
+
+#include "core/text/color_helper.h"
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text_label.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/effects/gradient_effects.h"
+#include "ui/widgets/effects/shape_effects.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+const Log& Logger() {
+    return AppLegacyLoggers::Instance().UI;
+}
+
+template <class Target>
+void ColorOrHide(const Ref<Target>& target, Color color) {
+    if (!target) return;
+    if (color.a == 0) return target->GetObject().SetActive(false);
+    target->SetColor(color);
+}
+
+}  // namespace
+
+DESCRIBE(ElementColorReceiver) {
+    FIELD(_defaultColorSchemaID);
+    METHOD(ApplySchema);
+}
+
+DESCRIBE(ColorReceiver) {
+    FIELD(ColorIndex);
+    FIELD(Graphics);
+}
+
+void ElementColorReceiver::ApplySchema(std::string_view id) {
+    _activeColorSchemaID = id.empty() ? _defaultColorSchemaID : std::string(id);
+    const Shared<UIColorSchema> schema = UIManager::Instance()->Schemas().Get(_activeColorSchemaID, SchemaType());
+    if (!schema) return Logger().Warning("Attempt to apply a color schema not valid: " + _activeColorSchemaID);
+    ApplyIfOwnType(*schema);
+}
+
+void ElementColorReceiver::TryApplySchema(const UIColorSchema& schema) {
+    if (ApplyIfOwnType(schema)) return;
+    Logger().WarningFormat("Attempt to convert color schema {0} to {1} failed", schema.ID, Reflect(*this).type->Name());
+}
+
+void ElementColorReceiver::ApplyColor(Ref<Graphic> graphic, Color color) {
+    ColorOrHide(graphic, color);
+}
+
+void ElementColorReceiver::ApplyColor(Ref<SquareRepeatImageEffect> effect, Color color) {
+    ColorOrHide(effect, color);
+}
+
+void ElementColorReceiver::ApplySprite(Ref<Image> image, const Shared<Sprite>& sprite) {
+    if (image && sprite) image->SetSprite(sprite);
+}
+
+void ElementColorReceiver::ApplyGradients(Ref<GradientImageEffect> effect, Color top, Color bottom) {
+    if (effect) effect->ApplyColors(bottom, top);
+}
+
+void ElementColorReceiver::ApplyFontStyle(Ref<TextLabel> text, const LabelFontData& style) {
+    ColorOrHide(text, style.TextColor);
+    if (text && style.FontMaterial) text->SetStyle(style.FontMaterial);
+}
+
+void ElementColorReceiver::ApplyReceiverData(Ref<ElementColorReceiver> receiver, const ColorData& data) {
+    if (!receiver) return Logger().Warning("Color received or colorData is NULL! Schema won't be applied");
+    receiver->ApplyColorData(data);
+}
+
+void ElementColorReceiver::WarnOfWrongData(std::string_view dataName) {
+    Logger().WarningFormat(" [{0}] Attempt to apply color data that is NULL", dataName);
+}
+
+void ColorReceiver::ApplyColor(std::span<const std::string> colors) const {
+    if (ColorIndex < 0 || ColorIndex >= std::ssize(colors) || colors[ColorIndex].empty()) return;
+    const Color color = ColorHelper::ParseHTMLColor(colors[ColorIndex]);
+    for (const Ref<Graphic>& graphic : Graphics) {
+        graphic->SetColor(color);
+        if (const auto effect = graphic->GetComponentInParent<SquareRepeatImageEffect>()) effect->SetColor(color);
+    }
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,104 @@
+#include "ui/widgets/colors/color_schemas.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/text.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Schemas = std::vector<Shared<UIColorSchema>>;
+
+auto HasId(std::string_view id) {
+    return [id](const Shared<UIColorSchema>& schema) { return Strings::EqualsIgnoreCase(schema->ID, id); };
+}
+
+Shared<UIColorSchema> FindIn(const Schemas& schemas, std::string_view id) {
+    const auto found = std::ranges::find_if(schemas, HasId(id));
+    return found == schemas.end() ? nullptr : *found;
+}
+
+std::type_index ClassOf(const UIColorSchema& schema) {
+    return typeid(schema);
+}
+
+}  // namespace
+
+DESCRIBE(UIColorSchema) {
+    FIELD(ID);
+}
+
+DESCRIBE(UIColorSchemaGroup) {
+    FIELD(_schemas);
+    FIELD(_defaultSchemas);
+}
+
+DESCRIBE(UIColorSchemaCollection) {
+    FIELD(_groups);
+}
+
+DESCRIBE(UIColorSchemaProvider) {
+    FIELD(_schemas, RequiredInContent());
+}
+
+std::type_index UIColorSchemaGroup::GetSchemaType() const {
+    const Schemas& schemas = _schemas.empty() ? _defaultSchemas : _schemas;
+    return schemas.empty() ? typeid(void) : ClassOf(*schemas.front());
+}
+
+Shared<UIColorSchema> UIColorSchemaGroup::GetSchema(std::string_view id) const {
+    const Shared<UIColorSchema> schema = FindIn(_schemas, id);
+    return schema ? schema : GetDefaultSchema(id);
+}
+
+Shared<UIColorSchema> UIColorSchemaGroup::GetDefaultSchema(std::string_view id) const {
+    return FindIn(_defaultSchemas, id);
+}
+
+void UIColorSchemaGroup::GetAllSchemaIDs(std::vector<std::string>& ids) const {
+    for (const Schemas* schemas : {&_defaultSchemas, &_schemas}) {
+        for (const Shared<UIColorSchema>& schema : *schemas) {
+            if (std::ranges::count(ids, schema->ID) == 0) ids.push_back(schema->ID);
+        }
+    }
+}
+
+void UIColorSchemaGroup::AddSchema(Shared<UIColorSchema> schema, bool asDefault) {
+    if (GetSchemaType() != typeid(void) && GetSchemaType() != ClassOf(*schema)) {
+        return AppLegacyLoggers::Instance().UI.ErrorFormat(
+            "Trying to add a schema of the wrong type. Should be T instead of {0}", Reflect(*schema).type->Name());
+    }
+    std::erase_if(_schemas, HasId(schema->ID));
+    std::erase_if(_defaultSchemas, HasId(schema->ID));
+    (asDefault ? _defaultSchemas : _schemas).push_back(std::move(schema));
+}
+
+Shared<UIColorSchemaGroup> UIColorSchemaCollection::GetGroup(std::type_index type) const {
+    const auto found = std::ranges::find(_groups, type, [](const auto& group) { return group->GetSchemaType(); });
+    return found == _groups.end() ? nullptr : *found;
+}
+
+Shared<UIColorSchema> UIColorSchemaCollection::Get(std::string_view id, std::type_index type) const {
+    const Shared<UIColorSchemaGroup> group = GetGroup(type);
+    return group ? group->GetSchema(id) : nullptr;
+}
+
+std::vector<std::string> UIColorSchemaCollection::GetGroupSchemas(std::type_index type) const {
+    std::vector<std::string> ids;
+    if (const Shared<UIColorSchemaGroup> group = GetGroup(type)) group->GetAllSchemaIDs(ids);
+    return ids;
+}
+
+std::vector<std::string> UIColorSchemaCollection::GetAllSchemaIDs() const {
+    std::vector<std::string> ids;
+    for (const Shared<UIColorSchemaGroup>& group : _groups) {
+        group->GetAllSchemaIDs(ids);
+    }
+    return ids;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/assets/asset.h"
+#include "platform/scene/component.h"
+
+namespace Brantel::Vovezur {
+
+/// The base of a named set of colours, sprites and text styles for one kind of widget.
+struct UIColorSchema {
+    virtual ~UIColorSchema() = default;
+
+    /// Unique within its group, in any case.
+    std::string ID;
+};
+
+/// The schemas of one class, each of which names it as its "type" in content.
+class UIColorSchemaGroup final : public ConfigAsset {
+public:
+    /// That of `void` while the group is empty.
+    std::type_index GetSchemaType() const;
+    /// These two ignore case, and give null for an unknown id.
+    Shared<UIColorSchema> GetSchema(std::string_view id) const;
+    Shared<UIColorSchema> GetDefaultSchema(std::string_view id) const;
+    /// Adds those that the list lacks, defaults first.
+    void GetAllSchemaIDs(std::vector<std::string>& ids) const;
+    /// Replaces a schema of the same id. One of another class is refused.
+    void AddSchema(Shared<UIColorSchema> schema, bool asDefault);
+
+private:
+    DESCRIBED(UIColorSchemaGroup);
+
+    std::vector<Shared<UIColorSchema>> _schemas;
+    std::vector<Shared<UIColorSchema>> _defaultSchemas;
+};
+
+/// All groups of schemas: the asset `ui_color_schemas`.
+class UIColorSchemaCollection final : public ConfigAsset {
+public:
+    /// Null if there is none.
+    Shared<UIColorSchema> Get(std::string_view id, std::type_index type) const;
+    Shared<UIColorSchemaGroup> GetGroup(std::type_index type) const;
+    std::vector<std::string> GetGroupSchemas(std::type_index type) const;
+    std::vector<std::string> GetAllSchemaIDs() const;
+
+private:
+    DESCRIBED(UIColorSchemaCollection);
+
+    std::vector<Shared<UIColorSchemaGroup>> _groups;
+};
+
+/// Serves the schemas; see `UIManager::Schemas`.
+class UIColorSchemaProvider final : public Component {
+public:
+    /// Null if there is none.
+    Shared<UIColorSchema> Get(std::string_view id, std::type_index type) const { return _schemas->Get(id, type); }
+    template <class T>
+    Shared<T> Get(std::string_view id) const {
+        return Get(id, typeid(T)).template As<T>();
+    }
+    template <class T>
+    std::vector<std::string> GetGroupSchemas() const {
+        return _schemas->GetGroupSchemas(typeid(T));
+    }
+    std::vector<std::string> GetAllSchemaIDs() const { return _schemas->GetAllSchemaIDs(); }
+    void SetSchemas(Shared<UIColorSchemaCollection> schemas) { _schemas = std::move(schemas); }
+
+private:
+    DESCRIBED(UIColorSchemaProvider);
+
+    Shared<UIColorSchemaCollection> _schemas;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,135 @@
+#include "ui/widgets/effects/render_image.h"
+
+#include <algorithm>
+
+#include "core/maths/math_utils.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/render/camera.h"
+#include "platform/render/command_list.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/renderer.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr int kSamples = 4;
+
+}  // namespace
+
+DESCRIBE(RenderImage) {
+    FIELD(_camera, OptionalReference());
+    FIELD(_target, OptionalReference());
+    FIELD(_setDirtyOnEnable);
+    FIELD(_forceResolution);
+    FIELD(_renderOneFrame);
+}
+
+void RenderImage::SetCamera(Ref<Camera> camera) {
+    if (camera == _camera) return;
+    Detach();
+    _camera = camera;
+    SetDirty();
+}
+
+void RenderImage::SetTarget(Ref<SceneObject> target) {
+    _target = target;
+    SetDirty();
+}
+
+void RenderImage::SetRenderOneFrame(bool renderOneFrame) {
+    _renderOneFrame = renderOneFrame;
+    SetDirty();
+}
+
+void RenderImage::SetDirty() {
+    Detach();
+    if (_renderOneFrame && _camera) _camera->SetEnabled(true);
+    _renderOneFrameCount = 0;
+    _isDirty = true;
+}
+
+glm::ivec2 RenderImage::Resolution() const {
+    Vector2 size = GetRectTransform().Size();
+    if (_forceResolution.x >= 1 && _forceResolution.y >= 1) size = glm::min(size, _forceResolution);
+    const auto side = [](float length) {
+        return MathUtils::NearestPowerOf2(std::clamp(Math::ToInt(length), 1, MaxResolution));
+    };
+    return {side(size.x), side(size.y)};
+}
+
+const Texture* RenderImage::MainTexture() const {
+    return _renderTexture.Get();
+}
+
+void RenderImage::BuildMesh(UiMesh& mesh) {
+    if (_renderTexture) mesh.AddQuad(GetRectTransform().LocalRect(), Color32(GetColor()), {0, 0, 1, 1});
+}
+
+void RenderImage::OnEnabled() {
+    Graphic::OnEnabled();
+    if (_setDirtyOnEnable) SetDirty();
+}
+
+void RenderImage::OnDisabled() {
+    Graphic::OnDisabled();
+    Detach();
+    _renderTexture = nullptr;
+}
+
+void RenderImage::OnRectResized() {
+    Graphic::OnRectResized();
+    SetDirty();
+}
+
+void RenderImage::OnLateUpdate() {
+    if (_isDirty) Rebuild();
+    // Frames in which the camera did not draw, as in a minimised window, must not use up the burst.
+    if (_renderOneFrame && _commandBuffer && _commandBuffer->HasRun() &&
+        ++_renderOneFrameCount >= RenderFrameCountTolerance) {
+        Detach();
+    }
+}
+
+void RenderImage::Rebuild() {
+    if (!_camera) _camera = Camera::Main();
+    if (_target && !_camera) return;
+    _isDirty = false;
+    MarkMeshDirty();
+    if (!_target || GetRectTransform().LocalRect().IsEmpty()) {
+        _renderTexture = nullptr;
+        return;
+    }
+    const glm::ivec2 size = Resolution();
+    if (!_renderTexture || _renderTexture->Size() != size) {
+        _renderTexture = MakeShared<RenderTexture>(size.x, size.y, kSamples);
+    }
+    IssueCommands();
+    _camera->AddCommandList(_commandBuffer);
+}
+
+void RenderImage::IssueCommands() {
+    _commandBuffer = MakeShared<CommandList>();
+    _commandBuffer->SetTarget(_renderTexture);
+    _commandBuffer->ClearTarget(Color::Clear());
+
+    // The texture is stretched over the rectangle, so that is the shape to draw for.
+    const Vector2 shape = GetRectTransform().Size();
+    Matrix4 projection = _camera->ProjectionMatrix();
+    projection[0][0] = projection[1][1] * shape.y / shape.x;
+    _commandBuffer->SetProjection(projection);
+
+    for (const Ref<Renderer>& renderer : _target->GetComponentsInChildren<Renderer>()) {
+        const std::vector<Shared<Material>>& materials = renderer->SharedMaterials();
+        for (int subMesh = 0; subMesh < std::ssize(materials); ++subMesh) {
+            if (materials[subMesh]) _commandBuffer->DrawRenderer(renderer, materials[subMesh], subMesh);
+        }
+    }
+}
+
+void RenderImage::Detach() {
+    if (_camera && _commandBuffer) _camera->RemoveCommandList(_commandBuffer);
+    _commandBuffer = nullptr;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,29 @@
+#include "ui/widgets/effects/ui_override_color_modifier.h"
+
+#include "platform/base/describe.h"
+#include "platform/render/material.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+const PropertyId kMultiplier("_Multiplier");
+
+}  // namespace
+
+DESCRIBE(UiOverrideColorModifier) {
+    FIELD(Material);
+    FIELD(OverrideIntensity);
+    METHOD(ResetOverride);
+}
+
+void UiOverrideColorModifier::ResetOverride() {
+    if (Material) Material->SetFloat(kMultiplier, 0);
+}
+
+void UiOverrideColorModifier::OnUpdate() {
+    if (!Material || Math::Approximately(_lastIntensity, OverrideIntensity)) return;
+    _lastIntensity = OverrideIntensity;
+    Material->SetFloat(kMultiplier, OverrideIntensity);
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/base/shared.h"
+#include "platform/scene/component.h"
+
+namespace Brantel {
+class Material;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+/// Feeds a material, such as `ui_flash`, an intensity that an animation drives.
+class UiOverrideColorModifier final : public Component {
+public:
+    /// The material stays at 0 until the intensity changes again.
+    void ResetOverride();
+
+    Shared<Brantel::Material> Material;
+    float OverrideIntensity = 0;
+
+private:
+    void OnUpdate() override;
+
+    float _lastIntensity = 0;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,55 @@
+#include "ui/widgets/layout/ui_element_spawner.h"
+
+#include "core/pooling/pool_manager.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/rect_transform.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+int poolCount = 0;
+
+}  // namespace
+
+DESCRIBE(UIElementSpawner) {
+    FIELD(_elementsRoot, OptionalReference());
+    FIELD(_useSpawnPool);
+    FIELD(_spawnPoolName);
+}
+
+Ref<SceneObject> UIElementSpawner::SpawnObject(SceneObject& elementTemplate) {
+    SceneObject& root = _elementsRoot ? *_elementsRoot : GetObject();
+    if (!_useSpawnPool) {
+        const Ref<SceneObject> copy = Instantiate(elementTemplate, {.Parent = root});
+        copy->SetActive(true);
+        return copy;
+    }
+    if (!_spawnPool)
+        _spawnPool = PoolManager::Pools().Create(_spawnPoolName + std::to_string(++poolCount), &GetObject());
+    return SpawnUiElement(*_spawnPool, elementTemplate, root);
+}
+
+void UIElementSpawner::Despawn(ObjectArgument element) {
+    if (_spawnPool) {
+        _spawnPool->Despawn(element);
+    } else if (element.Get() != nullptr) {
+        element.Get()->Destroy();
+    }
+}
+
+Ref<SceneObject> SpawnUiElement(SpawnPool& pool, SceneObject& elementTemplate, SceneObject& parent) {
+    const Ref<SceneObject> element = pool.Spawn(Ref<SceneObject>(&elementTemplate), parent);
+    element->SetName(elementTemplate.Name());
+    if (parent.ChildSpan().back() != element.Get()) element->SetSiblingIndex(-1);
+    element->SetLayerRecursively(parent.Layer());
+
+    const Transform& pose = elementTemplate.GetTransform();
+    element->GetTransform().SetLocalPose(pose.LocalPosition(), pose.LocalRotation(), pose.LocalScale());
+    if (const RectTransform* rect = RectTransform::Of(elementTemplate)) {
+        RectTransform::Of(*element)->SetAnchoredPosition(rect->AnchoredPosition());
+    }
+    return element;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,29 @@
+#include "ui/widgets/layout/viewport_catcher.h"
+
+#include <utility>
+
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/render/camera.h"
+#include "ui/widgets/layout/ui_extensions.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(ViewportCatcher) {
+    FIELD(_areaToCatchRect);
+    FIELD(_viewPortRect, OptionalReference());
+}
+
+void ViewportCatcher::SetRenderElements(Ref<Camera> camera, Listener<bool> onInViewport, Ref<RectTransform> viewport) {
+    _renderCamera = camera;
+    _onInViewport = std::move(onInViewport);
+    if (!_viewPortRect) _viewPortRect = viewport;
+}
+
+void ViewportCatcher::OnUpdate() {
+    if (!_onInViewport) return;
+    const bool isInside = UIExtensions::IsInsideViewport(*_areaToCatchRect, _renderCamera.Get(), _viewPortRect.Get());
+    if (std::exchange(_insideViewport, isInside) != isInside) _onInViewport(isInside);
+}
+
+}  // namespace Brantel::Vovezur

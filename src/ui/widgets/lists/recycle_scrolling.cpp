@@ -1,0 +1,226 @@
+#include "ui/widgets/lists/recycle_scrolling.h"
+
+#include <utility>
+
+#include "core/pooling/pool_manager.h"
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/input/scroll_view.h"
+#include "platform/canvas/layout/layout_element.h"
+#include "ui/widgets/layout/ui_element_spawner.h"
+#include "ui/widgets/layout/ui_extensions.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+int poolCount = 0;
+
+const Log& Logger() {
+    return AppLegacyLoggers::Instance().UI;
+}
+
+}  // namespace
+
+DESCRIBE_ENUM(UIRecycleScrollingUpdateMode, OnScroll, OnLateFrame, Manual);
+
+DESCRIBE(UIRecycleScrollingElement) {
+    FIELD(_layoutElement, OptionalReference());
+}
+
+DESCRIBE(UIRecycleScrollingSlot) {
+    FIELD(_layoutElement);
+}
+
+DESCRIBE(UIRecycleScrolling) {
+    FIELD(_scrollRect, OptionalReference());
+    FIELD(_updateMode);
+    FIELD(_safeZoneRectTransform, OptionalReference());
+    FIELD(_doSimpleSafeZoneCheck);
+    FIELD(_ignoreSafeZone);
+    FIELD(_scrollingSlotPrefab);
+}
+
+void UIRecycleScrollingSlot::SetElementPrefab(Ref<UIRecycleScrollingElement> prefab) {
+    _elementPrefab = prefab;
+    const Ref<LayoutElement> layout =
+        prefab->_layoutElement ? prefab->_layoutElement : prefab->GetComponent<LayoutElement>();
+    UIExtensions::CopyLayout(*_layoutElement, layout ? *layout : static_cast<const LayoutElement&>(LayoutElement()));
+    const RectTransform& rect = prefab->GetRectTransform();
+    for (const RectAxis axis : {kAxisX, kAxisY}) {
+        if (_layoutElement->Sizes(axis) || rect.Stretches(axis)) continue;
+        _layoutElement->SetMin(axis, rect.SizeDelta()[axis]);
+        _layoutElement->SetPreferred(axis, rect.SizeDelta()[axis]);
+    }
+}
+
+void UIRecycleScrolling::OnCreated() {
+    if (!_scrollRect) _scrollRect = GetComponent<ScrollView>();
+}
+
+void UIRecycleScrolling::OnEnabled() {
+    if (_scrollRect) _scrollRect->ValueChanged.Add(this, &UIRecycleScrolling::OnScrolled);
+}
+
+void UIRecycleScrolling::OnDisabled() {
+    if (_scrollRect) _scrollRect->ValueChanged.RemoveAll(this);
+}
+
+void UIRecycleScrolling::OnScrolled() {
+    if (_updateMode == UIRecycleScrollingUpdateMode::OnScroll) _isDirty = true;
+}
+
+void UIRecycleScrolling::OnLateUpdate() {
+    using enum UIRecycleScrollingUpdateMode;
+    if (_updateMode == OnScroll && !_scrollRect) _updateMode = OnLateFrame;
+    if (_isDirty || _updateMode == OnLateFrame) UpdateRecycleScrolling();
+}
+
+SpawnPool& UIRecycleScrolling::Pool() {
+    if (!_recycleSlotPool) {
+        _recycleSlotPool = PoolManager::Pools().Create(fmt::format("UIRecycleScrolling {}", poolCount++), &GetObject());
+    }
+    return *_recycleSlotPool;
+}
+
+void UIRecycleScrolling::NotifyNewData(bool markAsDirty) {
+    if (!_provider) return Logger().Warning("[UIRecycleScrolling] No Provider Set");
+    _isDirty |= markAsDirty;
+    const int count = _provider->GetNumberOfChildren(*this);
+    if (count == SlotCount()) return NotifyDataReordered();
+
+    CleanupElements(true);
+    for (int index = 0; index < count; ++index) {
+        _recycleScrollingSlots.push_back(MakeSlot(index));
+    }
+}
+
+Ref<UIRecycleScrollingSlot> UIRecycleScrolling::MakeSlot(int index) {
+    const Ref<Transform> parent = _provider->GetElementParent(*this, index);
+    const Ref<UIRecycleScrollingElement> prefab = parent ? _provider->GetElementPrefab(*this, index) : nullptr;
+    if (!prefab) {
+        Logger().WarningFormat("[UIRecycleScrolling] No valid {0} for element {1}", parent ? "prefab" : "parent",
+                               index);
+        return nullptr;
+    }
+    const Ref<SceneObject> object = SpawnUiElement(Pool(), _scrollingSlotPrefab->GetObject(), parent->GetObject());
+    object->SetName(fmt::format("RecycleSlot - Item {}", index));
+    const auto slot = object->GetComponent<UIRecycleScrollingSlot>();
+    slot->SetElementPrefab(prefab);
+    return slot;
+}
+
+void UIRecycleScrolling::NotifyDataReordered() {
+    if (!_provider) return;
+    for (int index = 0; index < SlotCount(); ++index) {
+        const Ref<UIRecycleScrollingSlot> slot = _recycleScrollingSlots[index];
+        const Ref<UIRecycleScrollingElement> prefab = slot ? _provider->GetElementPrefab(*this, index) : nullptr;
+        if (!prefab) continue;
+        const bool isNewTemplate = prefab != slot->ElementPrefab();
+        if (isNewTemplate) slot->SetElementPrefab(prefab);
+        if (!slot->IsFilled()) continue;
+        if (isNewTemplate) {
+            Free(*slot);
+            Fill(*slot, index);
+        } else {
+            _provider->BuildElement(*slot->Element, index, *slot);
+        }
+    }
+}
+
+void UIRecycleScrolling::RefreshElements() {
+    for (int index = 0; index < SlotCount(); ++index) {
+        const Ref<UIRecycleScrollingSlot> slot = _recycleScrollingSlots[index];
+        if (slot && slot->IsFilled()) _provider->BuildElement(*slot->Element, index, *slot);
+    }
+}
+
+void UIRecycleScrolling::UpdateRecycleScrolling() {
+    if (!_provider) return;
+    _isDirty = false;
+    FindVisibleSlots();
+    // Freeing comes first, so that the pool has elements to give. The provider may change the list meanwhile.
+    for (const bool filling : {false, true}) {
+        for (int index = 0; index < SlotCount() && index < std::ssize(_isVisible); ++index) {
+            if (_isVisible[index] != filling) continue;
+            UIRecycleScrollingSlot* slot = _recycleScrollingSlots[index].Get();
+            if (slot == nullptr || slot->IsFilled() == filling) continue;
+            filling ? Fill(*slot, index) : Free(*slot);
+        }
+    }
+}
+
+void UIRecycleScrolling::FindVisibleSlots() {
+    _isVisible.assign(_recycleScrollingSlots.size(), true);
+    if (_ignoreSafeZone || !_safeZoneRectTransform) return;
+
+    // Slots that have not been laid out all lie in one place, and would all be filled.
+    if (GetObject().IsActiveInHierarchy()) {
+        Layout::RebuildDirty();
+    } else {
+        Layout::RebuildNow(GetRectTransform());
+    }
+
+    const SceneObject* parent = nullptr;
+    Rect zone;
+    for (int index = 0; index < SlotCount(); ++index) {
+        const UIRecycleScrollingSlot* slot = _recycleScrollingSlots[index].Get();
+        if (slot == nullptr) continue;
+        if (AssignIfDifferent<const SceneObject*>(parent, slot->GetObject().ParentPointer())) {
+            zone = UIExtensions::GetLocalRectRelativeTo(*_safeZoneRectTransform, parent->GetTransform());
+        }
+        const RectTransform& rect = slot->GetRectTransform();
+        const Vector2 pivot = rect.LocalPosition();
+        if (_doSimpleSafeZoneCheck) {
+            _isVisible[index] = zone.Contains(pivot);
+        } else {
+            const Rect area = rect.LocalRect();
+            _isVisible[index] = zone.Overlaps(Rect::FromMinMax(pivot + area.Min(), pivot + area.Max()));
+        }
+    }
+}
+
+void UIRecycleScrolling::Fill(UIRecycleScrollingSlot& slot, int index) {
+    const Ref<UIRecycleScrollingElement> prefab = _provider->GetElementPrefab(*this, index);
+    if (!prefab) return;
+    const auto element =
+        SpawnUiElement(Pool(), prefab->GetObject(), slot.GetObject())->GetComponent<UIRecycleScrollingElement>();
+    element->GetRectTransform().FillParent();
+    slot.Element = element;
+    if (!std::exchange(element->IsInitialized, true)) element->InitializeElement();
+    _provider->BuildElement(*element, index, slot);
+}
+
+void UIRecycleScrolling::Free(UIRecycleScrollingSlot& slot) {
+    const Ref<UIRecycleScrollingElement> element = std::exchange(slot.Element, nullptr);
+    if (!element) return;
+    element->CleanupElement();
+    Pool().Despawn(element);
+}
+
+void UIRecycleScrolling::CleanupElements(bool cleanupSlots) {
+    for (const Ref<UIRecycleScrollingSlot>& slot : _recycleScrollingSlots) {
+        if (slot) Free(*slot);
+    }
+    if (!cleanupSlots) return;
+    for (int index = SlotCount() - 1; index >= 0; --index) {
+        RemoveSpecificSlot(index);
+    }
+    _recycleScrollingSlots.clear();
+}
+
+void UIRecycleScrolling::RemoveSpecificSlot(int index) {
+    if (index < 0 || index >= SlotCount()) return;
+    const Ref<UIRecycleScrollingSlot> slot = std::exchange(_recycleScrollingSlots[index], nullptr);
+    if (!slot) return;
+    Free(*slot);
+    Pool().Despawn(slot);
+}
+
+void UIRecycleScrolling::RemoveSpecificSlot(Ref<UIRecycleScrollingSlot> slot) {
+    for (int index = 0; index < SlotCount(); ++index) {
+        if (_recycleScrollingSlots[index] == slot) RemoveSpecificSlot(index);
+    }
+}
+
+}  // namespace Brantel::Vovezur

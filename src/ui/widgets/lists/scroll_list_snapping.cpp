@@ -1,0 +1,108 @@
+#include "ui/widgets/lists/scroll_list_snapping.h"
+
+#include <cmath>
+
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/input/scroll_view.h"
+#include "ui/widgets/layout/ui_extensions.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(ScrollListSnapping::ScrollDirection, Vertical, Horizontal);
+DESCRIBE_ENUM(ScrollListFrozenElement::Mode, Default, FreezeBelowMinimum, FreezeAboveMaximum);
+
+DESCRIBE(ScrollListSnapping) {
+    FIELD(_scrollRect);
+    FIELD(_scrollDirection);
+    FIELD(_minScrollTime);
+    FIELD(_maxScrollTime);
+    FIELD(_referenceScrollDistance);
+    FIELD(_scrollEase);
+    FIELD(_viewPort, OptionalReference());
+}
+
+DESCRIBE(ScrollListFrozenElement) {
+    FIELD(_scrollRect);
+    FIELD(_frozenElement);
+    FIELD(_mode);
+}
+
+Ref<RectTransform> ScrollListSnapping::View() const {
+    return _viewPort ? _viewPort : _scrollRect->Viewport();
+}
+
+void ScrollListSnapping::OnCreated() {
+    // The finger wins. Whoever waits for the scroll hears that it is over.
+    _scrollRect->DragBegan.Add(this, [this] {
+        const float position = GetNormalizedPos();
+        _tween.Kill(true);
+        SetScrollPos(position);
+    });
+}
+
+Tween ScrollListSnapping::ScrollToElement(const RectTransform& element, float forcedDuration,
+                                          const KeyframeCurve* forcedCurve) {
+    const float current = GetNormalizedPos();  // First, since it brings the layout up to date.
+    const RectTransform& view = *View();
+    const RectAxis axis = Axis();
+    const float range =
+        UIExtensions::GetLocalRectRelativeTo(*_scrollRect->Content(), view).Size()[axis] - view.Size()[axis];
+    if (range <= 0) return {};
+
+    const Vector2 offset = view.LocalRect().Center() - UIExtensions::GetLocalRectRelativeTo(element, view).Center();
+    const float target = Math::Clamp01(current - offset[axis] / range);
+    if (forcedDuration == 0) {
+        _tween.Kill();
+        SetScrollPos(target);
+        return {};
+    }
+    const float seconds = forcedDuration > 0 ? forcedDuration : ScrollTime(std::abs(target - current));
+    return DOScroll(target, seconds).SetEase(Ease::Linear).SetEase(forcedCurve != nullptr ? *forcedCurve : _scrollEase);
+}
+
+float ScrollListSnapping::ScrollTime(float distance) const {
+    return Math::Lerp(_minScrollTime, _maxScrollTime, Math::InverseLerp(0, _referenceScrollDistance, distance));
+}
+
+Tween ScrollListSnapping::DOScroll(float endValue, float duration) {
+    _tween.Kill();
+    _tween = Tweens::Property(Ref<ScrollListSnapping>(this), &ScrollListSnapping::GetNormalizedPos,
+                              &ScrollListSnapping::SetScrollPos, endValue, duration);
+    return _tween.SetUnscaled();
+}
+
+void ScrollListSnapping::SetScrollPos(float value) {
+    _scrollRect->SetNormalizedPosition(Axis(), value);
+}
+
+float ScrollListSnapping::GetNormalizedPos() const {
+    return _scrollRect->NormalizedPosition()[Axis()];
+}
+
+void ScrollListFrozenElement::OnStart() {
+    _scrollRect->ValueChanged.Add(this, &ScrollListFrozenElement::Refresh);
+}
+
+void ScrollListFrozenElement::Initialize(Ref<RectTransform> referenceElement) {
+    _referenceElement = referenceElement;
+    Refresh();
+}
+
+void ScrollListFrozenElement::Refresh() {
+    if (!_referenceElement) return;
+    const RectTransform& viewport = *_scrollRect->Viewport();
+    const Rect view = viewport.LocalRect();
+    const Rect row = UIExtensions::GetLocalRectRelativeTo(*_referenceElement, viewport);
+    const bool checksBothAxes = _scrollRect->Scrolls(kAxisX) == _scrollRect->Scrolls(kAxisY);
+    bool isOutside = false;
+    for (const RectAxis axis : {kAxisX, kAxisY}) {
+        if (!checksBothAxes && !_scrollRect->Scrolls(axis)) continue;
+        isOutside |= _mode != Mode::FreezeAboveMaximum && row.Min()[axis] <= view.Min()[axis];
+        isOutside |= _mode != Mode::FreezeBelowMinimum && row.Max()[axis] >= view.Max()[axis];
+    }
+    _frozenElement->GetObject().SetActive(isOutside);
+}
+
+}  // namespace Brantel::Vovezur

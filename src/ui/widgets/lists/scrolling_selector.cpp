@@ -1,0 +1,149 @@
+#include "ui/widgets/lists/scrolling_selector.h"
+
+#include <cmath>
+
+#include "platform/animation/animator.h"
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/date_time.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/input/scroll_view.h"
+#include "ui/widgets/layout/ui_extensions.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr float kLongestTapPixels = 50;
+constexpr int kDelayForScrollSetupMs = 200;
+
+}  // namespace
+
+DESCRIBE(ScrollingSelectorElement) {
+    FIELD(_animator, OptionalReference());
+    FIELD(_animationBlendParameter);
+}
+
+DESCRIBE(ScrollingSelector) {
+    FIELD(SelectedIndexChanged);
+    FIELD(SelectedIndexChangedByUser);
+    FIELD(_scrollRect);
+    FIELD(_recycleScrolling);
+    FIELD(_elementsRoot);
+    FIELD(_entryPrefab);
+    FIELD(_selectedElementFrame);
+    FIELD(_snapVelocityThreshold);
+    FIELD(_snapTime);
+    METHOD(SelectPrevious);
+    METHOD(SelectNext);
+}
+
+void ScrollingSelectorElement::Animate(float distance) {
+    if (_animator) _animator->SetFloat(_animationBlendParameter, distance);
+}
+
+void ScrollingSelectorElement::OnPointerUp(const PointerEvent& event) {
+    const std::optional<Vector2> start = std::exchange(_pressPosition, std::nullopt);
+    if (start && glm::distance(*start, event.Position) <= kLongestTapPixels) Select();
+}
+
+void ScrollingSelector::OnCreated() {
+    _scrollRect->DragBegan.Add(this, &ScrollingSelector::OnBeginDrag);
+    _scrollRect->ValueChanged.Add(this, &ScrollingSelector::AnimateElements);
+}
+
+Task<> ScrollingSelector::Setup(int count, Builder buildElement, int firstSelectedIndex) {
+    _setupCompleted = false;
+    _buildElementCallback = std::move(buildElement);
+    _numberOfElements = count;
+    _recycleScrolling->SetProvider(this);
+    _recycleScrolling->NotifyNewData(true);
+    co_await Delay(TimeSpan::FromMilliseconds(kDelayForScrollSetupMs));
+    SnapToElementImmediate(firstSelectedIndex);
+    AnimateElements();
+    _setupCompleted = true;
+}
+
+void ScrollingSelector::SetSelectedElementIndex(int index) {
+    _selectedElementIndex = index;
+    SelectedIndexChanged(index);
+    if (_setupCompleted) SelectedIndexChangedByUser(index);
+}
+
+void ScrollingSelector::SnapToElement(int index) {
+    SetSelectedElementIndex(index);
+    _isDirty = false;
+    _isSnapping = true;
+    KillCurrentSnap();
+}
+
+void ScrollingSelector::SnapToElementImmediate(int index) {
+    SetSelectedElementIndex(index);
+    KillCurrentSnap();
+    _scrollRect->SetVerticalPosition(PositionOf(index));
+    _recycleScrolling->UpdateRecycleScrolling();
+}
+
+void ScrollingSelector::SelectPrevious() {
+    if (_selectedElementIndex > 0) SnapToElement(_selectedElementIndex - 1);
+}
+
+void ScrollingSelector::SelectNext() {
+    if (_selectedElementIndex < _numberOfElements - 1) SnapToElement(_selectedElementIndex + 1);
+}
+
+void ScrollingSelector::KillCurrentSnap() {
+    _snapTween.Kill();
+}
+
+void ScrollingSelector::BuildElement(UIRecycleScrollingElement& element, int index, UIRecycleScrollingSlot& slot) {
+    auto& entry = dynamic_cast<ScrollingSelectorElement&>(element);
+    entry.Initialize({this, [this, index] { SnapToElement(index); }});
+    entry.Animate(DistanceFromFrame(slot));
+    if (_buildElementCallback) _buildElementCallback(element, index);
+}
+
+void ScrollingSelector::OnBeginDrag() {
+    _isSnapping = false;
+    _isDirty = true;
+    KillCurrentSnap();
+}
+
+void ScrollingSelector::OnLateUpdate() {
+    if (_scrollRect->IsDragging()) return;
+    if (_isDirty && std::abs(_scrollRect->Velocity().y) < _snapVelocityThreshold) SnapToElement(NearestIndex());
+    if (_selectedElementIndex < 0 || !std::exchange(_isSnapping, false)) return;
+    _snapTween = Tweens::Property(_scrollRect, &ScrollView::VerticalPosition, &ScrollView::SetVerticalPosition,
+                                  PositionOf(_selectedElementIndex), _snapTime);
+}
+
+float ScrollingSelector::PositionOf(int index) const {
+    const float itemHeight = _selectedElementFrame->Height();
+    const float range = _scrollRect->Content()->Height() - itemHeight;
+    return range > 0 ? 1 - itemHeight * static_cast<float>(index) / range : 1;
+}
+
+float ScrollingSelector::DistanceFromFrame(const UIRecycleScrollingSlot& slot) const {
+    const Rect area = UIExtensions::GetLocalRectRelativeTo(slot.GetRectTransform(), *_selectedElementFrame);
+    return glm::distance(area.Center(), _selectedElementFrame->LocalRect().Center());
+}
+
+int ScrollingSelector::NearestIndex() const {
+    const auto& slots = _recycleScrolling->RecycleScrollingSlots();
+    int nearest = -1;
+    float least = Math::kInfinity;
+    for (int index = 0; index < std::ssize(slots); ++index) {
+        const float distance = slots[index] ? DistanceFromFrame(*slots[index]) : Math::kInfinity;
+        if (distance >= least) continue;
+        least = distance;
+        nearest = index;
+    }
+    return nearest;
+}
+
+void ScrollingSelector::AnimateElements() {
+    for (const Ref<UIRecycleScrollingSlot>& slot : _recycleScrolling->RecycleScrollingSlots()) {
+        if (slot && slot->IsFilled()) slot->Element.As<ScrollingSelectorElement>()->Animate(DistanceFromFrame(*slot));
+    }
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,60 @@
+#include "ui/widgets/progress/fill_follower.h"
+
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/graphics/image.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(FillFollower) {
+    FIELD(_fillImage);
+    FIELD(_fillTip);
+}
+
+void FillFollower::OnCreated() {
+    const Log& log = AppLegacyLoggers::Instance().UI;
+    if (const std::string fault = FindFault(); !fault.empty()) {
+        log.Error(fault + "\nFillFollower script will be disabled.");
+        SetEnabled(false);
+    } else if (_fillTip->GetObject().ChildCount() == 0) {
+        log.Warning(
+            "It seems like your fillTip has no children objects. It's recommended to use the (empty gameObject) "
+            "fillTip as root for your effect(s) rather than referencing your effect as the tip directly.");
+    }
+}
+
+std::string FillFollower::FindFault() const {
+    if (!_fillImage) {
+        return "No reference found to fillImage. A reference to a fillImage must be provided in order to follow it's "
+               "fill.";
+    }
+    if (!_fillTip) {
+        return "No reference found to fillTip. A reference to an object must be provided in order for it to follow the "
+               "fill of the fillImage.";
+    }
+    if (_fillTip->GetObject().ParentPointer() != &_fillImage->GetObject()) {
+        return fmt::format("The fillTip object '{}' must be parented under the fillImage object '{}'.",
+                           _fillTip->ObjectName(), _fillImage->ObjectName());
+    }
+    if (_fillImage->Type() != ImageType::Filled && _fillImage->Type() != ImageType::SlicedFilled) {
+        return fmt::format("The Image Type '{}' is not supported. Image Type must be 'Filled'.",
+                           EnumName(_fillImage->Type()));
+    }
+    if (_fillImage->GetFillMethod() == FillMethod::Radial) {
+        return "The fillMethod 'Radial' on the referenced fillImage is not currently supported. Only Vertical and "
+               "Horizontal fills is supported at the moment.";
+    }
+    return {};
+}
+
+void FillFollower::OnLateUpdate() {
+    const bool isVertical = _fillImage->GetFillMethod() == FillMethod::Vertical;
+    const bool isReversed = _fillImage->GetFillOrigin() == (isVertical ? FillOrigin::Top : FillOrigin::Right);
+    const RectAxis axis = isVertical ? kAxisY : kAxisX;
+    const Rect area = _fillImage->GetRectTransform().LocalRect();
+    Vector2 tip = area.Center();
+    tip[axis] += (_fillImage->FillAmount() - 0.5f) * area.Size()[axis] * (isReversed ? -1 : 1);
+    _fillTip->SetLocalPosition(Vector3(tip, 0));
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,68 @@
+#include "ui/widgets/progress/progress.h"
+
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "platform/base/describe.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(Progress) {
+    FIELD(_isInitializeOnAwake);
+    FIELD(_minimumValue);
+    FIELD(_maximumValue);
+    FIELD(_updateVisualsOnValueChanged);
+    FIELD(_value);
+}
+
+void Progress::OnCreated() {
+    if (_isInitializeOnAwake) Initialize();
+}
+
+float Progress::ValueNormalized() const {
+    const Log& log = AppLegacyLoggers::Instance().UI;
+    if (Math::Approximately(_minimumValue, _maximumValue)) {
+        log.Warning("Minimum setting equals Maximum for this progress, this is not allowed - will return 0");
+        return 0;
+    }
+    if (_minimumValue > _maximumValue) {
+        log.Warning("Minimum setting is larger than Maximum for this progress, this is not allowed - will return 0");
+        return 0;
+    }
+    return Math::InverseLerp(_minimumValue, _maximumValue, _value);
+}
+
+void Progress::Set(float input, bool updateImmediate) {
+    if (!AssignIfDifferent(_value, Math::Clamp(input, _minimumValue, _maximumValue))) return;
+    if (_updateVisualsOnValueChanged) UpdateVisuals(updateImmediate);
+}
+
+void Progress::SetValueNormalized(float value, bool updateImmediate) {
+    if (value > 1) {
+        AppLegacyLoggers::Instance().UI.Warning(
+            "value is larger than expected max normalized value of 1. Setting bar to max value.");
+    }
+    Set(Math::Lerp(_minimumValue, _maximumValue, value), updateImmediate);
+}
+
+void Progress::SetValue(float current, float total, bool updateImmediate) {
+    SetValueNormalized(total == 0 ? 0 : current / total, updateImmediate);
+}
+
+void Progress::UpdateVisuals(bool updateImmediate) {
+    if (updateImmediate) {
+        UpdateVisualsImmediate();
+    } else {
+        UpdateVisualsAnimated();
+    }
+}
+
+void ProgressErrors::NoImage() {
+    AppLegacyLoggers::Instance().UI.Error(
+        "No gameObject with an image component has been referenced for the feedback - this must be addressed.");
+}
+
+void ProgressErrors::NoSprite() {
+    AppLegacyLoggers::Instance().UI.Error(
+        "No Source Image has been assigned for this progressBar's fill Image. This must be addressed.");
+}
+
+}  // namespace Brantel::Vovezur

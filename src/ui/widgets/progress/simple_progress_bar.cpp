@@ -1,0 +1,67 @@
+#include "ui/widgets/progress/simple_progress_bar.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/base/describe.h"
+#include "platform/canvas/graphics/image.h"
+#include "ui/widgets/progress/progress.h"
+#include "ui/widgets/tweens/property_tweens.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(SimpleProgressBarGrowDirection, Right, Left);
+
+DESCRIBE(SimpleProgressBar) {
+    FIELD(_fillImages);
+    FIELD(_direction);
+    FIELD(_value);
+    FIELD(_ease);
+}
+
+void SimpleProgressBar::Initialize() {
+    if (std::exchange(_isInitialized, true)) return;
+    if (_fillImages.empty()) return ProgressErrors::NoImage();
+    if (!_fillImages.front()->GetSprite()) ProgressErrors::NoSprite();
+    if (_direction == SimpleProgressBarGrowDirection::Left) {
+        for (const Ref<Image>& image : _fillImages) {
+            image->SetFillOrigin(FillOrigin::Right);
+        }
+    }
+    if (!_isAnimating) Show(_value, 0);
+}
+
+void SimpleProgressBar::Set(float input, float animTime) {
+    const float previous = _value;
+    // Callers divide by goals that may be 0.
+    if (AssignIfDifferent(_value, std::isnan(input) ? 0 : Math::Clamp01(input))) Show(previous, animTime);
+}
+
+void SimpleProgressBar::Reset() {
+    _isInitialized = false;
+    _value = 0;
+    Show(0, 0);
+}
+
+void SimpleProgressBar::Show(float from, float animTime) {
+    const bool interrupts = std::exchange(_isAnimating, animTime > 0);
+    if (_currentTween) _currentTween->StopTransition();
+    for (const Ref<Image>& image : _fillImages) {
+        image->SetFillAmount(_isAnimating ? from : _value);
+    }
+    if (_isAnimating) {
+        _currentTween = MakeShared<FillAmountTween>(from, _value, animTime, _ease);
+        _currentTween->OnDone.Add(this, &SimpleProgressBar::OnTweenDone);
+        _currentTween->Initialize(_fillImages);
+        _currentTween->DoTransition();
+        OnBeginAnimating();
+    }
+    if (interrupts) OnDoneAnimating();
+}
+
+void SimpleProgressBar::OnTweenDone() {
+    _isAnimating = false;
+    OnDoneAnimating();
+}
+
+}  // namespace Brantel::Vovezur

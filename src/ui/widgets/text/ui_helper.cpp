@@ -1,0 +1,46 @@
+#include "ui/widgets/text/ui_helper.h"
+
+#include <cmath>
+
+#include "app/app_managers.h"
+#include "platform/base/text.h"
+#include "privacy/localization/localization_manager.h"
+#include "ui/widgets/timers/time_formatter.h"
+
+namespace Brantel::Vovezur {
+
+namespace UIHelper {
+
+std::string FormatTime(double secondsLeft, SimpleTimeFormat format) {
+    return TimeFormatter::FormatTimeSimple(TimeSpan::FromSeconds(std::ceil(secondsLeft)), format);
+}
+
+std::optional<std::string> TryFormatTime(TimeSpan previous, TimeSpan current, int showNumbers) {
+    return TimeFormatter::TryFormatTimeShowNumbers(previous, current, showNumbers);
+}
+
+std::optional<std::string> TryFormatTime(double previousSeconds, double currentSeconds, int showNumbers) {
+    return TryFormatTime(TimeSpan::FromSeconds(previousSeconds), TimeSpan::FromSeconds(currentSeconds), showNumbers);
+}
+
+std::optional<std::string> TryFormatTimeMinutesSeconds(double previousSeconds, double currentSeconds, int showNumbers) {
+    return TimeFormatter::TryFormatTimeShowNumbersMinutesSeconds(TimeSpan::FromSeconds(previousSeconds),
+                                                                 TimeSpan::FromSeconds(currentSeconds), showNumbers);
+}
+
+std::string FormatTimeAgo(TimeSpan previous, TimeSpan current, int showNumbers) {
+    const std::string time = TryFormatTime(previous, current, showNumbers).value_or("");
+    return Strings::Replace(AppManagers::Localization().GetString("ui.time.ago"), "{0}", Strings::TrimEnd(time));
+}
+
+std::string ColorText(std::string_view text, Color color) {
+    return fmt::format("<color=#{}>{}</color>", color.ToHtmlRgba(), text);
+}
+
+std::string FormatLink(std::string_view url, std::string_view name) {
+    return fmt::format("<link={}>{}</link>", url, name);
+}
+
+}  // namespace UIHelper
+
+}  // namespace Brantel::Vovezur
