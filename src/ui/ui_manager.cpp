@@ -10,6 +10,7 @@
 #include "ui/navigation/slice_manager.h"
 #include "ui/navigation/top_bar.h"
 #include "ui/notices/dropdown_panel.h"
+#include "ui/widgets/colors/color_schemas.h"
 
 namespace Brantel::Vovezur {
 
@@ -17,7 +18,7 @@ DESCRIBE(UIManager) {
     FIELD(_navigationManager);
     FIELD(_interactionBlocker);
     FIELD(_dropdownPanel);
-    // TODO(UIColorSchemaProvider): FIELD(_schemas), with the provider on ui_root itself.
+    FIELD(_schemas);
     FIELD(_tooltipSpawnPool);
     FIELD(_tooltipTopLayer);
     FIELD(_overlayContainer);

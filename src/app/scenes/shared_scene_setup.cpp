@@ -16,8 +16,6 @@ void SharedSceneSetup::OnStart() {
     ui->GetDropdownPanel().InitializeWidgets(_dropdownsWidgets);
     // TODO(FlyingSpriteController): Initialize it with _flyingSpritesSetups and _counterHolder.
 
-    // TODO(UIColorSchemaProvider): give it _uiSchemas.
-
     // TODO(TopMenuBar): AssignTopBarTemplate on the slice manager.
 
     // TODO(TooltipManager): SetMapping(_tooltipMapping).

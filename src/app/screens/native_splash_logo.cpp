@@ -3,15 +3,19 @@
 #include "core/time/vovezur_time.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/rect_transform.h"
+#include "ui/widgets/effects/ui_shine_material_modifier.h"
 
 namespace Brantel::Vovezur {
 namespace {
 
 constexpr float kStepsPerUnit = 10;
+/// Where the band of light has left the picture.
+constexpr float kShineTravel = 1.2f;
 
 }  // namespace
 
 DESCRIBE(NativeSplashLogo) {
+    FIELD(_shineModifier);
     FIELD(_mainContainer);
     FIELD(_magnitude);
     FIELD(_speed);
@@ -37,7 +41,7 @@ void NativeSplashLogo::Bob() {
 void NativeSplashLogo::AdvanceShine() {
     _shineProgress = std::min(_shineProgress + _shineSpeed * VovezurTime::deltaTime, 1.0f);
     _shining = _shineProgress < 1;
-    // TODO(UIShineMaterialModifier): _shineModifier->SetProgress(_shineProgress);
+    _shineModifier->SetProgress(_shineProgress * kShineTravel);
 }
 
 void NativeSplashLogo::WaitForNextShine() {

@@ -12,6 +12,7 @@
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/progress/simple_progress_bar.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -22,6 +23,7 @@ constexpr int kFullPercent = 100;
 }  // namespace
 
 DESCRIBE(NativeSplashScreen) {
+    FIELD(_progressBar);
     FIELD(_gameVersionLabel);
     FIELD(_progressLabel);
     FIELD(_loadingTipsLabel);
@@ -47,7 +49,7 @@ void NativeSplashScreen::OnDisabled() {
 }
 
 void NativeSplashScreen::OnBootstrapProgress(const BootstrapProgress& progress) {
-    // TODO(SimpleProgressBar): _progressBar->SetValue(progress.TotalProgress);
+    _progressBar->SetValue(progress.TotalProgress);
     const int percent = SaturatingCast<int>(std::ceil(progress.TotalProgress * kFullPercent));
     _progressLabel->SetText(fmt::format("{}%", std::min(percent, kFullPercent)));
 }

@@ -6,6 +6,8 @@
 #include "identity/social/auth_social_integration.h"
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
+#include "privacy/localization/localization_failed_dropdown.h"
+#include "privacy/localization/localization_manager.h"
 #include "ui/notices/text_dropdowns.h"
 #include "ui/translate.h"
 
@@ -84,7 +86,8 @@ void DropdownPanel::SubscribeToSources() {
     // TODO(ChallengeManager): MilestoneCompleted queues a challenge notice, if the game data has that challenge.
     // TODO(CharactersManager): a character added from the source FirstIAP queues "ui.boards.youUnlocked" and its name.
     EventProvider::Ui_DropdownShown.AddListener(this, &DropdownPanel::QueueText);
-    // TODO(LocalizationFailedDropdownData): a failed localization queues the notice "<culture>_warning".
+    AppManagers::Localization().OnLocalizationFailed.Add(
+        this, [this](const Culture& culture) { QueueDropdown(MakeShared<LocalizationFailedDropdownData>(culture)); });
     // TODO(IAPPurchasesManager): a deferred purchase that arrives queues "ui.deferrediap.claim_body".
     AppManagers::Auth().OnProviderConnected.Add(
         this, [this](const AuthProvider& provider) { QueueText(ProviderNotice(ConnectedToKey, provider)); });

@@ -1,0 +1,256 @@
+#include "platform/assets/catalog.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/rect_mask.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/device/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/texture.h"
+#include "platform/scene/frame_time.h"
+#include "tests/ui/widgets/widget_fixture.h"
+#include "ui/widgets/animation/state_switcher.h"
+#include "ui/widgets/animation/ui_animation.h"
+#include "ui/widgets/buttons/brantel_slider.h"
+#include "ui/widgets/buttons/radio_group.h"
+#include "ui/widgets/buttons/toggle_button.h"
+#include "ui/widgets/colors/color_schemas.h"
+#include "ui/widgets/colors/shared_color_receivers.h"
+#include "ui/widgets/effects/render_image.h"
+#include "ui/widgets/input/detect_click_widget.h"
+#include "ui/widgets/layout/safe_area.h"
+#include "ui/widgets/lists/pagination_widget.h"
+#include "ui/widgets/progress/progress_bar.h"
+#include "ui/widgets/progress/simple_progress_bar.h"
+#include "ui/widgets/text/text_auto_size_helper.h"
+#include "ui/widgets/tweens/tween_extensions.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Controls = WidgetFixture;
+
+TEST_F(Controls, TabsKeepOneOnAndASwitchFlips) {
+    Show(R"("tabs": {"extends": "kit/tabs", "children": {"a": "kit/tab", "b": "kit/tab"}},
+            "switch": {"extends": "kit/toggle", "at": [0, 400]})");
+    std::vector<int> chosen;
+    Get<RadioGroup>("tabs").OnIndexChosen.Add([&](int index) { chosen.push_back(index); });
+    Click("b");
+    Click("b");
+    Click("switch");
+    Step(20);
+    EXPECT_EQ(chosen, std::vector{1});
+    EXPECT_EQ(Named("a").FindDescendant("on")->GetComponent<CanvasGroup>()->Alpha(), 0);
+    EXPECT_EQ(Named("b").FindDescendant("on")->GetComponent<CanvasGroup>()->Alpha(), 1);
+
+    // The look comes back at once with the object.
+    Named("switch").SetActive(false);
+    Named("switch").SetActive(true);
+    Step();
+    EXPECT_GT(Get<RectTransform>("knob").AnchoredPosition().x, 40);
+    Click("switch");
+    EXPECT_FALSE(Get<ToggleButton>("switch").ToggleState());
+}
+
+TEST_F(Controls, ASliderStepsOnceForATapRepeatsWhenHeldAndFollowsAFinger) {
+    // In a list, where a button reports the end of a press twice.
+    Show(R"("list": {"extends": "kit/list", "overrides": {"content": {"children": {"slider": {"extends": "kit/slider",
+            "components": {"BrantelSlider": {"maxValue": 100, "wholeNumbers": true, "step": 1}}}}}}})");
+    BrantelSlider& slider = Get<BrantelSlider>("slider");
+    Click("arrowRightButton");
+    EXPECT_EQ(slider.Value(), 1);
+
+    Press(CenterOf("arrowRightButton"));
+    Step(60);
+    EXPECT_EQ(slider.Value(), 1);
+    Step(12);
+    Lift(CenterOf("arrowRightButton"));
+    EXPECT_EQ(slider.Value(), 2);
+
+    Tap(CenterOf("track"));
+    EXPECT_EQ(slider.Value(), 50);
+    const Vector2 grab = CenterOf("knob") + Vector2(30, 0);
+    const Vector2 quarter(Get<RectTransform>("handleArea").Width() / 4, 0);
+    Press(grab);
+    EXPECT_EQ(slider.Value(), 50);
+    Move(grab + quarter);
+    Lift(grab + quarter);
+    EXPECT_EQ(slider.Value(), 75);
+
+    slider.SetDirection(SliderDirection::RightToLeft);
+    EXPECT_NEAR(CenterOf("knob").x, CenterOf("track").x - quarter.x, 1);
+}
+
+TEST_F(Controls, AProgressBarHonoursItsMinimumAndTakesTimeByDistance) {
+    Show(R"("bar": {"extends": "kit/progress_bar", "width": 412, "mask": true,
+            "components": {"ProgressBar": {"minimumValue": 10, "maximumValue": 20, "rectMask": "."}}})");
+    ProgressBar& bar = Get<ProgressBar>("bar");
+    const auto done = Count(bar.OnDoneAnimating);
+    bar.SetValueNormalized(0.5f);
+    EXPECT_EQ(bar.Value(), 15);
+    Step(14);
+    EXPECT_EQ(*done, 0);
+    Step(2);
+    EXPECT_EQ(*done, 1);
+    EXPECT_EQ(Get<RectMask>("bar").Padding(), Vector4(0, 0, 200, 0));
+    bar.SetValue(3, 0, true);
+    EXPECT_EQ(bar.DisplayedValue(), 0);
+}
+
+TEST_F(Controls, ASimpleBarEndsOnItsLastValueEvenWhenSetFromItsOwnEvent) {
+    Show(R"("bar": "kit/bar")");
+    SimpleProgressBar& bar = Get<SimpleProgressBar>("bar");
+    bar.To(0.9f, 2);
+    bar.To(1, 0.1f);
+    const auto done = Count(bar.OnDoneAnimating);
+    bar.OnDoneAnimating.Add([&] {
+        if (bar.Value() != 1) return;
+        bar.SetValue(0);
+        bar.To(0.25f, 0.1f);
+    });
+    while (*done == 0) {
+        Step();
+    }
+    EXPECT_LT(Get<Image>("fillImage").FillAmount(), 0.25f);
+    Step(150);
+    EXPECT_EQ(Get<Image>("fillImage").FillAmount(), 0.25f);
+    EXPECT_EQ(*done, 2);
+}
+
+TEST_F(Controls, NumbersCountUp) {
+    Show(R"("score": {"literal": "", "size": [200, 80], "fontSize": 60, "components": {"TextAutoSizeHelper": {}}},
+            "coins": {"literal": ""})");
+    Get<TextAutoSizeHelper>("score").SetIncreasingNumberText(100, 2, 8);
+    const Tween count = TweenExtensions::TweenValueCountUp(&Get<TextLabel>("coins"), {.TargetValue = 5000,
+                                                                                      .TargetCap = 9000,
+                                                                                      .CountTimePerThousand = 0.5f,
+                                                                                      .MinCountTime = 1,
+                                                                                      .MaxCountTime = 2,
+                                                                                      .Format = "{0}/{1}"});
+    EXPECT_EQ(count.Duration(), 2);
+    Step(60);
+    EXPECT_EQ(Get<TextLabel>("score").Text(), "00000050");
+    EXPECT_LT(Get<TextLabel>("score").FontSize(), 60);
+    Step(62);
+    EXPECT_EQ(Get<TextLabel>("coins").Text(), "5,000/9,000");
+}
+
+TEST_F(Controls, AnAnimationRunsThroughAPauseOfTheGameAndReportsItsEnd) {
+    Show(R"("box": {"components": {"UIAnimation": {},
+            "ClipPlayer": {"clip": {"tracks": {"scale": [[0, 1], [0.5, 2]]}}}}})");
+    UIAnimation& animation = Get<UIAnimation>("box");
+    int ends = 0;
+    FrameTime::SetScale(0);
+    animation.Play({}, [&] { ++ends; });
+    animation.SetPause(true);
+    Step(60);
+    EXPECT_EQ(ends, 0);
+    animation.SetPause(false);
+    Step(40);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Named("box").GetTransform().LocalScale().x, 2);
+}
+
+TEST_F(Controls, AStateSwitcherRestoresWhatItSaved) {
+    Show(R"("switcher": {"components": {"StateSwitcher": {}}}, "box": {"solid": "#ff0000", "size": 100})");
+    StateSwitcher& switcher = Get<StateSwitcher>("switcher");
+    switcher.AddTarget(&Named("box"));
+    const std::string first = switcher.AddState("first");
+    Get<Image>("box").SetColor(Color::Blue());
+    Get<RectTransform>("box").SetAnchoredPosition({50, 0});
+    const std::string second = switcher.AddState("second");
+
+    switcher.SwitchState("first");
+    switcher.SwitchState("unknown");
+    EXPECT_EQ(Get<Image>("box").GetColor(), Color::Red());
+    ExpectOnScreen("box", {490, 910, 100, 100});
+    switcher.DeleteState(first);
+    EXPECT_EQ(switcher.CurrentStateID(), second);
+    ExpectOnScreen("box", {540, 910, 100, 100});
+}
+
+TEST_F(Controls, TheSafeAreaFollowsTheScreensInsets) {
+    Screen::SetSize({1080, 1920});
+    Show(R"("provider": {"components": {"SafeAreaProvider": {}}}, "plain": "kit/safe_area",
+            "mirrored": {"components": {"SafeAreaAnchoring": {"horizontalAnchoring": "AnchorMirrored", "dockToBottom": true}}})");
+    Screen::SetInsets({.left = 44, .bottom = 30, .top = 80});
+    Step();
+    ExpectOnScreen("plain", {44, 30, 1036, 1810});
+    ExpectOnScreen("mirrored", {44, 0, 992, 1840});
+    Screen::Reset();
+}
+
+TEST_F(Controls, OnlyATouchThatBeginsAndEndsOutsideTheAreaIsDetected) {
+    Show(R"("widget": {"components": {"DetectClickWidget": {"useNegativeAreaCheck": true}},
+            "children": {"noClickArea": {"size": 200}}})");
+    int clicks = 0;
+    Get<DetectClickWidget>("widget").AddClickListener([&] { ++clicks; });
+    const Vector2 inside(540, 960);
+    const Vector2 outside(10, 10);
+    for (const auto& [from, to] : {std::pair(inside, outside), {outside, inside}, {outside, outside}}) {
+        Press(from);
+        Lift(to);
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, PageDotsAreReplacedAndReportTheirPage) {
+    Show(R"("pages": "kit/pagination")");
+    PaginationWidget& pages = Get<PaginationWidget>("pages");
+    pages.AnimatePageTransition(0.5f, true);
+    pages.SetData(2, 0);
+    pages.SetData(3, 2);
+    Step();
+    const auto dots = Named("pages").GetComponentsInChildren<PageIndicator>();
+    ASSERT_EQ(dots.size(), 3u);
+    std::vector<int> tapped;
+    pages.OnPageIndicatorClicked.Add([&](int page) { tapped.push_back(page); });
+    for (const Ref<PageIndicator>& dot : dots) {
+        Tap(UiQueries::ScreenCenter(dot->GetObject()).value());
+    }
+    EXPECT_EQ(tapped, (std::vector{0, 1, 2}));
+}
+
+TEST_F(Controls, ARenderImageRemakesItsTextureWhenEitherSideChanges) {
+    Show(R"("camera": {"components": {"Camera": {}}}, "model": {},
+            "picture": {"size": [300, 200], "components": {"RenderImage": {"camera": "camera", "target": "model"}}})");
+    EXPECT_EQ(Get<RenderImage>("picture").MainTexture()->Size(), glm::ivec2(256, 256));
+    Get<RectTransform>("picture").SetSize({300, 1000});
+    Step();
+    EXPECT_EQ(Get<RenderImage>("picture").MainTexture()->Size(), glm::ivec2(256, 512));
+    EXPECT_EQ(Get<Camera>("camera").CommandLists().size(), 1u);
+    Named("picture").SetActive(false);
+    EXPECT_TRUE(Get<Camera>("camera").CommandLists().empty());
+}
+
+TEST_F(Controls, MeshEffectsReshapeAndColourTheirGraphic) {
+    Show(R"("square": {"solid": "#ffffff", "size": [100, 50], "components": {"SquareRepeatImageEffect": {}}},
+            "row": {"solid": "#ffffff", "size": 100, "components": {"RepeatQuadImageEffect": {"amount": 3, "offsetX": 10}}},
+            "fade": {"solid": "#ffffff", "size": 100, "components": {"FlipEffect": {"flip": "Horizontal"},
+                     "GradientImageEffect": {"effectGradient": ["#ff0000", "#0000ff"]}}})");
+    EXPECT_EQ(Get<Image>("square").Mesh().Extent(), (Rect{-50, -75, 200, 100}));
+    EXPECT_EQ(Get<Image>("row").Mesh().Extent(), (Rect{-50, -50, 320, 100}));
+    EXPECT_EQ(Get<Image>("row").Mesh().indices.size(), 18u);
+    EXPECT_EQ(Get<Image>("fade").Mesh().vertices[0].color, Color32(0, 0, 255));
+}
+
+TEST_F(Controls, SchemasAreFoundInAnyCaseAndAColourWithoutAlphaHides) {
+    Catalog::AddInline("group", "asset", R"({"type": "UIColorSchemaGroup", "schemas": [{"id": "Blue"}],
+                                             "defaultSchemas": [{"id": "plain"}]})");
+    Show(R"("provider": {"components": {"UIColorSchemaProvider": {"schemas": {"groups": ["group"]}}}},
+            "receiver": {"components": {"BackgroundLabelColorReceiver": {}},
+                         "children": {"bg": {"solid": "#ffffff"}, "text": {"literal": "a"}}})");
+    const auto& provider = Get<UIColorSchemaProvider>("provider");
+    EXPECT_TRUE(provider.Get<UIColorSchema>("blue"));
+    EXPECT_FALSE(provider.Get<UIColorSchema>("red"));
+    EXPECT_EQ(provider.GetAllSchemaIDs(), (std::vector<std::string>{"plain", "Blue"}));
+
+    BackgroundLabelColorData colors;
+    colors.TextColor.TextColor = Color::Red();
+    Get<ElementColorReceiver>("receiver").ApplyColorData(colors);
+    EXPECT_FALSE(Named("bg").IsActiveSelf());
+    EXPECT_EQ(Get<TextLabel>("text").GetColor(), Color::Red());
+}
+
+}  // namespace
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,145 @@
+#include <set>
+
+#include "platform/base/text.h"
+#include "platform/canvas/input/scroll_view.h"
+#include "platform/canvas/text/text_label.h"
+#include "tests/ui/widgets/widget_fixture.h"
+#include "ui/widgets/lists/scroll_list_snapping.h"
+#include "ui/widgets/lists/scrolling_grid_controller.h"
+#include "ui/widgets/lists/scrolling_selector.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+/// Rows that show their index.
+struct Rows : Object, IRecycleScrollingProvider {
+    int GetNumberOfChildren(UIRecycleScrolling&) override { return Count; }
+    Ref<Transform> GetElementParent(UIRecycleScrolling& list, int index) override {
+        return index == Orphan ? nullptr : list.GetComponent<ScrollView>()->Content();
+    }
+    Ref<UIRecycleScrollingElement> GetElementPrefab(UIRecycleScrolling&, int) override { return Template; }
+    void BuildElement(UIRecycleScrollingElement& element, int index, UIRecycleScrollingSlot&) override {
+        element.GetComponent<TextLabel>()->SetText(std::to_string(index));
+    }
+
+    int Count = 0;
+    int Orphan = -1;
+    Ref<UIRecycleScrollingElement> Template;
+};
+
+class RecyclingLists : public WidgetFixture {
+protected:
+    /// Five rows fill the list.
+    UIRecycleScrolling& ShowList(int count) {
+        Show(R"("row": {"active": false, "literal": "", "height": 100, "components": {"UIRecycleScrollingElement": {}}},
+                "pinned": {"size": 10},
+                "view": {"margin": 0, "children": {"list": {"extends": "kit/recycling_list", "height": 500,
+                    "components": {"ScrollListFrozenElement": {"frozenElement": "pinned", "mode": "FreezeBelowMinimum"}},
+                    "overrides": {"content": {"column": {"spacing": 0, "padding": 0}}}}}})");
+        _rows.Count = count;
+        _rows.Template = &Get<UIRecycleScrollingElement>("row");
+        UIRecycleScrolling& list = Get<UIRecycleScrolling>("list");
+        list.SetProvider(&_rows);
+        return list;
+    }
+    static std::string Shown() { return Strings::Join(UiQueries::VisibleTexts(), " "); }
+    size_t ElementCount() const {
+        return Named("list").GetComponentsInChildren<UIRecycleScrollingElement>(Inactive::Include).size();
+    }
+
+    Rows _rows;
+};
+
+TEST_F(RecyclingLists, TenThousandRowsHoldOnlyTheVisibleOnes) {
+    UIRecycleScrolling& list = ShowList(10'000);
+    // As at the start of a view's transition, and before any layout.
+    Named("view").GetTransform().SetLocalScale(Math::kZero);
+    list.NotifyNewData(true);
+    list.UpdateRecycleScrolling();
+    Named("view").GetTransform().SetLocalScale(Math::kOne);
+    Step();
+    EXPECT_EQ(Shown(), "0 1 2 3 4");
+
+    Get<ScrollListSnapping>("list").ScrollToElement(list.RecycleScrollingSlots()[7000]->GetRectTransform(), 0.1f);
+    Step(10);
+    EXPECT_TRUE(Strings::Contains(Shown(), "6998 6999 7000 7001 7002")) << Shown();
+    EXPECT_LE(ElementCount(), 6u);
+}
+
+TEST_F(RecyclingLists, ItemsWithoutASlotKeepTheOthersIndexes) {
+    UIRecycleScrolling& list = ShowList(4);
+    _rows.Orphan = 1;
+    Named("view").SetActive(false);
+    list.NotifyNewData(true);
+    list.UpdateRecycleScrolling();
+    list.RemoveSpecificSlot(2);
+    list.RemoveSpecificSlot(99);
+    list.NotifyNewData(true);
+    Named("view").SetActive(true);
+    Step();
+    EXPECT_EQ(Shown(), "0 3");
+
+    _rows.Count = 5;
+    list.NotifyNewData(true);
+    Step();
+    EXPECT_EQ(Shown(), "0 2 3 4");
+}
+
+TEST_F(RecyclingLists, APinnedRowShowsOnlyWhileItsOwnIsBelowTheView) {
+    UIRecycleScrolling& list = ShowList(21);
+    list.NotifyNewData(true);
+    Step();
+    Get<ScrollListFrozenElement>("list").Initialize(&list.RecycleScrollingSlots()[10]->GetRectTransform());
+    for (const auto& [position, isPinned] : {std::pair(1.0f, true), {0.5f, false}, {0.0f, false}}) {
+        Get<ScrollListSnapping>("list").SetScrollPos(position);
+        Step();
+        EXPECT_EQ(Named("pinned").IsActiveSelf(), isPinned) << position;
+    }
+}
+
+TEST_F(RecyclingLists, AGridIsPaddedWithEmptyCells) {
+    Show(R"("cell": {"active": false, "components": {"UIRecycleScrollingElement": {}}}, "grid": {
+            "extends": "kit/recycling_grid", "components": {"ScrollingGridController": {"minCellsPerRow": 3, "minRows": 2}}})");
+    for (const auto& [items, cells] : {std::pair(1, 4u), {6, 8u}, {0, 8u}, {10, 10u}}) {
+        std::set<int> built;
+        Get<ScrollingGridController>("grid").Setup(items, &Get<UIRecycleScrollingElement>("cell"),
+                                                   [&](auto&, int index) { built.insert(index); });
+        Step();
+        EXPECT_EQ(Get<UIRecycleScrolling>("grid").RecycleScrollingSlots().size(), cells);
+        EXPECT_EQ(std::ssize(built), items);
+    }
+}
+
+TEST_F(RecyclingLists, ASelectorSnapsToTheNearestItemAndCopesWithOnlyOne) {
+    Show(R"("entry": {"active": false, "height": 100, "components": {"ScrollingSelectorElement": {}}},
+            "wheel": {"extends": "kit/recycling_list", "height": 500, "ScrollView.viewport": "frame",
+                "components": {"ScrollingSelector": {"elementsRoot": "content", "entryPrefab": "entry",
+                                                     "selectedElementFrame": "frame", "snapVelocityThreshold": 50}},
+                "children": {"content": null, "frame": {"height": 100, "children": {
+                    "content": {"anchor": "top", "fit": "height", "column": 0}}}}})");
+    ScrollingSelector& wheel = Get<ScrollingSelector>("wheel");
+    const auto byUser = Count(wheel.SelectedIndexChangedByUser);
+    static_cast<void>(wheel.Setup(20, nullptr, 5));
+    Step(20);
+    EXPECT_EQ(*byUser, 0);
+
+    Press({540, 960});
+    Move({540, 975});
+    Move({540, 1190});
+    Step(60);
+    EXPECT_EQ(wheel.SelectedElementIndex(), 5);
+    Lift({540, 1190});
+    Step(60);
+    EXPECT_EQ(wheel.SelectedElementIndex(), 7);
+    ExpectOnScreen("RecycleSlot - Item 7", {0, 910, 1080, 100});
+    Tap({540, 1060});
+    EXPECT_EQ(wheel.SelectedElementIndex(), 6);
+
+    static_cast<void>(wheel.Setup(1, nullptr, 0));
+    Step(20);
+    ExpectOnScreen("RecycleSlot - Item 0", {0, 910, 1080, 100});
+}
+
+}  // namespace
+
+}  // namespace Brantel::Vovezur
