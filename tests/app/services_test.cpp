@@ -19,9 +19,12 @@
 #include "platform/device/device_info.h"
 #include "platform/device/external_links.h"
 #include "platform/device/system_alerts.h"
+#include "platform/device/system_permissions.h"
 #include "platform/sdk/crash_service.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/app_fixture.h"
+#include "tests/support/game/ui_fixture.h"
+#include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -143,6 +146,22 @@ TEST_F(Services, APermissionIsAskedForOnceAndNotedDespiteADamagedRecord) {
     EXPECT_FALSE(Finish(permissions.StorePushNotificationsPermissionsIfHasBeenRequested()));
     StartSdk();
     EXPECT_FALSE(permissions.GetPermissionsToken().empty());
+}
+
+using PermissionDialogs = Testing::UiFixture;
+
+TEST_F(PermissionDialogs, OverlappingExplanationsAllEndWithThePlayersAnswer) {
+    SystemPermissions::Decide(SystemPermission::Notifications, PermissionState::Granted);
+    Open(ViewConfigIds::UiEmptyView);
+    AppPermissions& permissions = AppCore::Instance().Permissions();
+    const auto first = permissions.RequestPushNotificationsWithExplanationUI();
+    const auto second = permissions.RequestPushNotificationsWithExplanationUI();
+    Settle();
+    EXPECT_TRUE(ShowsText("Never miss a delivery"));
+    EXPECT_TRUE(first.IsPending());
+    PressBack();
+    EXPECT_EQ(Finish(first), AppPermissionStatus::Granted);
+    EXPECT_EQ(Finish(second), AppPermissionStatus::Granted);
 }
 
 TEST_F(Services, ASessionEndsOnlyWithoutTheFocusAndKeepsItsLoadingTimes) {

@@ -46,7 +46,32 @@ private:
     TaskCompletionSource<bool> _source;
 };
 
-/// Holds a place in a list.
+// Steps that only hold a place in a list.
+
+class BootstrapClockWarningCheck final : public LoggedBootstrapExecuteable {
+public:
+    std::string Name() const override { return "ClockCheck"; }
+
+private:
+    Task<> DoExecute() override { return Yield(); }
+};
+
+class BootstrapExperimentWarningCheck final : public LoggedBootstrapExecuteable {
+public:
+    std::string Name() const override { return "ExperimentCheck"; }
+
+private:
+    Task<> DoExecute() override { return Yield(); }
+};
+
+class BootstrapTrackEnvironmentVariables final : public LoggedBootstrapExecuteable {
+public:
+    std::string Name() const override { return "TrackEnvironmentVariables"; }
+
+private:
+    Task<> DoExecute() override { return CompletedTask(); }
+};
+
 class NullBootstrapExecutable final : public LoggedBootstrapExecuteable {
 public:
     std::string Name() const override { return "NullExecuteable"; }

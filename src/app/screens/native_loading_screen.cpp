@@ -39,7 +39,8 @@ void NativeLoadingScreen::ShowWith(Shared<LoadingScreenData> data) {
     _loadingLabel->GetObject().SetActive(false);
     _loadingTextShownDelay = LoadingTextDelay;
     ShowImage(data->GetImageAssetId());
-    // TODO(ModularBackgroundColorReceiver): apply data->BackgroundColorSchema() through _colorReceiver.
+    // TODO(ModularBackgroundColorReceiver): describe and author _colorReceiver, with the schemas
+    // "schema_blue_background" and "blue_background", and ApplySchema(data->BackgroundColorSchema()).
     GetObject().SetActive(true);
     StartTransition(true);
 }
