@@ -1,0 +1,92 @@
+#include "runner/character/character_info.h"
+
+#include <utility>
+
+#include "core/events/event_provider.h"
+#include "platform/base/describe.h"
+#include "runner/character/input/character_input_controller.h"
+#include "runner/character/motor/basic_states.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/motor/scripted_jump_states.h"
+#include "runner/character/stumble/character_stumble.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(CharacterInfo) {
+    FIELD(OnReset);
+    FIELD(_characterMotor);
+    FIELD(_characterStumble);
+    FIELD(_inputController);
+}
+
+void CharacterInfo::OnCreated() {
+    EventProvider::Motor_Killed.AddListener(this, &CharacterInfo::StumbleTracker_OnKilled);
+    EventProvider::Motor_ImpactLower.AddListener(this, &CharacterInfo::Motor_OnImpact);
+    EventProvider::Motor_ImpactFrontalLaneChange.AddListener(this, &CharacterInfo::Motor_OnImpact);
+    EventProvider::Motor_ImpactSide.AddListener(this, &CharacterInfo::Motor_OnImpact);
+    EventProvider::Motor_ImpactUpper.AddListener(this, &CharacterInfo::Motor_OnFrontalImpact);
+    EventProvider::Motor_ImpactFrontal.AddListener(this, &CharacterInfo::Motor_OnFrontalImpact);
+    EventProvider::Motor_TouchedDangerousSurface.AddListener(this, &CharacterInfo::Motor_OnDangerousSurface);
+    EventProvider::Motor_Landed.AddListener(this, &CharacterInfo::Motor_OnLand);
+
+    EventProvider::Pickups_PogoStick.AddListener(this, &CharacterInfo::HandlePogostickPickedUp);
+    EventProvider::Motor_FallStarted.AddListener(this, &CharacterInfo::Motor_OnFall);
+    EventProvider::Motor_DiveStarted.AddListener(this, &CharacterInfo::CancelPogostick);
+    EventProvider::Motor_RollStarted.AddListener(this, &CharacterInfo::CancelPogostick);
+    EventProvider::State_GameEndedRun.AddListener(this, &CharacterInfo::CancelPogostick);
+}
+
+void CharacterInfo::Initialize(Vector3 origin) {
+    // The reset comes first, as it ends a roll and so restores the capsule.
+    _characterMotor->ResetMotor(false);
+    _characterMotor->Teleport(origin);
+    // TODO(CharacterGraphicsController): ReloadCharacter with the selected character, outfit, board and its upgrades.
+}
+
+void CharacterInfo::PreRunSetup() {
+    _characterStumble->InitializeStumble();
+    OnReset();
+    // TODO(CharacterGraphicsController): OnStartRunTransition.
+}
+
+void CharacterInfo::Motor_OnImpact(const CollisionEventData& collision) {
+    _characterStumble->Stumble(StumbleGroup::Default, collision);
+}
+
+void CharacterInfo::Motor_OnFrontalImpact(const CollisionEventData& collision) {
+    if (collision.EntityType && collision.EntityType->StumbleType == StumbleType::Minor) {
+        Motor_OnImpact(collision);
+    } else {
+        _characterStumble->Kill(collision);
+    }
+}
+
+void CharacterInfo::Motor_OnDangerousSurface() {
+    _characterStumble->Stumble(StumbleGroup::DangerousSurface, StumbleType::Normal);
+}
+
+void CharacterInfo::StumbleTracker_OnKilled(const Shared<DeathCause>& cause) {
+    (cause->IsDeathStumble ? EventProvider::Game_CharacterStumbledTwice : EventProvider::Game_CharacterHit).DispatchEvent();
+    _characterMotor->SwitchState<DeathState>();
+    if (_characterMotor->Grounded()) EventProvider::State_CharacterDied.DispatchEvent();
+}
+
+void CharacterInfo::Motor_OnLand() {
+    if (!_characterStumble->IsAlive()) EventProvider::State_CharacterDied.DispatchEvent();
+}
+
+void CharacterInfo::Motor_OnFall() {
+    if (!_characterMotor->CurrentState().As<CustomJumpingState>()) CancelPogostick();
+}
+
+void CharacterInfo::HandlePogostickPickedUp() {
+    if (!std::exchange(_hasPogostick, true)) _characterStumble->AddInvincibilityOwner(this);
+}
+
+void CharacterInfo::CancelPogostick() {
+    if (!std::exchange(_hasPogostick, false)) return;
+    _characterStumble->RemoveInvincibilityOwner(this);
+    EventProvider::Powerup_PogoStickDisabled.DispatchEvent();
+}
+
+}  // namespace Brantel::Vovezur

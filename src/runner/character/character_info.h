@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/base/maths.h"
+#include "platform/scene/callback_list.h"
+#include "platform/scene/component.h"
+
+namespace Brantel::Vovezur {
+
+class CharacterInputController;
+class CharacterMotor;
+class CharacterStumble;
+struct CollisionEventData;
+struct DeathCause;
+
+/// The root of the runner, which holds its parts. It turns the motor's impacts into stumbles and kills, and a death
+/// into `State_CharacterDied` once the body is on the ground. Get it from `MainCharacterSystem`.
+class CharacterInfo : public Component {
+public:
+    Ref<CharacterMotor> Motor() const { return _characterMotor; }
+    Ref<CharacterStumble> Stumble() const { return _characterStumble; }
+    Ref<CharacterInputController> InputController() const { return _inputController; }
+    // TODO(CharacterGraphicsController): Graphics(), from a field _graphicsController.
+    // TODO(Magnetizer): JumpMagnet(), from a field _jumpMagnet.
+
+    /// Stands the runner at the origin, with the selected outfit and board.
+    void Initialize(Vector3 origin);
+    void PreRunSetup();
+
+    /// Raised before each run.
+    CallbackList<> OnReset;
+
+private:
+    DESCRIBED(CharacterInfo);
+
+    void OnCreated() override;
+    void Motor_OnImpact(const CollisionEventData& collision);
+    void Motor_OnFrontalImpact(const CollisionEventData& collision);
+    void Motor_OnDangerousSurface();
+    void Motor_OnLand();
+    void Motor_OnFall();
+    void StumbleTracker_OnKilled(const Shared<DeathCause>& cause);
+    void HandlePogostickPickedUp();
+    void CancelPogostick();
+
+    Ref<CharacterMotor> _characterMotor;
+    Ref<CharacterStumble> _characterStumble;
+    Ref<CharacterInputController> _inputController;
+    /// The runner is invincible on its way up.
+    bool _hasPogostick = false;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,71 @@
+#include "runner/character/chaser/chaser_graphics.h"
+
+#include "core/events/event_provider.h"
+#include "platform/animation/animator.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/scene/transform.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+Routine TriggerAfter(Ref<Animator> animator, AnimatorId trigger, float seconds) {
+    co_await Wait::Seconds(seconds);
+    animator->SetTrigger(trigger);
+}
+
+}  // namespace
+
+DESCRIBE(ChaserGraphics) {
+    FIELD(_primaryRoot);
+    FIELD(_primaryAnimator);
+    FIELD(_primaryRenderer);
+    FIELD(_primaryShadowRoot);
+    FIELD(_hasSecondaryChaser);
+    FIELD(_secondaryRoot);
+    FIELD(_secondaryAnimator, OptionalReference());
+    FIELD(_secondaryRenderer, OptionalReference());
+    FIELD(_secondaryShadowRoot, OptionalReference());
+}
+
+void ChaserGraphics::OnCreated() {
+    _secondaryRoot->GetObject().SetActive(_hasSecondaryChaser);
+}
+
+void ChaserGraphics::SetVisuals(const ThemeConfig& /*theme*/) {
+    // TODO(ThemeConfig): give the renderers PrimaryChaserMesh, SecondaryChaserMesh and ChaserMaterial.
+}
+
+void ChaserGraphics::SetVisible(bool visible) {
+    _isVisible = visible;
+    _primaryRenderer->SetEnabled(visible);
+    if (_hasSecondaryChaser) _secondaryRenderer->SetEnabled(visible);
+    (visible ? EventProvider::Game_ChaserVisible : EventProvider::Game_ChaserInvisible).DispatchEvent();
+}
+
+void ChaserGraphics::SetTrigger(AnimatorId trigger) {
+    _primaryAnimator->SetTrigger(trigger);
+    if (_hasSecondaryChaser) _secondaryAnimator->SetTrigger(trigger);
+}
+
+void ChaserGraphics::SetBool(AnimatorId parameter, bool value) {
+    _primaryAnimator->SetBool(parameter, value);
+    if (_hasSecondaryChaser) _secondaryAnimator->SetBool(parameter, value);
+}
+
+void ChaserGraphics::SetTriggersDelayed(AnimatorId trigger, float secondaryDelay, float primaryDelay) {
+    StopDelayedTriggers();
+    StartRoutine(TriggerAfter(_primaryAnimator, trigger, primaryDelay));
+    if (_hasSecondaryChaser) StartRoutine(TriggerAfter(_secondaryAnimator, trigger, secondaryDelay));
+}
+
+void ChaserGraphics::PlayCatchupAudio() {
+    // TODO(AudioHandler): play a new field _catchUpAudio (sfx_chaser_catch_up), if it is set.
+}
+
+void ChaserGraphics::PlayStartupAudio() {
+    // TODO(AudioHandler): play a new field _introAudio (sfx_chaser_intro), if it is set.
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/animation/animator_types.h"
+#include "platform/base/shared.h"
+#include "platform/scene/component.h"
+
+namespace Brantel {
+class Animator;
+class SkinnedMeshRenderer;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+class ShadowEffectController;
+class ThemeConfig;
+
+/// The root of a theme's template for the chaser: a primary figure, and perhaps a secondary one beside it.
+class ChaserGraphics : public Component {
+public:
+    Ref<Transform> PrimaryTransform() const { return _primaryRoot; }
+    Ref<Transform> SecondaryTransform() const { return _secondaryRoot; }
+    bool HasSecondaryChaser() const { return _hasSecondaryChaser; }
+    // TODO(CharacterCaughtAnimations): the field _caughtAnimations and its accessor.
+
+    void SetVisuals(const ThemeConfig& theme);
+    bool IsVisible() const { return _isVisible; }
+    /// Announces it on the bus, also when nothing changes.
+    void SetVisible(bool visible);
+
+    /// For both figures.
+    void SetTrigger(AnimatorId trigger);
+    void SetBool(AnimatorId parameter, bool value);
+    /// Replaces the delayed triggers that are still waiting.
+    void SetTriggersDelayed(AnimatorId trigger, float secondaryDelay, float primaryDelay);
+    void StopDelayedTriggers() { StopAllRoutines(); }
+
+    void PlayCatchupAudio();
+    void PlayStartupAudio();
+
+private:
+    DESCRIBED(ChaserGraphics);
+
+    void OnCreated() override;
+
+    Ref<Transform> _primaryRoot;
+    Ref<Animator> _primaryAnimator;
+    Ref<SkinnedMeshRenderer> _primaryRenderer;
+    Ref<Transform> _primaryShadowRoot;
+    bool _hasSecondaryChaser = true;
+    Ref<Transform> _secondaryRoot;
+    Ref<Animator> _secondaryAnimator;
+    Ref<SkinnedMeshRenderer> _secondaryRenderer;
+    Ref<Transform> _secondaryShadowRoot;
+    bool _isVisible = false;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/animation/ease.h"
+#include "platform/animation/tween.h"
+#include "platform/scene/component.h"
+
+namespace Brantel::Vovezur {
+
+class CharacterMotor;
+
+/// Turns the runner's model into each lane change and out of it again.
+class CharacterRotationController : public Component {
+public:
+    /// Stops the turn where it is.
+    void ResetTweener() { _tweener.Kill(); }
+
+private:
+    DESCRIBED(CharacterRotationController);
+
+    void OnCreated() override;
+    void OnLaneChangeStarted(int laneOffset);
+    void FaceForward();
+
+    Ref<CharacterMotor> _motor;
+    /// The parent of the model, which stays when the model is exchanged.
+    Ref<Transform> _characterRoot;
+    Ease _ease = Ease::OutQuad;
+    Tween _tweener;
+};
+
+/// Squashes a capsule that stands in for the runner's model while it rolls; for the events of a clip.
+class CharacterCapsuleAnimations : public Component {
+public:
+    void Event_StartRoll();
+    void Event_FinishRoll();
+};
+
+}  // namespace Brantel::Vovezur

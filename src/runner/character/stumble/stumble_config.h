@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/assets/asset.h"
+#include "platform/base/ref.h"
+#include "runner/track/entities/entity_type.h"
+
+namespace Brantel::Vovezur {
+
+class StumbleEffectBase;
+
+/// A second stumble is fatal only within the window of its own group.
+enum class StumbleGroup { Default, DangerousSurface };
+
+/// How one type of stumble looks and sounds.
+struct StumbleImpacts {
+    StumbleType Type = StumbleType::Normal;
+    // TODO(AudioClipInfo): the field Audio, here and in StumbleEntry; give content/runner's stumble_default its sounds.
+    /// A template; may be null.
+    Ref<StumbleEffectBase> Effect;
+};
+
+/// The rules of one group of stumbles.
+class StumbleConfig : public ConfigAsset {
+public:
+    /// Null if the type is not listed.
+    const StumbleImpacts* GetImpact(StumbleType type) const;
+
+    StumbleGroup Group = StumbleGroup::Default;
+    /// The window, in seconds.
+    float Duration = 5.0f;
+    /// From the fatal stumble to the catch.
+    float DeathDelay = 0.2f;
+    std::vector<StumbleImpacts> Impacts;
+};
+
+/// What a config says about one hit. A type that it does not list counts as `Normal`, with no sound or effect.
+struct StumbleEntry {
+    StumbleEntry() = default;
+    StumbleEntry(const StumbleConfig& config, Vovezur::StumbleType type);
+
+    StumbleGroup Group = StumbleGroup::Default;
+    float Duration = 0.0f;
+    float DeathDelay = 0.0f;
+    Vovezur::StumbleType StumbleType = Vovezur::StumbleType::Normal;
+    Ref<StumbleEffectBase> Effect;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,53 @@
+#include "runner/character/stumble/stumble_effects.h"
+
+#include "core/time/vovezur_time.h"
+#include "platform/base/describe.h"
+#include "platform/render/particles/particle_system.h"
+#include "platform/scene/transform.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(StumbleEffectBase) {}
+
+DESCRIBE(StumbleEffectBushLeaves) {
+    FIELD(_leavesEffect);
+    FIELD(_activeTime);
+}
+
+DESCRIBE(StumbleEffectDizzyStars) {
+    FIELD(_heightOffset);
+}
+
+void StumbleEffectBushLeaves::Show() {
+    _timer = _activeTime;
+    _leavesEffect->Play();
+}
+
+void StumbleEffectBushLeaves::Hide() {
+    _timer = 0.0f;
+    _leavesEffect->Stop();
+}
+
+void StumbleEffectBushLeaves::ApplyTheme(const ThemeConfig& /*theme*/) {
+    // TODO(ThemeConfig): tint the leaves with BushCollisionColor.
+}
+
+void StumbleEffectBushLeaves::OnUpdate() {
+    if (_timer <= 0) return;
+    _timer -= VovezurTime::deltaTime;
+    if (_timer <= 0) Hide();
+}
+
+void StumbleEffectDizzyStars::AttachToCharacter(Ref<Transform> characterTransform,
+                                                Ref<ModelAttachPoints> /*attachPoints*/) {
+    _characterTransform = characterTransform;
+    // TODO(ModelAttachPoints): _targetTransform is the point of a new field _dizzyStarsAttachPoint (the head).
+}
+
+void StumbleEffectDizzyStars::OnLateUpdate() {
+    if (!_characterTransform || !_targetTransform) return;
+    const Vector3 target = _targetTransform->Position();
+    GetTransform().SetPosition({_characterTransform->Position().x, target.y + _heightOffset, target.z});
+}
+
+}  // namespace Brantel::Vovezur
