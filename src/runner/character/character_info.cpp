@@ -66,7 +66,8 @@ void CharacterInfo::Motor_OnDangerousSurface() {
 }
 
 void CharacterInfo::StumbleTracker_OnKilled(const Shared<DeathCause>& cause) {
-    (cause->IsDeathStumble ? EventProvider::Game_CharacterStumbledTwice : EventProvider::Game_CharacterHit).DispatchEvent();
+    (cause->IsDeathStumble ? EventProvider::Game_CharacterStumbledTwice : EventProvider::Game_CharacterHit)
+        .DispatchEvent();
     _characterMotor->SwitchState<DeathState>();
     if (_characterMotor->Grounded()) EventProvider::State_CharacterDied.DispatchEvent();
 }

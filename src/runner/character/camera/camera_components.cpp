@@ -33,7 +33,8 @@ void MainCameraController::Shake() {
 
 void MainCameraController::OnLateUpdate() {
     if (!CurrentTransformTarget) return;
-    GetTransform().SetPositionAndRotation(CurrentTransformTarget->Position() + _shake, CurrentTransformTarget->Rotation());
+    GetTransform().SetPositionAndRotation(CurrentTransformTarget->Position() + _shake,
+                                          CurrentTransformTarget->Rotation());
 }
 
 void CameraFovScreenAspectAdjuster::RefreshFOV() {

@@ -50,7 +50,8 @@ namespace CameraUtils {
 
 /// The point that `target` sees at the same spot of its picture as `source` sees `position`, at that depth or else at
 /// the same distance.
-Vector3 ConvertPositionBetweenCameraSpaces(const Camera& source, const Camera& target, Vector3 position, float distance);
+Vector3 ConvertPositionBetweenCameraSpaces(const Camera& source, const Camera& target, Vector3 position,
+                                           float distance);
 Vector3 ConvertPositionBetweenCameraSpaces(const Camera& source, const Camera& target, Vector3 position);
 
 }  // namespace CameraUtils

@@ -44,14 +44,15 @@ DESCRIBE(CameraController) {
 
 void CameraController::OnCreated() {
     EventProvider::Powerup_ScoreBoosterMaxed.AddListener(this, [this] { Shake(kScoreBoosterShakeSeconds); });
-    for (auto* impact : {&EventProvider::Motor_ImpactFrontalLaneChange, &EventProvider::Motor_ImpactFrontal,
-                         &EventProvider::Motor_ImpactLower, &EventProvider::Motor_ImpactUpper,
-                         &EventProvider::Motor_ImpactSide}) {
+    for (auto* impact :
+         {&EventProvider::Motor_ImpactFrontalLaneChange, &EventProvider::Motor_ImpactFrontal,
+          &EventProvider::Motor_ImpactLower, &EventProvider::Motor_ImpactUpper, &EventProvider::Motor_ImpactSide}) {
         impact->AddListener(this, [this](const CollisionEventData&) { Shake(kImpactShakeSeconds); });
     }
     EventProvider::Motor_Landed.AddListener(this, &CameraController::UpdateConfig);
     EventProvider::Motor_FlightStarted.AddListener(this, [this](FlightMode) { _flightConfigWrapper->SetActive(true); });
-    EventProvider::Motor_FlightFinished.AddListener(this, [this](FlightMode) { _flightConfigWrapper->SetActive(false); });
+    EventProvider::Motor_FlightFinished.AddListener(this,
+                                                    [this](FlightMode) { _flightConfigWrapper->SetActive(false); });
 }
 
 void CameraController::Initialize(Ref<CharacterInfo> character) {
@@ -112,7 +113,8 @@ void CameraController::UpdateGameplay() {
     _camera->SetFieldOfView(_context.FieldOfView);
 
     _tiltOffset = Math::Lerp(_tiltOffset, _context.FocusOffset.y, share.y);
-    transform.SetRotation(Math::LookRotation(_focus + Vector3(_context.FocusOffset.x, _tiltOffset, _context.FocusOffset.z)));
+    transform.SetRotation(
+        Math::LookRotation(_focus + Vector3(_context.FocusOffset.x, _tiltOffset, _context.FocusOffset.z)));
     if (_shakeLength > 0) ApplyShake(transform);
 }
 

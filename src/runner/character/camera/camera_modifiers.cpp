@@ -138,7 +138,8 @@ bool CameraPogoModifier::Apply(CameraContext& context) {
 
 bool CameraFieldOfViewModifier::Apply(CameraContext& context) {
     const AbilityWrapper* settings = FirstInEffect(_abilitySettings, Motor());
-    const float target = Config->FieldOfView + static_cast<float>(settings != nullptr ? settings->FieldOfViewOffset : 0);
+    const float target =
+        Config->FieldOfView + static_cast<float>(settings != nullptr ? settings->FieldOfViewOffset : 0);
     context.FieldOfView = Math::Lerp(context.FieldOfView, target, VovezurTime::deltaTime * _smoothSpeed);
     return true;
 }

@@ -175,7 +175,8 @@ Routine ChaserBehaviour::DoDelayedJump() {
     _chaserGraphics->SetTrigger(kJump);
     _chaserGraphics->SetBool(kJumping, true);
     const CharacterMotorConfig& config = *Motor().Config();
-    _jumpVelocity = JumpUtils::InitialJumpVelocity(config.JumpHeight * _relativePrimaryChaserJumpHeight, config.Gravity);
+    _jumpVelocity =
+        JumpUtils::InitialJumpVelocity(config.JumpHeight * _relativePrimaryChaserJumpHeight, config.Gravity);
 }
 
 void ChaserBehaviour::HandleOnCharacterDiveStarted() {
@@ -212,7 +213,8 @@ void ChaserBehaviour::DoCatchupDecayTween(float seconds) {
 void ChaserBehaviour::HandleOnCharacterStumble(const Shared<DeathCause>& cause) {
     // TODO(ITutorialSystem): return while a tutorial is active that has a revive system.
     if (_killed) return;
-    if (cause->HorizontalImpact != HorizontalImpactType::Unknown && cause->VerticalImpact != VerticalImpactType::Unknown) {
+    if (cause->HorizontalImpact != HorizontalImpactType::Unknown &&
+        cause->VerticalImpact != VerticalImpactType::Unknown) {
         _chaserGraphics->SetTrigger(kStumble);
     }
     if (!cause->IsDeathStumble && !cause->IsSecondaryStumble) _chaserGraphics->PlayCatchupAudio();

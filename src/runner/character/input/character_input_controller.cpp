@@ -14,7 +14,8 @@ DESCRIBE(CharacterInputController) {
 }
 
 void CharacterInputController::OnEnabled() {
-    if (const auto input = BrantelInput::Instance()) input->OnGestureInput.Add(this, &CharacterInputController::OnGesture);
+    if (const auto input = BrantelInput::Instance())
+        input->OnGestureInput.Add(this, &CharacterInputController::OnGesture);
 }
 
 void CharacterInputController::OnDisabled() {

@@ -134,7 +134,8 @@ void CharacterStumble::Kill(Shared<DeathCause> cause) {
     LastDeathCause = cause;
     if (IsAutoReviveEnabled()) return AutoRevive();
     if (_state == State::Killed) return;
-    // TODO(ITutorialSystem): if IsReviveAllowed, start the tutorial's revive with the cause (not immediately) and return.
+    // TODO(ITutorialSystem): if IsReviveAllowed, start the tutorial's revive with the cause (not immediately) and
+    // return.
     Die(cause);
 }
 
@@ -195,8 +196,8 @@ void CharacterStumble::AddInvincibilityOwner(const Object* owner) {
 }
 
 void CharacterStumble::RemoveInvincibilityOwner(const Object* owner) {
-    const bool removed = RemoveOwner(_invincibleOwners, owner,
-                                     "[CharacterStumble] Attempting to remove unregistered invincibility. Owner is {0}");
+    const bool removed = RemoveOwner(
+        _invincibleOwners, owner, "[CharacterStumble] Attempting to remove unregistered invincibility. Owner is {0}");
     if (removed && _invincibleOwners.empty()) _state = State::Normal;
 }
 
@@ -205,7 +206,8 @@ void CharacterStumble::AddAutoReviveOwner(const Object* owner) {
 }
 
 void CharacterStumble::RemoveAutoReviveOwner(const Object* owner) {
-    RemoveOwner(_autoreviveOwners, owner, "[CharacterStumble] Attempting to remove unregistered autorevive. Owner is {0}");
+    RemoveOwner(_autoreviveOwners, owner,
+                "[CharacterStumble] Attempting to remove unregistered autorevive. Owner is {0}");
 }
 
 void CharacterStumble::SetAutoRevive(const Object* owner, bool enable) {
