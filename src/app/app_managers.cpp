@@ -11,6 +11,8 @@
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
+#include "ui/popups/automatic/popup_manager.h"
+#include "ui/tooltips/tooltip_manager.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -77,8 +79,8 @@ void AppManagers::CreateManagers() {
     Create(_friends);
     // TODO(ShopManager): Create(_shop);
     // TODO(LiveEventsManager): Create(_liveEvents);
-    // TODO(TooltipManager): Create(_tooltips);
-    // TODO(PopupManager): Create(_popups);
+    Create(_tooltips);
+    Create(_popups);
     // TODO(CalendarManager): Create(_calendars);
     Create(_session);
     // TODO(CoreRunnerManager): Create(_coreRunner);
@@ -120,7 +122,7 @@ void AppManagers::Initialize() {
     // TODO(ScoreMultiplierManager): _scoreMultiplier->Initialize();
     // TODO(DeviceNotificationsManager): _deviceNotifications->Initialize();
     // TODO(InGameNotificationsManager): _inGameNotifications->Initialize();
-    // TODO(PopupManager): _popups->Initialize();
+    _popups->Initialize();
     // TODO(PromoCodesManager): _promoCodes->Initialize();
     // TODO(CrossPromotionManager): _crossPromotion->Initialize();
     _friends->Initialize();

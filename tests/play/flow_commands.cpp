@@ -65,7 +65,5 @@ const DriverCommand kExpectError("expect-error TEXT", &ExpectError, Needs::Nothi
 const DriverCommand kRestart("restart", &Restart);
 const DriverCommand kScreenshot("screenshot FILE", &TakeScreenshot);
 
-// TODO(NavigationManager): declare OpenViews, in a file of its own, with the ids of the views that are fully open.
-
 }  // namespace
 }  // namespace Brantel::Testing

@@ -6,6 +6,7 @@
 #include "tests/play/driver.h"
 #include "tests/play/registry.h"
 #include "tests/play/script.h"
+#include "tests/play/view_sample.h"
 #include "ui/navigation/interaction_blocker.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/notices/thinking_overlay.h"
@@ -54,7 +55,10 @@ const StateKey kViews("views", []() -> nlohmann::json {
 
 const DriverCommand kOpenView("open-view ID", [](Driver& /*driver*/, CommandArguments& arguments) {
     if (!NavigationManager::TryGetInstance()) throw ScriptFailure("the interface is not up yet; wait for a view first");
-    NavigationManager::Instance().QueueNavigation(arguments.Word());
+    const std::string id = arguments.Word();
+    const auto sample = ViewSample::All().find(id);
+    const bool hasStateInfo = sample != ViewSample::All().end() && sample->second != ViewSample::kOnlyInItsFlow;
+    NavigationManager::Instance().QueueNavigation(id, hasStateInfo ? sample->second() : nullptr);
 });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/scene/scene_template.h"
 #include "ui/navigation/view_config.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/navigation/view_config_system.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -35,7 +36,7 @@ void SharedSceneContext::RegisterSystems() {
 
     // TODO(SharedNotEnoughCurrencySystem): register it.
 
-    // TODO(SharedViewConfigSystem): register it.
+    RegisterSystem(MakeShared<SharedViewConfigSystem>());
 
     // TODO(SharedPickupsSystem): register it.
 }

@@ -1,14 +1,17 @@
 #include "app/scenes/shared_scene_setup.h"
 
+#include "app/app_managers.h"
 #include "platform/base/describe.h"
 #include "ui/notices/dropdown.h"
 #include "ui/notices/dropdown_panel.h"
+#include "ui/tooltips/tooltip_view.h"
 #include "ui/ui_manager.h"
 
 namespace Brantel::Vovezur {
 
 DESCRIBE(SharedSceneSetup) {
     FIELD(_dropdownsWidgets);
+    FIELD(_tooltipMapping);
 }
 
 void SharedSceneSetup::OnStart() {
@@ -18,7 +21,7 @@ void SharedSceneSetup::OnStart() {
 
     // TODO(TopMenuBar): AssignTopBarTemplate on the slice manager.
 
-    // TODO(TooltipManager): SetMapping(_tooltipMapping).
+    AppManagers::Tooltips().SetMapping(_tooltipMapping);
 }
 
 }  // namespace Brantel::Vovezur

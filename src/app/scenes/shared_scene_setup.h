@@ -2,6 +2,7 @@
 
 #include <vector>
 #include "platform/scene/component.h"
+#include "ui/tooltips/tooltip_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -15,6 +16,7 @@ private:
     void OnStart() override;
 
     std::vector<Ref<BaseDropdown>> _dropdownsWidgets;
+    std::vector<TooltipMapping> _tooltipMapping;
 };
 
 }  // namespace Brantel::Vovezur

@@ -27,7 +27,6 @@ public:
 // TODO(ChallengeManager): HasUnclaimedChallenge, ShouldShowChallengeOnBoarding, HoursSinceChallengeStartPopup,
 // ChallengeActive, NonDailyChallengeAvailable, RankedRewardsAvailable, NewChallengeGameMode,
 // HasThemedChallengeNewGroup, HasThemedChallengeNewInstance.
-// TODO(UISeenModel): HasNeverSeenTooltipId, HasSeenTooltipId, HoursSinceSeasonStartPopup, HasReadMailId.
 // TODO(ScoreMultiplierManager): BaseMultiplier.
 // TODO(CharactersManager): SelectedCharacter, on a RequirementSelectedItem that reads the record's Meta.
 // TODO(BoardsManager): SelectedHoverboard, on the same base.

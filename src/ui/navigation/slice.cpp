@@ -1,11 +1,12 @@
 #include "ui/navigation/slice.h"
 
-#include "platform/assets/content_attributes.h"
+#include "app/app_managers.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
 #include "platform/render/camera.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/time_based_ui_close.h"
+#include "ui/tooltips/tooltip_manager.h"
 #include "ui/ui_log.h"
 #include "ui/widgets/animation/animation_targets.h"
 
@@ -60,12 +61,12 @@ void Slice::PrepareHide() {
 }
 
 void Slice::Hide() {
-    // TODO(TooltipManager): hide this slice's tooltips.
+    AppManagers::Tooltips().HideTooltips(SliceName());
     OnHide();
 }
 
 void Slice::TryShowTooltips() {
-    // TODO(TooltipManager): show this slice's tooltips.
+    AppManagers::Tooltips().TryShowTooltips(SliceName());
 }
 
 void Slice::GoBack() {

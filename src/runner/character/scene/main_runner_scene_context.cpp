@@ -3,7 +3,7 @@
 #include "app/scenes/scene_infos.h"
 #include "app/scenes/view_steps.h"
 #include "platform/base/describe.h"
-#include "ui/navigation/view_config_ids.h"
+#include "ui/menu/main_menu_view_info.h"
 
 namespace Brantel::Vovezur {
 
@@ -13,8 +13,7 @@ Shared<const IBootstrapStage> MainRunnerSceneContext::CreateBootstrapSequence() 
     BootstrapSequenceBuilder sequence(SceneId());
     AddSceneActivation(sequence);
     // TODO(GameSceneContext): the character, the board, the theme and the route.
-    // TODO(MainMenuSlice): BootstrapShowMainMenu in place of the empty view.
-    AddItem<BootstrapShowUI>(sequence, ViewConfigIds::UiEmptyView);
+    AddItem<BootstrapShowMainMenu>(sequence, GetInfo<MainMenuViewInfo>(), GetInfo<DefaultViewSceneInfo>());
     AddItem<BootstrapTryShowFailedLoadFeedback>(sequence, GetInfo<SceneLoadFailedInfo>());
     return sequence.Build();
 }

@@ -1,0 +1,79 @@
+#include "ui/menu/game_shortcut.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/base/describe.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(ShortcutLocation, None, SeasonHunt, DailyEvents, WordHunt, MiniStore, WorldTour, ChallengePopup,
+              ChallengePopup_NoAccess, Shop, Offers, MainMenu, Calendar, Missions, Characters, Boards, TopRun, MailBox,
+              Quests, Achievements, PhotoMode, Collections);
+
+namespace {
+
+/// Adds the state infos that a shortcut's data stands for.
+using GetInfosFunc = void (*)(const std::string& data, NavigationContext& context);
+
+struct Destination {
+    ShortcutLocation location;
+    const char* viewId;
+    std::optional<int> tab = {};
+    GetInfosFunc addInfos = nullptr;
+};
+
+void ClearHistoryContext(const std::string& /*data*/, NavigationContext& /*context*/) {
+    NavigationManager::Instance().ClearAll();
+}
+
+using enum ShortcutLocation;
+
+constexpr Destination kDestinations[] = {
+    // TODO(SeasonHuntPanelStateInfo): with data that is an integer, scroll to that tier.
+    {SeasonHunt, ViewConfigIds::UiSeasonHuntView},
+    {DailyEvents, ViewConfigIds::UiWordHuntView, 2},
+    {WordHunt, ViewConfigIds::UiWordHuntView, 1},
+    {MiniStore, ViewConfigIds::UiMiniStoreView},
+    // TODO(WorldTourStateInfo): select the challenge that the data names.
+    {WorldTour, ViewConfigIds::UiWorldTourView},
+    // TODO(ChallengeStateInfo): for a known challenge, its info (with and without access) and an AnalyticsStateInfo.
+    {ChallengePopup, ViewConfigIds::UiGenericChallengePopupView},
+    {ChallengePopup_NoAccess, ViewConfigIds::UiGenericChallengePopupView},
+    // TODO(ShopStateInfo): with data, select that product; Offers also opens it.
+    {Shop, ViewConfigIds::UiStoreView, 1},
+    {Offers, ViewConfigIds::UiStoreView, 0},
+    {MainMenu, ViewConfigIds::UiMainMenuView, {}, &ClearHistoryContext},
+    // TODO(CalendarStateInfo): the calendar that the data names.
+    {Calendar, ViewConfigIds::UiCalendarPopupView},
+    {Missions, ViewConfigIds::UiMissionsView, 1},
+    // TODO(ItemPanelStateInfo): with data, select that character and outfit, or that board and upgrade.
+    {Characters, ViewConfigIds::UiCharactersPopupView, 0},
+    {Boards, ViewConfigIds::UiBoardsPopupView, 1},
+    {TopRun, ViewConfigIds::UiTopRunAndLeaderboardsView},
+    // TODO(MailboxNavigationStateInfo): the mail that the data names.
+    {MailBox, ViewConfigIds::UiMailboxView},
+    {Quests, ViewConfigIds::UiQuestsView},
+    {Achievements, ViewConfigIds::UiAchievementsView},
+    {Collections, ViewConfigIds::UICollectionsMainView, 3},
+};
+
+}  // namespace
+
+void GameShortcut::Open(ShortcutLocation location, const GameShortcutParams& parameters) {
+    // TODO(PhotoModeSceneInfo): PhotoMode loads its scene with the character that the data names, or else "tavrin".
+    const auto* destination = std::ranges::find(kDestinations, location, &Destination::location);
+    if (destination == std::end(kDestinations)) return;
+
+    const auto context = MakeShared<NavigationContext>(std::string_view(destination->viewId));
+    if (parameters.RemoveCurrent) context->Set(RemoveCurrentFromStackStateInfo::Instance());
+    if (destination->tab) context->Set(MakeShared<TabbedSliceStateInfo>(*destination->tab));
+    if (destination->addInfos != nullptr) destination->addInfos(parameters.Data, *context);
+    if (parameters.AutomaticOpening) context->Set(AutomaticallyOpenedStateInfo::Instance());
+    context->Set(GameShortcutInfo::Instance());
+    NavigationManager::Instance().QueueNavigation(context);
+}
+
+}  // namespace Brantel::Vovezur

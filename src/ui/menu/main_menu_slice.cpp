@@ -1,0 +1,157 @@
+#include "ui/menu/main_menu_slice.h"
+
+#include "app/app_managers.h"
+#include "app/scenes/scene_loading.h"
+#include "core/events/event_provider.h"
+#include "platform/assets/preferences.h"
+#include "platform/base/describe.h"
+#include "privacy/localization/localized_texts.h"
+#include "profile/profile_manager.h"
+#include "profile/stats/user_stats_model.h"
+#include "runner/session/tutorial/tutorial_model.h"
+#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/popups/automatic/popup_manager.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+constexpr auto kBackFromAdWatchKey = "BackFromAdWatchKey";
+
+UserStatsModel& Stats() {
+    return *AppManagers::Profiles().Current()->Stats;
+}
+
+}  // namespace
+
+DESCRIBE(BaseMainMenuSlice) {
+    METHOD(StartRun);
+}
+
+DESCRIBE(MainMenuSlice) {
+    FIELD(_highscoreText);
+}
+
+DESCRIBE(MainMenuFTUE_Slice) {}
+
+DESCRIBE(MainMenuCitySlice) {
+    METHOD(ReturnToWorldTour);
+}
+
+void BaseMainMenuSlice::StartRun() {
+    // TODO(CharacterGraphicsController): while the main character's graphics load, wait for them under the
+    // ThinkingOverlay.
+    EventProvider::State_PlayerStartedRun.DispatchEvent();
+}
+
+void BaseMainMenuSlice::ViewFullyShown() {
+    Slice::ViewFullyShown();
+    EventProvider::Ui_MainMenuShown.DispatchEvent();
+}
+
+Routine BaseMainMenuSlice::WaitTwoFrameEnds() {
+    co_await Wait::EndOfFrame();
+    co_await Wait::EndOfFrame();
+}
+
+void MainMenuSlice::OnPrepare() {
+    NavigationManager::Instance().OnNavigationStarted.Add(this, &MainMenuSlice::StopAfterShowCheck);
+    Stats().OnChanged.Add(this, &MainMenuSlice::RefreshHighScore);
+    AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuSlice::RefreshUI);
+    AppManagers::Popups().OnExternalPopupRequest.Add(this, &MainMenuSlice::RefreshEligablePopupAndTryToShow);
+    // TODO(AdPlacementsManager): pass OnGoBack to the interstitials control; call OnAnyAdClosed when an ad closes;
+    // prepare the daily video here and in UpdateContext, and dismiss it in PrepareHide.
+    // TODO(IAPPurchasesManager): a deferred purchase that arrives calls RefreshEligablePopupAndTryToShow.
+    // TODO(ScoreMultiplierManager): when the multiplier is updated outside a run, TryShowTooltips.
+    // TODO(FTUENotificationObject): in UpdateContext, show the social hint to a connected player when it is due.
+    RefreshUI();
+}
+
+void MainMenuSlice::PrepareHide() {
+    BaseMainMenuSlice::PrepareHide();
+    StopAfterShowCheck();
+    NavigationManager::Instance().OnNavigationStarted.RemoveAll(this);
+    Stats().OnChanged.RemoveAll(this);
+    AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
+    AppManagers::Popups().OnExternalPopupRequest.RemoveAll(this);
+}
+
+void MainMenuSlice::RefreshUI() {
+    // TODO(SeasonHuntManager): the hunts widget shows the season hunt if there is one, else the word hunt.
+    RefreshHighScore();
+    // TODO(PromotionsHelper): refresh the promotions widget, here and in UpdateContext.
+    RefreshEligablePopups();
+}
+
+void MainMenuSlice::RefreshHighScore() {
+    _highscoreText->SetValue(Stats().GetDefaultHighScore());
+}
+
+void MainMenuSlice::RefreshEligablePopups() {
+    _eligablePopups = AppManagers::Popups().GetEligiblePopups(PopupPlacement::Pre | PopupPlacement::Post);
+}
+
+void MainMenuSlice::RefreshEligablePopupAndTryToShow() {
+    RefreshEligablePopups();
+    ViewFullyShown();
+}
+
+void MainMenuSlice::ViewFullyShown() {
+    if (const auto shortcut = FindStateInfo<GameShortcutInfo>()) {
+        GetNavigationContext()->Clear(shortcut);
+    } else {
+        StopAfterShowCheck();
+        if (!_eligablePopups) RefreshEligablePopups();
+        _interstitialsNextFrameCheck = StartRoutine(AfterShowCheck());
+        Preferences::SetInt(kBackFromAdWatchKey, 0);
+    }
+    BaseMainMenuSlice::ViewFullyShown();
+}
+
+Routine MainMenuSlice::AfterShowCheck() {
+    co_await WaitTwoFrameEnds();
+    // TODO(RewardViewSystem): also give way while it is showing rewards.
+    if (NavigationManager::Instance().IsLoadingAnyView()) co_return;
+    // TODO(PromoCodesManager): TryToShowPendingRedeemCodes consumes a pending claim in place of all that follows.
+    if (_eligablePopups && _eligablePopups->TryOpenFirstOfPlacement(PopupPlacement::Pre)) co_return;
+    // TODO(AdPlacementsManager): try an interstitial; if one shows, its closing calls what follows.
+    OnAnyAdClosed();
+}
+
+void MainMenuSlice::OnAnyAdClosed() {
+    const Shared<PopupCollection> popups = _eligablePopups;
+    if (popups && !popups->TryOpenFirstOfPlacement(PopupPlacement::Post) && popups->HasBeenEmptied())
+        _eligablePopups = nullptr;
+}
+
+void MainMenuFTUE_Slice::OnCreated() {
+    BaseMainMenuSlice::OnCreated();
+    AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuFTUE_Slice::OnProfileMerged);
+    // TODO(PromoCodesManager): in OnPrepare, WaitTwoFrameEnds and then consume a pending claim.
+}
+
+void MainMenuFTUE_Slice::OnProfileMerged() {
+    if (!AppManagers::Profiles().Current()->Tutorial->IsTutorialSetCompleted(TutorialID::FTUERun)) return;
+    NavigationManager::Instance().ClearAll();
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiMainMenuView);
+}
+
+// TODO(ChallengeManager): MainMenuCitySlice::OnPrepare fills the header and the success banners from the scene's
+// challenge.
+
+bool MainMenuCitySlice::TryCustomBackButtonHandling() {
+    ReturnToWorldTour();
+    return true;
+}
+
+void MainMenuCitySlice::ReturnToWorldTour() {
+    // TODO(CitiesManager): with no featured or built-in city, stay, and report "MainMenuCitySlice : Trying to return
+    // but there is no featured or built-in city!".
+    // TODO(CoreRunnerManager): cancel the run first.
+    // TODO(WorldTourStateInfo): open ViewConfigIds::UiWorldTourView over the menu.
+    SceneLoadingDefault::Load();
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/navigation/slice.h"
+
+namespace Brantel::Vovezur {
+
+class NumberLocalized;
+class PopupCollection;
+
+/// What the three main menus share.
+class BaseMainMenuSlice : public Slice {
+public:
+    /// Content binds it.
+    virtual void StartRun();
+    void ViewFullyShown() override;
+
+protected:
+    /// Long enough for whatever else opens along with the menu to have queued itself.
+    static Routine WaitTwoFrameEnds();
+};
+
+/// The menu between runs, and the place where automatic popups open.
+class MainMenuSlice final : public BaseMainMenuSlice {
+public:
+    void ViewFullyShown() override;
+    void PrepareHide() override;
+
+    void RefreshUI();
+    void RefreshEligablePopupAndTryToShow();
+
+private:
+    DESCRIBED(MainMenuSlice);
+
+    void OnPrepare() override;
+    void RefreshHighScore();
+    void RefreshEligablePopups();
+    void StopAfterShowCheck() { _interstitialsNextFrameCheck.Stop(); }
+    Routine AfterShowCheck();
+    void OnAnyAdClosed();
+
+    Ref<NumberLocalized> _highscoreText;
+
+    RoutineHandle _interstitialsNextFrameCheck;
+    Shared<PopupCollection> _eligablePopups;
+};
+
+/// The menu until the first run's tutorial is finished.
+class MainMenuFTUE_Slice final : public BaseMainMenuSlice {
+private:
+    void OnCreated() override;
+    void OnProfileMerged();
+};
+
+/// The menu of a challenge's city.
+class MainMenuCitySlice final : public BaseMainMenuSlice {
+public:
+    bool TryCustomBackButtonHandling() override;
+    /// Content binds it to the back button.
+    void ReturnToWorldTour();
+};
+
+}  // namespace Brantel::Vovezur

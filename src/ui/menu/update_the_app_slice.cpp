@@ -1,0 +1,28 @@
+#include "app/app_managers.h"
+#include "backend/content/daraver_data_manager.h"
+#include "platform/base/describe.h"
+#include "ui/popups/composed_popup_slice.h"
+#include "ui/seen/ui_seen_model.h"
+
+namespace Brantel::Vovezur {
+
+/// Tells the player of a newer version. It can be closed only while this one is merely deprecated.
+class UpdateTheAppSlice final : public ComposedPopupSlice {
+    static bool CanClose() { return AppManagers::Daraver().Lifecycle() == Daraver::ManifestLifecycle::deprecated; }
+
+    void OnPrepare() override {
+        Popup().ShowCloseButton(CanClose());
+        Popup().SetOnCloseAction({this, &UpdateTheAppSlice::Close});
+    }
+
+    bool TryCustomBackButtonHandling() override {
+        if (CanClose()) Close();
+        return !CanClose();
+    }
+
+    void Close() { CurrentUISeen().UpdateAppUpdatedViewLastSeen(); }
+};
+
+DESCRIBE(UpdateTheAppSlice) {}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,112 @@
+#include "ui/popups/automatic/popup_data.h"
+
+#include "backend/gamedata/game_data_section.h"
+#include "backend/requirements/requirements_collection.h"
+#include "json/json_attributes.h"
+#include "json/validation/validation_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(PopupType, None, DeferredPayment, RateUs, NonUsed, DataDeletionRequest, FTUE_CloudSave, FTUE_Connect,
+              AppUpdate, SeasonOver, SeasonStarted, Promotions, Rewarded_OfflineEarnings, Rewarded_TimedRiches,
+              Rewarded_SurpriseGift, NonUsed_02, ChallengeStarted, CrossPromotion, Calendar, TryPhotoMode,
+              External_Request_GenericChallenge, External_Request_SeasonHunt, External_Request_Calendar,
+              External_Request_Promotion, External_Request_Offers, External_Request_Mail, External_Request_TryPhotoMode,
+              External_Request_Collections);
+DESCRIBE_FLAGS(PopupPlacement, None, Pre, Post, EndRun);
+
+DESCRIBE(PopupSeenInfo) {
+    FIELD(LastSeenTime, "lastSeenTime");
+    FIELD(TotalTimesSeen, "totalTimesSeen");
+    FIELD(DailyTimesSeen, "dailyTimesSeen");
+}
+
+DESCRIBE(PopupEntry) {
+    FIELD(Type, "type", kEnumAsString, kRequired);
+    FIELD(Mandatory, "mandatory");
+    FIELD(ViewConfig, "viewConfig");
+    FIELD(RuntimeGroup, "runtimeGroup");
+    FIELD(PopupIntervalMinutes, "popupIntervalMinutes");
+    FIELD(SessionCap, "sessionCap");
+    FIELD(DailyCap, "dailyCap");
+    FIELD(TotalCap, "totalCap");
+    FIELD(Requirements, "requirements");
+}
+
+DESCRIBE(PopupData) {
+    FIELD(PopupIntervalSeconds, "popupIntervalSeconds", kRequired);
+    FIELD(MaxPopupsPerTime, "maxPopupsPerTime", kRequired);
+    FIELD(PreInterstitialPopups, "preInterstitialPopups");
+    FIELD(PostInterstitialPopups, "postInterstitialPopups");
+    FIELD(EndRunPopups, "endRunPopups");
+}
+
+namespace {
+
+const GameDataSection<PopupData> kSection;
+
+bool IsCapReached(int count, int cap) {
+    return cap != 0 && count >= cap;
+}
+
+}  // namespace
+
+void PopupSeenInfo::CheckIfNeedsDailyReset(DateTime now) {
+    if (now.Date() != LastSeenTime.Date()) DailyTimesSeen = 0;
+}
+
+void PopupSeenInfo::SetSeenAt(DateTime now) {
+    CheckIfNeedsDailyReset(now);
+    LastSeenTime = now;
+    CountShowing();
+}
+
+void PopupSeenInfo::CountShowing() {
+    for (int* count : {&TotalTimesSeen, &DailyTimesSeen, &SessionTimesSeen}) {
+        if (*count < std::numeric_limits<int>::max()) ++*count;
+    }
+}
+
+std::string PopupSeenInfo::ToString() const {
+    return Format("{0} - {1}, {2}, {3}", LastSeenTime, TotalTimesSeen, DailyTimesSeen, SessionTimesSeen);
+}
+
+bool PopupEntry::CanSee(const PopupSeenInfo& seen, DateTime now) const {
+    if (IsCapReached(seen.TotalTimesSeen, TotalCap) || IsCapReached(seen.SessionTimesSeen, SessionCap)) return false;
+    if (seen.LastSeenTime.Date() == now.Date() && IsCapReached(seen.DailyTimesSeen, DailyCap)) return false;
+    // A last showing that lies ahead means that the clock was set back.
+    const double minutes = (now - seen.LastSeenTime).TotalMinutes();
+    return PopupIntervalMinutes <= 0 || minutes <= 0 || minutes > PopupIntervalMinutes;
+}
+
+const std::vector<Shared<PopupEntry>>& PopupData::EntriesOf(PopupPlacement placement) const {
+    static const std::vector<Shared<PopupEntry>> none;
+    switch (placement) {
+        case PopupPlacement::Pre:
+            return PreInterstitialPopups;
+        case PopupPlacement::Post:
+            return PostInterstitialPopups;
+        case PopupPlacement::EndRun:
+            return EndRunPopups;
+        default:
+            return none;
+    }
+}
+
+Shared<PopupEntry> PopupData::GetForType(PopupType type) const {
+    for (const PopupPlacement placement : kPopupPlacements) {
+        if (Shared<PopupEntry> entry = GetForTypeAndPlacement(type, placement)) return entry;
+    }
+    return nullptr;
+}
+
+Shared<PopupEntry> PopupData::GetForTypeAndPlacement(PopupType type, PopupPlacement placement) const {
+    for (const Shared<PopupEntry>& entry : EntriesOf(placement)) {
+        if (entry && entry->Type == type) return entry;
+    }
+    return nullptr;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,149 @@
+#include "ui/popups/automatic/popup_manager.h"
+
+#include "app/app_core.h"
+#include "app/services/app_time.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/requirements/requirements_factory.h"
+#include "platform/base/text.h"
+#include "ui/popups/automatic/external_popups.h"
+#include "ui/seen/ui_seen_model.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+constexpr std::pair<PopupType, const char*> kExternalPopupIds[] = {
+    {PopupType::External_Request_GenericChallenge, "challenge_view"},
+    {PopupType::External_Request_SeasonHunt, "season_hunt_view"},
+    {PopupType::External_Request_Calendar, "calendar_view"},
+    {PopupType::External_Request_Promotion, "promotion_view"},
+    {PopupType::External_Request_Offers, "offers_view"},
+    {PopupType::External_Request_Mail, "mailbox_view"},
+    {PopupType::External_Request_TryPhotoMode, "photo_mode_view"},
+    {PopupType::External_Request_Collections, "collections_view"},
+};
+
+/// With no such section, one that has no popups and no budget.
+const PopupData& Data() {
+    static const PopupData none;
+    const Shared<PopupData>& data = GameDataManager::Instance().Popups();
+    return data ? *data : none;
+}
+
+bool Includes(PopupPlacement flags, PopupPlacement placement) {
+    return (flags | placement) == flags;
+}
+
+}  // namespace
+
+void PopupManager::Initialize() {
+    const auto basic = MakeShared<PopupOpeningBasic>();
+    for (const PopupType type : {PopupType::AppUpdate, PopupType::DeferredPayment, PopupType::RateUs,
+                                 PopupType::FTUE_Connect, PopupType::FTUE_CloudSave, PopupType::TryPhotoMode}) {
+        _customOpeningLogic[type] = basic;
+    }
+    AddExternalPopups();
+    // TODO(PromotionsHelper): CustomPopupRequirementPromotions and PopupOpeningPromotions for Promotions.
+    // TODO(AdPlacementsManager): the requirements of the three Rewarded types, and PopupOpeningRewarded for them.
+    // TODO(SeasonHuntManager): PopupOpeningSeasonStart and PopupOpeningSeasonOver.
+    // TODO(ChallengeManager): CustomPopupRequirementChallengeStarted and PopupOpeningChallengeStarted.
+    // TODO(CalendarManager): PopupOpeningCalendarStarted.
+    // TODO(CrossPromotionManager): CustomPopupRequirementCrossPromotion and PopupOpeningCrossPromotion.
+    // TODO(DataProtectionManager): CustomPopupRequirementDataDeletionRequest and PopupOpeningDataDeletionRequest.
+    // TODO(PhotoModeSceneInfo): CustomPopupRequirementTryPhotoMode.
+    // TODO(AppUserAttribution): on attribution, take ExternalPopupRequestAttributionKey out of it for
+    // HandleExternalPopupRequest.
+}
+
+void PopupManager::AddExternalPopups() {
+    for (const auto& [type, requestId] : kExternalPopupIds) {
+        if (type == PopupType::External_Request_TryPhotoMode) {
+            _customRequirements[type] = MakeShared<CustomPopupRequirementExternalTryPhotoMode>(requestId);
+        } else {
+            _customRequirements[type] = MakeShared<CustomPopupRequirementExternalPopupRequest>(requestId);
+        }
+        _customOpeningLogic[type] = MakeShared<PopupOpeningExternal>(requestId);
+    }
+}
+
+Shared<PopupCollection> PopupManager::GetEligiblePopups(PopupPlacement placements) {
+    const auto collection = MakeShared<PopupCollection>();
+    collection->SetMaxPopupsToShow(Data().MaxPopupsPerTime);
+    const double secondsSinceLast = (AppCore::Time().UTCTime() - _lastSeenPopupTime).TotalSeconds();
+    const bool isInInterval = secondsSinceLast > 0 && secondsSinceLast < Data().PopupIntervalSeconds;
+
+    for (const PopupPlacement placement : kPopupPlacements) {
+        if (!Includes(placements, placement)) continue;
+        for (const Shared<PopupEntry>& entry : Data().EntriesOf(placement)) {
+            if (!entry || (isInInterval && !entry->Mandatory)) continue;
+            entry->Placement = placement;
+            if (IsValid(*entry, placement)) collection->Add(*entry);
+        }
+    }
+    return collection;
+}
+
+bool PopupManager::Validate(PopupPlacement placement, PopupType type) const {
+    const auto found = _customRequirements.find(type);
+    return found == _customRequirements.end() || found->second->Validate(placement);
+}
+
+bool PopupManager::IsValid(const PopupEntry& entry, PopupPlacement placement) const {
+    return RequirementsFactory::Validate(entry.Requirements) &&
+           entry.CanSee(*CurrentUISeen().GetOrCreatePopupSeenInfo(entry.Type), AppCore::Time().UTCTime()) &&
+           Validate(placement, entry.Type);
+}
+
+void PopupManager::ShowSpecific(const PopupPlacementType& popup, bool isAutomatic) {
+    if (const Shared<PopupEntry> entry = Data().GetForTypeAndPlacement(popup.Type, popup.Placement))
+        Open(*entry, isAutomatic);
+}
+
+void PopupManager::ShowSpecific(PopupType type, bool isAutomatic) {
+    if (const Shared<PopupEntry> entry = Data().GetForType(type)) Open(*entry, isAutomatic);
+}
+
+bool PopupManager::TryShowSpecific(PopupType type, PopupPlacement placement, bool isAutomatic, std::any extraData) {
+    const Shared<PopupEntry> entry = Data().GetForType(type);
+    if (!entry || !IsValid(*entry, placement)) return false;
+    Open(*entry, isAutomatic, std::move(extraData));
+    return true;
+}
+
+void PopupManager::Open(const PopupEntry& entry, bool isAutomatic, std::any extraData) {
+    UpdateSeenInfo(entry.Type);
+    const auto opening = _customOpeningLogic.find(entry.Type);
+    if (opening == _customOpeningLogic.end()) return;
+    opening->second->SetExtraData(isAutomatic, std::move(extraData));
+    opening->second->Open(entry);
+}
+
+void PopupManager::UpdateSeenInfo(PopupType type) {
+    _lastSeenPopupTime = AppCore::Time().UTCTime();
+    CurrentUISeen().GetOrCreatePopupSeenInfo(type)->SetSeenAt(_lastSeenPopupTime);
+    CurrentUISeen().MarkAsDirty();
+}
+
+void PopupManager::MarkAsSeen(PopupType type, bool updateTime, bool updateCounts) {
+    UISeenModel& seen = CurrentUISeen();
+    seen.MarkPopupAsSeen(*seen.GetOrCreatePopupSeenInfo(type), AppCore::Time().UTCTime(), updateTime, updateCounts);
+}
+
+void PopupManager::HandleExternalPopupRequest(std::string_view request) {
+    const std::vector<std::string> parts = Strings::Split(request, ':');
+    if (parts.empty()) return;
+    AddOrReplaceExternalPopupRequest(parts[0], parts.size() > 1 ? std::optional(parts[1]) : std::nullopt);
+    OnExternalPopupRequest();
+}
+
+void PopupManager::AddOrReplaceExternalPopupRequest(const std::string& id, std::optional<std::string> data) {
+    _externalPopupRequests[id] = std::move(data);
+    _lastSeenPopupTime = VovezurTime::MinValueUTC;
+}
+
+std::optional<std::string> PopupManager::GetExternalPopupRequest(const std::string& id) const {
+    const auto found = _externalPopupRequests.find(id);
+    return found == _externalPopupRequests.end() ? std::nullopt : found->second;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,64 @@
+#include "app/app_core.h"
+#include "app/services/app_time.h"
+#include "profile/models/model_declaration.h"
+#include "ui/seen/ui_seen_model.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+class UISeenModelMerger final : public ModelMerger<UISeenModel> {
+    void MergeInner(UISeenModel& source, const UISeenModel& other, const MergeGameSnapshot&) override {
+        source.UpdateAppViewLastSeen = GetNewest(source.UpdateAppViewLastSeen, other.UpdateAppViewLastSeen);
+        source.HasSeenFirstTimeWelcome |= other.HasSeenFirstTimeWelcome;
+        source.LastSeenPopupTime = GetNewest(source.LastSeenPopupTime, other.LastSeenPopupTime);
+        Merge(source.FTUEPopupsSeen, other.FTUEPopupsSeen);
+        MergeOrKeepNewest(source.ChallengesSeenData, other.ChallengesSeenData);
+        MergeOrKeepTrue(source.LocalMailsSeen, other.LocalMailsSeen);
+        MergeOrKeepCustom(source.PopupSeenInfo, other.PopupSeenInfo, &MergePopup);
+        MergeOrKeepCustom(source.PromotionsSeenInfo, other.PromotionsSeenInfo, &MergePromotion);
+        MergeOrKeepNewest(source.LastSeenTooltipIds, other.LastSeenTooltipIds);
+    }
+
+    static Shared<PopupSeenInfo> MergePopup(const Shared<PopupSeenInfo>& mine, const Shared<PopupSeenInfo>& theirs) {
+        if (!mine) return theirs;
+        // Only the showings of the later record's day count towards that day's cap.
+        const DateTime latest = GetNewest(mine->LastSeenTime, theirs->LastSeenTime);
+        mine->CheckIfNeedsDailyReset(latest);
+        theirs->CheckIfNeedsDailyReset(latest);
+        mine->DailyTimesSeen = GetHighest(mine->DailyTimesSeen, theirs->DailyTimesSeen);
+        mine->TotalTimesSeen = GetHighest(mine->TotalTimesSeen, theirs->TotalTimesSeen);
+        mine->LastSeenTime = latest;
+        return mine;
+    }
+
+    static Shared<PromotionSeenInfo> MergePromotion(const Shared<PromotionSeenInfo>& mine,
+                                                    const Shared<PromotionSeenInfo>& theirs) {
+        if (!mine) return theirs;
+        mine->NextShowTime = GetNewest(mine->NextShowTime, theirs->NextShowTime);
+        mine->RemoveAtTime = GetNewest(mine->RemoveAtTime, theirs->RemoveAtTime);
+        return mine;
+    }
+};
+
+class UISeenModelSanitizer final : public ModelSanitizer<UISeenModel> {
+    static constexpr TimeSpan kRevealedChallengeLifeTime = TimeSpan::FromDays(30);
+
+    using ModelSanitizer::Sanitize;
+    void Sanitize(UISeenModel& model) override {
+        const DateTime now = AppCore::Time().UTCTime();
+        model.RevealedChallenges.RemoveIf(
+            [&](const auto& entry) { return now - entry.second > kRevealedChallengeLifeTime; });
+        model.PromotionsSeenInfo.RemoveIf(
+            [&](const auto& entry) { return !entry.second || entry.second->RemoveAtTime < now; });
+    }
+};
+
+const ModelDeclaration kUISeen(&ProfileModel::UISeen, 1, [](ModelRules& rules) {
+    rules.Merger<UISeenModelMerger>();
+    rules.Sanitizer<UISeenModelSanitizer>();
+});
+
+}  // namespace
+
+}  // namespace Brantel::Vovezur

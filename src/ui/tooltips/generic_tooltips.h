@@ -1,0 +1,96 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/tooltips/tooltip_view.h"
+
+namespace Brantel {
+class CanvasGroup;
+class ClipPlayer;
+class RectTransform;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+class ImageLoader;
+class RichTextLocalized;
+class UITimeUpdater;
+
+/// Where the arrow goes for one anchor, from the middle of the bubble.
+struct TooltipArrowAnchorPosition {
+    TooltipArrowAnchor Anchor = TooltipArrowAnchor::TopLeft;
+    float PositionX = 0;
+    /// In halves of the bubble's height.
+    float MultiplierY = 0;
+    float Rotation = 0;
+};
+
+/// A speech bubble with a text and perhaps an icon, whose arrow points at the anchor. See `kit/tooltip`.
+class GenericTooltip : public SimpleTooltip<GenericTooltipData> {
+public:
+    static Shared<GenericTooltipData> CreateData(TooltipLocale text, TooltipArrowAnchor anchor);
+
+    TooltipLocation Location() const override { return _data ? _data->Location : TooltipLocation::Other; }
+    void OnTooltipClicked() override;
+
+protected:
+    void OnInitialize(GenericTooltipData& data) override;
+
+private:
+    DESCRIBED(GenericTooltip);
+
+    Routine Appear();
+    void PlaceArrow(TooltipArrowAnchor anchor);
+    Vector2 ArrowOffset(TooltipArrowAnchor anchor) const;
+
+    Ref<RichTextLocalized> _text;
+    std::vector<TooltipArrowAnchorPosition> _arrowAnchorPositions;
+    Ref<RectTransform> _arrowRoot;
+    float _arrowSize = 0;
+    Ref<RectTransform> _graphicsRoot;
+    Ref<RectTransform> _bubbleRoot;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<ClipPlayer> _clickAnimation;
+    /// It must raise the group's alpha.
+    Ref<ClipPlayer> _spawnAnimation;
+    Ref<SceneObject> _icon;
+    Ref<ImageLoader> _imageLoader;
+};
+
+/// With a second text. It needs a `GenericDoubleTooltipData`.
+class GenericDoubleTooltip final : public GenericTooltip {
+public:
+    static Shared<GenericDoubleTooltipData> CreateData(TooltipLocale text, TooltipLocale subText,
+                                                       TooltipArrowAnchor anchor);
+
+private:
+    DESCRIBED(GenericDoubleTooltip);
+
+    void OnInitialize(GenericTooltipData& data) override;
+
+    Ref<RichTextLocalized> _subText;
+};
+
+/// With a countdown, when its data is a `GenericTimerTooltipData` that asks for one.
+class GenericTimerTooltip final : public GenericTooltip {
+public:
+    static Shared<GenericTimerTooltipData> CreateData(TooltipLocale text, bool showTimer, DateTime endTime,
+                                                      TooltipArrowAnchor anchor);
+
+private:
+    DESCRIBED(GenericTimerTooltip);
+
+    void OnInitialize(GenericTooltipData& data) override;
+
+    Ref<UITimeUpdater> _timer;
+};
+
+/// Shows what its template shows, and calls back when it is clicked.
+class GenericCallbackTooltip final : public SimpleTooltip<GenericCallbackTooltipData> {
+public:
+    static Shared<GenericCallbackTooltipData> CreateData(Listener<> callback);
+
+    void OnTooltipClicked() override { _data->Callback(); }
+};
+
+}  // namespace Brantel::Vovezur

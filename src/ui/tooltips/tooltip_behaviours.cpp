@@ -1,0 +1,62 @@
+#include "ui/tooltips/tooltip_behaviours.h"
+
+#include "app/app_managers.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "platform/scene/transform.h"
+#include "ui/tooltips/tooltip_manager.h"
+#include "ui/tooltips/tooltip_view.h"
+#include "ui/widgets/buttons/button_base.h"
+#include "ui/widgets/input/detect_click_widget.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(TooltipBehavior) {
+    FIELD(_tooltipLocation);
+    FIELD(_tooltipContainer, OptionalReference());
+    FIELD(_linkedButton);
+}
+
+DESCRIBE(MoveableTooltipBehaviour) {}
+DESCRIBE(DismissableTooltipBehaviour) {}
+
+DESCRIBE(ClickableTooltipBehaviour) {
+    FIELD(_button);
+}
+
+void TooltipBehavior::OnCreated() {
+    AppManagers::Tooltips().RegisterMe(this);
+    if (_linkedButton) _linkedButton->OnClick.Add(this, &TooltipBehavior::OnButtonClicked);
+}
+
+void TooltipBehavior::OnDestroyed() {
+    if (AppManagers::HasInstance()) AppManagers::Tooltips().UnregisterMe(this);
+}
+
+void TooltipBehavior::OnButtonClicked() {
+    AppManagers::Tooltips().MarkAsSeen(_tooltipLocation, true);
+}
+
+void MoveableTooltipBehaviour::StartFollowing(Ref<Transform> target) {
+    _target = target;
+    _targetName = target ? target->ObjectName() : "Unknown Target";
+    _active = true;
+}
+
+void MoveableTooltipBehaviour::OnLateUpdate() {
+    if (!_active) return;
+    if (_target) return GetTransform().SetPosition(_target->Position());
+    Diagnostics::Info("Null Target: " + _targetName);
+    StopFollowing();
+}
+
+void DismissableTooltipBehaviour::OnCreated() {
+    GetComponent<DetectClickWidget>()->AddClickListener({GetComponent<TooltipView>().Get(), &TooltipView::HideMe});
+}
+
+void ClickableTooltipBehaviour::OnCreated() {
+    _button->OnClick.Add(GetComponent<TooltipView>().Get(), &TooltipView::OnTooltipClicked);
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,40 @@
+#include "ui/tooltips/tooltip_view.h"
+
+#include "app/app_managers.h"
+#include "platform/base/describe.h"
+#include "platform/scene/transform.h"
+#include "ui/tooltips/tooltip_behaviours.h"
+#include "ui/tooltips/tooltip_manager.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(TooltipView) {
+    METHOD(HideMe);
+    METHOD(OnTooltipClicked);
+}
+
+void TooltipView::HideMe() {
+    AppManagers::Tooltips().HideMe(this);
+}
+
+void TooltipView::ReParentTo(Ref<SceneObject> container) {
+    _moveableBehaviour = GetComponent<MoveableTooltipBehaviour>();
+    if (_moveableBehaviour) _moveableBehaviour->StartFollowing(GetTransform().Parent());
+    _reParenting.Stop();
+    _reParenting = StartRoutine(MoveInto(container));
+}
+
+void TooltipView::OnDisabled() {
+    if (_moveableBehaviour) _moveableBehaviour->StopFollowing();
+}
+
+Routine TooltipView::MoveInto(Ref<SceneObject> container) {
+    co_await Wait::EndOfFrame();
+    if (!container) co_return HideMe();
+    Transform& transform = GetTransform();
+    transform.SetParent(container, Keep::WorldPose);
+    transform.SetLocalPosition({transform.LocalPosition().x, transform.LocalPosition().y, 0});
+    transform.SetLocalScale(Math::kOne);
+}
+
+}  // namespace Brantel::Vovezur

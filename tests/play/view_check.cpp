@@ -1,0 +1,106 @@
+// Opens every authored view in the running game, and looks for what a player would see as broken.
+
+#include <string>
+#include <vector>
+
+#include "platform/assets/catalog.h"
+#include "platform/base/text.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/canvas/ui_queries.h"
+#include "tests/play/driver.h"
+#include "tests/play/registry.h"
+#include "tests/play/script.h"
+#include "tests/play/view_sample.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/slice_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/widgets/buttons/button_base.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+using Faults = std::vector<std::string>;
+
+/// Enough for a load, a transition and the pictures that the view asks for.
+constexpr int kFramesToOpen = 90;
+
+void CollectFaults(SceneObject& object, bool isFilled, Faults& faults) {
+    const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
+    if (!object.IsActiveSelf() || (group && group->Alpha() == 0)) return;
+
+    const Ref<Graphic> graphic = object.GetComponent<Graphic>();
+    if (graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
+        const Ref<TextLabel> label = graphic.As<TextLabel>();
+        const Vector2 size = graphic->GetRectTransform().Size();
+        if (label && label->ShownText().empty()) {
+            if (isFilled) faults.push_back(object.Path() + " is an empty label");
+        } else if (size.x <= 0 || size.y <= 0) {
+            faults.push_back(object.Path() + " has no size");
+        }
+    }
+    const Ref<ButtonBase> button = object.GetComponent<ButtonBase>();
+    if (isFilled && button && !button->IsDisabled() && button->OnClick.IsEmpty() &&
+        button->OnPressedStarted.IsEmpty()) {
+        faults.push_back(object.Path() + " is a button bound to nothing");
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        CollectFaults(*child, isFilled, faults);
+    }
+}
+
+/// `isFilled`: its code has set its texts and bound its buttons.
+Faults FaultsOf(const Slice& slice, bool isFilled) {
+    Canvas::UpdateAll();
+    Faults faults = UiQueries::TextFaults(slice.GetObject());
+    CollectFaults(slice.GetObject(), isFilled, faults);
+    return faults;
+}
+
+Faults FaultsOfTemplate(const ViewConfig& view) {
+    const Ref<Slice> slice = Instantiate(view.GetSlice());
+    const Faults faults = FaultsOf(*slice, false);
+    slice->GetObject().Destroy();
+    return faults;
+}
+
+Faults FaultsOfView(Driver& driver, const ViewConfig& view) {
+    const auto sample = ViewSample::All().find(view.Name());
+    const bool hasSample = sample != ViewSample::All().end();
+    if (hasSample && sample->second == ViewSample::kOnlyInItsFlow) return FaultsOfTemplate(view);
+
+    NavigationManager& navigation = NavigationManager::Instance();
+    navigation.ClearAll();
+    navigation.QueueNavigation(ViewConfigIds::UiEmptyView);
+    navigation.QueueNavigation(view.Name(), hasSample ? sample->second() : nullptr);
+    driver.RunFrames(kFramesToOpen);
+    if (navigation.HistoryStack().size() < 2 || navigation.HistoryStack()[1].ViewConfigId != view.Name()) {
+        return {view.Name() + " did not stay open; see tests/play/view_sample.h"};
+    }
+    return FaultsOf(*navigation.GetSliceManager().ActiveSlices()[1], true);
+}
+
+void FailOnAny(const Faults& faults) {
+    if (!faults.empty()) throw ScriptFailure("faults in views:\n  " + Strings::Join(faults, "\n  "));
+}
+
+const DriverCommand kCheckView("check-view", [](Driver& /*driver*/, CommandArguments& /*arguments*/) {
+    FailOnAny(FaultsOf(*NavigationManager::Instance().GetSliceManager().TryGetActiveSlice(), true));
+});
+
+const DriverCommand kCheckViews("check-views", [](Driver& driver, CommandArguments& /*arguments*/) {
+    Faults faults;
+    for (const std::string_view id : ViewConfigIds::GetFieldIdsArray()) {
+        const Shared<ViewConfig> view = Assets::Find<ViewConfig>(id);
+        if (!view) continue;
+        const Faults found = FaultsOfView(driver, *view);
+        faults.insert(faults.end(), found.begin(), found.end());
+    }
+    FailOnAny(faults);
+});
+
+}  // namespace
+}  // namespace Brantel::Testing

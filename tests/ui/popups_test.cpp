@@ -1,0 +1,224 @@
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "core/events/event_provider.h"
+#include "json/json_api.h"
+#include "platform/assets/catalog.h"
+#include "platform/canvas/ui_queries.h"
+#include "platform/scene/scene_template.h"
+#include "platform/scene/world.h"
+#include "profile/profile_manager.h"
+#include "profile/stats/rate_app_model.h"
+#include "profile/stats/user_stats_model.h"
+#include "tests/support/game/profile_fixture.h"
+#include "tests/support/game/test_game_data.h"
+#include "tests/support/game/ui_fixture.h"
+#include "ui/feedback/feedback_steps.h"
+#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/slice_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/notices/dropdown_panel.h"
+#include "ui/popups/automatic/popup_manager.h"
+#include "ui/popups/info_popup_state_info.h"
+#include "ui/seen/ui_seen_model.h"
+#include "ui/tooltips/tooltip_manager.h"
+#include "ui/tooltips/tooltip_view.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/buttons/simple_button.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using namespace Testing;
+using Ids = std::vector<std::string>;
+
+constexpr auto kPopups = R"({"popupIntervalSeconds": 300, "maxPopupsPerTime": 2,
+    "preInterstitialPopups": [
+        {"type": "FTUE_Connect", "viewConfig": "first"}, {"type": "FTUE_CloudSave", "viewConfig": "second"},
+        {"type": "External_Request_Mail"}],
+    "postInterstitialPopups": [{"type": "AppUpdate", "mandatory": true, "viewConfig": "urgent"}]})";
+
+constexpr auto kHints = R"({"tooltips": {"shopfront": {"maxTooltipsPerSession": 5, "entries": [
+    {"id": "a", "cooldown": 24, "identifier": "GenericClickable", "location": "ShopButton", "anchor": "BottomCenter", "locale": "ui.common.yes"},
+    {"id": "b", "identifier": "GenericClickable", "location": "ShopButton", "anchor": "BottomCenter", "locale": "ui.common.leave"}]}}})";
+
+class PopupsTest : public UiFixture {
+protected:
+    PopupsTest() {
+        Finish(AppManagers::Profiles().LoadProfile());
+        Finish(AppManagers::Profiles().FinishProfile(GameDataManager::Instance().DataObject()));
+        Popups().Initialize();
+        for (const char* id : {"first", "second", "urgent", ViewConfigIds::UiMailboxView}) {
+            Catalog::AddInline(id, "asset", R"({"extends": "ui_empty_view"})");
+        }
+        Open(ViewConfigIds::UiEmptyView);
+    }
+
+    static PopupManager& Popups() { return AppManagers::Popups(); }
+    void AdvanceMinutes(double minutes) {
+        TestClock().AdvanceSeconds(minutes * 60);
+        RunSeconds(2.5);
+    }
+
+private:
+    TestGameData _gameData{{{"popups", kPopups}, {"userIngameCommunication", kHints}}};
+};
+
+TEST(PopupEntryTest, CapsAndIntervalsCountWholeDates) {
+    const DateTime seenAt = DateTime::Utc(2025, 3, 1, 12);
+    const PopupSeenInfo seen{seenAt, 3, 2, 1};
+    const auto allows = [&](PopupEntry entry, TimeSpan later) { return entry.CanSee(seen, seenAt + later); };
+    PopupEntry daily;
+    daily.DailyCap = 2;
+    EXPECT_FALSE(allows(daily, TimeSpan::FromHours(11)));
+    EXPECT_TRUE(allows(daily, TimeSpan::FromHours(12)));
+    EXPECT_TRUE(allows(daily, TimeSpan::FromDays(365)));
+
+    PopupEntry hourly;
+    hourly.PopupIntervalMinutes = 60;
+    EXPECT_FALSE(allows(hourly, TimeSpan::FromMinutes(60)));
+    EXPECT_TRUE(allows(hourly, TimeSpan::FromMinutes(61)));
+    EXPECT_TRUE(allows(hourly, TimeSpan::FromMinutes(-5)));
+
+    PopupSeenInfo aYearOn = seen;
+    aYearOn.SetSeenAt(seenAt + TimeSpan::FromDays(365));
+    EXPECT_EQ(aYearOn.DailyTimesSeen, 1);
+    EXPECT_EQ(aYearOn.TotalTimesSeen, 4);
+}
+
+using UISeenTest = ProfileFixture;
+
+TEST_F(UISeenTest, AMergeKeepsOnlyTheLaterDaysShowings) {
+    const auto stored = [](int day, int rateDaily, int updateDaily) {
+        UISeenModel model;
+        model.PopupSeenInfo.Set(PopupType::RateUs,
+                                MakeShared<PopupSeenInfo>(DateTime::Utc(2025, 3, day), 2 * rateDaily, rateDaily, 9));
+        model.PopupSeenInfo.Set(PopupType::AppUpdate,
+                                MakeShared<PopupSeenInfo>(DateTime::Utc(2025, 3, 1, day), 0, updateDaily, 9));
+        return JsonApi::Serialize(model);
+    };
+    WriteModel(UISeenModel::FilePath, 1, stored(1, 3, 4));
+    const Profiles profiles = StartAndMerge(CloudText(UISeenModel::StaticIdentifier, 1, stored(2, 1, 2)));
+    const auto& merged = profiles->Current()->UISeen->PopupSeenInfo;
+    EXPECT_EQ(merged.At(PopupType::RateUs)->DailyTimesSeen, 1);
+    EXPECT_EQ(merged.At(PopupType::RateUs)->TotalTimesSeen, 6);
+    EXPECT_EQ(merged.At(PopupType::RateUs)->SessionTimesSeen, 0);
+    EXPECT_EQ(merged.At(PopupType::AppUpdate)->DailyTimesSeen, 4);
+}
+
+TEST_F(PopupsTest, MandatoryPopupsGoFirstAndShareTheBudget) {
+    using enum PopupPlacement;
+    const Shared<PopupCollection> popups = Popups().GetEligiblePopups(Pre | Post);
+    EXPECT_FALSE(popups->TryOpenFirstOfPlacement(Pre));
+    EXPECT_TRUE(popups->TryOpenFirstOfPlacement(Post));
+    EXPECT_TRUE(popups->TryOpenFirstOfPlacement(Pre));
+    EXPECT_FALSE(popups->TryOpenFirstOfPlacement(Pre));
+    Settle();
+    EXPECT_EQ(History(), (Ids{ViewConfigIds::UiEmptyView, "urgent", "first"}));
+    EXPECT_TRUE(Views().CurrentViewContext()->TryGet<AutomaticallyOpenedStateInfo>());
+
+    AdvanceMinutes(1);
+    EXPECT_TRUE(Popups().GetEligiblePopups(Pre)->GetPopupTypes().empty());
+    AdvanceMinutes(5);
+    EXPECT_EQ(Popups().GetEligiblePopups(Pre)->GetPopupTypes().size(), 2u);
+}
+
+TEST_F(PopupsTest, ALinksRequestLiftsTheIntervalAndIsUsedOnce) {
+    Popups().ShowSpecific(PopupType::FTUE_Connect, false);
+    AdvanceMinutes(1);
+    Popups().HandleExternalPopupRequest("mailbox_view:mail7:rest");
+    EXPECT_EQ(Popups().GetExternalPopupRequest("mailbox_view"), "mail7");
+    EXPECT_EQ(Popups().GetEligiblePopups(PopupPlacement::Pre)->GetPopupTypes().size(), 3u);
+
+    EXPECT_TRUE(Popups().TryShowSpecific(PopupType::External_Request_Mail, PopupPlacement::Pre, true));
+    EXPECT_FALSE(Popups().TryShowSpecific(PopupType::External_Request_Mail, PopupPlacement::Pre, true));
+    Settle();
+    EXPECT_EQ(Views().CurrentViewId(), ViewConfigIds::UiMailboxView);
+}
+
+TEST_F(PopupsTest, TheMenuOffersPopupsUnlessAShortcutOpenedIt) {
+    GameShortcut::Open(ShortcutLocation::MainMenu);
+    RunSeconds(1);
+    EXPECT_EQ(History(), Ids{ViewConfigIds::UiMainMenuView});
+
+    Open("second");
+    Views().GoBack();
+    RunSeconds(1);
+    EXPECT_EQ(History(), (Ids{ViewConfigIds::UiMainMenuView, "urgent"}));
+}
+
+TEST_F(PopupsTest, PostponingTheRatingWaitsTenRunsOrForEver) {
+    const Shared<ProfileModel> profile = AppManagers::Profiles().Current();
+    profile->Stats->SetTotalRuns(37);
+    Open(ViewConfigIds::UiRateVovezurSkelversPopupView);
+    Tap("laterButton");
+    EXPECT_EQ(profile->RateApp->AskAfterRunNumber, 47);
+    EXPECT_FALSE(profile->RateApp->NeverAskForRating);
+
+    Open(ViewConfigIds::UiRateVovezurSkelversPopupView);
+    Tap("toggleButton");
+    Tap("laterButton");
+    EXPECT_TRUE(profile->RateApp->NeverAskForRating);
+}
+
+TEST_F(PopupsTest, AHintGivesWayToTheNextOneForItsCooldown) {
+    const TooltipMapping mapping{TooltipIdentifier::GenericClickable,
+                                 Assets::Load<SceneTemplate>("tooltip_clickable")->Root()->GetComponent<TooltipView>()};
+    AppManagers::Tooltips().SetMapping({&mapping, 1});
+    Catalog::AddInline("shopfront", "template", R"({"extends": "kit/slice", "content": {"shopButton": {
+        "extends": "kit/button", "components": {"TooltipBehavior": {"tooltipLocation": "ShopButton"}}}}})");
+    Catalog::AddInline("shop", "asset", R"({"extends": "kit/overlay_view", "slice": "shopfront"})");
+    const auto visit = [this] {
+        Views().RemoveView("shop");
+        Open("shop");
+        RunSeconds(0.5);
+        return UiQueries::VisibleTexts();
+    };
+    EXPECT_EQ(visit(), Ids{"Yes"});
+    Tap("shopButton");
+    EXPECT_FALSE(ShowsText("Yes"));
+    AdvanceMinutes(23 * 60);
+    EXPECT_EQ(visit(), Ids{"Leave"});
+    AdvanceMinutes(2 * 60);
+    EXPECT_EQ(visit(), Ids{"Yes"});
+}
+
+TEST_F(PopupsTest, NoticesShowOneAtATimeAndOnlyWhileAllowed) {
+    const auto widget = [](const char* key) {
+        return Assets::Load<SceneTemplate>(key)->Root()->GetComponent<BaseDropdown>();
+    };
+    const Ref<BaseDropdown> widgets[] = {widget("dropdown_generic"), widget("dropdown_user_warning")};
+    UIManager::Instance()->GetDropdownPanel().InitializeWidgets(widgets);
+    EventProvider::Ui_DropdownAllowed.DispatchEvent(false);
+    EventProvider::Ui_DropdownShown.DispatchEvent("lost");
+    EventProvider::Ui_DropdownAllowed.DispatchEvent(true);
+    EventProvider::Ui_UserWarning.DispatchEvent({"header", "text"});
+    EventProvider::Ui_DropdownShown.DispatchEvent("next");
+    RunSeconds(1);
+    EXPECT_EQ(UiQueries::VisibleTexts(), (Ids{"header", "text"}));
+    EventProvider::Ui_UserWarning.DispatchEvent({"header", "text"});
+    RunSeconds(3);
+    EXPECT_EQ(UiQueries::VisibleTexts(), Ids{"next"});
+    RunSeconds(3);
+    EXPECT_TRUE(UiQueries::VisibleTexts().empty());
+}
+
+TEST_F(PopupsTest, FeedbackStepsWaitForTheViewBeforeThem) {
+    UIFeedbackQueue queue;
+    int finished = 0;
+    queue.OnDone.Add([&] { ++finished; });
+    for (const char* key : {"ui.common.yes", "ui.common.leave"}) {
+        queue.Enqueue(MakeShared<ShowViewWithCallbackUIFeedback>(
+            InfoPopupStateInfo::Build("ui.common.notice", "", {key}), ViewConfigIds::UiInfoStandardPopupView));
+    }
+    queue.Execute();
+    Settle();
+    EXPECT_TRUE(ShowsText("Yes") && !ShowsText("Leave"));
+    Tap("okButton");
+    EXPECT_TRUE(ShowsText("Leave") && !ShowsText("Yes"));
+    EXPECT_EQ(finished, 0);
+    PressBack();
+    EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
