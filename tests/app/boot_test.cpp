@@ -22,6 +22,7 @@
 #include "server/local_backend.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/game_fixture.h"
+#include "ui/menu/main_menu_view_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
 
@@ -34,7 +35,7 @@ class GameBoot : public Testing::GameFixture {
 protected:
     static void ExpectMainMenu() {
         EXPECT_EQ(AppManagers::Scenes().Current()->SceneEnumType(), Scene::MainRunner);
-        EXPECT_TRUE(NavigationManager::Instance().HasCurrentView());
+        EXPECT_TRUE(NavigationManager::Instance().IsInHistory(DefaultMainMenuViewProvider().GetView()));
         EXPECT_FALSE(NativeSplashScreen::Instance());
     }
 
