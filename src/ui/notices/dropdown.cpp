@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/animation/clip_player.h"
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/widgets/animation/ui_animation.h"
 
 namespace Brantel::Vovezur {
 
@@ -24,12 +24,7 @@ bool BaseDropdown::ShouldShow() const {
 
 void BaseDropdown::Show() {
     GetObject().SetActive(true);
-    _animation->Play(DropDownAnim);
-}
-
-void BaseDropdown::OnCreated() {
-    _animation->Completed.Add(this, &BaseDropdown::OnDropdownHidden);
-    GetObject().SetActive(false);
+    _animation->Play(DropDownAnim, {this, &BaseDropdown::OnDropdownHidden});
 }
 
 void BaseDropdown::OnDropdownHidden() {

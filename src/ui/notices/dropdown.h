@@ -9,11 +9,9 @@
 #include "platform/scene/component.h"
 #include "ui/navigation/view_config_id.h"
 
-namespace Brantel {
-class ClipPlayer;
-}
-
 namespace Brantel::Vovezur {
+
+class UIAnimation;
 
 /// What one notice says. Its class is the notice's kind.
 struct DropdownData {
@@ -64,15 +62,15 @@ public:
 
 protected:
     /// After the other components of its object, which would not be created once it is switched off.
-    int ExecutionOrder() const override { return 1; }
-    void OnCreated() override;
+    int ExecutionOrder() const override { return 2; }
+    void OnCreated() override { GetObject().SetActive(false); }
 
 private:
     DESCRIBED(BaseDropdown);
 
     void OnDropdownHidden();
 
-    Ref<ClipPlayer> _animation;
+    Ref<UIAnimation> _animation;
     Ref<DropdownVisuals> _visuals;
     Listener<> _onHideFunction;
 };

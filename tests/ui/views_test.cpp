@@ -1,0 +1,174 @@
+#include "app/app_core.h"
+#include "app/services/app_network.h"
+#include "app/services/app_time.h"
+#include "core/events/event_provider.h"
+#include "platform/assets/catalog.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/canvas.h"
+#include "platform/render/camera.h"
+#include "platform/scene/frame_time.h"
+#include "platform/scene/world.h"
+#include "tests/support/game/ui_fixture.h"
+#include "ui/dialogs/popup_dialog.h"
+#include "ui/menu/main_menu_connection_helper.h"
+#include "ui/navigation/slice_manager.h"
+#include "ui/navigation/time_based_ui_close.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/notices/user_warning.h"
+#include "ui/tabs/tab_navigation.h"
+#include "ui/widgets/timers/ui_time_updater.h"
+
+namespace Brantel::Vovezur {
+
+class TwoSecondSlice : public Slice, public ITimeBasedWidget {
+    Ref<UITimeUpdater> GetTimeUpdaterReference() override { return GetComponentInChildren<UITimeUpdater>(); }
+    Ref<Slice> GetOwningSlice() override { return this; }
+    void OnPrepare() override { GetTimeUpdaterReference()->Init(AppCore::Time().UTCTime() + TimeSpan::FromSeconds(2)); }
+};
+
+DESCRIBE(TwoSecondSlice) {}
+
+namespace {
+
+using namespace Testing;
+using Ids = std::vector<std::string>;
+
+constexpr auto kBase = ViewConfigIds::UiEmptyView;
+
+class ViewsTest : public UiFixture {
+protected:
+    ViewsTest() { Open(kBase); }
+
+    static void AddView(const std::string& id, std::string slice,
+                        std::string_view transition = R"("transition_instant")") {
+        Catalog::AddInline(id + "_slice", "template", std::move(slice));
+        Catalog::AddInline(
+            id, "asset",
+            fmt::format(
+                R"({{"extends": "kit/popup_view", "slice": "{0}_slice", "showTransitionConfig": {1}, "hideTransitionConfig": {1}}})",
+                id, transition));
+    }
+
+    Object _listener;
+};
+
+TEST_F(ViewsTest, EveryKindOfTransitionEndsOnTimeWhileTheGameIsPaused) {
+    constexpr auto kPlain = R"({"extends": "kit/slice"})";
+    constexpr auto kAnimated =
+        R"({"extends": "kit/slice", "overrides": {"view": {"components": {"AnimationTargetEvents": {},
+        "Animator": {"unscaledTime": true, "controller": {"parameters": {"In": "trigger", "InstantOutTrigger": "trigger"},
+            "any": [{"to": "In", "when": "In"}, {"to": "Out", "when": "InstantOutTrigger"}],
+            "states": {"Rest": {},
+                "In": {"clip": {"length": 0.5, "events": [{"time": 0.4, "function": "FireAnimateInDoneEvent"}]}},
+                "Out": {"clip": {"length": 0.5, "events": [{"time": 0.1, "function": "FireAnimateOutDoneEvent"}]}}}}}}}}})";
+    constexpr auto kByAnimator =
+        R"({"type": "AnimatorTransitionConfig", "inTrigger": {"trigger": "In"}, "outTrigger": {"trigger": "Unknown"}})";
+    const struct {
+        const char* slice;
+        const char* transition;
+        double seconds;
+    } kCases[] = {
+        {kPlain, R"({"type": "ScaleTransitionConfig", "scaleTime": 0.3, "alphaTime": 0.6})", 0.6},
+        {kPlain, R"({"type": "SlideTransitionConfig", "time": 0.5})", 0.5},
+        {R"({"extends": "kit/slice", "AnimationTargets.allTargets": []})", R"("transition_slide")", 0},
+        {kAnimated, kByAnimator, 0.4},
+        {kPlain, kByAnimator, 0},
+    };
+    FrameTime::SetScale(0);
+    for (int index = 0; const auto& [slice, transition, seconds] : kCases) {
+        const std::string id = fmt::format("case{}", index++);
+        SCOPED_TRACE(id);
+        AddView(id, slice, transition);
+        Views().QueueNavigation(id);
+        ASSERT_TRUE(RunUntil([&] { return Views().IsInHistory(id); }));
+        const double start = FrameTime::UnscaledTime();
+        ASSERT_TRUE(RunUntil([] { return Views().IsReadyForNavigation(); }));
+        EXPECT_NEAR(FrameTime::UnscaledTime() - start, seconds, 0.06);
+        PressBack();
+        EXPECT_EQ(History(), Ids{kBase});
+    }
+}
+
+TEST_F(ViewsTest, APerspectiveCanvasSplitsTheCamerasAroundIt) {
+    AddView("deep", R"({"extends": "kit/slice", "Camera.orthographic": false})");
+    for (int count = 0; count < 6; ++count) {
+        Open("deep");
+        Open(kBase);
+    }
+    const auto& slices = Views().GetSliceManager().ActiveSlices();
+    for (size_t index = 1; index < slices.size(); ++index) {
+        const Canvas& canvas = *slices[index]->Canvases()[0];
+        EXPECT_TRUE(canvas.IsOnScreen() && canvas.IsInFrontOf(*slices[index - 1]->Canvases()[0])) << index;
+        EXPECT_EQ(canvas.GetCamera()->IsOrthographic(), index % 2 == 0) << index;
+    }
+}
+
+TEST_F(ViewsTest, TabsFollowTheirContextAndIgnoreAnIndexOutOfRange) {
+    Ids heard;
+    EventProvider::Ui_ChannelTabNavigation.AddListener(
+        &_listener, [&](const TabNavigation& tab) { heard.push_back(tab.SliceAndTabName); });
+    Open("tabbed_screen");
+    EXPECT_TRUE(ShowsText("Page two") && !ShowsText("Page one"));
+    Tap("firstTab");
+    EXPECT_TRUE(ShowsText("Page one") && !ShowsText("Page two"));
+    EXPECT_EQ(heard, Ids{"Tabbed.one"});
+    EXPECT_EQ(Views().CurrentViewContext()->Get<TabbedSliceStateInfo>()->SelectedIndex, 0);
+
+    constexpr std::string_view kGroup[] = {"tabbed_screen"};
+    for (const int index : {1, 7, -1}) {
+        NavigationManager::QueueOrUpdate(kGroup, "tabbed_screen", MakeShared<TabbedSliceStateInfo>(index));
+        Settle();
+        EXPECT_TRUE(ShowsText("Page two") && !ShowsText("Page one")) << index;
+    }
+    Tap("backButton");
+    EXPECT_EQ(History(), Ids{kBase});
+}
+
+TEST_F(ViewsTest, ATimedViewClosesOnceItIsOnTopAndAtRest) {
+    constexpr auto kTimed =
+        R"({"extends": "kit/slice", "components": {"TwoSecondSlice": {}}, "content": {"timer": "kit/timer"}})";
+    AddView("slow", kTimed, R"({"type": "SlideTransitionConfig", "time": 4.5})");
+    Open("slow");
+    EXPECT_EQ(History(), Ids{kBase});
+
+    AddView("timed", kTimed);
+    Open("timed");
+    Open(kBase);
+    RunSeconds(6);
+    EXPECT_EQ(History(), (Ids{kBase, "timed", kBase}));
+    Views().GoBack();
+    Settle();
+    EXPECT_EQ(History(), Ids{kBase});
+}
+
+TEST_F(ViewsTest, APopupDialogMakesItsButtonsOrClosesForLackOfAStateInfo) {
+    AddView("classic", R"({"extends": "kit/popup_slice", "content": {"contentText": "kit/label",
+        "buttonGroup": {"height": 150, "components": {"PopupButtonGroup": {"container": "."}}}},
+        "components": {"PopupDialogSlice": {}, "PopupDialog": {"buttonTypes": [["Positive", "@kit/positive_button"]]}}})");
+    Open("classic");
+    EXPECT_EQ(History(), Ids{kBase});
+
+    std::optional<UIPopupDialogWindowResult> answer;
+    Open("classic", UIPopupDialogStateInfo::AsChoice("", "Sure?", "Aye", "Nay",
+                                                     [&](UIPopupDialogWindowResult result) { answer = result; }));
+    EXPECT_TRUE(ShowsText("Sure?") && ShowsText("Aye") && !ShowsText("Nay"));
+    Tap("positive_button");
+    EXPECT_EQ(answer, UIPopupDialogWindowResult::Positive);
+}
+
+TEST_F(ViewsTest, OnlyALongOutageWarnsAndOnlyOnce) {
+    Ids headers;
+    EventProvider::Ui_UserWarning.AddListener(&_listener,
+                                              [&](const UserWarning& warning) { headers.push_back(warning.Header); });
+    Spawn<MainMenuConnectionHelper>();
+    for (const bool isOnline : {false, true, false}) {
+        AppCore::Network().OnChanged(isOnline);
+        RunSeconds(5);
+    }
+    EXPECT_TRUE(headers.empty());
+    RunSeconds(15);
+    EXPECT_EQ(headers, Ids{"No connection"});
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
