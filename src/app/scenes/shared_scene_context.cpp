@@ -6,6 +6,9 @@
 #include "app/scenes/scene_manager.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_template.h"
+#include "runner/character/camera/camera_controller.h"
+#include "runner/character/camera/camera_rig_controller.h"
+#include "runner/character/input/brantel_input.h"
 #include "ui/navigation/view_config.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/navigation/view_config_system.h"
@@ -18,7 +21,8 @@ constexpr std::string_view kLoadingScreen = "native_loading_screen";
 }  // namespace
 
 DESCRIBE(SharedSceneContext) {
-    // TODO(CameraController): FIELD(_cameraController); FIELD(_cameraRigController);
+    FIELD(_cameraController);
+    FIELD(_cameraRigController);
 
     // TODO(GameAudio): FIELD(_gameAudio);
 }
@@ -62,7 +66,7 @@ Shared<const IBootstrapStage> SharedSceneContext::CreateBootstrapSequence() {
 
 void SharedSceneContext::OnCreateLoadingScreen() {
     AssetManager::Instance().TryToInstantiate(kLoadingScreen, this);
-    // TODO(BrantelInput): give it the main camera, for its tests of touches over the interface.
+    BrantelInput::Instance()->InitializeCamera(_cameraController->Camera());
 }
 
 }  // namespace Brantel::Vovezur

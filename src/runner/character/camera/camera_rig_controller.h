@@ -8,15 +8,19 @@ class Animator;
 
 namespace Brantel::Vovezur {
 
-/// Swings the camera's parent from the menu's view to the run's, and back.
+/// Swings the camera's parent from the menu's view to the run's, and back. The variable `CameraGameplay` is set while
+/// the rig rests in the run's view, as only then can the camera be placed in the world.
 class CameraRigController : public Component {
 public:
-    /// Named so beside the component's own `OnStart` hook.
+    /// Starts the swing. A run that begins before it is over cuts it short.
     void OnRunStart();
     void OnReset();
 
 private:
     DESCRIBED(CameraRigController);
+
+    void OnCreated() override;
+    void OnGameStartedRun();
 
     Ref<Animator> _animator;
 };

@@ -6,6 +6,7 @@
 #include "platform/base/describe.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/transform.h"
+#include "runner/track/effects/shadow_effect_controller.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -22,15 +23,21 @@ DESCRIBE(ChaserGraphics) {
     FIELD(_primaryAnimator);
     FIELD(_primaryRenderer);
     FIELD(_primaryShadowRoot);
+    FIELD(_primaryShadow);
     FIELD(_hasSecondaryChaser);
     FIELD(_secondaryRoot);
     FIELD(_secondaryAnimator, OptionalReference());
     FIELD(_secondaryRenderer, OptionalReference());
     FIELD(_secondaryShadowRoot, OptionalReference());
+    FIELD(_secondaryShadow, OptionalReference());
 }
 
 void ChaserGraphics::OnCreated() {
     _secondaryRoot->GetObject().SetActive(_hasSecondaryChaser);
+    _primaryShadow->CharacterCenter = _primaryShadowRoot;
+    if (!_secondaryShadow) return;
+    _secondaryShadow->CharacterCenter = _secondaryShadowRoot;
+    _secondaryShadow->SetVisible(_hasSecondaryChaser);
 }
 
 void ChaserGraphics::SetVisuals(const ThemeConfig& /*theme*/) {
@@ -40,7 +47,11 @@ void ChaserGraphics::SetVisuals(const ThemeConfig& /*theme*/) {
 void ChaserGraphics::SetVisible(bool visible) {
     _isVisible = visible;
     _primaryRenderer->SetEnabled(visible);
-    if (_hasSecondaryChaser) _secondaryRenderer->SetEnabled(visible);
+    _primaryShadow->SetVisible(visible);
+    if (_hasSecondaryChaser) {
+        _secondaryRenderer->SetEnabled(visible);
+        _secondaryShadow->SetVisible(visible);
+    }
     (visible ? EventProvider::Game_ChaserVisible : EventProvider::Game_ChaserInvisible).DispatchEvent();
 }
 

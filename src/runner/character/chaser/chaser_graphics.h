@@ -46,11 +46,13 @@ private:
     Ref<Animator> _primaryAnimator;
     Ref<SkinnedMeshRenderer> _primaryRenderer;
     Ref<Transform> _primaryShadowRoot;
+    Ref<ShadowEffectController> _primaryShadow;
     bool _hasSecondaryChaser = true;
     Ref<Transform> _secondaryRoot;
     Ref<Animator> _secondaryAnimator;
     Ref<SkinnedMeshRenderer> _secondaryRenderer;
     Ref<Transform> _secondaryShadowRoot;
+    Ref<ShadowEffectController> _secondaryShadow;
     bool _isVisible = false;
 };
 

@@ -1,21 +1,127 @@
 #include "runner/character/scene/main_runner_scene_context.h"
 
+#include "app/boot/generic_steps.h"
+#include "app/scenes/bootstrap_preload_asset.h"
 #include "app/scenes/scene_infos.h"
 #include "app/scenes/view_steps.h"
+#include "core/async/worker_queue.h"
+#include "core/events/event_provider.h"
+#include "core/pooling/pool_manager.h"
 #include "platform/base/describe.h"
+#include "runner/character/camera/camera_modifiers.h"
+#include "runner/character/scene/character_boot_steps.h"
+#include "runner/character/scene/enemy_system.h"
+#include "runner/character/scene/main_character_system.h"
+#include "runner/track/effects/bend_shader_controller.h"
 #include "ui/menu/main_menu_view_info.h"
+#include "ui/navigation/view_config.h"
+#include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur {
+namespace {
 
-DESCRIBE(MainRunnerSceneContext) {}
+constexpr int kPoolBalancingBudgetMs = 10;
+
+}  // namespace
+
+DESCRIBE(MainRunnerSceneContext) {
+    FIELD(_cameraModifiers);
+    FIELD(_workerQueue);
+}
+
+void MainRunnerSceneContext::RegisterSystems() {
+    RegisterSystem(MakeShared<MainEnemySystem>());
+    // TODO(MainHoverboardSystem): register it.
+    RegisterSystem(MakeShared<DefaultMainCharacterSystem>());
+    // TODO(MainSpawnSystem): register it.
+    // TODO(MainPowerSystem): register it.
+    // TODO(MainTrainAudioSystem): register it.
+    // TODO(MainRunDebugSystem): register it.
+    // TODO(MainUpgradeSystem): register it.
+    // TODO(MainBoosterSystem): register it.
+    // TODO(MainReviveSystem): register it.
+    // TODO(MainRouteGenerationSystem): register it.
+    // TODO(MainTutorialSystem): register it.
+}
+
+void MainRunnerSceneContext::OnAwake() {
+    _themeDependetAssets = MakeShared<BootstrapPreloadAsset>(/*lazy=*/false, "themes");
+    // TODO(ChallengeManager): hand created challenges to the scene's ChallengeInfo, holding them until it is activated.
+}
+
+void MainRunnerSceneContext::AddPreloadedAssets() {
+    // TODO(OutfitBaseConfig): the runner's outfit configurations for the run and the menu, both lazy.
+    // TODO(ChallengeInfo): UiMainMenuCityView for a challenge other than the default one.
+    AddPreloadedAsset<ViewConfig>(ViewConfigIds::UiMainMenuView, /*required=*/true);
+    // TODO(BaseRunnerStateMachine): require UiRunView, UiRunViewHints, UiRunReviveView, UiEndRunView, UiPauseView and
+    // the game mode's IntroductionSlice.
+    AddPreloadedAsset<ViewConfig>(ViewConfigIds::UiNewHighScoreView, /*required=*/false);
+}
 
 Shared<const IBootstrapStage> MainRunnerSceneContext::CreateBootstrapSequence() {
     BootstrapSequenceBuilder sequence(SceneId());
     AddSceneActivation(sequence);
-    // TODO(GameSceneContext): the character, the board, the theme and the route.
+
+    BootstrapStageBuilder& stage = sequence.AddStage("sceneboot_sequence_root");
+    AddAssetStepTo(stage, /*required=*/false);
+    // Ahead of the world's steps, which preload what the mutators ask for.
+    AddItem<BootstrapCallback>(stage, "AddMutators", this, [this] { AddMutators(); });
+    AddItem<BootstrapCharacterLoading>(stage);
+    // TODO(BootstrapHoverboardLoading): add it to the stage.
+    AddWorldSteps(stage.AddSequence("sceneboot_sequence_a1"));
+    AddMenuSteps(stage.AddSequence("sceneboot_sequence_b"));
+    AddReadySteps(stage.AddSequence("sceneboot_sequence_c"));
+    return sequence.Build();
+}
+
+void MainRunnerSceneContext::AddWorldSteps(BootstrapListBuilder& sequence) {
+    BootstrapStageBuilder& loading = sequence.AddStage("sceneboot_sequence_a2");
+    AddItem(loading, _themeDependetAssets);
+    // TODO(ThemeSystem): GetThemeInfoToLoad, PreloadRunRelatedAssets and BootstrapThemeLoading.
+    // TODO(IThemedAssetMutator): the callback EnableThemeMutators.
+    // TODO(RouteSystem): BootstrapRouteGeneration.
+    AddItem<BootstrapCallback>(sequence, "OnThemeReady", this, &MainRunnerSceneContext::OnThemeReady);
+}
+
+void MainRunnerSceneContext::AddMenuSteps(BootstrapListBuilder& sequence) {
+    // TODO(RunController): the callback CreateRunController.
     AddItem<BootstrapShowMainMenu>(sequence, GetInfo<MainMenuViewInfo>(), GetInfo<DefaultViewSceneInfo>());
     AddItem<BootstrapTryShowFailedLoadFeedback>(sequence, GetInfo<SceneLoadFailedInfo>());
-    return sequence.Build();
+}
+
+void MainRunnerSceneContext::AddReadySteps(BootstrapListBuilder& sequence) {
+    AddAssetStepTo(sequence, /*required=*/true);
+    AddItem<BootstrapWaitForCharacterSystem>(sequence);
+    // TODO(CharacterGraphicsController): BootstrapWaitForCharacterLoaded.
+    // TODO(RouteSystem): BootstrapWaitForRoute.
+    AddItem<BootstrapCallback>(sequence, "OnRouteReady", this, &MainRunnerSceneContext::OnRouteReady);
+}
+
+void MainRunnerSceneContext::OnThemeReady() {
+    PoolManager::BalancingBudgetMS = kPoolBalancingBudgetMs;
+    PoolManager::SetBalancingEnabled(true);
+    EventProvider::Ui_DropdownAllowed.DispatchEvent(true);
+    // TODO(InGameNotificationsManager): GatherNotifications.
+    // TODO(ThemeSystem): the main camera's far clip is the theme's CameraFar.
+    BendShaderController::Instance().EnableBend();
+}
+
+void MainRunnerSceneContext::OnRouteReady() {
+    // TODO(MutatorController): EnableStaticMutators.
+    for (const Shared<CameraModifier>& modifier : _cameraModifiers) {
+        modifier->Initialize();
+    }
+    // TODO(BaseRunnerStateMachine): instantiate a new field _stateMachinePrefab, and SetRunController on it.
+}
+
+void MainRunnerSceneContext::KeepAssetLoaderReference(std::vector<Shared<BootstrapPreloadAsset>>& steps) {
+    GameSceneContext::KeepAssetLoaderReference(steps);
+    steps.push_back(_themeDependetAssets);
+}
+
+void MainRunnerSceneContext::Deactivate() {
+    GameSceneContext::Deactivate();
+    // TODO(RouteSystem): UnloadRoutes, then ThemeSystem's UnloadCity.
 }
 
 }  // namespace Brantel::Vovezur
