@@ -1,0 +1,61 @@
+#include "runner/track/behaviours/player_followers.h"
+
+#include "platform/base/describe.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/motor/character_motor_config.h"
+#include "runner/track/main_motor.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(EntityAxisEntry) {
+    FIELD(Target);
+    FIELD(FollowX);
+    FIELD(FollowY);
+    FIELD(FollowZ);
+    FIELD(LockRotations);
+}
+
+DESCRIBE(FollowPlayerInAxis) {
+    FIELD(_entries);
+}
+
+DESCRIBE(MoveDependingOnPlayerSpeed) {
+    FIELD(_offset);
+}
+
+void FollowPlayerInAxis::OnCreated() {
+    _startLocalPos = GetTransform().LocalPosition();
+    for (EntityAxisEntry& entry : _entries) {
+        entry.InitialRotations = entry.Target->Rotation();
+    }
+}
+
+void FollowPlayerInAxis::OnEnabled() {
+    GetTransform().SetLocalPosition(_startLocalPos);
+}
+
+void FollowPlayerInAxis::OnUpdate() {
+    const Ref<CharacterMotor> motor = FindMainMotor();
+    if (!motor) return;
+    const Vector3 runner = motor->WorldPlacerPosition();
+    for (const EntityAxisEntry& entry : _entries) {
+        const Vector3 own = entry.Target->Position();
+        entry.Target->SetPosition({entry.FollowX ? runner.x : own.x, entry.FollowY ? runner.y : own.y, entry.FollowZ ? runner.z : own.z});
+        if (entry.LockRotations) entry.Target->SetRotation(entry.InitialRotations);
+    }
+}
+
+void MoveDependingOnPlayerSpeed::OnCreated() {
+    _startLocalPos = GetTransform().LocalPosition();
+}
+
+void MoveDependingOnPlayerSpeed::OnEnabled() {
+    const Ref<CharacterMotor> motor = FindMainMotor();
+    if (!motor) return;
+    const CharacterMotorConfig& config = *motor->Config();
+    const float range = config.FinalTargetSpeed - config.InitialTargetSpeed;
+    const float share = range == 0 ? 1.0f : (motor->Velocity.z - config.InitialTargetSpeed) / range;
+    GetTransform().SetLocalPosition(_startLocalPos + share * _offset);
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,71 @@
+#include "runner/track/entities/moving_train.h"
+
+#include "core/time/vovezur_time.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/track/chunks/chunk.h"
+#include "runner/track/entities/train_graphics.h"
+#include "runner/track/main_motor.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr Vector3 kOutOfTheWay{0, -1000, 0};
+
+}  // namespace
+
+DESCRIBE(MovingTrain) {
+    FIELD(_chunk);
+    FIELD(_pickups, OptionalReference());
+    FIELD(_speed);
+    FIELD(_wagons);
+}
+
+void MovingTrain::OnCreated() {
+    _chunk->OnGraphicsSpawned.Add(this, &MovingTrain::OnGraphicsSpawned);
+    _chunk->OnDespawned.Add(this, &MovingTrain::OnChunkDespawned);
+    if (_pickups) _pickupOffset = _pickups->LocalPosition();
+    MovePickupsAway();
+}
+
+void MovingTrain::OnGraphicsSpawned(Ref<Chunk> /*chunk*/) {
+    if (!GetObject().IsActiveInHierarchy()) return;
+    _materialHelper = GetComponentInChildren<TrainMaterialHelper>();
+    _characterMotor = FindMainMotor();
+    // TODO(TrainAudioSystem): register this train.
+}
+
+void MovingTrain::OnChunkDespawned(Ref<Chunk> /*chunk*/) {
+    Displace(0);
+    _materialHelper.Reset();
+    _characterMotor.Reset();
+    MovePickupsAway();
+    // TODO(TrainAudioSystem): unregister this train.
+}
+
+void MovingTrain::Disable() {
+    VovezurEntity::Disable();
+    // TODO(TrainAudioSystem): unregister this train.
+}
+
+void MovingTrain::OnUpdate() {
+    if (!_characterMotor) return;
+    if (_characterMotor->CanAccelerateForward()) {
+        Displace((GetTransform().Position().z - _characterMotor->WorldBodyCenterPosition().z) * _speed);
+    } else {  // The runner has been stopped, and the train drives on.
+        Displace(_distance - _characterMotor->ForwardSpeedTarget() * VovezurTime::deltaTime * _speed);
+    }
+}
+
+void MovingTrain::Displace(float distance) {
+    _distance = distance;
+    if (_materialHelper) _materialHelper->Displace(distance);
+    if (_pickups) _pickups->SetLocalPosition(_pickupOffset + Math::kForward * distance);
+}
+
+void MovingTrain::MovePickupsAway() {
+    if (_pickups) _pickups->SetLocalPosition(kOutOfTheWay);
+}
+
+}  // namespace Brantel::Vovezur

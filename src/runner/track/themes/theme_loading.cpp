@@ -1,0 +1,39 @@
+#include "runner/track/themes/theme_loading.h"
+
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "platform/base/diagnostics.h"
+#include "platform/base/ref.h"
+#include "runner/track/themes/theme_config.h"
+#include "runner/track/themes/theme_system.h"
+
+namespace Brantel::Vovezur {
+
+ThemeLoading::ThemeLoading(std::vector<std::string> themeIds) : _themeIds(std::move(themeIds)) {
+    _loader.OnRequestSuccess.Add(this, &ThemeLoading::OnLoaded);
+    _loader.OnRequestError.Add(this, &ThemeLoading::TryNext);
+}
+
+void ThemeLoading::TryNext() {
+    if (_next < _themeIds.size()) {
+        _loader.Request(_themeIds[_next++]);
+    } else {
+        ThemeSystem::Instance().NotifyThemeFailed();
+    }
+}
+
+void ThemeLoading::OnLoaded(Shared<ThemeConfig> config) {
+    if (!config->Theme) {
+        Diagnostics::Error(fmt::format("The theme configuration {} has no theme", config->Name()));
+        TryNext();
+        return;
+    }
+    Current = config;
+    const Ref<ThemeLoading> self = this;  // A listener may start another load.
+    ThemeSystem::Instance().NotifyThemeLoaded(std::move(config));
+    if (self) Finish();
+}
+
+}  // namespace Brantel::Vovezur
