@@ -11,6 +11,7 @@
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
+#include "runner/track/cities/cities_manager.h"
 #include "ui/popups/automatic/popup_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
 
@@ -66,7 +67,7 @@ void AppManagers::CreateManagers() {
     Create(_auth);
     // TODO(MailBoxManager): Create(_mailBox);
     // TODO(TopRunManager): Create(_topRun);
-    // TODO(CitiesManager): Create(_cities);
+    Create(_cities);
     // TODO(ChallengeManager): Create(_challenges);
     Create(_scenes);
     Create(_localization);
@@ -97,7 +98,7 @@ void AppManagers::CreateManagers() {
 
 void AppManagers::Initialize() {
     _session->Initialize();
-    // TODO(CitiesManager): _cities->Initialize();
+    _cities->Initialize();
     // TODO(MissionsManager): _missions->Initialize();
     // TODO(MissionTargetHelper): Setup.
     // TODO(MissionConditionHelper): Setup.

@@ -3,6 +3,9 @@
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
 #include "app/screens/native_loading_screen.h"
+#include "core/async/worker_queue.h"
+#include "core/systems/system_provider.h"
+#include "runner/track/route/route_generation_system.h"
 
 namespace Brantel::Vovezur {
 
@@ -13,7 +16,10 @@ Task<> BootstrapWaitForNativeLoadingTransition::DoExecute() {
 
 Task<> BootstrapWaitForWorkerQueue::DoExecute() {
     co_await Yield();
-    // TODO(RouteGenerationSystem): poll while the system exists and its worker queue has work.
+    co_await PollUntil([] {
+        const Ref<RouteGenerationSystem> route = GetSystem<RouteGenerationSystem>();
+        return !route || !route->WorkerQueue()->HasQueuedWork();
+    });
 }
 
 Task<> BootstrapUnloadGameplayScenes::DoExecute() {

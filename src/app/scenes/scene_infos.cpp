@@ -1,13 +1,13 @@
 #include "app/scenes/scene_infos.h"
 
+#include "app/app_managers.h"
 #include "app/scenes/scene_context.h"
+#include "runner/track/cities/cities_manager.h"
 
 namespace Brantel::Vovezur {
 
 Shared<BaseRunnerSceneInfo> BaseRunnerSceneInfo::AsDefault() {
-    // TODO(CitiesManager): the featured city, or else the built-in one.
-    const Shared<CityEntry> city;
-    return MakeShared<BaseRunnerSceneInfo>(city, DefaultRouteConfig);
+    return MakeShared<BaseRunnerSceneInfo>(AppManagers::Cities().GetFeaturedOrBuiltInCity(), DefaultRouteConfig);
 }
 
 Shared<BaseRunnerSceneInfo> BaseRunnerSceneInfo::GetOrCreateFromScene(SceneContext& context) {

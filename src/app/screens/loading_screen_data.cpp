@@ -1,7 +1,9 @@
 #include "app/screens/loading_screen_data.h"
 
 #include "app/app_managers.h"
+#include "app/scenes/scene_infos.h"
 #include "platform/base/random.h"
+#include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 
 namespace Brantel::Vovezur {
@@ -16,8 +18,9 @@ std::string LoadingScreenData::GetRandomLocalization(std::span<const std::string
 }
 
 std::string DefaultLoadingData::GetLoadingBarText() const {
-    // TODO(CitiesManager): format ReturningKey with the translated name of BaseRunnerSceneInfo::AsDefault()'s city.
-    return EmptyLoadingScreenData().GetLoadingBarText();
+    const Shared<CityEntry> city = BaseRunnerSceneInfo::AsDefault()->City;
+    if (!city) return EmptyLoadingScreenData().GetLoadingBarText();
+    return AppManagers::Localization().FormatString(ReturningKey, LocalizationHelper::GetCityName(*city));
 }
 
 std::string EmptyLoadingScreenData::GetLoadingBarText() const {

@@ -17,7 +17,6 @@ public:
 // The kinds that are still to be registered, by the class that they ask:
 // TODO(DataConsentModel): Region, IsRegionTier.
 // TODO(DataProtectionManager): Coppa, NonCoppa, IsOfSocialAge.
-// TODO(CitiesManager): City, HasNotTravelled.
 // TODO(ShopManager): IsProductOwned, NoPromotionsInGroup, NoDailyGift, NoFacebookGift, RemainingDailyGiftsToday,
 // PurchasedMultiplierNotOwned.
 // TODO(IAPPurchasesManager): HasDeferredPayments.

@@ -11,6 +11,8 @@
 #include "platform/base/type.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
+#include "runner/track/cities/cities_manager.h"
+#include "runner/track/cities/city_data.h"
 
 namespace Brantel::Vovezur {
 
@@ -238,6 +240,14 @@ std::string GetAchievementTierName(std::string_view tier) {
 
 std::string GetTrophyName(std::string_view id) {
     return Text("trophies", Strings::Replace(id, ".", "_"), "name");
+}
+
+std::string GetCityName(const CityEntry& city) {
+    return city.Name.empty() ? Text("cities", Strings::ToLower(city.Id), "name") : Text(city.Name);
+}
+
+std::string GetCityName(std::string_view cityId) {
+    return GetCityName(*AppManagers::Cities().GetCity(cityId));
 }
 
 std::string GetNotificationTitle() {

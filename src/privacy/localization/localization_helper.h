@@ -10,6 +10,8 @@
 
 namespace Brantel::Vovezur {
 
+struct CityEntry;
+
 struct MetaPlayer;
 
 /// Turns the game's ids into text keys and texts, so that every screen builds them alike. What ends in `Key` gives a
@@ -90,7 +92,9 @@ std::string GetAchievementTitle(std::string_view titleId);
 std::string GetAchievementDescription(std::string_view descriptionId);
 std::string GetAchievementTierName(std::string_view tier);
 std::string GetTrophyName(std::string_view id);
-// TODO(CitiesManager): GetCityName of an entry and of an id.
+std::string GetCityName(const CityEntry& city);
+/// The city must exist.
+std::string GetCityName(std::string_view cityId);
 
 // TODO(ScoreMultiplierManager): GetScoreMultiplierSubtitleText, GetScoreMultiplierDescriptionText.
 

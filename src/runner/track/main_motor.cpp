@@ -6,9 +6,8 @@
 namespace Brantel::Vovezur {
 
 Ref<CharacterMotor> FindMainMotor() {
-    const Ref<MainCharacterSystem> system = GetSystem<MainCharacterSystem>();
-    const Ref<CharacterInfo> character = system ? system->MainCharacter() : nullptr;
-    return character ? character->Motor() : nullptr;
+    // TODO(MainCharacterSystem): replace this function by MainCharacterMotor.
+    return nullptr;
 }
 
 }  // namespace Brantel::Vovezur

@@ -40,7 +40,8 @@ void FollowPlayerInAxis::OnUpdate() {
     const Vector3 runner = motor->WorldPlacerPosition();
     for (const EntityAxisEntry& entry : _entries) {
         const Vector3 own = entry.Target->Position();
-        entry.Target->SetPosition({entry.FollowX ? runner.x : own.x, entry.FollowY ? runner.y : own.y, entry.FollowZ ? runner.z : own.z});
+        entry.Target->SetPosition(
+            {entry.FollowX ? runner.x : own.x, entry.FollowY ? runner.y : own.y, entry.FollowZ ? runner.z : own.z});
         if (entry.LockRotations) entry.Target->SetRotation(entry.InitialRotations);
     }
 }

@@ -10,7 +10,7 @@ class Animator;
 class AudioSource;
 class ClipPlayer;
 class ParticleSystem;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 

@@ -32,7 +32,8 @@ BoundaryTrackInfo BoundaryConfig::GetTrackInfo(const Shared<BoundarySlotAssetTyp
     return Lists::FirstOrDefault(TrackInfos, [&](const auto& info) { return SameName(info.BoundaryType, type); });
 }
 
-BoundaryTransitionInfo BoundaryConfig::GetTransitionInfo(const Shared<BoundarySlotAssetType>& type, TransitionType transition) const {
+BoundaryTransitionInfo BoundaryConfig::GetTransitionInfo(const Shared<BoundarySlotAssetType>& type,
+                                                         TransitionType transition) const {
     return Lists::FirstOrDefault(TransitionInfo, [&](const auto& info) {
         return SameName(info.BoundaryType, type) && info.Transition == transition;
     });

@@ -34,7 +34,8 @@ struct BoundaryTransitionInfo {
 class BoundaryConfig : public ConfigAsset {
 public:
     BoundaryTrackInfo GetTrackInfo(const Shared<BoundarySlotAssetType>& type) const;
-    BoundaryTransitionInfo GetTransitionInfo(const Shared<BoundarySlotAssetType>& type, TransitionType transition) const;
+    BoundaryTransitionInfo GetTransitionInfo(const Shared<BoundarySlotAssetType>& type,
+                                             TransitionType transition) const;
 
     std::vector<BoundaryTrackInfo> TrackInfos;
     std::vector<BoundaryTransitionInfo> TransitionInfo;

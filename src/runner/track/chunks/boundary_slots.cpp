@@ -17,12 +17,15 @@ bool Continues(const BoundarySlotStreak& streak, const ChunkBoundarySlot& slot) 
     return !slot.Constraint && slot.Offset.x == streak.StartOffset.x && slot.Offset.y == streak.StartOffset.y;
 }
 
-void AddStreaksOfSide(SideType side, const std::vector<ChunkBoundarySlot>& slots, std::vector<BoundarySlotStreak>& streaks) {
+void AddStreaksOfSide(SideType side, const std::vector<ChunkBoundarySlot>& slots,
+                      std::vector<BoundarySlotStreak>& streaks) {
     std::optional<BoundarySlotStreak> current;
     for (const ChunkBoundarySlot& slot : slots) {
         if (slot.Side != side) continue;
-        if (current && current->Constraint && std::abs(current->Constraint->CellDepth) < WorldConstants::ChunkBorderCellDepth) {
-            Diagnostics::Error(fmt::format("The constraint '{0}' has an incompatible cell depth", current->Constraint->Name()));
+        if (current && current->Constraint &&
+            std::abs(current->Constraint->CellDepth) < WorldConstants::ChunkBorderCellDepth) {
+            Diagnostics::Error(
+                fmt::format("The constraint '{0}' has an incompatible cell depth", current->Constraint->Name()));
             return;
         }
         if (current && Continues(*current, slot)) {

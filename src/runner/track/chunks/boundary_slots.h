@@ -21,7 +21,9 @@ public:
 
 /// The kinds of scenery on the two sides; either may be null.
 struct ConstraintPair {
-    const Shared<BoundarySlotAssetType>& GetConstraint(SideType side) const { return side == SideType::Right ? Right : Left; }
+    const Shared<BoundarySlotAssetType>& GetConstraint(SideType side) const {
+        return side == SideType::Right ? Right : Left;
+    }
     std::string ToString() const;
 
     Shared<BoundarySlotAssetType> Left;

@@ -39,7 +39,8 @@ DESCRIBE(Chunk) {
 void Chunk::OnCreated() {
     _chunkThemeAssetRenderer->Initialize(*this);
     if (_info.BoundaryStreaks.empty()) {
-        Diagnostics::Warning("The boundary slot streaks for " + ObjectName() + " is empty. Computing them at runtime !!");
+        Diagnostics::Warning("The boundary slot streaks for " + ObjectName() +
+                             " is empty. Computing them at runtime !!");
         _info.BoundaryStreaks = ComputeBoundaryStreaks(_info.BoundarySlots);
     }
     _randomizers = GetComponentsInChildren<ChunkRandomizer>(Inactive::Include);

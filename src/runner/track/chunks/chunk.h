@@ -14,7 +14,7 @@
 namespace Brantel {
 class BrantelRandom;
 class Collider;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 

@@ -116,7 +116,8 @@ void ChunkBuilder::PrintSpawnedSections() const {
         const auto end = std::find_if(first + 1, _chunks.end(), [&](const Ref<Chunk>& chunk) {
             return chunk->OwningSection && chunk->OwningSection != (*first)->OwningSection;
         });
-        text += fmt::format("\n[{0}, {1}] {2}", (*first)->StartZ(), end[-1]->ExitAnchorWorldPosition().z, SectionName(**first));
+        text += fmt::format("\n[{0}, {1}] {2}", (*first)->StartZ(), end[-1]->ExitAnchorWorldPosition().z,
+                            SectionName(**first));
         first = end;
     }
     Diagnostics::Info(text);
@@ -125,7 +126,8 @@ void ChunkBuilder::PrintSpawnedSections() const {
 void ChunkBuilder::PrintSpawnedChunks() const {
     std::string text = "Spawned Chunks:\n";
     for (const Ref<Chunk>& chunk : _chunks) {
-        text += fmt::format("\n[{0}, {1}] {2} ({3})", chunk->StartZ(), chunk->ExitAnchorWorldPosition().z, chunk->ObjectName(), SectionName(*chunk));
+        text += fmt::format("\n[{0}, {1}] {2} ({3})", chunk->StartZ(), chunk->ExitAnchorWorldPosition().z,
+                            chunk->ObjectName(), SectionName(*chunk));
     }
     Diagnostics::Info(text);
 }

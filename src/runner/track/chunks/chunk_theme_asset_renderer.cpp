@@ -26,7 +26,8 @@ void ChunkThemeAssetRenderer::Initialize(Chunk& chunk) {
     chunk.OnDespawned.Add(this, &ChunkThemeAssetRenderer::Cleanup);
 }
 
-Routine ChunkThemeAssetRenderer::SpawnThemeAssets(Shared<RunnerCoreThemeAdapter> theme, Ref<SpawnPool> pool, Shared<BrantelRandom> random) {
+Routine ChunkThemeAssetRenderer::SpawnThemeAssets(Shared<RunnerCoreThemeAdapter> theme, Ref<SpawnPool> pool,
+                                                  Shared<BrantelRandom> random) {
     _themeAssetsSpawnPool = pool;
     return RunWhilePlaced(this, _placement, Dress({std::move(theme), std::move(random)}));
 }
@@ -53,9 +54,11 @@ Routine ChunkThemeAssetRenderer::Dress(Job job) {
 
 Routine ChunkThemeAssetRenderer::FillStreak(BoundarySlotStreak streak, Job job) {
     const int cells = streak.Length * WorldConstants::ChunkBorderCellDepth;
-    const Shared<BoundarySlotAssetType> type = streak.Constraint ? streak.Constraint : Constraints.GetConstraint(streak.Side);
+    const Shared<BoundarySlotAssetType> type =
+        streak.Constraint ? streak.Constraint : Constraints.GetConstraint(streak.Side);
     if (!type) {
-        Diagnostics::Error(fmt::format("Couldn't find a Boundary asset for side {0} and length {1}", EnumName(streak.Side), cells));
+        Diagnostics::Error(
+            fmt::format("Couldn't find a Boundary asset for side {0} and length {1}", EnumName(streak.Side), cells));
         co_return;
     }
     if (type->CellDepth <= 0) {
@@ -66,7 +69,8 @@ Routine ChunkThemeAssetRenderer::FillStreak(BoundarySlotStreak streak, Job job) 
     const ThemedAssetList& assets = job.theme->RequestAssets(type.Get());
     for (int filled = 0; filled < cells; filled += type->CellDepth) {
         if (!assets.empty()) {
-            const Vector3 position = WorldConstants::WorldFromCellPositionCentered(streak.StartOffset + Vector3i::forward * filled);
+            const Vector3 position =
+                WorldConstants::WorldFromCellPositionCentered(streak.StartOffset + Vector3i::forward * filled);
             const Ref<ThemedAsset> asset = SpawnAsset(job.random->RandomElement(assets), position, _chunk);
             BoundarySpawned(type, position);
             RandomizeAndQueuePlacers(*asset, job);
@@ -104,7 +108,8 @@ void ChunkThemeAssetRenderer::RandomizeAndQueuePlacers(ThemedAsset& asset, const
     _nestedPlacers.insert(_nestedPlacers.end(), placers.begin(), placers.end());
 }
 
-Ref<ThemedAsset> ChunkThemeAssetRenderer::SpawnAsset(const Ref<ThemedAsset>& prefab, Vector3 localPosition, ObjectArgument parent) {
+Ref<ThemedAsset> ChunkThemeAssetRenderer::SpawnAsset(const Ref<ThemedAsset>& prefab, Vector3 localPosition,
+                                                     ObjectArgument parent) {
     const Ref<ThemedAsset> asset = _spawnedAssets.emplace_back(_themeAssetsSpawnPool->Spawn(prefab, parent));
     asset->PlaceAssetAtParent(parent, localPosition);
     return asset;

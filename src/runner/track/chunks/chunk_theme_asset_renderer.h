@@ -12,7 +12,7 @@
 namespace Brantel {
 class BrantelRandom;
 class SpawnPool;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 

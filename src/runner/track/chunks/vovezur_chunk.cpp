@@ -52,7 +52,8 @@ void VovezurChunk::OnCreated() {
 }
 
 void VovezurChunk::ComputeTracks() {
-    Diagnostics::Warning("There are no tracks defined in " + ObjectName() + ". Computing in runtime (We don't want this!!)");
+    Diagnostics::Warning("There are no tracks defined in " + ObjectName() +
+                         ". Computing in runtime (We don't want this!!)");
     Tracks = GetComponentsInChildren<TrackController>(Inactive::Include);
     SortBy(Tracks, [](const Ref<TrackController>& track) { return track->Position(); });
     for (std::size_t i = 1; i < Tracks.size(); ++i) {
@@ -60,7 +61,8 @@ void VovezurChunk::ComputeTracks() {
     }
 }
 
-void VovezurChunk::Prepare(Shared<BrantelRandom> random, Shared<Vovezur::ThemeConfig> themeConfig, Shared<SectionConfig> owningSection) {
+void VovezurChunk::Prepare(Shared<BrantelRandom> random, Shared<Vovezur::ThemeConfig> themeConfig,
+                           Shared<SectionConfig> owningSection) {
     LastBoundaryType.Reset();
     GraphicsSpawned = false;
     OwningSection = std::move(owningSection);
@@ -101,7 +103,8 @@ BoundaryTrackInfo VovezurChunk::GetBoundaryInfoAt(float depth) const {
         return candidate.Side == SideType::Left && candidate.StartOffset.z <= cell;
     });
     if (streak == streaks.rend()) return {};
-    return ThemeConfig->Boundaries->GetTrackInfo(streak->Constraint ? streak->Constraint : ChunkThemeAssetRenderer().Constraints.Left);
+    return ThemeConfig->Boundaries->GetTrackInfo(streak->Constraint ? streak->Constraint
+                                                                    : ChunkThemeAssetRenderer().Constraints.Left);
 }
 
 void VovezurChunk::HandleBoundarySpawned(Shared<BoundarySlotAssetType> type, Vector3 position) {
@@ -117,7 +120,8 @@ void VovezurChunk::HandleBoundarySpawned(Shared<BoundarySlotAssetType> type, Vec
     LastBoundaryType = std::move(type);
 }
 
-void VovezurChunk::TrySpawnTransition(const BoundaryTransitionInfo& info, const Shared<BoundarySlotAssetType>& neighbour, Vector3 position) {
+void VovezurChunk::TrySpawnTransition(const BoundaryTransitionInfo& info,
+                                      const Shared<BoundarySlotAssetType>& neighbour, Vector3 position) {
     if (!info.AssetType || Lists::Contains(info.Exceptions, neighbour)) return;
     if (Random->Value() >= info.Probability) return;
     ChunkThemeAssetRenderer().SpawnAsset(info.AssetType, position, this)->ApplyRandomizers(*Random);

@@ -36,7 +36,8 @@ private:
 class VovezurChunk : public Chunk {
 public:
     using Chunk::Prepare;
-    void Prepare(Shared<BrantelRandom> random, Shared<Vovezur::ThemeConfig> themeConfig, Shared<SectionConfig> owningSection);
+    void Prepare(Shared<BrantelRandom> random, Shared<Vovezur::ThemeConfig> themeConfig,
+                 Shared<SectionConfig> owningSection);
     void Spawn() override;
     void Despawn() override;
 
@@ -60,7 +61,8 @@ private:
     void ComputeTracks();
     void HandleOnGraphicsSpawned(Ref<Chunk> chunk);
     void HandleBoundarySpawned(Shared<BoundarySlotAssetType> type, Vector3 position);
-    void TrySpawnTransition(const BoundaryTransitionInfo& info, const Shared<BoundarySlotAssetType>& neighbour, Vector3 position);
+    void TrySpawnTransition(const BoundaryTransitionInfo& info, const Shared<BoundarySlotAssetType>& neighbour,
+                            Vector3 position);
     Ref<TrackController> TrackBefore() const;
     Ref<TrackController> TrackAfter() const;
 

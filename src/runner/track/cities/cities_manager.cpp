@@ -7,6 +7,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "libs/core/settings/settings.h"
+#include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "platform/base/date_time.h"
 #include "platform/base/describe.h"

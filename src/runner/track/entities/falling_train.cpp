@@ -59,7 +59,8 @@ void FallingTrain::OnUpdate() {
     if (distance > _fallDistance) return;
     if (!std::exchange(_isFalling, true) && _visuals) _visuals->OnStartFall();
 
-    _distanceFallen = std::min(_distanceFallen + VovezurTime::deltaTime * _fallSpeed * motor->SpeedModifier(), _fallHeight);
+    _distanceFallen =
+        std::min(_distanceFallen + VovezurTime::deltaTime * _fallSpeed * motor->SpeedModifier(), _fallHeight);
     GetTransform().SetLocalPosition(*_initialPosition + Shake(distance) - Math::kUp * _distanceFallen);
 }
 

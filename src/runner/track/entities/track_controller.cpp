@@ -8,6 +8,7 @@
 #include "platform/base/diagnostics.h"
 #include "platform/scene/transform.h"
 #include "runner/track/chunks/chunk.h"
+#include "runner/track/chunks/chunk_asset_placer.h"
 #include "runner/track/themes/themed_asset_type.h"
 #include "runner/track/world_constants.h"
 
@@ -42,7 +43,8 @@ void TrackController::Prepare(bool hasTracks, bool hasShadow) {
     HasShadow = hasShadow;
 }
 
-TrackType TrackControllerDynamic::GetTrackType(bool hasShadow, bool previousHasShadow, bool nextHasShadow, bool showTracks) {
+TrackType TrackControllerDynamic::GetTrackType(bool hasShadow, bool previousHasShadow, bool nextHasShadow,
+                                               bool showTracks) {
     using enum TrackType;
     if (!hasShadow) return showTracks ? TrackNormal : GroundNormal;
     if (previousHasShadow && nextHasShadow) return showTracks ? TrackShadow : GroundShadow;
@@ -74,7 +76,8 @@ void TrackControllerDynamic::Refresh(bool previousHasShadow, bool nextHasShadow)
     if (!IsDoneInitializing()) return;
     for (std::size_t lane = 0; lane < kLaneCount; ++lane) {
         const bool showTracks = ShowTracks(Lanes()[lane]->AssetType());
-        _tracks[lane]->SetType(HasTracks ? GetTrackType(HasShadow, previousHasShadow, nextHasShadow, showTracks) : TrackType::Invisible);
+        _tracks[lane]->SetType(HasTracks ? GetTrackType(HasShadow, previousHasShadow, nextHasShadow, showTracks)
+                                         : TrackType::Invisible);
     }
 }
 

@@ -19,7 +19,9 @@ class CharacterMotor;
 class TrainMaterialHelper : public Component {
 public:
     /// This train's copy of a material, or null.
-    Shared<Material> GetCachedMaterial(const Shared<Material>& source) const { return _materialCache.GetOrDefault(source); }
+    Shared<Material> GetCachedMaterial(const Shared<Material>& source) const {
+        return _materialCache.GetOrDefault(source);
+    }
     void Displace(float position);
 
 private:

@@ -20,7 +20,8 @@ void MakeBoxCollider(SceneObject& object, Vector3 offset, Vector3 size) {
 }
 
 void MakeCellCollider(SceneObject& object, float height) {
-    MakeBoxCollider(object, {0, height / 2, WorldConstants::HalfCellDepth}, {WorldConstants::CellWidth, height, WorldConstants::CellDepth});
+    MakeBoxCollider(object, {0, height / 2, WorldConstants::HalfCellDepth},
+                    {WorldConstants::CellWidth, height, WorldConstants::CellDepth});
 }
 
 }  // namespace
@@ -63,7 +64,9 @@ void CharacterTrigger::OnCreated() {
 void CharacterTrigger::CheckCustomCollider() const {
     const int layer = Layers::CharacterTrigger.Value();
     if (GetObject().Layer() != layer) {
-        Diagnostics::Warning(fmt::format("Changing layer on Character Trigger from {0} to CharacterTrigger. GO Name: {1}", GetObject().Layer(), ObjectName()));
+        Diagnostics::Warning(
+            fmt::format("Changing layer on Character Trigger from {0} to CharacterTrigger. GO Name: {1}",
+                        GetObject().Layer(), ObjectName()));
         GetObject().SetLayer(layer);
     }
     if (!GetComponent<Collider>()) Diagnostics::Error("Missing collider on CharacterTrigger " + ObjectName());

@@ -57,11 +57,11 @@ void JumpPad::OnCharacterEnter(Ref<CharacterMotor> motor) {
 }
 
 void TapLaunchPad::OnEnabled() {
-    BrantelInput::Instance().OnSingleTap.Add(this, &TapLaunchPad::OnSingleTap);
+    // TODO(BrantelInput): listen to OnSingleTap.
 }
 
 void TapLaunchPad::OnDisabled() {
-    BrantelInput::Instance().OnSingleTap.RemoveAll(this);
+    // TODO(BrantelInput): stop listening.
     LetGo();
 }
 
@@ -78,7 +78,8 @@ void TapLaunchPad::OnLateUpdate() {
     if (!_motor) return;
     _timer += VovezurTime::deltaTime;
     const float weight = _timer < _minDuration ? _timer / _minDuration : 1.0f;
-    _motor->Teleport(Math::Lerp(_motor->WorldPlacerPosition(), GetTransform().Position() + _characterPlacement, weight));
+    _motor->Teleport(
+        Math::Lerp(_motor->WorldPlacerPosition(), GetTransform().Position() + _characterPlacement, weight));
 }
 
 void TapLaunchPad::OnSingleTap() {

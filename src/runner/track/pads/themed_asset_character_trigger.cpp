@@ -31,7 +31,9 @@ void ThemedAssetCharacterTrigger::Bind() {
         return;
     }
     const Ref<SceneObject> parent = GetObject().Parent();
-    Diagnostics::Error("ThemedAsset " + ObjectName() + " is spawned on in a hiearchy that does not have a TriggerBase: Parent=" + (parent ? parent->Name() : std::string()));
+    Diagnostics::Error("ThemedAsset " + ObjectName() +
+                       " is spawned on in a hiearchy that does not have a TriggerBase: Parent=" +
+                       (parent ? parent->Name() : std::string()));
 }
 
 void ThemedAssetCharacterTrigger::Unbind() {

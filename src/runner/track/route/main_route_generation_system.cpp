@@ -86,7 +86,8 @@ bool MainRouteGenerationSystem::PrepareRoute(const RouteConfig& routeConfig) {
     return true;
 }
 
-Routine MainRouteGenerationSystem::PreloadPools(ChunkList prefabs, Shared<RunnerCoreThemeAdapter> theme, RouteContext context) {
+Routine MainRouteGenerationSystem::PreloadPools(ChunkList prefabs, Shared<RunnerCoreThemeAdapter> theme,
+                                                RouteContext context) {
     for (const Ref<Chunk>& prefab : prefabs) {
         if (prefab) context.ChunkPool->GetPrefabPool(prefab)->preloadAmount = kChunkPreloadAmount;
     }
@@ -126,7 +127,8 @@ void MainRouteGenerationSystem::Process(Vector3 observerPosition) {
 }
 
 bool MainRouteGenerationSystem::ShouldPlaceMoreChunks() const {
-    return _scheduler->HasQueuedSection() || _context.ChunkBuilder->NextAnchorPosition().z < _observerPosition + DefaultPlaceDistance ||
+    return _scheduler->HasQueuedSection() ||
+           _context.ChunkBuilder->NextAnchorPosition().z < _observerPosition + DefaultPlaceDistance ||
            // A landing is placed at once, for the flight is waiting to hear where.
            (_currentSectionRequestedZ > 0 && _currentSection.HasNextChunk());
 }
@@ -148,7 +150,8 @@ Routine MainRouteGenerationSystem::PlaceChunks() {
     while (ShouldPlaceMoreChunks() && fruitlessSteps < 2 * kMaxFruitlessSteps) {
         if (!_currentSection.HasNextChunk()) {
             const int distance = Math::ToInt(_context.ChunkBuilder->NextAnchorPosition().z - _startPos.z);
-            const bool begun = fruitlessSteps < kMaxFruitlessSteps ? BeginNextSection(distance) : BeginSection(_scheduler->FallbackSection(), 0);
+            const bool begun = fruitlessSteps < kMaxFruitlessSteps ? BeginNextSection(distance)
+                                                                   : BeginSection(_scheduler->FallbackSection(), 0);
             if (!begun) co_return;
             co_await Wait::Frame();
         }
@@ -172,7 +175,8 @@ bool MainRouteGenerationSystem::BeginSection(Shared<SectionConfig> section, floa
 bool MainRouteGenerationSystem::TryPlaceNextChunk() {
     const Ref<Chunk> prefab = _currentSection.Iterator->GetNextChunkPrefab(*_context.Random);
     if (!prefab) {
-        Diagnostics::Error(fmt::format("RouteGenerator: Section {0} returned null chunk", _currentSection.Config->Name()));
+        Diagnostics::Error(
+            fmt::format("RouteGenerator: Section {0} returned null chunk", _currentSection.Config->Name()));
         return false;
     }
     if (prefab->Depth() <= 0) {
@@ -185,8 +189,9 @@ bool MainRouteGenerationSystem::TryPlaceNextChunk() {
 void MainRouteGenerationSystem::PlaceChunk(const Ref<Chunk>& prefab) {
     ChunkBuilder& builder = *_context.ChunkBuilder;
     const bool inserted = _currentSectionRequestedZ > 0;
-    const Ref<Chunk> placed = inserted ? builder.BeginChunkInsertPlacement(prefab, _currentSectionRequestedZ + _startPos.z)
-                                       : builder.BeginChunkPlacement(prefab);
+    const Ref<Chunk> placed = inserted
+                                  ? builder.BeginChunkInsertPlacement(prefab, _currentSectionRequestedZ + _startPos.z)
+                                  : builder.BeginChunkPlacement(prefab);
     builder.FinishChunkPlacement();
     if (inserted) _currentSectionRequestedZ += placed->Depth();
 
@@ -212,7 +217,8 @@ void MainRouteGenerationSystem::SpawnNearestChunk() {
     // The floor and the picture matter more than whatever entity may fail.
     Diagnostics::Guard([&] { chunk->Spawn(); });
     chunk->EnableColliders();
-    _workerQueue->Enqueue(chunk->ChunkThemeAssetRenderer().SpawnThemeAssets(_currentThemeAdapter, _context.ThemeAssetsPool, _context.Random));
+    _workerQueue->Enqueue(chunk->ChunkThemeAssetRenderer().SpawnThemeAssets(_currentThemeAdapter,
+                                                                            _context.ThemeAssetsPool, _context.Random));
 }
 
 void MainRouteGenerationSystem::WorldReposition(float amount) {

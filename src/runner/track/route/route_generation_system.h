@@ -10,7 +10,7 @@ namespace Brantel {
 class BrantelRandom;
 class SpawnPool;
 class WorkerQueue;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 

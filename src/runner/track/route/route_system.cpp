@@ -67,7 +67,8 @@ bool RouteSystem::PrepareRoute() {
 
     RouteGenerationSystem& system = *GetSystem<RouteGenerationSystem>();
     system.PrepareTheme(ThemeSystem::Instance().Theme());
-    return TryPrepareRoute(system, routeId, tutorial) || (routeId != DefaultRoute && TryPrepareRoute(system, DefaultRoute, tutorial));
+    return TryPrepareRoute(system, routeId, tutorial) ||
+           (routeId != DefaultRoute && TryPrepareRoute(system, DefaultRoute, tutorial));
 }
 
 void RouteSystem::SetWorkerListener(bool listen) {

@@ -18,7 +18,9 @@ public:
     explicit SequentialIterator(ChunkList chunks = {}) : _chunks(std::move(chunks)) {}
 
     bool HasNextChunk() const override { return _next < _chunks.size(); }
-    Ref<Chunk> GetNextChunkPrefab(BrantelRandom& /*random*/) override { return HasNextChunk() ? _chunks[_next++] : nullptr; }
+    Ref<Chunk> GetNextChunkPrefab(BrantelRandom& /*random*/) override {
+        return HasNextChunk() ? _chunks[_next++] : nullptr;
+    }
 
 protected:
     ChunkList _chunks;
@@ -29,7 +31,8 @@ private:
 
 class DeckIterator final : public SequentialIterator {
 public:
-    explicit DeckIterator(const SectionDeckConfig& deck) : SequentialIterator(deck.DeckChunks), _prelude(deck.PreludeChunk) {}
+    explicit DeckIterator(const SectionDeckConfig& deck)
+        : SequentialIterator(deck.DeckChunks), _prelude(deck.PreludeChunk) {}
 
     void PrepareSection(BrantelRandom& random) override {
         random.Shuffle(_chunks);
@@ -136,7 +139,8 @@ Ref<Chunk> SectionRandomOneConfig::GetNextChunk(BrantelRandom& random) {
 int SectionAlternatingOneConfig::GetNextIndex(BrantelRandom& random) {
     if (_nextIndex == kUnset) {
         if (Chunks.size() > 2) {
-            Diagnostics::Warning("SectionAlternatingOneConfig " + Name() + " has more than two chunk entries. This might lead to unintended behavior");
+            Diagnostics::Warning("SectionAlternatingOneConfig " + Name() +
+                                 " has more than two chunk entries. This might lead to unintended behavior");
         }
         _nextIndex = random.RandomElementIndex(Chunks);
     }

@@ -37,10 +37,12 @@ Vector3 Curve::SpeedScaledPosition(float t, float scaleT, float speedModifier) c
 void Curve::CheckValues() const {
     if (_animationCurve.IsEmpty()) Diagnostics::Warning(fmt::format("Curve {0} has no animation curve set", Name()));
     if (_yScale <= 0) {
-        Diagnostics::Warning(fmt::format("Curve {0} has a y-scale of zero or less [{1}]. That's silly.", Name(), _yScale));
+        Diagnostics::Warning(
+            fmt::format("Curve {0} has a y-scale of zero or less [{1}]. That's silly.", Name(), _yScale));
     }
     if (_zScale <= 0) {
-        Diagnostics::Warning(fmt::format("Curve {0} has a z-scale of zero or less [{1}]. That's silly.", Name(), _zScale));
+        Diagnostics::Warning(
+            fmt::format("Curve {0} has a z-scale of zero or less [{1}]. That's silly.", Name(), _zScale));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/base/sort.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/track/main_motor.h"
+#include "runner/track/spawning/spawner.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -86,7 +87,8 @@ void MainSpawnSystem::UpdateActiveSpawnSets() {
     SafeSort(_activeSpawnSets, [](const auto& a, const auto& b) { return a.Priority > b.Priority; });
     if (!_data->ShowDebugLogs) return;
     LogList("Active Spawn Sets:\n", _activeSpawnSets, [](const GeneratedSpawnSet& set) {
-        return fmt::format("ID: {0}. Priority: {1}. ActivationMode: {2}. AllowOther: {3}", set.ID, set.Priority, EnumName(set.ActivationMode), set.AllowsOtherSpawnSets);
+        return fmt::format("ID: {0}. Priority: {1}. ActivationMode: {2}. AllowOther: {3}", set.ID, set.Priority,
+                           EnumName(set.ActivationMode), set.AllowsOtherSpawnSets);
     });
 }
 
@@ -104,14 +106,16 @@ void MainSpawnSystem::ActivateSet(std::string_view setId) {
 void MainSpawnSystem::PurgeInvalidBlockingSets() {
     std::erase_if(_activeSpawnSets, [this](const GeneratedSpawnSet& set) {
         if (set.AllowsOtherSpawnSets || !GetValidEntries(set, nullptr).empty()) return false;
-        if (_data->ShowDebugLogs) Diagnostics::Info("[SpawnController] Removing invalid, blocking spawn set '" + set.ID + "'");
+        if (_data->ShowDebugLogs)
+            Diagnostics::Info("[SpawnController] Removing invalid, blocking spawn set '" + set.ID + "'");
         return true;
     });
 }
 
 void MainSpawnSystem::UpdateSpawns() {
     // Locations that a randomizer or their pool has switched off again must not use up an item.
-    std::erase_if(_pendingLocations, [](const Ref<SpawnLocation>& location) { return !location || !location->IsActiveAndEnabled(); });
+    std::erase_if(_pendingLocations,
+                  [](const Ref<SpawnLocation>& location) { return !location || !location->IsActiveAndEnabled(); });
     if (_pendingLocations.empty()) return;
     if (_data->ShowDebugLogs) {
         LogList("Trying to fill SpawnLocations:\n", _pendingLocations, [](const Ref<SpawnLocation>& location) {
@@ -128,7 +132,8 @@ void MainSpawnSystem::UpdateSpawns() {
 }
 
 void MainSpawnSystem::FillAllSpawnLocations() {
-    std::ranges::stable_sort(_pendingLocations, {}, [](const Ref<SpawnLocation>& location) { return location->WorldZ(); });
+    std::ranges::stable_sort(_pendingLocations, {},
+                             [](const Ref<SpawnLocation>& location) { return location->WorldZ(); });
     if (TryForceSpawn()) return;
     PurgeInvalidBlockingSets();
     for (const GeneratedSpawnSet& set : _activeSpawnSets) {
@@ -138,7 +143,8 @@ void MainSpawnSystem::FillAllSpawnLocations() {
 
 bool MainSpawnSystem::TryForceSpawn() {
     if (!_forcedSpawn) return false;
-    const Ref<SpawnLocation> free = Lists::FirstOrDefault(_pendingLocations, [](const auto& location) { return !location->HasBeenFilled(); });
+    const Ref<SpawnLocation> free =
+        Lists::FirstOrDefault(_pendingLocations, [](const auto& location) { return !location->HasBeenFilled(); });
     if (!free) return false;
     if (_data->ShowDebugLogs) Diagnostics::Info("[SpawnController] Forcing SpawnID: " + _forcedSpawn->Name());
     free->FillSpawnLocation(std::exchange(_forcedSpawn, nullptr)->Spawner());
@@ -157,18 +163,21 @@ bool MainSpawnSystem::TryActivateSpawnSet(const GeneratedSpawnSet& set) {
 bool MainSpawnSystem::TryFillSpawnLocation(const GeneratedSpawnSet& set, SpawnLocation& location) {
     const float z = location.WorldZ();
     if (_data->ShowDebugLogs) {
-        Diagnostics::Info(fmt::format("[SpawnController] Activating Spawn Set '{0}'. Last Spawn: {1} (+{2})\nLocationZ: {3}. Group: {4}",
-                                      set.ID, LastSpawnZ(set.ID), set.MinDistanceToPrevious, z, EnumName(location.SpawnGroup())));
+        Diagnostics::Info(fmt::format(
+            "[SpawnController] Activating Spawn Set '{0}'. Last Spawn: {1} (+{2})\nLocationZ: {3}. Group: {4}", set.ID,
+            LastSpawnZ(set.ID), set.MinDistanceToPrevious, z, EnumName(location.SpawnGroup())));
     }
     if (z < LastSpawnZ(set.ID) + static_cast<float>(set.MinDistanceToPrevious)) return false;
     const SpawnEntryList& entries = GetValidEntries(set, &location);
     const Shared<SpawnID> picked = PickSpawnIDFromEntries(entries);
     if (!picked) return false;
     if (_data->ShowDebugLogs) {
-        LogList(fmt::format("Picked SpawnID '{0}' for location {1} from:\n", picked->Name(), z), entries, [this](const auto& entry) {
-            return fmt::format("ID: {0}. Weight: {1}. LastSpawn: {2} (+{3})", entry->SpawnID, LogicOf(*entry).Weight(*entry),
-                               LastSpawnZ(entry->SpawnID), LogicOf(*entry).MinDistanceToPrevious(*entry));
-        });
+        LogList(fmt::format("Picked SpawnID '{0}' for location {1} from:\n", picked->Name(), z), entries,
+                [this](const auto& entry) {
+                    return fmt::format("ID: {0}. Weight: {1}. LastSpawn: {2} (+{3})", entry->SpawnID,
+                                       LogicOf(*entry).Weight(*entry), LastSpawnZ(entry->SpawnID),
+                                       LogicOf(*entry).MinDistanceToPrevious(*entry));
+                });
     }
 
     location.FillSpawnLocation(picked->Spawner());

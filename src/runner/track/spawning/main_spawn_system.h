@@ -49,8 +49,12 @@ public:
     void AddSpawnLogic(SpawnLogicKind kind, Shared<SpawnLogic> logic) override { _spawnLogics.Set(kind, logic); }
     void RemoveSpawnLogic(SpawnLogicKind kind) override { _spawnLogics.Remove(kind); }
 
-    Ref<SceneObject> GetSpawnPrefab(SpawnerVisual visual) override { return _data->SpawnVisuals.GetSpawnPrefab(visual); }
-    void AddSpawnOverrides(const SpawnVisualsOverride& overrides) override { _data->SpawnVisuals.AddSpawnOverrides(overrides); }
+    Ref<SceneObject> GetSpawnPrefab(SpawnerVisual visual) override {
+        return _data->SpawnVisuals.GetSpawnPrefab(visual);
+    }
+    void AddSpawnOverrides(const SpawnVisualsOverride& overrides) override {
+        _data->SpawnVisuals.AddSpawnOverrides(overrides);
+    }
 
 private:
     void UpdateActiveSpawnSets();

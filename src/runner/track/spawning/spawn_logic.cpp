@@ -28,12 +28,14 @@ bool CharacterHuntSpawnLogic::CanSpawn(const SpawnEntryData& /*entry*/) const {
 
 bool SpawnModeHelper::ShouldActivate(ActivationMode mode, float chance) {
     // TODO(SeasonHuntManager): no tokens either once the current hunt is complete.
-    const bool byChance = mode == ActivationMode::Chance || (mode == ActivationMode::SeasonToken && ShouldSpawnSeasonTokens());
+    const bool byChance =
+        mode == ActivationMode::Chance || (mode == ActivationMode::SeasonToken && ShouldSpawnSeasonTokens());
     return byChance ? chance >= BrantelRandomContainer::Instance().Random.Value() : mode == ActivationMode::Always;
 }
 
 bool SpawnModeHelper::CanActivate(ActivationMode mode, float chance) {
-    return mode == ActivationMode::Always || mode == ActivationMode::SeasonToken || (mode == ActivationMode::Chance && chance > 0);
+    return mode == ActivationMode::Always || mode == ActivationMode::SeasonToken ||
+           (mode == ActivationMode::Chance && chance > 0);
 }
 
 }  // namespace Brantel::Vovezur

@@ -40,7 +40,8 @@ std::string Theme::ToAddressableId(std::string_view themeId) {
 Theme::Cache Theme::BuildCache() const {
     Cache cache;
     for (const Entry& entry : _parentOverride) {
-        if (entry.Type) cache.Set(entry.Type->Name(), {entry.Type, VerifyAssets(*entry.Type, GetCombinedAssets(entry))});
+        if (entry.Type)
+            cache.Set(entry.Type->Name(), {entry.Type, VerifyAssets(*entry.Type, GetCombinedAssets(entry))});
     }
     for (const Shared<ThemedAssetOverrides>& overrides : _overrides) {
         for (const Shared<ThemedAssetType>& type : overrides->Types()) {

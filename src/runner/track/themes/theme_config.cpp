@@ -16,7 +16,7 @@ namespace Brantel::Vovezur {
 DESCRIBE(ThemeConfig) {
     FIELD(Theme, RequiredInContent());
     FIELD(Boundaries);
-    FIELD(ChaserGraphicsPrefab);
+    // TODO(ChaserGraphics): FIELD(ChaserGraphicsPrefab);
     FIELD(PrimaryChaserMesh);
     FIELD(SecondaryChaserMesh);
     FIELD(ChaserMaterial);

@@ -12,7 +12,7 @@
 namespace Brantel {
 class Material;
 class Mesh;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 

@@ -4,11 +4,12 @@
 
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
+#include "runner/track/themes/themed_asset.h"
 
 namespace Brantel {
 class BrantelRandom;
 class SpawnPool;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 

@@ -7,6 +7,7 @@
 #include "platform/base/described.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
+#include "runner/track/themes/themed_asset.h"
 
 namespace Brantel::Vovezur {
 

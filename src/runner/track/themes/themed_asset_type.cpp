@@ -11,9 +11,8 @@ DESCRIBE(ThemedAssetType) {
 }
 
 Bounds ThemedAssetType::GetDefaultWorldBounds(const ThemedAssetType* type, const Transform& parent) {
-    Bounds bounds = type != nullptr ? type->GetBounds() : Bounds();
-    bounds.center += parent.Position();
-    return bounds;
+    const Bounds bounds = type != nullptr ? type->GetBounds() : Bounds();
+    return {bounds.min + parent.Position(), bounds.max + parent.Position()};
 }
 
 }  // namespace Brantel::Vovezur

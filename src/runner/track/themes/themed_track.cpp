@@ -47,7 +47,8 @@ void ThemedTrack::SetType(TrackType type) {
         return;
     }
     Show(*_meshRendererLOD0, found->MeshLOD0, found->Materials);
-    if (_meshRendererLOD1) Show(*_meshRendererLOD1, found->MeshLOD1 ? found->MeshLOD1 : found->MeshLOD0, found->Materials);
+    if (_meshRendererLOD1)
+        Show(*_meshRendererLOD1, found->MeshLOD1 ? found->MeshLOD1 : found->MeshLOD0, found->Materials);
 }
 
 }  // namespace Brantel::Vovezur

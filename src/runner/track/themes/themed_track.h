@@ -11,7 +11,7 @@ namespace Brantel {
 class Material;
 class Mesh;
 class MeshRenderer;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
