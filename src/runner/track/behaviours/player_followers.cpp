@@ -3,7 +3,7 @@
 #include "platform/base/describe.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/motor/character_motor_config.h"
-#include "runner/track/main_motor.h"
+#include "runner/character/scene/main_character_system.h"
 
 namespace Brantel::Vovezur {
 
@@ -35,7 +35,7 @@ void FollowPlayerInAxis::OnEnabled() {
 }
 
 void FollowPlayerInAxis::OnUpdate() {
-    const Ref<CharacterMotor> motor = FindMainMotor();
+    const Ref<CharacterMotor> motor = MainCharacterMotor();
     if (!motor) return;
     const Vector3 runner = motor->WorldPlacerPosition();
     for (const EntityAxisEntry& entry : _entries) {
@@ -51,7 +51,7 @@ void MoveDependingOnPlayerSpeed::OnCreated() {
 }
 
 void MoveDependingOnPlayerSpeed::OnEnabled() {
-    const Ref<CharacterMotor> motor = FindMainMotor();
+    const Ref<CharacterMotor> motor = MainCharacterMotor();
     if (!motor) return;
     const CharacterMotorConfig& config = *motor->Config();
     const float range = config.FinalTargetSpeed - config.InitialTargetSpeed;

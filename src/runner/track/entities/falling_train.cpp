@@ -9,8 +9,8 @@
 #include "platform/base/random.h"
 #include "platform/scene/transform.h"
 #include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/track/chunks/chunk.h"
-#include "runner/track/main_motor.h"
 
 namespace Brantel::Vovezur {
 
@@ -51,7 +51,7 @@ void FallingTrain::Despawn() {
 
 void FallingTrain::OnUpdate() {
     if (!_initialPosition || _distanceFallen >= _fallHeight) return;
-    const Ref<CharacterMotor> motor = FindMainMotor();
+    const Ref<CharacterMotor> motor = MainCharacterMotor();
     if (!motor) return;
     const float distance = GetTransform().Position().z - motor->WorldBodyCenterPosition().z;
     if (std::abs(distance) > _hintDistance) return;

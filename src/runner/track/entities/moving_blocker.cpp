@@ -3,8 +3,8 @@
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"
 #include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/track/chunks/chunk.h"
-#include "runner/track/main_motor.h"
 
 namespace Brantel::Vovezur {
 
@@ -38,7 +38,7 @@ void MovingBlocker::ResetVisuals() {
 
 void MovingBlocker::OnUpdate() {
     if (_moved || _visuals.empty()) return;
-    const Ref<CharacterMotor> motor = FindMainMotor();
+    const Ref<CharacterMotor> motor = MainCharacterMotor();
     if (!motor || GetTransform().Position().z - motor->WorldBodyCenterPosition().z > _startMoveDistance) return;
     _moved = true;
     for (const Ref<MovingBlockerVisuals>& visuals : _visuals) {

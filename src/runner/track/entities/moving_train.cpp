@@ -4,9 +4,9 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/track/chunks/chunk.h"
 #include "runner/track/entities/train_graphics.h"
-#include "runner/track/main_motor.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -32,7 +32,7 @@ void MovingTrain::OnCreated() {
 void MovingTrain::OnGraphicsSpawned(Ref<Chunk> /*chunk*/) {
     if (!GetObject().IsActiveInHierarchy()) return;
     _materialHelper = GetComponentInChildren<TrainMaterialHelper>();
-    _characterMotor = FindMainMotor();
+    _characterMotor = MainCharacterMotor();
     // TODO(TrainAudioSystem): register this train.
 }
 

@@ -10,6 +10,7 @@
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/scene/transform.h"
+#include "runner/character/input/brantel_input.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/track/pads/character_trigger.h"
 
@@ -57,11 +58,12 @@ void JumpPad::OnCharacterEnter(Ref<CharacterMotor> motor) {
 }
 
 void TapLaunchPad::OnEnabled() {
-    // TODO(BrantelInput): listen to OnSingleTap.
+    if (const Ref<BrantelInput> input = BrantelInput::Instance())
+        input->OnSingleTap.Add(this, &TapLaunchPad::OnSingleTap);
 }
 
 void TapLaunchPad::OnDisabled() {
-    // TODO(BrantelInput): stop listening.
+    if (const Ref<BrantelInput> input = BrantelInput::Instance()) input->OnSingleTap.RemoveAll(this);
     LetGo();
 }
 

@@ -13,7 +13,7 @@
 #include "platform/base/diagnostics.h"
 #include "platform/base/sort.h"
 #include "runner/character/motor/character_motor.h"
-#include "runner/track/main_motor.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/track/spawning/spawner.h"
 
 namespace Brantel::Vovezur {
@@ -123,7 +123,7 @@ void MainSpawnSystem::UpdateSpawns() {
         });
     }
 
-    const Ref<CharacterMotor> motor = FindMainMotor();
+    const Ref<CharacterMotor> motor = MainCharacterMotor();
     if (!motor || !motor->IsFlying()) FillAllSpawnLocations();
     for (const Ref<SpawnLocation>& location : _pendingLocations) {
         if (!location->HasBeenFilled()) location->FillSpawnLocation(nullptr);

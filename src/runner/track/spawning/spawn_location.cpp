@@ -12,7 +12,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "runner/character/motor/character_motor.h"
-#include "runner/track/main_motor.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/track/spawning/spawn_system.h"
 #include "runner/track/spawning/spawner.h"
 
@@ -45,7 +45,7 @@ float SpawnLocation::WorldZ() const {
 void SpawnLocation::Spawn() {
     VovezurEntity::Spawn();
     SetListening(true);
-    const Ref<CharacterMotor> motor = FindMainMotor();
+    const Ref<CharacterMotor> motor = MainCharacterMotor();
     if (!motor || !motor->IsFlying() || !IsPlayerGonnaFlyOver()) RespawnAll();
 }
 
@@ -61,7 +61,7 @@ void SpawnLocation::Disable() {
 }
 
 void SpawnLocation::RespawnAll() {
-    if (_spawner) _spawner->Spawn(GetTransform().Position(), this, FindMainMotor());
+    if (_spawner) _spawner->Spawn(GetTransform().Position(), this, MainCharacterMotor());
 }
 
 void SpawnLocation::DespawnAll() {
@@ -83,11 +83,12 @@ void SpawnLocation::OnFlightStarted(FlightMode /*mode*/) {
 }
 
 bool SpawnLocation::IsWithinPreserveRange() const {
-    return WorldZ() < FindMainMotor()->WorldBodyCenterPosition().z + _preserveWhenFlyoverDistance;
+    return WorldZ() < MainCharacterMotor()->WorldBodyCenterPosition().z + _preserveWhenFlyoverDistance;
 }
 
 bool SpawnLocation::IsPlayerGonnaFlyOver() const {
-    return _alwaysDisableWhenFlyingOver || (!IsWithinPreserveRange() && WorldZ() < FindMainMotor()->LandingPoint());
+    return _alwaysDisableWhenFlyingOver ||
+           (!IsWithinPreserveRange() && WorldZ() < MainCharacterMotor()->LandingPoint());
 }
 
 }  // namespace Brantel::Vovezur

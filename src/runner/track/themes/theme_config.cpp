@@ -6,6 +6,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/shader.h"
+#include "runner/character/chaser/chaser_graphics.h"
 #include "runner/track/chunks/boundary_config.h"
 #include "runner/track/effects/shader_constants.h"
 #include "runner/track/effects/theme_effect.h"
@@ -16,7 +17,7 @@ namespace Brantel::Vovezur {
 DESCRIBE(ThemeConfig) {
     FIELD(Theme, RequiredInContent());
     FIELD(Boundaries);
-    // TODO(ChaserGraphics): FIELD(ChaserGraphicsPrefab);
+    FIELD(ChaserGraphicsPrefab);
     FIELD(PrimaryChaserMesh);
     FIELD(SecondaryChaserMesh);
     FIELD(ChaserMaterial);
