@@ -1,0 +1,104 @@
+#include "platform/scene/transform.h"
+#include "runner/character/chaser/chaser_graphics.h"
+#include "tests/runner/character/runner_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using State = CharacterStumble::State;
+
+class Stumbles : public RunnerFixture {
+protected:
+    void Trip(StumbleGroup group = StumbleGroup::Default) { _stumble->Stumble(group, StumbleType::Normal); }
+    float ChaserGap() const { return Position().z - _chaser->GetTransform().Position().z; }
+};
+
+TEST_F(Stumbles, RunStartsInsideAWindow) {
+    _stumble->InitializeStumble();
+    Play(4.5f);
+    Trip();
+    Play(0.15f);
+    EXPECT_TRUE(_stumble->IsAlive());
+    Play(0.1f);
+    EXPECT_FALSE(_stumble->IsAlive());
+}
+
+TEST_F(Stumbles, EachGroupHasItsOwnWindow) {
+    Trip(StumbleGroup::DangerousSurface);
+    EXPECT_EQ(_stumble->CurrentState(), State::Normal) << "The group has no config yet.";
+
+    const auto lava = MakeShared<StumbleConfig>();
+    lava->Group = StumbleGroup::DangerousSurface;
+    _stumble->AddStumbleConfig(lava);
+    Trip();
+    Trip(StumbleGroup::DangerousSurface);
+    EXPECT_EQ(_stumble->CurrentState(), State::Stumbling);
+    Trip(StumbleGroup::DangerousSurface);
+    EXPECT_EQ(_stumble->CurrentState(), State::StumblingToDeath);
+}
+
+TEST_F(Stumbles, AutoReviveTakesTheKillAndThenGuardsAgainstStumblesOnly) {
+    Hear(EventProvider::Motor_AutoRevive, "autoRevive");
+    Hear(EventProvider::Motor_StumbleRecovered, "recovered");
+    Hear(EventProvider::Game_CharacterAutoRevive, "revived");
+    _stumble->AddAutoReviveOwner(this);
+    Trip();
+    Trip();
+    Play(0.3f);
+    EXPECT_EQ(_heard, (Names{"autoRevive", "recovered", "revived"}));
+
+    _stumble->RemoveAutoReviveOwner(this);
+    Trip();
+    EXPECT_EQ(_stumble->CurrentState(), State::Reviving);
+    _stumble->Kill(CollisionEventData{});
+    EXPECT_FALSE(_stumble->IsAlive());
+}
+
+TEST_F(Stumbles, InvincibilityLastsUntilItsLastOwnerGoes) {
+    Hear(EventProvider::Powerup_PogoStickDisabled, "pogoEnded");
+    Trip();
+    _stumble->AddInvincibilityOwner(this);
+    EventProvider::Pickups_PogoStick.DispatchEvent();
+    _stumble->RemoveInvincibilityOwner(this);
+    _stumble->Kill(CollisionEventData{});
+    EXPECT_EQ(_stumble->CurrentState(), State::Invincible);
+
+    _motor->Dive();
+    _motor->Dive();
+    EXPECT_EQ(_stumble->CurrentState(), State::Normal);
+    EXPECT_EQ(_heard, Names{"pogoEnded"});
+}
+
+TEST_F(Stumbles, ChaserClosesInCopiesAJumpFallsBackAndCatches) {
+    Trip();
+    Play(1);
+    EXPECT_TRUE(_chaser->Graphics()->IsVisible());
+    EXPECT_NEAR(ChaserGap(), 10, 0.01f);
+
+    _motor->Jump();
+    Step();
+    EXPECT_FALSE(_chaser->IsInAir());
+    Play(0.4f);
+    EXPECT_NEAR(_chaser->GetTransform().Position().y, 12.6f, 1.5f);
+
+    Play(5.5f);
+    EXPECT_FALSE(_chaser->Graphics()->IsVisible());
+    EXPECT_NEAR(ChaserGap(), 30, 0.01f);
+
+    AddTrain(0, Position().z + 20);
+    Play(1);
+    EXPECT_TRUE(_chaser->Graphics()->IsVisible());
+    EXPECT_NEAR(ChaserGap(), 0, 0.01f);
+}
+
+TEST_F(Stumbles, MovingTrainMakesTheKillWithoutTheChaser) {
+    Hear(EventProvider::Game_CharacterCaught, "caught");
+    Hear(EventProvider::Game_CharacterHitByMovingTrain, "train");
+    AddObstacle("entity_moving_train", 0, 50, {18, 28, 100});
+    Play(1);
+    EXPECT_EQ(_heard, Names{"train"});
+    EXPECT_FALSE(_chaser->Graphics()->IsVisible());
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
