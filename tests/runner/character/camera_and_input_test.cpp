@@ -61,8 +61,8 @@ protected:
     void SetUp() override {
         RunnerFixture::SetUp();
         BrantelInput::Instance()->InitializeCamera(_camera->Camera());
-        BrantelInput::Instance()->OnGestureInput.Add(static_cast<Object*>(this),
-                                                     [this](GestureInputType gesture) { _gestures.push_back(gesture); });
+        BrantelInput::Instance()->OnGestureInput.Add(
+            static_cast<Object*>(this), [this](GestureInputType gesture) { _gestures.push_back(gesture); });
     }
 
     /// One touch that moves by `drag` twice.
@@ -80,6 +80,11 @@ protected:
     }
 
 private:
+    void Step() {
+        InputFeed::BeginFrame();
+        RunnerFixture::Step();
+    }
+
     std::vector<GestureInputType> _gestures;
 };
 

@@ -176,6 +176,8 @@ TEST_P(Moves, ObstaclesAreToldApartByTheirHeight) {
     Hear(EventProvider::Motor_ImpactUpper, "head");
     AddObstacle("entity_bush", 0, 100, {10, 4, 6});
     AddObstacle("entity_blocker", 0, 300, {18, 21, 2}, 7);
+    PlayTo(150);
+    EXPECT_NEAR(Position().y, 0.1f, 0.05f) << "It must come down from the bush.";
     PlayTo(250);
     Play(1);
     EXPECT_EQ(_heard, (Names{"stumble", "legs", "killed", "head"}));

@@ -31,7 +31,9 @@ protected:
 
     /// A box in a lane, from `z` on.
     static Ref<SceneObject> AddObstacle(std::string_view type, int lane, float z, Vector3 size, float bottom = 0);
-    static void AddTrain(int lane, float z, float length = 270) { AddObstacle("entity_train", lane, z, {18, 28, length}); }
+    static void AddTrain(int lane, float z, float length = 270) {
+        AddObstacle("entity_train", lane, z, {18, 28, length});
+    }
     /// Rises to a train's roof over 90 units.
     static void AddRamp(int lane, float z);
 

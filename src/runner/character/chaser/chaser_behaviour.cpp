@@ -15,6 +15,8 @@
 #include "runner/character/motor/jump_utils.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/character_stumble.h"
+#include "runner/track/themes/theme_config.h"
+#include "runner/track/themes/theme_system.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -59,7 +61,8 @@ CharacterMotor& ChaserBehaviour::Motor() {
 void ChaserBehaviour::OnCreated() {
     _followX.Duration = _laneChangeSmoothTime;
     _followY.Duration = _groundHeightSmoothTime;
-    // TODO(ThemeSystem): NotifyOnThemeLoaded with PrepareChasers.
+    ThemeSystem::Instance().NotifyOnThemeLoaded(this,
+                                                [this](const Shared<ThemeConfig>& theme) { PrepareChasers(*theme); });
 }
 
 void ChaserBehaviour::ListenToRunner() {
@@ -76,8 +79,9 @@ void ChaserBehaviour::ListenToRunner() {
 }
 
 void ChaserBehaviour::PrepareChasers(const ThemeConfig& theme) {
-    // TODO(ThemeConfig): PrepareChasers with its ChaserGraphicsPrefab ("@chaser_graphics").
-    if (_chaserGraphics) _chaserGraphics->SetVisuals(theme);
+    if (!theme.ChaserGraphicsPrefab) return;
+    PrepareChasers(theme.ChaserGraphicsPrefab);
+    _chaserGraphics->SetVisuals(theme);
 }
 
 void ChaserBehaviour::PrepareChasers(Ref<ChaserGraphics> graphicsTemplate) {

@@ -7,6 +7,7 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/transform.h"
 #include "runner/track/effects/shadow_effect_controller.h"
+#include "runner/track/themes/theme_config.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -14,6 +15,11 @@ namespace {
 Routine TriggerAfter(Ref<Animator> animator, AnimatorId trigger, float seconds) {
     co_await Wait::Seconds(seconds);
     animator->SetTrigger(trigger);
+}
+
+void Dress(SkinnedMeshRenderer& renderer, const Shared<Mesh>& mesh, const Shared<Material>& material) {
+    if (mesh) renderer.SetSharedMesh(mesh);
+    if (material) renderer.SetSharedMaterial(material);
 }
 
 }  // namespace
@@ -40,8 +46,9 @@ void ChaserGraphics::OnCreated() {
     _secondaryShadow->SetVisible(_hasSecondaryChaser);
 }
 
-void ChaserGraphics::SetVisuals(const ThemeConfig& /*theme*/) {
-    // TODO(ThemeConfig): give the renderers PrimaryChaserMesh, SecondaryChaserMesh and ChaserMaterial.
+void ChaserGraphics::SetVisuals(const ThemeConfig& theme) {
+    Dress(*_primaryRenderer, theme.PrimaryChaserMesh, theme.ChaserMaterial);
+    if (_hasSecondaryChaser) Dress(*_secondaryRenderer, theme.SecondaryChaserMesh, theme.ChaserMaterial);
 }
 
 void ChaserGraphics::SetVisible(bool visible) {

@@ -22,6 +22,7 @@ public:
     bool HasSecondaryChaser() const { return _hasSecondaryChaser; }
     // TODO(CharacterCaughtAnimations): the field _caughtAnimations and its accessor.
 
+    /// What the theme leaves out stays as in the template.
     void SetVisuals(const ThemeConfig& theme);
     bool IsVisible() const { return _isVisible; }
     /// Announces it on the bus, also when nothing changes.

@@ -7,6 +7,7 @@
 #include "platform/scene/transform.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/track/themes/theme_config.h"
 
 namespace Brantel::Vovezur {
 
@@ -63,8 +64,10 @@ void ParticleWhileGroundedEffect::OnUpdate() {
     }
 }
 
-void RollDirtEffectController::ApplyTheme(const ThemeConfig& /*theme*/) {
-    // TODO(ThemeConfig): RollDirtRockColor, RollDirtDustColorMin and RollDirtDustColorMax.
+void RollDirtEffectController::ApplyTheme(const ThemeConfig& theme) {
+    _rockEffect->color = theme.RollDirtRockColor;
+    _dustEffect->color = theme.RollDirtDustColorMin;
+    _dustEffect->colorMax = theme.RollDirtDustColorMax;
 }
 
 }  // namespace Brantel::Vovezur

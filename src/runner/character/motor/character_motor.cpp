@@ -198,7 +198,9 @@ void CharacterMotor::StickToGround() {
         hit = CastAtSolids(ahead, Math::kDown, reach / 2, layers);
     }
     if (hit) {
-        Velocity.y = std::min(-kMinimalVerticalSpeed, Velocity.y - ProjectOnNormal(Velocity, hit->Normal).y);
+        // Above the ground the fall goes on, or a step down would be a long float.
+        const float slowest = std::min(-kMinimalVerticalSpeed, _impactFrameState.Bottom ? 0.0f : Velocity.y);
+        Velocity.y = std::min(slowest, Velocity.y - ProjectOnNormal(Velocity, hit->Normal).y);
         _run.Grounded = true;
     }
     UpdateGroundedInfo();

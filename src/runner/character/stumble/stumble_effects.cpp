@@ -4,6 +4,7 @@
 #include "platform/base/describe.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/scene/transform.h"
+#include "runner/track/themes/theme_config.h"
 
 namespace Brantel::Vovezur {
 
@@ -28,8 +29,8 @@ void StumbleEffectBushLeaves::Hide() {
     _leavesEffect->Stop();
 }
 
-void StumbleEffectBushLeaves::ApplyTheme(const ThemeConfig& /*theme*/) {
-    // TODO(ThemeConfig): tint the leaves with BushCollisionColor.
+void StumbleEffectBushLeaves::ApplyTheme(const ThemeConfig& theme) {
+    _leavesEffect->color = theme.BushCollisionColor;
 }
 
 void StumbleEffectBushLeaves::OnUpdate() {
