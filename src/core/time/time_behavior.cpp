@@ -12,6 +12,7 @@ namespace Brantel {
 
 DESCRIBE(TimeBehavior) {
     FIELD(_framesToSkips);
+    FIELD(_longestStepSeconds);
 }
 
 void TimeBehavior::ResetFrameSkips(bool shouldReset) {
@@ -39,6 +40,9 @@ void TimeBehavior::OnUpdate() {
 
     VovezurTime::time = static_cast<float>(FrameTime::Time());
     VovezurTime::deltaTime = FrameTime::Delta();
+    const float realStep = std::min(FrameTime::UnscaledDelta(), FrameTime::kMaximumDelta);
+    if (_longestStepSeconds > 0 && realStep > _longestStepSeconds)
+        VovezurTime::deltaTime *= _longestStepSeconds / realStep;
     VovezurTime::unscaledTime = static_cast<float>(FrameTime::UnscaledTime());
     VovezurTime::realtimeSinceStartup = static_cast<float>(FrameTime::RealTime());
     VovezurTime::frameCount = static_cast<int>(FrameTime::FrameCount());

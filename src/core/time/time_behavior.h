@@ -20,6 +20,8 @@ private:
     void OnApplicationPause(bool paused) override { ResetFrameSkips(_bootCompleted && !paused); }
 
     int _framesToSkips = 2;
+    /// A longer frame slows the game down instead, so that a stall cannot cut a jump short. 0 for no limit.
+    float _longestStepSeconds = 0;
     int _frameSkips = 0;
     bool _bootCompleted = false;
 };

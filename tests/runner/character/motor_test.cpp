@@ -20,6 +20,13 @@ TEST_F(Motor, LaneChangeBeforeTheFirstLandingTakesItsUsualTime) {
     EXPECT_FALSE(_motor->IsChangingLane());
 }
 
+TEST_F(Motor, StallDoesNotCutAJumpShort) {
+    _motor->Jump();
+    RunFrames(1, 0.5);
+    Play(0.4f);
+    EXPECT_GT(Position().y, 16);
+}
+
 TEST_F(Motor, EdgeOfTheTrackIsOneBoundaryStumble) {
     Hear(EventProvider::Motor_Stumble, "stumble");
     for (int swipes = 0; swipes < 3; ++swipes) {

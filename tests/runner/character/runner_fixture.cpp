@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/physics/layers.h"
-#include "core/time/time_behavior.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/transform.h"
 #include "runner/character/camera/camera_modifiers.h"
@@ -35,7 +34,7 @@ private:
 }  // namespace
 
 void RunnerFixture::SetUp() {
-    Spawn<TimeBehavior>();
+    SpawnJson(R"({ "components": { "TimeBehavior": { "longestStepSeconds": 0.05 } } })");
     Spawn<BrantelInput>();
     AddObstacle("entity_ground", 0, -100, {60, 10, 100'000}, -10)->SetLayer(Layers::Ground.Value());
     const auto world = SpawnJson(R"({
