@@ -3,12 +3,14 @@
 #include "app/app_managers.h"
 #include "app/scenes/scene_loading.h"
 #include "core/events/event_provider.h"
+#include "libs/core/crash_reports.h"
 #include "platform/assets/preferences.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/stats/user_stats_model.h"
 #include "runner/session/tutorial/tutorial_model.h"
+#include "runner/track/cities/cities_manager.h"
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -147,8 +149,11 @@ bool MainMenuCitySlice::TryCustomBackButtonHandling() {
 }
 
 void MainMenuCitySlice::ReturnToWorldTour() {
-    // TODO(CitiesManager): with no featured or built-in city, stay, and report "MainMenuCitySlice : Trying to return
-    // but there is no featured or built-in city!".
+    if (!AppManagers::Cities().GetFeaturedOrBuiltInCity()) {
+        CrashReports::LogVovezurException(
+            "MainMenuCitySlice : Trying to return but there is no featured or built-in city!");
+        return;
+    }
     // TODO(CoreRunnerManager): cancel the run first.
     // TODO(WorldTourStateInfo): open ViewConfigIds::UiWorldTourView over the menu.
     SceneLoadingDefault::Load();

@@ -1,5 +1,6 @@
 #include "runner/character/scene/main_runner_scene_context.h"
 
+#include "app/app_managers.h"
 #include "app/boot/generic_steps.h"
 #include "app/scenes/bootstrap_preload_asset.h"
 #include "app/scenes/scene_infos.h"
@@ -7,12 +8,26 @@
 #include "core/async/worker_queue.h"
 #include "core/events/event_provider.h"
 #include "core/pooling/pool_manager.h"
+#include "libs/boot/bootstrap_builder.h"
+#include "libs/boot/bootstrap_tree.h"
 #include "platform/base/describe.h"
+#include "platform/base/shared.h"
+#include "platform/render/camera.h"
 #include "runner/character/camera/camera_modifiers.h"
 #include "runner/character/scene/character_boot_steps.h"
 #include "runner/character/scene/enemy_system.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/track/cities/cities_manager.h"
 #include "runner/track/effects/bend_shader_controller.h"
+#include "runner/track/route/main_route_generation_system.h"
+#include "runner/track/route/route_boot_steps.h"
+#include "runner/track/route/route_config.h"
+#include "runner/track/route/route_system.h"
+#include "runner/track/sections/section_config.h"
+#include "runner/track/spawning/main_spawn_system.h"
+#include "runner/track/themes/theme_config.h"
+#include "runner/track/themes/theme_loaded_info.h"
+#include "runner/track/themes/theme_system.h"
 #include "ui/menu/main_menu_view_info.h"
 #include "ui/navigation/view_config.h"
 #include "ui/navigation/view_config_ids.h"
@@ -33,14 +48,14 @@ void MainRunnerSceneContext::RegisterSystems() {
     RegisterSystem(MakeShared<MainEnemySystem>());
     // TODO(MainHoverboardSystem): register it.
     RegisterSystem(MakeShared<DefaultMainCharacterSystem>());
-    // TODO(MainSpawnSystem): register it.
+    RegisterSystem(MakeShared<MainSpawnSystem>());
     // TODO(MainPowerSystem): register it.
     // TODO(MainTrainAudioSystem): register it.
     // TODO(MainRunDebugSystem): register it.
     // TODO(MainUpgradeSystem): register it.
     // TODO(MainBoosterSystem): register it.
     // TODO(MainReviveSystem): register it.
-    // TODO(MainRouteGenerationSystem): register it.
+    RegisterSystem(MakeShared<MainRouteGenerationSystem>(_workerQueue));
     // TODO(MainTutorialSystem): register it.
 }
 
@@ -74,12 +89,35 @@ Shared<const IBootstrapStage> MainRunnerSceneContext::CreateBootstrapSequence() 
     return sequence.Build();
 }
 
+ThemeLoadedInfo MainRunnerSceneContext::GetThemeInfoToLoad() {
+    const Shared<BaseRunnerSceneInfo> scene = BaseRunnerSceneInfo::GetOrCreateFromScene(*this);
+    ThemeLoadedInfo info = ThemeLoadedInfo::FromSimple(scene->City);
+    info.RouteConfig = scene->RouteConfig;
+    info.TutorialSectionConfig = scene->TutorialSectionId;
+    // TODO(ChallengeInfo): a challenge other than the default one gets neither of these fallbacks.
+    info.FallbackRouteConfig = RouteSystem::DefaultRoute;
+    AppManagers::Cities().PopulateCities(info);
+    return info;
+}
+
+void MainRunnerSceneContext::PreloadRunRelatedAssets(const ThemeLoadedInfo& info) {
+    info.Register(*_themeDependetAssets);
+    _themeDependetAssets->AddRequest<RouteConfig>(info.RouteConfig);
+    _themeDependetAssets->AddRequest<SectionConfig>(info.TutorialSectionConfig);
+    if (!info.FallbackRouteConfig.empty() && info.FallbackRouteConfig != info.RouteConfig) {
+        _themeDependetAssets->RegisterFallback<RouteConfig>(info.RouteConfig, info.FallbackRouteConfig);
+    }
+}
+
 void MainRunnerSceneContext::AddWorldSteps(BootstrapListBuilder& sequence) {
+    const ThemeLoadedInfo themeInfo = GetThemeInfoToLoad();
+    PreloadRunRelatedAssets(themeInfo);
+
     BootstrapStageBuilder& loading = sequence.AddStage("sceneboot_sequence_a2");
     AddItem(loading, _themeDependetAssets);
-    // TODO(ThemeSystem): GetThemeInfoToLoad, PreloadRunRelatedAssets and BootstrapThemeLoading.
+    AddItem<BootstrapThemeLoading>(loading, themeInfo);
     // TODO(IThemedAssetMutator): the callback EnableThemeMutators.
-    // TODO(RouteSystem): BootstrapRouteGeneration.
+    AddItem<BootstrapRouteGeneration>(sequence);
     AddItem<BootstrapCallback>(sequence, "OnThemeReady", this, &MainRunnerSceneContext::OnThemeReady);
 }
 
@@ -93,7 +131,7 @@ void MainRunnerSceneContext::AddReadySteps(BootstrapListBuilder& sequence) {
     AddAssetStepTo(sequence, /*required=*/true);
     AddItem<BootstrapWaitForCharacterSystem>(sequence);
     // TODO(CharacterGraphicsController): BootstrapWaitForCharacterLoaded.
-    // TODO(RouteSystem): BootstrapWaitForRoute.
+    AddItem<BootstrapWaitForRoute>(sequence);
     AddItem<BootstrapCallback>(sequence, "OnRouteReady", this, &MainRunnerSceneContext::OnRouteReady);
 }
 
@@ -102,7 +140,7 @@ void MainRunnerSceneContext::OnThemeReady() {
     PoolManager::SetBalancingEnabled(true);
     EventProvider::Ui_DropdownAllowed.DispatchEvent(true);
     // TODO(InGameNotificationsManager): GatherNotifications.
-    // TODO(ThemeSystem): the main camera's far clip is the theme's CameraFar.
+    Camera::Main()->SetFarClip(ThemeSystem::Instance().Theme()->CameraFar);
     BendShaderController::Instance().EnableBend();
 }
 
@@ -121,7 +159,8 @@ void MainRunnerSceneContext::KeepAssetLoaderReference(std::vector<Shared<Bootstr
 
 void MainRunnerSceneContext::Deactivate() {
     GameSceneContext::Deactivate();
-    // TODO(RouteSystem): UnloadRoutes, then ThemeSystem's UnloadCity.
+    RouteSystem::Instance().UnloadRoutes();
+    ThemeSystem::Instance().UnloadCity();
 }
 
 }  // namespace Brantel::Vovezur

@@ -11,6 +11,7 @@ class WorkerQueue;
 namespace Brantel::Vovezur {
 
 class CameraModifier;
+struct ThemeLoadedInfo;
 
 /// The scene of the main menu and the run. Once it is booted, the runner's state machine drives everything.
 class MainRunnerSceneContext final : public GameSceneContext {
@@ -30,6 +31,8 @@ private:
     void AddPreloadedAssets() override;
     Shared<const IBootstrapStage> CreateBootstrapSequence() override;
 
+    ThemeLoadedInfo GetThemeInfoToLoad();
+    void PreloadRunRelatedAssets(const ThemeLoadedInfo& info);
     void AddWorldSteps(BootstrapListBuilder& sequence);
     void AddMenuSteps(BootstrapListBuilder& sequence);
     void AddReadySteps(BootstrapListBuilder& sequence);

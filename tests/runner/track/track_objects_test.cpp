@@ -1,0 +1,156 @@
+#include "backend/gamedata/game_data_manager.h"
+#include "core/random/brantel_random.h"
+#include "platform/scene/transform.h"
+#include "runner/character/input/brantel_input.h"
+#include "runner/track/entities/falling_train.h"
+#include "runner/track/entities/moving_train.h"
+#include "runner/track/pads/character_trigger.h"
+#include "runner/track/spawning/spawn_location.h"
+#include "runner/track/spawning/spawner.h"
+#include "tests/runner/track/route_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+class TrackObjectsTest : public RouteFixture {
+protected:
+    static ISpawnSystem& Spawns() { return *GetSystem<ISpawnSystem>(); }
+    static CharacterMotor& Motor() { return *MainCharacterMotor(); }
+
+    Ref<SceneObject> Place(std::string_view key, float z) {
+        return SpawnJson(fmt::format(R"({{ "extends": "{}", "position": [0, 0, {}] }})", key, z));
+    }
+
+    /// Which of new locations at these positions get an item: 'x' or '-'.
+    std::string Fill(std::initializer_list<float> positions, std::string_view key = "item_easy") {
+        std::vector<Ref<SpawnLocation>> locations;
+        for (const float z : positions) {
+            locations.push_back(Place(key, z)->GetComponent<SpawnLocation>());
+        }
+        Spawns().UpdateSpawns();
+        std::string result;
+        for (const Ref<SpawnLocation>& location : locations) {
+            result += location->Spawner() ? 'x' : '-';
+        }
+        return result;
+    }
+
+    /// Leaves the game one set, which puts a key on easy locations at least 100 apart.
+    static void UseOnlyKeys() {
+        SpawnData& data = *GameDataManager::Instance().SpawnData();
+        data = {};
+        SpawnGroupData& group = data.SpawnGroups["keys"];
+        group.ID = "keys";
+        group.ActivationMode = ActivationMode::Always;
+        group.MinDistanceToPrevious = 100;
+        const SpawnEntryData key{"spawn_key", 1, 0, {SpawnLocationGroup::Easy}};
+        data.SpawnSets["set"] = {"set", "keys", {MakeShared<SpawnEntryData>(key)}};
+        Spawns().AddCustomSpawnSet("set");
+        Spawns().ResetSpawnController();
+    }
+
+    void RunMotor(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Motor().UpdateMovement();
+            RunFrames();
+        }
+    }
+};
+
+TEST_F(TrackObjectsTest, ItemsKeepTheirDistanceAcrossFramesAndTheWorldReset) {
+    UseOnlyKeys();
+    EXPECT_EQ(Fill({1100, 1050, 1000}), "x-x");
+    EXPECT_EQ(Fill({1199}), "-");
+    EXPECT_EQ(Fill({2000}, "item_medium"), "-");
+    Spawns().WorldReposition(1000);
+    EXPECT_EQ(Fill({199, 200}), "-x");
+
+    Spawns().ForceNextSpawn(Spawns().SpawnIDs()->GetAsset("spawn_magnet"));
+    EXPECT_EQ(Fill({900, 210}), "-x");
+    Motor().SetLastFlightMode(FlightMode::Jetpack);
+    EXPECT_EQ(Fill({5000}), "-");
+}
+
+TEST_F(TrackObjectsTest, AppendedVisualsDoNotOutliveTheData) {
+    const Ref<SceneObject> coin = Spawns().GetSpawnPrefab(SpawnerVisual::Coin);
+    SpawnVisualsOverride overrides;
+    const Ref<SceneObject> other = SceneObject::Create("other");
+    overrides.Entries = {{{SpawnerVisual::Coin, {{other, 1}}}, true, 0}};
+    Spawns().AddSpawnOverrides(overrides);
+    EXPECT_EQ(Spawns().GetSpawnPrefab(SpawnerVisual::Coin), other);
+
+    const Ref<IGenericSystem> system = GetSystem<ISpawnSystem>().As<IGenericSystem>();
+    system->InitializeData(Route().WorkerQueue()->GetObject().Root().GetComponentInChildren<SystemDataContainer>());
+    EXPECT_EQ(Spawns().GetSpawnPrefab(SpawnerVisual::Coin), coin);
+}
+
+TEST_F(TrackObjectsTest, ACoinArcGrowsWithTheSpeedAndGoesBackToItsPool) {
+    Motor().SetForwardSpeedTarget(2 * Motor().Config()->InitialTargetSpeed);
+    const Ref<SceneObject> arc = Place("coins_arc", 1000);
+    arc->GetComponent<SpawnLocation>()->Spawn();
+    ASSERT_EQ(arc->ChildCount(), 14);
+    EXPECT_NEAR(arc->Child(0)->GetTransform().Position().z, 902, 0.01);
+    EXPECT_NEAR(arc->Child(7)->GetTransform().Position().y, 18, 0.2);
+    arc->GetComponent<SpawnLocation>()->Despawn();
+    EXPECT_EQ(arc->ChildCount(), 0);
+}
+
+TEST_F(TrackObjectsTest, TrainsMoveWithTheRunnerAndAreRestoredForTheNextUse) {
+    Start("test_route_trains");
+    const Ref<Chunk> chunk = Builder().Chunks().front();
+    const Ref<MovingTrain> express = chunk->GetComponentInChildren<MovingTrain>();
+    Transform& falling = chunk->GetComponentInChildren<FallingTrain>()->GetTransform();
+    const Vector3 authored(20, 400, 400);
+    const Ref<Chunk> unspawned = Builder().LastChunk();
+    Motor().StartMotor(0);
+    RunSeconds(3);
+    const float ahead = express->GetTransform().Position().z - Motor().WorldBodyCenterPosition().z;
+    EXPECT_FLOAT_EQ(express->Displacement(), ahead * express->Speed());
+    EXPECT_NEAR(falling.Position().y, 0, 0.5);
+
+    Builder().CleanAllChunks();
+    EXPECT_EQ(express->Displacement(), 0);
+    EXPECT_EQ(falling.LocalPosition(), authored);
+    EXPECT_EQ(unspawned->GetComponentInChildren<FallingTrain>(Inactive::Include)->GetTransform().LocalPosition(),
+              authored);
+}
+
+TEST_F(TrackObjectsTest, RampsAndJumpPadsLeadOntoTheRoof) {
+    for (const char* way : {"obs_ramp", "pad_jump"}) {
+        const Ref<SceneObject> wayUp = Place(way, 45);
+        const Ref<SceneObject> train = Place("obs_train_5", 135);
+        Motor().Teleport(Math::kZero);
+        Motor().StartMotor(0);
+        RunMotor(180);
+        EXPECT_NEAR(Motor().WorldPlacerPosition().y, 28, 0.5) << way;
+        EXPECT_GT(Motor().WorldPlacerPosition().z, 280) << way;
+        wayUp->SetActive(false);
+        train->SetActive(false);
+    }
+}
+
+TEST_F(TrackObjectsTest, ALaunchPadHoldsTheRunnerUntilATap) {
+    Place("pad_launch", 45);
+    Motor().StartMotor(0);
+    RunMotor(150);
+    EXPECT_NEAR(Motor().WorldPlacerPosition().z, 50.625, 0.01);
+    BrantelInput::Instance()->OnSingleTap();
+    RunMotor(30);
+    EXPECT_GT(Motor().WorldPlacerPosition().y, 30);
+}
+
+TEST_F(TrackObjectsTest, MirroringIsUndoneForTheNextUse) {
+    const Ref<SceneObject> layout = SpawnJson(R"({ "components": { "MirrorRandomizer": {} },
+                                                   "children": { "wall": { "position": [20, 0, 5] } } })");
+    BrantelRandom random(1);
+    BrantelRandom twin(1);
+    for (int use = 0; use < 10; ++use) {
+        layout->GetComponent<ChunkRandomizer>()->ApplyRandomizer(random);
+        EXPECT_EQ(layout->Child(0)->GetTransform().Position(), Vector3(twin.Value() <= 0.5f ? -20 : 20, 0, 5));
+    }
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
