@@ -4,6 +4,7 @@
 #include "app/boot/generic_steps.h"
 #include "app/scenes/bootstrap_preload_asset.h"
 #include "app/scenes/scene_infos.h"
+#include "app/scenes/shared_scene_context.h"
 #include "app/scenes/view_steps.h"
 #include "core/async/worker_queue.h"
 #include "core/events/event_provider.h"
@@ -13,6 +14,7 @@
 #include "platform/base/describe.h"
 #include "platform/base/shared.h"
 #include "platform/render/camera.h"
+#include "runner/character/camera/camera_controller.h"
 #include "runner/character/camera/camera_modifiers.h"
 #include "runner/character/scene/character_boot_steps.h"
 #include "runner/character/scene/enemy_system.h"
@@ -140,7 +142,7 @@ void MainRunnerSceneContext::OnThemeReady() {
     PoolManager::SetBalancingEnabled(true);
     EventProvider::Ui_DropdownAllowed.DispatchEvent(true);
     // TODO(InGameNotificationsManager): GatherNotifications.
-    Camera::Main()->SetFarClip(ThemeSystem::Instance().Theme()->CameraFar);
+    SharedSceneContext::Current()->MainCamera()->Camera()->SetFarClip(ThemeSystem::Instance().Theme()->CameraFar);
     BendShaderController::Instance().EnableBend();
 }
 
