@@ -38,6 +38,8 @@ struct Context {
     glm::vec4 color{1};
     std::vector<std::pair<glm::vec4, glm::vec4>> recolors;
     std::vector<glm::vec3> omittedSides;
+    /// The signs of the enclosing scales: a block that is scaled by -1 omits the faces that its original does.
+    glm::vec3 flips{1};
     float sliceSpacing = kDefaultSliceSpacing;
 
     std::string Sided(const std::string& name) const { return swapsSides ? OtherSide(name) : name; }
@@ -67,8 +69,9 @@ glm::vec3 SideDirection(const std::string& name) {
 }
 
 Context Inherit(const Command& command, Context context) {
-    context.Apply(
-        Compose(command.Vector3("at", {}), command.Vector3("rot", {}), command.Vector3("scale", glm::vec3(1))));
+    const glm::vec3 scale = command.Vector3("scale", glm::vec3(1));
+    context.Apply(Compose(command.Vector3("at", {}), command.Vector3("rot", {}), scale));
+    context.flips *= glm::sign(scale);
     context.material = command.Word("material", context.material);
     context.bone = command.Word("bone", context.bone);
     context.blendBone = command.Word("blend", context.blendBone);
@@ -76,7 +79,7 @@ Context Inherit(const Command& command, Context context) {
     context.sliceSpacing = command.Positive("slice", context.sliceSpacing);
     if (const Argument* color = command.Option("color")) context.color = color->Color();
     for (const std::string& side : Split(command.Word("omit"), ","))
-        context.omittedSides.push_back(SideDirection(side));
+        context.omittedSides.push_back(SideDirection(side) * context.flips);
     if (const Argument* recolor = command.Option("recolor")) {
         const std::vector<float>& n = recolor->Numbers();
         if (n.size() % 8 != 0) recolor->Fail("needs pairs of colours");

@@ -102,7 +102,7 @@ TEST_F(TrackObjectsTest, TrainsMoveWithTheRunnerAndAreRestoredForTheNextUse) {
     const Ref<Chunk> chunk = Builder().Chunks().front();
     const Ref<MovingTrain> express = chunk->GetComponentInChildren<MovingTrain>();
     Transform& falling = chunk->GetComponentInChildren<FallingTrain>()->GetTransform();
-    const Vector3 authored(20, 400, 400);
+    const Vector3 authored(20, 600, 400);
     const Ref<Chunk> unspawned = Builder().LastChunk();
     Motor().StartMotor(0);
     RunSeconds(3);
