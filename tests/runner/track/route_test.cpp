@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/scenes/scene_infos.h"
+#include "app/scenes/scene_loading.h"
 #include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
 #include "core/pooling/spawn_pool.h"
@@ -164,6 +165,26 @@ TEST_F(RouteTest, ThemesFallBackAlongTheWholeChain) {
 
     EXPECT_THROW(Finish(themes.LoadCityAsync(City("nowhere"))), std::exception);
     EXPECT_EQ(themes.Theme()->Name(), "frostpeak_config");
+}
+
+TEST_F(RouteTest, SceneryWithoutDepthIsSkipped) {
+    Assets::Load<BoundarySlotAssetType>("side_street_left")->CellDepth = 0;
+    const ExpectError reported("incompatible cell depth");
+    EXPECT_TRUE(Finish(Generate("default_route_config")));
+}
+
+TEST_F(RouteTest, TheSceneBootsInTheBuiltInCityWhenTheFeaturedOneIsMissing) {
+    CitiesManager& cities = AppManagers::Cities();
+    TestClock().AdvanceSeconds(20 * 24 * 3600);
+    cities.DetermineCurrentlyFeaturedCity();
+    ASSERT_EQ(cities.GetFeaturedOrBuiltInCityId(), "frostpeak");
+    cities.GetFeaturedOrBuiltInCity()->AddressablesKey = "nowhere";
+
+    const ExpectError reported("nowhere");
+    SceneLoadingDefault::Load();
+    ASSERT_TRUE(RunUntil([] { return !RouteSystem::Instance().RouteReady(); }));
+    ASSERT_TRUE(RunUntil([] { return RouteSystem::Instance().RouteReady(); }));
+    EXPECT_EQ(cities.GetLoadedCityId(), "newYork");
 }
 
 TEST_F(RouteTest, TheFeaturedCityFollowsItsTimeSlot) {

@@ -51,6 +51,7 @@ TEST_F(SectionTest, EachKindDealsItsChunksInItsOwnWay) {
 
     const std::string deck = Deal("test_section_deck", 1);
     EXPECT_EQ(deck[0] + Sorted(deck.substr(1)), "cab");
+    EXPECT_EQ(Sorted(Deal("test_section_rolling", 6)), "aabbcc");
     const std::string rolling = Deal("test_section_rolling", 6);
     EXPECT_EQ(Sorted(rolling.substr(0, 3)) + Sorted(rolling.substr(3)), "abcabc");
 }

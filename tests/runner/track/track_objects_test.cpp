@@ -141,6 +141,30 @@ TEST_F(TrackObjectsTest, ALaunchPadHoldsTheRunnerUntilATap) {
     EXPECT_GT(Motor().WorldPlacerPosition().y, 30);
 }
 
+TEST_F(TrackObjectsTest, TriggersFireOnceAndCompleteWhenSwitchedOff) {
+    const Ref<SceneObject> object = SpawnJson(R"({ "position": [0, 0, 30],
+        "components": { "CharacterTrigger": { "colliderType": "LowCell", "forceComplete": true } } })");
+    CharacterTrigger& trigger = *object->GetComponent<CharacterTrigger>();
+    std::string calls;
+    trigger.OnCharacterEnter.Add(&trigger, [&](Ref<CharacterMotor>) { calls += "in "; });
+    trigger.OnCharacterExit.Add(&trigger, [&](Ref<CharacterMotor>) { calls += "out "; });
+    const auto visit = [&](float z) {
+        Motor().Teleport({0, 0, z});
+        RunFrames(2);
+    };
+    Motor().StartMotor(0);
+    for (const float z : {35.0f, 60.0f, 35.0f, 60.0f}) {
+        visit(z);
+    }
+    EXPECT_EQ(calls, "in out ");
+
+    object->SetActive(false);
+    object->SetActive(true);
+    visit(35);
+    object->SetActive(false);
+    EXPECT_EQ(calls, "in out in out ");
+}
+
 TEST_F(TrackObjectsTest, MirroringIsUndoneForTheNextUse) {
     const Ref<SceneObject> layout = SpawnJson(R"({ "components": { "MirrorRandomizer": {} },
                                                    "children": { "wall": { "position": [20, 0, 5] } } })");

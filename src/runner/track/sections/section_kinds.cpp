@@ -151,11 +151,14 @@ void SectionRandomRollingConfig::Reset() {
     _usedChunks.clear();
     _availableChunks = Chunks;
     Lists::Shuffle(_availableChunks);
-    initialized = true;
 }
 
 Ref<Chunk> SectionRandomRollingConfig::GetNextChunk(BrantelRandom& /*random*/) {
-    if (!initialized) Reset();
+    // After a reset this doubles the bag, for the first route only.
+    if (!std::exchange(initialized, true)) {
+        Append(_availableChunks, Chunks);
+        Lists::Shuffle(_availableChunks);
+    }
     const Ref<Chunk> chunk = _usedChunks.emplace_back(_availableChunks.back());
     _availableChunks.pop_back();
     if (_availableChunks.empty()) {
