@@ -13,7 +13,7 @@ namespace Brantel::Vovezur {
 
 ThemeLoading::ThemeLoading(std::vector<std::string> themeIds) : _themeIds(std::move(themeIds)) {
     _loader.OnRequestSuccess.Add(this, &ThemeLoading::OnLoaded);
-    _loader.OnRequestError.Add(this, &ThemeLoading::TryNext);
+    _loader.OnRequestError.Add(this, &ThemeLoading::OnFailed);
 }
 
 void ThemeLoading::TryNext() {
@@ -22,6 +22,11 @@ void ThemeLoading::TryNext() {
     } else {
         ThemeSystem::Instance().NotifyThemeFailed();
     }
+}
+
+void ThemeLoading::OnFailed() {
+    Diagnostics::Error(fmt::format("The theme configuration {} could not be loaded", _themeIds[_next - 1]));
+    TryNext();
 }
 
 void ThemeLoading::OnLoaded(Shared<ThemeConfig> config) {

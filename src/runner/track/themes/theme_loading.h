@@ -25,6 +25,7 @@ private:
     void OnExecute() override { TryNext(); }
     void OnDestroy() override { _loader.ClearRequest(); }
     void TryNext();
+    void OnFailed();
     void OnLoaded(Shared<ThemeConfig> config);
 
     std::vector<std::string> _themeIds;
