@@ -11,7 +11,7 @@ if (($# == 0)); then
 fi
 
 readonly work=$1 patience_seconds=120 size=360x640
-export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # With no session bus to talk to, the D-Bus library that SDL loads leaks a buffer.
 echo 'leak:libdbus-1' > "$work/known_leaks"
 export LSAN_OPTIONS=suppressions=$work/known_leaks
@@ -61,8 +61,11 @@ start_game() {
     ./vovezur --data-dir "$work/data" --size $size --scene "$1" 2> "$work/log" &
     game=$!
     eventually 'no window opened' find_window
-    xdotool windowmove --sync "$window" 0 0 windowfocus --sync "$window"
 }
+
+# SDL centres the window once more just after showing it, so a move holds only when the game is under way.
+place_window() { xdotool windowmove "$window" 0 0 windowfocus --sync "$window"; }
+first_frame() { find_window && place_window && shows 180 80 ff0000; }
 
 stop_game() {
     local status=0
@@ -76,7 +79,7 @@ stop_game() {
 submit_text() { xdotool key h i Return && shows 270 600 0000ff; }
 
 start_game input_check
-eventually 'nothing was drawn' shows 180 80 ff0000
+eventually 'nothing was drawn' first_frame
 xdotool mousemove 180 80 click 1
 eventually 'the click was lost' shows 90 600 00ff00
 xdotool mousemove 180 320 click 1
@@ -93,6 +96,7 @@ stop_game
 read -r button_x button_y < <(printf 'load-scene showcase\nlocate roundButton\n' | ./drive --size $size -)
 start_game showcase
 eventually 'the showcase did not start' logged 'Showcase: started'
+place_window
 xdotool key Left
 eventually 'the arrow key did not swipe' logged 'Showcase: lane -1'
 xdotool mousemove 100 320 mousedown 1 mousemove 260 320 mouseup 1

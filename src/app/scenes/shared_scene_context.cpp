@@ -12,6 +12,7 @@
 #include "ui/navigation/view_config.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/navigation/view_config_system.h"
+#include "presentation/audio/game_audio.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -24,7 +25,7 @@ DESCRIBE(SharedSceneContext) {
     FIELD(_cameraController);
     FIELD(_cameraRigController);
 
-    // TODO(GameAudio): FIELD(_gameAudio);
+    FIELD(_gameAudio);
 }
 
 Ref<SharedSceneContext> SharedSceneContext::Current() {

@@ -16,6 +16,7 @@
 #include "ui/translate.h"
 #include "ui/ui_log.h"
 #include "ui/ui_manager.h"
+#include "presentation/audio/audio_handler.h"
 
 namespace Brantel::Vovezur {
 
@@ -151,7 +152,7 @@ void NavigationManager::StartNavigation(const Shared<NavigationContext>& context
         context->TryGet<InstantTransitionState>() ? _instantTransition : GetShowTransitionFromView(*view);
     _sliceManager->ShowSlice(slice, transition->GetShowTransition(), context,
                              [this, context] { HandleFinishNavigateTo(context); });
-    // TODO(AudioHandler): play the view's ShowTransitionSound.
+    AudioHandler::Play(view->ShowTransitionSound());
     UpdateSliceLayout();
 }
 

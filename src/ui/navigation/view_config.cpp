@@ -4,6 +4,7 @@
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/slice.h"
 #include "ui/navigation/transitions/transition.h"
+#include "presentation/audio/audio_clip_info.h"
 
 namespace Brantel::Vovezur {
 
@@ -15,6 +16,7 @@ DESCRIBE(ViewConfig) {
     FIELD(_occlusion);
     FIELD(_blockInteractionDuringTransition);
     FIELD(_showTransitionConfig);
+    FIELD(_showTransitionSound);
     FIELD(_hideTransitionConfig);
     FIELD(_defaultContexts);
     FIELD(_interstitialDependent);

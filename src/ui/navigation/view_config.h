@@ -8,6 +8,7 @@
 
 namespace Brantel::Vovezur {
 
+class AudioClipInfo;
 class DefaultNavigationContextBase;
 class Slice;
 class TransitionConfig;
@@ -46,6 +47,7 @@ public:
     void SetOcclusion(ViewOcclusion occlusion) { _occlusion = occlusion; }
     bool BlockInteractionDuringTransition() const { return _blockInteractionDuringTransition; }
     /// Null means instant.
+    const Shared<AudioClipInfo>& ShowTransitionSound() const { return _showTransitionSound; }
     const Shared<TransitionConfig>& ShowTransitionConfig() const { return _showTransitionConfig; }
     const Shared<TransitionConfig>& HideTransitionConfig() const { return _hideTransitionConfig; }
     const std::vector<Shared<DefaultNavigationContextBase>>& DefaultContexts() const { return _defaultContexts; }
@@ -63,7 +65,7 @@ private:
     ViewOcclusion _occlusion = ViewOcclusion::None;
     bool _blockInteractionDuringTransition = true;
     Shared<TransitionConfig> _showTransitionConfig;
-    // TODO(AudioHandler): _showTransitionSound, a sound description; kit/popup_view plays sfx_popup_open.
+    Shared<AudioClipInfo> _showTransitionSound;
     Shared<TransitionConfig> _hideTransitionConfig;
     std::vector<Shared<DefaultNavigationContextBase>> _defaultContexts;
     bool _interstitialDependent = false;

@@ -4,16 +4,23 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "ui/widgets/buttons/control_parameters.h"
+#include "presentation/audio/audio_clip_info.h"
+#include "ui/widgets/buttons/click_feedback.h"
 
 namespace Brantel::Vovezur {
 
 DESCRIBE(BrantelButton) {
     FIELD(_animator, OptionalReference());
+    FIELD(ClickSoundInfo);
 }
 
 DESCRIBE(ConditionalHighlightButton) {
     FIELD(_defaultStateRoot);
     FIELD(_highlightStateRoot);
+}
+
+void BrantelButton::PlaySound() {
+    ClickFeedback::PlaySound(ClickSoundId, ClickSoundInfo);
 }
 
 void BrantelButton::SetIsDisabled(bool disabled) {

@@ -10,6 +10,8 @@ class Animator;
 
 namespace Brantel::Vovezur {
 
+class AudioClipInfo;
+
 /// A button whose looks come from an animation controller with these bool parameters, as in `kit/animated_button`.
 class BrantelButton : public ButtonBase {
 public:
@@ -20,7 +22,10 @@ public:
     static constexpr std::string_view AnimatorParameterIsDisabled = "IsDisabled";
 
     void SetIsDisabled(bool disabled) override;
-    // TODO(AudioHandler): the optional sound description ClickSoundInfo, which PlaySound plays in place of the event.
+    void PlaySound() override;
+
+    /// When set, it plays in place of the sound event.
+    Shared<AudioClipInfo> ClickSoundInfo;
 
 protected:
     /// For subclasses: the button has been created.

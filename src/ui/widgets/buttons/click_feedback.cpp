@@ -1,11 +1,16 @@
 #include "ui/widgets/buttons/click_feedback.h"
 
 #include "core/events/event_provider.h"
+#include "presentation/audio/audio_handler.h"
 
 namespace Brantel::Vovezur {
 
-void ClickFeedback::PlaySound(EventId sound) {
-    if (sound != EventId{}) EventProvider::TryDispatchEvent(sound);
+void ClickFeedback::PlaySound(EventId sound, const Shared<AudioClipInfo>& ownSound) {
+    if (ownSound) {
+        AudioHandler::Play(ownSound);
+    } else {
+        EventProvider::TryDispatchEvent(sound);
+    }
 }
 
 void ClickFeedback::Track(UiClickButtonType kind) {

@@ -2,14 +2,17 @@
 
 #include "analytics/ui_click_button_type.h"
 #include "core/events/event_id.h"
+#include "platform/base/shared.h"
 
 namespace Brantel::Vovezur {
+
+class AudioClipInfo;
 
 /// What controls tell the rest of the game about a click.
 namespace ClickFeedback {
 
-/// Raises the bus event that stands for the sound; id 0 is silence.
-void PlaySound(EventId sound);
+/// Plays `ownSound` if there is one, or else raises the bus event that stands for the sound; id 0 is silence.
+void PlaySound(EventId sound, const Shared<AudioClipInfo>& ownSound = nullptr);
 /// Does nothing for `None`.
 void Track(UiClickButtonType kind);
 

@@ -7,6 +7,7 @@
 #include "platform/scene/object_recipe.h"
 #include "ui/widgets/buttons/click_feedback.h"
 #include "ui/widgets/buttons/control_parameters.h"
+#include "presentation/audio/audio_clip_info.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -20,6 +21,7 @@ DESCRIBE(ToggleButton) {
     FIELD(OnToggledOn);
     FIELD(OnToggledOff);
     FIELD(ClickSoundId);
+    FIELD(ClickSoundInfo);
     FIELD(_animator);
     FIELD(_initializeOnAwake);
     FIELD(_playAudioWhenToggledOff);
@@ -59,7 +61,7 @@ void ToggleButton::SilentToggle(bool state) {
 }
 
 void ToggleButton::PlayAudio() {
-    ClickFeedback::PlaySound(ClickSoundId);
+    ClickFeedback::PlaySound(ClickSoundId, ClickSoundInfo);
 }
 
 void ToggleButton::OnCreated() {

@@ -15,6 +15,8 @@ class Animator;
 
 namespace Brantel::Vovezur {
 
+class AudioClipInfo;
+
 class RadioGroup;
 class RichTextLocalized;
 
@@ -43,7 +45,8 @@ public:
     CallbackList<> OnToggledOn;
     CallbackList<> OnToggledOff;
     EventId ClickSoundId = EventId::Audio_GuiTab;
-    // TODO(AudioHandler): the optional sound description ClickSoundInfo, which PlayAudio plays in place of the event.
+    /// When set, it plays in place of the sound event.
+    Shared<AudioClipInfo> ClickSoundInfo;
     // TODO(BreadcrumbNotificationNode): the optional reference IngameNotificationNode, a badge that screens attach.
 
 protected:

@@ -1,0 +1,30 @@
+#include "presentation/audio/audio_fader.h"
+
+#include "core/time/vovezur_time.h"
+#include "platform/base/describe.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(AudioFader) {
+    FIELD(_source);
+    FIELD(_minValue);
+    FIELD(_maxValue);
+    METHOD(FadeIn);
+    METHOD(FadeOut);
+}
+
+Routine AudioFader::DoFade(float seconds, float target) {
+    if (target > 0 && !_source->IsPlaying()) {
+        _source->SetVolume(0);
+        _source->Play();
+    }
+    const float start = _source->Volume();
+    for (float elapsed = 0; elapsed < seconds; elapsed += VovezurTime::deltaTime) {
+        _source->SetVolume(Math::Lerp(start, target, elapsed / seconds));
+        co_await Wait::Frame();
+    }
+    _source->SetVolume(target);
+    if (target <= 0) _source->Stop();
+}
+
+}  // namespace Brantel::Vovezur

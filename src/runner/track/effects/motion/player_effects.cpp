@@ -1,0 +1,33 @@
+#include "runner/track/effects/motion/player_effects.h"
+
+#include "platform/base/describe.h"
+#include "platform/scene/transform.h"
+#include "runner/track/effects/main_motor.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(LookAtPlayerEffect) {}
+
+void LookAtPlayerEffect::OnUpdate() {
+    if (const Ref<CharacterMotor> motor = MainMotor()) GetTransform().LookAt(motor->GetTransform().Position());
+}
+
+DESCRIBE(EffectFollowPlayerAxis) {
+    FIELD(_effectRoots);
+}
+
+void EffectFollowPlayerAxis::OnCreated() {
+    for (const Ref<Transform>& root : _effectRoots) {
+        _effectRotation.push_back(root->Rotation());
+    }
+}
+
+void EffectFollowPlayerAxis::OnUpdate() {
+    const Ref<CharacterMotor> motor = MainMotor();
+    if (!motor) return;
+    for (size_t i = 0; i < _effectRoots.size(); ++i) {
+        _effectRoots[i]->SetPositionAndRotation(motor->GetTransform().Position(), _effectRotation[i]);
+    }
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,56 @@
+#include "runner/track/effects/theme/theme_effect_attach_to_player.h"
+
+#include "platform/base/describe.h"
+#include "platform/scene/transform.h"
+#include "runner/character/chaser/enemy_system.h"
+#include "runner/track/effects/main_motor.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(ThemeEffectAttachToPlayer::TargetType, Character, PrimaryChaser, SecondaryChaser);
+
+DESCRIBE(JointMapping) {
+    FIELD(JointName);
+    FIELD(Instance);
+}
+
+DESCRIBE(ThemeEffectAttachToPlayer) {
+    FIELD(_mappings);
+    FIELD(_target);
+}
+
+void ThemeEffectAttachToPlayer::TryAttach() {
+    const Ref<SceneObject> skeleton = ShouldAttach() ? Skeleton() : nullptr;
+    for (const JointMapping& mapping : _mappings) {
+        const Ref<SceneObject> joint = skeleton ? skeleton->FindDescendant(mapping.JointName) : nullptr;
+        mapping.Instance->SetActive(static_cast<bool>(joint));
+        if (joint) mapping.Instance->SetParent(joint, Keep::LocalPose);
+    }
+}
+
+Ref<SceneObject> ThemeEffectAttachToPlayer::Skeleton() const {
+    if (_target == TargetType::Character) return MainMotor()->GetObject().FindDescendant("Root_jnt");
+    CHASER
+}
+
+void ThemeEffectAttachToPlayer::OnDestroyed() {
+    for (const JointMapping& mapping : _mappings) {
+        if (mapping.Instance) mapping.Instance->Destroy();
+    }
+}
+
+DESCRIBE(ThemeEffectAttachToPlayerExcept) {
+    FIELD(_characterIdExceptions);
+}
+
+void ThemeEffectAttachToPlayerExcept::Initialize(Ref<Transform> root) {
+    ThemeEffectAttachToPlayer::Initialize(root);
+    // TODO(CharactersManager): call TryAttach whenever the selected character changes.
+}
+
+bool ThemeEffectAttachToPlayerExcept::ShouldAttach() const {
+    // TODO(CharactersManager): false when the selected character's id is in _characterIdExceptions.
+    return true;
+}
+
+}  // namespace Brantel::Vovezur
