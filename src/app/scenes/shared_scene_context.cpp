@@ -6,13 +6,13 @@
 #include "app/scenes/scene_manager.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_template.h"
+#include "presentation/audio/game_audio.h"
 #include "runner/character/camera/camera_controller.h"
 #include "runner/character/camera/camera_rig_controller.h"
 #include "runner/character/input/brantel_input.h"
 #include "ui/navigation/view_config.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/navigation/view_config_system.h"
-#include "presentation/audio/game_audio.h"
 
 namespace Brantel::Vovezur {
 namespace {

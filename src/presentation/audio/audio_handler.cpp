@@ -31,7 +31,8 @@ Ref<AudioSource> AudioHandler::PlayClip(const Shared<AudioClipInfo>& clip, bool 
         Diagnostics::Warning("Cannot find an available source to play clip " + clip->Name() + ". Ignoring :(");
         return nullptr;
     }
-    const Shared<AudioMixerGroup> group = AudioManager::Instance()->MixerController().GetAudioMixerGroup(clip->MixerGroup());
+    const Shared<AudioMixerGroup> group =
+        AudioManager::Instance()->MixerController().GetAudioMixerGroup(clip->MixerGroup());
     if (!group) {
         Diagnostics::Error("No mixer group found for clip " + clip->Name());
         return nullptr;
@@ -56,7 +57,8 @@ void AudioHandler::StopAllSources() {
 }
 
 Ref<AudioSource> AudioHandler::CreateAudioSource() {
-    const Ref<AudioSource> source = SceneObject::Create(ObjectName() + " - AudioSource", this)->AddComponent<AudioSource>();
+    const Ref<AudioSource> source =
+        SceneObject::Create(ObjectName() + " - AudioSource", this)->AddComponent<AudioSource>();
     _audioSources.push_back(source);
     _audioResetHandler.Watch(source);
     return source;

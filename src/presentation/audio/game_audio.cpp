@@ -31,7 +31,8 @@ Ref<AudioSource> GameAudio::GetMusicAudioSource() const {
 }
 
 void GameAudio::OnEnabled() {
-    _settingsWatcher = MakeShared<SettingsWatcher>(&SettingsModel::OnSoundSettingsChanged, Listener<>(this, &GameAudio::OnSoundSettingsChanged));
+    _settingsWatcher = MakeShared<SettingsWatcher>(&SettingsModel::OnSoundSettingsChanged,
+                                                   Listener<>(this, &GameAudio::OnSoundSettingsChanged));
     VariableProvider::GetBool(BoolVariableId::RunPaused)->OnChanged.Add(this, &GameAudio::OnGamePausedChanged);
     EventProvider::Audio_CoinCountup.AddListener(this, &GameAudio::PlayCoinCountup);
     EventProvider::Audio_StopCoinCountup.AddListener(this, &GameAudio::StopCoinCountup);

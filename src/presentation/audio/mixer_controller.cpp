@@ -88,13 +88,15 @@ MixerController::Channel& MixerController::ChannelOf(VovezurMixerGroup group) {
 
 void MixerController::UpdateVolume(const Channel& channel) {
     const float level = channel.initialVolume + (channel.initialVolume + kMinDecibels) * (1 - channel.volumeRatio);
-    _mixer->SetFloat(channel.volumeParameter, channel.muteReasons != 0 || level <= kMinDecibels ? kMuteDecibels : level);
+    _mixer->SetFloat(channel.volumeParameter,
+                     channel.muteReasons != 0 || level <= kMinDecibels ? kMuteDecibels : level);
 }
 
 void MixerController::TweenPitchTo(const Channel& channel, float pitch) {
     _pitchTweener.Kill();
     const float present = _mixer->GetFloat(channel.pitchParameter).value_or(1);
-    _pitchTweener = Tweens::Value(this, present, pitch, kPitchGlideSeconds, [this, &channel](float value) { _mixer->SetFloat(channel.pitchParameter, value); });
+    _pitchTweener = Tweens::Value(this, present, pitch, kPitchGlideSeconds,
+                                  [this, &channel](float value) { _mixer->SetFloat(channel.pitchParameter, value); });
 }
 
 }  // namespace Brantel::Vovezur

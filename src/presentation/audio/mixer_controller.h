@@ -61,7 +61,8 @@ private:
     void TweenPitchTo(const Channel& channel, float pitch);
 
     Shared<AudioMixer> _mixer;
-    std::array<Channel, 3> _channels{{{VovezurMixerGroup::UI}, {VovezurMixerGroup::Effects}, {VovezurMixerGroup::Music}}};
+    std::array<Channel, 3> _channels{
+        {{VovezurMixerGroup::UI}, {VovezurMixerGroup::Effects}, {VovezurMixerGroup::Music}}};
     Tween _pitchTweener;
 };
 

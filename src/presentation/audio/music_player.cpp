@@ -23,8 +23,8 @@ constexpr float kFadeSeconds = 0.5f;
 
 /// The events that switch the filter on or off.
 const std::pair<VovezurEvent*, bool> kFilterSwitches[] = {
-    {&EventProvider::State_PlayerStartedRun, false}, {&EventProvider::State_CharacterDied, true},
-    {&EventProvider::State_PlayerRevived, false},    {&EventProvider::State_PlayerPausedRun, true},
+    {&EventProvider::State_PlayerStartedRun, false},  {&EventProvider::State_CharacterDied, true},
+    {&EventProvider::State_PlayerRevived, false},     {&EventProvider::State_PlayerPausedRun, true},
     {&EventProvider::State_PlayerUnpausedRun, false}, {&EventProvider::State_GameEndedRun, true},
     {&EventProvider::Ui_MainMenuShown, true},
 };
@@ -47,13 +47,15 @@ void MusicPlayer::OnCreated() {
 }
 
 void MusicPlayer::OnEnabled() {
-    _musicAudioSource->SetOutputGroup(AudioManager::Instance()->MixerController().GetAudioMixerGroup(VovezurMixerGroup::Music));
+    _musicAudioSource->SetOutputGroup(
+        AudioManager::Instance()->MixerController().GetAudioMixerGroup(VovezurMixerGroup::Music));
     if (_musicFilter) {
         _musicFilter->SetEnabled(true);
         _musicFilter->SetCutoffFrequency(kMaxFilterCutOffHertz);
     }
 
-    _settingsWatcher = MakeShared<SettingsWatcher>(&SettingsModel::OnSelectedMusicChanged, Listener<>(this, &MusicPlayer::PlaySelectedOrThemeMusic));
+    _settingsWatcher = MakeShared<SettingsWatcher>(&SettingsModel::OnSelectedMusicChanged,
+                                                   Listener<>(this, &MusicPlayer::PlaySelectedOrThemeMusic));
     ThemeSystem::Instance().OnSequenceStarted.Add(this, [this](const Shared<CityEntry>& city) {
         _themeMusic = city->MusicKey;
         PlaySelectedOrThemeMusic();
@@ -103,7 +105,8 @@ void MusicPlayer::SelectMusic(const Shared<AudioClip>& clip) {
 
 Tween MusicPlayer::FadeTo(float volume) {
     _volumeTween.Kill();
-    _volumeTween = Tweens::Property(_musicAudioSource, &AudioSource::Volume, &AudioSource::SetVolume, volume, kFadeSeconds);
+    _volumeTween =
+        Tweens::Property(_musicAudioSource, &AudioSource::Volume, &AudioSource::SetVolume, volume, kFadeSeconds);
     return _volumeTween.SetUnscaled().SetOwner(this);
 }
 
@@ -111,7 +114,9 @@ void MusicPlayer::SetMusicFilters(bool on) {
     if (!_musicFilter) return;
     _passFilterTween.Kill();
     _musicFilter->SetEnabled(true);
-    _passFilterTween = Tweens::Property(_musicFilter, &AudioHighPassFilter::CutoffFrequency, &AudioHighPassFilter::SetCutoffFrequency, on ? kMaxFilterCutOffHertz : kMinFilterCutOffHertz, kFilterSweepSeconds);
+    _passFilterTween =
+        Tweens::Property(_musicFilter, &AudioHighPassFilter::CutoffFrequency, &AudioHighPassFilter::SetCutoffFrequency,
+                         on ? kMaxFilterCutOffHertz : kMinFilterCutOffHertz, kFilterSweepSeconds);
     _passFilterTween.SetUnscaled().OnComplete([filter = _musicFilter, on] { filter->SetEnabled(on); });
 }
 

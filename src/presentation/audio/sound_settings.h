@@ -16,7 +16,8 @@ inline Shared<SettingsModel> CurrentSettings() {
 /// Calls a listener when one of the settings' events is raised, and whenever a profile is loaded or merged.
 class SettingsWatcher : public Object {
 public:
-    SettingsWatcher(Event<> SettingsModel::* event, Listener<> listener) : _event(event), _listener(std::move(listener)) {
+    SettingsWatcher(Event<> SettingsModel::* event, Listener<> listener)
+        : _event(event), _listener(std::move(listener)) {
         AppManagers::Profiles().OnProfileLoaded.Add(this, &SettingsWatcher::OnProfileChanged);
         AppManagers::Profiles().OnProfileMerged.Add(this, &SettingsWatcher::OnProfileChanged);
         Subscribe();

@@ -86,7 +86,9 @@ void MainTrainAudioSystem::Update() {
     if (_isCurrentlyMuted || !camera) return;
 
     const float cameraZ = camera->GetTransform().Position().z;
-    const auto distanceOf = [cameraZ](const Ref<MovingTrain>& train) { return std::abs(train->GetTransform().Position().z - cameraZ); };
+    const auto distanceOf = [cameraZ](const Ref<MovingTrain>& train) {
+        return std::abs(train->GetTransform().Position().z - cameraZ);
+    };
     std::erase(_movingTrains, nullptr);
     std::ranges::sort(_movingTrains, {}, distanceOf);
 

@@ -34,7 +34,8 @@ public:
 };
 
 /// Lends a few looping sources to the trains nearest to the camera.
-class MainTrainAudioSystem : public DataThemeSystem<MainTrainAudioSystemData, TrainAudioSystem>, public TrainAudioSystem {
+class MainTrainAudioSystem : public DataThemeSystem<MainTrainAudioSystemData, TrainAudioSystem>,
+                             public TrainAudioSystem {
 public:
     void Setup() override;
     void Destroy() override;

@@ -7,6 +7,7 @@
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
+#include "presentation/audio/audio_handler.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/interaction_blocker.h"
 #include "ui/navigation/slice_manager.h"
@@ -16,7 +17,6 @@
 #include "ui/translate.h"
 #include "ui/ui_log.h"
 #include "ui/ui_manager.h"
-#include "presentation/audio/audio_handler.h"
 
 namespace Brantel::Vovezur {
 

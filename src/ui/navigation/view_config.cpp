@@ -1,10 +1,10 @@
 #include "ui/navigation/view_config.h"
 
 #include "platform/base/describe.h"
+#include "presentation/audio/audio_clip_info.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/slice.h"
 #include "ui/navigation/transitions/transition.h"
-#include "presentation/audio/audio_clip_info.h"
 
 namespace Brantel::Vovezur {
 

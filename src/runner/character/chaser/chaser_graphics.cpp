@@ -6,6 +6,8 @@
 #include "platform/base/describe.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/transform.h"
+#include "presentation/audio/audio_clip_info.h"
+#include "presentation/audio/audio_handler.h"
 #include "runner/track/effects/shadow_effect_controller.h"
 #include "runner/track/themes/theme_config.h"
 
@@ -30,6 +32,8 @@ DESCRIBE(ChaserGraphics) {
     FIELD(_primaryRenderer);
     FIELD(_primaryShadowRoot);
     FIELD(_primaryShadow);
+    FIELD(_catchUpAudio);
+    FIELD(_introAudio);
     FIELD(_hasSecondaryChaser);
     FIELD(_secondaryRoot);
     FIELD(_secondaryAnimator, OptionalReference());
@@ -79,11 +83,11 @@ void ChaserGraphics::SetTriggersDelayed(AnimatorId trigger, float secondaryDelay
 }
 
 void ChaserGraphics::PlayCatchupAudio() {
-    // TODO(AudioHandler): play a new field _catchUpAudio (sfx_chaser_catch_up), if it is set.
+    AudioHandler::Play(_catchUpAudio);
 }
 
 void ChaserGraphics::PlayStartupAudio() {
-    // TODO(AudioHandler): play a new field _introAudio (sfx_chaser_intro), if it is set.
+    AudioHandler::Play(_introAudio);
 }
 
 }  // namespace Brantel::Vovezur

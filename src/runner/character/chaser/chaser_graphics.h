@@ -11,6 +11,7 @@ class SkinnedMeshRenderer;
 
 namespace Brantel::Vovezur {
 
+class AudioClipInfo;
 class ShadowEffectController;
 class ThemeConfig;
 
@@ -48,6 +49,8 @@ private:
     Ref<SkinnedMeshRenderer> _primaryRenderer;
     Ref<Transform> _primaryShadowRoot;
     Ref<ShadowEffectController> _primaryShadow;
+    Shared<AudioClipInfo> _catchUpAudio;
+    Shared<AudioClipInfo> _introAudio;
     bool _hasSecondaryChaser = true;
     Ref<Transform> _secondaryRoot;
     Ref<Animator> _secondaryAnimator;

@@ -15,6 +15,7 @@
 #include "platform/base/shared.h"
 #include "platform/render/camera.h"
 #include "runner/character/camera/camera_controller.h"
+#include "presentation/audio/train_audio_system.h"
 #include "runner/character/camera/camera_modifiers.h"
 #include "runner/character/scene/character_boot_steps.h"
 #include "runner/character/scene/enemy_system.h"
@@ -52,7 +53,7 @@ void MainRunnerSceneContext::RegisterSystems() {
     RegisterSystem(MakeShared<DefaultMainCharacterSystem>());
     RegisterSystem(MakeShared<MainSpawnSystem>());
     // TODO(MainPowerSystem): register it.
-    // TODO(MainTrainAudioSystem): register it.
+    RegisterSystem(MakeShared<MainTrainAudioSystem>());
     // TODO(MainRunDebugSystem): register it.
     // TODO(MainUpgradeSystem): register it.
     // TODO(MainBoosterSystem): register it.

@@ -4,6 +4,7 @@
 
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "presentation/audio/audio_clip_info.h"
 #include "runner/character/stumble/stumble_effects.h"
 
 namespace Brantel::Vovezur {
@@ -12,6 +13,7 @@ DESCRIBE_ENUM(StumbleGroup, Default, DangerousSurface);
 
 DESCRIBE(StumbleImpacts) {
     FIELD(Type);
+    FIELD(Audio);
     FIELD(Effect, OptionalReference());
 }
 
@@ -31,6 +33,7 @@ StumbleEntry::StumbleEntry(const StumbleConfig& config, Vovezur::StumbleType typ
     : Group(config.Group), Duration(config.Duration), DeathDelay(config.DeathDelay) {
     if (const StumbleImpacts* impact = config.GetImpact(type)) {
         StumbleType = impact->Type;
+        Audio = impact->Audio;
         Effect = impact->Effect;
     }
 }

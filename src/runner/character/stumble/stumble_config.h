@@ -8,6 +8,7 @@
 
 namespace Brantel::Vovezur {
 
+class AudioClipInfo;
 class StumbleEffectBase;
 
 /// A second stumble is fatal only within the window of its own group.
@@ -16,7 +17,7 @@ enum class StumbleGroup { Default, DangerousSurface };
 /// How one type of stumble looks and sounds.
 struct StumbleImpacts {
     StumbleType Type = StumbleType::Normal;
-    // TODO(AudioClipInfo): the field Audio, here and in StumbleEntry; give content/runner's stumble_default its sounds.
+    Shared<AudioClipInfo> Audio;
     /// A template; may be null.
     Ref<StumbleEffectBase> Effect;
 };
@@ -44,6 +45,7 @@ struct StumbleEntry {
     float Duration = 0.0f;
     float DeathDelay = 0.0f;
     Vovezur::StumbleType StumbleType = Vovezur::StumbleType::Normal;
+    Shared<AudioClipInfo> Audio;
     Ref<StumbleEffectBase> Effect;
 };
 

@@ -15,8 +15,10 @@ DESCRIBE(ShadowThemeController) {
 
 void ShadowThemeController::OnCreated() {
     ThemeSystem::Instance().NotifyOnThemeLoaded({this, [this](const Shared<ThemeConfig>& config) {
-        _shadowController->SetShadowMaterial(config->OverrideShadowMaterial ? config->OverrideShadowMaterial : _defaultMaterial);
-    }});
+                                                     _shadowController->SetShadowMaterial(
+                                                         config->OverrideShadowMaterial ? config->OverrideShadowMaterial
+                                                                                        : _defaultMaterial);
+                                                 }});
 }
 
 }  // namespace Brantel::Vovezur

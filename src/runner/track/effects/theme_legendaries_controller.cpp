@@ -4,7 +4,8 @@
 #include "platform/base/describe.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/transform.h"
-#include "runner/track/effects/main_motor.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/track/themes/theme_config.h"
 #include "runner/track/themes/theme_system.h"
 
@@ -13,7 +14,7 @@ namespace Brantel::Vovezur {
 DESCRIBE(ThemeLegendariesController) {}
 
 void ThemeLegendariesController::OnCreated() {
-    _motor = MainMotor();
+    _motor = MainCharacterMotor();
     _motor->OnWorldRepositioned.Add(this, &ThemeLegendariesController::OnWorldRepositioned);
     EventProvider::State_GameEndedRun.AddListener(this, &ThemeLegendariesController::OnGameEnded);
     ThemeSystem::Instance().NotifyOnThemeLoaded({this, &ThemeLegendariesController::HandleThemePrepared});

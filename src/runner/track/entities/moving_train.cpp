@@ -3,6 +3,7 @@
 #include "core/time/vovezur_time.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "presentation/audio/train_audio_system.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/track/chunks/chunk.h"
@@ -33,7 +34,7 @@ void MovingTrain::OnGraphicsSpawned(Ref<Chunk> /*chunk*/) {
     if (!GetObject().IsActiveInHierarchy()) return;
     _materialHelper = GetComponentInChildren<TrainMaterialHelper>();
     _characterMotor = MainCharacterMotor();
-    // TODO(TrainAudioSystem): register this train.
+    if (const auto audio = GetSystem<TrainAudioSystem>()) audio->RegisterMovingTrain(this);
 }
 
 void MovingTrain::OnChunkDespawned(Ref<Chunk> /*chunk*/) {
@@ -41,12 +42,12 @@ void MovingTrain::OnChunkDespawned(Ref<Chunk> /*chunk*/) {
     _materialHelper.Reset();
     _characterMotor.Reset();
     MovePickupsAway();
-    // TODO(TrainAudioSystem): unregister this train.
+    if (const auto audio = GetSystem<TrainAudioSystem>()) audio->UnregisterMovingTrain(this);
 }
 
 void MovingTrain::Disable() {
     VovezurEntity::Disable();
-    // TODO(TrainAudioSystem): unregister this train.
+    if (const auto audio = GetSystem<TrainAudioSystem>()) audio->UnregisterMovingTrain(this);
 }
 
 void MovingTrain::OnUpdate() {

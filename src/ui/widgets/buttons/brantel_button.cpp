@@ -3,9 +3,9 @@
 #include "platform/animation/animator.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "ui/widgets/buttons/control_parameters.h"
 #include "presentation/audio/audio_clip_info.h"
 #include "ui/widgets/buttons/click_feedback.h"
+#include "ui/widgets/buttons/control_parameters.h"
 
 namespace Brantel::Vovezur {
 

@@ -5,9 +5,9 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/object_recipe.h"
+#include "presentation/audio/audio_clip_info.h"
 #include "ui/widgets/buttons/click_feedback.h"
 #include "ui/widgets/buttons/control_parameters.h"
-#include "presentation/audio/audio_clip_info.h"
 
 namespace Brantel::Vovezur {
 namespace {

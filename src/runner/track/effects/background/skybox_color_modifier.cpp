@@ -34,7 +34,9 @@ void SkyboxColorModifier::OnUpdate() {
     _currentTime += VovezurTime::deltaTime;
     _changeColor = _currentTime < _duration;
     const float progress = _changeColor ? _currentTime / _duration : 1;
-    Apply({Math::Lerp(_blendSource.top, _blendTarget.top, progress), Math::Lerp(_blendSource.bottom, _blendTarget.bottom, progress), Math::Lerp(_blendSource.fog, _blendTarget.fog, progress)});
+    Apply({Math::Lerp(_blendSource.top, _blendTarget.top, progress),
+           Math::Lerp(_blendSource.bottom, _blendTarget.bottom, progress),
+           Math::Lerp(_blendSource.fog, _blendTarget.fog, progress)});
 }
 
 void SkyboxColorModifier::ResetValues() {
@@ -50,7 +52,8 @@ void SkyboxColorModifier::StartBlend(const SkyColors& target) {
 }
 
 SkyboxColorModifier::SkyColors SkyboxColorModifier::Present() const {
-    return {_sourceMaterial->GetColor(ShaderConstants::_TopColor), _sourceMaterial->GetColor(ShaderConstants::_BottomColor), Atmosphere::Current().fogColor};
+    return {_sourceMaterial->GetColor(ShaderConstants::_TopColor),
+            _sourceMaterial->GetColor(ShaderConstants::_BottomColor), Atmosphere::Current().fogColor};
 }
 
 void SkyboxColorModifier::Apply(const SkyColors& colors) {

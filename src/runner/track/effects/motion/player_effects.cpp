@@ -2,14 +2,15 @@
 
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"
-#include "runner/track/effects/main_motor.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 
 namespace Brantel::Vovezur {
 
 DESCRIBE(LookAtPlayerEffect) {}
 
 void LookAtPlayerEffect::OnUpdate() {
-    if (const Ref<CharacterMotor> motor = MainMotor()) GetTransform().LookAt(motor->GetTransform().Position());
+    if (const Ref<CharacterMotor> motor = MainCharacterMotor()) GetTransform().LookAt(motor->GetTransform().Position());
 }
 
 DESCRIBE(EffectFollowPlayerAxis) {
@@ -23,7 +24,7 @@ void EffectFollowPlayerAxis::OnCreated() {
 }
 
 void EffectFollowPlayerAxis::OnUpdate() {
-    const Ref<CharacterMotor> motor = MainMotor();
+    const Ref<CharacterMotor> motor = MainCharacterMotor();
     if (!motor) return;
     for (size_t i = 0; i < _effectRoots.size(); ++i) {
         _effectRoots[i]->SetPositionAndRotation(motor->GetTransform().Position(), _effectRotation[i]);

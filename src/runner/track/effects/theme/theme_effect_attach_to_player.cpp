@@ -2,8 +2,11 @@
 
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"
-#include "runner/character/chaser/enemy_system.h"
-#include "runner/track/effects/main_motor.h"
+#include "runner/character/chaser/chaser_behaviour.h"
+#include "runner/character/chaser/chaser_graphics.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/enemy_system.h"
+#include "runner/character/scene/main_character_system.h"
 
 namespace Brantel::Vovezur {
 
@@ -29,8 +32,12 @@ void ThemeEffectAttachToPlayer::TryAttach() {
 }
 
 Ref<SceneObject> ThemeEffectAttachToPlayer::Skeleton() const {
-    if (_target == TargetType::Character) return MainMotor()->GetObject().FindDescendant("Root_jnt");
-    CHASER
+    if (_target == TargetType::Character) return MainCharacterMotor()->GetObject().FindDescendant("Root_jnt");
+    const Ref<ChaserGraphics> chaser = GetSystem<EnemySystem>()->ChaserBehaviour()->Graphics();
+    if (!chaser) return nullptr;
+    const Ref<Transform> root =
+        _target == TargetType::PrimaryChaser ? chaser->PrimaryTransform() : chaser->SecondaryTransform();
+    return root ? &root->GetObject() : nullptr;
 }
 
 void ThemeEffectAttachToPlayer::OnDestroyed() {

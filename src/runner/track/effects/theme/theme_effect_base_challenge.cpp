@@ -6,7 +6,8 @@
 #include "platform/device/input.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/scene/transform.h"
-#include "runner/track/effects/main_motor.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 
 namespace Brantel::Vovezur {
 
@@ -19,7 +20,7 @@ DESCRIBE(ThemeEffectBaseChallenge) {
 }
 
 void ThemeEffectBaseChallenge::Initialize(Ref<Transform> /*root*/) {
-    _mainCharacter = &MainMotor()->GetTransform();
+    _mainCharacter = &MainCharacterMotor()->GetTransform();
     Detach({_followRootZ, _followRootZX});
     EventProvider::GlobalHoverboardStateChanged.AddListener(this, &ThemeEffectBaseChallenge::OnHoverboardStateChanged);
     _isEffectActive = !_effectRequiresBoard;

@@ -2,7 +2,8 @@
 
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"
-#include "runner/track/effects/main_motor.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 
 namespace Brantel::Vovezur {
 
@@ -18,7 +19,7 @@ void ThemeEffectFollowPlayer::Initialize(Ref<Transform> root) {
 }
 
 void ThemeEffectFollowPlayer::UpdateEffect() {
-    GetTransform().SetPosition(Anchor(MainMotor()->WorldBodyCenterPosition()) + _offset);
+    GetTransform().SetPosition(Anchor(MainCharacterMotor()->WorldBodyCenterPosition()) + _offset);
 }
 
 DESCRIBE(ThemeEffectFollowPlayerZOnly) {}

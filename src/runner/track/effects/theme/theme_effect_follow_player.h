@@ -32,7 +32,9 @@ public:
     void Initialize(Ref<Transform> root) override;
 
 private:
-    Vector3 Anchor(Vector3 bodyCenter) const override { return {_originalPosition.x, _originalPosition.y, bodyCenter.z}; }
+    Vector3 Anchor(Vector3 bodyCenter) const override {
+        return {_originalPosition.x, _originalPosition.y, bodyCenter.z};
+    }
 
     Vector3 _originalPosition = Math::kZero;
 };

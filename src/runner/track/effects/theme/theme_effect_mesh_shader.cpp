@@ -32,7 +32,8 @@ void ThemeEffectMeshShader::StartEffect() {
     ThemeEffectSegments::StartEffect();
     SetReach(0);
     _activationTweener.Kill();
-    _activationTweener = Tweens::Value(this, 0.0f, 1.0f, _spawnTime, [this](float share) { SetReach(share); }).SetEase(Ease::InOutSine);
+    _activationTweener =
+        Tweens::Value(this, 0.0f, 1.0f, _spawnTime, [this](float share) { SetReach(share); }).SetEase(Ease::InOutSine);
 }
 
 void ThemeEffectMeshShader::OnUpdateActiveEffect() {

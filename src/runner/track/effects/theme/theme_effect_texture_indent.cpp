@@ -9,7 +9,8 @@
 #include "platform/render/particles/particle_system.h"
 #include "platform/render/texture.h"
 #include "platform/scene/transform.h"
-#include "runner/track/effects/main_motor.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/track/effects/shader_constants.h"
 
 namespace Brantel::Vovezur {
@@ -32,14 +33,14 @@ IndentMask::IndentMask() : _texture(MakeShared<Texture>(kSize, kSize, PixelForma
 
 void IndentMask::Clear() {
     _values.fill(0);
-    _texture->Fill(Color(0, 0, 0));
+    _texture->Fill(Color32(Color(0, 0, 0)));
 }
 
 void IndentMask::ApplyColorChange(glm::ivec2 pixel, float amount) {
     if (pixel.x < 0 || pixel.x >= kSize || pixel.y < 0 || pixel.y >= kSize) return;
     float& value = _values[pixel.y * kSize + pixel.x];
     value = Math::Clamp01(value + amount);
-    _texture->SetPixel(pixel.x, pixel.y, Color(value, 0, 0));
+    _texture->SetPixel(pixel.x, pixel.y, Color32(Color(value, 0, 0)));
 }
 
 DESCRIBE(ThemeEffectTextureIndent) {
@@ -81,7 +82,8 @@ void ThemeEffectTextureIndent::OnSegmentSwap() {
 
 void ThemeEffectTextureIndent::OnUpdateActiveEffect() {
     ThemeEffectSegments::OnUpdateActiveEffect();
-    const bool show = ShouldIndent() && MainMotor()->IsActive && FillIn(_activeSegment) + FillIn(_inactiveSegment) > 0;
+    const bool show =
+        ShouldIndent() && MainCharacterMotor()->IsActive && FillIn(_activeSegment) + FillIn(_inactiveSegment) > 0;
     if (show == _isIndenting) return;
     OnIndentChange(show);
     _isIndenting = show;
