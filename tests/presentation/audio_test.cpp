@@ -1,0 +1,105 @@
+#include <cmath>
+
+#include "core/events/event_provider.h"
+#include "core/variables/variable_provider.h"
+#include "platform/audio/audio_mixer.h"
+#include "presentation/audio/audio_clip_info.h"
+#include "presentation/audio/audio_handler.h"
+#include "presentation/audio/audio_manager.h"
+#include "presentation/audio/music_player.h"
+#include "presentation/audio/sound_settings.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+class Sound : public GameFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        RunSeconds(1.5);
+    }
+
+    static float Level(const char* parameter) { return *Assets::Load<AudioMixer>("audio_mixer")->GetFloat(parameter); }
+    static Ref<MusicPlayer> Music() { return AudioManager::Instance()->GetComponentInChildren<MusicPlayer>(); }
+    static Ref<AudioSource> Play(const char* sound) { return AudioHandler::Play(Assets::Load<AudioClipInfo>(sound)); }
+};
+
+TEST_F(Sound, MuteReasonsStackAndOutliveAnAudioReset) {
+    CurrentSettings()->SoundVolume = 0.5f;
+    CurrentSettings()->SetMusicEnabled(false);
+    MixerController& mixer = AudioManager::Instance()->MixerController();
+    mixer.RequestMute(MuteReason::AdPlaying);
+    mixer.UnregisterMute(MuteReason::AdPlaying);
+    VariableProvider::SetBool(BoolVariableId::RunPaused, true);
+
+    Music()->TryToLoad("music_generic");
+    RunSeconds(2);
+    const float played = Music()->GetAudioSource()->Time();
+    AudioManager::Instance()->ResetAudioSettings();
+    RunFrames(6);
+
+    EXPECT_EQ(Level("MusicVolume"), -80);
+    EXPECT_EQ(Level("EffectsVolume"), -80);
+    EXPECT_EQ(Level("UIVolume"), -20);
+    EXPECT_TRUE(Music()->GetAudioSource()->IsPlaying());
+    EXPECT_NEAR(Music()->GetAudioSource()->Time(), played, 0.1);
+}
+
+TEST_F(Sound, MusicWantedAgainDuringItsFadeComesBackAndAMissingOneFallsBack) {
+    const Ref<AudioSource> source = Music()->GetAudioSource();
+    Music()->TryToLoad("music_frost");
+    RunSeconds(1.5);
+    const float volume = source->Volume();
+    Music()->TryToLoad("music_town");
+    RunSeconds(0.25);
+    Music()->TryToLoad("music_frost");
+    RunSeconds(1.5);
+    EXPECT_EQ(source->Clip()->Name(), "music_frost");
+    EXPECT_FLOAT_EQ(source->Volume(), volume);
+
+    Music()->TryToLoad("music_missing");
+    RunSeconds(3);
+    EXPECT_EQ(source->Clip()->Name(), "music_generic");
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(Sound, ThePoolGrowsToItsLimitAndKeepsTheCountUpsSourceApart) {
+    AudioHandler::Instance()->StopAllSources();
+    EventProvider::Audio_CoinCountup.DispatchEvent(5);
+    EventProvider::Audio_CoinCountup.DispatchEvent(5);
+    EventProvider::Audio_StopAll.DispatchEvent();
+    int played = 0;
+    while (played < 100 && Play("snd_crash")) {
+        ++played;
+    }
+    EXPECT_EQ(played, 49);
+
+    EventProvider::Audio_StopCoinCountup.DispatchEvent();
+    EXPECT_TRUE(Play("snd_crash"));
+}
+
+TEST(Music, LoopsAreLongEvenlyLoudUnclippedAndSeamless) {
+    for (const char* key : {"music_generic", "music_town", "music_frost"}) {
+        SCOPED_TRACE(key);
+        const Shared<AudioClip> clip = Assets::Load<AudioClip>(key);
+        const std::vector<int16_t>& samples = clip->GetWaveform()->Samples;
+        double energy = 0;
+        int peak = 0;
+        for (const int sample : samples) {
+            energy += sample * sample;
+            peak = std::max(peak, std::abs(sample));
+        }
+        const double decibels = 10 * std::log10(energy / static_cast<double>(samples.size())) - 20 * std::log10(32768);
+
+        EXPECT_GE(clip->Length(), 45);
+        EXPECT_LT(peak, 32767);
+        EXPECT_NEAR(decibels, -22, 2);
+        EXPECT_LT(std::abs(samples.front() - samples.back()), 1000);
+    }
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
