@@ -1,0 +1,125 @@
+#include "core/time/time_behavior.h"
+#include "platform/render/atmosphere.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
+#include "platform/scene/transform.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
+#include "runner/track/effects/background/skybox_color_modifier.h"
+#include "runner/track/effects/legendary_prefab.h"
+#include "runner/track/effects/meshes/mesh_sequence.h"
+#include "runner/track/effects/shadow_effect_controller.h"
+#include "runner/track/effects/theme_effect.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+class TrackEffects : public SceneFixture {
+protected:
+    TrackEffects() { Spawn<TimeBehavior>(); }
+};
+
+TEST_F(TrackEffects, AShadowSpreadsAndFadesWithHeightAndVanishesOverNothing) {
+    const auto world = SpawnJson(R"({ "children": {
+        "floor": { "layer": "Ground", "components": { "BoxCollider": { "center": [0, -1, 0], "size": [10, 2, 10] } } },
+        "runner": { "position": [0, 20, 0] },
+        "shadow": { "mesh": "track_bush", "materials": "shade", "components": {
+            "ShadowEffectController": { "raycastShadowPositioning": true, "characterCenter": "runner" } } } } })");
+    const auto shadow = world->Find("shadow");
+    RunFrames();
+    EXPECT_NEAR(shadow->GetTransform().LocalScale().x, 1.364f, 1e-3);
+    EXPECT_NEAR(shadow->GetComponent<Renderer>()->SharedMaterial()->MainColor().a, 0.636f, 1e-3);
+
+    world->Find("runner")->GetTransform().SetPosition({50, 20, 0});
+    RunFrames();
+    EXPECT_EQ(shadow->GetTransform().LocalScale(), Math::kZero);
+}
+
+TEST_F(TrackEffects, AMeshAnimationThatDoesNotLoopEndsOnItsLastMesh) {
+    const auto gull = SpawnJson(R"json({ "mesh": "town_gull_0", "components": { "MeshAnimation": {
+        "meshes": ["town_gull_0", "town_gull_1", "town_gull_2"], "looping": false, "randomStart": false,
+        "onEnded": "SceneObject.SetActive(false)" } } })json");
+    ASSERT_TRUE(RunUntil([&] { return !gull->IsActiveSelf(); }));
+    EXPECT_EQ(gull->GetComponent<MeshRenderer>()->SharedMesh(), Assets::Load<Mesh>("town_gull_2"));
+}
+
+TEST_F(TrackEffects, AMorpherBlendsItsOwnCopyAndStopsAtTheLastTarget) {
+    const auto pennant = SpawnJson(R"({ "mesh": "town_pennant_0", "components": {
+        "MeshMorpher": { "morphTargets": ["town_pennant_0", "town_pennant_2"] } } })");
+    const auto tipHeight = [&](float position) {
+        pennant->GetComponent<MeshMorpher>()->SetMorph(position);
+        const auto vertices = pennant->GetComponent<MeshRenderer>()->SharedMesh()->Vertices();
+        return std::ranges::max(vertices, {}, [](const MeshVertex& vertex) { return vertex.position.x; }).position.y;
+    };
+    EXPECT_NEAR(tipHeight(0.5f), 0, 0.01);
+    EXPECT_NEAR(tipHeight(5), 3, 0.01);
+    EXPECT_NEAR(tipHeight(0), -3, 0.01);
+}
+
+TEST_F(TrackEffects, ASetPiecePlaysIsPassedAndReturnsAheadAcrossAWorldReset) {
+    const auto parent = SceneObject::Create("pieces");
+    const auto prefab =
+        SpawnJson(R"({ "components": { "LegendaryPrefabBehaviour": { "disableWhileNotTriggered": true } } })");
+    LegendaryPrefabInstance piece(*parent, {prefab, 10, 11, 300, 100});
+    const auto shown = parent->Child(0);
+    piece.UpdateTime(1, 700);
+    EXPECT_FALSE(shown->IsActiveSelf());
+    piece.WorldRepositioned(500);
+    piece.UpdateTime(1, 201);
+    EXPECT_TRUE(shown->IsActiveSelf());
+    piece.UpdateTime(1, 601);
+    EXPECT_FALSE(shown->IsActiveSelf());
+    piece.UpdateTime(10.5f, 2000);
+    EXPECT_EQ(shown->GetTransform().Position().z, 3000);
+}
+
+class ThemeEffects : public GameFixture {};
+
+TEST_F(ThemeEffects, AResetStopsASkyBlendAndRestoresTheFog) {
+    Boot();
+    const Color fog = Atmosphere::Current().fogColor;
+    const auto modifier =
+        SpawnJson(R"({ "components": { "SkyboxColorModifier": { "targetFogColor": "#000000", "duration": 2 } } })");
+    modifier->GetComponent<SkyboxColorModifier>()->OnChangeColor();
+    RunSeconds(1);
+    EXPECT_NE(Atmosphere::Current().fogColor, fog);
+    modifier->GetComponent<SkyboxColorModifier>()->ResetValues();
+    RunSeconds(0.5);
+    EXPECT_EQ(Atmosphere::Current().fogColor, fog);
+}
+
+TEST_F(ThemeEffects, SegmentsLeapAheadAndTakeTheRunnersTrail) {
+    Boot();
+    const auto snow = SpawnJson(R"({
+        "components": { "ThemeEffectTextureIndent": { "segmentSize": 100, "offset": [0, 5, 0],
+            "rendererSegmentA": "segmentA", "rendererSegmentB": "segmentB", "materialSegmentA": "toy", "materialSegmentB": "toy" } },
+        "children": { "segmentA": { "mesh": "track_bush" }, "segmentB": { "mesh": "track_bush" }, "staticSegment": {} } })");
+    const auto first = snow->Find("segmentA");
+    const auto second = snow->Find("segmentB");
+    const auto effect = snow->GetComponent<ThemeEffect>();
+    const auto motor = MainCharacterMotor();
+    motor->Teleport(Math::kZero);
+    motor->IsActive = true;
+    effect->Initialize(&motor->GetTransform());
+    effect->UpdateEffect();
+    const auto trail = first->GetComponent<Renderer>()->SharedMaterial()->GetTexture("_IndentTex")->Bytes();
+    EXPECT_EQ(std::ranges::count_if(trail, [](uint8_t depth) { return depth > 0; }), 1);
+
+    motor->Teleport({0, 0, 80});
+    effect->UpdateEffect();
+    EXPECT_NEAR(first->GetTransform().Position().z, 200, 0.01);
+    EXPECT_EQ(std::ranges::max(trail), 0);
+
+    motor->IsActive = false;
+    snow->Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(second);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
