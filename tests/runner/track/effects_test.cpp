@@ -63,8 +63,10 @@ TEST_F(TrackEffects, AMorpherBlendsItsOwnCopyAndStopsAtTheLastTarget) {
 
 TEST_F(TrackEffects, ASetPiecePlaysIsPassedAndReturnsAheadAcrossAWorldReset) {
     const auto parent = SceneObject::Create("pieces");
+    const auto shelf = SceneObject::Create("shelf");
+    shelf->SetActive(false);
     const auto prefab =
-        SpawnJson(R"({ "components": { "LegendaryPrefabBehaviour": { "disableWhileNotTriggered": true } } })");
+        SpawnJson(R"({ "components": { "LegendaryPrefabBehaviour": { "disableWhileNotTriggered": true } } })", shelf);
     LegendaryPrefabInstance piece(*parent, {prefab, 10, 11, 300, 100});
     const auto shown = parent->Child(0);
     piece.UpdateTime(1, 700);
