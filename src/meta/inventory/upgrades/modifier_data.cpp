@@ -1,0 +1,18 @@
+#include "meta/inventory/upgrades/modifier_data.h"
+
+#include "json/validation/validation_attributes.h"
+#include "platform/base/describe.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(ModifierType, RunMultiplier, RunAdder);
+DESCRIBE_ENUM(ModifierSubType, Coin, Key, SeasonToken, ScoreMultiplier);
+
+DESCRIBE(ModifierData) {
+    FIELD(ID, "id", kRequired, kForceSerialize);
+    FIELD(ModifierType, "modifierType", kEnumAsString, kRequired, kForceSerialize);
+    FIELD(ModifierSubType, "modifierSubType", kEnumAsString, kRequired, kForceSerialize);
+    FIELD(Value, "value", kRequired, kForceSerialize);
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "meta/rewards/reward_origin.h"
+#include "platform/base/shared.h"
+
+namespace Brantel::Vovezur {
+
+struct RewardItemData;
+
+/// The payload of `Game_StateBoxOpened`.
+struct BoxOpenedEventData {
+    std::string Id;
+    /// That of the grant which opened it.
+    RewardOrigin Origin = RewardOrigin::Default;
+    Shared<RewardItemData> Reward;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "libs/core/logging/log.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/purchase_event_data.h"
+#include "platform/base/object.h"
+#include "platform/base/task.h"
+
+namespace Brantel::Vovezur {
+
+struct ProductGroupData;
+
+/// The shop's rules: buying, what the player owns, and what is free. Reached as `AppManagers::Shop()`.
+/// Screens buy through a `PurchaseFlowController`.
+class ShopManager : public Object {
+public:
+    static constexpr auto DoubleCoinsProductId = "coin_doubler";
+    static constexpr auto FreeTokeBoxProductId = "free_token_box";
+    static constexpr auto MultiplierPack = "multiplier_pack";
+    static constexpr auto WelcomePack = "hollin_welcomepack_03";
+    static constexpr std::array<std::string_view, 6> SocialMediaRewards = {
+        "free_social_media_facebook",  "free_social_media_twitter", "free_social_media_youtube",
+        "free_social_media_instagram", "free_social_media_tiktok",  "free_social_media_discord"};
+
+    ShopManager();
+    void Initialize();
+
+    // Purchases. One that is refused changes nothing.
+
+    /// For game currency, for free or for an ad that has been watched; never for real money.
+    PurchaseEventData TryPurchaseProduct(Shared<ProductData> product);
+    Task<PurchaseEventData> TryPurchaseProductIAP(Shared<ProductData> product);
+    /// Gives the product's items, without taking its price.
+    DerivedRewardResponse AddDisplayContentForProduct(const ProductData& product);
+    /// Books a purchase whose items have been given, and raises `PurchaseComplete`.
+    void ProcessPurchasedProduct(const Shared<ProductData>& product, RewardOrigin origin);
+    /// Restores characters, boards, power-ups and modifiers; nothing that gets used up.
+    void AddOnlyNonConsumableProductsToProfile(const ProductData& product, RewardOrigin origin);
+
+    // Ownership: whether something must not be sold again.
+
+    bool IsProductOwned(std::string_view productId) const;
+    bool IsProductOwned(const ProductData& product) const;
+    bool IsConsumableOwned(const ProductData& product) const;
+    bool IsProductItemOwned(const RewardItemData& item) const;
+    bool IsCurrencyOwned(CurrencyType type) const;
+    bool HasNotOwnedItems(const ProductData& product) const;
+    /// A consumable of which the player can have enough: tokens and event coins.
+    static bool IsLimitedConsumable(const RewardItemData& item);
+
+    // Offers.
+
+    bool OwnsPurchasedMultiplier() const;
+    /// These two give null when there is none.
+    Shared<ProductData> GetCoinDoublerProduct() const;
+    Shared<ProductData> GetNextValuePackProduct() const;
+    /// Those that hold that skin of the item, or with `anySkin` any of its skins. Nothing for an unknown group.
+    std::optional<ProductList> GetProductsWithItemInGroup(RewardType itemType, const IItemSkinIdentifier& skin,
+                                                          bool anySkin, std::string_view groupId) const;
+    bool CanAffordEventCoinsProduct(CurrencyType type, int currentEventCoins) const;
+    /// Whether the product's modifier, or the token multiplier of the ads, is at work already.
+    bool CheckRewardItemProduct(const ProductData& product) const;
+    static bool CheckCurrencyCost(const Currency& cost, int currentValue) { return currentValue >= cost.Value; }
+
+    // TODO(ScheduledPromotionData): ResolvedPromotions with the mapping of products to them, and its queries:
+    // SetNewProductPromotionMapping, CleanupResolvedPromotions, IsPromotionProduct, GetPromotionData,
+    // GetScheduledPromotionData, IsPromotionActive, IsValidPromotion, FindPromotionsByGroupId,
+    // FindValidPromotionForWidget, ArePromotionProductsOwned, AllPromotionsInGroupOwned, GetActivePromotions,
+    // GetActivePromotionsForTime, GetPromotionDisplayDataBySubtypeForProduct, GetActivePromotionByDisplayType,
+    // AreProductItemsInPromotion, IsProductValidForBundle, GetActiveBundleWithMultiplier, GetActiveMultiplierPromotion,
+    // BonusEntriesForWidgetData and ForceSavePurchaseCountForProduct.
+
+    // Free content.
+
+    /// In seconds; 0 or less once it is due.
+    int GetTimeToNextFreeLootBox() const;
+    bool IsFreeLootBoxAvailable() const { return GetTimeToNextFreeLootBox() < 1; }
+    bool CanGetFreeLootBoxFromAds() const;
+    void HandleCollectFreeLootBox();
+    void HandleCollectFreeAdLootBox();
+    void SetFreeTokenBoxClaimed();
+    bool HasCollectedFreeTokenBox() const;
+    bool IsFacebookWeeklyGiftAvailable() const;
+    void CollectWeeklyFacebookGift();
+
+    bool IsSocialMediaRewardClaimed(std::string_view productId) const;
+    bool AllSocialMediaRewardsClaimed() const;
+    /// Returns false if it had been claimed before.
+    bool SetSocialMediaRewardClaimed(std::string_view productId);
+    static RewardOrigin GetSourceFromSocialMediaLink(std::string_view url);
+    /// Gives and shows the product's items, the first time.
+    void TryToClaimSocialMediaProduct(const ProductData& product, std::string_view url);
+
+    Event<Shared<ProductData>> PurchaseComplete;
+    Event<> OnAllSocialMediaClaimed;
+
+private:
+    void OnProfileLoaded();
+    void HandleGameDataProcessed();
+    void AddSourcesFromGroup(ProductGroupData& group);
+
+    /// The result for a product that cannot be bought at any price.
+    std::optional<PurchaseEventData> Refuse(const Shared<ProductData>& product) const;
+    PurchaseEventData PurchaseWithCurrency(const Shared<ProductData>& product);
+    Task<PurchaseEventData> PurchaseWithIAP(Shared<ProductData> product);
+    bool AreAllItemsOwned(const ProductData& product) const;
+
+    Log _logger;
+};
+
+}  // namespace Brantel::Vovezur
