@@ -9,6 +9,8 @@
 #include "identity/auth_manager.h"
 #include "identity/friends_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/shop/shop_manager.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
 #include "runner/track/cities/cities_manager.h"
@@ -76,9 +78,9 @@ void AppManagers::CreateManagers() {
     // TODO(PromoCodesManager): Create(_promoCodes);
     // TODO(DataProtectionManager): Create(_dataProtection);
     // TODO(LeaderboardsManager): Create(_leaderboards);
-    // TODO(RewardsManager): Create(_rewards);
+    Create(_rewards);
     Create(_friends);
-    // TODO(ShopManager): Create(_shop);
+    Create(_shop);
     // TODO(LiveEventsManager): Create(_liveEvents);
     Create(_tooltips);
     Create(_popups);
@@ -113,7 +115,7 @@ void AppManagers::Initialize() {
     // TODO(CharacterHuntManager): _characterHunt->Initialize();
     // TODO(ChallengeManager): _challenges->Initialize();
     // TODO(LeaderboardsManager): _leaderboards->Initialize();
-    // TODO(ShopManager): _shop->Initialize();
+    _shop->Initialize();
     // TODO(MailBoxManager): _mailBox->Initialize();
     // TODO(CalendarManager): _calendars->Initialize();
     // TODO(QuestManager): _quests->Initialize();

@@ -102,7 +102,6 @@ Task<Shared<ProfileModel>> ProfileManager::FinishProfile(Shared<VovezurGameData>
     SetActiveProfile(profile);
     co_await MergeRemoteIfNeeded(token);
 
-    // TODO(DataProcessor): ProcessPreparedData with the game data and the profile.
     if (profile->Identity->IsNewAccount) ConfigureAsNewProfile(*gameData);
     ApplyPatches(*profile, *gameData);
     Sanitize(*profile, *gameData);

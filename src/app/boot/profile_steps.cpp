@@ -2,9 +2,13 @@
 
 #include "app/app_managers.h"
 #include "backend/content/daraver_data_manager.h"
+#include "backend/gamedata/data_processor.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/pooling/pool_manager.h"
 #include "identity/identity_model.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "meta/shop/wallet/wallet_on_run_model.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 
@@ -13,6 +17,8 @@ namespace {
 
 /// Generous, since only the splash screen is showing.
 constexpr int kBootBalancingBudgetMS = 50;
+/// With more boxes waiting than this, they are opened unseen.
+constexpr size_t kMaxBoxesToShow = 5;
 
 }  // namespace
 
@@ -39,12 +45,14 @@ Task<> BootstrapFinishProfile::DoExecute() {
     if (!co_await AppManagers::Profiles().FinishProfile(GameDataManager::Instance().DataObject(), Token())) {
         throw Exception("Missing profile object");
     }
+    DataProcessor::ProcessPreparedData();
 }
 
 Task<> BootstrapSanitizeProfile::DoExecute() {
     AppManagers::Profiles().Current()->Identity->MarkAsDirty();
-    // TODO(RewardsManager): with more than 5 unopened loot boxes in the wallet,
-    // OpenAllLootboxesAndGetRewards(report: false) and dismiss the response.
+    if (AppManagers::Profiles().Current()->Wallet->LootboxQueue.UnopenedLootBoxes.size() > kMaxBoxesToShow) {
+        AppManagers::Rewards().OpenAllLootboxesAndGetRewards(/*reportAction=*/false).Dismiss();
+    }
     co_return;
 }
 
@@ -52,8 +60,9 @@ Task<> BootstrapNotifyProfileLoaded::DoExecute() {
     ProfileManager& profiles = AppManagers::Profiles();
     profiles.ExecuteLocalSavePoint();
     profiles.NotifyProfileLoaded();
-    // TODO(RewardsManager): GiveRewardsFromRun with the run wallet's coins and keys and no loot boxes, dismiss the
-    // response, and only then ClearRunWallet.
+    const WalletOnRunModel& unfinishedRun = *profiles.Current()->WalletOnRun;
+    AppManagers::Rewards().GiveRewardsFromRun(unfinishedRun.Coins, unfinishedRun.Keys).Dismiss();
+    profiles.Current()->ClearRunWallet();
     co_return;
 }
 

@@ -4,6 +4,7 @@
 #include "app/assets/asset_manager.h"
 #include "app/boot/generic_steps.h"
 #include "app/scenes/scene_manager.h"
+#include "meta/rewards/reward_view_system.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_template.h"
 #include "presentation/audio/game_audio.h"
@@ -37,7 +38,7 @@ void SharedSceneContext::RegisterSystems() {
 
     // TODO(SharedAchievementSystem): register it.
 
-    // TODO(SharedRewardViewSystem): register it.
+    RegisterSystem(MakeShared<SharedRewardViewSystem>());
 
     // TODO(SharedNotEnoughCurrencySystem): register it.
 

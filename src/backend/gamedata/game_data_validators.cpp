@@ -19,7 +19,7 @@ template <class E>
 Schema OneOfNames(const std::vector<E>& values) {
     JsonList names;
     for (const E value : values) {
-        names.push_back(EnumName(value));
+        names.Add(EnumName(value));
     }
     const Schema schema = AnyString();
     schema->SetEnumValues(std::move(names));

@@ -7,6 +7,7 @@
 #include "backend/gamedata/key_reference.h"
 #include "backend/requirements/requirements_collection.h"
 #include "json/validation/validation_attributes.h"
+#include "meta/rewards/reward_with_fallback.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 
@@ -55,8 +56,8 @@ DESCRIBE(AngleCoordinatesData) {
 
 DESCRIBE(GeneralData) {
     ATTRIBUTE(ValidatableDataAttribute());
-    // TODO(GlobalFallbackEntry): FIELD(GlobalFallbackRewards), and author them.
-    // TODO(RewardItemData): FIELD(NewProfileRewards), and author the starting wallet.
+    FIELD(GlobalFallbackRewards);
+    FIELD(NewProfileRewards);
     FIELD(TrackScreenShownEvent);
     FIELD(DailyVideoPopupTimerThreshold);
     FIELD(InterstitialGracePeriodInMinutes);

@@ -17,8 +17,7 @@ public:
 // The kinds that are still to be registered, by the class that they ask:
 // TODO(DataConsentModel): Region, IsRegionTier.
 // TODO(DataProtectionManager): Coppa, NonCoppa, IsOfSocialAge.
-// TODO(ShopManager): IsProductOwned, NoPromotionsInGroup, NoDailyGift, NoFacebookGift, RemainingDailyGiftsToday,
-// PurchasedMultiplierNotOwned.
+// TODO(ScheduledPromotionData): NoPromotionsInGroup.
 // TODO(IAPPurchasesManager): HasDeferredPayments.
 // TODO(SeasonHuntManager): SeasonStarted, HoursFromSeasonEnd, HasUnlockedHuntTierOlderThan, HasActiveSeasonHunt.
 // TODO(MailBoxManager): HasAnyMail.

@@ -1,5 +1,6 @@
 #include "backend/rest/promo_code_service.h"
 
+#include "meta/rewards/reward_item_data.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {
@@ -10,7 +11,7 @@ DESCRIBE(PromoCodeRedeemRequest) {
 }
 
 DESCRIBE(PromoCodeRedeemResponse) {
-    // TODO(RewardItemData): FIELD(Attachments, "attachments").
+    FIELD(Attachments, "attachments");
 }
 
 Task<PromoCodeRedeemResponse> PromoCodeService::RedeemPromoCode(std::string code) {

@@ -1,6 +1,7 @@
 #include "identity/social/social_provider_connection_helper.h"
 
 #include "app/app_managers.h"
+#include "backend/gamedata/data_processor.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "identity/auth_manager.h"
 #include "identity/friends_manager.h"
@@ -17,7 +18,7 @@ Task<bool> SocialProviderConnectionHelper::ConnectToSocialProvider(AuthProvider 
         co_await profiles.LoadRemoteMigrateAndMerge({}, GameDataManager::Instance().DataObject());
     profiles.Current()->Identity->NeedsToRefreshToken = true;
     profiles.Current()->Identity->NotifyChanges();
-    // TODO(DataProcessor): ProcessPromotions().
+    DataProcessor::ProcessPromotions();
 
     // TODO(TopRunManager): also wait for FetchAndSetTournamentAsync, forced and without delay.
     co_await WhenAll({AppManagers::Auth().FetchWhoAmIInfo(true), AppManagers::Friends().FetchAndCacheFriendsAsync()});

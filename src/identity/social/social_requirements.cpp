@@ -26,8 +26,6 @@ class RequirementNoSocialConnection final : public AbstractRequirementInstance {
     bool Validate() const override { return !AppManagers::Auth().IsConnectedToAnyProvider(); }
 };
 
-// TODO(ShopManager): RequirementNoFacebookGift, which asks IsFacebookWeeklyGiftAvailable of a connected player.
-
 const RequirementKind<RequirementHasSocialProviders> kHasSocialProviders(RequirementType::HasSocialProviders);
 const RequirementKind<RequirementFacebookAllowed> kFacebookAllowed(RequirementType::FacebookAllowed);
 const RequirementKind<RequirementNotFacebookConnected> kNotFacebookConnected(RequirementType::NoFacebookConnection);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "backend/gamedata/vovezur_game_data.h"
 #include "json/json_attributes.h"
+#include "meta/rewards/loot/loot_box_data.h"
 #include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
 
 namespace Brantel::Vovezur {
 
@@ -41,9 +44,12 @@ std::optional<PendingLootboxItem> PendingLootboxes::DequeueLootBox() {
     return next;
 }
 
-void PendingLootboxes::CleanInvalid([[maybe_unused]] const VovezurGameData& gameData) {
-    // TODO(LootBoxDataCollection): also drop the items whose id is not in gameData.LootBoxes.
-    std::erase_if(UnopenedLootBoxes, [](const PendingLootboxItem& item) { return item.LootboxID.empty(); });
+void PendingLootboxes::CleanInvalid(const VovezurGameData& gameData) {
+    std::erase_if(UnopenedLootBoxes, [&](const PendingLootboxItem& item) {
+        if (gameData.LootBoxes->GetLootBoxData(item.LootboxID)) return false;
+        Diagnostics::Warning("Dropped the unknown loot box " + item.LootboxID);
+        return true;
+    });
 }
 
 std::vector<PendingLootboxItem> PendingLootboxesV1::UnopenedToList() const {

@@ -1,6 +1,7 @@
 #include "meta/rewards/reward_origin.h"
 
 #include "platform/base/describe.h"
+#include "ui/navigation/navigation_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -19,6 +20,11 @@ bool IsExternalRewardOrigin(RewardOrigin origin) {
 
 void DetailedRewardOrigin::AddContext(std::vector<std::string> contexts) {
     _additionalContext.insert(_additionalContext.end(), contexts.begin(), contexts.end());
+}
+
+void DetailedRewardOrigin::TryAddCurrentView() {
+    const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance();
+    if (navigation && navigation->HasCurrentView()) AddContext(navigation->CurrentViewId());
 }
 
 void DetailedRewardOrigin::AddOriginAndContextFrom(DetailedRewardOrigin other) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "core/random/brantel_random.h"
+#include "identity/auth/auth_provider.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/loot/loot_table_data.h"
 #include "meta/rewards/reward_with_fallback.h"
@@ -14,9 +14,8 @@
 
 namespace Brantel::Vovezur {
 
-class CurrencyRewardHandler;
-class IRewardHandler;
 class LootTableRewardHandler;
+class RewardHandler;
 class UpgradeRewardHandler;
 class VovezurGameData;
 struct GameModeReviveData;
@@ -88,6 +87,8 @@ public:
 
     // Fallbacks and queries.
 
+    /// Whether the game has what its id names.
+    bool IsRewardKnown(const RewardItemData& reward) const;
     bool IsRewardAvailable(const RewardItemData& reward) const;
     /// The reward, or what it falls back to.
     Shared<RewardItemData> GetAvailableReward(const RewardWithFallback& reward, bool* wasAvailable = nullptr) const;
@@ -102,7 +103,7 @@ public:
     /// Sums like rewards into clones, sorted by id.
     static RewardList MergeAllRewards(RewardList rewards);
     static bool ContainsNonConsumableReward(const RewardDisplayList& contents);
-    static RewardList GetSocialProviderRewards(std::string_view providerId);
+    static RewardList GetSocialProviderRewards(const AuthProvider& provider);
     static std::string GetLocalizedRewardName(const RewardItemData& reward);
     static std::string GetBackgroundForReward(const RewardItemData& reward);
     // TODO(MysteryHurdleMultiplierHandler): TryGetEventItemHandler, which asks EventItemRewardHandler.
@@ -149,10 +150,12 @@ private:
 
     static bool IsJackpot(const RewardItemData& reward);
     /// These two give null, after a warning, for a type without a handler.
-    Shared<IRewardHandler> GetHandler(RewardType type) const;
+    Shared<RewardHandler> GetHandler(RewardType type) const;
     Shared<LootTableRewardHandler> GetHandler(LootTableEntryType type) const;
     /// Logs one that is not.
-    bool IsKnown(const Shared<RewardItemData>& reward) const;
+    bool CheckKnown(const Shared<RewardItemData>& reward) const;
+    /// Never null: an empty roll gives the global fallback.
+    Shared<RewardItemData> GetContentsOf(const Shared<RewardItemData>& box);
     void AddRewardAndDerived(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
                              DerivedRewardResponse& response, std::string lootBoxId);
 
@@ -161,12 +164,13 @@ private:
     Shared<LootTableEntryData> Reroll(const LootTableData& table, BrantelRandom& random) const;
     Shared<RewardItemData> GetSeededRewardFromEntry(const LootTableData* table, const LootTableEntryData& entry,
                                                     BrantelRandom& random);
-    int GetMultiplier(const LootTableData* table, const LootTableEntryData& entry);
+    RewardList GetSeededRewardsFromEntries(const LootTableData& table, const LootEntryList& entries,
+                                           BrantelRandom& random);
+    static int GetMultiplier(const LootTableData* table, const LootTableEntryData& entry);
     void RaiseBoxEvents(std::string_view lootBoxId, const RewardItemData& reward) const;
 
-    BrantelRandom& _random;
     Shared<UpgradeRewardHandler> _upgradeHandler;
-    std::unordered_map<RewardType, Shared<IRewardHandler>> _rewardHandlers;
+    std::unordered_map<RewardType, Shared<RewardHandler>> _rewardHandlers;
     std::unordered_map<LootTableEntryType, Shared<LootTableRewardHandler>> _lootTableHandlers;
     std::vector<AppliedOverride> _appliedOverrides;
 };

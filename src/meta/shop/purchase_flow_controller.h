@@ -24,6 +24,7 @@ public:
 
 private:
     Task<PurchaseEventData> Purchase(Shared<ProductData> product);
+    void Unlock();
     static void ConcludePurchaseSuccessfully(const PurchaseEventData& result, bool showRewardView);
 
     bool _purchaseInProgress = false;

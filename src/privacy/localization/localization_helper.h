@@ -13,6 +13,7 @@ namespace Brantel::Vovezur {
 struct CityEntry;
 
 struct MetaPlayer;
+struct RewardItemData;
 
 /// Turns the game's ids into text keys and texts, so that every screen builds them alike. What ends in `Key` gives a
 /// key, and the rest a text, unless it says otherwise.
@@ -73,8 +74,16 @@ inline std::string GetCurrencyRewardName(CurrencyType type) {
 }
 std::string GetCurrencyRewardSubtitle(CurrencyType type);
 
-// TODO(RewardItemData): GetRewardName, GetShortenCurrencyValue, GetLootBoxDescription, GetReviveBonusTooltipHeader,
-// GetReviveBonusTooltipBody, GetNotificationRewardDescription, GetNotificationBodyWordHunt.
+std::string GetRewardName(const RewardItemData& item, bool showAmount);
+std::string GetShortenCurrencyValue(const RewardItemData& reward);
+/// The box's name; empty for an unknown id.
+std::string GetLootBoxDescription(std::string_view id);
+/// These two give keys.
+std::string GetReviveBonusTooltipHeader(const RewardItemData& reward);
+std::string GetReviveBonusTooltipBody(const RewardItemData& reward);
+/// Empty for what is neither a box nor a currency.
+std::string GetNotificationRewardDescription(const RewardItemData& reward);
+std::string GetNotificationBodyWordHunt(std::string_view user, const RewardItemData& reward);
 
 // Runs, events and achievements.
 

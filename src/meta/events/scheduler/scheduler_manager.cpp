@@ -3,11 +3,13 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
+#include "backend/gamedata/data_processor.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "backend/requirements/requirement_kind.h"
 #include "identity/identity_model.h"
 #include "meta/events/scheduler/time_slot_rules.h"
+#include "meta/shop/shop_model.h"
 #include "profile/profile_manager.h"
 #include "runner/session/tutorial/tutorial_model.h"
 
@@ -24,25 +26,18 @@ const ProfileModel& CurrentProfile() {
     return *AppManagers::Profiles().Current();
 }
 
-/// When the promotion of that slot was last offered to the player; the minimum date if it never was.
-DateTime ResolvedPromotionTime([[maybe_unused]] const TimeSlotData& slot,
-                               [[maybe_unused]] const ProfileModel& profile) {
-    // TODO(ShopModel): the latest resolved-promotion time that profile.Shop holds for slot.ID.
-    return VovezurTime::MinValueUTC;
-}
-
 DateTime GetEventStartTime(const TimeSlotData& slot, const ProfileModel& profile) {
     if (slot.EventId == TimeSlotTriggerEvents::TutorialCompleted) {
         return profile.Tutorial->GetTutorialCompletionTime(TutorialID::FTUERun);
     }
-    if (slot.EventId == TimeSlotTriggerEvents::PromotionOffered) return ResolvedPromotionTime(slot, profile);
+    if (slot.EventId == TimeSlotTriggerEvents::PromotionOffered) return profile.Shop->GetResolvedPromotionTime(slot.ID);
     TimeSlotRules::Logger().Error("Timeslot event not supported " + slot.EventId);
     return VovezurTime::MaxValueUTC;
 }
 
 /// It follows the clock until the promotion has been offered.
 DateTime GetTimeLevelledStartTime(const TimeSlotData& slot, const ProfileModel& profile, DateTime now) {
-    const DateTime offered = ResolvedPromotionTime(slot, profile);
+    const DateTime offered = profile.Shop->GetResolvedPromotionTime(slot.ID);
     if (!VovezurTime::IsMinValueUTC(offered)) return offered;
     return slot.StartTime <= now && now < slot.EndTime ? now : slot.StartTime;
 }
@@ -69,9 +64,10 @@ void SchedulerManager::Initialize() {
 void SchedulerManager::Update() {
     if (GetNextEvents().empty()) return;
     // TODO(CoreRunnerManager): return while the run controller IsInActiveRun.
-    // TODO(DataProcessor): while ProcessInProgress, only call _nextEventHandler.Postpone(UtcNow()).
-    if (_nextEventHandler.Update(UtcNow(), CurrentProfile())) {
-        // TODO(DataProcessor): start ProcessData.
+    if (DataProcessor::ProcessInProgress()) {
+        _nextEventHandler.Postpone(UtcNow());
+    } else if (_nextEventHandler.Update(UtcNow(), CurrentProfile())) {
+        DataProcessor::ProcessData();
     }
 }
 

@@ -1,3 +1,6 @@
+#include "backend/gamedata/general_data.h"
+#include "backend/gamedata/vovezur_game_data.h"
+#include "meta/rewards/reward_item_data.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/describe.h"
 #include "profile/models/model_declaration.h"
@@ -76,9 +79,11 @@ class WalletModelMigratorV2 final : public ModelMigrator<WalletModelV2, WalletMo
 };
 
 class WalletModelInitializer final : public ModelInitializer<WalletModel> {
-    void Initialize([[maybe_unused]] WalletModel& wallet, [[maybe_unused]] const VovezurGameData& gameData) override {
-        // TODO(RewardItemData): AddCurrency each Currency reward of gameData.General->NewProfileRewards, origin
-        // Default.
+    void Initialize(WalletModel& wallet, const VovezurGameData& gameData) override {
+        for (const Shared<RewardItemData>& reward : gameData.General->NewProfileRewards) {
+            const CurrencyType type = reward->GetCurrencyType();
+            if (type != CurrencyType::None) wallet.AddCurrency(type, reward->Value, RewardOrigin::Default);
+        }
     }
 };
 

@@ -1,0 +1,85 @@
+#include "meta/rewards/handlers/currency_reward_handlers.h"
+
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "profile/profile_manager.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+WalletModel& Wallet() {
+    return *AppManagers::Profiles().Current()->Wallet;
+}
+
+int RemainingRequiredTokens([[maybe_unused]] CurrencyType token) {
+    // TODO(CharactersManager): what the outfits that this token still unlocks cost together.
+    return 0;
+}
+
+}  // namespace
+
+int64_t CurrencyRewardHandler::GetCurrencyExpiration([[maybe_unused]] CurrencyType type) {
+    // TODO(SeasonHuntManager): for event coins, the end of the current hunt unless it has expired.
+    return 0;
+}
+
+bool CurrencyRewardHandler::CanReceiveCurrency(CurrencyType type) {
+    if (Currency::IsTokenType(type)) return RemainingRequiredTokens(type) > 0;
+    // TODO(SeasonHuntManager): event coins can be received while there is a hunt that has not expired.
+    return type != CurrencyType::EventCoins;
+}
+
+bool CurrencyRewardHandler::HasTokensToReceive(CurrencyType token) {
+    return Wallet().GetCurrency(token) < RemainingRequiredTokens(token);
+}
+
+void CurrencyRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
+                                              [[maybe_unused]] RewardDisplayList* derived) {
+    const CurrencyType type = reward->GetCurrencyType();
+    Wallet().AddCurrency(type, reward->Value, origin, GetCurrencyExpiration(type));
+    // TODO(CharactersManager): for a token, try to unlock an outfit with it, and add
+    // RewardDisplayContent::FromCharacter of that to `derived`.
+}
+
+bool CurrencyRewardHandler::IsRewardKnown(const RewardItemData& reward) const {
+    const CurrencyType type = reward.GetCurrencyType();
+    return type != CurrencyType::None && type != CurrencyType::IAP;
+}
+
+bool CurrencyRewardHandler::IsRewardAvailable(const RewardItemData& reward) const {
+    return CanReceiveCurrency(reward.GetCurrencyType());
+}
+
+Shared<RewardItemData> CurrencyRewardHandler::GetRewardItemData(const LootTableEntryData& entry,
+                                                                BrantelRandom& random) const {
+    return RewardItemData::Create(RewardType::Currency, entry.ID, RollAmount(entry, random));
+}
+
+bool CurrencyRewardHandler::IsValid(const LootTableEntryData& entry) const {
+    const CurrencyType type = Currency::ToCurrency(entry.ID);
+    return type != CurrencyType::None && CanReceiveCurrency(type);
+}
+
+std::vector<WeightedToken> TokenCurrencyRewardHandler::GetAvailableTokens() {
+    std::vector<WeightedToken> tokens = GameDataManager::Instance().LootTables()->GetWeightedTokens();
+    std::erase_if(tokens,
+                  [](const WeightedToken& token) { return !HasTokensToReceive(Currency::ToCurrency(token.ID)); });
+    return tokens;
+}
+
+std::string TokenCurrencyRewardHandler::GetRandomCharacterTokenFromWeights(BrantelRandom& random) {
+    return random.WeightedElement(GetAvailableTokens()).ID;
+}
+
+Shared<RewardItemData> TokenCurrencyRewardHandler::GetRewardItemData(const LootTableEntryData& entry,
+                                                                     BrantelRandom& random) const {
+    const std::string token = entry.ID.empty() ? GetRandomCharacterTokenFromWeights(random) : entry.ID;
+    return RewardItemData::Create(RewardType::Currency, token, RollAmount(entry, random));
+}
+
+bool TokenCurrencyRewardHandler::IsValid(const LootTableEntryData& entry) const {
+    return entry.ID.empty() ? !GetAvailableTokens().empty() : HasTokensToReceive(Currency::ToCurrency(entry.ID));
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "meta/rewards/handlers/reward_handler.h"
+#include "platform/base/event.h"
+
+namespace Brantel::Vovezur {
+
+struct ProductData;
+
+/// Adds a character in one outfit to the inventory.
+class CharacterRewardHandler final : public RewardHandler {
+public:
+    void AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
+                           RewardDisplayList* derived) override;
+    bool IsRewardKnown(const RewardItemData& reward) const override;
+    bool IsRewardAvailable(const RewardItemData& reward) const override;
+};
+
+/// Adds a board, or one of its upgrades.
+class HoverboardRewardHandler final : public RewardHandler {
+public:
+    void AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
+                           RewardDisplayList* derived) override;
+    bool IsRewardKnown(const RewardItemData& reward) const override;
+    bool IsRewardAvailable(const RewardItemData& reward) const override;
+};
+
+/// Switches on the product modifier that the reward names.
+class UpgradeRewardHandler final : public RewardHandler {
+public:
+    using PermanentUpgradeCallback = Listener<Shared<RewardItemData>, RewardOrigin>;
+
+    explicit UpgradeRewardHandler(PermanentUpgradeCallback onPermanentUpgrade)
+        : _onPermanentUpgrade(std::move(onPermanentUpgrade)) {}
+
+    void AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
+                           RewardDisplayList* derived) override;
+    bool IsRewardKnown(const RewardItemData& reward) const override;
+    std::vector<Shared<ProductData>> GetPurchasablePowerupUpgrades() const;
+
+private:
+    PermanentUpgradeCallback _onPermanentUpgrade;
+};
+
+/// Raises a power-up to the level that the reward's value gives.
+class PowerupRewardHandler final : public LootTableRewardHandler {
+public:
+    void AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
+                           RewardDisplayList* derived) override;
+    Shared<RewardItemData> GetRewardItemData(const LootTableEntryData& entry, BrantelRandom& random) const override;
+};
+
+}  // namespace Brantel::Vovezur

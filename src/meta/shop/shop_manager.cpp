@@ -1,0 +1,149 @@
+#include "meta/shop/shop_manager.h"
+
+#include <algorithm>
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/services/app_time.h"
+#include "app/services/crash_reporter.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "libs/core/logging/log_channels.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/shop/shop_data.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "platform/base/diagnostics.h"
+#include "platform/base/type.h"
+#include "profile/profile_manager.h"
+#include "profile/stats/user_stats_model.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+ProfileModel& Profile() {
+    return *AppManagers::Profiles().Current();
+}
+
+RewardOrigin OriginOfItems(const ProductData& product) {
+    if (!product.Cost || product.IsFree()) return RewardOrigin::FreeUnlock;
+    if (product.Cost->IsToken()) return RewardOrigin::TokenUnlock;
+    return product.Cost->IsIAP() ? RewardOrigin::RealCurrencyPurchase : RewardOrigin::IngameCurrencyPurchase;
+}
+
+bool CanBeRestored(const RewardItemData& item) {
+    return item.IsCharacter() || item.IsBoard() || item.Type == RewardType::Powerup ||
+           item.Type == RewardType::Upgrade || item.Type == RewardType::ScoreMultiplier;
+}
+
+}  // namespace
+
+ShopManager::ShopManager() : _logger(LogChannels::Engine("ShopManager", LogLevel::Error | LogLevel::Info)) {}
+
+void ShopManager::Initialize() {
+    AppManagers::Profiles().OnProfileLoaded.Add(this, [this](const Shared<ProfileModel>&) { OnProfileLoaded(); });
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, &ShopManager::HandleGameDataProcessed);
+}
+
+void ShopManager::OnProfileLoaded() {
+    // TODO(PromotionDataCollection): CleanupResolvedPromotions.
+    HandleGameDataProcessed();
+}
+
+void ShopManager::HandleGameDataProcessed() {
+    for (const std::string_view id : {ProductGroupData::kBoards, ProductGroupData::kCharacters}) {
+        if (const Shared<ProductGroupData> group = GameDataManager::Instance().Shop()->GetProductGroup(id)) {
+            AddSourcesFromGroup(*group);
+        } else {
+            Diagnostics::Warning(Format("The shop has no product group {0}.", id));
+        }
+    }
+}
+
+void ShopManager::AddSourcesFromGroup([[maybe_unused]] ProductGroupData& group) {
+    // TODO(CharactersManager): AddSource(item id, Bundle for a bundle and else Purchase, product id) for each Character
+    // item of group.Products(), and on the boards manager for each Hoverboard item.
+}
+
+std::optional<PurchaseEventData> ShopManager::Refuse(const Shared<ProductData>& product) const {
+    if (!product) {
+        CrashReporter::LogVovezurException("Attempted to purchase an unexpectedly null product");
+        return PurchaseEventData::BuildFailure(nullptr, PurchaseError::ProductNotFound);
+    }
+    const auto isKnown = [](const auto& item) { return item && AppManagers::Rewards().IsRewardKnown(*item); };
+    if (!product->Cost || product->Cost->Value < 0 || std::ranges::none_of(product->Items, isKnown)) {
+        _logger.ErrorFormat("The product {0} has no price, or nothing to give.", product->Id);
+        return PurchaseEventData::BuildFailure(product, PurchaseError::ProductNotFound);
+    }
+    if (IsProductOwned(*product)) return PurchaseEventData::BuildAlreadyPurchased(product);
+    return std::nullopt;
+}
+
+PurchaseEventData ShopManager::TryPurchaseProduct(Shared<ProductData> product) {
+    if (const std::optional<PurchaseEventData> refusal = Refuse(product)) return *refusal;
+    PurchaseEventData result = PurchaseWithCurrency(product);
+    if (!result.IsSuccess()) return result;
+    result.DerivedRewardResponse = AddDisplayContentForProduct(*product);
+    ProcessPurchasedProduct(product, RewardOrigin::IngameCurrencyPurchase);
+    return result;
+}
+
+PurchaseEventData ShopManager::PurchaseWithCurrency(const Shared<ProductData>& product) {
+    const Currency cost = *product->Cost;
+    if (cost.IsIAP()) return PurchaseEventData::BuildFailure(product, IAPPurchaseErrors::PurchasingUnavailable);
+    WalletModel& wallet = *Profile().Wallet;
+    if (!wallet.CanAfford(cost))
+        return PurchaseEventData::BuildInsufficientFunds(product, wallet.GetMissingCurrency(cost));
+    if (cost.CurrencyType != CurrencyType::None) wallet.RemoveCurrency(cost);
+    return PurchaseEventData::BuildSuccess(product);
+}
+
+Task<PurchaseEventData> ShopManager::TryPurchaseProductIAP(Shared<ProductData> product) {
+    co_await Yield();
+    if (const std::optional<PurchaseEventData> refusal = Refuse(product)) co_return *refusal;
+    PurchaseEventData result = co_await PurchaseWithIAP(product);
+    if (!result.IsSuccess()) co_return result;
+
+    result.DerivedRewardResponse = AddDisplayContentForProduct(*product);
+    // TODO(IAPPurchasesManager): give the FirstIAP outfits with TryGetSpecialCharacter, and add them to the response.
+    // TODO(AppUserAttribution): send "first_time_purchase" while the stat TotalIAPs is 0.
+    Profile().Stats->ProcessIAP(product->ReferenceIAPCost, product->ReferenceIAPTier, AppCore::Time().UTCTime());
+    // TODO(AudienceManager): set IsPayer.
+    ProcessPurchasedProduct(product, RewardOrigin::RealCurrencyPurchase);
+    // TODO(IAPPurchasesManager): Consume the store's result here, once all is granted, and never one that is an error.
+    co_return result;
+}
+
+Task<PurchaseEventData> ShopManager::PurchaseWithIAP(Shared<ProductData> product) {
+    const Currency cost = *product->Cost;
+    if (cost.GetPlatformIAPID().empty()) {
+        co_await Yield();
+        CrashReporter::LogVovezurException(Format("{0}'s IAPId is null for Currency of type {1}, value {2}",
+                                                  product->Id, EnumName(cost.CurrencyType), cost.Value));
+        co_return PurchaseEventData::BuildFailure(product, IAPPurchaseErrors::ProductNotFoundInStore);
+    }
+    // TODO(IAPPurchasesManager): await Purchase of the store id, and post the transactions of its outcome.
+    co_return PurchaseEventData::BuildFailure(product, IAPPurchaseErrors::PurchasingUnavailable);
+}
+
+DerivedRewardResponse ShopManager::AddDisplayContentForProduct(const ProductData& product) {
+    DetailedRewardOrigin origin(OriginOfItems(product));
+    origin.TryAddCurrentView();
+    return AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(product.Items, origin);
+}
+
+void ShopManager::ProcessPurchasedProduct(const Shared<ProductData>& product, RewardOrigin origin) {
+    AppManagers::Rewards().HandleProductPurchased(*product, origin);
+    PurchaseComplete(product);
+}
+
+void ShopManager::AddOnlyNonConsumableProductsToProfile(const ProductData& product, RewardOrigin origin) {
+    RewardsManager& rewards = AppManagers::Rewards();
+    if (!Profile().Wallet->OwnsProduct(product.Id)) rewards.RegisterProductAsOwned(product, origin);
+    if (product.ProductType == ProductType::Upgrade) rewards.AddPurchasedUpgrade(product, origin);
+    if (product.ProductType == ProductType::Powerup) rewards.AddPurchasedPowerup(product.Items, origin);
+
+    RewardList items = product.Items;
+    std::erase_if(items, [](const auto& item) { return !CanBeRestored(*item); });
+    rewards.GiveAndCalculateDerivedRewardsFrom(std::move(items), origin).Dismiss();
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,140 @@
+// What `ShopManager` says is owned, and what it offers.
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/shop_data.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "profile/profile_manager.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+const WalletModel& Wallet() {
+    return *AppManagers::Profiles().Current()->Wallet;
+}
+
+const ProductDataCollection& Products() {
+    return *GameDataManager::Instance().Products();
+}
+
+const ShopData& Shop() {
+    return *GameDataManager::Instance().Shop();
+}
+
+}  // namespace
+
+bool ShopManager::IsProductOwned(std::string_view productId) const {
+    const Shared<ProductData> product = Products().GetProduct(productId);
+    return product && IsProductOwned(*product);
+}
+
+bool ShopManager::IsProductOwned(const ProductData& product) const {
+    if (product.CanOnlyBeBoughtOnce) return Wallet().OwnsProduct(product.Id);
+    return product.ContainsNonConsumable() ? AreAllItemsOwned(product) : IsConsumableOwned(product);
+}
+
+bool ShopManager::IsConsumableOwned(const ProductData& product) const {
+    // TODO(ScheduledPromotionData): true once the purchase count has reached the cap of the product's promotion.
+    const Shared<RewardItemData> mainItem = product.GetMainItem();
+    return mainItem && IsLimitedConsumable(*mainItem) && AreAllItemsOwned(product);
+}
+
+bool ShopManager::AreAllItemsOwned(const ProductData& product) const {
+    return std::ranges::all_of(product.Items, [this](const auto& item) { return IsProductItemOwned(*item); });
+}
+
+bool ShopManager::IsLimitedConsumable(const RewardItemData& item) {
+    return item.IsSeasonal() || Currency::IsTokenType(item.GetCurrencyType());
+}
+
+bool ShopManager::IsProductItemOwned(const RewardItemData& item) const {
+    switch (item.Type) {
+        case RewardType::Currency:
+            return IsCurrencyOwned(item.GetCurrencyType());
+        // TODO(CharactersManager): Character, when the outfit is owned.
+        // TODO(BoardsManager): Hoverboard, when the upgrade is owned.
+        // TODO(UpgradesModel): Upgrade, when it HasModifierFor the id; Powerup, when the level has reached the value.
+        case RewardType::SeasonHuntToken:
+            // TODO(SeasonHuntManager): within an active season, only when its hunt is complete.
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ShopManager::IsCurrencyOwned(CurrencyType type) const {
+    if (Currency::IsTokenType(type)) return !AppManagers::Rewards().HasTokensToReceive(type);
+    // TODO(SeasonHuntManager): event coins are for sale while a season is active.
+    return type == CurrencyType::EventCoins;
+}
+
+bool ShopManager::HasNotOwnedItems(const ProductData& product) const {
+    if (product.CanOnlyBeBoughtOnce && Wallet().OwnsProduct(product.Id)) return false;
+    bool isAnyOwned = false;
+    for (const Shared<RewardItemData>& item : product.Items) {
+        if (item->IsConsumable() && !IsLimitedConsumable(*item)) continue;
+        if (!IsProductItemOwned(*item)) return true;
+        isAnyOwned = true;
+    }
+    return !isAnyOwned;
+}
+
+bool ShopManager::OwnsPurchasedMultiplier() const {
+    return std::ranges::any_of(Products().ProductsWithPurchasedScoreMultiplier,
+                               [this](const std::string& id) { return IsProductOwned(id); });
+}
+
+Shared<ProductData> ShopManager::GetCoinDoublerProduct() const {
+    return Products().GetProduct(DoubleCoinsProductId);
+}
+
+Shared<ProductData> ShopManager::GetNextValuePackProduct() const {
+    const Shared<ProductGroupData> packs = Shop().GetValuePacksProductsGroup();
+    if (!packs) return nullptr;
+    for (const Shared<ProductData>& pack : packs->Products()) {
+        if (!Wallet().OwnsProduct(pack->Id)) return pack;
+    }
+    return nullptr;
+}
+
+std::optional<ProductList> ShopManager::GetProductsWithItemInGroup(RewardType itemType, const IItemSkinIdentifier& skin,
+                                                                   bool anySkin, std::string_view groupId) const {
+    const Shared<ProductGroupData> group = Shop().GetProductGroup(groupId);
+    if (!group) return std::nullopt;
+    ProductList found;
+    for (const Shared<ProductData>& product : group->Products()) {
+        for (const Shared<RewardItemData>& item : product->Items) {
+            const ItemSkinIdentifier held = ItemSkinIdentifier::FromId(item->ID);
+            const bool isSameItem = item->Type == itemType && held.ItemId() == skin.ItemId();
+            if (isSameItem && (anySkin || held.SkinId() == skin.SkinId())) found.push_back(product);
+        }
+    }
+    return found;
+}
+
+bool ShopManager::CanAffordEventCoinsProduct(CurrencyType type, int currentEventCoins) const {
+    if (currentEventCoins <= 0) return false;
+    for (const Shared<ShopLayoutData>& section : Shop().GetOffersLayout()) {
+        for (const Shared<ShopWidgetData>& widget : section->Widgets) {
+            // TODO(ScheduledPromotionData): first try the unowned products of the widget's promotion group.
+            const Shared<ProductData> product = widget->Product();
+            if (!product || !product->Cost) continue;
+            if (product->Cost->CurrencyType != type) return false;
+            if (IsProductOwned(*product) || CheckRewardItemProduct(*product)) continue;
+            if (CheckCurrencyCost(*product->Cost, currentEventCoins)) return true;
+        }
+    }
+    return false;
+}
+
+bool ShopManager::CheckRewardItemProduct([[maybe_unused]] const ProductData& product) const {
+    // TODO(UpgradesMetaHelper): IsProductHasModifierActive for the main item's id, or for "token_multiplier_ads".
+    return false;
+}
+
+}  // namespace Brantel::Vovezur

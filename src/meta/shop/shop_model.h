@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/time/vovezur_time.h"
+#include "meta/shop/products/product_data.h"
+#include "platform/base/ordered_map.h"
+#include "profile/models/model_base.h"
+
+namespace Brantel::Vovezur {
+
+struct TimeSlotData;
+
+struct ResolvedPromotionProduct {
+    bool MatchesSale(const SalesData& sale) const;
+
+    std::string Id;
+    int PurchaseCount = 0;
+    /// Only for a dynamic product.
+    std::optional<DynamicProductContent> ProductContent;
+};
+
+/// One offer of a promotion to the player.
+struct ResolvedPromotionInstance {
+    /// Returns false if it is there already.
+    bool AddProduct(const ProductData& product);
+    ResolvedPromotionProduct* GetProduct(std::string_view id) { return ProductsOffered.Find(id); }
+
+    DateTime OfferTime;
+    std::string TimeSlotId;
+    OrderedMap<std::string, ResolvedPromotionProduct> ProductsOffered;
+};
+
+/// What the shop remembers, apart from money: the promotions offered, and the free things taken. Every change is saved.
+class ShopModel final : public ModelBase {
+public:
+    static constexpr std::string_view StaticIdentifier = "freeContent";
+    static constexpr std::string_view FilePath = "free_content.json";
+
+    std::string_view Identifier() const override { return StaticIdentifier; }
+    std::string_view FileName() const override { return FilePath; }
+
+    /// An offer that is still within the slot's duration stays as it is, with its purchase counts.
+    void SaveResolvedPromotion(std::string_view promotionId, const TimeSlotData& slot, const ProductList& products,
+                               DateTime resolutionTime);
+    void AddProductToResolvedPromotion(std::string_view promotionId, const ProductData& product);
+    /// Returns false if the product has not been offered in that promotion.
+    bool IncrementPurchaseCount(std::string_view promotionId, const ProductData& product);
+    int GetPurchaseCount(std::string_view promotionId, const ProductData& product) const;
+    Shared<ResolvedPromotionInstance> GetResolvedPromotion(std::string_view promotionId) const {
+        return ResolvedPromotions.GetOrDefault(promotionId);
+    }
+    /// Of the latest offer in that slot; the minimum date if there was none.
+    DateTime GetResolvedPromotionTime(std::string_view timeSlotId) const;
+    void DeleteResolvedPromotions(const std::vector<std::string>& promotionIds);
+
+    bool HasClaimedSocialMediaReward(std::string_view productId) const;
+    /// Returns false if it is listed already.
+    bool AddSocialMediaRewardsClaimed(std::string_view productId);
+    /// Also starts the count of ad boxes afresh.
+    void UpdateLastCollectedFreeLootboxTime(DateTime time);
+    void CollectAdLootBox();
+    void SetLastWeekFacebookGiftWasCollected(int occurrence);
+    void SetFreeTokenClaimed();
+
+    OrderedMap<std::string, Shared<ResolvedPromotionInstance>> ResolvedPromotions;
+    std::vector<std::string> SocialMediaRewardsClaimed;
+    DateTime LastCollectedFreeLootboxTime = VovezurTime::MinValueUTC;
+    int AdLootBoxesClaimedCount = 0;
+    /// An occurrence of the gift's time slot.
+    int LastWeekFacebookGiftWasCollected = 0;
+    bool FreeTokenBoxClaimed = false;
+};
+
+}  // namespace Brantel::Vovezur
