@@ -2,6 +2,7 @@
 
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/slice_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -24,7 +25,9 @@ void DetailedRewardOrigin::AddContext(std::vector<std::string> contexts) {
 
 void DetailedRewardOrigin::TryAddCurrentView() {
     const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance();
-    if (navigation && navigation->HasCurrentView()) AddContext(navigation->CurrentViewId());
+    if (!navigation || !navigation->HasCurrentView()) return;
+    std::string viewId = navigation->GetSliceManager().GetAnalyticsId();
+    if (!viewId.empty()) AddContext(std::move(viewId));
 }
 
 void DetailedRewardOrigin::AddOriginAndContextFrom(DetailedRewardOrigin other) {

@@ -70,7 +70,7 @@ public:
     const std::vector<std::string>& GetAdditionalContext() const { return _additionalContext; }
     void AddContext(std::string context) { _additionalContext.push_back(std::move(context)); }
     void AddContext(std::vector<std::string> contexts);
-    /// Adds the id of the view on top, if there is one.
+    /// Adds the analytics id of the view on top, if there is one.
     void TryAddCurrentView();
     /// Adds the name of the other's origin, and then its context.
     void AddOriginAndContextFrom(DetailedRewardOrigin other);

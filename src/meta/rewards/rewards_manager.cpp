@@ -120,7 +120,7 @@ DerivedRewardResponse RewardsManager::GiveAndCalculateDerivedRewardsFrom(RewardL
     }
     RewardsReceived(received, origin);
     for (const BoxOpenedEventData& box : openedBoxes) {
-        EventProvider::Game_StateBoxOpened.Dispatch(box);
+        EventProvider::Game_StateBoxOpened.Fire(box);
     }
     return response;
 }

@@ -11,6 +11,7 @@
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/shop_data.h"
 #include "platform/base/culture.h"
+#include "platform/base/sort.h"
 #include "platform/base/type.h"
 #include "privacy/localization/localization_helper.h"
 #include "profile/profile_manager.h"

@@ -7,7 +7,6 @@
 #include "app/services/app_time.h"
 #include "app/services/crash_reporter.h"
 #include "backend/gamedata/game_data_manager.h"
-#include "libs/core/logging/log_channels.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/wallet/wallet_model.h"

@@ -39,6 +39,5 @@ private:
 };
 
 // TODO(FTUEPopupItem): ShowFTUEItemUIFeedback, which shows the item's popup if it is due or forced, until its OnClose.
-// TODO(RewardViewSystem): ShowRewardViewUIFeedback for given rewards, and ShowRewardViewsUIFeedback for unopened boxes.
 
 }  // namespace Brantel::Vovezur

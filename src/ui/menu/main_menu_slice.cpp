@@ -4,6 +4,7 @@
 #include "app/scenes/scene_loading.h"
 #include "core/events/event_provider.h"
 #include "libs/core/crash_reports.h"
+#include "meta/rewards/reward_view_system.h"
 #include "platform/assets/preferences.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localized_texts.h"
@@ -114,7 +115,7 @@ void MainMenuSlice::ViewFullyShown() {
 
 Routine MainMenuSlice::AfterShowCheck() {
     co_await WaitTwoFrameEnds();
-    // TODO(RewardViewSystem): also give way while it is showing rewards.
+    if (const auto rewards = GetSystem<RewardViewSystem>(); rewards && rewards->IsDisplaying()) co_return;
     if (NavigationManager::Instance().IsLoadingAnyView()) co_return;
     // TODO(PromoCodesManager): TryToShowPendingRedeemCodes consumes a pending claim in place of all that follows.
     if (_eligablePopups && _eligablePopups->TryOpenFirstOfPlacement(PopupPlacement::Pre)) co_return;

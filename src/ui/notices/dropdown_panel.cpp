@@ -4,6 +4,7 @@
 #include "core/events/event_provider.h"
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
+#include "meta/rewards/reward_view_system.h"
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
 #include "privacy/localization/localization_failed_dropdown.h"
@@ -65,7 +66,7 @@ void DropdownPanel::OnDisabled() {
 
 void DropdownPanel::OnUpdate() {
     if (_dropdownQueue.empty() || _activeDropdown) return;
-    // TODO(RewardViewSystem): wait while it is displaying rewards.
+    if (const auto rewards = GetSystem<RewardViewSystem>(); rewards && rewards->IsDisplaying()) return;
     const Shared<DropdownData> data = _dropdownQueue.front();
     _dropdownQueue.pop_front();
     Show(*data);

@@ -5,6 +5,7 @@
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "platform/base/describe.h"
+#include "platform/base/errors.h"
 #include "profile/models/model_declaration.h"
 
 namespace Brantel::Vovezur {
