@@ -23,6 +23,7 @@ public:
     void Add(Shared<RewardDisplayContent> content);
 
     void Dismiss() const;
+    /// With no entries it shows nothing, and calls back at once.
     void ShowAsRewardView(Listener<> lastViewClosed = nullptr) const;
     /// With a reward that is not consumable, shows the reward view instead and returns false. `done` runs either way.
     bool TryShowAsFlying(Ref<Transform> spawnPoint, Listener<> done = nullptr) const;

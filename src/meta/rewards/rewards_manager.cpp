@@ -120,7 +120,7 @@ DerivedRewardResponse RewardsManager::GiveAndCalculateDerivedRewardsFrom(RewardL
     }
     RewardsReceived(received, origin);
     for (const BoxOpenedEventData& box : openedBoxes) {
-        EventProvider::Game_StateBoxOpened.Fire(box);
+        EventProvider::Game_StateBoxOpened.DispatchEvent(box);
     }
     return response;
 }
