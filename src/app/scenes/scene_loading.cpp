@@ -12,6 +12,7 @@
 #include "libs/boot/bootstrapper.h"
 #include "platform/base/diagnostics.h"
 #include "platform/scene/frame_loop.h"
+#include "runner/powers/modes/game_mode_info.h"
 #include "ui/menu/main_menu_view_info.h"
 #include "ui/navigation/navigation_manager.h"
 
@@ -102,7 +103,7 @@ void SceneLoadingDefault::Load(Listener<> onSuccess, Listener<> onFailure, std::
 
 Shared<SceneData> MakeDefaultSceneData() {
     const auto data = MakeShared<SceneData>();
-    // TODO(GameModeInfo): add FromName("default").
+    data->Add(GameModeInfo::FromName(GameModeDataCollection::DefaultGameMode));
 
     // TODO(ChallengeInfo): add FromName("dailyChallenge").
     data->Add(MainMenuViewInfo::AsDefault());

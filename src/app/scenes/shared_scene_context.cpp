@@ -11,6 +11,7 @@
 #include "runner/character/camera/camera_controller.h"
 #include "runner/character/camera/camera_rig_controller.h"
 #include "runner/character/input/brantel_input.h"
+#include "runner/powers/pickups/pickups_system.h"
 #include "ui/navigation/view_config.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/navigation/view_config_system.h"
@@ -44,7 +45,7 @@ void SharedSceneContext::RegisterSystems() {
 
     RegisterSystem(MakeShared<SharedViewConfigSystem>());
 
-    // TODO(SharedPickupsSystem): register it.
+    RegisterSystem(MakeShared<SharedPickupsSystem>());
 }
 
 void SharedSceneContext::AddPreloadedAssets() {

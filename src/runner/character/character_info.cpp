@@ -9,6 +9,7 @@
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/motor/scripted_jump_states.h"
 #include "runner/character/stumble/character_stumble.h"
+#include "runner/powers/pickups/magnetizer.h"
 
 namespace Brantel::Vovezur {
 
@@ -17,6 +18,7 @@ DESCRIBE(CharacterInfo) {
     FIELD(_characterMotor);
     FIELD(_characterStumble);
     FIELD(_inputController);
+    FIELD(_jumpMagnet);
 }
 
 void CharacterInfo::OnCreated() {

@@ -9,6 +9,7 @@ namespace Brantel::Vovezur {
 class CharacterInputController;
 class CharacterMotor;
 class CharacterStumble;
+class Magnetizer;
 struct CollisionEventData;
 struct DeathCause;
 
@@ -20,7 +21,7 @@ public:
     Ref<CharacterStumble> Stumble() const { return _characterStumble; }
     Ref<CharacterInputController> InputController() const { return _inputController; }
     // TODO(CharacterGraphicsController): Graphics(), from a field _graphicsController.
-    // TODO(Magnetizer): JumpMagnet(), from a field _jumpMagnet.
+    Ref<Magnetizer> JumpMagnet() const { return _jumpMagnet; }
 
     /// Stands the runner at the origin, with the selected outfit and board.
     void Initialize(Vector3 origin);
@@ -45,6 +46,7 @@ private:
     Ref<CharacterMotor> _characterMotor;
     Ref<CharacterStumble> _characterStumble;
     Ref<CharacterInputController> _inputController;
+    Ref<Magnetizer> _jumpMagnet;
     /// The runner is invincible on its way up.
     bool _hasPogostick = false;
 };

@@ -1,18 +1,26 @@
 #pragma once
 
 #include "app/scenes/scene_context.h"
+#include "runner/powers/mutators/mutator_controller.h"
 
 namespace Brantel::Vovezur {
 
 /// A scene in which the game is played, under the mutators of its game mode and of the live events.
 class GameSceneContext : public SceneContext {
 public:
-    // TODO(MutatorController): _mutators, AddMutator, AddLiveEventsMutators and EnableStaticMutators; an override of
-    // Deactivate that removes them all and stops listening to OnPostGameDataProcessed.
+    void Deactivate() override;
 
 protected:
-    // TODO(MutatorController): the live events' mutators, now and after new game data; then the game mode's.
-    virtual void AddMutators() {}
+    virtual void AddMutators();
+    /// These two pass over a mutator whose requirements are not met.
+    void AddMutator(const MutatorData& data);
+    void AddLiveEventMutator(const MutatorData& data);
+    void EnableStaticMutators() const { _mutators.EnableAllStatic(); }
+
+private:
+    void AddLiveEventsMutators();
+
+    MutatorController _mutators;
 };
 
 }  // namespace Brantel::Vovezur

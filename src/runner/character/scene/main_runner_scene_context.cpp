@@ -7,6 +7,7 @@
 #include "app/scenes/shared_scene_context.h"
 #include "app/scenes/view_steps.h"
 #include "core/async/worker_queue.h"
+#include "core/collections/list_extensions.h"
 #include "core/events/event_provider.h"
 #include "core/pooling/pool_manager.h"
 #include "libs/boot/bootstrap_builder.h"
@@ -119,7 +120,7 @@ void MainRunnerSceneContext::AddWorldSteps(BootstrapListBuilder& sequence) {
     BootstrapStageBuilder& loading = sequence.AddStage("sceneboot_sequence_a2");
     AddItem(loading, _themeDependetAssets);
     AddItem<BootstrapThemeLoading>(loading, themeInfo);
-    // TODO(IThemedAssetMutator): the callback EnableThemeMutators.
+    AddItem<BootstrapCallback>(sequence, "EnableThemeMutators", this, &MainRunnerSceneContext::EnableThemeMutators);
     AddItem<BootstrapRouteGeneration>(sequence);
     AddItem<BootstrapCallback>(sequence, "OnThemeReady", this, &MainRunnerSceneContext::OnThemeReady);
 }
@@ -138,6 +139,18 @@ void MainRunnerSceneContext::AddReadySteps(BootstrapListBuilder& sequence) {
     AddItem<BootstrapCallback>(sequence, "OnRouteReady", this, &MainRunnerSceneContext::OnRouteReady);
 }
 
+void MainRunnerSceneContext::AddThemeDependedAsset(AssetType type, std::string_view id,
+                                                   Ref<IThemedAssetMutator> mutator) {
+    _themeDependetAssets->AddRequest(type, id);
+    if (!Lists::Contains(_themeMutators, mutator)) _themeMutators.push_back(mutator);
+}
+
+void MainRunnerSceneContext::EnableThemeMutators() {
+    for (const Ref<IThemedAssetMutator>& mutator : _themeMutators) {
+        mutator->EnableForTheme();
+    }
+}
+
 void MainRunnerSceneContext::OnThemeReady() {
     PoolManager::BalancingBudgetMS = kPoolBalancingBudgetMs;
     PoolManager::SetBalancingEnabled(true);
@@ -148,7 +161,7 @@ void MainRunnerSceneContext::OnThemeReady() {
 }
 
 void MainRunnerSceneContext::OnRouteReady() {
-    // TODO(MutatorController): EnableStaticMutators.
+    EnableStaticMutators();
     for (const Shared<CameraModifier>& modifier : _cameraModifiers) {
         modifier->Initialize();
     }

@@ -18,7 +18,9 @@ class MainRunnerSceneContext final : public GameSceneContext {
 public:
     Ref<Brantel::WorkerQueue> WorkerQueue() const { return _workerQueue; }
     // TODO(MilestoneDictionary): _milestones and GetMilestoneProvider.
-    // TODO(IThemedAssetMutator): AddThemeDependedAsset, which adds to _themeDependetAssets and _themeMutators.
+    /// Loads the asset with the theme, and then has the mutator enabled for it. It counts only while mutators are
+    /// added.
+    void AddThemeDependedAsset(AssetType type, std::string_view id, Ref<IThemedAssetMutator> mutator);
 
     void Deactivate() override;
     void KeepAssetLoaderReference(std::vector<Shared<BootstrapPreloadAsset>>& steps) override;
@@ -36,6 +38,7 @@ private:
     void AddWorldSteps(BootstrapListBuilder& sequence);
     void AddMenuSteps(BootstrapListBuilder& sequence);
     void AddReadySteps(BootstrapListBuilder& sequence);
+    void EnableThemeMutators();
     void OnThemeReady();
     void OnRouteReady();
 
@@ -43,6 +46,7 @@ private:
     Ref<Brantel::WorkerQueue> _workerQueue;
     /// Holds the theme, the route and what mutators ask for with them.
     Shared<BootstrapPreloadAsset> _themeDependetAssets;
+    std::vector<Ref<IThemedAssetMutator>> _themeMutators;
 };
 
 }  // namespace Brantel::Vovezur

@@ -14,6 +14,7 @@
 #include "platform/base/sort.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/powers/modes/game_mode_info.h"
 #include "runner/track/spawning/spawner.h"
 
 namespace Brantel::Vovezur {
@@ -79,7 +80,11 @@ Shared<SpawnID> MainSpawnSystem::PickSpawnIDFromEntries(const SpawnEntryList& en
 
 void MainSpawnSystem::UpdateActiveSpawnSets() {
     _activeSpawnSets.clear();
-    // TODO(GameModeInfo): first, ActivateSet for each of the SpawnSets of the scene's game mode entry.
+    if (const Shared<GameModeInfo> mode = GameModeInfo::Current()) {
+        for (const std::string& id : mode->Entry->SpawnSets) {
+            ActivateSet(id);
+        }
+    }
     for (const std::string& id : _extraSpawnSets) {
         ActivateSet(id);
     }

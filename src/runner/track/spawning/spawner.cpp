@@ -11,6 +11,8 @@
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "runner/character/motor/character_motor.h"
+#include "runner/powers/pickups/pickup.h"
+#include "runner/powers/pickups/pickups_system.h"
 #include "runner/track/spawning/spawn_system.h"
 
 namespace Brantel::Vovezur {
@@ -41,9 +43,12 @@ Ref<SceneObject> Spawner::SpawnItem(Vector3 position, Quaternion rotation, Objec
     return pool->Spawn(GetSystem<ISpawnSystem>()->GetSpawnPrefab(_visual), position, rotation, parent);
 }
 
-Ref<SceneObject> Spawner::SpawnPickup(Vector3 position, ObjectArgument parent, bool /*isInAir*/) const {
+Ref<SceneObject> Spawner::SpawnPickup(Vector3 position, ObjectArgument parent, bool isInAir) const {
     const Ref<SceneObject> item = SpawnItem(position, Math::kNoRotation, parent);
-    // TODO(Pickup): set the item's IsInAir, and its rotator's SpawnZ to position.z.
+    if (const Ref<Pickup> pickup = item->GetComponentInChildren<Pickup>()) {
+        pickup->IsInAir = isInAir;
+        if (pickup->Rotator()) pickup->Rotator()->SpawnZ = position.z;
+    }
     return item;
 }
 

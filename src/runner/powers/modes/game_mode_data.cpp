@@ -1,0 +1,108 @@
+#include "runner/powers/modes/game_mode_data.h"
+
+#include "backend/gamedata/game_data_section.h"
+#include "backend/gamedata/typed_key_references.h"
+#include "json/json_attributes.h"
+#include "json/json_dom.h"
+#include "json/validation/validation_attributes.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "runner/powers/mutators/mutator_data.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+constexpr std::string_view kHurdleTemplateId = "mystery_hurdles_default_mutator";
+
+}  // namespace
+
+DESCRIBE_ENUM(GameModeIntroType, Default, PlantInvasion);
+DESCRIBE_ENUM(KeyCostChangeMode, Multiplicative, Additive);
+DESCRIBE_ENUM(GameModeDifficultyLevel, None, Start, Easy, Medium, Hard, Impossible);
+DESCRIBE_ENUM(HurdleType, None, Easy, Medium, Hard, Malfunctioning);
+
+DESCRIBE(GameModeUIData) {
+    FIELD(ShowInRunCoins, "showInRunCoins");
+    FIELD(EventScoreMultiplierColor, "eventScoreMultiplierColor");
+}
+
+DESCRIBE(GameModeReviveRewards) {
+    FIELD(InitialBonusTable, "initialBonusTable");
+    FIELD(SubsequentBonusTable, "subsequentBonusTable");
+    FIELD(RareBonusTable, "rareBonusTable");
+}
+
+DESCRIBE(GameModeReviveData) {
+    FIELD(AllowKeyRevive, "allowKeyRevive");
+    FIELD(AllowAdRevive, "allowAdRevive");
+    FIELD(BaseKeyCost, "baseKeyCost");
+    FIELD(KeyCostChange, "keyCostChange");
+    FIELD(KeyCostChangeMode, "keyCostChangeMode", kEnumAsString);
+    FIELD(KeyCostCap, "keyCostCap");
+    FIELD(ReviveWithAdsPerRunCap, "reviveWithAdsPerRunCap");
+    FIELD(ShortRunTimeSec, "shortRunTimeSec");
+    FIELD(ShortRunBaseKeyCost, "shortRunBaseKeyCost");
+    FIELD(IncreaseKeyCostWhenAdReviving, "increaseKeyCostWhenAdReviving");
+    FIELD(ReviveRewards, "reviveRewards");
+    FIELD(RareBonusTimeMin, "rareBonusTimeMin");
+    FIELD(StartRareRevive, "startRareRevive");
+}
+
+DESCRIBE(GameModeEntry) {
+    FIELD(Id, "id", kRequired);
+    FIELD(IntroType, "introType", kEnumAsString);
+    FIELD(PogoSpawnId, "pogoSpawnId");
+    FIELD(RouteConfig, "routeConfig");
+    FIELD(IntroductionSlice, "introductionSlice");
+    FIELD(IntroductionTutorialID, "introductionTutorialId", kEnumAsString);
+    FIELD(SpawnSets, "spawnSets");
+    FIELD(Mutators, "mutators");
+    FIELD(UIData, "uiData");
+    FIELD(ReviveData, "reviveData");
+    FIELD(TopRunEnabled, "topRunEnabled");
+    FIELD(LeaderboardsEnabled, "leaderboardsEnabled");
+    FIELD(DailyEventsEnabled, "dailyEventsEnabled");
+    FIELD(AllowHeadstarts, "allowHeadstarts");
+    FIELD(AllowScoreBoosters, "allowScoreBoosters");
+    FIELD(AllowHoverboards, "allowHoverboards");
+    FIELD(ScoreCountupTime, "scoreCountupTime");
+    FIELD(HighScoreCategory, "highScoreCategory");
+}
+
+DESCRIBE(GameModeDataCollection) {
+    FIELD(GameModeEntries, "gameModeEntries");
+    FIELD(MutatorTemplates, "mutatorTemplates");
+}
+
+const GameDataSection<GameModeDataCollection> kGameModesSection;
+
+void GameModeDataCollection::RegisterReferences() {
+    TypedKeyReferences::CreateEntry<MutatorTemplate>().Register([this] { return MutatorTemplates; });
+    TypedKeyReferences::CreateEntry<GameModeEntry>().Register([this] { return GameModeEntries; });
+}
+
+HurdleType GameModeDataCollection::ParseHurdleType(const Shared<JsonDict>& hurdle) {
+    const std::optional<HurdleType> type =
+        hurdle ? ParseEnum<HurdleType>(hurdle->GetString(HurdleTypeKey)) : std::nullopt;
+    if (!type) Diagnostics::Error("Failed to parse HurdleType");
+    return type.value_or(HurdleType::None);
+}
+
+HurdleData GameModeDataCollection::ParseHurdleData(HurdleType type) const {
+    HurdleData data;
+    const Shared<MutatorTemplate> hurdleTemplate = MutatorTemplates.GetOrDefault(kHurdleTemplateId);
+    if (!hurdleTemplate || !hurdleTemplate->MutatorSettings) return data;
+    const Shared<JsonList> hurdles = hurdleTemplate->MutatorSettings->GetList("hurdles");
+    for (const JsonValue& element : *hurdles) {
+        const Shared<JsonDict> hurdle = element.AsDict();
+        if (ParseHurdleType(hurdle) != type || !hurdle) continue;
+        data.Points = hurdle->GetInt(HurdlePointsKey);
+        data.RevealDistanceMin = static_cast<float>(hurdle->GetInt(HurdleRevealDistanceMinKey));
+        data.RevealDistanceMax = static_cast<float>(hurdle->GetInt(HurdleRevealDistanceMaxKey));
+    }
+    return data;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/ordered_map.h"
+#include "platform/base/shared.h"
+#include "runner/session/tutorial/tutorial_ids.h"
+
+namespace Brantel {
+class JsonDict;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+struct MutatorData;
+struct MutatorTemplate;
+
+/// Chooses the runner's pose in the menu, and how a run begins.
+enum class GameModeIntroType { Default, PlantInvasion };
+enum class KeyCostChangeMode { Multiplicative, Additive };
+enum class GameModeDifficultyLevel { None = -1, Start, Easy, Medium, Hard, Impossible };
+enum class HurdleType { None, Easy, Medium, Hard, Malfunctioning };
+
+struct GameModeUIData {
+    bool ShowInRunCoins = false;
+    /// An HTML colour.
+    std::string EventScoreMultiplierColor;
+};
+
+/// The ids of loot tables.
+struct GameModeReviveRewards {
+    std::string InitialBonusTable;
+    std::string SubsequentBonusTable;
+    std::string RareBonusTable;
+};
+
+struct GameModeReviveData {
+    bool AllowKeyRevive = false;
+    bool AllowAdRevive = false;
+    int BaseKeyCost = 0;
+    int KeyCostChange = 0;
+    Vovezur::KeyCostChangeMode KeyCostChangeMode = Vovezur::KeyCostChangeMode::Multiplicative;
+    /// The highest cost at which a revive by keys is offered.
+    int KeyCostCap = 0;
+    int ReviveWithAdsPerRunCap = 3;
+    /// The first revive of a run that is shorter than this costs `ShortRunBaseKeyCost`.
+    int ShortRunTimeSec = 0;
+    int ShortRunBaseKeyCost = 0;
+    bool IncreaseKeyCostWhenAdReviving = false;
+    GameModeReviveRewards ReviveRewards;
+    int RareBonusTimeMin = 0;
+    bool StartRareRevive = false;
+};
+
+/// A kind of run: its route, items, rule changes and what it allows.
+struct GameModeEntry {
+    const std::string& JsonKey() const { return Id; }
+    bool HighScoreEnabled() const { return !HighScoreCategory.empty(); }
+
+    std::string Id;
+    GameModeIntroType IntroType = GameModeIntroType::Default;
+    /// The group from which the prize at the end of a pogo jump is drawn.
+    std::string PogoSpawnId;
+    std::string RouteConfig = "default_route_config";
+    /// A view that is shown before the run until `IntroductionTutorialID` is completed; may be empty.
+    std::string IntroductionSlice;
+    TutorialID IntroductionTutorialID = TutorialID::None;
+    std::vector<std::string> SpawnSets;
+    std::vector<Shared<MutatorData>> Mutators;
+    /// May be null.
+    Shared<GameModeUIData> UIData;
+    GameModeReviveData ReviveData;
+    bool TopRunEnabled = false;
+    bool LeaderboardsEnabled = false;
+    /// Whether the live events' mutators apply.
+    bool DailyEventsEnabled = false;
+    bool AllowHeadstarts = false;
+    bool AllowScoreBoosters = false;
+    bool AllowHoverboards = false;
+    /// In seconds.
+    float ScoreCountupTime = 0;
+    std::string HighScoreCategory;
+};
+
+struct HurdleData {
+    GameModeDifficultyLevel DifficultyLevel = GameModeDifficultyLevel::Start;
+    int Points = 0;
+    float RevealDistanceMin = 0;
+    float RevealDistanceMax = 0;
+};
+
+/// The speeds of one difficulty level of a hurdle run.
+struct TransitionModifierData {
+    float RampUpTime = 0;
+    float MinTargetSpeed = 0;
+    float MaxTargetSpeed = 0;
+};
+
+/// The section "gamemodes" of the game data.
+struct GameModeDataCollection {
+    static constexpr std::string_view DefaultGameMode = "default";
+    static constexpr std::string_view HurdleTypeKey = "type";
+    static constexpr std::string_view HurdlePointsKey = "points";
+    static constexpr std::string_view HurdleRevealDistanceMinKey = "revealDistanceMin";
+    static constexpr std::string_view HurdleRevealDistanceMaxKey = "revealDistanceMax";
+
+    /// `None`, with an error, if the hurdle names no type.
+    static HurdleType ParseHurdleType(const Shared<JsonDict>& hurdle);
+    /// Zeros for a type that the hurdle mode's template does not list.
+    HurdleData ParseHurdleData(HurdleType type) const;
+
+    void RegisterReferences();
+
+    OrderedMap<std::string, Shared<GameModeEntry>> GameModeEntries;
+    OrderedMap<std::string, Shared<MutatorTemplate>> MutatorTemplates;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,21 @@
+#include "runner/powers/modes/game_mode_info.h"
+
+#include "app/app_managers.h"
+#include "app/scenes/scene_manager.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "core/collections/list_extensions.h"
+
+namespace Brantel::Vovezur {
+
+GameModeInfo::GameModeInfo(Shared<GameModeEntry> entry)
+    : Entry(std::move(entry)), SeasonHuntEnabled(Lists::Contains(Entry->SpawnSets, SeasonHuntSpawnSet)) {}
+
+Shared<GameModeInfo> GameModeInfo::FromName(std::string_view name) {
+    return FromEntry(GameDataManager::Instance().GameModes()->GameModeEntries.At(name));
+}
+
+Shared<GameModeInfo> GameModeInfo::Current() {
+    return AppManagers::Scenes().GetInfo<GameModeInfo>();
+}
+
+}  // namespace Brantel::Vovezur

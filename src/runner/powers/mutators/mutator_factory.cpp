@@ -1,0 +1,58 @@
+#include "runner/powers/mutators/mutator_factory.h"
+
+#include "json/json_dom.h"
+#include "runner/powers/mutators/ability_mutators.h"
+#include "runner/powers/mutators/scene_mutators.h"
+#include "runner/powers/mutators/themed_asset_mutators.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+Shared<Mutator> MakeMutator(MutatorKind kind) {
+    switch (kind) {
+        case MutatorKind::Speed:
+            return MakeShared<SpeedMutator>();
+        case MutatorKind::SpawnSet:
+            return MakeShared<SpawnSetMutator>();
+        case MutatorKind::RandomCity:
+            return MakeShared<RandomCityMutator>();
+        case MutatorKind::Gravity:
+            return MakeShared<GravityMutator>();
+        case MutatorKind::ForcedContent:
+            return MakeShared<ForcedContentMutator>();
+        case MutatorKind::AssetOverride:
+            return MakeShared<AssetOverrideMutator>();
+        case MutatorKind::AddPrefab:
+            return MakeShared<AddPrefabMutator>();
+        case MutatorKind::SpawnVisualsOverride:
+            return MakeShared<SpawnVisualsOverrideMutator>();
+        // TODO(TutorialMutator): the kind Tutorial.
+        // TODO(TimeLimitedRunMutator): the kind TimeLimited.
+        // TODO(MysteryHurdleMutator): the kind MysteryHurdle.
+        // TODO(FloorIsLavaMutator): the kind FloorIsLava.
+        default:
+            return MakeShared<DummyMutator>();
+    }
+}
+
+}  // namespace
+
+Shared<Mutator> MutatorFactory::CreateMutator(const MutatorData& data) {
+    const Shared<MutatorTemplate> source = data.Template();
+    const Shared<Mutator> mutator = MakeMutator(source ? source->MutatorKind : MutatorKind::None);
+    mutator->Initialize(data.InstanceId, *GetFinalData(source ? source->MutatorSettings : nullptr, data.Overrides));
+    return mutator;
+}
+
+Shared<JsonDict> MutatorFactory::GetFinalData(Shared<JsonDict> defaults, const Shared<JsonDict>& overrides) {
+    if (!defaults) defaults = JsonDict::EmptyDict();
+    if (!overrides || overrides->empty()) return defaults;
+    const auto merged = MakeShared<JsonDict>(*defaults);
+    for (const auto& [key, value] : *overrides) {
+        merged->Set(key, value);
+    }
+    return merged;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,108 @@
+#include "runner/powers/pickups/magnetizer.h"
+
+#include "core/collections/list_extensions.h"
+#include "core/events/event_provider.h"
+#include "core/physics/layers.h"
+#include "core/time/vovezur_time.h"
+#include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/transform.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/powers/pickups/pickup.h"
+#include "runner/powers/power_type.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+bool IsUpperFloorBetween(Vector3 from, Vector3 to) {
+    const float distance = glm::distance(from, to);
+    return distance > 0 && Physics::Raycast({from, (to - from) / distance}, distance, Layers::UpperFloor.Mask());
+}
+
+}  // namespace
+
+DESCRIBE(Magnetizable) {
+    FIELD(_rootTransform);
+    FIELD(_onlyMagnetizedBySneakers);
+    FIELD(_magnetizableCollider);
+    FIELD(_associatedPickup);
+    FIELD(_sneakersTargetOffset);
+}
+
+DESCRIBE(Magnetizer) {
+    FIELD(_collider);
+    FIELD(_goal);
+    FIELD(_speed);
+    FIELD(_characterMotor);
+    FIELD(_isSneakersMagnet);
+}
+
+void Magnetizable::StartMagnetizer(Ref<Transform> goal, Vector3 characterCenter, float speed, bool isSneakersMagnet,
+                                   Listener<Ref<Magnetizable>> onCompleted) {
+    if (_onlyMagnetizedBySneakers && !isSneakersMagnet) return;
+    const Vector3 position = _rootTransform->Position();
+    if (speed <= 0 || IsUpperFloorBetween(position, characterCenter)) return;
+    _magnetizableCollider->SetEnabled(false);
+    StopMagnetizer();
+    const Vector3 offset = isSneakersMagnet ? _sneakersTargetOffset : Math::kZero;
+    const float seconds = glm::distance(goal->Position(), position) / speed;
+    _flight = StartRoutine(Fly(goal, offset, seconds, std::move(onCompleted)));
+}
+
+Routine Magnetizable::Fly(Ref<Transform> goal, Vector3 offset, float seconds, Listener<Ref<Magnetizable>> onCompleted) {
+    // A local start moves back with its chunk when the world is reset.
+    const Vector3 localStart = _rootTransform->LocalPosition();
+    for (float progress = 0; progress < 1;) {
+        progress = seconds > 0 ? progress + VovezurTime::deltaTime / seconds : 1;
+        _rootTransform->SetLocalPosition(localStart);
+        const Vector3 start = _rootTransform->Position();
+        _rootTransform->SetPosition(glm::mix(start, goal->Position() + offset, Math::Clamp01(progress * progress)));
+        co_await Wait::Frame();
+    }
+    onCompleted(this);
+    _magnetizableCollider->SetEnabled(true);
+}
+
+void Magnetizer::OnEnabled() {
+    _collider->SetEnabled(false);
+    if (!_isSneakersMagnet) EventProvider::Powerup_StateChanged.AddListener(this, &Magnetizer::OnPowerupChanged);
+}
+
+void Magnetizer::OnDisabled() {
+    EventProvider::Powerup_StateChanged.RemoveListeners(this);
+}
+
+void Magnetizer::OnPowerupChanged(const PowerupStateData& state) {
+    if (state.Type == PowerType::Magnet) _collider->SetEnabled(state.Enabled);
+}
+
+void Magnetizer::AddMagnetOwner(const Object* owner) {
+    if (Lists::Contains(_magnetOwners, owner)) return Diagnostics::Warning("Attempting to add magnet owner twice");
+    _magnetOwners.push_back(owner);
+    RefreshState();
+}
+
+void Magnetizer::RemoveMagnetOwner(const Object* owner) {
+    if (!Lists::Remove(_magnetOwners, owner)) {
+        return Diagnostics::Warning("Attempting to remove unregistered magnet owner");
+    }
+    RefreshState();
+}
+
+void Magnetizer::OnTriggerEntered(Collider& other) {
+    const Ref<Magnetizable> magnetizable = other.GetComponentInChildren<Magnetizable>();
+    if (!magnetizable || !magnetizable->IsActiveAndEnabled()) return;
+    if (_isSneakersMagnet && (_characterMotor->IsFlying() || _characterMotor->Grounded())) return;
+    magnetizable->StartMagnetizer(_goal, _characterMotor->WorldBodyCenterPosition(),
+                                  _speed * _characterMotor->SpeedModifier(), _isSneakersMagnet,
+                                  {this, &Magnetizer::HandleMagnetizeCompleted});
+}
+
+void Magnetizer::HandleMagnetizeCompleted(const Ref<Magnetizable>& magnetizable) {
+    if (!magnetizable || !GetObject().IsActiveInHierarchy()) return;
+    if (const Ref<Pickup> pickup = magnetizable->AssociatedPickup()) pickup->PickUp(_characterMotor);
+}
+
+}  // namespace Brantel::Vovezur

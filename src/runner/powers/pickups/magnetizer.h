@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/listener.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/component.h"
+
+namespace Brantel::Vovezur {
+
+class CharacterMotor;
+class Pickup;
+struct PowerupStateData;
+
+/// Lets a magnet pull its pickup in.
+class Magnetizable : public Component {
+public:
+    /// Starts the flight to `goal`, unless an upper floor lies between the pickup and `characterCenter`.
+    void StartMagnetizer(Ref<Transform> goal, Vector3 characterCenter, float speed, bool isSneakersMagnet,
+                         Listener<Ref<Magnetizable>> onCompleted);
+    void StopMagnetizer() { _flight.Stop(); }
+
+    Ref<Pickup> AssociatedPickup() const { return _associatedPickup; }
+
+private:
+    DESCRIBED(Magnetizable);
+    void OnEnabled() override { _magnetizableCollider->SetEnabled(true); }
+    void OnDisabled() override { StopMagnetizer(); }
+
+    Routine Fly(Ref<Transform> goal, Vector3 offset, float seconds, Listener<Ref<Magnetizable>> onCompleted);
+
+    Ref<Transform> _rootTransform;
+    bool _onlyMagnetizedBySneakers = false;
+    Ref<Collider> _magnetizableCollider;
+    Ref<Pickup> _associatedPickup;
+    Vector3 _sneakersTargetOffset{0, -6, 0};
+    RoutineHandle _flight;
+};
+
+/// A volume on the runner that pulls pickups in. The magnet's follows that power; the jump magnet is on while it has
+/// owners, and works only in a jump.
+class Magnetizer : public Component, public TriggerListener {
+public:
+    void AddMagnetOwner(const Object* owner);
+    void RemoveMagnetOwner(const Object* owner);
+
+private:
+    DESCRIBED(Magnetizer);
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnTriggerEntered(Collider& other) override;
+
+    void OnPowerupChanged(const PowerupStateData& state);
+    void RefreshState() { _collider->SetEnabled(!_magnetOwners.empty()); }
+    void HandleMagnetizeCompleted(const Ref<Magnetizable>& magnetizable);
+
+    Ref<Collider> _collider;
+    /// Where the pickups fly to.
+    Ref<Transform> _goal;
+    /// In units a second, at the runner's starting speed.
+    float _speed = 150;
+    Ref<CharacterMotor> _characterMotor;
+    bool _isSneakersMagnet = false;
+    std::vector<const Object*> _magnetOwners;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,63 @@
+#include "runner/powers/pickups/pickup_detector.h"
+
+#include "core/events/event_provider.h"
+#include "core/physics/layers.h"
+#include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/transform.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/motor/scripted_jump_states.h"
+#include "runner/powers/pickups/pickup.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(PickupDetector) {
+    FIELD(_motor);
+    FIELD(_offset);
+    FIELD(_raycastOutsetOffset);
+    FIELD(_lookaheadModifier);
+    FIELD(_maxNumHitsPerFrame);
+}
+
+void PickupDetector::OnCreated() {
+    _hits.resize(std::max(_maxNumHitsPerFrame, 0));
+    _layerMask = Layers::Pickup.Mask();
+    _motor->OnWorldRepositioned.Add(this, &PickupDetector::OnWorldRepositioned);
+    EventProvider::State_GameStartedRun.AddListener(this, &PickupDetector::ForgetPosition);
+    EventProvider::State_GameEndedRun.AddListener(this, &PickupDetector::ForgetPosition);
+}
+
+void PickupDetector::OnUpdate() {
+    const Vector3 position = GetTransform().Position();
+    const Vector3 delta = position - _lastPosition.value_or(position);
+    _lastPosition = position;
+    if (_motor->ColliderEnable() && delta != Math::kZero && delta.z >= 0) Sweep(position, delta);
+}
+
+void PickupDetector::Sweep(Vector3 position, Vector3 delta) {
+    const float length = glm::length(delta) * _lookaheadModifier;
+    const Vector3 origin = position + _raycastOutsetOffset + Math::kForward * (length * _offset);
+    PickUpAlong({origin, Math::kForward}, length);
+    // A pogo stick's arc is too steep for a level ray.
+    if (_motor->CurrentState().As<CustomJumpingState>()) PickUpAlong({origin, glm::normalize(delta)}, length);
+}
+
+void PickupDetector::PickUpAlong(const Ray& ray, float length) {
+    const int count = Physics::RaycastAll(ray, length, _layerMask, _hits);
+    for (const RayHit& hit : std::span(_hits).first(count)) {
+        // An earlier pickup of this ray may have taken it away.
+        if (!hit.Other || !hit.Other->IsActiveAndEnabled()) continue;
+        if (const Ref<Pickup> pickup = hit.Other->GetComponent<Pickup>()) {
+            pickup->PickUp(_motor);
+        } else {
+            Diagnostics::Warning("Ran into object without pickup script : " + hit.Other->ObjectName());
+        }
+    }
+}
+
+void PickupDetector::OnWorldRepositioned(float amount) {
+    if (_lastPosition) _lastPosition->z -= amount;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/physics/physics.h"
+#include "platform/scene/component.h"
+
+namespace Brantel::Vovezur {
+
+class CharacterMotor;
+
+/// Picks up what lies on the stretch of track that the runner has covered since the last frame.
+class PickupDetector : public Component {
+private:
+    DESCRIBED(PickupDetector);
+    void OnCreated() override;
+    void OnUpdate() override;
+
+    void Sweep(Vector3 position, Vector3 delta);
+    void PickUpAlong(const Ray& ray, float length);
+    void ForgetPosition() { _lastPosition.reset(); }
+    void OnWorldRepositioned(float amount);
+
+    Ref<CharacterMotor> _motor;
+    /// Where the ray starts, in lengths of itself; -1 makes it end at the runner.
+    float _offset = 0;
+    Vector3 _raycastOutsetOffset = Math::kZero;
+    /// The ray's length, as a multiple of the frame's travel.
+    float _lookaheadModifier = 1;
+    int _maxNumHitsPerFrame = 2;
+
+    std::optional<Vector3> _lastPosition;
+    std::vector<RayHit> _hits;
+    LayerMask _layerMask;
+};
+
+}  // namespace Brantel::Vovezur
