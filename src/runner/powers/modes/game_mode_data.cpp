@@ -5,7 +5,6 @@
 #include "json/json_attributes.h"
 #include "json/json_dom.h"
 #include "json/validation/validation_attributes.h"
-#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "runner/powers/mutators/mutator_data.h"
@@ -19,35 +18,12 @@ constexpr std::string_view kHurdleTemplateId = "mystery_hurdles_default_mutator"
 }  // namespace
 
 DESCRIBE_ENUM(GameModeIntroType, Default, PlantInvasion);
-DESCRIBE_ENUM(KeyCostChangeMode, Multiplicative, Additive);
 DESCRIBE_ENUM(GameModeDifficultyLevel, None, Start, Easy, Medium, Hard, Impossible);
 DESCRIBE_ENUM(HurdleType, None, Easy, Medium, Hard, Malfunctioning);
 
 DESCRIBE(GameModeUIData) {
     FIELD(ShowInRunCoins, "showInRunCoins");
     FIELD(EventScoreMultiplierColor, "eventScoreMultiplierColor");
-}
-
-DESCRIBE(GameModeReviveRewards) {
-    FIELD(InitialBonusTable, "initialBonusTable");
-    FIELD(SubsequentBonusTable, "subsequentBonusTable");
-    FIELD(RareBonusTable, "rareBonusTable");
-}
-
-DESCRIBE(GameModeReviveData) {
-    FIELD(AllowKeyRevive, "allowKeyRevive");
-    FIELD(AllowAdRevive, "allowAdRevive");
-    FIELD(BaseKeyCost, "baseKeyCost");
-    FIELD(KeyCostChange, "keyCostChange");
-    FIELD(KeyCostChangeMode, "keyCostChangeMode", kEnumAsString);
-    FIELD(KeyCostCap, "keyCostCap");
-    FIELD(ReviveWithAdsPerRunCap, "reviveWithAdsPerRunCap");
-    FIELD(ShortRunTimeSec, "shortRunTimeSec");
-    FIELD(ShortRunBaseKeyCost, "shortRunBaseKeyCost");
-    FIELD(IncreaseKeyCostWhenAdReviving, "increaseKeyCostWhenAdReviving");
-    FIELD(ReviveRewards, "reviveRewards");
-    FIELD(RareBonusTimeMin, "rareBonusTimeMin");
-    FIELD(StartRareRevive, "startRareRevive");
 }
 
 DESCRIBE(GameModeEntry) {

@@ -5,6 +5,7 @@
 
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
+#include "runner/powers/modes/game_mode_revive_data.h"
 #include "runner/session/tutorial/tutorial_ids.h"
 
 namespace Brantel {
@@ -18,7 +19,6 @@ struct MutatorTemplate;
 
 /// Chooses the runner's pose in the menu, and how a run begins.
 enum class GameModeIntroType { Default, PlantInvasion };
-enum class KeyCostChangeMode { Multiplicative, Additive };
 enum class GameModeDifficultyLevel { None = -1, Start, Easy, Medium, Hard, Impossible };
 enum class HurdleType { None, Easy, Medium, Hard, Malfunctioning };
 
@@ -26,31 +26,6 @@ struct GameModeUIData {
     bool ShowInRunCoins = false;
     /// An HTML colour.
     std::string EventScoreMultiplierColor;
-};
-
-/// The ids of loot tables.
-struct GameModeReviveRewards {
-    std::string InitialBonusTable;
-    std::string SubsequentBonusTable;
-    std::string RareBonusTable;
-};
-
-struct GameModeReviveData {
-    bool AllowKeyRevive = false;
-    bool AllowAdRevive = false;
-    int BaseKeyCost = 0;
-    int KeyCostChange = 0;
-    Vovezur::KeyCostChangeMode KeyCostChangeMode = Vovezur::KeyCostChangeMode::Multiplicative;
-    /// The highest cost at which a revive by keys is offered.
-    int KeyCostCap = 0;
-    int ReviveWithAdsPerRunCap = 3;
-    /// The first revive of a run that is shorter than this costs `ShortRunBaseKeyCost`.
-    int ShortRunTimeSec = 0;
-    int ShortRunBaseKeyCost = 0;
-    bool IncreaseKeyCostWhenAdReviving = false;
-    GameModeReviveRewards ReviveRewards;
-    int RareBonusTimeMin = 0;
-    bool StartRareRevive = false;
 };
 
 /// A kind of run: its route, items, rule changes and what it allows.
