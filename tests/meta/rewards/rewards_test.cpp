@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+#include <climits>
+
+#include "backend/gamedata/general_data.h"
+#include "core/events/event_provider.h"
+#include "meta/events/scheduler/time_slot_data.h"
+#include "meta/rewards/box_opened_event_data.h"
+#include "meta/shop/wallet/wallet_on_run_model.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/economy_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using testing::ElementsAre;
+using Testing::ExpectError;
+using RewardsTest = Testing::EconomyFixture;
+
+Shared<RewardItemData> Money(std::string id, int value) {
+    return RewardItemData::Create(RewardType::Currency, std::move(id), value);
+}
+
+Shared<RewardItemData> Box(std::string id = RewardsManager::MysteryBoxId) {
+    return RewardItemData::Create(RewardType::LootBox, std::move(id));
+}
+
+TEST_F(RewardsTest, ANewProfileGetsItsStartingWalletOnce) {
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_TRUE(Wallet().HasCurrency(CurrencyType::Hoverboards));
+    Restart();
+    EXPECT_EQ(Coins(), 500);
+}
+
+TEST_F(RewardsTest, EachEntryKnowsTheBalancesAroundItsOwnReward) {
+    const auto response = Rewards().GiveAndCalculateDerivedRewardsFrom(
+        RewardList{Money("Coins", 100), Money("Coins", INT_MAX)}, RewardOrigin::Calendar);
+    RewardDisplayContent& first = *response.Entries().at(0);
+    const RewardDisplayContent& second = *response.Entries().at(1);
+    EXPECT_EQ(first.GetCurrencyBefore(CurrencyType::Coins), 500);
+    EXPECT_EQ(first.GetCurrencyAfter(CurrencyType::Coins), 600);
+    EXPECT_EQ(second.GetCurrencyBefore(CurrencyType::Coins), 600);
+    EXPECT_EQ(second.GetCurrencyAfter(CurrencyType::Coins), INT_MAX);
+    EXPECT_EQ(second.BackgroundSchemaId, "purple_background");
+    EXPECT_EQ(Coins(), INT_MAX);
+
+    first.RewardItemData->Multiplier = 3;
+    first.AddRewardToDisplayContent(*first.RewardItemData, /*multiplied=*/true, /*addToPrevious=*/true);
+    EXPECT_EQ(first.GetCurrencyBefore(CurrencyType::Coins), 700);
+    EXPECT_EQ(first.GetCurrencyAfter(CurrencyType::Coins), 800);
+}
+
+TEST_F(RewardsTest, UnknownRewardsAreReportedAndTheRestIsGiven) {
+    const ExpectError unknown("Skipped the unknown reward");
+    const RewardList rewards{Money("Gems", 5),
+                             Box("crate"),
+                             RewardItemData::Create(RewardType::Character, "nobody"),
+                             RewardItemData::Create(RewardType::Hoverboard, "plank"),
+                             RewardItemData::Create(RewardType::Upgrade, "wings"),
+                             nullptr,
+                             Money("Keys", 2)};
+    EXPECT_THAT(Names(Rewards().GiveAndCalculateDerivedRewardsFrom(rewards, RewardOrigin::Mailbox)),
+                ElementsAre("Keys 2"));
+    EXPECT_EQ(unknown.Count(), 5);
+    EXPECT_EQ(Keys(), 7);
+}
+
+TEST_F(RewardsTest, ABoxIsAnnouncedAfterTheGrantAndTellsHowItWasWon) {
+    std::vector<std::string> heard;
+    const Object owner;
+    Rewards().RewardsReceived.Add(&owner, [&](const RewardList& rewards, const DetailedRewardOrigin&) {
+        heard.push_back("received " + rewards.at(0)->ID);
+    });
+    EventProvider::Game_StateBoxOpened.AddListener(
+        &owner, [&](const BoxOpenedEventData& box) { heard.push_back(EnumName(box.Origin) + " " + box.Reward->ID); });
+
+    const auto response = Rewards().GiveAndCalculateDerivedRewardsFrom(Box(), RewardOrigin::Calendar);
+    EXPECT_THAT(heard, ElementsAre("received mystery_box", "Calendar Coins"));
+    const RewardDisplayContent& content = *response.Entries().at(0);
+    EXPECT_EQ(content.LootboxId, "mystery_box");
+    EXPECT_EQ(content.Origin.GetOrigin(), RewardOrigin::Box);
+    EXPECT_THAT(content.Origin.GetAdditionalContext(), ElementsAre("Calendar"));
+}
+
+TEST_F(RewardsTest, TheBoxesOfARunWaitInTheWalletUntilTheyAreOpened) {
+    PendingLootboxes boxes;
+    boxes.AddPendingLootBox(RewardsManager::MysteryBoxId, RewardOrigin::Pickup, 1);
+    EXPECT_THAT(Names(Rewards().GiveRewardsFromRun(0, 3, &boxes)), ElementsAre("Coins 0", "Keys 3", "mystery_box 1"));
+    Wallet().AddPendingLootBox("retired_box", RewardOrigin::Shop);
+    Restart();
+    EXPECT_EQ(Keys(), 8);
+
+    const auto opened = Rewards().OpenAllLootboxesAndGetRewards(true);
+    EXPECT_THAT(Names(opened), ElementsAre("Coins 750"));  // The first box is set.
+    EXPECT_THAT(opened.Entries().at(0)->Origin.GetAdditionalContext(), ElementsAre("Run"));
+    EXPECT_FALSE(Rewards().OpenAllLootboxesAndGetRewards(true).HasEntries());
+}
+
+TEST_F(RewardsTest, TheNextStartPaysAnUnfinishedRunOnceAndOpensAHeapOfBoxes) {
+    Profile().WalletOnRun->SetCoins(120);
+    Restart();
+    Restart();
+    EXPECT_EQ(Coins(), 620);
+
+    for (int i = 0; i < 6; ++i) {
+        Wallet().AddPendingLootBox(RewardsManager::MysteryBoxId, RewardOrigin::Run);
+    }
+    Restart();
+    Restart();
+    EXPECT_EQ(Wallet().GetLootBoxesOpened(RewardsManager::MysteryBoxId), 6);
+    EXPECT_TRUE(Wallet().LootboxQueue.UnopenedLootBoxes.empty());
+}
+
+TEST_F(RewardsTest, RewardsFallBack) {
+    const auto slot = Read<TimeSlotData>(R"({"id":"fair","startTime":"2025-03-01T00:00:00Z","duration":3600})");
+    GameData().Scheduler->TimeSlots.Set("fair", slot);
+    GameData().General->GlobalFallbackRewards = {{"Currency", Read<GlobalFallbackEntry>(R"({
+        "default": {"type":"Flat","amount":7,"reward":{"type":"Currency","id":"Keys"}},
+        "customIds": {"Tickets": {"type":"Ratio","amount":0.5,"reward":{"type":"Currency","id":"Coins"}}}})")}};
+    const RewardWithFallbackList rewards{
+        MakeShared<RewardWithFallback>(Money("Coins", 3), Money("Keys", 1), "fair"),
+        MakeShared<RewardWithFallback>(Money("Coins", 3), nullptr, "fair"),
+        MakeShared<RewardWithFallback>(Money("Tickets", 3), nullptr, "fair"),
+        MakeShared<RewardWithFallback>(Box(), nullptr, "fair"),
+        MakeShared<RewardWithFallback>(Money("Keys", 3), nullptr, "no_such_slot"),
+    };
+
+    bool allAvailable = true;
+    EXPECT_THAT(Names(Rewards().GetAvailableRewards(rewards, &allAvailable)),
+                ElementsAre("Keys 1", "Keys 7", "Coins 1", "Coins 10", "Keys 3"));
+    EXPECT_FALSE(allAvailable);
+    GoTo(slot->StartTime.AddMinutes(1));
+    EXPECT_THAT(Names(Rewards().GetAvailableRewards(rewards, &allAvailable)),
+                ElementsAre("Coins 3", "Coins 3", "Tickets 3", "mystery_box 1", "Keys 3"));
+    EXPECT_TRUE(allAvailable);
+}
+
+TEST_F(RewardsTest, MergingSumsIntoCopies) {
+    const RewardList rewards{Money("Keys", INT_MAX), Money("Coins", 100), Money("Keys", 1), Money("Coins", 50)};
+    rewards[3]->Multiplier = 2;
+    const RewardList merged = RewardsManager::MergeAllRewards(rewards);
+    EXPECT_THAT(Names(merged), ElementsAre("Coins 150", "Keys 2147483647"));
+    EXPECT_EQ(merged[0]->Multiplier, 2);
+    EXPECT_EQ(rewards[1]->Value, 100);
+}
+
+TEST_F(RewardsTest, ACallerGoesOnWhenThereIsNothingToShow) {
+    int done = 0;
+    const Object owner;
+    const Listener<> count(&owner, [&] { ++done; });
+    DerivedRewardResponse response;
+    response.ShowAsRewardView(count);
+    response.Add(RewardDisplayContent::FromReward(Box()));
+    EXPECT_TRUE(response.TryShowAsFlying(Ref<Transform>(), count));
+    EXPECT_EQ(done, 2);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "backend/requirements/requirements_factory.h"
+#include "meta/events/scheduler/time_slot_data.h"
+#include "meta/shop/purchase_flow_controller.h"
+#include "meta/shop/shop_data.h"
+#include "meta/shop/shop_model.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/economy_fixture.h"
+#include "tests/support/game/profile_fixture.h"
+#include "ui/navigation/interaction_blocker.h"
+#include "ui/notices/thinking_overlay.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Testing::ExpectError;
+
+class ShopTest : public Testing::EconomyFixture {
+protected:
+    static Shared<ProductData> Bundle(std::string_view cost,
+                                      std::string_view items = R"({"type":"Currency","id":"Keys"})") {
+        return Read<ProductData>(
+            fmt::format(R"({{"id":"p","productType":"Bundle","cost":{},"items":[{}]}})", cost, items));
+    }
+
+    static bool Holds(std::string_view requirement) {
+        return RequirementsFactory::Generate(Read<RequirementData>(requirement))->Validate();
+    }
+};
+
+TEST_F(ShopTest, APurchaseIsPaidOnceGivenOnceAndKept) {
+    Wallet().SetCurrency(CurrencyType::Coins, 4000);
+    const Shared<ProductData> pack = Shop().GetNextValuePackProduct();
+    int completed = 0;
+    const Object owner;
+    Shop().PurchaseComplete.Add(&owner, [&](const Shared<ProductData>&) { ++completed; });
+
+    const PurchaseEventData result = Shop().TryPurchaseProduct(pack);
+    EXPECT_THAT(Names(result.DerivedRewardResponse), testing::ElementsAre("Hoverboards 5", "Keys 2", "Coins 750"));
+    EXPECT_EQ(result.DerivedRewardResponse.Entries().at(0)->Origin.GetOrigin(), RewardOrigin::IngameCurrencyPurchase);
+    Restart();
+    EXPECT_EQ(Shop().TryPurchaseProduct(pack).Status, PurchaseStatus::AlreadyPurchased);
+    EXPECT_EQ(Coins(), 4000 - 1500 + 750);
+    EXPECT_EQ(Keys(), 7);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Shop().GetNextValuePackProduct()->Id, "value_pack_2");
+    EXPECT_TRUE(Holds(R"({"type":"IsProductOwned","value":"value_pack_1"})"));
+    EXPECT_FALSE(Holds(R"({"type":"IsProductOwned","value":"value_pack_1","operation":"Not"})"));
+}
+
+TEST_F(ShopTest, ARefusedPurchaseChangesNothing) {
+    const ExpectError null("unexpectedly null product");
+    const ExpectError broken("has no price, or nothing to give");
+    const std::pair<Shared<ProductData>, const PurchaseError*> cases[] = {
+        {Bundle(R"({"currencyType":"Coins","value":501})"), &PurchaseError::InsuffientFunds},
+        {Bundle(R"({"currencyType":"None","value":1})"), &PurchaseError::InsuffientFunds},
+        {Bundle(R"({"currencyType":"IAP","iapId":"x"})"), &IAPPurchaseErrors::PurchasingUnavailable},
+        {Bundle(R"({"currencyType":"Coins","value":-5})"), &PurchaseError::ProductNotFound},
+        {Bundle(R"({"currencyType":"Coins","value":5})", R"({"type":"LootBox","id":"crate"})"),
+         &PurchaseError::ProductNotFound},
+        {Bundle("null"), &PurchaseError::ProductNotFound},
+        {nullptr, &PurchaseError::ProductNotFound},
+    };
+    const uint64_t revision = Wallet().Revision();
+    for (const auto& [product, error] : cases) {
+        EXPECT_EQ(Shop().TryPurchaseProduct(product).Error, error) << JsonApi::Serialize(product);
+    }
+    EXPECT_EQ(Shop().TryPurchaseProduct(cases[0].first).MissingCurrency, Currency(CurrencyType::Coins, 1));
+    EXPECT_EQ(Wallet().Revision(), revision);
+}
+
+TEST_F(ShopTest, ARestoreGivesNothingThatGetsUsedUp) {
+    for (int i = 0; i < 2; ++i) {
+        Shop().AddOnlyNonConsumableProductsToProfile(*Product("value_pack_1"), RewardOrigin::PurchaseRestored);
+    }
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(Keys(), 5);
+    EXPECT_THAT(Wallet().OwnedOnlyBuyOnceProducts, testing::ElementsAre("value_pack_1"));
+}
+
+TEST_F(ShopTest, AGroupLeavesOutAnUnknownProduct) {
+    const ExpectError unknown("the unknown product gone");
+    EXPECT_EQ(Read<ProductGroupData>(R"({"id":"g","products":["gone","token_box"]})")->Products().size(), 1u);
+}
+
+TEST_F(ShopTest, TheFlowBlocksTheScreenOnlyWhileItRuns) {
+    ASSERT_TRUE(RunUntil([] { return !InteractionBlocker::IsBlocking(); }, 600));
+    PurchaseFlowController flow;
+    {
+        const ExpectError noStoreId("IAPId is null");
+        const auto slow = flow.DoPurchase(Bundle(R"({"currencyType":"IAP"})"), false);
+        EXPECT_EQ(Finish(flow.DoPurchase(Product("hoverboard_single"), false)).Error, &PurchaseError::None);
+        EXPECT_TRUE(InteractionBlocker::IsBlocking());
+        EXPECT_EQ(Finish(slow).Error, &IAPPurchaseErrors::ProductNotFoundInStore);
+    }
+
+    const Shared<WalletModel> wallet = std::exchange(Profile().Wallet, nullptr);
+    EXPECT_THROW(Finish(flow.DoPurchase(Product("hoverboard_single"), false)), NullReferenceException);
+    Profile().Wallet = wallet;
+    EXPECT_FALSE(InteractionBlocker::IsBlocking());
+    EXPECT_FALSE(ThinkingOverlay::IsShowing());
+
+    EXPECT_TRUE(Finish(flow.DoPurchase(Product("hoverboard_single"), false)).IsSuccess());
+    EXPECT_EQ(Coins(), 250);
+}
+
+TEST_F(ShopTest, TheFreeBoxComesBackAfterItsWait) {
+    EXPECT_TRUE(Shop().IsFreeLootBoxAvailable());
+    Shop().HandleCollectFreeLootBox();
+    Shop().HandleCollectFreeAdLootBox();
+    EXPECT_TRUE(Shop().CanGetFreeLootBoxFromAds());
+    Shop().HandleCollectFreeAdLootBox();
+    Restart();
+    EXPECT_FALSE(Shop().CanGetFreeLootBoxFromAds());
+
+    GoTo(DateTime::Utc(2025, 1, 15, 15, 59));
+    EXPECT_TRUE(Holds(R"({"type":"NoDailyGift"})"));
+    EXPECT_TRUE(Holds(R"({"type":"RemainingDailyGiftsToday","value":"2"})"));
+    GoTo(DateTime::Utc(2025, 1, 15, 16, 1));
+    EXPECT_TRUE(Shop().IsFreeLootBoxAvailable());
+    EXPECT_FALSE(Holds(R"({"type":"RemainingDailyGiftsToday","value":"3"})"));
+    Shop().HandleCollectFreeLootBox();
+    EXPECT_TRUE(Shop().CanGetFreeLootBoxFromAds());
+}
+
+TEST_F(ShopTest, TheWeeklyGiftIsDueOnceInEachOccurrence) {
+    EXPECT_TRUE(Shop().IsFacebookWeeklyGiftAvailable());
+    Shop().CollectWeeklyFacebookGift();
+    EXPECT_FALSE(Shop().IsFacebookWeeklyGiftAvailable());
+    GoTo(DateTime::Utc(2040, 1, 3, 12));
+    EXPECT_TRUE(Shop().IsFacebookWeeklyGiftAvailable());
+    GameData().Shop->FreeStuff->WeeklyFacebookGiftTimeSlot()->DurationInSeconds = 60;
+    EXPECT_FALSE(Shop().IsFacebookWeeklyGiftAvailable());
+}
+
+TEST(ShopModelTest, AnOfferKeepsItsCountsForTheLengthOfItsSlot) {
+    TimeSlotData slot;
+    slot.ID = "slot";
+    slot.DurationInSeconds = 3600;
+    const auto product = MakeShared<ProductData>();
+    const DateTime start = DateTime::Utc(2025, 1, 1);
+    ShopModel model;
+    EXPECT_FALSE(model.IncrementPurchaseCount("sale", *product));
+    model.SaveResolvedPromotion("sale", slot, {product}, start);
+    EXPECT_TRUE(model.IncrementPurchaseCount("sale", *product));
+    model.SaveResolvedPromotion("sale", slot, {product}, start.AddMinutes(59));
+    EXPECT_EQ(model.GetPurchaseCount("sale", *product), 1);
+    model.SaveResolvedPromotion("sale", slot, {product}, start.AddMinutes(60));
+    EXPECT_EQ(model.GetPurchaseCount("sale", *product), 0);
+    EXPECT_EQ(model.GetResolvedPromotionTime("slot"), start.AddMinutes(60));
+}
+
+using ShopMergeTest = Testing::ProfileFixture;
+
+TEST_F(ShopMergeTest, NothingThatWasTakenBecomesFreeAgain) {
+    WriteModel("free_content.json", 1, R"({"socialMediaLinksClicked":["a","b"],"adLootBoxesClaimedCount":1,
+        "lastWeekFacebookGiftWasCollected":5,
+        "resolvedPromotions":{"x":{"offerTime":"2025-01-01T00:00:00Z","timeSlotId":"old"}}})");
+    const Profiles profiles = StartAndMerge(Testing::CloudText("freeContent", 1, R"({
+        "socialMediaLinksClicked":["b","c"],"adLootBoxesClaimedCount":2,"lastWeekFacebookGiftWasCollected":4,
+        "freeTokenBoxClaimed":true,"lastCollectedFreeLootboxTime":"2025-01-03T00:00:00Z",
+        "resolvedPromotions":{"x":{"offerTime":"2025-01-02T00:00:00Z","timeSlotId":"new"},"y":{}}})"));
+    const ShopModel& shop = *profiles->Current()->Shop;
+    EXPECT_THAT(shop.SocialMediaRewardsClaimed, testing::ElementsAre("a", "b", "c"));
+    EXPECT_EQ(shop.AdLootBoxesClaimedCount, 1);
+    EXPECT_EQ(shop.LastWeekFacebookGiftWasCollected, 5);
+    EXPECT_TRUE(shop.FreeTokenBoxClaimed);
+    EXPECT_EQ(shop.LastCollectedFreeLootboxTime, DateTime::Utc(2025, 1, 3));
+    EXPECT_EQ(shop.GetResolvedPromotion("x")->TimeSlotId, "new");
+    EXPECT_TRUE(shop.GetResolvedPromotion("y"));
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
