@@ -9,6 +9,8 @@
 #include "identity/auth_manager.h"
 #include "identity/friends_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "privacy/localization/localization_manager.h"
@@ -73,8 +75,8 @@ void AppManagers::CreateManagers() {
     // TODO(ChallengeManager): Create(_challenges);
     Create(_scenes);
     Create(_localization);
-    // TODO(BoardsManager): Create(_boards);
-    // TODO(CharactersManager): Create(_characters);
+    Create(_boards);
+    Create(_characters);
     // TODO(PromoCodesManager): Create(_promoCodes);
     // TODO(DataProtectionManager): Create(_dataProtection);
     // TODO(LeaderboardsManager): Create(_leaderboards);
@@ -120,8 +122,8 @@ void AppManagers::Initialize() {
     // TODO(CalendarManager): _calendars->Initialize();
     // TODO(QuestManager): _quests->Initialize();
     // TODO(CollectionsManager): _collections->Initialize();
-    // TODO(BoardsManager): _boards->Initialize();
-    // TODO(CharactersManager): _characters->Initialize();
+    _boards->Initialize();
+    _characters->Initialize();
     // TODO(ScoreMultiplierManager): _scoreMultiplier->Initialize();
     // TODO(DeviceNotificationsManager): _deviceNotifications->Initialize();
     // TODO(InGameNotificationsManager): _inGameNotifications->Initialize();

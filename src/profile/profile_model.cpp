@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/shop/wallet/wallet_on_run_model.h"
 #include "platform/base/diagnostics.h"
 #include "profile/models/model_declaration.h"
@@ -40,8 +41,8 @@ void ProfileModel::ClearRunWallet() {
 }
 
 bool ProfileModel::IsPayee() const {
-    // TODO(UpgradesModel): also true with an active coin modifier "doubleCoins" (HasModifierFor).
-    return Stats->GetUserStat(UserStatKind::TotalIAPs) > 0;
+    return Stats->GetUserStat(UserStatKind::TotalIAPs) > 0 ||
+           Upgrades->HasModifierFor(ModifierSubType::Coin, UpgradesModel::kDoubleCoins);
 }
 
 bool ProfileModel::AllowsSocialRewards() const {

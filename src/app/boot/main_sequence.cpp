@@ -70,7 +70,7 @@ Shared<const IBootstrapStage> BuildMainSequence(Scene initialScene) {
     AddProfileFinishing(list);
     AddAfterProfile(list.AddStage("stage_after_profile"));
     AddItem<BootstrapNotifyProfileLoaded>(list);
-    // TODO(CharactersManager): BootstrapBuildManagerData, which builds the available characters and then the boards.
+    AddItem<BootstrapBuildManagerData>(list);
     AddItem<BootstrapAssetsSyncPoint>(list, contentLoad);
     AddItem<BootstrapSceneActivation>(list, Scene::SharedScene, /*makeCurrent=*/false);
     AddItem<BootstrapSceneActivation>(list, initialScene, /*makeCurrent=*/true, &MakeDefaultSceneData);

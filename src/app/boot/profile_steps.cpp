@@ -6,6 +6,8 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/pooling/pool_manager.h"
 #include "identity/identity_model.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "meta/shop/wallet/wallet_on_run_model.h"
@@ -63,6 +65,12 @@ Task<> BootstrapNotifyProfileLoaded::DoExecute() {
     const WalletOnRunModel& unfinishedRun = *profiles.Current()->WalletOnRun;
     AppManagers::Rewards().GiveRewardsFromRun(unfinishedRun.Coins, unfinishedRun.Keys).Dismiss();
     profiles.Current()->ClearRunWallet();
+    co_return;
+}
+
+Task<> BootstrapBuildManagerData::DoExecute() {
+    AppManagers::Characters().BuildAvailableCharacters();
+    AppManagers::Boards().BuildAvailableBoards();
     co_return;
 }
 

@@ -53,4 +53,13 @@ private:
     Task<> DoExecute() override;
 };
 
+/// Lists the characters and the boards, once every feature has added its sources.
+class BootstrapBuildManagerData final : public LoggedBootstrapExecuteable {
+public:
+    std::string Name() const override { return "BuildManagerData"; }
+
+private:
+    Task<> DoExecute() override;
+};
+
 }  // namespace Brantel::Vovezur

@@ -1,6 +1,9 @@
 #include "app/scenes/player_visual_info.h"
 
+#include "app/app_managers.h"
 #include "app/scenes/scene_context.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -30,14 +33,11 @@ Shared<PlayerVisualInfo> PlayerVisualInfo::FromCharacterAndBoard(CharacterOutfit
 PlayerVisuals PlayerVisualInfo::GetPlayerVisualsFromScene(Ref<SceneContext> scene) {
     const Shared<PlayerVisualInfo> info = scene ? scene->GetInfo<PlayerVisualInfo>() : nullptr;
     PlayerVisuals visuals;
-    // TODO(CharactersManager): start from the selected character and outfit.
-    if (info && info->HasCharacter()) visuals.Character = info->Character();
-
-    // TODO(BoardsManager): start from the profile's selected board.
-    if (info && info->HasBoard()) visuals.BoardId = info->Board().Board;
-
-    // TODO(BoardsManager): or else the active upgrades of visuals.BoardId.
-    if (info && info->BoardUpgrades()) visuals.Upgrades = *info->BoardUpgrades();
+    visuals.Character =
+        info && info->HasCharacter() ? info->Character() : AppManagers::Characters().SelectedCharacter();
+    visuals.BoardId = info && info->HasBoard() ? info->Board().Board : AppManagers::Boards().SelectedBoard();
+    visuals.Upgrades = info && info->BoardUpgrades() ? *info->BoardUpgrades()
+                                                     : AppManagers::Boards().GetBoardActiveUpgrades(visuals.BoardId);
     return visuals;
 }
 

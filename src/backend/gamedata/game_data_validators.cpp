@@ -1,6 +1,8 @@
 #include "backend/gamedata/game_data_validators.h"
 
 #include "json/validation/json_schema.h"
+#include "meta/inventory/boards/board_data.h"
+#include "meta/inventory/characters/character_data.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/base/type.h"
@@ -86,8 +88,8 @@ Schema GetProductItemTypeSchema(ProductType productType, RewardType rewardType) 
 
 void RewardIDValidator::AddConstraint(JsonSchema& schema, JsonFieldInfo&) const {
     AddAllOf(schema, {GetCurrencyRewardSchema(), GetIdRewardSchema(RewardType::LootBox, TypeOf<LootBoxData>()),
-                      // TODO(CharacterData): GetIdRewardSchema for Character, and for Hoverboard with BoardData.
-                      GetOtherRewardsSchema()});
+                      GetIdRewardSchema(RewardType::Character, TypeOf<CharacterData>()),
+                      GetIdRewardSchema(RewardType::Hoverboard, TypeOf<BoardData>()), GetOtherRewardsSchema()});
 }
 
 void ProductCostValidator::AddConstraint(JsonSchema& schema, JsonFieldInfo&) const {

@@ -26,10 +26,7 @@ public:
 // ChallengeActive, NonDailyChallengeAvailable, RankedRewardsAvailable, NewChallengeGameMode,
 // HasThemedChallengeNewGroup, HasThemedChallengeNewInstance.
 // TODO(ScoreMultiplierManager): BaseMultiplier.
-// TODO(CharactersManager): SelectedCharacter, on a RequirementSelectedItem that reads the record's Meta.
-// TODO(BoardsManager): SelectedHoverboard, on the same base.
 // TODO(AppUserAttribution): IsAppInstalled.
-// TODO(UpgradesModel): ModifierNotActive.
 // TODO(CalendarManager): UnclaimedCalendarRewardStreak, UnclaimedCalendarMegaReward, AnyUnclaimedCalendarReward.
 // TODO(MissionsManager): UnclaimedMissionSet.
 // TODO(WordHuntManager): WordHuntNotCompleted.

@@ -1,6 +1,7 @@
 #include "meta/rewards/reward_display_content.h"
 
 #include "app/app_managers.h"
+#include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "profile/profile_manager.h"
@@ -48,8 +49,11 @@ void RewardDisplayContent::BuildCurrenciesBeforeAndAfter(const WalletModel& wall
     for (const CurrencyType type : Currency::AllCurrencyTypes()) {
         if (type == CurrencyType::None) continue;
         CurrenciesBefore.Set(type, wallet.GetCurrency(type));
-        // TODO(CharactersManager): the outfit index that GetNextTokenUnlockableOutfit gives, if there is one.
-        if (Currency::IsTokenType(type)) NextTokenUnlockLevelBefore.Set(type, kNoOutfitLeft);
+        if (!Currency::IsTokenType(type)) continue;
+        int targetTokens = 0;
+        int outfitIndex = 0;
+        AppManagers::Characters().GetNextTokenUnlockableOutfit(type, targetTokens, outfitIndex);
+        NextTokenUnlockLevelBefore.Set(type, outfitIndex < 0 ? kNoOutfitLeft : outfitIndex);
     }
     CurrenciesAfter = CurrenciesBefore;
 }

@@ -7,6 +7,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/rewards/box_opened_event_data.h"
 #include "meta/rewards/handlers/currency_reward_handlers.h"
 #include "meta/rewards/handlers/event_reward_handlers.h"
@@ -45,7 +46,7 @@ RewardsManager::RewardsManager() {
     const auto trophy = MakeShared<TrophyRewardHandler>();
     const auto seasonToken = MakeShared<SeasonHuntTokenRewardHandler>();
     const auto powerup = MakeShared<PowerupRewardHandler>();
-    _upgradeHandler = MakeShared<UpgradeRewardHandler>(UpgradeRewardHandler::PermanentUpgradeCallback(
+    _upgradeHandler = MakeShared<UpgradeRewardHandler>(UpgradesMetaHelper::PermanentCallback(
         this, [this](Shared<RewardItemData> reward, RewardOrigin origin) { PermanentUpgradeAdded(reward, origin); }));
 
     _rewardHandlers = {
@@ -219,9 +220,10 @@ void RewardsManager::RegisterProductAsOwned(const ProductData& product, RewardOr
     Wallet().AddOwnedProduct(product.Id);
 }
 
-void RewardsManager::AddPurchasedPowerup([[maybe_unused]] const RewardList& rewards,
-                                         [[maybe_unused]] RewardOrigin origin) {
-    // TODO(UpgradesModel): UpgradePowerupLevel with each reward's id and value.
+void RewardsManager::AddPurchasedPowerup(const RewardList& rewards, RewardOrigin origin) {
+    for (const Shared<RewardItemData>& reward : rewards) {
+        AppManagers::Profiles().Current()->Upgrades->UpgradePowerupLevel(reward->ID, reward->Value, origin);
+    }
 }
 
 void RewardsManager::AddPurchasedUpgrade(const ProductData& product, RewardOrigin origin) {

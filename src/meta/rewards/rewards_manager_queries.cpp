@@ -8,6 +8,7 @@
 #include "identity/auth/auth_provider.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/shop_data.h"
 #include "platform/base/culture.h"
@@ -113,15 +114,18 @@ bool RewardsManager::ContainsNonConsumableReward(const RewardDisplayList& conten
 
 RewardList RewardsManager::GetSocialProviderRewards(const AuthProvider& provider) {
     if (provider != AuthProvider::Facebook || !AppManagers::Profiles().Current()->AllowsSocialRewards()) return {};
-    // TODO(CharactersManager): nothing if the character of an outfit whose source is the Facebook login is owned; else
-    // append those outfits.
-    return GameDataManager::Instance().Shop()->FreeStuff->AdditionalFacebookConnectRewards;
+    RewardList rewards = GameDataManager::Instance().Shop()->FreeStuff->AdditionalFacebookConnectRewards;
+    const CharactersManager& characters = AppManagers::Characters();
+    for (const auto& [outfit, relatedData] : characters.GetFromSource(ItemSource::FacebookLogin)) {
+        if (characters.IsOwned(outfit.Character)) return {};
+        rewards.push_back(RewardItemData::FromCharacterOutfitIdentifier(outfit));
+    }
+    return rewards;
 }
 
 std::string RewardsManager::GetLocalizedRewardName(const RewardItemData& reward) {
-    // TODO(CharactersManager): GetOutfitName for an outfit other than the default one.
-    if (reward.IsCharacter()) return LocalizationHelper::GetCharacterName(reward.GetCharacterOutfitId().Character);
-    // TODO(BoardsManager): for a board its name, or for an upgrade the name of its power.
+    if (reward.IsCharacter()) return LocalizationHelper::GetNameFromIdentifier(reward.GetCharacterOutfitId());
+    if (reward.IsBoard()) return LocalizationHelper::GetNameFromIdentifier(reward.GetBoardUpgradeId());
     return LocalizationHelper::GetCurrencyRewardText(reward.GetCurrencyType(), reward.Value);
 }
 

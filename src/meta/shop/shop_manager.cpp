@@ -7,6 +7,8 @@
 #include "app/services/app_time.h"
 #include "app/services/crash_reporter.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/wallet/wallet_model.h"
@@ -57,9 +59,15 @@ void ShopManager::HandleGameDataProcessed() {
     }
 }
 
-void ShopManager::AddSourcesFromGroup([[maybe_unused]] ProductGroupData& group) {
-    // TODO(CharactersManager): AddSource(item id, Bundle for a bundle and else Purchase, product id) for each Character
-    // item of group.Products(), and on the boards manager for each Hoverboard item.
+void ShopManager::AddSourcesFromGroup(ProductGroupData& group) {
+    for (const Shared<ProductData>& product : group.Products()) {
+        const ItemSource source =
+            product->ProductType == ProductType::Bundle ? ItemSource::Bundle : ItemSource::Purchase;
+        for (const Shared<RewardItemData>& item : product->Items) {
+            if (item->IsCharacter()) AppManagers::Characters().AddSource(item->ID, source, product->Id);
+            if (item->IsBoard()) AppManagers::Boards().AddSource(item->ID, source, product->Id);
+        }
+    }
 }
 
 std::optional<PurchaseEventData> ShopManager::Refuse(const Shared<ProductData>& product) const {

@@ -4,6 +4,10 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "meta/inventory/boards/boards_inventory_model.h"
+#include "meta/inventory/characters/characters_inventory_model.h"
+#include "meta/inventory/upgrades/upgrades_meta_helper.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/shop_data.h"
@@ -53,12 +57,18 @@ bool ShopManager::IsLimitedConsumable(const RewardItemData& item) {
 }
 
 bool ShopManager::IsProductItemOwned(const RewardItemData& item) const {
+    const ProfileModel& profile = *AppManagers::Profiles().Current();
     switch (item.Type) {
         case RewardType::Currency:
             return IsCurrencyOwned(item.GetCurrencyType());
-        // TODO(CharactersManager): Character, when the outfit is owned.
-        // TODO(BoardsManager): Hoverboard, when the upgrade is owned.
-        // TODO(UpgradesModel): Upgrade, when it HasModifierFor the id; Powerup, when the level has reached the value.
+        case RewardType::Character:
+            return profile.Characters->HasOutfit(item.GetCharacterOutfitId());
+        case RewardType::Hoverboard:
+            return profile.Boards->HasBoardUpgrade(item.GetBoardUpgradeId());
+        case RewardType::Upgrade:
+            return profile.Upgrades->HasModifierFor(item.ID);
+        case RewardType::Powerup:
+            return profile.Upgrades->GetPowerupLevel(item.ID) >= item.Value;
         case RewardType::SeasonHuntToken:
             // TODO(SeasonHuntManager): within an active season, only when its hunt is complete.
             return true;
@@ -132,9 +142,10 @@ bool ShopManager::CanAffordEventCoinsProduct(CurrencyType type, int currentEvent
     return false;
 }
 
-bool ShopManager::CheckRewardItemProduct([[maybe_unused]] const ProductData& product) const {
-    // TODO(UpgradesMetaHelper): IsProductHasModifierActive for the main item's id, or for "token_multiplier_ads".
-    return false;
+bool ShopManager::CheckRewardItemProduct(const ProductData& product) const {
+    const Shared<RewardItemData> item = product.GetMainItem();
+    return (item && UpgradesMetaHelper::IsProductHasModifierActive(item->ID)) ||
+           UpgradesMetaHelper::IsProductHasModifierActive(UpgradesMetaHelper::AdsTokenMultiplierUpgradeID);
 }
 
 }  // namespace Brantel::Vovezur

@@ -10,6 +10,10 @@
 
 namespace Brantel::Vovezur {
 
+enum class HoverboardPowerType;
+struct BoardUpgradeIdentifier;
+struct BoardVariationData;
+struct CharacterOutfitIdentifier;
 struct CityEntry;
 
 struct MetaPlayer;
@@ -53,11 +57,24 @@ std::string GetComposedLoadingTip(std::string_view tipKey);
 std::string GetCharacterName(std::string_view characterId);
 std::string GetCharacterOutfitFormat();
 std::string GetBoardDescription(std::string_view boardId);
-// TODO(CharactersManager): GetOutfitName, GetCharacterOutfitUnlockedText, GetTokenCollectToUnlockText, and
-// GetKeyFromIdentifier and GetNameFromIdentifier of a character and outfit.
+std::string GetOutfitName(std::string_view characterId, std::string_view outfitId);
+std::string GetCharacterOutfitUnlockedText(std::string_view characterId, std::string_view outfitId);
+std::string GetTokenCollectToUnlockText(CurrencyType type, int missingTokens, std::string_view characterId,
+                                        std::string_view outfitId);
+/// The character's for its default outfit, else the outfit's.
+std::string GetKeyFromIdentifier(const CharacterOutfitIdentifier& identifier);
+std::string GetNameFromIdentifier(const CharacterOutfitIdentifier& identifier);
 
-// TODO(BoardsManager): GetBoardName, GetBoardUpgradeName, GetBoardPowerName, GetHoverboardPowerEntryLocalizedKey,
-// GetBoardAndPowerFormatted, and GetKeyFromIdentifier and GetNameFromIdentifier of a board and upgrade.
+/// These are empty for what the game data lacks, and for the power `None`.
+std::string GetBoardName(std::string_view boardId);
+std::string GetBoardUpgradeName(std::string_view boardId, std::string_view upgradeId);
+std::string GetBoardPowerName(const BoardVariationData* variation);
+std::string GetBoardPowerName(HoverboardPowerType powerType);
+std::string GetHoverboardPowerEntryLocalizedKey(HoverboardPowerType powerType);
+std::string GetBoardAndPowerFormatted(const BoardUpgradeIdentifier& identifier);
+/// The board's when it is plain, else the upgrade's.
+std::string GetKeyFromIdentifier(const BoardUpgradeIdentifier& identifier);
+std::string GetNameFromIdentifier(const BoardUpgradeIdentifier& identifier);
 
 // Rewards.
 

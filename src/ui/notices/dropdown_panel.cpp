@@ -4,10 +4,12 @@
 #include "core/events/event_provider.h"
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
+#include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/reward_view_system.h"
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
 #include "privacy/localization/localization_failed_dropdown.h"
+#include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "ui/notices/text_dropdowns.h"
 #include "ui/translate.h"
@@ -85,7 +87,10 @@ void DropdownPanel::SubscribeToSources() {
     // TODO(CharacterHuntManager): the same, with "ui.run.charHuntCompleted" and the character's name in capitals.
     // TODO(SeasonHuntManager): an unlocked reward queues the notice of its tier.
     // TODO(ChallengeManager): MilestoneCompleted queues a challenge notice, if the game data has that challenge.
-    // TODO(CharactersManager): a character added from the source FirstIAP queues "ui.boards.youUnlocked" and its name.
+    AppManagers::Characters().OnCharacterAdded.Add(this, [this](const CharacterOutfitIdentifier& added, RewardOrigin) {
+        if (!AppManagers::Characters().HasSource(added, ItemSource::FirstIAP)) return;
+        QueueText(Translate("ui.boards.youUnlocked") + " " + LocalizationHelper::GetCharacterName(added.Character));
+    });
     EventProvider::Ui_DropdownShown.AddListener(this, &DropdownPanel::QueueText);
     AppManagers::Localization().OnLocalizationFailed.Add(
         this, [this](const Culture& culture) { QueueDropdown(MakeShared<LocalizationFailedDropdownData>(culture)); });

@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "profile/profile_manager.h"
 
@@ -12,11 +13,6 @@ WalletModel& Wallet() {
     return *AppManagers::Profiles().Current()->Wallet;
 }
 
-int RemainingRequiredTokens([[maybe_unused]] CurrencyType token) {
-    // TODO(CharactersManager): what the outfits that this token still unlocks cost together.
-    return 0;
-}
-
 }  // namespace
 
 int64_t CurrencyRewardHandler::GetCurrencyExpiration([[maybe_unused]] CurrencyType type) {
@@ -25,21 +21,25 @@ int64_t CurrencyRewardHandler::GetCurrencyExpiration([[maybe_unused]] CurrencyTy
 }
 
 bool CurrencyRewardHandler::CanReceiveCurrency(CurrencyType type) {
-    if (Currency::IsTokenType(type)) return RemainingRequiredTokens(type) > 0;
+    if (Currency::IsTokenType(type)) return AppManagers::Characters().GetRemainingRequiredTokens(type) > 0;
     // TODO(SeasonHuntManager): event coins can be received while there is a hunt that has not expired.
     return type != CurrencyType::EventCoins;
 }
 
 bool CurrencyRewardHandler::HasTokensToReceive(CurrencyType token) {
-    return Wallet().GetCurrency(token) < RemainingRequiredTokens(token);
+    return Wallet().GetCurrency(token) < AppManagers::Characters().GetRemainingRequiredTokens(token);
 }
 
 void CurrencyRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
-                                              [[maybe_unused]] RewardDisplayList* derived) {
+                                              RewardDisplayList* derived) {
     const CurrencyType type = reward->GetCurrencyType();
     Wallet().AddCurrency(type, reward->Value, origin, GetCurrencyExpiration(type));
-    // TODO(CharactersManager): for a token, try to unlock an outfit with it, and add
-    // RewardDisplayContent::FromCharacter of that to `derived`.
+    if (!Currency::IsTokenType(type)) return;
+
+    const CharacterOutfitIdentifier unlocked = AppManagers::Characters().TryUnlockTokenCharacter(type);
+    if (derived != nullptr && unlocked != CharacterOutfitIdentifier::None()) {
+        derived->push_back(RewardDisplayContent::FromCharacter(unlocked, origin.GetOrigin()));
+    }
 }
 
 bool CurrencyRewardHandler::IsRewardKnown(const RewardItemData& reward) const {

@@ -2,45 +2,50 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/products/product_data_collection.h"
+#include "profile/profile_manager.h"
 
 namespace Brantel::Vovezur {
 
-void CharacterRewardHandler::AddRewardToWallet(const Shared<RewardItemData>&, const DetailedRewardOrigin&,
-                                               RewardDisplayList*) {
-    // TODO(CharactersManager): add GetCharacterOutfitId(); an outfit that this unlocks in turn goes to `derived`.
+void CharacterRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
+                                               RewardDisplayList* derived) {
+    const CharacterOutfitIdentifier unlocked =
+        AppManagers::Characters().AddCharacter(reward->GetCharacterOutfitId(), origin.GetOrigin());
+    if (derived != nullptr && unlocked != CharacterOutfitIdentifier::None()) {
+        derived->push_back(RewardDisplayContent::FromCharacter(unlocked, origin.GetOrigin()));
+    }
 }
 
-bool CharacterRewardHandler::IsRewardKnown(const RewardItemData&) const {
-    // TODO(CharactersManager): whether the game data has the character and the outfit.
-    return false;
+bool CharacterRewardHandler::IsRewardKnown(const RewardItemData& reward) const {
+    const Shared<CharacterData> character =
+        GameDataManager::Instance().Characters()->GetCharacter(reward.GetCharacterOutfitId().Character);
+    return character && character->ContainsSkinWithId(reward.ID);
 }
 
-bool CharacterRewardHandler::IsRewardAvailable(const RewardItemData&) const {
-    // TODO(CharactersManager): unless the outfit is owned.
-    return true;
+bool CharacterRewardHandler::IsRewardAvailable(const RewardItemData& reward) const {
+    return !AppManagers::Profiles().Current()->Characters->HasOutfit(reward.GetCharacterOutfitId());
 }
 
-void HoverboardRewardHandler::AddRewardToWallet(const Shared<RewardItemData>&, const DetailedRewardOrigin&,
-                                                RewardDisplayList*) {
-    // TODO(BoardsManager): AddBoardOrUpgrade of GetBoardUpgradeId().
+void HoverboardRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward,
+                                                const DetailedRewardOrigin& origin, RewardDisplayList*) {
+    AppManagers::Boards().AddBoardOrUpgrade(reward->GetBoardUpgradeId(), origin.GetOrigin());
 }
 
-bool HoverboardRewardHandler::IsRewardKnown(const RewardItemData&) const {
-    // TODO(BoardsManager): whether the game data has the board and the upgrade.
-    return false;
+bool HoverboardRewardHandler::IsRewardKnown(const RewardItemData& reward) const {
+    const Shared<BoardData> board = GameDataManager::Instance().Boards()->GetBoard(reward.GetBoardUpgradeId().Board);
+    return board && board->ContainsSkinWithId(reward.ID);
 }
 
-bool HoverboardRewardHandler::IsRewardAvailable(const RewardItemData&) const {
-    // TODO(BoardsManager): unless the upgrade is owned.
-    return true;
+bool HoverboardRewardHandler::IsRewardAvailable(const RewardItemData& reward) const {
+    return !AppManagers::Profiles().Current()->Boards->HasBoardUpgrade(reward.GetBoardUpgradeId());
 }
 
-void UpgradeRewardHandler::AddRewardToWallet(const Shared<RewardItemData>&, const DetailedRewardOrigin&,
+void UpgradeRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
                                              RewardDisplayList*) {
-    // TODO(UpgradesMetaHelper): store each entry of the product modifier, if there is one: until
-    // RewardsManager::GetProductExpiration, or with no expiration strategy for good, calling _onPermanentUpgrade.
+    _helper.HandleModifierPurchased(reward, origin.GetOrigin());
 }
 
 bool UpgradeRewardHandler::IsRewardKnown(const RewardItemData& reward) const {
@@ -50,8 +55,7 @@ bool UpgradeRewardHandler::IsRewardKnown(const RewardItemData& reward) const {
 }
 
 std::vector<Shared<ProductData>> UpgradeRewardHandler::GetPurchasablePowerupUpgrades() const {
-    // TODO(UpgradesMetaHelper): GetProductsForPowerupUpgrade.
-    return {};
+    return UpgradesMetaHelper::GetProductsForPowerupUpgrade();
 }
 
 void PowerupRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,

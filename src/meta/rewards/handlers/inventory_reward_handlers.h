@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "meta/inventory/upgrades/upgrades_meta_helper.h"
 #include "meta/rewards/handlers/reward_handler.h"
 #include "platform/base/event.h"
 
@@ -30,10 +31,8 @@ public:
 /// Switches on the product modifier that the reward names.
 class UpgradeRewardHandler final : public RewardHandler {
 public:
-    using PermanentUpgradeCallback = Listener<Shared<RewardItemData>, RewardOrigin>;
-
-    explicit UpgradeRewardHandler(PermanentUpgradeCallback onPermanentUpgrade)
-        : _onPermanentUpgrade(std::move(onPermanentUpgrade)) {}
+    explicit UpgradeRewardHandler(UpgradesMetaHelper::PermanentCallback onPermanentUpgrade)
+        : _helper(std::move(onPermanentUpgrade)) {}
 
     void AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
                            RewardDisplayList* derived) override;
@@ -41,7 +40,7 @@ public:
     std::vector<Shared<ProductData>> GetPurchasablePowerupUpgrades() const;
 
 private:
-    PermanentUpgradeCallback _onPermanentUpgrade;
+    UpgradesMetaHelper _helper;
 };
 
 /// Raises a power-up to the level that the reward's value gives.

@@ -1,5 +1,7 @@
 #include "runner/track/effects/theme/theme_effect_attach_to_player.h"
 
+#include "app/app_managers.h"
+#include "meta/inventory/characters/characters_manager.h"
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"
 #include "runner/character/chaser/chaser_behaviour.h"
@@ -52,12 +54,13 @@ DESCRIBE(ThemeEffectAttachToPlayerExcept) {
 
 void ThemeEffectAttachToPlayerExcept::Initialize(Ref<Transform> root) {
     ThemeEffectAttachToPlayer::Initialize(root);
-    // TODO(CharactersManager): call TryAttach whenever the selected character changes.
+    AppManagers::Characters().OnSelectedCharacterChanged.Add(this,
+                                                             [this](const CharacterOutfitIdentifier&) { TryAttach(); });
 }
 
 bool ThemeEffectAttachToPlayerExcept::ShouldAttach() const {
-    // TODO(CharactersManager): false when the selected character's id is in _characterIdExceptions.
-    return true;
+    const std::string selected = AppManagers::Characters().SelectedCharacter().Character;
+    return std::ranges::find(_characterIdExceptions, selected) == _characterIdExceptions.end();
 }
 
 }  // namespace Brantel::Vovezur

@@ -1,6 +1,8 @@
 #include "runner/track/effects/theme/theme_effect_base_challenge.h"
 
+#include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "meta/inventory/boards/boards_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/device/input.h"
@@ -56,8 +58,7 @@ void ThemeEffectBaseChallenge::OnHoverboardStateChanged(bool active) {
 }
 
 bool ThemeEffectBaseChallenge::IsRequiredBoardSelected() const {
-    // TODO(BoardsInventoryModel): also true when the profile's selected board is _specialBoardRequired.
-    return _specialBoardRequired.empty();
+    return _specialBoardRequired.empty() || AppManagers::Boards().IsSelectedBoard(_specialBoardRequired);
 }
 
 void ThemeEffectBaseChallenge::OnEnabled() {

@@ -1,0 +1,282 @@
+#include "meta/inventory/boards/boards_manager.h"
+
+#include "app/app_managers.h"
+#include "app/services/crash_reporter.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "core/random/brantel_random.h"
+#include "platform/base/diagnostics.h"
+#include "platform/base/type.h"
+#include "profile/profile_manager.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+BoardsInventoryModel& Inventory() {
+    return *AppManagers::Profiles().Current()->Boards;
+}
+
+const BoardDataCollection& Data() {
+    return *GameDataManager::Instance().Boards();
+}
+
+}  // namespace
+
+void BoardsManager::Initialize() {
+    ProfileManager& profiles = AppManagers::Profiles();
+    profiles.OnProfileLoaded.Add(this, [this](const Shared<ProfileModel>&) { AddDefaultAndOwnSources(); });
+    profiles.OnProfileMerged.Add(this, [this](const Shared<ProfileModel>&) { HandleOnProfileMerged(); });
+    // TODO(IAPPurchasesManager): on OnProductsRestored with a RestoredBoardCount, AddBoardsFrom(Purchase).
+
+    GameDataManager& gameData = GameDataManager::Instance();
+    gameData.OnPreGameDataProcessed.Add(this, [this] { CleanSources(); });
+    gameData.OnGameDataProcessed.Add(this, &BoardsManager::AddDefaultAndOwnSources);
+    gameData.OnPostGameDataProcessed.Add(this, &BoardsManager::BuildAvailableBoards);
+    // TODO(AchievementsManager): on AchievementsUpdated, RefreshAchievements: set the progress of "OwnBoards", if there
+    // is one, to NumberOfOwnedBoards, and SaveState.
+}
+
+void BoardsManager::AddDefaultAndOwnSources() {
+    AddDefaultBoardSources();
+    AddOwnedBoards();
+}
+
+void BoardsManager::HandleOnProfileMerged() {
+    AddOwnedBoards();
+    AddBoardsFrom(ItemSource::Owned);
+    AddBoardsFrom(ItemSource::Purchase);
+}
+
+void BoardsManager::AddDefaultBoardSources() {
+    for (const std::string& id : Data().DefaultBoards.StartingBoardIDs) {
+        AddSource(id, ItemSource::Default);
+    }
+}
+
+void BoardsManager::AddOwnedBoards() {
+    for (const auto& [id, entry] : Inventory().OwnedBoards) {
+        AddSource(BoardUpgradeIdentifier(entry->ID, HoverboardConstants::NoUpgrades), ItemSource::Owned);
+        for (const auto& [upgradeId, isOn] : entry->OwnedUpgrades) {
+            AddSource(BoardUpgradeIdentifier(entry->ID, upgradeId), ItemSource::Owned);
+        }
+    }
+}
+
+void BoardsManager::AddSource(const BoardUpgradeIdentifier& identifier, ItemSource source,
+                              const std::string& relatedData) {
+    if (const Shared<BoardData> board = Data().GetBoard(identifier.Board)) {
+        for (const Shared<BoardUpgradeData>& upgrade : board->Upgrades) {
+            ItemSourcedManager::AddSource(BoardUpgradeIdentifier(identifier.Board, upgrade->ID), ItemSource::Purchase);
+        }
+        ItemSourcedManager::AddSource(identifier, ItemSource::Purchase);
+    }
+    ItemSourcedManager::AddSource(identifier, source, relatedData);
+}
+
+void BoardsManager::RemoveSource(const BoardUpgradeIdentifier& identifier, ItemSource source) {
+    ItemSourcedManager::RemoveSource(identifier, source);
+    const Shared<AvailableBoard> item = GetBoard(identifier.Board);
+    if (!item) return;
+    item->ClearSourceFrom(source, identifier.Upgrade);
+    if (!item->HasSourceOnAnySkin()) _available.Remove(item);
+}
+
+void BoardsManager::BuildAvailableBoards() {
+    _available.Clear();
+    for (const ItemSource source : kAllItemSources) {
+        AddBoardsFrom(source);
+    }
+    _available.SortByPriority();
+    OnAvailableBoardsRefreshed();
+}
+
+void BoardsManager::AddBoardsFrom(ItemSource source) {
+    for (const auto& [identifier, relatedData] : GetFromSource(source)) {
+        AddAvailableBoard(identifier.Board, identifier.Upgrade, source, relatedData);
+    }
+}
+
+void BoardsManager::AddAvailableBoard(std::string_view boardId, std::string_view upgradeId, ItemSource source,
+                                      std::string relatedData) {
+    const Shared<BoardData> board = Data().GetBoard(boardId);
+    if (!board) {
+        Diagnostics::Error(fmt::format("Wrong boards id in list {}", boardId));
+        return;
+    }
+    const Shared<AvailableBoard> item = Refresh(board);
+    item->AddSource(source, upgradeId);
+    item->AddRelatedSourceData(source, upgradeId, std::move(relatedData));
+    _available.Append(item);
+}
+
+Shared<AvailableBoard> BoardsManager::Refresh(const Shared<BoardData>& board) {
+    const Shared<AvailableBoard> item = _available.GetOrCreate(board->ID);
+    item->Data = board;
+    item->State = Inventory().GetOwnedBoard(board->ID);
+    item->Initialize(*GameDataManager::Instance().Products());
+    return item;
+}
+
+bool BoardsManager::IsAvailable(std::string_view boardId, std::string_view upgradeId) const {
+    const Shared<AvailableBoard> item = GetBoard(boardId);
+    return item && item->Data->ContainsSkinWithItemIdAndSkinId(boardId, upgradeId);
+}
+
+BoardUpgradeIdentifier BoardsManager::GetFirstAvailableBoardIdentifier(const std::vector<std::string>& ids) const {
+    for (const std::string& id : ids) {
+        if (const Shared<AvailableBoard> item = GetBoard(id)) return item->AsIdentifier();
+    }
+    _logger.Error("GetFirstAvailableBoardIdentifier: No boards available!");
+    return BoardUpgradeIdentifier::None();
+}
+
+std::string BoardsManager::GetRandomOwnedBoard() const {
+    const std::vector<std::string> ids = Inventory().OwnedBoards.Keys();
+    return BrantelRandomContainer::Instance().Random.RandomElement(ids);
+}
+
+Shared<BoardVariationData> BoardsManager::GetBoardVariationData(const BoardUpgradeIdentifier& identifier) const {
+    const Shared<BoardData> board = Data().GetBoard(identifier.Board);
+    return board ? board->GetVariation(identifier.Upgrade) : nullptr;
+}
+
+std::string BoardsManager::SelectedBoard() const {
+    return Inventory().SelectedBoard;
+}
+
+Shared<OwnedBoardEntry> BoardsManager::SelectedBoardState() const {
+    const Shared<AvailableBoard> item = GetSelectedBoard();
+    return item ? item->State : nullptr;
+}
+
+void BoardsManager::SelectBoard(std::string_view boardId) {
+    if (IsSelectedBoard(boardId)) return;
+    Inventory().SetSelectedBoard(Data().BoardExists(boardId) ? std::string(boardId)
+                                                             : BoardDataCollection::kFallbackBoard);
+    OnSelectedBoardChanged(GetSelectedBoard());
+}
+
+bool BoardsManager::IsFavoriteBoard(std::string_view boardId) const {
+    const Shared<OwnedBoardEntry> entry = Inventory().GetOwnedBoard(boardId);
+    return entry && entry->IsFavorite;
+}
+
+bool BoardsManager::ToggleFavoriteBoard(const BoardUpgradeIdentifier& identifier) {
+    const bool isFavorite = Inventory().ToggleBoardFavorite(identifier.Board);
+    OnFavoriteBoardChanged(identifier, isFavorite);
+    return isFavorite;
+}
+
+std::vector<std::string> BoardsManager::GetBoardActiveUpgrades(std::string_view boardId) const {
+    const Shared<BoardData> board = Data().GetBoard(boardId);
+    const Shared<OwnedBoardEntry> entry = Inventory().GetOwnedBoard(boardId);
+    if (!board || !entry) return {};
+
+    std::vector<std::string> upgrades = entry->GetActiveUpgrades();
+    std::erase_if(upgrades, [&](const std::string& upgradeId) { return !board->GetUpgrade(upgradeId); });
+    return upgrades;
+}
+
+std::vector<HoverboardPower> BoardsManager::GetSelectedPowers(std::string_view boardId) const {
+    const Shared<BoardData> board = Data().GetBoard(boardId);
+    const Shared<OwnedBoardEntry> entry = Inventory().GetOwnedBoard(boardId);
+    if (!board || !entry) return {};
+
+    std::vector<HoverboardPower> powers;
+    if (board->DefaultVariation) powers.push_back(board->DefaultVariation->Power());
+    for (const Shared<BoardUpgradeData>& upgrade : board->Upgrades) {
+        if (upgrade->Variation && entry->IsUpgradeOn(upgrade->ID)) powers.push_back(upgrade->Variation->Power());
+    }
+    return powers;
+}
+
+void BoardsManager::TurnOnUpgrade(const BoardUpgradeIdentifier& identifier) {
+    SetUpgradeState(identifier, true);
+    SelectBoard(identifier.Board);
+    OnBoardUpgradeStateChanged(identifier);
+}
+
+void BoardsManager::TurnOffUpgrade(BoardUpgradeIdentifier identifier) {
+    if (identifier.Upgrade.empty()) {
+        CrashReporter::Log("[TurnOffUpgrade] " + identifier.Board +
+                           " without providing an upgradeID. Default Updrade applied.");
+        identifier.Upgrade = HoverboardConstants::NoUpgrades;
+    }
+    SetUpgradeState(identifier, false);
+    OnBoardUpgradeStateChanged(identifier);
+}
+
+void BoardsManager::SetUpgradeState(const BoardUpgradeIdentifier& identifier, bool on) {
+    Inventory().SetUpgradeState(identifier.Board, identifier.Upgrade, on);
+}
+
+void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, RewardOrigin origin) {
+    const Shared<BoardData> board = Data().GetBoardIgnoreCase(identifier.Board);
+    const Shared<BoardUpgradeData> upgrade = board ? board->GetUpgrade(identifier.Upgrade) : nullptr;
+    if (!board || (!upgrade && !identifier.IsDefault())) {
+        CrashReporter::LogVovezurException(fmt::format("No upgrade found for {0}", identifier.ToString()));
+        return;
+    }
+    if (!GetBoard(board->ID) && !IsExternalRewardOrigin(origin)) {
+        CrashReporter::LogVovezurException(
+            fmt::format("Trying to add non-available board: {0} via {1}", identifier.ToString(), EnumName(origin)));
+    }
+    const Shared<AvailableBoard> item = Refresh(board);
+    _available.InsertByPriority(item);
+
+    // The game data's spelling is stored, since any other would be dropped at the next start.
+    const BoardUpgradeIdentifier added(board->ID, upgrade ? upgrade->ID : HoverboardConstants::NoUpgrades);
+    MarkOwned(*item, HoverboardConstants::NoUpgrades);
+    MarkOwned(*item, added.Upgrade);
+    if (Inventory().HasBoardUpgrade(added)) return;
+
+    const auto& announce = item->IsOwned() ? OnBoardUpgradeAdded : OnBoardAdded;
+    item->State = Inventory().AddBoard(added.Board, added.Upgrade);
+    announce(added, origin);
+    // TODO(AchievementsManager): RefreshAchievements.
+
+    // TODO(InGameNotificationsManager): for a free product of the skin, RemoveBoardUpgradeNotification (Gift, at
+    // "me.boards.<board>.<upgrade>") and its free offer's (Generic); for one of origin Event, the board's (Event).
+    if (!ShouldAutoSelectWhenAdded(origin)) return;
+    if (upgrade) {
+        TurnOnUpgrade(added);
+    } else {
+        SelectBoard(added.Board);
+    }
+}
+
+void BoardsManager::MarkOwned(AvailableBoard& item, const std::string& upgradeId) {
+    item.AddSource(ItemSource::Owned, upgradeId);
+    AddSource(BoardUpgradeIdentifier(item.ID(), upgradeId), ItemSource::Owned);
+}
+
+bool BoardsManager::ShouldAutoSelectWhenAdded(RewardOrigin origin) const {
+    // TODO(CoreRunnerManager): false while IsInActiveRun.
+    return origin != RewardOrigin::PurchaseRestored;
+}
+
+void BoardsManager::DebugGetAllBoards() {
+    for (const auto& [id, board] : Data().Boards) {
+        DebugGetBoard(*board, /*doBuild=*/false);
+    }
+    BuildAvailableBoards();
+}
+
+void BoardsManager::DebugGetBoard(const BoardData& board, bool doBuild) {
+    const Shared<OwnedBoardEntry> entry = Inventory().AddBoard(board.ID);
+    for (const std::string& upgradeId : board.GetAllUpgradeIds()) {
+        if (!entry->HasUpgrade(upgradeId)) Inventory().AddBoard(board.ID, upgradeId);
+    }
+    AddOwnedBoards();
+    if (doBuild) BuildAvailableBoards();
+}
+
+void BoardsManager::DebugGetBoardUpgrade(const BoardUpgradeIdentifier& identifier) {
+    const Shared<BoardUpgradeData> upgrade = Data().GetBoard(identifier.Board)->GetUpgrade(identifier.Upgrade);
+    const Shared<OwnedBoardEntry> entry = Inventory().AddBoard(identifier.Board);
+    if (upgrade && !entry->HasUpgrade(upgrade->ID)) Inventory().AddBoard(identifier.Board, upgrade->ID);
+    AddOwnedBoards();
+    BuildAvailableBoards();
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,292 @@
+#include "meta/inventory/characters/characters_manager.h"
+
+#include "app/app_managers.h"
+#include "app/services/crash_reporter.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "identity/auth/auth_provider.h"
+#include "identity/auth_manager.h"
+#include "identity/social/auth_social_integration.h"
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "platform/base/diagnostics.h"
+#include "platform/base/type.h"
+#include "profile/profile_manager.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+bool IsSocialCharacterOffered() {
+    return AppManagers::Profiles().Current()->AllowsSocialRewards() &&
+           AppManagers::Auth().SocialIntegration().IsProviderAllowed(AuthProvider::Facebook);
+}
+
+}  // namespace
+
+CharactersInventoryModel& CharactersManager::Inventory() {
+    return *AppManagers::Profiles().Current()->Characters;
+}
+
+const CharacterDataCollection& CharactersManager::Data() {
+    return *GameDataManager::Instance().Characters();
+}
+
+void CharactersManager::Initialize() {
+    ProfileManager& profiles = AppManagers::Profiles();
+    profiles.OnProfileLoaded.Add(this, [this](const Shared<ProfileModel>&) { AddOwnAndDefaultSources(); });
+    profiles.OnProfileMerged.Add(this, [this](const Shared<ProfileModel>&) { HandleOnProfileMerged(); });
+    // TODO(IAPPurchasesManager): on OnProductsRestored with a RestoredCharacterCount, AddCharactersFrom(Purchase).
+
+    GameDataManager& gameData = GameDataManager::Instance();
+    gameData.OnPreGameDataProcessed.Add(this, [this] { CleanSources(); });
+    gameData.OnGameDataProcessed.Add(this, &CharactersManager::AddOwnAndDefaultSources);
+    gameData.OnPostGameDataProcessed.Add(this, &CharactersManager::BuildAvailableCharacters);
+}
+
+void CharactersManager::AddOwnAndDefaultSources() {
+    AddOwnedCharacters();
+    AddDefaultCharactersSources();
+}
+
+void CharactersManager::HandleOnProfileMerged() {
+    AddOwnedCharacters();
+    AddCharactersFrom(ItemSource::Owned);
+    AddCharactersFrom(ItemSource::Purchase);
+}
+
+void CharactersManager::AddOwnedCharacters() {
+    for (const auto& [id, state] : Inventory().OwnedCharacters) {
+        for (const std::string& outfitId : state->OwnedOutfits) {
+            AddSource(CharacterOutfitIdentifier(state->ID, outfitId), ItemSource::Owned);
+        }
+    }
+}
+
+void CharactersManager::AddDefaultCharactersSources() {
+    const DefaultCharactersData& defaults = Data().DefaultCharacters;
+    for (const std::string& id : defaults.StartingCharacterIDs) {
+        AddSource(id, ItemSource::Default);
+    }
+    for (const std::string& id : defaults.TokenCharacterIds) {
+        AddSource(id, ItemSource::Tokens);
+    }
+    if (!defaults.FirstIAPCharacterID.empty()) AddSource(defaults.FirstIAPCharacterID, ItemSource::FirstIAP);
+    if (!defaults.FacebookLoginCharacterID.empty() && IsSocialCharacterOffered()) {
+        AddSource(defaults.FacebookLoginCharacterID, ItemSource::FacebookLogin);
+    }
+}
+
+void CharactersManager::AddSource(const CharacterOutfitIdentifier& identifier, ItemSource source,
+                                  const std::string& relatedData) {
+    if (const Shared<CharacterData> character = Data().GetCharacter(identifier.Character)) {
+        for (const Shared<OutfitData>& outfit : character->Outfits) {
+            const CharacterOutfitIdentifier sibling(identifier.Character, outfit->ID);
+            ItemSourcedManager::AddSource(sibling, ItemSource::Purchase);
+            if (source == ItemSource::Tokens) ItemSourcedManager::AddSource(sibling, ItemSource::Tokens);
+        }
+    }
+    ItemSourcedManager::AddSource(identifier, source, relatedData);
+}
+
+void CharactersManager::RemoveSource(const CharacterOutfitIdentifier& identifier, ItemSource source) {
+    ItemSourcedManager::RemoveSource(identifier, source);
+    if (GetCharacter(identifier.Character)) BuildAvailableCharacters();
+}
+
+void CharactersManager::BuildAvailableCharacters() {
+    _available.Clear();
+    for (const ItemSource source : kAllItemSources) {
+        AddCharactersFrom(source);
+    }
+    _available.SortByPriority();
+    OnAvailableCharactersRefreshed();
+}
+
+void CharactersManager::AddCharactersFrom(ItemSource source) {
+    for (const auto& [identifier, relatedData] : GetFromSource(source)) {
+        AddAvailableCharacter(identifier.Character, identifier.Outfit, source, relatedData);
+    }
+}
+
+void CharactersManager::AddAvailableCharacter(std::string_view character, std::string_view outfit, ItemSource source,
+                                              std::string relatedData) {
+    const Shared<CharacterData> data = Data().GetCharacter(character);
+    if (!data) {
+        Diagnostics::Error(fmt::format("Wrong character id in list {}", character));
+        return;
+    }
+    const Shared<AvailableCharacter> item = Refresh(data);
+    item->AddSource(source, outfit);
+    item->AddRelatedSourceData(source, outfit, std::move(relatedData));
+    _available.Append(item);
+}
+
+void CharactersManager::RemoveAvailableCharacterIfEmpty(std::string_view character, std::string_view outfit) {
+    const Shared<AvailableCharacter> item = GetCharacter(character);
+    if (item && !item->HasAnySource(outfit)) _available.Remove(item);
+}
+
+Shared<AvailableCharacter> CharactersManager::Refresh(const Shared<CharacterData>& character) {
+    const Shared<AvailableCharacter> item = _available.GetOrCreate(character->ID);
+    item->Data = character;
+    item->State = Inventory().GetCharacter(character->ID);
+    item->Initialize(*GameDataManager::Instance().Products());
+    return item;
+}
+
+bool CharactersManager::IsAvailable(std::string_view characterId, std::string_view skinId) const {
+    const Shared<AvailableCharacter> item = GetCharacter(characterId);
+    return item && (skinId.empty() || item->IsOutfitAvailable(skinId));
+}
+
+CharacterOutfitIdentifier CharactersManager::GetFirstAvailableCharacterIdentifier(
+    const std::vector<std::string>& ids) const {
+    for (const std::string& id : ids) {
+        if (GetCharacter(id)) return GetHuntCharacterBundle(id);
+    }
+    AppLegacyLoggers::Instance().Meta.Error("GetFirstAvailableCharacterIdentifier: No characters available!");
+    return CharacterOutfitIdentifier::None();
+}
+
+CharacterOutfitIdentifier CharactersManager::GetHuntCharacterBundle(std::string_view characterId) const {
+    if (const Shared<AvailableCharacter> item = GetCharacter(characterId)) {
+        return CharacterOutfitIdentifier(item->ID(), item->GetLastSelectedOutfitOrDefault());
+    }
+    const Shared<CharacterData> data = Data().GetCharacter(characterId);
+    return data ? CharacterOutfitIdentifier(data->ID, data->GetDefaultOutfitId()) : CharacterOutfitIdentifier::None();
+}
+
+std::string CharactersManager::GetDefaultOutfit(std::string_view characterId) const {
+    const Shared<AvailableCharacter> item = GetCharacter(characterId);
+    return item ? item->Data->GetDefaultOutfitId() : CharacterOutfitIdentifier::DefaultCharacterOutfit;
+}
+
+CharacterOutfitIdentifier CharactersManager::GetDefaultCharacter() {
+    return CharacterOutfitIdentifier::DefaultFromCharacter(CharacterDataCollection::kFallbackCharacter);
+}
+
+CharacterOutfitIdentifier CharactersManager::SelectedCharacter() const {
+    return Inventory().SelectedCharacter;
+}
+
+bool CharactersManager::IsSelected(std::string_view characterId, std::string_view outfitId) const {
+    const CharacterOutfitIdentifier& selected = Inventory().SelectedCharacter;
+    return selected.Character == characterId && selected.Outfit == outfitId;
+}
+
+void CharactersManager::SelectCharacter(const CharacterOutfitIdentifier& identifier) {
+    const CharacterOutfitIdentifier previous = SelectedCharacter();
+    if (identifier == previous) return;
+
+    const CharacterOutfitIdentifier wanted =
+        Data().GetCharacter(identifier.Character) ? identifier : GetDefaultCharacter();
+    const Shared<CharacterData> character = Data().GetCharacter(wanted.Character);
+    const Shared<OutfitData> outfit = character->GetOutfit(wanted.Outfit);
+    const CharacterOutfitIdentifier selected(character->ID, outfit ? outfit->ID : character->GetDefaultOutfitId());
+
+    Refresh(character)->SetLastSelectedOutfit(selected.Outfit);
+    Inventory().SelectCharacterOutfit(selected);
+    if (identifier.Character == previous.Character) OnCharacterOutfitChanged(selected);
+    OnSelectedCharacterChanged(selected);
+}
+
+void CharactersManager::SelectCharacter(std::string character, std::string outfit) {
+    SelectCharacter(CharacterOutfitIdentifier(std::move(character), std::move(outfit)));
+}
+
+void CharactersManager::SelectCharacter(const AvailableCharacter& item) {
+    SelectCharacter(item.ID(), item.GetLastSelectedOutfitOrDefault());
+}
+
+bool CharactersManager::IsFavoriteCharacter(std::string_view characterId) const {
+    const Shared<OwnedCharacterState> state = Inventory().GetCharacter(characterId);
+    return state && state->IsFavorite;
+}
+
+bool CharactersManager::ToggleFavoriteCharacter(const CharacterOutfitIdentifier& identifier) {
+    const bool isFavorite = Inventory().ToggleCharacterFavorite(identifier.Character);
+    OnFavoriteCharacterChanged(identifier, isFavorite);
+    return isFavorite;
+}
+
+CharacterOutfitIdentifier CharactersManager::AddCharacter(const CharacterOutfitIdentifier& identifier,
+                                                          RewardOrigin origin) {
+    const Shared<CharacterData> character = Data().GetCharacterIgnoreCase(identifier.Character);
+    Shared<OutfitData> outfit;
+    if (character)
+        outfit = identifier.Outfit.empty() ? character->GetOutfit(0) : character->GetOutfit(identifier.Outfit);
+    if (!outfit) {
+        CrashReporter::LogVovezurException(fmt::format("No outfit found for {0}", identifier.ToString()));
+        return CharacterOutfitIdentifier::None();
+    }
+    if (!GetCharacter(character->ID) && !IsExternalRewardOrigin(origin)) {
+        CrashReporter::LogVovezurException(
+            fmt::format("Trying to add non-available character: {0} via {1}", character->ID, EnumName(origin)));
+    }
+    const Shared<AvailableCharacter> item = Refresh(character);
+    _available.InsertByPriority(item);
+
+    // The game data's spelling is stored, since any other would be dropped at the next start.
+    const CharacterOutfitIdentifier added(character->ID, outfit->ID);
+    const auto plain = CharacterOutfitIdentifier::DefaultFromCharacter(character->ID);
+    const bool isNewCharacter = !Inventory().GetCharacter(character->ID);
+    if (isNewCharacter) Grant(*item, plain.Outfit);
+    const bool isNewOutfit = Grant(*item, added.Outfit);
+
+    // TODO(InGameNotificationsManager): for a free product of the outfit, remove OutfitNotification (Gift) and
+    // OffersFreeNonConsumable (Generic); for one of origin Event, CharacterNotification (Event).
+    if (ShouldAutoSelectWhenAdded(character->ID, origin)) SelectCharacter(added);
+    if (isNewCharacter) OnCharacterAdded(plain, origin);
+    if (isNewOutfit) OnOutfitAdded(added, origin);
+    return isNewCharacter && isNewOutfit ? plain : CharacterOutfitIdentifier::None();
+}
+
+bool CharactersManager::Grant(AvailableCharacter& item, const std::string& outfitId) {
+    const CharacterOutfitIdentifier identifier(item.ID(), outfitId);
+    item.AddSource(ItemSource::Owned, outfitId);
+    AddSource(identifier, ItemSource::Owned);
+    if (item.IsOutfitOwned(outfitId)) return false;
+    item.State = Inventory().AddCharacter(identifier);
+    return true;
+}
+
+std::vector<CharacterOutfitIdentifier> CharactersManager::TryGetSpecialCharacter(ItemSource source,
+                                                                                 RewardOrigin origin) {
+    std::vector<CharacterOutfitIdentifier> given;
+    for (const auto& [identifier, relatedData] : GetFromSource(source)) {
+        if (IsOwned(identifier)) continue;
+        AddCharacter(identifier, origin);
+        if (IsOwned(identifier)) given.push_back(identifier);
+    }
+    return given;
+}
+
+bool CharactersManager::ShouldAutoSelectWhenAdded(std::string_view characterId, RewardOrigin origin) const {
+    // TODO(CoreRunnerManager): false while IsInActiveRun.
+    return characterId != Data().DefaultCharacters.FirstIAPCharacterID && origin != RewardOrigin::PurchaseRestored;
+}
+
+void CharactersManager::DebugGetAllCharacters() {
+    for (const auto& [id, character] : Data().Characters) {
+        DebugGetCharacter(*character, /*doBuild=*/false);
+    }
+    BuildAvailableCharacters();
+}
+
+void CharactersManager::DebugGetCharacter(const CharacterData& character, bool doBuild) {
+    for (const Shared<OutfitData>& outfit : character.Outfits) {
+        Inventory().AddCharacter(CharacterOutfitIdentifier(character.ID, outfit->ID));
+    }
+    AddOwnedCharacters();
+    if (doBuild) BuildAvailableCharacters();
+}
+
+void CharactersManager::DebugGetCharacterOutfit(const CharacterOutfitIdentifier& identifier) {
+    for (const Shared<OutfitData>& outfit : Data().GetCharacter(identifier.Character)->Outfits) {
+        const CharacterOutfitIdentifier candidate(identifier.Character, outfit->ID);
+        if (candidate.IsDefault() || candidate == identifier) Inventory().AddCharacter(candidate);
+    }
+    AddOwnedCharacters();
+    BuildAvailableCharacters();
+}
+
+}  // namespace Brantel::Vovezur

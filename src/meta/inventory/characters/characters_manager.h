@@ -1,0 +1,126 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "meta/inventory/available_item_list.h"
+#include "meta/inventory/characters/available_character.h"
+#include "meta/inventory/sources/item_sourced_manager.h"
+#include "meta/rewards/reward_origin.h"
+#include "meta/shop/wallet/currency_type.h"
+#include "platform/base/event.h"
+
+namespace Brantel::Vovezur {
+
+/// Which characters the player can get, owns and has selected. Reached as `AppManagers::Characters()`.
+class CharactersManager : public ItemSourcedManager<CharacterOutfitIdentifier> {
+public:
+    static constexpr auto CharactersProductGroupId = "characters";
+
+    void Initialize();
+
+    // Sources.
+
+    using ItemSourcedManager::AddSource;
+    using ItemSourcedManager::RemoveSource;
+    /// Any source puts all of the character's outfits on sale. The list follows at its next rebuild.
+    void AddSource(const CharacterOutfitIdentifier& identifier, ItemSource source,
+                   const std::string& relatedData = {}) override;
+    /// Rebuilds the list if the character is in it.
+    void RemoveSource(const CharacterOutfitIdentifier& identifier, ItemSource source) override;
+
+    // The list.
+
+    void BuildAvailableCharacters();
+    /// These three change the list without sorting it or raising an event.
+    void AddCharactersFrom(ItemSource source);
+    void AddAvailableCharacter(std::string_view character, std::string_view outfit, ItemSource source,
+                               std::string relatedData);
+    void RemoveAvailableCharacterIfEmpty(std::string_view character, std::string_view outfit);
+
+    const std::vector<Shared<AvailableCharacter>>& GetAvailableCharacters() const { return _available.Items(); }
+    /// Ignores case; null if it is not listed.
+    Shared<AvailableCharacter> GetCharacter(std::string_view id) const { return _available.Find(id); }
+    bool IsAvailable(std::string_view characterId, std::string_view skinId = {}) const;
+    /// The first that is listed, in the outfit it last wore; else `None`, after an error.
+    CharacterOutfitIdentifier GetFirstAvailableCharacterIdentifier(const std::vector<std::string>& ids) const;
+    /// That character, listed or not, in the outfit it last wore. `None` for an unknown one.
+    CharacterOutfitIdentifier GetHuntCharacterBundle(std::string_view characterId) const;
+    std::string GetDefaultOutfit(std::string_view characterId) const;
+
+    // The selection.
+
+    static CharacterOutfitIdentifier GetDefaultCharacter();
+    CharacterOutfitIdentifier SelectedCharacter() const;
+    Shared<AvailableCharacter> GetSelectedCharacter() const { return GetCharacter(SelectedCharacter().Character); }
+    bool IsSelected(std::string_view characterId, std::string_view outfitId) const;
+    /// Does not ask whether it is owned. An unknown character or outfit gives the default one.
+    void SelectCharacter(const CharacterOutfitIdentifier& identifier);
+    void SelectCharacter(std::string character, std::string outfit);
+    void SelectCharacter(const AvailableCharacter& item);
+    void SelectDefaultCharacter() { SelectCharacter(GetDefaultCharacter()); }
+
+    bool IsFavoriteCharacter(std::string_view characterId) const;
+    /// Returns whether it is a favourite now.
+    bool ToggleFavoriteCharacter(const CharacterOutfitIdentifier& identifier);
+
+    // Gaining characters.
+
+    /// An outfit brings its character along: that further unlock is returned, or else `None`. What the game data lacks
+    /// is reported and refused.
+    CharacterOutfitIdentifier AddCharacter(const CharacterOutfitIdentifier& identifier, RewardOrigin origin);
+    /// Gives, and returns, whatever that source offers and the player lacks.
+    std::vector<CharacterOutfitIdentifier> TryGetSpecialCharacter(ItemSource source, RewardOrigin origin);
+    bool ShouldAutoSelectWhenAdded(std::string_view characterId, RewardOrigin origin) const;
+
+    // Characters that cost tokens.
+
+    /// The price of all outfits still to be unlocked with that token, whatever the wallet holds.
+    int GetRemainingRequiredTokens(CurrencyType tokenType) const;
+    bool AreAllRequiredTokensOwned() const;
+    /// The outfit is empty while the character itself is not owned. With nothing left, `None` and the index -1.
+    CharacterOutfitIdentifier GetNextTokenUnlockableOutfit(CurrencyType tokenType, int& targetTokens, int& index) const;
+    /// `level` is the index of an outfit of that token's character. Without one these give 0 and `None`.
+    int GetTargetTokensFor(CurrencyType tokenType, int level) const;
+    CharacterOutfitIdentifier GetOutfitIdentifierForLevel(CurrencyType tokenType, int level) const;
+    /// Buys the next outfit if the wallet has the tokens for it, and returns it; else `None`.
+    CharacterOutfitIdentifier TryUnlockTokenCharacter(CurrencyType tokenType);
+
+    // TODO(AnalyticsManager): ConfigureAndLogCollectiblesEvent(firstTimeDatasetSeen): the event "collectibles" with
+    // "dataset_id", "action" ("inventory" or "update") and each list of GetOwnershipData, joined by ",", as "coll{n}".
+
+    // Grants that raise no event of their own, for developers.
+
+    void DebugGetAllCharacters();
+    void DebugGetCharacter(const CharacterData& character, bool doBuild);
+    void DebugGetCharacterOutfit(const CharacterOutfitIdentifier& identifier);
+
+    Event<CharacterOutfitIdentifier> OnSelectedCharacterChanged;
+    /// Comes first when only the outfit has changed.
+    Event<CharacterOutfitIdentifier> OnCharacterOutfitChanged;
+    Event<CharacterOutfitIdentifier, RewardOrigin> OnCharacterAdded;
+    Event<CharacterOutfitIdentifier, RewardOrigin> OnOutfitAdded;
+    Event<CharacterOutfitIdentifier, bool> OnFavoriteCharacterChanged;
+    Event<> OnAvailableCharactersRefreshed;
+
+private:
+    static CharactersInventoryModel& Inventory();
+    static const CharacterDataCollection& Data();
+
+    void AddOwnAndDefaultSources();
+    void HandleOnProfileMerged();
+    void AddOwnedCharacters();
+    void AddDefaultCharactersSources();
+
+    /// The character's one object, brought up to date with the game data and the profile.
+    Shared<AvailableCharacter> Refresh(const Shared<CharacterData>& character);
+    /// Puts the outfit into the profile and marks it as owned. Returns false if the profile had it.
+    bool Grant(AvailableCharacter& item, const std::string& outfitId);
+    /// The first listed character with an outfit that costs that token, or null.
+    Shared<AvailableCharacter> FindTokenCharacter(CurrencyType tokenType) const;
+
+    AvailableItemList<AvailableCharacter> _available;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/requirements/requirement_kind.h"
+#include "meta/shop/wallet/currency.h"
+
+namespace Brantel::Vovezur {
+
+/// The terms on which a challenge lends one of the items that it asks for.
+struct ChallengeRequirementMetaItem {
+    /// Its place among the meta items.
+    int Index = 0;
+    std::string ID;
+    int LimitRuns = 0;
+    bool Tryable = false;
+    int Cooldown = 0;
+    std::vector<int> SkipCostKeys;
+    std::vector<Currency> AlternativeSkipCost;
+};
+
+/// Asks that the selected item be one of a list. The record's meta may hold "items" with the terms of each.
+class RequirementSelectedItem : public RequirementStringArrayInstance {
+public:
+    explicit RequirementSelectedItem(const RequirementData& record);
+
+    const std::vector<ChallengeRequirementMetaItem>& GetMetaItems() const { return _metaItems; }
+    /// Null for an item without terms, for which the others give nothing, 0 or false.
+    const ChallengeRequirementMetaItem* GetMetaItem(std::string_view itemId) const;
+    int GetItemCooldown(std::string_view itemId) const;
+    bool IsTryable(std::string_view itemId) const;
+    std::optional<std::vector<int>> GetItemSkipCost(std::string_view itemId) const;
+    Currency GetItemAlternativeSkipCost(std::string_view itemId) const;
+
+    /// Its place in the list of ids, ignoring case, or -1.
+    int GetRequiredItemIndex(std::string_view itemId) const;
+
+private:
+    std::vector<ChallengeRequirementMetaItem> _metaItems;
+};
+
+class RequirementSelectedCharacter final : public RequirementSelectedItem {
+public:
+    using RequirementSelectedItem::RequirementSelectedItem;
+    bool Validate() const override;
+};
+
+class RequirementSelectedHoverboard final : public RequirementSelectedItem {
+public:
+    using RequirementSelectedItem::RequirementSelectedItem;
+    bool Validate() const override;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,74 @@
+#include "meta/inventory/skinnable_item.h"
+
+#include "meta/shop/products/product_data_collection.h"
+#include "platform/base/text.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+constexpr std::string_view kDefaultSkin = "default";
+
+}  // namespace
+
+std::string SkinnableItem::GetSkinId(int index) const {
+    const ISkinData* skin = ItemData().GetSkinData(index);
+    return skin != nullptr ? skin->SkinId() : std::string();
+}
+
+bool SkinnableItem::IsNamePartialMatched(std::string_view input) const {
+    if (input.empty()) return true;
+    const std::string name = LocalizedName();
+    return name.empty() || Strings::ContainsIgnoreCase(name, input);
+}
+
+void SkinnableItem::Initialize(const ProductDataCollection& products) {
+    for (int index = 0; index < SkinCount(); ++index) {
+        const ISkinData* skin = ItemData().GetSkinData(index);
+        if (skin != nullptr) _skinProducts.Set(skin->SkinId(), products.GetProduct(skin->SkinProductId()));
+    }
+}
+
+Shared<ProductData> SkinnableItem::GetProduct(std::string_view skinId) const {
+    return _skinProducts.GetOrDefault(skinId.empty() ? kDefaultSkin : skinId);
+}
+
+int SkinnableItem::GetCrewMultiplier() {
+    if (!_crewMultiplier) _crewMultiplier = LookUpCrewMultiplier();
+    return *_crewMultiplier;
+}
+
+void SkinnableItem::AddRelatedSourceData(ItemSource source, std::string_view skinId, std::string data) {
+    _sourceStates[skinId].AddRelatedSourceData(source, std::move(data));
+}
+
+void SkinnableItem::ClearSourceFrom(ItemSource source, std::string_view skinId) {
+    if (SourceState* state = _sourceStates.Find(skinId)) state->RemoveSource(source);
+}
+
+bool SkinnableItem::HasExactSource(ItemSource source, std::string_view skinId) const {
+    return StateOf(skinId).HasExactSource(source);
+}
+
+bool SkinnableItem::HasSourceOnAnySkin() const {
+    for (int index = 0; index < SkinCount(); ++index) {
+        if (HasAnySource(GetSkinId(index))) return true;
+    }
+    return false;
+}
+
+bool SkinnableItem::CheckDefaultSource(ItemSource source) const {
+    return HasSource(source, kDefaultSkin);
+}
+
+std::string SkinnableItem::GetRelatedSourceData(ItemSource source, std::string_view skinId) const {
+    return StateOf(skinId).GetRelatedSourceData(source);
+}
+
+const SourceState& SkinnableItem::StateOf(std::string_view skinId) const {
+    static const SourceState kNoSources;
+    const SourceState* state = _sourceStates.Find(skinId);
+    return state != nullptr ? *state : kNoSources;
+}
+
+}  // namespace Brantel::Vovezur

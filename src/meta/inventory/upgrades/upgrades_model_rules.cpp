@@ -1,0 +1,170 @@
+#include "backend/gamedata/vovezur_game_data.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "profile/models/expirable_value_description.h"
+#include "profile/models/model_declaration.h"
+
+namespace Brantel::Vovezur {
+
+/// What the upgrades of versions 1 and 2 have in common.
+class OlderUpgradesModel : public ModelBase {
+public:
+    std::string_view Identifier() const override { return UpgradesModel::StaticIdentifier; }
+    std::string_view FileName() const override { return UpgradesModel::FilePath; }
+
+    Shared<UpgradesModel> ToUpgradesWithoutModifiers() const {
+        const auto upgrades = MakeShared<UpgradesModel>();
+        upgrades->PowerupLevels = PowerupLevels;
+        return upgrades;
+    }
+
+    OrderedMap<std::string, int> PowerupLevels;
+};
+
+class UpgradesModelV1 final : public OlderUpgradesModel {
+public:
+    bool DoubleCoinsActive = false;
+};
+
+class UpgradesModelV2 final : public OlderUpgradesModel {
+public:
+    UpgradesModel::ModifierMap ActiveModifiers;
+};
+
+DESCRIBE(OlderUpgradesModel) {
+    FIELD(PowerupLevels, "powerupLevels");
+}
+
+DESCRIBE(UpgradesModelV1) {
+    FIELD(DoubleCoinsActive, "doubleCoinsActive");
+}
+
+DESCRIBE(UpgradesModelV2) {
+    FIELD(ActiveModifiers, "activeModifiers");
+}
+
+namespace {
+
+class UpgradesModelMigratorV1 final : public ModelMigrator<UpgradesModelV1, UpgradesModel> {
+    Shared<UpgradesModel> MigrateInner(const UpgradesModelV1& other) override {
+        const Shared<UpgradesModel> upgrades = other.ToUpgradesWithoutModifiers();
+        if (other.DoubleCoinsActive) {
+            upgrades->SetPermanentModifier(
+                {UpgradesModel::kDoubleCoins, ModifierType::RunMultiplier, ModifierSubType::Coin, /*Value=*/2});
+        }
+        return upgrades;
+    }
+};
+
+class UpgradesModelMigratorV2 final : public ModelMigrator<UpgradesModelV2, UpgradesModel> {
+    Shared<UpgradesModel> MigrateInner(const UpgradesModelV2& other) override {
+        const Shared<UpgradesModel> upgrades = other.ToUpgradesWithoutModifiers();
+        for (const char* id : {"token_multiplier_low", "token_multiplier_high", UpgradesModel::kDoubleCoins}) {
+            if (const auto* modifier = other.ActiveModifiers.Find(id))
+                upgrades->CurrencyPickupModifiers.Set(id, *modifier);
+        }
+        return upgrades;
+    }
+};
+
+/// Moves the coin doubler from its old id to the present one.
+class UpgradesModelPatcherV1 final : public ModelPatcher<UpgradesModel> {
+    static constexpr auto LegacyCoinDoubler = "coin_doubler";
+
+    void ApplyPatchesInner(UpgradesModel& upgrades) override {
+        std::optional<UpgradesModel::Modifier> doubler = upgrades.GetModifier(ModifierSubType::Coin, LegacyCoinDoubler);
+        if (!doubler) return;
+        doubler->Value.Id = UpgradesModel::kDoubleCoins;
+        upgrades.CurrencyPickupModifiers.Remove(LegacyCoinDoubler);
+        upgrades.CurrencyPickupModifiers.Set(UpgradesModel::kDoubleCoins, *doubler);
+    }
+};
+
+/// Keeps no modifier that the game data lacks, and none that is stronger than it says.
+class UpgradesClampValuesSanitizer final : public ModelSanitizer<UpgradesModel> {
+    static void Clamp(UpgradesModel::ModifierMap& modifiers, const ProductDataCollection& products) {
+        for (const std::string& key : modifiers.Keys()) {
+            ActiveModifierEntry& entry = modifiers.At(key).Value;
+            const Shared<ModifierData> data = products.GetModifier(key, entry.Id);
+            if (!data) {
+                Diagnostics::Warning("The saved upgrades hold the unknown modifier '" + key + "', which is dropped");
+                modifiers.Remove(key);
+                continue;
+            }
+            entry.Value = std::min(entry.Value, data->Value);
+            entry.Type = data->ModifierType;
+            entry.SubType = data->ModifierSubType;
+        }
+    }
+
+    void Sanitize(UpgradesModel& upgrades, const VovezurGameData& gameData) override {
+        Clamp(upgrades.CurrencyPickupModifiers, *gameData.Products);
+        Clamp(upgrades.ScoreModifiers, *gameData.Products);
+    }
+};
+
+class UpgradesModelMerger final : public ModelMerger<UpgradesModel> {
+    static ActiveModifierEntry Stronger(const ActiveModifierEntry& theirs, const ActiveModifierEntry& mine) {
+        return theirs.Value > mine.Value ? theirs : mine;
+    }
+
+    void MergeInner(UpgradesModel& source, const UpgradesModel& other, const MergeGameSnapshot&) override {
+        MergeOrKeepLongest(source.ScoreModifiers, other.ScoreModifiers, &Stronger);
+        MergeOrKeepLongest(source.CurrencyPickupModifiers, other.CurrencyPickupModifiers, &Stronger);
+        MergeOrKeepHighest(source.PowerupLevels, other.PowerupLevels);
+    }
+};
+
+/// Adds what the player lacks of a product modifier that lasts for good.
+void GrantIfPermanent(UpgradesModel& upgrades, const Shared<ProductModifier>& productModifier) {
+    if (!productModifier || productModifier->ExpirationStrategy != ModifierExpirationStrategy::None) return;
+    for (const Shared<ModifierData>& data : productModifier->Modifiers) {
+        if (!upgrades.HasModifierFor(data->ModifierSubType, data->ID)) upgrades.SetPermanentModifier(*data);
+    }
+}
+
+/// Gives back the score multipliers of the packs that were bought.
+class UpgradesPurchasedPacksPatch final : public ProfilePatcher {
+    void ApplyPatches(ProfileModel& profile, const VovezurGameData& gameData) override {
+        const ProductDataCollection& products = *gameData.Products;
+        for (const std::string& id : products.ProductsWithPurchasedScoreMultiplier) {
+            const Shared<ProductData> product = products.GetProduct(id);
+            if (!product || !profile.Wallet->OwnsProduct(id)) continue;
+            for (const Shared<RewardItemData>& item : product->Items) {
+                if (item->Type != RewardType::ScoreMultiplier) continue;
+                GrantIfPermanent(*profile.Upgrades, products.GetProductModifier(item->ID));
+            }
+        }
+    }
+};
+
+/// Gives back a coin doubler that was bought.
+class UpgradesCoinDoublerPatch final : public ProfilePatcher {
+    static constexpr auto kProductId = "coin_doubler";
+
+    void ApplyPatches(ProfileModel& profile, const VovezurGameData& gameData) override {
+        if (!profile.Wallet->OwnsProduct(kProductId) || !gameData.Products->GetProduct(kProductId)) return;
+        GrantIfPermanent(*profile.Upgrades, gameData.Products->GetProductModifier(UpgradesModel::kDoubleCoins));
+    }
+};
+
+const ModelDeclaration kUpgrades(&ProfileModel::Upgrades, 3, [](ModelRules& rules) {
+    rules.Migrator<UpgradesModelMigratorV1>(1);
+    rules.Migrator<UpgradesModelMigratorV2>(2);
+    rules.Patch<UpgradesModelPatcherV1>();
+    rules.Patch<DummyModelPatcher<UpgradesModel>>();
+    rules.Merger<UpgradesModelMerger>();
+    rules.Sanitizer<UpgradesClampValuesSanitizer>();
+});
+
+// TODO(CollectionModel): UpgradesCollectionsRewardsPatch as number 0: GrantIfPermanent the score multipliers among the
+// claimed upgrades of each completed collection.
+const ProfilePatchDeclaration kPurchasedPacksPatch(1, MakeShared<UpgradesPurchasedPacksPatch>());
+const ProfilePatchDeclaration kCoinDoublerPatch(2, MakeShared<UpgradesCoinDoublerPatch>());
+
+}  // namespace
+
+}  // namespace Brantel::Vovezur
