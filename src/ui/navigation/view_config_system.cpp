@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "meta/shop/products/product_data.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_manager.h"
@@ -29,8 +30,12 @@ void DescribeType(TypeBuilder<ViewMapping<Key>>& type) {
 }
 
 REGISTER_TYPE(PromotionPopupTypeMapping);
+REGISTER_TYPE(ViewMapping<RewardType>);
+REGISTER_TYPE(ViewMapping<ProductType>);
 
 DESCRIBE(SharedViewConfigSystemData) {
+    FIELD(SliceViewMapping);
+    FIELD(InspectViewMapping);
     FIELD(PromotionTypeMapping);
 }
 
@@ -40,6 +45,14 @@ void SharedViewConfigSystem::ShowDialog(Shared<StateInfo> dialogStateInfo) {
 
 std::optional<ViewConfigId> SharedViewConfigSystem::GetViewPromotionType(PromotionPopupType type) const {
     return FindView(_data->PromotionTypeMapping, type);
+}
+
+std::optional<ViewConfigId> SharedViewConfigSystem::GetViewConfigByRewardType(RewardType type) const {
+    return FindView(_data->SliceViewMapping, type);
+}
+
+std::optional<ViewConfigId> SharedViewConfigSystem::GetInspectViewForProductType(ProductType type) const {
+    return FindView(_data->InspectViewMapping, type);
 }
 
 }  // namespace Brantel::Vovezur

@@ -9,6 +9,9 @@
 
 namespace Brantel::Vovezur {
 
+enum class ProductType;
+enum class RewardType;
+
 enum class PromotionPopupType {
     Default,
     BundleWithHighlight,
@@ -34,15 +37,17 @@ public:
 
     /// Opens the standard dialog.
     virtual void ShowDialog(Shared<StateInfo> dialogStateInfo) = 0;
-    /// Nothing for a type with no view.
+    /// These give nothing for a type with no view.
     virtual std::optional<ViewConfigId> GetViewPromotionType(PromotionPopupType type) const = 0;
-    // TODO(RewardType): GetViewConfigByRewardType, from a SliceViewMapping list of ViewMapping<RewardType>.
-    // TODO(ProductType): GetInspectViewForProductType, from an InspectViewMapping list of ViewMapping<ProductType>.
+    virtual std::optional<ViewConfigId> GetViewConfigByRewardType(RewardType type) const = 0;
+    virtual std::optional<ViewConfigId> GetInspectViewForProductType(ProductType type) const = 0;
 };
 
 /// The mappings, in the shared scene.
 class SharedViewConfigSystemData : public Component {
 public:
+    std::vector<ViewMapping<RewardType>> SliceViewMapping;
+    std::vector<ViewMapping<ProductType>> InspectViewMapping;
     std::vector<PromotionPopupTypeMapping> PromotionTypeMapping;
 };
 
@@ -51,6 +56,8 @@ class SharedViewConfigSystem final : public DataThemeSystem<SharedViewConfigSyst
 public:
     void ShowDialog(Shared<StateInfo> dialogStateInfo) override;
     std::optional<ViewConfigId> GetViewPromotionType(PromotionPopupType type) const override;
+    std::optional<ViewConfigId> GetViewConfigByRewardType(RewardType type) const override;
+    std::optional<ViewConfigId> GetInspectViewForProductType(ProductType type) const override;
 };
 
 }  // namespace Brantel::Vovezur
