@@ -13,6 +13,11 @@ void ErrorWatch::Expect(std::string text) {
     _wasSeen.try_emplace(std::move(text), false);
 }
 
+void ErrorWatch::Allow(std::string text) {
+    const std::lock_guard lock(_mutex);
+    _wasSeen[std::move(text)] = true;
+}
+
 void ErrorWatch::RequireNoSurprise() const {
     const std::lock_guard lock(_mutex);
     if (_firstSurprise) throw ScriptFailure("unexpected error: " + *_firstSurprise);

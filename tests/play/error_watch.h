@@ -16,6 +16,8 @@ public:
 
     /// From now on errors that contain `text` are allowed, and one of them is required.
     void Expect(std::string text);
+    /// The same, but none need come.
+    void Allow(std::string text);
     /// These throw `ScriptFailure`.
     void RequireNoSurprise() const;
     void RequireAllSeen() const;

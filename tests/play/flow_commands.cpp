@@ -41,6 +41,10 @@ void Include(Driver& driver, CommandArguments& arguments) {
     driver.Commands().Include(arguments.Text());
 }
 
+void AllowError(Driver& driver, CommandArguments& arguments) {
+    driver.Errors().Allow(arguments.Text());
+}
+
 void ExpectError(Driver& driver, CommandArguments& arguments) {
     driver.Errors().Expect(arguments.Text());
 }
@@ -62,6 +66,7 @@ const DriverCommand kWaitView("wait-view ID", &WaitForView);
 const DriverCommand kLoadScene("load-scene KEY", &LoadScene, Needs::Nothing);
 const DriverCommand kInclude("include FILE", &Include, Needs::Nothing);
 const DriverCommand kExpectError("expect-error TEXT", &ExpectError, Needs::Nothing);
+const DriverCommand kAllowError("allow-error TEXT", &AllowError, Needs::Nothing);
 const DriverCommand kRestart("restart", &Restart);
 const DriverCommand kScreenshot("screenshot FILE", &TakeScreenshot);
 

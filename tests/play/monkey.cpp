@@ -99,7 +99,9 @@ private:
     RandomSource _random;
 };
 
-const DriverCommand kMonkey("monkey INPUTS", [](Driver& driver, CommandArguments& arguments) { Monkey(driver).Play(arguments.Integer()); });
+const DriverCommand kMonkey("monkey INPUTS", [](Driver& driver, CommandArguments& arguments) {
+    Monkey(driver).Play(arguments.Integer());
+});
 
 }  // namespace
 }  // namespace Brantel::Testing
