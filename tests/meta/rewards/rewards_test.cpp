@@ -56,12 +56,28 @@ TEST_F(RewardsTest, UnknownRewardsAreReportedAndTheRestIsGiven) {
                              RewardItemData::Create(RewardType::Character, "nobody"),
                              RewardItemData::Create(RewardType::Hoverboard, "plank"),
                              RewardItemData::Create(RewardType::Upgrade, "wings"),
+                             RewardItemData::Create(RewardType::Powerup, "cape"),
                              nullptr,
                              Money("Keys", 2)};
     EXPECT_THAT(Names(Rewards().GiveAndCalculateDerivedRewardsFrom(rewards, RewardOrigin::Mailbox)),
                 ElementsAre("Keys 2"));
-    EXPECT_EQ(unknown.Count(), 5);
+    EXPECT_EQ(unknown.Count(), 6);
     EXPECT_EQ(Keys(), 7);
+}
+
+TEST_F(RewardsTest, TokensBuyTheirCharacterWithinTheGrant) {
+    const auto products = GameData().Products->Products.Values();
+    const auto found = std::ranges::find_if(products, [](const auto& product) { return product->Cost->IsToken(); });
+    ASSERT_NE(found, products.end());
+    const ProductData& product = **found;
+    const Shared<RewardItemData> outfit = product.GetMainItem();
+    const auto tokens = RewardItemData::FromCurrency(product.Cost->CurrencyType, product.Cost->Value + 1);
+
+    const auto response = Rewards().GiveAndCalculateDerivedRewardsFrom(tokens, RewardOrigin::Calendar);
+    EXPECT_TRUE(response.Entries().at(1)->RewardItemData->MatchesContent(*outfit));
+    EXPECT_EQ(Wallet().GetCurrency(product.Cost->CurrencyType), 1);
+    EXPECT_FALSE(Rewards().GiveAndCalculateDerivedRewardsFrom(outfit, RewardOrigin::Calendar).HasEntries());
+    EXPECT_TRUE(Rewards().GetAvailableReward({outfit, nullptr, {}})->IsCurrency());
 }
 
 TEST_F(RewardsTest, ABoxIsAnnouncedAfterTheGrantAndTellsHowItWasWon) {

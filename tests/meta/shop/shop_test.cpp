@@ -49,6 +49,25 @@ TEST_F(ShopTest, APurchaseIsPaidOnceGivenOnceAndKept) {
     EXPECT_FALSE(Holds(R"({"type":"IsProductOwned","value":"value_pack_1","operation":"Not"})"));
 }
 
+TEST_F(ShopTest, WhateverLastsReachesItsModelAndSurvivesARestart) {
+    RewardList lasting;
+    for (const Shared<ProductData>& product : GameData().Products->Products.Values()) {
+        const bool lasts = product->ContainsNonConsumable() || product->ContainsItemOfType(RewardType::Upgrade);
+        if (!lasts || product->Cost->IsIAP() || Shop().IsProductOwned(*product)) continue;
+        Wallet().SetCurrency(product->Cost->CurrencyType, product->Cost->Value);
+        ASSERT_TRUE(Shop().TryPurchaseProduct(product).IsSuccess()) << product->Id;
+        EXPECT_EQ(Wallet().GetCurrency(product->Cost->CurrencyType), 0) << product->Id;
+        lasting.push_back(product->GetMainItem());
+    }
+    Restart();
+    for (const RewardType type : {RewardType::Character, RewardType::Hoverboard, RewardType::Powerup}) {
+        EXPECT_TRUE(std::ranges::any_of(lasting, [&](const auto& item) { return item->Type == type; }));
+    }
+    for (const Shared<RewardItemData>& item : lasting) {
+        EXPECT_TRUE(Shop().IsProductItemOwned(*item)) << item->ToString();
+    }
+}
+
 TEST_F(ShopTest, ARefusedPurchaseChangesNothing) {
     const ExpectError null("unexpectedly null product");
     const ExpectError broken("has no price, or nothing to give");
@@ -71,11 +90,14 @@ TEST_F(ShopTest, ARefusedPurchaseChangesNothing) {
 }
 
 TEST_F(ShopTest, ARestoreGivesNothingThatGetsUsedUp) {
+    const auto doubler = RewardItemData::Create(RewardType::Upgrade, "doubleCoins");
+    Product("value_pack_1")->Items.push_back(doubler);
     for (int i = 0; i < 2; ++i) {
         Shop().AddOnlyNonConsumableProductsToProfile(*Product("value_pack_1"), RewardOrigin::PurchaseRestored);
     }
     EXPECT_EQ(Coins(), 500);
     EXPECT_EQ(Keys(), 5);
+    EXPECT_TRUE(Shop().IsProductItemOwned(*doubler));
     EXPECT_THAT(Wallet().OwnedOnlyBuyOnceProducts, testing::ElementsAre("value_pack_1"));
 }
 

@@ -1,11 +1,14 @@
 #include "meta/rewards/handlers/inventory_reward_handlers.h"
 
+#include <algorithm>
+
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/shop_data.h"
 #include "profile/profile_manager.h"
 
 namespace Brantel::Vovezur {
@@ -61,6 +64,11 @@ std::vector<Shared<ProductData>> UpgradeRewardHandler::GetPurchasablePowerupUpgr
 void PowerupRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
                                              RewardDisplayList*) {
     AppManagers::Rewards().AddPurchasedPowerup({reward}, origin.GetOrigin());
+}
+
+bool PowerupRewardHandler::IsRewardKnown(const RewardItemData& reward) const {
+    return std::ranges::any_of(GameDataManager::Instance().Shop()->Boosts->UpgradesList,
+                               [&](const auto& upgrades) { return upgrades->UpgradeType == reward.ID; });
 }
 
 Shared<RewardItemData> PowerupRewardHandler::GetRewardItemData(const LootTableEntryData& entry,

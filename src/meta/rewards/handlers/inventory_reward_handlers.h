@@ -48,6 +48,7 @@ class PowerupRewardHandler final : public LootTableRewardHandler {
 public:
     void AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
                            RewardDisplayList* derived) override;
+    bool IsRewardKnown(const RewardItemData& reward) const override;
     Shared<RewardItemData> GetRewardItemData(const LootTableEntryData& entry, BrantelRandom& random) const override;
 };
 
