@@ -52,9 +52,6 @@ Task<> BootstrapFinishProfile::DoExecute() {
 
 Task<> BootstrapSanitizeProfile::DoExecute() {
     AppManagers::Profiles().Current()->Identity->MarkAsDirty();
-    if (AppManagers::Profiles().Current()->Wallet->LootboxQueue.UnopenedLootBoxes.size() > kMaxBoxesToShow) {
-        AppManagers::Rewards().OpenAllLootboxesAndGetRewards(/*reportAction=*/false).Dismiss();
-    }
     co_return;
 }
 
@@ -71,6 +68,13 @@ Task<> BootstrapNotifyProfileLoaded::DoExecute() {
 Task<> BootstrapBuildManagerData::DoExecute() {
     AppManagers::Characters().BuildAvailableCharacters();
     AppManagers::Boards().BuildAvailableBoards();
+    co_return;
+}
+
+Task<> BootstrapOpenPiledUpLootBoxes::DoExecute() {
+    if (AppManagers::Profiles().Current()->Wallet->LootboxQueue.UnopenedLootBoxes.size() > kMaxBoxesToShow) {
+        AppManagers::Rewards().OpenAllLootboxesAndGetRewards(/*reportAction=*/false).Dismiss();
+    }
     co_return;
 }
 

@@ -35,7 +35,7 @@ private:
     Task<> DoExecute() override;
 };
 
-/// Has the identity saved, and opens a pile of loot boxes unseen.
+/// Has the identity saved.
 class BootstrapSanitizeProfile final : public LoggedBootstrapExecuteable {
 public:
     std::string Name() const override { return "SanitizeProfile"; }
@@ -57,6 +57,15 @@ private:
 class BootstrapBuildManagerData final : public LoggedBootstrapExecuteable {
 public:
     std::string Name() const override { return "BuildManagerData"; }
+
+private:
+    Task<> DoExecute() override;
+};
+
+/// Opens a pile of loot boxes unseen. The characters must be listed by then, or its tokens could not unlock them.
+class BootstrapOpenPiledUpLootBoxes final : public LoggedBootstrapExecuteable {
+public:
+    std::string Name() const override { return "OpenPiledUpLootBoxes"; }
 
 private:
     Task<> DoExecute() override;

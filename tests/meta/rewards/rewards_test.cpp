@@ -126,6 +126,17 @@ TEST_F(RewardsTest, TheNextStartPaysAnUnfinishedRunOnceAndOpensAHeapOfBoxes) {
     EXPECT_TRUE(Wallet().LootboxQueue.UnopenedLootBoxes.empty());
 }
 
+TEST_F(RewardsTest, TokensFromBoxesOpenedAtTheStartUnlockTheirCharacters) {
+    for (int i = 0; i < 300; ++i) {
+        Wallet().AddPendingLootBox("token_box", RewardOrigin::Run);
+    }
+    Restart();
+    const auto isUnlocked = [](const auto& product) {
+        return product->Cost->IsToken() && Shop().IsProductOwned(*product);
+    };
+    EXPECT_TRUE(std::ranges::any_of(GameData().Products->Products.Values(), isUnlocked));
+}
+
 TEST_F(RewardsTest, RewardsFallBack) {
     const auto slot = Read<TimeSlotData>(R"({"id":"fair","startTime":"2025-03-01T00:00:00Z","duration":3600})");
     GameData().Scheduler->TimeSlots.Set("fair", slot);
