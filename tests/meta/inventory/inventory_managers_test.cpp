@@ -16,9 +16,10 @@
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "privacy/localization/localization_helper.h"
+#include "profile/cloud/model_merger.h"
 #include "profile/profile_manager.h"
 #include "tests/support/expect_log.h"
-#include "tests/support/game/game_fixture.h"
+#include "tests/support/game/economy_fixture.h"
 
 namespace Brantel::Vovezur {
 
@@ -27,29 +28,23 @@ namespace {
 using Testing::ExpectError;
 using Texts = std::vector<std::string>;
 
-class InventoryTest : public Testing::GameFixture {
+class InventoryTest : public Testing::EconomyFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        Boot();
-    }
-
     static CharactersManager& Characters() { return AppManagers::Characters(); }
     static BoardsManager& Boards() { return AppManagers::Boards(); }
-    static ProfileModel& Profile() { return *AppManagers::Profiles().Current(); }
     static CharacterOutfitIdentifier Outfit(std::string_view id) { return CharacterOutfitIdentifier::FromID(id); }
     static BoardUpgradeIdentifier Board(std::string_view id) { return BoardUpgradeIdentifier::FromID(id); }
 
     static PurchaseStatus Buy(std::string_view productId) {
         const PurchaseEventData purchase =
-            AppManagers::Shop().TryPurchaseProduct(GameDataManager::Instance().Products()->GetProduct(productId));
+            Shop().TryPurchaseProduct(GameDataManager::Instance().Products()->GetProduct(productId));
         purchase.DerivedRewardResponse.Dismiss();
         return purchase.Status;
     }
 
     /// Returns the ids of all that the player is shown.
     static Texts Give(RewardType type, std::string id, int value = 1) {
-        const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
+        const DerivedRewardResponse response = Rewards().GiveAndCalculateDerivedRewardsFrom(
             RewardItemData::Create(type, std::move(id), value), RewardOrigin::Mission);
         response.Dismiss();
         Texts shown;
@@ -91,7 +86,8 @@ private:
 };
 
 TEST_F(InventoryTest, EveryPackagedSkinIsListedNamedAndSoldByItsOwnProduct) {
-    EXPECT_EQ(Ids(Characters().GetAvailableCharacters()), (Texts{"tavrin", "mibbet", "orlo", "zuzka", "pell", "nokomi"}));
+    EXPECT_EQ(Ids(Characters().GetAvailableCharacters()),
+              (Texts{"tavrin", "mibbet", "orlo", "zuzka", "pell", "nokomi"}));
     EXPECT_EQ(Ids(Boards().GetAvailableBoards()), (Texts{"default", "biscuit", "puffer", "kite", "zipper", "comet"}));
 
     const auto check = [](const SkinnableItem& item, auto identify) {
@@ -112,11 +108,11 @@ TEST_F(InventoryTest, EveryPackagedSkinIsListedNamedAndSoldByItsOwnProduct) {
 }
 
 TEST_F(InventoryTest, APurchaseIsPaidOnceSelectedAndKeptOverARestart) {
-    Profile().Wallet->SetCurrency(CurrencyType::Coins, 8999);
+    Wallet().SetCurrency(CurrencyType::Coins, 8999);
     EXPECT_EQ(Buy("orlo_default"), PurchaseStatus::InsufficientFunds);
     EXPECT_FALSE(Characters().IsOwned("orlo"));
 
-    Profile().Wallet->SetCurrency(CurrencyType::Coins, 40000);
+    Wallet().SetCurrency(CurrencyType::Coins, 40000);
     for (const char* product : {"orlo_default", "board_kite", "board_kite_deluxe", "magnet_level_1"}) {
         EXPECT_EQ(Buy(product), PurchaseStatus::Success) << product;
         EXPECT_EQ(Buy(product), PurchaseStatus::AlreadyPurchased) << product;
@@ -124,7 +120,7 @@ TEST_F(InventoryTest, APurchaseIsPaidOnceSelectedAndKeptOverARestart) {
     Characters().ToggleFavoriteCharacter(Outfit("orlo"));
 
     Restart();
-    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Coins), 40000 - 9000 - 10000 - 18000 - 400);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Coins), 40000 - 9000 - 10000 - 18000 - 400);
     EXPECT_TRUE(Characters().IsOwned("orlo"));
     EXPECT_TRUE(Characters().GetCharacter("orlo")->IsFavorite());
     EXPECT_EQ(UpgradesMetaHelper::GetProductsForPowerupUpgrade().front()->Id, "magnet_level_2");
@@ -140,7 +136,7 @@ TEST_F(InventoryTest, AnOutfitBringsItsCharacterAndEachChangeIsAnnouncedOnce) {
     Record(Characters().OnCharacterAdded, "character");
     Record(Characters().OnOutfitAdded, "outfit");
 
-    EXPECT_EQ(Give(RewardType::Character, "orlo.gala"), (Texts{"orlo.gala", "orlo.default"}));
+    EXPECT_EQ(Characters().AddCharacter(Outfit("orlo.gala"), RewardOrigin::Shop), Outfit("orlo"));
     EXPECT_EQ(TakeEvents(), (Texts{"selected orlo.gala", "character orlo.default", "outfit orlo.gala"}));
     EXPECT_EQ(Characters().GetCharacter("orlo")->GetPrioritizedSource("default"), ItemSource::Owned);
 
@@ -200,7 +196,7 @@ TEST_F(InventoryTest, TokensUnlockOneOutfitAfterTheOther) {
 
     EXPECT_EQ(Give(RewardType::Currency, "Hat", price - 1), Texts{"Hat"});
     EXPECT_EQ(Give(RewardType::Currency, "Hat", 3), (Texts{"Hat", "pell.default"}));
-    EXPECT_EQ(Profile().Wallet->GetCurrency(kHat), 2);
+    EXPECT_EQ(Wallet().GetCurrency(kHat), 2);
     EXPECT_FALSE(pell->IsOutfitLocked("gala"));
     EXPECT_EQ(Characters().GetNextTokenUnlockableOutfit(kHat, price, index), Outfit("pell.gala"));
     EXPECT_EQ(Characters().GetTargetTokensFor(kHat, index), price);
@@ -236,7 +232,7 @@ TEST_F(InventoryTest, ABoardHasItsOwnPowerAndThoseOfTheUpgradesThatAreOn) {
 }
 
 TEST_F(InventoryTest, ProcessingTheGameDataForgetsOffersButKeepsItemsAndOwnership) {
-    Give(RewardType::Character, "orlo");
+    EXPECT_EQ(Give(RewardType::Character, "orlo.gala"), (Texts{"orlo.gala", "orlo.default"}));
     const Shared<AvailableCharacter> mibbet = Characters().GetCharacter("mibbet");
     Characters().AddSource("mibbet", ItemSource::SeasonHunt, "spring");
     Characters().BuildAvailableCharacters();
@@ -287,7 +283,8 @@ TEST_F(InventoryTest, ModifiersReachTheProfileAndOnlyTimedOnesRunOut) {
 TEST_F(InventoryTest, ARequirementFollowsTheSelectionAndKnowsItsTerms) {
     const RequirementSelectedCharacter requirement(RequirementData{
         .Value = "pell, orlo",
-        .Meta = JsonDict::Deserialize(R"({"items": [{"id": "orlo", "tryable": true, "cooldown": 60, "skipCostKeys": [1, 2],
+        .Meta =
+            JsonDict::Deserialize(R"({"items": [{"id": "orlo", "tryable": true, "cooldown": 60, "skipCostKeys": [1, 2],
             "alternativeSkipCost": [{"currencyType": "Coins", "amount": 50}]}]})")});
     EXPECT_FALSE(requirement.Validate());
     Characters().SelectCharacter(Outfit("orlo.gala"));

@@ -16,7 +16,8 @@ using Testing::CloudText;
 std::string Summary(const CharactersInventoryModel& inventory) {
     std::string text = inventory.SelectedCharacter.ToString() + " |";
     for (const auto& [id, state] : inventory.OwnedCharacters) {
-        text += fmt::format(" {}{}:{}", state->ID, state->IsFavorite ? "*" : "", Strings::Join(state->OwnedOutfits, ","));
+        text +=
+            fmt::format(" {}{}:{}", state->ID, state->IsFavorite ? "*" : "", Strings::Join(state->OwnedOutfits, ","));
     }
     return text;
 }
@@ -52,7 +53,8 @@ TEST_F(InventoryInProfile, StoredCharactersAreMigratedAndRepairedWithoutLosingTh
         {1, R"({"selected": {"character": "orlo", "outfit": "gala"}, "owned": [
              {"id": "orlo", "ownedOutfits": ["gala", ""]}, null, {"id": ""}, {"id": "orlo", "ownedOutfits": []}]})",
          "orlo.gala | orlo:gala,default"},
-        {2, R"({"selected": {"character": "gone", "outfit": "default"}, "owned": {"gone": {"id": "gone"}, "pell": null}})",
+        {2,
+         R"({"selected": {"character": "gone", "outfit": "default"}, "owned": {"gone": {"id": "gone"}, "pell": null}})",
          "tavrin.default | tavrin:default"},
         {3, R"({"patchVersion": 3, "selected": {"character": "pell", "outfit": "default"}, "owned": {
              "pell": {"expirationType": 1, "value": {"id": "pell", "ownedOutfits": [{"value": "default"}]}},
@@ -102,14 +104,16 @@ TEST_F(InventoryInProfile, MergingCharactersLosesNothingAndKeepsTheSelection) {
         "selected": {"character": "pell", "outfit": "default"}, "owned": {"zuzka": null,
         "orlo": {"id": "orlo", "isFavorite": true, "ownedOutfits": ["gala", "default"]},
         "pell": {"id": "pell", "ownedOutfits": ["default"]}}})"));
-    EXPECT_EQ(Summary(*profiles->Current()->Characters), "mibbet.default | mibbet:default orlo*:default,gala pell:default");
+    EXPECT_EQ(Summary(*profiles->Current()->Characters),
+              "mibbet.default | mibbet:default orlo*:default,gala pell:default");
 }
 
 TEST_F(InventoryInProfile, MergingBoardsKeepsWhatIsOnInEitherCopy) {
     WriteModel(BoardsInventoryModel::FilePath, 4, R"({"patchVersion": 2, "selected": "kite", "owned": {
         "kite": {"id": "kite", "isFavorite": true, "ownedUpgrades": {"deluxe": true}},
         "comet": {"id": "comet", "ownedUpgrades": {"deluxe": false}}, "puffer": {"id": "puffer"}}})");
-    const Profiles profiles = StartAndMerge(CloudText("boards", 4, R"({"patchVersion": 2, "selected": "zipper", "owned": {
+    const Profiles profiles =
+        StartAndMerge(CloudText("boards", 4, R"({"patchVersion": 2, "selected": "zipper", "owned": {
         "kite": {"id": "kite", "ownedUpgrades": {"deluxe": false}}, "comet": {"id": "comet", "ownedUpgrades": {"deluxe": true}},
         "puffer": {"id": "puffer", "ownedUpgrades": {"deluxe": false}}, "zipper": {"id": "zipper"}}})"));
     EXPECT_EQ(Summary(*profiles->Current()->Boards), "kite | kite*:+deluxe comet:+deluxe puffer:-deluxe zipper:");
@@ -155,7 +159,8 @@ TEST_F(InventoryInProfile, AnOldProfileGetsBackTheModifiersThatItPaidFor) {
 }
 
 TEST_F(InventoryInProfile, MergingUpgradesKeepsTheStrongerAndTheLonger) {
-    WriteModel(UpgradesModel::FilePath, 3, R"({"patchVersion": 2, "powerupLevels": {"magnet": 4}, "currencyPickupModifiers": {
+    WriteModel(UpgradesModel::FilePath, 3,
+               R"({"patchVersion": 2, "powerupLevels": {"magnet": 4}, "currencyPickupModifiers": {
         "doubleCoins": {"value": {"id": "doubleCoins", "value": 1}},
         "token_multiplier_low": {"value": {"id": "token_multiplier_low", "value": 2}, "expirationType": 1, "expirationValue": 5}}})");
     const Profiles profiles = StartAndMerge(CloudText("upgrades", 3, R"({"patchVersion": 2,

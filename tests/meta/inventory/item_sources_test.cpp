@@ -9,7 +9,8 @@ namespace {
 using enum ItemSource;
 
 TEST(ItemIdentifiers, SplitAtTheFirstDotAndTreatAnEmptySkinAsTheDefault) {
-    for (const auto& [text, outfit] : {std::pair{"orlo", "default"}, {"orlo.gala", "gala"}, {"orlo.a.b", "a.b"}, {"orlo.", ""}}) {
+    for (const auto& [text, outfit] :
+         {std::pair{"orlo", "default"}, {"orlo.gala", "gala"}, {"orlo.a.b", "a.b"}, {"orlo.", ""}}) {
         EXPECT_EQ(CharacterOutfitIdentifier::FromID(text).Character, "orlo");
         EXPECT_EQ(CharacterOutfitIdentifier::FromID(text).Outfit, outfit);
     }
@@ -40,8 +41,10 @@ TEST(ItemSources, ASkinKeepsItsFirstRelatedTextAndLosesOneSourceAtATime) {
 }
 
 TEST(ItemSources, ThePlayerIsToldOfTheMostImportantOne) {
-    for (const auto& [sources, shown] : {std::pair{Purchase | Owned, Owned}, {Purchase | Challenge, Challenge},
-                                         {Tokens | SeasonHunt, SeasonHunt}, {Default | Bundle, None}}) {
+    for (const auto& [sources, shown] : {std::pair{Purchase | Owned, Owned},
+                                         {Purchase | Challenge, Challenge},
+                                         {Tokens | SeasonHunt, SeasonHunt},
+                                         {Default | Bundle, None}}) {
         SourceState state;
         state.AddSource(sources);
         EXPECT_EQ(state.GetPrioritizedSource(), shown);
