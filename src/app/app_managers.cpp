@@ -11,6 +11,7 @@
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "privacy/localization/localization_manager.h"
@@ -60,7 +61,7 @@ void AppManagers::CreateManagers() {
     // TODO(WordHuntManager): Create(_wordHunt);
     // TODO(CharacterHuntManager): Create(_characterHunt);
     // TODO(SeasonHuntManager): Create(_seasonHunt);
-    // TODO(ScoreMultiplierManager): Create(_scoreMultiplier);
+    Create(_scoreMultiplier);
     // TODO(InGameNotificationsManager): Create(_inGameNotifications);
     // TODO(DeviceNotificationsManager): Create(_deviceNotifications);
     // TODO(AchievementsManager): Create(_achievements);
@@ -124,7 +125,7 @@ void AppManagers::Initialize() {
     // TODO(CollectionsManager): _collections->Initialize();
     _boards->Initialize();
     _characters->Initialize();
-    // TODO(ScoreMultiplierManager): _scoreMultiplier->Initialize();
+    _scoreMultiplier->Initialize();
     // TODO(DeviceNotificationsManager): _deviceNotifications->Initialize();
     // TODO(InGameNotificationsManager): _inGameNotifications->Initialize();
     _popups->Initialize();

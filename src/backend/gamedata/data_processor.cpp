@@ -6,6 +6,7 @@
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/products/sales_data.h"
@@ -97,7 +98,7 @@ void DataProcessor::ProcessGameData(const VovezurGameData& gameData) {
 }
 
 void DataProcessor::ProcessLiveEvents([[maybe_unused]] const VovezurGameData& gameData) {
-    // TODO(ScoreMultiplierManager): clear its content multipliers.
+    AppManagers::ScoreMultiplier().ClearContentMultipliers();
 
     // TODO(CharacterHuntManager): clear its event data.
     AppManagers::Rewards().ClearLootTableOverride();

@@ -8,6 +8,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/box_opened_event_data.h"
 #include "meta/rewards/handlers/currency_reward_handlers.h"
 #include "meta/rewards/handlers/event_reward_handlers.h"
@@ -201,8 +202,11 @@ void RewardsManager::AddRewardToWallet(const Shared<RewardItemData>& reward, Rew
     if (!CheckKnown(reward)) return;
     if (const Shared<RewardHandler> handler = GetHandler(reward->Type))
         handler->AddRewardToWallet(reward, origin, derived);
-    // TODO(ScoreMultiplierManager): if the reward adds a crew multiplier, add the display of a ScoreMultiplier reward
-    // "crew_score_multiplier" of that value to `derived`.
+    if (const int crew = AppManagers::ScoreMultiplier().GetCrewMultiplier(*reward); crew > 0 && derived != nullptr) {
+        derived->push_back(RewardDisplayContent::FromReward(
+            RewardItemData::Create(RewardType::ScoreMultiplier, ScoreMultiplierManager::MultiplierTypeCrew, crew), {},
+            origin));
+    }
 }
 
 void RewardsManager::HandleProductPurchased(const ProductData& product, RewardOrigin origin) {

@@ -1,5 +1,7 @@
 #include "meta/inventory/boards/available_board.h"
 
+#include "app/app_managers.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "privacy/localization/localization_helper.h"
 
 namespace Brantel::Vovezur {
@@ -25,8 +27,7 @@ Shared<BoardVariationData> AvailableBoard::GetVariationData(std::string_view var
 }
 
 int AvailableBoard::LookUpCrewMultiplier() const {
-    // TODO(ScoreMultiplierManager): GetBoardCrewMultiplier(AsIdentifier()).
-    return 0;
+    return AppManagers::ScoreMultiplier().GetBoardCrewMultiplier(AsIdentifier());
 }
 
 }  // namespace Brantel::Vovezur

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/app_managers.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/products/product_data.h"
 #include "privacy/localization/localization_helper.h"
 
@@ -60,8 +62,7 @@ Shared<OutfitData> AvailableCharacter::GetNextUnlockableOutfitData() const {
 }
 
 int AvailableCharacter::LookUpCrewMultiplier() const {
-    // TODO(ScoreMultiplierManager): GetCharacterCrewMultiplier(CharacterOutfitIdentifier::FromID(ID())).
-    return 0;
+    return AppManagers::ScoreMultiplier().GetCharacterCrewMultiplier(CharacterOutfitIdentifier::FromID(ID()));
 }
 
 }  // namespace Brantel::Vovezur

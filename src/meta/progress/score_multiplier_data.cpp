@@ -1,0 +1,58 @@
+#include "meta/progress/score_multiplier_data.h"
+
+#include "json/json_attributes.h"
+#include "platform/base/describe.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(ScoreMultiplierType, None, PermanentMissionSetMultiplier, BonusCrewMultiplier, EquippedMultiplier,
+              InRunMultiplier);
+DESCRIBE_ENUM(TemporaryMultiplierType, Default, Character, Hoverboard);
+
+DESCRIBE(TemporaryMultiplierData) {
+    FIELD(Type, "type", kEnumAsString);
+    FIELD(Id, "id");
+    FIELD(Value, "value");
+}
+
+std::string EventScoreMultiplier::GetEventName() const {
+    // TODO(LiveEventsManager): the display name of the event EventId.
+    return EventId;
+}
+
+std::optional<DateTime> EventScoreMultiplier::GetExpiryDate() const {
+    // TODO(LiveEventsManager): the EndTime of the event's current time status.
+    return std::nullopt;
+}
+
+void ItemScoreMultiplierMap::Add(const std::string& itemId, Shared<EventScoreMultiplier> multiplier) {
+    List* list = _multipliers.Find(itemId);
+    if (list == nullptr) {
+        list = &_multipliers.Set(itemId, {});
+        list->reserve(2);
+    }
+    list->push_back(std::move(multiplier));
+}
+
+const ItemScoreMultiplierMap::List& ItemScoreMultiplierMap::Get(std::string_view itemId) const {
+    static const List empty;
+    const List* list = _multipliers.Find(itemId);
+    return list != nullptr ? *list : empty;
+}
+
+int ItemScoreMultiplierMap::Total(std::string_view itemId) const {
+    int total = 0;
+    for (const Shared<EventScoreMultiplier>& multiplier : Get(itemId)) {
+        total += multiplier->Value;
+    }
+    return total;
+}
+
+int ItemScoreMultiplierMap::EventValue(std::string_view itemId, std::string_view eventId) const {
+    for (const Shared<EventScoreMultiplier>& multiplier : Get(itemId)) {
+        if (multiplier->EventId == eventId) return multiplier->Value;
+    }
+    return 0;
+}
+
+}  // namespace Brantel::Vovezur

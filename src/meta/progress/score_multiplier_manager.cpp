@@ -1,0 +1,217 @@
+#include "meta/progress/score_multiplier_manager.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "app/scenes/player_visual_info.h"
+#include "app/scenes/scene_manager.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/item_identifiers.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/shop/shop_manager.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+
+namespace Brantel::Vovezur {
+
+void ScoreMultiplierManager::Initialize() {
+    // TODO(MissionsManager): HandleMissionSetUpdated on the active mission set's update.
+    CharactersManager& characters = AppManagers::Characters();
+    BoardsManager& boards = AppManagers::Boards();
+    characters.OnSelectedCharacterChanged.Add(this,
+                                              [this](const CharacterOutfitIdentifier&) { HandleSelectionChanged(); });
+    boards.OnSelectedBoardChanged.Add(this, [this](const Shared<AvailableBoard>&) { HandleSelectionChanged(); });
+    AppManagers::Shop().PurchaseComplete.Add(this, [this](const Shared<ProductData>&) { RecalculateAllMultipliers(); });
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, &ScoreMultiplierManager::HandleGameDataProcessed);
+    characters.OnCharacterAdded.Add(this,
+                                    [this](const CharacterOutfitIdentifier&, RewardOrigin) { HandleItemAdded(); });
+    boards.OnBoardAdded.Add(this, [this](const BoardUpgradeIdentifier&, RewardOrigin) { HandleItemAdded(); });
+    ProfileManager& profiles = AppManagers::Profiles();
+    profiles.OnProfileLoaded.Add(this, [this](const Shared<ProfileModel>&) { HandleProfileLoaded(); });
+    profiles.OnProfileMerged.Add(this, [this](const Shared<ProfileModel>&) { HandleProfileLoaded(); });
+    AppManagers::Rewards().PermanentUpgradeAdded.Add(
+        this, [this](const Shared<RewardItemData>&, RewardOrigin) { OnPermanentUpgradeAdded(); });
+}
+
+int ScoreMultiplierManager::MaxMissionMultiplier() const {
+    // TODO(MissionsManager): the number of the game data's story mission sets (Missions.StorySets).
+    const int storySets = 0;
+    return storySets + 1;
+}
+
+const ItemScoreMultiplierMap::List* ScoreMultiplierManager::GetItemMultipliers(std::string_view itemId,
+                                                                               TemporaryMultiplierType type) const {
+    switch (type) {
+        case TemporaryMultiplierType::Hoverboard:
+            return &_boardMultipliers.Get(itemId);
+        case TemporaryMultiplierType::Character:
+            return &_characterMultipliers.Get(itemId);
+        case TemporaryMultiplierType::Default:
+            break;
+    }
+    return nullptr;
+}
+
+int ScoreMultiplierManager::GetSelectedCharacterMultiplier() const {
+    if (_isMultiplierDisabled) return 0;
+    const Ref<SceneContext> scene = AppManagers::HasInstance() ? AppManagers::Scenes().Current() : Ref<SceneContext>();
+    return GetCharacterTotalMultiplierValue(PlayerVisualInfo::GetPlayerVisualsFromScene(scene).Character.Character);
+}
+
+int ScoreMultiplierManager::GetSelectedBoardMultiplier() const {
+    if (_isMultiplierDisabled) return 0;
+    const std::string board = AppManagers::Boards().SelectedBoard();
+    return board.empty() ? 0 : GetBoardTotalMultiplierValue(board);
+}
+
+int ScoreMultiplierManager::GetCrewMultiplier(const RewardItemData& reward) const {
+    if (reward.IsCharacter()) return GetCharacterCrewMultiplier(CharacterOutfitIdentifier::FromID(reward.ID));
+    if (reward.IsBoard()) return GetBoardCrewMultiplier(BoardUpgradeIdentifier::FromID(reward.ID));
+    return 0;
+}
+
+int ScoreMultiplierManager::GetCharacterCrewMultiplier(
+    [[maybe_unused]] const CharacterOutfitIdentifier& identifier) const {
+    // TODO(SeasonHuntManager): with a current, unexpired season hunt that has a CrewBonus, the Bonus of the first
+    // CharacterCrew entry whose CrewId, as a character outfit identifier, equals this one.
+    return 0;
+}
+
+int ScoreMultiplierManager::GetBoardCrewMultiplier([[maybe_unused]] const BoardUpgradeIdentifier& identifier) const {
+    // TODO(SeasonHuntManager): the same over BoardCrew, with board upgrade identifiers.
+    return 0;
+}
+
+void ScoreMultiplierManager::RecalculateAllMultipliers() {
+    CalculateCrewMultiplier();
+    CalculateMissionMultiplier();
+    CalculateAddedMultipliers();
+    OnScoreMultiplierUpdated();
+}
+
+void ScoreMultiplierManager::CalculateCrewMultiplier() {
+    _crewMultiplierCharactersSum = 0;
+    _crewMultiplierBoardsSum = 0;
+    // TODO(SeasonHuntManager): with a current season hunt whose data has a CrewBonus and is not expired, add the Bonus
+    // of each CharacterCrew entry whose character outfit the player owns, and of each BoardCrew entry whose board
+    // upgrade the player owns, to the two sums.
+}
+
+void ScoreMultiplierManager::CalculateMissionMultiplier() {
+    // TODO(MissionsManager): the index of the current mission set.
+    const int missionSetIndex = 0;
+    _missionSetMultiplier = std::min(missionSetIndex + 1, MaxMissionMultiplier());
+    RefreshBaseMultiplier();
+}
+
+void ScoreMultiplierManager::CalculateAddedMultipliers() {
+    _selectedCharacterMultiplier = GetSelectedCharacterMultiplier();
+    _selectedBoardMultiplier = GetSelectedBoardMultiplier();
+    _permanentModifierMultipliers.clear();
+    if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current(); profile && profile->Upgrades) {
+        _permanentModifierMultipliers = profile->Upgrades->GetPermanentModifiers(ModifierSubType::ScoreMultiplier);
+    }
+    RefreshBaseMultiplier();
+    OnScoreMultiplierUpdated();
+}
+
+void ScoreMultiplierManager::RefreshBaseMultiplier() {
+    int upgrades = 0;
+    for (const auto& modifier : _permanentModifierMultipliers) {
+        upgrades += static_cast<int>(modifier.Value.Value);  // Towards zero: 2.9 and 1.5 add 3.
+    }
+    _permanentBaseMultiplier = _missionSetMultiplier + upgrades;
+}
+
+void ScoreMultiplierManager::AddEventScoreMultiplier(const std::string& eventId, const TemporaryMultiplierData& data) {
+    auto multiplier = MakeShared<EventScoreMultiplier>(eventId, data.Value);
+    switch (data.Type) {
+        case TemporaryMultiplierType::Character:
+            _characterMultipliers.Add(data.Id, std::move(multiplier));
+            break;
+        case TemporaryMultiplierType::Hoverboard:
+            _boardMultipliers.Add(data.Id, std::move(multiplier));
+            break;
+        case TemporaryMultiplierType::Default:
+            break;
+    }
+}
+
+void ScoreMultiplierManager::ClearContentMultipliers() {
+    _characterMultipliers.Clear();
+    _boardMultipliers.Clear();
+}
+
+void ScoreMultiplierManager::AddOrSetGainedMultiplier(int amount, ScoreMultiplierType type) {
+    if (type == _multiplierBonusGainedSinceLastDisplayType) {
+        _multiplierBonusGainedSinceLastDisplay += amount;
+    } else {
+        _multiplierBonusGainedSinceLastDisplayType = type;
+        _multiplierBonusGainedSinceLastDisplay = amount;
+    }
+}
+
+void ScoreMultiplierManager::GetAndResetTemporaryBonus(int& amount, ScoreMultiplierType& type) {
+    amount = std::exchange(_multiplierBonusGainedSinceLastDisplay, 0);
+    type = std::exchange(_multiplierBonusGainedSinceLastDisplayType, ScoreMultiplierType::None);
+}
+
+void ScoreMultiplierManager::NotifyScoreMultiplierIncreased(ScoreMultiplierType type, int increment,
+                                                            Listener<> callback) {
+    if (!OnScoreMultiplierIncreased.IsEmpty()) {
+        OnScoreMultiplierIncreased(type, increment, callback);
+    } else if (callback) {
+        callback();
+    }
+    PostLevelUpAnalytics();
+}
+
+void ScoreMultiplierManager::PostLevelUpAnalytics() {
+    // TODO(AnalyticsManager): while "analytics_leveling_events" is on, the level-up event with Location = the loaded
+    // city's id and Level = PermanentBaseMultiplier.
+}
+
+void ScoreMultiplierManager::AddItemSources() {
+    for (const std::string& id : _characterMultipliers.ItemIds()) {
+        const auto& list = _characterMultipliers.Get(id);
+        AppManagers::Characters().AddSource(std::string_view(id), ItemSource::LiveEvent_Multiplier,
+                                            list.empty() ? std::string() : list.front()->EventId);
+    }
+    for (const std::string& id : _boardMultipliers.ItemIds()) {
+        const auto& list = _boardMultipliers.Get(id);
+        AppManagers::Boards().AddSource(std::string_view(id), ItemSource::LiveEvent_Multiplier,
+                                        list.empty() ? std::string() : list.front()->EventId);
+    }
+}
+
+void ScoreMultiplierManager::HandleMissionSetUpdated() {
+    CalculateMissionMultiplier();
+    OnScoreMultiplierUpdated();
+}
+
+void ScoreMultiplierManager::HandleGameDataProcessed() {
+    RecalculateAllMultipliers();
+    AddItemSources();
+    OnScoreMultiplierUpdated();
+}
+
+void ScoreMultiplierManager::HandleItemAdded() {
+    CalculateCrewMultiplier();
+    OnScoreMultiplierUpdated();
+}
+
+void ScoreMultiplierManager::HandleProfileLoaded() {
+    RecalculateAllMultipliers();
+    AddItemSources();
+    // TODO(AnalyticsManager): set the audience property AudienceLevelKey to PermanentBaseMultiplier in decimal.
+}
+
+void ScoreMultiplierManager::OnPermanentUpgradeAdded() {
+    RecalculateAllMultipliers();
+    PostLevelUpAnalytics();
+}
+
+}  // namespace Brantel::Vovezur
