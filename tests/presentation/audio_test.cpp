@@ -2,6 +2,7 @@
 
 #include "core/events/event_provider.h"
 #include "core/variables/variable_provider.h"
+#include "platform/assets/catalog.h"
 #include "platform/audio/audio_mixer.h"
 #include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
@@ -99,6 +100,43 @@ TEST(Music, LoopsAreLongEvenlyLoudUnclippedAndSeamless) {
         EXPECT_NEAR(decibels, -22, 2);
         EXPECT_LT(std::abs(samples.front() - samples.back()), 1000);
     }
+}
+
+/// Every baked sound: no sample at full scale, no click where a loop comes round, and none silent or shouting.
+TEST(Sounds, NoneClipsLoopsComeRoundWithoutAClickAndLevelsStayInARange) {
+    int sounds = 0;
+    for (const auto& [key, entry] : Catalog::All()) {
+        if (entry.Kind != "sound") continue;
+        SCOPED_TRACE(key);
+        ++sounds;
+        const Waveform& wave = *Assets::Load<AudioClip>(key)->GetWaveform();
+        ASSERT_GT(wave.FrameCount(), 2);
+        double energy = 0;
+        int peak = 0;
+        for (const int sample : wave.Samples) {
+            energy += static_cast<double>(sample) * sample;
+            peak = std::max(peak, std::abs(sample));
+        }
+        const double decibels = 10 * std::log10(energy / static_cast<double>(wave.Samples.size()) / (32768.0 * 32768));
+        EXPECT_LT(peak, 32767);
+        EXPECT_GT(decibels, -45);
+        EXPECT_LT(decibels, -8);
+
+        const ContentNode* loop = entry.Details.Find("loop");
+        if (loop == nullptr || !loop->AsBool()) continue;
+        // Across the seam the wave moves no more than it does between neighbouring samples elsewhere.
+        const int channels = wave.Channels;
+        int largestStep = 0;
+        for (size_t i = channels; i < wave.Samples.size(); ++i) {
+            largestStep = std::max(largestStep, std::abs(wave.Samples[i] - wave.Samples[i - channels]));
+        }
+        for (int channel = 0; channel < channels; ++channel) {
+            const int seam = std::abs(wave.Samples[channel] - wave.Samples[wave.Samples.size() - channels + channel]);
+            EXPECT_LE(seam, std::max(largestStep, 64)) << "channel " << channel;
+            EXPECT_LT(seam, 2000) << "channel " << channel;
+        }
+    }
+    EXPECT_GT(sounds, 50);
 }
 
 }  // namespace
