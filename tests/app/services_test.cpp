@@ -11,6 +11,7 @@
 #include "app/services/mobile_sdk_init_helper.h"
 #include "app/services/network_check.h"
 #include "app/services/session_manager.h"
+#include "core/events/event_provider.h"
 #include "libs/core/crash_reports.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
@@ -23,6 +24,7 @@
 #include "platform/sdk/crash_service.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/app_fixture.h"
+#include "tests/support/game/test_game_data.h"
 #include "tests/support/game/ui_fixture.h"
 #include "ui/navigation/view_config_ids.h"
 
@@ -72,6 +74,26 @@ TEST_F(Services, NoReportIsKeptOnceCollectionIsDisabled) {
     CrashReporter::DisableCollection();
     StartSdk();
     EXPECT_FALSE(std::filesystem::exists(CrashService::LogFile()));
+}
+
+TEST_F(Services, MisuseOfTheEventBusIsReportedOnlyWhenTheGameDataAsks) {
+    struct Ear : Object {
+        void Hear() {}
+    } ear;
+    const ScopeExit removeEar([&] { EventProvider::RunStarted.RemoveListeners(&ear); });
+    const Testing::ExpectError twice("RunStarted was added twice!");
+    StartSdk();
+    EventProvider::RunStarted.AddListener(&ear, &Ear::Hear);
+    EventProvider::RunStarted.AddListener(&ear, &Ear::Hear);
+    {
+        const Testing::TestGameData off;
+        EventProvider::RunStarted.AddListener(&ear, &Ear::Hear);
+    }
+    EXPECT_FALSE(std::filesystem::exists(CrashService::LogFile()));
+
+    const Testing::TestGameData on({{"general", R"({"logDuplicatedEventListeners": true})"}});
+    EventProvider::RunStarted.AddListener(&ear, &Ear::Hear);
+    EXPECT_THAT(Files::Read(CrashService::LogFile()), HasSubstr("RunStarted was added twice!"));
 }
 
 struct ScriptedCheck : AbstractNetworkCheck {

@@ -3,6 +3,9 @@
 #include <deque>
 #include <mutex>
 #include "app/services/mobile_sdk_init_helper.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/general_data.h"
+#include "core/events/vovezur_event.h"
 #include "core/vovezur_exception.h"
 #include "libs/core/crash_reports.h"
 #include "platform/base/diagnostics.h"
@@ -41,6 +44,7 @@ bool disableCollection = false;
 
 const ResetStep kReset([] {
     CrashReports::SetSink(nullptr);
+    BaseEvent::SetLogDuplicatedEventListeners(nullptr);
     const std::scoped_lock lock(queueMutex);
     afterInit.clear();
     disableCollection = false;
@@ -70,6 +74,11 @@ void SendOrQueue(CrashReporterAction action) {
 
 void CrashReporter::Install() {
     CrashReports::SetSink(&sink);
+    // Before the game data is loaded the flag cannot be read, and counts as off.
+    BaseEvent::SetLogDuplicatedEventListeners([] {
+        const Shared<GeneralData> general = GameDataManager::Instance().General();
+        return general && general->LogDuplicatedEventListeners;
+    });
 }
 
 void CrashReporter::LogVovezurException(const std::string& message) {
