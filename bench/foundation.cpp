@@ -40,6 +40,10 @@ void SpawnAndDespawnFromAWarmPool(benchmark::State& state) {
     const Ref<SceneObject> chunk = SceneObject::Create("chunk");
     const Ref<SceneObject> coin = SceneObject::Create("coin");
     SceneObject::Create("model", coin);
+    // Warm as in a running game: the instance has lived through a frame, so it has started.
+    const Ref<SceneObject> first = pool->Spawn(coin, chunk);
+    FrameLoop::RunFrame(1.0 / 60);
+    pool->Despawn(first);
     MeasureWarm(state, [&] { pool->Despawn(pool->Spawn(coin, chunk)); });
     FrameLoop::Reset();
 }
