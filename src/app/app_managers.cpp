@@ -14,6 +14,7 @@
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/shop_manager.h"
+#include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
 #include "runner/track/cities/cities_manager.h"
@@ -79,7 +80,7 @@ void AppManagers::CreateManagers() {
     Create(_boards);
     Create(_characters);
     // TODO(PromoCodesManager): Create(_promoCodes);
-    // TODO(DataProtectionManager): Create(_dataProtection);
+    Create(_dataProtection);
     // TODO(LeaderboardsManager): Create(_leaderboards);
     Create(_rewards);
     Create(_friends);

@@ -5,7 +5,10 @@
 #include "identity/friends_manager.h"
 #include "identity/identity_model.h"
 #include "identity/social/auth_social_integration.h"
+#include "privacy/dataprotection/data_consent_model.h"
+#include "privacy/dataprotection/data_protection_manager.h"
 #include "profile/profile_manager.h"
+#include "profile/profile_model.h"
 
 namespace Brantel::Vovezur {
 
@@ -34,6 +37,14 @@ Task<> BootstrapTryRefreshAuthToken::DoExecute() {
     co_await Yield();
 }
 
+namespace {
+
+Task<> FetchDeletionStatus() {
+    co_await AppManagers::DataProtection().GetStatus();
+}
+
+}  // namespace
+
 Task<> BootstrapFetchServerData::DoExecute() {
     AuthManager& auth = AppManagers::Auth();
     if (!auth.HasValidToken()) return Yield();
@@ -42,7 +53,11 @@ Task<> BootstrapFetchServerData::DoExecute() {
     // TODO(MailBoxManager): Refresh().
     // TODO(CrossPromotionManager): UpdateCampaigns(Token()).
     fetches.push_back(auth.FetchWhoAmIInfo(false, Token()));
-    // TODO(DataProtectionManager): GetStatus, if the consent model has the job status AskForDeletion.
+    if (const auto& profile = AppManagers::Profiles().Current();
+        profile && profile->DataConsent &&
+        profile->DataConsent->HasJobStatus(DataProtectionJobStatus::AskForDeletion)) {
+        fetches.push_back(FetchDeletionStatus());
+    }
     if (auth.IsConnectedToProvider(AuthProvider::Facebook)) {
         fetches.push_back(AppManagers::Friends().FetchAndCacheFriendsAsync());
     }

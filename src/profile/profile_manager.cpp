@@ -1,6 +1,8 @@
 #include "profile/profile_manager.h"
 
 #include <algorithm>
+#include "privacy/dataprotection/data_consent_model.h"
+#include "privacy/localization/app_language.h"
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
@@ -41,7 +43,7 @@ void DescribeDevice(ProfileModel& profile) {
         identity.PreviousGameVersion = std::exchange(identity.GameVersion, AppCore::Version());
     }
     identity.Device = AppCore::DeviceName();
-    // TODO(DataConsentModel): set profile.DataConsent->Region to the device region of AppCore's language service.
+    profile.DataConsent->Region = AppCore::Instance().Language().DeviceRegion;
 }
 
 }  // namespace

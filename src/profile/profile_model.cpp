@@ -1,6 +1,7 @@
 #include "profile/profile_model.h"
 
 #include <algorithm>
+#include "privacy/dataprotection/data_consent_model.h"
 
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/shop/wallet/wallet_on_run_model.h"
@@ -46,8 +47,7 @@ bool ProfileModel::IsPayee() const {
 }
 
 bool ProfileModel::AllowsSocialRewards() const {
-    // TODO(DataConsentModel): false when DataConsent->Region is exactly "de".
-    return true;
+    return !DataConsent || DataConsent->Region != "de";
 }
 
 }  // namespace Brantel::Vovezur

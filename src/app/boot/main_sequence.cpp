@@ -7,15 +7,13 @@
 #include "app/scenes/scene_loading.h"
 #include "core/events/event_id.h"
 #include "identity/identity_steps.h"
+#include "privacy/consent/consent_flow_steps.h"
 
 namespace Brantel::Vovezur {
 namespace {
 
-void AddConsentFlow([[maybe_unused]] BootstrapListBuilder& list,
-                    [[maybe_unused]] const Shared<BootstrapBackgroundStep>& contentLoad) {
-    // TODO(DataProtectionManager): BootstrapConsentDataInitialization, BootstrapConsentFlowAssetsWait (a
-    // BootstrapAssetsWaitStep), BootstrapConsentFlowLoading, then as user-input items BootstrapConsentFlowAgeGate,
-    // ...DataHandling and ...DataConsent, then BootstrapConsentFlowUnload and BootstrapSetAudienceInformation.
+void AddConsentFlow(BootstrapListBuilder& list, const Shared<BootstrapBackgroundStep>& contentLoad) {
+    AddConsentFlowSteps(list, contentLoad);
 }
 
 void AddProfileFinishing(BootstrapListBuilder& list) {
@@ -25,7 +23,7 @@ void AddProfileFinishing(BootstrapListBuilder& list) {
 
     // TODO(AudienceManager): BootstrapSetAudiencePaymentInformation.
 
-    // TODO(DataProtectionManager): BootstrapSetSessionDataInformation.
+    AddItem<BootstrapSetSessionDataInformation>(list);
 }
 
 void AddServerData(BootstrapListBuilder& sequence) {

@@ -1,16 +1,19 @@
 #include "identity/social/auth_social_integration.h"
 
 #include "app/app_core.h"
+#include "app/app_managers.h"
 #include "app/services/app_network.h"
 #include "identity/social/facebook_social_provider.h"
 #include "identity/social/play_games_social_provider.h"
+#include "privacy/dataprotection/data_protection_manager.h"
 
 namespace Brantel::Vovezur {
 namespace {
 
 Shared<SocialEnvironment> MakeGameEnvironment() {
     const auto environment = MakeShared<SocialEnvironment>();
-    // TODO(DataProtectionManager): set AreSocialProvidersAllowed and IsConsentGiven to its methods of those names.
+    environment->AreSocialProvidersAllowed = [] { return AppManagers::DataProtection().AreSocialProvidersAllowed(); };
+    environment->IsConsentGiven = [] { return AppManagers::DataProtection().IsConsentGiven(); };
     environment->IsNetworkAvailable = [] { return AppCore::Network().IsAvailable(); };
     return environment;
 }

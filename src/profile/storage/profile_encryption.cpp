@@ -42,6 +42,10 @@ ProfileEncryption ProfileEncryption::FromSettings() {
     return {Base64::Decode(settings->Key), Base64::Decode(settings->Vector)};
 }
 
+std::string ProfileEncryption::KeyFromSettings() {
+    return Base64::Decode(Settings::Fetch<ProfileSettings>()->Key);
+}
+
 std::string ProfileEncryption::Encrypt(std::string_view text) const {
     return Base64::Encode(Crypt::AesCbcEncrypt(_key, _vector, text));
 }

@@ -12,6 +12,8 @@ public:
     ProfileEncryption(std::string key, std::string vector);
     /// With the key and vector of the settings "brantel.vovezur.profile". Files written under others cannot be read.
     static ProfileEncryption FromSettings();
+    /// The key alone, for files of earlier editions that were written with another vector.
+    static std::string KeyFromSettings();
 
     std::string Encrypt(std::string_view text) const;
     /// Throws `FormatException` or `CryptographicException`.

@@ -4,18 +4,38 @@
 #include "app/boot/bootstraps_loader.h"
 #include "app/start_backend.h"
 #include "app/start_game.h"
+#include "libs/core/storage/file_storage.h"
+#include "platform/assets/app_folders.h"
 #include "platform/assets/preferences.h"
+#include "platform/base/clock.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "platform/device/app_status.h"
 #include "platform/device/network.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/world.h"
+#include "privacy/consent/consent_manager.h"
 #include "server/local_backend.h"
 
 namespace Brantel::Testing {
 
 using namespace Vovezur;
+
+namespace {
+
+constexpr int kAdultAge = 30;
+
+void StoreAdultConsent() {
+    FileStorage storage(AppFolders::Persistent().string());
+    if (storage.Exists(Consent::ConsentManager::kStorageId)) return;
+    Consent::ConsentData record;
+    record.age = kAdultAge;
+    record.registrationDate = Clock::UtcNow();
+    record.gdprConsent = true;
+    storage.WriteTransactional(Consent::ConsentManager::kStorageId, record.ToString());
+}
+
+}  // namespace
 
 GameFixture::GameFixture() {
     Network::SetLoopbackOnly(true);
@@ -36,7 +56,7 @@ void GameFixture::Boot() {
 }
 
 void GameFixture::Launch() {
-    // TODO(DataProtectionManager): store an age and a consent first, unless the test asks for a first launch.
+    if (AnswersConsent) StoreAdultConsent();
     LaunchScene(kBootScene);
 }
 

@@ -32,6 +32,10 @@ protected:
     /// From now on every request is refused.
     void StopBackend() { _backend.Release(); }
 
+    /// Whether `Launch` answers the age gate and the consent question for a player who has not, as an adult who
+    /// consents. A test of a first launch turns it off.
+    bool AnswersConsent = true;
+
     /// Runs frames until the task ends, and gives its value or throws its exception.
     template <class T>
     T Finish(const Task<T>& task, int maxFrames = 600) {

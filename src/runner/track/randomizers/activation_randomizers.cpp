@@ -1,6 +1,8 @@
 #include "runner/track/randomizers/activation_randomizers.h"
 
 #include <string>
+#include "app/app_managers.h"
+#include "privacy/dataprotection/data_protection_manager.h"
 
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -42,8 +44,7 @@ int DrawChild(const ObjectList& children, float probability, BrantelRandom& rand
 }
 
 bool IsPlayerOfSafeAge() {
-    // TODO(DataProtectionManager): whether the player's age is known and safe.
-    return false;
+    return AppManagers::HasInstance() && AppManagers::DataProtection().IsOfSafeAge();
 }
 
 }  // namespace

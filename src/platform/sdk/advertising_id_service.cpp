@@ -1,0 +1,48 @@
+#include "platform/sdk/advertising_id_service.h"
+
+#include "platform/assets/preferences.h"
+#include "platform/base/guid.h"
+#include "platform/scene/frame_loop.h"
+
+namespace Brantel {
+namespace {
+
+constexpr std::string_view kIdentifierKey = "AdvertisingIdentifier";
+
+std::string simulatedFailure;
+
+const ResetStep kReset([] { simulatedFailure.clear(); });
+
+Task<> Answer(AdvertisingIdService::Callback callback) {
+    co_await Yield();
+    if (!simulatedFailure.empty()) {
+        callback("", false, simulatedFailure);
+        co_return;
+    }
+    std::string id = Preferences::GetString(kIdentifierKey);
+    if (id.empty()) {
+        id = Guid::NewGuid().ToString();
+        Preferences::SetString(kIdentifierKey, id);
+        Preferences::Save();
+    }
+    callback(id, true, "");
+}
+
+}  // namespace
+
+void AdvertisingIdService::RequestAdvertisingIdentifier(Callback callback) {
+    if (!callback) return;
+    [[maybe_unused]] const Task<> answer = Answer(std::move(callback));
+}
+
+Task<TrackingAuthorizationStatus> AdvertisingIdService::RequestTrackingAuthorization(CancellationToken token) {
+    co_await Yield();
+    token.ThrowIfCancellationRequested();
+    co_return TrackingAuthorizationStatus::NotDetermined;
+}
+
+void AdvertisingIdService::SimulateFailure(std::string error) {
+    simulatedFailure = std::move(error);
+}
+
+}  // namespace Brantel

@@ -1,0 +1,128 @@
+#include "privacy/consent/consent_flow_steps.h"
+
+#include "app/app_managers.h"
+#include "app/assets/asset_manager.h"
+#include "app/boot/background_step.h"
+#include "app/scenes/scene_manager.h"
+#include "privacy/consent/app_data_consent_status.h"
+#include "privacy/consent/consent_flow.h"
+#include "privacy/consent/consent_manager.h"
+#include "privacy/consent/legacy_consent_resolver.h"
+#include "privacy/dataprotection/data_protection_manager.h"
+#include "privacy/localization/localization_manager.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+Ref<ConsentFlowSceneContext> FlowScene() {
+    return AppManagers::Scenes().GetScene<ConsentFlowSceneContext>();
+}
+
+class BootstrapConsentDataInitialization final : public LoggedBootstrapExecuteable {
+public:
+    std::string Name() const override { return "ConsentDataInitialization"; }
+
+private:
+    Task<> DoExecute() override {
+        Consent::ConsentManager::Instance().AddResolver(MakeShared<LegacyConsentDataResolver>());
+        co_await AppManagers::DataProtection().Load(Token());
+    }
+};
+
+class BootstrapConsentFlowAssetsWait final : public BootstrapAssetsWaitStep {
+public:
+    using BootstrapAssetsWaitStep::BootstrapAssetsWaitStep;
+    std::string Name() const override { return "ConsentFlowAssetsWait"; }
+
+private:
+    Task<> DoExecute() override {
+        co_await Yield();
+        if (AppDataConsentStatus::AnyConsentRequired()) co_await WaitForLocalizationAndAssets();
+    }
+};
+
+class BootstrapConsentFlowLoading final : public LoggedBootstrapExecuteable {
+public:
+    std::string Name() const override { return "ConsentFlowLoading"; }
+
+private:
+    Task<> DoExecute() override {
+        co_await Yield();
+        if (!AppDataConsentStatus::AnyConsentRequired()) co_return;
+        co_await AppManagers::Scenes().Load(Scene::ConsentFlow);
+        if (const Ref<ConsentFlowSceneContext> scene = FlowScene()) scene->ActivateScene();
+    }
+};
+
+/// One of the flow's screens, which waits for the player.
+class BootstrapConsentFlowScreen final : public LoggedBootstrapExecuteable {
+public:
+    using Show = Task<> (ConsentFlowSceneContext::*)(CancellationToken);
+
+    BootstrapConsentFlowScreen(std::string name, Show show) : _name(std::move(name)), _show(show) {}
+    std::string Name() const override { return _name; }
+
+private:
+    Task<> DoExecute() override {
+        co_await Yield();
+        if (const Ref<ConsentFlowSceneContext> scene = FlowScene()) co_await ((*scene).*_show)(Token());
+        if (_name != "ConsentFlowDataConsent") co_return;
+        const DataProtectionManager& manager = AppManagers::DataProtection();
+        if (!manager.IsOfSafeAge() || !AppDataConsentStatus::IsAttSupported()) co_return;
+        try {
+            co_await AppManagers::DataProtection().FetchAtt();
+        } catch (const std::exception& error) {
+            Logger().ErrorFormat("Att Issue: {0}", error.what());
+        }
+    }
+
+    std::string _name;
+    Show _show;
+};
+
+class BootstrapConsentFlowUnload final : public LoggedBootstrapExecuteable {
+public:
+    std::string Name() const override { return "ConsentFlowUnload"; }
+
+private:
+    Task<> DoExecute() override {
+        co_await Yield();
+        if (!FlowScene()) co_return;
+        co_await AppManagers::Scenes().UnloadScene(Scene::ConsentFlow);
+        AppManagers::Scenes().UnloadPendingAssets();
+    }
+};
+
+class BootstrapSetAudienceConsentInformation final : public LoggedBootstrapExecuteable {
+public:
+    std::string Name() const override { return "SetAudienceConsentInformation"; }
+
+private:
+    Task<> DoExecute() override {
+        // TODO(AudienceManager): SetUserAge with AppManagers::DataProtection().GetAge().
+        co_return;
+    }
+};
+
+}  // namespace
+
+void AddConsentFlowSteps(BootstrapListBuilder& list, const Shared<BootstrapBackgroundStep>& contentLoad) {
+    AddItem<BootstrapConsentDataInitialization>(list);
+    AddItem<BootstrapConsentFlowAssetsWait>(list, contentLoad);
+    AddItem<BootstrapConsentFlowLoading>(list);
+    AddUserInputDependentItem(
+        list, MakeShared<BootstrapConsentFlowScreen>("ConsentFlowAgeGate", &ConsentFlowSceneContext::TryToShowAgeGate));
+    AddUserInputDependentItem(list, MakeShared<BootstrapConsentFlowScreen>(
+                                        "ConsentFlowDataHandling", &ConsentFlowSceneContext::TryToShowDataHandling));
+    AddUserInputDependentItem(list, MakeShared<BootstrapConsentFlowScreen>(
+                                        "ConsentFlowDataConsent", &ConsentFlowSceneContext::TryToShowDataConsent));
+    AddItem<BootstrapConsentFlowUnload>(list);
+    AddItem<BootstrapSetAudienceConsentInformation>(list);
+}
+
+Task<> BootstrapSetSessionDataInformation::DoExecute() {
+    // TODO(AnalyticsManager): the session's age, consent and tracking status, from AppManagers::DataProtection().
+    co_return;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,164 @@
+#include "privacy/consent/consent_manager.h"
+
+#include "libs/core/storage/file_storage.h"
+#include "platform/assets/app_folders.h"
+#include "platform/base/clock.h"
+#include "platform/scene/frame_loop.h"
+
+namespace Brantel::Consent {
+namespace {
+
+Shared<ConsentManager> instance;
+
+const ResetStep kReset([] { instance.Reset(); });
+
+}  // namespace
+
+LocalStorageResolver::LocalStorageResolver(std::string storageId, Shared<IStorage> storage)
+    : _storage(std::move(storage)), _storageId(std::move(storageId)) {}
+
+Task<Shared<ConsentData>> LocalStorageResolver::Resolve(CancellationToken token) {
+    const std::string text = co_await _storage->Read(_storageId, token);
+    co_return ConsentData::FromText(text);
+}
+
+void LocalStorageResolver::Store(const ConsentData& data) {
+    _storage->WriteTransactional(_storageId, data.ToString());
+}
+
+ConsentManager& ConsentManager::Instance() {
+    if (!instance) {
+        auto storage = MakeShared<FileStorage>(AppFolders::Persistent().string());
+        instance = MakeShared<ConsentManager>(MakeShared<LocalStorageResolver>(std::string(kStorageId), storage));
+    }
+    return *instance;
+}
+
+ConsentManager::ConsentManager(Shared<LocalStorageResolver> localResolver) : _localResolver(std::move(localResolver)) {
+    _resolvers.push_back(_localResolver);
+}
+
+void ConsentManager::AddResolver(Shared<IResolver> resolver) {
+    _resolvers.push_back(std::move(resolver));
+}
+
+Task<Shared<ConsentData>> ConsentManager::GetData(CancellationToken token) {
+    // A change that could not be written is newer than the file: try again, and keep it over what the file holds.
+    if (_unsaved) SaveData();
+    if (_unsaved) co_return _data;
+
+    Shared<ConsentData> found;
+    for (const Shared<IResolver>& resolver : std::vector(_resolvers)) {
+        std::exception_ptr failure;
+        try {
+            Shared<ConsentData> data = co_await resolver->Resolve(token);
+            if (!data) continue;
+            if (resolver->ShouldMigrate()) _localResolver->Store(*data);
+            found = std::move(data);
+            break;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // A missing file is the usual case of a first start.
+        _log.InfoFormat("Resolver {0} failed with error: {1}", resolver->Name(), ExceptionMessage(failure));
+    }
+    if (!found) co_return nullptr;
+
+    _data = found;
+    if (_data->age) {
+        if (!_data->HasRegistrationDate()) SetAge(*_data->age);
+        // TODO(AudienceManager): SetUserAge with _data->GetCalculatedAge().
+    }
+    // TODO(AnalyticsManager): UpdateConsentData with the age and the answer; log a failure and go on.
+    co_return _data;
+}
+
+Task<int> ConsentManager::CalculatedAge() {
+    const Shared<ConsentData> data = co_await GetData();
+    if (!data) throw InvalidOperationException("There is no consent record.");
+    co_return data->GetCalculatedAge();
+}
+
+void ConsentManager::SetAge(int age) {
+    _data->age = age;
+    _data->registrationDate = Clock::UtcNow();
+    // TODO(AudienceManager): SetUserAge with the age.
+    SaveData();
+}
+
+void ConsentManager::SetGdprConsent(bool consent) {
+    if (consent) ThrowIfNotAllowed();
+    _data->gdprConsent = consent;
+    SaveData();
+}
+
+void ConsentManager::ThrowIfNotAllowed() const {
+    if (!_data->HasAge()) {
+        _log.Error("Consent asked for before the age is known.");
+        throw NotAllowedException("This call is not allowed because user age has not been set");
+    }
+    if (_data->IsCoppaUser()) {
+        _log.Error("Consent asked for from a COPPA user.");
+        throw NotAllowedException("This call is not allowed because the user is COPPA (age < 16).");
+    }
+}
+
+std::pair<bool, bool> ConsentManager::RequestAdvertisingIdentifierAsync(AdvertisingIdService::Callback callback) {
+    auto wrapper = [callback = std::move(callback)](const std::string& id, bool trackingEnabled,
+                                                    const std::string& error) {
+        if (callback) callback(id, trackingEnabled, error);
+        // TODO(AnalyticsManager): UpdateIDFA with the id, when tracking is enabled and the id is not empty.
+    };
+    if (!_data->HasAge())
+        throw NotSupportedException(
+            "Requesting Advertising ID before getting user's consent and age is not supported.");
+    if (!_data->IsCoppaUser() && _data->gdprConsent.value_or(true)) {
+        AdvertisingIdService::RequestAdvertisingIdentifier(std::move(wrapper));
+        return {true, false};
+    }
+    wrapper(std::string(kZeroAdvertisingId), false, "");
+    return {true, true};
+}
+
+Task<TrackingAuthorizationStatus> ConsentManager::RequestATTrackingAuthorization(CancellationToken token, bool) {
+    Instance().ThrowIfNotAllowed();
+    co_await Yield();
+    // TODO(AnalyticsManager): PostDataRequest "att" when the prompt shows, and PostDataResponse with the answer.
+    co_return co_await AdvertisingIdService::RequestTrackingAuthorization(std::move(token));
+}
+
+void ConsentManager::PostAgeReqEvent() {
+    // TODO(AnalyticsManager): PostDataRequest with the type "age_gate".
+}
+
+void ConsentManager::PostConsentReqEvent() {
+    // TODO(AnalyticsManager): PostDataRequest with the type "data_consent".
+}
+
+void ConsentManager::PostAgeRespEvent(int, int64_t) {
+    // TODO(AnalyticsManager): PostDataResponse with "age_gate", the age as decimal text and the milliseconds.
+}
+
+void ConsentManager::PostConsentRespEvent(bool, int64_t) {
+    // TODO(AnalyticsManager): PostDataResponse with "data_consent", "True" or "False" and the milliseconds.
+}
+
+void ConsentManager::UpdateAgeSessionData(int) {
+    // TODO(AnalyticsManager): UpdateSessionAge.
+}
+
+void ConsentManager::UpdateConsentSessionData(bool) {
+    // TODO(AnalyticsManager): UpdateSessionGDPR.
+}
+
+void ConsentManager::SaveData() {
+    try {
+        _localResolver->Store(*_data);
+        _unsaved = false;
+    } catch (const std::exception& error) {
+        _unsaved = true;
+        _log.ErrorFormat("LocalStorageResolver failed with error: {0}", error.what());
+    }
+}
+
+}  // namespace Brantel::Consent

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "libs/core/logging/log.h"
+#include "platform/base/errors.h"
+#include "platform/base/task.h"
+#include "platform/sdk/advertising_id_service.h"
+#include "privacy/consent/consent_data.h"
+
+namespace Brantel {
+class IStorage;
+}
+
+namespace Brantel::Consent {
+
+/// An age or consent rule refused the call.
+class NotAllowedException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// One place where a consent record may be found.
+class IResolver {
+public:
+    virtual ~IResolver() = default;
+    /// Whether a record found here must be copied into the local file.
+    virtual bool ShouldMigrate() const = 0;
+    /// Null when there is none; fails when the place cannot be read.
+    virtual Task<Shared<ConsentData>> Resolve(CancellationToken token) = 0;
+    /// For messages.
+    virtual std::string Name() const = 0;
+};
+
+/// The consent record in a file of the persistent data folder.
+class LocalStorageResolver final : public IResolver {
+public:
+    LocalStorageResolver(std::string storageId, Shared<IStorage> storage);
+
+    bool ShouldMigrate() const override { return false; }
+    /// Fails when the file is missing or cannot be read.
+    Task<Shared<ConsentData>> Resolve(CancellationToken token) override;
+    std::string Name() const override { return "LocalStorageResolver"; }
+    /// Replaces the file whole, so that a crash leaves the old record or the new one. Throws on failure.
+    void Store(const ConsentData& data);
+
+private:
+    Shared<IStorage> _storage;
+    std::string _storageId;
+};
+
+/// Keeps the player's consent record: finds it through its resolvers, stores each change, and answers whether the age
+/// and the consent allow a call. Main thread only.
+class ConsentManager final : public Object {
+public:
+    static constexpr std::string_view kStorageId = "BRANTEL.Consent.ConsentDataKey";
+    static constexpr std::string_view kZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
+
+    /// The one manager, over the persistent data folder, until `FrameLoop::Reset`.
+    static ConsentManager& Instance();
+
+    explicit ConsentManager(Shared<LocalStorageResolver> localResolver);
+
+    /// Consulted after those added before it.
+    void AddResolver(Shared<IResolver> resolver);
+
+    /// The record that the first resolver to have one gives, which becomes the current record; null when none has one.
+    Task<Shared<ConsentData>> GetData(CancellationToken token = {});
+    /// The calculated age of the record that `GetData` finds. Fails when there is none.
+    Task<int> CalculatedAge();
+    /// The current record, which may be empty.
+    const ConsentData& Current() const { return *_data; }
+
+    /// Records an age given now.
+    void SetAge(int age);
+    /// A refusal is always taken; consent only from a player of known, safe age (else `NotAllowedException`).
+    void SetGdprConsent(bool consent);
+    /// Throws `NotAllowedException` unless the age is known and the player no COPPA user.
+    void ThrowIfNotAllowed() const;
+
+    /// Asks for the device's advertising identifier, or hands out the all-zero one to a player who may not be tracked.
+    /// The second flag tells the latter. Throws `NotSupportedException` before the age is known.
+    std::pair<bool, bool> RequestAdvertisingIdentifierAsync(AdvertisingIdService::Callback callback);
+    /// Fails with `NotAllowedException` for a player who may not be asked.
+    static Task<TrackingAuthorizationStatus> RequestATTrackingAuthorization(CancellationToken token, bool force);
+
+    static void PostAgeReqEvent();
+    static void PostConsentReqEvent();
+    static void PostAgeRespEvent(int age, int64_t milliseconds);
+    static void PostConsentRespEvent(bool consent, int64_t milliseconds);
+    void UpdateAgeSessionData(int age);
+    void UpdateConsentSessionData(bool consent);
+
+    /// Whether the last change could not be written yet.
+    bool HasUnsavedChanges() const { return _unsaved; }
+
+private:
+    void SaveData();
+
+    Log _log{LogChannels::Engine("ConsentManager", LogLevel::Error | LogLevel::Warning)};
+    Shared<LocalStorageResolver> _localResolver;
+    std::vector<Shared<IResolver>> _resolvers;
+    Shared<ConsentData> _data = MakeShared<ConsentData>();
+    bool _unsaved = false;
+};
+
+}  // namespace Brantel::Consent

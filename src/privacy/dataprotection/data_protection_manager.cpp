@@ -1,0 +1,201 @@
+#include "privacy/dataprotection/data_protection_manager.h"
+
+#include "app/app_managers.h"
+#include "backend/gamedata/features_toggle_manager.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/general_data.h"
+#include "identity/auth_manager.h"
+#include "identity/friends_manager.h"
+#include "identity/identity_model.h"
+#include "identity/social/auth_social_integration.h"
+#include "privacy/consent/consent_manager.h"
+#include "privacy/dataprotection/data_consent_model.h"
+#include "privacy/localization/localization_manager.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "ui/dialogs/ui_dialog_window_state_info.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/notices/thinking_overlay.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr int kConflictStatus = 409;
+
+using Consent::ConsentManager;
+
+DataConsentModel* CurrentDataConsent() {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    return profile && profile->DataConsent ? profile->DataConsent.Get() : nullptr;
+}
+
+bool UsesConsentForAR() {
+    GameDataManager& gameData = GameDataManager::Instance();
+    return gameData.HasDataObject() && gameData.General() && gameData.General()->UsesConsentForAR();
+}
+
+}  // namespace
+
+DataProtectionManager::DataProtectionManager() : _service(MakeShared<DataProtectionService>()) {}
+
+Task<> DataProtectionManager::Load(CancellationToken token) {
+    _current = co_await ConsentManager::Instance().GetData(std::move(token));
+    if (_current) _age = _current->GetCalculatedAge();
+}
+
+bool DataProtectionManager::AgeIsValid(std::optional<int> age) {
+    return Consent::ConsentData::AgeIsValid(age);
+}
+
+bool DataProtectionManager::HasAgeData() const {
+    return _current && _current->HasAge() && AgeIsValid(_current->GetCalculatedAge());
+}
+
+std::optional<DateTime> DataProtectionManager::GetRegistrationDate() const {
+    return _current ? _current->registrationDate : std::nullopt;
+}
+
+bool DataProtectionManager::IsConsentGiven() const {
+    return _current && _current->gdprConsent.value_or(false);
+}
+
+bool DataProtectionManager::ShouldAskForDataConsent() const {
+    if (!_current) return true;
+    if (_current->HasGDPR()) return false;
+    if (!_current->age) return true;
+    return IsOfSafeAge();
+}
+
+bool DataProtectionManager::CanTriggerAR() const {
+    return !UsesConsentForAR() || IsConsentGiven();
+}
+
+bool DataProtectionManager::ShouldAskForCustomARConsent() const {
+    const DataConsentModel* model = CurrentDataConsent();
+    return UsesConsentForAR() && IsOfSafeAge() && !IsConsentGiven() && AreSocialProvidersAllowed() && model &&
+           !model->HasSeenCustomARConsent;
+}
+
+bool DataProtectionManager::HasAnyDeletionJobPending() const {
+    return _lastJobFound && _lastJobFound->Kind == DataProcessingJobKind::Delete &&
+           _lastJobFound->State == DataProcessingJobState::Done;
+}
+
+Task<> DataProtectionManager::SetUserAge(int age) {
+    _age = age;
+    ConsentManager::Instance().SetAge(age);
+    _current = co_await ConsentManager::Instance().GetData();
+    if (_current) _age = _current->GetCalculatedAge();
+}
+
+Task<> DataProtectionManager::SetConsent(bool consentStatus) {
+    ConsentManager::Instance().SetGdprConsent(consentStatus);
+    _current = co_await ConsentManager::Instance().GetData();
+    // TODO(AdManager): SetUserConsent with the choice, when the ad system is initialized.
+    // TODO(AppUserAttribution): SetUserConsent with the choice.
+    AppManagers::Auth().SocialIntegration().UpdateUserContent();
+    OnConsentStatusChanged(consentStatus);
+}
+
+Task<> DataProtectionManager::FetchAtt() {
+    _att = co_await ConsentManager::RequestATTrackingAuthorization({}, false);
+}
+
+Task<Shared<DataProcessingJob>> DataProtectionManager::RequestDownload() {
+    return Request(RequestKind::Download);
+}
+
+Task<Shared<DataProcessingJob>> DataProtectionManager::RequestDeletion() {
+    return Request(RequestKind::Deletion);
+}
+
+Task<Shared<DataProcessingJob>> DataProtectionManager::Request(RequestKind kind) {
+    const bool isDeletion = kind == RequestKind::Deletion;
+    // TODO(AnalyticsManager): the deletion request's Gaid is GetIdentifiers().IDFA.
+    DataProcessingResponse response =
+        isDeletion ? co_await _service->RequestDeletion(DeleteDataRequest()) : co_await _service->RequestDownload();
+    bool isConflict = false;
+    if (response.StatusCode == kConflictStatus) {
+        isConflict = true;
+        response = co_await _service->GetStatus();
+    }
+    const DataProcessingJobKind wanted = isDeletion ? DataProcessingJobKind::Delete : DataProcessingJobKind::Assemble;
+    // After a conflict the job in the way may be of the other kind, which does not make this request one in flight.
+    const bool isOfKind = !isConflict || (response.Job && response.Job->Kind == wanted);
+    if (response.IsSuccess && isOfKind) {
+        if (DataConsentModel* model = CurrentDataConsent())
+            model->UpdateJobStatus(isDeletion ? DataProtectionJobStatus::AskForDeletion
+                                              : DataProtectionJobStatus::AskForDownload);
+    }
+    _lastJobFound = response.Job;
+    co_return _lastJobFound;
+}
+
+Task<Shared<DataProcessingJob>> DataProtectionManager::GetStatus() {
+    const DataProcessingResponse response = co_await _service->GetStatus();
+    if (response.IsSuccess && (!response.Job || response.kind == JobNotFoundErrorKind)) {
+        if (DataConsentModel* model = CurrentDataConsent()) model->ClearJobStatus();
+    }
+    _lastJobFound = response.Job;
+    co_return _lastJobFound;
+}
+
+void DataProtectionManager::CleanJobStatus() {
+    // A deletion asked for at the same time must still be followed up.
+    if (DataConsentModel* model = CurrentDataConsent()) model->ClearJobStatus(DataProtectionJobStatus::AskForDownload);
+    _lastJobFound.Reset();
+}
+
+void DataProtectionManager::RequestFinishDeletionAction() {
+    // TODO(AnalyticsManager): when "analytics_app_step_events" is on, PostAppStepEvent "account_deletion_complete",
+    // "confirmation", step 1 of 1; and always LogEvent an AccountDeletionDataEvent with the same values.
+    const LocalizationManager& texts = AppManagers::Localization();
+    NavigationManager::Instance().QueueNavigation(
+        ViewConfigIds::UiDialogWindowPopupView,
+        UIDialogWindowStateInfo::AsMessage(
+            texts.GetString("ui.myData.title"), texts.GetString("ui.myData.deletionComplete"),
+            texts.GetString(UIDialogWindowHelper::OkKey), false, UIDialogWindowResult::Positive,
+            {this, &DataProtectionManager::OnFinishDeletionAction}));
+}
+
+void DataProtectionManager::OnFinishDeletionAction(UIDialogWindowResult) {
+    RunFinishDeletion();
+}
+
+Task<> DataProtectionManager::RunFinishDeletion() {
+    std::exception_ptr failure;
+    {
+        const Hold busy = ThinkingOverlay::ShowWhileHeld();  // Released on every exit.
+        try {
+            co_await FinishDeletion();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (!failure) co_return;
+    _log.ErrorFormat("The deletion could not be finished on this device: {0}", ExceptionMessage(failure));
+    const LocalizationManager& texts = AppManagers::Localization();
+    NavigationManager::Instance().QueueNavigation(
+        ViewConfigIds::UiDialogWindowPopupView,
+        UIDialogWindowStateInfo::AsMessage(texts.GetString("ui.myData.title"),
+                                           texts.GetString("ui.myData.deletionUnfinished"),
+                                           texts.GetString(UIDialogWindowHelper::OkKey)));
+}
+
+Task<> DataProtectionManager::FinishDeletion() {
+    co_await SetConsent(false);
+    AppManagers::Friends().Clear();
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (profile && profile->Identity) profile->Identity->ClearNameAndProfilePicture();
+    AuthManager& auth = AppManagers::Auth();
+    co_await auth.DisconnectFromAllProviders();
+    co_await auth.Delete();
+    co_await auth.InitializeUser();
+    // TODO(TopRunManager): FetchAndSetTournamentAsync with forceUpdate true and addDelay false.
+    // Cleared last, so that a failure above leaves the request marked and the finishing can be offered again.
+    if (DataConsentModel* model = CurrentDataConsent()) model->ClearJobStatus();
+    _lastJobFound.Reset();
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,51 @@
+// What scripts can see of the consent flow and the player's answers, and a way to pass the flow only when it asks.
+
+#include <nlohmann/json.hpp>
+
+#include "app/app_managers.h"
+#include "app/boot/bootstraps_loader.h"
+#include "app/scenes/scene_manager.h"
+#include "privacy/consent/consent_flow.h"
+#include "privacy/consent/consent_manager.h"
+#include "privacy/dataprotection/data_protection_manager.h"
+#include "tests/play/driver.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+/// The screen of the consent flow that waits for the player, or "".
+std::string AskedScreen() {
+    if (!AppManagers::HasInstance()) return "";
+    const Ref<ConsentFlowSceneContext> flow = AppManagers::Scenes().GetScene<ConsentFlowSceneContext>();
+    return flow ? flow->AskedScreen() : "";
+}
+
+const StateKey kConsent("consent", []() -> nlohmann::json {
+    if (!AppManagers::HasInstance()) return nullptr;
+    const DataProtectionManager& manager = AppManagers::DataProtection();
+    const Consent::ConsentData& record = Consent::ConsentManager::Instance().Current();
+    return {{"asking", AskedScreen()},
+            {"age", manager.GetAge()},
+            {"answer", record.gdprConsent ? nlohmann::json(*record.gdprConsent) : nlohmann::json()},
+            {"given", manager.IsConsentGiven()},
+            {"safeAge", manager.IsOfSafeAge()},
+            {"socialAllowed", manager.AreSocialProvidersAllowed()}};
+});
+
+/// Waits until the boot is over or the consent flow asks something, and in the latter case runs the script.
+void IncludeIfConsentAsked(Driver& driver, CommandArguments& arguments) {
+    const std::string file = arguments.Text();
+    driver.WaitUntil([]() -> std::optional<std::string> {
+        if (BootstrapsLoader::BootstrapDone() || BootstrapsLoader::BootstrapFailed() || !AskedScreen().empty())
+            return std::nullopt;
+        return "the boot is neither done nor asking for consent";
+    });
+    if (!AskedScreen().empty()) driver.Commands().Include(file);
+}
+
+const DriverCommand kIncludeIfConsent("include-if-consent FILE", &IncludeIfConsentAsked);
+
+}  // namespace
+}  // namespace Brantel::Testing

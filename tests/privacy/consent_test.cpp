@@ -1,0 +1,257 @@
+#include "privacy/consent/consent_manager.h"
+
+#include "libs/core/crypt/base64.h"
+#include "libs/core/storage/file_storage.h"
+#include "platform/base/clock.h"
+#include "privacy/consent/legacy_consent_resolver.h"
+#include "profile/storage/profile_encryption.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/pump.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Consent {
+namespace {
+
+using Testing::Await;
+using Vovezur::LegacyConsentDataResolver;
+using Vovezur::ProfileEncryption;
+
+const DateTime kNow = DateTime::Utc(2025, 1, 15, 12);
+
+/// A file storage whose writes can be made to fail.
+class FlakyStorage final : public IStorage {
+public:
+    explicit FlakyStorage(std::string folder) : _files(std::move(folder)) {}
+
+    bool Exists(std::string_view key) const override { return _files.Exists(key); }
+    Info Stat(std::string_view key) const override { return _files.Stat(key); }
+    std::string Read(std::string_view key) const override { return _files.Read(key); }
+    Task<std::string> Read(std::string key, CancellationToken token) const override {
+        return _files.Read(std::move(key), std::move(token));
+    }
+    std::unique_ptr<std::istream> ReadStream(std::string_view key) const override { return _files.ReadStream(key); }
+    void Write(std::string_view key, std::string_view data) override { WriteTransactional(key, data); }
+    void WriteTransactional(std::string_view key, std::string_view data) override {
+        if (FailWrites) throw IOException("The disk is full.");
+        _files.WriteTransactional(key, data);
+    }
+    Task<> WriteTransactional(std::string key, std::string data, CancellationToken token) override {
+        return _files.WriteTransactional(std::move(key), std::move(data), std::move(token));
+    }
+    void Delete(std::string_view key) override { _files.Delete(key); }
+    void Move(std::string_view source, std::string_view destination) override { _files.Move(source, destination); }
+    Task<> Prune(std::vector<std::string> keys, CancellationToken token) override { return _files.Prune(keys, token); }
+    Task<> Prune(DateTime before, CancellationToken token) override { return _files.Prune(before, token); }
+    Task<> Clear(CancellationToken token) override { return _files.Clear(token); }
+
+    bool FailWrites = false;
+
+private:
+    FileStorage _files;
+};
+
+class ConsentTest : public Testing::SceneFixture {
+protected:
+    ConsentTest() { TestClock().SetUtcNow(kNow); }
+
+    ConsentManager& Manager() {
+        if (!_manager) {
+            _manager = MakeShared<ConsentManager>(
+                MakeShared<LocalStorageResolver>(std::string(ConsentManager::kStorageId), _storage));
+        }
+        return *_manager;
+    }
+    void WriteRecord(std::string_view text) { _storage->WriteTransactional(ConsentManager::kStorageId, text); }
+    std::string StoredRecord() const { return _storage->Read(ConsentManager::kStorageId); }
+    std::string Folder() const { return DataFolder().string(); }
+
+    Shared<FlakyStorage> _storage = MakeShared<FlakyStorage>(DataFolder().string() + "/consent");
+    Shared<ConsentManager> _manager;
+};
+
+ConsentData Record(std::optional<int> age, std::optional<DateTime> registered, std::optional<bool> consent = {}) {
+    ConsentData data;
+    data.age = age;
+    data.registrationDate = registered;
+    data.gdprConsent = consent;
+    return data;
+}
+
+TEST_F(ConsentTest, TheAgeGrowsByWholeYearsFromTheAnniversaryDay) {
+    const struct {
+        std::optional<int> age;
+        std::optional<DateTime> registered;
+        int calculated;
+        bool coppa;
+    } cases[] = {
+        {0, kNow, -1, true},
+        {200, kNow, -1, true},
+        {std::nullopt, kNow, -1, true},
+        {15, kNow.AddYears(-2).AddDays(-1), 17, false},
+        {15, kNow.AddYears(-2).AddDays(1), 16, false},
+        {15, kNow.AddYears(-1).Date(), 16, false},  // The anniversary day counts from its midnight.
+        {15, kNow.AddYears(-1).AddDays(1).Date(), 15, true},
+        {15, kNow.AddDays(3), 15, true},  // A date in the future is ignored.
+        {15, std::nullopt, 15, true},
+        {199, kNow.AddYears(-1), -1, true},
+        {16, kNow, 16, false},
+    };
+    for (const auto& test : cases) {
+        const ConsentData data = Record(test.age, test.registered);
+        EXPECT_EQ(data.GetCalculatedAge(), test.calculated) << data.ToString();
+        EXPECT_EQ(data.IsCoppaUser(), test.coppa) << data.ToString();
+    }
+}
+
+TEST_F(ConsentTest, TheRecordKeepsItsThreeKeysInOrder) {
+    EXPECT_EQ(ConsentData().ToString(), R"({"age":null,"registrationDate":null,"gdprConsent":null})");
+    EXPECT_EQ(Record(15, kNow, false).ToString(),
+              R"({"age":15,"registrationDate":"2025-01-15T12:00:00Z","gdprConsent":false})");
+    EXPECT_EQ(ConsentDateText(kNow.AddTicks(5)), "2025-01-15T12:00:00.0000005Z");
+    EXPECT_EQ(ConsentDateText(kNow.WithKind(DateTimeKind::Unspecified)), "2025-01-15T12:00:00");
+
+    const Shared<ConsentData> read =
+        ConsentData::FromText(R"({"gdprConsent":true,"other":{"age":3},"registrationDate":"2024-01-15T12:00:00.5Z"})");
+    EXPECT_FALSE(read->age);
+    EXPECT_EQ(read->registrationDate, kNow.AddYears(-1).AddMilliseconds(500));
+    EXPECT_EQ(read->gdprConsent, true);
+    EXPECT_EQ(ConsentData::FromText("null"), nullptr);
+    EXPECT_FALSE(ConsentData::FromText("{}")->HasAge());
+    EXPECT_THROW(ConsentData::FromText("{\"age\":"), FormatException);
+    EXPECT_TRUE(Record(15, kNow, true) == Record(15, kNow.AddYears(-3), true));
+}
+
+TEST_F(ConsentTest, WithNoFileThereIsNoRecord) {
+    EXPECT_EQ(Await(Manager().GetData()), nullptr);
+    EXPECT_FALSE(Manager().Current().HasAge());
+}
+
+TEST_F(ConsentTest, AnAgeWithoutADateIsStampedAndStored) {
+    for (const std::string_view stored : {R"({"age":20})", R"({"age":20,"registrationDate":"2030-01-01T00:00:00Z"})"}) {
+        WriteRecord(stored);
+        _manager.Reset();
+        EXPECT_EQ(Await(Manager().GetData())->registrationDate, kNow);
+        EXPECT_EQ(StoredRecord(), R"({"age":20,"registrationDate":"2025-01-15T12:00:00Z","gdprConsent":null})");
+    }
+}
+
+TEST_F(ConsentTest, ConsentNeedsAKnownSafeAgeAndARefusalDoesNot) {
+    const Testing::ExpectError refusals("Consent asked for");
+    EXPECT_THROW(Manager().SetGdprConsent(true), NotAllowedException);
+    EXPECT_FALSE(_storage->Exists(ConsentManager::kStorageId));
+    Manager().SetGdprConsent(false);
+    EXPECT_EQ(Await(Manager().GetData())->gdprConsent, false);
+
+    Manager().SetAge(15);
+    EXPECT_THROW(Manager().SetGdprConsent(true), NotAllowedException);
+    Manager().SetAge(16);
+    Manager().SetGdprConsent(true);
+    _manager.Reset();
+    const Shared<ConsentData> reread = Await(Manager().GetData());
+    EXPECT_EQ(reread->age, 16);
+    EXPECT_EQ(reread->gdprConsent, true);
+}
+
+TEST_F(ConsentTest, AWithdrawalThatCannotBeWrittenIsNotUndoneByTheFile) {
+    WriteRecord(R"({"age":30,"registrationDate":"2025-01-01T00:00:00Z","gdprConsent":true})");
+    Await(Manager().GetData());
+    _storage->FailWrites = true;
+    {
+        const Testing::ExpectError failure("LocalStorageResolver failed with error: The disk is full.");
+        Manager().SetGdprConsent(false);
+        EXPECT_EQ(Await(Manager().GetData())->gdprConsent, false);
+        EXPECT_TRUE(Manager().HasUnsavedChanges());
+    }
+    _storage->FailWrites = false;
+    EXPECT_EQ(Await(Manager().GetData())->gdprConsent, false);  // Written on this attempt.
+    EXPECT_FALSE(Manager().HasUnsavedChanges());
+    EXPECT_NE(StoredRecord().find("\"gdprConsent\":false"), std::string::npos);
+}
+
+TEST_F(ConsentTest, TheAdvertisingIdGoesOnlyToThoseWhoMayBeTracked) {
+    EXPECT_THROW(Manager().RequestAdvertisingIdentifierAsync(nullptr), NotSupportedException);
+    const struct {
+        int age;
+        std::optional<bool> consent;
+        bool zero;
+    } cases[] = {{20, std::nullopt, false}, {20, true, false}, {14, std::nullopt, true}, {20, false, true}};
+    for (const auto& test : cases) {
+        Manager().SetAge(test.age);
+        if (test.consent) Manager().SetGdprConsent(*test.consent);
+        std::optional<std::pair<std::string, bool>> answer;
+        const auto flags = Manager().RequestAdvertisingIdentifierAsync(
+            [&](const std::string& id, bool tracking, const std::string&) { answer.emplace(id, tracking); });
+        Testing::PumpUntil([&] { return answer.has_value(); });
+        EXPECT_EQ(flags, std::pair(true, test.zero)) << test.age;
+        EXPECT_EQ(answer->first == ConsentManager::kZeroAdvertisingId, test.zero) << test.age;
+        EXPECT_EQ(answer->second, !test.zero) << test.age;
+        _manager.Reset();
+        _storage->Delete(ConsentManager::kStorageId);
+    }
+}
+
+TEST_F(ConsentTest, TrackingIsNotAskedOfAChild) {
+    const Testing::ExpectError refusal("Consent asked for");
+    const Task<TrackingAuthorizationStatus> asked = ConsentManager::RequestATTrackingAuthorization({}, false);
+    Testing::PumpUntil([&] { return asked.IsCompleted(); });
+    EXPECT_THROW(asked.Result(), NotAllowedException);
+}
+
+class LegacyConsentTest : public ConsentTest {
+protected:
+    static std::string Key() { return std::string(32, 'k'); }
+
+    void WriteFile(const std::string& folder, const std::string& file, const std::string& text) {
+        FileStorage(Folder() + folder).WriteTransactional(file, text);
+    }
+    Shared<ConsentData> Resolve() {
+        LegacyConsentDataResolver resolver(Folder(), Key());
+        return Await(resolver.Resolve({}));
+    }
+    static std::string Encrypted(std::string_view text) {
+        return ProfileEncryption(Key(), std::string(16, '\0')).Encrypt(text);
+    }
+};
+
+TEST_F(LegacyConsentTest, TheNewerFormatWinsOverTheOldest) {
+    EXPECT_EQ(Resolve(), nullptr);
+    WriteFile("/Hollin", "local_storage.json", R"({"DataConsent":{"age":30,"consent":2,"birthYear":0}})");
+    Shared<ConsentData> oldest = Resolve();
+    EXPECT_EQ(oldest->age, 30);
+    EXPECT_EQ(oldest->gdprConsent, true);
+    EXPECT_FALSE(oldest->registrationDate);
+
+    const std::string model = R"({"age":22,"consent":3,"registrationDate":"2024-06-01T00:00:00Z"})";
+    WriteFile("/profile", "data_consent.json", R"({"version":1,"encrypted":true,"data":")" + Encrypted(model) + "\"}");
+    const Shared<ConsentData> newer = Resolve();
+    EXPECT_EQ(newer->age, 22);
+    EXPECT_EQ(newer->gdprConsent, false);
+    EXPECT_EQ(newer->registrationDate, DateTime::Utc(2024, 6, 1));
+}
+
+TEST_F(LegacyConsentTest, AnUnreadableOrForeignProfileFileFallsBackToTheOldest) {
+    WriteFile("/Hollin", "local_storage.json", R"({"DataConsent":{"age":30,"consent":1}})");
+    // This edition's own model file, an empty one, and one that does not decrypt.
+    for (const std::string profile : {R"({"version":1,"data":"QUJDRA=="})", R"({"version":1,"data":""})"}) {
+        WriteFile("/profile", "data_consent.json", profile);
+        EXPECT_EQ(Resolve()->age, 30) << profile;
+    }
+    WriteFile("/profile", "data_consent.json", R"({"version":1,"encrypted":true,"data":"not base64"})");
+    {
+        const Testing::ExpectError failure;
+        EXPECT_EQ(Resolve()->age, 30);
+    }
+    FileStorage(Folder() + "/profile").Delete("data_consent.json");
+    WriteFile("/Hollin", "local_storage.json", R"({"DataConsent":{"age":0,"consent":1,"birthYear":0}})");
+    EXPECT_EQ(Resolve(), nullptr);
+}
+
+TEST_F(LegacyConsentTest, AnImportedRecordIsCopiedIntoTheConsentFile) {
+    WriteFile("/Hollin", "local_storage.json", R"({"DataConsent":{"age":30,"consent":2}})");
+    Manager().AddResolver(MakeShared<LegacyConsentDataResolver>(Folder(), Key()));
+    EXPECT_EQ(Await(Manager().GetData())->age, 30);
+    EXPECT_EQ(StoredRecord(), R"({"age":30,"registrationDate":"2025-01-15T12:00:00Z","gdprConsent":true})");
+}
+
+}  // namespace
+}  // namespace Brantel::Consent
