@@ -9,6 +9,8 @@
 #include "app/services/app_storage_space.h"
 #include "app/services/app_time.h"
 #include "app/services/crash_reporter.h"
+#include "libs/analytics/analytics_manager.h"
+#include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/assets/app_folders.h"
 #include "platform/base/diagnostics.h"
@@ -80,6 +82,9 @@ void AppCore::DescribeDevice() const {
 void AppCore::Initialize(SceneObject& host) {
     Diagnostics::Info(DeviceModel());
     _lifeCycle = host.AddComponent<AppLifeCycle>();
+    // Before anything reports: the connection listener below and the boot.
+    Analytics::AnalyticsManager::Init({Identifier(), Version(), "VovezurSkelvers", _network->HttpRequester()});
+    Analytics::Wrapper::AnalyticsWrapper::Init();
     _network->Initialize();
     _memory->Initialize(_lifeCycle);
     _time->Initialize(*_network);

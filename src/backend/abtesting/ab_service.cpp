@@ -1,5 +1,6 @@
 #include "backend/abtesting/ab_service.h"
 
+#include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "libs/core/settings/settings.h"
 #include "libs/core/storage/file_storage.h"
 #include "platform/base/describe.h"
@@ -14,8 +15,11 @@ DESCRIBE(DefaultAbServiceSettings) {
 
 Task<UserExperiment> DefaultAbService::GetUserExperiment(CancellationToken token) {
     const UserExperiment experiment = co_await AskResolvers(token);
-    // TODO(AnalyticsWrapper): UpdateABTesting(experiment.ExperimentId, experiment.VariantId); log a failure as the
-    // error "Exception while trying to log to analytics: " and its message.
+    try {
+        Analytics::Wrapper::AnalyticsWrapper::UpdateABTesting(experiment.ExperimentId, experiment.VariantId);
+    } catch (const std::exception& error) {
+        _log.Error(std::string("Exception while trying to log to analytics: ") + error.what());
+    }
     co_return experiment;
 }
 

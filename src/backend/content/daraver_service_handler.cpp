@@ -2,6 +2,7 @@
 
 #include "app/app_core.h"
 #include "backend/daraver/encrypted_assets_reader.h"
+#include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "libs/core/storage/encrypted_file_storage.h"
 #include "libs/core/storage/paths.h"
 
@@ -11,8 +12,8 @@ using namespace Daraver;
 
 namespace {
 
-void ReportPulledFile([[maybe_unused]] const std::string& file, [[maybe_unused]] const std::string& hash) {
-    // TODO(AnalyticsWrapper): PostGameData(file, hash).
+void ReportPulledFile(const std::string& file, const std::string& hash) {
+    Analytics::Wrapper::AnalyticsWrapper::PostGameData(file, hash);
 }
 
 Shared<IStorage> MakeObjectStorage(const DefaultDaraverSettings& settings, const Log& logger, const std::string& root) {

@@ -1,5 +1,7 @@
 #include "identity/auth/default_auth_service.h"
 
+#include "libs/analytics/wrapper/analytics_wrapper.h"
+
 #include "identity/auth/auth_exceptions.h"
 
 namespace Brantel::Auth {
@@ -217,7 +219,7 @@ Task<> DefaultAuthService::Transition(AuthStoredIdentity verified) {
 }
 
 void DefaultAuthService::TriggerOnFetchedIdentity() const {
-    // TODO(AnalyticsWrapper): UpdateUserBackendID(User().ID).
+    Analytics::Wrapper::AnalyticsWrapper::UpdateUserBackendID(User().ID);
 }
 
 void DefaultAuthService::Reject(int generation) {

@@ -48,7 +48,7 @@ public:
 class BootstrapAnalytics final : public IBootstrapAnalytics {
 public:
     /// The sink must live until it is replaced; null removes it.
-    // TODO(AnalyticsWrapper): set the sink before the first boot.
+    /// The analytics wrapper sets it when it starts.
     static void SetSink(IBootstrapAnalyticsSink* sink) { _sink = sink; }
 
     explicit BootstrapAnalytics(bool logsEnabled) : _analyticsLogsEnabled(logsEnabled) {}

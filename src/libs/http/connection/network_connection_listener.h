@@ -30,7 +30,7 @@ public:
 class NetworkConnectionListener final : public Singleton<NetworkConnectionListener> {
 public:
     /// The sink must live until it is replaced; null removes it.
-    // TODO(AnalyticsWrapper): set the sink before the listener is initialised.
+    /// The analytics wrapper sets it when it starts, before the listener is initialised.
     static void SetAnalyticsSink(INetworkAnalyticsSink* sink) { _analytics = sink; }
 
     /// Starts the checks; throws when repeated. Null settings stand for those of the settings files.

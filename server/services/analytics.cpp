@@ -1,0 +1,60 @@
+// The analytics collection service: takes chunks of events, checks their digest and keeps each event once.
+
+#include <nlohmann/json.hpp>
+
+#include "libs/core/crypt/base64.h"
+#include "libs/core/crypt/digests.h"
+#include "libs/core/gzip.h"
+#include "server/service.h"
+
+namespace Brantel::Server {
+namespace {
+
+constexpr std::size_t kMaxChunkBytes = 4 << 20;
+
+/// The body as the client wrote it, before any compression.
+std::string PlainBody(const Request& request) {
+    const bool gzipped = request.headers.Find("Content-Encoding").value_or("") == "gzip";
+    if (gzipped && request.body.starts_with("\x1f\x8b")) {
+        try {
+            return Gzip::Decompress(request.body, kMaxChunkBytes);
+        } catch (const InvalidDataException&) {
+            throw Refusal(400, "The body is no valid gzip data");
+        }
+    }
+    return request.body;
+}
+
+HttpResponse Receive(const Request& request) {
+    const std::string body = PlainBody(request);
+    if (const std::optional<std::string> digest = request.headers.Find("Content-Md5")) {
+        if (Base64::Encode(Crypt::Md5(body)) != *digest) throw Refusal(400, "The body does not match its digest");
+    }
+    const nlohmann::json chunk = nlohmann::json::parse(body, nullptr, false);
+    if (!chunk.is_object() || !chunk.contains("events") || !chunk["events"].is_array()) {
+        throw Refusal(400, "The body must be an object with a list of events");
+    }
+    for (const nlohmann::json& event : chunk["events"]) {
+        if (!event.is_object() || !event.value("event_id", nlohmann::json()).is_string() ||
+            !event.value("event_name", nlohmann::json()).is_string()) {
+            throw Refusal(400, "Every event needs an id and a name");
+        }
+        // A chunk that is sent again, after its answer was lost, adds nothing.
+        request.database.Execute(
+            "INSERT OR IGNORE INTO analytics_events (event_id, event_name, event_timestamp, body, received) "
+            "VALUES (?, ?, ?, ?, ?)",
+            {event["event_id"].get<std::string>(), event["event_name"].get<std::string>(),
+             event.value("event_timestamp", int64_t{0}), event.dump(), request.now.Ticks()});
+    }
+    return JsonReply(nlohmann::json::object());
+}
+
+}  // namespace
+
+const Service kAnalytics(
+    "CREATE TABLE IF NOT EXISTS analytics_events (event_id TEXT PRIMARY KEY, event_name TEXT NOT NULL, "
+    "event_timestamp INTEGER NOT NULL, body TEXT NOT NULL, received INTEGER NOT NULL)",
+    {{"POST", "/v1.0/analytics/send", Access::Anyone, Receive},
+     {"POST", "/v1.0/analytics/blob", Access::Anyone, Receive}});
+
+}  // namespace Brantel::Server

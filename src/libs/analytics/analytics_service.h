@@ -1,0 +1,63 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "libs/analytics/backends.h"
+#include "libs/core/logging/log.h"
+#include "platform/base/cancellation.h"
+#include "platform/base/event.h"
+#include "platform/base/object.h"
+#include "platform/base/workers.h"
+
+namespace Brantel::Analytics {
+
+class AnalyticsEvent;
+class PersistentAnalyticsEventLog;
+
+/// Between posting and upload: turns each record into JSON on the posting thread, appends the texts to the log in
+/// posting order, and flushes the backend on a timer, whenever a chunk closes, after certain events and on request.
+/// Built and driven on the main thread; `PostEvent` with `canBeAsync` false and `Flush` may come from any thread.
+class DefaultAnalyticsService final : public Object {
+public:
+    DefaultAnalyticsService(std::shared_ptr<PersistentAnalyticsEventLog> eventLog, Log logger,
+                            int32_t autoFlushDelayInSeconds);
+    ~DefaultAnalyticsService() override;
+
+    Event<> OnSendEventsChunkToServerStarted;
+    Event<ProcessAnalyticsEventsResponse> OnSendEventsChunkToServerFinished;
+    Event<std::string> OnFlushException;
+    ProcessAnalyticsEventsResponse LastFlushServerResponse = ProcessAnalyticsEventsResponse::None;
+
+    /// A trigger list replaces the default names; the automatic flush starts once.
+    void SetupBackend(std::shared_ptr<IBackend> backend, bool startAutoFlush,
+                      const std::vector<std::string>* triggers = nullptr);
+    /// A failure to append is logged and costs that event only.
+    void PostEvent(AnalyticsEvent& event, bool canBeAsync);
+    void Flush();
+    void Shutdown();
+    bool InFlush() const { return _inFlush->load(); }
+
+    /// Blocks until the appends queued so far are in the log.
+    void WaitForAppends();
+    const std::shared_ptr<PersistentAnalyticsEventLog>& EventLog() const { return _eventLog; }
+
+private:
+    void AppendStep(const std::string& json, bool flushOnAppend);
+    Task<> RunFlush();
+
+    std::shared_ptr<IBackend> _backend;
+    std::shared_ptr<PersistentAnalyticsEventLog> _eventLog;
+    Log _logger;
+    int32_t _autoFlushDelayInSeconds;
+    bool _autoFlushStarted = false;
+    CancellationTokenSource _shutdown;
+    std::shared_ptr<std::atomic<bool>> _alive = std::make_shared<std::atomic<bool>>(true);
+    std::shared_ptr<std::atomic<bool>> _inFlush = std::make_shared<std::atomic<bool>>(false);
+    std::vector<std::string> _eventsThatTriggerFlush;
+    SerialWorker _appender;
+};
+
+}  // namespace Brantel::Analytics

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/core/logging/log.h"
+#include "libs/core/storage/storage.h"
+
+namespace Brantel::Analytics {
+
+/// A chunker was given limits that it cannot work with.
+class AnalyticsChunkingException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+namespace StorageConstants {
+inline constexpr std::string_view LogFilePrefix = "Brantel_Analytics";
+inline constexpr std::string_view BufferFilePath = "Brantel_Analytics_Buffer.log";
+inline constexpr std::string_view ChunkFilenameFormat = "Brantel_Analytics_Chunk_{}.log";
+}  // namespace StorageConstants
+
+/// Ends every file of the log with U+00AC, so that a file that was cut short can be told from a whole one.
+namespace AnalyticsEventLogKeeper {
+
+inline constexpr std::string_view Marker = "\xC2\xAC";
+
+std::string Mark(std::string data);
+/// The data of a file: a whole one loses its closing marker, and only that; a cut or empty one gives nothing.
+std::string Unmark(std::string_view content);
+
+}  // namespace AnalyticsEventLogKeeper
+
+/// The numbered chunk files 0 to count - 1, oldest first. Guards them with its own lock.
+class Chunker {
+public:
+    Chunker(Shared<IStorage> storage, Log log, int64_t storageLimitBytes, int32_t chunkSizeThresholdBytes);
+
+    int ChunkCount() const { return _chunkCount.load(std::memory_order_acquire); }
+    /// The files fill the storage limit, or are as many as may be.
+    bool IsFull() const;
+    int MaxChunkCount() const { return _maxChunkCount; }
+
+    /// Renumbers the files that a crash left with gaps.
+    void RecoverLostChunks();
+    /// Writes chunk file `count` and counts it only once it is written.
+    void CreateChunk(const std::string& data);
+    /// Deletes file 0 and moves the others down one.
+    void ConsumeChunk();
+    std::string GetChunkFilename(int index) const;
+
+private:
+    void RecomputeSizes();
+
+    Shared<IStorage> _storage;
+    Log _log;
+    int64_t _storageLimitBytes;
+    int _maxChunkCount;
+    mutable std::mutex _chunkerLock;
+    std::atomic<int64_t> _chunkSizes = 0;
+    std::atomic<int> _chunkCount = 0;
+};
+
+/// The buffer file, and the restoring of buffer and chunks.
+class ChunksStorageController {
+public:
+    ChunksStorageController(Shared<IStorage> storage, std::shared_ptr<Chunker> chunker, Log log);
+
+    std::optional<std::string> RestoreBuffer();
+    /// Files that read back empty are deleted, so that the queue and the files stay in step.
+    void RestoreChunks(const std::function<void(std::string)>& onChunk);
+    /// Skipped while the chunk files fill the limit: the buffer then lives in memory only.
+    void StoreBuffer(const std::string& data);
+    void Store(const std::string& data) { _chunker->CreateChunk(data); }
+    void ConsumeChunk() { _chunker->ConsumeChunk(); }
+    void ConsumeBuffer();
+    Chunker& Chunks() { return *_chunker; }
+
+private:
+    std::string FetchDataFromFile(const std::string& key);
+
+    Shared<IStorage> _storage;
+    std::shared_ptr<Chunker> _chunker;
+    Log _log;
+    std::mutex _workFileLock;
+};
+
+/// The analytics events that wait for upload, as JSON texts. They go into a buffer, which is closed into a chunk when
+/// it reaches the threshold; chunks are sent oldest first and leave only by `ConsumeChunk`. Every change is written to
+/// files at once, atomically, so that what was logged survives a crash or a restart. Any thread.
+class PersistentAnalyticsEventLog {
+public:
+    static std::unique_ptr<PersistentAnalyticsEventLog> CreateAnalyticsEventLog(int32_t chunkSizeThresholdKB,
+                                                                                int32_t storageLimitKB,
+                                                                                Shared<IStorage> storage, Log logger);
+
+    PersistentAnalyticsEventLog(std::shared_ptr<ChunksStorageController> controller, Log logger,
+                                int32_t chunkSizeThresholdKB, int64_t storageLimitKB);
+
+    /// Raised, under the log's lock, each time the buffer becomes a chunk.
+    std::function<void()> OnNewChunkCreated;
+
+    /// Throws `ArgumentException` for a text longer than the chunk threshold; storage errors reach the caller.
+    void Append(const std::string& json);
+    bool HasData() const { return _chunksSize.load() > 0 || _bufferSize.load() > 0; }
+    /// The oldest chunk as {"events":[...]} with the Base64 MD5 of those bytes; the same until it is consumed.
+    std::optional<std::pair<std::string, std::string>> GetDecoratedChunkForSending();
+    /// Throws `InvalidOperationException` when no chunk is queued.
+    void ConsumeChunk();
+
+    int EventsChunkCount() const;
+    int64_t BufferSize() const { return _bufferSize.load(); }
+    int64_t ChunksSize() const { return _chunksSize.load(); }
+    int64_t ChunkSizeThresholdBytes() const { return _chunkSizeThresholdBytes; }
+    int64_t StorageLimitBytes() const { return _storageLimitBytes; }
+    int MaxChunkCount() const { return _maxChunkCount; }
+
+    static void CheckLimits(int64_t storageLimitKB, int32_t chunkSizeThresholdKB);
+
+private:
+    void SetLimits(int64_t storageLimitKB, int32_t chunkSizeThresholdKB);
+    void RestoreBufferFromStorage();
+    void RestoreChunksFromStorage();
+    bool IsFull() const;
+    void CreateEventChunk();
+    void ConsumeOldest();
+
+    std::shared_ptr<ChunksStorageController> _controller;
+    Log _logger;
+    int64_t _chunkSizeThresholdBytes = 0;
+    int64_t _storageLimitBytes = 0;
+    int _maxChunkCount = 0;
+    mutable std::mutex _lock;
+    std::deque<std::string> _events;
+    std::atomic<int64_t> _chunksSize = 0;
+    std::atomic<int64_t> _bufferSize = 0;
+    std::vector<std::string> _eventsBuffer;
+};
+
+namespace ChunkFormater {
+std::string AddSeparator(std::string_view text);
+std::string DecorateChunk(std::string_view data);
+}  // namespace ChunkFormater
+
+}  // namespace Brantel::Analytics

@@ -1,0 +1,169 @@
+#include "libs/analytics/session_handler.h"
+
+#include "libs/analytics/analytics_event.h"
+#include "platform/assets/preferences.h"
+#include "platform/base/guid.h"
+#include "platform/base/random.h"
+#include "platform/device/app_status.h"
+
+namespace Brantel::Analytics {
+namespace {
+
+constexpr int kSampleValues = 100;
+constexpr int kFirstEngagementDelayMs = 1000;
+constexpr int64_t kMillisecondsPerSecond = 1000;
+
+}  // namespace
+
+PrefsStorage::PrefsStorage() {
+    _userId = Preferences::GetString(UserIdKey);
+    if (_userId.empty()) {
+        _userId = Guid::NewGuid().ToString();
+        Preferences::SetString(UserIdKey, _userId);
+    }
+    _sessionNo = Preferences::GetInt(SessionNoKey, 0);
+    if (Preferences::HasKey(SampleValueKey)) {
+        _sampleValue = Preferences::GetInt(SampleValueKey);
+    } else {
+        _sampleValue = GlobalRandom().Range(0, kSampleValues);
+        Preferences::SetInt(SampleValueKey, _sampleValue);
+    }
+    Preferences::Save();
+}
+
+void PrefsStorage::SetSessionNo(int32_t value) {
+    _sessionNo = value;
+    Preferences::SetInt(SessionNoKey, value);
+    Preferences::Save();
+}
+
+AppStateListener::AppStateListener() {
+    AppStatus::PauseChanged().Add(this, [this](bool paused) {
+        if (!OnAppPaused.IsEmpty()) OnAppPaused(paused);
+    });
+    AppStatus::FocusChanged().Add(this, [this](bool focused) {
+        if (!OnAppFocus.IsEmpty()) OnAppFocus(focused);
+    });
+    AppStatus::Quitting().Add(this, [this] {
+        if (!OnAppQuit.IsEmpty()) OnAppQuit();
+    });
+}
+
+SessionHandler::SessionHandler(IAppStateListener* listener, IDataStorage* storage,
+                               Shared<AnalyticsPackageSettings> settings, CorePropertySetter coreSetter,
+                               EventPoster poster, Log log)
+    : _listener(listener),
+      _storage(storage),
+      _packageSettings(std::move(settings)),
+      _coreSetter(std::move(coreSetter)),
+      _postFunc(std::move(poster)),
+      _log(std::move(log)) {}
+
+SessionHandler::~SessionHandler() {
+    StopEngagementTracker();
+}
+
+void SessionHandler::Start() {
+    OnNewSession();
+    if (_listener != nullptr) SetupAppStateListener(*_listener);
+}
+
+void SessionHandler::OnNewSession() {
+    const int32_t number = _storage->SessionNo() + 1;
+    _storage->SetSessionNo(number);
+    {
+        const std::lock_guard lock(_lockObject);
+        _sessionTimeWatch = Stopwatch::StartNew();
+    }
+    _coreSetter("session_id", Utils::GetUnixTimeInMillis(AnalyticsEvent::GetEventTime()));
+    _coreSetter("session_no", number);
+    PostSessionStartEvent();
+    StopEngagementTracker();
+    _engagementTracker.emplace();
+    TrackEngagement(_engagementTracker->Token());
+}
+
+void SessionHandler::StopEngagementTracker() {
+    if (_engagementTracker) _engagementTracker->Cancel();
+    _engagementTracker.reset();
+}
+
+void SessionHandler::SetupAppStateListener(IAppStateListener& listener) {
+    listener.OnAppFocus.Add(this, [this](bool focused) { OnAppResumedEvent(focused); });
+    listener.OnAppPaused.Add(this, [this](bool paused) { OnAppResumedEvent(!paused); });
+    listener.OnAppQuit.Add(this, [this] { StopEngagementTracker(); });
+}
+
+void SessionHandler::OnAppResumedEvent(bool resumed) {
+    _appInBackground = !resumed;
+    if (resumed) {
+        _needsEngagementPost = true;
+        if (_backgroundTimeWatch.ElapsedMilliseconds() >
+            int64_t{_packageSettings->SessionTimeoutSeconds} * kMillisecondsPerSecond) {
+            OnNewSession();
+        }
+        _backgroundTimeWatch = Stopwatch();
+        const std::lock_guard lock(_lockObject);
+        _sessionTimeWatch.Start();
+        return;
+    }
+    if (_needsEngagementPost) {
+        _needsEngagementPost = false;
+        PostUserEngagementEvent();
+    }
+    if (!_backgroundTimeWatch.IsRunning()) _backgroundTimeWatch.Start();
+    const std::lock_guard lock(_lockObject);
+    _sessionTimeWatch.Stop();
+}
+
+int64_t SessionHandler::GetCurrentSessionTimeInMillis() const {
+    const std::lock_guard lock(_lockObject);
+    return _sessionTimeWatch.ElapsedMilliseconds();
+}
+
+void SessionHandler::PostSessionStartEvent() {
+    auto event = std::make_shared<AnalyticsEventWithDeviceData>();
+    event->EventName = "session_start";
+    _postFunc(std::move(event));
+}
+
+void SessionHandler::PostUserEngagementEvent() {
+    auto event = std::make_shared<AnalyticsEventWithDeviceData>();
+    event->EventName = "user_engagement";
+    _postFunc(std::move(event));
+}
+
+Task<> SessionHandler::TrackEngagement(CancellationToken token) {
+    try {
+        co_await DelayMilliseconds(kFirstEngagementDelayMs, token);
+        if (!_appInBackground) PostUserEngagementEvent();
+    } catch (const std::exception&) {
+        // Cancelled by a new session or the quit, or the post failed: this tracker is over.
+        co_return;
+    }
+    co_await Utils::AutoCaller(
+        _packageSettings->EngagementTrackingIntervalInSeconds,
+        [this] {
+            if (!_appInBackground) PostUserEngagementEvent();
+        },
+        false, token);
+}
+
+namespace Utils {
+
+Task<> AutoCaller(int32_t delaySeconds, std::function<void()> action, bool callActionFirst, CancellationToken token) {
+    const int periodMs = SaturatingCast<int>(int64_t{delaySeconds} * kMillisecondsPerSecond);
+    try {
+        for (;;) {
+            if (callActionFirst) action();
+            co_await DelayMilliseconds(periodMs, token);
+            if (!callActionFirst) action();
+        }
+    } catch (const std::exception&) {
+        // A cancellation or a failing action ends the timer quietly.
+    }
+}
+
+}  // namespace Utils
+
+}  // namespace Brantel::Analytics

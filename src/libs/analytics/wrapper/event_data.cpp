@@ -1,0 +1,242 @@
+#include "libs/analytics/wrapper/event_data.h"
+
+#include <fmt/core.h>
+
+namespace Brantel::Analytics::Wrapper {
+namespace {
+
+constexpr std::size_t kMaxValueLength = 100;
+
+/// Length in UTF-16 units, as the SDK counts.
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) continue;
+        units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+/// The last `units` UTF-16 units of a text, keeping whole characters.
+std::string LastUnits(std::string_view text, std::size_t units) {
+    std::size_t at = text.size();
+    std::size_t taken = 0;
+    while (at > 0) {
+        std::size_t start = at - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
+        const std::size_t size = static_cast<unsigned char>(text[start]) >= 0xF0 ? 2 : 1;
+        if (taken + size > units) break;
+        taken += size;
+        at = start;
+    }
+    return std::string(text.substr(at));
+}
+
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace
+
+void EventData::Parameters::Put(std::string key, Value value) {
+    for (const auto& entry : _data) {
+        if (entry.first == key) throw ArgumentException("An item with the same key has already been added: " + key);
+    }
+    _data.emplace_back(std::move(key), std::move(value));
+}
+
+EventData::Parameters& EventData::Parameters::Add(std::string key, std::optional<std::string> value) {
+    Put(std::move(key), value ? Value(std::move(*value)) : Value());
+    return *this;
+}
+
+EventData::Parameters& EventData::Parameters::Add(std::string key, int64_t value) {
+    Put(std::move(key), value);
+    return *this;
+}
+
+EventData::Parameters& EventData::Parameters::Add(std::string key, double value) {
+    Put(std::move(key), value);
+    return *this;
+}
+
+EventData::EventData(Log log, std::string eventName, Parameters parameters)
+    : EventName(std::move(eventName)), _log(std::move(log)), _parameters(std::move(parameters)) {
+    if (EventName.empty()) throw ArgumentException("eventName cannot be null or empty.");
+}
+
+std::string EventData::EnsureParameterValueMaxSize(const Log& log, const std::string& eventName, const std::string& key,
+                                                   const std::string& value) {
+    const std::size_t length = Utf16Length(value);
+    if (length <= kMaxValueLength) return value;
+    log.WarningFormat("Event {0} has parameter {1} value with a length of {2} ", eventName, key, length);
+    log.Warning("which exceeds Firebase Limit of 100. Trimming value");
+    return LastUnits(value, kMaxValueLength);
+}
+
+std::vector<SdkAnalytics::Parameter> EventData::ToFirebaseParam() const {
+    std::vector<SdkAnalytics::Parameter> result;
+    for (const auto& [key, value] : _parameters.Data()) {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            result.push_back({key, EnsureParameterValueMaxSize(_log, EventName, key, *text)});
+        } else if (const auto* integer = std::get_if<int64_t>(&value)) {
+            result.push_back({key, *integer});
+        } else if (const auto* real = std::get_if<double>(&value)) {
+            result.push_back({key, *real});
+        }
+    }
+    return result;
+}
+
+std::shared_ptr<EventParameters> XPromoClickData::GetSDKEventParameters() const {
+    auto p = std::make_shared<XPromoClickParameters>();
+    p->SetCampaignID(CampaignID);
+    p->SetCreativeID(CreativeID);
+    p->SetPlacement(Placement);
+    p->SetTrigger(Trigger);
+    p->SetTargetAppID(TargetAppID);
+    p->SetImpressionUUID(ImpressionUUID);
+    p->SetAction(Action);
+    p->SetVideoLength(VideoLength);
+    p->SetWatchedTime(WatchedTime);
+    return p;
+}
+
+EventData::Parameters XPromoClickData::GetFBEventParameters() const {
+    EventData::Parameters p;
+    p.Add("campaign_id", CampaignID)
+        .Add("creative_id", CreativeID)
+        .Add("placement", Placement)
+        .Add("trigger", Trigger)
+        .Add("target_app_id", TargetAppID)
+        .Add("impression_uuid", ImpressionUUID)
+        .Add("action", Action)
+        .Add("video_length", int64_t{VideoLength})
+        .Add("watched", int64_t{WatchedTime});
+    return p;
+}
+
+std::shared_ptr<EventParameters> XPromoImpressionData::GetSDKEventParameters() const {
+    auto p = std::make_shared<XPromoImpressionParameters>();
+    p->SetCampaignID(CampaignID);
+    p->SetCreativeID(CreativeID);
+    p->SetPlacement(Placement);
+    p->SetTrigger(Trigger);
+    p->SetTargetAppID(TargetAppID);
+    p->SetImpressionUUID(ImpressionUUID);
+    return p;
+}
+
+EventData::Parameters XPromoImpressionData::GetFBEventParameters() const {
+    EventData::Parameters p;
+    p.Add("campaign_id", CampaignID)
+        .Add("creative_id", CreativeID)
+        .Add("placement", Placement)
+        .Add("trigger", Trigger)
+        .Add("target_app_id", TargetAppID)
+        .Add("impression_uuid", ImpressionUUID);
+    return p;
+}
+
+std::shared_ptr<EventParameters> XPromoCampaignData::GetSDKEventParameters() const {
+    auto p = std::make_shared<XPromoCampaignParameters>();
+    p->SetCampaignID(CampaignID);
+    p->SetCreativeID(CreativeID);
+    p->SetPlacement(Placement);
+    p->SetAssetLoaded(AssetLoaded);
+    p->SetTargetAppID(TargetAppID);
+    p->SetImpressionUUID(ImpressionUUID);
+    p->SetControlGroup(ControlGroup);
+    return p;
+}
+
+EventData::Parameters XPromoCampaignData::GetFBEventParameters() const {
+    EventData::Parameters p;
+    p.Add("campaign_id", CampaignID)
+        .Add("creative_id", CreativeID)
+        .Add("placement", Placement)
+        .Add("asset_loaded", AssetLoaded)
+        .Add("target_app_id", TargetAppID)
+        .Add("impression_uuid", ImpressionUUID)
+        .Add("control_group", std::string(TrueFalse(ControlGroup)));
+    return p;
+}
+
+std::shared_ptr<EventParameters> XPromoCompleteData::GetSDKEventParameters() const {
+    auto p = std::make_shared<XPromoCompleteParameters>();
+    p->SetCampaignID(CampaignID);
+    p->SetSourceAppId(SourceAppId);
+    p->SetSourceDeviceType(SourceDeviceType);
+    p->SetSourceDeviceId(SourceDeviceId);
+    p->SetImpressionUUID(ImpressionUUID);
+    return p;
+}
+
+EventData::Parameters XPromoCompleteData::GetFBEventParameters() const {
+    EventData::Parameters p;
+    p.Add("campaign_id", CampaignID)
+        .Add("impression_uuid", ImpressionUUID)
+        .Add("source_app_id", SourceAppId)
+        .Add("source_device_type", SourceDeviceType)
+        .Add("source_device_id", SourceDeviceId);
+    return p;
+}
+
+namespace XPromoFactory {
+
+XPromoClickData ForClickEvent(std::string action, std::string campaignId, std::string creativeId,
+                              std::string impressionId, std::string placement, std::string targetAppId,
+                              int32_t videoLength, int32_t watchedTime) {
+    XPromoClickData data;
+    data.Action = std::move(action);
+    data.CampaignID = std::move(campaignId);
+    data.CreativeID = std::move(creativeId);
+    data.ImpressionUUID = std::move(impressionId);
+    data.Placement = std::move(placement);
+    data.TargetAppID = std::move(targetAppId);
+    data.VideoLength = videoLength;
+    data.WatchedTime = watchedTime;
+    return data;
+}
+
+XPromoImpressionData ForImpressionEvent(std::string campaignId, std::string creativeId, std::string impressionId,
+                                        std::string placement, std::string targetAppId) {
+    XPromoImpressionData data;
+    data.CampaignID = std::move(campaignId);
+    data.CreativeID = std::move(creativeId);
+    data.ImpressionUUID = std::move(impressionId);
+    data.Placement = std::move(placement);
+    data.TargetAppID = std::move(targetAppId);
+    return data;
+}
+
+XPromoCampaignData ForCampaignEvent(std::string campaignId, std::string creativeId, std::string impressionId,
+                                    std::string placement, std::string targetAppId, std::string assetLoaded,
+                                    bool controlGroup) {
+    XPromoCampaignData data;
+    data.CampaignID = std::move(campaignId);
+    data.CreativeID = std::move(creativeId);
+    data.ImpressionUUID = std::move(impressionId);
+    data.Placement = std::move(placement);
+    data.TargetAppID = std::move(targetAppId);
+    data.AssetLoaded = std::move(assetLoaded);
+    data.ControlGroup = controlGroup;
+    return data;
+}
+
+XPromoCompleteData ForCompleteEvent(std::string campaignId, std::string impressionId, std::string sourceAppId,
+                                    std::string sourceDeviceId) {
+    XPromoCompleteData data;
+    data.CampaignID = std::move(campaignId);
+    data.ImpressionUUID = std::move(impressionId);
+    data.SourceAppId = std::move(sourceAppId);
+    data.SourceDeviceId = std::move(sourceDeviceId);
+    data.SourceDeviceType = "gaid";
+    return data;
+}
+
+}  // namespace XPromoFactory
+
+}  // namespace Brantel::Analytics::Wrapper
