@@ -17,6 +17,7 @@
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
+#include "runner/session/core_runner_manager.h"
 #include "runner/track/cities/cities_manager.h"
 #include "ui/popups/automatic/popup_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
@@ -90,7 +91,7 @@ void AppManagers::CreateManagers() {
     Create(_popups);
     // TODO(CalendarManager): Create(_calendars);
     Create(_session);
-    // TODO(CoreRunnerManager): Create(_coreRunner);
+    Create(_coreRunner);
     // TODO(CrossPromotionManager): Create(_crossPromotion);
     // TODO(QuestManager): Create(_quests);
     AssetManager::Instance();

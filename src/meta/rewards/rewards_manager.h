@@ -61,7 +61,6 @@ public:
     DerivedRewardResponse OpenAllLootboxesAndGetRewards(bool reportAction);
     /// The boxes are queued in the wallet, unopened.
     DerivedRewardResponse GiveRewardsFromRun(int coins, int keys, const PendingLootboxes* lootBoxes = nullptr);
-    // TODO(RunSessionData): GiveRewardsFromRun of the run's total coins, its keys available for use and its boxes.
 
     /// These apply rewards without a response and leave boxes unopened. What follows from them goes into `derived`,
     /// which may be null.

@@ -1,5 +1,8 @@
 #include "runner/powers/power_ups_controller.h"
 
+#include "app/app_managers.h"
+#include "runner/session/core_runner_manager.h"
+
 namespace Brantel::Vovezur {
 
 void PowerUpsController::Reset() {
@@ -10,8 +13,8 @@ void PowerUpsController::Reset() {
     ScoreBoosterTier.SetValue(0);
 }
 
-void PowerUpsController::HandleScoreBoosterTierChanged([[maybe_unused]] int tier) {
-    // TODO(RunMultiplier): UpdateScoreBoosterTier(tier).
+void PowerUpsController::HandleScoreBoosterTierChanged(int tier) {
+    AppManagers::CoreRunner().RunMultiplier().UpdateScoreBoosterTier(tier);
 }
 
 }  // namespace Brantel::Vovezur

@@ -10,6 +10,7 @@
 #include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/stats/user_stats_model.h"
+#include "runner/session/core_runner_manager.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "runner/track/cities/cities_manager.h"
 #include "ui/menu/game_shortcut.h"
@@ -155,7 +156,7 @@ void MainMenuCitySlice::ReturnToWorldTour() {
             "MainMenuCitySlice : Trying to return but there is no featured or built-in city!");
         return;
     }
-    // TODO(CoreRunnerManager): cancel the run first.
+    AppManagers::CoreRunner().CancelRun();
     // TODO(WorldTourStateInfo): open ViewConfigIds::UiWorldTourView over the menu.
     SceneLoadingDefault::Load();
 }

@@ -11,6 +11,7 @@
 #include "meta/events/scheduler/time_slot_rules.h"
 #include "meta/shop/shop_model.h"
 #include "profile/profile_manager.h"
+#include "runner/session/core_runner_manager.h"
 #include "runner/session/tutorial/tutorial_model.h"
 
 namespace Brantel::Vovezur {
@@ -63,7 +64,8 @@ void SchedulerManager::Initialize() {
 
 void SchedulerManager::Update() {
     if (GetNextEvents().empty()) return;
-    // TODO(CoreRunnerManager): return while the run controller IsInActiveRun.
+    // A run keeps the game data it started with.
+    if (AppManagers::CoreRunner().IsInActiveRun()) return;
     if (DataProcessor::ProcessInProgress()) {
         _nextEventHandler.Postpone(UtcNow());
     } else if (_nextEventHandler.Update(UtcNow(), CurrentProfile())) {

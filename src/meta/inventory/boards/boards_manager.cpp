@@ -7,6 +7,7 @@
 #include "platform/base/diagnostics.h"
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
+#include "runner/session/core_runner_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -251,7 +252,7 @@ void BoardsManager::MarkOwned(AvailableBoard& item, const std::string& upgradeId
 }
 
 bool BoardsManager::ShouldAutoSelectWhenAdded(RewardOrigin origin) const {
-    // TODO(CoreRunnerManager): false while IsInActiveRun.
+    if (AppManagers::CoreRunner().IsInActiveRun()) return false;
     return origin != RewardOrigin::PurchaseRestored;
 }
 

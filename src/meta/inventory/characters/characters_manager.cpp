@@ -10,6 +10,7 @@
 #include "platform/base/diagnostics.h"
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
+#include "runner/session/core_runner_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -261,7 +262,7 @@ std::vector<CharacterOutfitIdentifier> CharactersManager::TryGetSpecialCharacter
 }
 
 bool CharactersManager::ShouldAutoSelectWhenAdded(std::string_view characterId, RewardOrigin origin) const {
-    // TODO(CoreRunnerManager): false while IsInActiveRun.
+    if (AppManagers::CoreRunner().IsInActiveRun()) return false;
     return characterId != Data().DefaultCharacters.FirstIAPCharacterID && origin != RewardOrigin::PurchaseRestored;
 }
 

@@ -21,6 +21,12 @@
 #include "runner/character/scene/character_boot_steps.h"
 #include "runner/character/scene/enemy_system.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/powers/modes/game_mode_info.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/revive/revive_system.h"
+#include "runner/session/run_controller.h"
+#include "runner/session/run_controller_entries.h"
+#include "runner/session/states/runner_state_machine.h"
 #include "runner/track/cities/cities_manager.h"
 #include "runner/track/effects/bend_shader_controller.h"
 #include "runner/track/route/main_route_generation_system.h"
@@ -46,6 +52,7 @@ constexpr int kPoolBalancingBudgetMs = 10;
 DESCRIBE(MainRunnerSceneContext) {
     FIELD(_cameraModifiers);
     FIELD(_workerQueue);
+    FIELD(_stateMachinePrefab);
 }
 
 void MainRunnerSceneContext::RegisterSystems() {
@@ -58,7 +65,7 @@ void MainRunnerSceneContext::RegisterSystems() {
     // TODO(MainRunDebugSystem): register it.
     // TODO(MainUpgradeSystem): register it.
     // TODO(MainBoosterSystem): register it.
-    // TODO(MainReviveSystem): register it.
+    RegisterSystem(MakeShared<MainReviveSystem>());
     RegisterSystem(MakeShared<MainRouteGenerationSystem>(_workerQueue));
     // TODO(MainTutorialSystem): register it.
 }
@@ -126,7 +133,7 @@ void MainRunnerSceneContext::AddWorldSteps(BootstrapListBuilder& sequence) {
 }
 
 void MainRunnerSceneContext::AddMenuSteps(BootstrapListBuilder& sequence) {
-    // TODO(RunController): the callback CreateRunController.
+    AddItem<BootstrapCallback>(sequence, "CreateRunController", this, &MainRunnerSceneContext::CreateRunController);
     AddItem<BootstrapShowMainMenu>(sequence, GetInfo<MainMenuViewInfo>(), GetInfo<DefaultViewSceneInfo>());
     AddItem<BootstrapTryShowFailedLoadFeedback>(sequence, GetInfo<SceneLoadFailedInfo>());
 }
@@ -137,6 +144,12 @@ void MainRunnerSceneContext::AddReadySteps(BootstrapListBuilder& sequence) {
     // TODO(CharacterGraphicsController): BootstrapWaitForCharacterLoaded.
     AddItem<BootstrapWaitForRoute>(sequence);
     AddItem<BootstrapCallback>(sequence, "OnRouteReady", this, &MainRunnerSceneContext::OnRouteReady);
+}
+
+void MainRunnerSceneContext::CreateRunController() {
+    // TODO(ChallengeInfo): refresh the scene's challenge information first; the challenge decides two entries.
+    const Shared<GameModeInfo> mode = GetInfo<GameModeInfo>();
+    _runController = Vovezur::CreateRunController(mode.Get(), AppManagers::CoreRunner().RunSessionData());
 }
 
 void MainRunnerSceneContext::AddThemeDependedAsset(AssetType type, std::string_view id,
@@ -165,7 +178,9 @@ void MainRunnerSceneContext::OnRouteReady() {
     for (const Shared<CameraModifier>& modifier : _cameraModifiers) {
         modifier->Initialize();
     }
-    // TODO(BaseRunnerStateMachine): instantiate a new field _stateMachinePrefab, and SetRunController on it.
+    if (!_runController) CreateRunController();
+    _stateMachine = Instantiate(_stateMachinePrefab, *this);
+    _stateMachine->SetRunController(_runController);
 }
 
 void MainRunnerSceneContext::KeepAssetLoaderReference(std::vector<Shared<BootstrapPreloadAsset>>& steps) {

@@ -10,13 +10,17 @@ class WorkerQueue;
 
 namespace Brantel::Vovezur {
 
+class BaseRunnerStateMachine;
 class CameraModifier;
+class RunController;
 struct ThemeLoadedInfo;
 
 /// The scene of the main menu and the run. Once it is booted, the runner's state machine drives everything.
 class MainRunnerSceneContext final : public GameSceneContext {
 public:
     Ref<Brantel::WorkerQueue> WorkerQueue() const { return _workerQueue; }
+    /// Null until the route is first ready.
+    Ref<BaseRunnerStateMachine> StateMachine() const { return _stateMachine; }
     // TODO(MilestoneDictionary): _milestones and GetMilestoneProvider.
     /// Loads the asset with the theme, and then has the mutator enabled for it. It counts only while mutators are
     /// added.
@@ -41,12 +45,17 @@ private:
     void EnableThemeMutators();
     void OnThemeReady();
     void OnRouteReady();
+    void CreateRunController();
 
     std::vector<Shared<CameraModifier>> _cameraModifiers;
     Ref<Brantel::WorkerQueue> _workerQueue;
     /// Holds the theme, the route and what mutators ask for with them.
     Shared<BootstrapPreloadAsset> _themeDependetAssets;
     std::vector<Ref<IThemedAssetMutator>> _themeMutators;
+    /// Made once the route is ready, and kept for the scene's life, as is the controller that it drives.
+    Ref<BaseRunnerStateMachine> _stateMachinePrefab;
+    Ref<BaseRunnerStateMachine> _stateMachine;
+    Shared<RunController> _runController;
 };
 
 }  // namespace Brantel::Vovezur

@@ -5,11 +5,22 @@
 
 namespace Brantel::Vovezur {
 
-/// Books what is picked up into the run's data, for as long as it lives.
+class RunSessionData;
+
+/// Books what is picked up into the run's data, from its construction until `Destroy`.
 class PickupController : public Object {
 public:
-    // TODO(RunSessionData): take it in a constructor. Gained_Coins and Gained_Keys go to AddCoins and AddKeys;
-    // Pickups_MysteryBox is AddLootbox("mystery_box", 1) and Pickups_SuperMysteryBox ("super_mystery_box", 0).
+    explicit PickupController(RunSessionData& sessionData);
+
+    void Destroy();
+
+private:
+    void HandleCoins(const int& coins);
+    void HandleKeys(const int& keys);
+    void HandleMysteryBox();
+    void HandleSuperMysteryBox();
+
+    RunSessionData& _sessionData;
     // TODO(SeasonHuntManager): Gained_SeasonTokens goes to SeasonTokenPickedUp.
     // TODO(WordHuntManager): Pickups_Letter goes to WordHuntLetterPickedUp.
     // TODO(CharacterHuntManager): Pickups_CharacterLetter goes to CharacterHuntLetterPickedUp.

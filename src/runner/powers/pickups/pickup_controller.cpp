@@ -1,0 +1,39 @@
+#include "runner/powers/pickups/pickup_controller.h"
+
+#include "core/events/event_provider.h"
+#include "meta/rewards/rewards_manager.h"
+#include "runner/session/run_session_data.h"
+
+namespace Brantel::Vovezur {
+
+PickupController::PickupController(RunSessionData& sessionData) : _sessionData(sessionData) {
+    EventProvider::Gained_Coins.AddListener(this, &PickupController::HandleCoins);
+    EventProvider::Gained_Keys.AddListener(this, &PickupController::HandleKeys);
+    EventProvider::Pickups_MysteryBox.AddListener(this, &PickupController::HandleMysteryBox);
+    EventProvider::Pickups_SuperMysteryBox.AddListener(this, &PickupController::HandleSuperMysteryBox);
+}
+
+void PickupController::Destroy() {
+    EventProvider::Gained_Coins.RemoveListeners(this);
+    EventProvider::Gained_Keys.RemoveListeners(this);
+    EventProvider::Pickups_MysteryBox.RemoveListeners(this);
+    EventProvider::Pickups_SuperMysteryBox.RemoveListeners(this);
+}
+
+void PickupController::HandleCoins(const int& coins) {
+    _sessionData.AddCoins(coins);
+}
+
+void PickupController::HandleKeys(const int& keys) {
+    _sessionData.AddKeys(keys);
+}
+
+void PickupController::HandleMysteryBox() {
+    _sessionData.AddLootbox(RewardsManager::MysteryBoxId, RewardsManager::MysteryBoxPriority);
+}
+
+void PickupController::HandleSuperMysteryBox() {
+    _sessionData.AddLootbox(RewardsManager::SuperMysteryBoxId, RewardsManager::SuperMysteryBoxPriority);
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,98 @@
+#include "runner/session/run_controller_entries.h"
+
+#include <algorithm>
+
+#include "analytics/run/analytics_helper.h"
+#include "app/app_managers.h"
+#include "core/events/event_provider.h"
+#include "core/time/vovezur_time.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "runner/powers/boards/hoverboard_system.h"
+#include "runner/powers/modes/game_mode_info.h"
+#include "runner/session/run_performance_tracker.h"
+#include "runner/session/run_session_data.h"
+
+namespace Brantel::Vovezur {
+
+void RunControllerHoverboardEntry::RunStarted() {
+    EventProvider::UniqueHoverboardStateChanged.AddListener(
+        this, &RunControllerHoverboardEntry::HandleHoverboardStateChanged);
+}
+
+void RunControllerHoverboardEntry::RunEnded() {
+    EventProvider::UniqueHoverboardStateChanged.RemoveListeners(this);
+    _runSessionData.SetHoverboardActive(false);
+    _activeHoverboards.clear();
+}
+
+void RunControllerHoverboardEntry::HandleHoverboardStateChanged(const HoverboardStateChangedEvent& change) {
+    const size_t before = _activeHoverboards.size();
+    const auto known = std::ranges::find(_activeHoverboards, change.Board);
+    if (!change.IsActive && known != _activeHoverboards.end()) _activeHoverboards.erase(known);
+    if (change.IsActive && known == _activeHoverboards.end()) _activeHoverboards.push_back(change.Board);
+    const size_t after = _activeHoverboards.size();
+    _runSessionData.SetHoverboardActive(after > 0);
+    if ((before < 1) != (after < 1)) EventProvider::GlobalHoverboardStateChanged.DispatchEvent(after > 0);
+}
+
+void RunControllerRunTimeEntry::RunUpdate() {
+    // Real time, so that slow motion does not shorten the run.
+    const float seconds = VovezurTime::unscaledDeltaTime;
+    _runSessionData.AddRunTime(seconds);
+    Analytics::AnalyticsHelper::Instance().AddRunTime(seconds);
+    RunPerformanceTracker::Instance().Update(seconds);
+}
+
+void RunControllerPickupsEntry::RunStarted() {
+    EventProvider::Pickups_Coin.AddListener(this, &RunControllerPickupsEntry::HandleCoin);
+    EventProvider::Pickups_Key.AddListener(this, &RunControllerPickupsEntry::HandleKey);
+    EventProvider::Pickups_SeasonToken.AddListener(this, &RunControllerPickupsEntry::HandleSeasonToken);
+    _modifiers.Clear();
+    const UpgradesModel& upgrades = *AppManagers::Profiles().Current()->Upgrades;
+    _modifiers.AddModifiers(upgrades.CurrencyPickupModifiers);
+    _modifiers.AddModifiers(upgrades.ScoreModifiers);
+}
+
+void RunControllerPickupsEntry::RunEnded() {
+    EventProvider::Pickups_Coin.RemoveListeners(this);
+    EventProvider::Pickups_Key.RemoveListeners(this);
+    EventProvider::Pickups_SeasonToken.RemoveListeners(this);
+}
+
+void RunControllerPickupsEntry::HandleCoin() {
+    const int base = _doubleCoinsPowerupActive.Value() ? 2 : 1;
+    EventProvider::Gained_Coins.DispatchEvent(_modifiers.GetModifiedValue(ModifierSubType::Coin, base));
+}
+
+void RunControllerPickupsEntry::HandleKey() {
+    EventProvider::Gained_Keys.DispatchEvent(_modifiers.GetModifiedValue(ModifierSubType::Key, 1));
+}
+
+void RunControllerPickupsEntry::HandleSeasonToken() {
+    EventProvider::Gained_SeasonTokens.DispatchEvent(_modifiers.GetModifiedValue(ModifierSubType::SeasonToken, 1));
+}
+
+Shared<RunController> CreateRunController(const GameModeInfo* mode, RunSessionData& sessionData) {
+    auto controller = MakeShared<RunController>();
+    // TODO(LeaderboardsManager): RunControllerLeaderboardsEntry when the mode's LeaderboardsEnabled is set; at the
+    // run's end it refreshes the leaderboards and then the friends' metrics.
+    // TODO(TopRunManager): RunControllerTopRunEntry when the mode's TopRunEnabled is set; at the end it submits the
+    // progress of "TopRunManagerProvider".
+    // TODO(SeasonHuntManager): RunControllerSeasonHuntEntry when the mode's SeasonHuntEnabled is set; at the start it
+    // takes a progress snapshot.
+    // TODO(ChallengeManager): RunControllerChallengesEntry and then RunControllerHintsEntry when the scene's challenge
+    // information holds a challenge; the hints entry makes a HoverboardRunHint of a NotOnHoverboard hint.
+    if (mode != nullptr && mode->Entry->AllowHoverboards) {
+        controller->AddEntry(MakeShared<RunControllerHoverboardEntry>(sessionData));
+    }
+    controller->AddEntry(MakeShared<RunControllerRunTimeEntry>(sessionData));
+    // TODO(MilestoneDictionary): RunControllerMilestonesEntry with the scene's dictionary, which at the start sorts the
+    // top run's, the leaderboards' and the challenge's milestones into it and at the end cleans it up.
+    controller->AddEntry(MakeShared<RunControllerPickupsEntry>());
+    controller->Initialize();
+    return controller;
+}
+
+}  // namespace Brantel::Vovezur

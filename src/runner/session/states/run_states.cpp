@@ -1,0 +1,298 @@
+#include "runner/session/states/run_states.h"
+
+#include "app/app_managers.h"
+#include "app/scenes/shared_scene_context.h"
+#include "core/events/event_provider.h"
+#include "core/time/time_scale_controller.h"
+#include "core/time/vovezur_time.h"
+#include "meta/inventory/upgrades/profile_upgrade_expirator.h"
+#include "presentation/audio/train_audio_system.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "runner/character/camera/camera_controller.h"
+#include "runner/character/camera/camera_effects_controller.h"
+#include "runner/character/camera/camera_rig_controller.h"
+#include "runner/character/character_info.h"
+#include "runner/character/chaser/chaser_behaviour.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/enemy_system.h"
+#include "runner/character/scene/main_character_system.h"
+#include "runner/character/stumble/character_stumble.h"
+#include "runner/powers/boosters/booster_system.h"
+#include "runner/powers/modes/game_mode_info.h"
+#include "runner/powers/pickups/pickups_system.h"
+#include "runner/powers/power_system.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/revive/revive_system.h"
+#include "runner/session/run_controller.h"
+#include "runner/session/tutorial/tutorial_model.h"
+#include "runner/track/route/route_generation_system.h"
+#include "runner/track/route/route_system.h"
+#include "runner/track/spawning/spawn_system.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+CharacterInfo& Character() {
+    return *GetSystem<MainCharacterSystem>()->MainCharacter();
+}
+
+CharacterMotor& Motor() {
+    return *Character().Motor();
+}
+
+ChaserBehaviour& Chaser() {
+    return *GetSystem<EnemySystem>()->ChaserBehaviour();
+}
+
+RouteGenerationSystem& Route() {
+    return *GetSystem<RouteGenerationSystem>();
+}
+
+CameraController& Camera() {
+    return *SharedSceneContext::Current()->MainCamera();
+}
+
+CoreRunnerManager& Runner() {
+    return AppManagers::CoreRunner();
+}
+
+/// Several of the scene's systems come with features that a scene may lack; those are updated only when present.
+template <class System, class Action>
+void IfPresent(Action action) {
+    if (const Ref<System> system = GetSystem<System>()) action(*system);
+}
+
+void UpdatePickups() {
+    IfPresent<PickupsSystem>([](PickupsSystem& pickups) { pickups.Update(); });
+}
+
+void SetBool(BoolVariableId id, bool value) {
+    VariableProvider::SetBool(id, value);
+}
+
+/// Clears the queue and the history, then opens the view.
+void NavigateTo(std::string_view view) {
+    NavigationManager::Instance().ClearAll();
+    NavigationManager::Instance().QueueNavigation(view);
+}
+
+void NavigateToRunViews() {
+    NavigateTo(ViewConfigIds::UiRunView);
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiRunViewHints);
+}
+
+void ResetCharacterAtStart() {
+    Motor().Teleport(Route().StartPos());
+    Motor().ResetMotor(/*soft=*/false);
+    // TODO(CharacterGraphicsController): reset the character's graphics.
+}
+
+}  // namespace
+
+RunnerStateMainMenu::RunnerStateMainMenu() = default;
+RunnerStateMainMenu::~RunnerStateMainMenu() = default;
+
+void RunnerStateMainMenu::OnEnterState() {
+    _upgradeExpirator = std::make_unique<ProfileUpgradeExpirator>();
+    // TODO(SeasonHuntManager): refresh the season hunt.
+    ResetCharacterAtStart();
+    if (const Ref<CameraRigController> rig = SharedSceneContext::Current()->CameraRigController()) rig->OnReset();
+    Camera().ResetController();
+    Runner().RunSessionData().SetDistance(0);
+    Runner().PowerUpsController().Reset();
+    Runner().RunMultiplier().Reset();
+    SetBool(BoolVariableId::RunPaused, false);
+    IfPresent<ISpawnSystem>([](ISpawnSystem& spawns) { spawns.ResetSpawnController(); });
+    Chaser().ResetWorldPosition();
+    IfPresent<ReviveSystem>([](ReviveSystem& revive) { revive.Reset(); });
+    // TODO(AdPlacementsManager): preload the main menu's interstitials; within the grace period after the profile's
+    // creation, listen to the game data's processing and preload them once it has passed.
+}
+
+void RunnerStateMainMenu::OnStateUpdate() {
+    _upgradeExpirator->Update();
+    Camera().UpdateMenu();
+    Route().Process(Motor().WorldBodyCenterPosition());
+}
+
+void RunnerStateMainMenu::OnExitState() {
+    // TODO(AdPlacementsManager): stop listening to the game data's processing.
+}
+
+void RunnerStateGameModeIntroduction::OnEnterState() {
+    EventProvider::Ui_GameModeIntrudctionOver.AddListener(this,
+                                                          &RunnerStateGameModeIntroduction::HandleIntroductionOver);
+    _resuming = false;
+    _resumeTimer = SpeedUpTime;
+    const Shared<GameModeInfo> mode = GameModeInfo::Current();
+    const bool seen =
+        !mode || mode->Entry->IntroductionSlice.empty() ||
+        AppManagers::Profiles().Current()->Tutorial->IsTutorialSetCompleted(mode->Entry->IntroductionTutorialID);
+    if (seen) {
+        EventProvider::State_GameModeIntroductionOver.DispatchEvent();
+        return;
+    }
+    TimeScaleController::ChangeTimeScale(TimeScaleKey::Tutorial, 0, SlowDownTime);
+    NavigateTo(mode->Entry->IntroductionSlice);
+}
+
+void RunnerStateGameModeIntroduction::HandleIntroductionOver() {
+    _resuming = true;
+    NavigationManager::Instance().ClearAll();
+    TimeScaleController::ChangeTimeScale(TimeScaleKey::Tutorial, 1, SpeedUpTime);
+}
+
+void RunnerStateGameModeIntroduction::OnStateUpdate() {
+    if (!_resuming) return;
+    _resumeTimer -= VovezurTime::unscaledDeltaTime;
+    if (_resumeTimer <= 0) {
+        _resuming = false;
+        EventProvider::State_GameModeIntroductionOver.DispatchEvent();
+    }
+}
+
+void RunnerStateGameModeIntroduction::OnExitState() {
+    EventProvider::Ui_GameModeIntrudctionOver.RemoveListeners(this);
+    TimeScaleController::ChangeTimeScale(TimeScaleKey::Tutorial, 1);
+}
+
+void RunnerStateEnterRun::OnEnterState() {
+    RunController().RunStarted();
+    Runner().RunSessionData().Reset();
+    Runner().RunMultiplier().Reset();
+    // TODO(CharacterGraphicsController): prepare the character's graphics for the run.
+    Motor().Teleport(Route().StartPos());
+    Character().PreRunSetup();
+    if (const Ref<CameraRigController> rig = SharedSceneContext::Current()->CameraRigController()) rig->OnRunStart();
+    Chaser().EnterRunSetup();
+    // TODO(WordHuntManager): refresh the word hunt.
+    IfPresent<ISpawnSystem>([](ISpawnSystem& spawns) { spawns.ResetSpawnController(); });
+    SetBool(BoolVariableId::IsInPlayState, true);
+    NavigateToRunViews();
+    // TODO(CharacterGraphicsController): the end of the character's start transition dispatches
+    // State_GameStartedRun. Until the character has one, the run starts at once.
+    EventProvider::State_GameStartedRun.DispatchEvent();
+}
+
+void RunnerStateEnterRun::OnStateUpdate() {
+    Character().Stumble()->UpdateStumbleState();
+    Chaser().UpdateMovement();
+    UpdatePickups();
+}
+
+void RunnerStateEnterRun::OnExitState() {
+    Motor().StartMotor(0);
+}
+
+void RunnerStatePlaying::OnEnterState() {
+    _distanceAnchor = Route().StartPos();
+    EventProvider::State_RunStatePlayEntered.DispatchEvent();
+}
+
+void RunnerStatePlaying::OnStateUpdate() {
+    RunController().RunUpdate();
+    IfPresent<PowerSystem>([](PowerSystem& powers) { powers.UpdatePowers(); });
+    IfPresent<BoosterSystem>([](BoosterSystem& boosters) { boosters.UpdateBoosterSystem(); });
+    CharacterMotor& motor = Motor();
+    motor.UpdateMovement();
+    Character().Stumble()->UpdateStumbleState();
+    Chaser().UpdateMovement();
+    RouteGenerationSystem& route = Route();
+    route.Process(motor.WorldBodyCenterPosition());
+    IfPresent<ISpawnSystem>([](ISpawnSystem& spawns) { spawns.UpdateSpawns(); });
+    IfPresent<TrainAudioSystem>([](TrainAudioSystem& audio) { audio.Update(); });
+    UpdatePickups();
+    Runner().RunSessionData().SetDistance(motor.WorldBodyCenterPosition().z - _distanceAnchor.z);
+    Camera().UpdateGameplay();
+
+    if (route.ShouldResetWorld()) {
+        const float distance = route.WorldResetDistance();
+        motor.WorldReposition(distance);
+        Camera().WorldReposition(distance);
+        Chaser().WorldReposition(distance);
+        route.WorldReposition(distance);
+        IfPresent<ISpawnSystem>([distance](ISpawnSystem& spawns) { spawns.WorldReposition(distance); });
+        // TODO(JetpackCoinSpawner): move it back too.
+        IfPresent<BoosterSystem>([distance](BoosterSystem& boosters) { boosters.WorldReposition(distance); });
+        _distanceAnchor = route.StartPos();
+    }
+    // TODO(MainRunDebugSystem): update it.
+    // TODO(MissionTargetHelper): HandleRunTime with the scaled frame time.
+}
+
+void RunnerStateDead::OnStateUpdate() {
+    Camera().UpdateGameplay();
+    UpdatePickups();
+}
+
+void RunnerStateRevive::OnEnterState() {
+    Motor().MoveToNearestLane();
+    // TODO(CharacterGraphicsController): its revive calls CharacterStumble::Revive; until the character has one, the
+    // state brings the stumble back to life.
+    Character().Stumble()->Revive();
+    if (const Ref<CameraEffectsController> effects = Camera().Effects()) effects->PlayReviveEffect();
+    IfPresent<ReviveSystem>([](ReviveSystem& revive) { revive.ClearArea(Motor().WorldPlacerPosition()); });
+    Chaser().ReviveReset();
+    IfPresent<ReviveSystem>([](ReviveSystem& revive) { revive.ActivateReviveBonus(); });
+    EventProvider::State_PlayerRevived.DispatchEvent();
+    NavigateToRunViews();
+}
+
+void RunnerStateRevive::OnExitState() {
+    Motor().StartMotor(Motor().ElapsedRunTime());
+}
+
+void RunnerStateReviveAd::OnExitState() {
+    // The screen may ask for the ad again while it is playing; that request must not carry over to the next death.
+    ForgetEvent(EventId::State_PlayerStartedReviveAd);
+}
+
+void RunnerStateEndRun::OnEnterState() {
+    RunController().RunEnded();
+    EventProvider::RunEnded.DispatchEvent();
+    SetBool(BoolVariableId::RunPaused, false);
+    SetBool(BoolVariableId::IsInPlayState, false);
+    TimeScaleController::ChangeTimeScale(TimeScaleKey::Pause, 1);
+    // A tutorial step ends itself on RunEnded; whatever it held, no slow-down may outlast the run.
+    TimeScaleController::ChangeTimeScale(TimeScaleKey::Tutorial, 1);
+    TimeScaleController::ChangeTimeScale(TimeScaleKey::HoverboardTutorial, 1);
+    // TODO(AchievementsManager): save the achievements' state.
+    Runner().FinishRun();
+    Runner().TransferRunWallet();
+    AppManagers::Profiles().ExecuteRemoteSavePoint();
+    Route().ResetStartPos();
+    _waitingForView = true;
+    NavigationManager::Instance().OnNavigationDone.Add(this, [this](const auto&) { HandleNavigationDone(); });
+    NavigateTo(ViewConfigIds::UiEndRunView);
+}
+
+void RunnerStateEndRun::HandleNavigationDone() {
+    if (!std::exchange(_waitingForView, false)) return;
+    NavigationManager::Instance().OnNavigationDone.RemoveAll(this);
+    EventProvider::State_GameEndedRun.DispatchEvent();
+    ResetCharacterAtStart();
+}
+
+void RunnerStateEndRun::OnExitState() {
+    _waitingForView = false;
+    NavigationManager::Instance().OnNavigationDone.RemoveAll(this);
+}
+
+void RunnerStateRouteGenerate::OnEnterState() {
+    RouteSystem::Instance().GenerateRoute(/*enableOverlay=*/false);
+}
+
+void RunnerStateRouteGenerate::OnStateUpdate() {
+    EventProvider::State_RoutePrepareStarted.DispatchEvent();
+}
+
+void RunnerStateBeingMoved::OnStateUpdate() {
+    Camera().UpdateGameplay();
+    // TODO(ITutorialSystem): update the tutorial's revive.
+    Chaser().UpdateMovement();
+}
+
+}  // namespace Brantel::Vovezur
