@@ -35,6 +35,15 @@ void MainPowerSystem::Setup() {
     EventProvider::Powerup_GenericExpired.AddListener(this, &MainPowerSystem::RefreshPowerUpPauses);
 }
 
+void MainPowerSystem::Destroy() {
+    if (!_data) return;
+    EventProvider::State_GameEndedRun.RemoveListeners(this);
+    EventProvider::Powerup_HeadstartEngaged.RemoveListeners(this);
+    EventProvider::Powerup_HeadstartEnded.RemoveListeners(this);
+    EventProvider::Powerup_StateChanged.RemoveListeners(this);
+    EventProvider::Powerup_GenericExpired.RemoveListeners(this);
+}
+
 void MainPowerSystem::AddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize) {
     ExpireById(config->PowerId());
     const Ref<Power> power = Instantiate(_data->PowerPrefab, _data);

@@ -16,6 +16,7 @@ public:
 class MainPowerSystem final : public DataThemeSystem<MainPowerSystemData, PowerSystem>, public PowerSystem {
 public:
     void Setup() override;
+    void Destroy() override;
 
     void AddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize) override;
     void ActivateOrAddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize) override;

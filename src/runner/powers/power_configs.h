@@ -6,6 +6,11 @@ namespace Brantel::Vovezur {
 
 enum class HoverboardPowerType;
 
+namespace RuntimePausePowerFlagsConverter {
+/// Only the super jump and the double jump hold other powers.
+RuntimePowerPauseFlags ConvertFrom(HoverboardPowerType type);
+}  // namespace RuntimePausePowerFlagsConverter
+
 class PowerConfigJetpack : public PowerConfig {
 public:
     PowerConfigJetpack() : PowerConfig({PowerType::Jetpack, PowerConstants::PowerIdJetpack}) {}

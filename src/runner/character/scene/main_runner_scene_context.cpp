@@ -21,7 +21,12 @@
 #include "runner/character/scene/character_boot_steps.h"
 #include "runner/character/scene/enemy_system.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/powers/boards/hoverboard_boot_step.h"
+#include "runner/powers/boards/main_hoverboard_system.h"
+#include "runner/powers/boosters/main_booster_system.h"
+#include "runner/powers/main_power_system.h"
 #include "runner/powers/modes/game_mode_info.h"
+#include "runner/powers/upgrade_system.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/revive/revive_system.h"
 #include "runner/session/run_controller.h"
@@ -57,14 +62,14 @@ DESCRIBE(MainRunnerSceneContext) {
 
 void MainRunnerSceneContext::RegisterSystems() {
     RegisterSystem(MakeShared<MainEnemySystem>());
-    // TODO(MainHoverboardSystem): register it.
+    RegisterSystem(MakeShared<MainHoverboardSystem>());
     RegisterSystem(MakeShared<DefaultMainCharacterSystem>());
     RegisterSystem(MakeShared<MainSpawnSystem>());
-    // TODO(MainPowerSystem): register it.
+    RegisterSystem(MakeShared<MainPowerSystem>());
     RegisterSystem(MakeShared<MainTrainAudioSystem>());
     // TODO(MainRunDebugSystem): register it.
-    // TODO(MainUpgradeSystem): register it.
-    // TODO(MainBoosterSystem): register it.
+    RegisterSystem(MakeShared<MainUpgradeSystem>());
+    RegisterSystem(MakeShared<MainBoosterSystem>());
     RegisterSystem(MakeShared<MainReviveSystem>());
     RegisterSystem(MakeShared<MainRouteGenerationSystem>(_workerQueue));
     // TODO(MainTutorialSystem): register it.
@@ -93,7 +98,7 @@ Shared<const IBootstrapStage> MainRunnerSceneContext::CreateBootstrapSequence() 
     // Ahead of the world's steps, which preload what the mutators ask for.
     AddItem<BootstrapCallback>(stage, "AddMutators", this, [this] { AddMutators(); });
     AddItem<BootstrapCharacterLoading>(stage);
-    // TODO(BootstrapHoverboardLoading): add it to the stage.
+    AddItem<BootstrapHoverboardLoading>(stage);
     AddWorldSteps(stage.AddSequence("sceneboot_sequence_a1"));
     AddMenuSteps(stage.AddSequence("sceneboot_sequence_b"));
     AddReadySteps(stage.AddSequence("sceneboot_sequence_c"));

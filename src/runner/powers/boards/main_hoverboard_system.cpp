@@ -1,0 +1,237 @@
+#include "runner/powers/boards/main_hoverboard_system.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "app/scenes/player_visual_info.h"
+#include "app/scenes/scene_manager.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "core/collections/list_extensions.h"
+#include "meta/inventory/boards/available_board.h"
+#include "meta/inventory/boards/board_data.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "platform/render/sprite.h"
+#include "runner/powers/power.h"
+#include "runner/powers/power_configs.h"
+#include "runner/powers/power_effect.h"
+#include "runner/powers/power_system.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(HoverboardPowerMapping) {
+    FIELD(PowerType);
+    FIELD(PowerEffect);
+}
+
+DESCRIBE(CustomHoverboardPowerMapping) {
+    FIELD(Id);
+    FIELD(PowerEffect);
+}
+
+DESCRIBE(CustomHoverboardPowerConfigMapping) {
+    FIELD(PowerType);
+    FIELD(PauseGroupName);
+    FIELD(PausedByGroupName);
+}
+
+DESCRIBE(HoverboardPowerUIVisuals) {
+    FIELD(PowerType);
+    FIELD(Icon);
+    FIELD(BackgroundIconColor);
+    FIELD(ForegroundIconColor);
+}
+
+DESCRIBE(MainHoverboardSystemData) {
+    FIELD(DefaultSet);
+    FIELD(DefaultHoverboardPower, RequiredInContent());
+    FIELD(AlternativeHoverboardPower, RequiredInContent());
+    FIELD(DefaultHoverboardPowerEffect);
+    FIELD(PowerEffects);
+    FIELD(CustomPowerEffects);
+    FIELD(CustomPowerConfigs);
+    FIELD(PowerVisuals);
+    FIELD(RandomHoverboardPowerEffect);
+}
+
+void MainHoverboardSystem::Setup() {
+    _powerSystem = GetSystem<PowerSystem>();
+    _selectedHoverboard = nullptr;
+    AppManagers::Boards().OnSelectedBoardChanged.Add(this, &MainHoverboardSystem::OnSelectedBoardChanged);
+    AppManagers::Boards().OnBoardUpgradeStateChanged.Add(this, &MainHoverboardSystem::OnBoardUpgradeStateChanged);
+    _playerInfo = AppManagers::Scenes().GetInfo<PlayerVisualInfo>();
+    if (_playerInfo) {
+        _playerInfo->OnBoardChanged.Add(
+            this, [this](const BoardUpgradeIdentifier& board, const auto&) { OnPlayerVisualBoardChanged(board); });
+    }
+}
+
+void MainHoverboardSystem::Destroy() {
+    AppManagers::Boards().OnSelectedBoardChanged.RemoveAll(this);
+    AppManagers::Boards().OnBoardUpgradeStateChanged.RemoveAll(this);
+    if (_playerInfo) _playerInfo->OnBoardChanged.RemoveAll(this);
+}
+
+Shared<PowerConfig> MainHoverboardSystem::SelectedHoverboardPowerConfig() const {
+    return _data->DefaultHoverboardPower;
+}
+
+BoardInfo MainHoverboardSystem::GetBoardInfo() const {
+    if (_playerInfo && _playerInfo->HasBoard()) {
+        const BoardUpgradeIdentifier& board = _playerInfo->Board();
+        return {board.Board, _playerInfo->BoardUpgrades().value_or(board.Upgrades())};
+    }
+    BoardsManager& boards = AppManagers::Boards();
+    const std::string selected = boards.SelectedBoard();
+    return {selected, boards.GetBoardActiveUpgrades(selected)};
+}
+
+bool MainHoverboardSystem::HasActiveHoverboard() const {
+    return _powerSystem && _powerSystem->IsRegularBoardActive();
+}
+
+const HoverboardPowerUIVisuals* MainHoverboardSystem::GetDefaultVisualsForPower(HoverboardPowerType type) const {
+    const auto found = std::ranges::find(_data->PowerVisuals, type, &HoverboardPowerUIVisuals::PowerType);
+    return found == _data->PowerVisuals.end() ? nullptr : &*found;
+}
+
+void MainHoverboardSystem::LoadSelectedRunBoard(Listener<bool> callback) {
+    _runHoverboardLoadComplete = std::move(callback);
+    LoadBoard(/*withFallback=*/true);
+}
+
+void MainHoverboardSystem::LoadBoard(bool withFallback) {
+    const BoardInfo info = GetBoardInfo();
+    // TODO(HoverboardLoader): release the previous run loader, and load the board's model for the run with its
+    // upgrades; these handlers are its callbacks.
+    if (GameDataManager::Instance().Boards()->BoardExists(info.BoardId)) {
+        OnRunBoardLoaded();
+    } else if (withFallback) {
+        OnRunBoardFailed();
+    } else {
+        // The starting board failed as well: the waiting caller must still hear of it.
+        if (_runHoverboardLoadComplete) std::exchange(_runHoverboardLoadComplete, {})(false);
+    }
+}
+
+void MainHoverboardSystem::OnRunBoardLoaded() {
+    const BoardInfo info = GetBoardInfo();
+    auto board = MakeShared<Hoverboard>();
+    board->BoardId = info.BoardId;
+    board->Powers = AppManagers::Boards().GetSelectedPowers(info.BoardId);
+    _selectedHoverboard = board;
+    AddHoverboardPower(*board, _data->DefaultHoverboardPower, _data->DefaultHoverboardPowerEffect);
+    // TODO(CharacterGraphicsController): make it the runner's main board, and reload the runner with the current
+    // character and outfit, the board and its upgrades.
+    if (_runHoverboardLoadComplete) std::exchange(_runHoverboardLoadComplete, {})(true);
+}
+
+void MainHoverboardSystem::OnRunBoardFailed() {
+    if (_playerInfo && _playerInfo->HasBoard()) {
+        if (_runHoverboardLoadComplete) std::exchange(_runHoverboardLoadComplete, {})(false);
+        return;
+    }
+    const std::vector<std::string>& starting = GameDataManager::Instance().Boards()->DefaultBoards.StartingBoardIDs;
+    if (!starting.empty()) AppManagers::Boards().SelectBoard(starting.front());
+    LoadBoard(/*withFallback=*/false);
+}
+
+Ref<PowerEffect> MainHoverboardSystem::FindMappedEffect(const HoverboardPower& power) const {
+    if (power.CustomPowerEffectId.empty()) {
+        const auto found = std::ranges::find(_data->PowerEffects, power.PowerType, &HoverboardPowerMapping::PowerType);
+        return found == _data->PowerEffects.end() ? nullptr : found->PowerEffect;
+    }
+    const auto found =
+        std::ranges::find(_data->CustomPowerEffects, power.CustomPowerEffectId, &CustomHoverboardPowerMapping::Id);
+    return found == _data->CustomPowerEffects.end() ? nullptr : found->PowerEffect;
+}
+
+template <class T>
+void MainHoverboardSystem::AddHoverboardPower(const Hoverboard& board, const Shared<T>& baseConfig,
+                                              const Ref<PowerEffect>& effect) {
+    std::vector<Ref<PowerEffect>> effects{effect};
+    baseConfig->ClearRuntimePausing();
+    for (const HoverboardPower& power : board.Powers) {
+        _activatedEffects.clear();
+        if (_powerSystem->IsRegularBoardActive()) {
+            if (const Ref<Power> regular = _powerSystem->GetPower(PowerConstants::PowerIdDefaultBoard)) {
+                for (const Ref<PowerEffect>& running : regular->Config()->EffectPrefabs) {
+                    if (running) _activatedEffects.push_back(running->ObjectName());
+                }
+            }
+        }
+        const Ref<PowerEffect> mapped = FindMappedEffect(power);
+        if (!mapped || Lists::Contains(_activatedEffects, mapped->ObjectName())) continue;
+        effects.push_back(mapped);
+        baseConfig->AddRuntimePausing(power.PowerType);
+    }
+    // The config itself is rewritten, so its effects are those of the board that was built last.
+    baseConfig->EffectPrefabs = std::move(effects);
+    _powerSystem->AddPower(baseConfig);
+}
+
+template void MainHoverboardSystem::AddHoverboardPower(const Hoverboard&, const Shared<PowerConfigDefaultBoard>&,
+                                                       const Ref<PowerEffect>&);
+template void MainHoverboardSystem::AddHoverboardPower(const Hoverboard&, const Shared<PowerConfigMysteryRandomBoard>&,
+                                                       const Ref<PowerEffect>&);
+
+void MainHoverboardSystem::RefreshSelectedBoard() {
+    BoardsManager& boards = AppManagers::Boards();
+    if (boards.SelectedBoard().empty()) Diagnostics::Error("No board is currently selected, this should never happen.");
+    if (!boards.SelectedBoardState()) boards.SelectBoard(_data->DefaultSet);
+}
+
+void MainHoverboardSystem::TurnOnBoardUpgrade(std::string_view boardId, std::string_view upgradeId) {
+    AppManagers::Boards().TurnOnUpgrade(BoardUpgradeIdentifier(std::string(boardId), std::string(upgradeId)));
+}
+
+void MainHoverboardSystem::TurnOffBoardUpgrade(std::string_view boardId, std::string_view upgradeId) {
+    AppManagers::Boards().TurnOffUpgrade(BoardUpgradeIdentifier(std::string(boardId), std::string(upgradeId)));
+}
+
+void MainHoverboardSystem::SetupRandomBoards() {
+    for (size_t slot = 0; slot < _randomAvailableBoards.size(); ++slot) {
+        SetupRandomBoard(slot);
+    }
+}
+
+void MainHoverboardSystem::SetupRandomBoard(size_t slot) {
+    std::string boardId = AppManagers::Boards().GetRandomOwnedBoard();
+    if (!GameDataManager::Instance().Boards()->BoardExists(boardId)) boardId = BoardDataCollection::kFallbackBoard;
+    _randomAvailableBoards[slot] = std::move(boardId);
+    // TODO(HoverboardLoader): release the slot's loader, and preload the board for the run with its active upgrades.
+}
+
+void MainHoverboardSystem::RequestRandomOwnedHoverboard() {
+    if (_randomAvailableBoards[_nextRandomBoardIndex].empty()) SetupRandomBoards();
+    const std::string boardId = _randomAvailableBoards[_nextRandomBoardIndex];
+    SetupRandomBoard(_nextRandomBoardIndex);
+    _nextRandomBoardIndex = (_nextRandomBoardIndex + 1) % _randomAvailableBoards.size();
+    Hoverboard board;
+    board.BoardId = boardId;
+    board.Powers = AppManagers::Boards().GetSelectedPowers(boardId);
+    AddHoverboardPower(board, _data->AlternativeHoverboardPower, _data->RandomHoverboardPowerEffect);
+    // TODO(CharacterGraphicsController): show the random board, from the loader that was taken; one that has not
+    // loaded yields to the run's board.
+}
+
+void MainHoverboardSystem::OnSelectedBoardChanged(const Shared<AvailableBoard>& /*board*/) {
+    // TODO(CharacterGraphicsController): tell the runner's looks of the new board.
+    LoadSelectedRunBoard({});
+}
+
+void MainHoverboardSystem::OnPlayerVisualBoardChanged(const BoardUpgradeIdentifier& /*board*/) {
+    // TODO(CharacterGraphicsController): tell the runner's looks of the scene's board and its upgrades.
+    LoadSelectedRunBoard({});
+}
+
+void MainHoverboardSystem::OnBoardUpgradeStateChanged(const BoardUpgradeIdentifier& board) {
+    if (!AppManagers::Boards().IsSelectedBoard(board.Board)) return;
+    // TODO(CharacterGraphicsController): tell the runner's looks of the board; reload only when its loader has a board
+    // controller.
+    LoadSelectedRunBoard({});
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,53 @@
+#include "runner/powers/boards/run_hoverboard_event_propagator.h"
+
+#include "platform/animation/animator.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "runner/character/character_info.h"
+#include "runner/character/scene/main_character_system.h"
+#include "runner/powers/boards/teleport_effects.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(RunHoverboardEventPropagator) {
+    FIELD(_animator, OptionalReference());
+    FIELD(_laneChangedStarted);
+    FIELD(_laneChangedFinished);
+    FIELD(_startGlide);
+    FIELD(_endGlide);
+    FIELD(_doubleJump);
+    FIELD(_jump);
+    FIELD(_land);
+    FIELD(_teleportVFXPrefab, OptionalReference());
+}
+
+Ref<RunHoverboardEventPropagator> RunHoverboardEventPropagator::OnRunner() {
+    const Ref<MainCharacterSystem> system = GetSystem<MainCharacterSystem>();
+    const Ref<CharacterInfo> character = system ? system->MainCharacter() : nullptr;
+    // TODO(CharacterGraphicsController): look only below the board prop that the runner shows.
+    return character ? character->GetComponentInChildren<RunHoverboardEventPropagator>() : nullptr;
+}
+
+void RunHoverboardEventPropagator::ApplyTeleportEffects(Ref<CharacterInfo> character) {
+    CleanupTeleportVFX();
+    if (!_teleportVFXPrefab) return;
+    _teleportVFX = Instantiate(_teleportVFXPrefab, this);
+    _teleportVFX->Initialize(character);
+}
+
+void RunHoverboardEventPropagator::StartEffects(Ref<CharacterInfo> character) {
+    if (_teleportVFX) _teleportVFX->Initialize(character);
+}
+
+void RunHoverboardEventPropagator::PauseEffects() {
+    if (_teleportVFX) _teleportVFX->Cleanup();
+}
+
+void RunHoverboardEventPropagator::CleanupTeleportVFX() {
+    if (!_teleportVFX) return;
+    _teleportVFX->Cleanup();
+    _teleportVFX->GetObject().Destroy();
+    _teleportVFX = nullptr;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,168 @@
+#include "runner/powers/effects/jetpack_power_effect.h"
+
+#include "core/events/event_provider.h"
+#include "core/random/brantel_random.h"
+#include "core/systems/system_provider.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "runner/character/abilities/character_motor_abilities.h"
+#include "runner/character/character_info.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/stumble/character_stumble.h"
+#include "runner/powers/pickups/despawners.h"
+#include "runner/powers/power.h"
+#include "runner/powers/power_config.h"
+#include "runner/track/route/route_generation_system.h"
+#include "runner/track/route/route_landing_info.h"
+#include "runner/track/world_constants.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(JetpackCoinSpawner) {
+    FIELD(_spawner, RequiredInContent());
+    FIELD(_coinYOffset);
+    FIELD(_distanceBetweenCoins);
+    FIELD(_coinsBetweenPathNodes);
+    FIELD(_debug);
+}
+
+DESCRIBE(JetpackPowerEffect) {
+    FIELD(_coinSpawner, RequiredInContent());
+    FIELD(_eventDespawnerPrefab);
+    FIELD(_flyingLaneChanging);
+    FIELD(_targetHeight);
+    FIELD(_flightSpeedMultiplier);
+    FIELD(_heightAdjustmentTime);
+    FIELD(_coinZStartOffset);
+}
+
+void JetpackCoinSpawner::Spawn(Vector3 position, ObjectArgument runner, Ref<CharacterMotor> /*motor*/) {
+    if (_debug) Diagnostics::Info("JetpackCoinSpawner.Spawn");
+    Reset();
+    const Ref<SceneObject> object = runner.Get();
+    _runner = object ? object->GetComponent<Component>() : nullptr;
+    _position = position.z;
+    _track = 0;
+}
+
+void JetpackCoinSpawner::SetTarget(float target, ObjectArgument parent) {
+    if (_debug) Diagnostics::Info(fmt::format("Jetpack coin spawner - SetTarget (spawning coins), target {0}", target));
+    _coinParent = parent.Get();
+    Target = target;
+    _spawning.Stop();
+    if (_runner) _spawning = _runner->StartRoutine(SpawnLine());
+}
+
+void JetpackCoinSpawner::Reset() {
+    _spawning.Stop();
+    _spawnedTransforms.clear();
+}
+
+Routine JetpackCoinSpawner::SpawnLine() {
+    int nodeCounter = _coinsBetweenPathNodes;
+    while (_position < Target) {
+        if (_debug) Diagnostics::Info(fmt::format("Spawn internal _position {0} target {1}", _position, Target));
+        SpawnCoin(static_cast<float>(_track), _position, _coinParent);
+        if (--nodeCounter <= 0) {
+            _track = TrackTransition(_track);
+            nodeCounter = _coinsBetweenPathNodes;
+        }
+        _position += _distanceBetweenCoins;
+        co_await Wait::Frame();
+    }
+}
+
+int JetpackCoinSpawner::TrackTransition(int track) {
+    const int step = Random ? Random->Range(-1, 2) : 0;
+    const int lane = std::clamp(track + step, -1, 1);
+    if (lane != track) {
+        _position += _distanceBetweenCoins;
+        SpawnCoin(static_cast<float>(track) + static_cast<float>(step) * 0.5f, _position, _coinParent);
+    }
+    return lane;
+}
+
+void JetpackCoinSpawner::SpawnCoin(float track, float zPos, ObjectArgument parent) {
+    if (!_spawner) return;
+    _spawner->Spawn({track * WorldConstants::CellWidth, FlightHeight + _coinYOffset, zPos}, parent, nullptr);
+    _spawnedTransforms.push_back(_spawner->SpawnedTransform);
+}
+
+void JetpackCoinSpawner::WorldReposition(float amount) {
+    std::erase_if(_spawnedTransforms,
+                  [](const Ref<Transform>& coin) { return !coin || !coin->GetObject().IsActiveInHierarchy(); });
+    if (_debug) {
+        Diagnostics::Info(fmt::format("Jetpack coin spawner world repositions. Number of controlled transforms: {0}",
+                                      _spawnedTransforms.size()));
+    }
+    _position -= amount;
+    Target -= amount;
+    for (const Ref<Transform>& coin : _spawnedTransforms) {
+        coin->Translate({0, 0, -amount});
+    }
+}
+
+float JetpackPowerEffect::FlightSpeed() const {
+    return Motor().ForwardSpeedTarget() * _flightSpeedMultiplier;
+}
+
+void JetpackPowerEffect::OnActivated() {
+    EventProvider::Route_LandingPlaced.AddListener(this, &JetpackPowerEffect::OnLandingPlaced);
+    const Ref<RouteGenerationSystem> route = GetSystem<RouteGenerationSystem>();
+    const float startZ = route ? route->StartPos().z : 0;
+    const float landing = Motor().WorldPlacerPosition().z + Owner()->Config()->BaseDuration * FlightSpeed() - startZ;
+    EventProvider::Route_LandingScheduled.DispatchEvent(RouteLandingInfo::Jetpack(landing));
+    if (_flyingLaneChanging) {
+        _laneChangeAbilityInstance =
+            Motor().Abilities()->AddAbility(MakeShared<LaneChangeAbilityInstance>(*_flyingLaneChanging));
+        _laneChangeAbilityInstance->RegisterUser(this);
+    }
+    Character().Stumble()->AddInvincibilityOwner(this);
+    Motor().OnWorldRepositioned.Add(this, &JetpackPowerEffect::OnWorldRepositioned);
+}
+
+void JetpackPowerEffect::OnLandingPlaced(const RouteLandingInfo& landing) {
+    EventProvider::Route_LandingPlaced.RemoveListeners(this);
+    CharacterMotor& motor = Motor();
+    const float speed = FlightSpeed();
+    const float groundZ = motor.WorldPlacerPosition().z;
+    const float flightTime = speed > 0 ? (landing.Position - groundZ) / speed : 0;
+    motor.Fly(_targetHeight, flightTime, speed, _heightAdjustmentTime, landing.Mode);
+
+    if (_despawner) DespawnCoins();
+    _despawner = Instantiate(_eventDespawnerPrefab);
+    _coinSpawner->FlightHeight = _targetHeight;
+    _coinSpawner->Random = &BrantelRandomContainer::Instance().Random;
+    const Vector3 start =
+        motor.WorldPlacerPosition() + Vector3{0, 0, _coinZStartOffset + speed * _heightAdjustmentTime};
+    _coinSpawner->Spawn(start, *this, Ref<CharacterMotor>(&motor));
+    _coinSpawner->SetTarget(landing.Position, _despawner);
+    _despawner->Init();
+    // The power ends as the runner lands, whatever its configured time.
+    Owner()->AdjustDuration(flightTime);
+}
+
+void JetpackPowerEffect::OnWorldRepositioned(float amount) {
+    _coinSpawner->WorldReposition(amount);
+}
+
+void JetpackPowerEffect::OnDeactivated() {
+    EventProvider::Route_LandingPlaced.RemoveListeners(this);
+    if (_laneChangeAbilityInstance) _laneChangeAbilityInstance->UnregisterUser(this);
+    Character().Stumble()->RemoveInvincibilityOwner(this);
+    Motor().OnWorldRepositioned.RemoveAll(this);
+    _coinSpawner->Reset();
+    DespawnCoins();
+}
+
+void JetpackPowerEffect::OnExpired() {
+    EventProvider::Route_LandingPlaced.RemoveListeners(this);
+}
+
+void JetpackPowerEffect::DespawnCoins() {
+    if (_despawner) _despawner->DespawnAll();
+    _despawner = nullptr;
+}
+
+}  // namespace Brantel::Vovezur

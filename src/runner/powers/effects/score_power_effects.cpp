@@ -1,0 +1,78 @@
+#include "runner/powers/effects/score_power_effects.h"
+
+#include "core/variables/variable_provider.h"
+#include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "runner/character/character_info.h"
+#include "runner/character/stumble/character_stumble.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+void SetDoubleScore([[maybe_unused]] bool active) {
+    // TODO(CoreRunnerManager): RunMultiplier().SetDoubleScorePowerupActive(active).
+}
+
+void SetMysteryMultiplier([[maybe_unused]] int value) {
+    // TODO(CoreRunnerManager): RunMultiplier().SetMysteryPowerupMultiplier(value).
+}
+
+}  // namespace
+
+DESCRIBE(DoubleScorePowerEffect) {
+    FIELD(_debug);
+}
+
+DESCRIBE(DoubleCoinsPowerEffect) {
+    FIELD(_debug);
+}
+
+DESCRIBE(PlusTenScoreMultiplierPowerEffect) {
+    FIELD(_mysteryPowerupMultiplierValue);
+    FIELD(_debug);
+}
+
+DESCRIBE(MagnetPowerEffect) {}
+
+void DoubleScorePowerEffect::OnActivated() {
+    if (_debug) Diagnostics::Info("Double score activated");
+    _startCoroutine.Stop();
+    _startCoroutine = StartRoutine(SwitchOnAtEndOfFrame());
+}
+
+Routine DoubleScorePowerEffect::SwitchOnAtEndOfFrame() {
+    co_await Wait::EndOfFrame();
+    SetDoubleScore(true);
+}
+
+void DoubleScorePowerEffect::OnDeactivated() {
+    if (_debug) Diagnostics::Info("Double score deactivated");
+    _startCoroutine.Stop();
+    SetDoubleScore(false);
+}
+
+void DoubleCoinsPowerEffect::OnActivated() {
+    if (_debug) Diagnostics::Info("Double coins activated");
+    VariableProvider::SetBool(BoolVariableId::DoubleCoinPowerupActive, true);
+}
+
+void DoubleCoinsPowerEffect::OnDeactivated() {
+    if (_debug) Diagnostics::Info("Double coins deactivated");
+    VariableProvider::SetBool(BoolVariableId::DoubleCoinPowerupActive, false);
+}
+
+void PlusTenScoreMultiplierPowerEffect::OnActivated() {
+    if (_debug) Diagnostics::Info("Plus ten score multiplier activated");
+    SetMysteryMultiplier(_mysteryPowerupMultiplierValue);
+}
+
+void PlusTenScoreMultiplierPowerEffect::OnDeactivated() {
+    if (_debug) Diagnostics::Info("Plus ten score multiplier deactivated");
+    SetMysteryMultiplier(0);
+}
+
+void MagnetPowerEffect::OnActivated() {
+    Character().Stumble()->RecoverIfStumbling();
+}
+
+}  // namespace Brantel::Vovezur
