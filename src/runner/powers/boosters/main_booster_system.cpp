@@ -16,6 +16,7 @@
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/powers/pickups/despawners.h"
 #include "runner/powers/power_type.h"
+#include "runner/session/core_runner_manager.h"
 #include "runner/track/route/route_generation_system.h"
 #include "runner/track/route/route_landing_info.h"
 #include "runner/track/spawning/spawn_system.h"
@@ -59,7 +60,7 @@ DESCRIBE(MainBoosterSystemData) {
 
 void MainBoosterSystem::Setup() {
     _currentHeadstartDuration = VariableProvider::GetFloat(FloatVariableId::HeadStartDuration);
-    // TODO(CoreRunnerManager): RunMultiplier().AssignScoreBoosterMultipliers(_data->BoosterTierMultiplier).
+    AppManagers::CoreRunner().RunMultiplier().AssignScoreBoosterMultipliers(_data->BoosterTierMultiplier);
     ResetBoosters();
     EventProvider::Powerup_HeadstartActivated.AddListener(this, &MainBoosterSystem::UseHeadstart);
     EventProvider::Powerup_ScoreBoosterActivated.AddListener(this, &MainBoosterSystem::UseScoreBooster);

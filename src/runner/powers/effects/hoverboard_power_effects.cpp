@@ -1,6 +1,7 @@
 #include "runner/powers/effects/hoverboard_power_effects.h"
 
 #include "core/events/event_provider.h"
+#include "core/systems/system_provider.h"
 #include "core/variables/variable_provider.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -10,6 +11,7 @@
 #include "runner/powers/boards/hoverboard_system.h"
 #include "runner/powers/boards/run_hoverboard_event_propagator.h"
 #include "runner/powers/power.h"
+#include "runner/session/revive/revive_system.h"
 
 namespace Brantel::Vovezur {
 
@@ -51,7 +53,7 @@ void HoverboardPowerEffect::OnUpdate() {
 void HoverboardPowerEffect::HandleAutoRevive() {
     if (!Owner() || Owner()->Status() != Power::StatusType::Active || _finished) return;
     // TODO(CharacterEffectsController): show the board's crash effect on the runner.
-    // TODO(ReviveSystem): clear the area around the runner of what is marked to go on a revive.
+    if (const Ref<ReviveSystem> revive = GetSystem<ReviveSystem>()) revive->ClearArea(Motor().WorldPlacerPosition());
     _finished = true;
     StartRoutine(JumpOnAtEndOfFrame());
 }

@@ -1,20 +1,22 @@
 #include "runner/powers/effects/score_power_effects.h"
 
+#include "app/app_managers.h"
 #include "core/variables/variable_provider.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "runner/character/character_info.h"
 #include "runner/character/stumble/character_stumble.h"
+#include "runner/session/core_runner_manager.h"
 
 namespace Brantel::Vovezur {
 namespace {
 
-void SetDoubleScore([[maybe_unused]] bool active) {
-    // TODO(CoreRunnerManager): RunMultiplier().SetDoubleScorePowerupActive(active).
+void SetDoubleScore(bool active) {
+    AppManagers::CoreRunner().RunMultiplier().SetDoubleScorePowerupActive(active);
 }
 
-void SetMysteryMultiplier([[maybe_unused]] int value) {
-    // TODO(CoreRunnerManager): RunMultiplier().SetMysteryPowerupMultiplier(value).
+void SetMysteryMultiplier(int value) {
+    AppManagers::CoreRunner().RunMultiplier().SetMysteryPowerupMultiplier(value);
 }
 
 }  // namespace

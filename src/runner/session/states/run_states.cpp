@@ -215,7 +215,6 @@ void RunnerStatePlaying::OnStateUpdate() {
         Chaser().WorldReposition(distance);
         route.WorldReposition(distance);
         IfPresent<ISpawnSystem>([distance](ISpawnSystem& spawns) { spawns.WorldReposition(distance); });
-        // TODO(JetpackCoinSpawner): move it back too.
         IfPresent<BoosterSystem>([distance](BoosterSystem& boosters) { boosters.WorldReposition(distance); });
         _distanceAnchor = route.StartPos();
     }

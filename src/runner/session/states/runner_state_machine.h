@@ -29,7 +29,6 @@ class RunnerStateMachineVariablesContainer final : public StateMachineVariablesC
     DESCRIBED(RunnerStateMachineVariablesContainer);
 
 public:
-    // TODO(JetpackCoinSpawner): a reference set in the scene, moved back by a world reset in the playing state.
     /// Set by the scene once it has made the machine.
     Shared<Vovezur::RunController> RunController;
     Ref<RunnerStateMachineEventContainer> Events;
