@@ -7,10 +7,14 @@
 #include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/progress/meta_players.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/powers/boards/hoverboard_system.h"
 #include "runner/powers/modes/game_mode_info.h"
+#include "runner/session/milestones/milestone.h"
+#include "runner/session/milestones/milestone_dictionary.h"
+#include "runner/session/milestones/milestone_provider.h"
 #include "runner/session/run_performance_tracker.h"
 #include "runner/session/run_session_data.h"
 
@@ -74,7 +78,50 @@ void RunControllerPickupsEntry::HandleSeasonToken() {
     EventProvider::Gained_SeasonTokens.DispatchEvent(_modifiers.GetModifiedValue(ModifierSubType::SeasonToken, 1));
 }
 
-Shared<RunController> CreateRunController(const GameModeInfo* mode, RunSessionData& sessionData) {
+void RunControllerMilestonesEntry::SortAndFilter(std::vector<Shared<Milestone>>& milestones) {
+    std::ranges::stable_sort(milestones, [](const Shared<Milestone>& a, const Shared<Milestone>& b) {
+        if (a->MilestoneType == b->MilestoneType) {
+            const int64_t left = a->ConvertedTarget();
+            const int64_t right = b->ConvertedTarget();
+            return left != right ? left < right : a->Priority < b->Priority;
+        }
+        if (a->MilestoneType == MilestoneType::ScoreMilestone) return true;
+        if (b->MilestoneType == MilestoneType::ScoreMilestone) return false;
+        return a->ConvertedTarget() < b->ConvertedTarget();
+    });
+    bool first = true;
+    for (auto milestone = milestones.rbegin(); milestone != milestones.rend(); ++milestone) {
+        if (!(*milestone)->Player) continue;
+        if (first) {
+            if ((*milestone)->Player->IsMe) return;  // The player leads: nothing is dropped.
+            first = false;
+            continue;
+        }
+        if ((*milestone)->Player->IsMe) {
+            milestones.erase(std::next(milestone).base());
+            return;
+        }
+    }
+}
+
+void RunControllerMilestonesEntry::RunStarted() {
+    std::vector<Shared<Milestone>> milestones;
+    milestones.reserve(50);
+    // TODO(TopRunManager): when the mode's TopRunEnabled is set, its run milestone for Points.Current.
+    // TODO(LeaderboardsManager): when the mode's LeaderboardsEnabled is set, its run milestones for Points.Current.
+    // TODO(ChallengeManager): its run milestones.
+    SortAndFilter(milestones);
+    for (Shared<Milestone>& milestone : milestones) {
+        _dictionary.AddMilestone(MilestoneProviderFactory::GetProvider(std::move(milestone), _runSessionData));
+    }
+}
+
+void RunControllerMilestonesEntry::RunEnded() {
+    _dictionary.CleanupMilestones();
+}
+
+Shared<RunController> CreateRunController(const GameModeInfo* mode, RunSessionData& sessionData,
+                                          MilestoneDictionary& milestones) {
     auto controller = MakeShared<RunController>();
     // TODO(LeaderboardsManager): RunControllerLeaderboardsEntry when the mode's LeaderboardsEnabled is set; at the
     // run's end it refreshes the leaderboards and then the friends' metrics.
@@ -88,8 +135,7 @@ Shared<RunController> CreateRunController(const GameModeInfo* mode, RunSessionDa
         controller->AddEntry(MakeShared<RunControllerHoverboardEntry>(sessionData));
     }
     controller->AddEntry(MakeShared<RunControllerRunTimeEntry>(sessionData));
-    // TODO(MilestoneDictionary): RunControllerMilestonesEntry with the scene's dictionary, which at the start sorts the
-    // top run's, the leaderboards' and the challenge's milestones into it and at the end cleans it up.
+    controller->AddEntry(MakeShared<RunControllerMilestonesEntry>(milestones, sessionData));
     controller->AddEntry(MakeShared<RunControllerPickupsEntry>());
     controller->Initialize();
     return controller;

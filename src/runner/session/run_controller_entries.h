@@ -9,6 +9,8 @@
 namespace Brantel::Vovezur {
 
 class GameModeInfo;
+class MilestoneDictionary;
+struct Milestone;
 class HoverboardPowerEffect;
 class RunSessionData;
 struct HoverboardStateChangedEvent;
@@ -55,7 +57,26 @@ private:
     GlobalBool& _doubleCoinsPowerupActive = *VariableProvider::GetBool(BoolVariableId::DoubleCoinPowerupActive);
 };
 
+/// Fills the scene's milestones at each run's start, nearest first, and empties them at its end.
+class RunControllerMilestonesEntry final : public RunControllerEntry {
+public:
+    RunControllerMilestonesEntry(MilestoneDictionary& dictionary, RunSessionData& sessionData)
+        : _dictionary(dictionary), _runSessionData(sessionData) {}
+
+    /// Score milestones before others of the same target scale, then by converted target and priority; the local
+    /// player's own entry is dropped unless it is the highest rival.
+    static void SortAndFilter(std::vector<Shared<Milestone>>& milestones);
+
+    void RunStarted() override;
+    void RunEnded() override;
+
+private:
+    MilestoneDictionary& _dictionary;
+    RunSessionData& _runSessionData;
+};
+
 /// Builds the runner scene's controller: the entries that its game mode allows, in their fixed order.
-Shared<RunController> CreateRunController(const GameModeInfo* mode, RunSessionData& sessionData);
+Shared<RunController> CreateRunController(const GameModeInfo* mode, RunSessionData& sessionData,
+                                          MilestoneDictionary& milestones);
 
 }  // namespace Brantel::Vovezur

@@ -4,6 +4,7 @@
 #include "app/scenes/scene_loading.h"
 #include "core/events/event_provider.h"
 #include "libs/core/crash_reports.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_view_system.h"
 #include "platform/assets/preferences.h"
 #include "platform/base/describe.h"
@@ -68,7 +69,9 @@ void MainMenuSlice::OnPrepare() {
     // TODO(AdPlacementsManager): pass OnGoBack to the interstitials control; call OnAnyAdClosed when an ad closes;
     // prepare the daily video here and in UpdateContext, and dismiss it in PrepareHide.
     // TODO(IAPPurchasesManager): a deferred purchase that arrives calls RefreshEligablePopupAndTryToShow.
-    // TODO(ScoreMultiplierManager): when the multiplier is updated outside a run, TryShowTooltips.
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, [this] {
+        if (!AppManagers::CoreRunner().IsInActiveRun()) TryShowTooltips();
+    });
     // TODO(FTUENotificationObject): in UpdateContext, show the social hint to a connected player when it is due.
     RefreshUI();
 }
@@ -80,6 +83,7 @@ void MainMenuSlice::PrepareHide() {
     Stats().OnChanged.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     AppManagers::Popups().OnExternalPopupRequest.RemoveAll(this);
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
 }
 
 void MainMenuSlice::RefreshUI() {

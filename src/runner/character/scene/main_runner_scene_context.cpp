@@ -154,7 +154,7 @@ void MainRunnerSceneContext::AddReadySteps(BootstrapListBuilder& sequence) {
 void MainRunnerSceneContext::CreateRunController() {
     // TODO(ChallengeInfo): refresh the scene's challenge information first; the challenge decides two entries.
     const Shared<GameModeInfo> mode = GetInfo<GameModeInfo>();
-    _runController = Vovezur::CreateRunController(mode.Get(), AppManagers::CoreRunner().RunSessionData());
+    _runController = Vovezur::CreateRunController(mode.Get(), AppManagers::CoreRunner().RunSessionData(), _milestones);
 }
 
 void MainRunnerSceneContext::AddThemeDependedAsset(AssetType type, std::string_view id,

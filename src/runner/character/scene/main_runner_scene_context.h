@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "runner/character/scene/game_scene_context.h"
+#include "runner/session/milestones/milestone_dictionary.h"
 
 namespace Brantel {
 class WorkerQueue;
@@ -21,7 +22,13 @@ public:
     Ref<Brantel::WorkerQueue> WorkerQueue() const { return _workerQueue; }
     /// Null until the route is first ready.
     Ref<BaseRunnerStateMachine> StateMachine() const { return _stateMachine; }
-    // TODO(MilestoneDictionary): _milestones and GetMilestoneProvider.
+    /// The run's milestones; the run controller fills them at each start.
+    MilestoneDictionary& Milestones() { return _milestones; }
+    /// The next milestone of one display group, or of all; null when there is none.
+    Shared<MilestoneProvider> GetMilestoneProvider(std::string_view groupId) {
+        return _milestones.GetNextProvider(groupId);
+    }
+    Shared<MilestoneProvider> GetMilestoneProvider() { return _milestones.GetNextProvider(); }
     /// Loads the asset with the theme, and then has the mutator enabled for it. It counts only while mutators are
     /// added.
     void AddThemeDependedAsset(AssetType type, std::string_view id, Ref<IThemedAssetMutator> mutator);
@@ -56,6 +63,7 @@ private:
     Ref<BaseRunnerStateMachine> _stateMachinePrefab;
     Ref<BaseRunnerStateMachine> _stateMachine;
     Shared<RunController> _runController;
+    MilestoneDictionary _milestones;
 };
 
 }  // namespace Brantel::Vovezur

@@ -2,6 +2,7 @@
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/scenes/scene_manager.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
@@ -14,6 +15,7 @@
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/powers/modes/game_mode_info.h"
 #include "runner/session/revive/active_revive_bonus.h"
@@ -163,7 +165,12 @@ void MainReviveSystem::ActivateReviveBonus() {
 }
 
 void MainReviveSystem::SelectReviveHint() {
-    // TODO(MilestoneDictionary): the next provider of the challenge's display group, else the next of all groups.
+    _currentMilestoneProvider = nullptr;
+    auto* scene = dynamic_cast<MainRunnerSceneContext*>(AppManagers::Scenes().Current().Get());
+    if (scene == nullptr) return;
+    // TODO(ChallengeManager): with the scene's challenge data, a new provider (MilestoneProviderFactory over the run
+    // session data) from the next milestone of the challenge's display group comes first.
+    _currentMilestoneProvider = scene->GetMilestoneProvider();
 }
 
 Shared<ActiveReviveBonus> MainReviveSystem::CreateActiveBonus() {

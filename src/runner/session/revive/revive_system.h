@@ -11,6 +11,7 @@
 namespace Brantel::Vovezur {
 
 class ActiveReviveBonus;
+class MilestoneProvider;
 class EntityType;
 
 /// The rules behind a revive offer: the key price and how it grows, the ad revives of the run, the bonus of an ad
@@ -23,7 +24,9 @@ public:
     /// The price of a key revive now. A first death before the mode's short-run time sets the short-run price.
     virtual int GetReviveCost(float runTime) = 0;
     virtual int ReviveCost() const = 0;
-    // TODO(MilestoneProvider): HasMilestoneHint and CurrentMilestoneProvider, the goal shown on the revive screen.
+    /// The goal shown on the revive screen, chosen by `SelectReviveHint`; may be null.
+    bool HasMilestoneHint() const { return CurrentMilestoneProvider() != nullptr; }
+    virtual Shared<MilestoneProvider> CurrentMilestoneProvider() const = 0;
     virtual bool HasRevived() const = 0;
     /// True once after a key revive.
     virtual bool DidJustKeyRevive() = 0;
@@ -64,6 +67,7 @@ public:
     bool HasRevived() const override { return _hasRevived; }
     bool DidJustKeyRevive() override;
     float CurrentClearDistance() const override;
+    Shared<MilestoneProvider> CurrentMilestoneProvider() const override { return _currentMilestoneProvider; }
 
     void Reset() override;
     void OnRevivedWithCurrency() override;
@@ -84,6 +88,7 @@ private:
     GameModeReviveData _reviveData;
     Shared<GameModeUIData> _uiData;
     Shared<ActiveReviveBonus> _activeBonus;
+    Shared<MilestoneProvider> _currentMilestoneProvider;
     std::string _gameModeId;
     bool _hasRevived = false;
 };

@@ -1,13 +1,13 @@
 #include "runner/session/scoring/core_run_multiplier.h"
 
+#include "app/app_managers.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "platform/base/diagnostics.h"
 
 namespace Brantel::Vovezur {
 
 int CoreRunMultiplier::BaseMultiplierSum() {
-    // TODO(ScoreMultiplierManager): AppManagers::ScoreMultiplier().BaseMultiplierSum(). Until the meta game builds
-    // one, a player's base is the starting multiplier of 1.
-    return 1;
+    return AppManagers::ScoreMultiplier().BaseMultiplierSum();
 }
 
 int CoreRunMultiplier::TotalValue() const {
@@ -41,7 +41,7 @@ void CoreRunMultiplier::Reset() {
     SetMysteryPowerupMultiplier(0);
     _eventScoreMultiplier = 1;
     SetDoubleScorePowerupActive(false);
-    // TODO(ScoreMultiplierManager): CalculateAddedMultipliers, which re-reads the selected character and board.
+    AppManagers::ScoreMultiplier().CalculateAddedMultipliers();
     OnReset();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/scene/transform.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/session/milestones/milestone.h"
 
 namespace Brantel::Vovezur {
 
@@ -63,7 +64,9 @@ bool ThemeEffectBaseChallenge::IsRequiredBoardSelected() const {
 
 void ThemeEffectBaseChallenge::OnEnabled() {
     ThemeEffect::OnEnabled();
-    // TODO(Milestone): on MilestoneCompleted, call OnChallengeMilestone when its ChallengeID is _challengeId.
+    EventProvider::MilestoneCompleted.AddListener(this, [this](const Shared<Milestone>& milestone) {
+        if (milestone && milestone->ChallengeID == _challengeId) OnChallengeMilestone();
+    });
 }
 
 void ThemeEffectBaseChallenge::OnDisabled() {

@@ -1,0 +1,164 @@
+#include "runner/session/milestones/milestone_provider.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "core/events/event_provider.h"
+#include "meta/challenges/milestone_display_data.h"
+#include "meta/progress/meta_players.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
+#include "runner/session/milestones/milestone.h"
+#include "runner/session/run_session_data.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+LocalizationManager& Texts() {
+    return AppManagers::Localization();
+}
+
+std::string Localized(const std::string& key) {
+    return key.empty() ? std::string() : Texts().GetString(key);
+}
+
+}  // namespace
+
+MilestoneProvider::MilestoneProvider(Shared<Milestone> milestone)
+    : _data(std::move(milestone)), _challengeID(_data->ChallengeID), _reviveHintData(&ReviveHintData::Default()) {
+    // A challenge without display data still needs a group and a title.
+    if (!_data->DisplayData) _data->DisplayData = MakeShared<MilestoneDisplayData>();
+    if (_data->DisplayData->GroupId.empty())
+        _data->DisplayData->GroupId = MilestoneDisplayData::DefaultMilestoneGroupId;
+}
+
+Shared<MetaPlayer> MilestoneProvider::GetPlayer() const {
+    return _data->Player;
+}
+
+const std::string& MilestoneProvider::GetImageID() const {
+    return _data->DisplayData->ImageId;
+}
+
+int64_t MilestoneProvider::GetDifference() const {
+    const float difference = static_cast<float>(_data->Target - GetCurrent());
+    return static_cast<int64_t>(std::max(difference, 0.0f));
+}
+
+void MilestoneProvider::Check() {
+    if (IsReached()) {
+        StopListening();
+        OnMilestoneUpdated();
+        EventProvider::MilestoneCompleted.DispatchEvent(_data);
+    } else {
+        OnMilestoneUpdated();
+    }
+}
+
+std::string MilestoneProvider::GetLocalizedTitle() const {
+    // TODO(ChallengeManager): for a challenge instance that is not the default one, format the title with the
+    // challenge's title.
+    return Localized(_data->DisplayData->TitleTextKey);
+}
+
+std::string MilestoneProvider::GetLocalizedReviveHintHeadline() const {
+    return Localized(_reviveHintData->HeadlineTextKey);
+}
+
+std::string MilestoneProvider::GetLocalizedReviveHintDescription() const {
+    if (_challengeID.empty()) return Localized(_reviveHintData->DescriptionTextKey);
+    // TODO(ChallengeManager): when the instance's elite challenge is locked and the larger of GetCurrent and the
+    // challenge's score reaches its highest reward requirement, the elite challenge's ReviveHint key comes first.
+    const std::string key = LocalizationHelper::GetReviveCommunicationDescription(_challengeID);
+    const int32_t difference = static_cast<int32_t>(std::clamp<int64_t>(GetDifference(), 0, INT32_MAX));
+    if (Texts().HasKey(key)) {
+        // TODO(ChallengeManager): the arguments that the scene's challenge UI data provider gives for the difference.
+        return Texts().FormatString(key, Texts().FormatNumber(difference));
+    }
+    const std::string generic = LocalizationHelper::GetReviveCommunicationKey(DefaultChallengeReviveKey);
+    if (Texts().HasKey(generic)) {
+        // TODO(ChallengeManager): the challenge's title as the second argument.
+        return Texts().FormatString(generic, Texts().FormatNumber(difference));
+    }
+    return Localized(_reviveHintData->DescriptionTextKey);
+}
+
+std::string MilestoneProvider::GetLocalizedMilestoneReachedHeadline() const {
+    return Localized(_reviveHintData->MilestoneReachedHeadlineTextKey);
+}
+
+std::string MilestoneProvider::GetLocalizedMilestoneReachedDescription() const {
+    return Localized(_reviveHintData->MilestoneReachedDescriptionTextKey);
+}
+
+std::string MilestoneProvider::GetAnalyticsReviveType() const {
+    switch (_data->MilestoneType) {
+        case MilestoneType::TopRun:
+            return "TopRun";
+        case MilestoneType::Leaderboard:
+            return "Leaderboard";
+        default:
+            return _data->ChallengeID;
+    }
+}
+
+RunVariableMilestoneProvider::RunVariableMilestoneProvider(Shared<Milestone> milestone, RunSessionVariable& variable)
+    : MilestoneProvider(std::move(milestone)), _runSessionVariable(&variable) {}
+
+RunVariableMilestoneProvider::~RunVariableMilestoneProvider() {
+    StopListening();
+}
+
+int64_t RunVariableMilestoneProvider::GetCurrent() const {
+    const int64_t earned = GetPointsEarned();
+    return _data->SuccessBehaviour == ChallengeSuccessBehaviour::Sum ? earned + _data->Base : earned;
+}
+
+int64_t RunVariableMilestoneProvider::GetPointsEarned() const {
+    return _runSessionVariable->Value();
+}
+
+void RunVariableMilestoneProvider::StartListening() {
+    _runSessionVariable->OnChanged.Add(this, &RunVariableMilestoneProvider::Check);
+    _runSessionVariable->OnToggle.Add(this, &RunVariableMilestoneProvider::Toggle);
+}
+
+void RunVariableMilestoneProvider::StopListening() {
+    _runSessionVariable->OnChanged.RemoveAll(this);
+    _runSessionVariable->OnToggle.RemoveAll(this);
+}
+
+void RunVariableMilestoneProvider::Initialize() {
+    _runSessionVariable->Activate();
+}
+
+bool RunVariableMilestoneProvider::IsBeaten() const {
+    return _data->IsBeaten;
+}
+
+bool RunVariableMilestoneProvider::ShouldShowScore() const {
+    return _data->ShowScore;
+}
+
+Shared<RunVariableMilestoneProvider> MilestoneProviderFactory::GetProvider(Shared<Milestone> milestone,
+                                                                           RunSessionData& session) {
+    const bool coins = milestone->MilestoneType == MilestoneType::CoinsMilestone;
+    RunVariableGroup& group = coins ? session.Coins : session.Points;
+    RunSessionVariable* variable = &group.Current;
+    switch (milestone->SuccessParameter) {
+        case ChallengeSuccessParameter::ScoreOnBoard:
+        case ChallengeSuccessParameter::CoinsOnBoard:
+            variable = &group.OnBoard;
+            break;
+        case ChallengeSuccessParameter::ScoreRunning:
+        case ChallengeSuccessParameter::CoinsRunning:
+            variable = &group.OnRunning;
+            break;
+        default:
+            break;
+    }
+    return MakeShared<RunVariableMilestoneProvider>(std::move(milestone), *variable);
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,246 @@
+#include "runner/session/screens/end_run_sequence.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "core/events/event_provider.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/text/text_label.h"
+#include "privacy/localization/localization_helper.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/run_session_data.h"
+#include "runner/session/screens/end_run_coin_widget.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(EndRunSequence) {
+    FIELD(_endRunCoinWidget, OptionalReference());
+    FIELD(_scoreValueText);
+    FIELD(_splitScoreFromCoinScore);
+    FIELD(_coinValueText);
+    FIELD(_coinsColorAfterDoubling);
+    FIELD(_initialDelay);
+    FIELD(_multiplierPopDelay);
+    FIELD(_pauseBetweenCount);
+    FIELD(_scoreCountTimePerThousand);
+    FIELD(_minScoreCountTime);
+    FIELD(_scoreCountTimeCap);
+    FIELD(_coinCountTimePerHundred);
+    FIELD(_keysCountTimePerHundred);
+    FIELD(_minCoinCountTime);
+    FIELD(_minKeysCounttime);
+    FIELD(_coinCountTimeCap);
+    FIELD(_keysCountTimeCap);
+    FIELD(_bonusCoinDelay);
+    FIELD(_colorChangeTime);
+}
+
+namespace {
+
+RunSessionData& Session() {
+    return AppManagers::CoreRunner().RunSessionData();
+}
+
+int Score() {
+    return Session().Points.Current.Value();
+}
+
+int ScoreWithCoins() {
+    return Session().EndGamePoints.Current.Value();
+}
+
+int CoinsPickedUp() {
+    return Session().Coins.Current.Value();
+}
+
+int KeysPickedUp() {
+    return Session().AvailableKeysForUse();
+}
+
+int CoinsWithBonus() {
+    return Session().TotalCoins();
+}
+
+bool HasGivenBonusCoins() {
+    return Session().BonusCoins() > 0;
+}
+
+}  // namespace
+
+bool EndRunCoinWidget::OwnsCoinDoubler() {
+    return AppManagers::Profiles().Current()->Upgrades->HasModifierFor(UpgradesModel::kDoubleCoins);
+}
+
+float EndRunSequence::CountDuration(int current, int target, float minimum, float perStep, int step, float cap,
+                                    float forced) {
+    if (forced >= 0) return forced;
+    const int steps = (target - current) / step;  // Whole steps only, towards zero.
+    return std::min(minimum + perStep * static_cast<float>(steps), cap);
+}
+
+float EndRunSequence::ScoreDuration(int target) const {
+    return CountDuration(_currentScore, target, _minScoreCountTime, _scoreCountTimePerThousand, 1000,
+                         _scoreCountTimeCap);
+}
+
+float EndRunSequence::CoinDuration(int target) const {
+    return CountDuration(_currentCoins, target, _minCoinCountTime, _coinCountTimePerHundred, 100, _coinCountTimeCap);
+}
+
+float EndRunSequence::KeyDuration(int target) const {
+    return CountDuration(_currentKeys, target, _minKeysCounttime, _keysCountTimePerHundred, 100, _keysCountTimeCap);
+}
+
+int EndRunSequence::GetTargetScore() const {
+    return _overrideTargetScore > 0 ? _overrideTargetScore : Score();
+}
+
+void EndRunSequence::WriteScore() {
+    if (_scoreValueText) _scoreValueText->SetText(LocalizationExtensions::ToFormattedNumber(_currentScore));
+}
+
+void EndRunSequence::WriteCoins() {
+    if (_coinValueText) _coinValueText->SetText(std::to_string(_currentCoins));
+}
+
+void EndRunSequence::Init() {
+    // TODO(ChallengeManager): during a challenge that is not the default one the challenge progress widget is used,
+    // else the season hunt's; it first shows the progress from before the run.
+    _totalScoreCountDuration = 0;
+    if (EndRunCoinWidget::OwnsCoinDoubler()) _coinValueText->SetColor(_coinsColorAfterDoubling);
+    WriteScore();
+    WriteCoins();
+    if (_endRunCoinWidget) _endRunCoinWidget->SequenceStarted();
+}
+
+void EndRunSequence::AppendScoreCount(TweenSequence& sequence, int target, float seconds, bool join) {
+    // Each count reads its start when its turn comes, so a second count goes on from the first.
+    const Tween count = Tweens::To(
+        this, [this] { return _currentScore; },
+        [this](int value) {
+            _currentScore = value;
+            WriteScore();
+        },
+        target, seconds);
+    join ? sequence.Join(count) : sequence.Append(count);
+}
+
+void EndRunSequence::AppendCoinCount(TweenSequence& sequence, int target, float seconds) {
+    sequence.AppendCallback([seconds] { EventProvider::Audio_CoinCountup.DispatchEvent(seconds); });
+    sequence.Append(Tweens::To(
+        this, [this] { return _currentCoins; },
+        [this](int value) {
+            _currentCoins = value;
+            WriteCoins();
+        },
+        target, seconds));
+}
+
+void EndRunSequence::AppendSyncedCount(TweenSequence& sequence, int coins, int score, float seconds) {
+    AppendCoinCount(sequence, coins, seconds);
+    AppendScoreCount(sequence, score, seconds, /*join=*/true);
+    sequence.AppendCallback([] { EventProvider::Audio_StopCoinCountup.DispatchEvent(); });
+}
+
+void EndRunSequence::AppendKeyCount(TweenSequence& sequence, int target, float seconds) {
+    sequence.AppendCallback([seconds] { EventProvider::Audio_KeyCountup.DispatchEvent(seconds); });
+    sequence.Append(Tweens::To(
+        this, [this] { return _currentKeys; }, [this](int value) { _currentKeys = value; }, target, seconds));
+    sequence.AppendCallback([] { EventProvider::Audio_StopKeyCountup.DispatchEvent(); });
+}
+
+void EndRunSequence::StartSequence() {
+    KillSequence();
+    const int coins = CoinsPickedUp();
+    const int keys = KeysPickedUp();
+    const bool split = _splitScoreFromCoinScore || coins < 1;
+    const float first = split ? ScoreDuration(GetTargetScore()) : CoinDuration(coins);
+    const float keyCount = keys >= 1 ? KeyDuration(keys) : 0;
+    // The second count starts where the first ended.
+    const bool second = split && coins >= 1;
+    const float secondDuration = second ? CoinDuration(coins) : 0;
+    _totalScoreCountDuration = first + secondDuration;
+    // TODO(SeasonHuntProgressWidget): prepare its animation again, and show it only when the challenge runs or has
+    // an unclaimed reward that needs no ad.
+
+    TweenSequence sequence = TweenSequence::Start(this);
+    sequence.AppendInterval(_initialDelay);
+    sequence.AppendInterval(_multiplierPopDelay);
+    // TODO(SeasonHuntProgressWidget): start the bar's animation over _totalScoreCountDuration here.
+    if (split) {
+        AppendScoreCount(sequence, GetTargetScore(), first, /*join=*/false);
+    } else {
+        AppendSyncedCount(sequence, coins, ScoreWithCoins(), first);
+    }
+    sequence.AppendInterval(_pauseBetweenCount);
+    if (second) AppendSyncedCount(sequence, coins, ScoreWithCoins(), secondDuration);
+    if (keys >= 1) AppendKeyCount(sequence, keys, keyCount);
+    sequence.AppendCallback([this] { Finish(); });
+    sequence.SetUnscaled();
+    _endRunSequence = sequence;
+}
+
+void EndRunSequence::Finish() {
+    _endRunSequence = {};
+    if (_endRunCoinWidget) _endRunCoinWidget->SequenceEnded();
+    OnSequenceDone();
+    _hasCompletedOnce = true;
+}
+
+void EndRunSequence::SkipToEnd() {
+    KillSequence();
+    _currentScore = ScoreWithCoins();
+    _currentCoins = CoinsWithBonus();
+    WriteScore();
+    WriteCoins();
+    if (HasGivenBonusCoins()) _coinValueText->SetColor(_coinsColorAfterDoubling);
+    EventProvider::Audio_StopCoinCountup.DispatchEvent();
+    // TODO(SeasonHuntProgressWidget): show the current progress at once.
+    if (_endRunCoinWidget) _endRunCoinWidget->SequenceEnded();
+}
+
+void EndRunSequence::ShowBonusCoins() {
+    KillSequence();
+    _currentScore = ScoreWithCoins();
+    _currentCoins = CoinsPickedUp();
+    WriteScore();
+    WriteCoins();
+    const float seconds = CoinDuration(CoinsWithBonus());
+    TweenSequence sequence = TweenSequence::Start(this);
+    sequence.AppendInterval(_bonusCoinDelay);
+    AppendCoinCount(sequence, CoinsWithBonus(), seconds);
+    sequence.Join(Tweens::Value(this, _coinValueText->GetColor(), _coinsColorAfterDoubling, _colorChangeTime,
+                                [label = _coinValueText](Color color) {
+                                    if (label) label->SetColor(color);
+                                }));
+    sequence.AppendCallback([] { EventProvider::Audio_StopCoinCountup.DispatchEvent(); });
+    sequence.SetUnscaled();
+    _endRunSequence = sequence;
+}
+
+void EndRunSequence::KillSequence() {
+    if (_endRunSequence) _endRunSequence.Kill();
+    _endRunSequence = {};
+}
+
+void EndRunSequence::HideProgressWidget() {
+    // TODO(SeasonHuntProgressWidget): hide both progress widgets.
+}
+
+void EndRunSequenceUIFeedback::Execute() {
+    _sequence->OnSequenceDone.Add(this, &UIEnqueueFeedback::Terminate);
+    _sequence->StartSequence();
+}
+
+void EndRunSequenceUIFeedback::Dismiss() {
+    if (!_sequence) return;
+    _sequence->OnSequenceDone.RemoveAll(this);
+    _sequence->KillSequence();
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/animation/tween.h"
+#include "platform/base/color.h"
+#include "platform/base/event.h"
+#include "platform/scene/component.h"
+#include "ui/feedback/ui_feedback_queue.h"
+
+namespace Brantel {
+class TextLabel;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+class EndRunCoinWidget;
+
+/// Counts a finished run's score, coins and keys up in front of the player, with count sounds, in unscaled time.
+class EndRunSequence final : public Component {
+public:
+    /// How long a count from `current` to `target` takes: a base, a share per whole step of `per` units, and a cap. A
+    /// forced duration of 0 or more replaces it.
+    static float CountDuration(int current, int target, float minimum, float perStep, int step, float cap,
+                               float forced = -1);
+
+    void Init();
+    void StartSequence();
+    void SkipToEnd();
+    void ShowBonusCoins();
+    void KillSequence();
+    void HideProgressWidget();
+    void SetScoreText(Ref<TextLabel> text) { _scoreValueText = std::move(text); }
+    void SetOverrideTargetScore(int score) { _overrideTargetScore = score; }
+    int GetTargetScore() const;
+    bool HasCompletedOnce() const { return _hasCompletedOnce; }
+    bool IsRunning() const { return _endRunSequence.IsActive(); }
+    float TotalScoreCountDuration() const { return _totalScoreCountDuration; }
+
+    Event<> OnSequenceDone;
+
+protected:
+    void OnDestroyed() override { KillSequence(); }
+
+private:
+    DESCRIBED(EndRunSequence);
+
+    float ScoreDuration(int target) const;
+    float CoinDuration(int target) const;
+    float KeyDuration(int target) const;
+    void AppendScoreCount(TweenSequence& sequence, int target, float seconds, bool join);
+    void AppendCoinCount(TweenSequence& sequence, int target, float seconds);
+    void AppendSyncedCount(TweenSequence& sequence, int coins, int score, float seconds);
+    void AppendKeyCount(TweenSequence& sequence, int target, float seconds);
+    void WriteScore();
+    void WriteCoins();
+    void Finish();
+
+    Ref<EndRunCoinWidget> _endRunCoinWidget;
+    // TODO(SeasonHuntProgressWidget): _seasonHuntProgress, shown and filled outside challenges.
+    // TODO(ChallengeProgressWidget): _challengeProgress, shown and filled during a challenge.
+    Ref<TextLabel> _scoreValueText;
+    bool _splitScoreFromCoinScore = true;
+    Ref<TextLabel> _coinValueText;
+    Color _coinsColorAfterDoubling{1, 235 / 255.0f, 4 / 255.0f, 1};
+    float _initialDelay = 0.5f;
+    float _multiplierPopDelay = 0.5f;
+    float _pauseBetweenCount = 0.5f;
+    float _scoreCountTimePerThousand = 0.2f;
+    float _minScoreCountTime = 0.5f;
+    float _scoreCountTimeCap = 2;
+    float _coinCountTimePerHundred = 0.2f;
+    float _keysCountTimePerHundred = 0.2f;
+    float _minCoinCountTime = 0.5f;
+    float _minKeysCounttime = 0.5f;
+    float _coinCountTimeCap = 0.2f;
+    float _keysCountTimeCap = 0.2f;
+    float _bonusCoinDelay = 0.2f;
+    float _colorChangeTime = 0.2f;
+
+    TweenSequence _endRunSequence;
+    int _currentScore = 0;
+    int _currentCoins = 0;
+    int _currentKeys = 0;
+    int _overrideTargetScore = 0;
+    float _totalScoreCountDuration = 0;
+    bool _hasCompletedOnce = false;
+};
+
+/// The count-up as a step of the end-of-run screen's feedback queue.
+class EndRunSequenceUIFeedback final : public UIEnqueueFeedback {
+public:
+    explicit EndRunSequenceUIFeedback(Ref<EndRunSequence> sequence) : _sequence(std::move(sequence)) {}
+
+    void Execute() override;
+    void Dismiss() override;
+
+private:
+    Ref<EndRunSequence> _sequence;
+};
+
+}  // namespace Brantel::Vovezur

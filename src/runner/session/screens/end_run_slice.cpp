@@ -1,0 +1,163 @@
+#include "runner/session/screens/end_run_slice.h"
+
+#include "app/app_managers.h"
+#include "core/events/event_provider.h"
+#include "meta/rewards/reward_feedback_steps.h"
+#include "platform/base/describe.h"
+#include "platform/scene/scene_object.h"
+#include "profile/profile_manager.h"
+#include "runner/powers/modes/game_mode_data.h"
+#include "runner/powers/modes/game_mode_info.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/run_session_data.h"
+#include "runner/session/screens/end_run_sequence.h"
+#include "runner/session/screens/new_highscore_slice.h"
+#include "ui/feedback/feedback_steps.h"
+#include "ui/feedback/ui_feedback_queue.h"
+#include "ui/navigation/navigation_context.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/popups/automatic/popup_collection.h"
+#include "ui/popups/automatic/popup_data.h"
+#include "ui/popups/automatic/popup_manager.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(EndRunSlice) {
+    FIELD(_endRunSequence);
+    FIELD(_scoreGroup);
+    FIELD(_coinGroup);
+    FIELD(_homeButton);
+    FIELD(_playButton);
+    FIELD(_boostsButton);
+    FIELD(_inputBlocker);
+    METHOD(PlayButton_OnClicked);
+    METHOD(QuitButton_OnClicked);
+    METHOD(BoosterButton_OnClicked);
+    METHOD(HandleTryToTravel);
+}
+
+void EndRunSlice::OnPrepare() {
+    Slice::OnPrepare();
+    // TODO(MissionsManager): take a snapshot of the active missions.
+    // TODO(ChallengeManager): hide the play button and the progress widgets when processed game data ends the
+    // challenge.
+    SetupButtons();
+    SetupGameModeParts();
+    ShowCharacter();
+    _eligiblePopups = AppManagers::Popups().GetEligiblePopups(PopupPlacement::EndRun);
+    _endRunSequence->Init();
+    BuildFeedbackQueue();
+}
+
+void EndRunSlice::SetupButtons() {
+    // Outside a challenge; the challenge's buttons come with the challenges.
+    _homeButton->SetActive(true);
+    _playButton->SetActive(true);
+    // TODO(BoostsPopupSlice): show the boosts button, which opens "ui_boosts_popup_view".
+    _boostsButton->SetActive(false);
+    _quitBehavior = QuitBehavior::Quit;
+}
+
+void EndRunSlice::SetupGameModeParts() {
+    _challengeName.clear();
+    _scoreGroup->SetActive(true);
+    _coinGroup->SetActive(true);
+}
+
+void EndRunSlice::ShowCharacter() {
+    // TODO(MenuCharacter): instantiate it under its root and show the run's character and outfit.
+}
+
+void EndRunSlice::BuildFeedbackQueue() {
+    if (_feedbackQueue) _feedbackQueue->Clear();
+    _feedbackQueue = MakeShared<UIFeedbackQueue>();
+    CoreRunnerManager& runner = AppManagers::CoreRunner();
+    RunSessionData& session = runner.RunSessionData();
+    const Shared<GameModeInfo> mode = GameModeInfo::Current();
+    if (session.IsNewHighScore() && mode && (mode->LeaderboardsEnabled() || mode->HighScoreEnabled())) {
+        session.ResetNewHighScore();
+        auto info = MakeShared<NewHighScoreStateInfo>();
+        info->ChallengeName = _challengeName;
+        const Shared<NavigationContext> context = NavigationContext::Build(ViewConfigIds::UiNewHighScoreView, info);
+        _feedbackQueue->Enqueue(
+            MakeShared<ShowViewWithCallbackUIFeedback>(MakeShared<StateInfoWithCallbacks>(), context));
+    }
+    // TODO(MissionsManager): with the snapshot's set complete and unclaimed, "ui_missions_overlay_view", then a
+    // mission-set multiplier of 1 flown to the top bar (FlyingScoreMultiplierUIFeedback) below the highest one.
+    _feedbackQueue->Enqueue(MakeShared<ShowRewardViewsUIFeedback>());
+    // TODO(EndRunInterstitialControl): an interstitial, when the control allows one.
+    if (!runner.HasSeenEndScreen()) {
+        runner.SetHasSeenEndScreen(true);
+        _feedbackQueue->Enqueue(MakeShared<EndRunSequenceUIFeedback>(_endRunSequence));
+    } else {
+        _endRunSequence->SkipToEnd();
+    }
+    _inputBlocker->SetActive(true);
+    _feedbackQueue->OnDone.Add(this, &EndRunSlice::OnFeedbackDone);
+    _feedbackQueue->Execute();
+}
+
+void EndRunSlice::OnFeedbackDone() {
+    if (_eligiblePopups) _eligiblePopups->TryOpenFirstOfPlacement(PopupPlacement::EndRun);
+    _inputBlocker->SetActive(false);
+}
+
+bool EndRunSlice::IsShowingFeedback() const {
+    return _inputBlocker && _inputBlocker->IsActiveSelf();
+}
+
+void EndRunSlice::UpdateContext() {
+    Slice::UpdateContext();
+    if (_endRunSequence->HasCompletedOnce()) {
+        _endRunSequence->SkipToEnd();
+        _inputBlocker->SetActive(false);
+    }
+}
+
+void EndRunSlice::PlayButton_OnClicked() {
+    if (IsShowingFeedback()) return;
+    // TODO(ChallengeManager): a challenge that requires particular characters or boards opens the crew selection.
+    StartRun();
+}
+
+void EndRunSlice::StartRun() {
+    // TODO(CharacterGraphicsController): while the run character's graphics load, wait for them under the
+    // ThinkingOverlay.
+    EventProvider::State_PlayerStartedRun.DispatchEvent();
+}
+
+void EndRunSlice::QuitButton_OnClicked() {
+    if (IsShowingFeedback()) return;
+    AppManagers::Profiles().ExecuteRemoteSavePoint();
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiMainMenuView);
+}
+
+void EndRunSlice::BoosterButton_OnClicked() {
+    // TODO(BoostsPopupSlice): open "ui_boosts_popup_view".
+}
+
+void EndRunSlice::HandleTryToTravel() {
+    if (IsShowingFeedback()) return;
+    // TODO(WorldTourSlice): load the main runner scene with the default scene data and "ui_world_tour_view".
+}
+
+bool EndRunSlice::TryCustomBackButtonHandling() {
+    if (_quitBehavior == QuitBehavior::Travel) {
+        HandleTryToTravel();
+    } else if (_quitBehavior == QuitBehavior::Quit) {
+        QuitButton_OnClicked();
+    }
+    return true;
+}
+
+void EndRunSlice::PrepareHide() {
+    Slice::PrepareHide();
+    if (_feedbackQueue) {
+        _feedbackQueue->OnDone.RemoveAll(this);
+        _feedbackQueue->Clear();
+    }
+    _endRunSequence->KillSequence();
+}
+
+}  // namespace Brantel::Vovezur

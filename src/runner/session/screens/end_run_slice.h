@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/base/shared.h"
+#include "ui/navigation/slice.h"
+
+namespace Brantel::Vovezur {
+
+class EndRunSequence;
+class PopupCollection;
+class SimpleButton;
+class UIFeedbackQueue;
+
+/// The result screen of a run. Before the player can act it runs its feedback queue: a new high score, the reward
+/// views and the count-up; then the first end-of-run popup may open. From here the player plays again or goes home.
+class EndRunSlice final : public Slice {
+public:
+    enum class QuitBehavior { None = 0, Quit = 1, Travel = 2 };
+
+    void PlayButton_OnClicked();
+    void QuitButton_OnClicked();
+    void BoosterButton_OnClicked();
+    void HandleTryToTravel();
+    bool TryCustomBackButtonHandling() override;
+    void UpdateContext() override;
+    void PrepareHide() override;
+
+    bool IsShowingFeedback() const;
+    bool CanLeave() const { return !IsShowingFeedback(); }
+
+protected:
+    void OnPrepare() override;
+
+private:
+    DESCRIBED(EndRunSlice);
+
+    void SetupButtons();
+    void SetupGameModeParts();
+    void ShowCharacter();
+    void BuildFeedbackQueue();
+    void OnFeedbackDone();
+    void StartRun();
+
+    Ref<EndRunSequence> _endRunSequence;
+    Ref<SceneObject> _scoreGroup;
+    Ref<SceneObject> _coinGroup;
+    Ref<SceneObject> _homeButton;
+    Ref<SceneObject> _playButton;
+    Ref<SceneObject> _boostsButton;
+    Ref<SceneObject> _inputBlocker;
+    // TODO(EndRunInterstitialControl): _endRunInterstitial, the feedback step of an interstitial ad.
+    // TODO(MenuCharacter): the menu character template, its root and eye focus point; the run's character posing
+    // in the visual mode Idle, with star particles while its event multiplier is above 0.
+    // TODO(MysteryHurdleRunInfo): the hurdle score and dodge groups, and the mode multiplier feedback step.
+    // TODO(SocialConnectWidget): _facebookWidget, shown while its provider is not connected.
+    // TODO(TopRunTab): the top-run and leaderboards tabs, and the group leaderboard root.
+    // TODO(ChallengeHeaderWidget): the challenge header and group icons during a challenge, with the visit-city
+    // buttons and the travel texts.
+    // TODO(EndRunBanner): the lower banner (daily video, promotion, coin doubler offer, or the shop).
+
+    Shared<PopupCollection> _eligiblePopups;
+    Shared<UIFeedbackQueue> _feedbackQueue;
+    QuitBehavior _quitBehavior = QuitBehavior::None;
+    std::string _challengeName;
+};
+
+}  // namespace Brantel::Vovezur

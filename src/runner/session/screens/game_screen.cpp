@@ -1,0 +1,137 @@
+#include "runner/session/screens/game_screen.h"
+
+#include "app/app_managers.h"
+#include "core/events/event_provider.h"
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "runner/powers/modes/game_mode_data.h"
+#include "runner/powers/modes/game_mode_info.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/run_session_data.h"
+#include "runner/session/scoring/core_run_multiplier.h"
+#include "runner/session/screens/score_multiplier_effects.h"
+#include "ui/widgets/text/text_auto_size_helper.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(GameScreen) {
+    FIELD(_coinsText);
+    FIELD(_coinsRoot);
+    FIELD(_pauseButton);
+    FIELD(_pauseButtonCanvas);
+    FIELD(_fadeDuration);
+    FIELD(_fadeDelay);
+    FIELD(_autoSizedScoreText);
+    FIELD(_scoreMultiplierEffects);
+    FIELD(_defaultMultiplierIcon);
+    FIELD(_multiplierDisplayWidget);
+    FIELD(_multiplierDisplayText);
+    FIELD(_powerupsOffsetX);
+    FIELD(_powerupsOffsetY);
+    METHOD(PauseButtonClicked);
+}
+
+namespace {
+
+constexpr int kScorePadding = 6;
+
+}  // namespace
+
+void GameScreen::OnCreated() {
+    Slice::OnCreated();
+    _gameModeInfo = GameModeInfo::Current();
+    _runSessionData = &AppManagers::CoreRunner().RunSessionData();
+    // TODO(MissionsManager): UpdatePauseButtonState on OnMissionSetClaimable, until PrepareHide.
+}
+
+void GameScreen::OnEnabled() {
+    Slice::OnEnabled();
+    // TODO(PowerupIndicator): initialise each indicator, follow its shown and hidden events and sort those shown.
+    _runSessionData->Coins.Current.OnChanged.Add(this, &GameScreen::ShowCoins);
+    _runSessionData->Points.Current.OnChanged.Add(this, &GameScreen::ShowPoints);
+    // TODO(ChallengeObjectiveBanner): initialise it with the scene's challenge when that is not the default one.
+}
+
+void GameScreen::OnDisabled() {
+    Slice::OnDisabled();
+    _runSessionData->Coins.Current.OnChanged.RemoveAll(this);
+    _runSessionData->Points.Current.OnChanged.RemoveAll(this);
+    _lastCoinPickup = -1;
+    _lastPointsEarned = -1;
+    _pauseButtonTween.Kill();
+}
+
+void GameScreen::OnPrepare() {
+    Slice::OnPrepare();
+    _lastCoinPickup = -1;
+    _lastPointsEarned = -1;
+    SetCountersVisibility();
+    SetScoreMultiplierVisibility();
+    _scoreMultiplierEffects->Initialize(_stringBuilder);
+    ShowCoins();
+    ShowPoints();
+    // TODO(BoosterPanel): prepare it.
+    // TODO(SeasonTokenDisplay): update it without the pickup animation; listen to Pickups_SeasonToken.
+    UpdatePauseButtonState();
+    EventProvider::State_CharacterDied.AddListener(this, &GameScreen::HandleCharacterDied);
+}
+
+void GameScreen::UpdateContext() {
+    Slice::UpdateContext();
+    UpdatePauseButtonState();
+}
+
+void GameScreen::PrepareHide() {
+    Slice::PrepareHide();
+    EventProvider::State_CharacterDied.RemoveListeners(this);
+    _pauseButtonTween.Kill();
+}
+
+void GameScreen::SetCountersVisibility() {
+    const bool hidden = _gameModeInfo && _gameModeInfo->Entry->UIData && !_gameModeInfo->Entry->UIData->ShowInRunCoins;
+    _coinsRoot->SetActive(!hidden);
+}
+
+void GameScreen::SetScoreMultiplierVisibility() {
+    const int multiplier = AppManagers::CoreRunner().RunMultiplier().EventScoreMultiplier();
+    if (multiplier > 1) _multiplierDisplayText->SetText("x" + std::to_string(multiplier));
+    _multiplierDisplayWidget->SetActive(multiplier > 1);
+    _defaultMultiplierIcon->SetActive(multiplier < 2);
+}
+
+void GameScreen::ShowCoins() {
+    const int coins = _runSessionData->Coins.Current.Value();
+    if (coins == _lastCoinPickup) return;
+    _lastCoinPickup = coins;
+    _stringBuilder = std::to_string(coins);
+    _coinsText->SetText(_stringBuilder);
+}
+
+void GameScreen::ShowPoints() {
+    const int points = _runSessionData->Points.Current.Value();
+    if (points == _lastPointsEarned) return;
+    _lastPointsEarned = points;
+    const float seconds = _gameModeInfo ? _gameModeInfo->Entry->ScoreCountupTime : 0.0f;
+    _autoSizedScoreText->SetIncreasingNumberText(points, seconds, kScorePadding);
+}
+
+void GameScreen::UpdatePauseButtonState() {
+    _pauseButtonCanvas->SetAlpha(1);
+    _pauseButton->SetActive(true);
+    // TODO(MissionsManager): when the active mission set is claimable, fade the button out over _fadeDuration after
+    // _fadeDelay, in unscaled time (_pauseButtonTween).
+}
+
+void GameScreen::HandleCharacterDied() {
+    _pauseButton->SetActive(false);
+}
+
+void GameScreen::PauseButtonClicked() {
+    EventProvider::State_PlayerPausedRun.DispatchEvent();
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "platform/animation/tween.h"
+#include "platform/base/maths.h"
+#include "ui/navigation/slice.h"
+
+namespace Brantel {
+class CanvasGroup;
+class TextLabel;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+class GameModeInfo;
+class RunSessionData;
+class ScoreMultiplierEffects;
+class TextAutoSizeHelper;
+
+/// The HUD of a run: coins, score, the multiplier, the pause button. It follows the run session data's change events,
+/// and each showing refreshes it from them, so nothing is lost while it is hidden.
+class GameScreen final : public Slice {
+public:
+    /// The pause button's action.
+    void PauseButtonClicked();
+    void UpdateContext() override;
+    void PrepareHide() override;
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnPrepare() override;
+
+private:
+    DESCRIBED(GameScreen);
+
+    void SetCountersVisibility();
+    void SetScoreMultiplierVisibility();
+    void ShowCoins();
+    void ShowPoints();
+    void UpdatePauseButtonState();
+    void HandleCharacterDied();
+
+    // TODO(BoosterPanel): _boosterPanel, prepared with the HUD.
+    Ref<TextLabel> _coinsText;
+    Ref<SceneObject> _coinsRoot;
+    Ref<SceneObject> _pauseButton;
+    Ref<CanvasGroup> _pauseButtonCanvas;
+    float _fadeDuration = 0.5f;
+    float _fadeDelay = 0.3f;
+    Ref<TextAutoSizeHelper> _autoSizedScoreText;
+    Ref<ScoreMultiplierEffects> _scoreMultiplierEffects;
+    Ref<SceneObject> _defaultMultiplierIcon;
+    Ref<SceneObject> _multiplierDisplayWidget;
+    Ref<TextLabel> _multiplierDisplayText;
+    // TODO(PowerupIndicator): _powerupIndicators, shown and hidden by their events and sorted by FillDegree into two
+    // columns from _powerupBasePos, _powerupsOffsetX apart and _powerupsOffsetY per row.
+    float _powerupsOffsetX = 646;
+    float _powerupsOffsetY = 220;
+    // TODO(SeasonTokenDisplay): _seasonTokenDisplay, updated on prepare and, with its animation, on
+    // Pickups_SeasonToken.
+    // TODO(ChallengeObjectiveBanner): _challengeObjectiveBanner with _challengeMilestoneWidget; it shows its elements
+    // only when the run was neither revived nor paused.
+
+    RunSessionData* _runSessionData = nullptr;
+    Shared<GameModeInfo> _gameModeInfo;
+    int _lastCoinPickup = -1;
+    int _lastPointsEarned = -1;
+    Tween _pauseButtonTween;
+    std::string _stringBuilder;
+};
+
+}  // namespace Brantel::Vovezur

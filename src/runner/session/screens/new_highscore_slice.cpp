@@ -1,0 +1,119 @@
+#include "runner/session/screens/new_highscore_slice.h"
+
+#include "app/app_managers.h"
+#include "core/events/event_provider.h"
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/frame_time.h"
+#include "platform/scene/transform.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
+#include "privacy/localization/localized_texts.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/run_session_data.h"
+#include "ui/navigation/navigation_manager.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(NewHighscoreSlice) {
+    FIELD(_challengeTitle);
+    FIELD(_highScoreTitle);
+    FIELD(_highscoreValueText);
+    FIELD(_tapToContinueText);
+    FIELD(_tapToContinueDelay);
+    FIELD(_rotatingTransform, OptionalReference());
+    FIELD(_targetAngle);
+    FIELD(_startZ);
+    FIELD(_moveTime);
+    FIELD(_characterTranslationRoot, OptionalReference());
+    FIELD(_animationSpeedStartValue);
+    FIELD(_animationSpeedEndValue);
+    FIELD(_animationSpeedTime);
+    FIELD(_particleSpeedChangeTime);
+    METHOD(HandleTapToContinue);
+}
+
+void NewHighscoreSlice::OnPrepare() {
+    Slice::OnPrepare();
+    _newHighScoreStateInfo = FindStateInfo<NewHighScoreStateInfo>();
+    _stateInfoWithCallbacks = FindStateInfo<StateInfoWithCallbacks>();
+    // TODO(ChallengeManager): with a challenge id in the scene, the background takes the challenge UI's
+    // HighScoreColorSchema instead of the authored yellow.
+
+    _tapToContinueText->SetActive(false);
+    _allowTapToContinue = false;
+    const std::string challengeName = _newHighScoreStateInfo ? _newHighScoreStateInfo->ChallengeName : std::string();
+    _challengeTitle->GetObject().SetActive(!challengeName.empty());
+    if (challengeName.empty()) {
+        _highScoreTitle->SetText([] { return AppManagers::Localization().GetString("ui.newHighScore.newHighScore"); });
+    } else {
+        _challengeTitle->SetText([challengeName] {
+            LocalizationManager& texts = AppManagers::Localization();
+            return texts.FormatString("ui.challenge.new_highscore_title", texts.GetString(challengeName));
+        });
+        _highScoreTitle->SetText([] { return AppManagers::Localization().GetString("ui.run.highScore"); });
+    }
+    const int score = AppManagers::CoreRunner().RunSessionData().EndGamePoints.Current.Value();
+    _highscoreValueText->SetText(LocalizationExtensions::ToFormattedNumber(score));
+
+    RunIn();
+    if (_rotatingTransform) _rotatingTransform->SetLocalEulerAngles(_targetAngle);
+    SetAnimationSpeed(_animationSpeedStartValue);
+    _speedTween.Kill();
+    _speedTween = Tweens::Value(this, _animationSpeedStartValue, _animationSpeedEndValue, _animationSpeedTime,
+                                [this](float speed) { SetAnimationSpeed(speed); })
+                      .SetEase(Ease::OutQuad)
+                      .SetUnscaled();
+    EventProvider::Audio_NewHighScore.DispatchEvent();
+    StartRoutine(AllowTapAfterDelay());
+    _particleElapsed = 0;
+}
+
+void NewHighscoreSlice::RunIn() {
+    _localMoveTween.Kill();
+    if (!_characterTranslationRoot) return;
+    _characterTranslationRoot->SetLocalPosition({0, 0, _startZ});
+    _localMoveTween = Tweens::MoveLocalOnAxis(_characterTranslationRoot, 2, 0, _moveTime).SetEase(Ease::OutCubic);
+}
+
+Routine NewHighscoreSlice::AllowTapAfterDelay() {
+    co_await Wait::RealSeconds(_tapToContinueDelay);
+    _tapToContinueText->SetActive(true);
+    _allowTapToContinue = true;
+}
+
+void NewHighscoreSlice::OnUpdate() {
+    if (_particleElapsed >= _particleSpeedChangeTime) return;
+    _particleElapsed += FrameTime::UnscaledDelta();
+    // TODO(MenuCharacter): the stripes' simulation speed follows its curve over _particleSpeedChangeTime.
+}
+
+void NewHighscoreSlice::SetAnimationSpeed(float speed) {
+    _animationSpeed = speed;
+    // TODO(MenuCharacter): the menu character's animator speed.
+}
+
+void NewHighscoreSlice::HandleTapToContinue() {
+    if (!_allowTapToContinue) return;
+    _allowTapToContinue = false;
+    NavigationManager::Instance().GoBack();
+    _localMoveTween.Kill();
+    if (_characterTranslationRoot) _characterTranslationRoot->SetLocalPosition({0, 0, 0});
+    if (_newHighScoreStateInfo && _newHighScoreStateInfo->CloseCallback) _newHighScoreStateInfo->CloseCallback();
+    if (_stateInfoWithCallbacks) _stateInfoWithCallbacks->OnClose();
+}
+
+bool NewHighscoreSlice::TryCustomBackButtonHandling() {
+    HandleTapToContinue();
+    return true;
+}
+
+void NewHighscoreSlice::PrepareHide() {
+    Slice::PrepareHide();
+    _speedTween.Kill();
+    // TODO(MenuCharacter): cancel its pending loads.
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "platform/animation/tween.h"
+#include "platform/base/maths.h"
+#include "ui/navigation/slice.h"
+#include "ui/navigation/state_info.h"
+
+namespace Brantel {
+class TextLabel;
+class Transform;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+class RichTextLocalized;
+
+/// What the new high score screen is opened with.
+struct NewHighScoreStateInfo : StateInfo {
+    Listener<> CloseCallback;
+    /// A text key naming the challenge or mode; empty for none.
+    std::string ChallengeName;
+};
+
+/// Celebrates a run that beat the player's best, and waits for a tap once its delay has passed.
+class NewHighscoreSlice final : public Slice {
+public:
+    void HandleTapToContinue();
+    bool TryCustomBackButtonHandling() override;
+    void PrepareHide() override;
+    void SetAnimationSpeed(float speed);
+    float GetAnimationSpeed() const { return _animationSpeed; }
+
+protected:
+    void OnPrepare() override;
+    void OnUpdate() override;
+
+private:
+    DESCRIBED(NewHighscoreSlice);
+
+    Routine AllowTapAfterDelay();
+    void RunIn();
+
+    Ref<RichTextLocalized> _challengeTitle;
+    Ref<RichTextLocalized> _highScoreTitle;
+    Ref<TextLabel> _highscoreValueText;
+    Ref<SceneObject> _tapToContinueText;
+    float _tapToContinueDelay = 3;
+    Ref<Transform> _rotatingTransform;
+    Vector3 _targetAngle{};
+    float _startZ = -25;
+    float _moveTime = 2;
+    Ref<Transform> _characterTranslationRoot;
+    float _animationSpeedStartValue = 3;
+    float _animationSpeedEndValue = 1;
+    float _animationSpeedTime = 2;
+    float _particleSpeedChangeTime = 0;
+
+    // TODO(MenuCharacter): _menuCharacter, loaded with the run's character and outfit in the visual mode Menu,
+    // hidden until loaded, then run in and given its high-score animation; its animator speed is the one below.
+    float _animationSpeed = 1;
+    float _particleElapsed = 0;
+    Tween _localMoveTween;
+    Tween _speedTween;
+    bool _allowTapToContinue = false;
+    Shared<NewHighScoreStateInfo> _newHighScoreStateInfo;
+    Shared<StateInfoWithCallbacks> _stateInfoWithCallbacks;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,90 @@
+#include "runner/session/screens/revive_hint_display.h"
+
+#include "app/assets/image_loaders.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localized_texts.h"
+#include "runner/session/milestones/milestone.h"
+#include "runner/session/milestones/milestone_provider.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(BaseReviveHintDisplay) {
+    FIELD(_visualsRoot);
+    FIELD(_headerText);
+    FIELD(_descriptionText);
+}
+
+DESCRIBE(MilestoneReviveHintDisplay) {
+    FIELD(_iconLoader, OptionalReference());
+    FIELD(_rivalRoot, OptionalReference());
+}
+
+void BaseReviveHintDisplay::SetData(Shared<MilestoneProvider> provider) {
+    _provider = std::move(provider);
+    UpdateVisuals();
+}
+
+void BaseReviveHintDisplay::SetActive(bool active) {
+    _visualsRoot->SetActive(active);
+}
+
+bool BaseReviveHintDisplay::HasMilestoneData() const {
+    return _provider && _provider->Data();
+}
+
+void BaseReviveHintDisplay::UpdateVisuals() {
+    if (!_provider) {
+        _visualsRoot->SetActive(false);
+        return;
+    }
+    _headerText->SetText([this] { return GetHeaderText(); });
+    _descriptionText->SetText([this] { return GetDescriptionText(); });
+}
+
+std::string BaseReviveHintDisplay::GetHeaderText() const {
+    return _provider ? _provider->GetLocalizedReviveHintHeadline() : std::string();
+}
+
+std::string BaseReviveHintDisplay::GetDescriptionText() const {
+    return _provider ? _provider->GetLocalizedReviveHintDescription() : std::string();
+}
+
+void MilestoneReviveHintDisplay::UpdateVisuals() {
+    BaseReviveHintDisplay::UpdateVisuals();
+    LoadImages();
+}
+
+void MilestoneReviveHintDisplay::LoadImages() {
+    if (!HasMilestoneData()) return;
+    const Milestone& milestone = *_provider->Data();
+    // TODO(ProfileImageLoader): element 0 shows the player's own leaderboard entry, element 1 the rival.
+    const bool rival = milestone.Player != nullptr;
+    if (_rivalRoot) _rivalRoot->SetActive(rival);
+    if (_iconLoader) {
+        _iconLoader->GetObject().SetActive(!rival && !_provider->GetImageID().empty());
+        if (!rival && !_provider->GetImageID().empty()) _iconLoader->Request(_provider->GetImageID(), nullptr);
+    }
+}
+
+std::string MilestoneReviveHintDisplay::GetHeaderText() const {
+    if (!HasMilestoneData()) return _provider ? _provider->GetLocalizedMilestoneReachedHeadline() : std::string();
+    return _provider->GetLocalizedReviveHintHeadline();
+}
+
+std::string MilestoneReviveHintDisplay::GetDescriptionText() const {
+    if (!HasMilestoneData()) return _provider ? _provider->GetLocalizedMilestoneReachedDescription() : std::string();
+    const std::string description = _provider->GetLocalizedReviveHintDescription();
+    const Milestone& milestone = *_provider->Data();
+    if (!milestone.Player) return description;
+    try {
+        return Format(description, LocalizationExtensions::ToFormattedNumber(_provider->GetDifference()),
+                      LocalizationHelper::GetMetaPlayerName(*milestone.Player));
+    } catch (const FormatException&) {
+        return description;  // A translation with holes that do not fit still reads better than nothing.
+    }
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/shared.h"
+#include "platform/scene/component.h"
+
+namespace Brantel::Vovezur {
+
+class ImageLoader;
+class MilestoneProvider;
+class RichTextLocalized;
+
+/// The hint on the revive screen: a headline and a description from a milestone provider, evaluated again when a
+/// language loads. Without a provider it hides its visuals.
+class BaseReviveHintDisplay : public Component {
+public:
+    void SetData(Shared<MilestoneProvider> provider);
+    void SetActive(bool active);
+    bool HasMilestoneData() const;
+
+protected:
+    virtual void UpdateVisuals();
+    virtual std::string GetHeaderText() const;
+    virtual std::string GetDescriptionText() const;
+
+    Ref<SceneObject> _visualsRoot;
+    Ref<RichTextLocalized> _headerText;
+    Ref<RichTextLocalized> _descriptionText;
+    Shared<MilestoneProvider> _provider;
+
+private:
+    DESCRIBED(BaseReviveHintDisplay);
+};
+
+/// The hint for the next milestone: the rival or the challenge icon, and how much is missing to pass it.
+class MilestoneReviveHintDisplay : public BaseReviveHintDisplay {
+protected:
+    void UpdateVisuals() override;
+    std::string GetHeaderText() const override;
+    std::string GetDescriptionText() const override;
+
+private:
+    DESCRIBED(MilestoneReviveHintDisplay);
+
+    void LoadImages();
+
+    // TODO(ProfileImageLoader): _profileImages, the player's own leaderboard entry and the rival's picture.
+    Ref<ImageLoader> _iconLoader;
+    Ref<SceneObject> _rivalRoot;
+    // TODO(MilestoneColorReceiver): the provider's colour schema, or the receiver's default colour data.
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,225 @@
+#include "runner/session/screens/run_revive_screen.h"
+
+#include "app/app_managers.h"
+#include "backend/gamedata/features_toggle_manager.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "core/events/event_provider.h"
+#include "core/systems/system_provider.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/frame_time.h"
+#include "platform/scene/scene_object.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/revive/active_revive_bonus.h"
+#include "runner/session/revive/revive_system.h"
+#include "runner/session/revive/run_revive_state_info.h"
+#include "runner/session/run_configuration_data.h"
+#include "runner/session/screens/revive_choice_info.h"
+#include "runner/session/screens/revive_hint_display.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(RunReviveScreen) {
+    FIELD(_timerObjects);
+    FIELD(_timerFill);
+    FIELD(_keyButton);
+    FIELD(_keyPriceText);
+    FIELD(_keyCountText);
+    FIELD(_defaultHeadline);
+    FIELD(_defaultHeadlineText);
+    FIELD(_reviveHintDisplay, OptionalReference());
+    FIELD(_reviveHintRoot, OptionalReference());
+    FIELD(_bonusAnimationDelay);
+    METHOD(ReviveWithKeys);
+    METHOD(StartWatchAd);
+    METHOD(DisableCountdown);
+    METHOD(UserClickOutside);
+}
+
+ReviveChoiceInfo::ReviveChoiceInfo(const RunReviveStateInfo* stateInfo, const Shared<ActiveReviveBonus>& bonus) {
+    if (stateInfo == nullptr) return;
+    KeyReviveOffered = stateInfo->ReviveForKeys;
+    KeyCost = stateInfo->ReviveForKeys ? stateInfo->KeyCost : 0;
+    AdReviveOffered = stateInfo->ReviveForAds;
+    BonusReviveOffered = bonus && bonus->HasBonus();
+}
+
+namespace {
+
+const ReviveTimeData& ReviveTimes() {
+    static const ReviveTimeData none;
+    const Shared<RunConfigurationData>& configuration = GameDataManager::Instance().RunConfiguration();
+    return configuration ? configuration->ReviveTime : none;
+}
+
+WalletModel& Wallet() {
+    return *AppManagers::Profiles().Current()->Wallet;
+}
+
+}  // namespace
+
+void RunReviveScreen::OnPrepare() {
+    Slice::OnPrepare();
+    _reviveSystem = GetSystem<ReviveSystem>().Get();
+    _timerFill->SetFillAmount(1);
+    _autoDismissTime = 0;
+    _outsideClickTime = 0;
+    _timeToAutoDismiss = ReviveTimes().ReviveTime;
+    _delayForUserDismiss = ReviveTimes().MinTimeToDismiss;
+    _dismissed = false;
+    _countdownPaused = false;
+    _revived = false;
+
+    _stateInfo = FindStateInfo<RunReviveStateInfo>();
+    if (_stateInfo) {
+        _keyButton->SetActive(_stateInfo->ReviveForKeys);
+        _keyCountText->SetText(std::to_string(_stateInfo->CurrentKeys));
+        _keyPriceText->SetText(std::to_string(_stateInfo->KeyCost));
+        _activeBonus = _stateInfo->Bonus;
+        Wallet().OnCurrencyUpdated.Add(this, &RunReviveScreen::UpdateKeyCount);
+    } else {
+        _keyButton->SetActive(false);
+    }
+    // TODO(AdsButtonWidget): when ads are offered, initialise the ad button instead, and with a bonus take its times
+    // and layouts. Until then the ad offer stays hidden.
+    SetNoActiveBonus();
+    SetNoActiveAds();
+    if (!_stateInfo || !_stateInfo->ReviveForKeys) SetNoKeyRevive();
+
+    UpdateHint();
+    _choiceInfo = MakeShared<ReviveChoiceInfo>(_stateInfo.Get(), _activeBonus);
+    PostReviveRequestAnalytics();
+}
+
+void RunReviveScreen::UpdateHint() {
+    if (!_reviveHintDisplay) return;
+    _reviveHintDisplay->SetActive(false);
+    const Shared<MilestoneProvider> hint = _reviveSystem ? _reviveSystem->CurrentMilestoneProvider() : nullptr;
+    const bool hasHint = _reviveSystem && _reviveSystem->HasMilestoneHint() && hint;
+    if (_reviveHintRoot) _reviveHintRoot->SetActive(hasHint);
+    _defaultHeadline->SetActive(!hasHint);
+    if (hasHint) {
+        _reviveHintDisplay->SetActive(true);
+        _reviveHintDisplay->SetData(hint);
+    }
+}
+
+void RunReviveScreen::UpdateKeyCount() {
+    _keyCountText->SetText(std::to_string(AppManagers::CoreRunner().GetAvailableKeysForUse()));
+}
+
+void RunReviveScreen::PostReviveRequestAnalytics() {
+    if (!FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::AnalyticsRunEvents)) return;
+    // TODO(AnalyticsManager): "revive_req" with Location, Level, AdAvailable, ItemName "keys", Price, ItmOffered,
+    // RevTimeout, GameNo and RunNo.
+}
+
+void RunReviveScreen::UpdateSlice() {
+    Slice::UpdateSlice();
+    const float dt = FrameTime::UnscaledDelta();
+    if (!_adStarted && _fallbackTimer > 0) {
+        _fallbackTimer -= dt;
+        // TODO(AdsInfoPopup): at 0 or below, the NoAds notice for the ad button, closed by resuming the countdown.
+    }
+    _outsideClickTime += dt;
+    if (_countdownPaused || _revived || _dismissed) return;
+    _timerFill->SetFillAmount(_timeToAutoDismiss > 0 ? 1 - _autoDismissTime / _timeToAutoDismiss : 0);
+    if (_autoDismissTime >= _timeToAutoDismiss) {
+        Dismiss();
+        return;
+    }
+    _autoDismissTime += dt;
+}
+
+void RunReviveScreen::ReviveWithKeys() {
+    if (_countdownPaused || _dismissed || !_stateInfo) return;
+    _countdownPaused = true;
+    CoreRunnerManager& runner = AppManagers::CoreRunner();
+    const int cost = _stateInfo->KeyCost;
+    if (runner.GetAvailableKeysForUse() >= cost) {
+        runner.ConsumeKeys(cost);
+        EventProvider::RevivedWithKeys.DispatchEvent(_reviveSystem ? _reviveSystem->ReviveCost() : cost);
+        if (_reviveSystem) _reviveSystem->OnRevivedWithCurrency();
+        EventProvider::State_PlayerStartedRevive.DispatchEvent();
+        ReportChoice(ReviveChoiceType::Key, true);
+        return;
+    }
+    // TODO(NotEnoughCurrencySystem): the flow for keys, asking for KeyCost less the wallet's keys, with no reward
+    // popup; the countdown stays paused until it completes, and a success runs ReviveWithKeys again.
+    OnNotEnoughKeysDone(false);
+}
+
+void RunReviveScreen::OnNotEnoughKeysDone(bool success) {
+    _countdownPaused = false;
+    if (success) ReviveWithKeys();
+}
+
+void RunReviveScreen::StartWatchAd() {
+    // TODO(AdsButtonWidget): acts as a tap on the ad button.
+}
+
+void RunReviveScreen::DisableCountdown() {
+    _countdownPaused = true;
+    for (const Ref<SceneObject>& timer : _timerObjects) {
+        if (timer) timer->SetActive(false);
+    }
+}
+
+void RunReviveScreen::ForceHeadlineNoHint(std::string text) {
+    _defaultHeadline->SetActive(true);
+    _defaultHeadlineText->SetText(text);
+    if (_reviveHintRoot) _reviveHintRoot->SetActive(false);
+}
+
+void RunReviveScreen::UserClickOutside() {
+    if (_waitingForAdReward || _outsideClickTime < _delayForUserDismiss) return;
+    Dismiss();
+}
+
+bool RunReviveScreen::TryCustomBackButtonHandling() {
+    UserClickOutside();
+    return true;
+}
+
+void RunReviveScreen::Dismiss() {
+    if (_dismissed) return;
+    _dismissed = true;
+    ReportChoice(ReviveChoiceType::None, false);
+    _revived = false;
+    DismissEvent();
+}
+
+void RunReviveScreen::DismissEvent() {
+    EventProvider::State_PlayerQuitRun.DispatchEvent();
+}
+
+void RunReviveScreen::ReportChoice(ReviveChoiceType choice, bool revived) {
+    ReviveChoiceInfo& info = *_choiceInfo;
+    info.Choice = choice;
+    info.Revived = revived;
+    info.ChoiceNumber = 1;
+    if (_activeBonus) {
+        const std::vector<std::string> ids = _activeBonus->GetReviveBonusIds();
+        info.BonusReviveId = ids.empty() ? std::string() : ids.front();
+        info.AllBonusItems = {info.BonusReviveId};
+    } else {
+        info.AllBonusItems.clear();
+    }
+    if (FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::AnalyticsRunEvents)) {
+        // TODO(AnalyticsManager): "revive_resp" with the request's parameters but RevTimeout, and RevChoice and
+        // Revived.
+    }
+    EventProvider::ReviveChoiceMade.DispatchEvent(ReviveChoiceEventInfo{_choiceInfo, info.Revived});
+}
+
+void RunReviveScreen::PrepareHide() {
+    Slice::PrepareHide();
+    if (AppManagers::Profiles().Current()) Wallet().OnCurrencyUpdated.RemoveAll(this);
+}
+
+}  // namespace Brantel::Vovezur

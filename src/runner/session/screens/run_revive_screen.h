@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/shared.h"
+#include "ui/navigation/slice.h"
+
+namespace Brantel {
+class Image;
+class TextLabel;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+class ActiveReviveBonus;
+class BaseReviveHintDisplay;
+class ReviveSystem;
+class RunReviveStateInfo;
+struct ReviveChoiceInfo;
+enum class ReviveChoiceType;
+
+/// The popup after a death when a revive is offered: a countdown, the key price and the player's keys, and a hint of
+/// the goal that going on would reach. It books the revive and tells the runner through bus events; all its waits are
+/// in real time. A game mode may derive its own screen through the virtual operations.
+class RunReviveScreen : public Slice {
+public:
+    void ReviveWithKeys();
+    void StartWatchAd();
+    void DisableCountdown();
+    void ForceHeadlineNoHint(std::string text);
+    void UserClickOutside();
+    bool TryCustomBackButtonHandling() override;
+    void PrepareHide() override;
+    void UpdateSlice() override;
+
+    bool IsDismissed() const { return _dismissed; }
+    float TimeToAutoDismiss() const { return _timeToAutoDismiss; }
+
+protected:
+    void OnPrepare() override;
+
+    virtual std::string AdPlacementOptionsId() const { return "ReviveWithAd"; }
+    virtual void SetNoKeyRevive() {}
+    virtual void SetNoActiveAds() {}
+    virtual void SetNoActiveBonus() {}
+    virtual void DismissEvent();
+    virtual bool ShouldRaiseAdEvents() const { return true; }
+
+private:
+    DESCRIBED(RunReviveScreen);
+
+    void Dismiss();
+    void ReportChoice(ReviveChoiceType choice, bool revived);
+    void UpdateHint();
+    void UpdateKeyCount();
+    void PostReviveRequestAnalytics();
+    void OnNotEnoughKeysDone(bool success);
+
+    std::vector<Ref<SceneObject>> _timerObjects;
+    Ref<Image> _timerFill;
+    Ref<SceneObject> _keyButton;
+    Ref<TextLabel> _keyPriceText;
+    Ref<TextLabel> _keyCountText;
+    Ref<SceneObject> _defaultHeadline;
+    Ref<TextLabel> _defaultHeadlineText;
+    Ref<BaseReviveHintDisplay> _reviveHintDisplay;
+    Ref<SceneObject> _reviveHintRoot;
+    // TODO(AdsButtonWidget): the ad button with its placement, bonus layouts and ReviveBonusAnimator; its manual
+    // request, watched, failed, started and info-popup events lead to the ad revive; with a bonus the countdown and
+    // the dismiss delay take the bonus's overrides and the bonus root plays its animations after _bonusAnimationDelay.
+    // TODO(ChallengeHeaderWidget): the challenge header, shown during a challenge that is not the default one.
+    float _bonusAnimationDelay = 0.65f;
+
+    Shared<RunReviveStateInfo> _stateInfo;
+    Shared<ActiveReviveBonus> _activeBonus;
+    Shared<ReviveChoiceInfo> _choiceInfo;
+    ReviveSystem* _reviveSystem = nullptr;
+    float _autoDismissTime = 0;
+    float _timeToAutoDismiss = 0;
+    float _outsideClickTime = 0;
+    float _delayForUserDismiss = 0;
+    bool _countdownPaused = false;
+    bool _revived = false;
+    bool _waitingForAdReward = false;
+    bool _dismissed = false;
+    float _fallbackTimer = 0;
+    bool _adStarted = false;
+};
+
+}  // namespace Brantel::Vovezur
