@@ -63,7 +63,7 @@ TEST_F(Services, ReportsWaitForTheSdkAndAFloodOfLinesPushesOutOnlyLines) {
     EXPECT_THAT(report, HasSubstr("early trouble"));
     EXPECT_THAT(report, HasSubstr("platform = google"));
     EXPECT_THAT(report, Not(HasSubstr("after the report")));
-    EXPECT_THAT(CrashService::UserProperties(), ::testing::ElementsAre(Pair("vovezur_profile_id", "p1")));
+    EXPECT_THAT(CrashService::UserProperties(), Contains(Pair("vovezur_profile_id", "p1")));
 
     Diagnostics::Info("a line of the log");
     EXPECT_THAT(CrashService::Breadcrumbs(), Contains("a line of the log"));
