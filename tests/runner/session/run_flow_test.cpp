@@ -1,0 +1,294 @@
+#include <string>
+#include <vector>
+
+#include "app/app_core.h"
+#include "app/scenes/scene_manager.h"
+#include "app/services/app_life_cycle.h"
+#include "core/events/event_provider.h"
+#include "core/time/time_scale_controller.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/shop/wallet/wallet_on_run_model.h"
+#include "profile/stats/user_stats_model.h"
+#include "runner/character/scene/main_runner_scene_context.h"
+#include "runner/powers/boards/hoverboard_system.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/revive/active_revive_bonus.h"
+#include "runner/session/revive/revive_system.h"
+#include "runner/session/states/runner_state_machine.h"
+#include "tests/support/game/economy_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using enum RunnerStates;
+
+/// The booted game in its main menu, with the run driven by the bus events that its screens and runner send.
+class RunFlow : public Testing::EconomyFixture {
+protected:
+    static RunnerStates State() {
+        return AppManagers::Scenes().GetCurrentAs<MainRunnerSceneContext>()->StateMachine()->CurrentStateType();
+    }
+    static CoreRunnerManager& Runner() { return AppManagers::CoreRunner(); }
+    static RunSessionData& Session() { return Runner().RunSessionData(); }
+    static ReviveSystem& Revive() { return *GetSystem<ReviveSystem>(); }
+    static bool Flag(BoolVariableId id) { return VariableProvider::GetBool(id)->Value(); }
+    static int Number(IntVariableId id) { return VariableProvider::GetInt(id)->Value(); }
+
+    /// Runs as a player would, in a run that offers a key revive from the first on.
+    void StartRun(int previousRuns = 3) {
+        Profile().Stats->SetTotalRuns(previousRuns);
+        EventProvider::State_PlayerStartedRun.DispatchEvent();
+        RunFrames();
+    }
+    void Send(const VovezurEvent& event) {
+        event.DispatchEvent();
+        RunFrames();
+    }
+    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60)); }
+
+    template <class BusEvent>
+    void Count(BusEvent& event, int& count) {
+        event.AddListener(&_listener, [&count](const auto&...) { ++count; });
+    }
+
+    Object _listener;
+};
+
+TEST_F(RunFlow, ARunGoesFromTheMenuThroughDeathToTheMenuAndPaysItsCoinsAndKeys) {
+    ASSERT_EQ(State(), MainMenu);
+    const int coins = Coins();
+    const int keys = Keys();
+    // The first run is offered no revive.
+    StartRun(/*previousRuns=*/0);
+    EXPECT_EQ(State(), Playing);
+    EXPECT_TRUE(Runner().IsInActiveRun());
+    EXPECT_TRUE(Flag(BoolVariableId::IsInPlayState));
+    EXPECT_EQ(Profile().Stats->CurrentRun(), 1);
+
+    for (int coin = 0; coin < 3; ++coin) {
+        EventProvider::Pickups_Coin.DispatchEvent();
+    }
+    EventProvider::Pickups_Key.DispatchEvent();
+    EventProvider::Pickups_MysteryBox.DispatchEvent();
+    EXPECT_EQ(Session().TotalCoins(), 3);
+    EXPECT_EQ(Session().AvailableKeysForUse(), 1);
+
+    Send(EventProvider::State_CharacterDied);
+    EXPECT_EQ(State(), Dead);
+    EXPECT_TRUE(Session().PausedRunOnce());
+    EXPECT_EQ(Profile().WalletOnRun->Coins, 3);
+    RunSeconds(1.8f);
+    EXPECT_EQ(State(), Dead);
+    ASSERT_TRUE(RunUntil([] { return State() == MainMenu; }, 120));
+
+    const int score = Session().EndGamePoints.Current.Value();
+    EXPECT_GT(score, 0);
+    EXPECT_TRUE(Session().IsNewHighScore());
+    EXPECT_EQ(Profile().Stats->GetDefaultHighScore(), score);
+    EXPECT_EQ(Coins(), coins + 3);
+    EXPECT_EQ(Keys(), keys + 1);
+    EXPECT_EQ(Profile().WalletOnRun->Coins, 0);
+    EXPECT_FALSE(Runner().IsInActiveRun());
+    EXPECT_FALSE(Flag(BoolVariableId::IsInPlayState));
+}
+
+TEST_F(RunFlow, AKeyReviveIsOfferedAfterASecondAndTakesTheRunnerBackWithinOneFrame) {
+    StartRun();
+    EventProvider::Pickups_Key.DispatchEvent();
+    const int walletKeys = Keys();
+    Send(EventProvider::State_CharacterDied);
+    EXPECT_EQ(Runner().GetAvailableKeysForUse(), walletKeys + 1);
+    EXPECT_EQ(Revive().ReviveCost(), 1);
+
+    int revived = 0;
+    Count(EventProvider::State_PlayerRevived, revived);
+    Runner().ConsumeKeys(Revive().ReviveCost());
+    Revive().OnRevivedWithCurrency();
+    Send(EventProvider::State_PlayerStartedRevive);
+    EXPECT_EQ(State(), Playing);
+    EXPECT_EQ(revived, 1);
+    EXPECT_EQ(Session().AvailableKeysForUse(), 0);
+    EXPECT_EQ(Keys(), walletKeys);
+    EXPECT_EQ(Revive().ReviveCost(), 2);
+    EXPECT_TRUE(Flag(BoolVariableId::IsAlive));
+}
+
+TEST_F(RunFlow, KeysAfterAFailedAdStillReviveAndARepeatedAdRequestDoesNotReachTheNextDeath) {
+    StartRun();
+    Send(EventProvider::State_CharacterDied);
+    Send(EventProvider::State_PlayerStartedReviveAd);
+    EXPECT_EQ(State(), ReviveAd);
+    // The ad fails; the screen tries it again, and then the player pays keys.
+    Send(EventProvider::State_PlayerStartedReviveAd);
+    Send(EventProvider::State_PlayerStartedRevive);
+    EXPECT_EQ(State(), Playing);
+
+    Send(EventProvider::State_CharacterDied);
+    RunFrames(3);
+    EXPECT_EQ(State(), Dead);
+}
+
+TEST_F(RunFlow, AnAdReviveCountsDownFromFiveAndPausingRestartsTheCount) {
+    StartRun();
+    Send(EventProvider::State_CharacterDied);
+    Send(EventProvider::State_PlayerStartedReviveAd);
+    Send(EventProvider::State_GameReviveAdWatchSuccess);
+    EXPECT_EQ(State(), ReviveCountdown);
+    EXPECT_EQ(Number(IntVariableId::PauseCountdown), 5);
+    RunSeconds(1);
+    EXPECT_EQ(Number(IntVariableId::PauseCountdown), 4);
+
+    Send(EventProvider::State_PlayerPausedRun);
+    EXPECT_EQ(State(), RevivePause);
+    Send(EventProvider::State_PlayerUnpausedRun);
+    EXPECT_EQ(Number(IntVariableId::PauseCountdown), 5);
+    std::vector<int> shown;
+    VariableProvider::GetInt(IntVariableId::PauseCountdown)->OnChanged.Add(&_listener, [&](int value) {
+        shown.push_back(value);
+    });
+    ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 200));
+    EXPECT_EQ(shown, (std::vector<int>{4, 3, 2, 1, 0}));
+    EXPECT_EQ(TimeScaleController::TimeScale(), 1);
+}
+
+TEST_F(RunFlow, APauseStopsTimeAndItsCountdownResumesOrGoesBackToThePause) {
+    StartRun();
+    Send(EventProvider::State_PlayerPausedRun);
+    EXPECT_EQ(State(), DefaultPause);
+    EXPECT_TRUE(Flag(BoolVariableId::RunPaused));
+    EXPECT_EQ(TimeScaleController::TimeScale(), 0);
+
+    Send(EventProvider::State_PlayerUnpausedRun);
+    EXPECT_EQ(State(), DefaultPauseCountdown);
+    EXPECT_TRUE(Flag(BoolVariableId::CountdownActive));
+    Send(EventProvider::State_PlayerPausedRun);
+    EXPECT_EQ(State(), DefaultPause);
+
+    Send(EventProvider::State_PlayerUnpausedRun);
+    // 3 at 1.75 a second of real time.
+    RunSeconds(1.6f);
+    EXPECT_EQ(State(), DefaultPauseCountdown);
+    ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 20));
+    EXPECT_FALSE(Flag(BoolVariableId::RunPaused));
+    EXPECT_FALSE(Flag(BoolVariableId::CountdownActive));
+    EXPECT_EQ(TimeScaleController::TimeScale(), 1);
+}
+
+TEST_F(RunFlow, LosingFocusPausesARunAndFreezesACountdownUntilItRestartsOnReturn) {
+    StartRun();
+    AppLifeCycle& lifeCycle = *AppCore::Instance().LifeCycle();
+    lifeCycle.OnApplicationFocusEvent(false);
+    RunFrames();
+    EXPECT_EQ(State(), DefaultPause);
+
+    Send(EventProvider::State_PlayerUnpausedRun);
+    RunSeconds(1);
+    EXPECT_EQ(Number(IntVariableId::PauseCountdown), 2);
+    lifeCycle.OnApplicationFocusEvent(false);
+    RunSeconds(3);
+    EXPECT_EQ(State(), DefaultPauseCountdown);
+    lifeCycle.OnApplicationFocusEvent(true);
+    EXPECT_EQ(Number(IntVariableId::PauseCountdown), 3);
+    RunSeconds(1.6f);
+    EXPECT_EQ(State(), DefaultPauseCountdown);
+    EXPECT_TRUE(RunUntil([] { return State() == Playing; }, 20));
+}
+
+TEST_F(RunFlow, QuittingFromThePauseEndsTheRunWithNoSlowDownLeft) {
+    StartRun();
+    // As a tutorial's forced step holds it.
+    TimeScaleController::ChangeTimeScale(TimeScaleKey::Tutorial, 0, 0.5f);
+    Send(EventProvider::State_PlayerPausedRun);
+    Send(EventProvider::State_PlayerQuitRun);
+    EXPECT_EQ(State(), EndRun);
+    EXPECT_EQ(TimeScaleController::TimeScale(), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(TimeScaleController::TimeScale(), 1);
+    EXPECT_TRUE(RunUntil([] { return State() == MainMenu; }, 120));
+}
+
+TEST_F(RunFlow, AnEndScoreEqualToTheHighScoreIsNoNewOne) {
+    StartRun();
+    Send(EventProvider::State_PlayerPausedRun);
+    Session().AddPoints(500);
+    const int points = Session().Points.Current.Value();
+    Profile().Stats->SetHighScore("default", points);
+    Send(EventProvider::State_PlayerQuitRun);
+    EXPECT_EQ(Session().EndGamePoints.Current.Value(), points);
+    EXPECT_EQ(Session().MultiplierUsed(), 1);
+    EXPECT_FALSE(Session().IsNewHighScore());
+}
+
+TEST_F(RunFlow, PickupsGainWhatTheModifiersAndTheCoinDoublerMakeOfThem) {
+    Profile().Upgrades->SetPermanentModifier({.ID = "coinBoost",
+                                              .ModifierType = ModifierType::RunMultiplier,
+                                              .ModifierSubType = ModifierSubType::Coin,
+                                              .Value = 2});
+    StartRun();
+    std::vector<int> gained;
+    EventProvider::Gained_Coins.AddListener(&_listener, [&](int coins) { gained.push_back(coins); });
+    EventProvider::Pickups_Coin.DispatchEvent();
+    VariableProvider::SetBool(BoolVariableId::DoubleCoinPowerupActive, true);
+    EventProvider::Pickups_Coin.DispatchEvent();
+    EXPECT_EQ(gained, (std::vector<int>{2, 4}));
+    EXPECT_EQ(Session().TotalCoins(), 6);
+}
+
+TEST_F(RunFlow, TheScoreTellsOnBoardFromRunningAndOnlyTheFirstAndLastBoardAreAnnounced) {
+    StartRun();
+    std::vector<bool> announced;
+    EventProvider::GlobalHoverboardStateChanged.AddListener(&_listener, [&](bool on) { announced.push_back(on); });
+    const auto* first = reinterpret_cast<const HoverboardPowerEffect*>(&announced);
+    const auto* second = reinterpret_cast<const HoverboardPowerEffect*>(&_listener);
+    for (const auto [board, active] :
+         {std::pair{first, true}, {first, true}, {second, true}, {first, false}, {second, false}}) {
+        EventProvider::UniqueHoverboardStateChanged.DispatchEvent({board, active});
+        if (board == second && active) {
+            EXPECT_TRUE(Session().Points.IsOnBoard());
+            EventProvider::Pickups_Coin.DispatchEvent();
+        }
+    }
+    EXPECT_EQ(announced, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Session().Coins.OnBoard.Value(), 1);
+    EXPECT_FALSE(Session().Coins.IsOnBoard());
+}
+
+TEST_F(RunFlow, KeyPricesGrowByTheModeAndOnlyAnAdReviveGrantsItsBonusOnce) {
+    StartRun();
+    std::vector<int> prices;
+    for (int revive = 0; revive < 4; ++revive) {
+        prices.push_back(Revive().GetReviveCost(60));
+        Revive().OnRevivedWithCurrency();
+    }
+    // The default mode doubles the price from 1.
+    EXPECT_EQ(prices, (std::vector<int>{1, 2, 4, 8}));
+    EXPECT_TRUE(Revive().DidJustKeyRevive());
+    EXPECT_FALSE(Revive().DidJustKeyRevive());
+
+    Revive().Reset();
+    EXPECT_EQ(Revive().GetReviveCost(10), 1);
+    EXPECT_FALSE(Revive().DidJustKeyRevive());
+    int boosts = 0;
+    for (VovezurEvent* event : {&EventProvider::Pickups_Magnet, &EventProvider::Pickups_SuperSneakers,
+                                &EventProvider::Pickups_DoubleScore, &EventProvider::Powerup_ActivateHoverboard}) {
+        Count(*event, boosts);
+    }
+    EXPECT_TRUE(Revive().CreateActiveBonus()->HasBonus());
+    Revive().OnRevivedWithCurrency();
+    Revive().ActivateReviveBonus();
+    EXPECT_EQ(boosts, 0);
+
+    const Shared<ActiveReviveBonus> bonus = Revive().CreateActiveBonus();
+    EXPECT_EQ(bonus->Text, "ui.reviveBonus.initial");
+    Revive().OnRevivedWithAd();
+    EXPECT_EQ(Number(IntVariableId::ReviveWithAdsCount), 1);
+    EXPECT_EQ(Revive().ReviveCost(), 2);
+    EXPECT_FALSE(Revive().DidJustKeyRevive());
+    Revive().ActivateReviveBonus();
+    Revive().ActivateReviveBonus();
+    EXPECT_EQ(boosts, 1);
+    EXPECT_EQ(Revive().CreateActiveBonus()->Text, "ui.reviveBonus.subsequent");
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
