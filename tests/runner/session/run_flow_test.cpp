@@ -7,6 +7,7 @@
 #include "core/events/event_provider.h"
 #include "core/time/time_scale_controller.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/wallet_on_run_model.h"
 #include "profile/stats/user_stats_model.h"
 #include "runner/character/scene/main_runner_scene_context.h"
@@ -288,6 +289,43 @@ TEST_F(RunFlow, KeyPricesGrowByTheModeAndOnlyAnAdReviveGrantsItsBonusOnce) {
     Revive().ActivateReviveBonus();
     EXPECT_EQ(boosts, 1);
     EXPECT_EQ(Revive().CreateActiveBonus()->Text, "ui.reviveBonus.subsequent");
+}
+
+TEST_F(RunFlow, TheRunMultiplierIsTheEventFactorAndDoubleScoreTimesTheBasePlusTheBonuses) {
+    const int base = AppManagers::ScoreMultiplier().BaseMultiplierSum();
+    ASSERT_GT(base, 0);
+    struct Case {
+        int booster, mystery, event;
+        bool doubleScore;
+        int total;
+    };
+    for (const Case& c :
+         {Case{0, 0, 1, false, base}, Case{2, 10, 1, true, (base + 12) * 2}, Case{0, 0, 3, false, 3 * base},
+          Case{1, 0, 2, true, (base + 1) * 4}, Case{0, 0, 0, false, 0}}) {
+        CoreRunMultiplier multiplier;
+        multiplier.AssignScoreBoosterMultipliers({c.booster});
+        multiplier.UpdateScoreBoosterTier(1);
+        multiplier.SetMysteryPowerupMultiplier(c.mystery);
+        multiplier.SetEventScoreMultiplier(c.event);
+        multiplier.SetDoubleScorePowerupActive(c.doubleScore);
+        EXPECT_EQ(multiplier.TotalValue(), c.total) << c.booster << " " << c.mystery << " " << c.event;
+    }
+}
+
+TEST_F(RunFlow, ResettingTheRunMultiplierKeepsTheBoosterAndTellsOfWhatItClears) {
+    CoreRunMultiplier multiplier;
+    multiplier.AssignScoreBoosterMultipliers({3});
+    multiplier.UpdateScoreBoosterTier(1);
+    multiplier.SetMysteryPowerupMultiplier(10);
+    multiplier.SetDoubleScorePowerupActive(true);
+    std::string heard;
+    multiplier.OnMysteryPowerupMultiplierApplied.Add([&](int value) { heard += "m" + std::to_string(value); });
+    multiplier.OnDoubleScorePowerupMultiplierApplied.Add([&](bool on) { heard += on ? "d1" : "d0"; });
+    multiplier.OnReset.Add([&] { heard += "r"; });
+    multiplier.Reset();
+    EXPECT_EQ(heard, "m0d0r");
+    EXPECT_EQ(multiplier.BoosterMultiplier(), 3);
+    EXPECT_EQ(multiplier.TotalValue(), AppManagers::ScoreMultiplier().BaseMultiplierSum() + 3);
 }
 
 }  // namespace

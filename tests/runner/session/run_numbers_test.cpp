@@ -84,25 +84,6 @@ TEST(RunSessionData, KeysAreSpentFromTheRunAsFarAsItHoldsThem) {
     }
 }
 
-TEST(CoreRunMultiplier, TheEventFactorAndDoubleScoreMultiplyTheSumOfTheBaseAndTheBonuses) {
-    // The base of a new player is 1.
-    struct Case {
-        int booster, mystery, event;
-        bool doubleScore;
-        int total;
-    };
-    for (const Case& c : {Case{0, 0, 1, false, 1}, Case{2, 10, 1, true, 26}, Case{0, 0, 3, false, 3},
-                          Case{1, 0, 2, true, 8}, Case{0, 0, 0, false, 0}}) {
-        CoreRunMultiplier multiplier;
-        multiplier.AssignScoreBoosterMultipliers({c.booster});
-        multiplier.UpdateScoreBoosterTier(1);
-        multiplier.SetMysteryPowerupMultiplier(c.mystery);
-        multiplier.SetEventScoreMultiplier(c.event);
-        multiplier.SetDoubleScorePowerupActive(c.doubleScore);
-        EXPECT_EQ(multiplier.TotalValue(), c.total) << c.booster << " " << c.mystery << " " << c.event;
-    }
-}
-
 TEST(CoreRunMultiplier, ABoosterTierOutsideTheListGivesNoBonusAndOneBeforeItIsRefused) {
     CoreRunMultiplier multiplier;
     std::vector<int> applied;
@@ -116,22 +97,6 @@ TEST(CoreRunMultiplier, ABoosterTierOutsideTheListGivesNoBonusAndOneBeforeItIsRe
         multiplier.UpdateScoreBoosterTier(tier);
     }
     EXPECT_EQ(applied, (std::vector<int>{4, 0, 2, 0, 0}));
-}
-
-TEST(CoreRunMultiplier, ResetKeepsTheBoosterAndTellsOfWhatItClears) {
-    CoreRunMultiplier multiplier;
-    multiplier.AssignScoreBoosterMultipliers({3});
-    multiplier.UpdateScoreBoosterTier(1);
-    multiplier.SetMysteryPowerupMultiplier(10);
-    multiplier.SetDoubleScorePowerupActive(true);
-    std::string heard;
-    multiplier.OnMysteryPowerupMultiplierApplied.Add([&](int value) { heard += "m" + std::to_string(value); });
-    multiplier.OnDoubleScorePowerupMultiplierApplied.Add([&](bool on) { heard += on ? "d1" : "d0"; });
-    multiplier.OnReset.Add([&] { heard += "r"; });
-    multiplier.Reset();
-    EXPECT_EQ(heard, "m0d0r");
-    EXPECT_EQ(multiplier.BoosterMultiplier(), 3);
-    EXPECT_EQ(multiplier.TotalValue(), 4);
 }
 
 ActiveModifierEntry Entry(ModifierType type, ModifierSubType subType, float value) {
