@@ -78,13 +78,15 @@ TEST_F(RunFlow, ARunGoesFromTheMenuThroughDeathToTheMenuAndPaysItsCoinsAndKeys) 
     EXPECT_EQ(State(), Dead);
     EXPECT_TRUE(Session().PausedRunOnce());
     EXPECT_EQ(Profile().WalletOnRun->Coins, 3);
+    bool newHighScore = false;
+    EventProvider::RunEnded.AddListener(&_listener, [&] { newHighScore = Session().IsNewHighScore(); });
     RunSeconds(1.8f);
     EXPECT_EQ(State(), Dead);
     ASSERT_TRUE(RunUntil([] { return State() == MainMenu; }, 120));
 
     const int score = Session().EndGamePoints.Current.Value();
     EXPECT_GT(score, 0);
-    EXPECT_TRUE(Session().IsNewHighScore());
+    EXPECT_TRUE(newHighScore);
     EXPECT_EQ(Profile().Stats->GetDefaultHighScore(), score);
     EXPECT_EQ(Coins(), coins + 3);
     EXPECT_EQ(Keys(), keys + 1);

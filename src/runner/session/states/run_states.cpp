@@ -81,7 +81,7 @@ void NavigateTo(std::string_view view) {
 
 void NavigateToRunViews() {
     NavigateTo(ViewConfigIds::UiRunView);
-    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiRunViewHints);
+    // TODO(RunHintSlice): then also queue ViewConfigIds::UiRunViewHints, the run hints' view over the run view.
 }
 
 void ResetCharacterAtStart() {
