@@ -84,8 +84,15 @@ void MainRunnerSceneContext::AddPreloadedAssets() {
     // TODO(OutfitBaseConfig): the runner's outfit configurations for the run and the menu, both lazy.
     // TODO(ChallengeInfo): UiMainMenuCityView for a challenge other than the default one.
     AddPreloadedAsset<ViewConfig>(ViewConfigIds::UiMainMenuView, /*required=*/true);
-    // TODO(BaseRunnerStateMachine): require UiRunView, UiRunViewHints, UiRunReviveView, UiEndRunView, UiPauseView and
-    // the game mode's IntroductionSlice.
+    // The runner's states open these.
+    for (const char* view : {ViewConfigIds::UiRunView, ViewConfigIds::UiRunReviveView, ViewConfigIds::UiEndRunView,
+                             ViewConfigIds::UiPauseView}) {
+        AddPreloadedAsset<ViewConfig>(view, /*required=*/true);
+    }
+    // TODO(RunHintSlice): require ViewConfigIds::UiRunViewHints too.
+    if (const Shared<GameModeInfo> mode = GetInfo<GameModeInfo>(); mode && !mode->Entry->IntroductionSlice.empty()) {
+        AddPreloadedAsset<ViewConfig>(mode->Entry->IntroductionSlice, /*required=*/true);
+    }
     AddPreloadedAsset<ViewConfig>(ViewConfigIds::UiNewHighScoreView, /*required=*/false);
 }
 
