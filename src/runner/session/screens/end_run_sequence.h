@@ -34,6 +34,9 @@ public:
     bool HasCompletedOnce() const { return _hasCompletedOnce; }
     bool IsRunning() const { return _endRunSequence.IsActive(); }
     float TotalScoreCountDuration() const { return _totalScoreCountDuration; }
+    /// What the texts show now.
+    int DisplayedScore() const { return _currentScore; }
+    int DisplayedCoins() const { return _currentCoins; }
 
     Event<> OnSequenceDone;
 

@@ -26,6 +26,7 @@ public:
 
     bool IsShowingFeedback() const;
     bool CanLeave() const { return !IsShowingFeedback(); }
+    const Ref<EndRunSequence>& Sequence() const { return _endRunSequence; }
 
 protected:
     void OnPrepare() override;
