@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/run/analytics_helper.h"
 #include "app/app_core.h"
 #include "app/scenes/scene_manager.h"
 #include "app/services/app_life_cycle.h"
@@ -14,7 +15,9 @@
 #include "runner/powers/boards/hoverboard_system.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/revive/active_revive_bonus.h"
+#include "runner/session/revive/revive_choice_type.h"
 #include "runner/session/revive/revive_system.h"
+#include "runner/session/states/game_state_event_controller.h"
 #include "runner/session/states/runner_state_machine.h"
 #include "tests/support/game/economy_fixture.h"
 
@@ -328,6 +331,45 @@ TEST_F(RunFlow, ResettingTheRunMultiplierKeepsTheBoosterAndTellsOfWhatItClears) 
     EXPECT_EQ(heard, "m0d0r");
     EXPECT_EQ(multiplier.BoosterMultiplier(), 3);
     EXPECT_EQ(multiplier.TotalValue(), AppManagers::ScoreMultiplier().BaseMultiplierSum() + 3);
+}
+
+TEST_F(RunFlow, KeysAreOfferedFromTheConfiguredRunAndOnlyUpToThePriceCap) {
+    using Offer = GameStateEventController::ReviveOffer;
+    StartRun(/*previousRuns=*/0);
+    const Offer first = GameStateEventController::DecideReviveOffer(Revive());
+    EXPECT_FALSE(first.keys);
+    EXPECT_FALSE(first.ads);
+
+    Profile().Stats->SetTotalRuns(2);
+    EXPECT_TRUE(GameStateEventController::DecideReviveOffer(Revive()).keys);
+    // The default mode's cap is 128; the eighth doubling passes it.
+    for (int revive = 0; revive < 8; ++revive) {
+        Revive().OnRevivedWithCurrency();
+    }
+    const Offer expensive = GameStateEventController::DecideReviveOffer(Revive());
+    EXPECT_EQ(expensive.keyCost, 256);
+    EXPECT_FALSE(expensive.keys);
+}
+
+TEST_F(RunFlow, TheGamesStatisticsFollowThePointsAndARevivedRunCountsOnlyItsOwn) {
+    StartRun();
+    Analytics::AnalyticsHelper& helper = Analytics::AnalyticsHelper::Instance();
+    for (const int points : {120, 180}) {
+        Session().AddPoints(points);
+        helper.HandlePointsChanged();
+    }
+    const int64_t before = helper.Stats.TotalRunStats.Points;
+    EXPECT_EQ(helper.Stats.CurrentRunStats.Points, before);
+    helper.HandleRevive(ReviveChoiceType::Key);
+    Session().AddPoints(150);
+    helper.HandlePointsChanged();
+    EXPECT_EQ(helper.Stats.RunNumber, 2);
+    EXPECT_EQ(helper.Stats.TotalKeyRevives, 1);
+    EXPECT_EQ(helper.Stats.CurrentRunStats.Points, helper.Stats.TotalRunStats.Points - before);
+    EXPECT_EQ(helper.Stats.TotalRunStats.Points, Session().Points.Current.Value());
+    helper.HandleRevive(ReviveChoiceType::Ad_With_Bonus);
+    EXPECT_EQ(helper.Stats.TotalRevives(), 1);
+    EXPECT_EQ(helper.Stats.RunNumber, 3);
 }
 
 }  // namespace
