@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "core/events/event_provider.h"
+#include "core/systems/system_provider.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
+#include "runner/powers/power.h"
+#include "runner/powers/power_config.h"
+#include "runner/powers/power_system.h"
+#include "runner/powers/upgrade_system.h"
+#include "tests/support/game/economy_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Status = Power::StatusType;
+
+/// The booted game in its main menu, with the runner scene's power systems.
+class PowersInGameTest : public Testing::EconomyFixture {
+protected:
+    static PowerSystem& Powers() { return *GetSystem<PowerSystem>(); }
+    static Ref<Power> Board() { return Powers().GetPower(PowerConstants::PowerIdDefaultBoard); }
+};
+
+TEST_F(PowersInGameTest, RunBoardBecomesOneWaitingPowerWithAnEffectForEachOfItsPowers) {
+    ASSERT_TRUE(Board());
+    EXPECT_EQ(Board()->Status(), Status::Inactive);
+    EXPECT_EQ(Board()->Config()->EffectPrefabs.size(), 1u);
+
+    const BoardUpgradeIdentifier deluxe("puffer", "deluxe");
+    AppManagers::Boards().AddBoardOrUpgrade(deluxe, RewardOrigin::Mission);
+    AppManagers::Boards().TurnOnUpgrade(deluxe);
+    RunFrames(2);
+
+    // The plain puffer jumps high and its upgrade jumps twice: both hold the power-ups that do the same.
+    int boards = 0;
+    for (const Ref<Power>& power : Powers().Powers()) {
+        boards += power->PowerId() == PowerConstants::PowerIdDefaultBoard;
+    }
+    EXPECT_EQ(boards, 1);
+    EXPECT_EQ(Board()->Config()->EffectPrefabs.size(), 3u);
+    EXPECT_EQ(
+        static_cast<int>(Board()->Config()->RuntimePausing()),
+        static_cast<int>(RuntimePowerPauseFlags::SuperJump) | static_cast<int>(RuntimePowerPauseFlags::DoubleJump));
+}
+
+TEST_F(PowersInGameTest, DoubleTapSpendsOneBoardAndRidesIt) {
+    Wallet().SetCurrency(CurrencyType::Hoverboards, 1);
+    EventProvider::Powerup_InputDoubleTab.DispatchEvent();
+    EXPECT_EQ(Board()->Status(), Status::Active);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), 0);
+
+    Wallet().SetCurrency(CurrencyType::Hoverboards, 1);
+    EventProvider::Powerup_InputDoubleTab.DispatchEvent();
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), 1);
+}
+
+TEST_F(PowersInGameTest, PickupStartsThePowerAtThePlayersLevel) {
+    const Ref<UpgradeSystem> upgrades = GetSystem<UpgradeSystem>();
+    const float base = upgrades->GetPower(PowerConfigType::Magnet)->BaseDuration;
+    Profile().Upgrades->UpgradePowerupLevel("magnet", 3, RewardOrigin::Mission);
+    const Shared<PowerConfig> upgraded = upgrades->GetPower(PowerConfigType::Magnet);
+    EXPECT_GT(upgraded->BaseDuration, base);
+    EXPECT_EQ(upgrades->GetPowerConfigSet("magnet")->GetPowerAtLevel(99),
+              upgrades->GetPowerConfigSet("magnet")->Powers().back());
+
+    EventProvider::Pickups_Magnet.DispatchEvent();
+    const Ref<Power> magnet = Powers().GetPower(PowerConstants::PowerIdMagnet);
+    ASSERT_TRUE(magnet);
+    EXPECT_EQ(magnet->Status(), Status::Active);
+    EXPECT_EQ(magnet->Config(), upgraded);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
