@@ -1,5 +1,6 @@
 #include "app/app_core.h"
 
+#include "analytics/app_user_attribution.h"
 #include "app/services/app_life_cycle.h"
 #include "app/services/app_memory.h"
 #include "app/services/app_native_dialog.h"
@@ -10,10 +11,12 @@
 #include "app/services/app_time.h"
 #include "app/services/crash_reporter.h"
 #include "libs/analytics/analytics_manager.h"
+#include "libs/analytics/audience/audience_manager.h"
 #include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/assets/app_folders.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/text.h"
 #include "platform/device/device_info.h"
 #include "platform/device/screen.h"
 #include "platform/scene/routine.h"
@@ -62,7 +65,7 @@ void AppCore::CreateServices() {
     _nativeDialog = MakeShared<AppNativeDialog>();
     _nativeStoreManager = MakeShared<AppNativeStoreManager>();
     _nativeSettingsMenu = MakeShared<AppNativeSettingsMenu>();
-    // TODO(AppUserAttribution): create `_userAttribution`.
+    _userAttribution = MakeShared<AppUserAttribution>();
 
     _permissions = MakeShared<AppPermissions>();
     _time = MakeShared<AppTime>();
@@ -76,7 +79,8 @@ void AppCore::DescribeDevice() const {
     CrashReporter::SetRegion(_language->DeviceRegion);
     CrashReporter::SetLanguage(AppLanguage::CodeOf(_language->DeviceCultureInfo));
 
-    // TODO(AudienceManager): SetGameVersion, and SetUserLanguage with the device culture's name in lower case.
+    Audience::AudienceManager::SetGameVersion(Version());
+    Audience::AudienceManager::SetUserLanguage(Strings::ToLower(_language->DeviceCultureInfo.Name()));
 }
 
 void AppCore::Initialize(SceneObject& host) {

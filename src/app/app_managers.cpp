@@ -1,5 +1,6 @@
 #include "app/app_managers.h"
 
+#include "analytics/analytics_manager.h"
 #include "app/app_core.h"
 #include "app/assets/asset_manager.h"
 #include "app/scenes/scene_manager.h"
@@ -69,7 +70,7 @@ void AppManagers::CreateManagers() {
     // TODO(AchievementsManager): Create(_achievements);
     Create(_scheduler);
     // TODO(IAPPurchasesManager): Create(_iap);
-    // TODO(AnalyticsManager): Create(_analytics);
+    Create(_analytics);
     // TODO(AdPlacementsManager): Create(_adPlacements);
     Create(_auth);
     // TODO(MailBoxManager): Create(_mailBox);

@@ -1,5 +1,6 @@
 #include "app/boot/bootstraps_loader.h"
 
+#include "analytics/analytics_manager.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/assets/asset_manager.h"
@@ -15,6 +16,7 @@
 #include "backend/content/daraver_data_manager.h"
 #include "backend/rest/app_services.h"
 #include "core/pooling/pool_manager.h"
+#include "libs/analytics/generated_events.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/scene/frame_loop.h"
@@ -74,8 +76,10 @@ void BootstrapsLoader::PrepareServices() {
     MobileSdkInitHelper::Initialize();
     AppCore::Network().SetupForBootstrap();
     AppServices::Instance().Initialize(AppCore::Network().HttpRequester());
-    // TODO(AnalyticsManager): Initialize; then AnalyticsPostEventHelper::SetEventsCommonParams with a
-    // ProjectCommonGroupParameters whose game-data version is AppCore::Version().
+    AppManagers::Analytics().Initialize();
+    Analytics::Generated::ProjectCommonGroupParameters common;
+    common.SetGameDataVersion(AppCore::Version());
+    Analytics::Generated::AnalyticsPostEventHelper::SetEventsCommonParams(common);
     PoolManager::SetBalancingEnabled(false);
 }
 

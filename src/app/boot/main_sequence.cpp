@@ -1,5 +1,6 @@
 #include "app/boot/main_sequence.h"
 
+#include "analytics/analytics_steps.h"
 #include "app/boot/backend_steps.h"
 #include "app/boot/content_steps.h"
 #include "app/boot/profile_steps.h"
@@ -19,9 +20,9 @@ void AddConsentFlow(BootstrapListBuilder& list, const Shared<BootstrapBackground
 void AddProfileFinishing(BootstrapListBuilder& list) {
     AddItem<BootstrapFinishProfile>(list);
     AddItem<BootstrapSanitizeProfile>(list);
-    // TODO(AnalyticsManager): BootstrapTryLogCollectiblesInfo.
+    AddItem<BootstrapTryLogCollectiblesInfo>(list);
 
-    // TODO(AudienceManager): BootstrapSetAudiencePaymentInformation.
+    AddItem<BootstrapSetAudiencePaymentInformation>(list);
 
     AddItem<BootstrapSetSessionDataInformation>(list);
 }
@@ -34,11 +35,11 @@ void AddServerData(BootstrapListBuilder& sequence) {
 }
 
 void AddAfterProfile(BootstrapListBuilder& stage) {
-    // TODO(AppUserAttribution): BootstrapUserAttribution.
+    AddItem<BootstrapUserAttribution>(stage);
 
     // TODO(AdManager): BootstrapAdManager. A "force_coppa_only" that is no boolean is logged and counts as true.
 
-    // TODO(AnalyticsManager): BootstrapRequestIDFA.
+    AddItem<BootstrapRequestIDFA>(stage);
 
     // TODO(DeviceNotificationsManager): BootstrapInitializeNotifications, as a user-input item.
     AddServerData(stage.AddSequence("sequence_server_data"));

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "identity/auth/auth_contracts.h"
+#include "libs/analytics/audience/audience_manager.h"
 #include "libs/http/http_extensions.h"
 #include "platform/base/clock.h"
 
@@ -27,7 +28,8 @@ UserExperiment Deserialize(const std::string& text) {
 
 std::string MatchRequestBody() {
     nlohmann::json metrics = nlohmann::json::object();
-    // TODO(AudienceManager): copy GetAudienceParams into the metrics.
+    for (const auto& [key, value] : Audience::AudienceManager::GetAudienceParams())
+        metrics[key] = value;
     return nlohmann::json{{"metrics", metrics}}.dump();
 }
 

@@ -26,7 +26,6 @@ public:
 // ChallengeActive, NonDailyChallengeAvailable, RankedRewardsAvailable, NewChallengeGameMode,
 // HasThemedChallengeNewGroup, HasThemedChallengeNewInstance.
 // TODO(ScoreMultiplierManager): BaseMultiplier.
-// TODO(AppUserAttribution): IsAppInstalled.
 // TODO(CalendarManager): UnclaimedCalendarRewardStreak, UnclaimedCalendarMegaReward, AnyUnclaimedCalendarReward.
 // TODO(MissionsManager): UnclaimedMissionSet.
 // TODO(WordHuntManager): WordHuntNotCompleted.

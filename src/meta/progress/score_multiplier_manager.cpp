@@ -5,7 +5,10 @@
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
 #include "app/scenes/scene_manager.h"
+#include "backend/gamedata/features_toggle_manager.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "libs/analytics/audience/audience_manager.h"
+#include "libs/analytics/generated_events.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/item_identifiers.h"
@@ -14,6 +17,7 @@
 #include "meta/shop/shop_manager.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "runner/track/cities/cities_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -170,8 +174,11 @@ void ScoreMultiplierManager::NotifyScoreMultiplierIncreased(ScoreMultiplierType 
 }
 
 void ScoreMultiplierManager::PostLevelUpAnalytics() {
-    // TODO(AnalyticsManager): while "analytics_leveling_events" is on, the level-up event with Location = the loaded
-    // city's id and Level = PermanentBaseMultiplier.
+    if (!FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::AnalyticsLevelingEvents)) return;
+    Analytics::Generated::LevelUpParameters parameters;
+    parameters.SetLocation(AppManagers::Cities().GetLoadedCityId());
+    parameters.SetLevel(PermanentBaseMultiplier());
+    Analytics::Generated::AnalyticsPostEventHelper::PostLevelUpEvent(parameters);
 }
 
 void ScoreMultiplierManager::AddItemSources() {
@@ -206,7 +213,7 @@ void ScoreMultiplierManager::HandleItemAdded() {
 void ScoreMultiplierManager::HandleProfileLoaded() {
     RecalculateAllMultipliers();
     AddItemSources();
-    // TODO(AnalyticsManager): set the audience property AudienceLevelKey to PermanentBaseMultiplier in decimal.
+    Audience::AudienceManager::SetGameSpecificProperty(AudienceLevelKey, std::to_string(PermanentBaseMultiplier()));
 }
 
 void ScoreMultiplierManager::OnPermanentUpgradeAdded() {

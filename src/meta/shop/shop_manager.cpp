@@ -7,6 +7,8 @@
 #include "app/services/app_time.h"
 #include "app/services/crash_reporter.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "libs/analytics/attribution/user_attribution.h"
+#include "libs/analytics/audience/audience_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/rewards_manager.h"
@@ -111,9 +113,11 @@ Task<PurchaseEventData> ShopManager::TryPurchaseProductIAP(Shared<ProductData> p
 
     result.DerivedRewardResponse = AddDisplayContentForProduct(*product);
     // TODO(IAPPurchasesManager): give the FirstIAP outfits with TryGetSpecialCharacter, and add them to the response.
-    // TODO(AppUserAttribution): send "first_time_purchase" while the stat TotalIAPs is 0.
+    if (Profile().Stats->GetUserStat(UserStatKind::TotalIAPs) == 0) {
+        UserAttribution::UserAttributionManager::Instance().TrackFirstTimePurchase();
+    }
     Profile().Stats->ProcessIAP(product->ReferenceIAPCost, product->ReferenceIAPTier, AppCore::Time().UTCTime());
-    // TODO(AudienceManager): set IsPayer.
+    Audience::AudienceManager::SetUserIsPayer(true);
     ProcessPurchasedProduct(product, RewardOrigin::RealCurrencyPurchase);
     // TODO(IAPPurchasesManager): Consume the store's result here, once all is granted, and never one that is an error.
     co_return result;

@@ -4,6 +4,8 @@
 #include "app/assets/asset_manager.h"
 #include "app/boot/background_step.h"
 #include "app/scenes/scene_manager.h"
+#include "libs/analytics/audience/audience_manager.h"
+#include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "privacy/consent/app_data_consent_status.h"
 #include "privacy/consent/consent_flow.h"
 #include "privacy/consent/consent_manager.h"
@@ -99,7 +101,7 @@ public:
 
 private:
     Task<> DoExecute() override {
-        // TODO(AudienceManager): SetUserAge with AppManagers::DataProtection().GetAge().
+        Audience::AudienceManager::SetUserAge(AppManagers::DataProtection().GetAge());
         co_return;
     }
 };
@@ -121,7 +123,10 @@ void AddConsentFlowSteps(BootstrapListBuilder& list, const Shared<BootstrapBackg
 }
 
 Task<> BootstrapSetSessionDataInformation::DoExecute() {
-    // TODO(AnalyticsManager): the session's age, consent and tracking status, from AppManagers::DataProtection().
+    const DataProtectionManager& dataProtection = AppManagers::DataProtection();
+    Analytics::Wrapper::AnalyticsWrapper::UpdateSessionAge(dataProtection.GetAge());
+    Analytics::Wrapper::AnalyticsWrapper::UpdateSessionGDPR(dataProtection.IsConsentGiven());
+    Analytics::Wrapper::AnalyticsWrapper::UpdateSessionAtt(static_cast<int32_t>(dataProtection.GetAtt()));
     co_return;
 }
 

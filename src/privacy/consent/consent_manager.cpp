@@ -1,8 +1,11 @@
 #include "privacy/consent/consent_manager.h"
 
+#include "libs/analytics/audience/audience_manager.h"
+#include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "libs/core/storage/file_storage.h"
 #include "platform/assets/app_folders.h"
 #include "platform/base/clock.h"
+#include "platform/base/diagnostics.h"
 #include "platform/scene/frame_loop.h"
 
 namespace Brantel::Consent {
@@ -67,9 +70,14 @@ Task<Shared<ConsentData>> ConsentManager::GetData(CancellationToken token) {
     _data = found;
     if (_data->age) {
         if (!_data->HasRegistrationDate()) SetAge(*_data->age);
-        // TODO(AudienceManager): SetUserAge with _data->GetCalculatedAge().
+        Audience::AudienceManager::SetUserAge(_data->GetCalculatedAge());
     }
-    // TODO(AnalyticsManager): UpdateConsentData with the age and the answer; log a failure and go on.
+    try {
+        const std::optional<int> age = _data->age ? std::optional<int>(_data->GetCalculatedAge()) : std::nullopt;
+        Analytics::Wrapper::AnalyticsWrapper::UpdateConsentData(age, _data->gdprConsent);
+    } catch (const std::exception& error) {
+        Diagnostics::Error(std::string("UpdateConsentData failed: ") + error.what());
+    }
     co_return _data;
 }
 
@@ -82,7 +90,7 @@ Task<int> ConsentManager::CalculatedAge() {
 void ConsentManager::SetAge(int age) {
     _data->age = age;
     _data->registrationDate = Clock::UtcNow();
-    // TODO(AudienceManager): SetUserAge with the age.
+    Audience::AudienceManager::SetUserAge(age);
     SaveData();
 }
 
@@ -107,7 +115,7 @@ std::pair<bool, bool> ConsentManager::RequestAdvertisingIdentifierAsync(Advertis
     auto wrapper = [callback = std::move(callback)](const std::string& id, bool trackingEnabled,
                                                     const std::string& error) {
         if (callback) callback(id, trackingEnabled, error);
-        // TODO(AnalyticsManager): UpdateIDFA with the id, when tracking is enabled and the id is not empty.
+        if (trackingEnabled && !id.empty()) Analytics::Wrapper::AnalyticsWrapper::UpdateIDFA(id);
     };
     if (!_data->HasAge())
         throw NotSupportedException(
@@ -123,32 +131,39 @@ std::pair<bool, bool> ConsentManager::RequestAdvertisingIdentifierAsync(Advertis
 Task<TrackingAuthorizationStatus> ConsentManager::RequestATTrackingAuthorization(CancellationToken token, bool) {
     Instance().ThrowIfNotAllowed();
     co_await Yield();
-    // TODO(AnalyticsManager): PostDataRequest "att" when the prompt shows, and PostDataResponse with the answer.
-    co_return co_await AdvertisingIdService::RequestTrackingAuthorization(std::move(token));
+    if (!AdvertisingIdService::IsTrackingPromptSupported()) {
+        co_return co_await AdvertisingIdService::RequestTrackingAuthorization(std::move(token));
+    }
+    Analytics::Wrapper::AnalyticsWrapper::PostDataRequest("att");
+    const Stopwatch asked = Stopwatch::StartNew();
+    const TrackingAuthorizationStatus status = co_await AdvertisingIdService::RequestTrackingAuthorization(token);
+    Analytics::Wrapper::AnalyticsWrapper::PostDataResponse("att", std::to_string(static_cast<int>(status)),
+                                                           asked.ElapsedMilliseconds());
+    co_return status;
 }
 
 void ConsentManager::PostAgeReqEvent() {
-    // TODO(AnalyticsManager): PostDataRequest with the type "age_gate".
+    Analytics::Wrapper::AnalyticsWrapper::PostDataRequest("age_gate");
 }
 
 void ConsentManager::PostConsentReqEvent() {
-    // TODO(AnalyticsManager): PostDataRequest with the type "data_consent".
+    Analytics::Wrapper::AnalyticsWrapper::PostDataRequest("data_consent");
 }
 
-void ConsentManager::PostAgeRespEvent(int, int64_t) {
-    // TODO(AnalyticsManager): PostDataResponse with "age_gate", the age as decimal text and the milliseconds.
+void ConsentManager::PostAgeRespEvent(int age, int64_t milliseconds) {
+    Analytics::Wrapper::AnalyticsWrapper::PostDataResponse("age_gate", std::to_string(age), milliseconds);
 }
 
-void ConsentManager::PostConsentRespEvent(bool, int64_t) {
-    // TODO(AnalyticsManager): PostDataResponse with "data_consent", "True" or "False" and the milliseconds.
+void ConsentManager::PostConsentRespEvent(bool consent, int64_t milliseconds) {
+    Analytics::Wrapper::AnalyticsWrapper::PostDataResponse("data_consent", consent ? "True" : "False", milliseconds);
 }
 
-void ConsentManager::UpdateAgeSessionData(int) {
-    // TODO(AnalyticsManager): UpdateSessionAge.
+void ConsentManager::UpdateAgeSessionData(int age) {
+    Analytics::Wrapper::AnalyticsWrapper::UpdateSessionAge(age);
 }
 
-void ConsentManager::UpdateConsentSessionData(bool) {
-    // TODO(AnalyticsManager): UpdateSessionGDPR.
+void ConsentManager::UpdateConsentSessionData(bool consent) {
+    Analytics::Wrapper::AnalyticsWrapper::UpdateSessionGDPR(consent);
 }
 
 void ConsentManager::SaveData() {

@@ -1,5 +1,8 @@
 #include "privacy/dataprotection/data_protection_manager.h"
 
+#include "analytics/analytics_manager.h"
+#include "analytics/app_user_attribution.h"
+#include "app/app_core.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "backend/gamedata/game_data_manager.h"
@@ -8,6 +11,7 @@
 #include "identity/friends_manager.h"
 #include "identity/identity_model.h"
 #include "identity/social/auth_social_integration.h"
+#include "libs/analytics/generated_events.h"
 #include "privacy/consent/consent_manager.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/localization/localization_manager.h"
@@ -93,7 +97,7 @@ Task<> DataProtectionManager::SetConsent(bool consentStatus) {
     ConsentManager::Instance().SetGdprConsent(consentStatus);
     _current = co_await ConsentManager::Instance().GetData();
     // TODO(AdManager): SetUserConsent with the choice, when the ad system is initialized.
-    // TODO(AppUserAttribution): SetUserConsent with the choice.
+    AppCore::Instance().UserAttribution().SetUserConsent(consentStatus);
     AppManagers::Auth().SocialIntegration().UpdateUserContent();
     OnConsentStatusChanged(consentStatus);
 }
@@ -112,9 +116,10 @@ Task<Shared<DataProcessingJob>> DataProtectionManager::RequestDeletion() {
 
 Task<Shared<DataProcessingJob>> DataProtectionManager::Request(RequestKind kind) {
     const bool isDeletion = kind == RequestKind::Deletion;
-    // TODO(AnalyticsManager): the deletion request's Gaid is GetIdentifiers().IDFA.
     DataProcessingResponse response =
-        isDeletion ? co_await _service->RequestDeletion(DeleteDataRequest()) : co_await _service->RequestDownload();
+        isDeletion
+            ? co_await _service->RequestDeletion(DeleteDataRequest(AppManagers::Analytics().GetIdentifiers().IDFA))
+            : co_await _service->RequestDownload();
     bool isConflict = false;
     if (response.StatusCode == kConflictStatus) {
         isConflict = true;
@@ -148,8 +153,15 @@ void DataProtectionManager::CleanJobStatus() {
 }
 
 void DataProtectionManager::RequestFinishDeletionAction() {
-    // TODO(AnalyticsManager): when "analytics_app_step_events" is on, PostAppStepEvent "account_deletion_complete",
-    // "confirmation", step 1 of 1; and always LogEvent an AccountDeletionDataEvent with the same values.
+    if (FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::AnalyticsAppStepEvents)) {
+        Analytics::Generated::AppStepParameters step;
+        step.SetType(std::string("account_deletion_complete"));
+        step.SetSubType(std::string("confirmation"));
+        step.SetStepNo(1);
+        step.SetSteps(1);
+        Analytics::Generated::AnalyticsPostEventHelper::PostAppStepEvent(step);
+    }
+    // TODO(AccountDeletionDataEvent): LogEvent it with the same values, whatever the toggle.
     const LocalizationManager& texts = AppManagers::Localization();
     NavigationManager::Instance().QueueNavigation(
         ViewConfigIds::UiDialogWindowPopupView,

@@ -12,6 +12,7 @@
 #include "app/assets/asset_loaders.h"
 #include "app/assets/font_asset_configuration.h"
 #include "app/services/crash_reporter.h"
+#include "libs/analytics/audience/audience_manager.h"
 #include "libs/core/crypt/encrypted_ctr_stream.h"
 #include "libs/core/settings/settings.h"
 #include "platform/base/diagnostics.h"
@@ -90,7 +91,7 @@ bool LocalizationManager::NotifyIfCriticalFailure() const {
 }
 
 void LocalizationManager::SetCulture(const Culture& culture) {
-    // TODO(AudienceManager): SetUserLanguage(AppLanguage::CodeOf(culture)).
+    Audience::AudienceManager::SetUserLanguage(AppLanguage::CodeOf(culture));
     CrashReporter::SetLanguage(AppLanguage::CodeOf(culture));
     _currentCulture = Sanitize(culture);
 }

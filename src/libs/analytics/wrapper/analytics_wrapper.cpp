@@ -25,7 +25,7 @@ namespace {
 
 constexpr std::string_view kSampleValueKey = "AnalyticsWrapperPackage_UserSampleVal";
 constexpr std::string_view kDeviceInfoSentKey = "AnalyticsWrapperPackage_DeviceInfoSent";
-constexpr std::string_view kFirebaseDeviceInfoSentKey = "AnalyticsWrapperPackage_FirebaseDeviceInfoSent";
+constexpr std::string_view kSdkDeviceInfoSentKey = "AnalyticsWrapperPackage_MobileSdkDeviceInfoSent";
 constexpr int kSampleValues = 100;
 
 /// Hands the boot's and the connection's reports to the wrapper.
@@ -51,7 +51,7 @@ struct State {
     std::optional<PrefsHelper> prefs;
     std::recursive_mutex lockObj;
     bool shouldSetSampleValueUserProperty = true;
-    bool hasSetFirebaseUserProperties = false;
+    bool hasSetSdkUserProperties = false;
     Sinks sinks;
 };
 
@@ -79,7 +79,7 @@ const char* Upper(bool value) {
 }
 
 void LogToSdk(const EventData& event) {
-    SdkAnalytics::LogEvent(event.EventName, event.ToFirebaseParam());
+    SdkAnalytics::LogEvent(event.EventName, event.ToSdkParameters());
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ bool PrefsHelper::IsSDKDeviceInfoSent() const {
 }
 
 bool PrefsHelper::IsFBDeviceInfoSent() const {
-    return Preferences::GetInt(kFirebaseDeviceInfoSentKey) == 1;
+    return Preferences::GetInt(kSdkDeviceInfoSentKey) == 1;
 }
 
 void PrefsHelper::SetSDKDeviceInfoSent() {
@@ -149,7 +149,7 @@ void PrefsHelper::SetSDKDeviceInfoSent() {
 }
 
 void PrefsHelper::SetFBDeviceInfoSent() {
-    Preferences::SetInt(kFirebaseDeviceInfoSentKey, 1);
+    Preferences::SetInt(kSdkDeviceInfoSentKey, 1);
     Preferences::Save();
 }
 
@@ -173,17 +173,17 @@ void AnalyticsWrapper::ForceSetUserSampleValue(int32_t value) {
     Prefs().SetNewSampleValue(value);
 }
 
-bool AnalyticsWrapper::CheckEventShouldBeIgnoredForFirebase(const std::string& name) {
+bool AnalyticsWrapper::CheckEventShouldBeIgnoredForSdk(const std::string& name) {
     const int32_t* threshold = state->sampledEvents.Find(name);
     return threshold != nullptr && *threshold < Prefs().SampleValue;
 }
 
-void AnalyticsWrapper::EnsureFirebaseUserPropertiesAreSet() {
-    if (state->hasSetFirebaseUserProperties) return;
+void AnalyticsWrapper::EnsureSdkUserPropertiesAreSet() {
+    if (state->hasSetSdkUserProperties) return;
     CrashService::SetUserProperty("vendor_id", DeviceInfo::InstallId());
     CrashService::SetUserProperty("analytics_user_id", AnalyticsManager::InternalUserId());
     CrashService::SetCustomKey("vendor_id", DeviceInfo::InstallId());
-    state->hasSetFirebaseUserProperties = true;
+    state->hasSetSdkUserProperties = true;
 }
 
 void AnalyticsWrapper::TrySetSampleUserProperty() {
@@ -193,7 +193,7 @@ void AnalyticsWrapper::TrySetSampleUserProperty() {
         try {
             CrashService::SetUserProperty("pkg_sample_value", value);
         } catch (const std::exception& error) {
-            Logger().Error(std::string("Firebase exception: ") + error.what() + ", throwing up");
+            Logger().Error(std::string("SDK exception: ") + error.what() + ", throwing up");
         }
     });
 }
@@ -202,9 +202,9 @@ void AnalyticsWrapper::ExecuteCall(const std::optional<EventData>& event, const 
                                    std::function<void()> sdkAction) {
     ownAction();
     if (!sdkAction) return;
-    if (event && CheckEventShouldBeIgnoredForFirebase(event->EventName)) return;
+    if (event && CheckEventShouldBeIgnoredForSdk(event->EventName)) return;
     MobileSdkApplication::ExecuteAfterInit([sdkAction = std::move(sdkAction)](SdkDependencyStatus) {
-        EnsureFirebaseUserPropertiesAreSet();
+        EnsureSdkUserPropertiesAreSet();
         sdkAction();
     });
 }

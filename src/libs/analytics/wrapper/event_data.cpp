@@ -72,11 +72,11 @@ std::string EventData::EnsureParameterValueMaxSize(const Log& log, const std::st
     const std::size_t length = Utf16Length(value);
     if (length <= kMaxValueLength) return value;
     log.WarningFormat("Event {0} has parameter {1} value with a length of {2} ", eventName, key, length);
-    log.Warning("which exceeds Firebase Limit of 100. Trimming value");
+    log.Warning("which exceeds the SDK limit of 100. Trimming value");
     return LastUnits(value, kMaxValueLength);
 }
 
-std::vector<SdkAnalytics::Parameter> EventData::ToFirebaseParam() const {
+std::vector<SdkAnalytics::Parameter> EventData::ToSdkParameters() const {
     std::vector<SdkAnalytics::Parameter> result;
     for (const auto& [key, value] : _parameters.Data()) {
         if (const auto* text = std::get_if<std::string>(&value)) {

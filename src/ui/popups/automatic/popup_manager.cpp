@@ -1,5 +1,6 @@
 #include "ui/popups/automatic/popup_manager.h"
 
+#include "analytics/app_user_attribution.h"
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
@@ -51,8 +52,14 @@ void PopupManager::Initialize() {
     // TODO(CrossPromotionManager): CustomPopupRequirementCrossPromotion and PopupOpeningCrossPromotion.
     // TODO(DataProtectionManager): CustomPopupRequirementDataDeletionRequest and PopupOpeningDataDeletionRequest.
     // TODO(PhotoModeSceneInfo): CustomPopupRequirementTryPhotoMode.
-    // TODO(AppUserAttribution): on attribution, take ExternalPopupRequestAttributionKey out of it for
-    // HandleExternalPopupRequest.
+    AppCore::Instance().UserAttribution().RegisterToAttributionReceived(
+        {this, [this] {
+             AppUserAttribution& attribution = AppCore::Instance().UserAttribution();
+             const std::optional<std::string> request = attribution.GetAttribution(ExternalPopupRequestAttributionKey);
+             if (!request) return;
+             attribution.ClearAttribution(ExternalPopupRequestAttributionKey);
+             HandleExternalPopupRequest(*request);
+         }});
 }
 
 void PopupManager::AddExternalPopups() {

@@ -1,0 +1,435 @@
+#include "libs/analytics/attribution/user_attribution.h"
+
+#include <fmt/core.h>
+
+#include <atomic>
+
+#include "platform/base/describe.h"
+#include "platform/device/app_status.h"
+#include "platform/device/external_links.h"
+#include "platform/scene/frame_loop.h"
+#include "platform/sdk/attribution_service.h"
+
+namespace Brantel::UserAttribution {
+
+DESCRIBE(ProviderConfiguration) {
+    FIELD(Debug);
+}
+
+DESCRIBE(AttributionSdkConfiguration) {
+    FIELD(APIKey);
+    FIELD(APISecret);
+}
+
+namespace {
+
+struct State {
+    std::vector<std::pair<std::string, ProviderFactory>> factories;
+    Shared<ProviderConfiguration> configuration;
+    std::unique_ptr<UserAttributionManager> manager;
+};
+
+State& Registry() {
+    static State state;
+    return state;
+}
+
+const ResetStep kReset([] {
+    Registry().configuration = nullptr;
+    Registry().manager.reset();
+});
+
+const bool kAttributionSdkRegistered = Utils::RegisterProvider(
+    "AttributionSdkProvider", [](Log logger) { return std::make_unique<AttributionSdkProvider>(std::move(logger)); });
+
+std::string FormatNumber(double value) {
+    return fmt::format("{}", value);
+}
+
+}  // namespace
+
+std::string TextOf(const DataValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* integer = std::get_if<int64_t>(&value)) return std::to_string(*integer);
+    if (const auto* real = std::get_if<double>(&value)) return FormatNumber(*real);
+    return {};
+}
+
+Shared<ProviderConfiguration> ProviderConfiguration::ActiveConfiguration() {
+    Shared<ProviderConfiguration>& kept = Registry().configuration;
+    if (!kept) kept = Assets::Find<ProviderConfiguration>(ActiveProviderConfigurationPath);
+    return kept;
+}
+
+void BaseProvider::Initialize(Shared<ProviderConfiguration> configuration, UserData user) {
+    _configuration = std::move(configuration);
+    _currentUser = std::move(user);
+    InitializeInternal();
+}
+
+void BaseProvider::TrackIAP(double price, const std::string& currency) {
+    const TextMap data{{"revenue", FormatNumber(price)}, {"currency", currency}};
+    TrackEvent("purchase", &data);
+}
+
+void BaseProvider::TrackCustomRevenue(const std::string& eventName, const std::optional<std::string>&, double,
+                                      const std::optional<std::string>&, const std::string&, const std::string&, int,
+                                      double) {
+    TrackEvent(eventName, nullptr);
+}
+
+void BaseProvider::TrackAdRevenue(const std::string& mediationName, const std::string& currencyCode, float revenue,
+                                  const ObjectMap& impressionData) {
+    TextMap data{{"ad_mediation", mediationName}, {"currency", currencyCode}, {"revenue", FormatNumber(revenue)}};
+    for (const auto& [key, value] : impressionData) {
+        if (!std::holds_alternative<std::monostate>(value)) data.insert_or_assign(key, TextOf(value));
+    }
+    TrackEvent("ad_revenue", &data);
+}
+
+namespace Utils {
+
+bool RegisterProvider(std::string name, ProviderFactory factory) {
+    Registry().factories.emplace_back(std::move(name), std::move(factory));
+    return true;
+}
+
+std::unique_ptr<BaseProvider> FindValidInstance(const Log& logger) {
+    std::vector<std::pair<std::string, std::unique_ptr<BaseProvider>>> valid;
+    for (const auto& [name, factory] : Registry().factories) {
+        try {
+            std::unique_ptr<BaseProvider> provider = factory(logger);
+            if (!provider) {
+                logger.ErrorFormat("Could not create provider of type {0}", name);
+            } else if (provider->IsValidInstance()) {
+                valid.emplace_back(name, std::move(provider));
+            }
+        } catch (const std::exception& error) {
+            logger.ErrorFormat("Exception while creating instance of type {0}. {1}", name, error.what());
+        }
+    }
+    if (valid.empty()) {
+        logger.Error("Could not find any valid provider!");
+        return nullptr;
+    }
+    if (valid.size() > 1) {
+        logger.Error("We found multiple valid providers. This should not happen. The found types are:");
+        for (const auto& entry : valid)
+            logger.Error(entry.first);
+        return nullptr;
+    }
+    return std::move(valid.front().second);
+}
+
+bool ApplicationCanOpenUrl(const std::string& url) {
+    return ExternalLinks::CanOpen(url);
+}
+
+Task<bool> ApplicationOpenUrl(std::string url) {
+    co_await Yield();
+    co_return ExternalLinks::Open(url);
+}
+
+std::optional<TextMap> GetAttributionDataFromUrl(const std::string& url, const Log& logger) {
+    if (url.empty() || url.find('?') == std::string::npos || url.find('=') == std::string::npos) return std::nullopt;
+    TextMap result;
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (const char c : url) {
+        if (c == '?' || c == '&') {
+            pieces.push_back(std::move(piece));
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    pieces.push_back(std::move(piece));
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        const std::string& pair = pieces[i];
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string::npos || pair.find('=', equals + 1) != std::string::npos) continue;
+        std::string key = pair.substr(0, equals);
+        std::string value = pair.substr(equals + 1);
+        if (result.contains(key)) {
+            logger.Error("Duplicate key " + key + " with value: " + value +
+                         " found in attribution data. This is not supported. Ignoring.");
+            continue;
+        }
+        result.emplace(std::move(key), std::move(value));
+    }
+    return result;
+}
+
+}  // namespace Utils
+
+UserAttributionManager& UserAttributionManager::Instance() {
+    std::unique_ptr<UserAttributionManager>& manager = Registry().manager;
+    if (!manager) manager = std::make_unique<UserAttributionManager>();
+    return *manager;
+}
+
+void UserAttributionManager::Initialize(Log logger, UserData user) {
+    Logger = std::move(logger);
+    const auto fail = [this](const char* message, bool warning = false) {
+        if (warning) {
+            Logger.Warning(message);
+        } else {
+            Logger.Error(message);
+        }
+        throw UserAttributionInitException(message);
+    };
+    if (IsInitialized()) fail("The UserAttributionManager is already initialized.", true);
+    _provider = Utils::FindValidInstance(Logger);
+    if (!_provider) fail("No provider found. Abort!");
+    _activeConfiguration = ProviderConfiguration::ActiveConfiguration();
+    if (!_activeConfiguration) fail("Could not find active configuration. Abort!");
+    if (!user.Validate()) fail("User Id passed is empty. Abort!");
+
+    OnReceivedConversionData.RemoveAll(this);
+    OnReceivedAttributionData.RemoveAll(this);
+    OnReceivedConversionData.Add(this, [this](const ObjectMap& data) { TrackEvent("user_conversion", &data); });
+    OnReceivedAttributionData.Add(this, [this](const TextMap& data) {
+        if (_provider) _provider->TrackEvent("user_attribution", &data);
+    });
+    _provider->Initialize(_activeConfiguration, std::move(user));
+    SetupDeepLinking();
+    // TODO(AdManager): report each impression of the ad mediation with TrackAdRevenue("mediation", "USD", its
+    // revenue or 0, and its instance id, instance name, auction id, network, placement, ad unit and precision).
+}
+
+void UserAttributionManager::SetupDeepLinking() {
+    const std::string& launchUrl = ExternalLinks::LaunchUrl();
+    if (!launchUrl.empty()) ApplicationLaunchAttributionData = ResolveAttributionData(launchUrl);
+    ExternalLinks::LinkReceived().RemoveAll(this);
+    ExternalLinks::LinkReceived().Add(this, [this](const std::string& url) {
+        if (std::optional<TextMap> data = ResolveAttributionData(url)) OnReceivedAttributionData(*data);
+    });
+    if (ApplicationLaunchAttributionData) {
+        _provider->TrackEvent("user_launch_attribution", &*ApplicationLaunchAttributionData);
+    }
+}
+
+std::optional<TextMap> UserAttributionManager::ResolveAttributionData(const std::string& data) {
+    if (data.empty()) {
+        Logger.Error("Received a deep link event with no data. Ignoring.");
+        return std::nullopt;
+    }
+    std::optional<TextMap> resolved = Utils::GetAttributionDataFromUrl(data, Logger);
+    if (resolved && !resolved->empty()) return resolved;
+    Logger.Warning("Could not resolve attribution data received. Adding it to dictionary under the key *attribution*");
+    return TextMap{{"attribution", data}};
+}
+
+void UserAttributionManager::SetGDPRConsent(bool consent) {
+    if (!_provider) {
+        Logger.Error("No provider found. Can't set user's GDPR choice.");
+        return;
+    }
+    _provider->SetGDPRConsent(consent);
+}
+
+void UserAttributionManager::SetUninstallToken(const std::string& token) {
+    if (IsInitialized()) _provider->SetServerUninstallToken(token);
+}
+
+void UserAttributionManager::Forward(const std::string& eventName) {
+    if (IsInitialized()) _provider->TrackEvent(eventName, nullptr);
+}
+
+void UserAttributionManager::TrackIAP(double price, const std::string& currency) {
+    if (IsInitialized()) _provider->TrackIAP(price, currency);
+}
+
+void UserAttributionManager::TrackEvent(const std::string& eventName, const TextMap* data) {
+    if (IsInitialized()) _provider->TrackEvent(eventName, data);
+}
+
+void UserAttributionManager::TrackEvent(const std::string& eventName, const ObjectMap* data) {
+    TextMap texts;
+    if (data != nullptr) {
+        for (const auto& [key, value] : *data)
+            texts.emplace(key, TextOf(value));
+    }
+    TrackEvent(eventName, &texts);
+}
+
+void UserAttributionManager::TrackAdRevenue(const std::string& mediationName, const std::string& currencyCode,
+                                            float revenue, const ObjectMap& impressionData) {
+    if (IsInitialized()) _provider->TrackAdRevenue(mediationName, currencyCode, revenue, impressionData);
+}
+
+AttributionSdkProvider::AttributionSdkProvider(Log logger) : BaseProvider(std::move(logger)) {}
+
+AttributionSdkProvider::~AttributionSdkProvider() {
+    AppStatus::Quitting().RemoveAll(this);
+}
+
+void AttributionSdkProvider::InitializeInternal() {
+    if (!_configuration.As<AttributionSdkConfiguration>()) {
+        Logger.Error("No configuration found!");
+        throw UserAttributionInitException("No configuration found!");
+    }
+    _initThread = std::this_thread::get_id();
+    InitializeSDKWithConsentIfNeeded();
+    _isInitialized = true;
+}
+
+void AttributionSdkProvider::InitializeSDKWithConsentIfNeeded() {
+    if (_sdkStarted) {
+        Logger.Info("SDK already initialized!");
+        return;
+    }
+    if (!HasGDPRConsent()) {
+        Logger.Info("User has not given consent. Not initializing the SDK");
+        return;
+    }
+    const auto configuration = _configuration.As<AttributionSdkConfiguration>();
+    AttributionService::RegisterConversionHandler([alive = ObjectHandle(this), this](int value, int, bool) {
+        if (alive.IsAlive()) OnConversionValue(value);
+    });
+    AttributionService::Start({.ApiKey = configuration->APIKey,
+                               .ApiSecret = configuration->APISecret,
+                               .Logging = configuration->Debug,
+                               .SessionTimeoutSeconds = SessionTimeoutInSec,
+                               .CustomUserId = _currentUser.UserID});
+    _sdkStarted = true;
+    AttributionService::RegisterForAdNetworkAttribution();
+    const std::optional<int> value = AttributionService::ConversionValue();
+    Logger.Info("Current conversion value: " + (value ? std::to_string(*value) : std::string()));
+    AppStatus::Quitting().Add(this, [this] { _appQuit = true; });
+    RunQueue();
+}
+
+void AttributionSdkProvider::OnConversionValue(int value) {
+    UserAttributionManager::Instance().OnReceivedConversionData(ObjectMap{{"ConversionValue", int64_t{value}}});
+}
+
+Task<> AttributionSdkProvider::RunQueue() {
+    while (!_appQuit) {
+        co_await Yield();
+        std::optional<TrackingData> next;
+        {
+            const std::lock_guard lock(_queueLock);
+            if (!_dataQueue.empty()) {
+                next = std::move(_dataQueue.front());
+                _dataQueue.pop_front();
+            }
+        }
+        if (!next) continue;
+        try {
+            ConsumeTrackingData(*next);
+        } catch (const std::exception& error) {
+            Logger.Exception(error);
+        }
+    }
+}
+
+void AttributionSdkProvider::SetGDPRConsent(bool consent) {
+    if (!IsStartThread()) throw AttributionThreadException();
+    BaseProvider::SetGDPRConsent(consent);
+    InitializeSDKWithConsentIfNeeded();
+    if (consent) {
+        AttributionService::ResumeAllTracking();
+    } else {
+        AttributionService::StopAllTracking();
+    }
+}
+
+void AttributionSdkProvider::SetServerUninstallToken(const std::string& token) {
+    if (!HasGDPRConsent()) {
+        Logger.Info("Attribution SDK can not set uninstall token because GDPR was not accepted. Ignoring!");
+        return;
+    }
+    if (!IsStartThread()) throw AttributionThreadException();
+    AttributionService::SetDeviceToken(token);
+}
+
+void AttributionSdkProvider::Submit(TrackingData data) {
+    if (IsStartThread()) {
+        ConsumeTrackingData(data);
+        return;
+    }
+    const std::lock_guard lock(_queueLock);
+    _dataQueue.push_back(std::move(data));
+}
+
+void AttributionSdkProvider::TrackEvent(const std::string& eventName, const TextMap* eventData) {
+    if (!HasGDPRConsent()) {
+        Logger.Info("Attribution SDK can not send events because GDPR was not accepted. Ignoring!");
+        return;
+    }
+    ObjectMap data;
+    if (eventData != nullptr) {
+        for (const auto& [key, value] : *eventData)
+            data.emplace(key, value);
+    }
+    Submit(EventData{eventName, std::move(data)});
+}
+
+void AttributionSdkProvider::TrackIAP(double price, const std::string& currency) {
+    if (!HasGDPRConsent()) {
+        Logger.Info("Attribution SDK can not TrackIAP because GDPR was not accepted. Ignoring!");
+        return;
+    }
+    Submit(IAPData{price, currency});
+}
+
+void AttributionSdkProvider::TrackCustomRevenue(const std::string& eventName,
+                                                const std::optional<std::string>& currency, double amount,
+                                                const std::optional<std::string>& productSKU,
+                                                const std::string& productName, const std::string& productCategory,
+                                                int productQuantity, double productPrice) {
+    if (!HasGDPRConsent()) {
+        Logger.Info("Attribution SDK can not TrackCustomRevenue because GDPR was not accepted. Ignoring!");
+        return;
+    }
+    if (!currency) {
+        throw ArgumentNullException(
+            "Currency passed to this event is null. This will cause a crash in the attribution SDK on some devices so "
+            "we are ignoring this revenue event.");
+    }
+    Submit(CustomRevenueData{eventName, *currency, amount, productSKU, productName, productCategory, productQuantity,
+                             productPrice});
+}
+
+void AttributionSdkProvider::TrackAdRevenue(const std::string& mediationName, const std::string& currencyCode,
+                                            float revenue, const ObjectMap& impressionData) {
+    if (!HasGDPRConsent()) {
+        Logger.Info("Attribution SDK can not TrackAdRevenue because GDPR was not accepted. Ignoring!");
+        return;
+    }
+    Submit(AdRevenueData{mediationName, currencyCode, revenue, impressionData});
+}
+
+void AttributionSdkProvider::ConsumeTrackingData(const TrackingData& data) {
+    if (const auto* event = std::get_if<EventData>(&data)) {
+        std::map<std::string, std::string> texts;
+        for (const auto& [key, value] : event->EvData)
+            texts.emplace(key, TextOf(value));
+        AttributionService::Event(event->EventName, std::move(texts));
+    } else if (const auto* iap = std::get_if<IAPData>(&data)) {
+        AttributionService::Revenue(iap->Currency, iap->Price);
+    } else if (const auto* custom = std::get_if<CustomRevenueData>(&data)) {
+        if (custom->ProductSKU) {
+            AttributionService::CustomRevenue(custom->EventName, custom->Currency, custom->Amount, *custom->ProductSKU,
+                                              custom->ProductName, custom->ProductCategory, custom->ProductQuantity,
+                                              custom->ProductPrice);
+        } else {
+            AttributionService::CustomRevenue(custom->EventName, custom->Currency, custom->Amount);
+        }
+    } else if (const auto* ad = std::get_if<AdRevenueData>(&data)) {
+        AttributionService::AdData record{ad->MediationName, ad->CurrencyCode, ad->Revenue, {}};
+        static constexpr const char* kKeys[] = {
+            "ad_unit_id", "ad_unit_name", "impression_id", "network_name",  "ad_placement_name", "ad_type",
+            "precision",  "ad_group_id",  "ad_group_name", "ad_group_type", "ad_group_priority"};
+        for (const char* key : kKeys) {
+            const auto found = ad->ImpressionData.find(key);
+            if (found != ad->ImpressionData.end() && !std::holds_alternative<std::monostate>(found->second)) {
+                record.Fields.emplace(key, TextOf(found->second));
+            }
+        }
+        AttributionService::AdRevenue(std::move(record));
+    }
+}
+
+}  // namespace Brantel::UserAttribution

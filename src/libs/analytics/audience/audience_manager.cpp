@@ -1,0 +1,140 @@
+#include "libs/analytics/audience/audience_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <mutex>
+
+#include "libs/core/storage/file_storage.h"
+#include "platform/assets/app_folders.h"
+#include "platform/scene/frame_loop.h"
+
+namespace Brantel::Audience {
+namespace {
+
+constexpr std::string_view kCacheKey = "cache";
+constexpr std::string_view kPlatform = "android";
+
+struct State {
+    std::mutex lock;
+    std::vector<std::pair<std::string, std::string>> parameters;
+    std::unique_ptr<FileStorage> storage;
+    bool started = false;
+};
+
+State& Properties() {
+    static State state;
+    return state;
+}
+
+const ResetStep kReset([] {
+    State& state = Properties();
+    const std::lock_guard lock(state.lock);
+    state.parameters.clear();
+    state.storage.reset();
+    state.started = false;
+});
+
+void Put(State& state, const std::string& key, const std::string& value) {
+    for (auto& entry : state.parameters) {
+        if (entry.first == key) {
+            entry.second = value;
+            return;
+        }
+    }
+    state.parameters.emplace_back(key, value);
+}
+
+void ReadCache(State& state) {
+    if (state.storage) return;
+    state.storage = std::make_unique<FileStorage>((AppFolders::Persistent() / "audience").string());
+    try {
+        const nlohmann::json cache = nlohmann::json::parse(state.storage->Read(kCacheKey));
+        for (const auto& [key, value] : cache.items())
+            Put(state, key, value.get<std::string>());
+    } catch (const std::exception&) {
+        // No cache, or a damaged one: the properties come again as the game learns them.
+    }
+}
+
+void SaveCache(State& state) {
+    try {
+        nlohmann::ordered_json cache = nlohmann::ordered_json::object();
+        for (const auto& [key, value] : state.parameters)
+            cache[key] = value;
+        state.storage->WriteTransactional(kCacheKey, cache.dump());
+    } catch (const std::exception&) {
+        // The file copy is lost only until the next change.
+    }
+}
+
+void Set(const std::string& key, const std::string& value);
+
+/// Reads the cache and sets the platform, once after each start.
+State& Started() {
+    State& state = Properties();
+    bool first = false;
+    {
+        const std::lock_guard lock(state.lock);
+        if (!state.started) {
+            state.started = first = true;
+            ReadCache(state);
+        }
+    }
+    if (first)
+        Set(AudienceConstants::GenericPropertyKeys[static_cast<int>(AudienceConstants::GenericProperties::Platform)],
+            std::string(kPlatform));
+    return state;
+}
+
+void Set(const std::string& key, const std::string& value) {
+    State& state = Properties();
+    const std::lock_guard lock(state.lock);
+    Put(state, key, value);
+    SaveCache(state);
+}
+
+}  // namespace
+
+void AudienceManager::SetGenericProperty(AudienceConstants::GenericProperties key, const std::string& value) {
+    Started();
+    Set(AudienceConstants::GenericPropertyKeys[static_cast<int>(key)], value);
+}
+
+void AudienceManager::SetGameSpecificProperty(const std::string& key, const std::string& value) {
+    Started();
+    Set(key, value);
+}
+
+void AudienceManager::SetUserAge(int age) {
+    SetGenericProperty(AudienceConstants::GenericProperties::Age, std::to_string(age));
+    SetUserIsCoppa(age < CoppaUserMaxAge);
+}
+
+void AudienceManager::SetUserIsCoppa(bool isCoppa) {
+    SetGenericProperty(AudienceConstants::GenericProperties::IsCoppa, isCoppa ? "true" : "false");
+}
+
+void AudienceManager::SetUserIsPayer(bool isPayer) {
+    SetGenericProperty(AudienceConstants::GenericProperties::IsPayer, isPayer ? "true" : "false");
+}
+
+void AudienceManager::SetUserLanguage(const std::string& languageCode) {
+    SetGenericProperty(AudienceConstants::GenericProperties::Language, languageCode);
+}
+
+void AudienceManager::SetGameVersion(const std::string& version) {
+    SetGenericProperty(AudienceConstants::GenericProperties::GameVersion, version);
+}
+
+void AudienceManager::SetUserPlatform(const std::string& platform) {
+    SetGenericProperty(AudienceConstants::GenericProperties::Platform, platform);
+}
+
+std::vector<std::pair<std::string, std::string>> AudienceManager::GetAudienceParams() {
+    State& state = Started();
+    const std::lock_guard lock(state.lock);
+    return state.parameters;
+}
+
+}  // namespace Brantel::Audience
