@@ -8,6 +8,9 @@
 #include "core/variables/variable_provider.h"
 #include "platform/base/errors.h"
 #include "platform/base/type.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
+#include "runner/character/stumble/character_stumble.h"
 #include "runner/powers/power.h"
 #include "runner/powers/power_system.h"
 #include "tests/play/driver.h"
@@ -22,12 +25,29 @@ using namespace Vovezur;
 void RaiseEvent(Driver& driver, CommandArguments& arguments) {
     const std::string name = arguments.Word();
     const std::optional<EventId> id = ParseEnum<EventId>(name);
-    if (!id) throw ArgumentException("There is no event " + name);
+    if (!id) throw ScriptFailure("there is no event " + name);
     EventProvider::TryDispatchEvent(*id);
     driver.RunFrames();
 }
 
 const DriverCommand kRaiseEvent("raise-event NAME", &RaiseEvent);
+
+/// Holds the runner safe from crashes, so that a script can watch a power for as long as it lasts.
+void SetInvincible(Driver& driver, CommandArguments& arguments) {
+    static const Object owner;
+    const bool on = arguments.Word() == "on";
+    const Ref<MainCharacterSystem> system = GetSystem<MainCharacterSystem>();
+    if (!system || !system->MainCharacter()) throw ScriptFailure("there is no runner");
+    CharacterStumble& stumble = *system->MainCharacter()->Stumble();
+    if (on) {
+        stumble.AddInvincibilityOwner(&owner);
+    } else {
+        stumble.RemoveInvincibilityOwner(&owner);
+    }
+    driver.RunFrames();
+}
+
+const DriverCommand kInvincible("invincible on|off", &SetInvincible);
 
 /// Every power of the run by its id, with its status: `wait-state powers.Magnet == Active`.
 const StateKey kPowers("powers", []() -> nlohmann::json {
@@ -38,6 +58,12 @@ const StateKey kPowers("powers", []() -> nlohmann::json {
         if (power) powers[std::string(power->PowerId())] = EnumName(power->Status());
     }
     return powers;
+});
+
+/// Whether a jetpack or a head start carries the runner.
+const StateKey kFlying("flying", []() -> nlohmann::json {
+    const Ref<CharacterMotor> motor = MainCharacterMotor();
+    return motor ? nlohmann::json(motor->IsFlying()) : nullptr;
 });
 
 const StateKey kBoosters("boosters", []() -> nlohmann::json {

@@ -26,6 +26,8 @@ public:
     const Shared<PowerConfig>& Config() const { return _config; }
     std::string_view PowerId() const;
     StatusType Status() const { return _status; }
+    /// What a paused power returns to.
+    StatusType StatusPriorPause() const { return _statusPriorPause; }
     bool IsActive() const { return _status == StatusType::Active; }
     /// Also true during a cooldown.
     bool IsActiveOrPaused() const { return IsRunning() || _status == StatusType::OnCooldown; }

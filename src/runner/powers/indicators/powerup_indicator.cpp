@@ -21,8 +21,14 @@ namespace {
 
 using Status = Power::StatusType;
 
+bool IsFollowed(Status status) {
+    return status == Status::Active || status == Status::OnCooldown;
+}
+
 bool IsFollowed(const Power& power) {
-    return power.Status() == Status::Active || power.Status() == Status::Paused || power.Status() == Status::OnCooldown;
+    // A board that only waited for its double tap is paused by a head start too, and has nothing to show.
+    if (power.Status() == Status::Paused) return IsFollowed(power.StatusPriorPause());
+    return IsFollowed(power.Status());
 }
 
 }  // namespace
@@ -59,6 +65,8 @@ void PowerupIndicator::Initialize() {
     _isShown = true;
     FetchPower();
     UpdateCountLabel();
+    // The run screen starts its indicators each time that it is shown.
+    OnDestroyed();
     if (_powerSystem) _powerSystem->OnPowerActivated.Add(this, &PowerupIndicator::OnPowerActivated);
     if (_powerUpCountVariable) _powerUpCountVariable->OnChanged.Add(this, [this](int) { UpdateCountLabel(); });
     EventProvider::Powerup_StateChanged.AddListener(this, &PowerupIndicator::OnPowerStateChanged);
@@ -102,7 +110,10 @@ void PowerupIndicator::OnPowerActivated(const Ref<Power>& power) {
 }
 
 void PowerupIndicator::OnPowerStateChanged(const PowerupStateData& state) {
-    if (state.Enabled && state.Type == _triggerPowerType) Show();
+    if (!state.Enabled || state.Type != _triggerPowerType) return;
+    // The power has started, but is announced to the screen only afterwards: its fill must count when it is sorted.
+    if (!_activePower) FetchPower();
+    Show();
 }
 
 void PowerupIndicator::Show() {

@@ -1,13 +1,17 @@
 #include "runner/session/screens/game_screen.h"
 
 #include "app/app_managers.h"
+#include "core/collections/list_extensions.h"
 #include "core/events/event_provider.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/base/sort.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "runner/powers/indicators/powerup_indicator.h"
 #include "runner/powers/modes/game_mode_data.h"
 #include "runner/powers/modes/game_mode_info.h"
 #include "runner/session/core_runner_manager.h"
@@ -32,6 +36,8 @@ DESCRIBE(GameScreen) {
     FIELD(_multiplierDisplayText);
     FIELD(_powerupsOffsetX);
     FIELD(_powerupsOffsetY);
+    FIELD(_powerupIndicators);
+    FIELD(_powerupBasePos, OptionalReference());
     METHOD(PauseButtonClicked);
 }
 
@@ -50,7 +56,15 @@ void GameScreen::OnCreated() {
 
 void GameScreen::OnEnabled() {
     Slice::OnEnabled();
-    // TODO(PowerupIndicator): initialise each indicator, follow its shown and hidden events and sort those shown.
+    _activeIndicators.clear();
+    for (const Ref<PowerupIndicator>& indicator : _powerupIndicators) {
+        indicator->Initialize();
+        indicator->Shown.Add(this, &GameScreen::OnIndicatorShown);
+        indicator->Hidden.Add(this, &GameScreen::OnIndicatorHidden);
+        if (indicator->IsShown() && !Lists::Contains(_activeIndicators, indicator))
+            _activeIndicators.push_back(indicator);
+    }
+    SortIndicators();
     _runSessionData->Coins.Current.OnChanged.Add(this, &GameScreen::ShowCoins);
     _runSessionData->Points.Current.OnChanged.Add(this, &GameScreen::ShowPoints);
     // TODO(ChallengeObjectiveBanner): initialise it with the scene's challenge when that is not the default one.
@@ -58,6 +72,11 @@ void GameScreen::OnEnabled() {
 
 void GameScreen::OnDisabled() {
     Slice::OnDisabled();
+    for (const Ref<PowerupIndicator>& indicator : _powerupIndicators) {
+        if (!indicator) continue;
+        indicator->Shown.RemoveAll(this);
+        indicator->Hidden.RemoveAll(this);
+    }
     _runSessionData->Coins.Current.OnChanged.RemoveAll(this);
     _runSessionData->Points.Current.OnChanged.RemoveAll(this);
     _lastCoinPickup = -1;
@@ -128,6 +147,27 @@ void GameScreen::UpdatePauseButtonState() {
 
 void GameScreen::HandleCharacterDied() {
     _pauseButton->SetActive(false);
+}
+
+void GameScreen::OnIndicatorShown(const Ref<PowerupIndicator>& indicator) {
+    if (!Lists::Contains(_activeIndicators, indicator)) _activeIndicators.push_back(indicator);
+    SortIndicators();
+}
+
+void GameScreen::OnIndicatorHidden(const Ref<PowerupIndicator>& indicator) {
+    if (Lists::Remove(_activeIndicators, indicator)) SortIndicators();
+}
+
+void GameScreen::SortIndicators() {
+    SafeSort(_activeIndicators, [](const Ref<PowerupIndicator>& a, const Ref<PowerupIndicator>& b) {
+        return a->FillDegree() > b->FillDegree();
+    });
+    const Vector2 base = _powerupBasePos ? _powerupBasePos->AnchoredPosition() : Vector2{};
+    for (size_t i = 0; i < _activeIndicators.size(); ++i) {
+        const float x = base.x + (i % 2 == 1 ? _powerupsOffsetX : 0);
+        const float y = base.y + _powerupsOffsetY * static_cast<float>(i / 2);
+        _activeIndicators[i]->SetPosition({x, y, 0});
+    }
 }
 
 void GameScreen::PauseButtonClicked() {

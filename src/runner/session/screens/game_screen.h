@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/animation/tween.h"
 #include "platform/base/maths.h"
@@ -8,12 +9,14 @@
 
 namespace Brantel {
 class CanvasGroup;
+class RectTransform;
 class TextLabel;
 }  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
 class GameModeInfo;
+class PowerupIndicator;
 class RunSessionData;
 class ScoreMultiplierEffects;
 class TextAutoSizeHelper;
@@ -42,6 +45,9 @@ private:
     void ShowPoints();
     void UpdatePauseButtonState();
     void HandleCharacterDied();
+    void OnIndicatorShown(const Ref<PowerupIndicator>& indicator);
+    void OnIndicatorHidden(const Ref<PowerupIndicator>& indicator);
+    void SortIndicators();
 
     // TODO(BoosterPanel): _boosterPanel, prepared with the HUD.
     Ref<TextLabel> _coinsText;
@@ -55,10 +61,12 @@ private:
     Ref<SceneObject> _defaultMultiplierIcon;
     Ref<SceneObject> _multiplierDisplayWidget;
     Ref<TextLabel> _multiplierDisplayText;
-    // TODO(PowerupIndicator): _powerupIndicators, shown and hidden by their events and sorted by FillDegree into two
-    // columns from _powerupBasePos, _powerupsOffsetX apart and _powerupsOffsetY per row.
+    /// Those shown are sorted by the time that they have left, into two columns from `_powerupBasePos`.
+    std::vector<Ref<PowerupIndicator>> _powerupIndicators;
     float _powerupsOffsetX = 646;
     float _powerupsOffsetY = 220;
+    Ref<RectTransform> _powerupBasePos;
+    std::vector<Ref<PowerupIndicator>> _activeIndicators;
     // TODO(SeasonTokenDisplay): _seasonTokenDisplay, updated on prepare and, with its animation, on
     // Pickups_SeasonToken.
     // TODO(ChallengeObjectiveBanner): _challengeObjectiveBanner with _challengeMilestoneWidget; it shows its elements
