@@ -59,7 +59,4 @@ struct RunStats {
     RunStatsGroup TotalRunStats;
 };
 
-// TODO(AnalyticsDataEvent): GameStartedEvent ("game_started") and RunFinishedEvent ("run_finished"), each configured
-// again before it is sent from RunStats and the current scene. Nothing sends a game's totals, so they have no event.
-
 }  // namespace Brantel::Vovezur::Analytics

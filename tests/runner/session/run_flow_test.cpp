@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "analytics/run/analytics_helper.h"
+#include "analytics/run/run_events.h"
 #include "app/app_core.h"
 #include "app/scenes/scene_manager.h"
 #include "app/services/app_life_cycle.h"
@@ -370,6 +371,35 @@ TEST_F(RunFlow, TheGamesStatisticsFollowThePointsAndARevivedRunCountsOnlyItsOwn)
     helper.HandleRevive(ReviveChoiceType::Ad_With_Bonus);
     EXPECT_EQ(helper.Stats.TotalRevives(), 1);
     EXPECT_EQ(helper.Stats.RunNumber, 3);
+}
+
+TEST_F(RunFlow, TheRunEventsCarryTheStatisticsAndPassTheirSchemas) {
+    StartRun();
+    Analytics::RunStats stats;
+    stats.StartNewRun();
+    stats.CurrentRunStats.Points = 1234;
+    stats.CurrentRunStats.AvgFps = 58.5f;
+    stats.CurrentRunStats.CurrentChunk = "chunk_intro";
+
+    Analytics::GameStartedEvent started;
+    started.Configure(nullptr, stats);
+    Analytics::RunFinishedEvent finished;
+    finished.Configure(Analytics::RunEndedReason::Stumble, stats);
+    for (const AnalyticsDataEvent* event : std::initializer_list<const AnalyticsDataEvent*>{&started, &finished}) {
+        EXPECT_EQ(event->GetValidator()->Validate(event->Name, event->Raw()), std::nullopt) << event->Name;
+    }
+    const auto value = [](const AnalyticsDataEvent& event, std::string_view key) {
+        for (const auto& [name, raw] : event.Raw()) {
+            if (name == key) return raw;
+        }
+        return RawValue{};
+    };
+    EXPECT_EQ(value(started, "board_ability"), RawValue{});
+    EXPECT_EQ(value(finished, "run_no"), RawValue{int64_t{2}});
+    EXPECT_EQ(value(finished, "end_reason"), RawValue{std::string("Stumble")});
+    EXPECT_EQ(value(finished, "score"), RawValue{int64_t{1234}});
+    EXPECT_EQ(value(finished, "avg_fps"), RawValue{int64_t{58}});
+    EXPECT_EQ(value(finished, "difficulty"), RawValue{int64_t{-1}});
 }
 
 }  // namespace
