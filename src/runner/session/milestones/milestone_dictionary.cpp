@@ -8,6 +8,7 @@ namespace Brantel::Vovezur {
 
 void MilestoneDictionary::AddMilestone(Shared<MilestoneProvider> provider) {
     provider->StartListening();
+    _listening.push_back(provider);
     _milestoneProviders[provider->Data()->DisplayData->GroupId].push_back(std::move(provider));
 }
 
@@ -33,10 +34,11 @@ Shared<MilestoneProvider> MilestoneDictionary::GetNextProvider() {
 }
 
 void MilestoneDictionary::CleanupMilestones() {
+    for (const Shared<MilestoneProvider>& provider : _listening) {
+        provider->StopListening();
+    }
+    _listening.clear();
     for (auto& [group, providers] : _milestoneProviders) {
-        for (const Shared<MilestoneProvider>& provider : providers) {
-            provider->StopListening();
-        }
         providers.clear();
     }
     _milestoneProviders.Clear();

@@ -28,6 +28,9 @@ public:
 
 private:
     OrderedMap<std::string, std::vector<Shared<MilestoneProvider>>> _milestoneProviders;
+    /// Every provider of the run, also those dropped from their group: one that was reached before it was added still
+    /// announces itself at the next change of its value.
+    std::vector<Shared<MilestoneProvider>> _listening;
 };
 
 }  // namespace Brantel::Vovezur

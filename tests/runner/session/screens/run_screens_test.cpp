@@ -1,0 +1,288 @@
+#include <string>
+#include <vector>
+
+#include "app/app_managers.h"
+#include "app/scenes/scene_manager.h"
+#include "core/events/event_provider.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "platform/canvas/text/text_label.h"
+#include "profile/stats/user_stats_model.h"
+#include "runner/character/scene/main_runner_scene_context.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/revive/revive_system.h"
+#include "runner/session/scoring/core_run_multiplier.h"
+#include "runner/session/screens/end_run_sequence.h"
+#include "runner/session/screens/end_run_slice.h"
+#include "runner/session/screens/new_highscore_slice.h"
+#include "runner/session/screens/pause_slice.h"
+#include "runner/session/screens/revive_choice_info.h"
+#include "runner/session/screens/run_revive_screen.h"
+#include "runner/session/screens/score_multiplier_effects.h"
+#include "runner/session/states/runner_state_machine.h"
+#include "tests/support/game/economy_fixture.h"
+#include "ui/dialogs/ui_dialog_window.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/slice_manager.h"
+#include "ui/navigation/view_config_ids.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using enum RunnerStates;
+
+/// The booted game, with runs started and ended by the bus as the runner and the menus do, and the run's screens
+/// worked by calling what their buttons call.
+class RunScreens : public Testing::EconomyFixture {
+protected:
+    static RunnerStates State() {
+        return AppManagers::Scenes().GetCurrentAs<MainRunnerSceneContext>()->StateMachine()->CurrentStateType();
+    }
+    static CoreRunnerManager& Runner() { return AppManagers::CoreRunner(); }
+    template <class T>
+    static Ref<T> Shown() {
+        return NavigationManager::Instance().GetSliceManager().TryGetActiveSliceAs<T>();
+    }
+
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        EventProvider::ReviveChoiceMade.AddListener(
+            &_listener, [this](const ReviveChoiceEventInfo& info) { _choices.push_back(info.Info->Choice); });
+        Count(EventProvider::State_PlayerQuitRun, _quits);
+    }
+
+    void TearDown() override {
+        EventProvider::ReviveChoiceMade.RemoveListeners(&_listener);
+        EventProvider::State_PlayerQuitRun.RemoveListeners(&_listener);
+        EventProvider::State_PlayerUnpausedRun.RemoveListeners(&_listener);
+        EconomyFixture::TearDown();
+    }
+
+    /// A run that offers a key revive.
+    void StartRun() {
+        Profile().Stats->SetTotalRuns(3);
+        EventProvider::State_PlayerStartedRun.DispatchEvent();
+        RunFrames();
+        ASSERT_EQ(State(), Playing);
+    }
+
+    Ref<RunReviveScreen> Die() {
+        EventProvider::State_CharacterDied.DispatchEvent();
+        EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Shown<RunReviveScreen>()); }, 240));
+        return Shown<RunReviveScreen>();
+    }
+
+    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60)); }
+
+    template <class BusEvent>
+    void Count(BusEvent& event, int& count) {
+        event.AddListener(&_listener, [&count](const auto&...) { ++count; });
+    }
+
+    Object _listener;
+    std::vector<ReviveChoiceType> _choices;
+    int _quits = 0;
+};
+
+TEST_F(RunScreens, AnUnansweredReviveOfferEndsTheRunOnceItsTimeIsUp) {
+    StartRun();
+    const Ref<RunReviveScreen> screen = Die();
+    ASSERT_TRUE(screen);
+    const float seconds = screen->TimeToAutoDismiss();
+    ASSERT_GT(seconds, 1);
+    RunSeconds(seconds - 0.5f);
+    EXPECT_EQ(_quits, 0);
+    EXPECT_EQ(State(), Dead);
+    RunSeconds(1);
+    EXPECT_EQ(_quits, 1);
+    EXPECT_EQ(_choices, std::vector{ReviveChoiceType::None});
+    ASSERT_TRUE(RunUntil([] { return State() == MainMenu; }, 240));
+    EXPECT_EQ(_quits, 1);
+}
+
+TEST_F(RunScreens, KeysComeFromTheRunFirstAndASecondTapIsIgnored) {
+    StartRun();
+    EventProvider::Pickups_Key.DispatchEvent();
+    const int walletKeys = Keys();
+    const Ref<RunReviveScreen> screen = Die();
+    ASSERT_TRUE(screen);
+    screen->ReviveWithKeys();
+    screen->ReviveWithKeys();
+    EXPECT_EQ(_choices, std::vector{ReviveChoiceType::Key});
+    EXPECT_EQ(Runner().RunSessionData().AvailableKeysForUse(), 0);
+    EXPECT_EQ(Keys(), walletKeys);
+    RunFrames(2);
+    EXPECT_EQ(State(), Playing);
+
+    // The second offer costs two; one comes from the run and one from the wallet.
+    EventProvider::Pickups_Key.DispatchEvent();
+    const Ref<RunReviveScreen> second = Die();
+    ASSERT_TRUE(second);
+    second->ReviveWithKeys();
+    EXPECT_EQ(Keys(), walletKeys - 1);
+    EXPECT_EQ(Runner().RunSessionData().AvailableKeysForUse(), 0);
+    EXPECT_EQ(_quits, 0);
+}
+
+TEST_F(RunScreens, TooFewKeysTakeNothingAndTheCountdownGoesOn) {
+    StartRun();
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 0);
+    const Ref<RunReviveScreen> screen = Die();
+    ASSERT_TRUE(screen);
+    screen->ReviveWithKeys();
+    EXPECT_TRUE(_choices.empty());
+    EXPECT_EQ(State(), Dead);
+    RunSeconds(screen->TimeToAutoDismiss() + 0.5f);
+    EXPECT_EQ(_choices, std::vector{ReviveChoiceType::None});
+}
+
+TEST_F(RunScreens, ATapBesideTheOfferCountsOnlyAfterItsDelay) {
+    StartRun();
+    const Ref<RunReviveScreen> screen = Die();
+    ASSERT_TRUE(screen);
+    screen->UserClickOutside();
+    RunFrames(2);
+    EXPECT_EQ(_quits, 0);
+    RunSeconds(1.1f);
+    screen->UserClickOutside();
+    screen->UserClickOutside();
+    EXPECT_EQ(_quits, 1);
+    EXPECT_EQ(_choices, std::vector{ReviveChoiceType::None});
+}
+
+TEST_F(RunScreens, PauseResumesOnceAndLeavingAsksFirst) {
+    StartRun();
+    EventProvider::State_PlayerPausedRun.DispatchEvent();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<PauseSlice>()); }, 120));
+    int resumes = 0;
+    Count(EventProvider::State_PlayerUnpausedRun, resumes);
+    Ref<PauseSlice> pause = Shown<PauseSlice>();
+
+    // Quit, then stay: the buttons work again.
+    pause->HandleOnQuitButtonClicked();
+    pause->HandleOnResumeButtonClicked();
+    EXPECT_EQ(resumes, 0) << "locked while the question is open";
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<UIDialogWindow>()); }, 120));
+    RunFrames(30);  // A dialog closes only once it has opened.
+    Shown<UIDialogWindow>()->ReportPositiveResult();
+    RunFrames(30);
+    pause->HandleOnResumeButtonClicked();
+    pause->HandleOnResumeButtonClicked();
+    EXPECT_EQ(resumes, 1);
+    EXPECT_EQ(_quits, 0);
+    ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 600));
+
+    // Quit, then leave: the run ends once.
+    EventProvider::State_PlayerPausedRun.DispatchEvent();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<PauseSlice>()); }, 120));
+    RunFrames(30);
+    Shown<PauseSlice>()->HandleOnQuitButtonClicked();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<UIDialogWindow>()); }, 120));
+    RunFrames(30);
+    Shown<UIDialogWindow>()->ReportNegativeResult();
+    RunFrames(2);
+    EXPECT_EQ(_quits, 1);
+    ASSERT_TRUE(RunUntil([] { return State() == MainMenu; }, 240));
+}
+
+TEST_F(RunScreens, CountTimesGrowByWholeStepsUpToTheirCap) {
+    struct Case {
+        int from, to;
+        float minimum, perStep;
+        int step;
+        float cap, forced, seconds;
+    };
+    const Case cases[] = {
+        {0, 12345, 0.5f, 0.2f, 1000, 2.0f, -1, 2.0f},  // 0.5 + 0.2 x 12 = 2.9, capped
+        {0, 4999, 0.5f, 0.2f, 1000, 2.0f, -1, 1.3f},   // four whole thousands
+        {0, 999, 0.5f, 0.2f, 1000, 2.0f, -1, 0.5f},   {0, 350, 0.5f, 0.2f, 100, 1.5f, -1, 1.1f},
+        {200, 350, 0.5f, 0.2f, 100, 1.5f, -1, 0.7f},  // from what is shown
+        {0, 350, 0.5f, 0.2f, 100, 1.5f, 0.0f, 0.0f},  // forced
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(EndRunSequence::CountDuration(c.from, c.to, c.minimum, c.perStep, c.step, c.cap, c.forced),
+                        c.seconds)
+            << c.from << " to " << c.to;
+    }
+}
+
+TEST_F(RunScreens, TheEndOfARunCountsAfterTheHighScoreAndSoundsOnlyWhatItCounts) {
+    for (const int keys : {0, 1}) {
+        StartRun();
+        for (int coin = 0; coin < 3; ++coin)
+            EventProvider::Pickups_Coin.DispatchEvent();
+        for (int key = 0; key < keys; ++key)
+            EventProvider::Pickups_Key.DispatchEvent();
+        Runner().RunSessionData().AddPoints(1000 * (keys + 1));  // A new best each time, whatever the runner did.
+        int coinCounts = 0;
+        int keyCounts = 0;
+        Count(EventProvider::Audio_CoinCountup, coinCounts);
+        Count(EventProvider::Audio_KeyCountup, keyCounts);
+        EventProvider::State_CharacterDied.DispatchEvent();
+        if (!RunUntil([] { return Shown<RunReviveScreen>() || Shown<NewHighscoreSlice>(); }, 240)) FAIL();
+        if (const Ref<RunReviveScreen> revive = Shown<RunReviveScreen>()) {
+            RunSeconds(1.1f);
+            revive->UserClickOutside();
+        }
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<NewHighscoreSlice>()); }, 600));
+        const Ref<NewHighscoreSlice> highScore = Shown<NewHighscoreSlice>();
+        highScore->HandleTapToContinue();
+        RunFrames(2);
+        ASSERT_TRUE(Shown<NewHighscoreSlice>()) << "taps wait for the delay";
+        RunSeconds(3);
+        highScore->HandleTapToContinue();
+        ASSERT_TRUE(RunUntil([] { return Shown<EndRunSlice>() && !Shown<NewHighscoreSlice>(); }, 120));
+        const Ref<EndRunSlice> end = Shown<EndRunSlice>();
+        EXPECT_TRUE(end->IsShowingFeedback());
+        ASSERT_TRUE(RunUntil([&] { return end->Sequence()->HasCompletedOnce(); }, 600));
+        EXPECT_FALSE(end->IsShowingFeedback());
+        const RunSessionData& session = Runner().RunSessionData();
+        EXPECT_EQ(end->Sequence()->DisplayedScore(), session.EndGamePoints.Current.Value());
+        EXPECT_EQ(end->Sequence()->DisplayedCoins(), 3);
+        EXPECT_EQ(coinCounts, 1);
+        EXPECT_EQ(keyCounts, keys) << "no keys, no key count";
+        EventProvider::Audio_CoinCountup.RemoveListeners(&_listener);
+        EventProvider::Audio_KeyCountup.RemoveListeners(&_listener);
+        end->QuitButton_OnClicked();
+        RunFrames(60);
+    }
+}
+
+TEST_F(RunScreens, TheMultiplierCountsUpDropsAtOnceAndEveryBoosterBlinkGetsItsWholeLength) {
+    const Ref<SceneObject> object = SpawnJson(R"({ "components": {
+        "TextLabel": {}, "ScoreMultiplierEffects": { "label": ".:TextLabel", "boosterBlinkingDuration": 1 } } })");
+    const Ref<ScoreMultiplierEffects> effects = object->GetComponent<ScoreMultiplierEffects>();
+    std::string builder;
+    effects->Initialize(builder);
+    CoreRunMultiplier& multiplier = Runner().RunMultiplier();
+    multiplier.AssignScoreBoosterMultipliers({10});
+    ASSERT_EQ(effects->DisplayedValue(), 1);
+
+    multiplier.UpdateScoreBoosterTier(1);
+    EXPECT_TRUE(effects->IsBlinking());
+    RunSeconds(1.25f);
+    EXPECT_GT(effects->DisplayedValue(), 1);
+    EXPECT_LT(effects->DisplayedValue(), 11) << "counts up over 2.5 s";
+    EXPECT_EQ(object->GetComponent<TextLabel>()->Text(), "x" + std::to_string(effects->DisplayedValue()));
+    RunSeconds(1.5f);
+    EXPECT_EQ(effects->DisplayedValue(), 11);
+    EXPECT_FALSE(effects->IsBlinking());
+
+    // The next tier's blink starts from its beginning, not where the last one ended.
+    multiplier.UpdateScoreBoosterTier(0);
+    EXPECT_EQ(effects->DisplayedValue(), 1) << "a lower multiplier shows at once";
+    multiplier.UpdateScoreBoosterTier(1);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(effects->IsBlinking());
+
+    // Switched off while blinking, the label can blink again once it is back.
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_FALSE(effects->IsBlinking());
+    multiplier.UpdateScoreBoosterTier(1);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(effects->IsBlinking());
+    multiplier.UpdateScoreBoosterTier(0);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
