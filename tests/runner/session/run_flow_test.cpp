@@ -18,6 +18,7 @@
 #include "runner/session/revive/active_revive_bonus.h"
 #include "runner/session/revive/revive_choice_type.h"
 #include "runner/session/revive/revive_system.h"
+#include "runner/session/scoring/points_controller.h"
 #include "runner/session/states/game_state_event_controller.h"
 #include "runner/session/states/runner_state_machine.h"
 #include "tests/support/game/economy_fixture.h"
@@ -400,6 +401,49 @@ TEST_F(RunFlow, TheRunEventsCarryTheStatisticsAndPassTheirSchemas) {
     EXPECT_EQ(value(finished, "score"), RawValue{int64_t{1234}});
     EXPECT_EQ(value(finished, "avg_fps"), RawValue{int64_t{58}});
     EXPECT_EQ(value(finished, "difficulty"), RawValue{int64_t{-1}});
+}
+
+TEST_F(RunFlow, PointsComeFromCoinsDistancePickupsAndTheHighestHeadStartTier) {
+    RunSessionData data;
+    DefaultPointsController points(data);
+    const int base = AppManagers::ScoreMultiplier().BaseMultiplierSum();
+    const int total = Runner().RunMultiplier().TotalValue();
+    ASSERT_EQ(total, base);
+
+    // Five points a coin, a tenth of a point a unit, fifty a pickup, from the run configuration.
+    EventProvider::Gained_Coins.DispatchEvent(100);
+    EXPECT_EQ(data.Points.Current.Value(), 500 * base);
+    data.SetDistance(100);
+    points.Update();
+    data.SetDistance(50);
+    points.Update();
+    data.SetDistance(120);
+    points.Update();
+    EXPECT_EQ(data.Points.Current.Value(), 500 * base + 12 * total);
+    EventProvider::Pickups_Magnet.DispatchEvent();
+    const int beforeHeadStart = data.Points.Current.Value();
+    EXPECT_EQ(beforeHeadStart, 500 * base + 62 * total);
+
+    GlobalInt& tier = *VariableProvider::GetInt(IntVariableId::HeadstartTier);
+    tier.SetValue(1);
+    RunFrames(30);
+    points.Update();
+    tier.SetValue(2);
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        RunFrames();
+        points.Update();
+    }
+    EXPECT_EQ(data.Points.Current.Value() - beforeHeadStart, 2500 * total);
+    tier.SetValue(0);
+    points.Destroy();
+}
+
+TEST_F(RunFlow, TheRunnerSceneMirrorsTheBoardsOfTheWalletIntoTheirSharedNumber) {
+    EXPECT_EQ(Number(IntVariableId::Boards), Wallet().GetCurrency(CurrencyType::Hoverboards));
+    Wallet().AddCurrency(CurrencyType::Hoverboards, 3, RewardOrigin::Mission);
+    EXPECT_EQ(Number(IntVariableId::Boards), Wallet().GetCurrency(CurrencyType::Hoverboards));
+    Wallet().AddCurrency(CurrencyType::Coins, 3, RewardOrigin::Mission);
+    EXPECT_EQ(Number(IntVariableId::Boards), Wallet().GetCurrency(CurrencyType::Hoverboards));
 }
 
 }  // namespace
