@@ -17,6 +17,7 @@
 #include "meta/shop/shop_manager.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/localization_manager.h"
+#include "privacy/support/customer_support_manager.h"
 #include "profile/profile_manager.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/track/cities/cities_manager.h"
@@ -99,7 +100,7 @@ void AppManagers::CreateManagers() {
     // TODO(MissionTargetHelper): take its instance.
     // TODO(MissionConditionHelper): take its instance.
     // TODO(CollectionsManager): Create(_collections);
-    // TODO(CustomerSupportManager): Create(_customerSupport);
+    Create(_customerSupport);
     Create(_featuresToggle);
     Create(_daraver);
 }
@@ -135,7 +136,7 @@ void AppManagers::Initialize() {
     // TODO(PromoCodesManager): _promoCodes->Initialize();
     // TODO(CrossPromotionManager): _crossPromotion->Initialize();
     _friends->Initialize();
-    // TODO(CustomerSupportManager): _customerSupport->Initialize();
+    _customerSupport->Initialize();
 }
 
 void AppManagers::Update() {

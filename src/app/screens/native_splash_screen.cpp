@@ -1,5 +1,8 @@
 #include "app/screens/native_splash_screen.h"
 
+#include "platform/device/clipboard.h"
+#include "privacy/support/customer_support_user_info.h"
+
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "libs/core/build_info/details.h"
@@ -76,8 +79,7 @@ void NativeSplashScreen::OnTryToShowTips() {
 }
 
 Task<> NativeSplashScreen::OnDebugGameVersionButton() {
-    // TODO(CustomerSupportUserInfo): Clipboard::Write what BuildMinimalDebug gives.
-    co_return;
+    Clipboard::Write(co_await CustomerSupportUserInfo::BuildMinimalDebug());
 }
 
 }  // namespace Brantel::Vovezur

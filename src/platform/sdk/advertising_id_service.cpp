@@ -1,6 +1,7 @@
 #include "platform/sdk/advertising_id_service.h"
 
 #include "platform/assets/preferences.h"
+#include "platform/base/describe.h"
 #include "platform/base/guid.h"
 #include "platform/scene/frame_loop.h"
 
@@ -29,6 +30,8 @@ Task<> Answer(AdvertisingIdService::Callback callback) {
 }
 
 }  // namespace
+
+DESCRIBE_ENUM(TrackingAuthorizationStatus, NotDetermined, Restricted, Denied, Authorized);
 
 void AdvertisingIdService::RequestAdvertisingIdentifier(Callback callback) {
     if (!callback) return;

@@ -6,6 +6,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirements_factory.h"
 #include "platform/base/text.h"
+#include "privacy/dataprotection/data_protection_screens.h"
 #include "ui/popups/automatic/external_popups.h"
 #include "ui/seen/ui_seen_model.h"
 
@@ -50,7 +51,8 @@ void PopupManager::Initialize() {
     // TODO(ChallengeManager): CustomPopupRequirementChallengeStarted and PopupOpeningChallengeStarted.
     // TODO(CalendarManager): PopupOpeningCalendarStarted.
     // TODO(CrossPromotionManager): CustomPopupRequirementCrossPromotion and PopupOpeningCrossPromotion.
-    // TODO(DataProtectionManager): CustomPopupRequirementDataDeletionRequest and PopupOpeningDataDeletionRequest.
+    _customRequirements[PopupType::DataDeletionRequest] = MakeShared<CustomPopupRequirementDataDeletionRequest>();
+    _customOpeningLogic[PopupType::DataDeletionRequest] = MakeShared<PopupOpeningDataDeletionRequest>();
     // TODO(PhotoModeSceneInfo): CustomPopupRequirementTryPhotoMode.
     AppCore::Instance().UserAttribution().RegisterToAttributionReceived(
         {this, [this] {

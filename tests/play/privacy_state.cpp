@@ -1,4 +1,5 @@
-// What scripts can see of the consent flow and the player's answers, and a way to pass the flow only when it asks.
+// What scripts can see of the consent flow, the player's answers and settings, and a way to pass the flow only when
+// it asks.
 
 #include <nlohmann/json.hpp>
 
@@ -7,7 +8,11 @@
 #include "app/scenes/scene_manager.h"
 #include "privacy/consent/consent_flow.h"
 #include "privacy/consent/consent_manager.h"
+#include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_protection_manager.h"
+#include "privacy/settings/settings_model.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
 #include "tests/play/driver.h"
 
 namespace Brantel::Testing {
@@ -32,6 +37,18 @@ const StateKey kConsent("consent", []() -> nlohmann::json {
             {"given", manager.IsConsentGiven()},
             {"safeAge", manager.IsOfSafeAge()},
             {"socialAllowed", manager.AreSocialProvidersAllowed()}};
+});
+
+const StateKey kSettings("settings", []() -> nlohmann::json {
+    const Shared<ProfileModel> profile = AppManagers::HasInstance() ? AppManagers::Profiles().Current() : nullptr;
+    if (!profile || !profile->Settings) return nullptr;
+    const SettingsModel& settings = *profile->Settings;
+    return {{"music", settings.MusicEnabled},
+            {"sound", settings.SoundEnabled},
+            {"musicVolume", settings.MusicVolume},
+            {"soundVolume", settings.SoundVolume},
+            {"selectedMusic", settings.SelectedMusic.value_or("")},
+            {"dataJobs", static_cast<int>(profile->DataConsent->DataJobStatus)}};
 });
 
 /// Waits until the boot is over or the consent flow asks something, and in the latter case runs the script.

@@ -1,0 +1,136 @@
+// The players' requests for a copy of their data and for its deletion. A job is queued, and is done once enough time
+// has passed when its status is next asked: a copy can then be fetched from its link, and a deletion has removed
+// everything that the backend keeps of the player but the session that asks.
+
+#include <nlohmann/json.hpp>
+
+#include "libs/core/crypt/digests.h"
+#include "platform/base/text.h"
+#include "server/service.h"
+
+namespace Brantel::Server {
+namespace {
+
+/// How long the backend takes over a job.
+constexpr TimeSpan kJobDuration = TimeSpan::FromSeconds(30);
+constexpr size_t kReportKeyBytes = 24;
+constexpr int kNoJobKind = 5;
+
+constexpr int kAssemble = 0;
+constexpr int kDelete = 1;
+constexpr int kQueued = 0;
+constexpr int kDone = 1;
+
+constexpr auto kReportPrefix = "https://api.brantel.localhost/v1.0/gdpr/reports/";
+
+nlohmann::json JobOf(const Row& row) {
+    nlohmann::json job{{"kind", row[0].Integer()}, {"state", row[1].Integer()}, {"CreatedAt", row[3].Text()}};
+    job["url"] = row[2].IsNull() ? nlohmann::json() : nlohmann::json(row[2].Text());
+    job["EndedAt"] = row[4].IsNull() ? nlohmann::json() : nlohmann::json(row[4].Text());
+    return job;
+}
+
+std::optional<Row> LatestJob(const Request& request) {
+    return request.database.QueryOne(
+        "SELECT kind, state, url, created, ended, rowid, created_ticks FROM data_jobs WHERE user_id = ? "
+        "ORDER BY rowid DESC LIMIT 1",
+        {request.userId});
+}
+
+/// All that the backend keeps of one player, as one JSON object.
+nlohmann::json CollectData(Database& database, const std::string& userId) {
+    nlohmann::json data{{"userId", userId}, {"links", nlohmann::json::array()}, {"metrics", nlohmann::json::array()}};
+    for (const Row& link : database.Query("SELECT provider, account_id FROM links WHERE user_id = ?", {userId})) {
+        data["links"].push_back({{"provider", link[0].Text()}, {"account", link[1].Text()}});
+    }
+    if (const std::optional<Row> profile =
+            database.QueryOne("SELECT profile, version, updated FROM profiles WHERE user_id = ?", {userId})) {
+        data["profile"] = {
+            {"data", (*profile)[0].Text()}, {"version", (*profile)[1].Integer()}, {"updated", (*profile)[2].Text()}};
+    }
+    for (const Row& metric : database.Query("SELECT metric, value FROM metrics WHERE user_id = ?", {userId})) {
+        data["metrics"].push_back({{"metric", metric[0].Integer()}, {"value", metric[1].Integer()}});
+    }
+    return data;
+}
+
+/// Every table that holds a player's rows, but the session tokens that the player needs to hear of the result.
+void DeleteData(Database& database, const std::string& userId) {
+    database.Execute("DELETE FROM profiles WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM links WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM metrics WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM refresh_tokens WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM data_reports WHERE user_id = ?", {userId});
+}
+
+/// Finishes the job when its time has come.
+void Advance(const Request& request, const Row& job) {
+    if (job[1].Integer() != kQueued) return;
+    if (request.now.Ticks() - job[6].Integer() < kJobDuration.Ticks()) return;
+    std::optional<std::string> url;
+    if (job[0].Integer() == kAssemble) {
+        const std::string key = Strings::ToHex(Crypt::RandomBytes(kReportKeyBytes));
+        request.database.Execute("INSERT INTO data_reports VALUES (?, ?, ?)",
+                                 {key, request.userId, CollectData(request.database, request.userId).dump()});
+        url = kReportPrefix + key;
+    } else {
+        DeleteData(request.database, request.userId);
+    }
+    request.database.Execute(
+        "UPDATE data_jobs SET state = ?, url = ?, ended = ? WHERE rowid = ?",
+        {kDone, url ? SqlValue(*url) : SqlValue(nullptr), request.now.ToString(), job[5].Integer()});
+}
+
+HttpResponse Reply(const Request& request) {
+    const std::optional<Row> job = LatestJob(request);
+    if (!job) return JsonReply({{"job", nullptr}, {"kind", kNoJobKind}});
+    return JsonReply({{"job", JobOf(*job)}});
+}
+
+/// One job at a time: a request while one is queued is a conflict, whatever its kind.
+HttpResponse StartJob(const Request& request, int kind) {
+    if (const std::optional<Row> job = LatestJob(request)) {
+        Advance(request, *job);
+        if (const std::optional<Row> now = LatestJob(request); now && (*now)[1].Integer() == kQueued)
+            return ErrorReply(409, "A data request is already running");
+    }
+    request.database.Execute("INSERT INTO data_jobs VALUES (?, ?, ?, NULL, ?, NULL, ?)",
+                             {request.userId, kind, kQueued, request.now.ToString(), request.now.Ticks()});
+    return Reply(request);
+}
+
+HttpResponse Assemble(const Request& request) {
+    return StartJob(request, kAssemble);
+}
+
+HttpResponse Delete(const Request& request) {
+    return StartJob(request, kDelete);
+}
+
+HttpResponse Status(const Request& request) {
+    if (const std::optional<Row> job = LatestJob(request)) Advance(request, *job);
+    return Reply(request);
+}
+
+/// The link is the key: whoever has it may read the copy, as a mailed link would allow.
+HttpResponse Report(const Request& request) {
+    const std::optional<Row> row =
+        request.database.QueryOne("SELECT data FROM data_reports WHERE key = ?", {request.arguments.at(0)});
+    if (!row) throw Refusal(404, "There is no such report");
+    return JsonReply(nlohmann::json::parse(row->front().Text()));
+}
+
+constexpr Sql kSchema = R"(
+    CREATE TABLE IF NOT EXISTS data_jobs (
+        user_id TEXT NOT NULL, kind INTEGER NOT NULL, state INTEGER NOT NULL, url TEXT, created TEXT NOT NULL,
+        ended TEXT, created_ticks INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS data_reports (key TEXT PRIMARY KEY, user_id TEXT NOT NULL, data TEXT NOT NULL);
+)";
+
+const Service kDataProtection(kSchema, {{"POST", "/v1.0/gdpr/assemble", Access::Player, Assemble},
+                                        {"POST", "/v1.0/gdpr/delete", Access::Player, Delete},
+                                        {"GET", "/v1.0/gdpr/status", Access::Player, Status},
+                                        {"GET", "/v1.0/gdpr/reports/*", Access::Anyone, Report}});
+
+}  // namespace
+}  // namespace Brantel::Server

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/task.h"
+
+namespace Brantel::Vovezur {
+
+/// The report of the device, the game and the player that support asks for, as indented text. One build at a time.
+class CustomerSupportUserInfo {
+public:
+    /// Without the profile's data.
+    static Task<std::string> BuildSimple();
+    /// With the profile's data, as Base64.
+    static Task<std::string> BuildFull();
+    /// The backend user id alone.
+    static Task<std::string> BuildMinimalDebug();
+
+private:
+    static void Append(std::string_view text);
+    static void Breakline();
+    static void AddIndent() { ++_indent; }
+    static void RemoveIndent() { --_indent; }
+    static void WriteSimple();
+
+    static inline std::string _builder;
+    static inline int _indent = 0;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+
+#include "libs/core/logging/log.h"
+#include "platform/base/event.h"
+#include "platform/base/shared.h"
+
+namespace Brantel::HelpDesk {
+
+enum class CustomIssueFieldType { SingleLine = 0, Multiline = 1, Number = 2, Dropdown = 3, Date = 4, Boolean = 5 };
+
+/// The help-desk account, from the settings "help_desk_settings".
+struct HelpDeskSettings {
+    void MergeSettings(const HelpDeskSettings& other);
+
+    std::string DomainName = "help.brantel.localhost";
+    std::string AndroidAppID;
+    std::string iOSAppID;
+    bool Debug = false;
+};
+
+/// A map handed to the help desk. Builders share it: what one adds, the others see.
+class HelpDeskMap {
+public:
+    HelpDeskMap();
+    ~HelpDeskMap();
+    HelpDeskMap(const HelpDeskMap&) = delete;
+    HelpDeskMap& operator=(const HelpDeskMap&) = delete;
+
+    std::string ToJson() const;
+    bool Contains(const std::string& key) const;
+
+    struct Data;
+    std::unique_ptr<Data> data;
+};
+
+class HelpDeskLoginDataBuilder {
+public:
+    HelpDeskLoginDataBuilder& WithUserId(const std::string& id);
+    const Shared<HelpDeskMap>& Build() const { return _map; }
+
+private:
+    Shared<HelpDeskMap> _map = MakeShared<HelpDeskMap>();
+};
+
+/// Throws `ArgumentException` for a name that the map holds already.
+class HelpDeskMetadataBuilder {
+public:
+    explicit HelpDeskMetadataBuilder(Shared<HelpDeskMap> map = nullptr);
+
+    HelpDeskMetadataBuilder& WithCustomIssueField(const std::string& name, CustomIssueFieldType type,
+                                                  const std::string& value);
+    HelpDeskMetadataBuilder& WithCustomIssueField(const std::string& name, int64_t value);
+    HelpDeskMetadataBuilder& WithCustomIssueField(const std::string& name, bool value);
+    HelpDeskMetadataBuilder& WithGenericField(const std::string& name, const std::string& value);
+    HelpDeskMetadataBuilder& WithDebugEnabled();
+    HelpDeskMetadataBuilder& WithPrivacyEnabled();
+    const Shared<HelpDeskMap>& Build() const { return _map; }
+
+private:
+    Shared<HelpDeskMap> _map;
+};
+
+/// The game's way to the help desk. Main thread only.
+class HelpDeskWrapper {
+public:
+    static void Init(Log logger, const HelpDeskSettings& settings, Shared<HelpDeskMap> configuration);
+    static bool CheckSdkAvailable() { return true; }
+    static void Login(const Shared<HelpDeskMap>& loginData);
+    static void Logout();
+    static void SetLanguage(const std::string& language);
+    static void ShowFAQs(bool isCoppaUser, Shared<HelpDeskMap> configuration);
+    /// Adds the full-privacy flag for a COPPA user.
+    static void TryAddPrivacyFlag(bool isCoppaUser, Shared<HelpDeskMap>& configuration);
+    static void RegisterPushToken(const std::string& token);
+    static bool IsLoggedIn();
+    static bool IsUIVisible();
+    static int UnreadMessagesCount();
+
+    /// The SDK's callbacks. The data is a JSON object as text.
+    static void OnHelpDeskAuthError(const std::string& reason);
+    static void OnHelpDeskEvent(const std::string& name, const std::string& data);
+
+    static Event<bool>& OnUIToggle();
+    static Event<std::string>& OnAuthenticateError();
+    static Event<std::string, std::string>& OnEvent();
+    static Event<int>& OnUnreadMessageCountUpdated();
+};
+
+}  // namespace Brantel::HelpDesk
