@@ -165,7 +165,7 @@ void DataProtectionSlice::UpdateVisuals() {
         _requestDataCopyToggle->GetObject().SetActive(_isFetchSupported);
         UpdateToggles();
     } else if (IsJob(_job, DataProcessingJobKind::Delete, DataProcessingJobState::Done)) {
-        GoBack();
+        NavigationManager::QueueGoBack();  // The question may still be closing.
         AppManagers::DataProtection().RequestFinishDeletionAction();
     } else if (IsJob(_job, DataProcessingJobKind::Delete, DataProcessingJobState::Queued)) {
         LogFunnel("account_deletion_pending", "settings", 1, 2);
@@ -210,7 +210,7 @@ Task<> DataProtectionSlice::ExecuteDeleteRequest() {
     }
     // A job of the other kind means that an earlier request is still running, which does not make this one accepted.
     if (_job && _job->Kind == DataProcessingJobKind::Delete) {
-        GoBack();
+        NavigationManager::QueueGoBack();  // The question may still be closing.
         NavigationManager::Instance().QueueNavigation(
             ViewConfigIds::UiDialogWindowPopupView,
             UIDialogWindowStateInfo::AsMessage(Text("ui.myData.title"), Text("ui.myData.requestMayTakeTime"),
@@ -235,7 +235,7 @@ Task<> DataProtectionSlice::ExecuteDownloadRequest() {
         ShowMessage("ui.myData.requestMayTakeTime");
         UpdateVisuals();
     } else {
-        GoBack();
+        NavigationManager::QueueGoBack();  // The question may still be closing.
         ShowMessage("ui.myData.dataError");
     }
 }

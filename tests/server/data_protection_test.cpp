@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/clock.h"
+#include "server/service.h"
+#include "tests/support/game/test_backend.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Server;
+using Json = nlohmann::json;
+
+/// Every table of the backend that names a player, and whether a deletion clears it. The session tokens and the
+/// jobs stay, so that the player can hear of the result.
+const std::map<std::string, bool> kTablesByDeletion = {
+    {"profiles", true},     {"links", true},   {"metrics", true},    {"refresh_tokens", true},
+    {"data_reports", true}, {"tokens", false}, {"data_jobs", false},
+};
+
+class DataProtectionService : public ::testing::Test {
+protected:
+    Json Call(std::string_view method, std::string_view path, int expected = 200) {
+        const HttpResponse response = TestBackend::Send(std::string(method), std::string(path), "{}", _token);
+        EXPECT_EQ(response.status, expected) << path << ": " << response.body;
+        return Json::parse(response.body, nullptr, false);
+    }
+    int Count(Sql query) {
+        int count = 0;
+        _backend.WithDatabase(
+            [&](Database& database) { count = static_cast<int>(database.Query(query, {"ada"}).size()); });
+        return count;
+    }
+    void SeedPlayer() {
+        _backend.WithDatabase([](Database& database) {
+            database.Execute("INSERT INTO profiles VALUES ('ada', '{\"coins\":7}', 3, 'today')");
+            database.Execute("INSERT INTO links VALUES ('facebook', 'pella', 'ada')");
+            database.Execute("INSERT INTO metrics VALUES ('ada', 1, 4200)");
+            database.Execute("INSERT INTO profiles VALUES ('bob', '{}', 1, 'today')");
+        });
+    }
+
+    ManualClock _clock{DateTime::Utc(2025, 1, 15, 12)};
+    TestBackend _backend;
+    std::string _token = _backend.IssueToken("ada");
+};
+
+TEST_F(DataProtectionService, ACopyHoldsThePlayersDataOnceItIsDone) {
+    SeedPlayer();
+    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["kind"], 5);
+    EXPECT_EQ(Call("POST", "/v1.0/gdpr/assemble")["job"]["state"], 0);
+    EXPECT_EQ(Call("POST", "/v1.0/gdpr/delete", 409)["error"], "A data request is already running");
+    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["state"], 0);
+
+    _clock.AdvanceSeconds(31);
+    const Json job = Call("GET", "/v1.0/gdpr/status")["job"];
+    EXPECT_EQ(job["kind"], 0);
+    EXPECT_EQ(job["state"], 1);
+    const std::string url = job["url"];
+    ASSERT_TRUE(url.starts_with(TestBackend::kApiUrl));
+
+    const HttpResponse report = TestBackend::Send("GET", url);
+    ASSERT_EQ(report.status, 200);
+    const Json data = Json::parse(report.body);
+    EXPECT_EQ(data["userId"], "ada");
+    EXPECT_EQ(data["profile"]["data"], "{\"coins\":7}");
+    EXPECT_EQ(data["links"][0]["account"], "pella");
+    EXPECT_EQ(data["metrics"][0]["value"], 4200);
+    EXPECT_EQ(TestBackend::Send("GET", url + "x").status, 404);
+}
+
+TEST_F(DataProtectionService, ADeletionRemovesThePlayersRowsAndNoOthers) {
+    SeedPlayer();
+    Call("POST", "/v1.0/gdpr/delete");
+    EXPECT_EQ(Count("SELECT 1 FROM profiles WHERE user_id = ?"), 1);
+    _clock.AdvanceSeconds(31);
+    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["kind"], 1);
+
+    EXPECT_EQ(Count("SELECT 1 FROM profiles WHERE user_id = ?"), 0);
+    EXPECT_EQ(Count("SELECT 1 FROM links WHERE user_id = ?"), 0);
+    EXPECT_EQ(Count("SELECT 1 FROM metrics WHERE user_id = ?"), 0);
+    _backend.WithDatabase([](Database& database) {
+        EXPECT_EQ(database.Query("SELECT 1 FROM profiles WHERE user_id = 'bob'").size(), 1u);
+    });
+    // The player hears of the finished deletion, and may ask again.
+    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["state"], 1);
+    EXPECT_EQ(Call("POST", "/v1.0/gdpr/assemble")["job"]["kind"], 0);
+}
+
+TEST_F(DataProtectionService, EveryTableThatNamesAPlayerIsKnownToTheDeletion) {
+    _backend.WithDatabase([](Database& database) {
+        for (const Row& row : database.Query("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+            const std::string& table = row[0].Text();
+            if (table.starts_with("test_")) continue;
+            const bool namesPlayer =
+                !database.Query("SELECT 1 FROM pragma_table_info(?) WHERE name = 'user_id'", {table}).empty();
+            if (namesPlayer) EXPECT_TRUE(kTablesByDeletion.contains(table)) << table << " is left after a deletion";
+        }
+    });
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
