@@ -14,6 +14,7 @@
 #include "platform/device/network.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/sign_in_service.h"
 #include "privacy/consent/consent_manager.h"
 #include "server/local_backend.h"
 
@@ -66,6 +67,9 @@ void GameFixture::WaitForMainMenu() {
         throw Exception("The game did not boot. Waiting: " +
                         Strings::Join(LoggedBootstrapExecuteable::RunningSteps(), ", "));
     }
+    // The game asks the player to pick a sign-in account in a window of its own; a test signs in with the default one,
+    // or sets a dialog of its own.
+    SignInService::SetDialog(nullptr);
 }
 
 void GameFixture::Quit() {
