@@ -1,12 +1,18 @@
 #include "ui/menu/main_menu_view_info.h"
 
+#include "core/systems/system_provider.h"
+#include "runner/session/tutorial/tutorial_system.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur {
 
 std::string DefaultMainMenuViewProvider::GetView() const {
-    // TODO(ITutorialSystem): the menu that an active tutorial names, if it names one.
+    if (const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>()) {
+        if (const std::optional<std::string> menu = tutorials->GetCurrentTutorialMainMenu(); menu && !menu->empty()) {
+            return *menu;
+        }
+    }
     return ViewConfigIds::UiMainMenuView;
 }
 

@@ -5,6 +5,7 @@
 #include "core/events/event_provider.h"
 #include "core/physics/layers.h"
 #include "core/physics/ray_cast_helper.h"
+#include "core/systems/system_provider.h"
 #include "core/time/vovezur_time.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/describe.h"
@@ -15,6 +16,7 @@
 #include "runner/character/motor/jump_utils.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/character_stumble.h"
+#include "runner/session/tutorial/tutorial_system.h"
 #include "runner/track/themes/theme_config.h"
 #include "runner/track/themes/theme_system.h"
 
@@ -215,7 +217,10 @@ void ChaserBehaviour::DoCatchupDecayTween(float seconds) {
 }
 
 void ChaserBehaviour::HandleOnCharacterStumble(const Shared<DeathCause>& cause) {
-    // TODO(ITutorialSystem): return while a tutorial is active that has a revive system.
+    if (const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>();
+        tutorials && tutorials->IsReviveAllowed()) {
+        return;
+    }
     if (_killed) return;
     if (cause->HorizontalImpact != HorizontalImpactType::Unknown &&
         cause->VerticalImpact != VerticalImpactType::Unknown) {

@@ -32,6 +32,7 @@
 #include "runner/session/run_controller.h"
 #include "runner/session/run_controller_entries.h"
 #include "runner/session/states/runner_state_machine.h"
+#include "runner/session/tutorial/main_tutorial_system.h"
 #include "runner/track/cities/cities_manager.h"
 #include "runner/track/effects/bend_shader_controller.h"
 #include "runner/track/route/main_route_generation_system.h"
@@ -72,7 +73,7 @@ void MainRunnerSceneContext::RegisterSystems() {
     RegisterSystem(MakeShared<MainBoosterSystem>());
     RegisterSystem(MakeShared<MainReviveSystem>());
     RegisterSystem(MakeShared<MainRouteGenerationSystem>(_workerQueue));
-    // TODO(MainTutorialSystem): register it.
+    RegisterSystem(MakeShared<MainTutorialSystem>());
 }
 
 void MainRunnerSceneContext::OnAwake() {

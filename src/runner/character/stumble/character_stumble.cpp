@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "core/events/event_provider.h"
+#include "core/systems/system_provider.h"
 #include "core/time/vovezur_time.h"
 #include "libs/core/crash_reports.h"
 #include "libs/core/logging/app_legacy_loggers.h"
@@ -11,6 +12,7 @@
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
 #include "platform/base/random.h"
+#include "runner/session/tutorial/tutorial_system.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -134,8 +136,11 @@ void CharacterStumble::Kill(Shared<DeathCause> cause) {
     LastDeathCause = cause;
     if (IsAutoReviveEnabled()) return AutoRevive();
     if (_state == State::Killed) return;
-    // TODO(ITutorialSystem): if IsReviveAllowed, start the tutorial's revive with the cause (not immediately) and
-    // return.
+    if (const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>();
+        tutorials && tutorials->IsReviveAllowed()) {
+        tutorials->ReviveSystem()->StartRevive(cause, /*immediately=*/false);
+        return;
+    }
     Die(cause);
 }
 

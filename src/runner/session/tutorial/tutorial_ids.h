@@ -2,6 +2,14 @@
 
 namespace Brantel::Vovezur {
 
+/// Which set class a tutorial is played by.
+enum class TutorialSet { FTUERunTutorial, FTUERunTutorialForce, MysteryHurdle, PlantInvasionIntro, PhotoMode };
+
+/// What a crash does while a set is active.
+enum class TutorialReviveType { None, Rewind };
+
+enum class TutorialArrowDirection { Up, Down, Left, Right };
+
 /// The key under which a tutorial's completion is saved.
 enum class TutorialID { None = -1, FTUERun, MysteryHurdle, PlantInvasionIntro, PhotoMode };
 

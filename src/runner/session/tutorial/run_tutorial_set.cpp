@@ -1,0 +1,60 @@
+#include "runner/session/tutorial/run_tutorial_set.h"
+
+#include "app/app_managers.h"
+#include "app/scenes/scene_systems.h"
+#include "meta/progress/score_multiplier_manager.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
+#include "runner/powers/power_system.h"
+#include "runner/session/tutorial/run_tutorial_steps.h"
+#include "runner/session/tutorial/tutorial_system.h"
+
+namespace Brantel::Vovezur {
+
+void RunTutorialSet::StartTutorial() {
+    BaseTutorialSet::StartTutorial();
+    Simplify(true);
+}
+
+void RunTutorialSet::OnTutorialExit() {
+    Simplify(false);
+}
+
+void RunTutorialSet::Simplify(bool simplified) {
+    if (const Ref<PowerSystem> powers = GetSystem<PowerSystem>()) powers->SetDisabledDoubleTap(simplified);
+    if (const Ref<CharacterMotor> motor = MainCharacterMotor()) motor->SetAccelerate(!simplified);
+    AppManagers::ScoreMultiplier().SetDisabledMultiplier(simplified);
+    // TODO(CoreRunnerManager): EnforceRunCount(1) while simplified, else ClearEnforcedRunCount().
+}
+
+Shared<BaseTutorialStep> RunTutorialSet::CreateTutorialStep(TutorialSteps step) {
+    switch (step) {
+        case TutorialSteps::RunTutorialStart:
+            return MakeShared<RunTutorialStart>();
+        case TutorialSteps::RunTutorialAllowHoverboard:
+            return MakeShared<RunTutorialStepAllowHoverboard>();
+        case TutorialSteps::RunTutorialComplete:
+            return MakeShared<RunTutorialComplete>();
+        case TutorialSteps::RunTutorialForceJump:
+            return MakeShared<RunTutorialForceJump>();
+        case TutorialSteps::RunTutorialForceSlide:
+            return MakeShared<RunTutorialForceSlide>();
+        case TutorialSteps::RunTutorialForceHoverboard:
+            return MakeShared<RunTutorialStepForceHoverboard>();
+        case TutorialSteps::RunTutorialDodged:
+            return MakeShared<RunTutorialStepDodged>();
+        default:
+            ThrowUnsupported(step);
+    }
+}
+
+void RunTutorialForceSet::StartTutorial() {
+    RunTutorialSet::StartTutorial();
+    if (const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>()) {
+        // TODO(RunnerStateMachine): every rewind ends in the pause countdown:
+        // SetStateAfterRevive(RunnerStates::DefaultPauseCountdown) on the revive system, when there is one.
+        (void)tutorials;
+    }
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,22 @@
+#include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "runner/session/tutorial/run_tutorial_set.h"
+
+namespace Brantel::Vovezur {
+
+Shared<BaseTutorialSet> TutorialSetFactory::CreateTutorialSet(const TutorialSetData& data) {
+    switch (data.SetID) {
+        case TutorialSet::FTUERunTutorial:
+            return MakeShared<RunTutorialSet>(data);
+        case TutorialSet::FTUERunTutorialForce:
+            return MakeShared<RunTutorialForceSet>(data);
+        // TODO(MysteryHurdleTutorialSet): the set MysteryHurdle.
+        // TODO(PlantInvasionTutorialSet): the set PlantInvasionIntro.
+        // TODO(PhotoModeTutorialSet): the set PhotoMode, in the photo-mode scene's own system.
+        default:
+            Diagnostics::Error("Tutorial set not found : " + EnumName(data.SetID));
+            return nullptr;
+    }
+}
+
+}  // namespace Brantel::Vovezur
