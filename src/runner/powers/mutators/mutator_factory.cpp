@@ -4,6 +4,7 @@
 #include "runner/powers/mutators/ability_mutators.h"
 #include "runner/powers/mutators/scene_mutators.h"
 #include "runner/powers/mutators/themed_asset_mutators.h"
+#include "runner/session/tutorial/tutorial_mutator.h"
 
 namespace Brantel::Vovezur {
 
@@ -27,7 +28,8 @@ Shared<Mutator> MakeMutator(MutatorKind kind) {
             return MakeShared<AddPrefabMutator>();
         case MutatorKind::SpawnVisualsOverride:
             return MakeShared<SpawnVisualsOverrideMutator>();
-        // TODO(TutorialMutator): the kind Tutorial.
+        case MutatorKind::Tutorial:
+            return MakeShared<TutorialMutator>();
         // TODO(TimeLimitedRunMutator): the kind TimeLimited.
         // TODO(MysteryHurdleMutator): the kind MysteryHurdle.
         // TODO(FloorIsLavaMutator): the kind FloorIsLava.

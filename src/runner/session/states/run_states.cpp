@@ -26,6 +26,7 @@
 #include "runner/session/revive/revive_system.h"
 #include "runner/session/run_controller.h"
 #include "runner/session/tutorial/tutorial_model.h"
+#include "runner/session/tutorial/tutorial_system.h"
 #include "runner/track/route/route_generation_system.h"
 #include "runner/track/route/route_system.h"
 #include "runner/track/spawning/spawn_system.h"
@@ -290,7 +291,9 @@ void RunnerStateRouteGenerate::OnStateUpdate() {
 
 void RunnerStateBeingMoved::OnStateUpdate() {
     Camera().UpdateGameplay();
-    // TODO(ITutorialSystem): update the tutorial's revive.
+    if (const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>()) {
+        if (const Shared<ITutorialRevive> revive = tutorials->ReviveSystem()) revive->Update();
+    }
     Chaser().UpdateMovement();
 }
 

@@ -27,6 +27,8 @@ public:
     std::optional<std::string> GetCurrentTutorialSectionID() const override;
     void ForceCompleteCurrentTutorial() override;
     void SetCurrentTutorialStep(TutorialSteps step) override;
+    /// The running step; `None` between steps or without a set.
+    TutorialSteps CurrentTutorialStep() const;
 
 protected:
     /// Before the new set starts.

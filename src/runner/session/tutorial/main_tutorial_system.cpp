@@ -15,6 +15,7 @@
 #include "profile/profile_model.h"
 #include "runner/character/camera/camera_config.h"
 #include "runner/character/camera/camera_controller.h"
+#include "runner/session/tutorial/rewind_tutorial_revive.h"
 #include "runner/session/tutorial/run_hints.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "runner/session/tutorial/tutorial_scene_components.h"
@@ -161,6 +162,12 @@ void BaseTutorialSystem<TData, TInterface>::SetCurrentTutorialStep(TutorialSteps
 }
 
 template <class TData, class TInterface>
+TutorialSteps BaseTutorialSystem<TData, TInterface>::CurrentTutorialStep() const {
+    const Shared<BaseTutorialStep> step = _currentSet ? _currentSet->CurrentStep() : nullptr;
+    return step && step->IsRunning() ? step->StepID() : TutorialSteps::None;
+}
+
+template <class TData, class TInterface>
 void BaseTutorialSystem<TData, TInterface>::OnProfileMerged() {
     TutorialModel* model = Model();
     if (!_currentSet || model == nullptr || !model->IsTutorialSetCompleted(_currentSet->ID)) return;
@@ -180,15 +187,14 @@ void MainTutorialSystem::Setup() {
         EventProvider::GlobalHoverboardStateChanged.AddListener(this, &MainTutorialSystem::OnHoverboardStateChanged);
     }
     // A forced step holds the time and the input; a run that ends during it must not keep them so.
-    EventProvider::State_GameEndedRun.AddListener(this, &MainTutorialSystem::OnRunEnded);
-    EventProvider::State_PlayerQuitRun.AddListener(this, &MainTutorialSystem::OnRunEnded);
+    EventProvider::RunEnded.AddListener(this, &MainTutorialSystem::OnRunEnded);
 }
 
 void MainTutorialSystem::Destroy() {
     BaseTutorialSystem::Destroy();
-    for (VovezurEvent* event : {&EventProvider::Tutorial_ArrowUp, &EventProvider::Tutorial_ArrowDown,
-                                &EventProvider::Tutorial_ArrowLeft, &EventProvider::Tutorial_ArrowRight,
-                                &EventProvider::State_GameEndedRun, &EventProvider::State_PlayerQuitRun}) {
+    for (VovezurEvent* event :
+         {&EventProvider::Tutorial_ArrowUp, &EventProvider::Tutorial_ArrowDown, &EventProvider::Tutorial_ArrowLeft,
+          &EventProvider::Tutorial_ArrowRight, &EventProvider::RunEnded}) {
         event->RemoveListeners(this);
     }
     EventProvider::GlobalHoverboardStateChanged.RemoveListeners(this);
@@ -210,7 +216,7 @@ void MainTutorialSystem::OnHoverboardStateChanged(bool active) {
 void MainTutorialSystem::OnActiveSetChanged(const TutorialSetData& data) {
     _reviveSystem.Reset();
     if (data.ReviveType == TutorialReviveType::Rewind) {
-        // TODO(RewindTutorialRevive): _reviveSystem = a new rewind with the data's RewindSetting.
+        _reviveSystem = MakeShared<RewindTutorialRevive>(_data ? _data->RewindSetting : TutorialRewindSetting{});
     }
 }
 

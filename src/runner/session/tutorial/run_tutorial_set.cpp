@@ -6,6 +6,8 @@
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/powers/power_system.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/states/runner_states.h"
 #include "runner/session/tutorial/run_tutorial_steps.h"
 #include "runner/session/tutorial/tutorial_system.h"
 
@@ -24,7 +26,11 @@ void RunTutorialSet::Simplify(bool simplified) {
     if (const Ref<PowerSystem> powers = GetSystem<PowerSystem>()) powers->SetDisabledDoubleTap(simplified);
     if (const Ref<CharacterMotor> motor = MainCharacterMotor()) motor->SetAccelerate(!simplified);
     AppManagers::ScoreMultiplier().SetDisabledMultiplier(simplified);
-    // TODO(CoreRunnerManager): EnforceRunCount(1) while simplified, else ClearEnforcedRunCount().
+    if (simplified) {
+        AppManagers::CoreRunner().EnforceRunCount(1);
+    } else {
+        AppManagers::CoreRunner().ClearEnforcedRunCount();
+    }
 }
 
 Shared<BaseTutorialStep> RunTutorialSet::CreateTutorialStep(TutorialSteps step) {
@@ -50,10 +56,9 @@ Shared<BaseTutorialStep> RunTutorialSet::CreateTutorialStep(TutorialSteps step) 
 
 void RunTutorialForceSet::StartTutorial() {
     RunTutorialSet::StartTutorial();
-    if (const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>()) {
-        // TODO(RunnerStateMachine): every rewind ends in the pause countdown:
-        // SetStateAfterRevive(RunnerStates::DefaultPauseCountdown) on the revive system, when there is one.
-        (void)tutorials;
+    const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>();
+    if (const Shared<ITutorialRevive> revive = tutorials ? tutorials->ReviveSystem() : nullptr) {
+        revive->SetStateAfterRevive(RunnerStates::DefaultPauseCountdown);
     }
 }
 
