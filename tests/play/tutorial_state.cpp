@@ -1,8 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "app/app_core.h"
 #include "app/app_managers.h"
-#include "app/services/app_time.h"
 #include "core/systems/system_provider.h"
 #include "core/time/time_scale_controller.h"
 #include "platform/base/type.h"
@@ -11,8 +9,9 @@
 #include "runner/session/tutorial/main_tutorial_system.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "runner/track/route/route_system.h"
+#include "tests/play/driver.h"
 #include "tests/play/registry.h"
-#include "ui/menu/main_menu_view_info.h"
+#include "tests/support/game/first_run.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -36,14 +35,12 @@ const StateKey kTutorial("tutorial", []() -> nlohmann::json {
 
 /// Lets a script play as a player who has left the first run's tutorial behind, as a merged cloud profile does: the
 /// tutorial is saved as skipped, its section leaves the track, and the regular main menu comes back.
-const DriverCommand kSkipTutorial("skip-tutorial", [](Driver& /*driver*/, CommandArguments& /*arguments*/) {
-    if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return;
-    AppManagers::Profiles().Current()->Tutorial->SkipTutorialOverride(TutorialID::FTUERun, AppCore::Time().UTCTime());
-    const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>();
-    if (!tutorials || !tutorials->IsTutorialActive()) return;
-    tutorials->ClearCurrentTutorialSet();
-    RouteSystem::Instance().GenerateRoute();
-    MainMenuViewInfo::AsDefault()->Load();
+const DriverCommand kSkipTutorial("skip-tutorial", [](Driver& driver, CommandArguments& /*arguments*/) {
+    SkipFirstRunTutorial();
+    driver.WaitUntil([]() -> std::optional<std::string> {
+        if (RouteSystem::Instance().RouteReady()) return std::nullopt;
+        return "the route is being made again";
+    });
 });
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "platform/scene/world.h"
 #include "platform/sdk/sign_in_service.h"
 #include "privacy/consent/consent_manager.h"
+#include "runner/track/route/route_system.h"
 #include "server/local_backend.h"
+#include "tests/support/game/first_run.h"
 
 namespace Brantel::Testing {
 
@@ -54,6 +56,9 @@ void GameFixture::TearDown() {
 void GameFixture::Boot() {
     Launch();
     WaitForMainMenu();
+    if (!SkipsTutorial) return;
+    SkipFirstRunTutorial();
+    EXPECT_TRUE(RunUntil([] { return RouteSystem::Instance().RouteReady(); }, kMaxBootFrames));
 }
 
 void GameFixture::Launch() {

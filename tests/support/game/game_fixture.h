@@ -35,6 +35,9 @@ protected:
     /// Whether `Launch` answers the age gate and the consent question for a player who has not, as an adult who
     /// consents. A test of a first launch turns it off.
     bool AnswersConsent = true;
+    /// Whether `Boot` reaches the main menu as a player past the first run's tutorial. A test of the tutorial turns it
+    /// off.
+    bool SkipsTutorial = true;
 
     /// Runs frames until the task ends, and gives its value or throws its exception.
     template <class T>
