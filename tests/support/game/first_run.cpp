@@ -15,9 +15,13 @@ namespace Brantel::Testing {
 
 using namespace Vovezur;
 
+void SkipFirstRunTutorial(ProfileModel& profile) {
+    profile.Tutorial->SkipTutorialOverride(TutorialID::FTUERun, AppCore::Time().UTCTime());
+}
+
 void SkipFirstRunTutorial() {
     if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return;
-    AppManagers::Profiles().Current()->Tutorial->SkipTutorialOverride(TutorialID::FTUERun, AppCore::Time().UTCTime());
+    SkipFirstRunTutorial(*AppManagers::Profiles().Current());
     const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>();
     if (!tutorials || !tutorials->IsTutorialActive()) return;
     tutorials->ClearCurrentTutorialSet();

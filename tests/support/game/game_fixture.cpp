@@ -1,5 +1,6 @@
 #include "tests/support/game/game_fixture.h"
 
+#include "app/app_managers.h"
 #include "app/boot/boot_step.h"
 #include "app/boot/bootstraps_loader.h"
 #include "app/start_backend.h"
@@ -16,7 +17,8 @@
 #include "platform/scene/world.h"
 #include "platform/sdk/sign_in_service.h"
 #include "privacy/consent/consent_manager.h"
-#include "runner/track/route/route_system.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
 #include "server/local_backend.h"
 #include "tests/support/game/first_run.h"
 
@@ -56,14 +58,17 @@ void GameFixture::TearDown() {
 void GameFixture::Boot() {
     Launch();
     WaitForMainMenu();
-    if (!SkipsTutorial) return;
-    SkipFirstRunTutorial();
-    EXPECT_TRUE(RunUntil([] { return RouteSystem::Instance().RouteReady(); }, kMaxBootFrames));
 }
 
 void GameFixture::Launch() {
     if (AnswersConsent) StoreAdultConsent();
     LaunchScene(kBootScene);
+    if (!SkipsTutorial) return;
+    // Before the runner scene starts the tutorial, so that the player meets the regular menu from the first.
+    EXPECT_TRUE(RunUntil([] { return AppManagers::HasInstance(); }, kMaxBootFrames));
+    AppManagers::Profiles().OnProfileLoaded.Add(&_tutorialSkipper, [](const Shared<ProfileModel>& profile) {
+        if (profile) SkipFirstRunTutorial(*profile);
+    });
 }
 
 void GameFixture::WaitForMainMenu() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/hold.h"
+#include "platform/base/object.h"
 #include "tests/support/scene_fixture.h"
 
 namespace Brantel::Server {
@@ -48,6 +49,7 @@ protected:
 
 private:
     Hold _backend;
+    Object _tutorialSkipper;
 };
 
 }  // namespace Brantel::Testing
