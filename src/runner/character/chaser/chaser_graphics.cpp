@@ -8,6 +8,7 @@
 #include "platform/scene/transform.h"
 #include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
+#include "presentation/character/character_animator_constants.h"
 #include "runner/track/effects/shadow_effect_controller.h"
 #include "runner/track/themes/theme_config.h"
 
@@ -40,6 +41,7 @@ DESCRIBE(ChaserGraphics) {
     FIELD(_secondaryRenderer, OptionalReference());
     FIELD(_secondaryShadowRoot, OptionalReference());
     FIELD(_secondaryShadow, OptionalReference());
+    FIELD(_caughtAnimations);
 }
 
 void ChaserGraphics::OnCreated() {

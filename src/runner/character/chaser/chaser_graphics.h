@@ -12,6 +12,7 @@ class SkinnedMeshRenderer;
 namespace Brantel::Vovezur {
 
 class AudioClipInfo;
+struct CharacterCaughtAnimations;
 class ShadowEffectController;
 class ThemeConfig;
 
@@ -21,7 +22,8 @@ public:
     Ref<Transform> PrimaryTransform() const { return _primaryRoot; }
     Ref<Transform> SecondaryTransform() const { return _secondaryRoot; }
     bool HasSecondaryChaser() const { return _hasSecondaryChaser; }
-    // TODO(CharacterCaughtAnimations): the field _caughtAnimations and its accessor.
+    /// The runner's clips of being caught by this chaser; null keeps the runner's own.
+    const Shared<CharacterCaughtAnimations>& CaughtAnimations() const { return _caughtAnimations; }
 
     /// What the theme leaves out stays as in the template.
     void SetVisuals(const ThemeConfig& theme);
@@ -58,6 +60,7 @@ private:
     Ref<Transform> _secondaryShadowRoot;
     Ref<ShadowEffectController> _secondaryShadow;
     bool _isVisible = false;
+    Shared<CharacterCaughtAnimations> _caughtAnimations;
 };
 
 }  // namespace Brantel::Vovezur

@@ -1,0 +1,298 @@
+#include "presentation/boards/board_controller.h"
+
+#include <algorithm>
+
+#include "backend/gamedata/game_data_manager.h"
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/inventory/boards/board_data.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/text.h"
+#include "platform/scene/transform.h"
+#include "presentation/boards/hoverboard_loader.h"
+#include "presentation/character/character_props_controller.h"
+#include "presentation/menu/menu_character.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(BoardAddition) {
+    FIELD(Prefab);
+    FIELD(Position);
+    FIELD(Rotation);
+}
+
+DESCRIBE(HoverboardAnimationData) {
+    FIELD(States, "stateAnimations");
+}
+
+DESCRIBE(BoardUpgradeConfig) {
+    FIELD(DisableOptionalBaseModel);
+    FIELD(ModelAdditions);
+    FIELD(MenuVfx, "menuAdditions");
+    FIELD(RunVfx, "runAdditions");
+    FIELD(ThumbnailAdditions);
+    FIELD(AnimationPriority);
+    FIELD(RunAnimationData);
+    FIELD(MenuIntroAnimations);
+    FIELD(MenuIdleAnimations);
+    FIELD(MenuUnlockAnimations);
+}
+
+DESCRIBE(BoardController) {
+    FIELD(_optionalBaseModel, OptionalReference());
+    FIELD(_root, OptionalReference());
+}
+
+DESCRIBE(MenuBoardController) {
+    FIELD(_menuIntroAnimations);
+    FIELD(_menuIdleAnimations);
+    FIELD(_menuUnlockAnimations);
+    FIELD(_screenOffsets);
+    FIELD(_menuHoverboardController, OptionalReference());
+}
+
+DESCRIBE(ThumbnailBoardController) {
+    FIELD(_screenOffsets);
+}
+
+DESCRIBE(MenuHoverboardController) {
+    FIELD(_eventHandlers);
+    FIELD(_showSneakers);
+    FIELD(_effects);
+}
+
+DESCRIBE(MenuHoverboardContainer) {
+    FIELD(_modelRoot, OptionalReference());
+}
+
+// --- Animation data ---
+
+const AnimatorStateConstraints* HoverboardAnimationData::GetAnimationsForState(const std::string& state) const {
+    const auto found = std::ranges::find_if(States, [&state](const AnimatorStateConstraints& entry) {
+        return Strings::EqualsIgnoreCase(entry.State, state);
+    });
+    return found == States.end() ? nullptr : &*found;
+}
+
+void HoverboardAnimationData::UpdateAnimationConstraints(ConstrainedAnimationSelector& selector) const {
+    const AnimatorStateConstraints* entry = GetAnimationsForState(selector.State());
+    if (entry && !entry->Constraints().empty()) selector.UpdateAnimationConstraints(entry);
+}
+
+void HoverboardAnimationData::UpdateAnimationConstraints(
+    const std::vector<Ref<ConstrainedAnimationSelector>>& selectors) const {
+    for (const Ref<ConstrainedAnimationSelector>& selector : selectors) {
+        if (selector) UpdateAnimationConstraints(*selector);
+    }
+}
+
+void HoverboardAnimationData::RemoveState(const std::string& state) {
+    std::erase_if(States, [&state](const AnimatorStateConstraints& entry) {
+        return Strings::EqualsIgnoreCase(entry.State, state);
+    });
+}
+
+// --- Boards ---
+
+const std::vector<MenuModelTransformOffset>& BoardController::Offsets() const {
+    static const std::vector<MenuModelTransformOffset> none;
+    return none;
+}
+
+bool BoardController::NeedsRefresh(const std::vector<Shared<BoardUpgradeConfig>>& newConfigs) const {
+    if (newConfigs.empty() || newConfigs.size() != _activeConfigs.size()) return true;
+    for (std::size_t i = 0; i < newConfigs.size(); ++i) {
+        if (newConfigs[i] != _activeConfigs[i]) return true;
+    }
+    return false;
+}
+
+void BoardController::Initialize(std::vector<Shared<BoardUpgradeConfig>> newConfigs) {
+    if (!NeedsRefresh(newConfigs)) return;
+    _activeConfigs = std::move(newConfigs);
+    for (const Ref<SceneObject>& addition : _currentAdditions) {
+        if (addition) addition->Destroy();
+    }
+    _currentAdditions.clear();
+    bool hideBase = false;
+    for (const Shared<BoardUpgradeConfig>& config : _activeConfigs) {
+        if (!config) continue;
+        hideBase = hideBase || config->DisableOptionalBaseModel;
+        for (const BoardAddition& addition : config->ModelAdditions) {
+            AddFromAddition(addition);
+        }
+    }
+    if (_optionalBaseModel) _optionalBaseModel->SetActive(!hideBase);
+    RefreshPurposeSpecificAdditions();
+    RefreshLogic();
+}
+
+void BoardController::ApplyModelOffsetForScreen(MenuModelPlacement placement) {
+    MenuModelTransformOffset::TryToApplyOffset(Offsets(), placement, *Root());
+}
+
+Ref<SceneObject> BoardController::AddFromAddition(const BoardAddition& addition) {
+    if (!addition.Prefab) return nullptr;
+    const Ref<SceneObject> instance = Instantiate(addition.Prefab, Root()->GetObject());
+    instance->GetTransform().SetLocalPosition(addition.Position);
+    instance->GetTransform().SetLocalEulerAngles(addition.Rotation);
+    _currentAdditions.push_back(instance);
+    return instance;
+}
+
+void ThumbnailBoardController::RefreshPurposeSpecificAdditions() {
+    for (const Shared<BoardUpgradeConfig>& config : _activeConfigs) {
+        if (!config) continue;
+        for (const BoardAddition& addition : config->ThumbnailAdditions) {
+            AddFromAddition(addition);
+        }
+    }
+}
+
+Ref<MenuCharacter> MenuBoardController::FindCharacter() {
+    if (!_searchedCharacter) {
+        _searchedCharacter = true;
+        for (SceneObject* object = GetObject().ParentPointer(); object && !_menuCharacter;
+             object = object->ParentPointer()) {
+            _menuCharacter = object->GetComponent<MenuCharacter>();
+        }
+    }
+    return _menuCharacter;
+}
+
+void MenuBoardController::RefreshPurposeSpecificAdditions() {
+    if (!_menuHoverboardController && _activeConfigs.empty()) return;
+    const Ref<MenuCharacter> character = FindCharacter();
+    if (_menuHoverboardController && character) _menuHoverboardController->Initialize(character, true);
+    for (const Shared<BoardUpgradeConfig>& config : _activeConfigs) {
+        if (!config) continue;
+        for (const BoardAddition& addition : config->MenuVfx) {
+            const Ref<SceneObject> added = AddFromAddition(addition);
+            if (!added) continue;
+            if (const Ref<MenuHoverboardController> menu = added->GetComponent<MenuHoverboardController>()) {
+                if (character) {
+                    menu->Initialize(character, true);
+                } else {
+                    menu->Initialize(true);
+                }
+            }
+        }
+    }
+}
+
+const AnimatorStateConstraints* MenuBoardController::Pick(
+    const std::optional<AnimatorStateConstraints>& own,
+    std::optional<AnimatorStateConstraints> BoardUpgradeConfig::* kind) const {
+    const AnimatorStateConstraints* chosen = own ? &*own : nullptr;
+    int best = -1;
+    for (const Shared<BoardUpgradeConfig>& config : _activeConfigs) {
+        if (!config) continue;
+        const std::optional<AnimatorStateConstraints>& constraints = (*config).*kind;
+        if (config->AnimationPriority > best && constraints) {
+            chosen = &*constraints;
+            best = config->AnimationPriority;
+        }
+    }
+    return chosen;
+}
+
+const AnimatorStateConstraints* MenuBoardController::GetMenuIntroAnimation() const {
+    return Pick(_menuIntroAnimations, &BoardUpgradeConfig::MenuIntroAnimations);
+}
+
+const AnimatorStateConstraints* MenuBoardController::GetMenuIdleAnimation() const {
+    return Pick(_menuIdleAnimations, &BoardUpgradeConfig::MenuIdleAnimations);
+}
+
+const AnimatorStateConstraints* MenuBoardController::GetMenuUnlockAnimation() const {
+    return Pick(_menuUnlockAnimations, &BoardUpgradeConfig::MenuUnlockAnimations);
+}
+
+const AnimatorStateConstraints* MenuBoardController::GetMenuIntroAnimation(const std::string& upgradeId) const {
+    for (const Shared<BoardUpgradeConfig>& config : _activeConfigs) {
+        if (config && Strings::EndsWithIgnoreCase(config->Name(), upgradeId)) {
+            return config->MenuIntroAnimations ? &*config->MenuIntroAnimations : nullptr;
+        }
+    }
+    return _menuIntroAnimations ? &*_menuIntroAnimations : nullptr;
+}
+
+const AnimatorStateConstraints* MenuBoardController::GetSpecificMenuIntroAnimation(const std::string& id) const {
+    if (id.empty()) return GetMenuIntroAnimation();
+    for (auto config = _activeConfigs.rbegin(); config != _activeConfigs.rend(); ++config) {
+        if (*config && (*config)->Name().ends_with(id)) {
+            return (*config)->MenuIntroAnimations ? &*(*config)->MenuIntroAnimations : nullptr;
+        }
+    }
+    return _menuIntroAnimations ? &*_menuIntroAnimations : nullptr;
+}
+
+// --- Menu parts ---
+
+void MenuHoverboardController::Initialize(Ref<MenuCharacter> character, bool showEffects) {
+    _character = character;
+    if (_showSneakers && character && character->PropsController()) {
+        character->PropsController()->AddSneakerOwner(this);
+    }
+    Initialize(showEffects);
+}
+
+void MenuHoverboardController::Initialize(bool showEffects) {
+    for (const Ref<SceneObject>& effect : _effects) {
+        if (effect) effect->SetActive(showEffects);
+    }
+    // TODO(MenuTeleportEffectController): with effects on, initialize the teleport effect with the character.
+}
+
+void MenuHoverboardController::OnEnabled() {
+    if (_showSneakers && _character && _character->PropsController()) {
+        _character->PropsController()->AddSneakerOwner(this);
+    }
+}
+
+void MenuHoverboardController::OnDisabled() {
+    // TODO(MenuTeleportEffectController): clean up the teleport effect.
+    if (_character && _character->PropsController()) _character->PropsController()->RemoveSneakerOwner(this);
+}
+
+void MenuHoverboardController::OnEventTriggered(const Shared<CharacterAnimationEventType>& type) {
+    for (const CharacterAnimationEventHandler& handler : _eventHandlers) {
+        handler.OnEventTriggered(type);
+    }
+}
+
+void MenuHoverboardContainer::ShowHoverboard(const std::string& boardId, const std::string& upgradeId) {
+    _upgradeId = upgradeId;
+    const Shared<BoardDataCollection> boards = GameDataManager::Instance().Boards();
+    const Shared<BoardData> board = boards ? boards->GetBoard(boardId) : nullptr;
+    if (!board) {
+        AppLegacyLoggers::Instance().Meta.Warning(
+            "[MenuHoverboardContainer]::Avoiding load of board because it doesn't exist in the game data");
+        return;
+    }
+    if (_loader) _loader->Release();
+    std::vector<std::string> upgrades;
+    if (!upgradeId.empty()) upgrades.push_back(upgradeId);
+    _loader = MakeShared<HoverboardLoader>(board->ID, BoardPurpose::Menu, std::move(upgrades),
+                                           Listener<>(this, &MenuHoverboardContainer::OnLoaded));
+    _loader->Load();
+}
+
+void MenuHoverboardContainer::OnLoaded() {
+    if (_boardController) _boardController->GetObject().Destroy();
+    Transform& root = _modelRoot ? *_modelRoot : GetTransform();
+    _boardController = _loader->InstantiateAt(root);
+    if (_boardController && GetObject().ParentPointer()) {
+        _boardController->GetObject().SetLayerRecursively(GetObject().ParentPointer()->Layer());
+    }
+}
+
+void MenuHoverboardContainer::HandleHoverboardSetFailed(const std::string& boardId) {
+    AppLegacyLoggers::Instance().Meta.Warning("Failed to load hoverboard with id " + boardId);
+}
+
+void MenuHoverboardContainer::OnDestroyed() {
+    if (_loader) _loader->Release();
+}
+
+}  // namespace Brantel::Vovezur

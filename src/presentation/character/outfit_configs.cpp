@@ -1,0 +1,199 @@
+#include "presentation/character/outfit_configs.h"
+
+#include "meta/inventory/characters/character_data.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/animation/animator_controller.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/base/type.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/transform.h"
+#include "presentation/character/character_eyes.h"
+#include "presentation/character/character_graphics.h"
+#include "presentation/character/menu_idle_animation.h"
+#include "presentation/character/model_attach_points.h"
+#include "runner/character/chaser/chaser_behaviour.h"
+#include "runner/character/chaser/chaser_graphics.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(OutfitVisualMode, Run, Menu, Idle, Photo);
+
+DESCRIBE(CharacterOutfitVisuals) {
+    FIELD(Material);
+    FIELD(HeadMesh);
+    FIELD(MainMesh);
+    FIELD(ExtraMesh);
+}
+
+DESCRIBE(PhotoModeAnimation) {
+    FIELD(AnimationKey);
+    FIELD(Clip);
+}
+
+DESCRIBE(OutfitBaseConfig) {
+    FIELD(_visuals);
+    FIELD(_eyeConfig);
+    FIELD(_props);
+}
+
+DESCRIBE(OutfitRunConfig) {
+    FIELD(_sprayCanAttachPoint);
+    FIELD(_menuIdleAnimations);
+    FIELD(_sprayCanPrefab);
+}
+
+DESCRIBE(OutfitIdleConfig) {
+    FIELD(_animatorIndexParameter);
+    FIELD(_idleAnimator);
+}
+
+DESCRIBE(OutfitMenuConfig) {
+    FIELD(_animatorIndexParameter);
+    FIELD(_poseAnimator);
+    FIELD(_customizePoseVisuals);
+    FIELD(_visualsForPoseAnimator);
+    FIELD(_menuAnimator);
+    FIELD(_showPropsForMenuAnimator);
+    FIELD(_screenOffsets);
+}
+
+DESCRIBE(OutfitPhotoConfig) {
+    FIELD(_poseAnimator);
+    FIELD(_animations);
+}
+
+DESCRIBE(CharacterOutfit) {
+    FIELD(OutfitId);
+    FIELD(Run);
+    FIELD(Idle);
+    FIELD(Menu);
+    FIELD(Photo);
+}
+
+DESCRIBE(CharacterConfig) {
+    FIELD(CharacterId);
+    FIELD(Outfits);
+}
+
+DESCRIBE(JointMapping) {
+    FIELD(JointName);
+    FIELD(Instance);
+}
+
+CharacterOutfitVisuals CharacterOutfitVisuals::GetOverriddenVisuals(const CharacterOutfitVisuals& base,
+                                                                    const CharacterOutfitVisuals& overrides) {
+    CharacterOutfitVisuals result;
+    result.Material = overrides.Material ? overrides.Material : base.Material;
+    result.MainMesh = overrides.MainMesh ? overrides.MainMesh : base.MainMesh;
+    result.HeadMesh = overrides.HeadMesh ? overrides.HeadMesh : base.HeadMesh;
+    result.ExtraMesh = overrides.ExtraMesh.On ? overrides.ExtraMesh : base.ExtraMesh;
+    return result;
+}
+
+std::string OutfitBaseConfig::IdToOutfitConfig(std::string_view characterId, std::string_view outfitId,
+                                               OutfitVisualMode mode) {
+    return Format("{}_{}_{}", characterId, outfitId.empty() ? std::string_view("default") : outfitId, EnumName(mode));
+}
+
+std::string OutfitBaseConfig::FallbackId(OutfitVisualMode mode) {
+    return Format("silhouette_default_{}", EnumName(mode));
+}
+
+void OutfitBaseConfig::ApplyBase(ICharacterGraphics& graphics, bool spawnProps) const {
+    graphics.ApplyVisuals(_visuals);
+    graphics.ConfigureEyes(_eyeConfig);
+    if (spawnProps) graphics.AddProps(_props);
+}
+
+void OutfitBaseConfig::ApplyToCharacter(ICharacterGraphics& graphics, bool /*useOutfitAnimator*/,
+                                        bool spawnProps) const {
+    ApplyBase(graphics, spawnProps);
+}
+
+void OutfitIdleConfig::ApplyToCharacter(ICharacterGraphics& graphics, bool /*useOutfitAnimator*/,
+                                        bool spawnProps) const {
+    graphics.ApplyVisuals(_visuals);
+    graphics.ApplyAnimatorController(_idleAnimator);
+    if (spawnProps) graphics.AddProps(_props);
+    graphics.SetOutfitIndex(_animatorIndexParameter);
+    graphics.ConfigureEyes(_eyeConfig);
+}
+
+void OutfitMenuConfig::ApplyToCharacter(ICharacterGraphics& graphics, bool useOutfitAnimator, bool spawnProps) const {
+    graphics.ApplyVisuals(_visuals);
+    graphics.ConfigureEyes(_eyeConfig);
+    if (useOutfitAnimator) {
+        if (_customizePoseVisuals) graphics.ApplyVisuals(_visualsForPoseAnimator);
+        if (spawnProps) graphics.AddProps(_props);
+        graphics.ApplyAnimatorController(_poseAnimator);
+        graphics.SetOutfitIndex(_animatorIndexParameter);
+    } else if (_showPropsForMenuAnimator && spawnProps) {
+        graphics.AddProps(_props);
+    }
+}
+
+void OutfitMenuConfig::ApplyModelOffsetForScreen(MenuModelPlacement placement, Transform& root) const {
+    MenuModelTransformOffset::TryToApplyOffset(_screenOffsets, placement, root);
+}
+
+void OutfitPhotoConfig::ApplyToCharacter(ICharacterGraphics& graphics, bool /*useOutfitAnimator*/,
+                                         bool spawnProps) const {
+    ApplyBase(graphics, spawnProps);
+    if (_poseAnimator) graphics.ApplyAnimatorController(_poseAnimator);
+}
+
+void CharacterOutfit::ApplyToCharacter(ICharacterGraphics& graphics, OutfitVisualMode mode, bool usePoseAnimator,
+                                       bool spawnProps) const {
+    const OutfitBaseConfig* config = nullptr;
+    switch (mode) {
+        case OutfitVisualMode::Run:
+            config = Run.Get();
+            break;
+        case OutfitVisualMode::Menu:
+            config = Menu.Get();
+            break;
+        case OutfitVisualMode::Idle:
+            config = Idle.Get();
+            break;
+        case OutfitVisualMode::Photo:
+            config = Photo.Get();
+            break;
+    }
+    if (config) config->ApplyToCharacter(graphics, usePoseAnimator, spawnProps);
+}
+
+void CharacterObjectAttaching::Attach(const std::vector<JointMapping>& mappings, Transform* rootBone) {
+    if (mappings.empty() || !rootBone) return;
+    const auto visit = [&](auto& self, SceneObject& object) -> void {
+        if (!object.IsActiveSelf()) return;
+        for (const JointMapping& mapping : mappings) {
+            if (mapping.Instance && object.Name() == mapping.JointName) {
+                mapping.Instance->SetParent(object, Keep::LocalPose);
+            }
+        }
+        for (SceneObject* child : object.ChildSpan()) {
+            self(self, *child);
+        }
+    };
+    visit(visit, rootBone->GetObject());
+}
+
+void CharacterObjectAttaching::AttachCharacterGraphics(const std::vector<JointMapping>& mappings,
+                                                       CharacterGraphics& graphics) {
+    const Ref<SceneObject> root = graphics.GetObject().Find("Root/Root_jnt");
+    Attach(mappings, root ? &root->GetTransform() : nullptr);
+}
+
+void CharacterObjectAttaching::AttachPrimaryChaserGraphics(const std::vector<JointMapping>& mappings,
+                                                           ChaserBehaviour& chaser) {
+    if (const Ref<ChaserGraphics> graphics = chaser.Graphics()) Attach(mappings, graphics->PrimaryTransform().Get());
+}
+
+void CharacterObjectAttaching::AttachSecondaryChaserGraphics(const std::vector<JointMapping>& mappings,
+                                                             ChaserBehaviour& chaser) {
+    if (const Ref<ChaserGraphics> graphics = chaser.Graphics()) Attach(mappings, graphics->SecondaryTransform().Get());
+}
+
+}  // namespace Brantel::Vovezur
