@@ -1,8 +1,8 @@
 #include "presentation/boards/hoverboard_loader.h"
 
+#include <fmt/core.h>
 #include "app/assets/asset_loaders.h"
 #include "platform/base/describe.h"
-#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/base/type.h"
 #include "platform/scene/scene_template.h"
@@ -14,7 +14,7 @@ namespace Brantel::Vovezur {
 DESCRIBE_ENUM(BoardPurpose, Menu, Run, Thumbnail);
 
 std::string HoverboardLoader::BoardPrefabId(std::string_view boardId, std::string_view purpose) {
-    return Strings::ToLower(Format("board_{}_{}", boardId, purpose));
+    return Strings::ToLower(fmt::format("board_{}_{}", boardId, purpose));
 }
 
 std::string HoverboardLoader::BoardPrefabId(std::string_view boardId, BoardPurpose purpose) {
@@ -22,7 +22,7 @@ std::string HoverboardLoader::BoardPrefabId(std::string_view boardId, BoardPurpo
 }
 
 std::string HoverboardLoader::UpgradeConfigId(std::string_view boardId, std::string_view upgradeId) {
-    return Strings::ToLower(Format("upgrade_{}_{}", boardId, upgradeId));
+    return Strings::ToLower(fmt::format("upgrade_{}_{}", boardId, upgradeId));
 }
 
 bool HoverboardLoader::SkipsUpgrade(std::string_view upgradeId) {

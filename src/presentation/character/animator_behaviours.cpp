@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/core.h>
 #include "core/random/brantel_random.h"
 #include "core/variables/variable_provider.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/base/describe.h"
-#include "platform/base/format.h"
 #include "platform/base/text.h"
 
 namespace Brantel::Vovezur {
@@ -161,7 +161,7 @@ void ConstrainedAnimationSelector::Reset(Animator& animator) {
 int ConstrainedAnimationSelector::GetRandomAnimation(BrantelRandom* random) {
     if (_constraints) {
         if (!random) {
-            Logger().Error(Format(
+            Logger().Error(fmt::format(
                 "ConstrainedAnimationSelector: BrantelRandom not assigned! Returning 0 (default); State {}", _state));
             return 0;
         }
@@ -174,7 +174,7 @@ int ConstrainedAnimationSelector::GetRandomAnimation(BrantelRandom* random) {
     }
     if (_defaultToFirst) return 0;
     if (!random) {
-        Logger().Error(Format(
+        Logger().Error(fmt::format(
             "ConstrainedAnimationSelector: BrantelRandom not assigned! Returning 0 (default); State {}", _state));
         return 0;
     }

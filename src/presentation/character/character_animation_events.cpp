@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/core.h>
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/base/describe.h"
-#include "platform/base/format.h"
 #include "platform/base/text.h"
 
 namespace Brantel::Vovezur {
@@ -71,7 +71,7 @@ bool SameEvent(const Shared<CharacterAnimationEventType>& a, const Shared<Charac
 }
 
 void BaseAnimationEventTrigger::SetListener(ICharacterAnimationEventListener* listener) {
-    if (_debug) Logger().Info(Format("Setting listener {}", listener ? "set" : "none"));
+    if (_debug) Logger().Info(fmt::format("Setting listener {}", listener ? "set" : "none"));
     _listener = listener;
 }
 
@@ -89,8 +89,8 @@ void AnimationClipEventInfo::Update(float time, ICharacterAnimationEventListener
     if (!listener || !_runtimeEvents) return;
     const std::vector<CharacterAnimationEventInfo>& events = *_runtimeEvents;
     if (_debug && _nextEvent >= 0) {
-        Logger().Info(Format("{}: Next event = {} at {}. weight {}", time, TypeName(events[_nextEvent].EventType),
-                             events[_nextEvent].Time, weight));
+        Logger().Info(fmt::format("{}: Next event = {} at {}. weight {}", time, TypeName(events[_nextEvent].EventType),
+                                  events[_nextEvent].Time, weight));
     }
     if (exiting ? !TriggerOnExit : weight < MinimumTriggerWeight) return;
     if (time > 1.0f && Clip && Clip->IsLooping()) time -= std::floor(time);
@@ -104,8 +104,8 @@ void AnimationClipEventInfo::Update(float time, ICharacterAnimationEventListener
         if (time < next.Time) break;
         _lastTriggeredEventTime = next.Time;
         if (_debug) {
-            Logger().Info(Format("{}: Triggering event = {} time({}). weight({}). State exit? {}", time,
-                                 TypeName(next.EventType), next.Time, weight, exiting));
+            Logger().Info(fmt::format("{}: Triggering event = {} time({}). weight({}). State exit? {}", time,
+                                      TypeName(next.EventType), next.Time, weight, exiting));
         }
         listener->OnEventTriggered(next.EventType);
         const auto later = std::ranges::find_if(
@@ -117,7 +117,8 @@ void AnimationClipEventInfo::Update(float time, ICharacterAnimationEventListener
 void AnimationClipEventInfo::ResetTime(float time) {
     _lastTriggeredEventTime = 0.0f;
     if (_debug) {
-        Logger().Info(Format("Resetting animation events for {} at {}", Clip ? Clip->Name() : std::string(), time));
+        Logger().Info(
+            fmt::format("Resetting animation events for {} at {}", Clip ? Clip->Name() : std::string(), time));
     }
 }
 

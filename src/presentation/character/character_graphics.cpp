@@ -35,7 +35,6 @@ DESCRIBE(CharacterGraphics) {
     FIELD(_eyeFocusController, OptionalReference());
     FIELD(_defaultEyeConfig);
     FIELD(_idleSequence);
-    FIELD(OnAnimationEventTriggered);
     METHOD(OnAnimationEvent);
     METHOD(PauseAnimator);
     METHOD(UnpauseAnimator);

@@ -1,10 +1,10 @@
 #include "presentation/character/outfit_configs.h"
 
+#include <fmt/core.h>
 #include "meta/inventory/characters/character_data.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/base/describe.h"
-#include "platform/base/format.h"
 #include "platform/base/type.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -77,11 +77,6 @@ DESCRIBE(CharacterConfig) {
     FIELD(Outfits);
 }
 
-DESCRIBE(JointMapping) {
-    FIELD(JointName);
-    FIELD(Instance);
-}
-
 CharacterOutfitVisuals CharacterOutfitVisuals::GetOverriddenVisuals(const CharacterOutfitVisuals& base,
                                                                     const CharacterOutfitVisuals& overrides) {
     CharacterOutfitVisuals result;
@@ -94,11 +89,12 @@ CharacterOutfitVisuals CharacterOutfitVisuals::GetOverriddenVisuals(const Charac
 
 std::string OutfitBaseConfig::IdToOutfitConfig(std::string_view characterId, std::string_view outfitId,
                                                OutfitVisualMode mode) {
-    return Format("{}_{}_{}", characterId, outfitId.empty() ? std::string_view("default") : outfitId, EnumName(mode));
+    return fmt::format("{}_{}_{}", characterId, outfitId.empty() ? std::string_view("default") : outfitId,
+                       EnumName(mode));
 }
 
 std::string OutfitBaseConfig::FallbackId(OutfitVisualMode mode) {
-    return Format("silhouette_default_{}", EnumName(mode));
+    return fmt::format("silhouette_default_{}", EnumName(mode));
 }
 
 void OutfitBaseConfig::ApplyBase(ICharacterGraphics& graphics, bool spawnProps) const {

@@ -8,6 +8,7 @@
 #include "platform/assets/asset.h"
 #include "platform/scene/component.h"
 #include "presentation/character/menu_model_offsets.h"
+#include "runner/track/effects/theme/theme_effect_attach_to_player.h"
 
 namespace Brantel {
 class AnimationClip;
@@ -172,12 +173,6 @@ class CharacterConfig : public ConfigAsset {
 public:
     std::string CharacterId;
     std::vector<CharacterOutfit> Outfits;
-};
-
-/// An object to hang under a joint of a skeleton.
-struct JointMapping {
-    std::string JointName;
-    Ref<SceneObject> Instance;
 };
 
 /// Hangs theme objects on a character's or a chaser's joints.

@@ -2,8 +2,13 @@
 
 #include <utility>
 
+#include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "presentation/character/character_graphics_controller.h"
 #include "runner/character/input/character_input_controller.h"
 #include "runner/character/motor/basic_states.h"
 #include "runner/character/motor/character_motor.h"
@@ -19,6 +24,7 @@ DESCRIBE(CharacterInfo) {
     FIELD(_characterStumble);
     FIELD(_inputController);
     FIELD(_jumpMagnet);
+    FIELD(_graphicsController, OptionalReference());
 }
 
 void CharacterInfo::OnCreated() {
@@ -42,13 +48,20 @@ void CharacterInfo::Initialize(Vector3 origin) {
     // The reset comes first, as it ends a roll and so restores the capsule.
     _characterMotor->ResetMotor(false);
     _characterMotor->Teleport(origin);
-    // TODO(CharacterGraphicsController): ReloadCharacter with the selected character, outfit, board and its upgrades.
+    if (!_graphicsController) return;
+    const std::string board = AppManagers::Boards().SelectedBoard();
+    _graphicsController->ReloadCharacter(AppManagers::Characters().SelectedCharacter(), board,
+                                         AppManagers::Boards().GetBoardActiveUpgrades(board));
 }
 
 void CharacterInfo::PreRunSetup() {
     _characterStumble->InitializeStumble();
     OnReset();
-    // TODO(CharacterGraphicsController): OnStartRunTransition.
+    if (_graphicsController) {
+        _graphicsController->OnStartRunTransition();
+    } else {
+        EventProvider::State_GameStartedRun.DispatchEvent();
+    }
 }
 
 void CharacterInfo::Motor_OnImpact(const CollisionEventData& collision) {

@@ -6,6 +6,7 @@
 
 namespace Brantel::Vovezur {
 
+class CharacterGraphicsController;
 class CharacterInputController;
 class CharacterMotor;
 class CharacterStumble;
@@ -20,7 +21,7 @@ public:
     Ref<CharacterMotor> Motor() const { return _characterMotor; }
     Ref<CharacterStumble> Stumble() const { return _characterStumble; }
     Ref<CharacterInputController> InputController() const { return _inputController; }
-    // TODO(CharacterGraphicsController): Graphics(), from a field _graphicsController.
+    Ref<CharacterGraphicsController> Graphics() const { return _graphicsController; }
     Ref<Magnetizer> JumpMagnet() const { return _jumpMagnet; }
 
     /// Stands the runner at the origin, with the selected outfit and board.
@@ -47,6 +48,7 @@ private:
     Ref<CharacterStumble> _characterStumble;
     Ref<CharacterInputController> _inputController;
     Ref<Magnetizer> _jumpMagnet;
+    Ref<CharacterGraphicsController> _graphicsController;
     /// The runner is invincible on its way up.
     bool _hasPogostick = false;
 };

@@ -8,9 +8,11 @@
 #include "meta/rewards/reward_view_system.h"
 #include "platform/assets/preferences.h"
 #include "platform/base/describe.h"
+#include "presentation/character/character_graphics_controller.h"
 #include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/stats/user_stats_model.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "runner/track/cities/cities_manager.h"
@@ -46,8 +48,18 @@ DESCRIBE(MainMenuCitySlice) {
 }
 
 void BaseMainMenuSlice::StartRun() {
-    // TODO(CharacterGraphicsController): while the main character's graphics load, wait for them under the
-    // ThinkingOverlay.
+    // A run that starts while the outfit loads waits for it; a second tap changes nothing.
+    const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>();
+    const Ref<CharacterInfo> character = characters ? characters->MainCharacter() : nullptr;
+    const Ref<CharacterGraphicsController> graphics = character ? character->Graphics() : nullptr;
+    if (graphics && graphics->LoadingStatus() == AssetLoadingStatus::Loading) {
+        graphics->OnLoadingDone.RemoveAll(this);
+        graphics->OnLoadingDone.Add(this, [this, graphics](bool) {
+            graphics->OnLoadingDone.RemoveAll(this);
+            EventProvider::State_PlayerStartedRun.DispatchEvent();
+        });
+        return;
+    }
     EventProvider::State_PlayerStartedRun.DispatchEvent();
 }
 

@@ -4,6 +4,11 @@
 #include "runner/character/character_info.h"
 
 namespace Brantel::Vovezur {
+class PlayerVisualInfo;
+struct CharacterOutfitIdentifier;
+}  // namespace Brantel::Vovezur
+
+namespace Brantel::Vovezur {
 
 /// Hands out the runner of the scene.
 class MainCharacterSystem {
@@ -28,8 +33,14 @@ class DefaultMainCharacterSystem : public DataThemeSystem<DefaultMainCharacterSy
                                    public MainCharacterSystem {
 public:
     Ref<CharacterInfo> MainCharacter() const override { return _data ? _data->CharacterInfo : nullptr; }
-    // TODO(CharacterGraphicsController): Setup listens to PlayerVisualInfo.OnCharacterChanged and to
-    // CharactersManager.OnSelectedCharacterChanged, and reloads the character with the scene's or the selected board.
+    /// Redresses the runner when the scene's or the player's character changes.
+    void Setup() override;
+    void Destroy() override;
+
+private:
+    void OnCharacterChanged(const CharacterOutfitIdentifier& character);
+
+    Shared<PlayerVisualInfo> _visualInfo;
 };
 
 }  // namespace Brantel::Vovezur

@@ -105,7 +105,7 @@ Shared<const IBootstrapStage> MainRunnerSceneContext::CreateBootstrapSequence() 
     AddAssetStepTo(stage, /*required=*/false);
     // Ahead of the world's steps, which preload what the mutators ask for.
     AddItem<BootstrapCallback>(stage, "AddMutators", this, [this] { AddMutators(); });
-    AddItem<BootstrapCharacterLoading>(stage);
+    AddItem<BootstrapCharacterLoading>(stage, Ref<SceneContext>(this));
     AddItem<BootstrapHoverboardLoading>(stage);
     AddWorldSteps(stage.AddSequence("sceneboot_sequence_a1"));
     AddMenuSteps(stage.AddSequence("sceneboot_sequence_b"));
@@ -154,7 +154,7 @@ void MainRunnerSceneContext::AddMenuSteps(BootstrapListBuilder& sequence) {
 void MainRunnerSceneContext::AddReadySteps(BootstrapListBuilder& sequence) {
     AddAssetStepTo(sequence, /*required=*/true);
     AddItem<BootstrapWaitForCharacterSystem>(sequence);
-    // TODO(CharacterGraphicsController): BootstrapWaitForCharacterLoaded.
+    AddItem<BootstrapWaitForCharacterLoaded>(sequence);
     AddItem<BootstrapWaitForRoute>(sequence);
     AddItem<BootstrapCallback>(sequence, "OnRouteReady", this, &MainRunnerSceneContext::OnRouteReady);
 }

@@ -7,6 +7,7 @@
 #include "core/time/vovezur_time.h"
 #include "meta/inventory/upgrades/profile_upgrade_expirator.h"
 #include "presentation/audio/train_audio_system.h"
+#include "presentation/character/character_graphics_controller.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/character/camera/camera_controller.h"
@@ -88,7 +89,7 @@ void NavigateToRunViews() {
 void ResetCharacterAtStart() {
     Motor().Teleport(Route().StartPos());
     Motor().ResetMotor(/*soft=*/false);
-    // TODO(CharacterGraphicsController): reset the character's graphics.
+    if (const Ref<CharacterGraphicsController> graphics = Character().Graphics()) graphics->OnReset();
 }
 
 }  // namespace
@@ -164,7 +165,7 @@ void RunnerStateEnterRun::OnEnterState() {
     RunController().RunStarted();
     Runner().RunSessionData().Reset();
     Runner().RunMultiplier().Reset();
-    // TODO(CharacterGraphicsController): prepare the character's graphics for the run.
+    if (const Ref<CharacterGraphicsController> graphics = Character().Graphics()) graphics->PrepareForRun();
     Motor().Teleport(Route().StartPos());
     Character().PreRunSetup();
     if (const Ref<CameraRigController> rig = SharedSceneContext::Current()->CameraRigController()) rig->OnRunStart();
@@ -173,9 +174,6 @@ void RunnerStateEnterRun::OnEnterState() {
     IfPresent<ISpawnSystem>([](ISpawnSystem& spawns) { spawns.ResetSpawnController(); });
     SetBool(BoolVariableId::IsInPlayState, true);
     NavigateToRunViews();
-    // TODO(CharacterGraphicsController): the end of the character's start transition dispatches
-    // State_GameStartedRun. Until the character has one, the run starts at once.
-    EventProvider::State_GameStartedRun.DispatchEvent();
 }
 
 void RunnerStateEnterRun::OnStateUpdate() {
@@ -230,9 +228,6 @@ void RunnerStateDead::OnStateUpdate() {
 
 void RunnerStateRevive::OnEnterState() {
     Motor().MoveToNearestLane();
-    // TODO(CharacterGraphicsController): its revive calls CharacterStumble::Revive; until the character has one, the
-    // state brings the stumble back to life.
-    Character().Stumble()->Revive();
     if (const Ref<CameraEffectsController> effects = Camera().Effects()) effects->PlayReviveEffect();
     IfPresent<ReviveSystem>([](ReviveSystem& revive) { revive.ClearArea(Motor().WorldPlacerPosition()); });
     Chaser().ReviveReset();

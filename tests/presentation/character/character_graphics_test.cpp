@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "platform/animation/animator.h"
+#include "platform/assets/asset.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/texture.h"
+#include "platform/scene/transform.h"
+#include "presentation/character/character_eyes.h"
+#include "presentation/character/character_graphics.h"
+#include "presentation/character/character_props.h"
+#include "presentation/character/model_attach_points.h"
+#include "presentation/character/outfit_configs.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+/// The courier's model, as every display makes it, dressed by hand.
+class Model : public SceneFixture {
+protected:
+    void SetUp() override {
+        _model = SpawnJson(R"({ "extends": "character_courier" })")->GetComponent<CharacterGraphics>();
+    }
+
+    void Wear(const char* config) { Assets::Load<OutfitBaseConfig>(config)->ApplyToCharacter(*_model, true, true); }
+    int CountBelow(const char* name) const {
+        int count = 0;
+        const auto visit = [&](auto& self, const SceneObject& object) -> void {
+            if (object.Name().starts_with(name) && !object.IsDestroyPending()) ++count;
+            for (const SceneObject* child : object.ChildSpan()) {
+                self(self, *child);
+            }
+        };
+        visit(visit, _model->GetObject());
+        return count;
+    }
+
+    Ref<CharacterGraphics> _model;
+};
+
+TEST_F(Model, AnOutfitSwapsTheMeshesAndItsPropsGoWithIt) {
+    Wear("mibbet_gala_Run");
+    EXPECT_EQ(_model->MainRenderer()->SharedMesh(), Assets::Load<Mesh>("mibbet_gala#body"));
+    EXPECT_EQ(_model->HeadRenderer()->SharedMesh(), Assets::Load<Mesh>("mibbet_gala#head"));
+    EXPECT_FALSE(_model->OutfitRenderer()->GetObject().IsActiveSelf());
+    ASSERT_NE(_model->CurrentProps(), nullptr);
+    RunFrames(1);
+    EXPECT_EQ(CountBelow("props_gala"), 1);
+
+    Wear("orlo_default_Run");
+    RunFrames(1);
+    EXPECT_EQ(_model->MainRenderer()->SharedMesh(), Assets::Load<Mesh>("orlo_default#body"));
+    EXPECT_EQ(_model->CurrentProps(), nullptr);
+    EXPECT_EQ(CountBelow("props_gala"), 0);
+}
+
+TEST_F(Model, APropsTemplateWithoutAPropScriptLeavesNoCopyBehind) {
+    const Ref<SceneObject> stray = SpawnJson(R"({ "name": "stray_props", "model": "prop_rosette" })");
+    for (int change = 0; change < 3; ++change) {
+        const ExpectError error("has no prop script on its root");
+        EXPECT_TRUE(_model->AddProps(stray).empty());
+    }
+    RunFrames(1);
+    EXPECT_EQ(CountBelow("stray_props"), 0);
+    EXPECT_EQ(_model->CurrentProps(), nullptr);
+}
+
+TEST_F(Model, ATextureSwapCopiesLoadedMaterialsOnceAndRestoresThem) {
+    Wear("tavrin_default_Run");
+    const std::vector<Shared<Material>> before = _model->MainRenderer()->SharedMaterials();
+    const auto texture = MakeShared<Texture>(2, 2);
+    const auto flags = CharacterGraphicsRendererFlag::Main | CharacterGraphicsRendererFlag::Outfit;
+
+    const auto first = _model->SetTexture(texture, flags);
+    EXPECT_EQ(first->Flags, flags);
+    EXPECT_EQ(first->ClonedMaterials.size(), before.size());
+    EXPECT_FALSE(first->OriginalMaterials.contains(CharacterGraphicsRendererFlag::Outfit));
+    EXPECT_EQ(_model->MainRenderer()->SharedMaterial()->MainTexture(), texture);
+
+    // The copies are this model's own by now, so a second swap only changes their texture.
+    const auto second = _model->SetTexture(MakeShared<Texture>(2, 2), CharacterGraphicsRendererFlag::Main);
+    EXPECT_TRUE(second->ClonedMaterials.empty());
+    _model->RestoreTexture(second);
+    EXPECT_EQ(_model->MainRenderer()->SharedMaterial()->MainTexture(), texture);
+    _model->RestoreTexture(first);
+    EXPECT_EQ(_model->MainRenderer()->SharedMaterials(), before);
+}
+
+TEST_F(Model, MaterialsForTheWholeCharacterComeBackAsTheOutfitHasThem) {
+    Wear("tavrin_default_Run");
+    const auto body = _model->MainRenderer()->SharedMaterials();
+    const auto glow = MakeShared<Material>("unlit");
+    _model->SetMaterials(glow);
+    EXPECT_EQ(_model->HeadRenderer()->SharedMaterial(), glow);
+    _model->ResetMaterials();
+    EXPECT_EQ(_model->MainRenderer()->SharedMaterials(), body);
+}
+
+TEST_F(Model, AttachPointsGiveTheFirstOfATypeAndWarnOfAMissingOne) {
+    ModelAttachPoints& points = *_model->AttachPoints();
+    const auto hand = Assets::Load<ModelAttachPointType>("attach_hand_right");
+    points.Points().push_back({hand, &_model->GetTransform()});
+    EXPECT_EQ(points.GetAttachPoint(hand)->GetObject().Name(), "Attach_Hand_R");
+    EXPECT_EQ(points.GetAttachPoints(hand).size(), 2u);
+    EXPECT_EQ(points.GetAttachPoint(Assets::Load<ModelAttachPointType>("attach_flames")), nullptr);
+    EXPECT_EQ(points.GetAttachPoint(nullptr), nullptr);
+}
+
+TEST_F(Model, EyesBlinkUntilAnAnimationTakesThemOver) {
+    Wear("tavrin_default_Run");
+    const Ref<SkinnedMeshRenderer> head = _model->HeadRenderer();
+    bool closed = false;
+    ASSERT_TRUE(RunUntil([&] { return closed = head->BlendShapeWeight(0) == 100.0f; }, 60 * 6));
+    ASSERT_TRUE(RunUntil([&] { return head->BlendShapeWeight(0) == 0.0f; }, 60));
+
+    // Raised above a half, the switch hands the blink shape to the face's controller.
+    _model->EyeControlSwitchTransform()->SetLocalPosition({0, 0.6f, 0});
+    _model->BlendShapeControlTransform()->SetLocalPosition({0, 0.3f, 0});
+    RunSeconds(6);
+    EXPECT_FLOAT_EQ(head->BlendShapeWeight(0), 30.0f);
+    EXPECT_FALSE(_model->BlinkController()->IsBlinking());
+}
+
+TEST_F(Model, BlendShapeParametersReadTheControllersPose) {
+    Transform& controller = SceneObject::Create("controller")->GetTransform();
+    controller.SetLocalPose({1, -0.5f, 2}, Math::FromEuler({0, 0, 90}), {3, 1, 1});
+    EXPECT_FLOAT_EQ(BlendShapeListener::ReadParameter(controller, BlendShapeControlParameter::Position_Y), -0.5f);
+    EXPECT_FLOAT_EQ(BlendShapeListener::ReadParameter(controller, BlendShapeControlParameter::Scale_X), 3.0f);
+    EXPECT_NEAR(BlendShapeListener::ReadParameter(controller, BlendShapeControlParameter::Rotation_Z), 0.7071f, 1e-4);
+}
+
+TEST(OutfitIds, NameTheLookOfEachMode) {
+    EXPECT_EQ(OutfitBaseConfig::IdToOutfitConfig("tavrin", "", OutfitVisualMode::Run), "tavrin_default_Run");
+    EXPECT_EQ(OutfitBaseConfig::IdToOutfitConfig("orlo", "gala", OutfitVisualMode::Photo), "orlo_gala_Photo");
+    EXPECT_EQ(OutfitBaseConfig::FallbackId(OutfitVisualMode::Menu), "silhouette_default_Menu");
+}
+
+TEST(OutfitVisuals, OverridesReplaceWhatTheySet) {
+    CharacterOutfitVisuals base{.MainMesh = Mesh::Cube(), .ExtraMesh = {.On = true, .Value = Mesh::Quad()}};
+    CharacterOutfitVisuals overrides{.HeadMesh = Mesh::Quad(), .ExtraMesh = {.On = false, .Value = Mesh::Cube()}};
+    const CharacterOutfitVisuals result = CharacterOutfitVisuals::GetOverriddenVisuals(base, overrides);
+    EXPECT_EQ(result.MainMesh, Mesh::Cube());
+    EXPECT_EQ(result.HeadMesh, Mesh::Quad());
+    EXPECT_EQ(result.ExtraMesh.Value, Mesh::Quad());
+}
+
+}  // namespace
+}  // namespace Brantel::Testing

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "core/events/event_provider.h"
+#include "core/systems/system_provider.h"
+#include "core/variables/variable_provider.h"
+#include "meta/inventory/item_identifiers.h"
+#include "platform/animation/animator.h"
+#include "platform/assets/asset.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "presentation/character/character_animator_constants.h"
+#include "presentation/character/character_graphics.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "presentation/character/character_props.h"
+#include "presentation/character/character_props_controller.h"
+#include "presentation/character/menu_idle_animation.h"
+#include "runner/character/collision/impact_frame_state.h"
+#include "runner/character/motor/motor_types.h"
+#include "runner/character/scene/main_character_system.h"
+#include "runner/character/stumble/death_cause.h"
+#include "runner/track/entities/entity_type.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+using Constants = CharacterAnimatorConstants;
+
+/// The booted game's runner, in its menu pose.
+class RunCharacter : public GameFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        _graphics = GetSystem<MainCharacterSystem>()->MainCharacter()->Graphics();
+        ASSERT_TRUE(_graphics);
+        _graphics->OnLoadingDone.Add(&_listener, [this](bool loaded) { _reports.push_back(loaded); });
+    }
+
+    void Reload(const char* character, const char* outfit) {
+        _graphics->ReloadCharacter(CharacterOutfitIdentifier(character, outfit), "default", {});
+    }
+    bool WaitForReport() {
+        return RunUntil([this] { return !_reports.empty(); });
+    }
+    Animator& TheAnimator() { return *_graphics->Animator(); }
+    float CatchLayerWeight() { return TheAnimator().LayerWeight(_graphics->AnimationConfig()->GuardCatchLayer); }
+    static Shared<DeathCause> Cause(const char* entity, HorizontalImpactType horizontal, VerticalImpactType vertical) {
+        CollisionEventData collision;
+        collision.HorizontalImpact = horizontal;
+        collision.VerticalImpact = vertical;
+        collision.EntityType = Assets::Load<EntityType>(entity);
+        auto cause = MakeShared<DeathCause>(StumbleEntry{}, collision);
+        cause->DeathAnimation = Assets::Load<DeathAnimationSet>("death_scolded");
+        return cause;
+    }
+
+    Ref<CharacterGraphicsController> _graphics;
+    Object _listener;
+    std::vector<bool> _reports;
+};
+
+TEST_F(RunCharacter, ReloadingTheSameOutfitDressesTheModelAgain) {
+    Reload("mibbet", "gala");
+    ASSERT_TRUE(WaitForReport());
+    ASSERT_NE(_graphics->ModelGraphics()->CurrentProps(), nullptr);
+
+    // The load's clean-up takes the props and the idles off; the same config must put them back.
+    _reports.clear();
+    Reload("mibbet", "gala");
+    ASSERT_TRUE(WaitForReport());
+    EXPECT_EQ(_reports, std::vector<bool>{true});
+    EXPECT_NE(_graphics->ModelGraphics()->CurrentProps(), nullptr);
+    EXPECT_EQ(_graphics->ModelGraphics()->MenuIdlePlayer()->ActiveSequence(),
+              Assets::Load<MenuIdleAnimationSequence>("idles_cheerful"));
+}
+
+TEST_F(RunCharacter, ALoadReportsTwoFramesAfterItIsShownAndANewOneDropsTheWaitingReport) {
+    Reload("orlo", "default");
+    ASSERT_TRUE(RunUntil([this] { return _graphics->LoadingStatus() == AssetLoadingStatus::Done; }));
+    RunFrames(1);
+    EXPECT_TRUE(_reports.empty());
+    Reload("pell", "gala");
+    ASSERT_TRUE(WaitForReport());
+    RunFrames(5);
+    EXPECT_EQ(_reports, std::vector<bool>{true});
+    EXPECT_EQ(_graphics->ModelGraphics()->MainRenderer()->SharedMesh(), Assets::Load<Mesh>("pell_gala#body"));
+}
+
+TEST_F(RunCharacter, AnUnknownOutfitFailsAtOnceWithoutFallbacksAndShowsTheSilhouetteWithThem) {
+    _graphics->EnableFallback = false;
+    Reload("nobody", "default");
+    ASSERT_TRUE(WaitForReport());
+    EXPECT_EQ(_reports, std::vector<bool>{false});
+
+    _reports.clear();
+    _graphics->EnableFallback = true;
+    Reload("nobody", "default");
+    ASSERT_TRUE(WaitForReport());
+    EXPECT_EQ(_reports, std::vector<bool>{true});
+    EXPECT_EQ(_graphics->ModelGraphics()->MainRenderer()->SharedMaterial(), Assets::Load<Material>("silhouette"));
+}
+
+TEST_F(RunCharacter, TheStartTransitionStartsTheRunAfterItsTime) {
+    int started = 0;
+    EventProvider::State_GameStartedRun.AddListener(&_listener, [&] { ++started; });
+    _graphics->OnStartRunTransition();
+    RunSeconds(0.2);
+    _graphics->OnStartRunTransition();
+    RunSeconds(_graphics->AnimationConfig()->StartTransitionDuration - 0.05);
+    EXPECT_EQ(started, 0);
+    RunSeconds(0.1);
+    EXPECT_EQ(started, 1);
+    EventProvider::State_GameStartedRun.RemoveListeners(&_listener);
+}
+
+TEST_F(RunCharacter, AHeadOnHitByAMovingTrainFliesToTheCameraWithoutTheCatch) {
+    _graphics->OnReset();
+    EventProvider::Motor_Killed.DispatchEvent(
+        Cause("entity_moving_train", HorizontalImpactType::Frontal, VerticalImpactType::Center));
+    EXPECT_TRUE(TheAnimator().GetBool(Constants::ParamTrigger_HitMovingTrain));
+    EXPECT_FALSE(TheAnimator().GetBool(Constants::ParamTrigger_Die));
+    RunSeconds(1);
+    EXPECT_EQ(CatchLayerWeight(), 0.0f);
+}
+
+TEST_F(RunCharacter, ADeathBringsTheCatchInAfterItsTimeAndARevivePutsItAway) {
+    _graphics->OnReset();
+    EventProvider::Motor_Killed.DispatchEvent(
+        Cause("entity_moving_train", HorizontalImpactType::Frontal, VerticalImpactType::Legs));
+    EXPECT_TRUE(TheAnimator().GetBool("Catch01"));
+    RunSeconds(1);
+    EXPECT_EQ(CatchLayerWeight(), 1.0f);
+
+    EventProvider::Motor_Killed.DispatchEvent(
+        Cause("entity_train", HorizontalImpactType::Frontal, VerticalImpactType::Head));
+    RunSeconds(0.1);
+    _graphics->OnEventTriggered(nullptr);
+    EventProvider::State_PlayerStartedRevive.DispatchEvent();
+    RunSeconds(1);
+    EXPECT_EQ(CatchLayerWeight(), 0.0f);
+}
+
+TEST_F(RunCharacter, TheResetKeepsNumbersAndClearsFlagsAndTriggers) {
+    TheAnimator().SetInteger(Constants::ParamInt_StumbleType, 3);
+    TheAnimator().SetFloat(Constants::ParamFloat_SpeedMultiplier, 1.6f);
+    TheAnimator().SetBool(Constants::ParamBool_Jumping, true);
+    TheAnimator().SetTrigger(Constants::ParamTrigger_Stumble);
+    _graphics->OnReset();
+    EXPECT_EQ(TheAnimator().GetInteger(Constants::ParamInt_StumbleType), 3);
+    EXPECT_EQ(TheAnimator().GetFloat(Constants::ParamFloat_SpeedMultiplier), 1.0f);
+    EXPECT_FALSE(TheAnimator().GetBool(Constants::ParamBool_Jumping));
+    EXPECT_FALSE(TheAnimator().GetBool(Constants::ParamTrigger_Stumble));
+    EXPECT_TRUE(TheAnimator().GetBool(Constants::ParamTrigger_Reset));
+}
+
+TEST_F(RunCharacter, FlightHidesTheBoardAndSneakersAndGivesThemBackOnlyInPlay) {
+    CharacterPropsController& props = *_graphics->PropsController();
+    _graphics->SetSuperSneakersState(true);
+    RunSeconds(0.5);
+    EXPECT_EQ(TheAnimator().LayerWeight(3), 1.0f);
+    _graphics->SetFlightState(true, FlightMode::Jetpack);
+    ASSERT_TRUE(props.FlightProp(FlightMode::Jetpack));
+    EXPECT_TRUE(props.FlightProp(FlightMode::Jetpack)->IsActiveSelf());
+    RunSeconds(0.5);
+    EXPECT_EQ(TheAnimator().LayerWeight(2), 1.0f);
+    EXPECT_EQ(TheAnimator().LayerWeight(3), 0.0f);
+
+    // Out of play, the sneakers' look does not come back.
+    VariableProvider::SetBool(BoolVariableId::IsInPlayState, false);
+    _graphics->SetFlightState(false, FlightMode::Jetpack);
+    RunSeconds(0.5);
+    EXPECT_FALSE(props.FlightProp(FlightMode::Jetpack)->IsActiveSelf());
+    EXPECT_EQ(TheAnimator().LayerWeight(2), 0.0f);
+    EXPECT_EQ(TheAnimator().LayerWeight(3), 0.0f);
+
+    VariableProvider::SetBool(BoolVariableId::IsInPlayState, true);
+    _graphics->SetFlightState(true, FlightMode::Headstart);
+    _graphics->SetFlightState(false, FlightMode::Headstart);
+    RunSeconds(0.5);
+    EXPECT_EQ(TheAnimator().LayerWeight(3), 1.0f);
+    VariableProvider::SetBool(BoolVariableId::IsInPlayState, false);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
