@@ -258,10 +258,10 @@ void PersistentAnalyticsEventLog::Append(const std::string& json) {
     _bufferSize += static_cast<int64_t>(piece.size());
     _eventsBuffer.push_back(std::move(piece));
     _controller->StoreBuffer(Concatenate(_eventsBuffer));
-    if (_bufferSize.load() >= _chunkSizeThresholdBytes) CreateEventChunk();
+    if (_bufferSize.load() >= _chunkSizeThresholdBytes) CreateEventChunk(true);
 }
 
-void PersistentAnalyticsEventLog::CreateEventChunk() {
+void PersistentAnalyticsEventLog::CreateEventChunk(bool notify) {
     if (_bufferSize.load() == 0) return;
     std::string data = Concatenate(_eventsBuffer);
     // The file first, so that the queue never holds a chunk that has none.
@@ -271,12 +271,13 @@ void PersistentAnalyticsEventLog::CreateEventChunk() {
     _events.push_back(std::move(data));
     _eventsBuffer.clear();
     _bufferSize.store(0);
-    if (OnNewChunkCreated) OnNewChunkCreated();
+    if (notify && OnNewChunkCreated) OnNewChunkCreated();
 }
 
 std::optional<std::pair<std::string, std::string>> PersistentAnalyticsEventLog::GetDecoratedChunkForSending() {
     const std::lock_guard lock(_lock);
-    if (_events.empty()) CreateEventChunk();
+    // A flush is already taking it: no call for another.
+    if (_events.empty()) CreateEventChunk(false);
     if (_events.empty()) return std::nullopt;
     std::string decorated = ChunkFormater::DecorateChunk(_events.front());
     std::string md5 = Utils::GetMD5Hash(decorated);

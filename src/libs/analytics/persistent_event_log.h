@@ -103,7 +103,7 @@ public:
     PersistentAnalyticsEventLog(std::shared_ptr<ChunksStorageController> controller, Log logger,
                                 int32_t chunkSizeThresholdKB, int64_t storageLimitKB);
 
-    /// Raised, under the log's lock, each time the buffer becomes a chunk.
+    /// Raised, under the log's lock, when an append closes the buffer into a chunk.
     std::function<void()> OnNewChunkCreated;
 
     /// Throws `ArgumentException` for a text longer than the chunk threshold; storage errors reach the caller.
@@ -128,7 +128,7 @@ private:
     void RestoreBufferFromStorage();
     void RestoreChunksFromStorage();
     bool IsFull() const;
-    void CreateEventChunk();
+    void CreateEventChunk(bool notify);
     void ConsumeOldest();
 
     std::shared_ptr<ChunksStorageController> _controller;

@@ -49,7 +49,7 @@ void ReadCache(State& state) {
     if (state.storage) return;
     state.storage = std::make_unique<FileStorage>((AppFolders::Persistent() / "audience").string());
     try {
-        const nlohmann::json cache = nlohmann::json::parse(state.storage->Read(kCacheKey));
+        const nlohmann::ordered_json cache = nlohmann::ordered_json::parse(state.storage->Read(kCacheKey));
         for (const auto& [key, value] : cache.items())
             Put(state, key, value.get<std::string>());
     } catch (const std::exception&) {

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "analytics/analytics_data_event.h"
+#include "analytics/analytics_manager.h"
+#include "analytics/app_user_attribution.h"
+#include "platform/assets/app_folders.h"
+#include "platform/assets/preferences.h"
+#include "platform/sdk/mobile_sdk_application.h"
+#include "platform/sdk/sdk_analytics.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using testing::ElementsAre;
+using Testing::ExpectError;
+
+class TestEvent final : public AnalyticsDataEvent {
+public:
+    TestEvent() : AnalyticsDataEvent("test_event") {}
+    void ConfigureValidator(AnalyticsDataEventValidator& validator) const override {
+        validator.AddMandatoryNonNull("run_no", PropertyKind::Int)
+            .AddMandatoryNonNull("score_multiplier", PropertyKind::Int,
+                                 {std::make_shared<PropertyValidatorBetween>(1, 39)})
+            .Add("hint", PropertyKind::Text, true, true)
+            .AddMandatoryNonNull("offered", PropertyKind::Int, {std::make_shared<PropertyValidatorAsIntBool>()})
+            .AddMandatoryNonNull("prev_ms", PropertyKind::Int, {std::make_shared<PropertyValidatorGreaterThan>(0)});
+    }
+};
+
+class FacadeTest : public Testing::SceneFixture {
+protected:
+    std::filesystem::path SampleFile() const { return AppFolders::Persistent() / "analytics" / "sample_data.json"; }
+};
+
+TEST_F(FacadeTest, TheLegacyFlagIsCarriedOverOnceAndCollectionWaitsForTheSdk) {
+    Preferences::SetInt(AbstractAnalyticsImplementation::LegacyIapConvertedKey, 0);
+    AnalyticsManager analytics;
+    EXPECT_TRUE(analytics.GetIapConverted());
+    EXPECT_TRUE(std::filesystem::exists(SampleFile()));
+
+    std::vector<std::string> seen;
+    analytics.OnEvent.Add([&](AnalyticsDataEvent* event) { seen.push_back(event->Name); });
+    analytics.Initialize();
+    TestEvent event;
+    event.AddParameter("run_no", 3);
+    analytics.LogEvent(event);
+    MobileSdkApplication::Init();
+    RunFrames(3);
+    analytics.LogEvent(event);
+    analytics.LogSampledEvent(event);
+    EXPECT_EQ(seen.size(), 3U);
+    const auto logged = SdkAnalytics::Events();
+    ASSERT_EQ(logged.size(), 2U);
+    // Each post carries its own id, last: 22 characters of Base64.
+    const auto& id = std::get<std::string>(logged[1].parameters.back().value);
+    EXPECT_EQ(logged[1].parameters.back().name, "event_id");
+    EXPECT_EQ(id.size(), 22U);
+    EXPECT_EQ(id.find('='), std::string::npos);
+}
+
+TEST_F(FacadeTest, AnUnwritableSampleFileIsReportedAndTheFlagLivesInMemory) {
+    std::filesystem::create_directories(SampleFile());
+    const ExpectError reported("Analytics sample file");
+    AnalyticsManager analytics;
+    analytics.Configure(true, true);
+    EXPECT_TRUE(analytics.GetIapConverted());
+    EXPECT_TRUE(analytics.IsEnabled());
+}
+
+TEST_F(FacadeTest, TheSchemaReportsEveryBrokenRuleAndNothingWhenAllHold) {
+    const auto validator = TestEvent().GetValidator();
+    const RawParameters good = {{"run_no", int64_t{2}},
+                                {"score_multiplier", int64_t{39}},
+                                {"hint", RawValue()},
+                                {"offered", std::string("1")},
+                                {"prev_ms", int64_t{0}}};
+    EXPECT_EQ(validator->Validate("test_event", good), std::nullopt);
+
+    const RawParameters bad = {{"score_multiplier", int64_t{40}},
+                               {"offered", int64_t{2}},
+                               {"prev_ms", int64_t{-1}},
+                               {"extra", std::string("x")},
+                               {"hint", int64_t{5}}};
+    EXPECT_THAT(validator->Validate("test_event", bad).value(),
+                ElementsAre("Invalid value - score_multiplier needs to be between 1 & 39 but it's 40",
+                            "Invalid value - offered needs to be 0 or 1 but it's 2",
+                            "Invalid value - prev_ms needs to be greater than 0 but it's -1",
+                            "extra is missing in the definition of the validator",
+                            "Invalid Type for key: hint - Int64 but it was expected String", "Missing Field run_no"));
+
+    // Declared keys ignore case; whether a mandatory one was posted is the posted map's own question.
+    RawParameters capitals = good;
+    capitals[0].first = "RUN_NO";
+    EXPECT_THAT(validator->Validate("test_event", capitals).value(), ElementsAre("Missing Field run_no"));
+
+    const RawParameters empty = {{"run_no", std::string()}};
+    EXPECT_THAT(*validator->Validate(std::string(41, 'n'), empty),
+                testing::Contains("[SDK] - Event Name Max characters (40) reached => 41"));
+    EXPECT_THAT(*validator->Validate("e", empty), testing::Contains("Null Value for key: run_no"));
+    EXPECT_THAT(*NullAnalyticsDataEventValidator().Validate("e", {}), ElementsAre("e is missing its Validator"));
+}
+
+class AttributionWrapperTest : public Testing::SceneFixture {};
+
+TEST_F(AttributionWrapperTest, UnpacksThePassThroughWithoutOverwritingWhatArrived) {
+    AppUserAttribution attribution;
+    int calls = 0;
+    attribution.RegisterToAttributionReceived([&] { ++calls; });
+    const std::map<std::string, std::string> data{{"k", "arrived"},
+                                                  {"_p", "%7B%22k%22%3A%22old%22%2C%22m%22%3A%22new%22%7D"}};
+    attribution.OnUserAttributionDataReceived(&data);
+    EXPECT_EQ(attribution.GetAttribution("k"), "arrived");
+    EXPECT_EQ(attribution.GetAttribution("m"), "new");
+    EXPECT_FALSE(attribution.HasAttribution("_p"));
+    EXPECT_EQ(calls, 1);
+
+    const std::map<std::string, std::string> broken{{"_p", "not json"}};
+    attribution.OnUserAttributionDataReceived(&broken);
+    EXPECT_TRUE(attribution.HasAttribution("_p"));
+    EXPECT_EQ(calls, 2);
+
+    int late = 0;
+    attribution.RegisterToAttributionReceived([&] { ++late; });
+    EXPECT_EQ(late, 1);
+    int number = 7;
+    EXPECT_FALSE(attribution.TryGetAttribution("absent", number));
+    EXPECT_EQ(number, 0);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+
+#include "libs/analytics/analytics_manager.h"
+#include "libs/analytics/analytics_service.h"
+#include "libs/analytics/analytics_settings.h"
+#include "libs/analytics/attribution/user_attribution.h"
+#include "libs/analytics/audience/audience_manager.h"
+#include "libs/analytics/persistent_event_log.h"
+#include "libs/analytics/session_handler.h"
+#include "libs/analytics/wrapper/analytics_wrapper.h"
+#include "libs/core/storage/file_storage.h"
+#include "libs/http/http_requester.h"
+#include "platform/assets/app_folders.h"
+#include "platform/assets/preferences.h"
+#include "platform/device/external_links.h"
+#include "platform/scene/frame_loop.h"
+#include "platform/sdk/attribution_service.h"
+#include "platform/sdk/mobile_sdk_application.h"
+#include "platform/sdk/sdk_analytics.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Analytics;
+using namespace Analytics::Wrapper;
+using testing::ElementsAre;
+
+struct Offline : IHttpRequester {
+    Task<HttpResponse> Request(HttpRequest, CancellationToken) override { throw OfflineException("down"); }
+};
+
+struct TestListener : IAppStateListener {};
+
+/// The names of the events that wait in the log, in order.
+std::vector<std::string> Logged() {
+    AnalyticsManager::Service()->WaitForAppends();
+    std::vector<std::string> names;
+    PersistentAnalyticsEventLog& log = *AnalyticsManager::Service()->EventLog();
+    while (auto chunk = log.GetDecoratedChunkForSending()) {
+        for (std::size_t at = 0; (at = chunk->first.find("\"event_name\":\"", at)) != std::string::npos;) {
+            at += 14;
+            names.push_back(chunk->first.substr(at, chunk->first.find('"', at) - at));
+        }
+        log.ConsumeChunk();
+    }
+    return names;
+}
+
+std::vector<std::string> SdkNames() {
+    std::vector<std::string> names;
+    for (const auto& event : SdkAnalytics::Events())
+        names.push_back(event.name);
+    return names;
+}
+
+class WrapperTest : public SceneFixture {
+protected:
+    WrapperTest() {
+        auto project = MakeShared<AnalyticsProjectSettings>();
+        project->BaseURL = "https://collector.test";
+        AnalyticsManager::SetSettingsForTesting(project, nullptr);
+        AnalyticsManager::InitializeAnalytics(listener, {"com.test", "2.0", "Test", MakeShared<Offline>()});
+        AnalyticsWrapper::Init();
+        SdkAnalytics::SetCollectionEnabled(true);
+        Logged();
+    }
+    void StartSdk() {
+        MobileSdkApplication::Init();
+        RunFrames(3);
+    }
+
+    TestListener listener;
+};
+
+TEST_F(WrapperTest, SessionDataCollectsDuringTheBootAndThenPostsOnEveryChange) {
+    AnalyticsWrapper::UpdateSessionLanguageRegion(std::nullopt, "DE");
+    AnalyticsWrapper::UpdateConsentData(14, true);
+    AnalyticsWrapper::UpdateSessionAge(15);
+    EXPECT_THAT(Logged(), ElementsAre());
+    AnalyticsWrapper::PostBootstrapEnd("sequence_main", 1200, "");
+    EXPECT_THAT(Logged(), ElementsAre("bootstrap_end", "session_data"));
+    AnalyticsWrapper::UpdateSessionGDPR(false);
+    AnalyticsWrapper::UpdateSessionGDPR(false);
+    AnalyticsWrapper::UpdateSessionLanguageRegion("", "DE");
+    EXPECT_THAT(Logged(), ElementsAre("session_data"));
+    AnalyticsWrapper::UpdateConsentData(std::nullopt, std::nullopt);
+    EXPECT_THAT(Logged(), ElementsAre("session_data"));
+}
+
+TEST_F(WrapperTest, TheSdkGetsItsCopyOnceItHasStartedAndSampledAsItsSettingsSay) {
+    AnalyticsWrapper::ForceSetUserSampleValue(26);
+    BootstrapStepData step{.Id = "sequence_main", .Item = "StorageCheck", .Status = "Finished"};
+    AnalyticsWrapper::PostBootstrapStep(step);
+    AnalyticsWrapper::PostBootstrapEnd("sequence_main", 10, "");
+    EXPECT_THAT(SdkNames(), ElementsAre());
+    StartSdk();
+    EXPECT_THAT(SdkNames(), ElementsAre("bootstrap_end"));
+    AnalyticsWrapper::ForceSetUserSampleValue(25);
+    AnalyticsWrapper::PostBootstrapStep(step);
+    EXPECT_THAT(SdkNames(), ElementsAre("bootstrap_end", "bootstrap_step"));
+    EXPECT_THAT(Logged(), ElementsAre("bootstrap_step", "bootstrap_end", "bootstrap_step"));
+    // An empty error is no parameter on either side.
+    const std::vector<SdkAnalytics::LoggedEvent> events = SdkAnalytics::Events();
+    for (const auto& parameter : events[0].parameters)
+        EXPECT_NE(parameter.name, "error");
+}
+
+TEST_F(WrapperTest, TheDeviceIsDescribedOnceToEachSide) {
+    AnalyticsWrapper::PostBootstrapStart("sequence_main", 5);
+    EXPECT_THAT(Logged(), ElementsAre("device_info", "bootstrap_start"));
+    // The SDK never started in that run.
+    FrameLoop::Reset();
+    AppFolders::SetDataFolder(DataFolder());
+    AnalyticsManager::InitializeAnalytics(listener, {"com.test", "2.0", "Test", MakeShared<Offline>()});
+    AnalyticsWrapper::Init();
+    SdkAnalytics::SetCollectionEnabled(true);
+    Logged();
+    StartSdk();
+    AnalyticsWrapper::PostBootstrapStart("sequence_main", 5);
+    AnalyticsWrapper::PostBootstrapStart("sequence_main", 5);
+    EXPECT_THAT(Logged(), ElementsAre("bootstrap_start", "bootstrap_start"));
+    EXPECT_THAT(SdkNames(), ElementsAre("device_info", "bootstrap_start", "bootstrap_start"));
+}
+
+TEST(EventDataTest, CutsLongTextsToTheirLast100CharactersAndLeavesOutNulls) {
+    const std::string hundred(100, 'a');
+    EventData::Parameters parameters;
+    parameters.Add("kept", hundred).Add("cut", "b" + hundred).Add("none", std::nullopt).Add("n", int64_t{3});
+    const EventData event(Log::Null(), "xp_click", parameters);
+    const auto sdk = event.ToSdkParameters();
+    ASSERT_EQ(sdk.size(), 3U);
+    EXPECT_EQ(std::get<std::string>(sdk[0].value), hundred);
+    EXPECT_EQ(std::get<std::string>(sdk[1].value), hundred);
+    EXPECT_EQ(std::get<int64_t>(sdk[2].value), 3);
+    EXPECT_THROW(EventData(Log::Null(), "", parameters), ArgumentException);
+    EXPECT_THROW(parameters.Add("n", int64_t{4}), ArgumentException);
+
+    const XPromoClickData click = XPromoFactory::ForClickEvent("goToStore", "c", "cr", "imp", "menu", "app", 30, 12);
+    bool sdkHasTrigger = false;
+    const EventData::Parameters sdkCopy = click.GetFBEventParameters();
+    for (const auto& [key, value] : sdkCopy.Data()) {
+        sdkHasTrigger |= key == "trigger" && !std::holds_alternative<std::monostate>(value);
+    }
+    EXPECT_FALSE(sdkHasTrigger);
+    EXPECT_TRUE(click.GetSDKEventParameters()->Parameters()->Contains("trigger"));
+}
+
+class AttributionTest : public SceneFixture {};
+
+TEST_F(AttributionTest, ResolvesDeepLinksIntoPairs) {
+    const std::tuple<const char*, std::map<std::string, std::string>> cases[] = {
+        {"app://open?a=1&b=2&a=3", {{"a", "1"}, {"b", "2"}}},
+        {"app://open?flag&x=1=2", {{"attribution", "app://open?flag&x=1=2"}}},
+        {"app://open/a=b", {{"attribution", "app://open/a=b"}}},
+    };
+    UserAttribution::UserAttributionManager& manager = UserAttribution::UserAttributionManager::Instance();
+    std::vector<std::map<std::string, std::string>> received;
+    manager.OnReceivedAttributionData.Add([&](const UserAttribution::TextMap& data) { received.push_back(data); });
+    const ExpectError duplicate("Duplicate key a with value: 3");
+    const LogCapture warnings;
+    manager.Initialize(Log(LogChannels::Engine("UserAttribution", LogLevel::All)), {"player", true});
+    for (const auto& [url, expected] : cases)
+        ExternalLinks::Receive(url);
+    ASSERT_EQ(received.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(received[i], std::get<1>(cases[i])) << std::get<0>(cases[i]);
+}
+
+TEST_F(AttributionTest, ReportsOnlyWithConsentAndQueuesReportsOfOtherThreads) {
+    UserAttribution::UserAttributionManager& manager = UserAttribution::UserAttributionManager::Instance();
+    manager.TrackLogin();  // No provider yet: nothing happens.
+    const LogCapture info;
+    manager.Initialize(Log(LogChannels::Engine("UserAttribution", LogLevel::All)), {"player", false});
+    EXPECT_TRUE(manager.IsInitialized());
+    EXPECT_FALSE(AttributionService::IsStarted());
+    manager.TrackLogin();
+    EXPECT_THAT(AttributionService::Reports(), ElementsAre());
+
+    manager.SetGDPRConsent(true);
+    EXPECT_TRUE(AttributionService::IsStarted());
+    manager.TrackIAP(1.99, "EUR");
+    std::thread([&] {
+        for (int i = 0; i < 3; ++i)
+            manager.TrackEvent("worker", static_cast<const UserAttribution::TextMap*>(nullptr));
+    }).join();
+    EXPECT_THAT(AttributionService::Reports(), ElementsAre("register", "revenue EUR 1.99"));
+    // One queued report a frame.
+    for (int frame = 1; frame <= 3; ++frame) {
+        RunFrames(1);
+        const std::vector<std::string> reports = AttributionService::Reports();
+        EXPECT_EQ(std::count(reports.begin(), reports.end(), "event worker"), frame);
+    }
+    EXPECT_THAT(AttributionService::Reports(), testing::Contains("event user_conversion ConversionValue=1"));
+    EXPECT_THROW(manager.Initialize(Log::Null(), {"player", true}), UserAttribution::UserAttributionInitException);
+}
+
+TEST_F(AttributionTest, AStartWithoutAPlayerIdFails) {
+    const ExpectError error("User Id passed is empty. Abort!");
+    UserAttribution::UserAttributionManager& manager = UserAttribution::UserAttributionManager::Instance();
+    EXPECT_THROW(manager.Initialize(Log(LogChannels::Engine("UserAttribution", LogLevel::All)), {"", true}),
+                 UserAttribution::UserAttributionInitException);
+    EXPECT_FALSE(manager.IsInitialized());
+    manager.TrackFirstTimePurchase();  // Does nothing, and does not fail.
+}
+
+class AudienceTest : public SceneFixture {};
+
+TEST_F(AudienceTest, StartsWithThePlatformAndKeepsEveryChangeForTheNextRun) {
+    EXPECT_THAT(Audience::AudienceManager::GetAudienceParams(),
+                ElementsAre(std::pair<std::string, std::string>("platform", "android")));
+    const std::pair<int, const char*> ages[] = {{15, "true"}, {16, "false"}, {-1, "true"}};
+    for (const auto& [age, coppa] : ages) {
+        Audience::AudienceManager::SetUserAge(age);
+        EXPECT_EQ(Audience::AudienceManager::GetAudienceParams().back().second, coppa) << age;
+    }
+    Audience::AudienceManager::SetGameSpecificProperty("level", "4");
+    FrameLoop::Reset();
+    AppFolders::SetDataFolder(DataFolder());
+    const auto params = Audience::AudienceManager::GetAudienceParams();
+    EXPECT_EQ(params.size(), 4U);
+    EXPECT_EQ(params.back(), (std::pair<std::string, std::string>("level", "4")));
+}
+
+TEST_F(AudienceTest, ADamagedCacheGivesAnEmptyStartAndIsReplaced) {
+    FileStorage((AppFolders::Persistent() / "audience").string()).Write("cache", "{not json");
+    EXPECT_EQ(Audience::AudienceManager::GetAudienceParams().size(), 1U);
+    EXPECT_EQ(FileStorage((AppFolders::Persistent() / "audience").string()).Read("cache"), R"({"platform":"android"})");
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
