@@ -6,11 +6,13 @@
 #include "app/app_managers.h"
 #include "app/boot/bootstraps_loader.h"
 #include "app/scenes/scene_manager.h"
+#include "identity/auth_manager.h"
 #include "privacy/consent/consent_flow.h"
 #include "privacy/consent/consent_manager.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/settings/settings_model.h"
+#include "profile/cloud/cloud_sync_model.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "tests/play/driver.h"
@@ -49,6 +51,19 @@ const StateKey kSettings("settings", []() -> nlohmann::json {
             {"soundVolume", settings.SoundVolume},
             {"selectedMusic", settings.SelectedMusic.value_or("")},
             {"dataJobs", static_cast<int>(profile->DataConsent->DataJobStatus)}};
+});
+
+const StateKey kCloud("cloud", []() -> nlohmann::json {
+    if (!AppManagers::HasInstance()) return nullptr;
+    const AuthManager& auth = AppManagers::Auth();
+    const Shared<ProfileModel> profile = AppManagers::Profiles().Current();
+    // The mark of the last copy that this device exchanged with the cloud.
+    const bool synced = profile && profile->CloudSync && profile->CloudSync->LastSync != CloudSyncModel::DefaultValue;
+    return {{"synced", synced},
+            {"facebook", auth.IsConnectedToProvider(AuthProvider::Facebook)},
+            {"play", auth.IsConnectedToProvider(AuthProvider::Play)},
+            {"links", auth.GetLinks().size()},
+            {"userId", auth.GetUserId()}};
 });
 
 /// Waits until the boot is over or the consent flow asks something, and in the latter case runs the script.

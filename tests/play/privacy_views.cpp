@@ -1,6 +1,5 @@
 // How check-views and open-view open the views of consent, settings and support that need a state info.
 
-#include "identity/social/widgets/sign_in_dialog.h"
 #include "privacy/settings/settings_pickers.h"
 #include "privacy/support/help_desk_screen.h"
 #include "tests/play/view_sample.h"
@@ -23,12 +22,6 @@ const ViewSample kLanguageQuestion(ViewConfigIds::UiChangeLanguagePopupView, [](
     info->PositiveButtonText = Translate("ui.common.ok");
     info->NegativeButtonText = Translate("ui.common.cancel");
     info->language = "pt-BR";
-    return info;
-});
-
-const ViewSample kSignIn("ui_sign_in_popup_view", []() -> Shared<StateInfo> {
-    auto info = MakeShared<SignInDialogStateInfo>();
-    info->Service = "facebook";
     return info;
 });
 

@@ -3,35 +3,41 @@
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
-#include "ui/navigation/navigation_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
-namespace {
 
-constexpr auto kSignInView = "ui_sign_in_popup_view";
-
-Task<std::optional<SignInAccount>> AskPlayer(SignInPrompt prompt) {
-    auto info = MakeShared<SignInDialogStateInfo>();
-    info->Service = prompt.service;
-    const Task<std::optional<SignInAccount>> choice = info->Choice.GetTask();
-    NavigationManager::Instance().QueueNavigation(kSignInView, info);
-    co_return co_await choice;
-}
-
-}  // namespace
-
-DESCRIBE(SignInDialogSlice) {
+DESCRIBE(SignInDialog) {
+    FIELD(_window);
     FIELD(_accountButtonTemplate);
     FIELD(_accountsRoot);
     FIELD(_serviceText);
     METHOD(Decline);
 }
 
-DESCRIBE(SignInDialogInstaller) {}
+void SignInDialog::OnCreated() {
+    _instance = this;
+    _window->SetActive(false);
+    SignInService::SetDialog(&SignInDialog::AskPlayer);
+}
 
-void SignInDialogSlice::OnPrepare(SignInDialogStateInfo& stateInfo) {
-    _serviceText->SetText(stateInfo.Service);
+void SignInDialog::OnDestroyed() {
+    Answer(std::nullopt);
+    SignInService::SetDialog(nullptr);
+    if (_instance.Get() == this) _instance = nullptr;
+}
+
+Task<std::optional<SignInAccount>> SignInDialog::AskPlayer(SignInPrompt prompt) {
+    const Ref<SignInDialog> dialog = _instance;
+    if (!dialog) co_return std::nullopt;
+    dialog->Open(prompt);
+    co_return co_await dialog->_choice->GetTask();
+}
+
+void SignInDialog::Open(const SignInPrompt& prompt) {
+    Answer(std::nullopt);  // A request that is still waiting is declined.
+    _choice.emplace();
+    _serviceText->SetText(prompt.service);
     _accountButtonTemplate->GetObject().SetActive(false);
     _accountsRoot->DestroyChildren();
     for (const SignInAccount& account : SignInAccounts::All()) {
@@ -39,32 +45,21 @@ void SignInDialogSlice::OnPrepare(SignInDialogStateInfo& stateInfo) {
         button->GetObject().SetName(std::string(account.id));
         button->GetObject().SetActive(true);
         button->SetLabel(std::string(account.name));
-        button->OnClick.Add(this, [this, account] { Choose(account); });
+        button->OnClick.Add(this, [this, account] { Answer(account); });
     }
+    _window->SetActive(true);
 }
 
-void SignInDialogSlice::Choose(const SignInAccount& account) {
-    if (_stateInfo) _stateInfo->Choice.TrySetResult(account);
-    GoBack();
+void SignInDialog::Decline() {
+    Answer(std::nullopt);
 }
 
-void SignInDialogSlice::Decline() {
-    if (_stateInfo) _stateInfo->Choice.TrySetResult(std::nullopt);
-    GoBack();
-}
-
-void SignInDialogSlice::PrepareHide() {
-    // However the window goes, the service hears an answer.
-    if (_stateInfo) _stateInfo->Choice.TrySetResult(std::nullopt);
-    ComposedPopupSliceOf::PrepareHide();
-}
-
-void SignInDialogInstaller::OnCreated() {
-    SignInService::SetDialog(&AskPlayer);
-}
-
-void SignInDialogInstaller::OnDestroyed() {
-    SignInService::SetDialog(nullptr);
+void SignInDialog::Answer(std::optional<SignInAccount> account) {
+    if (_window) _window->SetActive(false);
+    if (!_choice) return;
+    const TaskCompletionSource<std::optional<SignInAccount>> choice = *_choice;
+    _choice.reset();
+    choice.TrySetResult(std::move(account));
 }
 
 }  // namespace Brantel::Vovezur

@@ -13,6 +13,7 @@
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
+#include "profile/profile_manager.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -126,9 +127,12 @@ Task<> ConnectSocialProviderWidget::DisconnectFromProvider() {
 void ConnectSocialProviderWidget::GiveProviderRewards() {
     RewardList rewards = RewardsManager::GetSocialProviderRewards(Provider());
     if (rewards.empty()) return;
-    AppManagers::Rewards()
-        .GiveAndCalculateDerivedRewardsFrom(std::move(rewards), DetailedRewardOrigin(RewardOrigin::SocialUnlock), true)
-        .ShowAsRewardView();
+    const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
+        std::move(rewards), DetailedRewardOrigin(RewardOrigin::SocialUnlock), true);
+    // TODO(GeneralRewardSlice): ShowAsRewardView, with no closing action, once "ui_general_reward_view" exists.
+    response.Dismiss();
+    // The grant is a local change, which drops the upload that the connection queued: queue it again.
+    AppManagers::Profiles().ExecuteRemoteSavePoint();
 }
 
 void ConnectFacebookWidget::OnCreated() {
