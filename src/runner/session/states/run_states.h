@@ -80,7 +80,8 @@ protected:
     void OnExitState() override;
 };
 
-/// Pays out the run and shows its result, then hands over to the menu.
+/// Pays out the run and shows its result, then hands over to the menu. It raises `RunEnded` first, on which a tutorial
+/// ends its current step as skipped; no slow-down of any tutorial outlasts the run.
 class RunnerStateEndRun final : public RunnerStateMachineState {
 protected:
     void OnEnterState() override;
