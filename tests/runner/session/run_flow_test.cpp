@@ -11,6 +11,7 @@
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/wallet_on_run_model.h"
+#include "platform/base/type.h"
 #include "profile/stats/user_stats_model.h"
 #include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/powers/boards/hoverboard_system.h"
@@ -45,6 +46,8 @@ protected:
         Profile().Stats->SetTotalRuns(previousRuns);
         EventProvider::State_PlayerStartedRun.DispatchEvent();
         RunFrames();
+        // The runner's start of the run takes its time.
+        ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 300)) << EnumName(State());
     }
     void Send(const VovezurEvent& event) {
         event.DispatchEvent();

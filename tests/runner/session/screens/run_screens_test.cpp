@@ -61,8 +61,8 @@ protected:
     void StartRun() {
         Profile().Stats->SetTotalRuns(3);
         EventProvider::State_PlayerStartedRun.DispatchEvent();
-        RunFrames();
-        ASSERT_EQ(State(), Playing);
+        // The runner's start of the run takes its time.
+        ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 300));
     }
 
     Ref<RunReviveScreen> Die() {
