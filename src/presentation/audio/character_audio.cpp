@@ -15,6 +15,9 @@
 #include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/character/character_graphics.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/stumble/death_cause.h"
 #include "runner/powers/boards/hoverboard_system.h"
@@ -39,7 +42,13 @@ const Shared<AudioClipInfo>* ForTier(const std::vector<Shared<AudioClipInfo>>& s
 
 }  // namespace
 
+DESCRIBE(AnimationEventAudioMapping) {
+    FIELD(EventType);
+    FIELD(Audio);
+}
+
 DESCRIBE(CharacterAudio) {
+    FIELD(_animationEventAudio);
     FIELD(_characterMotor);
     FIELD(_dodgeLeft, RequiredInContent());
     FIELD(_dodgeRight, RequiredInContent());
@@ -113,11 +122,19 @@ void CharacterAudio::OnEnabled() {
                                       std::ranges::find(kSprayViews, view) == std::end(kSprayViews));
         });
     }
-    // TODO(CharacterGraphics): play the first `AnimationEventAudioMapping` of the event's type on the model's
-    // OnAnimationEventTriggered.
+    const Ref<CharacterInfo> character = GetComponent<CharacterInfo>();
+    _model = character && character->Graphics() ? character->Graphics()->ModelGraphics() : nullptr;
+    if (_model) _model->OnAnimationEventTriggered.Add(this, &CharacterAudio::OnAnimationEvent);
+}
+
+void CharacterAudio::OnAnimationEvent(const Shared<CharacterAnimationEventType>& type) {
+    for (const AnimationEventAudioMapping& mapping : _animationEventAudio) {
+        if (SameEvent(mapping.EventType, type)) return Play(mapping.Audio);
+    }
 }
 
 void CharacterAudio::OnDisabled() {
+    if (_model) _model->OnAnimationEventTriggered.RemoveAll(this);
     EventProvider::Motor_Stumble.RemoveListeners(this);
     EventProvider::Motor_Killed.RemoveListeners(this);
     EventProvider::Motor_LaneChangeStarted.RemoveListeners(this);
@@ -168,8 +185,9 @@ void CharacterAudio::HandleOnChangeTrack(int direction) {
         Play(right ? _dodgeRight : _dodgeLeft);
         return;
     }
-    // TODO(CharacterGraphicsController): a pogo stick also makes it the plain board sound.
-    const bool flying = _characterMotor && _characterMotor->IsFlying();
+    const Ref<CharacterInfo> character = GetComponent<CharacterInfo>();
+    const bool pogo = character && character->Graphics() && character->Graphics()->PogostickActive;
+    const bool flying = pogo || (_characterMotor && _characterMotor->IsFlying());
     if (flying || !CanZapSideways()) {
         Play(right ? _hoverboardDodgeRight : _hoverboardDodgeLeft);
     } else {

@@ -14,9 +14,17 @@ class AudioSource;
 namespace Brantel::Vovezur {
 
 class AudioClipInfo;
+class CharacterAnimationEventType;
+class CharacterGraphics;
 class CharacterMotor;
 struct DeathCause;
 struct PowerupStateData;
+
+/// A sound for one kind of the model's animation events.
+struct AnimationEventAudioMapping {
+    Shared<CharacterAnimationEventType> EventType;
+    Shared<AudioClipInfo> Audio;
+};
 
 /// The sounds of the run character: lane changes, stumbles, power-ups and their loops, boosters by tier, revives,
 /// pickups, and the coin whose pitch climbs while coins are caught in the air. It lives on the runner.
@@ -45,6 +53,7 @@ private:
     void OnHeadstart();
     void OnScoreBoosterAdded();
     void PlayRevive();
+    void OnAnimationEvent(const Shared<CharacterAnimationEventType>& type);
     /// Which board sound a lane change on a board makes.
     bool CanZapSideways() const;
     Ref<AudioSource> LoopOf(const PowerupStateData& state) const;
@@ -68,6 +77,10 @@ private:
     Shared<AudioClipInfo> _reviveSfx;
     /// The exponent of the coin's pitch while flying, over 0 to 1.
     KeyframeCurve _jetpackPitchCurve = KeyframeCurve::Linear(0, 0, 1, 1);
+
+    /// The first of an event's type plays.
+    std::vector<AnimationEventAudioMapping> _animationEventAudio;
+    Ref<CharacterGraphics> _model;
 
     Ref<AudioSource> _jetpackSource;
     Ref<AudioSource> _magnetSource;

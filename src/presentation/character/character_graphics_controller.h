@@ -5,6 +5,7 @@
 
 #include "core/variables/variable_provider.h"
 #include "platform/scene/callback_list.h"
+#include "platform/scene/transform.h"
 #include "presentation/character/base_character_display.h"
 #include "presentation/character/character_animation_events.h"
 

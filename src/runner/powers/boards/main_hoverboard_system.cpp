@@ -14,12 +14,39 @@
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/transform.h"
+#include "presentation/boards/board_controller.h"
+#include "presentation/boards/hoverboard_loader.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/powers/power.h"
 #include "runner/powers/power_configs.h"
 #include "runner/powers/power_effect.h"
 #include "runner/powers/power_system.h"
 
 namespace Brantel::Vovezur {
+namespace {
+
+Ref<CharacterGraphicsController> RunnerGraphics() {
+    const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>();
+    const Ref<CharacterInfo> character = characters ? characters->MainCharacter() : nullptr;
+    return character ? character->Graphics() : nullptr;
+}
+
+/// The run animations of the highest-ranked loaded upgrade that has them.
+Shared<HoverboardAnimationData> AnimationDataOf(const HoverboardLoader& loader) {
+    Shared<HoverboardAnimationData> chosen;
+    int best = -1;
+    for (const Shared<BoardUpgradeConfig>& config : loader.BoardUpgradeConfigs()) {
+        if (config && config->RunAnimationData && config->AnimationPriority > best) {
+            chosen = config->RunAnimationData;
+            best = config->AnimationPriority;
+        }
+    }
+    return chosen;
+}
+
+}  // namespace
 
 DESCRIBE(HoverboardPowerMapping) {
     FIELD(PowerType);
@@ -72,6 +99,12 @@ void MainHoverboardSystem::Destroy() {
     AppManagers::Boards().OnSelectedBoardChanged.RemoveAll(this);
     AppManagers::Boards().OnBoardUpgradeStateChanged.RemoveAll(this);
     if (_playerInfo) _playerInfo->OnBoardChanged.RemoveAll(this);
+    for (const Shared<HoverboardLoader>& loader : {_runHoverboardLoader, _shownRandomBoardLoader}) {
+        if (loader) loader->Release();
+    }
+    for (const Shared<HoverboardLoader>& loader : _randomBoardLoaders) {
+        if (loader) loader->Release();
+    }
 }
 
 Shared<PowerConfig> MainHoverboardSystem::SelectedHoverboardPowerConfig() const {
@@ -104,10 +137,19 @@ void MainHoverboardSystem::LoadSelectedRunBoard(Listener<bool> callback) {
 
 void MainHoverboardSystem::LoadBoard(bool withFallback) {
     const BoardInfo info = GetBoardInfo();
-    // TODO(HoverboardLoader): release the previous run loader, and load the board's model for the run with its
-    // upgrades; these handlers are its callbacks.
+    if (_runHoverboardLoader) _runHoverboardLoader->Release();
+    _runHoverboardLoader = nullptr;
     if (GameDataManager::Instance().Boards()->BoardExists(info.BoardId)) {
-        OnRunBoardLoaded();
+        _runHoverboardLoader = MakeShared<HoverboardLoader>(
+            info.BoardId, BoardPurpose::Run, info.Upgrades, Listener<>(this, &MainHoverboardSystem::OnRunBoardLoaded),
+            Listener<>(this, [this, withFallback] {
+                if (withFallback) {
+                    OnRunBoardFailed();
+                } else if (_runHoverboardLoadComplete) {
+                    std::exchange(_runHoverboardLoadComplete, {})(false);
+                }
+            }));
+        _runHoverboardLoader->Load();
     } else if (withFallback) {
         OnRunBoardFailed();
     } else {
@@ -123,8 +165,12 @@ void MainHoverboardSystem::OnRunBoardLoaded() {
     board->Powers = AppManagers::Boards().GetSelectedPowers(info.BoardId);
     _selectedHoverboard = board;
     AddHoverboardPower(*board, _data->DefaultHoverboardPower, _data->DefaultHoverboardPowerEffect);
-    // TODO(CharacterGraphicsController): make it the runner's main board, and reload the runner with the current
-    // character and outfit, the board and its upgrades.
+    if (_runHoverboardLoader) board->AnimationData = AnimationDataOf(*_runHoverboardLoader);
+    if (const Ref<CharacterGraphicsController> graphics = RunnerGraphics()) {
+        graphics->SetMainHoverboard(board);
+        const PlayerVisuals visuals = PlayerVisualInfo::GetPlayerVisualsFromScene(AppManagers::Scenes().Current());
+        graphics->ReloadCharacter(visuals.Character, info.BoardId, info.Upgrades);
+    }
     if (_runHoverboardLoadComplete) std::exchange(_runHoverboardLoadComplete, {})(true);
 }
 
@@ -201,29 +247,42 @@ void MainHoverboardSystem::SetupRandomBoard(size_t slot) {
     std::string boardId = AppManagers::Boards().GetRandomOwnedBoard();
     if (!GameDataManager::Instance().Boards()->BoardExists(boardId)) boardId = BoardDataCollection::kFallbackBoard;
     _randomAvailableBoards[slot] = std::move(boardId);
-    // TODO(HoverboardLoader): release the slot's loader, and preload the board for the run with its active upgrades.
+    if (_randomBoardLoaders[slot]) _randomBoardLoaders[slot]->Release();
+    _randomBoardLoaders[slot] = MakeShared<HoverboardLoader>(_randomAvailableBoards[slot], BoardPurpose::Run,
+                                                             AppManagers::Boards().GetBoardActiveUpgrades(boardId));
+    _randomBoardLoaders[slot]->Load();
 }
 
 void MainHoverboardSystem::RequestRandomOwnedHoverboard() {
     if (_randomAvailableBoards[_nextRandomBoardIndex].empty()) SetupRandomBoards();
     const std::string boardId = _randomAvailableBoards[_nextRandomBoardIndex];
+    Shared<HoverboardLoader> taken = std::exchange(_randomBoardLoaders[_nextRandomBoardIndex], nullptr);
     SetupRandomBoard(_nextRandomBoardIndex);
     _nextRandomBoardIndex = (_nextRandomBoardIndex + 1) % _randomAvailableBoards.size();
-    Hoverboard board;
-    board.BoardId = boardId;
-    board.Powers = AppManagers::Boards().GetSelectedPowers(boardId);
-    AddHoverboardPower(board, _data->AlternativeHoverboardPower, _data->RandomHoverboardPowerEffect);
-    // TODO(CharacterGraphicsController): show the random board, from the loader that was taken; one that has not
-    // loaded yields to the run's board.
+    auto board = MakeShared<Hoverboard>();
+    board->BoardId = boardId;
+    board->Powers = AppManagers::Boards().GetSelectedPowers(boardId);
+    AddHoverboardPower(*board, _data->AlternativeHoverboardPower, _data->RandomHoverboardPowerEffect);
+    // A board that has not loaded yet gives way to the run's own, which has.
+    if (!taken || !taken->IsLoaded()) taken = _runHoverboardLoader;
+    const Ref<CharacterGraphicsController> graphics = RunnerGraphics();
+    if (!graphics || !taken || !taken->IsLoaded()) return;
+    board->AnimationData = AnimationDataOf(*taken);
+    if (_shownRandomBoardLoader && _shownRandomBoardLoader != _runHoverboardLoader) _shownRandomBoardLoader->Release();
+    _shownRandomBoardLoader = taken;
+    graphics->ShowRandomHoverboard(board, *taken);
 }
 
-void MainHoverboardSystem::OnSelectedBoardChanged(const Shared<AvailableBoard>& /*board*/) {
-    // TODO(CharacterGraphicsController): tell the runner's looks of the new board.
+void MainHoverboardSystem::OnSelectedBoardChanged(const Shared<AvailableBoard>& board) {
+    const Ref<CharacterGraphicsController> graphics = RunnerGraphics();
+    if (graphics && board) graphics->HandleBoardChanged(*board);
     LoadSelectedRunBoard({});
 }
 
-void MainHoverboardSystem::OnPlayerVisualBoardChanged(const BoardUpgradeIdentifier& /*board*/) {
-    // TODO(CharacterGraphicsController): tell the runner's looks of the scene's board and its upgrades.
+void MainHoverboardSystem::OnPlayerVisualBoardChanged(const BoardUpgradeIdentifier& board) {
+    const Ref<CharacterGraphicsController> graphics = RunnerGraphics();
+    const Shared<AvailableBoard> available = AppManagers::Boards().GetBoard(board.Board);
+    if (graphics && available) graphics->HandleBoardChanged(*available);
     LoadSelectedRunBoard({});
 }
 

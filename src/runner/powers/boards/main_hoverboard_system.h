@@ -17,6 +17,8 @@ class Sprite;
 namespace Brantel::Vovezur {
 
 class AvailableBoard;
+class HoverboardAnimationData;
+class HoverboardLoader;
 class PlayerVisualInfo;
 class PowerConfigDefaultBoard;
 class PowerConfigMysteryRandomBoard;
@@ -27,7 +29,8 @@ struct BoardUpgradeIdentifier;
 /// A board as the run knows it: its powers, and how its model moves.
 struct Hoverboard {
     std::string BoardId;
-    // TODO(HoverboardLoader): AnimationData, the run board controller's animation data for the loaded upgrades.
+    /// The character's animations on it, from its loaded upgrades; may be null.
+    Shared<HoverboardAnimationData> AnimationData;
     std::vector<HoverboardPower> Powers;
 };
 
@@ -114,7 +117,11 @@ private:
     Shared<PlayerVisualInfo> _playerInfo;
     std::vector<std::string> _activatedEffects;
     Shared<Hoverboard> _selectedHoverboard;
-    // TODO(HoverboardLoader): _runHoverboardLoader and the two _randomBoardLoaders, which load the boards' models.
+    /// The boards' models for the run: the selected one, and the random ones ahead of their power-ups.
+    Shared<HoverboardLoader> _runHoverboardLoader;
+    std::array<Shared<HoverboardLoader>, NumberOfRandomBoardPreloads> _randomBoardLoaders;
+    /// The random board shown, kept while it is ridden.
+    Shared<HoverboardLoader> _shownRandomBoardLoader;
 };
 
 }  // namespace Brantel::Vovezur

@@ -5,6 +5,8 @@
 #include "core/variables/variable_provider.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "presentation/character/character_effects_controller.h"
+#include "presentation/character/character_graphics_controller.h"
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/stumble/character_stumble.h"
@@ -52,7 +54,9 @@ void HoverboardPowerEffect::OnUpdate() {
 
 void HoverboardPowerEffect::HandleAutoRevive() {
     if (!Owner() || Owner()->Status() != Power::StatusType::Active || _finished) return;
-    // TODO(CharacterEffectsController): show the board's crash effect on the runner.
+    if (const Ref<CharacterGraphicsController> graphics = Character().Graphics()) {
+        graphics->EffectsController()->ShowHoverboardCrashEffect();
+    }
     if (const Ref<ReviveSystem> revive = GetSystem<ReviveSystem>()) revive->ClearArea(Motor().WorldPlacerPosition());
     _finished = true;
     StartRoutine(JumpOnAtEndOfFrame());

@@ -4,6 +4,8 @@
 #include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
 #include "platform/base/describe.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "presentation/character/character_props_controller.h"
 #include "runner/character/abilities/character_motor_abilities.h"
 #include "runner/character/camera/camera_controller.h"
 #include "runner/character/camera/camera_effects_controller.h"
@@ -132,7 +134,7 @@ void JumpAbilityPowerEffect::OnActivated() {
     _abilityInstance->RegisterUser(this);
     EventProvider::Motor_JumpStarted.AddListener(this, &JumpAbilityPowerEffect::OnJumpStarted);
     if (_enableJumpMagnet) Character().JumpMagnet()->AddMagnetOwner(this);
-    // TODO(CharacterPropsController): with _showSneakers, become an owner of the runner's sneakers.
+    if (_showSneakers && Character().Graphics()) Character().Graphics()->PropsController()->AddSneakerOwner(this);
     if (_recoverFromStumble) Character().Stumble()->RecoverIfStumbling();
 }
 
@@ -141,7 +143,7 @@ void JumpAbilityPowerEffect::OnDeactivated() {
     EventProvider::Motor_JumpStarted.RemoveListeners(this);
     _abilityInstance->UnregisterUser(this);
     if (_enableJumpMagnet) Character().JumpMagnet()->RemoveMagnetOwner(this);
-    // TODO(CharacterPropsController): with _showSneakers, give up the ownership of the sneakers.
+    if (_showSneakers && Character().Graphics()) Character().Graphics()->PropsController()->RemoveSneakerOwner(this);
 }
 
 void JumpAbilityPowerEffect::OnJumpStarted() {
