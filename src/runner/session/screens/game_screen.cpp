@@ -11,6 +11,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "runner/powers/boosters/booster_panel.h"
 #include "runner/powers/indicators/powerup_indicator.h"
 #include "runner/powers/modes/game_mode_data.h"
 #include "runner/powers/modes/game_mode_info.h"
@@ -23,6 +24,7 @@
 namespace Brantel::Vovezur {
 
 DESCRIBE(GameScreen) {
+    FIELD(_boosterPanel);
     FIELD(_coinsText);
     FIELD(_coinsRoot);
     FIELD(_pauseButton);
@@ -93,7 +95,7 @@ void GameScreen::OnPrepare() {
     _scoreMultiplierEffects->Initialize(_stringBuilder);
     ShowCoins();
     ShowPoints();
-    // TODO(BoosterPanel): prepare it.
+    _boosterPanel->Prepare();
     // TODO(SeasonTokenDisplay): update it without the pickup animation; listen to Pickups_SeasonToken.
     UpdatePauseButtonState();
     EventProvider::State_CharacterDied.AddListener(this, &GameScreen::HandleCharacterDied);

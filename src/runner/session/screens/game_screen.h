@@ -15,6 +15,7 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class BoosterPanel;
 class GameModeInfo;
 class PowerupIndicator;
 class RunSessionData;
@@ -49,7 +50,7 @@ private:
     void OnIndicatorHidden(const Ref<PowerupIndicator>& indicator);
     void SortIndicators();
 
-    // TODO(BoosterPanel): _boosterPanel, prepared with the HUD.
+    Ref<BoosterPanel> _boosterPanel;
     Ref<TextLabel> _coinsText;
     Ref<SceneObject> _coinsRoot;
     Ref<SceneObject> _pauseButton;
