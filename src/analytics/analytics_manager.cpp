@@ -52,7 +52,7 @@ void AnalyticsManager::LogSampledEvent(AnalyticsDataEvent& event) {
 void AnalyticsManager::TryLogCollectiblesInfo() {
     const std::string& iteration = GameDataManager::Instance().General()->CollectiblesIterationId;
     if (!AppManagers::Profiles().Current()->Stats->TryUpdateLastCollectiblesIteration(iteration)) return;
-    // TODO(CollectiblesEvent): AppManagers::Characters().ConfigureAndLogCollectiblesEvent(true).
+    AppManagers::Characters().ConfigureAndLogCollectiblesEvent(true);
 }
 
 }  // namespace Brantel::Vovezur

@@ -3,6 +3,7 @@
 #include "analytics/analytics_data_event.h"
 #include "analytics/analytics_manager.h"
 #include "analytics/app_user_attribution.h"
+#include "analytics/game_analytics_events.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/preferences.h"
 #include "platform/sdk/mobile_sdk_application.h"
@@ -100,6 +101,57 @@ TEST_F(FacadeTest, TheSchemaReportsEveryBrokenRuleAndNothingWhenAllHold) {
                 testing::Contains("[SDK] - Event Name Max characters (40) reached => 41"));
     EXPECT_THAT(*validator->Validate("e", empty), testing::Contains("Null Value for key: run_no"));
     EXPECT_THAT(*NullAnalyticsDataEventValidator().Validate("e", {}), ElementsAre("e is missing its Validator"));
+}
+
+std::vector<std::string> Keys(const AnalyticsDataEvent& event) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : event.Raw())
+        keys.push_back(key);
+    return keys;
+}
+
+TEST(GameAnalyticsEvents, CarryTheirParametersAndPassTheirOwnSchemas) {
+    UiClickEvent click;
+    click.Configure(SharedUiType::AutomaticPopup, "shop", "coins", std::nullopt, UiClickButtonType::CharacterSwap);
+    EXPECT_THAT(Keys(click), ElementsAre("type", "name", "prev_name", "btn_name"));
+    EXPECT_EQ(std::get<std::string>(click.Raw()[1].second), "shop.coins");
+    EXPECT_EQ(std::get<std::string>(click.Raw()[3].second), "character_swap");
+    EXPECT_EQ(click.GetValidator()->Validate(click.Name, click.Raw()), std::nullopt);
+
+    ReviveChoice choice{.Choice = ReviveChoiceType::Ad_With_Bonus,
+                        .Revived = true,
+                        .KeyCost = 2,
+                        .AllBonusItems = {"magnet", "jetpack"}};
+    ReviveOfferedEvent revive;
+    revive.Configure(choice, 4, 9, true, std::nullopt, 3);
+    EXPECT_EQ(revive.Raw().size(), 15U);
+    EXPECT_EQ(std::get<std::string>(revive.Raw()[3].second), "Ad_With_Bonus");
+    EXPECT_EQ(std::get<std::string>(revive.Raw().back().second), "magnet_jetpack");
+    EXPECT_EQ(revive.GetValidator()->Validate(revive.Name, revive.Raw()), std::nullopt);
+
+    MailReadEvent mail;
+    mail.Configure("m1", "Hello", true);
+    WarningDataEvent warning;
+    warning.Configure("xp", "creative_load_fail", 1000);
+    for (const AnalyticsDataEvent* event : std::initializer_list<const AnalyticsDataEvent*>{&mail, &warning}) {
+        EXPECT_EQ(event->GetValidator()->Validate(event->Name, event->Raw()), std::nullopt) << event->Name;
+    }
+    EXPECT_EQ(std::get<int64_t>(WarningDataEvent::AsCrossPromoFailedToRender()->Raw()[2].second), 1001);
+}
+
+TEST(GameAnalyticsEvents, TheCollectiblesSchemaFollowsItsLastConfigurationAndIsBuiltOnce) {
+    CollectiblesEvent collectibles;
+    collectibles.Configure("iteration-2", "inventory", {{"coll1", "1,0"}, {"coll2", "0"}, {"coll3", "1"}});
+    const RawParameters missing = {{"dataset_id", std::string("iteration-2")}, {"action", std::string("update")}};
+    EXPECT_THAT(collectibles.GetValidator()->Validate(collectibles.Name, missing).value(),
+                ElementsAre("Missing Field coll1", "Missing Field coll2", "Missing Field coll3"));
+
+    AnalyticsValidator cache;
+    cache.Validate(collectibles);
+    const AnalyticsDataEventValidator* first = cache.Find(collectibles);
+    collectibles.Configure("iteration-3", "update", {});
+    cache.Validate(collectibles);
+    EXPECT_EQ(cache.Find(collectibles), first);
 }
 
 class AttributionWrapperTest : public Testing::SceneFixture {};

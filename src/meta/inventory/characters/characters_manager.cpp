@@ -1,13 +1,18 @@
 #include "meta/inventory/characters/characters_manager.h"
 
+#include "analytics/analytics_manager.h"
+#include "analytics/game_analytics_events.h"
 #include "app/app_managers.h"
 #include "app/services/crash_reporter.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/general_data.h"
 #include "identity/auth/auth_provider.h"
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/inventory/boards/boards_manager.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/text.h"
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
 #include "runner/session/core_runner_manager.h"
@@ -288,6 +293,26 @@ void CharactersManager::DebugGetCharacterOutfit(const CharacterOutfitIdentifier&
     }
     AddOwnedCharacters();
     BuildAvailableCharacters();
+}
+
+void CharactersManager::ConfigureAndLogCollectiblesEvent(bool firstTimeDatasetSeen) {
+    const Shared<GeneralData> general = GameDataManager::Instance().General();
+    if (!general || general->Collectibles.empty()) return;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const std::vector<std::string>& group : general->Collectibles) {
+        std::vector<std::string> owned;
+        for (const std::string& id : group) {
+            const ItemSkinIdentifier item = ItemSkinIdentifier::FromId(id);
+            const bool has = IsAvailable(item.ItemId(), item.SkinId()) ||
+                             AppManagers::Boards().IsAvailable(item.ItemId(), item.SkinId());
+            owned.emplace_back(has ? "1" : "0");
+        }
+        pairs.emplace_back(fmt::format("coll{}", pairs.size() + 1), Strings::Join(owned, ","));
+    }
+    if (!_collectiblesEvent) _collectiblesEvent = MakeShared<CollectiblesEvent>();
+    _collectiblesEvent->Configure(general->CollectiblesIterationId, firstTimeDatasetSeen ? "inventory" : "update",
+                                  pairs);
+    AppManagers::Analytics().LogEvent(*_collectiblesEvent);
 }
 
 }  // namespace Brantel::Vovezur

@@ -13,6 +13,8 @@
 
 namespace Brantel::Vovezur {
 
+class CollectiblesEvent;
+
 /// Which characters the player can get, owns and has selected. Reached as `AppManagers::Characters()`.
 class CharactersManager : public ItemSourcedManager<CharacterOutfitIdentifier> {
 public:
@@ -87,8 +89,9 @@ public:
     /// Buys the next outfit if the wallet has the tokens for it, and returns it; else `None`.
     CharacterOutfitIdentifier TryUnlockTokenCharacter(CurrencyType tokenType);
 
-    // TODO(AnalyticsManager): ConfigureAndLogCollectiblesEvent(firstTimeDatasetSeen): the event "collectibles" with
-    // "dataset_id", "action" ("inventory" or "update") and each list of GetOwnershipData, joined by ",", as "coll{n}".
+    /// Reports what the player owns of each collectibles group of the game data: "inventory" the first time a data set
+    /// is seen, "update" after an unlock. Nothing without collectibles.
+    void ConfigureAndLogCollectiblesEvent(bool firstTimeDatasetSeen);
 
     // Grants that raise no event of their own, for developers.
 
@@ -105,6 +108,8 @@ public:
     Event<> OnAvailableCharactersRefreshed;
 
 private:
+    /// Reused for every report.
+    Shared<CollectiblesEvent> _collectiblesEvent;
     static CharactersInventoryModel& Inventory();
     static const CharacterDataCollection& Data();
 

@@ -1,0 +1,241 @@
+#include "analytics/game_analytics_events.h"
+
+#include <typeinfo>
+
+#include "platform/base/text.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using V = AnalyticsDataEventValidator::Validators;
+
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+std::string ReviveChoiceName(ReviveChoiceType choice) {
+    static constexpr const char* kNames[] = {"None", "Key", "Ad", "Ad_With_Bonus"};
+    const auto index = static_cast<std::size_t>(choice);
+    return index < std::size(kNames) ? kNames[index] : std::to_string(static_cast<int>(choice));
+}
+
+}  // namespace
+
+std::string UiClickButtonText(UiClickButtonType type) {
+    static constexpr const char* kTexts[] = {"default", "close", "accept",      "purchase",      "settings",
+                                             "reject",  "place", "inspect",     "rescan",        "character_swap",
+                                             "open",    "claim", "backgrounds", "AR_toggled_on", "AR_toggled_off"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(kTexts) ? kTexts[index] : "default";
+}
+
+std::string CollectibleTypeText(CollectibleAnalyticType type) {
+    switch (type) {
+        case CollectibleAnalyticType::Character:
+            return "character";
+        case CollectibleAnalyticType::Board:
+            return "board";
+    }
+    return {};
+}
+
+std::string CollectibleActionText(CollectibleAnalyticAction action) {
+    switch (action) {
+        case CollectibleAnalyticAction::Selected:
+            return "selected";
+        case CollectibleAnalyticAction::Favorite:
+            return "favorite";
+        case CollectibleAnalyticAction::Unfavorited:
+            return "unfavorited";
+        case CollectibleAnalyticAction::Upgraded:
+            return "upgraded";
+        case CollectibleAnalyticAction::ChangeAttribute:
+            return "changeAttribute";
+    }
+    return {};
+}
+
+void SharedUiEvent::ConfigureShared(SharedUiType type, const std::string& screenName, const std::string& screenData,
+                                    const std::optional<std::string>& previousScreenName) {
+    static constexpr const char* kTypes[] = {"scn", "a-pop", "m-pop"};
+    const auto index = static_cast<std::size_t>(type);
+    AddParameter("type", index < std::size(kTypes) ? kTypes[index] : "default");
+    AddParameter("name", screenData.empty() ? screenName : screenName + "." + screenData);
+    AddParameter("prev_name", previousScreenName);
+}
+
+void SharedUiEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
+    validator.AddMandatoryNonNull("type", PropertyKind::Text)
+        .AddMandatoryNonNull("name", PropertyKind::Text)
+        .Add("prev_name", PropertyKind::Text, true, true);
+}
+
+void UiClickEvent::Configure(SharedUiType type, const std::string& screenName, const std::string& screenData,
+                             const std::optional<std::string>& previousScreenName, UiClickButtonType button) {
+    ClearAndPrepare();
+    ConfigureShared(type, screenName, screenData, previousScreenName);
+    AddParameter("btn_name", UiClickButtonText(button));
+}
+
+void UiClickEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
+    SharedUiEvent::ConfigureValidator(validator);
+    validator.AddMandatoryNonNull("btn_name", PropertyKind::Text);
+}
+
+void UiShownEvent::Configure(SharedUiType type, const std::string& screenName, const std::string& screenData,
+                             const std::optional<std::string>& previousScreenName, int32_t previousScreenMs) {
+    ClearAndPrepare();
+    ConfigureShared(type, screenName, screenData, previousScreenName);
+    AddParameter("prev_ms", previousScreenMs);
+}
+
+void UiShownEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
+    SharedUiEvent::ConfigureValidator(validator);
+    validator.AddMandatoryNonNull("prev_ms", PropertyKind::Int, V{std::make_shared<PropertyValidatorGreaterThan>(0)});
+}
+
+void UiTooltipShownEvent::Configure(const std::string& tooltipName) {
+    ClearAndPrepare();
+    AddParameter("name", tooltipName);
+}
+
+void UiTooltipShownEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
+    validator.AddMandatoryNonNull("name", PropertyKind::Text);
+}
+
+void ReviveOfferedEvent::Configure(const ReviveChoice& choice, int32_t gameNumber, int32_t runNumber, bool hintShown,
+                                   const std::optional<std::string>& hintType, int64_t hintValue) {
+    ClearAndPrepare();
+    AddParameter(GameNumber, gameNumber);
+    AddParameter(RunNumber, runNumber);
+    AddParameter("revived", TrueFalse(choice.Revived));
+    AddParameter("revive_choice", ReviveChoiceName(choice.Choice));
+    AddParameter("key_revive_offered", TrueFalse(choice.KeyReviveOffered));
+    AddParameter("ad_revive_offered", TrueFalse(choice.AdReviveOffered));
+    AddParameter("bonus_revive_offered", TrueFalse(choice.BonusReviveOffered));
+    AddParameter("communication_offered", int32_t{hintShown ? 1 : 0});
+    AddParameter("communication_type", hintType);
+    AddParameter("communication_value", hintValue);
+    AddParameter("revival_bonus", choice.BonusReviveId);
+    AddParameter("price", choice.KeyCost);
+    AddParameter("bonus_number", choice.ChoiceNumber);
+    AddParameter("bonus_item_count", static_cast<int32_t>(choice.AllBonusItems.size()));
+    AddParameter("bundle_id", Strings::Join(choice.AllBonusItems, "_"));
+}
+
+void ReviveOfferedEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
+    for (const char* key : {"game_no", "run_no"})
+        validator.AddMandatoryNonNull(key, PropertyKind::Int);
+    for (const char* key :
+         {"revived", "revive_choice", "key_revive_offered", "ad_revive_offered", "bonus_revive_offered"}) {
+        validator.AddMandatoryNonNull(key, PropertyKind::Text);
+    }
+    validator
+        .AddMandatoryNonNull("communication_offered", PropertyKind::Int,
+                             V{std::make_shared<PropertyValidatorAsIntBool>()})
+        .Add("communication_type", PropertyKind::Text, true, true)
+        .AddMandatoryNonNull("communication_value", PropertyKind::Long)
+        .Add("revival_bonus", PropertyKind::Text, true, true)
+        .AddMandatoryNonNull("price", PropertyKind::Int)
+        .Add("bonus_number", PropertyKind::Int, true, true)
+        .Add("bonus_item_count", PropertyKind::Int, true, true)
+        .Add("bundle_id", PropertyKind::Text, true, true);
+}
+
+void CollectionDataEvent::Configure(const std::string& collectionId) {
+    ClearAndPrepare();
+    AddParameter("name", collectionId);
+}
+
+void CollectionDataEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
+    validator.AddMandatoryNonNull("name", PropertyKind::Text);
+}
+
+void CollectibleActionEvent::Configure(CollectibleAnalyticType type, const std::string& itemId,
+                                       const std::string& attribute, CollectibleAnalyticAction action) {
+    ClearAndPrepare();
+    AddParameter("type", CollectibleTypeText(type));
+    AddParameter("name", itemId);
+    AddParameter("attribute", attribute);
+    AddParameter("action", CollectibleActionText(action));
+}
+
+void CollectibleActionEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
+    for (const char* key : {"type", "name", "attribute", "action"})
+        validator.AddMandatoryNonNull(key, PropertyKind::Text);
+}
+
+void CollectiblesEvent::Configure(const std::string& datasetId, const std::string& action,
+                                  const std::vector<std::pair<std::string, std::string>>& pairs) {
+    ClearAndPrepare();
+    _datasetKeys.clear();
+    AddParameter("dataset_id", datasetId);
+    AddParameter("action", action);
+    for (const auto& [key, value] : pairs) {
+        _datasetKeys.push_back(key);
+        AddParameter(key, value);
+    }
+}
+
+void CollectiblesEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
+    validator.AddMandatoryNonNull("dataset_id", PropertyKind::Text).AddMandatoryNonNull("action", PropertyKind::Text);
+    for (const std::string& key : _datasetKeys)
+        validator.AddMandatoryNonNull(key, PropertyKind::Text);
+}
+
+void MailReadEvent::Configure(const std::string& mailId, const std::string& header, bool hasAttachment) {
+    ClearAndPrepare();
+    AddParameter("mail_id", mailId);
+    AddParameter("header", header);
+    AddParameter("has_attachment", int32_t{hasAttachment ? 1 : 0});
+}
+
+void MailReadEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
+    validator.AddMandatoryNonNull("mail_id", PropertyKind::Text)
+        .AddMandatoryNonNull("header", PropertyKind::Text)
+        .AddMandatoryNonNull("has_attachment", PropertyKind::Int, V{std::make_shared<PropertyValidatorAsIntBool>()});
+}
+
+void WarningDataEvent::Configure(const std::string& type, const std::string& subType, int32_t value) {
+    ClearAndPrepare();
+    AddParameter("type", type);
+    AddParameter("sub_type", subType);
+    AddParameter("value", value);
+}
+
+void WarningDataEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
+    validator.AddMandatoryNonNull("type", PropertyKind::Text)
+        .AddMandatoryNonNull("sub_type", PropertyKind::Text)
+        .Add("value", PropertyKind::Int, false, true);
+}
+
+std::unique_ptr<WarningDataEvent> WarningDataEvent::AsCrossPromoFailedToLoad() {
+    constexpr int32_t kCreativeLoadFailed = 1000;
+    auto event = std::make_unique<WarningDataEvent>();
+    event->Configure("xp", "creative_load_fail", kCreativeLoadFailed);
+    return event;
+}
+
+std::unique_ptr<WarningDataEvent> WarningDataEvent::AsCrossPromoFailedToRender() {
+    constexpr int32_t kCreativeRenderFailed = 1001;
+    auto event = std::make_unique<WarningDataEvent>();
+    event->Configure("xp", "creative_load_fail", kCreativeRenderFailed);
+    return event;
+}
+
+void AnalyticsValidator::Validate(const AnalyticsDataEvent& event) {
+    auto& byName = _eventValidators[std::type_index(typeid(event))];
+    if (byName.contains(event.Name)) return;
+    // An event whose schema declares nothing gets the one that says so.
+    auto schema = event.GetValidator();
+    byName.emplace(event.Name, schema ? std::move(schema) : std::make_unique<NullAnalyticsDataEventValidator>());
+}
+
+const AnalyticsDataEventValidator* AnalyticsValidator::Find(const AnalyticsDataEvent& event) const {
+    const auto byName = _eventValidators.find(std::type_index(typeid(event)));
+    if (byName == _eventValidators.end()) return nullptr;
+    const auto schema = byName->second.find(event.Name);
+    return schema == byName->second.end() ? nullptr : schema->second.get();
+}
+
+}  // namespace Brantel::Vovezur
