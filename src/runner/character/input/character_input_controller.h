@@ -16,6 +16,7 @@ public:
 
     void ClearQueuedInput() { _queuedInput = GestureInputType::None; }
     void SetAllowInput(bool allow) { _isAllowInput = allow; }
+    bool IsAllowInput() const { return _isAllowInput; }
 
 private:
     DESCRIBED(CharacterInputController);

@@ -1,0 +1,246 @@
+#include "app/app_managers.h"
+#include "app/scenes/scene_infos.h"
+#include "app/scenes/scene_manager.h"
+#include "app/scenes/scene_systems.h"
+#include "core/events/event_provider.h"
+#include "core/time/time_scale_controller.h"
+#include "core/time/vovezur_time.h"
+#include "meta/progress/score_multiplier_manager.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "runner/character/character_info.h"
+#include "runner/character/input/brantel_input.h"
+#include "runner/character/input/character_input_controller.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
+#include "runner/session/tutorial/main_tutorial_system.h"
+#include "runner/session/tutorial/rewind_tutorial_revive.h"
+#include "runner/session/tutorial/run_hints.h"
+#include "runner/session/tutorial/tutorial_model.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using enum TutorialSteps;
+
+/// The booted game of a new player, whose runner scene has started the first run's forced tutorial.
+class FirstRunTutorial : public Testing::GameFixture {
+protected:
+    void SetUp() override {
+        SkipsTutorial = false;
+        Boot();
+    }
+
+    static ITutorialSystem& Tutorials() { return *GetSystem<ITutorialSystem>(); }
+    static TutorialModel& Model() { return *AppManagers::Profiles().Current()->Tutorial; }
+    static bool Saved(TutorialSteps step) {
+        return Model().GetTutorialCompleteData(TutorialID::FTUERun).CompletedSteps.Find(step) != nullptr;
+    }
+    static CharacterInputController& Input() {
+        return *GetSystem<MainCharacterSystem>()->MainCharacter()->InputController();
+    }
+    static void Gesture(GestureInputType gesture) { BrantelInput::Instance()->OnGestureInput(gesture); }
+
+    /// Counts a bus event while the test lives.
+    struct Counter : Object {
+        int count = 0;
+    };
+};
+
+TEST_F(FirstRunTutorial, AForcedMoveHoldsTheRunUntilItsGestureAndTheRunsEndGivesBackTimeAndInput) {
+    ASSERT_TRUE(Tutorials().IsTutorialActive(TutorialID::FTUERun));
+    EXPECT_EQ(Tutorials().GetCurrentTutorialMainMenu(), "ui_main_menu_ftue_view");
+    EXPECT_TRUE(AppManagers::ScoreMultiplier().IsMultiplierDisabled());
+    Tutorials().SetCurrentTutorialStep(RunTutorialStart);
+    EXPECT_TRUE(Saved(RunTutorialStart));
+
+    for (const auto& [step, wrong, right] :
+         {std::tuple{RunTutorialForceJump, GestureInputType::Down, GestureInputType::Up},
+          std::tuple{RunTutorialForceSlide, GestureInputType::Up, GestureInputType::Down}}) {
+        Tutorials().SetCurrentTutorialStep(step);
+        RunSeconds(0.6);
+        EXPECT_EQ(TimeScaleController::GetTimeScale(TimeScaleKey::Tutorial), 0);
+        EXPECT_FALSE(Input().IsAllowInput());
+        Gesture(wrong);
+        EXPECT_EQ(TimeScaleController::GetTimeScale(TimeScaleKey::Tutorial), 0);
+        Gesture(right);
+        EXPECT_EQ(TimeScaleController::GetTimeScale(TimeScaleKey::Tutorial), 1);
+        EXPECT_TRUE(Input().IsAllowInput() && Saved(step));
+    }
+
+    // A run that ends in a forced step, as one left from the pause screen does, ends the step unsaved.
+    Tutorials().SetCurrentTutorialStep(RunTutorialForceJump);
+    Model().ClearCompletedData(TutorialID::FTUERun);
+    RunSeconds(0.6);
+    EventProvider::RunEnded.DispatchEvent();
+    EXPECT_EQ(TimeScaleController::GetTimeScale(TimeScaleKey::Tutorial), 1);
+    EXPECT_TRUE(Input().IsAllowInput());
+    EXPECT_FALSE(Saved(RunTutorialForceJump));
+    EXPECT_TRUE(Tutorials().IsTutorialActive());
+}
+
+TEST_F(FirstRunTutorial, TheBoardStretchRewindsUntilABoardIsRiddenAndThePromptStaysAwayOnceItIs) {
+    Counter prompts;
+    EventProvider::Tutorial_ShowStepUI.AddListener(&prompts, [&](TutorialSteps) { ++prompts.count; });
+    Tutorials().SetCurrentTutorialStep(RunTutorialForceHoverboard);
+    EXPECT_EQ(prompts.count, 1);
+
+    EventProvider::Tutorial_EndHoverboardArea.DispatchEvent();
+    const Shared<ITutorialRevive> revive = Tutorials().ReviveSystem();
+    ASSERT_TRUE(revive && revive->IsReviving());
+    EXPECT_EQ(revive->GetStateAfterRevive(), RunnerStates::DefaultPauseCountdown);
+    // The stretch runs in slow motion, and so does the rewind.
+    for (int frame = 0; frame < 400 && revive->IsReviving(); ++frame) {
+        RunFrames(1);
+        revive->Update();
+    }
+    EXPECT_FALSE(revive->IsReviving());
+    EventProvider::State_GameUnpaused.DispatchEvent();
+    EXPECT_EQ(prompts.count, 2);
+
+    EventProvider::GlobalHoverboardStateChanged.DispatchEvent(true);
+    EXPECT_TRUE(Saved(RunTutorialForceHoverboard));
+    EXPECT_EQ(TimeScaleController::GetTimeScale(TimeScaleKey::HoverboardTutorial), 1);
+    EventProvider::State_PlayerPausedRun.DispatchEvent();
+    EventProvider::State_GameUnpaused.DispatchEvent();
+    EXPECT_EQ(prompts.count, 2);
+}
+
+TEST_F(FirstRunTutorial, TheLastRequiredStepCompletesTheSetOnceAndGivesTheRunItsRulesBack) {
+    Counter completions;
+    Counter cheers;
+    Tutorials().OnTutorialCompleted().Add(&completions, [&](TutorialSet) { ++completions.count; });
+    EventProvider::Tutorial_ShowFadeText.AddListener(
+        &cheers, [&](const std::string& key) { cheers.count += key == "ui.tutorial.youRock"; });
+    for (const TutorialSteps step : {RunTutorialStart, RunTutorialForceJump, RunTutorialDodged}) {
+        Tutorials().SetCurrentTutorialStep(step);
+        Gesture(GestureInputType::Up);
+    }
+    {
+        const Testing::ExpectError error("Invalid tutorial step for current tutorial set : RunTutorialAllowHoverboard");
+        Tutorials().SetCurrentTutorialStep(RunTutorialAllowHoverboard);
+    }
+    // The slide and the board were passed by: the set is not over without them.
+    Tutorials().SetCurrentTutorialStep(RunTutorialComplete);
+    EXPECT_TRUE(Tutorials().IsTutorialActive());
+    EXPECT_EQ(cheers.count, 1);
+
+    // The last step is saved already, so the set ends as the last one missing is done.
+    Tutorials().SetCurrentTutorialStep(RunTutorialForceSlide);
+    Gesture(GestureInputType::Down);
+    Tutorials().SetCurrentTutorialStep(RunTutorialForceHoverboard);
+    EXPECT_EQ(completions.count, 0);
+    EventProvider::GlobalHoverboardStateChanged.DispatchEvent(true);
+
+    EXPECT_EQ(completions.count, 1);
+    EXPECT_EQ(cheers.count, 1);
+    EXPECT_TRUE(Model().IsTutorialSetCompleted(TutorialID::FTUERun) && Model().IsHoverboardUsed);
+    EXPECT_FALSE(Tutorials().IsTutorialActive());
+    EXPECT_FALSE(Tutorials().ReviveSystem());
+    EXPECT_TRUE(AppManagers::Scenes().Current()->GetInfo<BaseRunnerSceneInfo>()->TutorialSectionId.empty());
+    EXPECT_FALSE(AppManagers::ScoreMultiplier().IsMultiplierDisabled());
+
+    Tutorials().SetActiveTutorialSet(TutorialSet::FTUERunTutorialForce);
+    EXPECT_FALSE(Tutorials().IsTutorialActive());
+}
+
+TEST_F(FirstRunTutorial, ASetThatCannotBePlayedChangesNothing) {
+    const Ref<SceneObject> holder = SceneObject::Create("tutorials");
+    const Ref<MainTutorialSystemData> data = holder->AddComponent<MainTutorialSystemData>();
+    data->TutorialSetData = {
+        {.ID = TutorialID::FTUERun, .SetID = TutorialSet::FTUERunTutorial, .Steps = {RunTutorialStart}},
+        {.ID = TutorialID::MysteryHurdle, .SetID = TutorialSet::MysteryHurdle}};
+    const Ref<SystemDataContainer> container = holder->AddComponent<SystemDataContainer>();
+    const auto system = MakeShared<MainTutorialSystem>();
+    system->InitializeData(container);
+    system->Setup();
+
+    system->SetActiveTutorialSet(TutorialSet::FTUERunTutorial);
+    const Shared<ITutorialRevive> revive = system->ReviveSystem();
+    ASSERT_TRUE(revive);
+    for (const auto& [set, message] : {std::pair{TutorialSet::MysteryHurdle, "Tutorial set not found : MysteryHurdle"},
+                                       {TutorialSet::PhotoMode, "Tutorial set data not found : PhotoMode"}}) {
+        const Testing::ExpectError error(message);
+        system->SetActiveTutorialSet(set);
+        EXPECT_TRUE(system->IsTutorialActive(TutorialID::FTUERun));
+        EXPECT_EQ(system->ReviveSystem(), revive);
+    }
+    system->Destroy();
+    EXPECT_FALSE(system->IsTutorialActive());
+}
+
+TEST_F(FirstRunTutorial, ARewindSinksCarriesBackOnASmoothStepAndRisesWhereItFellWithoutACheckpoint) {
+    const Ref<CharacterMotor> motor = MainCharacterMotor();
+    const Ref<SceneObject> checkpoint = SceneObject::Create("checkpoint");
+    checkpoint->GetTransform().SetPosition({0, 0, 600});
+
+    for (const bool withCheckpoint : {true, false}) {
+        SCOPED_TRACE(withCheckpoint);
+        motor->GetTransform().SetPosition({20, 5, 100});
+        RewindTutorialRevive revive({});
+        if (withCheckpoint) revive.SetCheckpoint(&checkpoint->GetTransform());
+        std::vector<std::string> events;
+        Counter listener;
+        EventProvider::State_PlayerMovedEnd.AddListener(&listener, [&] { events.push_back("moved end"); });
+        EventProvider::Tutorial_ReviveCompleted.AddListener(&listener, [&] { events.push_back("revive completed"); });
+        revive.StartRevive(nullptr, /*immediately=*/false);
+
+        const Vector3 target = withCheckpoint ? Vector3{0, 0, 600} : Vector3{20, 5, 100};
+        std::vector<Vector3> positions;
+        for (int frame = 1; frame <= 181; ++frame) {
+            RunFrames(1);
+            revive.Update();
+            positions.push_back(motor->GetTransform().Position());
+        }
+        // Sinking until 0.2 s and resting until 1 s; halfway at 2 s; there at 3 s.
+        EXPECT_LT(positions[11].y, 3);
+        EXPECT_NEAR(positions[59].y, positions[14].y, 1e-4f);
+        const Vector3 ground{20, 0.2f, 100};
+        const Vector3 halfway = ground + (target - ground) * 0.5f;
+        EXPECT_NEAR(positions[119].x, halfway.x, 0.5f);
+        EXPECT_NEAR(positions[119].z, halfway.z, 2.0f);
+        EXPECT_NEAR(positions.back().z, target.z, 1e-3f);
+        EXPECT_FALSE(revive.IsReviving());
+        EXPECT_THAT(events, testing::ElementsAre("moved end", "revive completed"));
+    }
+}
+
+TEST(RunHint, ShowsAfterItsWaitForItsTimeAgainAndAgainAndHidesWhileABoardIsRidden) {
+    auto data = MakeShared<RunHint>();
+    data->VisualTimeBeforeShow = 5;
+    data->VisualShowTime = 3;
+    HoverboardRunHint hint(data);
+    std::vector<std::string> story;
+    Object listener;
+    EventProvider::Ui_ShowHint.AddListener(&listener, [&](const Shared<RunHint>&) { story.push_back("show"); });
+    EventProvider::Ui_HideHints.AddListener(&listener, [&] { story.push_back("hide"); });
+
+    const auto runFor = [&](float seconds) {
+        VovezurTime::deltaTime = 0.5f;
+        for (float time = 0; time < seconds; time += 0.5f) {
+            hint.Update();
+        }
+    };
+    runFor(4.5f);
+    EXPECT_TRUE(story.empty());
+    runFor(0.5f);
+    runFor(3);
+    runFor(5);
+    EXPECT_THAT(story, testing::ElementsAre("show", "hide", "show"));
+
+    EventProvider::GlobalHoverboardStateChanged.DispatchEvent(true);
+    runFor(20);
+    EXPECT_THAT(story, testing::ElementsAre("show", "hide", "show", "hide"));
+    EventProvider::GlobalHoverboardStateChanged.DispatchEvent(false);
+    hint.Destroy();
+    runFor(20);
+    EXPECT_EQ(story.size(), 4u);
+    VovezurTime::deltaTime = 0;
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
