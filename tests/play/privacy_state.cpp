@@ -6,6 +6,7 @@
 #include "app/app_managers.h"
 #include "app/boot/bootstraps_loader.h"
 #include "app/scenes/scene_manager.h"
+#include "app/start_backend.h"
 #include "identity/auth_manager.h"
 #include "privacy/consent/consent_flow.h"
 #include "privacy/consent/consent_manager.h"
@@ -15,6 +16,7 @@
 #include "profile/cloud/cloud_sync_model.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "server/local_backend.h"
 #include "tests/play/driver.h"
 
 namespace Brantel::Testing {
@@ -64,6 +66,25 @@ const StateKey kCloud("cloud", []() -> nlohmann::json {
             {"play", auth.IsConnectedToProvider(AuthProvider::Play)},
             {"links", auth.GetLinks().size()},
             {"userId", auth.GetUserId()}};
+});
+
+/// What the backend has heard of the player's consent: the advertising id of the latest event, and the answers to
+/// the consent question, oldest first.
+const StateKey kBackend("backend", []() -> nlohmann::json {
+    Server::LocalBackend* backend = InProcessBackend();
+    if (backend == nullptr) return nullptr;
+    nlohmann::json state{{"advertisingId", ""}, {"consentAnswers", nlohmann::json::array()}};
+    backend->WithDatabase([&](Server::Database& database) {
+        for (const Server::Row& row : database.Query("SELECT event_name, body FROM analytics_events ORDER BY rowid")) {
+            const nlohmann::json body = nlohmann::json::parse(row[1].Text(), nullptr, false);
+            if (!body.is_object()) continue;
+            state["advertisingId"] = body.value("/core/advertising_id"_json_pointer, "");
+            const nlohmann::json custom = body.value("custom", nlohmann::json::object());
+            if (row[0].Text() == "data_resp" && custom.value("type", "") == "data_consent")
+                state["consentAnswers"].push_back(custom.value("resp", ""));
+        }
+    });
+    return state;
 });
 
 /// Waits until the boot is over or the consent flow asks something, and in the latter case runs the script.

@@ -13,6 +13,7 @@
 #include "identity/social/auth_social_integration.h"
 #include "libs/analytics/generated_events.h"
 #include "privacy/consent/consent_manager.h"
+#include "privacy/dataprotection/account_deletion_event.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
@@ -153,15 +154,8 @@ void DataProtectionManager::CleanJobStatus() {
 }
 
 void DataProtectionManager::RequestFinishDeletionAction() {
-    if (FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::AnalyticsAppStepEvents)) {
-        Analytics::Generated::AppStepParameters step;
-        step.SetType(std::string("account_deletion_complete"));
-        step.SetSubType(std::string("confirmation"));
-        step.SetStepNo(1);
-        step.SetSteps(1);
-        Analytics::Generated::AnalyticsPostEventHelper::PostAppStepEvent(step);
-    }
-    // TODO(AccountDeletionDataEvent): LogEvent it with the same values, whatever the toggle.
+    AccountDeletionDataEvent::LogFunnel(AccountDeletionDataEvent::AccountDeletionComplete,
+                                        AccountDeletionDataEvent::Confirmation, 1, 1);
     const LocalizationManager& texts = AppManagers::Localization();
     NavigationManager::Instance().QueueNavigation(
         ViewConfigIds::UiDialogWindowPopupView,

@@ -8,6 +8,7 @@
 #include "platform/device/external_links.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/consent/consent_flow.h"
+#include "privacy/dataprotection/account_deletion_event.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/localization_manager.h"
@@ -41,13 +42,12 @@ std::string Text(std::string_view key) {
     return AppManagers::Localization().GetString(key);
 }
 
-void LogFunnel(std::string_view, std::string_view, int, int) {
-    // TODO(AnalyticsManager): when "analytics_app_step_events" is on, PostAppStepEvent with the type, sub-type, step
-    // and total; and always LogEvent an AccountDeletionDataEvent with them.
+void LogFunnel(std::string_view type, std::string_view subType, int step, int steps) {
+    AccountDeletionDataEvent::LogFunnel(type, subType, step, steps);
 }
 
-void LogCancelFunnel(std::string_view, std::string_view, int) {
-    // TODO(AnalyticsManager): as LogFunnel, with step -1, and an AccountDeletionDataEvent without its step.
+void LogCancelFunnel(std::string_view type, std::string_view subType, int steps) {
+    AccountDeletionDataEvent::LogFunnel(type, subType, std::nullopt, steps);
 }
 
 bool IsJob(const Shared<DataProcessingJob>& job, DataProcessingJobKind kind, DataProcessingJobState state) {
