@@ -8,6 +8,7 @@
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "meta/shop/wallet/wallet_on_run_model.h"
+#include "platform/device/app_status.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
@@ -15,6 +16,10 @@
 #include "runner/session/run_performance_tracker.h"
 
 namespace Brantel::Vovezur {
+
+CoreRunnerManager::CoreRunnerManager() {
+    AppStatus::Quitting().Add(this, &CoreRunnerManager::OnAppQuit);
+}
 
 void CoreRunnerManager::StartRun() {
     _isInActiveRun = true;
@@ -38,11 +43,20 @@ void CoreRunnerManager::StartRun() {
 
 void CoreRunnerManager::Pause() {
     _runSessionData.SetPausedRunOnce(true);
-    if (_walletOnRun) {
-        _walletOnRun->SetCoins(_runSessionData.TotalCoins());
-        _walletOnRun->SetKeys(_runSessionData.AvailableKeysForUse());
-    }
+    SaveRunWallet();
     AppManagers::Profiles().ExecuteRemoteSavePoint();
+}
+
+void CoreRunnerManager::SaveRunWallet() {
+    if (!_walletOnRun) return;
+    _walletOnRun->SetCoins(_runSessionData.TotalCoins());
+    _walletOnRun->SetKeys(_runSessionData.AvailableKeysForUse());
+}
+
+void CoreRunnerManager::OnAppQuit() {
+    // A window closed in the middle of a run passes through no pause, which would have kept what the run collected;
+    // while quitting, every change of a model is written at once.
+    if (_isInActiveRun) SaveRunWallet();
 }
 
 void CoreRunnerManager::FinishRun() {

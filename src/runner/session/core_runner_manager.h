@@ -16,6 +16,8 @@ class WalletOnRunModel;
 /// statistics and high score, and pays their currency and revives.
 class CoreRunnerManager : public Object {
 public:
+    CoreRunnerManager();
+
     /// When the game mode's introduction is over, before the runner enters the run.
     void StartRun();
     /// Marks the run as paused once, and saves the run wallet, which pays a run that never ends at the next start.
@@ -46,6 +48,10 @@ public:
     Vovezur::PowerUpsController& PowerUpsController() { return *_powerUpsController; }
 
 private:
+    /// The run wallet pays a run that never ends at the next start.
+    void SaveRunWallet();
+    void OnAppQuit();
+
     bool _isInActiveRun = false;
     bool _hasSeenEndScreen = false;
     Vovezur::RunSessionData _runSessionData;
