@@ -4,15 +4,21 @@
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/canvas/text/text_label.h"
 #include "profile/stats/user_stats_model.h"
 #include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/session/core_runner_manager.h"
+#include "runner/session/milestones/milestone.h"
+#include "runner/session/milestones/milestone_provider.h"
+#include "runner/session/milestones/milestone_widgets.h"
 #include "runner/session/revive/revive_system.h"
 #include "runner/session/scoring/core_run_multiplier.h"
 #include "runner/session/screens/end_run_sequence.h"
 #include "runner/session/screens/end_run_slice.h"
+#include "runner/session/screens/game_screen.h"
+#include "runner/session/screens/multiplier_feedback_steps.h"
 #include "runner/session/screens/new_highscore_slice.h"
 #include "runner/session/screens/pause_slice.h"
 #include "runner/session/screens/revive_choice_info.h"
@@ -245,6 +251,81 @@ TEST_F(RunScreens, TheEndOfARunCountsAfterTheHighScoreAndSoundsOnlyWhatItCounts)
         end->QuitButton_OnClicked();
         RunFrames(60);
     }
+}
+
+TEST_F(RunScreens, AMultiplierGainWaitsForItsAnimationAndAnAbandonedOneNeverCallsBack) {
+    std::vector<std::string> calls;
+    const auto step = [&](std::string name) {
+        return MakeShared<FlyingScoreMultiplierUIFeedback>(
+            ScoreMultiplierType::PermanentMissionSetMultiplier, 1,
+            Listener<>(&_listener, [&calls, name] { calls.push_back(name); }));
+    };
+    // Nobody animates it: it is done at once. The queue hears of it before the step calls back.
+    UIFeedbackQueue queue;
+    queue.OnDone.Add(&_listener, [&] { calls.push_back("done"); });
+    queue.Enqueue(step("first"));
+    queue.Execute();
+    EXPECT_EQ(calls, (std::vector<std::string>{"done", "first"}));
+
+    Listener<> finish;
+    AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Add(
+        &_listener, [&](ScoreMultiplierType, int, Listener<> callback) { finish = callback; });
+    calls.clear();
+    queue.Enqueue(step("second"));
+    queue.Execute();
+    EXPECT_TRUE(calls.empty()) << "waits for the top bar's animation";
+    finish();
+    EXPECT_EQ(calls, (std::vector<std::string>{"done", "second"}));
+
+    const Shared<FlyingScoreMultiplierUIFeedback> abandoned = step("abandoned");
+    abandoned->Execute();
+    abandoned->Dismiss();
+    finish();
+    EXPECT_EQ(calls, (std::vector<std::string>{"done", "second"}));
+    AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.RemoveAll(&_listener);
+}
+
+TEST_F(RunScreens, TheHudShowsTheNextGoalAndSlidesItOutOnceReached) {
+    StartRun();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<GameScreen>()); }, 120));
+    RunFrames(5);
+    const Ref<MilestoneWidgetController> goal =
+        Shown<GameScreen>()->GetObject().GetComponentInChildren<MilestoneWidgetController>();
+    ASSERT_TRUE(goal);
+    EXPECT_TRUE(goal->Hidden()) << "no goals yet";
+
+    RunSessionData& session = Runner().RunSessionData();
+    const auto milestone = [&](int64_t target) {
+        auto record = MakeShared<Milestone>();
+        record->Target = session.Points.Current.Value() + target;
+        record->MilestoneType = MilestoneType::ScoreMilestone;
+        AppManagers::Scenes().GetCurrentAs<MainRunnerSceneContext>()->Milestones().AddMilestone(
+            MilestoneProviderFactory::GetProvider(record, session));
+    };
+    milestone(100);
+    milestone(300);
+    goal->UpdateNextMilestone();
+    EXPECT_FALSE(goal->Hidden());
+    const auto texts = [&goal] {
+        std::vector<std::string> shown;
+        for (const Ref<TextLabel>& label : goal->GetObject().GetComponentsInChildren<TextLabel>()) {
+            shown.push_back(label->Text());
+        }
+        return shown;
+    };
+    session.AddPoints(40);
+    RunFrames();
+    EXPECT_NEAR(std::stoi(texts().back()), 60, 2);
+    session.AddPoints(60);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(goal->Hidden()) << "still sliding out";
+    RunSeconds(1);
+    EXPECT_FALSE(goal->Hidden()) << "the next goal came in";
+    const int left = std::stoi(texts().back());  // The run goes on earning points for its distance.
+    EXPECT_TRUE(left > 150 && left <= 200) << left;
+    session.AddPoints(200);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(goal->Hidden());
 }
 
 TEST_F(RunScreens, TheMultiplierCountsUpDropsAtOnceAndEveryBoosterBlinkGetsItsWholeLength) {
