@@ -1,10 +1,16 @@
 #include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/general_data.h"
 #include "backend/requirements/requirement_kind.h"
 #include "identity/identity_model.h"
 #include "json/json_api.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "platform/base/errors.h"
+#include "privacy/dataprotection/data_consent_model.h"
+#include "privacy/dataprotection/data_protection_manager.h"
 #include "profile/profile_manager.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/pump.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -79,6 +85,33 @@ TEST_F(RequirementsInTheGame, VersionsCompareByTheirPiecesAndViewCountsFromTheRi
     EXPECT_TRUE(holds(RequirementType::ViewCountSession, GreaterEqual, "never_opened, 2"));
     EXPECT_FALSE(holds(RequirementType::ViewCountSession, Lower, "never_opened, 2"));
     EXPECT_FALSE(holds(RequirementType::AppDeprecated, Equal, ""));
+}
+
+TEST_F(RequirementsInTheGame, RegionAgeAndMultiplierAskTheirOwners) {
+    Boot();
+    const auto holds = [](RequirementType type, RequirementOperation operation = Equal, std::string value = {}) {
+        return RequirementsFactory::Generate(MakeShared<RequirementData>(type, operation, value))->Validate();
+    };
+    AppManagers::Profiles().Current()->DataConsent->Region = "DE";
+    EXPECT_TRUE(holds(RequirementType::Region, Equal, "FR, DE"));
+    EXPECT_FALSE(holds(RequirementType::Region, NonEqual, "FR, DE"));
+    const int tier = GameDataManager::Instance().General()->GetRegionTier("DE");
+    ASSERT_GT(tier, 0) << "the packaged tiers list Germany";
+    EXPECT_TRUE(holds(RequirementType::IsRegionTier, Greater, std::to_string(tier))) << "the operation is always Equal";
+    EXPECT_FALSE(holds(RequirementType::IsRegionTier, Lower, std::to_string(tier + 1)));
+
+    // Coppa, NonCoppa and IsOfSocialAge below, between and above the two ages.
+    const std::tuple<int, bool, bool> ages[] = {{10, true, false}, {14, true, true}, {30, false, true}};
+    for (const auto& [age, coppa, social] : ages) {
+        Await(AppManagers::DataProtection().SetUserAge(age));
+        EXPECT_EQ(holds(RequirementType::Coppa), coppa) << age;
+        EXPECT_EQ(holds(RequirementType::NonCoppa), !coppa) << age;
+        EXPECT_EQ(holds(RequirementType::IsOfSocialAge), social) << age;
+    }
+
+    const int multiplier = AppManagers::ScoreMultiplier().PermanentBaseMultiplier();
+    EXPECT_TRUE(holds(RequirementType::BaseMultiplier, Equal, std::to_string(multiplier)));
+    EXPECT_FALSE(holds(RequirementType::BaseMultiplier, Greater, std::to_string(multiplier + 1)));
 }
 
 TEST(Requirements, GetFindsOnlyTheExactType) {

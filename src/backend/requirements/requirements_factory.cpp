@@ -15,8 +15,6 @@ public:
 };
 
 // The kinds that are still to be registered, by the class that they ask:
-// TODO(DataConsentModel): Region, IsRegionTier.
-// TODO(DataProtectionManager): Coppa, NonCoppa, IsOfSocialAge.
 // TODO(ScheduledPromotionData): NoPromotionsInGroup.
 // TODO(IAPPurchasesManager): HasDeferredPayments.
 // TODO(SeasonHuntManager): SeasonStarted, HoursFromSeasonEnd, HasUnlockedHuntTierOlderThan, HasActiveSeasonHunt.
@@ -25,7 +23,6 @@ public:
 // TODO(ChallengeManager): HasUnclaimedChallenge, ShouldShowChallengeOnBoarding, HoursSinceChallengeStartPopup,
 // ChallengeActive, NonDailyChallengeAvailable, RankedRewardsAvailable, NewChallengeGameMode,
 // HasThemedChallengeNewGroup, HasThemedChallengeNewInstance.
-// TODO(ScoreMultiplierManager): BaseMultiplier.
 // TODO(CalendarManager): UnclaimedCalendarRewardStreak, UnclaimedCalendarMegaReward, AnyUnclaimedCalendarReward.
 // TODO(MissionsManager): UnclaimedMissionSet.
 // TODO(WordHuntManager): WordHuntNotCompleted.

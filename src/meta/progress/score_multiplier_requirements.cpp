@@ -1,0 +1,19 @@
+// The requirement kind that asks about the player's score multiplier.
+
+#include "app/app_managers.h"
+#include "backend/requirements/requirement_kind.h"
+#include "meta/progress/score_multiplier_manager.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+class RequirementBaseMultiplier final : public RequirementWithOperatorIntInstance {
+public:
+    using RequirementWithOperatorIntInstance::RequirementWithOperatorIntInstance;
+    bool Validate() const override { return Compare(AppManagers::ScoreMultiplier().PermanentBaseMultiplier()); }
+};
+
+const RequirementKind<RequirementBaseMultiplier> kBaseMultiplier(RequirementType::BaseMultiplier);
+
+}  // namespace
+}  // namespace Brantel::Vovezur
