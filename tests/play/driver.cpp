@@ -69,6 +69,7 @@ std::optional<DriverOptions> Driver::Play() {
 void Driver::StartGame(std::string_view firstScene) {
     _isGameRunning = true;
     Vovezur::StartGame(*_application, firstScene);
+    GameStartHook::RunAll();
     RunFrames();
 }
 

@@ -63,4 +63,14 @@ std::vector<std::string> PendingWork::Collect() {
     return CollectNames<PendingWork>();
 }
 
+GameStartHook::GameStartHook(Function run) {
+    EntriesOf<GameStartHook, std::vector<Function>>().push_back(run);
+}
+
+void GameStartHook::RunAll() {
+    for (const Function run : EntriesOf<GameStartHook, std::vector<Function>>()) {
+        run();
+    }
+}
+
 }  // namespace Brantel::Testing

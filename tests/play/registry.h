@@ -59,4 +59,12 @@ public:
     static std::vector<std::string> Collect();
 };
 
+/// Runs as the game starts, before its first frame, so that a command that comes earlier can set the stage.
+class GameStartHook {
+public:
+    using Function = void (*)();
+    explicit GameStartHook(Function run);
+    static void RunAll();
+};
+
 }  // namespace Brantel::Testing
