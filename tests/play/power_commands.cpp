@@ -3,9 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/app_managers.h"
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
 #include "core/variables/variable_provider.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/item_identifiers.h"
 #include "platform/base/errors.h"
 #include "platform/base/type.h"
 #include "runner/character/motor/character_motor.h"
@@ -48,6 +51,21 @@ void SetInvincible(Driver& driver, CommandArguments& arguments) {
 }
 
 const DriverCommand kInvincible("invincible on|off", &SetInvincible);
+
+/// `give-board zipper` or `give-board zipper.deluxe`: the board becomes the player's, selected with that upgrade on.
+void GiveBoard(Driver& driver, CommandArguments& arguments) {
+    const BoardUpgradeIdentifier board = BoardUpgradeIdentifier::FromID(arguments.Word());
+    BoardsManager& boards = AppManagers::Boards();
+    boards.AddBoardOrUpgrade(board, RewardOrigin::Mission);
+    if (board.IsDefault()) {
+        boards.SelectBoard(board.Board);
+    } else {
+        boards.TurnOnUpgrade(board);
+    }
+    driver.RunFrames();
+}
+
+const DriverCommand kGiveBoard("give-board BOARD", &GiveBoard);
 
 /// Every power of the run by its id, with its status: `wait-state powers.Magnet == Active`.
 const StateKey kPowers("powers", []() -> nlohmann::json {

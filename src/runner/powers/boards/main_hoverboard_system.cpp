@@ -288,9 +288,10 @@ void MainHoverboardSystem::OnPlayerVisualBoardChanged(const BoardUpgradeIdentifi
 
 void MainHoverboardSystem::OnBoardUpgradeStateChanged(const BoardUpgradeIdentifier& board) {
     if (!AppManagers::Boards().IsSelectedBoard(board.Board)) return;
-    // TODO(CharacterGraphicsController): tell the runner's looks of the board; reload only when its loader has a board
-    // controller.
-    LoadSelectedRunBoard({});
+    const Ref<CharacterGraphicsController> graphics = RunnerGraphics();
+    const Shared<AvailableBoard> available = AppManagers::Boards().GetBoard(board.Board);
+    if (graphics && available) graphics->HandleBoardChanged(*available);
+    if (_runHoverboardLoader && _runHoverboardLoader->BoardController()) LoadSelectedRunBoard({});
 }
 
 }  // namespace Brantel::Vovezur

@@ -3,6 +3,8 @@
 #include "platform/animation/animator.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "presentation/character/character_props_controller.h"
 #include "runner/character/character_info.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/powers/boards/teleport_effects.h"
@@ -24,14 +26,17 @@ DESCRIBE(RunHoverboardEventPropagator) {
 Ref<RunHoverboardEventPropagator> RunHoverboardEventPropagator::OnRunner() {
     const Ref<MainCharacterSystem> system = GetSystem<MainCharacterSystem>();
     const Ref<CharacterInfo> character = system ? system->MainCharacter() : nullptr;
-    // TODO(CharacterGraphicsController): look only below the board prop that the runner shows.
-    return character ? character->GetComponentInChildren<RunHoverboardEventPropagator>() : nullptr;
+    const Ref<CharacterGraphicsController> graphics = character ? character->Graphics() : nullptr;
+    const Ref<CharacterPropsController> props = graphics ? graphics->PropsController() : nullptr;
+    const Ref<SceneObject> board = props ? props->CurrentHoverboard() : nullptr;
+    return board ? board->GetComponentInChildren<RunHoverboardEventPropagator>() : nullptr;
 }
 
 void RunHoverboardEventPropagator::ApplyTeleportEffects(Ref<CharacterInfo> character) {
     CleanupTeleportVFX();
     if (!_teleportVFXPrefab) return;
-    _teleportVFX = Instantiate(_teleportVFXPrefab, this);
+    // Beside the runner's looks, which it may take in while they warp.
+    _teleportVFX = Instantiate(_teleportVFXPrefab, character);
     _teleportVFX->Initialize(character);
 }
 

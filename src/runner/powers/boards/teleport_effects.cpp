@@ -14,6 +14,9 @@
 #include "platform/render/particles/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/transform.h"
+#include "presentation/character/character_graphics.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "presentation/character/character_props_controller.h"
 #include "runner/character/abilities/character_motor_abilities.h"
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
@@ -140,9 +143,9 @@ void TeleportEffectController::Cleanup() {
 }
 
 Ref<Transform> TeleportEffectController::Model() const {
-    // TODO(CharacterGraphicsController): its model, in the place of the runner's root of looks.
-    const Ref<SceneObject> root = Character ? Character->GetObject().Find("characterRoot") : nullptr;
-    return root ? &root->GetTransform() : nullptr;
+    const Ref<CharacterGraphicsController> graphics = Character ? Character->Graphics() : nullptr;
+    const Ref<CharacterGraphics> model = graphics ? graphics->ModelGraphics() : nullptr;
+    return model ? &model->GetTransform() : nullptr;
 }
 
 std::vector<Ref<Renderer>> TeleportEffectController::ModelRenderers() const {
@@ -151,8 +154,9 @@ std::vector<Ref<Renderer>> TeleportEffectController::ModelRenderers() const {
 }
 
 std::vector<Ref<Renderer>> TeleportEffectController::BoardRenderers(bool withParticles) const {
-    // TODO(CharacterGraphicsController): the renderers of the board prop that the runner shows.
-    const Ref<SceneObject> board = Character ? Character->GetObject().FindDescendant("board") : nullptr;
+    const Ref<CharacterGraphicsController> graphics = Character ? Character->Graphics() : nullptr;
+    const Ref<CharacterPropsController> props = graphics ? graphics->PropsController() : nullptr;
+    const Ref<SceneObject> board = props ? props->CurrentHoverboard() : nullptr;
     if (!board) return {};
     std::vector<Ref<Renderer>> renderers = board->GetComponentsInChildren<Renderer>();
     if (!withParticles)
@@ -163,7 +167,8 @@ std::vector<Ref<Renderer>> TeleportEffectController::BoardRenderers(bool withPar
 void DefaultTeleportEffectController::Initialize(Ref<CharacterInfo> character) {
     TeleportEffectController::Initialize(character);
     _teleportState = TeleportEffectState::None;
-    // TODO(CharacterGraphicsController): set its StopLaneChangingAnimation while the effect lives.
+    if (const Ref<CharacterGraphicsController> graphics = character->Graphics())
+        graphics->StopLaneChangingAnimation = true;
 }
 
 void DefaultTeleportEffectController::OnLaneChangingStarted(int /*direction*/) {
@@ -189,7 +194,10 @@ void DefaultTeleportEffectController::OnLaneChangingStarted(int /*direction*/) {
 }
 
 void DefaultTeleportEffectController::EngageStayBehind() {
-    if (const Ref<Transform> model = Model()) model->SetParent(this);
+    const Ref<Transform> model = Model();
+    if (!model || model->Parent() == &GetTransform()) return;
+    _modelParent = model->Parent();
+    model->SetParent(this);
 }
 
 void DefaultTeleportEffectController::SetupRendererCache() {
@@ -261,7 +269,7 @@ void DefaultTeleportEffectController::OnUpdate() {
 void DefaultTeleportEffectController::OnLaneChangingFinished() {
     if (_teleportState == TeleportEffectState::None) return;
     if (const Ref<Transform> model = Model()) {
-        model->SetParent(Character, Keep::LocalPose);
+        model->SetParent(_modelParent ? ObjectArgument(_modelParent) : ObjectArgument(Character), Keep::LocalPose);
         model->SetLocalPosition(Math::kZero);
         model->SetLocalScale(Math::kZero);
         _scaleTween.Kill();
@@ -284,12 +292,15 @@ void DefaultTeleportEffectController::EndEffect() {
 
 void DefaultTeleportEffectController::Cleanup() {
     TeleportEffectController::Cleanup();
+    if (const Ref<CharacterGraphicsController> graphics = Character ? Character->Graphics() : nullptr) {
+        graphics->StopLaneChangingAnimation = false;
+    }
     if (_teleportState == TeleportEffectState::None) return;
     _teleportState = TeleportEffectState::None;
     _scaleTween.Kill();
     _offsetTween.Kill();
     if (const Ref<Transform> model = Model(); model && Character) {
-        model->SetParent(Character, Keep::LocalPose);
+        model->SetParent(_modelParent ? ObjectArgument(_modelParent) : ObjectArgument(Character), Keep::LocalPose);
         model->SetLocalPosition(Math::kZero);
         model->SetLocalScale(Math::kOne);
     }

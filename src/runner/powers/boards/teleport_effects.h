@@ -90,6 +90,8 @@ private:
     float _warpPlayOffset = -0.01f;
     Vector3 _endModelScale{0, 0, 0};
     Ref<Animator> _warpEffectAnimator;
+    /// Where the model goes back to.
+    Ref<Transform> _modelParent;
     std::vector<Shared<Material>> _modelMaterialsCache;
     float _timer = 0;
     float _warpPlayTime = 0;

@@ -17,7 +17,9 @@
 #include "runner/powers/modes/game_mode_info.h"
 #include "runner/powers/power_system.h"
 #include "runner/session/core_runner_manager.h"
+#include "runner/session/revive/revive_system.h"
 #include "runner/session/run_session_data.h"
+#include "runner/session/tutorial/tutorial_system.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -174,6 +176,8 @@ void BoosterPanel::OnCreated() {
 void BoosterPanel::OnEnabled() {
     _boosterSystem = GetSystem<BoosterSystem>();
     _powerSystem = GetSystem<PowerSystem>();
+    _tutorialSystem = GetSystem<ITutorialSystem>();
+    if (_tutorialSystem) _tutorialSystem->OnTutorialCompleted().Add(this, [this](const auto&) { StartWindows(); });
     _headstartTier->OnChanged.Add(this, [this](int tier) {
         _headstartSpeedometer->SetTier(tier);
         UpdateSpeedometersVisibility();
@@ -185,7 +189,7 @@ void BoosterPanel::OnEnabled() {
     EventProvider::Powerup_HeadstartEnded.AddListener(this, &BoosterPanel::UpdateSpeedometersVisibility);
     EventProvider::Ui_OpenBoosterWindow.AddListener(this, &BoosterPanel::Refresh);
     EventProvider::State_RunStatePlayEntered.AddListener(this, [this] {
-        if (_runSessionData->Distance() <= EarlyRunDistance) StartWindows();
+        if (!IsTutorialActive() && _runSessionData->Distance() <= EarlyRunDistance) StartWindows();
     });
     const auto closeHeadstart = [this] {
         if (_boosterSystem) _boosterSystem->HideHeadstart();
@@ -194,10 +198,16 @@ void BoosterPanel::OnEnabled() {
     EventProvider::Pickups_Jetpack.AddListener(this, closeHeadstart);
     EventProvider::Pickups_PogoStick.AddListener(this, closeHeadstart);
     EventProvider::State_PlayerStartedRevive.AddListener(this, &BoosterPanel::StartWindows);
-    // TODO(ReviveSystem): when enabled right after a revive paid with keys, start the windows and refresh at once.
+    if (const Ref<ReviveSystem> revive = GetSystem<ReviveSystem>(); revive && revive->DidJustKeyRevive())
+        StartWindows();
+}
+
+bool BoosterPanel::IsTutorialActive() const {
+    return _tutorialSystem && _tutorialSystem->IsTutorialActive();
 }
 
 void BoosterPanel::OnDisabled() {
+    if (_tutorialSystem) _tutorialSystem->OnTutorialCompleted().RemoveAll(this);
     _headstartTier->OnChanged.RemoveAll(this);
     _scoreBoosterTier->OnChanged.RemoveAll(this);
     EventProvider::Powerup_HeadstartEnded.RemoveListeners(this);
@@ -214,8 +224,8 @@ void BoosterPanel::Prepare() {
     _headstartSpeedometer->SetTier(_headstartTier->Value());
     _scoreBoosterSpeedometer->SetTier(_scoreBoosterTier->Value());
     // The run screen may open only after play has begun, and would miss the offer of the run's start.
-    if (_runSessionData->Distance() <= EarlyRunDistance && !_boosterSystem) _boosterSystem = GetSystem<BoosterSystem>();
-    if (_runSessionData->Distance() <= EarlyRunDistance && _boosterSystem &&
+    if (!_boosterSystem) _boosterSystem = GetSystem<BoosterSystem>();
+    if (!IsTutorialActive() && _runSessionData->Distance() <= EarlyRunDistance && _boosterSystem &&
         _boosterSystem->HeadstartViewTimer() <= 0 && _boosterSystem->ScoreBoosterViewTimer() <= 0) {
         StartWindows();
     } else {

@@ -16,6 +16,7 @@ class TextLabel;
 namespace Brantel::Vovezur {
 
 class BoosterSystem;
+class ITutorialSystem;
 class PowerSystem;
 class RunSessionData;
 
@@ -95,6 +96,7 @@ private:
     void HideButton(Ref<Animator> animator, Tween& glow, bool& showing);
     Tween StartGlow(Ref<Image> glow, float delay);
     bool ButtonsAllowed() const;
+    bool IsTutorialActive() const;
 
     Ref<SceneObject> _headstartContainer;
     Ref<TextLabel> _headstartCountText;
@@ -126,7 +128,7 @@ private:
     RunSessionData* _runSessionData = nullptr;
     Ref<BoosterSystem> _boosterSystem;
     Ref<PowerSystem> _powerSystem;
-    // TODO(TutorialSystem): offer the boosters only when no tutorial runs, and once one is completed.
+    Ref<ITutorialSystem> _tutorialSystem;
 };
 
 }  // namespace Brantel::Vovezur
