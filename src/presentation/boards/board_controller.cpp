@@ -63,6 +63,8 @@ DESCRIBE(MenuHoverboardController) {
 
 DESCRIBE(MenuHoverboardContainer) {
     FIELD(_modelRoot, OptionalReference());
+    FIELD(_boardOnStart);
+    FIELD(_upgradeOnStart);
 }
 
 // --- Animation data ---
@@ -276,6 +278,10 @@ void MenuHoverboardContainer::ShowHoverboard(const std::string& boardId, const s
     _loader = MakeShared<HoverboardLoader>(board->ID, BoardPurpose::Menu, std::move(upgrades),
                                            Listener<>(this, &MenuHoverboardContainer::OnLoaded));
     _loader->Load();
+}
+
+void MenuHoverboardContainer::OnStart() {
+    if (!_boardOnStart.empty()) ShowHoverboard(_boardOnStart, _upgradeOnStart);
 }
 
 void MenuHoverboardContainer::OnLoaded() {

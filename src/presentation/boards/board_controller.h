@@ -149,10 +149,14 @@ public:
 private:
     DESCRIBED(MenuHoverboardContainer);
 
+    void OnStart() override;
     void OnDestroyed() override;
     void OnLoaded();
 
     Ref<Transform> _modelRoot;
+    /// Shown when the object starts, unless empty.
+    std::string _boardOnStart;
+    std::string _upgradeOnStart;
     Shared<HoverboardLoader> _loader;
     Ref<BoardController> _boardController;
     std::string _upgradeId;

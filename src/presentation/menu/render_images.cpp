@@ -1,0 +1,273 @@
+#include "presentation/menu/render_images.h"
+
+#include <fmt/core.h>
+
+#include "app/assets/image_loaders.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/inventory/boards/board_data.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/shop/products/product_data.h"
+#include "platform/animation/animator.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/text.h"
+#include "platform/canvas/graphics/raw_image.h"
+#include "platform/render/camera.h"
+#include "platform/scene/transform.h"
+#include "presentation/boards/board_controller.h"
+#include "presentation/boards/hoverboard_loader.h"
+#include "presentation/character/character_graphics.h"
+#include "presentation/menu/menu_character.h"
+#include "ui/translate.h"
+#include "ui/widgets/effects/render_image.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(CharacterRenderImage) {
+    FIELD(_renderImage);
+    FIELD(_characterModelRoot, OptionalReference());
+    FIELD(_characterModel);
+    FIELD(_customAnimator);
+    FIELD(_thinkingOverlay, OptionalReference());
+    FIELD(_renderOneFrame);
+    FIELD(_placement);
+    FIELD(_loadAutomatically);
+    FIELD(_modelRoot, OptionalReference());
+}
+
+DESCRIBE(HoverboardRenderImage) {
+    FIELD(_renderImage);
+    FIELD(_boardModelRoot);
+    FIELD(_boardModelParent, OptionalReference());
+    FIELD(_thinkingOverlay, OptionalReference());
+    FIELD(_boardPurpose);
+    FIELD(_placement);
+    FIELD(_renderOneFrame);
+    FIELD(_modelRoot, OptionalReference());
+}
+
+DESCRIBE(MeshCharacterPreview) {
+    FIELD(_graphicsParent, OptionalReference());
+    FIELD(_modelRoot, OptionalReference());
+    FIELD(_renderImage);
+}
+
+DESCRIBE(MeshBoardPreview) {
+    FIELD(_graphicsParent, OptionalReference());
+    FIELD(_modelRoot, OptionalReference());
+    FIELD(_renderImage);
+}
+
+DESCRIBE(MeshPreviewController) {
+    FIELD(_characterWidget);
+    FIELD(_boardWidget);
+    FIELD(_tokenBoostWidget, OptionalReference());
+    FIELD(_renderCamera);
+}
+
+DESCRIBE(HoverboardThumbnailRenderer) {
+    FIELD(_loader);
+    FIELD(_rawImage);
+    FIELD(_text, OptionalReference());
+    FIELD(_showText);
+}
+
+namespace {
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void MoveUnder(const Ref<Transform>& child, const Ref<Transform>& parent) {
+    if (child && parent) child->SetParent(parent, Keep::LocalPose);
+}
+
+}  // namespace
+
+// --- Characters ---
+
+void CharacterRenderImage::OnCreated() {
+    if (!_loadAutomatically) return;
+    _renderImage->SetEnabled(false);
+    SetActive(_thinkingOverlay, true);
+    _characterModel->OnCharacterLoaded.Add(this, &CharacterRenderImage::HandleLoaded);
+}
+
+void CharacterRenderImage::OnDestroyed() {
+    if (!_characterModel) return;
+    _characterModel->OnCharacterLoaded.RemoveAll(this);
+    _characterModel->CleanLoadRequest();
+}
+
+void CharacterRenderImage::SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) {
+    _renderImage->SetCamera(camera);
+    _modelRoot = modelRoot;
+}
+
+void CharacterRenderImage::Target() {
+    _renderImage->SetEnabled(true);
+    _renderImage->SetRenderOneFrame(_renderOneFrame);
+    _renderImage->SetTarget(&_characterModel->GetObject());
+    _renderImage->SetDirty();
+}
+
+void CharacterRenderImage::ShowCharacter(const CharacterOutfitIdentifier& character, OutfitVisualMode mode,
+                                         bool usePoseAnimator) {
+    MoveUnder(_characterModelRoot, _modelRoot);
+    if (character == _currentCharacter) return Target();
+    _currentCharacter = character;
+    _usePoseAnimator = usePoseAnimator && !_customAnimator;
+    SetActive(_thinkingOverlay, true);
+    if (_placement != MenuModelPlacement::None) _characterModel->SetScreenPlacement(_placement);
+    _characterModel->EnableFallback = true;
+    _characterModel->LoadAndShowCharacter(character.Character, character.Outfit, mode, _usePoseAnimator,
+                                          Listener<>(this, &CharacterRenderImage::HandleLoaded));
+}
+
+void CharacterRenderImage::HandleLoaded() {
+    SetActive(_thinkingOverlay, false);
+    if (_customAnimator) _characterModel->ShowCustomAnimator(_customAnimator);
+    OnCharacterLoaded(_characterModel);
+    Target();
+}
+
+void CharacterRenderImage::Cleanup() {
+    _characterModel->CleanLoadRequest();
+    MoveUnder(_characterModelRoot, &GetTransform());
+    _renderImage->SetEnabled(false);
+    _renderImage->SetTarget(nullptr);
+    _currentCharacter = CharacterOutfitIdentifier::None();
+}
+
+// --- Boards ---
+
+void HoverboardRenderImage::SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) {
+    _renderImage->SetCamera(camera);
+    _modelRoot = modelRoot;
+}
+
+void HoverboardRenderImage::ShowBoard(const BoardUpgradeIdentifier& board) {
+    MoveUnder(_boardModelRoot, _modelRoot);
+    if (board == _currentBoard) {
+        _renderImage->SetEnabled(true);
+        if (_boardController) _renderImage->SetTarget(&_boardController->GetObject());
+        return;
+    }
+    if (_boardController) _boardController->GetObject().Destroy();
+    _boardController = nullptr;
+    _currentBoard = board;
+    const Shared<BoardDataCollection> boards = GameDataManager::Instance().Boards();
+    const Shared<BoardData> data = boards ? boards->GetBoard(board.Board) : nullptr;
+    if (!data) {
+        // Nothing to load: the board container does the same for a board that the game data lacks.
+        AppLegacyLoggers::Instance().Meta.Warning("[HoverboardRenderImage] Avoiding load of unknown board " +
+                                                  board.Board);
+        return;
+    }
+    SetActive(_thinkingOverlay, true);
+    if (_loader) _loader->Release();
+    _loader = MakeShared<HoverboardLoader>(data->ID, _boardPurpose, board.Upgrades(),
+                                           Listener<>(this, &HoverboardRenderImage::HandleLoaded));
+    _loader->Load();
+}
+
+void HoverboardRenderImage::HandleLoaded() {
+    SetActive(_thinkingOverlay, false);
+    Transform& parent = _boardModelParent ? *_boardModelParent : *_boardModelRoot;
+    _boardController = _loader->InstantiateAt(parent);
+    if (!_boardController) return;
+    _boardController->ApplyModelOffsetForScreen(_placement);
+    _boardController->GetObject().SetLayerRecursively(_boardModelRoot->GetObject().Layer());
+    _renderImage->SetEnabled(true);
+    _renderImage->SetRenderOneFrame(_renderOneFrame);
+    _renderImage->SetTarget(&_boardController->GetObject());
+    _renderImage->SetDirty();
+}
+
+void HoverboardRenderImage::Cleanup() {
+    MoveUnder(_boardModelRoot, &GetTransform());
+    _renderImage->SetEnabled(false);
+    _renderImage->SetTarget(nullptr);
+    _currentBoard = BoardUpgradeIdentifier::None();
+    if (_loader) _loader->Release();
+}
+
+void HoverboardRenderImage::OnDestroyed() {
+    if (_loader) _loader->Release();
+}
+
+// --- Previews ---
+
+void MeshCharacterPreview::SetData(const CharacterOutfitIdentifier& character) {
+    _renderImage->ShowCharacter(character, OutfitVisualMode::Menu, false);
+}
+
+void MeshBoardPreview::SetData(const BoardUpgradeIdentifier& board) {
+    _renderImage->ShowBoard(board);
+}
+
+void MeshPreviewController::ShowFromRewardItem(const ProductData& product) {
+    const Shared<RewardItemData> item = product.GetMainItem();
+    if (!item) return;
+    if (item->IsBoard()) {
+        _boardWidget->GetObject().SetActive(true);
+        _boardWidget->SetRenderCamera(_renderCamera);
+        _boardWidget->SetData(item->GetBoardUpgradeId());
+    } else if (item->IsCharacter()) {
+        _characterWidget->GetObject().SetActive(true);
+        _characterWidget->SetRenderCamera(_renderCamera);
+        _characterWidget->SetData(item->GetCharacterOutfitId());
+    } else if (item->Type == RewardType::Upgrade &&
+               (item->ID == "token_multiplier_low" || item->ID == "token_multiplier_high")) {
+        // TODO(SeasonTokenBoostPreview): give the token boost widget the product's id.
+        SetActive(_tokenBoostWidget, true);
+    }
+}
+
+// --- Thumbnails ---
+
+void HoverboardThumbnailRenderer::SetReward(Shared<RewardItemData> reward) {
+    _data = std::move(reward);
+    // A renderer used again for another reward shows that one's board.
+    _identifier = BoardUpgradeIdentifier::None();
+    Refresh();
+}
+
+void HoverboardThumbnailRenderer::Refresh() {
+    if (!_data) return;
+    if (_identifier.Board.empty()) _identifier = _data->GetBoardUpgradeId();
+    const std::string upgrade = _identifier.IsDefault() ? std::string("default") : _identifier.Upgrade;
+    const Shared<BoardDataCollection> boards = GameDataManager::Instance().Boards();
+    const Shared<BoardData> board = boards ? boards->GetBoard(_identifier.Board) : nullptr;
+    if (!board) {
+        AppLegacyLoggers::Instance().Meta.Warning("[HoverboardThumbnailRenderer] Unknown board " + _identifier.Board);
+        return;
+    }
+    Shared<BoardVariationData> variation = board->DefaultVariation;
+    if (!_identifier.IsDefault()) {
+        variation = nullptr;
+        for (const Shared<BoardUpgradeData>& entry : board->Upgrades) {
+            if (entry && Strings::EqualsIgnoreCase(entry->ID, _identifier.Upgrade)) variation = entry->Variation;
+        }
+    }
+    if (variation) {
+        const ThumbnailPreset& preset = variation->ThumbnailPreset;
+        if (preset.W > 0 && preset.H > 0) _rawImage->SetUvRect({preset.X, preset.Y, preset.W, preset.H});
+    }
+    _loader->Request(fmt::format("{}_{}{}", _identifier.Board, upgrade, "_preview_big"));
+    if (!_text) return;
+    _text->SetActive(_showText);
+}
+
+std::string HoverboardThumbnailRenderer::GetLocalizedTooltipText() const {
+    const Shared<BoardDataCollection> boards = GameDataManager::Instance().Boards();
+    const Shared<BoardData> board = boards ? boards->GetBoard(_identifier.Board) : nullptr;
+    if (!board || !board->DefaultVariation) return {};
+    const std::string name = Translate(board->DefaultVariation->BoardName);
+    if (_identifier.IsDefault()) return name;
+    const Shared<BoardVariationData> variation = board->GetVariation(_identifier.Upgrade);
+    return variation && !variation->VariationName.empty() ? name + "<br>" + Translate(variation->VariationName) : name;
+}
+
+}  // namespace Brantel::Vovezur

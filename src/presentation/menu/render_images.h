@@ -1,0 +1,185 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "meta/inventory/item_identifiers.h"
+#include "platform/scene/callback_list.h"
+#include "platform/scene/component.h"
+#include "platform/scene/transform.h"
+#include "presentation/character/menu_model_offsets.h"
+#include "presentation/character/outfit_configs.h"
+
+namespace Brantel {
+class AnimatorController;
+class Camera;
+class RawImage;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+class BoardController;
+class HoverboardLoader;
+class MenuCharacter;
+class RenderImage;
+class TextureLoader;
+struct ProductData;
+struct RewardItemData;
+enum class BoardPurpose;
+
+/// A widget that draws a model of a shared render scene into the interface.
+class IContentRenderImage {
+public:
+    virtual ~IContentRenderImage() = default;
+    virtual void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) = 0;
+};
+
+/// Shows a character through a render image. Its model root goes under the render scene's shared root while it shows.
+class CharacterRenderImage : public Component, public IContentRenderImage {
+public:
+    void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) override;
+    /// The same character again keeps the loaded model.
+    void ShowCharacter(const CharacterOutfitIdentifier& character, OutfitVisualMode mode, bool usePoseAnimator);
+    void Cleanup();
+
+    const CharacterOutfitIdentifier& CurrentCharacter() const { return _currentCharacter; }
+    Ref<MenuCharacter> Model() const { return _characterModel; }
+
+    CallbackList<Ref<MenuCharacter>> OnCharacterLoaded;
+
+private:
+    DESCRIBED(CharacterRenderImage);
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void HandleLoaded();
+    void Target();
+
+    Ref<RenderImage> _renderImage;
+    Ref<Transform> _characterModelRoot;
+    Ref<MenuCharacter> _characterModel;
+    Shared<AnimatorController> _customAnimator;
+    Ref<SceneObject> _thinkingOverlay;
+    bool _renderOneFrame = false;
+    MenuModelPlacement _placement = MenuModelPlacement::None;
+    bool _loadAutomatically = false;
+    Ref<Transform> _modelRoot;
+    bool _usePoseAnimator = false;
+    CharacterOutfitIdentifier _currentCharacter;
+};
+
+/// Shows a board, with one upgrade, through a render image.
+class HoverboardRenderImage : public Component, public IContentRenderImage {
+public:
+    void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) override;
+    void ShowBoard(const BoardUpgradeIdentifier& board);
+    void Cleanup();
+
+    const BoardUpgradeIdentifier& CurrentBoard() const { return _currentBoard; }
+    Ref<BoardController> Shown() const { return _boardController; }
+
+private:
+    DESCRIBED(HoverboardRenderImage);
+
+    void OnDestroyed() override;
+    void HandleLoaded();
+
+    Ref<RenderImage> _renderImage;
+    Ref<Transform> _boardModelRoot;
+    Ref<Transform> _boardModelParent;
+    Ref<SceneObject> _thinkingOverlay;
+    BoardPurpose _boardPurpose{};
+    MenuModelPlacement _placement = MenuModelPlacement::None;
+    bool _renderOneFrame = true;
+    Ref<Transform> _modelRoot;
+    Shared<HoverboardLoader> _loader;
+    Ref<BoardController> _boardController;
+    BoardUpgradeIdentifier _currentBoard;
+};
+
+/// A preview of one kind of item in a shared render scene.
+template <class T>
+class MeshPreview : public Component {
+public:
+    virtual void SetData(const T& item) = 0;
+    virtual IContentRenderImage& RenderImage() = 0;
+
+    void SetRenderCamera(Ref<Camera> camera);
+    void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) {
+        _modelRoot = modelRoot;
+        RenderImage().SetRenderElements(camera, modelRoot);
+    }
+
+protected:
+    Ref<Transform> _graphicsParent;
+    Ref<Transform> _modelRoot;
+};
+
+class MeshCharacterPreview : public MeshPreview<CharacterOutfitIdentifier> {
+public:
+    void SetData(const CharacterOutfitIdentifier& character) override;
+    IContentRenderImage& RenderImage() override { return *_renderImage; }
+
+private:
+    DESCRIBED(MeshCharacterPreview);
+
+    Ref<CharacterRenderImage> _renderImage;
+};
+
+class MeshBoardPreview : public MeshPreview<BoardUpgradeIdentifier> {
+public:
+    void SetData(const BoardUpgradeIdentifier& board) override;
+    IContentRenderImage& RenderImage() override { return *_renderImage; }
+
+private:
+    DESCRIBED(MeshBoardPreview);
+
+    Ref<HoverboardRenderImage> _renderImage;
+};
+
+/// Puts a product's main character or board into its preview.
+class MeshPreviewController : public Component {
+public:
+    void ShowFromRewardItem(const ProductData& product);
+
+private:
+    DESCRIBED(MeshPreviewController);
+
+    Ref<MeshCharacterPreview> _characterWidget;
+    Ref<MeshBoardPreview> _boardWidget;
+    Ref<SceneObject> _tokenBoostWidget;
+    Ref<Camera> _renderCamera;
+};
+
+/// A board upgrade as a flat picture, for the reward thumbnails.
+class HoverboardThumbnailRenderer : public Component {
+public:
+    /// Takes the board from each reward it is given, also when it was used for another before.
+    void SetReward(Shared<RewardItemData> reward);
+    void Refresh();
+    const BoardUpgradeIdentifier& Identifier() const { return _identifier; }
+    /// The board's name, and the upgrade's for one that is not the plain board.
+    std::string GetLocalizedTooltipText() const;
+
+private:
+    DESCRIBED(HoverboardThumbnailRenderer);
+
+    Ref<TextureLoader> _loader;
+    Ref<RawImage> _rawImage;
+    Ref<SceneObject> _text;
+    bool _showText = false;
+    Shared<RewardItemData> _data;
+    BoardUpgradeIdentifier _identifier;
+};
+
+template <class T>
+void MeshPreview<T>::SetRenderCamera(Ref<Camera> camera) {
+    if (_modelRoot && _graphicsParent) {
+        _modelRoot->SetParent(_graphicsParent, Keep::LocalPose);
+        _modelRoot->SetLocalPosition(Math::kZero);
+        _modelRoot->SetLocalScale(Math::kOne);
+    }
+    RenderImage().SetRenderElements(camera, _modelRoot);
+}
+
+}  // namespace Brantel::Vovezur
