@@ -11,6 +11,7 @@
 #include "platform/base/ordered_map.h"
 #include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
+#include "presentation/character/character_animator_constants.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -65,6 +66,7 @@ DESCRIBE(KeyFrameAudioEventObject) {
 DESCRIBE(CharacterAnimationAudio) {
     FIELD(_keyFrameAudioEventObjects);
     FIELD(_excludedClips);
+    FIELD(_animationConfig);
     FIELD(_superJumpAudio);
     FIELD(Muted);
     METHOD(PlayKeyframeAnimation);
@@ -131,8 +133,9 @@ void CharacterAnimationAudio::PlayKeyframeAnimation(int index) {
 
 void CharacterAnimationAudio::PlayJump(int index) {
     if (Muted) return;
-    // TODO(CharacterAnimationConfig): play _superJumpAudio instead while its SuperSneakersOverride set is applied.
-    if (index >= 0 && index < std::ssize(_audioClipsInitialized))
+    if (_animationConfig && _targetAnimator && _animationConfig->SuperSneakersOverride.IsApplied(*_targetAnimator)) {
+        AudioHandler::Play(_superJumpAudio);
+    } else if (index >= 0 && index < std::ssize(_audioClipsInitialized))
         AudioHandler::Play(_audioClipsInitialized[index].Audio);
 }
 

@@ -14,6 +14,7 @@ class AnimatorController;
 namespace Brantel::Vovezur {
 
 class AudioClipInfo;
+class CharacterAnimationConfig;
 
 /// The layers of the run animator, by index.
 enum class KeyFrameAudioLayer { Base, Pogostick, Jetpack, Sneakers, Hoverboard };
@@ -68,6 +69,8 @@ private:
 
     std::vector<Shared<KeyFrameAudioEventObject>> _keyFrameAudioEventObjects;
     std::vector<std::string> _excludedClips;
+    /// Whose super sneakers make a jump sound higher.
+    Shared<CharacterAnimationConfig> _animationConfig;
     Shared<AudioClipInfo> _superJumpAudio;
     int _nextAudioClipIndex = 0;
     std::vector<KeyFrameInfo> _audioClipsInitialized;

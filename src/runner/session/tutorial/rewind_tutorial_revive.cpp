@@ -4,6 +4,7 @@
 #include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
 #include "platform/scene/transform.h"
+#include "presentation/character/character_graphics_controller.h"
 #include "runner/character/camera/camera_config.h"
 #include "runner/character/camera/camera_controller.h"
 #include "runner/character/character_info.h"
@@ -38,9 +39,9 @@ void RewindTutorialRevive::StartRevive(Shared<DeathCause> cause, bool immediatel
     if (const Ref<CharacterMotor> body = motor) {
         if (const Ref<CharacterStumble> stumble = body->GetComponent<CharacterStumble>()) stumble->ResetStumbleState();
     }
-    if (cause) {
-        // TODO(CharacterGraphicsController): ShowFakeTutorialDeath of the cause, with the delay FakeReviveDelay.
-    }
+    const Ref<CharacterInfo> character = motor ? motor->GetComponent<CharacterInfo>() : nullptr;
+    const Ref<CharacterGraphicsController> graphics = character ? character->Graphics() : nullptr;
+    if (cause && graphics) graphics->ShowFakeTutorialDeath(cause, _setting.FakeReviveDelay);
     if (const Ref<CameraController> camera = MainCamera(); camera && _setting.RewindCameraConfig) {
         camera->SetCameraConfig(_setting.RewindCameraConfig);
     }
