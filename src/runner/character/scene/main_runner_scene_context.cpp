@@ -86,11 +86,10 @@ void MainRunnerSceneContext::AddPreloadedAssets() {
     // TODO(ChallengeInfo): UiMainMenuCityView for a challenge other than the default one.
     AddPreloadedAsset<ViewConfig>(ViewConfigIds::UiMainMenuView, /*required=*/true);
     // The runner's states open these.
-    for (const char* view : {ViewConfigIds::UiRunView, ViewConfigIds::UiRunReviveView, ViewConfigIds::UiEndRunView,
-                             ViewConfigIds::UiPauseView}) {
+    for (const char* view : {ViewConfigIds::UiRunView, ViewConfigIds::UiRunViewHints, ViewConfigIds::UiRunReviveView,
+                             ViewConfigIds::UiEndRunView, ViewConfigIds::UiPauseView}) {
         AddPreloadedAsset<ViewConfig>(view, /*required=*/true);
     }
-    // TODO(RunHintSlice): require ViewConfigIds::UiRunViewHints too.
     if (const Shared<GameModeInfo> mode = GetInfo<GameModeInfo>(); mode && !mode->Entry->IntroductionSlice.empty()) {
         AddPreloadedAsset<ViewConfig>(mode->Entry->IntroductionSlice, /*required=*/true);
     }

@@ -31,7 +31,7 @@ void RunStateCountdown::OnEnterState() {
     if (ShouldQueueNavigations()) {
         NavigationManager::Instance().ClearAll();
         NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiRunView);
-        // TODO(RunHintSlice): then also queue ViewConfigIds::UiRunViewHints.
+        NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiRunViewHints);
     }
     EventProvider::State_GameCountdownStarted.DispatchEvent();
     _countdownTime = GetCountdownTime();

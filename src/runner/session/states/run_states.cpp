@@ -83,7 +83,7 @@ void NavigateTo(std::string_view view) {
 
 void NavigateToRunViews() {
     NavigateTo(ViewConfigIds::UiRunView);
-    // TODO(RunHintSlice): then also queue ViewConfigIds::UiRunViewHints, the run hints' view over the run view.
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiRunViewHints);
 }
 
 void ResetCharacterAtStart() {
