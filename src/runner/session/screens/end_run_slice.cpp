@@ -1,10 +1,16 @@
 #include "runner/session/screens/end_run_slice.h"
 
 #include "app/app_managers.h"
+#include "app/scenes/player_visual_info.h"
+#include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_feedback_steps.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
+#include "presentation/menu/menu_character.h"
 #include "profile/profile_manager.h"
 #include "runner/powers/modes/game_mode_data.h"
 #include "runner/powers/modes/game_mode_info.h"
@@ -31,6 +37,8 @@ DESCRIBE(EndRunSlice) {
     FIELD(_playButton);
     FIELD(_boostsButton);
     FIELD(_inputBlocker);
+    FIELD(_menuCharacter, OptionalReference());
+    FIELD(_characterEventActive);
     METHOD(PlayButton_OnClicked);
     METHOD(QuitButton_OnClicked);
     METHOD(BoosterButton_OnClicked);
@@ -66,7 +74,16 @@ void EndRunSlice::SetupGameModeParts() {
 }
 
 void EndRunSlice::ShowCharacter() {
-    // TODO(MenuCharacter): instantiate it under its root and show the run's character and outfit.
+    if (!_menuCharacter) return;
+    const PlayerVisuals visuals = PlayerVisualInfo::GetPlayerVisualsFromScene(AppManagers::Scenes().Current());
+    _menuCharacter->SetVisible(false);
+    _menuCharacter->SetUseUnlockOutfitIdles(true);
+    _menuCharacter->LoadAndShowCharacter(visuals.Character.Character, visuals.Character.Outfit, OutfitVisualMode::Idle,
+                                         /*useOutfitAnimator=*/true,
+                                         {this, [this] { _menuCharacter->SetVisible(true); }});
+    const std::string selected = AppManagers::Characters().SelectedCharacter().Character;
+    _menuCharacter->SetStarParticlesActive(
+        _characterEventActive || AppManagers::ScoreMultiplier().GetCharacterTotalMultiplierValue(selected) > 0);
 }
 
 void EndRunSlice::BuildFeedbackQueue() {
@@ -158,6 +175,7 @@ void EndRunSlice::PrepareHide() {
         _feedbackQueue->Clear();
     }
     _endRunSequence->KillSequence();
+    if (_menuCharacter) _menuCharacter->CleanLoadRequest();
 }
 
 }  // namespace Brantel::Vovezur

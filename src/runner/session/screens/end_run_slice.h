@@ -6,6 +6,7 @@
 namespace Brantel::Vovezur {
 
 class EndRunSequence;
+class MenuCharacter;
 class PopupCollection;
 class SimpleButton;
 class UIFeedbackQueue;
@@ -49,8 +50,8 @@ private:
     Ref<SceneObject> _boostsButton;
     Ref<SceneObject> _inputBlocker;
     // TODO(EndRunInterstitialControl): _endRunInterstitial, the feedback step of an interstitial ad.
-    // TODO(MenuCharacter): the menu character template, its root and eye focus point; the run's character posing
-    // in the visual mode Idle, with star particles while its event multiplier is above 0.
+    Ref<MenuCharacter> _menuCharacter;
+    bool _characterEventActive = false;
     // TODO(MysteryHurdleRunInfo): the hurdle score and dodge groups, and the mode multiplier feedback step.
     // TODO(SocialConnectWidget): _facebookWidget, shown while its provider is not connected.
     // TODO(TopRunTab): the top-run and leaderboards tabs, and the group leaderboard root.

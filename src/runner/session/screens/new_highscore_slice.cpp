@@ -1,13 +1,17 @@
 #include "runner/session/screens/new_highscore_slice.h"
 
 #include "app/app_managers.h"
+#include "app/scenes/player_visual_info.h"
+#include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/transform.h"
+#include "presentation/menu/menu_character.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
@@ -32,6 +36,7 @@ DESCRIBE(NewHighscoreSlice) {
     FIELD(_animationSpeedEndValue);
     FIELD(_animationSpeedTime);
     FIELD(_particleSpeedChangeTime);
+    FIELD(_menuCharacter, OptionalReference());
     METHOD(HandleTapToContinue);
 }
 
@@ -58,7 +63,13 @@ void NewHighscoreSlice::OnPrepare() {
     const int score = AppManagers::CoreRunner().RunSessionData().EndGamePoints.Current.Value();
     _highscoreValueText->SetText(LocalizationExtensions::ToFormattedNumber(score));
 
-    RunIn();
+    if (_menuCharacter) {
+        const PlayerVisuals visuals = PlayerVisualInfo::GetPlayerVisualsFromScene(AppManagers::Scenes().Current());
+        _menuCharacter->SetVisible(false);
+        _menuCharacter->LoadAndShowCharacter(visuals.Character.Character, visuals.Character.Outfit,
+                                             OutfitVisualMode::Menu, /*useOutfitAnimator=*/false,
+                                             {this, &NewHighscoreSlice::OnCharacterLoaded});
+    }
     if (_rotatingTransform) _rotatingTransform->SetLocalEulerAngles(_targetAngle);
     SetAnimationSpeed(_animationSpeedStartValue);
     _speedTween.Kill();
@@ -78,6 +89,12 @@ void NewHighscoreSlice::RunIn() {
     _localMoveTween = Tweens::MoveLocalOnAxis(_characterTranslationRoot, 2, 0, _moveTime).SetEase(Ease::OutCubic);
 }
 
+void NewHighscoreSlice::OnCharacterLoaded() {
+    _menuCharacter->SetVisible(true);
+    RunIn();
+    _menuCharacter->TriggerHighScoreAnimation();
+}
+
 Routine NewHighscoreSlice::AllowTapAfterDelay() {
     co_await Wait::RealSeconds(_tapToContinueDelay);
     _tapToContinueText->SetActive(true);
@@ -92,7 +109,8 @@ void NewHighscoreSlice::OnUpdate() {
 
 void NewHighscoreSlice::SetAnimationSpeed(float speed) {
     _animationSpeed = speed;
-    // TODO(MenuCharacter): the menu character's animator speed.
+    if (!_menuCharacter) return;
+    if (const Ref<Animator> animator = _menuCharacter->GetComponentInChildren<Animator>()) animator->SetSpeed(speed);
 }
 
 void NewHighscoreSlice::HandleTapToContinue() {
@@ -113,7 +131,7 @@ bool NewHighscoreSlice::TryCustomBackButtonHandling() {
 void NewHighscoreSlice::PrepareHide() {
     Slice::PrepareHide();
     _speedTween.Kill();
-    // TODO(MenuCharacter): cancel its pending loads.
+    if (_menuCharacter) _menuCharacter->CleanLoadRequest();
 }
 
 }  // namespace Brantel::Vovezur

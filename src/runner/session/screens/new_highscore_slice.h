@@ -14,6 +14,7 @@ class Transform;
 
 namespace Brantel::Vovezur {
 
+class MenuCharacter;
 class RichTextLocalized;
 
 /// What the new high score screen is opened with.
@@ -41,6 +42,7 @@ private:
 
     Routine AllowTapAfterDelay();
     void RunIn();
+    void OnCharacterLoaded();
 
     Ref<RichTextLocalized> _challengeTitle;
     Ref<RichTextLocalized> _highScoreTitle;
@@ -57,8 +59,7 @@ private:
     float _animationSpeedTime = 2;
     float _particleSpeedChangeTime = 0;
 
-    // TODO(MenuCharacter): _menuCharacter, loaded with the run's character and outfit in the visual mode Menu,
-    // hidden until loaded, then run in and given its high-score animation; its animator speed is the one below.
+    Ref<MenuCharacter> _menuCharacter;
     float _animationSpeed = 1;
     float _particleElapsed = 0;
     Tween _localMoveTween;
