@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/reward_type.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/graphics/raw_image.h"
+#include "platform/render/mesh.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/scene/transform.h"
+#include "presentation/boards/board_controller.h"
+#include "presentation/boards/hoverboard_loader.h"
+#include "presentation/character/animator_behaviours.h"
+#include "presentation/character/character_animator_constants.h"
+#include "presentation/character/character_graphics.h"
+#include "presentation/character/character_props_controller.h"
+#include "presentation/menu/menu_character.h"
+#include "presentation/menu/render_images.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+TEST(BoardIds, AreLowerCaseAndSkipEveryDefaultUpgrade) {
+    EXPECT_EQ(HoverboardLoader::BoardPrefabId("Kite", BoardPurpose::Thumbnail), "board_kite_thumbnail");
+    EXPECT_EQ(HoverboardLoader::UpgradeConfigId("Kite", "Deluxe"), "upgrade_kite_deluxe");
+    for (const char* skipped : {"", "default", "notdefault"}) {
+        EXPECT_TRUE(HoverboardLoader::SkipsUpgrade(skipped)) << skipped;
+    }
+    for (const char* kept : {"deluxe", "Default"}) {
+        EXPECT_FALSE(HoverboardLoader::SkipsUpgrade(kept)) << kept;
+    }
+}
+
+/// The booted game, for its asset manager and game data.
+class Boards : public GameFixture {
+protected:
+    void SetUp() override { Boot(); }
+
+    Shared<HoverboardLoader> Load(const char* board, BoardPurpose purpose, std::vector<std::string> upgrades) {
+        bool done = false;
+        auto loader =
+            MakeShared<HoverboardLoader>(board, purpose, std::move(upgrades), Listener<>([&done] { done = true; }),
+                                         Listener<>([&done] { done = true; }));
+        loader->Load();
+        EXPECT_TRUE(RunUntil([&] { return done; }));
+        return loader;
+    }
+};
+
+TEST_F(Boards, TheLoadedUpgradesAreMatchedByTheirWholeId) {
+    const Shared<HoverboardLoader> loader = Load("kite", BoardPurpose::Menu, {"deluxe", "", "default"});
+    ASSERT_TRUE(loader->IsLoaded());
+    ASSERT_EQ(loader->BoardUpgradeConfigs().size(), 1u);
+    EXPECT_EQ(loader->GetLoadedUpgradeConfigs({"DELUXE"})->size(), 1u);
+    // Neither the end of a name nor an empty id selects a config.
+    EXPECT_TRUE(loader->GetLoadedUpgradeConfigs({"luxe"})->empty());
+    EXPECT_TRUE(loader->GetLoadedUpgradeConfigs({""})->empty());
+
+    loader->Release();
+    EXPECT_FALSE(loader->GetLoadedUpgradeConfigs({"deluxe"}).has_value());
+    EXPECT_EQ(loader->BoardController(), nullptr);
+}
+
+TEST_F(Boards, AnUpgradeReplacesTheBaseLookAndTheSameUpgradesKeepTheBoard) {
+    const Shared<HoverboardLoader> loader = Load("puffer", BoardPurpose::Run, {"deluxe"});
+    const Ref<BoardController> board = loader->InstantiateAt(SceneObject::Create("holder")->GetTransform());
+    ASSERT_TRUE(board);
+    EXPECT_FALSE(board->OptionalBaseModel()->IsActiveSelf());
+    EXPECT_EQ(board->CurrentAdditions().size(), 1u);
+    EXPECT_FALSE(board->NeedsRefresh(loader->BoardUpgradeConfigs()));
+    EXPECT_TRUE(board->NeedsRefresh({}));
+
+    board->Initialize({});
+    EXPECT_TRUE(board->OptionalBaseModel()->IsActiveSelf());
+    EXPECT_TRUE(board->CurrentAdditions().empty());
+}
+
+TEST_F(Boards, AFailedPartFailsTheWholeLoad) {
+    const Shared<HoverboardLoader> loader = Load("kite", BoardPurpose::Menu, {"golden"});
+    EXPECT_FALSE(loader->IsLoaded());
+    EXPECT_EQ(loader->GetFirstFailed(), "upgrade_kite_golden");
+}
+
+TEST_F(Boards, AThumbnailRendererUsedAgainShowsTheNewRewardsBoard) {
+    const Ref<SceneObject> widget = SpawnJson(R"({ "components": { "RawImage": {}, "TextureLoader": {},
+        "HoverboardThumbnailRenderer": { "loader": ".", "rawImage": "." } } })");
+    const Ref<HoverboardThumbnailRenderer> thumbnail = widget->GetComponent<HoverboardThumbnailRenderer>();
+    thumbnail->SetReward(RewardItemData::Create(RewardType::Hoverboard, "kite.deluxe"));
+    EXPECT_EQ(thumbnail->Identifier(), BoardUpgradeIdentifier("kite", "deluxe"));
+    thumbnail->SetReward(RewardItemData::Create(RewardType::Hoverboard, "puffer"));
+    EXPECT_EQ(thumbnail->Identifier().Board, "puffer");
+    RunFrames(5);
+    EXPECT_TRUE(widget->GetComponent<RawImage>()->MainTexture());
+}
+
+/// A menu character, as a screen holds one.
+class MenuCourier : public Boards {
+protected:
+    void SetUp() override {
+        Boards::SetUp();
+        _character = SpawnJson(R"({ "extends": "menu_character" })")->GetComponent<MenuCharacter>();
+    }
+
+    Animator& TheAnimator() { return *_character->CharacterGraphics()->Animator(); }
+
+    Ref<MenuCharacter> _character;
+};
+
+TEST_F(MenuCourier, OnlyTheLatestRequestIsShownAndHeardOf) {
+    std::vector<std::string> heard;
+    _character->LoadAndShowCharacter("orlo", "gala", OutfitVisualMode::Menu, true,
+                                     Listener<>([&heard] { heard.push_back("orlo"); }));
+    _character->LoadAndShowCharacter("pell", "", OutfitVisualMode::Menu, true,
+                                     Listener<>([&heard] { heard.push_back("pell"); }));
+    EXPECT_TRUE(heard.empty());
+    ASSERT_TRUE(RunUntil([&heard] { return !heard.empty(); }));
+    RunFrames(10);
+    EXPECT_EQ(heard, std::vector<std::string>{"pell"});
+    EXPECT_EQ(_character->CharacterGraphics()->MainRenderer()->SharedMesh(), Assets::Load<Mesh>("pell_default#body"));
+    // With the outfit's own animator, the default pose takes a breath.
+    EXPECT_TRUE(TheAnimator().GetBool(CharacterAnimatorConstants::ParamTrigger_EventBreath) ||
+                TheAnimator().CurrentState(0).IsName("Breathe"));
+}
+
+TEST_F(MenuCourier, ABoardPreviewPlaysTheDeluxeIntroOnTheBoardLayer) {
+    bool shown = false;
+    _character->LoadAndShowCharacter("zuzka", "default", OutfitVisualMode::Menu, true,
+                                     Listener<>([&] { shown = true; }));
+    ASSERT_TRUE(RunUntil([&] { return shown; }));
+    bool loaded = false;
+    _character->LoadHoverboard("comet", {"deluxe"}, Listener<>([&] { loaded = true; }));
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    _character->ShowHoverboardWithUpgrades({"deluxe"});
+    ASSERT_TRUE(_character->BoardController());
+    EXPECT_FALSE(_character->MenuHoverboardControllers().empty());
+    _character->PrepareForHoverboardPreview();
+    _character->PlayHoverboardPreviewAnimation();
+
+    const int layer = TheAnimator().LayerIndex(CharacterAnimatorConstants::Layer_Hoverboard);
+    EXPECT_EQ(TheAnimator().LayerWeight(layer), 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return TheAnimator().CurrentState(layer).IsName("HoverboardPreviewIntro"); }, 30));
+    // The deluxe board weighs its spin three to one: the choice is one of its two listed clips.
+    const int chosen = TheAnimator().GetInteger("BoardIntroVariant");
+    EXPECT_TRUE(chosen == 0 || chosen == 1);
+
+    // The same upgrades again keep the board that is shown.
+    const Ref<BoardController> before = _character->PropsController()->BoardController;
+    _character->ShowHoverboardWithUpgrades({"deluxe"});
+    EXPECT_EQ(_character->PropsController()->BoardController, before);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
