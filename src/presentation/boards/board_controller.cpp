@@ -12,6 +12,7 @@
 #include "presentation/boards/hoverboard_loader.h"
 #include "presentation/character/character_props_controller.h"
 #include "presentation/menu/menu_character.h"
+#include "runner/powers/boards/teleport_effects.h"
 
 namespace Brantel::Vovezur {
 
@@ -59,6 +60,7 @@ DESCRIBE(MenuHoverboardController) {
     FIELD(_eventHandlers);
     FIELD(_showSneakers);
     FIELD(_effects);
+    FIELD(_teleportEffect, OptionalReference());
 }
 
 DESCRIBE(MenuHoverboardContainer) {
@@ -243,7 +245,7 @@ void MenuHoverboardController::Initialize(bool showEffects) {
     for (const Ref<SceneObject>& effect : _effects) {
         if (effect) effect->SetActive(showEffects);
     }
-    // TODO(MenuTeleportEffectController): with effects on, initialize the teleport effect with the character.
+    if (showEffects && _teleportEffect && _character) _teleportEffect->Initialize(_character);
 }
 
 void MenuHoverboardController::OnEnabled() {
@@ -253,7 +255,7 @@ void MenuHoverboardController::OnEnabled() {
 }
 
 void MenuHoverboardController::OnDisabled() {
-    // TODO(MenuTeleportEffectController): clean up the teleport effect.
+    if (_teleportEffect) _teleportEffect->Cleanup();
     if (_character && _character->PropsController()) _character->PropsController()->RemoveSneakerOwner(this);
 }
 

@@ -134,6 +134,8 @@ private:
     std::vector<CharacterAnimationEventHandler> _eventHandlers;
     bool _showSneakers = false;
     std::vector<Ref<SceneObject>> _effects;
+    /// May be null.
+    Ref<MenuTeleportEffectController> _teleportEffect;
     Ref<MenuCharacter> _character;
 };
 

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/random/brantel_random.h"
+#include "platform/assets/asset.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "runner/powers/boards/teleport_effects.h"
+#include "runner/powers/effects/glider_power.h"
+#include "runner/powers/effects/jetpack_power_effect.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+class Glide : public Testing::SceneFixture {};
+
+TEST_F(Glide, GravityFollowsTheCurveAndAlwaysPullsDown) {
+    struct Case {
+        Shared<GliderAbility> blueprint;
+        float t;
+        float expected;
+    };
+    // The default curve is level at 0: the glide still goes down, however slowly. The authored one runs from 0.15 to
+    // 0.55 of a gravity of -180.
+    const Shared<GliderAbility> authored = Assets::Load<GliderAbility>("ability_glide");
+    for (const Case& c :
+         {Case{MakeShared<GliderAbility>(), 0.5f, -0.01f}, Case{authored, 0, -27}, Case{authored, 1, -99}}) {
+        GliderAbilityInstance glide(*c.blueprint);
+        glide.UpdateDynamicGravity(c.t);
+        EXPECT_NEAR(glide.Gravity, c.expected, 0.01f) << "at " << c.t;
+        EXPECT_FALSE(glide.Values().Gravity.On) << "only a glide that has started replaces the gravity";
+    }
+}
+
+TEST(JetpackCoinLine, ChangesLanesOneStepAtATimeAndStaysOnTheTrack) {
+    const auto spawner = MakeShared<JetpackCoinSpawner>();
+    BrantelRandom random(7);
+    spawner->Random = &random;
+    std::set<int> visited;
+    int lane = 0;
+    for (int step = 0; step < 200; ++step) {
+        const int next = spawner->TrackTransition(lane);
+        EXPECT_LE(std::abs(next - lane), 1);
+        EXPECT_TRUE(next >= -1 && next <= 1);
+        visited.insert(next);
+        lane = next;
+    }
+    EXPECT_EQ(visited.size(), 3u);
+}
+
+class TeleportMaterials : public Testing::SceneFixture {
+protected:
+    static Shared<Material> NewMaterial() { return MakeShared<Material>(); }
+};
+
+TEST_F(TeleportMaterials, SwapAndRestoreEveryRenderer) {
+    const std::vector<Ref<Renderer>> renderers{Spawn<MeshRenderer>(), Spawn<MeshRenderer>()};
+    const Shared<Material> a = NewMaterial();
+    const Shared<Material> b = NewMaterial();
+    const Shared<Material> warp = NewMaterial();
+    renderers[0]->SetSharedMaterials({a});
+    renderers[1]->SetSharedMaterials({b, a});
+
+    const std::vector<Shared<Material>> flat = TeleportEffectHelper::AssignMaterialToAllMultiMaterials(renderers, warp);
+    EXPECT_EQ(flat, (std::vector<Shared<Material>>{a, b, a}));
+    EXPECT_EQ(renderers[1]->SharedMaterials(), (std::vector<Shared<Material>>{warp, warp}));
+
+    TeleportEffectHelper::AssignMultiMaterials(renderers, flat);
+    EXPECT_EQ(renderers[0]->SharedMaterials(), (std::vector<Shared<Material>>{a}));
+    EXPECT_EQ(renderers[1]->SharedMaterials(), (std::vector<Shared<Material>>{b, a}));
+
+    const std::vector<Shared<Material>> changed = TeleportEffectHelper::ReassignMaterial(*renderers[1], std::vector{a});
+    EXPECT_EQ(changed, (std::vector<Shared<Material>>{b}));
+    EXPECT_EQ(renderers[1]->SharedMaterials(), (std::vector<Shared<Material>>{a, a}));
+}
+
+TEST_F(TeleportMaterials, MissingListsAreReported) {
+    const std::vector<Ref<Renderer>> renderers{Spawn<MeshRenderer>()};
+    {
+        Testing::ExpectError error("Renderers are null");
+        TeleportEffectHelper::AssignMaterials({}, std::vector{NewMaterial()});
+    }
+    {
+        Testing::ExpectError error("Materials are null");
+        TeleportEffectHelper::AssignMultiMaterials(renderers, {});
+    }
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
