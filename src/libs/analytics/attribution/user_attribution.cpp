@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/base/describe.h"
+#include "platform/base/scheduler.h"
 #include "platform/device/app_status.h"
 #include "platform/device/external_links.h"
 #include "platform/scene/frame_loop.h"
@@ -270,6 +271,7 @@ void AttributionSdkProvider::InitializeInternal() {
         throw UserAttributionInitException("No configuration found!");
     }
     _initThread = std::this_thread::get_id();
+    _alive = ObjectHandle(this);
     InitializeSDKWithConsentIfNeeded();
     _isInitialized = true;
 }
@@ -315,7 +317,12 @@ Task<> AttributionSdkProvider::RunQueue() {
                 _dataQueue.pop_front();
             }
         }
-        if (!next) continue;
+        if (!next) {
+            // An idle game spends nothing on the queue. A wake-up posted by `Submit` runs after this, on this thread.
+            _queueFilled = TaskCompletionSource<>();
+            co_await _queueFilled.GetTask();
+            continue;
+        }
         try {
             ConsumeTrackingData(*next);
         } catch (const std::exception& error) {
@@ -349,8 +356,13 @@ void AttributionSdkProvider::Submit(TrackingData data) {
         ConsumeTrackingData(data);
         return;
     }
-    const std::lock_guard lock(_queueLock);
-    _dataQueue.push_back(std::move(data));
+    {
+        const std::lock_guard lock(_queueLock);
+        _dataQueue.push_back(std::move(data));
+    }
+    Scheduler::Post([alive = _alive, this] {
+        if (alive.IsAlive()) _queueFilled.TrySetResult();
+    });
 }
 
 void AttributionSdkProvider::TrackEvent(const std::string& eventName, const TextMap* eventData) {

@@ -218,6 +218,10 @@ private:
     std::thread::id _initThread;
     std::mutex _queueLock;
     std::deque<TrackingData> _dataQueue;
+    /// Set on the starting thread, before any other thread can queue a report.
+    ObjectHandle _alive;
+    /// Completed on the main thread once another thread has queued a report.
+    TaskCompletionSource<> _queueFilled;
     bool _appQuit = false;
 };
 
