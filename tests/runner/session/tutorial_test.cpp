@@ -6,8 +6,11 @@
 #include "core/time/time_scale_controller.h"
 #include "core/time/vovezur_time.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/character/character_info.h"
@@ -15,12 +18,16 @@
 #include "runner/character/input/character_input_controller.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/powers/power_type.h"
 #include "runner/session/tutorial/main_tutorial_system.h"
 #include "runner/session/tutorial/rewind_tutorial_revive.h"
 #include "runner/session/tutorial/run_hints.h"
+#include "runner/session/tutorial/screens/run_hint_slice.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/game_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -207,6 +214,35 @@ TEST_F(FirstRunTutorial, ARewindSinksCarriesBackOnASmoothStepAndRisesWhereItFell
         EXPECT_FALSE(revive.IsReviving());
         EXPECT_THAT(events, testing::ElementsAre("moved end", "revive completed"));
     }
+}
+
+/// The booted game of a returning player, with the view of the run's hints open.
+class RunHintViews : public Testing::GameFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiRunViewHints);
+        ASSERT_TRUE(RunUntil([] { return !World::FindAll<RunHintTextController>().empty(); }, 600));
+        RunFrames(5);
+    }
+};
+
+TEST_F(RunHintViews, AMysteryPowerUpIsAnnouncedForASecondAndFadesAndOthersAreNot) {
+    const Ref<RunHintTextController> text = World::FindAll<RunHintTextController>().front();
+    const Ref<CanvasGroup> group = text->GetComponent<CanvasGroup>();
+    const Ref<TextLabel> label = text->GetComponent<TextLabel>();
+    EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::Jetpack, true));
+    RunFrames(2);
+    EXPECT_EQ(group->Alpha(), 0);
+
+    EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::DoubleCoins, true));
+    RunFrames(2);
+    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_EQ(label->Text(), "Double coins!");
+    RunSeconds(0.9);
+    EXPECT_EQ(group->Alpha(), 1);
+    RunSeconds(0.5);
+    EXPECT_EQ(group->Alpha(), 0);
 }
 
 TEST(RunHint, ShowsAfterItsWaitForItsTimeAgainAndAgainAndHidesWhileABoardIsRidden) {

@@ -5,6 +5,7 @@
 #include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
 #include "core/time/time_scale_controller.h"
+#include "libs/analytics/attribution/user_attribution.h"
 #include "runner/character/character_info.h"
 #include "runner/character/input/brantel_input.h"
 #include "runner/character/input/character_input_controller.h"
@@ -121,7 +122,7 @@ void RunTutorialStepAllowHoverboard::HandleHoverboardTriggered() {
 }
 
 void RunTutorialStart::OnStartStep() {
-    // TODO(UserAttributionManager): TrackTutorialStart.
+    UserAttribution::UserAttributionManager::Instance().TrackTutorialStart();
     CompleteStep(false);
 }
 
@@ -136,7 +137,7 @@ void RunTutorialMessageStep::OnStartStep() {
 }
 
 void RunTutorialComplete::OnStepComplete() {
-    // TODO(UserAttributionManager): TrackTutorialEnd.
+    UserAttribution::UserAttributionManager::Instance().TrackTutorialEnd();
 }
 
 }  // namespace Brantel::Vovezur
