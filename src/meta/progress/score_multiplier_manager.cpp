@@ -25,14 +25,12 @@ void ScoreMultiplierManager::Initialize() {
     // TODO(MissionsManager): HandleMissionSetUpdated on the active mission set's update.
     CharactersManager& characters = AppManagers::Characters();
     BoardsManager& boards = AppManagers::Boards();
-    characters.OnSelectedCharacterChanged.Add(this,
-                                              [this](const CharacterOutfitIdentifier&) { HandleSelectionChanged(); });
-    boards.OnSelectedBoardChanged.Add(this, [this](const Shared<AvailableBoard>&) { HandleSelectionChanged(); });
-    AppManagers::Shop().PurchaseComplete.Add(this, [this](const Shared<ProductData>&) { RecalculateAllMultipliers(); });
+    characters.OnSelectedCharacterChanged.Add(this, &ScoreMultiplierManager::HandleSelectedCharacterChanged);
+    boards.OnSelectedBoardChanged.Add(this, &ScoreMultiplierManager::HandleSelectedBoardChanged);
+    AppManagers::Shop().PurchaseComplete.Add(this, &ScoreMultiplierManager::OnPurchaseCompleted);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &ScoreMultiplierManager::HandleGameDataProcessed);
-    characters.OnCharacterAdded.Add(this,
-                                    [this](const CharacterOutfitIdentifier&, RewardOrigin) { HandleItemAdded(); });
-    boards.OnBoardAdded.Add(this, [this](const BoardUpgradeIdentifier&, RewardOrigin) { HandleItemAdded(); });
+    characters.OnCharacterAdded.Add(this, &ScoreMultiplierManager::HandleCharacterAdded);
+    boards.OnBoardAdded.Add(this, &ScoreMultiplierManager::HandleBoardAdded);
     ProfileManager& profiles = AppManagers::Profiles();
     profiles.OnProfileLoaded.Add(this, [this](const Shared<ProfileModel>&) { HandleProfileLoaded(); });
     profiles.OnProfileMerged.Add(this, [this](const Shared<ProfileModel>&) { HandleProfileLoaded(); });
@@ -114,9 +112,9 @@ void ScoreMultiplierManager::CalculateMissionMultiplier() {
 void ScoreMultiplierManager::CalculateAddedMultipliers() {
     _selectedCharacterMultiplier = GetSelectedCharacterMultiplier();
     _selectedBoardMultiplier = GetSelectedBoardMultiplier();
-    _permanentModifierMultipliers.clear();
+    _permanentModiferMultipliers.clear();
     if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current(); profile && profile->Upgrades) {
-        _permanentModifierMultipliers = profile->Upgrades->GetPermanentModifiers(ModifierSubType::ScoreMultiplier);
+        _permanentModiferMultipliers = profile->Upgrades->GetPermanentModifiers(ModifierSubType::ScoreMultiplier);
     }
     RefreshBaseMultiplier();
     OnScoreMultiplierUpdated();
@@ -124,7 +122,7 @@ void ScoreMultiplierManager::CalculateAddedMultipliers() {
 
 void ScoreMultiplierManager::RefreshBaseMultiplier() {
     int upgrades = 0;
-    for (const auto& modifier : _permanentModifierMultipliers) {
+    for (const auto& modifier : _permanentModiferMultipliers) {
         upgrades += static_cast<int>(modifier.Value.Value);  // Towards zero: 2.9 and 1.5 add 3.
     }
     _permanentBaseMultiplier = _missionSetMultiplier + upgrades;

@@ -52,8 +52,8 @@ public:
     int MaxMissionMultiplier() const;
     /// Anything beyond the mission sets contributes.
     bool HasAnyBonusMultiplier() const { return _missionSetMultiplier < BaseMultiplierSum(); }
-    const std::vector<ExpirableValue<ActiveModifierEntry>>& PermanentModifierMultipliers() const {
-        return _permanentModifierMultipliers;
+    const std::vector<ExpirableValue<ActiveModifierEntry>>& PermanentModiferMultipliers() const {
+        return _permanentModiferMultipliers;
     }
 
     // By item.
@@ -110,8 +110,12 @@ private:
     void AddItemSources();
 
     void HandleMissionSetUpdated();
-    void HandleSelectionChanged() { CalculateAddedMultipliers(); }
+    void HandleSelectedCharacterChanged() { CalculateAddedMultipliers(); }
+    void HandleSelectedBoardChanged() { CalculateAddedMultipliers(); }
+    void OnPurchaseCompleted() { RecalculateAllMultipliers(); }
     void HandleGameDataProcessed();
+    void HandleCharacterAdded() { HandleItemAdded(); }
+    void HandleBoardAdded() { HandleItemAdded(); }
     void HandleItemAdded();
     void HandleProfileLoaded();
     void OnPermanentUpgradeAdded();
@@ -124,7 +128,7 @@ private:
     ScoreMultiplierType _multiplierBonusGainedSinceLastDisplayType = ScoreMultiplierType::None;
     int _permanentBaseMultiplier = 0;
     int _missionSetMultiplier = 0;
-    std::vector<ExpirableValue<ActiveModifierEntry>> _permanentModifierMultipliers;
+    std::vector<ExpirableValue<ActiveModifierEntry>> _permanentModiferMultipliers;
     ItemScoreMultiplierMap _characterMultipliers;
     ItemScoreMultiplierMap _boardMultipliers;
     bool _isMultiplierDisabled = false;

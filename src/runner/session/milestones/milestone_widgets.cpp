@@ -193,7 +193,7 @@ Tween MilestoneWidgetController::Show() {
 
 void MilestoneWidgetsLayout::OnCreated() {
     for (const Ref<MilestoneWidgetController>& widget : _widgets) {
-        if (widget) widget->OnVisibleStateChanged.Add(this, &MilestoneWidgetsLayout::ReadjustPositions);
+        if (widget) widget->OnVisibleStateChanged.Add(this, &MilestoneWidgetsLayout::HandleVisibleStateChanged);
     }
     ReadjustPositions();
 }

@@ -98,6 +98,7 @@ private:
 class MilestoneWidgetsLayout final : public Component {
 public:
     void ReadjustPositions();
+    void HandleVisibleStateChanged() { ReadjustPositions(); }
     void FillValuesFromPositions();
 
 protected:

@@ -57,7 +57,9 @@ private:
     // TODO(TopRunTab): the top-run and leaderboards tabs, and the group leaderboard root.
     // TODO(ChallengeHeaderWidget): the challenge header and group icons during a challenge, with the visit-city
     // buttons and the travel texts.
-    // TODO(EndRunBanner): the lower banner (daily video, promotion, coin doubler offer, or the shop).
+    // TODO(AdPlacementsManager): the lower banner: the daily video, else the promotion of the end of a run
+    // (ScheduledPromotionData), else the shop link for a coin doubler owner (ShopSlice), else the coin doubler offer
+    // (IAPPurchasesManager). None of them can be had yet, so there is no banner.
 
     Shared<PopupCollection> _eligiblePopups;
     Shared<UIFeedbackQueue> _feedbackQueue;

@@ -4,9 +4,11 @@
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
+#include "core/variables/variable_provider.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/scene/frame_time.h"
 #include "profile/stats/user_stats_model.h"
 #include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/session/core_runner_manager.h"
@@ -15,6 +17,7 @@
 #include "runner/session/milestones/milestone_widgets.h"
 #include "runner/session/revive/revive_system.h"
 #include "runner/session/scoring/core_run_multiplier.h"
+#include "runner/session/screens/countdown_widget.h"
 #include "runner/session/screens/end_run_sequence.h"
 #include "runner/session/screens/end_run_slice.h"
 #include "runner/session/screens/game_screen.h"
@@ -326,6 +329,33 @@ TEST_F(RunScreens, TheHudShowsTheNextGoalAndSlidesItOutOnceReached) {
     session.AddPoints(200);
     RunSeconds(1.5f);
     EXPECT_TRUE(goal->Hidden());
+}
+
+TEST_F(RunScreens, TheCountdownMirrorsItsVariablesAndGrowsEachNumberWhileTimeStandsStill) {
+    const Ref<SceneObject> object = SpawnJson(R"({ "components": {
+        "CountdownWidget": { "labelCountdown": "group/number:TextLabel", "mainGroup": "group" } },
+        "children": { "group": { "children": { "number": {
+            "size": [800, 600], "components": { "TextLabel": { "text": "0" } } } } } } })");
+    const Ref<TextLabel> number = object->GetComponentInChildren<TextLabel>(Inactive::Include);
+    const Ref<SceneObject> group = number->GetObject().Parent();
+    RunFrames();
+    EXPECT_FALSE(group->IsActiveSelf());
+    FrameTime::SetScale(0);
+    VariableProvider::SetBool(BoolVariableId::CountdownActive, true);
+    for (const int n : {3, 2, 1}) {
+        VariableProvider::SetInt(IntVariableId::PauseCountdown, n);
+        EXPECT_TRUE(group->IsActiveSelf());
+        EXPECT_EQ(number->Text(), std::to_string(n));
+        EXPECT_FLOAT_EQ(number->FontSize(), CountdownWidget::MinCountdownTextSize);
+        RunSeconds(0.4f);
+        EXPECT_GT(number->FontSize(), CountdownWidget::MinCountdownTextSize);
+        RunSeconds(0.4f);
+        EXPECT_FLOAT_EQ(number->FontSize(), CountdownWidget::MaxCountdownTextSize);
+    }
+    VariableProvider::SetBool(BoolVariableId::CountdownActive, false);
+    VariableProvider::SetInt(IntVariableId::PauseCountdown, 0);
+    FrameTime::SetScale(1);
+    EXPECT_FALSE(group->IsActiveSelf());
 }
 
 TEST_F(RunScreens, TheMultiplierCountsUpDropsAtOnceAndEveryBoosterBlinkGetsItsWholeLength) {
