@@ -1,5 +1,8 @@
 #include "runner/character/scene/main_runner_scene_context.h"
 
+#include "app/scenes/player_visual_info.h"
+#include "presentation/character/outfit_configs.h"
+
 #include "app/app_managers.h"
 #include "app/boot/generic_steps.h"
 #include "app/scenes/bootstrap_preload_asset.h"
@@ -82,7 +85,11 @@ void MainRunnerSceneContext::OnAwake() {
 }
 
 void MainRunnerSceneContext::AddPreloadedAssets() {
-    // TODO(OutfitBaseConfig): the runner's outfit configurations for the run and the menu, both lazy.
+    const CharacterOutfitIdentifier runner = PlayerVisualInfo::GetPlayerVisualsFromScene(this).Character;
+    for (const OutfitVisualMode mode : {OutfitVisualMode::Run, OutfitVisualMode::Menu}) {
+        AddPreloadedAsset<OutfitBaseConfig>(OutfitBaseConfig::IdToOutfitConfig(runner.Character, runner.Outfit, mode),
+                                            /*required=*/false);
+    }
     // TODO(ChallengeInfo): UiMainMenuCityView for a challenge other than the default one.
     AddPreloadedAsset<ViewConfig>(ViewConfigIds::UiMainMenuView, /*required=*/true);
     // The runner's states open these.

@@ -4,6 +4,7 @@
 #include "platform/base/describe.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/scene/transform.h"
+#include "presentation/character/model_attach_points.h"
 #include "runner/track/themes/theme_config.h"
 
 namespace Brantel::Vovezur {
@@ -17,6 +18,7 @@ DESCRIBE(StumbleEffectBushLeaves) {
 
 DESCRIBE(StumbleEffectDizzyStars) {
     FIELD(_heightOffset);
+    FIELD(_dizzyStarsAttachPoint);
 }
 
 void StumbleEffectBushLeaves::Show() {
@@ -40,9 +42,9 @@ void StumbleEffectBushLeaves::OnUpdate() {
 }
 
 void StumbleEffectDizzyStars::AttachToCharacter(Ref<Transform> characterTransform,
-                                                Ref<ModelAttachPoints> /*attachPoints*/) {
+                                                Ref<ModelAttachPoints> attachPoints) {
     _characterTransform = characterTransform;
-    // TODO(ModelAttachPoints): _targetTransform is the point of a new field _dizzyStarsAttachPoint (the head).
+    _targetTransform = attachPoints ? attachPoints->GetAttachPoint(_dizzyStarsAttachPoint) : nullptr;
 }
 
 void StumbleEffectDizzyStars::OnLateUpdate() {

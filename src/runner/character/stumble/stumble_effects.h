@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/shared.h"
 #include "platform/scene/component.h"
 
 namespace Brantel {
@@ -8,6 +9,7 @@ class ParticleSystem;
 
 namespace Brantel::Vovezur {
 
+class ModelAttachPointType;
 class ModelAttachPoints;
 class ThemeConfig;
 
@@ -51,6 +53,8 @@ private:
     void OnLateUpdate() override;
 
     float _heightOffset = 3.0f;
+    /// The head, which the stars circle.
+    Shared<ModelAttachPointType> _dizzyStarsAttachPoint;
     Ref<Transform> _characterTransform;
     Ref<Transform> _targetTransform;
 };

@@ -10,8 +10,10 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
+#include "presentation/character/character_graphics_controller.h"
 #include "presentation/menu/menu_character.h"
 #include "profile/profile_manager.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/powers/modes/game_mode_data.h"
 #include "runner/powers/modes/game_mode_info.h"
 #include "runner/session/core_runner_manager.h"
@@ -139,8 +141,18 @@ void EndRunSlice::PlayButton_OnClicked() {
 }
 
 void EndRunSlice::StartRun() {
-    // TODO(CharacterGraphicsController): while the run character's graphics load, wait for them under the
-    // ThinkingOverlay.
+    // A run that starts while the outfit loads waits for it.
+    const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>();
+    const Ref<CharacterInfo> character = characters ? characters->MainCharacter() : nullptr;
+    const Ref<CharacterGraphicsController> graphics = character ? character->Graphics() : nullptr;
+    if (graphics && graphics->LoadingStatus() == AssetLoadingStatus::Loading) {
+        graphics->OnLoadingDone.RemoveAll(this);
+        graphics->OnLoadingDone.Add(this, [this, graphics](bool) {
+            graphics->OnLoadingDone.RemoveAll(this);
+            EventProvider::State_PlayerStartedRun.DispatchEvent();
+        });
+        return;
+    }
     EventProvider::State_PlayerStartedRun.DispatchEvent();
 }
 
