@@ -15,6 +15,7 @@
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/motor/motor_types.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/powers/effects/flight_visuals.h"
 #include "runner/powers/pickups/pickup_animations.h"
 #include "runner/powers/power_type.h"
 #include "runner/track/effects/shadow_effect_controller.h"
@@ -219,15 +220,25 @@ void CharacterEffectsController::ShowFlightEffects(bool show, FlightMode mode,
         const Ref<SceneObject> prop = propAttachPoints ? Ref<SceneObject>(&propAttachPoints->GetObject()) : nullptr;
         _flightEffects = ShowEffect(_config->GetFlightEffect(mode), FirstPoint(propAttachPoints, prop), true);
         if (_flightEffects) _flightEffects->GetTransform().SetLocalPosition(Math::kZero);
-        // TODO(JetpackEffectsController): attach its flames to the prop's points and start the boost.
+        if (const Ref<JetpackEffectsController> jetpack =
+                _flightEffects ? _flightEffects->GetComponent<JetpackEffectsController>() : nullptr) {
+            jetpack->AttachToJetpack(propAttachPoints);
+            jetpack->StartBoost();
+        }
     } else if (_flightEffects) {
+        if (const Ref<JetpackEffectsController> jetpack = _flightEffects->GetComponent<JetpackEffectsController>()) {
+            jetpack->Detach();
+        }
         Despawn(_flightEffects);
         _flightEffects = nullptr;
     }
 }
 
-void CharacterEffectsController::ShowFlightBoostEffect(float /*seconds*/) {
-    // TODO(JetpackEffectsController): restart the boost of _flightEffects for that time.
+void CharacterEffectsController::ShowFlightBoostEffect(float seconds) {
+    if (const Ref<JetpackEffectsController> jetpack =
+            _flightEffects ? _flightEffects->GetComponent<JetpackEffectsController>() : nullptr) {
+        jetpack->StartBoost(seconds);
+    }
 }
 
 Ref<SceneObject> CharacterEffectsController::GetFlightProp(FlightMode mode) const {
@@ -253,7 +264,15 @@ void CharacterEffectsController::ShowPogostickEffects(bool show, const Ref<Model
             pogostickAttachPoints ? Ref<SceneObject>(&pogostickAttachPoints->GetObject()) : nullptr;
         _pogostickEffects = ShowEffect(_config->PogostickCloud, FirstPoint(pogostickAttachPoints, prop), true);
         if (_pogostickEffects) _pogostickEffects->GetTransform().SetLocalPosition(Math::kZero);
+        if (const Ref<PogostickEffectsController> cloud =
+                _pogostickEffects ? _pogostickEffects->GetComponent<PogostickEffectsController>() : nullptr) {
+            cloud->AttachToPogostick(pogostickAttachPoints);
+        }
     } else if (_pogostickEffects) {
+        if (const Ref<PogostickEffectsController> cloud =
+                _pogostickEffects->GetComponent<PogostickEffectsController>()) {
+            cloud->Dettach();
+        }
         Despawn(_pogostickEffects);
         _pogostickEffects = nullptr;
     }
