@@ -3,6 +3,8 @@
 #include <typeinfo>
 
 #include "platform/base/text.h"
+#include "runner/session/revive/revive_choice_type.h"
+#include "runner/session/screens/revive_choice_info.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -103,8 +105,8 @@ void UiTooltipShownEvent::ConfigureValidator(AnalyticsDataEventValidator& valida
     validator.AddMandatoryNonNull("name", PropertyKind::Text);
 }
 
-void ReviveOfferedEvent::Configure(const ReviveChoice& choice, int32_t gameNumber, int32_t runNumber, bool hintShown,
-                                   const std::optional<std::string>& hintType, int64_t hintValue) {
+void ReviveOfferedEvent::Configure(const ReviveChoiceInfo& choice, int32_t gameNumber, int32_t runNumber,
+                                   bool hintShown, const std::optional<std::string>& hintType, int64_t hintValue) {
     ClearAndPrepare();
     AddParameter(GameNumber, gameNumber);
     AddParameter(RunNumber, runNumber);
@@ -116,7 +118,7 @@ void ReviveOfferedEvent::Configure(const ReviveChoice& choice, int32_t gameNumbe
     AddParameter("communication_offered", int32_t{hintShown ? 1 : 0});
     AddParameter("communication_type", hintType);
     AddParameter("communication_value", hintValue);
-    AddParameter("revival_bonus", choice.BonusReviveId);
+    AddParameter("revival_bonus", choice.BonusReviveId.empty() ? std::nullopt : std::optional(choice.BonusReviveId));
     AddParameter("price", choice.KeyCost);
     AddParameter("bonus_number", choice.ChoiceNumber);
     AddParameter("bonus_item_count", static_cast<int32_t>(choice.AllBonusItems.size()));

@@ -15,7 +15,7 @@ namespace Brantel::Vovezur {
 enum class SharedUiType { FullScreen, AutomaticPopup, ManualPopup };
 enum class CollectibleAnalyticType { Character, Board };
 enum class CollectibleAnalyticAction { Selected, Favorite, Unfavorited, Upgraded, ChangeAttribute };
-enum class ReviveChoiceType { None, Key, Ad, Ad_With_Bonus };
+struct ReviveChoiceInfo;
 
 /// "close", "accept", ... for a button type; "default" for `None` and unknown values.
 std::string UiClickButtonText(UiClickButtonType type);
@@ -57,23 +57,10 @@ public:
     void ConfigureValidator(AnalyticsDataEventValidator& validator) const override;
 };
 
-/// What the player chose at the revive offer.
-struct ReviveChoice {
-    ReviveChoiceType Choice = ReviveChoiceType::None;
-    bool Revived = false;
-    bool KeyReviveOffered = false;
-    bool AdReviveOffered = false;
-    bool BonusReviveOffered = false;
-    int32_t KeyCost = 0;
-    int32_t ChoiceNumber = 0;
-    std::optional<std::string> BonusReviveId;
-    std::vector<std::string> AllBonusItems;
-};
-
 class ReviveOfferedEvent final : public AnalyticsDataEvent {
 public:
     ReviveOfferedEvent() : AnalyticsDataEvent("revive_offered") {}
-    void Configure(const ReviveChoice& choice, int32_t gameNumber, int32_t runNumber, bool hintShown,
+    void Configure(const ReviveChoiceInfo& choice, int32_t gameNumber, int32_t runNumber, bool hintShown,
                    const std::optional<std::string>& hintType, int64_t hintValue);
     void ConfigureValidator(AnalyticsDataEventValidator& validator) const override;
 };

@@ -8,6 +8,8 @@
 #include "platform/assets/preferences.h"
 #include "platform/sdk/mobile_sdk_application.h"
 #include "platform/sdk/sdk_analytics.h"
+#include "runner/session/revive/revive_choice_type.h"
+#include "runner/session/screens/revive_choice_info.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/scene_fixture.h"
 
@@ -118,10 +120,11 @@ TEST(GameAnalyticsEvents, CarryTheirParametersAndPassTheirOwnSchemas) {
     EXPECT_EQ(std::get<std::string>(click.Raw()[3].second), "character_swap");
     EXPECT_EQ(click.GetValidator()->Validate(click.Name, click.Raw()), std::nullopt);
 
-    ReviveChoice choice{.Choice = ReviveChoiceType::Ad_With_Bonus,
-                        .Revived = true,
-                        .KeyCost = 2,
-                        .AllBonusItems = {"magnet", "jetpack"}};
+    ReviveChoiceInfo choice;
+    choice.Choice = ReviveChoiceType::Ad_With_Bonus;
+    choice.Revived = true;
+    choice.KeyCost = 2;
+    choice.AllBonusItems = {"magnet", "jetpack"};
     ReviveOfferedEvent revive;
     revive.Configure(choice, 4, 9, true, std::nullopt, 3);
     EXPECT_EQ(revive.Raw().size(), 15U);

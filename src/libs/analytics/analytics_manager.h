@@ -78,6 +78,11 @@ public:
         PostEventWithDeviceData("bootstrap_start", p, true);
     }
     static void PostBootStrapEnd(const BootstrapEndParameters& p) { PostEventWithDeviceData("bootstrap_end", p, true); }
+    [[deprecated(
+        "This call is missing error parameter from the event. Please use the other function tolog bootstrap_end")]]
+    static void PostBootStrapEnd(const BootstrapParameters& p) {
+        PostEventWithDeviceData("bootstrap_end", p, true);
+    }
     static void PostBootStrapStep(const BootstrapStepParameters& p) { PostEvent("bootstrap_step", p); }
     static void PostTransaction(const IAPTransactionParameters& p) { PostEventWithDeviceData("transaction", p, true); }
     static void PostTransactionClick(const IAPTransactionClickParameters& p) {

@@ -80,6 +80,10 @@ public:
     static void PostBootstrapStart(const std::string& id, int64_t totalTimeMs);
     static void PostBootstrapStep(const BootstrapStepData& data);
     static void PostBootstrapEnd(const std::string& id, int64_t totalTimeMs, const std::string& error);
+    [[deprecated("Pass the boot's error, empty after a success.")]]
+    static void PostBootstrapEnd(const std::string& id, int64_t totalTimeMs) {
+        PostBootstrapEnd(id, totalTimeMs, "");
+    }
     static void PostGameData(const std::string& fileName, const std::string& sha1);
     static void PostTransaction(const TransactionData& data);
     static void PostTransactionClick(const TransactionClickData& data);

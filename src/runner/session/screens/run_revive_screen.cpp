@@ -1,10 +1,13 @@
 #include "runner/session/screens/run_revive_screen.h"
 
+#include "analytics/run/analytics_helper.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
+#include "libs/analytics/generated_events.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -14,6 +17,7 @@
 #include "platform/scene/scene_object.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "profile/stats/user_stats_model.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/revive/active_revive_bonus.h"
 #include "runner/session/revive/revive_system.h"
@@ -21,6 +25,7 @@
 #include "runner/session/run_configuration_data.h"
 #include "runner/session/screens/revive_choice_info.h"
 #include "runner/session/screens/revive_hint_display.h"
+#include "runner/track/cities/cities_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -113,10 +118,36 @@ void RunReviveScreen::UpdateKeyCount() {
     _keyCountText->SetText(std::to_string(AppManagers::CoreRunner().GetAvailableKeysForUse()));
 }
 
+namespace {
+
+/// What the request and the answer share.
+template <class Parameters>
+void FillReviveAnalytics(Parameters& parameters, const Shared<RunReviveStateInfo>& stateInfo,
+                         const Shared<ActiveReviveBonus>& bonus) {
+    parameters.SetLocation(AppManagers::Cities().GetLoadedCityId());
+    parameters.SetLevel(AppManagers::ScoreMultiplier().PermanentBaseMultiplier());
+    parameters.SetAdAvailable(stateInfo && stateInfo->ReviveForAds);
+    parameters.SetPrice(stateInfo ? stateInfo->KeyCost : 0);
+    if (bonus) {
+        auto offered = std::make_shared<::Brantel::Analytics::IntMap>();
+        for (const std::string& id : bonus->GetReviveBonusIds())
+            offered->Set(id, 1);
+        parameters.SetItmOffered(std::move(offered));
+    }
+    parameters.SetGameNo(
+        static_cast<int32_t>(AppManagers::Profiles().Current()->Stats->GetUserStat(UserStatKind::TotalRuns)));
+    parameters.SetRunNo(Vovezur::Analytics::AnalyticsHelper::Instance().Stats.RunNumber);
+}
+
+}  // namespace
+
 void RunReviveScreen::PostReviveRequestAnalytics() {
     if (!FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::AnalyticsRunEvents)) return;
-    // TODO(AnalyticsManager): "revive_req" with Location, Level, AdAvailable, ItemName "keys", Price, ItmOffered,
-    // RevTimeout, GameNo and RunNo.
+    ::Brantel::Analytics::Generated::ReviveReqParameters parameters;
+    FillReviveAnalytics(parameters, _stateInfo, _activeBonus);
+    parameters.SetItemName(std::string("keys"));
+    parameters.SetRevTimeout(static_cast<int32_t>(ReviveTimes().ReviveTime));
+    ::Brantel::Analytics::Generated::AnalyticsPostEventHelper::PostReviveReqEvent(parameters);
 }
 
 void RunReviveScreen::UpdateSlice() {
@@ -211,8 +242,12 @@ void RunReviveScreen::ReportChoice(ReviveChoiceType choice, bool revived) {
         info.AllBonusItems.clear();
     }
     if (FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::AnalyticsRunEvents)) {
-        // TODO(AnalyticsManager): "revive_resp" with the request's parameters but RevTimeout, and RevChoice and
-        // Revived.
+        ::Brantel::Analytics::Generated::ReviveRespParameters parameters;
+        FillReviveAnalytics(parameters, _stateInfo, _activeBonus);
+        parameters.SetItemName(std::string("key"));
+        parameters.SetRevChoice(std::string(EnumName(choice)));
+        parameters.SetRevived(info.Revived);
+        ::Brantel::Analytics::Generated::AnalyticsPostEventHelper::PostReviveRespEvent(parameters);
     }
     EventProvider::ReviveChoiceMade.DispatchEvent(ReviveChoiceEventInfo{_choiceInfo, info.Revived});
 }
