@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "core/time/time_scale_controller.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "runner/session/run_controller.h"
 #include "runner/session/run_performance_tracker.h"
 #include "runner/session/run_session_data.h"
 #include "runner/session/scoring/core_run_multiplier.h"
@@ -193,6 +195,44 @@ TEST(RunPerformanceTracker, ReportsNothingBeforeTimeHasPassedThenTheMeanOfTheLas
     EXPECT_NEAR(tracker.AverageFps(), 60, 0.6);
     tracker.Stop();
     EXPECT_EQ(tracker.AverageFps(), 0);
+}
+
+class JournalEntry : public RunControllerEntry {
+public:
+    JournalEntry(std::string& journal, char name, bool fails = false) : _journal(journal), _name(name), _fails(fails) {}
+
+    void RunStarted() override {
+        _journal += _name;
+        if (_fails) throw InvalidOperationException("the entry failed");
+    }
+    Task<> AsyncRunStarted() override {
+        _journal += static_cast<char>(std::toupper(_name));
+        return CompletedTask();
+    }
+    void RunUpdate() override { _journal += '.'; }
+
+private:
+    std::string& _journal;
+    char _name;
+    bool _fails;
+};
+
+TEST(RunController, RunsEachEntrysHooksInOrderAndAFailureEndsThePassWithAnError) {
+    std::string journal;
+    RunController controller;
+    controller.AddEntry(MakeShared<JournalEntry>(journal, 'a'));
+    controller.AddEntry(MakeShared<JournalEntry>(journal, 'b', /*fails=*/true));
+    controller.AddEntry(MakeShared<JournalEntry>(journal, 'c'));
+    controller.Initialize();
+    controller.AddEntry(MakeShared<JournalEntry>(journal, 'd'));
+    {
+        const Testing::ExpectError failed("the entry failed");
+        controller.RunStarted();
+    }
+    EXPECT_EQ(journal, "aAb");
+    journal.clear();
+    controller.RunUpdate();
+    EXPECT_EQ(journal, "...");
 }
 
 }  // namespace
