@@ -1,0 +1,108 @@
+#include "privacy/dataprotection/data_protection_manager.h"
+
+#include "app/app_managers.h"
+#include "identity/social/social_provider_connection_helper.h"
+#include "libs/core/storage/file_storage.h"
+#include "platform/assets/app_folders.h"
+#include "platform/base/clock.h"
+#include "platform/scene/frame_loop.h"
+#include "privacy/consent/consent_manager.h"
+#include "privacy/dataprotection/data_consent_model.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/game_fixture.h"
+#include "tests/support/pump.h"
+#include "ui/dialogs/ui_dialog_window_state_info.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/notices/thinking_overlay.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Testing::Await;
+
+class DataProtectionRules : public Testing::SceneFixture {
+protected:
+    DataProtectionRules() { TestClock().SetUtcNow(DateTime::Utc(2025, 1, 15, 12)); }
+
+    /// A manager that has loaded this record; none for a missing file.
+    Shared<DataProtectionManager> Loaded(std::optional<std::string> record) {
+        FileStorage storage(AppFolders::Persistent().string());
+        if (record) storage.WriteTransactional(Consent::ConsentManager::kStorageId, *record);
+        auto manager = MakeShared<DataProtectionManager>();
+        Await(manager->Load({}));
+        return manager;
+    }
+};
+
+TEST_F(DataProtectionRules, AgeAndConsentDecideWhatIsAskedAndAllowed) {
+    const struct {
+        std::optional<std::string> record;
+        bool hasAge, safe, social, consent, ask;
+    } cases[] = {
+        {std::nullopt, false, false, false, false, true},
+        {R"({"age":12,"registrationDate":"2025-01-15T00:00:00Z"})", true, false, false, false, false},
+        {R"({"age":12,"registrationDate":"2024-01-14T00:00:00Z"})", true, false, true, false, false},
+        {R"({"age":0,"registrationDate":"2025-01-15T00:00:00Z"})", false, false, false, false, false},
+        {R"({"age":200})", false, false, false, false, false},
+        {R"({"age":20,"registrationDate":"2025-01-01T00:00:00Z","gdprConsent":false})", true, true, true, false, false},
+        {R"({"age":16,"registrationDate":"2025-01-01T00:00:00Z"})", true, true, true, false, true},
+        {R"({"age":15,"registrationDate":"2025-01-01T00:00:00Z"})", true, false, true, false, false},
+        {R"({"age":15,"registrationDate":"2024-01-14T00:00:00Z"})", true, true, true, false, true},
+        {R"({"age":30,"registrationDate":"2025-01-01T00:00:00Z","gdprConsent":true})", true, true, true, true, false},
+    };
+    for (const auto& test : cases) {
+        const Shared<DataProtectionManager> manager = Loaded(test.record);
+        const std::string name = test.record.value_or("no record");
+        EXPECT_EQ(manager->HasAgeData(), test.hasAge) << name;
+        EXPECT_EQ(manager->IsOfSafeAge(), test.safe) << name;
+        EXPECT_EQ(manager->AreSocialProvidersAllowed(), test.social) << name;
+        EXPECT_EQ(manager->IsConsentGiven(), test.consent) << name;
+        EXPECT_EQ(manager->ShouldAskForDataConsent(), test.ask) << name;
+        FrameLoop::Reset();  // A new consent manager reads the next record.
+    }
+}
+
+class DataRequests : public Testing::GameFixture {
+protected:
+    DataConsentModel& Flags() { return *AppManagers::Profiles().Current()->DataConsent; }
+};
+
+TEST_F(DataRequests, ARequestInTheWayOfAnotherIsNoSuccessOfIt) {
+    Boot();
+    DataProtectionManager& manager = AppManagers::DataProtection();
+    EXPECT_EQ(Finish(manager.RequestDownload())->Kind, DataProcessingJobKind::Assemble);
+    EXPECT_TRUE(Flags().HasJobStatus(DataProtectionJobStatus::AskForDownload));
+
+    // The backend answers 409 with the running copy, which does not make the deletion one that was asked for.
+    const Shared<DataProcessingJob> job = Finish(manager.RequestDeletion());
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->Kind, DataProcessingJobKind::Assemble);
+    EXPECT_FALSE(Flags().HasJobStatus(DataProtectionJobStatus::AskForDeletion));
+}
+
+TEST_F(DataRequests, OpeningACopyKeepsAPendingDeletion) {
+    Boot();
+    Flags().UpdateJobStatus(DataProtectionJobStatus::AskForDownload | DataProtectionJobStatus::AskForDeletion);
+    AppManagers::DataProtection().CleanJobStatus();
+    EXPECT_TRUE(Flags().HasJobStatus(DataProtectionJobStatus::AskForDeletion));
+    EXPECT_FALSE(Flags().HasJobStatus(DataProtectionJobStatus::AskForDownload));
+}
+
+TEST_F(DataRequests, AFailedFinishingKeepsTheDeletionMarkedAndHidesTheOverlay) {
+    Boot();
+    ASSERT_TRUE(Finish(SocialProviderConnectionHelper::ConnectToSocialProvider(AuthProvider::Facebook)));
+    Flags().UpdateJobStatus(DataProtectionJobStatus::AskForDeletion);
+    StopBackend();  // The provider cannot be unlinked.
+    const Testing::ExpectError failure;
+    AppManagers::DataProtection().OnFinishDeletionAction(UIDialogWindowResult::Positive);
+    RunFrames(600);
+    EXPECT_TRUE(Flags().HasJobStatus(DataProtectionJobStatus::AskForDeletion));
+    EXPECT_FALSE(ThinkingOverlay::IsShowing());
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UiDialogWindowPopupView);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,69 @@
+#include "privacy/support/help_desk_wrapper.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/frame_loop.h"
+#include "platform/sdk/help_desk_service.h"
+#include "tests/support/scene_fixture.h"
+
+namespace Brantel::HelpDesk {
+namespace {
+
+using Json = nlohmann::json;
+using HelpDeskTest = Testing::SceneFixture;
+
+TEST_F(HelpDeskTest, IssueFieldsGatherUnderOneMapAndNamesAreNotRepeated) {
+    HelpDeskMetadataBuilder builder;
+    builder.WithCustomIssueField("game_version", CustomIssueFieldType::SingleLine, "1.0.0")
+        .WithCustomIssueField("age", int64_t{14})
+        .WithCustomIssueField("gdpr_consent", false);
+    const Json map = Json::parse(builder.Build()->ToJson());
+    EXPECT_EQ(map["customIssueFields"]["game_version"], Json({{"type", "singleline"}, {"value", "1.0.0"}}));
+    EXPECT_EQ(map["customIssueFields"]["age"]["type"], "number");
+    EXPECT_EQ(map["customIssueFields"].size(), 3u);
+    EXPECT_THROW(builder.WithCustomIssueField("age", int64_t{15}), ArgumentException);
+}
+
+TEST_F(HelpDeskTest, OnlyAChildsPagesGetTheFullPrivacyFlag) {
+    for (const bool isCoppa : {false, true}) {
+        HelpDeskWrapper::ShowFAQs(isCoppa, HelpDeskMetadataBuilder().WithGenericField("language", "en").Build());
+        const Json shown = Json::parse(HelpDeskService::LastConfiguration());
+        EXPECT_EQ(shown.contains("fullPrivacy"), isCoppa);
+        if (isCoppa) EXPECT_EQ(shown["fullPrivacy"], "true");
+    }
+}
+
+TEST_F(HelpDeskTest, DebuggingAddsLoggingToTheInstallation) {
+    HelpDeskSettings settings;
+    settings.Debug = true;
+    HelpDeskWrapper::Init({}, settings, nullptr);
+    EXPECT_EQ(settings.DomainName, HelpDeskService::Domain());
+
+    HelpDeskSettings later;
+    later.AndroidAppID = "";
+    later.Debug = false;
+    settings.AndroidAppID = "vovezur";
+    settings.MergeSettings(later);
+    EXPECT_EQ(settings.AndroidAppID, "vovezur");
+    EXPECT_FALSE(settings.Debug);
+}
+
+TEST_F(HelpDeskTest, EventsFollowTheWindowAndTheUnreadCount) {
+    std::vector<std::string> events;
+    HelpDeskWrapper::OnEvent().Add([&](const std::string& name, const std::string&) { events.push_back(name); });
+    HelpDeskWrapper::OnHelpDeskEvent("widgetToggle", R"({"visible":true})");
+    EXPECT_TRUE(HelpDeskWrapper::IsUIVisible());
+    HelpDeskWrapper::OnHelpDeskEvent("widgetToggle", "{}");
+    EXPECT_TRUE(HelpDeskWrapper::IsUIVisible());
+    HelpDeskWrapper::OnHelpDeskEvent("receivedUnreadMessageCount", R"({"count":3})");
+    EXPECT_EQ(HelpDeskWrapper::UnreadMessagesCount(), 3);
+    EXPECT_EQ(events.size(), 3u);
+
+    HelpDeskWrapper::Login(HelpDeskLoginDataBuilder().WithUserId("5f3a").Build());
+    EXPECT_EQ(HelpDeskService::UserId(), "5f3a");
+    HelpDeskWrapper::OnHelpDeskAuthError("expired");
+    EXPECT_FALSE(HelpDeskWrapper::IsLoggedIn());
+}
+
+}  // namespace
+}  // namespace Brantel::HelpDesk
