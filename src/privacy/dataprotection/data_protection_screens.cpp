@@ -4,7 +4,9 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "backend/rest/data_protection_service.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/device/external_links.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/consent/consent_flow.h"
@@ -20,6 +22,7 @@
 #include "ui/notices/thinking_overlay.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/buttons/toggle_button.h"
+#include "ui/widgets/text/text_widgets.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -85,6 +88,45 @@ DESCRIBE(DataConsentSensitiveUIElement) {
 }
 
 DESCRIBE(DataProtectionUIVisibility) {}
+
+DESCRIBE(DataHandlingSlice) {
+    FIELD(_dataHandlingPanel);
+    FIELD(_regionText, OptionalReference());
+    METHOD(HandleDataHandlingDismissed);
+}
+
+DESCRIBE(DataHandlingPanel) {
+    FIELD(_clickLink);
+}
+
+void DataHandlingSlice::OnPrepare() {
+    Slice::OnPrepare();
+    if (const Shared<DataHandlingStateInfo> info = FindStateInfo<DataHandlingStateInfo>())
+        _onInformationSeen = info->OnInformationSeen;
+    _dataHandlingPanel->SetActive(true);
+    if (_regionText) {
+        const DataConsentModel* model = CurrentDataConsent();
+        _regionText->SetText(model ? model->Region : "");
+    }
+}
+
+void DataHandlingSlice::HandleDataHandlingDismissed() {
+    GoBack();
+    if (_onInformationSeen) _onInformationSeen();
+}
+
+void DataHandlingPanel::OnEnabled() {
+    _clickLink->OnLinkClicked.Add(this, &DataHandlingPanel::OnLinkClicked);
+}
+
+void DataHandlingPanel::OnDisabled() {
+    _clickLink->OnLinkClicked.RemoveAll(this);
+}
+
+void DataHandlingPanel::OnLinkClicked(std::string link, int) {
+    // The link comes from a translated text: the opener takes web addresses only, as one argument.
+    if (link.starts_with("https://") || link.starts_with("http://")) ExternalLinks::Open(link);
+}
 
 void DataProtectionSlice::OnPrepare() {
     ComposedPopupSlice::OnPrepare();
