@@ -90,6 +90,20 @@ TEST_F(FirstRunTutorial, AForcedMoveHoldsTheRunUntilItsGestureAndTheRunsEndGives
     EXPECT_TRUE(Tutorials().IsTutorialActive());
 }
 
+TEST_F(FirstRunTutorial, ClosingTheGameInAForcedMoveLeavesNoStandstillAndTheTutorialBeginsAgain) {
+    Tutorials().SetCurrentTutorialStep(RunTutorialForceJump);
+    RunSeconds(0.6);
+    ASSERT_EQ(TimeScaleController::TimeScale(), 0);
+    Restart();
+    EXPECT_EQ(TimeScaleController::TimeScale(), 1);
+    EXPECT_TRUE(Tutorials().IsTutorialActive(TutorialID::FTUERun));
+    EXPECT_FALSE(Saved(RunTutorialForceJump));
+    Tutorials().SetCurrentTutorialStep(RunTutorialForceJump);
+    RunSeconds(0.6);
+    Gesture(GestureInputType::Up);
+    EXPECT_TRUE(Saved(RunTutorialForceJump));
+}
+
 TEST_F(FirstRunTutorial, TheBoardStretchRewindsUntilABoardIsRiddenAndThePromptStaysAwayOnceItIs) {
     Counter prompts;
     EventProvider::Tutorial_ShowStepUI.AddListener(&prompts, [&](TutorialSteps) { ++prompts.count; });

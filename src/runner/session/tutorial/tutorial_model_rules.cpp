@@ -13,12 +13,15 @@ public:
 
     bool RunTutorialCompleted = false;
     DateTime TutorialCompletionTime;
+    /// Read, but not used: the nudge's flag says whether a board was used.
+    bool HoverboardAllowed = false;
     bool FinalHoverboardNudgeShown = false;
 };
 
 DESCRIBE(TutorialModelV1) {
     FIELD(RunTutorialCompleted);
     FIELD(TutorialCompletionTime);
+    FIELD(HoverboardAllowed);
     FIELD(FinalHoverboardNudgeShown);
 }
 
