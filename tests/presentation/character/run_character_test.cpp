@@ -19,6 +19,7 @@
 #include "runner/character/motor/motor_types.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/death_cause.h"
+#include "runner/powers/boards/main_hoverboard_system.h"
 #include "runner/track/entities/entity_type.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -180,6 +181,35 @@ TEST_F(RunCharacter, FlightHidesTheBoardAndSneakersAndGivesThemBackOnlyInPlay) {
     _graphics->SetFlightState(false, FlightMode::Headstart);
     RunSeconds(0.5);
     EXPECT_EQ(TheAnimator().LayerWeight(3), 1.0f);
+    VariableProvider::SetBool(BoolVariableId::IsInPlayState, false);
+}
+
+TEST_F(RunCharacter, ARandomBoardStandsInForTheRunsOwnUntilItsPowerEnds) {
+    VariableProvider::SetBool(BoolVariableId::IsInPlayState, true);
+    const auto own = MakeShared<Hoverboard>();
+    const auto random = MakeShared<Hoverboard>();
+    _graphics->SetMainHoverboard(own);
+    ASSERT_TRUE(RunUntil([this] { return _graphics->PropsController()->CurrentHoverboard() != nullptr; }));
+
+    _graphics->SetHoverboardState(true, own, false);
+    EXPECT_TRUE(_graphics->IsDefaultBoardActive());
+    EXPECT_TRUE(_graphics->PropsController()->CurrentHoverboard()->IsActiveSelf());
+    _graphics->SetHoverboardState(true, random, true);
+    EXPECT_EQ(_graphics->CurrentHoverboard, random);
+    _graphics->SetHoverboardState(false, random, true);
+    EXPECT_TRUE(_graphics->IsDefaultBoardActive());
+    RunSeconds(0.5);
+    EXPECT_EQ(TheAnimator().LayerWeight(4), 1.0f);
+
+    // Without the run's own board under it, the random board's end leaves the runner on foot.
+    _graphics->SetHoverboardState(false, own, false);
+    _graphics->SetHoverboardState(true, random, true);
+    _graphics->SetHoverboardState(false, random, true);
+    EXPECT_FALSE(_graphics->HoverboardActive);
+    EXPECT_EQ(_graphics->CurrentHoverboard, nullptr);
+    EXPECT_FALSE(_graphics->PropsController()->CurrentHoverboard()->IsActiveSelf());
+    RunSeconds(0.5);
+    EXPECT_EQ(TheAnimator().LayerWeight(4), 0.0f);
     VariableProvider::SetBool(BoolVariableId::IsInPlayState, false);
 }
 
