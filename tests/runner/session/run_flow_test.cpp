@@ -12,8 +12,13 @@
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/wallet_on_run_model.h"
 #include "platform/base/type.h"
+#include "platform/scene/world.h"
 #include "profile/stats/user_stats_model.h"
+#include "runner/character/character_info.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/character/scene/main_runner_scene_context.h"
+#include "runner/character/stumble/character_stumble.h"
 #include "runner/powers/boards/hoverboard_system.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/revive/active_revive_bonus.h"
@@ -22,6 +27,7 @@
 #include "runner/session/scoring/points_controller.h"
 #include "runner/session/states/game_state_event_controller.h"
 #include "runner/session/states/runner_state_machine.h"
+#include "runner/track/route/main_route_generation_system.h"
 #include "tests/support/game/economy_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -447,6 +453,27 @@ TEST_F(RunFlow, TheRunnerSceneMirrorsTheBoardsOfTheWalletIntoTheirSharedNumber) 
     EXPECT_EQ(Number(IntVariableId::Boards), Wallet().GetCurrency(CurrencyType::Hoverboards));
     Wallet().AddCurrency(CurrencyType::Coins, 3, RewardOrigin::Mission);
     EXPECT_EQ(Number(IntVariableId::Boards), Wallet().GetCurrency(CurrencyType::Hoverboards));
+}
+
+TEST_F(RunFlow, AWorldResetKeepsTheRunsDistanceGoingOn) {
+    // Much nearer than in play, so that a short run reaches it.
+    World::FindFirst<MainRouteGenerationSystemData>()->WorldResetDistance = 600;
+    StartRun();
+    CharacterStumble& stumble = *GetSystem<MainCharacterSystem>()->MainCharacter()->Stumble();
+    stumble.AddInvincibilityOwner(&_listener);
+    bool reset = false;
+    float last = Session().Distance();
+    for (int frame = 0; frame < 60 * 15 && !reset; ++frame) {
+        const float z = GetSystem<MainCharacterSystem>()->MainCharacter()->Motor()->WorldPlacerPosition().z;
+        RunFrames();
+        reset = GetSystem<MainCharacterSystem>()->MainCharacter()->Motor()->WorldPlacerPosition().z < z;
+        EXPECT_GE(Session().Distance(), last);
+        EXPECT_LT(Session().Distance(), last + 10);
+        last = Session().Distance();
+    }
+    EXPECT_TRUE(reset);
+    EXPECT_GT(last, 600);
+    stumble.RemoveInvincibilityOwner(&_listener);
 }
 
 }  // namespace
