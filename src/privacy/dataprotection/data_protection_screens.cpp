@@ -16,6 +16,7 @@
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "runner/session/core_runner_manager.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -58,8 +59,7 @@ bool IsJob(const Shared<DataProcessingJob>& job, DataProcessingJobKind kind, Dat
 }
 
 bool IsInActiveRun() {
-    // TODO(CoreRunnerManager): IsInActiveRun.
-    return false;
+    return AppManagers::HasInstance() && AppManagers::CoreRunner().IsInActiveRun();
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "privacy/support/customer_support_user_info.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "runner/session/core_runner_manager.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
@@ -66,8 +67,7 @@ std::string EnabledText(bool enabled) {
 }
 
 bool IsInActiveRun() {
-    // TODO(CoreRunnerManager): IsInActiveRun.
-    return false;
+    return AppManagers::HasInstance() && AppManagers::CoreRunner().IsInActiveRun();
 }
 
 }  // namespace
