@@ -13,6 +13,7 @@
 #include "ui/widgets/buttons/brantel_slider.h"
 #include "ui/widgets/buttons/radio_group.h"
 #include "ui/widgets/buttons/toggle_button.h"
+#include "ui/widgets/colors/color_receiver.h"
 #include "ui/widgets/colors/color_schemas.h"
 #include "ui/widgets/colors/shared_color_receivers.h"
 #include "ui/widgets/effects/render_image.h"
@@ -249,6 +250,15 @@ TEST_F(Controls, SchemasAreFoundInAnyCaseAndAColourWithoutAlphaHides) {
     Get<ElementColorReceiver>("receiver").ApplyColorData(colors);
     EXPECT_FALSE(Named("bg").IsActiveSelf());
     EXPECT_EQ(Get<TextLabel>("text").GetColor(), Color::Red());
+
+    // An index from outside the list, or an empty text, leaves the colour as it was.
+    const std::vector<std::string> texts{"#00ff00", ""};
+    for (const auto& [index, expected] :
+         {std::pair(-1, Color::Red()), {1, Color::Red()}, {2, Color::Red()}, {0, Color::Green()}}) {
+        Get<TextLabel>("text").SetColor(Color::Red());
+        ColorReceiver{.ColorIndex = index, .Graphics = {Named("text").GetComponent<Graphic>()}}.ApplyColor(texts);
+        EXPECT_EQ(Get<TextLabel>("text").GetColor(), expected) << index;
+    }
 }
 
 }  // namespace
