@@ -4,6 +4,7 @@
 #include "core/systems/system_provider.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "runner/powers/boosters/main_booster_system.h"
 #include "runner/powers/power.h"
 #include "runner/powers/power_config.h"
 #include "runner/powers/power_system.h"
@@ -69,6 +70,29 @@ TEST_F(PowersInGameTest, PickupStartsThePowerAtThePlayersLevel) {
     ASSERT_TRUE(magnet);
     EXPECT_EQ(magnet->Status(), Status::Active);
     EXPECT_EQ(magnet->Config(), upgraded);
+}
+
+TEST_F(PowersInGameTest, BoostersAreOfferedToThoseWhoHaveOrHaveUsedOneAndStopAtTheThirdTier) {
+    MainBoosterSystem& boosters = dynamic_cast<MainBoosterSystem&>(*GetSystem<BoosterSystem>());
+    Wallet().SetCurrency(CurrencyType::HeadStarts, 0);
+    Wallet().SetCurrency(CurrencyType::ScoreBoosters, 0);
+    boosters.StartHeadstartTimer();
+    EXPECT_LE(boosters.HeadstartViewTimer(), 0);
+    // Once used, a booster is offered at 0 too, so that it can be bought from its button.
+    Wallet().MarkCurrencyAsAllowedInRun(CurrencyType::HeadStarts);
+    boosters.StartHeadstartTimer();
+    EXPECT_GT(boosters.HeadstartViewTimer(), 0);
+
+    for (int tier = 0; tier < 4; ++tier) {
+        boosters.UseScoreBooster();
+    }
+    EXPECT_EQ(boosters.ScoreBoosterTier(), BoosterSystem::MaxBoosterTier);
+    EXPECT_TRUE(boosters.ScoreBoosterMaxed());
+    Wallet().SetCurrency(CurrencyType::ScoreBoosters, 3);
+    boosters.StartScoreBoosterTimer();
+    EXPECT_LE(boosters.ScoreBoosterViewTimer(), 0) << "a maxed booster is not offered again";
+    EventProvider::State_PlayerQuitRun.DispatchEvent();
+    EXPECT_EQ(boosters.ScoreBoosterTier(), 0);
 }
 
 }  // namespace
