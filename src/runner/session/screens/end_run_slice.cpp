@@ -4,6 +4,7 @@
 #include "app/scenes/player_visual_info.h"
 #include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
+#include "core/systems/system_provider.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_feedback_steps.h"
@@ -13,6 +14,7 @@
 #include "presentation/character/character_graphics_controller.h"
 #include "presentation/menu/menu_character.h"
 #include "profile/profile_manager.h"
+#include "runner/character/character_info.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/powers/modes/game_mode_data.h"
 #include "runner/powers/modes/game_mode_info.h"
@@ -25,6 +27,7 @@
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/notices/thinking_overlay.h"
 #include "ui/popups/automatic/popup_collection.h"
 #include "ui/popups/automatic/popup_data.h"
 #include "ui/popups/automatic/popup_manager.h"
@@ -140,15 +143,25 @@ void EndRunSlice::PlayButton_OnClicked() {
     StartRun();
 }
 
-void EndRunSlice::StartRun() {
-    // A run that starts while the outfit loads waits for it.
+namespace {
+
+Ref<CharacterGraphicsController> RunCharacterGraphics() {
     const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>();
     const Ref<CharacterInfo> character = characters ? characters->MainCharacter() : nullptr;
-    const Ref<CharacterGraphicsController> graphics = character ? character->Graphics() : nullptr;
+    return character ? character->Graphics() : nullptr;
+}
+
+}  // namespace
+
+void EndRunSlice::StartRun() {
+    // The next run waits for the courier's outfit, under the waiting overlay; a second tap changes nothing.
+    const Ref<CharacterGraphicsController> graphics = RunCharacterGraphics();
     if (graphics && graphics->LoadingStatus() == AssetLoadingStatus::Loading) {
+        if (!std::exchange(_waitingForGraphics, true)) ThinkingOverlay::Show();
         graphics->OnLoadingDone.RemoveAll(this);
         graphics->OnLoadingDone.Add(this, [this, graphics](bool) {
             graphics->OnLoadingDone.RemoveAll(this);
+            if (std::exchange(_waitingForGraphics, false)) ThinkingOverlay::Hide();
             EventProvider::State_PlayerStartedRun.DispatchEvent();
         });
         return;
@@ -188,6 +201,11 @@ void EndRunSlice::PrepareHide() {
     }
     _endRunSequence->KillSequence();
     if (_menuCharacter) _menuCharacter->CleanLoadRequest();
+    if (std::exchange(_waitingForGraphics, false)) {
+        ThinkingOverlay::Hide();
+        if (const Ref<CharacterGraphicsController> graphics = RunCharacterGraphics())
+            graphics->OnLoadingDone.RemoveAll(this);
+    }
 }
 
 }  // namespace Brantel::Vovezur

@@ -65,6 +65,7 @@ private:
     Shared<UIFeedbackQueue> _feedbackQueue;
     QuitBehavior _quitBehavior = QuitBehavior::None;
     std::string _challengeName;
+    bool _waitingForGraphics = false;
 };
 
 }  // namespace Brantel::Vovezur

@@ -104,7 +104,7 @@ Routine NewHighscoreSlice::AllowTapAfterDelay() {
 void NewHighscoreSlice::OnUpdate() {
     if (_particleElapsed >= _particleSpeedChangeTime) return;
     _particleElapsed += FrameTime::UnscaledDelta();
-    // TODO(MenuCharacter): the stripes' simulation speed follows its curve over _particleSpeedChangeTime.
+    // TODO(ParticleSystem): a simulation speed, for stripes whose speed follows a curve over _particleSpeedChangeTime.
 }
 
 void NewHighscoreSlice::SetAnimationSpeed(float speed) {
