@@ -26,6 +26,7 @@ DESCRIBE(MilestoneTickerWidget) {
     FIELD(_iconLoader, OptionalReference());
     FIELD(_check, OptionalReference());
     FIELD(_canvasGroup, OptionalReference());
+    FIELD(_fadeCurve);
     FIELD(_fadeDuration);
     FIELD(_fadeAlpha);
 }
@@ -40,6 +41,8 @@ DESCRIBE(MilestoneWidgetController) {
     FIELD(_showStartX);
     FIELD(_bannerShowDuration);
     FIELD(_bannerShowStartScale);
+    FIELD(_bannerShowAlphaCurve);
+    FIELD(_bannerShowScaleCurve);
 }
 
 DESCRIBE(MilestoneWidgetsLayout) {
@@ -103,7 +106,8 @@ void MilestoneTickerWidget::Toggle(bool active) {
         return;
     }
     _currentTween.Kill();
-    _currentTween = Tweens::Fade(_canvasGroup, active ? 1.0f : _fadeAlpha, _fadeDuration).SetUnscaled();
+    _currentTween =
+        Tweens::Fade(_canvasGroup, active ? 1.0f : _fadeAlpha, _fadeDuration).SetEase(_fadeCurve).SetUnscaled();
 }
 
 void MilestoneTickerWidget::CleanUp() {
@@ -184,9 +188,9 @@ Tween MilestoneWidgetController::Show() {
     _canvasGroup->SetAlpha(0);
     _milestoneWidget->GetTransform().SetLocalScale(Vector3(_bannerShowStartScale));
     TweenSequence sequence = TweenSequence::Start(this);
-    sequence.Append(Tweens::Fade(_canvasGroup, 1.0f, _bannerShowDuration).SetEase(Ease::OutQuad));
+    sequence.Append(Tweens::Fade(_canvasGroup, 1.0f, _bannerShowDuration).SetEase(_bannerShowAlphaCurve));
     sequence.Join(Tweens::Scale(Ref<Transform>(&_milestoneWidget->GetTransform()), 1.0f, _bannerShowDuration)
-                      .SetEase(Ease::OutBack));
+                      .SetEase(_bannerShowScaleCurve));
     sequence.SetUnscaled();
     return sequence;
 }

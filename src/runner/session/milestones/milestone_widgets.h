@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/animation/tween.h"
+#include "platform/base/curve.h"
 #include "platform/base/event.h"
 #include "platform/base/maths.h"
 #include "platform/base/shared.h"
@@ -47,6 +48,7 @@ private:
     Ref<ImageLoader> _iconLoader;
     Ref<SceneObject> _check;
     Ref<CanvasGroup> _canvasGroup;
+    KeyframeCurve _fadeCurve = KeyframeCurve::EaseInOut(0, 0, 1, 1);
     float _fadeDuration = 0.3f;
     float _fadeAlpha = 0.5f;
     // TODO(MilestoneColorReceiver): the provider's colour schema, or the receiver's default colour data.
@@ -87,6 +89,8 @@ private:
     float _showStartX = 420;
     float _bannerShowDuration = 0.75f;
     float _bannerShowStartScale = 0.75f;
+    KeyframeCurve _bannerShowAlphaCurve = KeyframeCurve::EaseInOut(0, 0, 1, 1);
+    KeyframeCurve _bannerShowScaleCurve = KeyframeCurve::EaseInOut(0, 0, 1, 1);
 
     Shared<MilestoneProvider> _currentProvider;
     bool _hidden = true;

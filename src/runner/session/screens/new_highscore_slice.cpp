@@ -30,10 +30,12 @@ DESCRIBE(NewHighscoreSlice) {
     FIELD(_rotatingTransform, OptionalReference());
     FIELD(_targetAngle);
     FIELD(_startZ);
+    FIELD(_moveEase);
     FIELD(_moveTime);
     FIELD(_characterTranslationRoot, OptionalReference());
     FIELD(_animationSpeedStartValue);
     FIELD(_animationSpeedEndValue);
+    FIELD(_animationSpeedEase);
     FIELD(_animationSpeedTime);
     FIELD(_particleSpeedChangeTime);
     FIELD(_menuCharacter, OptionalReference());
@@ -75,7 +77,7 @@ void NewHighscoreSlice::OnPrepare() {
     _speedTween.Kill();
     _speedTween = Tweens::Value(this, _animationSpeedStartValue, _animationSpeedEndValue, _animationSpeedTime,
                                 [this](float speed) { SetAnimationSpeed(speed); })
-                      .SetEase(Ease::OutQuad)
+                      .SetEase(_animationSpeedEase)
                       .SetUnscaled();
     EventProvider::Audio_NewHighScore.DispatchEvent();
     StartRoutine(AllowTapAfterDelay());
@@ -86,7 +88,7 @@ void NewHighscoreSlice::RunIn() {
     _localMoveTween.Kill();
     if (!_characterTranslationRoot) return;
     _characterTranslationRoot->SetLocalPosition({0, 0, _startZ});
-    _localMoveTween = Tweens::MoveLocalOnAxis(_characterTranslationRoot, 2, 0, _moveTime).SetEase(Ease::OutCubic);
+    _localMoveTween = Tweens::MoveLocalOnAxis(_characterTranslationRoot, 2, 0, _moveTime).SetEase(_moveEase);
 }
 
 void NewHighscoreSlice::OnCharacterLoaded() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/animation/tween.h"
+#include "platform/base/curve.h"
 #include "platform/base/maths.h"
 #include "ui/navigation/slice.h"
 #include "ui/navigation/state_info.h"
@@ -52,10 +53,12 @@ private:
     Ref<Transform> _rotatingTransform;
     Vector3 _targetAngle{};
     float _startZ = -25;
+    KeyframeCurve _moveEase = KeyframeCurve::EaseInOut(0, 0, 1, 1);
     float _moveTime = 2;
     Ref<Transform> _characterTranslationRoot;
     float _animationSpeedStartValue = 3;
     float _animationSpeedEndValue = 1;
+    KeyframeCurve _animationSpeedEase = KeyframeCurve::EaseInOut(0, 0, 1, 1);
     float _animationSpeedTime = 2;
     float _particleSpeedChangeTime = 0;
 
