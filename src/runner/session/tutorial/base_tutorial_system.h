@@ -45,6 +45,9 @@ private:
 
     Event<TutorialSet> _onTutorialCompleted;
     Shared<BaseTutorialSet> _currentSet;
+    /// The last set to end, kept until the next one: it ends from inside its own step's completion, which must be able
+    /// to return.
+    Shared<BaseTutorialSet> _retiredSet;
     OrderedMap<TutorialSet, TutorialSetData> _sets;
 };
 

@@ -127,6 +127,7 @@ void BaseTutorialSystem<TData, TInterface>::OnSetCompleted() {
 template <class TData, class TInterface>
 void BaseTutorialSystem<TData, TInterface>::ClearCurrentTutorialSet() {
     if (const Shared<BaseTutorialSet> set = _currentSet) {
+        _retiredSet = set;
         _currentSet.Reset();
         set->TutorialSetCompleted.RemoveAll(this);
         set->Clear();
