@@ -182,9 +182,7 @@ Task<> AttHandler::OnGetConfirmation(CancellationToken token) {
     TrackingAuthorizationStatus status = TrackingAuthorizationStatus::NotDetermined;
     try {
         status = co_await Consent::ConsentManager::RequestATTrackingAuthorization(token, false);
-    } catch (const TaskCanceledException&) {
-        throw;
-    } catch (const std::exception& error) {
+    } catch (const std::exception& error) {  // A cancellation too: the answer then counts as undetermined.
         Log(LogChannels::Engine("ConsentFlow", LogLevel::Error)).ErrorFormat("Att Issue: {0}", error.what());
     }
     const bool consent = status == TrackingAuthorizationStatus::Authorized;
