@@ -7,10 +7,13 @@
 #include "core/variables/variable_provider.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "platform/base/hold.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/frame_time.h"
 #include "profile/stats/user_stats_model.h"
 #include "runner/character/scene/main_runner_scene_context.h"
+#include "runner/powers/modes/game_mode_data.h"
+#include "runner/powers/modes/game_mode_info.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/milestones/milestone.h"
 #include "runner/session/milestones/milestone_provider.h"
@@ -286,6 +289,38 @@ TEST_F(RunScreens, AMultiplierGainWaitsForItsAnimationAndAnAbandonedOneNeverCall
     finish();
     EXPECT_EQ(calls, (std::vector<std::string>{"done", "second"}));
     AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.RemoveAll(&_listener);
+}
+
+TEST_F(RunScreens, TheHudHidesCoinsWhereTheModeSaysAndShowsAnEventMultiplierAboveOne) {
+    const Shared<GameModeUIData> ui = GameModeInfo::Current()->Entry->UIData;
+    ASSERT_TRUE(ui);
+    const ScopeExit restore([ui, shown = ui->ShowInRunCoins] { ui->ShowInRunCoins = shown; });
+    StartRun();
+    const auto hud = [this] {
+        EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Shown<GameScreen>()); }, 240));
+        return Ref<SceneObject>(&Shown<GameScreen>()->GetObject());
+    };
+    const auto active = [](const Ref<SceneObject>& root, std::string_view name) {
+        const Ref<SceneObject> object = root->FindDescendant(name);
+        return object && object->IsActiveSelf();
+    };
+    Ref<SceneObject> root = hud();
+    EXPECT_TRUE(active(root, "coins"));
+    EXPECT_TRUE(active(root, "multiplierStar"));
+    EXPECT_FALSE(active(root, "eventMultiplier"));
+
+    // Shown again after a revive, the HUD reads both afresh.
+    ui->ShowInRunCoins = false;
+    Runner().RunMultiplier().SetEventScoreMultiplier(2);
+    const Ref<RunReviveScreen> revive = Die();
+    ASSERT_TRUE(revive);
+    revive->ReviveWithKeys();
+    ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 600));
+    root = hud();
+    EXPECT_FALSE(active(root, "coins"));
+    EXPECT_FALSE(active(root, "multiplierStar"));
+    EXPECT_TRUE(active(root, "eventMultiplier"));
+    Runner().RunMultiplier().SetEventScoreMultiplier(1);
 }
 
 TEST_F(RunScreens, TheHudShowsTheNextGoalAndSlidesItOutOnceReached) {
