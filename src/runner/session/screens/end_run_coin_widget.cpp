@@ -1,13 +1,21 @@
 #include "runner/session/screens/end_run_coin_widget.h"
 
+#include "app/app_managers.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
 
 namespace Brantel::Vovezur {
 
 DESCRIBE(EndRunCoinWidget) {
     FIELD(_widgetRoot);
     FIELD(_ownedGroup);
+}
+
+bool EndRunCoinWidget::OwnsCoinDoubler() {
+    return AppManagers::Profiles().Current()->Upgrades->HasModifierFor(UpgradesModel::kDoubleCoins);
 }
 
 void EndRunCoinWidget::SequenceStarted() {

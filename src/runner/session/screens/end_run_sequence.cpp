@@ -72,10 +72,6 @@ bool HasGivenBonusCoins() {
 
 }  // namespace
 
-bool EndRunCoinWidget::OwnsCoinDoubler() {
-    return AppManagers::Profiles().Current()->Upgrades->HasModifierFor(UpgradesModel::kDoubleCoins);
-}
-
 float EndRunSequence::CountDuration(int current, int target, float minimum, float perStep, int step, float cap,
                                     float forced) {
     if (forced >= 0) return forced;
