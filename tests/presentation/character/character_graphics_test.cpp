@@ -118,7 +118,9 @@ TEST_F(Model, EyesBlinkUntilAnAnimationTakesThemOver) {
     ASSERT_TRUE(RunUntil([&] { return closed = head->BlendShapeWeight(0) == 100.0f; }, 60 * 6));
     ASSERT_TRUE(RunUntil([&] { return head->BlendShapeWeight(0) == 0.0f; }, 60));
 
-    // Raised above a half, the switch hands the blink shape to the face's controller.
+    // Raised above a half, the switch hands the blink shape to the face's controller. The animator is stopped
+    // first: the crash clips drive both controls, so in any other state it would put them back at rest.
+    _model->Animator()->SetEnabled(false);
     _model->EyeControlSwitchTransform()->SetLocalPosition({0, 0.6f, 0});
     _model->BlendShapeControlTransform()->SetLocalPosition({0, 0.3f, 0});
     RunSeconds(6);
