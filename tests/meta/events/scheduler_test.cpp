@@ -47,6 +47,8 @@ constexpr const char* kWeeklyUntil = R"("repeats":{"frequency":"Weekly","repeatU
 constexpr const char* kLastFriday = R"("repeats":{"frequency":"Monthly","weekDay":"Friday","weekDayInMonth":"Last"})";
 constexpr const char* kThe31st = R"("repeats":{"frequency":"Monthly","dayInMonth":31})";
 constexpr const char* kLeapDay = R"("startTime":"2024-02-29T10:00:00Z","repeats":{"frequency":"Yearly"})";
+constexpr const char* kNightly = R"("startTime":"2025-12-30T23:30:00Z","repeats":{"frequency":"Daily"})";
+constexpr const char* kNewYearsEve = R"("startTime":"2025-12-24T23:30:00Z","repeats":{"frequency":"Weekly"})";
 constexpr const char* kSteps =
     R"("timeSlotType":"TimeLevelled","endTime":"2025-01-06T17:00:00Z","stepDuration":7200,"stepCooldown":3600)";
 
@@ -68,6 +70,14 @@ TEST(TimeSlots, Status) {
            {kThe31st, "2026-01-31 10:30", "12 on 01-31 10:00-11:00"},
            {kLeapDay, "2025-02-28 10:30", "none"},
            {kLeapDay, "2028-02-29 10:30", "4 on 02-29 10:00-11:00"},
+           {kNightly, "2025-12-30 23:29", "none"},
+           {kNightly, "2025-12-31 00:15", "0 on 12-30 23:30-00:30"},
+           {kNightly, "2025-12-31 00:31", "none"},
+           {kNightly, "2026-01-01 00:29", "1 on 12-31 23:30-00:30"},
+           {kNightly, "2026-01-01 23:45", "2 on 01-01 23:30-00:30"},
+           {kNewYearsEve, "2026-01-01 00:10", "1 on 12-31 23:30-00:30"},
+           {kNewYearsEve, "2026-01-01 00:31", "none"},
+           {kNewYearsEve, "2026-01-07 23:40", "2 on 01-07 23:30-00:30"},
            {kSteps, "2025-01-06 12:30", "none"},
            {kSteps, "2025-01-06 13:00", "1 on 01-06 13:00-15:00"},
            {kSteps, "2025-01-06 15:30", "2 off 01-06 16:00-17:00"},
