@@ -4,6 +4,9 @@
 #include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/inventory/boards/boards_inventory_model.h"
+#include "meta/inventory/characters/characters_inventory_model.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/rewards/box_opened_event_data.h"
 #include "meta/shop/wallet/wallet_on_run_model.h"
 #include "tests/support/expect_log.h"
@@ -47,6 +50,31 @@ TEST_F(RewardsTest, EachEntryKnowsTheBalancesAroundItsOwnReward) {
     first.AddRewardToDisplayContent(*first.RewardItemData, /*multiplied=*/true, /*addToPrevious=*/true);
     EXPECT_EQ(first.GetCurrencyBefore(CurrencyType::Coins), 700);
     EXPECT_EQ(first.GetCurrencyAfter(CurrencyType::Coins), 800);
+}
+
+TEST_F(RewardsTest, EachKindOfRewardReachesItsModelAndOutlastsARestart) {
+    const auto reward = [](RewardType type, std::string id, int value = 1) {
+        return RewardItemData::Create(type, std::move(id), value);
+    };
+    Rewards()
+        .GiveAndCalculateDerivedRewardsFrom(
+            RewardList{Money("Keys", 3), Money("Tickets", 4), Box(), reward(RewardType::Character, "mibbet.gala"),
+                       reward(RewardType::Hoverboard, "puffer.deluxe"), reward(RewardType::Powerup, "magnet", 2),
+                       reward(RewardType::Upgrade, "doubleCoins"),
+                       reward(RewardType::ScoreMultiplier, "purchased_multiplier", 5)},
+            RewardOrigin::Mailbox)
+        .Dismiss();
+    Restart();
+
+    EXPECT_EQ(Keys(), 8);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Tickets), 4);
+    EXPECT_EQ(Wallet().GetLootBoxesOpened(RewardsManager::MysteryBoxId), 1);
+    EXPECT_GT(Coins(), 500);  // The box holds coins, and the starting wallet stays.
+    EXPECT_TRUE(Profile().Characters->HasOutfit(CharacterOutfitIdentifier::FromID("mibbet.gala")));
+    EXPECT_TRUE(Profile().Boards->HasBoardUpgrade(BoardUpgradeIdentifier::FromID("puffer.deluxe")));
+    EXPECT_EQ(Profile().Upgrades->GetPowerupLevel("magnet"), 2);
+    EXPECT_TRUE(Profile().Upgrades->HasModifierFor("doubleCoins"));
+    EXPECT_TRUE(Profile().Upgrades->HasModifierFor("purchased_multiplier"));
 }
 
 TEST_F(RewardsTest, UnknownRewardsAreReportedAndTheRestIsGiven) {
