@@ -1,6 +1,7 @@
 #include "platform/scene/transform.h"
 #include "runner/character/motor/basic_states.h"
 #include "runner/character/motor/carried_states.h"
+#include "runner/character/motor/scripted_jump_states.h"
 #include "runner/track/entities/vovezur_entity_helper.h"
 #include "runner/track/pads/teleport_exit_pad.h"
 #include "tests/runner/character/runner_fixture.h"
@@ -120,6 +121,26 @@ TEST_F(Motor, LaunchIntoAWallStaysDead) {
     _motor->ForceJumpTo(Position().z, 0, 45, 130);
     Play(2);
     EXPECT_TRUE(_motor->CurrentState().As<DeathState>());
+}
+
+// As a pogo stick does: the runner cannot be hurt until its scripted jump gives way to a fall.
+TEST_F(Motor, ScriptedJumpThatEndsAgainstABlockerWhileUnhurtableFallsAndCrashes) {
+    _stumble->AddInvincibilityOwner(this);
+    EventProvider::Motor_FallStarted.AddListener(static_cast<Object*>(this), [this] {
+        if (!_motor->CurrentState().As<CustomJumpingState>()) _stumble->RemoveInvincibilityOwner(this);
+    });
+    const float start = Position().z;
+    AddObstacle("entity_blocker", 0, start + 95, {18, 12, 2});
+    _motor->ForceCustomJump(start, 0,
+                            {.HeightCurve = KeyframeCurve::Polyline({{0, 0}, {0.5f, 1}, {1, 0}}),
+                             .Speed = 110,
+                             .Height = 20,
+                             .Distance = 100,
+                             .ApexTime = 0.5f},
+                            true);
+    Play(3);
+    EXPECT_FALSE(_motor->CurrentState().As<CustomJumpingState>());
+    EXPECT_FALSE(_stumble->IsAlive());
 }
 
 TEST_F(Motor, TeleportWithNoExitCurveResumesAndATreadmillHoldsUntilASwipe) {

@@ -51,7 +51,14 @@ void CustomJumpingState::OnCollision(const ImpactFrameState& impact) {
 }
 
 void CustomJumpingState::OnAfterMovement(const ImpactFrameState& impact) {
-    if (Motor->CheckFrontalImpact(impact)) return;
+    if (Motor->CheckFrontalImpact(impact)) {
+        // A hit that does not kill, as while a pogo stick shields the runner, would hold it against the obstacle with
+        // its jump never ending. A hit that kills has left the motor in the death state.
+        const bool isHeadOn = (impact.Frontal || impact.UpperFrontal) &&
+                              (!Motor->IsChangingLane() || impact.FrontalOffset == FrontalImpactOffset::Middle);
+        if (isHeadOn && Motor->IsActive && Motor->CurrentState().Get() == this) Motor->SwitchState<FallingState>();
+        return;
+    }
     if (!_isFalling && _jumpT >= _settings.ApexTime) {
         _isFalling = true;
         EventProvider::Motor_FallStarted.DispatchEvent();
