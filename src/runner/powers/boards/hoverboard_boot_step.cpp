@@ -1,7 +1,9 @@
 #include "runner/powers/boards/hoverboard_boot_step.h"
 
+#include <fmt/core.h>
+
 #include "core/systems/system_provider.h"
-#include "platform/base/diagnostics.h"
+#include "platform/base/errors.h"
 #include "runner/powers/boards/hoverboard_system.h"
 
 namespace Brantel::Vovezur {
@@ -11,8 +13,12 @@ Task<> BootstrapHoverboardLoading::DoExecute() {
     if (!system) co_return;
     const TaskCompletionSource<bool> loaded;
     system->LoadSelectedRunBoard({this, [loaded](bool success) { loaded.TrySetResult(success); }});
-    const bool success = co_await loaded.GetTask();
-    if (!success) Diagnostics::Warning("The run's board could not be loaded");
+    // False only when the starting board, loaded in place of the selected one, failed too: the scene has no board at
+    // all, and the step fails with the board that was asked for, rather than going on half set up.
+    if (!co_await loaded.GetTask()) {
+        throw Exception(fmt::format("Neither the run's board {} nor the starting board could be loaded",
+                                    system->GetBoardInfo().BoardId));
+    }
     system->SetupRandomBoards();
 }
 
