@@ -146,6 +146,21 @@ TEST_F(ShopTest, TheFreeBoxComesBackAfterItsWait) {
     EXPECT_TRUE(Shop().CanGetFreeLootBoxFromAds());
 }
 
+TEST_F(ShopTest, TheShopPageSellsWhatExistsAndOffersCoinsWhenTheyRunShort) {
+    int coinPacks = 0;
+    for (const Shared<ShopLayoutData>& section : GameData().Shop->GetShopLayout()) {
+        EXPECT_FALSE(section->Widgets.empty()) << section->Identifier;
+        for (const Shared<ShopWidgetData>& widget : section->Widgets) {
+            if (widget->ProductId.empty()) continue;
+            const Shared<ProductData> product = widget->Product();
+            ASSERT_TRUE(product && product->GetMainItem()) << widget->ProductId;
+            const bool sellsCoins = product->GetMainItem()->GetCurrencyType() == CurrencyType::Coins;
+            if (section->Identifier == "singleCurrencyItems" && sellsCoins) ++coinPacks;
+        }
+    }
+    EXPECT_GE(coinPacks, 1);
+}
+
 TEST_F(ShopTest, TheWeeklyGiftIsDueOnceInEachOccurrence) {
     EXPECT_TRUE(Shop().IsFacebookWeeklyGiftAvailable());
     Shop().CollectWeeklyFacebookGift();
