@@ -5,6 +5,7 @@
 #include "app/app_managers.h"
 #include "identity/identity_model.h"
 #include "meta/progress/meta_players.h"
+#include "meta/progress/score_multiplier_data.h"
 #include "meta/shop/wallet/currency.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
@@ -204,6 +205,18 @@ std::string GetReviveCommunicationKey(std::string_view id) {
 
 std::string GetReviveCommunicationDescription(std::string_view challengeId) {
     return GetReviveCommunicationKey(challengeId) + "Description";
+}
+
+std::string GetScoreMultiplierSubtitleText(ScoreMultiplierType type) {
+    return Text(type == ScoreMultiplierType::BonusCrewMultiplier ? "ui.common.yougot"
+                                                                 : "ui.celebration.score_multiplier_subtitle_1");
+}
+
+std::string GetScoreMultiplierDescriptionText(ScoreMultiplierType type, int value) {
+    return AppManagers::Localization().FormatString(type == ScoreMultiplierType::BonusCrewMultiplier
+                                                        ? "ui.celebration.crew_bonus_multiplier_description"
+                                                        : "ui.celebration.permanent_mission_set_multiplier_description",
+                                                    value);
 }
 
 std::string GetMilestoneTopRunKey() {

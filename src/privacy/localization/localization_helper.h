@@ -18,6 +18,7 @@ struct CityEntry;
 
 struct MetaPlayer;
 struct RewardItemData;
+enum class ScoreMultiplierType;
 
 /// Turns the game's ids into text keys and texts, so that every screen builds them alike. What ends in `Key` gives a
 /// key, and the rest a text, unless it says otherwise.
@@ -122,7 +123,10 @@ std::string GetCityName(const CityEntry& city);
 /// The city must exist.
 std::string GetCityName(std::string_view cityId);
 
-// TODO(ScoreMultiplierManager): GetScoreMultiplierSubtitleText, GetScoreMultiplierDescriptionText.
+/// The line above a multiplier gain: "you got" for the crew's bonus, a celebration for every other kind.
+std::string GetScoreMultiplierSubtitleText(ScoreMultiplierType type);
+/// What the gain of `value` was for.
+std::string GetScoreMultiplierDescriptionText(ScoreMultiplierType type, int value);
 
 // TODO(MissionsManager): GetMissionDescription, GetLocalizationFiller.
 

@@ -22,6 +22,11 @@ Ref<CharacterMotor> MainCharacterMotor() {
     return character ? character->Motor() : nullptr;
 }
 
+CharacterOutfitIdentifier DefaultMainCharacterSystem::GetCurrentCharacterIdentifier() const {
+    if (_visualInfo && _visualInfo->HasCharacter()) return _visualInfo->Character();
+    return AppManagers::Characters().SelectedCharacter();
+}
+
 void DefaultMainCharacterSystem::Setup() {
     AppManagers::Characters().OnSelectedCharacterChanged.Add(this, &DefaultMainCharacterSystem::OnCharacterChanged);
     const Ref<SceneContext> scene = AppManagers::Scenes().Current();

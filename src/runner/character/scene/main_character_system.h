@@ -17,7 +17,8 @@ public:
 
     /// Null until the scene boots.
     virtual Ref<CharacterInfo> MainCharacter() const = 0;
-    // TODO(CharactersManager): GetCurrentCharacterIdentifier(): PlayerVisualInfo's character, or else the selected one.
+    /// The character that the scene asks for, or else the player's selected one.
+    virtual CharacterOutfitIdentifier GetCurrentCharacterIdentifier() const = 0;
 };
 
 /// The motor of the registered system's runner; null while there is none.
@@ -33,6 +34,7 @@ class DefaultMainCharacterSystem : public DataThemeSystem<DefaultMainCharacterSy
                                    public MainCharacterSystem {
 public:
     Ref<CharacterInfo> MainCharacter() const override { return _data ? _data->CharacterInfo : nullptr; }
+    CharacterOutfitIdentifier GetCurrentCharacterIdentifier() const override;
     /// Redresses the runner when the scene's or the player's character changes.
     void Setup() override;
     void Destroy() override;
