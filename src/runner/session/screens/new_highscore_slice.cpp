@@ -9,6 +9,7 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/particles/particle_system.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/transform.h"
 #include "presentation/menu/menu_character.h"
@@ -37,7 +38,9 @@ DESCRIBE(NewHighscoreSlice) {
     FIELD(_animationSpeedEndValue);
     FIELD(_animationSpeedEase);
     FIELD(_animationSpeedTime);
+    FIELD(_stripesParticleSystem, OptionalReference());
     FIELD(_particleSpeedChangeTime);
+    FIELD(_particleSpeedChangeCurve);
     FIELD(_menuCharacter, OptionalReference());
     METHOD(HandleTapToContinue);
 }
@@ -106,7 +109,10 @@ Routine NewHighscoreSlice::AllowTapAfterDelay() {
 void NewHighscoreSlice::OnUpdate() {
     if (_particleElapsed >= _particleSpeedChangeTime) return;
     _particleElapsed += FrameTime::UnscaledDelta();
-    // TODO(ParticleSystem): a simulation speed, for stripes whose speed follows a curve over _particleSpeedChangeTime.
+    if (_stripesParticleSystem) {
+        _stripesParticleSystem->simulationSpeed =
+            _particleSpeedChangeCurve.Evaluate(_particleElapsed / _particleSpeedChangeTime);
+    }
 }
 
 void NewHighscoreSlice::SetAnimationSpeed(float speed) {

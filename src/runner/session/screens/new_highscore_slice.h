@@ -9,6 +9,7 @@
 #include "ui/navigation/state_info.h"
 
 namespace Brantel {
+class ParticleSystem;
 class TextLabel;
 class Transform;
 }  // namespace Brantel
@@ -60,7 +61,9 @@ private:
     float _animationSpeedEndValue = 1;
     KeyframeCurve _animationSpeedEase = KeyframeCurve::EaseInOut(0, 0, 1, 1);
     float _animationSpeedTime = 2;
+    Ref<ParticleSystem> _stripesParticleSystem;
     float _particleSpeedChangeTime = 0;
+    KeyframeCurve _particleSpeedChangeCurve = KeyframeCurve::Constant(1);
 
     Ref<MenuCharacter> _menuCharacter;
     float _animationSpeed = 1;
