@@ -106,6 +106,13 @@ TEST_F(ShopTest, AGroupLeavesOutAnUnknownProduct) {
     EXPECT_EQ(Read<ProductGroupData>(R"({"id":"g","products":["gone","token_box"]})")->Products().size(), 1u);
 }
 
+TEST_F(ShopTest, AMissingGroupOfItemsIsReportedAndSkipped) {
+    const Testing::LogCapture log;
+    GameData().Shop->GroupsMap.Remove(ProductGroupData::kBoards);
+    GameDataManager::Instance().NotifyGameDataProcessed();
+    EXPECT_TRUE(log.Contains("The shop has no product group boards"));
+}
+
 TEST_F(ShopTest, TheFlowBlocksTheScreenOnlyWhileItRuns) {
     ASSERT_TRUE(RunUntil([] { return !InteractionBlocker::IsBlocking(); }, 600));
     PurchaseFlowController flow;
