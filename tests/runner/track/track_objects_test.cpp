@@ -1,5 +1,6 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/random/brantel_random.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/transform.h"
 #include "runner/character/input/brantel_input.h"
 #include "runner/track/entities/falling_train.h"
@@ -163,6 +164,29 @@ TEST_F(TrackObjectsTest, TriggersFireOnceAndCompleteWhenSwitchedOff) {
     visit(35);
     object->SetActive(false);
     EXPECT_EQ(calls, "in out in out ");
+}
+
+// Another collider on the runner's layer that moves, as a magnet does, is no runner.
+TEST_F(TrackObjectsTest, AProximityTriggerHearsOnlyTheRunner) {
+    const Ref<SceneObject> object =
+        SpawnJson(R"({ "position": [0, 0, 100], "components": { "ProximityTrigger": { "distance": 20 } } })");
+    int entries = 0;
+    object->GetComponent<ProximityTrigger>()->OnCharacterEnter.Add(object.Get(),
+                                                                   [&](Ref<CharacterMotor>) { ++entries; });
+    const Ref<SceneObject> probe = SpawnJson(R"({ "layer": "Character", "position": [0, 0, 60],
+        "components": { "BoxCollider": { "size": [10, 10, 10] } } })");
+    probe->GetComponent<BoxCollider>()->SetMover(true);
+    for (float z = 60; z <= 100; z += 5) {
+        probe->GetTransform().SetPosition({0, 0, z});
+        RunFrames();
+    }
+    EXPECT_EQ(entries, 0);
+
+    Motor().Teleport({0, 0, 60});
+    Motor().StartMotor(0);
+    RunMotor(40);
+    EXPECT_GT(Motor().WorldPlacerPosition().z, 90);
+    EXPECT_EQ(entries, 1);
 }
 
 TEST_F(TrackObjectsTest, MirroringIsUndoneForTheNextUse) {
