@@ -164,6 +164,14 @@ TEST_F(AuthManagerTest, AFailureAtAnyStepOfALinkLeavesTheAccountUsable) {
     EXPECT_EQ(Start(), userId);
 }
 
+// Closing the sign-in is the player's choice and logs no error; in a test, one would fail it.
+TEST_F(AuthManagerTest, ALinkThatThePlayerClosesIsNoError) {
+    const std::string userId = Start();
+    Sdk(AuthProvider::Play).Simulate.nextOutcome = SignInOutcome::Cancelled;
+    EXPECT_EQ(Await(Manager().ConnectSocialProvider(AuthProvider::Play)), Failed);
+    EXPECT_EQ(Manager().GetUserId(), userId);
+}
+
 TEST_F(AuthManagerTest, AConflictWithoutSecondCredentialsKeepsTheAccount) {
     const std::string userId = Start();
     Sdk(AuthProvider::Play).Simulate.account = SignInAccounts::kVeteran;

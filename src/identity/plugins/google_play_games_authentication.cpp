@@ -30,7 +30,7 @@ Task<bool> GooglePlayGamesAuthentication::Login() {
     }
     switch ((co_await Sdk().SignIn()).outcome) {
         case SignInOutcome::Cancelled:
-            Fail<OperationCanceledException>(kCancelledByUser);
+            Cancelled();
         case SignInOutcome::NetworkFailure:
             Fail<NetworkErrorException>("SDK returned NetworkError.");
         case SignInOutcome::Failed:

@@ -17,7 +17,7 @@ void NativeSignInPlugin<Failure>::RequireAvailable() const {
 template <class Failure>
 Task<SignInTicket> NativeSignInPlugin<Failure>::StartLoginFlow(CancellationToken ct) {
     const SignInResult result = co_await WithCancellation(Sdk().SignIn(), ct);
-    if (result.outcome == SignInOutcome::Cancelled) Fail<OperationCanceledException>(kCancelledByUser);
+    if (result.outcome == SignInOutcome::Cancelled) Cancelled();
     if (!result.error.empty()) {
         _logger.ErrorFormat("StartLoginFlow Error: {0}", result.error);
         throw Failure(result.error);

@@ -33,6 +33,12 @@ protected:
         throw Failure(message);
     }
 
+    /// The player closed the sign-in: their choice and no fault, so it is only noted.
+    [[noreturn]] void Cancelled() const {
+        _logger.Info(kCancelledByUser);
+        throw OperationCanceledException(kCancelledByUser);
+    }
+
     Log _logger;
 
 private:
