@@ -167,9 +167,12 @@ TEST_F(AuthManagerTest, AFailureAtAnyStepOfALinkLeavesTheAccountUsable) {
 // Closing the sign-in is the player's choice and logs no error; in a test, one would fail it.
 TEST_F(AuthManagerTest, ALinkThatThePlayerClosesIsNoError) {
     const std::string userId = Start();
-    Sdk(AuthProvider::Play).Simulate.nextOutcome = SignInOutcome::Cancelled;
-    EXPECT_EQ(Await(Manager().ConnectSocialProvider(AuthProvider::Play)), Failed);
-    EXPECT_EQ(Manager().GetUserId(), userId);
+    for (const AuthProvider& provider : {AuthProvider::Play, AuthProvider::Facebook}) {
+        SCOPED_TRACE(provider.ID());
+        Sdk(provider).Simulate.nextOutcome = SignInOutcome::Cancelled;
+        EXPECT_EQ(Await(Manager().ConnectSocialProvider(provider)), Failed);
+        EXPECT_EQ(Manager().GetUserId(), userId);
+    }
 }
 
 TEST_F(AuthManagerTest, AConflictWithoutSecondCredentialsKeepsTheAccount) {

@@ -53,7 +53,7 @@ void FacebookAuthentication::SetConsent(bool consentGiven) {
 
 void FacebookAuthentication::CheckLogin(const SignInResult& result) const {
     if (result.outcome == SignInOutcome::Cancelled) {
-        Fail<OperationCanceledException>("Facebook Login Canceled: " + result.error);
+        Cancelled("Facebook Login Canceled: " + result.error);
     }
     if (result.error.empty()) return;
     const std::string message = "Facebook SDK Error: " + result.error;

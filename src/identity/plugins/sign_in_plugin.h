@@ -34,9 +34,9 @@ protected:
     }
 
     /// The player closed the sign-in: their choice and no fault, so it is only noted.
-    [[noreturn]] void Cancelled() const {
-        _logger.Info(kCancelledByUser);
-        throw OperationCanceledException(kCancelledByUser);
+    [[noreturn]] void Cancelled(const std::string& message = kCancelledByUser) const {
+        _logger.Info(message);
+        throw OperationCanceledException(message);
     }
 
     Log _logger;
