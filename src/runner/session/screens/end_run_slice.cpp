@@ -172,7 +172,10 @@ void EndRunSlice::StartRun() {
 void EndRunSlice::QuitButton_OnClicked() {
     if (IsShowingFeedback()) return;
     AppManagers::Profiles().ExecuteRemoteSavePoint();
-    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiMainMenuView);
+    // The menu stands over the world, so the result must go rather than stay drawn beneath it.
+    NavigationManager& navigation = NavigationManager::Instance();
+    navigation.RemoveView(ViewConfigIds::UiEndRunView);
+    navigation.QueueNavigation(ViewConfigIds::UiMainMenuView);
 }
 
 void EndRunSlice::BoosterButton_OnClicked() {
