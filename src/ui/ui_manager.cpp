@@ -1,6 +1,7 @@
 #include "ui/ui_manager.h"
 
 #include "core/pooling/spawn_pool.h"
+#include "meta/widgets/flying_sprite_controller.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "ui/cameras/overlay_canvas_container.h"
@@ -22,6 +23,7 @@ DESCRIBE(UIManager) {
     FIELD(_tooltipSpawnPool);
     FIELD(_tooltipTopLayer);
     FIELD(_overlayContainer);
+    FIELD(_flyingSpriteController);
 }
 
 Ref<ITopBar> UIManager::TopBar() const {

@@ -11,6 +11,7 @@ namespace Brantel::Vovezur {
 
 class AndroidBackHandler;
 class DropdownPanel;
+class FlyingSpriteController;
 class InteractionBlocker;
 class ITopBar;
 class NavigationManager;
@@ -32,7 +33,8 @@ public:
     Ref<SceneObject> TooltipTopLayer() const { return _tooltipTopLayer; }
     /// Null until the shared scene's set-up has run.
     Ref<ITopBar> TopBar() const;
-    // TODO(FlyingSpriteController): FlyingSprite(), from _flyingSpriteController on the overlay of ui_root.
+    /// Flies reward icons to their counters.
+    Ref<FlyingSpriteController> FlyingSprite() const { return _flyingSpriteController; }
 
 protected:
     int ExecutionOrder() const override { return kExecutionOrder; }
@@ -55,6 +57,7 @@ private:
     Ref<SpawnPool> _tooltipSpawnPool;
     Ref<SceneObject> _tooltipTopLayer;
     Ref<OverlayCanvasContainer> _overlayContainer;
+    Ref<FlyingSpriteController> _flyingSpriteController;
     Shared<AndroidBackHandler> _backHandler;
 };
 

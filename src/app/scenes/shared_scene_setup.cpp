@@ -1,7 +1,11 @@
 #include "app/scenes/shared_scene_setup.h"
 
 #include "app/app_managers.h"
+#include "meta/widgets/flying_sprite_controller.h"
+#include "meta/widgets/top_menu_bar.h"
 #include "platform/base/describe.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/slice_manager.h"
 #include "ui/notices/dropdown.h"
 #include "ui/notices/dropdown_panel.h"
 #include "ui/tooltips/tooltip_view.h"
@@ -12,14 +16,16 @@ namespace Brantel::Vovezur {
 DESCRIBE(SharedSceneSetup) {
     FIELD(_dropdownsWidgets);
     FIELD(_tooltipMapping);
+    FIELD(_flyingSpritesSetups);
+    FIELD(_topBarTemplate);
 }
 
 void SharedSceneSetup::OnStart() {
     const Ref<UIManager> ui = UIManager::Instance();
     ui->GetDropdownPanel().InitializeWidgets(_dropdownsWidgets);
-    // TODO(FlyingSpriteController): Initialize it with _flyingSpritesSetups and _counterHolder.
-
-    // TODO(TopMenuBar): AssignTopBarTemplate on the slice manager.
+    ui->FlyingSprite()->Initialize(_flyingSpritesSetups);
+    // TODO(FlyingSpriteCurrencyCounterHolder): hand the controller the template of the rising counter panel.
+    ui->GetNavigationManager().GetSliceManager().AssignTopBarTemplate(_topBarTemplate);
 
     AppManagers::Tooltips().SetMapping(_tooltipMapping);
 }

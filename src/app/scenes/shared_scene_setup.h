@@ -1,12 +1,14 @@
 #pragma once
 
 #include <vector>
+#include "meta/widgets/flying_sprite.h"
 #include "platform/scene/component.h"
 #include "ui/tooltips/tooltip_manager.h"
 
 namespace Brantel::Vovezur {
 
 class BaseDropdown;
+class TopMenuBar;
 
 /// Hands the interface what the features have authored for it.
 class SharedSceneSetup : public Component {
@@ -17,6 +19,8 @@ private:
 
     std::vector<Ref<BaseDropdown>> _dropdownsWidgets;
     std::vector<TooltipMapping> _tooltipMapping;
+    std::vector<FlyingSpriteSetup> _flyingSpritesSetups;
+    Ref<TopMenuBar> _topBarTemplate;
 };
 
 }  // namespace Brantel::Vovezur

@@ -2,16 +2,37 @@
 
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/rewards_manager.h"
+#include "meta/widgets/flying_sprite_controller.h"
+#include "ui/ui_manager.h"
 
 namespace Brantel::Vovezur {
 
+namespace {
+
+/// Null before the shared scene is up, and in tests without one.
+Ref<FlyingSpriteController> FlyingSprites() {
+    const Ref<UIManager> ui = UIManager::Instance();
+    return ui ? ui->FlyingSprite() : nullptr;
+}
+
+void LockCounter(const RewardDisplayContent& content, bool locked) {
+    const Ref<FlyingSpriteController> sprites = FlyingSprites();
+    if (sprites && content.RewardItemData && content.RewardItemData->HasFlyingFeedback()) {
+        sprites->SetCurrencyTextLock(*content.RewardItemData, locked);
+    }
+}
+
+}  // namespace
+
 void DerivedRewardResponse::Add(Shared<RewardDisplayContent> content) {
-    // TODO(FlyingSpriteController): if the reward HasFlyingFeedback, lock its counter with SetCurrencyTextLock.
+    if (content) LockCounter(*content, true);
     _rewards.push_back(std::move(content));
 }
 
 void DerivedRewardResponse::Dismiss() const {
-    // TODO(FlyingSpriteController): unlock the counter of each reward that HasFlyingFeedback.
+    for (const auto& content : _rewards) {
+        if (content) LockCounter(*content, false);
+    }
 }
 
 void DerivedRewardResponse::ShowAsRewardView(Listener<> lastViewClosed) const {
@@ -27,15 +48,21 @@ bool DerivedRewardResponse::TryShowAsFlying(Ref<Transform> spawnPoint, Listener<
     return TryShowAsFlying([spawnPoint](const RewardItemData&) { return spawnPoint; }, std::move(done));
 }
 
-bool DerivedRewardResponse::TryShowAsFlying([[maybe_unused]] const RewardSpawnGetter& spawnGetter,
-                                            Listener<> done) const {
+bool DerivedRewardResponse::TryShowAsFlying(const RewardSpawnGetter& spawnGetter, Listener<> done) const {
     if (RewardsManager::ContainsNonConsumableReward(_rewards)) {
         ShowAsRewardView(std::move(done));
         return false;
     }
-    // TODO(FlyingSpriteController): TriggerFlyingSprite for each reward that HasFlyingFeedback, then
-    // TriggerFlyingCurrencyCounters with GetRewardViewDataFromRewards; dismiss only if nothing flew.
-    Dismiss();
+    const Ref<FlyingSpriteController> sprites = FlyingSprites();
+    for (const auto& content : _rewards) {
+        const Shared<RewardItemData> reward = content ? content->RewardItemData : nullptr;
+        if (!reward || !reward->HasFlyingFeedback()) continue;
+        const int before = sprites ? sprites->OperationCount() : 0;
+        if (sprites) sprites->TriggerFlyingSprite(*reward, spawnGetter(*reward));
+        // A counter that icons land on unlocks itself when it has counted up; the others are let go here.
+        if (!sprites || sprites->OperationCount() == before) LockCounter(*content, false);
+    }
+    // TODO(FlyingSpriteCurrencyCounterHolder): TriggerCurrencyCounter with GetRewardViewDataFromRewards.
     if (done) done();
     return true;
 }

@@ -1,0 +1,168 @@
+#include "meta/widgets/flying_sprite_controller.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/pooling/pool_manager.h"
+#include "core/pooling/spawn_pool.h"
+#include "core/pooling/spawn_pools_dict.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/widgets/flying_sprite_listener.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/rect_transform.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+/// A flight across the whole screen's diagonal takes this long.
+constexpr float kDiagonalFlightSeconds = 2;
+
+/// The currency rewards that fly, by id; no other id does.
+constexpr std::array<std::pair<std::string_view, CurrencyType>, 13> kFlyingCurrencies{{
+    {"Coins", CurrencyType::Coins},
+    {"Keys", CurrencyType::Keys},
+    {"Hoverboards", CurrencyType::Hoverboards},
+    {"HeadStarts", CurrencyType::HeadStarts},
+    {"ScoreBoosters", CurrencyType::ScoreBoosters},
+    {"EventCoins", CurrencyType::EventCoins},
+    {"SprayCan", CurrencyType::SprayCan},
+    {"Boombox", CurrencyType::Boombox},
+    {"Hat", CurrencyType::Hat},
+    {"Guitar", CurrencyType::Guitar},
+    {"UFO", CurrencyType::UFO},
+    {"Tickets", CurrencyType::Tickets},
+    {"CollectionPoints", CurrencyType::CollectionPoints},
+}};
+
+}  // namespace
+
+DESCRIBE(FlyingSpriteController) {
+    FIELD(_contentRoot);
+}
+
+void FlyingSpriteController::Initialize(std::vector<FlyingSpriteSetup> setups) {
+    _setups = std::move(setups);
+    _pool = PoolManager::Pools().Find(kPoolName);
+}
+
+void FlyingSpriteController::OnStart() {
+    if (!_pool) _pool = PoolManager::Pools().Find(kPoolName);
+}
+
+void FlyingSpriteController::RegisterListener(Ref<Component> listener) {
+    if (ListenerOf(listener) && std::ranges::find(_listeners, listener) == _listeners.end()) {
+        _listeners.push_back(std::move(listener));
+    }
+}
+
+void FlyingSpriteController::UnregisterListener(Ref<Component> listener) {
+    std::erase(_listeners, listener);
+    for (auto i = std::ssize(_operations) - 1; i >= 0; --i) {
+        const Shared<FlyingSpriteOperation> operation = _operations[i];
+        if (HasListenerForSpriteIdentifier(operation->RewardItem)) continue;
+        operation->OnCleanOperation();
+        _operations.erase(_operations.begin() + i);
+    }
+}
+
+IFlyingSpriteListener* FlyingSpriteController::ListenerOf(const Ref<Component>& component) const {
+    return component ? dynamic_cast<IFlyingSpriteListener*>(&*component) : nullptr;
+}
+
+CurrencyType FlyingSpriteController::FlyingCurrency(const RewardItemData& reward) const {
+    if (reward.Type == RewardType::SeasonHuntToken) {
+        return reward.ID == "SeasonHuntToken" ? CurrencyType::SeasonTokens : CurrencyType::None;
+    }
+    if (reward.Type != RewardType::Currency) return CurrencyType::None;
+    const auto* found = std::ranges::find(kFlyingCurrencies, std::string_view(reward.ID),
+                                          &std::pair<std::string_view, CurrencyType>::first);
+    return found == kFlyingCurrencies.end() ? CurrencyType::None : found->second;
+}
+
+bool FlyingSpriteController::HasListenerForSpriteIdentifier(CurrencyType type) const {
+    return std::ranges::any_of(_listeners, [&](const Ref<Component>& component) {
+        const IFlyingSpriteListener* listener = ListenerOf(component);
+        return listener && listener->InterestedInFlyingSpriteIdentifier(type);
+    });
+}
+
+IFlyingSpriteListener* FlyingSpriteController::GetListener(CurrencyType type) const {
+    for (const Ref<Component>& component : _listeners) {
+        IFlyingSpriteListener* listener = ListenerOf(component);
+        if (listener && listener->InterestedInFlyingSpriteIdentifier(type) &&
+            listener->ListenerObject().IsActiveInHierarchy()) {
+            return listener;
+        }
+    }
+    return nullptr;
+}
+
+const FlyingSpriteSetup* FlyingSpriteController::GetSetup(CurrencyType type) const {
+    const auto found = std::ranges::find(_setups, type, &FlyingSpriteSetup::Type);
+    return found == _setups.end() ? nullptr : &*found;
+}
+
+float FlyingSpriteController::ScreenDiagonal() const {
+    if (!_contentRoot) return 1;
+    const auto corners = _contentRoot->WorldCorners();
+    return std::max(1e-3f, glm::length(corners[2] - corners[0]));
+}
+
+void FlyingSpriteController::TriggerFlyingSprite(const RewardItemData& reward, Ref<Transform> start) {
+    if (const CurrencyType type = FlyingCurrency(reward); type != CurrencyType::None) {
+        TriggerFlyingSprite(type, reward.Value, std::move(start));
+    }
+}
+
+void FlyingSpriteController::TriggerFlyingSprite(CurrencyType type, int amount, Ref<Transform> start) {
+    if (start) TriggerFlyingSprite(type, amount, start->Position());
+}
+
+void FlyingSpriteController::TriggerFlyingSprite(CurrencyType type, int amount, Vector3 startWorldPosition) {
+    IFlyingSpriteListener* listener = GetListener(type);
+    const FlyingSpriteSetup* setup = GetSetup(type);
+    if (!listener || !setup || !setup->FlyingSprite || !_contentRoot) return;
+    const Ref<Transform> destination = listener->GetDestination(type);
+    if (!destination) return;
+
+    const float contentZ = _contentRoot->Position().z;
+    auto operation = MakeShared<FlyingSpriteOperation>();
+    operation->NumSpawns = setup->SpritesForAmount(amount);
+    operation->Prefab = setup->FlyingSprite;
+    operation->RewardItem = type;
+    operation->CurrencyAmount = amount;
+    operation->OutsetWorldPosition = {startWorldPosition.x, startWorldPosition.y, contentZ};
+    const Vector3 target = destination->Position();
+    operation->TargetWorldPosition = {target.x, target.y, contentZ};
+    operation->FlightTime = kDiagonalFlightSeconds *
+                            glm::length(operation->TargetWorldPosition - operation->OutsetWorldPosition) /
+                            ScreenDiagonal();
+    operation->RootTransform = _contentRoot;
+
+    _operations.push_back(operation);
+    listener->HandleOperationAdded(*operation);
+    operation->Initialize(_pool);
+}
+
+void FlyingSpriteController::SetCurrencyTextLock(const RewardItemData& reward, bool locked) {
+    if (const CurrencyType type = FlyingCurrency(reward); type != CurrencyType::None) SetCurrencyTextLock(type, locked);
+}
+
+void FlyingSpriteController::SetCurrencyTextLock(CurrencyType type, bool locked) {
+    if (IFlyingSpriteListener* listener = GetListener(type)) listener->LockListenerCounter(type, locked);
+}
+
+void FlyingSpriteController::OnUpdate() {
+    if (_operations.empty()) return;
+    // A landing may start or drop flights, so walk a copy.
+    const std::vector<Shared<FlyingSpriteOperation>> operations = _operations;
+    for (auto i = std::ssize(operations) - 1; i >= 0; --i) {
+        const Shared<FlyingSpriteOperation>& operation = operations[i];
+        operation->UpdateOperation();
+        if (!operation->IsActive()) std::erase(_operations, operation);
+    }
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "meta/rewards/reward_type.h"
+#include "meta/shop/wallet/currency_type.h"
+#include "meta/widgets/flying_sprite.h"
+
+namespace Brantel {
+class RectTransform;
+}
+
+namespace Brantel::Vovezur {
+
+class IFlyingSpriteListener;
+struct RewardItemData;
+
+/// Flies currency icons from where a reward was shown to the counter of that currency, which counts up as they
+/// land. One lives on the overlay of the shared scene, as `UIManager::FlyingSprite()`. Rewards that no active
+/// listener wants, that have no setup or no icon are let go without a word.
+class FlyingSpriteController : public Component {
+public:
+    /// Before the first flight.
+    void Initialize(std::vector<FlyingSpriteSetup> setups);
+
+    void RegisterListener(Ref<Component> listener);
+    /// Drops the flights that no listener left wants.
+    void UnregisterListener(Ref<Component> listener);
+
+    /// Only currencies fly, and season tokens.
+    void TriggerFlyingSprite(const RewardItemData& reward, Ref<Transform> start);
+    void TriggerFlyingSprite(CurrencyType type, int amount, Ref<Transform> start);
+    void TriggerFlyingSprite(CurrencyType type, int amount, Vector3 startWorldPosition);
+
+    void SetCurrencyTextLock(const RewardItemData& reward, bool locked);
+    void SetCurrencyTextLock(CurrencyType type, bool locked);
+
+    /// The currency that a reward flies as, or `None`.
+    CurrencyType FlyingCurrency(const RewardItemData& reward) const;
+    bool HasListenerForSpriteIdentifier(CurrencyType type) const;
+    /// The first registered listener that wants the type and is active.
+    IFlyingSpriteListener* GetListener(CurrencyType type) const;
+    const FlyingSpriteSetup* GetSetup(CurrencyType type) const;
+    int OperationCount() const { return static_cast<int>(_operations.size()); }
+
+private:
+    DESCRIBED(FlyingSpriteController);
+
+    static constexpr auto kPoolName = "FlyingCurrency";
+
+    void OnStart() override;
+    void OnUpdate() override;
+    float ScreenDiagonal() const;
+    IFlyingSpriteListener* ListenerOf(const Ref<Component>& component) const;
+
+    Ref<RectTransform> _contentRoot;
+    std::vector<FlyingSpriteSetup> _setups;
+    std::vector<Shared<FlyingSpriteOperation>> _operations;
+    std::vector<Ref<Component>> _listeners;
+    Ref<SpawnPool> _pool;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,205 @@
+#include "meta/widgets/flying_sprite_listener.h"
+
+#include "app/app_managers.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "meta/widgets/flying_sprite.h"
+#include "meta/widgets/flying_sprite_controller.h"
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/scene/transform.h"
+#include "presentation/audio/audio_clip_info.h"
+#include "presentation/audio/audio_handler.h"
+#include "privacy/localization/localized_texts.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "ui/ui_manager.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(FlyingSpriteCounter) {
+    FIELD(_valueText);
+    FIELD(_countUpTime);
+    FIELD(_totalTime);
+    FIELD(_spriteIcon, OptionalReference());
+    FIELD(_bounceUpTime);
+    FIELD(_bounceDownTime);
+    FIELD(_bounceTargetSize);
+    FIELD(_flyingCurrencyAudio);
+    FIELD(_ease);
+}
+
+DESCRIBE(CurrencyCounter) {
+    FIELD(_currencyType);
+    FIELD(_defaultLockedState);
+}
+
+DESCRIBE(FlyingSpriteIdentifierAndDestination) {
+    FIELD(Type);
+    FIELD(CurrencyCounter);
+    FIELD(Root);
+}
+
+DESCRIBE(FlyingSpriteListener) {
+    FIELD(_destinations);
+}
+
+void FlyingSpriteCounter::OnCreated() {
+    SetDirectly();
+}
+
+void FlyingSpriteCounter::OnDestroyed() {
+    _countUp.Kill();
+    _bounce.Kill();
+}
+
+void FlyingSpriteCounter::SetDirectly() {
+    SetDirectly(GetCurrentAmount());
+}
+
+void FlyingSpriteCounter::SetDirectly(int amount) {
+    _countUp.Kill();
+    _targetAmount = _currentAmount = amount;
+    ShowText();
+}
+
+void FlyingSpriteCounter::ShowText() {
+    if (_valueText) _valueText->SetValue(_currentAmount);
+}
+
+void FlyingSpriteCounter::IncreaseTarget(int increase) {
+    _targetAmount = std::min(_targetAmount + increase, GetCurrentAmount());
+    _countUp.Kill();
+    _countUp = Tweens::Value(this, _currentAmount, _targetAmount, _countUpTime,
+                             [this](int value) {
+                                 _currentAmount = value;
+                                 ShowText();
+                             })
+                   .SetEase(_ease)
+                   .SetUnscaled()
+                   .OnComplete([this] { OnCountupDone(); });
+}
+
+void FlyingSpriteCounter::SetCountUpTime(float magnitude) {
+    if (_totalTime > 0 && magnitude > 0) _countUpTime = _totalTime / magnitude;
+}
+
+void FlyingSpriteCounter::PlayBounceEffects() {
+    if (_flyingCurrencyAudio) AudioHandler::Play(_flyingCurrencyAudio);
+    if (!_spriteIcon || _bounce.IsPlaying()) return;
+    _bounce.Kill();
+    _bounce = TweenSequence::Start(this)
+                  .Append(Tweens::Scale(_spriteIcon, _bounceTargetSize, _bounceUpTime))
+                  .Append(Tweens::Scale(_spriteIcon, 1.0f, _bounceDownTime));
+    _bounce.SetUnscaled();
+}
+
+int CurrencyCounter::GetCurrentAmount() const {
+    const auto& profile = AppManagers::Profiles().Current();
+    return profile ? profile->Wallet->GetCurrency(_currencyType) : 0;
+}
+
+void CurrencyCounter::OnCreated() {
+    _isLocked = _defaultLockedState;
+    if (!_isLocked) FlyingSpriteCounter::OnCreated();
+}
+
+void CurrencyCounter::OnEnabled() {
+    AppManagers::Profiles().Current()->Wallet->OnCurrencyUpdated.Add(this, &CurrencyCounter::OnCurrencyUpdated);
+    // A merge replaces the whole wallet, so it shows through a lock too.
+    AppManagers::Profiles().OnProfileMerged.Add(this, [this] { SetDirectly(); });
+    if (!_isLocked) SetDirectly();
+}
+
+void CurrencyCounter::OnDisabled() {
+    AppManagers::Profiles().Current()->Wallet->OnCurrencyUpdated.RemoveAll(this);
+    AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
+}
+
+void CurrencyCounter::OnCurrencyUpdated(const Currency& currency, int /*delta*/,
+                                        const DetailedRewardOrigin& /*origin*/) {
+    if (!_isLocked && currency.CurrencyType == _currencyType) SetDirectly();
+}
+
+void CurrencyCounter::SetLockedState(bool isLocked) {
+    _isLocked = isLocked;
+    if (!isLocked) SetDirectly();
+}
+
+void CurrencyCounter::IncreaseTarget(int increase) {
+    _isLocked = true;
+    FlyingSpriteCounter::IncreaseTarget(increase);
+}
+
+void CurrencyCounter::OnCountupDone() {
+    _isLocked = _defaultLockedState;
+    if (!_isLocked) SetDirectly();
+}
+
+void FlyingSpriteListener::OnStart() {
+    if (const Ref<UIManager> ui = UIManager::Instance(); ui && ui->FlyingSprite()) {
+        ui->FlyingSprite()->RegisterListener(this);
+    }
+}
+
+void FlyingSpriteListener::OnDestroyed() {
+    if (const Ref<UIManager> ui = UIManager::Instance(); ui && ui->FlyingSprite()) {
+        ui->FlyingSprite()->UnregisterListener(this);
+    }
+}
+
+const FlyingSpriteIdentifierAndDestination* FlyingSpriteListener::Find(CurrencyType type) const {
+    for (const auto& destination : _destinations) {
+        if (destination.Type == type) return &destination;
+    }
+    return nullptr;
+}
+
+Ref<Transform> FlyingSpriteListener::GetDestination(CurrencyType type) const {
+    const auto* destination = Find(type);
+    return destination ? destination->Root : nullptr;
+}
+
+Ref<FlyingSpriteCounter> FlyingSpriteListener::CounterForCurrency(CurrencyType type) const {
+    const auto* destination = Find(type);
+    return destination ? destination->CurrencyCounter : nullptr;
+}
+
+void FlyingSpriteListener::HandleOperationAdded(FlyingSpriteOperation& operation) {
+    if (!InterestedInFlyingSpriteIdentifier(operation.RewardItem)) return;
+    _started = true;
+    operation.OnOperationCompleted.Add(this, &FlyingSpriteListener::HandleOperationCompleted);
+    operation.OnSpriteDespawned.Add(this, &FlyingSpriteListener::HandleSpriteDespawned);
+    OnOperationAdded.Invoke(operation);
+}
+
+void FlyingSpriteListener::HandleSpriteDespawned(FlyingSpriteOperation& operation) {
+    if (const Ref<FlyingSpriteCounter> counter = CounterForCurrency(operation.RewardItem)) {
+        const int perSpawn = operation.AmountPerSpawn();
+        if (counter->TotalTime() > 0) {
+            counter->SetCountUpSeconds(counter->TotalTime() /
+                                       static_cast<float>(std::max(1, operation.CurrencyAmount * perSpawn)));
+        }
+        counter->IncreaseTarget(perSpawn);
+        counter->PlayBounceEffects();
+    }
+    if (_started) {
+        OnOperationFirstDespawn.Invoke(operation);
+        _started = false;
+    }
+}
+
+void FlyingSpriteListener::HandleOperationCompleted(FlyingSpriteOperation& operation) {
+    operation.OnOperationCompleted.RemoveAll(this);
+    operation.OnSpriteDespawned.RemoveAll(this);
+    OnOperationCompleted.Invoke(operation);
+    if (const Ref<FlyingSpriteCounter> counter = CounterForCurrency(operation.RewardItem)) {
+        counter->IncreaseTarget(operation.LeftoverAmount());
+    }
+}
+
+void FlyingSpriteListener::LockListenerCounter(CurrencyType type, bool locked) {
+    if (const auto lockable = CounterForCurrency(type).As<CurrencyCounter>()) lockable->SetLockedState(locked);
+}
+
+}  // namespace Brantel::Vovezur

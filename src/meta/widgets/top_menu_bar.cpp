@@ -1,0 +1,160 @@
+#include "meta/widgets/top_menu_bar.h"
+
+#include "app/app_managers.h"
+#include "core/events/event_provider.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/progress/score_multiplier_manager.h"
+#include "meta/rewards/reward_view_system.h"
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/canvas.h"
+#include "platform/render/camera.h"
+#include "platform/scene/transform.h"
+#include "privacy/localization/localized_texts.h"
+#include "profile/profile_manager.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/scoring/core_run_multiplier.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+bool Has(TopBarElementsVisibility elements, TopBarElementsVisibility flag) {
+    return (static_cast<int>(elements) & static_cast<int>(flag)) != 0;
+}
+
+}  // namespace
+
+DESCRIBE(TopMenuBar) {
+    FIELD(_cameras);
+    FIELD(_canvases);
+    FIELD(_currenciesGroup);
+    FIELD(_multiplierGroup);
+    FIELD(_settingsGroup);
+    FIELD(_multiplierText);
+    FIELD(_multiplierIcon, OptionalReference());
+}
+
+DESCRIBE(MultiplierDisplayWidget) {
+    FIELD(_multiplierText);
+}
+
+bool TopMenuBar::IsVisible(TopBarElementsVisibility elements, TopBarElementsVisibility value) {
+    return (static_cast<int>(elements) & static_cast<int>(value)) == static_cast<int>(value);
+}
+
+void TopMenuBar::Show(TopBarElementsVisibility elements) {
+    if (!_shown) {
+        _shown = true;
+        GetObject().SetActive(true);
+        RefreshMultiplierLabel();
+        Subscribe();
+    }
+    Refresh(elements);
+}
+
+void TopMenuBar::Refresh(TopBarElementsVisibility elements) {
+    _currentElements = elements;
+    RefreshVisibleElements();
+}
+
+void TopMenuBar::Hide() {
+    if (!_shown) return;
+    _shown = false;
+    StopAllRoutines();
+    Unsubscribe();
+    GetObject().SetActive(false);
+}
+
+void TopMenuBar::Subscribe() {
+    EventProvider::Pop_Multiplier.AddListener(this, [this] { Pop(); });
+    ScoreMultiplierManager& multiplier = AppManagers::ScoreMultiplier();
+    multiplier.OnScoreMultiplierIncreased.Add(this, &TopMenuBar::PlayFlyToAnimation);
+    multiplier.OnScoreMultiplierUpdated.Add(this, &TopMenuBar::RefreshMultiplierLabel);
+    AppManagers::Profiles().OnProfileMerged.Add(this, &TopMenuBar::RefreshMultiplierLabel);
+    AppManagers::Characters().OnSelectedCharacterChanged.Add(this, [this](auto&&) { RefreshMultiplierLabel(); });
+    AppManagers::Boards().OnSelectedBoardChanged.Add(this, [this](auto&&) { RefreshMultiplierLabel(); });
+    if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) {
+        rewards->OnLastRewardShown.Add(this, &TopMenuBar::TryFlyingMultiplierAnimation);
+    }
+}
+
+void TopMenuBar::Unsubscribe() {
+    EventProvider::Pop_Multiplier.RemoveListeners(this);
+    AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.RemoveAll(this);
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
+    AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
+    AppManagers::Characters().OnSelectedCharacterChanged.RemoveAll(this);
+    AppManagers::Boards().OnSelectedBoardChanged.RemoveAll(this);
+    if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) rewards->OnLastRewardShown.RemoveAll(this);
+}
+
+void TopMenuBar::RefreshVisibleElements() {
+    if (_currenciesGroup) _currenciesGroup->SetActive(Has(_currentElements, TopBarElementsVisibility::ShowCurrencies));
+    if (_multiplierGroup) _multiplierGroup->SetActive(Has(_currentElements, TopBarElementsVisibility::ShowMultiplier));
+    if (_settingsGroup) _settingsGroup->SetActive(Has(_currentElements, TopBarElementsVisibility::ShowSettings));
+    // TODO(EventCoinsMiniBar): show the mini bar for ShowEventCoins, and lend it out through ShowEventCoinsTemporary.
+    if (Has(_currentElements, TopBarElementsVisibility::ShowMultiplier)) TryFlyingMultiplierAnimation();
+}
+
+void TopMenuBar::RefreshMultiplierLabel() {
+    const CoreRunnerManager& runner = AppManagers::CoreRunner();
+    const int value = runner.IsInActiveRun() ? AppManagers::CoreRunner().RunMultiplier().TotalValue()
+                                             : AppManagers::ScoreMultiplier().BaseMultiplierSum();
+    if (_multiplierText) _multiplierText->SetValue(value, MultiplierDisplayWidget::kMultiplierDisplayFormat);
+}
+
+void TopMenuBar::TryFlyingMultiplierAnimation() {
+    if (!Has(_currentElements, TopBarElementsVisibility::ShowMultiplier)) {
+        RefreshMultiplierLabel();
+        return;
+    }
+    int amount = 0;
+    ScoreMultiplierType type{};
+    AppManagers::ScoreMultiplier().GetAndResetTemporaryBonus(amount, type);
+    if (amount <= 0) return;
+    StartRoutine([](TopMenuBar* bar, ScoreMultiplierType type, int amount) -> Routine {
+        co_await Wait::EndOfFrame();
+        bar->PlayFlyToAnimation(type, amount, nullptr);
+    }(this, type, amount));
+}
+
+void TopMenuBar::PlayFlyToAnimation(ScoreMultiplierType /*type*/, int amount, Listener<> callback) {
+    if (amount <= 0) return;
+    // Without an icon the feedback queue would wait for ever, so the callback runs at once.
+    if (!_multiplierIcon) {
+        RefreshMultiplierLabel();
+        if (callback) callback();
+        return;
+    }
+    _iconTween.Kill(true);
+    _iconTween = TweenSequence::Start(this)
+                     .Append(Tweens::Scale(_multiplierIcon, 1.35f, kSwellSeconds).SetEase(Ease::OutBack))
+                     .AppendCallback([this, callback = std::move(callback)] {
+                         Pop();
+                         RefreshMultiplierLabel();
+                         if (callback) callback();
+                     });
+    _iconTween.SetUnscaled();
+}
+
+void TopMenuBar::Pop() {
+    if (!_multiplierIcon) return;
+    _multiplierIcon->SetLocalScale(Vector3{1.2f});
+    Tweens::Scale(_multiplierIcon, 1.0f, kPopSeconds).SetEase(Ease::OutElastic).SetUnscaled();
+}
+
+int TopMenuBar::SetRenderingDepth(int depth) {
+    for (const Ref<Camera>& camera : _cameras) {
+        camera->SetDepth(static_cast<float>(depth++));
+    }
+    return static_cast<int>(_cameras.size());
+}
+
+void MultiplierDisplayWidget::SetMultiplier(int multiplier) {
+    _multiplierText->SetValue(multiplier, kMultiplierDisplayFormat);
+}
+
+}  // namespace Brantel::Vovezur

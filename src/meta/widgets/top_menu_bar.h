@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/animation/tween.h"
+#include "platform/base/event.h"
+#include "platform/scene/component.h"
+#include "ui/navigation/top_bar.h"
+
+namespace Brantel {
+class Camera;
+}
+
+namespace Brantel::Vovezur {
+
+class NumberLocalized;
+enum class ScoreMultiplierType;
+
+/// The bar across the top of the menus: the currency counters that rewards fly to, the player's score multiplier
+/// and the settings button. The slice manager makes the one instance from the shared scene's template and shows it
+/// with the elements of the top-most view that asks for it. It listens to the game only while it is shown.
+class TopMenuBar : public Component, public ITopBar {
+public:
+    void Show(TopBarElementsVisibility elements) override;
+    void Refresh(TopBarElementsVisibility elements);
+    void Hide() override;
+    int SetRenderingDepth(int depth) override;
+    const std::vector<Ref<Canvas>>& Canvases() override { return _canvases; }
+
+    /// All bits of `value` are set in `elements`.
+    static bool IsVisible(TopBarElementsVisibility elements, TopBarElementsVisibility value);
+    TopBarElementsVisibility CurrentElements() const { return _currentElements; }
+
+    void RefreshMultiplierLabel();
+    void RefreshVisibleElements();
+    /// The icon swells with the amount gained, then pops; `callback` runs when it is done.
+    void PlayFlyToAnimation(ScoreMultiplierType type, int amount, Listener<> callback);
+
+private:
+    DESCRIBED(TopMenuBar);
+
+    static constexpr float kSwellSeconds = 0.35f;
+    static constexpr float kPopSeconds = 0.3f;
+
+    void Subscribe();
+    void Unsubscribe();
+    void TryFlyingMultiplierAnimation();
+    void Pop();
+
+    std::vector<Ref<Camera>> _cameras;
+    std::vector<Ref<Canvas>> _canvases;
+    Ref<SceneObject> _currenciesGroup;
+    Ref<SceneObject> _multiplierGroup;
+    Ref<SceneObject> _settingsGroup;
+    Ref<NumberLocalized> _multiplierText;
+    Ref<Transform> _multiplierIcon;
+    TopBarElementsVisibility _currentElements{};
+    bool _shown = false;
+    Tween _iconTween;
+};
+
+/// A times sign and a score multiplier.
+class MultiplierDisplayWidget : public Component {
+public:
+    static constexpr auto kMultiplierDisplayFormat = "x{0}";
+    void SetMultiplier(int multiplier);
+
+private:
+    DESCRIBED(MultiplierDisplayWidget);
+
+    Ref<NumberLocalized> _multiplierText;
+};
+
+}  // namespace Brantel::Vovezur

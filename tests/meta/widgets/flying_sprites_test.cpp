@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "meta/widgets/flying_sprite_controller.h"
+#include "meta/widgets/flying_sprite_listener.h"
+#include "meta/widgets/top_menu_bar.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+#include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/slice_manager.h"
+#include "ui/ui_manager.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+TEST(FlyingSpriteSetupTest, TakesTheLastStepAtOrBelowTheAmount) {
+    const FlyingSpriteSetup setup{CurrencyType::Coins, {{5, 2}, {10, 4}, {100, 9}}, nullptr};
+    const std::vector<std::pair<int, int>> cases{{0, 0}, {4, 0}, {5, 2}, {9, 2}, {10, 4}, {99, 4}, {100, 9}, {5000, 9}};
+    for (const auto& [amount, sprites] : cases) {
+        EXPECT_EQ(setup.SpritesForAmount(amount), sprites) << amount;
+    }
+    EXPECT_EQ(FlyingSpriteSetup{}.SpritesForAmount(100), 0);
+}
+
+/// The booted game on its main menu, whose top bar counts coins and keys in.
+class FlyingSpritesTest : public Testing::EconomyFixture {
+protected:
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        _sprite = Controller().GetSetup(CurrencyType::Coins)->FlyingSprite;
+    }
+
+    Ref<FlyingSprite> BarListenerSprite() const { return _sprite; }
+    static FlyingSpriteController& Controller() { return *UIManager::Instance()->FlyingSprite(); }
+    static Ref<TopMenuBar> Bar() { return UIManager::Instance()->TopBar().As<TopMenuBar>(); }
+
+    static Ref<CurrencyCounter> Counter(CurrencyType type) {
+        for (const Ref<CurrencyCounter>& counter : World::FindAll<CurrencyCounter>()) {
+            if (counter->Type() == type) return counter;
+        }
+        return nullptr;
+    }
+
+    static Ref<FlyingSpriteListener> BarListener() {
+        return Counter(CurrencyType::Coins)->GetObject().GetComponentInParent<FlyingSpriteListener>();
+    }
+
+    /// Ends when the last icon has landed and the counter has counted it in.
+    void RunFlights() {
+        ASSERT_TRUE(RunUntil([] { return Controller().OperationCount() == 0; }));
+        RunSeconds(1);
+    }
+
+    Ref<Transform> Start() { return &Bar()->GetTransform(); }
+
+    /// Owns the test's own listeners.
+    Ref<SceneObject> _owner = SceneObject::Create("owner");
+
+private:
+    Ref<FlyingSprite> _sprite;
+};
+
+TEST_F(FlyingSpritesTest, AGrantFlownToTheBarCountsUpFromTheOldBalance) {
+    ASSERT_TRUE(Bar() && Bar()->GetObject().IsActiveInHierarchy());
+    const Ref<CurrencyCounter> coins = Counter(CurrencyType::Coins);
+    const int before = Coins();
+    ASSERT_EQ(coins->ShownAmount(), before);
+
+    const DerivedRewardResponse response = Rewards().GiveAndCalculateDerivedRewardsFrom(
+        RewardItemData::FromCurrency(CurrencyType::Coins, 100), DetailedRewardOrigin(RewardOrigin::Mission));
+    EXPECT_EQ(Coins(), before + 100);
+    EXPECT_TRUE(coins->IsLocked());
+    EXPECT_EQ(coins->ShownAmount(), before);
+
+    EXPECT_TRUE(response.TryShowAsFlying(Start()));
+    EXPECT_EQ(Controller().OperationCount(), 1);
+    RunFrames(30);
+    EXPECT_LT(coins->ShownAmount(), before + 100);
+    RunFlights();
+    EXPECT_EQ(coins->ShownAmount(), before + 100);
+    EXPECT_FALSE(coins->IsLocked());
+}
+
+TEST_F(FlyingSpritesTest, EachLandingAddsItsShareAndTheLastTheRest) {
+    struct Case {
+        int amount, sprites, perLanding, leftover;
+    };
+    for (const Case& c : {Case{100, 10, 10, 0}, Case{3, 5, 1, -2}, Case{7, 3, 2, 1}}) {
+        SCOPED_TRACE(c.amount);
+        Controller().Initialize({{CurrencyType::Keys, {{1, c.sprites}}, BarListenerSprite()}});
+        Controller().SetCurrencyTextLock(CurrencyType::Keys, true);
+        const int before = Keys();
+        Wallet().AddCurrency(CurrencyType::Keys, c.amount, RewardOrigin::Mission);
+        const Ref<CurrencyCounter> keys = Counter(CurrencyType::Keys);
+
+        std::vector<int> targets;
+        BarListener()->OnOperationAdded.Add(&*_owner, [&](FlyingSpriteOperation& operation) {
+            EXPECT_EQ(operation.AmountPerSpawn(), c.perLanding);
+            EXPECT_EQ(operation.LeftoverAmount(), c.leftover);
+            operation.OnSpriteDespawned.Add(&*_owner,
+                                            [&](FlyingSpriteOperation&) { targets.push_back(keys->TargetAmount()); });
+        });
+        Controller().TriggerFlyingSprite(CurrencyType::Keys, c.amount, Start());
+        RunFlights();
+        BarListener()->OnOperationAdded.RemoveAll(&*_owner);
+
+        ASSERT_EQ(std::ssize(targets), c.sprites);
+        // Never past the wallet, so three keys in five icons stop at the balance.
+        EXPECT_EQ(targets.front(), std::min(before + c.perLanding, before + c.amount));
+        EXPECT_EQ(targets.back(), std::min(before + c.perLanding * c.sprites, before + c.amount));
+        EXPECT_EQ(keys->ShownAmount(), before + c.amount);
+        EXPECT_FALSE(keys->IsLocked());
+    }
+}
+
+TEST_F(FlyingSpritesTest, WhatCannotFlyIsDroppedWithoutACompletion) {
+    Controller().Initialize({{CurrencyType::Keys, {{10, 3}}, BarListenerSprite()}});
+    int completions = 0;
+    BarListener()->OnOperationCompleted.Add(&*_owner, [&](FlyingSpriteOperation&) { ++completions; });
+
+    // Below the first step: no icon, so the flight ends in the next frame without completing.
+    Controller().TriggerFlyingSprite(CurrencyType::Keys, 2, Start());
+    EXPECT_EQ(Controller().OperationCount(), 1);
+    RunFrames();
+    EXPECT_EQ(Controller().OperationCount(), 0);
+    // No setup for coins now, no listener for tickets, and an id outside the table.
+    Controller().TriggerFlyingSprite(CurrencyType::Coins, 100, Start());
+    Controller().TriggerFlyingSprite(CurrencyType::Tickets, 100, Start());
+    Controller().TriggerFlyingSprite(*RewardItemData::Create(RewardType::Currency, "GoldenKeys", 5), Start());
+    EXPECT_EQ(Controller().OperationCount(), 0);
+    RunFrames(5);
+    EXPECT_EQ(completions, 0);
+    BarListener()->OnOperationCompleted.RemoveAll(&*_owner);
+}
+
+TEST_F(FlyingSpritesTest, TheBarShowsTheGroupsOfItsElements) {
+    const auto elements = static_cast<TopBarElementsVisibility>(2 + 8);
+    Bar()->Refresh(elements);
+    EXPECT_TRUE(Counter(CurrencyType::Coins)->GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(TopMenuBar::IsVisible(elements, TopBarElementsVisibility::ShowMultiplier));
+    EXPECT_FALSE(TopMenuBar::IsVisible(elements, TopBarElementsVisibility::ShowSettings));
+    EXPECT_FALSE(TopMenuBar::IsVisible(elements, static_cast<TopBarElementsVisibility>(1 + 2)));
+    Bar()->Refresh(TopBarElementsVisibility::ShowSettings);
+    EXPECT_FALSE(Counter(CurrencyType::Coins)) << "a hidden counter is not found among the active ones";
+    EXPECT_EQ(Bar()->SetRenderingDepth(5), 1);
+}
+
+}  // namespace
+
+}  // namespace Brantel::Vovezur

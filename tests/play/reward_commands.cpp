@@ -1,0 +1,60 @@
+// Driver-only ways to hand the player a reward as the game would, and to watch it fly to its counter.
+
+#include <nlohmann/json.hpp>
+
+#include "app/app_managers.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/widgets/flying_sprite_controller.h"
+#include "meta/widgets/flying_sprite_listener.h"
+#include "platform/base/errors.h"
+#include "platform/base/type.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/scene/world.h"
+#include "tests/play/driver.h"
+#include "tests/play/registry.h"
+#include "ui/ui_manager.h"
+
+namespace Brantel::Testing {
+
+namespace {
+
+using namespace Vovezur;
+
+/// `give-reward Currency Coins 250 playButton`: grants it, and flies it from that shown object, as a screen would.
+void GiveReward(Driver& driver, CommandArguments& arguments) {
+    const std::string typeName = arguments.Word();
+    const std::optional<RewardType> type = ParseEnum<RewardType>(typeName);
+    if (!type) throw ScriptFailure("no reward type " + typeName);
+    const std::string id = arguments.Word();
+    const int amount = arguments.Integer();
+    const std::string from = arguments.Word();
+    Ref<Transform> start;
+    for (const Ref<RectTransform>& rect : World::FindAll<RectTransform>()) {
+        if (rect->GetObject().Name() == from) start = rect;
+    }
+    if (!start) throw ScriptFailure("nothing shown is named " + from);
+    const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
+        RewardItemData::Create(*type, id, amount), DetailedRewardOrigin(RewardOrigin::Mission));
+    response.TryShowAsFlying(start);
+    driver.RunFrames();
+}
+
+const DriverCommand kGiveReward("give-reward TYPE ID AMOUNT FROM", &GiveReward);
+
+/// The flights under way, and what each currency counter shows: `wait-state counters.Coins == 750`.
+const StateKey kFlights("flights", []() -> nlohmann::json {
+    const Ref<UIManager> ui = UIManager::Instance();
+    return ui && ui->FlyingSprite() ? ui->FlyingSprite()->OperationCount() : 0;
+});
+
+const StateKey kCounters("counters", []() -> nlohmann::json {
+    nlohmann::json counters = nlohmann::json::object();
+    for (const Ref<CurrencyCounter>& counter : World::FindAll<CurrencyCounter>()) {
+        counters[std::string(EnumName(counter->Type()))] = counter->ShownAmount();
+    }
+    return counters;
+});
+
+}  // namespace
+
+}  // namespace Brantel::Testing
