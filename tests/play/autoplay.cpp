@@ -58,6 +58,9 @@ constexpr float kSwipeSeconds = 3.0f / Driver::kFramesPerSecond;
 constexpr float kLaneChangeSeconds = 0.23f;
 constexpr float kRampLength = 90;
 constexpr int kLanes = 3;
+/// Within a lane's obstacles, and between those of two lanes.
+constexpr float kLaneHalfWidth = 7;
+constexpr float kGapHalfWidth = 0.9f;
 
 std::optional<RunnerStates> RunnerState() {
     const Ref<MainRunnerSceneContext> scene = AppManagers::Scenes().TryGetCurrentAs<MainRunnerSceneContext>();
@@ -96,21 +99,26 @@ private:
         _feet = _motor->WorldPlacerPosition();
         // High on a scripted arc, such as a pogo stick's, the runner can only choose the lane that it comes down in.
         _isCarried = static_cast<bool>(_motor->CurrentState().As<CustomJumpingState>());
-        _ground = _isCarried ? std::min(_feet.y, _motor->LastGroundedY()) : _feet.y;
+        // In the air, heights are judged from where the runner took off, or a train would pass for a blocker.
+        _ground = _motor->Grounded() ? _feet.y : std::min(_feet.y, _motor->LastGroundedY());
         _speed = std::max(_motor->Velocity.z, kSlowestSpeed);
         if (!_motor->IsChangingLane()) _lane = _motor->CurrentLane();
         for (int lane = -1; lane <= 1; ++lane)
-            _ahead[lane + 1] = Look(lane);
+            _ahead[lane + 1] = Look(static_cast<float>(lane) * WorldConstants::CellWidth, kLaneHalfWidth);
+        // A signal between two lanes stands in neither.
+        for (int gap = 0; gap < kLanes - 1; ++gap)
+            _gaps[gap] = Look((static_cast<float>(gap) - 0.5f) * WorldConstants::CellWidth, kGapHalfWidth);
 
         return HopOffAPad() || (!_isCarried && JumpOrRoll()) || Swerve();
     }
 
-    std::vector<Obstacle> Look(int lane) const {
+    /// What stands in a strip along the track, `halfWidth` to either side of `x`.
+    std::vector<Obstacle> Look(float x, float halfWidth) const {
         const float reach = 2.2f * _speed + 100;
         const float behind = 6;
-        const Vector3 from{static_cast<float>(lane) * WorldConstants::CellWidth, _ground + 0.5f, _feet.z - behind};
+        const Vector3 from{x, _ground + 0.5f, _feet.z - behind};
         const Vector3 to{from.x, _feet.y + kFallingSight, _feet.z + reach};
-        const Vector3 halfSize{WorldConstants::CellWidth * 0.35f, (to.y - from.y) / 2, (to.z - from.z) / 2};
+        const Vector3 halfSize{halfWidth, (to.y - from.y) / 2, (to.z - from.z) / 2};
         std::array<Ref<Collider>, 64> found;
         const int count =
             Physics::OverlapBox((from + to) / 2.0f, halfSize, Math::kNoRotation, Solids(), found, Triggers::Ignore);
@@ -156,9 +164,9 @@ private:
         });
     }
 
-    /// Whether the lane has anything at all from `from` to `to`, which the runner would hit from the side.
-    bool IsTaken(int lane, float from, float to) const {
-        return std::ranges::any_of(Ahead(lane),
+    /// Whether the strip has anything at all from `from` to `to`, which the runner would hit from the side.
+    static bool IsTaken(const std::vector<Obstacle>& strip, float from, float to) {
+        return std::ranges::any_of(strip,
                                    [&](const Obstacle& obstacle) { return obstacle.from < to && from < obstacle.to; });
     }
 
@@ -190,7 +198,8 @@ private:
         const auto move = [&](int lane, int step, int direction) -> std::optional<Way> {
             const int next = lane + direction;
             const float z = static_cast<float>(step) * kStep;
-            if (next < -1 || next > 1 || IsWalled(lane, z, z + leave) || IsTaken(next, z - 2, z + change))
+            if (next < -1 || next > 1 || IsWalled(lane, z, z + leave) || IsTaken(Ahead(next), z - 2, z + change) ||
+                IsTaken(_gaps[std::min(lane, next) + 1], z - 2, z + change))
                 return std::nullopt;
             Way way = best[step + changeSteps][next + 1];
             ++way.changes;
@@ -282,7 +291,7 @@ private:
         const float here = static_cast<float>(_lane) * WorldConstants::CellWidth;
         const float there = static_cast<float>(lane) * WorldConstants::CellWidth;
         const float nearX = here + static_cast<float>(direction) * (WorldConstants::CellWidth * 0.475f);
-        const float farX = there + static_cast<float>(direction) * (WorldConstants::CellWidth * 0.475f);
+        const float farX = there + static_cast<float>(direction) * (kRadius + 0.5f);
         const float length = (kSwipeSeconds + kLaneChangeSeconds) * _speed + 8;
         const float behind = 6;
         const Vector3 center{(nearX + farX) / 2, _feet.y + 0.5f + kHeight / 2, _feet.z + (length - behind) / 2};
@@ -320,6 +329,7 @@ private:
     const Collider* _passed = nullptr;
     float _passedAt = 0;
     std::array<std::vector<Obstacle>, kLanes> _ahead;
+    std::array<std::vector<Obstacle>, kLanes - 1> _gaps;
 };
 
 void RunAutoplay(Driver& driver, CommandArguments& arguments) {
