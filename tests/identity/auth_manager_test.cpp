@@ -175,6 +175,20 @@ TEST_F(AuthManagerTest, ALinkThatThePlayerClosesIsNoError) {
     }
 }
 
+// The backend refuses a second account of a provider that the player's account already links. That is the player's
+// pick, answered by a failed link, and no error of ours.
+TEST_F(AuthManagerTest, ASecondAccountOfALinkedProviderIsRefusedWithoutAnError) {
+    Start();
+    Sdk(AuthProvider::Play).Simulate.account = SignInAccounts::kVeteran;
+    ASSERT_EQ(Await(Manager().ConnectSocialProvider(AuthProvider::Play)), ConflictResolved);
+    const std::string userId = Manager().GetUserId();
+
+    Sdk(AuthProvider::Play).Simulate.account = SignInAccounts::kNewcomer;
+    EXPECT_EQ(Await(Manager().ConnectSocialProvider(AuthProvider::Play)), Failed);
+    EXPECT_EQ(Manager().GetUserId(), userId);
+    EXPECT_TRUE(Manager().HasLinkToProvider(AuthProvider::Play));
+}
+
 TEST_F(AuthManagerTest, AConflictWithoutSecondCredentialsKeepsTheAccount) {
     const std::string userId = Start();
     Sdk(AuthProvider::Play).Simulate.account = SignInAccounts::kVeteran;
