@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "identity/social/widgets/sign_in_dialog.h"
 #include "platform/base/random.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/canvas/ui_queries.h"
@@ -88,7 +89,11 @@ private:
     void RequireUsableScreen() {
         _driver.WaitUntil([]() -> std::optional<std::string> {
             if (SystemAlerts::Current()) return std::nullopt;
-            if (InteractionBlocker::IsBlocking() || ThinkingOverlay::IsShowing()) return "input is still blocked";
+            // The sign-in window stands over the game as a system's would, and the game is busy until it answers.
+            if (!SignInDialog::IsAsking()) {
+                if (InteractionBlocker::IsBlocking()) return "input is still blocked";
+                if (ThinkingOverlay::IsShowing()) return "the busy overlay is still up";
+            }
             if (UiQueries::Tappable().empty()) return "nothing can be tapped";
             return std::nullopt;
         });

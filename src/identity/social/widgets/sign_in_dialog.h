@@ -20,6 +20,9 @@ public:
     /// Content binds it to the close button.
     void Decline();
 
+    /// Whether the window waits for the player; what asked for it holds the game busy meanwhile.
+    static bool IsAsking() { return _instance && _instance->_choice.has_value(); }
+
 private:
     DESCRIBED(SignInDialog);
 
