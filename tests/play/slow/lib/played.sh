@@ -1,0 +1,22 @@
+# Sourced by the slow tests: a work folder that goes away at the end, a played game in "$played", and the saved
+# state that a start reads from a data folder.
+set -euo pipefail
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# saved_state FOLDER: the profile's saved keys after a start on that data folder, as one line of JSON.
+saved_state() {
+    ./drive --data-dir "$1" "$lib/saved.drive" > "$work/saved.log" 2>&1 || { cat "$work/saved.log" >&2; return 1; }
+    grep '^{' "$work/saved.log" | jq -cS '{profile, wallet, highScore, settings}'
+}
+
+played=$work/played
+./drive --data-dir "$played" "$lib/played.drive" > "$work/played.log" 2>&1 ||
+    { cat "$work/played.log" >&2; fail 'the played game did not play'; }
