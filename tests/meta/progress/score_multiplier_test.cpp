@@ -5,6 +5,8 @@
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/top_bar.h"
+#include "ui/ui_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -93,6 +95,10 @@ TEST_F(ScoreMultiplierTest, TheWaitingGainAddsUpWithinOneTypeAndIsTakenOnce) {
 }
 
 TEST_F(ScoreMultiplierTest, AnIncreaseWithNobodyListeningCompletesAtOnce) {
+    // The shared top bar animates gains too; the test's own listeners stand in for it.
+    if (const Ref<ITopBar> bar = UIManager::Instance()->TopBar()) {
+        AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.RemoveAll(dynamic_cast<const Object*>(bar.Get()));
+    }
     Object owner;
     bool done = false;
     Multiplier().NotifyScoreMultiplierIncreased(ScoreMultiplierType::InRunMultiplier, 1,

@@ -35,7 +35,9 @@
 #include "ui/dialogs/ui_dialog_window.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice_manager.h"
+#include "ui/navigation/top_bar.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/ui_manager.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -260,6 +262,10 @@ TEST_F(RunScreens, TheEndOfARunCountsAfterTheHighScoreAndSoundsOnlyWhatItCounts)
 }
 
 TEST_F(RunScreens, AMultiplierGainWaitsForItsAnimationAndAnAbandonedOneNeverCallsBack) {
+    // The shared top bar animates gains too; the test's own listeners stand in for it.
+    if (const Ref<ITopBar> bar = UIManager::Instance()->TopBar()) {
+        AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.RemoveAll(dynamic_cast<const Object*>(bar.Get()));
+    }
     std::vector<std::string> calls;
     const auto step = [&](std::string name) {
         return MakeShared<FlyingScoreMultiplierUIFeedback>(
