@@ -11,9 +11,12 @@ fail() {
     exit 1
 }
 
-# saved_state FOLDER: the profile's saved keys after a start on that data folder, as one line of JSON.
+# saved_state FOLDER: the profile's saved keys after a start on that data folder, as one line of JSON. The start may log
+# the errors that contain one of the texts in the array "allowed".
+allowed=()
 saved_state() {
-    ./drive --data-dir "$1" "$lib/saved.drive" > "$work/saved.log" 2>&1 || { cat "$work/saved.log" >&2; return 1; }
+    { for text in "${allowed[@]}"; do echo "allow-error $text"; done; echo "include $lib/saved.drive"; } > "$work/saved.drive"
+    ./drive --data-dir "$1" "$work/saved.drive" > "$work/saved.log" 2>&1 || { cat "$work/saved.log" >&2; return 1; }
     grep '^{' "$work/saved.log" | jq -cS '{profile, wallet, highScore, settings}'
 }
 
