@@ -7,7 +7,7 @@ mkfifo "$work/first.in"
 ./drive --data-dir "$played" - < "$work/first.in" > "$work/first.log" 2>&1 &
 first=$!
 exec 3> "$work/first.in"
-trap 'exec 3>&-; kill "$first" 2> /dev/null; rm -rf "$work"' EXIT
+trap 'exec 3>&-; kill "$first" 2> /dev/null || true; rm -rf "$work"' EXIT
 printf '%s\n' "include $lib/../../lib/boot.drive" 'wait-state profile.saving false' 'state' >&3
 for _ in $(seq 300); do
     grep -q '^{' "$work/first.log" && break
