@@ -24,6 +24,7 @@
 #include "runner/session/screens/new_highscore_slice.h"
 #include "ui/feedback/feedback_steps.h"
 #include "ui/feedback/ui_feedback_queue.h"
+#include "ui/menu/main_menu_view_info.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -175,7 +176,8 @@ void EndRunSlice::QuitButton_OnClicked() {
     // The menu stands over the world, so the result must go rather than stay drawn beneath it.
     NavigationManager& navigation = NavigationManager::Instance();
     navigation.RemoveView(ViewConfigIds::UiEndRunView);
-    navigation.QueueNavigation(ViewConfigIds::UiMainMenuView);
+    // While the first run's lessons are unfinished, their own menu leads back into them.
+    navigation.QueueNavigation(DefaultMainMenuViewProvider().GetView());
 }
 
 void EndRunSlice::BoosterButton_OnClicked() {
