@@ -36,6 +36,7 @@ bool ForceHoverboardInteraction() {
 
 void BaseRunTutorialForceInput::OnStartStep() {
     TimeScaleController::ChangeTimeScale(TimeScaleKey::Tutorial, 0, kStopSeconds);
+    ShowUI();
     if (const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>()) {
         tutorials->ShowArrow(GuideArrowDirection(), /*isLoop=*/true);
     }
@@ -53,6 +54,7 @@ void BaseRunTutorialForceInput::OnGesture(GestureInputType gesture) {
 
 void BaseRunTutorialForceInput::OnStepComplete() {
     TimeScaleController::ChangeTimeScale(TimeScaleKey::Tutorial, 1);
+    HideUI();
     if (const Ref<CharacterInputController> input = InputController()) input->SetAllowInput(true);
     if (const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>()) tutorials->StopArrowLoop();
     if (const Ref<BrantelInput> gestures = BrantelInput::Instance()) gestures->OnGestureInput.RemoveAll(this);
