@@ -21,6 +21,7 @@ namespace {
 using namespace Vovezur;
 
 /// `give-reward Currency Coins 250 playButton`: grants it, and flies it from that shown object, as a screen would.
+/// `give-reward LootBox mystery_box 1 view` opens the box, and shows what it gave in the reward view.
 void GiveReward(Driver& driver, CommandArguments& arguments) {
     const std::string typeName = arguments.Word();
     const std::optional<RewardType> type = ParseEnum<RewardType>(typeName);
@@ -28,6 +29,14 @@ void GiveReward(Driver& driver, CommandArguments& arguments) {
     const std::string id = arguments.Word();
     const int amount = arguments.Integer();
     const std::string from = arguments.Word();
+    if (from == "view") {
+        AppManagers::Rewards()
+            .GiveAndCalculateDerivedRewardsFrom(RewardItemData::Create(*type, id, amount),
+                                                DetailedRewardOrigin(RewardOrigin::Mission))
+            .ShowAsRewardView();
+        driver.RunFrames();
+        return;
+    }
     Ref<Transform> start;
     for (const Ref<RectTransform>& rect : World::FindAll<RectTransform>()) {
         if (rect->GetObject().Name() == from) start = rect;
@@ -39,7 +48,7 @@ void GiveReward(Driver& driver, CommandArguments& arguments) {
     driver.RunFrames();
 }
 
-const DriverCommand kGiveReward("give-reward TYPE ID AMOUNT FROM", &GiveReward);
+const DriverCommand kGiveReward("give-reward TYPE ID AMOUNT FROM|view", &GiveReward);
 
 /// The flights under way, and what each currency counter shows: `wait-state counters.Coins == 750`.
 const StateKey kFlights("flights", []() -> nlohmann::json {

@@ -1,0 +1,288 @@
+#include "meta/rewards/screens/reward_displays.h"
+
+#include "core/events/event_provider.h"
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/frame_time.h"
+#include "platform/scene/transform.h"
+#include "privacy/localization/localized_texts.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+/// How the box gives under a finger, and how it bursts.
+constexpr Vector3 kSqueezedScale{1.18f, 0.78f, 1};
+constexpr float kSqueezeSeconds = 0.18f;
+constexpr float kBurstSeconds = 0.3f;
+
+}  // namespace
+
+DESCRIBE(RewardVisual) {
+    FIELD(Type);
+    FIELD(Id);
+    FIELD(Sprite);
+    FIELD(Name);
+}
+
+DESCRIBE(RewardDisplay) {
+    FIELD(_coinsText, OptionalReference());
+    FIELD(_keysText, OptionalReference());
+    FIELD(_rewardRoot);
+    FIELD(_rewardImage);
+    FIELD(_rewardAmount);
+    FIELD(_rewardName, OptionalReference());
+    FIELD(_rewardVisuals);
+    FIELD(_fallbackSprite);
+    FIELD(_relatedObjects);
+}
+
+DESCRIBE(SingleRewardDisplay) {
+    FIELD(_rewardDetailsDisplayTime);
+    FIELD(_clickDelay);
+    FIELD(_dismissDelay);
+    METHOD(Tap);
+}
+
+DESCRIBE(LootboxRewardDisplay) {
+    FIELD(_boxImage);
+    FIELD(_lootBoxStars, OptionalReference());
+    FIELD(_tapToContinueText);
+    FIELD(_rewardDetailsDisplayTime);
+    FIELD(_speedUpDelay);
+    FIELD(_boostSpeed);
+    FIELD(_tapToContinueTextDelay);
+    FIELD(_tapToContinueDelay);
+}
+
+void RewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
+    _rewardDisplayContent = std::move(content);
+    _callback = std::move(callback);
+    _rewardMultiplied = false;
+    EventProvider::Audio_StopAll.DispatchEvent();
+    // TODO(ModularBackgroundColorReceiver): apply the content's BackgroundSchemaId.
+    UpdateCurrencyDisplays();
+}
+
+void RewardDisplay::UpdateCurrencyDisplaysBefore() {
+    if (!_rewardDisplayContent) return;
+    if (_coinsText) _coinsText->SetValue(_rewardDisplayContent->GetCurrencyBefore(CurrencyType::Coins));
+    if (_keysText) _keysText->SetValue(_rewardDisplayContent->GetCurrencyBefore(CurrencyType::Keys));
+}
+
+void RewardDisplay::UpdateCurrencyDisplaysAfter() {
+    if (!_rewardDisplayContent) return;
+    if (_coinsText) _coinsText->SetValue(_rewardDisplayContent->GetCurrencyAfter(CurrencyType::Coins));
+    if (_keysText) _keysText->SetValue(_rewardDisplayContent->GetCurrencyAfter(CurrencyType::Keys));
+}
+
+void RewardDisplay::SetRequiredObjectsActive(bool active) {
+    for (const Ref<SceneObject>& object : _relatedObjects) {
+        if (object) object->SetActive(active);
+    }
+}
+
+const RewardVisual* RewardDisplay::FindVisual(RewardType type, std::string_view id) const {
+    const RewardVisual* anyOfType = nullptr;
+    for (const RewardVisual& visual : _rewardVisuals) {
+        if (visual.Type != type) continue;
+        if (visual.Id == id) return &visual;
+        if (visual.Id.empty() && !anyOfType) anyOfType = &visual;
+    }
+    return anyOfType;
+}
+
+void RewardDisplay::ShowReward(const RewardItemData& reward) {
+    const RewardVisual* visual = FindVisual(reward.Type, reward.ID);
+    _rewardImage->SetSprite(visual && visual->Sprite ? visual->Sprite : _fallbackSprite);
+    _rewardAmount->GetObject().SetActive(reward.Value > 1 || reward.IsCurrency());
+    _rewardAmount->SetValue(reward.Value, "x{0}");
+    if (_rewardName) {
+        _rewardName->GetObject().SetActive(visual && !visual->Name.empty());
+        if (visual && !visual->Name.empty()) _rewardName->SetKey(visual->Name);
+    }
+    _rewardRoot->SetActive(true);
+    const Ref<Transform> root = &_rewardRoot->GetTransform();
+    root->SetLocalScale(Vector3{0.2f});
+    _pop.Kill();
+    _pop = Tweens::Scale(root, 1.0f, kPopSeconds).SetEase(Ease::OutBack).SetUnscaled();
+}
+
+void RewardDisplay::HideReward() {
+    _pop.Kill();
+    _rewardRoot->SetActive(false);
+}
+
+bool RewardDisplay::IsRewardShown() const {
+    return _rewardRoot->IsActiveInHierarchy();
+}
+
+void RewardDisplay::Finish() {
+    if (const Callback callback = std::exchange(_callback, nullptr)) callback(_rewardMultiplied);
+}
+
+void SingleRewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
+    RewardDisplay::Display(std::move(content), std::move(callback));
+    // TODO(RewardAdWatchingControl): offer to multiply the reward with an ad, from RewardedVideo, "RewardDoubler".
+    _rewardState = RewardState::Default;
+    _clickActivation.Kill();
+    _dismissWait.Kill();
+    _clickActivation = Tweens::After(this, _clickDelay, [this] {
+                           if (_rewardState == RewardState::Default) _rewardState = RewardState::Showing;
+                       }).SetUnscaled();
+    HideReward();
+    _detailsWait = Tweens::After(this, _rewardDetailsDisplayTime, [this] {
+                       if (_rewardState == RewardState::Showing) ShowDetails();
+                   }).SetUnscaled();
+}
+
+void SingleRewardDisplay::ShowDetails() {
+    if (_rewardState == RewardState::Shown || IsRewardShown() || !_rewardDisplayContent) return;
+    EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
+    ShowReward(*_rewardDisplayContent->RewardItemData);
+    _dismissWait = Tweens::After(this, _dismissDelay, [this] { _rewardState = RewardState::Shown; }).SetUnscaled();
+}
+
+void SingleRewardDisplay::Tap() {
+    switch (_rewardState) {
+        case RewardState::Shown:
+            HideReward();
+            _rewardState = RewardState::Default;
+            Finish();
+            break;
+        case RewardState::Showing:
+            _rewardState = RewardState::SpeedUp;
+            ShowDetails();
+            break;
+        case RewardState::Default:
+        case RewardState::SpeedUp:
+            break;
+    }
+}
+
+void SingleRewardDisplay::OnDisabled() {
+    _clickActivation.Kill();
+    _detailsWait.Kill();
+    _dismissWait.Kill();
+}
+
+void LootboxRewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
+    RewardDisplay::Display(std::move(content), std::move(callback));
+    PrepareBox();
+}
+
+void LootboxRewardDisplay::PrepareBox() {
+    _hasTouch = false;
+    _stateTime = 0;
+    _speed = 1;
+    HideReward();
+    const RewardVisual* box = FindVisual(RewardType::LootBox, _rewardDisplayContent->LootboxId);
+    // Without a box to show, what was inside is shown at once.
+    if (!box || !box->Sprite) {
+        _boxImage->GetObject().SetActive(false);
+        _currentState = ScreenState::Opening;
+        _stateTime = _rewardDetailsDisplayTime;
+        UpdateCurrencyDisplaysAfter();
+        if (_rewardDisplayContent->RewardItemData) ShowReward(*_rewardDisplayContent->RewardItemData);
+        return;
+    }
+    _currentState = ScreenState::Closed;
+    _boxTween.Kill();
+    _boxImage->SetSprite(box->Sprite);
+    _boxImage->GetObject().SetActive(true);
+    _boxImage->GetTransform().SetLocalScale(Vector3{1});
+    _boxImage->SetAlpha(1);
+    if (_lootBoxStars) _lootBoxStars->SetActive(true);
+    SetPrompt(kTapToOpenKey);
+}
+
+void LootboxRewardDisplay::SetPrompt(const char* key) {
+    _tapToContinueText->GetObject().SetActive(true);
+    _tapToContinueText->SetKey(key);
+}
+
+void LootboxRewardDisplay::OnPointerDown(const PointerEvent& /*event*/) {
+    Press();
+}
+
+void LootboxRewardDisplay::OnPointerUp(const PointerEvent& /*event*/) {
+    Release();
+}
+
+void LootboxRewardDisplay::Press() {
+    _hasTouch = true;
+    if (_currentState != ScreenState::Closed) return;
+    _stateTime = 0;
+    _speed = 1;
+    _boxTween.Kill();
+    _boxTween =
+        Tweens::Scale(&_boxImage->GetTransform(), kSqueezedScale, kSqueezeSeconds).SetEase(Ease::OutQuad).SetUnscaled();
+    _currentState = ScreenState::Squeezing;
+}
+
+void LootboxRewardDisplay::Release() {
+    if (!_hasTouch) return;
+    _hasTouch = false;
+    if (_currentState == ScreenState::Closed || _currentState == ScreenState::Squeezing) {
+        _stateTime = 0;
+        _speed = 1;
+        HandleOpened();
+        _currentState = ScreenState::Opening;
+    }
+    if (_currentState == ScreenState::Opening) {
+        if (_stateTime >= _speedUpDelay) SpeedUp();
+    } else if (_currentState == ScreenState::Done && _stateTime >= _tapToContinueDelay) {
+        ExitDisplay();
+    }
+}
+
+void LootboxRewardDisplay::HandleOpened() {
+    UpdateCurrencyDisplaysAfter();
+    if (_rewardDisplayContent->RewardItemData) ShowReward(*_rewardDisplayContent->RewardItemData);
+    EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
+    _tapToContinueText->GetObject().SetActive(false);
+    if (_lootBoxStars) _lootBoxStars->SetActive(false);
+    const Ref<Transform> box = &_boxImage->GetTransform();
+    _boxTween.Kill();
+    _boxTween = TweenSequence::Start(this)
+                    .Append(Tweens::Scale(box, 1.45f, kBurstSeconds).SetEase(Ease::OutBack))
+                    .Join(Tweens::Fade(_boxImage, 0.0f, kBurstSeconds).SetEase(Ease::InQuad))
+                    .AppendCallback([this] { _boxImage->GetObject().SetActive(false); });
+    _boxTween.SetUnscaled();
+}
+
+void LootboxRewardDisplay::SpeedUp() {
+    _speed = _boostSpeed;
+}
+
+void LootboxRewardDisplay::ExitDisplay() {
+    _currentState = ScreenState::Exiting;
+    HideReward();
+    Finish();
+}
+
+void LootboxRewardDisplay::OnUpdate() {
+    if (_currentState == ScreenState::Closed) return;
+    if (_currentState == ScreenState::Opening && _stateTime >= _rewardDetailsDisplayTime) {
+        // TODO(RewardDetailsWidget): open the details of the content's reward.
+        _currentState = ScreenState::Open;
+        _stateTime = 0;
+        _speed = 1;
+    }
+    if (_currentState == ScreenState::Open && _stateTime >= _tapToContinueTextDelay) {
+        SetPrompt(kTapToContinueKey);
+        _currentState = ScreenState::Done;
+        _stateTime = 0;
+    }
+    _stateTime += FrameTime::UnscaledDelta() * _speed;
+}
+
+void LootboxRewardDisplay::OnDisabled() {
+    _boxTween.Kill();
+    _hasTouch = false;
+}
+
+}  // namespace Brantel::Vovezur
