@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
+#include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/widgets/flying_sprite_controller.h"
 #include "meta/widgets/flying_sprite_listener.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "tests/play/driver.h"
 #include "tests/play/registry.h"
+#include "tests/play/view_sample.h"
 #include "ui/ui_manager.h"
 
 namespace Brantel::Testing {
@@ -62,6 +64,14 @@ const StateKey kCounters("counters", []() -> nlohmann::json {
         counters[std::string(EnumName(counter->Type()))] = counter->ShownAmount();
     }
     return counters;
+});
+
+/// A box that gave coins, as a run's end would show it.
+const ViewSample kGeneralReward("ui_general_reward_view", []() -> Shared<StateInfo> {
+    auto info = MakeShared<GeneralRewardSliceStateInfo>();
+    info->Rewards.push_back(
+        RewardDisplayContent::FromReward(RewardItemData::FromCurrency(CurrencyType::Coins, 250), "mystery_box"));
+    return info;
 });
 
 }  // namespace
