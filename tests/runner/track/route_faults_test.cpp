@@ -1,0 +1,81 @@
+#include "core/events/event_provider.h"
+#include "core/pooling/spawn_pool.h"
+#include "core/random/brantel_random.h"
+#include "runner/track/chunks/chunk_theme_asset_renderer.h"
+#include "runner/track/route/route_landing_info.h"
+#include "runner/track/sections/schedulers.h"
+#include "runner/track/sections/section_config.h"
+#include "runner/track/themes/theme.h"
+#include "runner/track/themes/themed_asset.h"
+#include "runner/track/themes/themed_asset_on_demand_spawner.h"
+#include "runner/track/themes/themed_asset_type.h"
+#include "tests/runner/track/route_fixture.h"
+#include "tests/support/expect_log.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+class RouteFaultsTest : public RouteFixture {};
+
+TEST_F(RouteFaultsTest, ASchedulerHearsLandingsOnlyWhileItLives) {
+    Shared<BaseScheduler> scheduler = MakeShared<SequentialScheduler>();
+    scheduler->Prepare();
+    BrantelRandom random(1);
+    scheduler->GetNextSection(0, random);  // The intro; it has none, so the fallback's warning is all it costs.
+    ASSERT_FALSE(scheduler->HasQueuedSection());
+    EventProvider::Route_LandingScheduled.DispatchEvent(RouteLandingInfo::Jetpack(3000));
+    EXPECT_TRUE(scheduler->HasQueuedSection());
+
+    // Released like any asset that nobody holds: the bus must neither keep it alive nor call it afterwards.
+    const Weak<BaseScheduler> released = scheduler;
+    scheduler = nullptr;
+    EXPECT_FALSE(released);
+    EventProvider::Route_LandingScheduled.DispatchEvent(RouteLandingInfo::Headstart(4000));
+}
+
+TEST_F(RouteFaultsTest, ForcedScenerySidesLeaveTheSectionsTheirOwn) {
+    Start("test_route_forced_parks");
+    Observe(3000);
+    const auto parkLeft = Assets::Load<BoundarySlotAssetType>("side_park_left");
+    const auto parkRight = Assets::Load<BoundarySlotAssetType>("side_park_right");
+    ASSERT_GE(Builder().Chunks().size(), 4u);
+    for (const Ref<Chunk>& chunk : Builder().Chunks()) {
+        const ConstraintPair& used = chunk->ChunkThemeAssetRenderer().Constraints;
+        EXPECT_EQ(used.Left, parkLeft) << chunk->ObjectName();
+        EXPECT_EQ(used.Right, parkRight) << chunk->ObjectName();
+    }
+
+    BrantelRandom random(1);
+    const ConstraintPair streets = Assets::Load<SectionConfig>("test_section_streets")->GetConstraints(random);
+    EXPECT_EQ(streets.Left, Assets::Load<BoundarySlotAssetType>("side_street_left"));
+    EXPECT_EQ(streets.Right, Assets::Load<BoundarySlotAssetType>("side_street_right"));
+    const ConstraintPair bare = Assets::Load<SectionConfig>("test_section_bare")->GetConstraints(random);
+    EXPECT_FALSE(bare.Left || bare.Right);
+}
+
+TEST_F(RouteFaultsTest, TheOnDemandSpawnerSkipsAKindWithoutModelsAndRandomizesWhatItPlaced) {
+    const Ref<SceneObject> root = SpawnJson(R"({ "extends": "test_lamp_spawner" })");
+    const Ref<ThemedAssetOnDemandSpawner> spawner = root->GetComponent<ThemedAssetOnDemandSpawner>();
+    const auto theme = MakeShared<RunnerCoreThemeAdapter>(*Assets::Load<Theme>("test_theme_lamps"));
+    {
+        const ExpectError noModel("Invalid asset array");
+        Route().WorkerQueue()->Enqueue(
+            spawner->SpawnThemeAssets(theme, Route().Context().ThemeAssetsPool, MakeShared<BrantelRandom>(3)));
+        Drain();
+    }
+
+    EXPECT_EQ(root->Find("empty")->ChildCount(), 0);
+    const Ref<SceneObject> lamp = root->Find("lamp");
+    ASSERT_EQ(lamp->ChildCount(), 1);
+    const Ref<ThemedAsset> placed = lamp->Child(0)->GetComponent<ThemedAsset>();
+    ASSERT_TRUE(placed);
+    EXPECT_FALSE(placed->GetObject().Find("lamp")->IsActiveSelf());
+    // The template is shared by every later use, so its lamp must keep the state that it was authored with.
+    const Ref<ThemedAsset> model = theme->RequestAssets(Assets::Load<ThemedAssetType>("kind_test_lamp").Get()).at(0);
+    EXPECT_TRUE(model->GetObject().Find("lamp")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
