@@ -8,7 +8,9 @@
 #include "core/systems/system_provider.h"
 #include "libs/analytics/generated_events.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/shop/wallet/currency.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "meta/widgets/price_display.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
@@ -33,7 +35,7 @@ DESCRIBE(RunReviveScreen) {
     FIELD(_timerObjects);
     FIELD(_timerFill);
     FIELD(_keyButton);
-    FIELD(_keyPriceText);
+    FIELD(_keyPrice);
     FIELD(_keyCountText);
     FIELD(_defaultHeadline);
     FIELD(_defaultHeadlineText);
@@ -84,7 +86,7 @@ void RunReviveScreen::OnPrepare() {
     if (_stateInfo) {
         _keyButton->SetActive(_stateInfo->ReviveForKeys);
         _keyCountText->SetText(std::to_string(_stateInfo->CurrentKeys));
-        _keyPriceText->SetText(std::to_string(_stateInfo->KeyCost));
+        _keyPrice->SetPrice(Currency(CurrencyType::Keys, _stateInfo->KeyCost));
         _activeBonus = _stateInfo->Bonus;
         Wallet().OnCurrencyUpdated.Add(this, &RunReviveScreen::UpdateKeyCount);
     } else {

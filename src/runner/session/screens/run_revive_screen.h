@@ -15,6 +15,7 @@ namespace Brantel::Vovezur {
 
 class ActiveReviveBonus;
 class BaseReviveHintDisplay;
+class PriceDisplay;
 class ReviveSystem;
 class RunReviveStateInfo;
 struct ReviveChoiceInfo;
@@ -60,7 +61,7 @@ private:
     std::vector<Ref<SceneObject>> _timerObjects;
     Ref<Image> _timerFill;
     Ref<SceneObject> _keyButton;
-    Ref<TextLabel> _keyPriceText;
+    Ref<PriceDisplay> _keyPrice;
     Ref<TextLabel> _keyCountText;
     Ref<SceneObject> _defaultHeadline;
     Ref<TextLabel> _defaultHeadlineText;

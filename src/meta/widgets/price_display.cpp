@@ -1,0 +1,127 @@
+#include "meta/widgets/price_display.h"
+
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/translate.h"
+#include "ui/ui_log.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(PriceDisplay) {
+    FIELD(_priceText);
+    FIELD(_priceTextLocalized, OptionalReference());
+    FIELD(_currencyIcon, OptionalReference());
+    FIELD(_buyWithAdsRoot, OptionalReference());
+}
+
+void PriceDisplay::SetPrice(const Currency& currency, bool shortenValue) {
+    _currentCurrency = currency;
+    if (currency.IsIAP()) {
+        SetPriceIAP(currency);
+    } else if (currency.IsAdCost()) {
+        SetPriceAds();
+    } else {
+        SetPriceGameCurrency(currency, shortenValue);
+    }
+}
+
+void PriceDisplay::SetPriceIAP(const Currency& currency) {
+    if (_buyWithAdsRoot) _buyWithAdsRoot->SetActive(false);
+    _currentCurrency = currency;
+    // TODO(IAPPurchasesManager): the store's localized price of GetPlatformIAPID() when the store knows the product,
+    // and RefreshIAPPrice on OnProductsFetched while enabled.
+    SetTextLocalized(&PriceDisplay::GetBuyText);
+    SetIconVisible(false);
+}
+
+void PriceDisplay::RefreshIAPPrice() {
+    if (!_currentCurrency.IsIAP()) return;
+    // TODO(IAPPurchasesManager): show the store's price string when it is not empty and differs from the shown text.
+}
+
+void PriceDisplay::SetPriceAds() {
+    if (!_buyWithAdsRoot) {
+        UiLog().Error("Trying to show an ads price, but not visual root has been assigned");
+        return;
+    }
+    _buyWithAdsRoot->SetActive(true);
+    HidePrice();
+}
+
+void PriceDisplay::SetPriceGameCurrency(const Currency& currency, bool shortenValue) {
+    if (_buyWithAdsRoot) _buyWithAdsRoot->SetActive(false);
+    if (currency.Value != 0) {
+        SetTextUnlocalized(shortenValue ? LocalizationHelper::ShortenValue(currency.Value)
+                                        : LocalizationExtensions::ToFormattedNumber(currency.Value));
+    } else {
+        SetTextLocalized(&PriceDisplay::GetFreeText);
+    }
+    SetCurrencyIcon(currency);
+}
+
+void PriceDisplay::SetTokenPrice(const Currency& currency, int currentTokens, std::string_view format) {
+    SetTextUnlocalized(Format(format, currentTokens, currency.Value));
+    SetCurrencyIcon(currency);
+}
+
+void PriceDisplay::ForcePriceText(std::function<std::string()> priceText, bool showIcon) {
+    if (_buyWithAdsRoot) _buyWithAdsRoot->SetActive(false);
+    SetTextLocalized(std::move(priceText));
+    SetIconVisible(showIcon);
+}
+
+void PriceDisplay::HidePrice() {
+    SetTextUnlocalized("");
+    SetIconVisible(false);
+}
+
+void PriceDisplay::SetTextUnlocalized(std::string text) {
+    if (_priceTextLocalized) {
+        _lastPriceText = std::move(text);
+        _priceTextLocalized->SetText([self = Ref(this)] { return self ? self->GetLastPriceText() : std::string(); });
+    } else {
+        _priceText->SetText(text);
+    }
+}
+
+void PriceDisplay::SetTextLocalized(std::function<std::string()> text) {
+    if (_priceTextLocalized) {
+        _priceTextLocalized->SetText(std::move(text));
+    } else {
+        _priceText->SetText(text ? text() : std::string());
+    }
+}
+
+void PriceDisplay::SetCurrencyIcon(const Currency& currency) {
+    if (!_currencyIcon) return;
+    if (currency.Value == 0) {
+        SetIconVisible(false);
+        return;
+    }
+    // TODO(UIItemVisualsSystem): the currency's icon for its type; until then the icon that content drew stays.
+    SetIconVisible(true);
+}
+
+void PriceDisplay::SetIconVisible(bool visible) {
+    if (_currencyIcon) _currencyIcon->GetObject().SetActive(visible);
+}
+
+std::string PriceDisplay::GetFreeText() {
+    return LocalizationHelper::GetStoreText(kFreeTextId);
+}
+
+std::string PriceDisplay::GetBuyText() {
+    return Translate(kBuyKey);
+}
+
+std::string PriceDisplay::ShownText() const {
+    return _priceText->Text();
+}
+
+}  // namespace Brantel::Vovezur
