@@ -42,24 +42,15 @@
 #include "platform/device/device_info.h"
 #include "platform/device/network.h"
 #include "platform/device/screen.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
-#include "platform/scene/layer_table.h"
 #include "platform/scene/world.h"
 #include "privacy/consent/consent_manager.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
-#include "runner/character/motor/basic_states.h"
-#include "runner/character/motor/character_motor.h"
-#include "runner/character/motor/scripted_jump_states.h"
 #include "runner/character/scene/main_character_system.h"
-#include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/character/stumble/character_stumble.h"
-#include "runner/session/states/runner_state_machine.h"
-#include "runner/track/entities/falling_train.h"
-#include "runner/track/world_constants.h"
 #include "tests/support/game/first_run.h"
+#include "tests/support/game/runner_bot.h"
 #include "tests/support/offscreen_gl.h"
 #include "tests/support/temp_folder.h"
 
@@ -132,19 +123,6 @@ void StoreConsent() {
     storage.WriteTransactional(Consent::ConsentManager::kStorageId, record.ToString());
 }
 
-std::optional<RunnerStates> RunnerState() {
-    if (!AppManagers::HasInstance()) return std::nullopt;
-    const Ref<MainRunnerSceneContext> scene = AppManagers::Scenes().TryGetCurrentAs<MainRunnerSceneContext>();
-    if (!scene || !scene->StateMachine()) return std::nullopt;
-    return scene->StateMachine()->CurrentStateType();
-}
-
-bool HasEnded(RunnerStates state) {
-    using enum RunnerStates;
-    return state == Dead || state == EndRun || state == Revive || state == ReviveCountdown || state == RevivePause ||
-           state == ReviveAd || state == MainMenu || state == OutOfTime;
-}
-
 std::string PlainName(const SceneObject& object) {
     return Strings::Replace(object.Name(), "(Clone)", "");
 }
@@ -160,7 +138,7 @@ std::optional<Vector2> TapPoint(std::string_view name) {
 
 bool IsMenuUsable() {
     return BootstrapsLoader::BootstrapDone() && !World::FindScene(kBootScene) &&
-           RunnerState() == RunnerStates::MainMenu && TapPoint("playButton");
+           CurrentRunnerState() == RunnerStates::MainMenu && TapPoint("playButton");
 }
 
 void Push(SDL_Event event) {
@@ -190,7 +168,7 @@ struct Samples {
 };
 
 /// The game in an offscreen window of the phone's size, with a data folder that outlives it.
-class Game {
+class Game : public BotInput {
 public:
     Game(const std::filesystem::path& data, DateTime start) : _clock(start) {
         PrepareDevice(data);
@@ -210,8 +188,8 @@ public:
     /// Frames in play are measured into this, when set.
     Samples* Recording = nullptr;
 
-    void Frame() {
-        const bool playing = Recording && RunnerState() == RunnerStates::Playing;
+    void Frame() override {
+        const bool playing = Recording && CurrentRunnerState() == RunnerStates::Playing;
         const std::int64_t allocationsBefore = allocationCount;
         _clock.AdvanceSeconds(kFrameSeconds);
         const Clocked::time_point start = Clocked::now();
@@ -243,7 +221,7 @@ public:
         }
     }
 
-    void Press(glm::vec2 at) {
+    void Press(glm::vec2 at) override {
         PushButton(SDL_MOUSEBUTTONDOWN, at);
         Frame();
     }
@@ -251,11 +229,11 @@ public:
         PushMotion(at);
         Frame();
     }
-    void Release(glm::vec2 at) {
+    void Release(glm::vec2 at) override {
         PushButton(SDL_MOUSEBUTTONUP, at);
         Frame();
     }
-    void Stroke(glm::vec2 from, glm::vec2 to, int frames) {
+    void Stroke(glm::vec2 from, glm::vec2 to, int frames) override {
         Press(from);
         for (int frame = 1; frame <= frames; ++frame)
             MoveTo(glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
@@ -279,13 +257,13 @@ public:
     void StartRun() {
         WaitFor(IsMenuUsable, 60, "menu to start a run from");
         TapAny({"playButton"});
-        WaitFor([] { return RunnerState() == RunnerStates::Playing; }, 30, "run");
+        WaitFor([] { return CurrentRunnerState() == RunnerStates::Playing; }, 30, "run");
     }
 
     /// Past the revive and the run's end screens, back to a menu that starts a run, as a player taps through them.
     void ReturnToMenu() {
         constexpr int kReviveDelayFrames = 90;
-        for (int tries = 0; RunnerState() != RunnerStates::MainMenu; ++tries) {
+        for (int tries = 0; CurrentRunnerState() != RunnerStates::MainMenu; ++tries) {
             if (tries > 20) throw std::runtime_error("the run does not end");
             Frames(kReviveDelayFrames);
             TapAny({"outside"});
@@ -325,284 +303,12 @@ private:
     Object _tutorialSkipper;
 };
 
-enum class Pass { Jump, Roll, Wall, Ramp };
-
-struct Obstacle {
-    const Collider* collider;
-    Pass pass;
-    float from;
-    float to;
-};
-
-constexpr float kRadius = 2;
-constexpr float kHeight = 10;
-constexpr float kRolledHeight = 5;
-constexpr float kJumpableTop = 15;
-constexpr float kFallingSight = 700;
-constexpr float kSlowestSpeed = 110;
-constexpr float kSwipeSeconds = 3.0f / kFramesPerSecond;
-constexpr float kLaneChangeSeconds = 0.23f;
-constexpr float kRampLength = 90;
-constexpr int kLanes = 3;
-
-/// Looks along each lane through the physics, as far as the runner goes in about two seconds, and swipes or taps for
-/// what it finds. The driver's `autoplay` plays the same way.
-class Bot {
-public:
-    explicit Bot(Game& game) : _game(game) {}
-
-    /// Runs into what a jump or a roll does not pass, to end the run soon.
-    bool Crashes = false;
-
-    /// Until the run ends or the time is up. Gives whether the runner is still running.
-    bool Play(double seconds, float* topSpeed = nullptr) {
-        const auto frames = static_cast<int64_t>(seconds * kFramesPerSecond);
-        for (int64_t frame = 0; frame < frames; ++frame) {
-            const std::optional<RunnerStates> state = RunnerState();
-            if (!state || HasEnded(*state)) return false;
-            if (*state != RunnerStates::Playing || !Act()) _game.Frame();
-            if (topSpeed && _motor) *topSpeed = std::max(*topSpeed, _motor->Velocity.z);
-        }
-        return true;
-    }
-
-private:
-    bool Act() {
-        _motor = MainCharacterMotor();
-        if (!_motor || !_motor->ColliderEnable()) return false;
-        _feet = _motor->WorldPlacerPosition();
-        _isCarried = static_cast<bool>(_motor->CurrentState().As<CustomJumpingState>());
-        _ground = _isCarried ? std::min(_feet.y, _motor->LastGroundedY()) : _feet.y;
-        _speed = std::max(_motor->Velocity.z, kSlowestSpeed);
-        if (!_motor->IsChangingLane()) _lane = _motor->CurrentLane();
-        for (int lane = -1; lane <= 1; ++lane)
-            Look(lane, _ahead[lane + 1]);
-        if (Crashes) return Seek();
-        return HopOffAPad() || (!_isCarried && JumpOrRoll()) || Swerve();
-    }
-
-    bool Seek() {
-        if (_motor->IsChangingLane()) return false;
-        for (const int lane : {_lane, -1, 0, 1}) {
-            const bool walled = std::ranges::any_of(
-                Ahead(lane), [](const Obstacle& obstacle) { return obstacle.pass == Pass::Wall && obstacle.from > 0; });
-            if (!walled || lane == _lane) {
-                if (walled) return false;
-                continue;
-            }
-            const int direction = lane < _lane ? -1 : 1;
-            if (!_motor->CanChangeLane(direction)) return false;
-            _lane += direction;
-            return Swipe({static_cast<float>(direction), 0});
-        }
-        return false;
-    }
-
-    void Look(int lane, std::vector<Obstacle>& obstacles) const {
-        const float reach = 2.2f * _speed + 100;
-        const float behind = 6;
-        const Vector3 from{static_cast<float>(lane) * WorldConstants::CellWidth, _ground + 0.5f, _feet.z - behind};
-        const Vector3 to{from.x, _feet.y + kFallingSight, _feet.z + reach};
-        const Vector3 halfSize{WorldConstants::CellWidth * 0.35f, (to.y - from.y) / 2, (to.z - from.z) / 2};
-        std::array<Ref<Collider>, 64> found;
-        const int count =
-            Physics::OverlapBox((from + to) / 2.0f, halfSize, Math::kNoRotation, Solids(), found, Triggers::Ignore);
-        obstacles.clear();
-        for (int i = 0; i < count; ++i) {
-            const Bounds bounds = found[i]->WorldBounds();
-            const float bottom = bounds.min.y - _ground;
-            const float top = bounds.max.y - _ground;
-            Obstacle obstacle{found[i].Get(), Pass::Wall, bounds.min.z - _feet.z - kRadius,
-                              bounds.max.z - _feet.z + kRadius};
-            if (found[i]->GetObject().Tag() == "Ramp") {
-                obstacle.pass = Pass::Ramp;
-            } else if (top <= 0.5f) {
-                continue;
-            } else if (bottom >= kHeight + 0.5f) {
-                if (!found[i]->GetComponentInParent<FallingTrain>()) continue;
-            } else if (bottom <= 1 && top <= kJumpableTop) {
-                obstacle.pass = Pass::Jump;
-            } else if (bottom >= kRolledHeight + 0.5f) {
-                obstacle.pass = Pass::Roll;
-            }
-            if (_isCarried && obstacle.pass != Pass::Ramp) obstacle.pass = Pass::Wall;
-            obstacles.push_back(obstacle);
-        }
-        std::ranges::sort(obstacles, {}, &Obstacle::from);
-    }
-
-    const std::vector<Obstacle>& Ahead(int lane) const { return _ahead[lane + 1]; }
-
-    static bool IsRoofed(const Obstacle& wall, const std::vector<Obstacle>& lane) {
-        return std::ranges::any_of(lane, [&](const Obstacle& ramp) {
-            return ramp.pass == Pass::Ramp && ramp.from < wall.from && wall.from < ramp.from + kRampLength + 30;
-        });
-    }
-
-    bool IsWalled(int lane, float from, float to) const {
-        const std::vector<Obstacle>& ahead = Ahead(lane);
-        return std::ranges::any_of(ahead, [&](const Obstacle& wall) {
-            return wall.pass == Pass::Wall && wall.from < to && from < wall.to && !IsRoofed(wall, ahead);
-        });
-    }
-
-    bool IsTaken(int lane, float from, float to) const {
-        return std::ranges::any_of(Ahead(lane),
-                                   [&](const Obstacle& obstacle) { return obstacle.from < to && from < obstacle.to; });
-    }
-
-    /// In steps along the track the runner stays in its lane or begins a change to the next; gives the direction of
-    /// the change that must begin now, or 0.
-    int Plan() const {
-        constexpr float kStep = 10;
-        const float reach = 2.2f * _speed + 100;
-        const int steps = static_cast<int>(reach / kStep);
-        const float change = (kSwipeSeconds + kLaneChangeSeconds) * _speed + 6;
-        const float leave = (kSwipeSeconds + 0.6f * kLaneChangeSeconds) * _speed + 4;
-        const int changeSteps = static_cast<int>(std::ceil(change / kStep));
-        struct Way {
-            float reach = 0;
-            int changes = 0;
-            bool operator<(const Way& other) const {
-                return reach < other.reach || (reach == other.reach && changes > other.changes);
-            }
-        };
-        std::vector<std::array<Way, kLanes>> best(steps + changeSteps + 2);
-        for (int step = steps; step < static_cast<int>(best.size()); ++step)
-            best[step].fill({reach, 0});
-        const auto stay = [&](int lane, int step) -> std::optional<Way> {
-            const float z = static_cast<float>(step) * kStep;
-            if (IsWalled(lane, z, z + kStep)) return std::nullopt;
-            return best[step + 1][lane + 1];
-        };
-        const auto move = [&](int lane, int step, int direction) -> std::optional<Way> {
-            const int next = lane + direction;
-            const float z = static_cast<float>(step) * kStep;
-            if (next < -1 || next > 1 || IsWalled(lane, z, z + leave) || IsTaken(next, z - 2, z + change))
-                return std::nullopt;
-            Way way = best[step + changeSteps][next + 1];
-            ++way.changes;
-            return way;
-        };
-        for (int step = steps - 1; step >= 0; --step) {
-            for (int lane = -1; lane <= 1; ++lane) {
-                Way way{static_cast<float>(step) * kStep, 0};
-                for (const std::optional<Way>& option : {stay(lane, step), move(lane, step, -1), move(lane, step, 1)})
-                    if (option && way < *option) way = *option;
-                best[step][lane + 1] = way;
-            }
-        }
-        constexpr int kPatience = 2;
-        const Way staying = IsWalled(_lane, 0, kPatience * kStep) ? Way{0, 0} : best[kPatience][_lane + 1];
-        int direction = 0;
-        Way chosen = staying;
-        for (const int side : {-1, 1}) {
-            if (!_motor->CanChangeLane(side)) continue;
-            const std::optional<Way> option = move(_lane, 0, side);
-            if (option && chosen < *option) {
-                chosen = *option;
-                direction = side;
-            }
-        }
-        return direction;
-    }
-
-    bool HopOffAPad() {
-        constexpr float kStillDistance = 1;
-        if (std::abs(_feet.z - _heldAt) > kStillDistance) {
-            _heldAt = _feet.z;
-            _heldFrames = 0;
-            return false;
-        }
-        if (++_heldFrames < kFramesPerSecond / 2) return false;
-        _heldFrames = 0;
-        const glm::vec2 middle = glm::vec2(Screen::Size()) / 2.0f;
-        _game.Press(middle);
-        _game.Frame();
-        _game.Release(middle);
-        return true;
-    }
-
-    bool JumpOrRoll() {
-        const bool rolling = static_cast<bool>(_motor->CurrentState().As<RollingState>());
-        for (const int lane : {_lane, _motor->CurrentLane()}) {
-            for (const Obstacle& obstacle : Ahead(lane)) {
-                if (obstacle.to < 0 || obstacle.pass == Pass::Ramp) continue;
-                if (obstacle.pass == Pass::Wall || IsPassed(obstacle)) break;
-                if (obstacle.pass == Pass::Jump) {
-                    if (obstacle.from > 0.45f * _speed || !_motor->CanJump()) break;
-                    Passing(obstacle);
-                    return Swipe({0, 1});
-                }
-                if (obstacle.from > 0.3f * _speed || (rolling && obstacle.to < 0.5f * _speed)) break;
-                Passing(obstacle);
-                return Swipe({0, -1});
-            }
-        }
-        return false;
-    }
-
-    bool IsPassed(const Obstacle& obstacle) const {
-        return obstacle.collider == _passed && std::abs(obstacle.from + _feet.z - _passedAt) < 1;
-    }
-    void Passing(const Obstacle& obstacle) {
-        _passed = obstacle.collider;
-        _passedAt = obstacle.from + _feet.z;
-    }
-
-    bool Swerve() {
-        if (_motor->IsChangingLane()) return false;
-        const int direction = Plan();
-        if (direction == 0 || !IsWayClear(_lane + direction, direction)) return false;
-        _lane += direction;
-        return Swipe({static_cast<float>(direction), 0});
-    }
-
-    bool IsWayClear(int lane, int direction) const {
-        const float here = static_cast<float>(_lane) * WorldConstants::CellWidth;
-        const float there = static_cast<float>(lane) * WorldConstants::CellWidth;
-        const float nearX = here + static_cast<float>(direction) * (WorldConstants::CellWidth * 0.475f);
-        const float farX = there + static_cast<float>(direction) * (WorldConstants::CellWidth * 0.475f);
-        const float length = (kSwipeSeconds + kLaneChangeSeconds) * _speed + 8;
-        const float behind = 6;
-        const Vector3 center{(nearX + farX) / 2, _feet.y + 0.5f + kHeight / 2, _feet.z + (length - behind) / 2};
-        const Vector3 halfSize{std::abs(farX - nearX) / 2, kHeight / 2, (length + behind) / 2};
-        std::array<Ref<Collider>, 16> found;
-        return Physics::OverlapBox(center, halfSize, Math::kNoRotation, Solids(), found, Triggers::Ignore) == 0;
-    }
-
-    bool Swipe(glm::vec2 direction) {
-        const glm::vec2 from = glm::vec2(Screen::Size()) / 2.0f;
-        const glm::vec2 to = from + direction * (0.2f * static_cast<float>(Screen::Height()));
-        _game.Stroke(from, to, 2);
-        _game.Release(to);
-        return true;
-    }
-
-    static LayerMask Solids() {
-        static const LayerMask solids = LayerMask::Named({"Environment"});
-        return solids;
-    }
-
-    Game& _game;
-    Ref<CharacterMotor> _motor;
-    Vector3 _feet = Math::kZero;
-    float _ground = 0;
-    bool _isCarried = false;
-    float _speed = kSlowestSpeed;
-    int _lane = 0;
-    int _heldFrames = 0;
-    float _heldAt = 0;
-    const Collider* _passed = nullptr;
-    float _passedAt = 0;
-    std::array<std::vector<Obstacle>, kLanes> _ahead;
-};
-
 /// Ends the run by a crash, and goes back to the menu.
 void EndRun(Game& game) {
-    Bot bot(game);
+    constexpr double kLongestSeconds = 120;
+    RunnerBot bot(game);
     bot.Crashes = true;
-    if (bot.Play(120)) throw std::runtime_error("the runner did not crash");
+    if (bot.Play(kLongestSeconds) >= kLongestSeconds) throw std::runtime_error("the runner did not crash");
     game.ReturnToMenu();
 }
 
@@ -654,7 +360,7 @@ int Measure() {
             fmt::print(stderr, "bench_game: drawn run {}\n", run);
             game.StartRun();
             game.Recording = &drawn;
-            Bot(game).Play(kDrawnRunSeconds);
+            RunnerBot(game).Play(kDrawnRunSeconds);
             game.Recording = nullptr;
             EndRun(game);
         }
@@ -665,13 +371,13 @@ int Measure() {
         SeedGlobalRandom(7);
         game.StartRun();
         game.SetInvincible(true);
-        float top = 0;
-        for (float before = -1; top > before * 1.001f;) {
-            before = top;
-            Bot(game).Play(5, &top);
+        RunnerBot bot(game);
+        for (float before = -1; bot.TopSpeed() > before * 1.001f;) {
+            before = bot.TopSpeed();
+            bot.Play(5);
         }
         game.Recording = &logic;
-        Bot(game).Play(static_cast<double>(kTopSpeedFrames) / kFramesPerSecond);
+        bot.Play(static_cast<double>(kTopSpeedFrames) / kFramesPerSecond);
         game.Recording = nullptr;
         game.SetInvincible(false);
         EndRun(game);
@@ -688,7 +394,7 @@ int Measure() {
         for (int run = 1; run <= kGrowthRuns; ++run) {
             SeedGlobalRandom(1000 + run);
             game.StartRun();
-            Bot(game).Play(kShortRunSeconds);
+            RunnerBot(game).Play(kShortRunSeconds);
             EndRun(game);
             if (run % 20 == 0) fmt::print(stderr, "bench_game: short run {}\n", run);
             if (run == kGrowthFromRun) atFrom = MemoryMegabytes("VmRSS");
