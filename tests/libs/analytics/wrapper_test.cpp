@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "libs/analytics/analytics_manager.h"
@@ -122,6 +123,56 @@ TEST_F(WrapperTest, TheDeviceIsDescribedOnceToEachSide) {
     AnalyticsWrapper::PostBootstrapStart("sequence_main", 5);
     EXPECT_THAT(Logged(), ElementsAre("bootstrap_start", "bootstrap_start"));
     EXPECT_THAT(SdkNames(), ElementsAre("device_info", "bootstrap_start", "bootstrap_start"));
+}
+
+/// The SDK's copy of each event that the wrapper sent, as "key=value" in order.
+std::vector<std::vector<std::string>> SdkCopies() {
+    std::vector<std::vector<std::string>> copies;
+    for (const SdkAnalytics::LoggedEvent& event : SdkAnalytics::Events()) {
+        std::vector<std::string>& copy = copies.emplace_back();
+        for (const SdkAnalytics::Parameter& parameter : event.parameters)
+            copy.push_back(parameter.name + "=" +
+                           std::visit([](const auto& value) { return fmt::format("{}", value); }, parameter.value));
+    }
+    return copies;
+}
+
+TEST_F(WrapperTest, TheSdkCopyHasTheOwnPipelinesValuesInTheSdksOrderAndKinds) {
+    AnalyticsWrapper::ForceSetUserSampleValue(0);
+    StartSdk();
+    AnalyticsWrapper::PostTransaction({.IAPStatus = TransactionStatus::PurchaseDeferred,
+                                       .ProductID = "coins_small",
+                                       .ProductType = "consumable",
+                                       .SalesID = "s1",
+                                       .SalesType = "sale",
+                                       .InternalErrorCode = 3,
+                                       .LocalCurrencyValue = 1.5f,
+                                       .CurrencyCode = "EUR",
+                                       .TransactionID = "t9"});
+    AnalyticsWrapper::PostTransactionClick({.ProductID = "coins_small",
+                                            .ProductType = "consumable",
+                                            .SalesID = "s1",
+                                            .SalesType = "sale",
+                                            .LocalCurrencyValue = 0.25f,
+                                            .CurrencyCode = "EUR"});
+    AnalyticsWrapper::PostXPromoClick(
+        XPromoFactory::ForClickEvent("goToStore", "c", "cr", "imp", "menu", "app", 30, 12));
+    AnalyticsWrapper::PostXPromoCampaign(XPromoFactory::ForCampaignEvent("c", "cr", "imp", "menu", "app", "yes", true));
+    AnalyticsWrapper::PostXPromoComplete(XPromoFactory::ForCompleteEvent("c", "imp", "src", "device"));
+    EXPECT_THAT(SdkNames(), ElementsAre("transaction", "transaction_click", "xp_click", "xp_campaign", "xp_complete"));
+    EXPECT_THAT(SdkCopies(),
+                ElementsAre(ElementsAre("iap_status=6", "product_id=coins_small", "currency=EUR",
+                                        "internal_error_code=3", "value_local=1.5", "product_type=consumable",
+                                        "sales_id=s1", "sales_type=sale", "transaction_id=t9"),
+                            ElementsAre("product_id=coins_small", "product_type=consumable", "sales_id=s1",
+                                        "sales_type=sale", "value_local=0.25", "currency=EUR"),
+                            // The click's trigger is null, so the SDK's copy leaves it out.
+                            ElementsAre("campaign_id=c", "creative_id=cr", "placement=menu", "target_app_id=app",
+                                        "impression_uuid=imp", "action=goToStore", "video_length=30", "watched=12"),
+                            ElementsAre("campaign_id=c", "creative_id=cr", "placement=menu", "asset_loaded=yes",
+                                        "target_app_id=app", "impression_uuid=imp", "control_group=True"),
+                            ElementsAre("campaign_id=c", "impression_uuid=imp", "source_app_id=src",
+                                        "source_device_type=gaid", "source_device_id=device")));
 }
 
 TEST(EventDataTest, CutsLongTextsToTheirLast100CharactersAndLeavesOutNulls) {

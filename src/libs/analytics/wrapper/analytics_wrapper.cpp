@@ -399,27 +399,17 @@ void AnalyticsWrapper::PostBootstrapStart(const std::string& id, int64_t totalTi
 }
 
 void AnalyticsWrapper::PostBootstrapStep(const BootstrapStepData& data) {
-    EventData::Parameters fb;
-    fb.Add("id", data.Id)
-        .Add("seq", data.Sequence)
-        .Add("stage", data.Stage)
-        .Add("item", data.Item)
-        .Add("status", data.Status)
-        .Add("time_ms", int64_t{data.TimeMS})
-        .Add("total_time_ms", int64_t{data.TotalTimeMS})
-        .Add("oid", int64_t{data.OrderId});
-    RunPostEvents(EventData(Logger(), "bootstrap_step", fb), [&] {
-        BootstrapStepParameters p;
-        p.SetId(data.Id);
-        p.SetSequence(data.Sequence);
-        p.SetStage(data.Stage);
-        p.SetItem(data.Item);
-        p.SetStatus(data.Status);
-        p.SetTimeMS(data.TimeMS);
-        p.SetTotalTimeMS(data.TotalTimeMS);
-        p.SetOrderId(data.OrderId);
-        AnalyticsManager::PostBootStrapStep(p);
-    });
+    BootstrapStepParameters p;
+    p.SetId(data.Id);
+    p.SetSequence(data.Sequence);
+    p.SetStage(data.Stage);
+    p.SetItem(data.Item);
+    p.SetStatus(data.Status);
+    p.SetTimeMS(data.TimeMS);
+    p.SetTotalTimeMS(data.TotalTimeMS);
+    p.SetOrderId(data.OrderId);
+    RunPostEvents(EventData(Logger(), "bootstrap_step", EventData::Parameters::From(p)),
+                  [&] { AnalyticsManager::PostBootStrapStep(p); });
 }
 
 void AnalyticsWrapper::PostBootstrapEnd(const std::string& id, int64_t totalTimeMs, const std::string& error) {
@@ -439,78 +429,51 @@ void AnalyticsWrapper::PostBootstrapEnd(const std::string& id, int64_t totalTime
 }
 
 void AnalyticsWrapper::PostGameData(const std::string& fileName, const std::string& sha1) {
-    EventData::Parameters fb;
-    fb.Add("file_name", fileName).Add("sha1", sha1);
-    RunPostEvents(EventData(Logger(), "game_data_pull", fb), [&] {
-        GameDataParameters p;
-        p.SetFileName(fileName);
-        p.SetSHA1(sha1);
-        AnalyticsManager::PostGameData(p);
-    });
+    GameDataParameters p;
+    p.SetFileName(fileName);
+    p.SetSHA1(sha1);
+    RunPostEvents(EventData(Logger(), "game_data_pull", EventData::Parameters::From(p)),
+                  [&] { AnalyticsManager::PostGameData(p); });
 }
 
+// The SDK's copies of these events are the own pipeline's parameters, which are set in the SDK's order.
+
 void AnalyticsWrapper::PostTransaction(const TransactionData& data) {
-    EventData::Parameters fb;
-    fb.Add("iap_status", int64_t{static_cast<int>(data.IAPStatus)})
-        .Add("product_id", data.ProductID)
-        .Add("currency", data.CurrencyCode)
-        .Add("internal_error_code", int64_t{data.InternalErrorCode})
-        .Add("value_local", double{data.LocalCurrencyValue})
-        .Add("product_type", data.ProductType)
-        .Add("sales_id", data.SalesID)
-        .Add("sales_type", data.SalesType)
-        .Add("transaction_id", data.TransactionID);
-    RunPostEvents(EventData(Logger(), "transaction", fb), [&] {
-        IAPTransactionParameters p;
-        p.SetIAPStatus(static_cast<int32_t>(data.IAPStatus));
-        p.SetProductID(data.ProductID);
-        p.SetProductType(data.ProductType);
-        p.SetSalesID(data.SalesID);
-        p.SetSalesType(data.SalesType);
-        p.SetInternalErrorCode(data.InternalErrorCode);
-        p.SetLocalCurrencyValue(data.LocalCurrencyValue);
-        p.SetCurrencyCode(data.CurrencyCode);
-        p.SetTransactionID(data.TransactionID);
-        AnalyticsManager::PostTransaction(p);
-    });
+    IAPTransactionParameters p;
+    p.SetIAPStatus(static_cast<int32_t>(data.IAPStatus));
+    p.SetProductID(data.ProductID);
+    p.SetCurrencyCode(data.CurrencyCode);
+    p.SetInternalErrorCode(data.InternalErrorCode);
+    p.SetLocalCurrencyValue(data.LocalCurrencyValue);
+    p.SetProductType(data.ProductType);
+    p.SetSalesID(data.SalesID);
+    p.SetSalesType(data.SalesType);
+    p.SetTransactionID(data.TransactionID);
+    RunPostEvents(EventData(Logger(), "transaction", EventData::Parameters::From(p)),
+                  [&] { AnalyticsManager::PostTransaction(p); });
 }
 
 void AnalyticsWrapper::PostTransactionClick(const TransactionClickData& data) {
-    EventData::Parameters fb;
-    fb.Add("product_id", data.ProductID)
-        .Add("product_type", data.ProductType)
-        .Add("sales_id", data.SalesID)
-        .Add("sales_type", data.SalesType)
-        .Add("value_local", double{data.LocalCurrencyValue})
-        .Add("currency", data.CurrencyCode);
-    RunPostEvents(EventData(Logger(), "transaction_click", fb), [&] {
-        IAPTransactionClickParameters p;
-        p.SetProductID(data.ProductID);
-        p.SetProductType(data.ProductType);
-        p.SetSalesID(data.SalesID);
-        p.SetSalesType(data.SalesType);
-        p.SetLocalCurrencyValue(data.LocalCurrencyValue);
-        p.SetCurrencyCode(data.CurrencyCode);
-        AnalyticsManager::PostTransactionClick(p);
-    });
+    IAPTransactionClickParameters p;
+    p.SetProductID(data.ProductID);
+    p.SetProductType(data.ProductType);
+    p.SetSalesID(data.SalesID);
+    p.SetSalesType(data.SalesType);
+    p.SetLocalCurrencyValue(data.LocalCurrencyValue);
+    p.SetCurrencyCode(data.CurrencyCode);
+    RunPostEvents(EventData(Logger(), "transaction_click", EventData::Parameters::From(p)),
+                  [&] { AnalyticsManager::PostTransactionClick(p); });
 }
 
 void AnalyticsWrapper::PostAssetLoaded(const AssetLoadedData& data) {
-    EventData::Parameters fb;
-    fb.Add("name", data.Name)
-        .Add("type", data.Type)
-        .Add("size", int64_t{data.SizeKb})
-        .Add("time_ms", int64_t{data.TimeMs})
-        .Add("result", data.Result);
-    RunPostEvents(EventData(Logger(), "asset_loaded", fb), [&] {
-        AssetLoadedParameters p;
-        p.SetName(data.Name);
-        p.SetType(data.Type);
-        p.SetSizeKb(data.SizeKb);
-        p.SetTimeMs(data.TimeMs);
-        p.SetResult(data.Result);
-        AnalyticsManager::PostAssetLoaded(p);
-    });
+    AssetLoadedParameters p;
+    p.SetName(data.Name);
+    p.SetType(data.Type);
+    p.SetSizeKb(data.SizeKb);
+    p.SetTimeMs(data.TimeMs);
+    p.SetResult(data.Result);
+    RunPostEvents(EventData(Logger(), "asset_loaded", EventData::Parameters::From(p)),
+                  [&] { AnalyticsManager::PostAssetLoaded(p); });
 }
 
 void AnalyticsWrapper::PostXPromo(const XPromoData& data) {

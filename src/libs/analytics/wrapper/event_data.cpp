@@ -62,6 +62,29 @@ EventData::Parameters& EventData::Parameters::Add(std::string key, double value)
     return *this;
 }
 
+EventData::Parameters EventData::Parameters::From(const EventParameters& own) {
+    Parameters copy;
+    for (const auto& [key, value] : *own.Parameters()) {
+        std::visit(
+            [&, &key = key](const auto& item) {
+                using T = std::decay_t<decltype(item)>;
+                if constexpr (std::is_same_v<T, std::monostate>) {
+                    copy.Add(key, std::nullopt);
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    copy.Add(key, item);
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    copy.Add(key, std::string(TrueFalse(item)));
+                } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
+                    copy.Add(key, int64_t{item});
+                } else if constexpr (std::is_same_v<T, float>) {
+                    copy.Add(key, double{item});
+                }
+            },
+            value);
+    }
+    return copy;
+}
+
 EventData::EventData(Log log, std::string eventName, Parameters parameters)
     : EventName(std::move(eventName)), _log(std::move(log)), _parameters(std::move(parameters)) {
     if (EventName.empty()) throw ArgumentException("eventName cannot be null or empty.");
@@ -104,20 +127,6 @@ std::shared_ptr<EventParameters> XPromoClickData::GetSDKEventParameters() const 
     return p;
 }
 
-EventData::Parameters XPromoClickData::GetFBEventParameters() const {
-    EventData::Parameters p;
-    p.Add("campaign_id", CampaignID)
-        .Add("creative_id", CreativeID)
-        .Add("placement", Placement)
-        .Add("trigger", Trigger)
-        .Add("target_app_id", TargetAppID)
-        .Add("impression_uuid", ImpressionUUID)
-        .Add("action", Action)
-        .Add("video_length", int64_t{VideoLength})
-        .Add("watched", int64_t{WatchedTime});
-    return p;
-}
-
 std::shared_ptr<EventParameters> XPromoImpressionData::GetSDKEventParameters() const {
     auto p = std::make_shared<XPromoImpressionParameters>();
     p->SetCampaignID(CampaignID);
@@ -126,17 +135,6 @@ std::shared_ptr<EventParameters> XPromoImpressionData::GetSDKEventParameters() c
     p->SetTrigger(Trigger);
     p->SetTargetAppID(TargetAppID);
     p->SetImpressionUUID(ImpressionUUID);
-    return p;
-}
-
-EventData::Parameters XPromoImpressionData::GetFBEventParameters() const {
-    EventData::Parameters p;
-    p.Add("campaign_id", CampaignID)
-        .Add("creative_id", CreativeID)
-        .Add("placement", Placement)
-        .Add("trigger", Trigger)
-        .Add("target_app_id", TargetAppID)
-        .Add("impression_uuid", ImpressionUUID);
     return p;
 }
 
@@ -152,36 +150,18 @@ std::shared_ptr<EventParameters> XPromoCampaignData::GetSDKEventParameters() con
     return p;
 }
 
-EventData::Parameters XPromoCampaignData::GetFBEventParameters() const {
-    EventData::Parameters p;
-    p.Add("campaign_id", CampaignID)
-        .Add("creative_id", CreativeID)
-        .Add("placement", Placement)
-        .Add("asset_loaded", AssetLoaded)
-        .Add("target_app_id", TargetAppID)
-        .Add("impression_uuid", ImpressionUUID)
-        .Add("control_group", std::string(TrueFalse(ControlGroup)));
-    return p;
-}
-
 std::shared_ptr<EventParameters> XPromoCompleteData::GetSDKEventParameters() const {
     auto p = std::make_shared<XPromoCompleteParameters>();
     p->SetCampaignID(CampaignID);
+    p->SetImpressionUUID(ImpressionUUID);
     p->SetSourceAppId(SourceAppId);
     p->SetSourceDeviceType(SourceDeviceType);
     p->SetSourceDeviceId(SourceDeviceId);
-    p->SetImpressionUUID(ImpressionUUID);
     return p;
 }
 
-EventData::Parameters XPromoCompleteData::GetFBEventParameters() const {
-    EventData::Parameters p;
-    p.Add("campaign_id", CampaignID)
-        .Add("impression_uuid", ImpressionUUID)
-        .Add("source_app_id", SourceAppId)
-        .Add("source_device_type", SourceDeviceType)
-        .Add("source_device_id", SourceDeviceId);
-    return p;
+EventData::Parameters XPromoData::GetFBEventParameters() const {
+    return EventData::Parameters::From(*GetSDKEventParameters());
 }
 
 namespace XPromoFactory {

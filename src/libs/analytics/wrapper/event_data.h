@@ -24,6 +24,9 @@ public:
         Parameters& Add(std::string key, std::optional<std::string> value);
         Parameters& Add(std::string key, int64_t value);
         Parameters& Add(std::string key, double value);
+        /// The same values as the own pipeline's, in their order: texts and nulls as they are, whole numbers as 64-bit
+        /// ones, floats as doubles, flags as "True" or "False". Maps and lists have no place in the SDK's copy.
+        static Parameters From(const EventParameters& own);
         const std::vector<std::pair<std::string, Value>>& Data() const { return _data; }
 
     private:
@@ -87,13 +90,14 @@ struct TransactionClickData {
     std::string CurrencyCode;
 };
 
-/// A cross-promotion event, which knows its name and both channels' parameters.
+/// A cross-promotion event, which knows its name and both channels' parameters. The SDK's copy holds the own
+/// pipeline's values in the same order, so a kind sets its own parameters in the order that the SDK expects.
 class XPromoData {
 public:
     virtual ~XPromoData() = default;
     virtual std::string EventName() const = 0;
     virtual std::shared_ptr<EventParameters> GetSDKEventParameters() const = 0;
-    virtual EventData::Parameters GetFBEventParameters() const = 0;
+    virtual EventData::Parameters GetFBEventParameters() const;
 
     std::optional<std::string> CampaignID;
     std::optional<std::string> ImpressionUUID;
@@ -103,7 +107,6 @@ class XPromoClickData final : public XPromoData {
 public:
     std::string EventName() const override { return "xp_click"; }
     std::shared_ptr<EventParameters> GetSDKEventParameters() const override;
-    EventData::Parameters GetFBEventParameters() const override;
 
     std::optional<std::string> Action, CreativeID, Placement, Trigger, TargetAppID;
     int32_t VideoLength = 0;
@@ -114,7 +117,6 @@ class XPromoImpressionData final : public XPromoData {
 public:
     std::string EventName() const override { return "xp_impression"; }
     std::shared_ptr<EventParameters> GetSDKEventParameters() const override;
-    EventData::Parameters GetFBEventParameters() const override;
 
     std::optional<std::string> CreativeID, Placement, Trigger, TargetAppID;
 };
@@ -123,7 +125,6 @@ class XPromoCampaignData final : public XPromoData {
 public:
     std::string EventName() const override { return "xp_campaign"; }
     std::shared_ptr<EventParameters> GetSDKEventParameters() const override;
-    EventData::Parameters GetFBEventParameters() const override;
 
     std::optional<std::string> CreativeID, Placement, AssetLoaded, TargetAppID;
     bool ControlGroup = false;
@@ -133,7 +134,6 @@ class XPromoCompleteData final : public XPromoData {
 public:
     std::string EventName() const override { return "xp_complete"; }
     std::shared_ptr<EventParameters> GetSDKEventParameters() const override;
-    EventData::Parameters GetFBEventParameters() const override;
 
     std::optional<std::string> SourceAppId, SourceDeviceId, SourceDeviceType;
 };
