@@ -43,6 +43,10 @@ public:
     static const std::map<std::string, Function>& All();
 };
 
+/// What `state` has at `path`: a key, followed by members or indexes after dots. Null where the path leads nowhere;
+/// an unknown key throws `ScriptFailure`.
+nlohmann::json ReadState(const std::string& path);
+
 using NameList = std::vector<std::string> (*)();
 
 /// Lists the ids of the views that are fully open, for `wait-view` and `ui`.

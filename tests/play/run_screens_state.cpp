@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/app_folders.h"
-#include "platform/base/text.h"
 #include "runner/session/screens/end_run_sequence.h"
 #include "runner/session/screens/end_run_slice.h"
 #include "tests/play/driver.h"
+#include "tests/play/registry.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice_manager.h"
 
@@ -36,15 +36,6 @@ Json ReadNotes() {
     std::ifstream file(NotesFile());
     Json notes = file ? Json::parse(file, nullptr, false) : Json::object();
     return notes.is_object() ? notes : Json::object();
-}
-
-Json ReadState(const std::string& path) {
-    const std::string name = path.substr(0, path.find('.'));
-    const auto key = StateKey::All().find(name);
-    if (key == StateKey::All().end()) throw ScriptFailure(fmt::format("the state has no key \"{}\"", name));
-    const Json value = key->second();
-    const Json::json_pointer inner(Strings::Replace(path.substr(name.size()), ".", "/"));
-    return value.contains(inner) ? value.at(inner) : Json();
 }
 
 /// Keeps a number of the state in the data folder, where it outlasts a restart.

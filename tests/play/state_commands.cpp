@@ -6,15 +6,9 @@
 #include "tests/play/driver.h"
 
 namespace Brantel::Testing {
-namespace {
 
 using Json = nlohmann::json;
 
-std::string ToText(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-/// `path` is a key, followed by members or indexes after dots. Null where the path leads nowhere.
 Json ReadState(const std::string& path) {
     const std::string name = path.substr(0, path.find('.'));
     const auto key = StateKey::All().find(name);
@@ -22,6 +16,12 @@ Json ReadState(const std::string& path) {
     const Json value = key->second();
     const Json::json_pointer inner(Strings::Replace(path.substr(name.size()), ".", "/"));
     return value.contains(inner) ? value.at(inner) : Json();
+}
+
+namespace {
+
+std::string ToText(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 /// "KEY [OPERATOR] VALUE", where the value is JSON or a bare text.
