@@ -68,20 +68,31 @@ Faults FaultsOfTemplate(const ViewConfig& view) {
 }
 
 Faults FaultsOfView(Driver& driver, const ViewConfig& view) {
-    const auto sample = ViewSample::All().find(view.Name());
-    const bool hasSample = sample != ViewSample::All().end();
-    if (hasSample && sample->second == ViewSample::kOnlyInItsFlow) return FaultsOfTemplate(view);
+    if (!ViewSample::OpensOverTheMenu(view.Name())) return FaultsOfTemplate(view);
+    const Ref<Slice> slice = ViewSample::OpenAlone(driver, view.Name());
+    if (!slice) return {view.Name() + " did not stay open; see tests/play/view_sample.h"};
+    return FaultsOf(*slice, true);
+}
 
+}  // namespace
+
+bool ViewSample::OpensOverTheMenu(const std::string& viewId) {
+    const auto sample = All().find(viewId);
+    return sample == All().end() || sample->second != kOnlyInItsFlow;
+}
+
+Ref<Slice> ViewSample::OpenAlone(Driver& driver, const std::string& viewId) {
+    const auto sample = All().find(viewId);
     NavigationManager& navigation = NavigationManager::Instance();
     navigation.ClearAll();
     navigation.QueueNavigation(ViewConfigIds::UiEmptyView);
-    navigation.QueueNavigation(view.Name(), hasSample ? sample->second() : nullptr);
+    navigation.QueueNavigation(viewId, sample != All().end() ? sample->second() : nullptr);
     driver.RunFrames(kFramesToOpen);
-    if (navigation.HistoryStack().size() < 2 || navigation.HistoryStack()[1].ViewConfigId != view.Name()) {
-        return {view.Name() + " did not stay open; see tests/play/view_sample.h"};
-    }
-    return FaultsOf(*navigation.GetSliceManager().ActiveSlices()[1], true);
+    if (navigation.HistoryStack().size() < 2 || navigation.HistoryStack()[1].ViewConfigId != viewId) return nullptr;
+    return navigation.GetSliceManager().ActiveSlices()[1];
 }
+
+namespace {
 
 void FailOnAny(const Faults& faults) {
     if (!faults.empty()) throw ScriptFailure("faults in views:\n  " + Strings::Join(faults, "\n  "));

@@ -3,9 +3,16 @@
 #include <map>
 #include <string>
 
+#include "platform/base/ref.h"
 #include "ui/navigation/state_info.h"
 
+namespace Brantel::Vovezur {
+class Slice;
+}
+
 namespace Brantel::Testing {
+
+class Driver;
 
 /// Says how `open-view` and `check-views` open a view that needs more than its id. Declare one in this folder:
 ///
@@ -20,6 +27,12 @@ public:
     static constexpr Function kOnlyInItsFlow = nullptr;
 
     ViewSample(std::string viewId, Function makeStateInfo) { All()[std::move(viewId)] = makeStateInfo; }
+
+    /// Whether `check-views` opens the view itself, rather than looking at its bare template.
+    static bool OpensOverTheMenu(const std::string& viewId);
+    /// Opens the view over an empty one, with its sample's state info if it has one, and lets it settle. Null when it
+    /// did not stay open.
+    static Ref<Vovezur::Slice> OpenAlone(Driver& driver, const std::string& viewId);
 
     static std::map<std::string, Function>& All() {
         static std::map<std::string, Function> samples;

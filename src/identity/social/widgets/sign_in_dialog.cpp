@@ -3,6 +3,7 @@
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
@@ -37,7 +38,8 @@ Task<std::optional<SignInAccount>> SignInDialog::AskPlayer(SignInPrompt prompt) 
 void SignInDialog::Open(const SignInPrompt& prompt) {
     Answer(std::nullopt);  // A request that is still waiting is declined.
     _choice.emplace();
-    _serviceText->SetText(prompt.service);
+    const std::string serviceName = Translate("ui.signIn.service." + prompt.service);
+    _serviceText->SetText(serviceName.empty() ? prompt.service : serviceName);
     _accountButtonTemplate->GetObject().SetActive(false);
     _accountsRoot->DestroyChildren();
     for (const SignInAccount& account : SignInAccounts::All()) {
