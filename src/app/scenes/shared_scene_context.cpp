@@ -5,6 +5,7 @@
 #include "app/boot/generic_steps.h"
 #include "app/scenes/scene_manager.h"
 #include "meta/rewards/reward_view_system.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_template.h"
 #include "presentation/audio/game_audio.h"
@@ -35,7 +36,7 @@ Ref<SharedSceneContext> SharedSceneContext::Current() {
 }
 
 void SharedSceneContext::RegisterSystems() {
-    // TODO(SharedUIItemVisualsSystem): register it.
+    RegisterSystem(MakeShared<SharedUIItemVisualsSystem>());
 
     // TODO(SharedAchievementSystem): register it.
 
