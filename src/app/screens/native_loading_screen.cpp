@@ -10,6 +10,7 @@
 #include "platform/base/diagnostics.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/material.h"
+#include "ui/widgets/backgrounds/modular_background.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -23,6 +24,7 @@ DESCRIBE(NativeLoadingScreen) {
     FIELD(_loadingLabel);
     FIELD(_mainImage);
     FIELD(_mainImageLoader);
+    FIELD(_colorReceiver, OptionalReference());
     FIELD(_transitionMaterial, RequiredInContent());
 }
 
@@ -39,8 +41,7 @@ void NativeLoadingScreen::ShowWith(Shared<LoadingScreenData> data) {
     _loadingLabel->GetObject().SetActive(false);
     _loadingTextShownDelay = LoadingTextDelay;
     ShowImage(data->GetImageAssetId());
-    // TODO(ModularBackgroundColorReceiver): describe and author _colorReceiver, with the schemas
-    // "schema_blue_background" and "blue_background", and ApplySchema(data->BackgroundColorSchema()).
+    if (_colorReceiver) _colorReceiver->ApplySchema(data->BackgroundColorSchema());
     GetObject().SetActive(true);
     StartTransition(true);
 }

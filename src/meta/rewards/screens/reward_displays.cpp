@@ -9,6 +9,7 @@
 #include "platform/scene/frame_time.h"
 #include "platform/scene/transform.h"
 #include "privacy/localization/localized_texts.h"
+#include "ui/widgets/backgrounds/modular_background.h"
 
 namespace Brantel::Vovezur {
 
@@ -29,6 +30,7 @@ DESCRIBE(RewardVisual) {
 }
 
 DESCRIBE(RewardDisplay) {
+    FIELD(_backgroundReceiver, OptionalReference());
     FIELD(_coinsText, OptionalReference());
     FIELD(_keysText, OptionalReference());
     FIELD(_rewardRoot);
@@ -63,7 +65,8 @@ void RewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callb
     _callback = std::move(callback);
     _rewardMultiplied = false;
     EventProvider::Audio_StopAll.DispatchEvent();
-    // TODO(ModularBackgroundColorReceiver): apply the content's BackgroundSchemaId.
+    if (_backgroundReceiver && _rewardDisplayContent)
+        _backgroundReceiver->ApplySchema(_rewardDisplayContent->BackgroundSchemaId);
     UpdateCurrencyDisplays();
 }
 

@@ -18,6 +18,7 @@ namespace Brantel::Vovezur {
 
 class NumberLocalized;
 class BaseLocalized;
+class ModularBackgroundColorReceiver;
 
 /// The picture and name of a kind of reward; an empty `Id` stands for every reward of the type.
 struct RewardVisual {
@@ -61,6 +62,7 @@ private:
 
     void OnDestroyed() override { _pop.Kill(); }
 
+    Ref<ModularBackgroundColorReceiver> _backgroundReceiver;
     Ref<NumberLocalized> _coinsText;
     Ref<NumberLocalized> _keysText;
     Ref<SceneObject> _rewardRoot;
