@@ -8,8 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -41,7 +39,6 @@
 #include "platform/device/application.h"
 #include "platform/device/device_info.h"
 #include "platform/device/network.h"
-#include "platform/device/screen.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/world.h"
 #include "privacy/consent/consent_manager.h"
@@ -53,6 +50,7 @@
 #include "tests/support/game/runner_bot.h"
 #include "tests/support/offscreen_gl.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_events.h"
 
 #include "bench/allocation_count.h"
 
@@ -141,24 +139,6 @@ bool IsMenuUsable() {
            CurrentRunnerState() == RunnerStates::MainMenu && TapPoint("playButton");
 }
 
-void Push(SDL_Event event) {
-    if (SDL_PushEvent(&event) < 0) throw std::runtime_error(SDL_GetError());
-}
-
-glm::ivec2 ToWindow(glm::vec2 position) {
-    return glm::round(glm::vec2(position.x, static_cast<float>(Screen::Height()) - position.y));
-}
-
-void PushButton(Uint32 type, glm::vec2 position) {
-    const glm::ivec2 point = ToWindow(position);
-    Push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = point.x, .y = point.y}});
-}
-
-void PushMotion(glm::vec2 position) {
-    const glm::ivec2 point = ToWindow(position);
-    Push({.motion = {.type = SDL_MOUSEMOTION, .x = point.x, .y = point.y}});
-}
-
 /// What one kind of frame cost, one entry a frame.
 struct Samples {
     std::vector<double> milliseconds;
@@ -222,15 +202,15 @@ public:
     }
 
     void Press(glm::vec2 at) override {
-        PushButton(SDL_MOUSEBUTTONDOWN, at);
+        WindowEvents::Press(at);
         Frame();
     }
     void MoveTo(glm::vec2 at) {
-        PushMotion(at);
+        WindowEvents::Move(at);
         Frame();
     }
     void Release(glm::vec2 at) override {
-        PushButton(SDL_MOUSEBUTTONUP, at);
+        WindowEvents::Release(at);
         Frame();
     }
     void Stroke(glm::vec2 from, glm::vec2 to, int frames) override {

@@ -5,21 +5,13 @@
 #include "platform/base/text.h"
 #include "platform/device/input.h"
 #include "tests/play/driver.h"
+#include "tests/support/window_events.h"
 
 namespace Brantel::Testing {
 namespace {
 
 void Push(SDL_Event event) {
     if (SDL_PushEvent(&event) < 0) throw ScriptFailure(SDL_GetError());
-}
-
-glm::ivec2 ToWindow(glm::vec2 position) {
-    return glm::round(glm::vec2(position.x, static_cast<float>(Screen::Height()) - position.y));
-}
-
-void PushButton(Uint32 type, glm::vec2 position) {
-    const glm::ivec2 point = ToWindow(position);
-    Push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = point.x, .y = point.y}});
 }
 
 void PushWindowEvent(SDL_WindowEventID kind) {
@@ -37,18 +29,17 @@ SDL_Scancode FindKey(const std::string& name) {
 }  // namespace
 
 void Player::Press(glm::vec2 position) {
-    PushButton(SDL_MOUSEBUTTONDOWN, position);
+    WindowEvents::Press(position);
     _driver.RunFrames();
 }
 
 void Player::MoveTo(glm::vec2 position) {
-    const glm::ivec2 point = ToWindow(position);
-    Push({.motion = {.type = SDL_MOUSEMOTION, .x = point.x, .y = point.y}});
+    WindowEvents::Move(position);
     _driver.RunFrames();
 }
 
 void Player::Release(glm::vec2 position) {
-    PushButton(SDL_MOUSEBUTTONUP, position);
+    WindowEvents::Release(position);
     _driver.RunFrames();
 }
 
