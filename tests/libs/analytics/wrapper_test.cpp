@@ -159,7 +159,11 @@ TEST_F(WrapperTest, TheSdkCopyHasTheOwnPipelinesValuesInTheSdksOrderAndKinds) {
         XPromoFactory::ForClickEvent("goToStore", "c", "cr", "imp", "menu", "app", 30, 12));
     AnalyticsWrapper::PostXPromoCampaign(XPromoFactory::ForCampaignEvent("c", "cr", "imp", "menu", "app", "yes", true));
     AnalyticsWrapper::PostXPromoComplete(XPromoFactory::ForCompleteEvent("c", "imp", "src", "device"));
-    EXPECT_THAT(SdkNames(), ElementsAre("transaction", "transaction_click", "xp_click", "xp_campaign", "xp_complete"));
+    AnalyticsWrapper::UpdateSessionLanguageRegion("de", "DE");
+    AnalyticsWrapper::UpdateConsentData(15, true);
+    AnalyticsWrapper::PostBootstrapEnd("sequence_main", 10, "");
+    EXPECT_THAT(SdkNames(), ElementsAre("transaction", "transaction_click", "xp_click", "xp_campaign", "xp_complete",
+                                        "bootstrap_end", "session_data"));
     EXPECT_THAT(SdkCopies(),
                 ElementsAre(ElementsAre("iap_status=6", "product_id=coins_small", "currency=EUR",
                                         "internal_error_code=3", "value_local=1.5", "product_type=consumable",
@@ -172,7 +176,9 @@ TEST_F(WrapperTest, TheSdkCopyHasTheOwnPipelinesValuesInTheSdksOrderAndKinds) {
                             ElementsAre("campaign_id=c", "creative_id=cr", "placement=menu", "asset_loaded=yes",
                                         "target_app_id=app", "impression_uuid=imp", "control_group=True"),
                             ElementsAre("campaign_id=c", "impression_uuid=imp", "source_app_id=src",
-                                        "source_device_type=gaid", "source_device_id=device")));
+                                        "source_device_type=gaid", "source_device_id=device"),
+                            ElementsAre("id=sequence_main", "total_time_ms=10"),
+                            ElementsAre("lang=de", "region_code=DE", "consent=Given", "age=15")));
 }
 
 TEST(EventDataTest, CutsLongTextsToTheirLast100CharactersAndLeavesOutNulls) {
