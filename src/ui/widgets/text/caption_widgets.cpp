@@ -1,0 +1,27 @@
+#include "ui/widgets/text/caption_widgets.h"
+
+#include "app/app_core.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/text/text_label.h"
+#include "privacy/localization/localized_texts.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(GameVersionLabel) {
+    FIELD(_versionText, OptionalReference());
+}
+
+DESCRIBE(TextDividerWidget) {
+    FIELD(_tittleText, "titleText");
+}
+
+void GameVersionLabel::OnStart() {
+    if (_versionText) _versionText->SetText(AppCore::Version());
+}
+
+void TextDividerWidget::SetText(std::string_view value) {
+    _tittleText->SetText([text = std::string(value)] { return text; });
+}
+
+}  // namespace Brantel::Vovezur
