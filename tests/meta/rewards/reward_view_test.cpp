@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/screens/general_reward_slice.h"
+#include "meta/rewards/screens/reward_details_widget.h"
 #include "meta/rewards/screens/reward_displays.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
@@ -88,6 +93,123 @@ TEST_F(RewardViewTest, ABoxIsSqueezedOpenAndEachRewardWaitsForItsTap) {
     EXPECT_EQ(_events, (std::vector<std::string>{"last shown", "callback"}));
     RunSeconds(1);
     EXPECT_FALSE(IsOpen());
+}
+
+/// The details panel of the single-item display, once it has opened under a shown reward.
+class RewardDetailsTest : public RewardViewTest {
+protected:
+    void SetUp() override {
+        RewardViewTest::SetUp();
+        Show({Coins(40), Coins(5)});
+        RunSeconds(1);
+        _details = Slice()->CurrentDisplay()->GetRewardDetailsWidget();
+        ASSERT_TRUE(_details && _details->GetObject().IsActiveInHierarchy());
+    }
+
+    /// The panel's shown texts, by their object's name; hidden ones are absent.
+    std::map<std::string, std::string> Texts() const {
+        std::map<std::string, std::string> texts;
+        for (const Ref<TextLabel>& label : _details->GetObject().GetComponentsInChildren<TextLabel>()) {
+            if (label->GetObject().IsActiveInHierarchy()) texts[label->GetObject().Name()] = label->Text();
+        }
+        return texts;
+    }
+
+    /// Granted, so that its content knows the balances around it.
+    Shared<RewardDisplayContent> Grant(CurrencyType type, int amount) {
+        const DerivedRewardResponse response = Rewards().GiveAndCalculateDerivedRewardsFrom(
+            RewardItemData::FromCurrency(type, amount), DetailedRewardOrigin(RewardOrigin::Mission));
+        response.Dismiss();
+        return response.Entries().front();
+    }
+
+    void Detail(const Shared<RewardDisplayContent>& content) {
+        _details->SetData(content->RewardItemData, std::nullopt, content);
+        RunFrames();
+    }
+
+    Ref<RewardDetailsWidget> _details;
+};
+
+using Shown = std::map<std::string, std::string>;
+
+TEST_F(RewardDetailsTest, EachKindOfRewardSaysWhatItIs) {
+    EXPECT_EQ(Texts(), (Shown{{"rewardText", "40 Coins"}}));
+    Detail(RewardDisplayContent::FromReward(RewardItemData::FromCurrency(CurrencyType::HeadStarts, 2)));
+    EXPECT_EQ(Texts(), (Shown{{"rewardText", "2 Head Starts"}, {"subtitle", "Launch far down the track"}}));
+    Detail(RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::Trophy, "first.run")));
+    EXPECT_TRUE(Texts().contains("header"));
+    Detail(RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::SeasonHuntToken, "SeasonHuntToken", 3)));
+    EXPECT_EQ(Texts(),
+              (Shown{{"rewardText", "3 Season Tokens"}, {"subtitle", "3 more steps along the season's trail"}}));
+    // No rule of its own: the earlier reward's words do not stay behind.
+    Detail(RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::Powerup, "magnet", 2)));
+    EXPECT_EQ(Texts(), Shown{});
+}
+
+TEST_F(RewardDetailsTest, AScoreMultiplierOfAnyOtherIdIsTheMissionSetsAndIsRecorded) {
+    int amount = 0;
+    ScoreMultiplierType type{};
+    AppManagers::ScoreMultiplier().GetAndResetTemporaryBonus(amount, type);
+    Detail(RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::ScoreMultiplier, "set_7", 2)));
+    EXPECT_EQ(Texts(), (Shown{{"rewardText", "Score boost!"}, {"subtitle", "+2 to your multiplier, for good"}}));
+    AppManagers::ScoreMultiplier().GetAndResetTemporaryBonus(amount, type);
+    EXPECT_EQ(amount, 2);
+    EXPECT_EQ(type, ScoreMultiplierType::PermanentMissionSetMultiplier);
+
+    Detail(RewardDisplayContent::FromReward(
+        RewardItemData::Create(RewardType::ScoreMultiplier, "crew_score_multiplier", 1)));
+    EXPECT_EQ(Texts().at("rewardText"), "You got");
+}
+
+TEST_F(RewardDetailsTest, TokensCountTowardsTheNextOutfitAndStopAtItsTarget) {
+    Detail(Grant(CurrencyType::Hat, 3));
+    EXPECT_EQ(Texts(),
+              (Shown{{"rewardText", "3 Hats"}, {"subtitle", "Collect 12 more to unlock Pell"}, {"label", "3/15"}}));
+    Detail(Grant(CurrencyType::Hat, 14));
+    EXPECT_EQ(Texts(),
+              (Shown{{"rewardText", "14 Hats"}, {"subtitle", "Pell has joined your crew!"}, {"label", "15/15"}}));
+}
+
+TEST_F(RewardDetailsTest, AnAdGrantsTheExtraAmountAndShowsTheMultipliedTexts) {
+    std::vector<size_t> derived;
+    int withoutDerived = 0;
+    _details->OnDerivedRewardsGained.Add(&*_owner,
+                                         [&](const RewardDisplayList& list) { derived.push_back(list.size()); });
+    _details->OnMultipliedRewardWithoutDerived.Add(&*_owner, [&](auto&&...) { ++withoutDerived; });
+    for (const auto& [multiplier, extra] : std::vector<std::pair<int, int>>{{2, 100}, {3, 200}, {5, 400}}) {
+        const auto reward = RewardItemData::FromCurrency(CurrencyType::Coins, 100);
+        reward->Multiplier = multiplier;
+        const int before = EconomyFixture::Coins();
+        _details->SetData(reward, std::nullopt, RewardDisplayContent::FromReward(reward));
+        _details->HandleAdWatched(*reward);
+        RunFrames();
+        EXPECT_EQ(EconomyFixture::Coins() - before, extra) << multiplier;
+        EXPECT_EQ(Texts().at("description"), fmt::format("{} Coins", 100 * multiplier));
+        EXPECT_EQ(Texts().contains("header"), multiplier == 2);
+    }
+    EXPECT_EQ(derived, (std::vector<size_t>{0, 0, 0}));
+    EXPECT_EQ(withoutDerived, 3);
+
+    _details->HandleAdFailed();
+    RunFrames();
+    EXPECT_EQ(Texts(), (Shown{{"rewardText", "100 Coins"}}));
+}
+
+TEST_F(RewardDetailsTest, TheSliceInsertsWhatAnAdDerivedAndAnOutfitThatItCompleted) {
+    _details->OnDerivedRewardsGained.Invoke({Coins(7), Coins(8)});
+    const RewardDisplayList remaining = Slice()->GetRemainingRewards();
+    ASSERT_EQ(remaining.size(), 3u);
+    EXPECT_EQ(remaining[0]->RewardItemData->Value, 7);
+    EXPECT_EQ(remaining[2]->RewardItemData->Value, 5);
+
+    const Shared<RewardDisplayContent> tokens = Grant(CurrencyType::Hat, 15);
+    _details->OnMultipliedRewardWithoutDerived.Invoke(*tokens->RewardItemData, tokens);
+    ASSERT_EQ(Slice()->GetRemainingRewards().size(), 4u);
+    EXPECT_TRUE(Slice()->GetRemainingRewards()[0]->RewardItemData->IsCharacter());
+    // Short of the target, nothing is unlocked early.
+    _details->OnMultipliedRewardWithoutDerived.Invoke(*Coins(1)->RewardItemData, Coins(1));
+    EXPECT_EQ(Slice()->GetRemainingRewards().size(), 4u);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "meta/rewards/screens/general_reward_slice.h"
 
+#include "app/app_managers.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/screens/reward_details_widget.h"
 #include "meta/rewards/screens/reward_displays.h"
+#include "meta/shop/wallet/currency.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_manager.h"
@@ -21,10 +26,40 @@ DESCRIBE(GeneralRewardSlice) {
 void GeneralRewardSlice::OnPrepare() {
     _stateInfo = FindStateInfo<GeneralRewardSliceStateInfo>();
     if (!_stateInfo) _stateInfo = MakeShared<GeneralRewardSliceStateInfo>();
-    // TODO(RewardDetailsWidget): follow OnDerivedRewardsGained and OnMultipliedRewardWithoutDerived of the details
-    // panels of the loot box and single-item displays, and stop in PrepareHide.
+    for (const Ref<RewardDetailsWidget>& details : FollowedDetails()) {
+        details->OnDerivedRewardsGained.Add(
+            this, [this](const RewardDisplayList& rewards) { HandleDerivedRewardGiven(rewards); });
+        details->OnMultipliedRewardWithoutDerived.Add(this, &GeneralRewardSlice::CheckEarlyUnlock);
+    }
     _index = 0;
     ShowNext();
+}
+
+void GeneralRewardSlice::PrepareHide() {
+    Slice::PrepareHide();
+    for (const Ref<RewardDetailsWidget>& details : FollowedDetails()) {
+        details->OnDerivedRewardsGained.RemoveAll(this);
+        details->OnMultipliedRewardWithoutDerived.RemoveAll(this);
+    }
+}
+
+std::vector<Ref<RewardDetailsWidget>> GeneralRewardSlice::FollowedDetails() const {
+    std::vector<Ref<RewardDetailsWidget>> panels;
+    for (const Ref<RewardDisplay>& display : {_lootboxRewardDisplay, _singleItemRewardDisplay}) {
+        if (display && display->GetRewardDetailsWidget()) panels.push_back(display->GetRewardDetailsWidget());
+    }
+    return panels;
+}
+
+void GeneralRewardSlice::CheckEarlyUnlock(const RewardItemData& reward, const Shared<RewardDisplayContent>& content) {
+    if (!content || !reward.IsCurrency() || !Currency::IsTokenType(reward.GetCurrencyType())) return;
+    const CurrencyType token = reward.GetCurrencyType();
+    const CharactersManager& characters = AppManagers::Characters();
+    const int level = content->GetNextTokenUnlockBefore(token);
+    const int target = characters.GetTargetTokensFor(token, level);
+    if (target <= 0 || content->GetCurrencyAfter(token) < target) return;
+    HandleDerivedRewardGiven({RewardDisplayContent::FromCharacter(characters.GetOutfitIdentifierForLevel(token, level),
+                                                                  RewardOrigin::Default)});
 }
 
 bool GeneralRewardSlice::TryCustomBackButtonHandling() {

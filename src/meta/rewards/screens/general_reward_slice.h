@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "meta/rewards/reward_view_system.h"
 #include "ui/navigation/slice.h"
 
 namespace Brantel::Vovezur {
 
 class RewardDisplay;
+class RewardDetailsWidget;
 
 /// "ui_general_reward_view": shows granted rewards one after another, each on the display of its kind, and calls
 /// the caller back after the last. The back key goes to the display, never past it.
@@ -20,6 +23,8 @@ public:
     Ref<RewardDisplay> CurrentDisplay() const { return _currentDisplay; }
     int Index() const { return _index; }
 
+    void PrepareHide() override;
+
 protected:
     void OnPrepare() override;
 
@@ -31,6 +36,10 @@ private:
     void HideAll();
     void OnDisplayDone(bool multiplied);
     void SpreadMultipliedReward(const RewardDisplayContent& multiplied);
+    /// The panels whose ad offers can change the rest of the list.
+    std::vector<Ref<RewardDetailsWidget>> FollowedDetails() const;
+    /// A token reward that an ad multiplied may complete the next outfit, which then gets a screen of its own.
+    void CheckEarlyUnlock(const RewardItemData& reward, const Shared<RewardDisplayContent>& content);
 
     Ref<RewardDisplay> _lootboxRewardDisplay;
     Ref<RewardDisplay> _characterRewardDisplay;

@@ -1,6 +1,7 @@
 #include "meta/rewards/screens/reward_displays.h"
 
 #include "core/events/event_provider.h"
+#include "meta/rewards/screens/reward_details_widget.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -40,6 +41,7 @@ DESCRIBE(RewardDisplay) {
     FIELD(_rewardVisuals);
     FIELD(_fallbackSprite);
     FIELD(_relatedObjects);
+    FIELD(_rewardDetails, OptionalReference());
 }
 
 DESCRIBE(SingleRewardDisplay) {
@@ -117,6 +119,23 @@ void RewardDisplay::ShowReward(const RewardItemData& reward) {
 void RewardDisplay::HideReward() {
     _pop.Kill();
     _rewardRoot->SetActive(false);
+    CloseRewardDetails();
+}
+
+void RewardDisplay::DisplayRewardDetails(const Shared<RewardItemData>& reward) {
+    if (!_rewardDetails) return;
+    _rewardDetails->GetObject().SetActive(true);
+    _rewardDetails->SetData(reward, std::nullopt, _rewardDisplayContent);
+}
+
+void RewardDisplay::CloseRewardDetails() {
+    if (!_rewardDetails || !_rewardDetails->GetObject().IsActiveSelf()) return;
+    _rewardDetails->Cleanup();
+    _rewardDetails->GetObject().SetActive(false);
+}
+
+bool RewardDisplay::AreRewardDetailsShown() const {
+    return _rewardDetails && _rewardDetails->GetObject().IsActiveInHierarchy();
 }
 
 bool RewardDisplay::IsRewardShown() const {
@@ -146,6 +165,7 @@ void SingleRewardDisplay::ShowDetails() {
     if (_rewardState == RewardState::Shown || IsRewardShown() || !_rewardDisplayContent) return;
     EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
     ShowReward(*_rewardDisplayContent->RewardItemData);
+    DisplayRewardDetails(_rewardDisplayContent->RewardItemData);
     _dismissWait = Tweens::After(this, _dismissDelay, [this] { _rewardState = RewardState::Shown; }).SetUnscaled();
 }
 
@@ -270,7 +290,7 @@ void LootboxRewardDisplay::ExitDisplay() {
 void LootboxRewardDisplay::OnUpdate() {
     if (_currentState == ScreenState::Closed) return;
     if (_currentState == ScreenState::Opening && _stateTime >= _rewardDetailsDisplayTime) {
-        // TODO(RewardDetailsWidget): open the details of the content's reward.
+        if (_rewardDisplayContent->RewardItemData) DisplayRewardDetails(_rewardDisplayContent->RewardItemData);
         _currentState = ScreenState::Open;
         _stateTime = 0;
         _speed = 1;

@@ -19,6 +19,7 @@ namespace Brantel::Vovezur {
 class NumberLocalized;
 class BaseLocalized;
 class ModularBackgroundColorReceiver;
+class RewardDetailsWidget;
 
 /// The picture and name of a kind of reward; an empty `Id` stands for every reward of the type.
 struct RewardVisual {
@@ -42,6 +43,8 @@ public:
     void UpdateCurrencyDisplaysAfter();
     void SetRequiredObjectsActive(bool active);
     const Shared<RewardDisplayContent>& Content() const { return _rewardDisplayContent; }
+    /// May be null.
+    Ref<RewardDetailsWidget> GetRewardDetailsWidget() const { return _rewardDetails; }
 
 protected:
     /// Puts the reward's picture, amount and name up, popping in.
@@ -51,6 +54,10 @@ protected:
     /// Once only for each content.
     void Finish();
     const RewardVisual* FindVisual(RewardType type, std::string_view id) const;
+    /// Opens the details panel for the reward, with its own multiplier.
+    void DisplayRewardDetails(const Shared<RewardItemData>& reward);
+    void CloseRewardDetails();
+    bool AreRewardDetailsShown() const;
 
     Shared<RewardDisplayContent> _rewardDisplayContent;
     bool _rewardMultiplied = false;
@@ -72,6 +79,7 @@ private:
     std::vector<RewardVisual> _rewardVisuals;
     Shared<Sprite> _fallbackSprite;
     std::vector<Ref<SceneObject>> _relatedObjects;
+    Ref<RewardDetailsWidget> _rewardDetails;
     Callback _callback;
     Tween _pop;
 };
