@@ -75,7 +75,8 @@ Outputs BakeDocuments(const SourceFile& file, SourceReader& reader) {
     return outputs;
 }
 
-Outputs BakeStrings(const std::string& language, const std::vector<SourceFile>& files, SourceReader& reader) {
+Outputs BakeStrings(const std::string& language, const std::vector<SourceFile>& files,
+                    const std::vector<SourceFile>& english, SourceReader& reader) {
     std::map<std::string, std::string> origins;
     Json table = Json::object();
     for (const SourceFile& file : files) {
@@ -86,6 +87,13 @@ Outputs BakeStrings(const std::string& language, const std::vector<SourceFile>& 
                 throw BakeError(file.path, fmt::format("{} is already defined in {}", key, origin->second));
             }
             table[key] = text;
+        }
+    }
+    // A text that is not translated yet reads in English rather than as nothing.
+    for (const SourceFile& file : english) {
+        const Json texts = ReadObject(file, reader);
+        for (const auto& [key, text] : texts.items()) {
+            if (!table.contains(key)) table[key] = text;
         }
     }
     const SourceFile merged{.path = fmt::format("*.{}.strings.json", language), .detail = "text"};

@@ -10,8 +10,9 @@ namespace Brantel::Bake {
 /// Scenes, templates and every other JSON asset, alone or in a set.
 Outputs BakeDocuments(const SourceFile& file, SourceReader& reader);
 
-/// Merges the features' texts in one language into that language's table.
-Outputs BakeStrings(const std::string& language, const std::vector<SourceFile>& files, SourceReader& reader);
+/// Merges the features' texts in one language into that language's table; those of `english` fill what it lacks.
+Outputs BakeStrings(const std::string& language, const std::vector<SourceFile>& files,
+                    const std::vector<SourceFile>& english, SourceReader& reader);
 
 /// Merges the features' shares of each section, and writes the two manifests that carry the hashes.
 Outputs BakeGameData(const std::vector<SourceFile>& files, SourceReader& reader);

@@ -133,8 +133,12 @@ std::vector<Job> PlanJobs(const SourceTree& tree, bool shipping) {
             jobs.push_back({file.path, signature, std::bind_front(BakeFile, file)});
         }
     }
+    const auto english = languages.find("en");
     for (const auto& [code, files] : languages) {
-        jobs.push_back({"texts in " + code, look + ListPaths(files), std::bind_front(BakeStrings, code, files)});
+        const bool isEnglish = english == languages.end() || code == "en";
+        const std::vector<SourceFile> fallback = isEnglish ? std::vector<SourceFile>() : english->second;
+        jobs.push_back({"texts in " + code, look + ListPaths(files) + ListPaths(fallback),
+                        std::bind_front(BakeStrings, code, files, fallback)});
     }
     if (!gameData.empty()) {
         jobs.push_back({"game data", look + ListPaths(gameData), std::bind_front(BakeGameData, gameData)});

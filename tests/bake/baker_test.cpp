@@ -94,6 +94,18 @@ TEST_F(BakerTest, MergesTextsAndGameDataAndChainsTheHashes) {
     ExpectRefused("c/c.pt-br.strings.json", R"({"two": "2"})", "two is already defined in b/b.pt-br.strings.json");
 }
 
+TEST_F(BakerTest, FillsWhatALanguageLacksFromEnglishAndFollowsItsChanges) {
+    Write("a/a.en.strings.json", R"({"one": "one", "two": "two"})");
+    Write("a/a.de.strings.json", R"({"one": "eins"})");
+    Bake();
+    EXPECT_EQ(Asset("localization_strings_de"), R"({"one":"eins","two":"two"})");
+    EXPECT_EQ(Asset("localization_strings_en"), R"({"one":"one","two":"two"})");
+
+    Write("a/a.en.strings.json", R"({"one": "one", "two": "two", "three": "three"})");
+    Bake();
+    EXPECT_EQ(Asset("localization_strings_de"), R"({"one":"eins","two":"two","three":"three"})");
+}
+
 TEST_F(BakerTest, NamesTheFileOfABadSource) {
     ExpectRefused("a/x.json", "{}", "a/x.json: unknown kind of file");
     ExpectRefused("a/x.asset.json", "{\n,}", "line 2");
