@@ -11,6 +11,7 @@
 #include "meta/rewards/screens/reward_displays.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/world.h"
+#include "presentation/menu/menu_character.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -35,6 +36,11 @@ protected:
         return slice && slice->CurrentDisplay() ? slice->CurrentDisplay()->GetObject().Name() : "";
     }
 
+    static std::string ShownText(const RewardDisplay& display, std::string_view path) {
+        const Ref<SceneObject> label = display.GetObject().Find(path);
+        return label && label->GetComponent<TextLabel>() ? label->GetComponent<TextLabel>()->Text() : "none";
+    }
+
     static bool IsOpen() {
         return NavigationManager::Instance().IsShowingOrLoadingView(ViewConfigIds::UiGeneralRewardView);
     }
@@ -56,9 +62,9 @@ TEST_F(RewardViewTest, AnEmptyListClosesAtOnceAndStillCallsBack) {
 }
 
 TEST_F(RewardViewTest, ABoxIsSqueezedOpenAndEachRewardWaitsForItsTap) {
-    // No display takes a character here, so it is passed over instead of holding the view.
-    const auto character = RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::Character, "nobody"));
-    Show({Coins(250, "mystery_box"), character, Coins(40)});
+    // No display takes an event item here, so it is passed over instead of holding the view.
+    const auto item = RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::EventItem, "nothing"));
+    Show({Coins(250, "mystery_box"), item, Coins(40)});
     ASSERT_TRUE(IsOpen());
     ASSERT_EQ(CurrentDisplay(), "lootboxDisplay");
     const auto box = Slice()->CurrentDisplay().As<LootboxRewardDisplay>();
@@ -210,6 +216,64 @@ TEST_F(RewardDetailsTest, TheSliceInsertsWhatAnAdDerivedAndAnOutfitThatItComplet
     // Short of the target, nothing is unlocked early.
     _details->OnMultipliedRewardWithoutDerived.Invoke(*Coins(1)->RewardItemData, Coins(1));
     EXPECT_EQ(Slice()->GetRemainingRewards().size(), 4u);
+}
+
+TEST_F(RewardViewTest, ACharacterIsNamedForItsOutfitAndTakesATapOnlyOnceSeen) {
+    struct Case {
+        std::string Id;
+        std::string Outfit;
+        bool IsDefault;
+        std::string Name;
+    };
+    const std::vector<Case> cases{{"pell", "default", true, "Pell"},
+                                  {"pell.default", "default", true, "Pell"},
+                                  {"tavrin.gala", "gala", false, "Opening Night"}};
+    RewardDisplayList contents;
+    for (const Case& test : cases) {
+        contents.push_back(RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::Character, test.Id)));
+    }
+    Show(contents);
+    for (const Case& test : cases) {
+        ASSERT_EQ(CurrentDisplay(), "characterDisplay") << test.Id;
+        const auto display = Slice()->CurrentDisplay().As<CharacterRewardDisplay>();
+        RunSeconds(0.5);
+        EXPECT_TRUE(display->IsCharacterShown()) << test.Id;
+        EXPECT_EQ(display->DisplayedCharacter().Outfit, test.Outfit) << test.Id;
+        EXPECT_EQ(display->IsDefaultOutfit(), test.IsDefault) << test.Id;
+        EXPECT_EQ(ShownText(*display, "namePlate/name"), test.Name) << test.Id;
+        EXPECT_EQ(ShownText(*display, "title"), test.IsDefault ? "New courier!" : "New outfit!") << test.Id;
+        // Too soon, and the back key is a tap.
+        Slice()->TryCustomBackButtonHandling();
+        EXPECT_EQ(Slice()->CurrentDisplay(), display);
+        RunSeconds(1);
+        display->Tap();
+    }
+    EXPECT_EQ(_events, (std::vector<std::string>{"last shown", "callback"}));
+}
+
+TEST_F(RewardViewTest, ABoardIsRiddenByTheSelectedCourierTurningThroughItsAngles) {
+    Show(RewardDisplayList{
+        RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::Hoverboard, "kite.deluxe"))});
+    ASSERT_EQ(CurrentDisplay(), "boardDisplay");
+    const auto display = Slice()->CurrentDisplay().As<BoardRewardDisplay>();
+    const Ref<SceneObject> turntable = display->GetObject().FindDescendant("turntable");
+    const Ref<SceneObject> courier = display->GetObject().FindDescendant("courier");
+    RunSeconds(0.5);
+    ASSERT_TRUE(display->IsBoardShown());
+    EXPECT_EQ(display->Board().Upgrade, "deluxe");
+    EXPECT_TRUE(courier->GetComponent<MenuCharacter>()->BoardController());
+    // A deluxe board is named after its power.
+    EXPECT_EQ(ShownText(*display, "namePlate/name"), "High Hop");
+
+    // Four angles, 1.4 s each from the start: at 1.9 s the second, and round to the first again after 5.6 s.
+    std::vector<float> angles;
+    for (const double at : {0.9, 1.4, 1.4, 1.4, 1.4}) {
+        RunSeconds(at);
+        angles.push_back(std::round(turntable->GetTransform().LocalEulerAngles().y));
+    }
+    EXPECT_EQ(angles, (std::vector<float>{150, 210, 240, 120, 150}));
+    Slice()->TryCustomBackButtonHandling();
+    EXPECT_EQ(_events, (std::vector<std::string>{"last shown", "callback"}));
 }
 
 }  // namespace

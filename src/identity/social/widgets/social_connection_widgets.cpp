@@ -129,9 +129,7 @@ void ConnectSocialProviderWidget::GiveProviderRewards() {
     if (rewards.empty()) return;
     const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
         std::move(rewards), DetailedRewardOrigin(RewardOrigin::SocialUnlock), true);
-    // TODO(CharacterRewardDisplay): ShowAsRewardView, with no closing action. The reward view exists, but the connect
-    // reward is a character, and the view has no display for characters yet: it would show an empty card.
-    response.Dismiss();
+    response.ShowAsRewardView();
     // The grant is a local change, which drops the upload that the connection queued: queue it again.
     AppManagers::Profiles().ExecuteRemoteSavePoint();
 }

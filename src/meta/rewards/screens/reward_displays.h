@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/inventory/item_identifiers.h"
 #include "meta/rewards/reward_display_content.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/input/pointer_event.h"
@@ -20,6 +21,8 @@ class NumberLocalized;
 class BaseLocalized;
 class ModularBackgroundColorReceiver;
 class RewardDetailsWidget;
+class ImageLoader;
+class MenuCharacter;
 
 /// The picture and name of a kind of reward; an empty `Id` stands for every reward of the type.
 struct RewardVisual {
@@ -153,6 +156,99 @@ private:
     float _speed = 1;
     bool _hasTouch = false;
     Tween _boxTween;
+};
+
+/// The shared part of the board and character displays: a courier turns on the stage, and a tap goes on once it has
+/// been seen for a while.
+class ModelRewardDisplay : public RewardDisplay {
+public:
+    void HandleBackButtonPressed() override { Tap(); }
+    /// Content binds it to the view's tap area.
+    void Tap();
+    float Timer() const { return _timer; }
+
+protected:
+    void StartTimer();
+    /// Names the reward under the model, popping in.
+    void ShowName(std::function<std::string()> name);
+    void HideName();
+    SceneObject& NamePlate() const;
+    void OnUpdate() override;
+    void OnDisabled() override;
+
+    Ref<MenuCharacter> _characterModel;
+    Ref<BaseLocalized> _nameLabel;
+    /// Shown with the name; the label's own object when there is none.
+    Ref<SceneObject> _namePlate;
+    /// Shown once a tap goes on.
+    Ref<SceneObject> _tapToContinueText;
+    float _tapToContinueTime = 1;
+
+private:
+    DESCRIBED(ModelRewardDisplay);
+
+    float _timer = 0;
+    Tween _namePop;
+};
+
+/// A board: the selected courier rides it, turning between a few angles, and the board's name comes up.
+class BoardRewardDisplay final : public ModelRewardDisplay {
+public:
+    void Display(Shared<RewardDisplayContent> content, Callback callback) override;
+    const BoardUpgradeIdentifier& Board() const { return _boardUpgradeId; }
+    /// Once the board is on the courier.
+    bool IsBoardShown() const { return _boardShown; }
+
+private:
+    DESCRIBED(BoardRewardDisplay);
+
+    void OnUpdate() override;
+    void OnCharacterLoaded();
+    void OnBoardLoaded();
+
+    Ref<Transform> _rotatingTransform;
+    std::vector<Vector3> _targetAngles;
+    float _switchRotationTime = 1;
+    BoardUpgradeIdentifier _boardUpgradeId;
+    bool _boardShown = false;
+};
+
+/// A character, or one of its outfits, strikes its unlock pose; its name comes up, or the outfit's for one that is not
+/// the first.
+class CharacterRewardDisplay final : public ModelRewardDisplay {
+public:
+    void Display(Shared<RewardDisplayContent> content, Callback callback) override;
+    const CharacterOutfitIdentifier& DisplayedCharacter() const { return _displayedCharacter; }
+    bool IsDefaultOutfit() const { return _isDefaultOutfit; }
+    bool IsCharacterShown() const { return _characterShown; }
+
+private:
+    DESCRIBED(CharacterRewardDisplay);
+
+    void OnDisabled() override;
+    void OnCharacterLoaded();
+
+    static constexpr auto kCharacterTitleKey = "ui.rewardView.characterTitle";
+    static constexpr auto kOutfitTitleKey = "ui.rewardView.outfitTitle";
+
+    /// Says whether a courier or an outfit was won.
+    Ref<BaseLocalized> _title;
+    CharacterOutfitIdentifier _displayedCharacter;
+    bool _isDefaultOutfit = false;
+    bool _characterShown = false;
+};
+
+/// A completed collection, with its completion picture. Any tap goes on; it never reports a multiplied reward.
+class CollectionRewardDisplay final : public RewardDisplay {
+public:
+    void Display(Shared<RewardDisplayContent> content, Callback callback) override;
+    void HandleBackButtonPressed() override { Tap(); }
+    void Tap();
+
+private:
+    DESCRIBED(CollectionRewardDisplay);
+
+    Ref<ImageLoader> _imageLoader;
 };
 
 }  // namespace Brantel::Vovezur
