@@ -1,10 +1,14 @@
 #include "meta/widgets/price_display.h"
 
+#include "core/systems/system_provider.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "meta/widgets/currency_image.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localized_texts.h"
@@ -17,6 +21,7 @@ DESCRIBE(PriceDisplay) {
     FIELD(_priceText);
     FIELD(_priceTextLocalized, OptionalReference());
     FIELD(_currencyIcon, OptionalReference());
+    FIELD(_currencyImage, OptionalReference());
     FIELD(_buyWithAdsRoot, OptionalReference());
 }
 
@@ -99,17 +104,44 @@ void PriceDisplay::SetTextLocalized(std::function<std::string()> text) {
 }
 
 void PriceDisplay::SetCurrencyIcon(const Currency& currency) {
+    if (_currencyImage) {
+        SetCurrencyImage(currency);
+        return;
+    }
     if (!_currencyIcon) return;
     if (currency.Value == 0) {
         SetIconVisible(false);
         return;
     }
-    // TODO(UIItemVisualsSystem): the currency's icon for its type; until then the icon that content drew stays.
+    if (!_itemVisuals) _itemVisuals = GetSystem<UIItemVisualsSystem>();
+    // Without the visuals, as in a scene that has none, the icon that content drew stays.
+    if (_itemVisuals) {
+        const Shared<Sprite> icon = _itemVisuals->GetCurrencyIcon(currency.CurrencyType);
+        // A currency without art shows no icon, rather than a blank square.
+        _currencyIcon->SetSprite(icon);
+        SetIconVisible(icon != nullptr);
+        return;
+    }
     SetIconVisible(true);
 }
 
+void PriceDisplay::SetCurrencyImage(const Currency& currency) {
+    if (!_currencyImage) return;
+    _currencyImage->Cleanup();
+    if (currency.Value == 0) {
+        SetIconVisible(false);
+        return;
+    }
+    _currencyImage->SetCurrency(currency.CurrencyType);
+    SetIconVisible(_currencyImage->GetSprite() != nullptr);
+}
+
 void PriceDisplay::SetIconVisible(bool visible) {
-    if (_currencyIcon) _currencyIcon->GetObject().SetActive(visible);
+    if (_currencyImage) {
+        _currencyImage->GetObject().SetActive(visible);
+    } else if (_currencyIcon) {
+        _currencyIcon->GetObject().SetActive(visible);
+    }
 }
 
 std::string PriceDisplay::GetFreeText() {

@@ -15,6 +15,8 @@ class TextLabel;
 namespace Brantel::Vovezur {
 
 class BaseLocalized;
+class CurrencyImage;
+class UIItemVisualsSystem;
 
 /// The price on a button: the store's text of a real-money product, the watch-an-ad look, an amount with its
 /// currency's icon ("free" for nothing), or a text that the caller forces.
@@ -33,6 +35,7 @@ public:
     void SetPriceAds();
     void SetPriceGameCurrency(const Currency& currency, bool shortenValue);
     void SetCurrencyIcon(const Currency& currency);
+    void SetCurrencyImage(const Currency& currency);
     void SetIconVisible(bool visible);
     /// Puts the store's text in place of the buy text once the store knows the product.
     void RefreshIAPPrice();
@@ -50,7 +53,10 @@ private:
     Ref<TextLabel> _priceText;
     Ref<BaseLocalized> _priceTextLocalized;
     Ref<Image> _currencyIcon;
+    /// Takes the place of the plain icon when set.
+    Ref<CurrencyImage> _currencyImage;
     Ref<SceneObject> _buyWithAdsRoot;
+    Ref<UIItemVisualsSystem> _itemVisuals;
     Currency _currentCurrency;
     std::string _lastPriceText;
 };

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "meta/widgets/currency_image.h"
 #include "meta/widgets/int_value_widget.h"
 #include "meta/widgets/price_display.h"
 #include "meta/widgets/purchase_button.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
 #include "tests/support/expect_log.h"
@@ -160,6 +162,40 @@ TEST_F(PricesTest, AWalletAmountFollowsTheWalletUnlessLocked) {
     EXPECT_EQ(text(), "1,200");
     object->GetComponent<IntValueWidget>()->UnlockText();
     EXPECT_EQ(text(), "1,205");
+}
+
+TEST_F(PricesTest, CurrencyIconsComeFromTheItemVisuals) {
+    const auto shownIcon = [&](std::string_view name) {
+        const Shared<Sprite>& sprite = _root->FindDescendant(name)->GetComponent<Image>()->ShownSprite();
+        return sprite ? sprite->Name() : std::string("none");
+    };
+    Price().SetPrice(Currency(CurrencyType::Keys, 3));
+    EXPECT_EQ(shownIcon("icon"), "icon_key");
+    // A currency without art has no icon rather than a blank square.
+    Price().SetPrice(Currency(CurrencyType::None, 3));
+    EXPECT_FALSE(IconShown());
+
+    const Ref<SceneObject> object =
+        SpawnJson(R"({ "icon": "icon_info", "components": { "CurrencyImage": { "currencyType": "Coins" } } })", _root);
+    RunFrames();
+    const Ref<CurrencyImage> image = object->GetComponent<CurrencyImage>();
+    const auto shown = [&] {
+        const Shared<Sprite>& sprite = object->GetComponent<Image>()->ShownSprite();
+        return sprite ? sprite->Name() : std::string("none");
+    };
+    EXPECT_EQ(shown(), "icon_coin") << "content's currency";
+    image->SetCurrencyAsPack(CurrencyType::Coins, 600);
+    EXPECT_EQ(shown(), "pack_coins_stack");
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(shown(), "pack_coins_stack") << "what code set outlasts a disabling";
+    image->SetCurrency(CurrencyType::Hat);
+    EXPECT_EQ(shown(), "icon_token_hat");
+    image->Cleanup();
+    EXPECT_EQ(image->Type(), CurrencyType::Coins);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(shown(), "icon_coin") << "back to content's currency";
 }
 
 }  // namespace
