@@ -189,6 +189,18 @@ void EndRunSequence::Finish() {
 }
 
 void EndRunSequence::SkipToEnd() {
+    ShowFinalNumbers();
+    if (_endRunCoinWidget) _endRunCoinWidget->SequenceEnded();
+}
+
+void EndRunSequence::Complete() {
+    if (!IsRunning()) return;
+    ShowFinalNumbers();
+    EventProvider::Audio_StopKeyCountup.DispatchEvent();
+    Finish();
+}
+
+void EndRunSequence::ShowFinalNumbers() {
     KillSequence();
     _currentScore = ScoreWithCoins();
     _currentCoins = CoinsWithBonus();
@@ -197,7 +209,6 @@ void EndRunSequence::SkipToEnd() {
     if (HasGivenBonusCoins()) _coinValueText->SetColor(_coinsColorAfterDoubling);
     EventProvider::Audio_StopCoinCountup.DispatchEvent();
     // TODO(SeasonHuntProgressWidget): show the current progress at once.
-    if (_endRunCoinWidget) _endRunCoinWidget->SequenceEnded();
 }
 
 void EndRunSequence::ShowBonusCoins() {

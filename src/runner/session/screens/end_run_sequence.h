@@ -24,7 +24,10 @@ public:
 
     void Init();
     void StartSequence();
+    /// Shows the final numbers at once, without telling `OnSequenceDone`.
     void SkipToEnd();
+    /// Ends a running count at once, with the final numbers, as if it had run its time. Does nothing when none runs.
+    void Complete();
     void ShowBonusCoins();
     void KillSequence();
     void HideProgressWidget();
@@ -55,6 +58,7 @@ private:
     void AppendKeyCount(TweenSequence& sequence, int target, float seconds);
     void WriteScore();
     void WriteCoins();
+    void ShowFinalNumbers();
     void Finish();
 
     Ref<EndRunCoinWidget> _endRunCoinWidget;

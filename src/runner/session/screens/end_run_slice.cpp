@@ -49,6 +49,7 @@ DESCRIBE(EndRunSlice) {
     METHOD(QuitButton_OnClicked);
     METHOD(BoosterButton_OnClicked);
     METHOD(HandleTryToTravel);
+    METHOD(InputBlocker_OnClicked);
 }
 
 void EndRunSlice::OnPrepare() {
@@ -182,6 +183,11 @@ void EndRunSlice::QuitButton_OnClicked() {
 
 void EndRunSlice::BoosterButton_OnClicked() {
     // TODO(BoostsPopupSlice): open "ui_boosts_popup_view".
+}
+
+void EndRunSlice::InputBlocker_OnClicked() {
+    // Only the count-up itself; a high score or a reward is a view of its own above this one.
+    _endRunSequence->Complete();
 }
 
 void EndRunSlice::HandleTryToTravel() {

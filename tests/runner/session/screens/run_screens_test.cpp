@@ -261,6 +261,38 @@ TEST_F(RunScreens, TheEndOfARunCountsAfterTheHighScoreAndSoundsOnlyWhatItCounts)
     }
 }
 
+TEST_F(RunScreens, ATapDuringTheCountUpEndsItAtOnceSoThatTheButtonsTakeTheNext) {
+    Profile().Stats->SetDefaultHighScore(1'000'000);  // No new best, so the count-up comes straight away.
+    StartRun();
+    for (int coin = 0; coin < 40; ++coin)
+        EventProvider::Pickups_Coin.DispatchEvent();
+    EventProvider::Pickups_Key.DispatchEvent();
+    Runner().RunSessionData().AddPoints(5000);
+    int keyCountsStopped = 0;
+    Count(EventProvider::Audio_StopKeyCountup, keyCountsStopped);
+    const Ref<RunReviveScreen> revive = Die();
+    RunSeconds(1.1f);
+    revive->UserClickOutside();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<EndRunSlice>()); }, 600));
+    const Ref<EndRunSlice> end = Shown<EndRunSlice>();
+    RunSeconds(0.6f);
+    ASSERT_TRUE(end->IsShowingFeedback());
+    ASSERT_TRUE(end->Sequence()->IsRunning());
+
+    end->InputBlocker_OnClicked();
+    EXPECT_FALSE(end->IsShowingFeedback()) << "the buttons take the next tap";
+    EXPECT_TRUE(end->Sequence()->HasCompletedOnce());
+    EXPECT_EQ(end->Sequence()->DisplayedScore(), Runner().RunSessionData().EndGamePoints.Current.Value());
+    EXPECT_EQ(end->Sequence()->DisplayedCoins(), 40);
+    EXPECT_EQ(keyCountsStopped, 1) << "no count sound outlasts the count";
+    end->InputBlocker_OnClicked();
+    RunSeconds(6);
+    EXPECT_EQ(end->Sequence()->DisplayedCoins(), 40) << "nothing counts on afterwards";
+    EventProvider::Audio_StopKeyCountup.RemoveListeners(&_listener);
+    end->QuitButton_OnClicked();
+    RunFrames(60);
+}
+
 TEST_F(RunScreens, AMultiplierGainWaitsForItsAnimationAndAnAbandonedOneNeverCallsBack) {
     // The shared top bar animates gains too; the test's own listeners stand in for it.
     if (const Ref<ITopBar> bar = UIManager::Instance()->TopBar()) {
