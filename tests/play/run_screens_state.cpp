@@ -1,5 +1,6 @@
 // What the run's screens show, and a way to compare numbers across a restart.
 
+#include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -48,7 +49,8 @@ void Remember(Driver&, CommandArguments& arguments) {
     std::ofstream(NotesFile()) << notes.dump();
 }
 
-/// The state's number equals the sum of numbers remembered before.
+/// The state's number equals the sum of numbers remembered before, and of any written as they stand: `expect-sum
+/// wallet.Keys wallet.Keys -1`.
 void ExpectSum(Driver&, CommandArguments& arguments) {
     const std::string path = arguments.Word();
     const Json notes = ReadNotes();
@@ -56,6 +58,13 @@ void ExpectSum(Driver&, CommandArguments& arguments) {
     std::string terms;
     while (!arguments.IsEmpty()) {
         const std::string term = arguments.Word();
+        int64_t number = 0;
+        const auto [end, error] = std::from_chars(term.data(), term.data() + term.size(), number);
+        if (error == std::errc() && end == term.data() + term.size()) {
+            sum += number;
+            terms += " " + term;
+            continue;
+        }
         if (!notes.contains(term)) throw ScriptFailure(fmt::format("nothing was remembered as {}", term));
         sum += notes.at(term).get<int64_t>();
         terms += fmt::format(" {}={}", term, notes.at(term).dump());
