@@ -23,7 +23,6 @@
 
 #include "app/app_managers.h"
 #include "app/boot/bootstraps_loader.h"
-#include "app/scenes/scene_loading.h"
 #include "app/scenes/scene_manager.h"
 #include "app/start_game.h"
 #include "core/systems/system_provider.h"
@@ -257,11 +256,11 @@ public:
             WaitFor([&] { return isTextShown("Tap to go on"); }, 30, "high score's prompt");
             TapAny({"tapArea"});
         }
-        for (int tries = 0; tries < 10 && !IsMenuUsable(); ++tries)
-            TapAny({"homeButton", "positiveButton", "closeButton"});
-        // The run's end screens may hold on to the interface; the menu is then loaded again, as a restart would.
-        if (!IsMenuUsable()) SceneLoadingDefault::Load();
-        WaitFor(IsMenuUsable, 60, "menu after the run");
+        // A box won in the run opens in the reward view by a press and a tap; a tap on the end screen ends its
+        // count-up; the menu may ask for a rating.
+        for (int tries = 0; tries < 40 && !IsMenuUsable(); ++tries)
+            TapAny({"homeButton", "inputBlocker", "lootboxDisplay", "laterButton", "closeButton", "positiveButton"});
+        if (!IsMenuUsable()) throw std::runtime_error("the menu does not come back after the run");
     }
 
     void SetInvincible(bool on) {
