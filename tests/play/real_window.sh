@@ -54,11 +54,51 @@ shows() {
 }
 
 logged() { grep -q "$1" "$work/log"; }
+
+# The picture in the window, as a digest: it stands still when two of them, a while apart, are the same.
+picture() {
+    local header_size row_size colors
+    header_size=$(header 0) row_size=$(header 48) colors=$(header 76)
+    dd if="$work/Xvfb_screen0" iflag=skip_bytes,count_bytes skip=$((header_size + colors * 12)) \
+        count=$((${size#*x} * row_size)) status=none | md5sum
+}
+# stands_still SECONDS
+stands_still() {
+    local before
+    before=$(picture)
+    sleep "$1"
+    [[ $(picture) == "$before" ]]
+}
+moves() { ! stands_still 0.2; }
+# after_click X Y WHAT: clicks there, and waits for the picture to change and then come to rest.
+after_click() {
+    local before
+    before=$(picture)
+    xdotool mousemove "$1" "$2" click 1
+    eventually "$3" changed_from "$before"
+    eventually "$3" stands_still 0.6
+}
+changed_from() { [[ $(picture) != "$1" ]]; }
+# Many colours across the window, as a drawn scene has and a blank or flat screen has not.
+is_drawn() {
+    local x y
+    for ((y = 40; y < ${size#*x}; y += 80)); do
+        for ((x = 20; x < ${size%x*}; x += 40)); do
+            pixel "$x" "$y"
+        done
+    done | sort -u | wc -l | { read -r count && ((count >= 12)); }
+}
+pixel() {
+    local header_size row_size colors
+    header_size=$(header 0) row_size=$(header 48) colors=$(header 76)
+    screen_word $((header_size + colors * 12 + $2 * row_size + $1 * 4)) x4 little
+}
 find_window() { window=$(xdotool search --onlyvisible --name 'Vovezur Skelvers'); }
 
+# start_game [SCENE]: the game itself when no scene is named.
 start_game() {
     : > "$work/log"
-    ./vovezur --data-dir "$work/data" --size $size --scene "$1" 2> "$work/log" &
+    ./vovezur --data-dir "$work/data" --size $size ${1:+--scene "$1"} 2> "$work/log" &
     game=$!
     eventually 'no window opened' find_window
 }
@@ -105,4 +145,39 @@ xdotool mousemove "$button_x" "$button_y" click 1
 eventually 'the click did not open the popup' logged 'Showcase: popup opened'
 xdotool key Escape
 eventually 'Escape did not close the popup' logged 'Showcase: popup closed'
+stop_game
+
+# The game itself, as a new player starts it: the consent, the first run's menu, and the first lessons of its run, which
+# stands still until the player makes the move: an arrow key to jump, a swipe of the mouse to roll.
+rm -rf "$work/data"
+read -r -d '' -a points < <(printf '%s\n' 'wait-state consent.asking age' 'locate ageSlider/arrowRightButton' \
+    'locate ageSlider/handleRect' 'tap ageSlider/arrowRightButton' 'drag ageSlider/handleRect 2000 0' 'wait-text 65+' \
+    'locate ageOkButton' 'tap ageOkButton' 'wait-state consent.asking handling' 'locate handlingOkButton' \
+    'tap handlingOkButton' 'wait-state consent.asking consent' 'locate acceptButton' 'tap acceptButton' \
+    'wait-view ui_main_menu_ftue_view' 'locate playButton' | ./drive --size $size -) || true
+((${#points[@]} == 12)) || fail "the driver did not locate the buttons: ${points[*]}"
+start_game
+place_window
+eventually 'the consent did not ask' is_drawn
+eventually 'the consent did not come to rest' stands_still 0.4
+xdotool mousemove "${points[0]}" "${points[1]}" click 1
+xdotool mousemove "${points[2]}" "${points[3]}" mousedown 1 sleep 0.1 mousemove $((points[2] + 100)) "${points[3]}" \
+    sleep 0.1 mousemove $((points[2] + 300)) "${points[3]}" sleep 0.1 mouseup 1
+eventually 'the age did not settle' stands_still 0.4
+after_click "${points[4]}" "${points[5]}" 'the age was not taken'
+after_click "${points[6]}" "${points[7]}" 'the data handling was not taken'
+xdotool mousemove "${points[8]}" "${points[9]}" click 1
+eventually 'the consent was not stored' test -f "$work/data/data/BRANTEL.Consent.ConsentDataKey"
+eventually 'the first menu is not drawn' is_drawn
+sleep 1
+before=$(picture)
+xdotool mousemove "${points[10]}" "${points[11]}" click 1
+eventually 'the play button did not start the run' changed_from "$before"
+eventually 'the run did not wait for a jump' stands_still 1
+xdotool key Up
+eventually 'the arrow key did not jump' moves
+eventually 'the run did not wait for a roll' stands_still 1
+is_drawn || fail 'the run is not drawn'
+xdotool mousemove 180 250 mousedown 1 sleep 0.05 mousemove 180 320 sleep 0.05 mousemove 180 400 sleep 0.05 mouseup 1
+eventually 'the mouse did not roll' moves
 stop_game
