@@ -10,7 +10,9 @@
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/screens/reward_details_widget.h"
+#include "meta/rewards/widgets/loot_box_content_popup.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -67,12 +69,14 @@ DESCRIBE(SingleRewardDisplay) {
 DESCRIBE(LootboxRewardDisplay) {
     FIELD(_boxImage);
     FIELD(_lootBoxStars, OptionalReference());
+    FIELD(_infoButton, OptionalReference());
     FIELD(_tapToContinueText);
     FIELD(_rewardDetailsDisplayTime);
     FIELD(_speedUpDelay);
     FIELD(_boostSpeed);
     FIELD(_tapToContinueTextDelay);
     FIELD(_tapToContinueDelay);
+    METHOD(ShowContents);
 }
 
 void RewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
@@ -374,6 +378,7 @@ void LootboxRewardDisplay::PrepareBox() {
     HideReward();
     const RewardVisual* box = FindVisual(RewardType::LootBox, _rewardDisplayContent->LootboxId);
     // Without a box to show, what was inside is shown at once.
+    if (_infoButton) _infoButton->SetActive(box && box->Sprite);
     if (!box || !box->Sprite) {
         _boxImage->GetObject().SetActive(false);
         _currentState = ScreenState::Opening;
@@ -392,6 +397,14 @@ void LootboxRewardDisplay::PrepareBox() {
     SetPrompt(kTapToOpenKey);
 }
 
+void LootboxRewardDisplay::ShowContents() {
+    if (_currentState != ScreenState::Closed || !_rewardDisplayContent) return;
+    if (const Shared<LootBoxData> box =
+            GameDataManager::Instance().LootBoxes()->GetLootBoxData(_rewardDisplayContent->LootboxId)) {
+        LootTableContentPopupStateInfo::Open(box);
+    }
+}
+
 void LootboxRewardDisplay::SetPrompt(const char* key) {
     _tapToContinueText->GetObject().SetActive(true);
     _tapToContinueText->SetKey(key);
@@ -408,6 +421,7 @@ void LootboxRewardDisplay::OnPointerUp(const PointerEvent& /*event*/) {
 void LootboxRewardDisplay::Press() {
     _hasTouch = true;
     if (_currentState != ScreenState::Closed) return;
+    if (_infoButton) _infoButton->SetActive(false);
     _stateTime = 0;
     _speed = 1;
     _boxTween.Kill();

@@ -129,6 +129,8 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     ScreenState State() const { return _currentState; }
+    /// Lists what the box may hold. Content binds it to the info button, which shows while the box is shut.
+    void ShowContents();
 
 private:
     DESCRIBED(LootboxRewardDisplay);
@@ -145,6 +147,7 @@ private:
 
     Ref<Image> _boxImage;
     Ref<SceneObject> _lootBoxStars;
+    Ref<SceneObject> _infoButton;
     Ref<BaseLocalized> _tapToContinueText;
     float _rewardDetailsDisplayTime = 1;
     float _speedUpDelay = 0.6f;

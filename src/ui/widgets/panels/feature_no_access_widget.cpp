@@ -5,7 +5,7 @@
 #include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
 #include "ui/menu/game_shortcut.h"
-#include "ui/widgets/buttons/brantel_button.h"
+#include "ui/widgets/buttons/button_base.h"
 
 namespace Brantel::Vovezur {
 

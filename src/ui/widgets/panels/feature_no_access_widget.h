@@ -7,7 +7,7 @@
 namespace Brantel::Vovezur {
 
 class BaseLocalized;
-class BrantelButton;
+class ButtonBase;
 
 /// Stands in for a feature that the player cannot use yet: it says what they must reach, leads to the missions that
 /// get them there, and offers the bundle that sells the score multiplier while a promotion runs for it. A screen
@@ -35,8 +35,8 @@ private:
     void OnBundleClicked();
 
     Ref<BaseLocalized> _textLocale;
-    Ref<BrantelButton> _missionsButton;
-    Ref<BrantelButton> _bundleButton;
+    Ref<ButtonBase> _missionsButton;
+    Ref<ButtonBase> _bundleButton;
     std::string _activeBundleId;
 };
 

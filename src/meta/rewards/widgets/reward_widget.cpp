@@ -1,0 +1,134 @@
+#include "meta/rewards/widgets/reward_widget.h"
+
+#include <map>
+#include <ranges>
+
+#include "core/systems/system_provider.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/text.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/render/camera.h"
+#include "platform/scene/transform.h"
+#include "privacy/localization/localized_texts.h"
+
+namespace Brantel::Vovezur {
+
+std::string PowerupIconId(std::string_view powerupId) {
+    static const std::map<std::string, std::string, Strings::LessIgnoreCase> kIcons{
+        {"jetpack", "icon_power_jetpack"},           {"magnet", "icon_power_magnet"},
+        {"superSneakers", "icon_power_sneakers"},    {"doubleScore", "icon_power_double_score"},
+        {"hoverboard", "icon_power_hoverboard"},     {"headstart", "icon_power_headstart"},
+        {"scoreBooster", "icon_power_score_booster"}};
+    const auto icon = kIcons.find(powerupId);
+    return icon != kIcons.end() ? icon->second : std::string(powerupId);
+}
+
+DESCRIBE_ENUM(NameDisplayMode, Default, HideName, ShowNameWithAmount, ShowRewardText, ShowOnlyAmount, ShowAmountFormat,
+              HideAll);
+
+DESCRIBE(TypedRewardContainer) {
+    FIELD(RewardType);
+    FIELD(RewardContainer);
+    FIELD(NameDisplayMode);
+}
+
+DESCRIBE(BaseRewardWidget) {
+    FIELD(_numberText, OptionalReference());
+}
+
+DESCRIBE(ModularRewardWidget) {
+    FIELD(_rewardContainers);
+    FIELD(_containerRoot);
+    FIELD(_cleanupBeforeDestroying);
+}
+
+DESCRIBE(ModularRewardContainer) {
+    FIELD(_nameText, OptionalReference());
+    FIELD(_iconImage, OptionalReference());
+    FIELD(_nameDisplayMode);
+}
+
+DESCRIBE(ModularRewardContainer3D) {
+    FIELD(_show3DModel);
+    FIELD(_modelRoot, OptionalReference());
+}
+
+void ModularRewardWidget::SetData(Shared<Vovezur::RewardItemData> reward) {
+    if (!reward) return;
+    DestroyContainer();
+    _rewardItemData = reward;
+    const Ref<ModularRewardContainer> container = FindTemplate(reward->Type);
+    if (!container) return;
+    const NameDisplayMode mode = FindNameDisplayMode(reward->Type);
+    _currentRewardContainer = Instantiate(container, _containerRoot);
+    _currentRewardContainer->GetTransform().SetLocalPosition({});
+    _currentRewardContainer->SetNameDisplayMode(mode);
+    _currentRewardContainer->SetRenderElements(_currentRenderCamera, _currentModelRoot);
+    _currentRewardContainer->SetNameDisplayMode(mode);
+    _currentRewardContainer->SetData(reward);
+    _currentRewardContainer->GetObject().SetActive(true);
+}
+
+void ModularRewardWidget::SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) {
+    _currentRenderCamera = camera;
+    _currentModelRoot = modelRoot;
+    if (_currentRewardContainer) _currentRewardContainer->SetRenderElements(camera, modelRoot);
+}
+
+void ModularRewardWidget::Cleanup() {
+    if (_currentRewardContainer) _currentRewardContainer->Cleanup();
+}
+
+void ModularRewardWidget::OnDestroyed() {
+    // Render images and models live outside the container and would be left behind.
+    if (_cleanupBeforeDestroying) Cleanup();
+}
+
+Ref<ModularRewardContainer> ModularRewardWidget::FindTemplate(RewardType type) const {
+    for (const TypedRewardContainer& entry : _rewardContainers | std::views::reverse) {
+        if (entry.RewardType == type) return entry.RewardContainer;
+    }
+    return nullptr;
+}
+
+NameDisplayMode ModularRewardWidget::FindNameDisplayMode(RewardType type) const {
+    for (const TypedRewardContainer& entry : _rewardContainers) {
+        if (entry.RewardType == type) return entry.NameDisplayMode;
+    }
+    return NameDisplayMode::Default;
+}
+
+void ModularRewardWidget::DestroyContainer() {
+    if (!_currentRewardContainer) return;
+    if (_cleanupBeforeDestroying) _currentRewardContainer->Cleanup();
+    _currentRewardContainer->GetObject().Destroy();
+    _currentRewardContainer = nullptr;
+}
+
+void ModularRewardContainer::SetData(Shared<RewardItemData> /*reward*/) {
+    if (!_itemVisualsSystem) _itemVisualsSystem = GetSystem<UIItemVisualsSystem>();
+}
+
+bool ModularRewardContainer::ShowName() {
+    if (!_nameText) return false;
+    const bool shown = _nameDisplayMode != NameDisplayMode::HideName;
+    _nameText->GetObject().SetActive(shown);
+    return shown;
+}
+
+void ModularRewardContainer3D::Cleanup() {
+    if (_rewardInstance) _rewardInstance->Destroy();
+    _rewardInstance = nullptr;
+}
+
+void ModularRewardContainer3D::Show3DModel(const Ref<SceneObject>& model) {
+    Cleanup();
+    if (!model || !_modelRoot) return;
+    _rewardInstance = Instantiate(model, _modelRoot);
+}
+
+}  // namespace Brantel::Vovezur

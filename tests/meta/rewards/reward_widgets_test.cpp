@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <ranges>
+#include <string>
+#include <vector>
+
+#include "meta/rewards/loot/loot_box_data.h"
+#include "meta/rewards/widgets/loot_box_content_popup.h"
+#include "meta/rewards/widgets/loot_table_visualization.h"
+#include "meta/rewards/widgets/reward_containers.h"
+#include "meta/rewards/widgets/reward_item_widget.h"
+#include "platform/assets/catalog.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/world.h"
+#include "privacy/localization/localization_helper.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+/// The booted game, with widgets of the content on a canvas of their own.
+class RewardWidgetsTest : public Testing::EconomyFixture {
+protected:
+    SceneObject& Show(std::string_view children) {
+        _root = SpawnJson(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children": {{ {} }}}})", children));
+        RunFrames(2);
+        return *_root;
+    }
+    /// "a/b" is a "b" below an "a".
+    Ref<SceneObject> Find(std::string_view path) const {
+        Ref<SceneObject> object = _root;
+        for (const auto part : std::views::split(path, '/')) {
+            if (object) object = object->FindDescendant(std::string_view(part.begin(), part.end()));
+        }
+        return object;
+    }
+    SceneObject& Named(std::string_view path) const { return *Find(path); }
+    std::string TextOf(std::string_view name) const {
+        const Ref<SceneObject> object = Find(name);
+        return object && object->IsActiveInHierarchy() ? object->GetComponentInChildren<TextLabel>()->Text()
+                                                       : "(hidden)";
+    }
+    static std::string SpriteOf(const SceneObject& object) {
+        const Ref<Image> image = object.GetComponentInChildren<Image>();
+        return image && image->GetSprite() ? image->GetSprite()->Name() : "none";
+    }
+
+    static std::vector<std::string> Rows(const LootTableData& table) {
+        std::vector<std::string> rows;
+        for (const LootTableVisualEntry& entry : LootTableVisualizationHelper::GetLootTableVisualization(table)) {
+            rows.push_back(
+                fmt::format("{} {} {}-{} {:.4f}", EnumName(entry.Type), entry.ID, entry.Min, entry.Max, entry.Chance));
+        }
+        return rows;
+    }
+
+    Ref<SceneObject> _root;
+};
+
+TEST_F(RewardWidgetsTest, ALootTableIsListedAsThePlayerWouldGetIt) {
+    struct Case {
+        const char* Name;
+        const char* Table;
+        std::vector<std::string> Rows;
+    };
+    // A token of "Coins" is one that the player can never receive.
+    const std::vector<Case> cases{
+        {"equal items merge within a group",
+         R"({"entries": [
+            {"type": "Currency", "id": "Coins", "weight": 50, "min": 100, "max": 100},
+            {"type": "Currency", "id": "Keys", "weight": 0, "min": 1, "max": 1},
+            {"type": "Currency", "id": "Coins", "weight": 25, "min": 200, "max": 300},
+            {"type": "Currency", "id": "Keys", "weight": 25, "min": 2, "max": 4, "visualizationCategory": "Rare"}]})",
+         {"Currency Coins 100-300 0.7500", "Currency Keys 1-1 0.0000", "Currency Keys 2-4 0.2500"}},
+        {"groups go common, uncommon, rare",
+         R"({"entries": [
+            {"type": "Currency", "id": "Keys", "weight": 1, "min": 1, "max": 1, "visualizationCategory": "Rare"},
+            {"type": "Currency", "id": "Coins", "weight": 1, "min": 5, "max": 5, "visualizationCategory": "Uncommon"},
+            {"type": "Currency", "id": "Coins", "weight": 1, "min": 9, "max": 9}]})",
+         {"Currency Coins 9-9 0.3333", "Currency Coins 5-5 0.3333", "Currency Keys 1-1 0.3333"}},
+        {"what cannot be given is left out but weighs",
+         R"({"entries": [
+            {"type": "Token", "id": "Coins", "weight": 50, "min": 1, "max": 1},
+            {"type": "Currency", "id": "Coins", "weight": 50, "min": 10, "max": 10}]})",
+         {"Currency Coins 10-10 0.5000"}},
+        {"a reroll drops it",
+         R"({"entries": [
+            {"type": "Token", "id": "Coins", "weight": 50, "min": 1, "max": 1},
+            {"type": "Currency", "id": "Keys", "weight": 50, "min": 1, "max": 1}],
+            "fallbackBehaviours": [{"behaviour": "Reroll"}]})",
+         {"Currency Keys 1-1 0.5000"}},
+        {"a reward fallback stands in with its weight",
+         R"({"entries": [
+            {"type": "Token", "id": "Coins", "weight": 40, "min": 1, "max": 1},
+            {"type": "Currency", "id": "Keys", "weight": 60, "min": 1, "max": 1}],
+            "fallbackBehaviours": [{"behaviour": "Reward", "reward": {"type": "Currency", "id": "Coins", "weight": 1, "min": 70, "max": 90}}]})",
+         {"Currency Coins 70-90 0.4000", "Currency Keys 1-1 0.6000"}},
+        {"no weight at all gives no chance",
+         R"({"entries": [{"type": "Currency", "id": "Keys", "min": 1, "max": 1}]})",
+         {"Currency Keys 1-1 0.0000"}},
+    };
+    for (const Case& test : cases) {
+        const auto table = Read<LootTableData>(test.Table);
+        ASSERT_TRUE(table) << test.Name;
+        EXPECT_EQ(Rows(*table), test.Rows) << test.Name;
+    }
+}
+
+TEST_F(RewardWidgetsTest, ALootRowShowsItsAmountsChanceNameAndPicture) {
+    Show(R"("row": {"extends": "widget_loot_entry"})");
+    auto& row = *Named("row").GetComponent<VisualLootEntryWidget>();
+    struct Case {
+        LootTableVisualEntry Entry;
+        const char* Amount;
+        const char* Chance;
+        const char* Name;
+        const char* Sprite;
+    };
+    for (const Case& test : {
+             Case{{LootTableEntryType::Currency, "Coins", 100, 300, 1.0f / 3},
+                  "100-300",
+                  "33.33%",
+                  "Coins",
+                  "pack_coins_few"},
+             Case{{LootTableEntryType::Currency, "Keys", 2, 2, 0.5f}, "2", "50%", "Keys", "pack_keys_pair"},
+             Case{
+                 {LootTableEntryType::Token, "", 1, 3, 0.19f}, "1-3", "19%", "Character tokens", "icon_tokens_generic"},
+         }) {
+        row.Populate(test.Entry);
+        RunFrames(1);
+        EXPECT_EQ(TextOf("amountText"), test.Amount);
+        EXPECT_EQ(TextOf("chanceText"), test.Chance);
+        EXPECT_EQ(TextOf("nameText"), test.Name);
+        EXPECT_EQ(SpriteOf(Named("entryImage")), test.Sprite) << test.Name;
+    }
+}
+
+TEST_F(RewardWidgetsTest, TheContentPopupListsTheBoxThatItWasOpenedFor) {
+    LootTableContentPopupStateInfo::Open(GameData().LootBoxes->GetLootBoxData("mini_mystery_box"));
+    RunSeconds(1);
+    const Ref<LootBoxContentPopupSlice> popup = World::FindFirst<LootBoxContentPopupSlice>();
+    ASSERT_TRUE(popup);
+    const Ref<SceneObject> rows = popup->GetObject().FindDescendant("rows")->FindDescendant("content");
+    // Coins, boards, then tokens and the dearer coins, then keys.
+    EXPECT_EQ(rows->ChildCount(), 5);
+    EXPECT_EQ(popup->GetObject().FindDescendant("boxName")->GetComponent<TextLabel>()->Text(), "Mini Mystery Box");
+}
+
+TEST_F(RewardWidgetsTest, TheModularWidgetMakesTheLastTemplateOfATypeWithTheFirstNameMode) {
+    Catalog::AddInline("test_currency_container", "template",
+                       R"({"extends": "reward_container_currency", "name": "second"})");
+    Show(R"("widget": {"extends": "modular_reward_widget", "ModularRewardWidget.rewardContainers": [
+              {"rewardType": "Currency", "rewardContainer": "@reward_container_currency", "nameDisplayMode": "HideName"},
+              {"rewardType": "Currency", "rewardContainer": "@test_currency_container", "nameDisplayMode": "ShowNameWithAmount"},
+              {"rewardType": "ScoreMultiplier", "rewardContainer": "@reward_container_score_multiplier"}]})");
+    auto& widget = *Named("widget").GetComponent<ModularRewardWidget>();
+    widget.SetData(RewardItemData::FromCurrency(CurrencyType::Coins, 1500));
+    RunFrames(2);
+    ASSERT_TRUE(widget.CurrentContainer());
+    EXPECT_EQ(widget.CurrentContainer()->GetObject().Name(), "second(Clone)");
+    EXPECT_EQ(widget.CurrentContainer()->NameDisplayMode(), NameDisplayMode::HideName);
+    // The pack shows, and no amount.
+    EXPECT_EQ(SpriteOf(*widget.CurrentContainer()->GetObject().FindDescendant("icon")), "pack_coins_stack");
+    EXPECT_EQ(TextOf("nameText"), "(hidden)");
+
+    widget.SetData(RewardItemData::Create(RewardType::ScoreMultiplier, "plus3", 3));
+    RunFrames(2);
+    EXPECT_EQ(Named("widget").ChildCount(), 1);
+    EXPECT_EQ(TextOf("nameText"), "+3");
+    EXPECT_EQ(SpriteOf(Named("icon")), "icon_scoremultiplier");
+
+    // A type without a template shows nothing, and a null reward changes nothing.
+    widget.SetData(RewardItemData::Create(RewardType::Trophy, "trophy"));
+    widget.SetData(nullptr);
+    RunFrames(2);
+    EXPECT_FALSE(widget.CurrentContainer());
+    EXPECT_EQ(Named("widget").ChildCount(), 0);
+}
+
+TEST_F(RewardWidgetsTest, PicturesOfBoardsAndCharactersComeByNameOrFallBackToASilhouette) {
+    Show(R"("board": {"extends": "modular_reward_widget"}, "character": {"extends": "modular_reward_widget"})");
+    Named("board").GetComponent<ModularRewardWidget>()->SetData(
+        RewardItemData::Create(RewardType::Hoverboard, "kite.deluxe"));
+    Named("character")
+        .GetComponent<ModularRewardWidget>()
+        ->SetData(RewardItemData::Create(RewardType::Character, "nobody.default"));
+    RunFrames(10);
+    EXPECT_EQ(SpriteOf(*Named("board").FindDescendant("icon")), "kite_deluxe_preview_big");
+    EXPECT_EQ(SpriteOf(*Named("character").FindDescendant("icon")), "silhouette_default_preview_small");
+}
+
+TEST_F(RewardWidgetsTest, ARewardItemWidgetShowsAmountsByItsFormat) {
+    Show(R"("item": {"extends": "reward_item_widget"},
+            "typed": {"extends": "reward_item_widget", "RewardItemWidget.showCurrencyType": true},
+            "separate": {"extends": "reward_item_widget_separate"})");
+    const auto show = [this](std::string_view name, Shared<RewardItemData> reward) {
+        Named(name).GetComponent<RewardItemWidget>()->SetData(std::move(reward));
+        RunFrames(1);
+    };
+    show("item", RewardItemData::FromCurrency(CurrencyType::Coins, 1500));
+    EXPECT_EQ(TextOf("item/amount"), "+1,500");
+    EXPECT_EQ(SpriteOf(Named("item")), "pack_coins_stack");
+    show("typed", RewardItemData::FromCurrency(CurrencyType::Coins, 1500));
+    EXPECT_EQ(TextOf("typed/amount"), LocalizationHelper::GetCurrencyRewardText(CurrencyType::Coins, 1500));
+    show("separate", RewardItemData::Create(RewardType::ScoreMultiplier, "none", 3));
+    // No modifier of that id adds to the multiplier.
+    EXPECT_EQ(TextOf("separate/amount"), "x0");
+    show("separate", RewardItemData::FromCurrency(CurrencyType::Keys, 3));
+    EXPECT_EQ(TextOf("separate/name"), "Keys");
+    EXPECT_EQ(TextOf("separate/amount"), "x3");
+
+    // A city, or an upgrade that it does not know, leaves it cleaned and empty.
+    for (const auto& reward :
+         {RewardItemData::Create(RewardType::City, "town"), RewardItemData::Create(RewardType::Upgrade, "other")}) {
+        show("item", reward);
+        EXPECT_FALSE(Named("item/icon").IsActiveSelf()) << reward->ToString();
+    }
+}
+
+TEST_F(RewardWidgetsTest, ABoxWithoutDataIsLoggedAndShowsNothing) {
+    Show(R"("item": {"extends": "reward_item_widget"}, "widget": {"extends": "modular_reward_widget"})");
+    const Testing::ExpectError expected("No loot box data found for nothing. Skipping reward item display.");
+    Named("item").GetComponent<RewardItemWidget>()->SetData(RewardItemData::Create(RewardType::LootBox, "nothing"));
+    Named("widget").GetComponent<ModularRewardWidget>()->SetData(
+        RewardItemData::Create(RewardType::LootBox, "nothing"));
+    RunFrames(1);
+    EXPECT_EQ(TextOf("item/amount"), "");
+}
+
+TEST_F(RewardWidgetsTest, TheRewardListNamesEachReward) {
+    auto info = MakeShared<RewardListPopupState>();
+    info->Description = "For the week";
+    info->RewardItems = {RewardItemData::FromCurrency(CurrencyType::Coins, 1500),
+                         RewardItemData::Create(RewardType::LootBox, "mystery_box", 2)};
+    NavigationManager::Instance().QueueNavigation(NavigationContext::Build(RewardListPopupState::ViewId, info));
+    RunSeconds(1);
+    const Ref<RewardListPopupSlice> popup = World::FindFirst<RewardListPopupSlice>();
+    ASSERT_TRUE(popup);
+    std::vector<std::string> rows;
+    for (const Ref<VisualRewardEntryWidget>& row :
+         popup->GetObject().GetComponentsInChildren<VisualRewardEntryWidget>()) {
+        rows.push_back(row->GetObject().FindDescendant("description")->GetComponent<TextLabel>()->Text());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"x1,500", "x2 Mystery Box"}));
+    EXPECT_EQ(popup->GetObject().FindDescendant("description")->GetComponent<TextLabel>()->Text(), "For the week");
+}
+
+}  // namespace
+
+}  // namespace Brantel::Vovezur

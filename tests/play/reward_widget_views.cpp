@@ -1,0 +1,31 @@
+// How check-views and open-view open the popups that list rewards, which need the box or the list to show.
+
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/rewards/loot/loot_box_data.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/widgets/loot_box_content_popup.h"
+#include "tests/play/view_sample.h"
+#include "ui/translate.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+const ViewSample kLootBoxContent(LootTableContentPopupStateInfo::ViewId, []() -> Shared<StateInfo> {
+    auto info = MakeShared<LootTableContentPopupStateInfo>();
+    info->LootBoxData = GameDataManager::Instance().LootBoxes()->GetLootBoxData("mystery_box");
+    return info;
+});
+
+const ViewSample kRewardList(RewardListPopupState::ViewId, []() -> Shared<StateInfo> {
+    auto info = MakeShared<RewardListPopupState>();
+    info->Description = Translate("ui.openLootbox.contentHint");
+    info->RewardItems = {RewardItemData::FromCurrency(CurrencyType::Coins, 1500),
+                         RewardItemData::FromCurrency(CurrencyType::Keys, 3),
+                         RewardItemData::Create(RewardType::LootBox, "super_mystery_box", 2)};
+    return info;
+});
+
+}  // namespace
+}  // namespace Brantel::Testing
