@@ -19,6 +19,7 @@
 #include "presentation/boards/hoverboard_loader.h"
 #include "presentation/character/character_graphics.h"
 #include "presentation/menu/menu_character.h"
+#include "privacy/localization/localization_helper.h"
 #include "ui/translate.h"
 #include "ui/widgets/effects/render_image.h"
 
@@ -69,8 +70,6 @@ DESCRIBE(MeshPreviewController) {
 DESCRIBE(HoverboardThumbnailRenderer) {
     FIELD(_loader);
     FIELD(_rawImage);
-    FIELD(_text, OptionalReference());
-    FIELD(_showText);
 }
 
 namespace {
@@ -227,16 +226,10 @@ void MeshPreviewController::ShowFromRewardItem(const ProductData& product) {
 
 // --- Thumbnails ---
 
-void HoverboardThumbnailRenderer::SetReward(Shared<RewardItemData> reward) {
-    _data = std::move(reward);
-    // A renderer used again for another reward shows that one's board.
-    _identifier = BoardUpgradeIdentifier::None();
-    Refresh();
-}
-
 void HoverboardThumbnailRenderer::Refresh() {
     if (!_data) return;
-    if (_identifier.Board.empty()) _identifier = _data->GetBoardUpgradeId();
+    // A renderer used again for another reward shows that one's board.
+    _identifier = _data->GetBoardUpgradeId();
     const std::string upgrade = _identifier.IsDefault() ? std::string("default") : _identifier.Upgrade;
     const Shared<BoardDataCollection> boards = GameDataManager::Instance().Boards();
     const Shared<BoardData> board = boards ? boards->GetBoard(_identifier.Board) : nullptr;
@@ -256,8 +249,12 @@ void HoverboardThumbnailRenderer::Refresh() {
         if (preset.W > 0 && preset.H > 0) _rawImage->SetUvRect({preset.X, preset.Y, preset.W, preset.H});
     }
     _loader->Request(fmt::format("{}_{}{}", _identifier.Board, upgrade, "_preview_big"));
-    if (!_text) return;
-    _text->SetActive(_showText);
+    SetCaptionShown(_showText);
+    if (_showText) SetCaption([this] { return GetLocalizedTooltipText(); });
+}
+
+std::string HoverboardThumbnailRenderer::GetTooltipKey() const {
+    return _data ? LocalizationHelper::GetKeyFromIdentifier(_data->GetBoardUpgradeId()) : std::string();
 }
 
 std::string HoverboardThumbnailRenderer::GetLocalizedTooltipText() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "meta/inventory/item_identifiers.h"
+#include "meta/rewards/thumbnails/thumbnail_renderers.h"
 #include "platform/scene/callback_list.h"
 #include "platform/scene/component.h"
 #include "platform/scene/transform.h"
@@ -152,23 +153,20 @@ private:
 };
 
 /// A board upgrade as a flat picture, for the reward thumbnails.
-class HoverboardThumbnailRenderer : public Component {
+class HoverboardThumbnailRenderer final : public BaseThumbnailRenderer {
 public:
     /// Takes the board from each reward it is given, also when it was used for another before.
-    void SetReward(Shared<RewardItemData> reward);
-    void Refresh();
+    void Refresh() override;
     const BoardUpgradeIdentifier& Identifier() const { return _identifier; }
     /// The board's name, and the upgrade's for one that is not the plain board.
-    std::string GetLocalizedTooltipText() const;
+    std::string GetLocalizedTooltipText() const override;
+    std::string GetTooltipKey() const override;
 
 private:
     DESCRIBED(HoverboardThumbnailRenderer);
 
     Ref<TextureLoader> _loader;
     Ref<RawImage> _rawImage;
-    Ref<SceneObject> _text;
-    bool _showText = false;
-    Shared<RewardItemData> _data;
     BoardUpgradeIdentifier _identifier;
 };
 

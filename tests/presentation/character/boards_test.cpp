@@ -87,9 +87,9 @@ TEST_F(Boards, AThumbnailRendererUsedAgainShowsTheNewRewardsBoard) {
     const Ref<SceneObject> widget = SpawnJson(R"({ "components": { "RawImage": {}, "TextureLoader": {},
         "HoverboardThumbnailRenderer": { "loader": ".", "rawImage": "." } } })");
     const Ref<HoverboardThumbnailRenderer> thumbnail = widget->GetComponent<HoverboardThumbnailRenderer>();
-    thumbnail->SetReward(RewardItemData::Create(RewardType::Hoverboard, "kite.deluxe"));
+    thumbnail->SetData(RewardItemData::Create(RewardType::Hoverboard, "kite.deluxe"));
     EXPECT_EQ(thumbnail->Identifier(), BoardUpgradeIdentifier("kite", "deluxe"));
-    thumbnail->SetReward(RewardItemData::Create(RewardType::Hoverboard, "puffer"));
+    thumbnail->SetData(RewardItemData::Create(RewardType::Hoverboard, "puffer"));
     EXPECT_EQ(thumbnail->Identifier().Board, "puffer");
     RunFrames(5);
     EXPECT_TRUE(widget->GetComponent<RawImage>()->MainTexture());
