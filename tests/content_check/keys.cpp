@@ -1,8 +1,14 @@
 // Keys that are only looked up while the game runs must lead somewhere.
 
+#include <regex>
+#include <set>
+#include <string>
+
 #include <fmt/core.h>
 
 #include "platform/assets/content_attributes.h"
+#include "platform/base/diagnostics.h"
+#include "privacy/localization/app_language.h"
 #include "tests/content_check/content_rule.h"
 
 namespace Brantel::Testing {
@@ -22,8 +28,41 @@ void CheckTextKeys(const LoadedContent& content) {
     }
 }
 
+/// The arguments and tags of a text, which its translations must keep.
+std::multiset<std::string> Markup(const std::string& text) {
+    static const std::regex kMarkup(R"(\{\d+\}|<[^>]+>)");
+    std::multiset<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kMarkup); match != std::sregex_iterator();
+         ++match) {
+        found.insert(match->str());
+    }
+    return found;
+}
+
+/// Every language that the picker offers has its texts, with the arguments and tags of the English ones.
+void CheckLanguages(const LoadedContent& /*content*/) {
+    const CatalogEntry* english = Catalog::Find("localization_strings_en");
+    if (!english) return Diagnostics::Error("there are no English texts");
+    const ContentNode englishTexts = english->ReadJson();
+    for (const std::string_view code : Vovezur::AppLanguage::AvailableLanguages) {
+        const CatalogEntry* table = Catalog::Find(fmt::format("localization_strings_{}", code));
+        if (!table) {
+            Diagnostics::Error(fmt::format("the language \"{}\" is offered but has no texts", code));
+            continue;
+        }
+        const ContentNode texts = table->ReadJson();
+        for (const ContentNode& text : texts.Members()) {
+            const ContentNode* original = englishTexts.Find(text.Key());
+            if (original && Markup(original->AsText()) != Markup(text.AsText())) {
+                text.Report(fmt::format("{} in \"{}\" has other arguments or tags than in English", text.Key(), code));
+            }
+        }
+    }
+}
+
 const ContentRule kAssetKeys("asset keys", &CheckAssetKeys);
 const ContentRule kTextKeys("text keys", &CheckTextKeys);
+const ContentRule kLanguages("languages", &CheckLanguages);
 
 }  // namespace
 }  // namespace Brantel::Testing
