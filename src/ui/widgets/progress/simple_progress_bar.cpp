@@ -31,6 +31,10 @@ void SimpleProgressBar::Initialize() {
     if (!_isAnimating) Show(_value, 0);
 }
 
+float SimpleProgressBar::ShownValue() const {
+    return _isAnimating && !_fillImages.empty() && _fillImages.front() ? _fillImages.front()->FillAmount() : _value;
+}
+
 void SimpleProgressBar::Set(float input, float animTime) {
     const float previous = _value;
     // Callers divide by goals that may be 0.

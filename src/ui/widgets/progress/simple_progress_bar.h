@@ -22,6 +22,8 @@ class SimpleProgressBar : public UiComponent {
 public:
     /// Where the bar is, or is going.
     float Value() const { return _value; }
+    /// Where the fill is now, also during an animation.
+    float ShownValue() const;
     void SetValue(float value) { Set(value, 0); }
     /// Takes that much unscaled time. A running animation ends at once, and reports.
     void Set(float input, float animTime);
