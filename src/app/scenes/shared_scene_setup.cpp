@@ -3,6 +3,7 @@
 #include "app/app_managers.h"
 #include "meta/widgets/flying_sprite_controller.h"
 #include "meta/widgets/top_menu_bar.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice_manager.h"
@@ -17,14 +18,14 @@ DESCRIBE(SharedSceneSetup) {
     FIELD(_dropdownsWidgets);
     FIELD(_tooltipMapping);
     FIELD(_flyingSpritesSetups);
+    FIELD(_flyingCurrencyCounterTemplate, OptionalReference());
     FIELD(_topBarTemplate);
 }
 
 void SharedSceneSetup::OnStart() {
     const Ref<UIManager> ui = UIManager::Instance();
     ui->GetDropdownPanel().InitializeWidgets(_dropdownsWidgets);
-    ui->FlyingSprite()->Initialize(_flyingSpritesSetups);
-    // TODO(FlyingSpriteCurrencyCounterHolder): hand the controller the template of the rising counter panel.
+    ui->FlyingSprite()->Initialize(_flyingSpritesSetups, _flyingCurrencyCounterTemplate);
     ui->GetNavigationManager().GetSliceManager().AssignTopBarTemplate(_topBarTemplate);
 
     AppManagers::Tooltips().SetMapping(_tooltipMapping);

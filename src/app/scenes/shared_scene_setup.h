@@ -8,6 +8,7 @@
 namespace Brantel::Vovezur {
 
 class BaseDropdown;
+class FlyingSpriteCurrencyCounterHolder;
 class TopMenuBar;
 
 /// Hands the interface what the features have authored for it.
@@ -20,6 +21,7 @@ private:
     std::vector<Ref<BaseDropdown>> _dropdownsWidgets;
     std::vector<TooltipMapping> _tooltipMapping;
     std::vector<FlyingSpriteSetup> _flyingSpritesSetups;
+    Ref<FlyingSpriteCurrencyCounterHolder> _flyingCurrencyCounterTemplate;
     Ref<TopMenuBar> _topBarTemplate;
 };
 

@@ -3,6 +3,7 @@
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/widgets/flying_sprite_controller.h"
+#include "platform/scene/transform.h"
 #include "ui/ui_manager.h"
 
 namespace Brantel::Vovezur {
@@ -54,17 +55,44 @@ bool DerivedRewardResponse::TryShowAsFlying(const RewardSpawnGetter& spawnGetter
         return false;
     }
     const Ref<FlyingSpriteController> sprites = FlyingSprites();
+    std::vector<Vector3> positions;
+    bool flew = false;
     for (const auto& content : _rewards) {
         const Shared<RewardItemData> reward = content ? content->RewardItemData : nullptr;
         if (!reward || !reward->HasFlyingFeedback()) continue;
+        const Ref<Transform> start = spawnGetter(*reward);
+        if (start) positions.push_back(start->Position());
         const int before = sprites ? sprites->OperationCount() : 0;
-        if (sprites) sprites->TriggerFlyingSprite(*reward, spawnGetter(*reward));
+        if (sprites) {
+            sprites->TriggerFlyingSprite(*reward, start);
+            flew = true;
+        }
         // A counter that icons land on unlocks itself when it has counted up; the others are let go here.
         if (!sprites || sprites->OperationCount() == before) LockCounter(*content, false);
     }
-    // TODO(FlyingSpriteCurrencyCounterHolder): TriggerCurrencyCounter with GetRewardViewDataFromRewards.
+    if (flew) TriggerFlyingCurrencyCounters(positions);
+    // Also when nothing flew, so that a caller that waits for it goes on.
     if (done) done();
     return true;
+}
+
+void DerivedRewardResponse::TriggerFlyingCurrencyCounters(const std::vector<Vector3>& startPositions) const {
+    const Ref<FlyingSpriteController> sprites = FlyingSprites();
+    if (!sprites || startPositions.empty()) return;
+    Vector3 middle{0};
+    for (const Vector3& position : startPositions)
+        middle += position;
+    sprites->TriggerCurrencyCounter(GetRewardViewDataFromRewards(), middle / static_cast<float>(startPositions.size()));
+}
+
+std::vector<FlyingRewardViewData> DerivedRewardResponse::GetRewardViewDataFromRewards() const {
+    std::vector<FlyingRewardViewData> data;
+    for (const auto& content : _rewards) {
+        if (!content || !content->RewardItemData) continue;
+        const RewardItemData& reward = *content->RewardItemData;
+        data.push_back({reward.Type, reward.GetCurrencyType(), reward.Value});
+    }
+    return data;
 }
 
 }  // namespace Brantel::Vovezur

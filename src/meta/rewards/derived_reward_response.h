@@ -5,12 +5,15 @@
 
 #include "meta/rewards/reward_display_content.h"
 #include "platform/base/event.h"
+#include "platform/base/maths.h"
 
 namespace Brantel {
 class Transform;
 }
 
 namespace Brantel::Vovezur {
+
+struct FlyingRewardViewData;
 
 /// Where on the screen a reward's sprite sets off.
 using RewardSpawnGetter = std::function<Ref<Transform>(const RewardItemData&)>;
@@ -28,6 +31,9 @@ public:
     /// With a reward that is not consumable, shows the reward view instead and returns false. `done` runs either way.
     bool TryShowAsFlying(Ref<Transform> spawnPoint, Listener<> done = nullptr) const;
     bool TryShowAsFlying(const RewardSpawnGetter& spawnGetter, Listener<> done = nullptr) const;
+    /// Raises the panel of plus-amounts at the middle of these points.
+    void TriggerFlyingCurrencyCounters(const std::vector<Vector3>& startPositions) const;
+    std::vector<FlyingRewardViewData> GetRewardViewDataFromRewards() const;
 
 private:
     RewardDisplayList _rewards;

@@ -4,7 +4,11 @@
 
 #include "core/pooling/spawn_pool.h"
 #include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/frame_time.h"
 #include "platform/scene/transform.h"
 
 namespace Brantel::Vovezur {
@@ -26,6 +30,23 @@ DESCRIBE(FlyingSprite) {
     FIELD(_scaleEase);
     FIELD(_spreadEase);
     FIELD(_flightEase);
+}
+
+DESCRIBE(FlyingSpriteAnimationBehaviour) {
+    FIELD(_frames);
+    FIELD(_duration);
+    FIELD(_image);
+}
+
+void FlyingSpriteAnimationBehaviour::OnUpdate() {
+    if (_frames.empty() || _duration <= 0) return;
+    _timer += FrameTime::UnscaledDelta();
+    if (_timer > _duration) _timer -= _duration;
+    const int count = static_cast<int>(_frames.size());
+    const int frame = static_cast<int>(std::floor(_timer * static_cast<float>(count) / _duration));
+    if (frame == _lastFrameIndex || frame < 0 || frame >= count) return;
+    _image->SetSprite(_frames[static_cast<size_t>(frame)]);
+    _lastFrameIndex = frame;
 }
 
 int FlyingSpriteSetup::SpritesForAmount(int amount) const {

@@ -11,7 +11,9 @@
 #include "platform/scene/component.h"
 
 namespace Brantel {
+class Image;
 class SpawnPool;
+class Sprite;
 class Transform;
 }  // namespace Brantel
 
@@ -58,6 +60,23 @@ private:
     bool _done = false;
     /// Only looks, so it keeps away from the game's shared source.
     RandomSource _random;
+};
+
+/// Turns a flying icon through its frames on unscaled time, over and over.
+class FlyingSpriteAnimationBehaviour : public Component {
+public:
+    int FrameIndex() const { return _lastFrameIndex; }
+
+private:
+    DESCRIBED(FlyingSpriteAnimationBehaviour);
+
+    void OnUpdate() override;
+
+    std::vector<Shared<Sprite>> _frames;
+    float _duration = 0.4f;
+    Ref<Image> _image;
+    float _timer = 0;
+    int _lastFrameIndex = -1;
 };
 
 /// The flight of one reward, from its trigger until its last icon has landed.

@@ -9,6 +9,7 @@
 #include "core/pooling/spawn_pools_dict.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/widgets/flying_sprite_listener.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/rect_transform.h"
 
@@ -40,10 +41,13 @@ constexpr std::array<std::pair<std::string_view, CurrencyType>, 13> kFlyingCurre
 
 DESCRIBE(FlyingSpriteController) {
     FIELD(_contentRoot);
+    FIELD(_currencyCounterContentRoot, OptionalReference());
 }
 
-void FlyingSpriteController::Initialize(std::vector<FlyingSpriteSetup> setups) {
+void FlyingSpriteController::Initialize(std::vector<FlyingSpriteSetup> setups,
+                                        Ref<FlyingSpriteCurrencyCounterHolder> counterTemplate) {
     _setups = std::move(setups);
+    _counterTemplate = std::move(counterTemplate);
     _pool = PoolManager::Pools().Find(kPoolName);
 }
 
@@ -144,6 +148,38 @@ void FlyingSpriteController::TriggerFlyingSprite(CurrencyType type, int amount, 
     _operations.push_back(operation);
     listener->HandleOperationAdded(*operation);
     operation->Initialize(_pool);
+}
+
+Ref<FlyingSpriteCurrencyCounterHolder> FlyingSpriteController::GetFlyingCurrencyHolder() {
+    for (const Ref<FlyingSpriteCurrencyCounterHolder>& panel : _counterPanels) {
+        if (panel && !panel->InUse()) return panel;
+    }
+    if (!_counterTemplate) return nullptr;
+    const Ref<RectTransform> root = _currencyCounterContentRoot ? _currencyCounterContentRoot : _contentRoot;
+    const Ref<FlyingSpriteCurrencyCounterHolder> panel = Instantiate(_counterTemplate, root);
+    panel->SetInUse(true);
+    _counterPanels.push_back(panel);
+    return panel;
+}
+
+void FlyingSpriteController::TriggerCurrencyCounter(const std::vector<FlyingRewardViewData>& rewards,
+                                                    Vector3 worldPosition) {
+    const Ref<FlyingSpriteCurrencyCounterHolder> panel = GetFlyingCurrencyHolder();
+    if (!panel) return;
+    panel->GetObject().SetActive(true);
+    Transform& transform = panel->GetTransform();
+    transform.SetPosition(worldPosition);
+    transform.SetRotation(Quaternion{1, 0, 0, 0});
+    const Vector3 local = transform.LocalPosition();
+    transform.SetLocalPosition({local.x, local.y + kHolderOffsetY, 0});
+    panel->OnAnimationFinished.RemoveAll(this);
+    panel->OnAnimationFinished.Add(this, &FlyingSpriteController::OnCounterPanelFinished);
+    panel->Setup(rewards);
+}
+
+void FlyingSpriteController::OnCounterPanelFinished(FlyingSpriteCurrencyCounterHolder& panel) {
+    panel.OnAnimationFinished.RemoveAll(this);
+    panel.GetObject().SetActive(false);
 }
 
 void FlyingSpriteController::SetCurrencyTextLock(const RewardItemData& reward, bool locked) {

@@ -5,6 +5,7 @@
 
 #include "meta/rewards/reward_type.h"
 #include "meta/shop/wallet/currency_type.h"
+#include "meta/widgets/flying_currency_counter.h"
 #include "meta/widgets/flying_sprite.h"
 
 namespace Brantel {
@@ -22,7 +23,8 @@ struct RewardItemData;
 class FlyingSpriteController : public Component {
 public:
     /// Before the first flight.
-    void Initialize(std::vector<FlyingSpriteSetup> setups);
+    void Initialize(std::vector<FlyingSpriteSetup> setups,
+                    Ref<FlyingSpriteCurrencyCounterHolder> counterTemplate = nullptr);
 
     void RegisterListener(Ref<Component> listener);
     /// Drops the flights that no listener left wants.
@@ -32,6 +34,12 @@ public:
     void TriggerFlyingSprite(const RewardItemData& reward, Ref<Transform> start);
     void TriggerFlyingSprite(CurrencyType type, int amount, Ref<Transform> start);
     void TriggerFlyingSprite(CurrencyType type, int amount, Vector3 startWorldPosition);
+
+    /// Raises a panel of plus-amounts a little above that point.
+    void TriggerCurrencyCounter(const std::vector<FlyingRewardViewData>& rewards, Vector3 worldPosition);
+    /// The first panel that is free, or a new one.
+    Ref<FlyingSpriteCurrencyCounterHolder> GetFlyingCurrencyHolder();
+    int CounterPanelCount() const { return static_cast<int>(_counterPanels.size()); }
 
     void SetCurrencyTextLock(const RewardItemData& reward, bool locked);
     void SetCurrencyTextLock(CurrencyType type, bool locked);
@@ -48,13 +56,21 @@ private:
     DESCRIBED(FlyingSpriteController);
 
     static constexpr auto kPoolName = "FlyingCurrency";
+    /// How far a panel rises above the point that it is given, in canvas units.
+    static constexpr float kHolderOffsetY = 100;
 
     void OnStart() override;
     void OnUpdate() override;
     float ScreenDiagonal() const;
     IFlyingSpriteListener* ListenerOf(const Ref<Component>& component) const;
 
+    void OnCounterPanelFinished(FlyingSpriteCurrencyCounterHolder& panel);
+
     Ref<RectTransform> _contentRoot;
+    /// Where new panels go; the content root when not set.
+    Ref<RectTransform> _currencyCounterContentRoot;
+    Ref<FlyingSpriteCurrencyCounterHolder> _counterTemplate;
+    std::vector<Ref<FlyingSpriteCurrencyCounterHolder>> _counterPanels;
     std::vector<FlyingSpriteSetup> _setups;
     std::vector<Shared<FlyingSpriteOperation>> _operations;
     std::vector<Ref<Component>> _listeners;

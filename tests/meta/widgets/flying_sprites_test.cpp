@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "meta/widgets/flying_sprite_controller.h"
@@ -145,6 +146,66 @@ TEST_F(FlyingSpritesTest, TheBarShowsTheGroupsOfItsElements) {
     Bar()->Refresh(TopBarElementsVisibility::ShowSettings);
     EXPECT_FALSE(Counter(CurrencyType::Coins)) << "a hidden counter is not found among the active ones";
     EXPECT_EQ(Bar()->SetRenderingDepth(5), 1);
+}
+
+TEST_F(FlyingSpritesTest, PlusAmountsRiseInRowsOnPanelsThatAreReused) {
+    const auto rewards = [](int count) {
+        std::vector<FlyingRewardViewData> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back({RewardType::Currency, CurrencyType::Coins, 10 + i});
+        return list;
+    };
+    const Vector3 at = Start()->Position();
+    Controller().TriggerCurrencyCounter(rewards(3), at);
+    ASSERT_EQ(Controller().CounterPanelCount(), 1);
+    const Ref<FlyingSpriteCurrencyCounterHolder> first = World::FindFirst<FlyingSpriteCurrencyCounterHolder>();
+    EXPECT_EQ(first->ActiveRowCount(), 1);
+    EXPECT_EQ(first->CounterCount(), 3);
+
+    // The first is still rising, so a second panel is made.
+    Controller().TriggerCurrencyCounter(rewards(4), at);
+    ASSERT_EQ(Controller().CounterPanelCount(), 2);
+    Ref<FlyingSpriteCurrencyCounterHolder> second;
+    for (const auto& panel : World::FindAll<FlyingSpriteCurrencyCounterHolder>()) {
+        if (panel != first) second = panel;
+    }
+    EXPECT_EQ(second->ActiveRowCount(), 2);
+    EXPECT_EQ(second->CounterCount(), 4);
+    // A reward that has no icon takes no counter.
+    Controller().TriggerCurrencyCounter({{RewardType::Currency, CurrencyType::None, 5}}, at);
+    EXPECT_EQ(Controller().CounterPanelCount(), 3);
+    for (const auto& panel : World::FindAll<FlyingSpriteCurrencyCounterHolder>()) {
+        if (panel != first && panel != second) EXPECT_EQ(panel->CounterCount(), 0);
+    }
+
+    RunSeconds(3);
+    for (const auto& panel : World::FindAll<FlyingSpriteCurrencyCounterHolder>()) {
+        EXPECT_FALSE(panel->InUse());
+        EXPECT_FALSE(panel->GetObject().IsActiveSelf());
+        EXPECT_EQ(panel->ActiveRowCount(), 0);
+    }
+    Controller().TriggerCurrencyCounter(rewards(1), at);
+    EXPECT_EQ(Controller().CounterPanelCount(), 3) << "and they are used again";
+    EXPECT_EQ(first->CounterCount(), 3);
+}
+
+TEST_F(FlyingSpritesTest, AFlownGrantRaisesItsPlusAmountsAndItsCoinsTurn) {
+    const DerivedRewardResponse response = Rewards().GiveAndCalculateDerivedRewardsFrom(
+        RewardItemData::FromCurrency(CurrencyType::Coins, 100), DetailedRewardOrigin(RewardOrigin::Mission));
+    EXPECT_TRUE(response.TryShowAsFlying(Start()));
+    RunFrames();
+    const auto panels = World::FindAll<FlyingSpriteCurrencyCounterHolder>();
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_TRUE(panels[0]->InUse());
+
+    std::set<int> frames;
+    for (int i = 0; i < 40; ++i) {
+        RunFrames();
+        for (const auto& spin : World::FindAll<FlyingSpriteAnimationBehaviour>())
+            frames.insert(spin->FrameIndex());
+    }
+    EXPECT_TRUE(frames.contains(0) && frames.contains(3)) << frames.size();
+    RunFlights();
 }
 
 }  // namespace
