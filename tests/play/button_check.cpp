@@ -12,7 +12,6 @@
 #include "app/scenes/scene_loading.h"
 #include "app/scenes/scene_manager.h"
 #include "identity/social/widgets/sign_in_dialog.h"
-#include "platform/assets/catalog.h"
 #include "platform/base/text.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/input/scroll_view.h"
@@ -27,7 +26,6 @@
 #include "ui/navigation/interaction_blocker.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice.h"
-#include "ui/navigation/view_config_ids.h"
 #include "ui/notices/thinking_overlay.h"
 #include "ui/widgets/buttons/brantel_slider.h"
 #include "ui/widgets/buttons/button_base.h"
@@ -201,8 +199,8 @@ const DriverCommand kCheckButtons("check-buttons [ID...] [-NAME...]", [](Driver&
         }
     }
     if (ids.empty()) {
-        for (const std::string_view id : ViewConfigIds::GetFieldIdsArray()) {
-            if (Assets::Find<ViewConfig>(id) && ViewSample::OpensOverTheMenu(std::string(id))) ids.emplace_back(id);
+        for (const std::string& id : ViewSample::AuthoredViews()) {
+            if (ViewSample::OpensOverTheMenu(id)) ids.push_back(id);
         }
     }
     std::vector<std::string> faults;

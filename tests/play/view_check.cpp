@@ -1,5 +1,6 @@
 // Opens every authored view in the running game, and looks for what a player would see as broken.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,19 @@ bool ViewSample::OpensOverTheMenu(const std::string& viewId) {
     return sample == All().end() || sample->second != kOnlyInItsFlow;
 }
 
+std::vector<std::string> ViewSample::AuthoredViews() {
+    std::vector<std::string> ids;
+    for (const std::string_view id : ViewConfigIds::GetFieldIdsArray()) {
+        if (Assets::Find<ViewConfig>(id)) ids.emplace_back(id);
+    }
+    // Views that the game opens by a name of their own feature, not from the shared list.
+    for (const auto& [key, entry] : Catalog::All()) {
+        const bool isView = entry.Kind == "asset" && key.starts_with("ui_") && key.ends_with("_view");
+        if (isView && std::ranges::find(ids, key) == ids.end() && Assets::Find<ViewConfig>(key)) ids.push_back(key);
+    }
+    return ids;
+}
+
 Ref<Slice> ViewSample::OpenAlone(Driver& driver, const std::string& viewId) {
     const auto sample = All().find(viewId);
     NavigationManager& navigation = NavigationManager::Instance();
@@ -104,10 +118,8 @@ const DriverCommand kCheckView("check-view", [](Driver& /*driver*/, CommandArgum
 
 const DriverCommand kCheckViews("check-views", [](Driver& driver, CommandArguments& /*arguments*/) {
     Faults faults;
-    for (const std::string_view id : ViewConfigIds::GetFieldIdsArray()) {
-        const Shared<ViewConfig> view = Assets::Find<ViewConfig>(id);
-        if (!view) continue;
-        const Faults found = FaultsOfView(driver, *view);
+    for (const std::string& id : ViewSample::AuthoredViews()) {
+        const Faults found = FaultsOfView(driver, *Assets::Find<ViewConfig>(id));
         faults.insert(faults.end(), found.begin(), found.end());
     }
     FailOnAny(faults);

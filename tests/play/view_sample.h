@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/base/ref.h"
 #include "ui/navigation/state_info.h"
@@ -28,6 +29,8 @@ public:
 
     ViewSample(std::string viewId, Function makeStateInfo) { All()[std::move(viewId)] = makeStateInfo; }
 
+    /// The ids of every view that the content holds: those of the shared list first.
+    static std::vector<std::string> AuthoredViews();
     /// Whether `check-views` opens the view itself, rather than looking at its bare template.
     static bool OpensOverTheMenu(const std::string& viewId);
     /// Opens the view over an empty one, with its sample's state info if it has one, and lets it settle. Null when it
