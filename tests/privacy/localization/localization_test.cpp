@@ -70,6 +70,7 @@ TEST_F(Localizing, EveryOfferedLanguageHasItsPluralsNumbersAndLetters) {
 }
 
 TEST_F(Localizing, AMissingOrBrokenTableFallsBackToEnglishUnderTheSameTask) {
+    Catalog::Remove("localization_strings_ja");
     Supply("de", R"({"a": 1})");
     std::vector<std::string> failed;
     Manager().OnLocalizationFailed.Add([&](const Culture& culture) { failed.push_back(culture.Name()); });
