@@ -98,6 +98,24 @@ TEST_F(TrackObjectsTest, ACoinArcGrowsWithTheSpeedAndGoesBackToItsPool) {
     EXPECT_EQ(arc->ChildCount(), 0);
 }
 
+TEST_F(TrackObjectsTest, ASignalTurnsRedOnceTheRunnerIsPastItAndClearsForItsNextUse) {
+    const Ref<SceneObject> signal = SpawnJson(R"({ "extends": "art_signal", "position": [0, 0, 500] })");
+    RunFrames();
+    const Ref<SceneObject> go = signal->Find("go");
+    const Ref<SceneObject> stop = signal->Find("stop");
+    EXPECT_TRUE(go->IsActiveSelf() && !stop->IsActiveSelf());
+
+    Motor().StartMotor(0);
+    Motor().Teleport({-20, 0, 480});
+    RunMotor(30);
+    EXPECT_TRUE(!go->IsActiveSelf() && stop->IsActiveSelf());
+
+    signal->SetActive(false);
+    signal->SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(go->IsActiveSelf() && !stop->IsActiveSelf());
+}
+
 TEST_F(TrackObjectsTest, TrainsMoveWithTheRunnerAndAreRestoredForTheNextUse) {
     Start("test_route_trains");
     const Ref<Chunk> chunk = Builder().Chunks().front();
