@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "meta/rewards/thumbnails/thumbnail_layouts.h"
 #include "meta/rewards/thumbnails/thumbnail_renderers.h"
 #include "meta/rewards/thumbnails/thumbnail_widget.h"
+#include "meta/rewards/widgets/reward_item_widget.h"
+#include "meta/rewards/widgets/reward_widget.h"
 #include "platform/canvas/graphics/raw_image.h"
 #include "platform/canvas/text/text_label.h"
 #include "tests/support/expect_log.h"
@@ -122,6 +125,91 @@ TEST_F(ThumbnailsTest, ATapShowsTheTooltipUnlessItIsOffAndEveryPurchaseMarksWhat
     EXPECT_FALSE(Owned(*tile)) << "not before the purchase is booked";
     Shop().ProcessPurchasedProduct(pell, RewardOrigin::Shop);
     EXPECT_TRUE(Owned(*tile));
+}
+
+TEST_F(ThumbnailsTest, TheGridsShapeFollowsTheCountOfItemsAndDealsThemOutInTurn) {
+    const Ref<ThumbnailsLayoutWidget> grid = SpawnJson(R"({ "extends": "thumbnails_grid",
+        "components": { "ThumbnailsLayoutWidget": { "layoutsPerItemCount": [
+            { "startWithRow": true, "childLayoutCount": 1 }, { "startWithRow": false, "childLayoutCount": 3 },
+            { "startWithRow": true, "childLayoutCount": 2 } ] } } })",
+                                                       _root)
+                                                 ->GetComponent<ThumbnailsLayoutWidget>();
+    const auto coins = [](int count) {
+        RewardList items;
+        for (int i = 1; i <= count; ++i)
+            items.push_back(RewardItemData::FromCurrency(CurrencyType::Coins, i));
+        return items;
+    };
+    // One item takes the first shape, three the third, four the first again.
+    for (const auto& [count, parents] : std::vector<std::pair<int, size_t>>{{1, 1}, {3, 2}, {4, 1}, {2, 3}}) {
+        grid->SetData(coins(count));
+        EXPECT_EQ(grid->ItemParents().size(), parents) << count;
+        EXPECT_EQ(grid->Widgets().size(), static_cast<size_t>(count));
+    }
+    grid->SetData(coins(5));
+    grid->SetData(coins(6));
+    std::vector<int> parentOf;
+    for (const Ref<RewardItemWidget>& widget : grid->Widgets()) {
+        const auto& parents = grid->ItemParents();
+        parentOf.push_back(
+            static_cast<int>(std::ranges::find(parents, widget->GetTransform().Parent()) - parents.begin()));
+    }
+    EXPECT_EQ(parentOf, (std::vector<int>{0, 1, 0, 1, 0, 1}));
+
+    grid->SetData(RewardList{});
+    EXPECT_FALSE(grid->GetObject().IsActiveSelf());
+}
+
+TEST_F(ThumbnailsTest, AStripWiderThanItsFrameScrollsUntilATileIsPressed) {
+    // 900 wide with tiles of 225: four fit.
+    const Ref<ScrollableThumbnailsWidget> strip = SpawnJson(R"({ "extends": "thumbnails_strip",
+        "components": { "ScrollableThumbnailsWidget": { "thumbnailWidth": 225 } } })",
+                                                            _root)
+                                                      ->GetComponent<ScrollableThumbnailsWidget>();
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(strip->AutoScrollDuration(6), 1.6f);
+    EXPECT_FLOAT_EQ(strip->AutoScrollDuration(40), 18.0f);
+
+    RewardList items;
+    for (int i = 1; i <= 6; ++i)
+        items.push_back(RewardItemData::FromCurrency(CurrencyType::Keys, i));
+    strip->Init(items);
+    ASSERT_EQ(strip->Thumbnails().size(), 6u);
+    EXPECT_EQ(strip->Thumbnails()[5]->GetObject().Name(), "reward_5");
+    EXPECT_TRUE(strip->IsScrolling());
+    strip->Thumbnails()[2]->OnPressed.Invoke();
+    EXPECT_FALSE(strip->IsScrolling());
+    // Building it again scrolls again; a short one stays put.
+    strip->Init(items);
+    EXPECT_TRUE(strip->IsScrolling());
+    strip->Init(RewardList(items.begin(), items.begin() + 3));
+    EXPECT_FALSE(strip->IsScrolling());
+
+    strip->Init(std::nullopt);
+    EXPECT_FALSE(strip->GetObject().IsActiveSelf());
+}
+
+TEST_F(ThumbnailsTest, TheRowKeepsItsDecorationsAndColoursTheAmounts) {
+    const Ref<ThumbnailsElasticRowWidget> row = SpawnJson(R"({ "extends": "thumbnails_row", "overrides": {
+        "rewards": { "children": { "ribbon": { "icon": "ui_glow", "size": 20 } } } } })",
+                                                          _root)
+                                                    ->GetComponent<ThumbnailsElasticRowWidget>();
+    ThumbnailColorData colors;
+    colors.BaseColor = Color(0.1f, 0.2f, 0.3f);
+    colors.TextFontData.TextColor = Color(1, 0, 0);
+    row->GetComponent<ThumbnailsContainerColorReceiver>()->ApplyColorData(colors);
+    row->SetData(RewardList{RewardItemData::FromCurrency(CurrencyType::Coins, 5),
+                            RewardItemData::FromCurrency(CurrencyType::Keys, 2)});
+    row->SetData(RewardList{RewardItemData::FromCurrency(CurrencyType::Coins, 7)});
+    RunFrames(2);
+    const Ref<SceneObject> rewards = row->GetObject().Find("rewards");
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& child : rewards->Children()) {
+        names.push_back(child->Name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"ribbon", "reward_0"}));
+    ASSERT_EQ(row->Widgets().size(), 1u);
+    EXPECT_EQ(row->Widgets()[0]->NumberText()->GetColor(), Color(1, 0, 0));
 }
 
 }  // namespace
