@@ -1,14 +1,18 @@
+#include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/random/brantel_random.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/transform.h"
+#include "privacy/dataprotection/data_protection_manager.h"
 #include "runner/character/input/brantel_input.h"
 #include "runner/track/entities/falling_train.h"
 #include "runner/track/entities/moving_train.h"
 #include "runner/track/pads/character_trigger.h"
 #include "runner/track/spawning/spawn_location.h"
 #include "runner/track/spawning/spawner.h"
+#include "runner/track/themes/themed_asset.h"
 #include "tests/runner/track/route_fixture.h"
+#include "tests/support/pump.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -114,6 +118,23 @@ TEST_F(TrackObjectsTest, ASignalTurnsRedOnceTheRunnerIsPastItAndClearsForItsNext
     signal->SetActive(true);
     RunFrames();
     EXPECT_TRUE(go->IsActiveSelf() && !stop->IsActiveSelf());
+}
+
+TEST_F(TrackObjectsTest, TheTownShowsAdvertsOnlyToPlayersOldEnoughForThem) {
+    const Ref<ThemedAsset> street =
+        SpawnJson(R"({ "extends": "art_town_street_a_right" })")->GetComponent<ThemedAsset>();
+    const Ref<ThemedAsset> station =
+        SpawnJson(R"({ "extends": "art_town_station_left" })")->GetComponent<ThemedAsset>();
+    BrantelRandom random(1);
+    for (const int age : {30, 9}) {
+        Await(AppManagers::DataProtection().SetUserAge(age));
+        street->ApplyRandomizers(random);
+        station->ApplyRandomizers(random);
+        const bool adult = age == 30;
+        EXPECT_EQ(street->GetObject().Find("billboard/poster_ad")->IsActiveSelf(), adult) << age;
+        EXPECT_EQ(street->GetObject().Find("billboard/poster_kids")->IsActiveSelf(), !adult) << age;
+        EXPECT_EQ(station->GetObject().Find("adverts")->Child(0)->IsActiveSelf(), adult) << age;
+    }
 }
 
 TEST_F(TrackObjectsTest, TrainsMoveWithTheRunnerAndAreRestoredForTheNextUse) {
