@@ -88,6 +88,7 @@ is_drawn() {
         done
     done | sort -u | wc -l | { read -r count && ((count >= 12)); }
 }
+drawn_in_place() { place_window && is_drawn; }
 pixel() {
     local header_size row_size colors
     header_size=$(header 0) row_size=$(header 48) colors=$(header 76)
@@ -157,8 +158,7 @@ read -r -d '' -a points < <(printf '%s\n' 'wait-state consent.asking age' 'locat
     'wait-view ui_main_menu_ftue_view' 'locate playButton' | ./drive --size $size -) || true
 ((${#points[@]} == 12)) || fail "the driver did not locate the buttons: ${points[*]}"
 start_game
-place_window
-eventually 'the consent did not ask' is_drawn
+eventually 'the consent did not ask' drawn_in_place
 eventually 'the consent did not come to rest' stands_still 0.4
 xdotool mousemove "${points[0]}" "${points[1]}" click 1
 xdotool mousemove "${points[2]}" "${points[3]}" mousedown 1 sleep 0.1 mousemove $((points[2] + 100)) "${points[3]}" \
