@@ -9,6 +9,7 @@
 #include "meta/rewards/widgets/loot_table_visualization.h"
 #include "meta/rewards/widgets/reward_containers.h"
 #include "meta/rewards/widgets/reward_item_widget.h"
+#include "meta/rewards/widgets/reward_text_widgets.h"
 #include "platform/assets/catalog.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
@@ -18,6 +19,9 @@
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/notices/dropdown_panel.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/colors/color_data.h"
 
 namespace Brantel::Vovezur {
 
@@ -248,6 +252,50 @@ TEST_F(RewardWidgetsTest, TheRewardListNamesEachReward) {
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"x1,500", "x2 Mystery Box"}));
     EXPECT_EQ(popup->GetObject().FindDescendant("description")->GetComponent<TextLabel>()->Text(), "For the week");
+}
+
+TEST_F(RewardWidgetsTest, ARewardNoticeShowsOnlyThePrizeThatWasWon) {
+    UIManager::Instance()->GetDropdownPanel().QueueDropdown(
+        RewardDropdownData::From(RewardItemData::Create(RewardType::LootBox, "mini_mystery_box"), "Word found!"));
+    RunSeconds(0.5);
+    const Ref<RewardDropdownVisuals> notice = World::FindFirst<RewardDropdownVisuals>();
+    ASSERT_TRUE(notice);
+    std::vector<std::string> shown;
+    for (const char* prize : {"mysteryBox", "miniBox", "superBox", "coinBag"}) {
+        if (notice->GetObject().FindDescendant(prize)->IsActiveSelf()) shown.emplace_back(prize);
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"miniBox"});
+    EXPECT_EQ(notice->GetObject().FindDescendant("message")->GetComponent<TextLabel>()->Text(), "Word found!");
+}
+
+TEST_F(RewardWidgetsTest, ASkinnedWidgetKeepsItsColoursWithoutDataForItsState) {
+    Show(
+        R"("skin": {"size": 200, "components": {"SkinnedRewardWidgetColorReceiver": {"overlay": "overlay", "bodyText": "body"}},
+                     "children": {"overlay": {"solid": "#ffffff"}, "body": {"extends": "kit/label", "literal": "a"}}},
+            "pair": {"size": 200, "column": 0, "components": {"DescriptionTextPairContainer": {"mainText": "main", "subText": "sub"}},
+                     "children": {"main": {"extends": "kit/label", "literal": ""}, "sub": {"extends": "kit/label", "literal": ""}}})");
+    auto& receiver = *Named("skin").GetComponent<SkinnedRewardWidgetColorReceiver>();
+    SkinRewardColorData owned;
+    owned.State = SkinState::Owned;
+    owned.OverlayColor = Color::Red();
+    owned.TextColorData.TextColor = Color::Green();
+    const std::vector<const StateColorData*> states{&owned};
+    receiver.ApplyStateColorData(states, SkinState::Owned);
+    EXPECT_EQ(Named("overlay").GetComponent<Image>()->GetColor(), Color::Red());
+    owned.OverlayColor = Color::Blue();
+    receiver.ApplyStateColorData(states, SkinState::Locked);
+    EXPECT_EQ(Named("overlay").GetComponent<Image>()->GetColor(), Color::Red());
+    // Data of another kind is refused, and what was applied is forgotten.
+    receiver.ApplyColorData(TimerColorData{});
+    receiver.ApplyStateColorData(std::vector<const StateColorData*>{}, SkinState::Owned);
+    EXPECT_EQ(Named("overlay").GetComponent<Image>()->GetColor(), Color::Red());
+
+    auto& pair = *Named("pair").GetComponent<DescriptionTextPairContainer>();
+    pair.SetTexts({"Coins", "For the week"});
+    EXPECT_EQ(TextOf("sub"), "For the week");
+    pair.SetTexts({"Keys", ""});
+    EXPECT_EQ(TextOf("main"), "Keys");
+    EXPECT_FALSE(Named("sub").IsActiveSelf());
 }
 
 }  // namespace
