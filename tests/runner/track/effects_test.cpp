@@ -1,9 +1,12 @@
+#include "core/pooling/pool_manager.h"
+#include "core/pooling/spawn_pool.h"
 #include "core/time/time_behavior.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
@@ -59,6 +62,20 @@ TEST_F(TrackEffects, AMorpherBlendsItsOwnCopyAndStopsAtTheLastTarget) {
     EXPECT_NEAR(tipHeight(0.5f), 0, 0.01);
     EXPECT_NEAR(tipHeight(5), 3, 0.01);
     EXPECT_NEAR(tipHeight(0), -3, 0.01);
+}
+
+TEST_F(TrackEffects, AFlightsPuffGoesBackToItsPoolOnceItHasBurst) {
+    const Ref<SpawnPool> pool = PoolManager::Pools().GetOrCreate("CharacterEffects");
+    const Ref<SceneObject> prefab = Assets::Load<SceneTemplate>("fx_flight_puff")->Root();
+    const Ref<SceneObject> puff = pool->Spawn(prefab);
+    RunSeconds(1);
+    EXPECT_TRUE(pool->IsSpawned(puff));
+    RunSeconds(0.3);
+    EXPECT_FALSE(pool->IsSpawned(puff));
+    // Taken out again, it waits its full time once more.
+    const Ref<SceneObject> again = pool->Spawn(prefab);
+    RunSeconds(1);
+    EXPECT_TRUE(pool->IsSpawned(again));
 }
 
 TEST_F(TrackEffects, ASetPiecePlaysIsPassedAndReturnsAheadAcrossAWorldReset) {
