@@ -12,7 +12,9 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/screens/reward_details_widget.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -30,10 +32,6 @@ namespace Brantel::Vovezur {
 
 namespace {
 
-/// How the box gives under a finger, and how it bursts.
-constexpr Vector3 kSqueezedScale{1.18f, 0.78f, 1};
-constexpr float kSqueezeSeconds = 0.18f;
-constexpr float kBurstSeconds = 0.3f;
 constexpr float kNamePopSeconds = 0.3f;
 
 }  // namespace
@@ -66,8 +64,16 @@ DESCRIBE(SingleRewardDisplay) {
     METHOD(Tap);
 }
 
+DESCRIBE(MenuLootboxController) {
+    FIELD(_animator);
+    FIELD(_animatorBoostSpeed);
+    FIELD(_hasStars);
+    METHOD(OverrideOnSpeedup);
+}
+
 DESCRIBE(LootboxRewardDisplay) {
-    FIELD(_boxImage);
+    FIELD(_lootboxRoot);
+    FIELD(_boxImage, OptionalReference());
     FIELD(_lootBoxStars, OptionalReference());
     FIELD(_infoButton, OptionalReference());
     FIELD(_tapToContinueText);
@@ -375,12 +381,18 @@ void LootboxRewardDisplay::PrepareBox() {
     _hasTouch = false;
     _stateTime = 0;
     _speed = 1;
+    DestroyBox();
     HideReward();
-    const RewardVisual* box = FindVisual(RewardType::LootBox, _rewardDisplayContent->LootboxId);
+    _lootBoxData = GameDataManager::Instance().LootBoxes()->GetLootBoxData(_rewardDisplayContent->LootboxId);
+    const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
+    const Ref<SceneObject> model =
+        _lootBoxData && visuals ? visuals->GetLootBoxMenuModel(_lootBoxData->VisualId) : nullptr;
+    if (_boxImage) {
+        _boxImage->SetSprite(_lootBoxData && visuals ? visuals->GetLootBoxIcon(_lootBoxData->VisualId) : nullptr);
+    }
+    if (_infoButton) _infoButton->SetActive(_lootBoxData != nullptr);
     // Without a box to show, what was inside is shown at once.
-    if (_infoButton) _infoButton->SetActive(box && box->Sprite);
-    if (!box || !box->Sprite) {
-        _boxImage->GetObject().SetActive(false);
+    if (!_lootBoxData || !model) {
         _currentState = ScreenState::Opening;
         _stateTime = _rewardDetailsDisplayTime;
         UpdateCurrencyDisplaysAfter();
@@ -388,13 +400,18 @@ void LootboxRewardDisplay::PrepareBox() {
         return;
     }
     _currentState = ScreenState::Closed;
-    _boxTween.Kill();
-    _boxImage->SetSprite(box->Sprite);
-    _boxImage->GetObject().SetActive(true);
-    _boxImage->GetTransform().SetLocalScale(Vector3{1});
-    _boxImage->SetAlpha(1);
-    if (_lootBoxStars) _lootBoxStars->SetActive(true);
+    const Ref<SceneObject> box = Instantiate(model, &_lootboxRoot->GetObject());
+    box->SetLayerRecursively(_lootboxRoot->GetObject().Layer());
+    _lootboxInstance = box->GetComponent<MenuLootboxController>();
+    if (_lootBoxStars) _lootBoxStars->SetActive(!_lootboxInstance || _lootboxInstance->HasStars());
     SetPrompt(kTapToOpenKey);
+}
+
+void LootboxRewardDisplay::DestroyBox() {
+    for (const Ref<SceneObject>& child : _lootboxRoot->GetObject().Children()) {
+        child->Destroy();
+    }
+    _lootboxInstance = nullptr;
 }
 
 void LootboxRewardDisplay::ShowContents() {
@@ -424,9 +441,7 @@ void LootboxRewardDisplay::Press() {
     if (_infoButton) _infoButton->SetActive(false);
     _stateTime = 0;
     _speed = 1;
-    _boxTween.Kill();
-    _boxTween =
-        Tweens::Scale(&_boxImage->GetTransform(), kSqueezedScale, kSqueezeSeconds).SetEase(Ease::OutQuad).SetUnscaled();
+    if (_lootboxInstance) _lootboxInstance->SqueezeBox();
     _currentState = ScreenState::Squeezing;
 }
 
@@ -452,13 +467,7 @@ void LootboxRewardDisplay::HandleOpened() {
     EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
     _tapToContinueText->GetObject().SetActive(false);
     if (_lootBoxStars) _lootBoxStars->SetActive(false);
-    const Ref<Transform> box = &_boxImage->GetTransform();
-    _boxTween.Kill();
-    _boxTween = TweenSequence::Start(this)
-                    .Append(Tweens::Scale(box, 1.45f, kBurstSeconds).SetEase(Ease::OutBack))
-                    .Join(Tweens::Fade(_boxImage, 0.0f, kBurstSeconds).SetEase(Ease::InQuad))
-                    .AppendCallback([this] { _boxImage->GetObject().SetActive(false); });
-    _boxTween.SetUnscaled();
+    if (_lootboxInstance) _lootboxInstance->OpenBox();
 }
 
 void LootboxRewardDisplay::SpeedUp() {
@@ -487,9 +496,31 @@ void LootboxRewardDisplay::OnUpdate() {
     _stateTime += FrameTime::UnscaledDelta() * _speed;
 }
 
+void LootboxRewardDisplay::OnEnabled() {
+    EventProvider::Game_StateRewardMultiplied.AddListener(this, &LootboxRewardDisplay::OnRewardMultiplied);
+}
+
+void LootboxRewardDisplay::OnRewardMultiplied() {
+    if (_lootBoxStars) _lootBoxStars->SetActive(true);
+    // Once for each time the display is shown.
+    EventProvider::Game_StateRewardMultiplied.RemoveListeners(this);
+}
+
 void LootboxRewardDisplay::OnDisabled() {
-    _boxTween.Kill();
+    EventProvider::Game_StateRewardMultiplied.RemoveListeners(this);
     _hasTouch = false;
+}
+
+void MenuLootboxController::SqueezeBox() {
+    if (_animator) _animator->SetTrigger(kSqueezeTrigger);
+}
+
+void MenuLootboxController::OpenBox() {
+    if (_animator) _animator->SetTrigger(kOpenTrigger);
+}
+
+void MenuLootboxController::OverrideOnSpeedup() {
+    if (_animator) _animator->SetSpeed(_animatorBoostSpeed);
 }
 
 }  // namespace Brantel::Vovezur

@@ -11,6 +11,7 @@
 #include "platform/canvas/ui_component.h"
 
 namespace Brantel {
+class Animator;
 class Image;
 class Sprite;
 }  // namespace Brantel
@@ -23,6 +24,7 @@ class ModularBackgroundColorReceiver;
 class RewardDetailsWidget;
 class ImageLoader;
 class MenuCharacter;
+struct LootBoxData;
 
 /// The picture and name of a kind of reward; an empty `Id` stands for every reward of the type.
 struct RewardVisual {
@@ -115,6 +117,26 @@ private:
 
 /// A loot box that the player squeezes with a press and opens by letting go; what was inside comes out, and a
 /// further tap goes on. Its time runs unscaled, and faster once the player hurries it.
+/// The model of a loot box in the menus, whose animator squeezes and opens it.
+class MenuLootboxController final : public Component {
+public:
+    static constexpr auto kSqueezeTrigger = "Squeeze";
+    static constexpr auto kOpenTrigger = "Open";
+
+    void SqueezeBox();
+    void OpenBox();
+    /// For the model's own set-up: a box that is hurried plays faster.
+    void OverrideOnSpeedup();
+    bool HasStars() const { return _hasStars; }
+
+private:
+    DESCRIBED(MenuLootboxController);
+
+    Ref<Animator> _animator;
+    float _animatorBoostSpeed = 3;
+    bool _hasStars = true;
+};
+
 class LootboxRewardDisplay final : public RewardDisplay, public IPressHandler {
 public:
     enum class ScreenState { Closed, Squeezing, Opening, Open, Done, Exiting };
@@ -144,7 +166,14 @@ private:
     void SpeedUp();
     void ExitDisplay();
     void SetPrompt(const char* key);
+    void OnEnabled() override;
+    void OnRewardMultiplied();
+    void DestroyBox();
 
+    Ref<Transform> _lootboxRoot;
+    Ref<MenuLootboxController> _lootboxInstance;
+    Shared<LootBoxData> _lootBoxData;
+    /// The box's icon, where the layout shows one beside its model.
     Ref<Image> _boxImage;
     Ref<SceneObject> _lootBoxStars;
     Ref<SceneObject> _infoButton;
@@ -158,7 +187,6 @@ private:
     float _stateTime = 0;
     float _speed = 1;
     bool _hasTouch = false;
-    Tween _boxTween;
 };
 
 /// The shared part of the board and character displays: a courier turns on the stage, and a tap goes on once it has
