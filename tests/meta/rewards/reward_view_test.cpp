@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "core/events/event_provider.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/screens/general_reward_slice.h"
 #include "meta/rewards/screens/reward_details_widget.h"
 #include "meta/rewards/screens/reward_displays.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/world.h"
 #include "presentation/menu/menu_character.h"
 #include "tests/support/game/economy_fixture.h"
@@ -216,6 +219,32 @@ TEST_F(RewardDetailsTest, TheSliceInsertsWhatAnAdDerivedAndAnOutfitThatItComplet
     // Short of the target, nothing is unlocked early.
     _details->OnMultipliedRewardWithoutDerived.Invoke(*Coins(1)->RewardItemData, Coins(1));
     EXPECT_EQ(Slice()->GetRemainingRewards().size(), 4u);
+}
+
+TEST_F(RewardViewTest, ABoxIsTheModelOfItsVisualsAndAnAdLightsItsStarsAgain) {
+    Show({Coins(250, "super_mystery_box"), Coins(40, "no_such_box")});
+    const auto box = Slice()->CurrentDisplay().As<LootboxRewardDisplay>();
+    const Ref<SceneObject> root = box->GetObject().Find("stage/box");
+    ASSERT_EQ(root->ChildCount(), 1);
+    const Ref<SceneObject> model = root->Children().front();
+    ASSERT_TRUE(model->GetComponent<MenuLootboxController>());
+    EXPECT_EQ(model->Find("box")->GetComponent<Image>()->GetSprite()->Name(), "lootbox_super_mystery_box");
+    const Ref<SceneObject> stars = box->GetObject().Find("stage/sparkles");
+    box->OnPointerDown({});
+    box->OnPointerUp({});
+    EXPECT_FALSE(stars->IsActiveSelf());
+    EventProvider::Game_StateRewardMultiplied.DispatchEvent();
+    EXPECT_TRUE(stars->IsActiveSelf());
+
+    // A box that the game data lacks shows what it held at once.
+    RunSeconds(2);
+    box->OnPointerDown({});
+    box->OnPointerUp({});
+    ASSERT_EQ(CurrentDisplay(), "lootboxDisplay");
+    EXPECT_EQ(Slice()->Index(), 1);
+    RunFrames(1);
+    EXPECT_EQ(root->ChildCount(), 0);
+    EXPECT_TRUE(box->GetObject().Find("rewardRoot")->IsActiveSelf());
 }
 
 TEST_F(RewardViewTest, ACharacterIsNamedForItsOutfitAndTakesATapOnlyOnceSeen) {
