@@ -7,7 +7,10 @@
 #include "core/pooling/pool_manager.h"
 #include "core/pooling/spawn_pool.h"
 #include "core/pooling/spawn_pools_dict.h"
+#include "core/systems/system_provider.h"
 #include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/visuals/item_visuals.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/widgets/flying_sprite_listener.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -127,14 +130,22 @@ void FlyingSpriteController::TriggerFlyingSprite(CurrencyType type, int amount, 
 void FlyingSpriteController::TriggerFlyingSprite(CurrencyType type, int amount, Vector3 startWorldPosition) {
     IFlyingSpriteListener* listener = GetListener(type);
     const FlyingSpriteSetup* setup = GetSetup(type);
-    if (!listener || !setup || !setup->FlyingSprite || !_contentRoot) return;
+    if (!listener || !setup || !_contentRoot) return;
+    Ref<FlyingSprite> prefab = setup->FlyingSprite;
+    if (!prefab) {
+        // A setup without its own sprite flies the currency's, which a season may load by its name.
+        if (!_itemVisuals) _itemVisuals = GetSystem<UIItemVisualsSystem>();
+        const Shared<BaseCurrencyVisuals> visuals = _itemVisuals ? _itemVisuals->GetCurrencyVisuals(type) : nullptr;
+        if (visuals) prefab = visuals->GetFlyingCurrencyPrefab();
+    }
+    if (!prefab) return;
     const Ref<Transform> destination = listener->GetDestination(type);
     if (!destination) return;
 
     const float contentZ = _contentRoot->Position().z;
     auto operation = MakeShared<FlyingSpriteOperation>();
     operation->NumSpawns = setup->SpritesForAmount(amount);
-    operation->Prefab = setup->FlyingSprite;
+    operation->Prefab = prefab;
     operation->RewardItem = type;
     operation->CurrencyAmount = amount;
     operation->OutsetWorldPosition = {startWorldPosition.x, startWorldPosition.y, contentZ};

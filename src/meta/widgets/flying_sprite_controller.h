@@ -15,6 +15,7 @@ class RectTransform;
 namespace Brantel::Vovezur {
 
 class IFlyingSpriteListener;
+class UIItemVisualsSystem;
 struct RewardItemData;
 
 /// Flies currency icons from where a reward was shown to the counter of that currency, which counts up as they
@@ -75,6 +76,7 @@ private:
     std::vector<Shared<FlyingSpriteOperation>> _operations;
     std::vector<Ref<Component>> _listeners;
     Ref<SpawnPool> _pool;
+    Ref<UIItemVisualsSystem> _itemVisuals;
 };
 
 }  // namespace Brantel::Vovezur

@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "meta/widgets/event_coins_mini_bar.h"
 #include "meta/widgets/flying_sprite.h"
 #include "meta/widgets/flying_sprite_controller.h"
 #include "platform/animation/tweens.h"
@@ -42,6 +43,12 @@ DESCRIBE(FlyingSpriteIdentifierAndDestination) {
 
 DESCRIBE(FlyingSpriteListener) {
     FIELD(_destinations);
+}
+
+DESCRIBE(FlyingEventCoinsListener) {
+    FIELD(_hideDelayTs);
+    FIELD(_eventCoinsMiniBar);
+    FIELD(_initMiniBar);
 }
 
 void FlyingSpriteCounter::OnCreated() {
@@ -200,6 +207,41 @@ void FlyingSpriteListener::HandleOperationCompleted(FlyingSpriteOperation& opera
 
 void FlyingSpriteListener::LockListenerCounter(CurrencyType type, bool locked) {
     if (const auto lockable = CounterForCurrency(type).As<CurrencyCounter>()) lockable->SetLockedState(locked);
+}
+
+void FlyingEventCoinsListener::OnEnabled() {
+    _numOperations = 0;
+    if (_initMiniBar && _eventCoinsMiniBar) {
+        _eventCoinsMiniBar->Init();
+        _eventCoinsMiniBar->Hide();
+    }
+}
+
+void FlyingEventCoinsListener::OnDisabled() {
+    _hideRoutine.Stop();
+    _hideRoutine = {};
+}
+
+void FlyingEventCoinsListener::HandleOperationAdded(FlyingSpriteOperation& operation) {
+    FlyingSpriteListener::HandleOperationAdded(operation);
+    ++_numOperations;
+    _hideRoutine.Stop();
+    _hideRoutine = {};
+    if (_eventCoinsMiniBar) _eventCoinsMiniBar->UpdateVisibility(true);
+}
+
+void FlyingEventCoinsListener::HandleOperationCompleted(FlyingSpriteOperation& operation) {
+    FlyingSpriteListener::HandleOperationCompleted(operation);
+    const int before = _numOperations--;
+    if (before == 1 && !_hideRoutine.IsRunning() && GetObject().IsActiveInHierarchy()) {
+        _hideRoutine = StartRoutine(HideAfterDelay());
+    }
+}
+
+Routine FlyingEventCoinsListener::HideAfterDelay() {
+    co_await Wait::RealSeconds(_hideDelayTs);
+    if (_eventCoinsMiniBar) _eventCoinsMiniBar->UpdateVisibility(false);
+    _hideRoutine = {};
 }
 
 }  // namespace Brantel::Vovezur

@@ -8,6 +8,7 @@
 #include "platform/base/event.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 namespace Brantel {
 
@@ -20,6 +21,7 @@ namespace Brantel::Vovezur {
 class AudioClipInfo;
 struct Currency;
 class DetailedRewardOrigin;
+class EventCoinsMiniBar;
 class FlyingSpriteOperation;
 class NumberLocalized;
 
@@ -147,6 +149,31 @@ private:
 
     std::vector<FlyingSpriteIdentifierAndDestination> _destinations;
     bool _started = false;
+};
+
+/// The listener of the season's coins: it drops the mini bar into view while coins fly to it, and lets it slide
+/// away a moment after the last has landed.
+class FlyingEventCoinsListener final : public FlyingSpriteListener {
+public:
+    void HandleOperationAdded(FlyingSpriteOperation& operation) override;
+    int OperationsUnderWay() const { return _numOperations; }
+    Ref<EventCoinsMiniBar> MiniBar() const { return _eventCoinsMiniBar; }
+
+protected:
+    void HandleOperationCompleted(FlyingSpriteOperation& operation) override;
+
+private:
+    DESCRIBED(FlyingEventCoinsListener);
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    Routine HideAfterDelay();
+
+    float _hideDelayTs = 0.8f;
+    Ref<EventCoinsMiniBar> _eventCoinsMiniBar;
+    bool _initMiniBar = false;
+    RoutineHandle _hideRoutine;
+    int _numOperations = 0;
 };
 
 }  // namespace Brantel::Vovezur

@@ -6,6 +6,7 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_view_system.h"
+#include "meta/widgets/event_coins_mini_bar.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -16,6 +17,7 @@
 #include "profile/profile_manager.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/scoring/core_run_multiplier.h"
+#include "ui/tooltips/tooltip_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -35,6 +37,11 @@ DESCRIBE(TopMenuBar) {
     FIELD(_settingsGroup);
     FIELD(_multiplierText);
     FIELD(_multiplierIcon, OptionalReference());
+    FIELD(_eventCoinsMiniBar, OptionalReference());
+    FIELD(_eventCoinsHomeRoot, OptionalReference());
+    FIELD(_tooltipRoot, OptionalReference());
+    FIELD(_enableEventCoins);
+    METHOD(ShowMultiplierTip);
 }
 
 DESCRIBE(MultiplierDisplayWidget) {
@@ -50,6 +57,7 @@ void TopMenuBar::Show(TopBarElementsVisibility elements) {
         _shown = true;
         GetObject().SetActive(true);
         RefreshMultiplierLabel();
+        if (_eventCoinsMiniBar) _eventCoinsMiniBar->Init();
         Subscribe();
     }
     Refresh(elements);
@@ -66,6 +74,7 @@ void TopMenuBar::Hide() {
     StopAllRoutines();
     Unsubscribe();
     GetObject().SetActive(false);
+    if (_tooltipInstanceId) AppManagers::Tooltips().HideTooltip(*std::exchange(_tooltipInstanceId, std::nullopt));
 }
 
 void TopMenuBar::Subscribe() {
@@ -95,7 +104,7 @@ void TopMenuBar::RefreshVisibleElements() {
     if (_currenciesGroup) _currenciesGroup->SetActive(Has(_currentElements, TopBarElementsVisibility::ShowCurrencies));
     if (_multiplierGroup) _multiplierGroup->SetActive(Has(_currentElements, TopBarElementsVisibility::ShowMultiplier));
     if (_settingsGroup) _settingsGroup->SetActive(Has(_currentElements, TopBarElementsVisibility::ShowSettings));
-    // TODO(EventCoinsMiniBar): show the mini bar for ShowEventCoins, and lend it out through ShowEventCoinsTemporary.
+    ShowEventCoins(Has(_currentElements, TopBarElementsVisibility::ShowEventCoins) || _temporaryShowEventCoins);
     if (Has(_currentElements, TopBarElementsVisibility::ShowMultiplier)) TryFlyingMultiplierAnimation();
 }
 
@@ -144,6 +153,40 @@ void TopMenuBar::Pop() {
     if (!_multiplierIcon) return;
     _multiplierIcon->SetLocalScale(Vector3{1.2f});
     Tweens::Scale(_multiplierIcon, 1.0f, kPopSeconds).SetEase(Ease::OutElastic).SetUnscaled();
+}
+
+void TopMenuBar::ShowEventCoins(bool show) {
+    if (!_enableEventCoins || !_eventCoinsMiniBar) return;
+    if (show) {
+        _eventCoinsMiniBar->ShowImmediate();
+    } else {
+        _eventCoinsMiniBar->Hide();
+    }
+}
+
+void TopMenuBar::ShowEventCoinsTemporary(bool show, Ref<RectTransform> root, bool immediate) {
+    if (!_enableEventCoins || !_eventCoinsMiniBar) return;
+    const Ref<RectTransform> target = root ? root : _eventCoinsHomeRoot;
+    if (target && _eventCoinsMiniBar->GetTransform().Parent() != target) _eventCoinsMiniBar->SetParent(target);
+    if (!immediate) {
+        _eventCoinsMiniBar->UpdateVisibility(show);
+        return;
+    }
+    _temporaryShowEventCoins = show;
+    RefreshVisibleElements();
+}
+
+void TopMenuBar::ShowMultiplierTip() {
+    if (!_multiplierIcon) return;
+    if (_tooltipInstanceId) AppManagers::Tooltips().HideTooltip(*_tooltipInstanceId);
+    const Ref<SceneObject> container = _tooltipRoot ? _tooltipRoot : Ref<SceneObject>(&GetObject());
+    _tooltipInstanceId = AppManagers::Tooltips().ForceShowTooltip(
+        TooltipIdentifier::ScoreMultiplier, &_multiplierIcon->GetObject(), container, MakeShared<TooltipData>());
+}
+
+void TopMenuBar::ShowCurrencyView() {
+    // TODO(NotEnoughCurrencySystem): open its view for Hoverboards, with no callback and with the reward popup. No
+    // control of the bar leads here until that view exists.
 }
 
 int TopMenuBar::SetRenderingDepth(int depth) {

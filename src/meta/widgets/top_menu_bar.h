@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/animation/tween.h"
@@ -9,10 +10,12 @@
 
 namespace Brantel {
 class Camera;
-}
+class RectTransform;
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
+class EventCoinsMiniBar;
 class NumberLocalized;
 enum class ScoreMultiplierType;
 
@@ -36,6 +39,16 @@ public:
     /// The icon swells with the amount gained, then pops; `callback` runs when it is done.
     void PlayFlyToAnimation(ScoreMultiplierType type, int amount, Listener<> callback);
 
+    void EnableEventCoins(bool enabled) { _enableEventCoins = enabled; }
+    void ShowEventCoins(bool show);
+    /// Lends the mini bar to a screen, under `root`, or brings it home without one. Only an immediate call changes
+    /// whether the bar's own elements keep it shown.
+    void ShowEventCoinsTemporary(bool show, Ref<RectTransform> root, bool immediate);
+    Ref<EventCoinsMiniBar> MiniBar() const { return _eventCoinsMiniBar; }
+    /// The tooltip over the multiplier; its control binds it.
+    void ShowMultiplierTip();
+    void ShowCurrencyView();
+
 private:
     DESCRIBED(TopMenuBar);
 
@@ -54,6 +67,12 @@ private:
     Ref<SceneObject> _settingsGroup;
     Ref<NumberLocalized> _multiplierText;
     Ref<Transform> _multiplierIcon;
+    Ref<EventCoinsMiniBar> _eventCoinsMiniBar;
+    Ref<RectTransform> _eventCoinsHomeRoot;
+    Ref<SceneObject> _tooltipRoot;
+    std::optional<int> _tooltipInstanceId;
+    bool _enableEventCoins = true;
+    bool _temporaryShowEventCoins = false;
     TopBarElementsVisibility _currentElements{};
     bool _shown = false;
     Tween _iconTween;

@@ -1,0 +1,83 @@
+#include "meta/widgets/event_coins_mini_bar.h"
+
+#include "meta/widgets/flying_sprite_listener.h"
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/scene/scene_object.h"
+#include "ui/widgets/timers/ui_time_updater.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(EventCoinsMiniBar) {
+    FIELD(_counter);
+    FIELD(_timer, OptionalReference());
+    FIELD(_content);
+    FIELD(_group);
+    FIELD(_slideDistance);
+}
+
+bool EventCoinsMiniBar::HasRunningSeason() const {
+    // TODO(SeasonHuntManager): true while CurrentSeasonHunt is there and not IsExpired. A season hunt that is none
+    // counts as expired, so the bar has no countdown to run and stays hidden.
+    return false;
+}
+
+void EventCoinsMiniBar::Init() {
+    if (!HasRunningSeason()) {
+        Hide();
+        return;
+    }
+    // TODO(SeasonHuntManager): start _timer towards the current hunt's TimeSlot.EndTime.
+    _counter->SetLockedState(false);
+    _counter->SetDirectly();
+}
+
+void EventCoinsMiniBar::SetValueDirectly(int amount) {
+    _counter->SetDirectly(amount);
+}
+
+bool EventCoinsMiniBar::IsShown() const {
+    return GetObject().IsActiveSelf();
+}
+
+void EventCoinsMiniBar::Place(float shown) {
+    _content->SetAnchoredPosition({0, (1 - shown) * _slideDistance});
+    _group->SetAlpha(shown);
+}
+
+void EventCoinsMiniBar::Hide() {
+    _slide.Kill();
+    Place(0);
+    GetObject().SetActive(false);
+}
+
+void EventCoinsMiniBar::ShowImmediate() {
+    if (!HasRunningSeason()) return;
+    _slide.Kill();
+    GetObject().SetActive(true);
+    Place(1);
+}
+
+void EventCoinsMiniBar::UpdateVisibility(bool visible) {
+    if (visible && !HasRunningSeason()) return;
+    if (!visible && !IsShown()) return;
+    _slide.Kill();
+    if (visible) GetObject().SetActive(true);
+    const float from = _group->Alpha();
+    _slide = Tweens::Value(this, from, visible ? 1.0f : 0.0f, kDropSeconds, [this](float shown) { Place(shown); })
+                 .SetEase(visible ? Ease::OutBack : Ease::InQuad)
+                 .SetUnscaled()
+                 .OnComplete([this, visible] {
+                     if (!visible) GetObject().SetActive(false);
+                 });
+}
+
+void EventCoinsMiniBar::SetParent(Ref<RectTransform> parent) {
+    GetTransform().SetParent(parent, Keep::LocalPose);
+    GetTransform().SetLocalPosition({0, 0, 0});
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,146 @@
+#include "meta/widgets/multiplier_widgets.h"
+
+#include <cmath>
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/services/app_time.h"
+#include "meta/inventory/item_identifiers.h"
+#include "meta/progress/score_multiplier_manager.h"
+#include "platform/animation/clip_player.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/translate.h"
+#include "ui/widgets/buttons/button_base.h"
+#include "ui/widgets/text/ui_helper.h"
+#include "ui/widgets/timers/ui_time_updater.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(MultiplierTooltipEntry) {
+    FIELD(_timeIndicator, OptionalReference());
+    FIELD(_multiplierAmount);
+}
+
+DESCRIBE(TopBarMultiplierTip) {
+    FIELD(_missionTargetColor);
+    FIELD(_missionMultiplierText);
+    FIELD(_permanentEntry);
+    FIELD(_crewEntry);
+    FIELD(_characterEntry);
+    FIELD(_boardEntry);
+    FIELD(_spawnAnimation, OptionalReference());
+}
+
+DESCRIBE(AddedMultiplierWidget) {
+    FIELD(_multiplierText);
+    FIELD(_multiplierFormat);
+    FIELD(_minValueForDisplay);
+    FIELD(_button, OptionalReference());
+    FIELD(_tooltipObject, OptionalReference());
+    FIELD(_tooltipParent, OptionalReference());
+    METHOD(ShowToolTip);
+    METHOD(HideToolTip);
+}
+
+void MultiplierTooltipEntry::Initialize(int multiplier, std::optional<TimeSpan> timeLeft) {
+    GetObject().SetActive(multiplier > 0);
+    if (multiplier <= 0) return;
+    _multiplierAmount->SetText(Format("+{0}", multiplier));
+    if (!_timeIndicator) return;
+    _timeIndicator->GetObject().SetActive(timeLeft.has_value());
+    if (timeLeft) _timeIndicator->Init(AppCore::Time().UTCTime() + *timeLeft);
+}
+
+void TopBarMultiplierTip::Show() {
+    GetObject().SetActive(true);
+    const ScoreMultiplierManager& multipliers = AppManagers::ScoreMultiplier();
+    const int mission = multipliers.MissionSetMultiplier();
+    const int maxMission = multipliers.MaxMissionMultiplier();
+    _missionMultiplierText->SetText([mission, maxMission, color = _missionTargetColor] {
+        return Format("{0} {1}", Translate(kHeaderTextId),
+                      UIHelper::ColorText(Format("{0}/{1}", mission, maxMission), color));
+    });
+
+    float permanent = 0;
+    for (const auto& modifier : multipliers.PermanentModiferMultipliers())
+        permanent += modifier.Value.Value;
+    _permanentEntry->Initialize(static_cast<int>(std::trunc(permanent)), std::nullopt);
+    // TODO(SeasonHuntManager): the crew's bonus lasts until the current season hunt's end; a hunt that is none
+    // counts as expired, so the row has no countdown.
+    _crewEntry->Initialize(multipliers.CrewMultiplierTotal(), std::nullopt);
+    // TODO(LiveEventsManager): the character's and the board's rows count down to the active daily event's end.
+    _characterEntry->Initialize(multipliers.GetSelectedCharacterMultiplier(), std::nullopt);
+    _boardEntry->Initialize(multipliers.GetSelectedBoardMultiplier(), std::nullopt);
+    if (_spawnAnimation) _spawnAnimation->Play();
+}
+
+void TopBarMultiplierTip::ShowAt(const Transform& reference) {
+    GetTransform().SetPosition(reference.Position());
+    Show();
+}
+
+void TopBarMultiplierTip::Hide() {
+    GetObject().SetActive(false);
+}
+
+void AddedMultiplierWidget::OnCreated() {
+    if (_button) _button->OnClick.Add(this, &AddedMultiplierWidget::ShowToolTip);
+}
+
+void AddedMultiplierWidget::OnDestroyed() {
+    if (_button) _button->OnClick.RemoveAll(this);
+}
+
+void AddedMultiplierWidget::SetItemMultipliers(const IItemSkinIdentifier& identifier, TemporaryMultiplierType type) {
+    const bool defaultSkin = identifier.SkinId().empty() || identifier.SkinId() == "default";
+    const std::string itemId = defaultSkin ? identifier.ItemId() : identifier.ToString();
+    const ItemScoreMultiplierMap::List* multipliers = AppManagers::ScoreMultiplier().GetItemMultipliers(itemId, type);
+    SetMultipliers(multipliers ? *multipliers : ItemScoreMultiplierMap::List{});
+}
+
+void AddedMultiplierWidget::SetMultipliers(const ItemScoreMultiplierMap::List& multipliers) {
+    int sum = 0;
+    for (const auto& multiplier : multipliers) {
+        if (multiplier) sum += multiplier->Value;
+    }
+    _multipliers = multipliers;
+    SetMultiplier(sum);
+}
+
+void AddedMultiplierWidget::SetMultiplier(int value) {
+    if (value < _minValueForDisplay) {
+        Hide();
+        return;
+    }
+    GetObject().SetActive(true);
+    if (_button) _button->GetObject().SetActive(true);
+    _multiplierText->SetText(Format(_multiplierFormat, value));
+}
+
+void AddedMultiplierWidget::Hide() {
+    GetObject().SetActive(false);
+}
+
+void AddedMultiplierWidget::ShowToolTip() {
+    if (!_tooltipObject) return;
+    Transform& list = _tooltipObject->GetTransform();
+    list.SetParent(_tooltipParent ? ObjectArgument(_tooltipParent) : ObjectArgument(GetObject()), Keep::LocalPose);
+    list.SetLocalScale(Vector3{1});
+    list.SetLocalPosition({0, 0, 0});
+    // TODO(StackedMultiplierListWidget): give the list _multipliers before it shows.
+    _tooltipObject->SetActive(true);
+}
+
+void AddedMultiplierWidget::HideToolTip() {
+    if (!_tooltipObject) return;
+    // TODO(StackedMultiplierListWidget): clean the list.
+    _tooltipObject->SetActive(false);
+}
+
+}  // namespace Brantel::Vovezur

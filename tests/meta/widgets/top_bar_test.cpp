@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "meta/progress/score_multiplier_data.h"
+#include "meta/widgets/event_coins_mini_bar.h"
+#include "meta/widgets/flying_sprite.h"
+#include "meta/widgets/flying_sprite_listener.h"
+#include "meta/widgets/multiplier_widgets.h"
+#include "meta/widgets/top_menu_bar.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/world.h"
+#include "tests/support/game/economy_fixture.h"
+#include "ui/ui_manager.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+/// The booted game on its main menu, under its top bar.
+class TopBarTest : public Testing::EconomyFixture {
+protected:
+    static Ref<TopMenuBar> Bar() { return UIManager::Instance()->TopBar().As<TopMenuBar>(); }
+    static std::string TextOf(const SceneObject& object) { return object.GetComponentInChildren<TextLabel>()->Text(); }
+
+    Ref<SceneObject> _owner = SceneObject::Create("owner");
+};
+
+TEST_F(TopBarTest, WithoutASeasonTheEventCoinsStayHiddenWhereverTheyAreLent) {
+    const Ref<EventCoinsMiniBar> miniBar = Bar()->MiniBar();
+    ASSERT_TRUE(miniBar);
+    const Ref<Transform> home = miniBar->GetTransform().Parent();
+    EXPECT_FALSE(miniBar->IsShown());
+    Bar()->ShowEventCoins(true);
+    EXPECT_FALSE(miniBar->IsShown()) << "a season hunt that is none has expired";
+
+    const Ref<RectTransform> screen =
+        SpawnJson(R"({ "margin": 0 })", Bar()->GetObject())->GetComponent<RectTransform>();
+    Bar()->ShowEventCoinsTemporary(true, screen, false);
+    EXPECT_EQ(miniBar->GetTransform().Parent(), Ref<Transform>(screen));
+    EXPECT_FALSE(miniBar->IsShown());
+    Bar()->ShowEventCoinsTemporary(false, nullptr, true);
+    EXPECT_EQ(miniBar->GetTransform().Parent(), home);
+
+    // Switched off, the bar is not lent at all.
+    Bar()->EnableEventCoins(false);
+    Bar()->ShowEventCoinsTemporary(true, screen, true);
+    EXPECT_EQ(miniBar->GetTransform().Parent(), home);
+}
+
+TEST_F(TopBarTest, TheEventCoinsListenerCountsItsFlightsUntilTheLastHasLanded) {
+    const Ref<FlyingEventCoinsListener> listener = World::FindFirst<FlyingEventCoinsListener>();
+    ASSERT_TRUE(listener);
+    ASSERT_TRUE(listener->InterestedInFlyingSpriteIdentifier(CurrencyType::EventCoins));
+    FlyingSpriteOperation first;
+    FlyingSpriteOperation second;
+    first.RewardItem = second.RewardItem = CurrencyType::EventCoins;
+    listener->HandleOperationAdded(first);
+    listener->HandleOperationAdded(second);
+    EXPECT_EQ(listener->OperationsUnderWay(), 2);
+    first.OnOperationCompleted.Invoke(first);
+    EXPECT_EQ(listener->OperationsUnderWay(), 1);
+    second.OnOperationCompleted.Invoke(second);
+    EXPECT_EQ(listener->OperationsUnderWay(), 0);
+    RunSeconds(1);
+    EXPECT_FALSE(listener->MiniBar()->IsShown());
+}
+
+TEST_F(TopBarTest, TheMultiplierTipShowsTheMissionLevelAndGoesWithTheBar) {
+    Bar()->ShowMultiplierTip();
+    RunFrames(2);
+    const Ref<TopBarMultiplierTip> tip = World::FindFirst<TopBarMultiplierTip>();
+    ASSERT_TRUE(tip && tip->GetObject().IsActiveInHierarchy());
+    EXPECT_EQ(TextOf(*tip->GetObject().FindDescendant("text")), "Mission level <color=#2F9BF5FF>1/1</color>");
+    for (const char* row : {"upgrades", "crew", "character", "board"}) {
+        EXPECT_FALSE(tip->GetObject().FindDescendant(row)->IsActiveSelf()) << row << " adds nothing yet";
+    }
+    Bar()->Hide();
+    RunFrames(2);
+    EXPECT_FALSE(World::FindFirst<TopBarMultiplierTip>());
+}
+
+TEST_F(TopBarTest, ATooltipRowShowsWhatAddsAndForHowLong) {
+    const Ref<SceneObject> row = SpawnJson(R"({ "extends": "multiplier_tooltip_row" })", Bar()->GetObject());
+    RunFrames();
+    const Ref<MultiplierTooltipEntry> entry = row->GetComponent<MultiplierTooltipEntry>();
+    entry->Initialize(0, TimeSpan::FromHours(1));
+    EXPECT_FALSE(row->IsActiveSelf());
+    entry->Initialize(3, std::nullopt);
+    EXPECT_TRUE(row->IsActiveSelf());
+    EXPECT_EQ(TextOf(*row->FindDescendant("amount")), "+3");
+    EXPECT_FALSE(row->FindDescendant("timer")->IsActiveSelf());
+    entry->Initialize(2, TimeSpan::FromSeconds(90));
+    RunFrames();
+    EXPECT_EQ(TextOf(*row->FindDescendant("timer")), "1m 30s");
+}
+
+TEST_F(TopBarTest, AnAddedMultiplierShowsItsSumFromItsMinimum) {
+    const Ref<SceneObject> object = SpawnJson(
+        R"({ "literal": "", "components": { "AddedMultiplierWidget": { "multiplierText": ".:TextLabel" } } })",
+        Bar()->GetObject());
+    RunFrames();
+    const Ref<AddedMultiplierWidget> widget = object->GetComponent<AddedMultiplierWidget>();
+    widget->SetMultiplier(0);
+    EXPECT_FALSE(object->IsActiveSelf());
+    widget->SetMultiplier(3);
+    EXPECT_TRUE(object->IsActiveSelf());
+    EXPECT_EQ(object->GetComponent<TextLabel>()->Text(), "+3");
+    widget->SetMultipliers({MakeShared<EventScoreMultiplier>("a", 2), MakeShared<EventScoreMultiplier>("b", 5)});
+    EXPECT_EQ(object->GetComponent<TextLabel>()->Text(), "+7");
+    widget->SetMultipliers({});
+    EXPECT_FALSE(object->IsActiveSelf());
+}
+
+}  // namespace
+
+}  // namespace Brantel::Vovezur
