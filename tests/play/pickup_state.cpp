@@ -1,7 +1,11 @@
-// What the runner has picked up off the track in this process, by kind, and what the run and the wallet hold of boxes.
+// What the runner has picked up off the track in this process, by kind, and what the run and the wallet hold of boxes;
+// and the boxes of the reward view squeezed open by real taps.
 
+#include <algorithm>
 #include <string>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
 
@@ -9,11 +13,15 @@
 #include "core/events/event_provider.h"
 #include "meta/rewards/pending_lootboxes.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "platform/canvas/ui_queries.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_session_data.h"
+#include "tests/play/driver.h"
+#include "tests/play/interface_commands.h"
 #include "tests/play/registry.h"
+#include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -58,6 +66,53 @@ const StateKey kBoxes("boxes", []() -> nlohmann::json {
     if (profile && profile->Wallet) boxes["unopened"] = profile->Wallet->LootboxQueue.UnopenedLootBoxes.size();
     return boxes;
 });
+
+bool IsRewardViewOpen() {
+    return std::ranges::count(OpenViews::Collect(), ViewConfigIds::UiGeneralRewardView) > 0;
+}
+
+bool Shows(std::string_view part) {
+    return std::ranges::any_of(UiQueries::VisibleTexts(),
+                               [&](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
+constexpr std::string_view kShut = "Squeeze it open!";
+constexpr std::string_view kOpened = "Tap to carry on";
+/// A prize takes no tap in its first moment, so that the tap that opened the box cannot also carry on.
+constexpr int kPrizeFrames = 30;
+constexpr int kMostBoxes = 20;
+
+/// `open-boxes`: waits for the reward view, then presses each box that it shows until it opens and taps on past its
+/// prize, until the view closes. Prints how many it opened.
+void OpenBoxes(Driver& driver, CommandArguments&) {
+    driver.WaitUntil([]() -> std::optional<std::string> {
+        if (IsRewardViewOpen()) return std::nullopt;
+        return "the reward view is not open";
+    });
+    int opened = 0;
+    for (int shown = 0; IsRewardViewOpen(); ++shown) {
+        if (shown == kMostBoxes) throw ScriptFailure(fmt::format("the reward view is still open after {}", shown));
+        driver.WaitUntil([]() -> std::optional<std::string> {
+            if (!IsRewardViewOpen() || Shows(kShut) || Shows(kOpened)) return std::nullopt;
+            return "the reward view shows neither a box nor a prize";
+        });
+        if (!IsRewardViewOpen()) break;
+        if (Shows(kShut)) {
+            TapObject(driver, "lootboxDisplay");
+            driver.WaitUntil([]() -> std::optional<std::string> {
+                if (Shows(kOpened)) return std::nullopt;
+                return "the box did not open";
+            });
+            ++opened;
+            driver.RunFrames(kPrizeFrames);
+        }
+        TapObject(driver, "lootboxDisplay");
+        driver.RunFrames();
+    }
+    fmt::print("opened {} boxes\n", opened);
+}
+
+const DriverCommand kOpenBoxes("open-boxes", &OpenBoxes);
 
 }  // namespace
 }  // namespace Brantel::Testing
