@@ -123,9 +123,29 @@ const RewardVisual* RewardDisplay::FindVisual(RewardType type, std::string_view 
     return anyOfType;
 }
 
+Shared<Sprite> RewardDisplay::GetItemVisualsIcon(const RewardItemData& reward) {
+    const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
+    if (!visuals) return nullptr;
+    switch (reward.Type) {
+        case RewardType::Currency:
+            // A bigger amount shows a bigger pack.
+            return visuals->GetCurrencyPackIcon(reward.GetCurrencyType(), reward.Value);
+        case RewardType::LootBox: {
+            const Shared<LootBoxData> box = GameDataManager::Instance().LootBoxes()->GetLootBoxData(reward.ID);
+            return box ? visuals->GetLootBoxIcon(box->VisualId) : nullptr;
+        }
+        case RewardType::Trophy:
+            return visuals->GetTrophyIcon(reward.ID);
+        default:
+            return visuals->GetRewardIcon(reward.Type);
+    }
+}
+
 void RewardDisplay::ShowReward(const RewardItemData& reward) {
     const RewardVisual* visual = FindVisual(reward.Type, reward.ID);
-    _rewardImage->SetSprite(visual && visual->Sprite ? visual->Sprite : _fallbackSprite);
+    Shared<Sprite> sprite = GetItemVisualsIcon(reward);
+    if (!sprite && visual) sprite = visual->Sprite;
+    _rewardImage->SetSprite(sprite ? sprite : _fallbackSprite);
     _rewardAmount->GetObject().SetActive(reward.Value > 1 || reward.IsCurrency());
     _rewardAmount->SetValue(reward.Value, "x{0}");
     if (_rewardName) {
@@ -400,6 +420,8 @@ void LootboxRewardDisplay::PrepareBox() {
         return;
     }
     _currentState = ScreenState::Closed;
+    // TODO(CharacterHuntModel): for a box from a WordWeekend origin, take the next pending character reward of the
+    // character hunt and show it on a character event widget over the box.
     const Ref<SceneObject> box = Instantiate(model, &_lootboxRoot->GetObject());
     box->SetLayerRecursively(_lootboxRoot->GetObject().Layer());
     _lootboxInstance = box->GetComponent<MenuLootboxController>();

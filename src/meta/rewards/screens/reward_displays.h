@@ -52,8 +52,9 @@ public:
     Ref<RewardDetailsWidget> GetRewardDetailsWidget() const { return _rewardDetails; }
 
 protected:
-    /// Puts the reward's picture, amount and name up, popping in.
+    /// Puts the reward's picture, amount and name up, popping in. The picture is the item visuals' when they have one.
     void ShowReward(const RewardItemData& reward);
+    static Shared<Sprite> GetItemVisualsIcon(const RewardItemData& reward);
     void HideReward();
     bool IsRewardShown() const;
     /// Once only for each content.
