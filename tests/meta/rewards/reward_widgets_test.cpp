@@ -208,7 +208,7 @@ TEST_F(RewardWidgetsTest, ARewardItemWidgetShowsAmountsByItsFormat) {
     };
     show("item", RewardItemData::FromCurrency(CurrencyType::Coins, 1500));
     EXPECT_EQ(TextOf("item/amount"), "+1,500");
-    EXPECT_EQ(SpriteOf(Named("item")), "pack_coins_stack");
+    EXPECT_EQ(SpriteOf(Named("item/currency")), "pack_coins_stack");
     show("typed", RewardItemData::FromCurrency(CurrencyType::Coins, 1500));
     EXPECT_EQ(TextOf("typed/amount"), LocalizationHelper::GetCurrencyRewardText(CurrencyType::Coins, 1500));
     show("separate", RewardItemData::Create(RewardType::ScoreMultiplier, "none", 3));
@@ -223,6 +223,7 @@ TEST_F(RewardWidgetsTest, ARewardItemWidgetShowsAmountsByItsFormat) {
          {RewardItemData::Create(RewardType::City, "town"), RewardItemData::Create(RewardType::Upgrade, "other")}) {
         show("item", reward);
         EXPECT_FALSE(Named("item/icon").IsActiveSelf()) << reward->ToString();
+        EXPECT_FALSE(Named("item/currency").IsActiveSelf()) << reward->ToString();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "meta/rewards/visuals/item_visuals.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"
+#include "meta/widgets/currency_image.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
@@ -37,6 +38,7 @@ std::string FormattedNumber(int value) {
 }  // namespace
 
 DESCRIBE(CurrencyRewardContainer) {
+    FIELD(_currencyImage, OptionalReference());
     FIELD(_inlineCurrencyIcon, OptionalReference());
     FIELD(_currencyNameText, OptionalReference());
     FIELD(_defaultAmountFormat);
@@ -88,8 +90,10 @@ void CurrencyRewardContainer::SetData(Shared<RewardItemData> reward) {
     SetAmountText(type, reward->Value);
     if (_show3DModel) {
         Show3DModel(_itemVisualsSystem->GetCurrencyPackMenuModel(type, reward->Value));
+    } else if (_currencyImage) {
+        _currencyImage->SetCurrencyAsPack(type, reward->Value);
+        if (_overrideSprite) _currencyImage->ForceSetSprite(_overrideSprite);
     } else if (_iconImage) {
-        // TODO(CurrencyImage): SetCurrencyAsPack, which follows the visuals' refreshes of season art.
         _iconImage->SetSprite(_overrideSprite ? _overrideSprite
                                               : _itemVisualsSystem->GetCurrencyPackIcon(type, reward->Value));
     }
@@ -101,7 +105,12 @@ void CurrencyRewardContainer::SetData(Shared<RewardItemData> reward) {
 
 void CurrencyRewardContainer::SetCurrencyImage(Shared<Sprite> sprite) {
     _overrideSprite = std::move(sprite);
-    if (_iconImage && _overrideSprite) _iconImage->SetSprite(_overrideSprite);
+    if (!_overrideSprite) return;
+    if (_currencyImage) {
+        _currencyImage->ForceSetSprite(_overrideSprite);
+    } else if (_iconImage) {
+        _iconImage->SetSprite(_overrideSprite);
+    }
 }
 
 void CurrencyRewardContainer::SetAmountText(CurrencyType type, int amount) {

@@ -11,6 +11,7 @@
 namespace Brantel::Vovezur {
 
 class ButtonBase;
+class CurrencyImage;
 class CharacterRenderImage;
 class HoverboardRenderImage;
 class ImageLoader;
@@ -24,13 +25,15 @@ public:
     void SetData(Shared<RewardItemData> reward) override;
     /// Replaces the pack's art for good, as a screen that has art of its own does.
     void SetCurrencyImage(Shared<Sprite> sprite);
-    const Ref<Image>& CurrencyImage() const { return _iconImage; }
+    /// Null in a container that shows its pack as a plain icon.
+    const Ref<Vovezur::CurrencyImage>& CurrencyImage() const { return _currencyImage; }
 
 private:
     DESCRIBED(CurrencyRewardContainer);
 
     void SetAmountText(CurrencyType type, int amount);
 
+    Ref<Vovezur::CurrencyImage> _currencyImage;
     Ref<Image> _inlineCurrencyIcon;
     Ref<BaseLocalized> _currencyNameText;
     std::string _defaultAmountFormat = "{0}";

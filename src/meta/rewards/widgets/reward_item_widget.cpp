@@ -12,6 +12,7 @@
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/products/product_modifier.h"
+#include "meta/widgets/currency_image.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
@@ -45,6 +46,7 @@ DESCRIBE(RewardItemWidget) {
     FIELD(_nonCityRewardDisplayRoot, OptionalReference());
     FIELD(_nameText, OptionalReference());
     FIELD(_iconImage, OptionalReference());
+    FIELD(_currencyImage, OptionalReference());
     FIELD(_inlineTextIcon, OptionalReference());
     FIELD(_modelRoot, OptionalReference());
     FIELD(_characterVisualMode);
@@ -101,6 +103,10 @@ void RewardItemWidget::Cleanup() {
     if (_inlineTextIcon) _inlineTextIcon->GetObject().SetActive(false);
     if (_nonCityRewardDisplayRoot) _nonCityRewardDisplayRoot->SetActive(false);
     if (_iconImage) _iconImage->SetEnabled(true);
+    if (_currencyImage) {
+        _currencyImage->Cleanup();
+        _currencyImage->GetObject().SetActive(false);
+    }
 }
 
 void RewardItemWidget::OnDisabled() {
@@ -145,8 +151,11 @@ void RewardItemWidget::ShowCurrency(const RewardItemData& reward, bool show3DMod
     if (show3DModel) {
         const Ref<SceneObject> model = _itemVisualsSystem->GetCurrencyPackMenuModel(type, reward.Value);
         if (model && _modelRoot) Instantiate(model, _modelRoot);
+    } else if (_currencyImage) {
+        _currencyImage->GetObject().SetActive(true);
+        _currencyImage->SetCurrencyAsPack(type, reward.Value);
+        if (_iconImage) _iconImage->SetEnabled(false);
     } else if (_iconImage) {
-        // TODO(CurrencyImage): through the currency image, as a pack of the value, so that season art follows.
         _iconImage->SetSprite(_itemVisualsSystem->GetCurrencyPackIcon(type, reward.Value));
     }
     SetCurrencyText(*visuals, reward.Value);

@@ -11,6 +11,7 @@
 namespace Brantel::Vovezur {
 
 class BaseCurrencyVisuals;
+class CurrencyImage;
 class CharacterRenderImage;
 class HoverboardRenderImage;
 class ImageLoader;
@@ -41,6 +42,7 @@ protected:
     Ref<SceneObject> _nonCityRewardDisplayRoot;
     Ref<BaseLocalized> _nameText;
     Ref<Image> _iconImage;
+    Ref<CurrencyImage> _currencyImage;
     Ref<Image> _inlineTextIcon;
     Ref<Transform> _modelRoot;
     OutfitVisualMode _characterVisualMode = OutfitVisualMode::Menu;

@@ -23,6 +23,8 @@ void DynamicImage::SetSprite(SpriteGetter getter) {
 }
 
 void DynamicImage::UpdateImage() {
+    // Code may set a sprite before the first enabling.
+    if (!_itemVisualsSystem) _itemVisualsSystem = GetSystem<UIItemVisualsSystem>();
     if (!_image) _image = GetComponent<Image>();
     if (!_image) return;
     _image->SetSprite(_spriteGetter ? _spriteGetter() : nullptr);
