@@ -137,6 +137,28 @@ TEST_F(TrackObjectsTest, TheTownShowsAdvertsOnlyToPlayersOldEnoughForThem) {
     }
 }
 
+TEST_F(TrackObjectsTest, AnArrowStripPushesTheRunnerOnNoFurtherThanTheBoostLimit) {
+    const auto fastestOver = [this](int frames) {
+        float fastest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Motor().UpdateMovement();
+            RunFrames();
+            fastest = std::max(fastest, Motor().Velocity.z);
+        }
+        return fastest;
+    };
+    const float limit = Motor().Config()->SpeedBoostMaxSpeed;
+    Place("pad_surge", 300);
+    Motor().StartMotor(0);
+    EXPECT_NEAR(fastestOver(240), Motor().Config()->InitialTargetSpeed + 60, 2);
+    ASSERT_GT(Motor().WorldPlacerPosition().z, 320);
+
+    Place("pad_surge", 700);
+    Motor().Teleport({0, 0, 690});
+    Motor().SetForwardSpeedTarget(limit - 10);
+    EXPECT_EQ(fastestOver(12), limit);
+}
+
 TEST_F(TrackObjectsTest, TrainsMoveWithTheRunnerAndAreRestoredForTheNextUse) {
     Start("test_route_trains");
     const Ref<Chunk> chunk = Builder().Chunks().front();
