@@ -1,14 +1,15 @@
 #!/bin/bash
 # A played game survives seeds of random input without a crash, a logged error or a screen that stays locked.
-# MONKEY_SEEDS and MONKEY_INPUTS make it shorter or longer. Only English has its texts so far, so another language that
-# the monkey picks falls back to it.
+# MONKEY_SEEDS and MONKEY_INPUTS make it shorter or longer. Every language that the monkey may pick has its texts. An
+# unlink of a provider that the backend no longer counts as linked is logged as an error by design, and a monkey that
+# signs in to a second player's account, and then unlinks, gets there.
 source "$(dirname "$0")/lib/played.sh"
 
 seeds=${MONKEY_SEEDS:-20}
 inputs=${MONKEY_INPUTS:-5000}
 for seed in $(seq "$seeds"); do
     cp -r "$played" "$work/$seed"
-    printf '%s\n' "allow-error Failed to load assets of" \
+    printf '%s\n' "allow-error DisconnectProvider ProviderNotLinkedException" \
         "include $lib/../../lib/boot.drive" "monkey $inputs" > "$work/$seed.drive"
     ./drive --seed "$seed" --data-dir "$work/$seed" "$work/$seed.drive" > "$work/$seed.log" 2>&1 ||
         { tail -40 "$work/$seed.log" >&2; fail "seed $seed of $inputs inputs"; }
