@@ -4,8 +4,13 @@
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"
+#include "meta/rewards/widgets/reward_text_widgets.h"
+#include "tests/play/driver.h"
+#include "tests/play/registry.h"
 #include "tests/play/view_sample.h"
+#include "ui/notices/dropdown_panel.h"
 #include "ui/translate.h"
+#include "ui/ui_manager.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -25,6 +30,15 @@ const ViewSample kRewardList(RewardListPopupState::ViewId, []() -> Shared<StateI
                          RewardItemData::FromCurrency(CurrencyType::Keys, 3),
                          RewardItemData::Create(RewardType::LootBox, "super_mystery_box", 2)};
     return info;
+});
+
+/// `reward-notice mini_mystery_box Word found!`: drops the notice of a prize won, as an event's end does.
+const DriverCommand kRewardNotice("reward-notice ID MESSAGE", [](Driver& driver, CommandArguments& arguments) {
+    const std::string id = arguments.Word();
+    const RewardType type = id == "Coins" ? RewardType::Currency : RewardType::LootBox;
+    UIManager::Instance()->GetDropdownPanel().QueueDropdown(
+        RewardDropdownData::From(RewardItemData::Create(type, id), arguments.Text()));
+    driver.RunFrames();
 });
 
 }  // namespace
