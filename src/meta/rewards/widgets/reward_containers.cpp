@@ -4,6 +4,8 @@
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/inventory/item_identifiers.h"
+#include "meta/progress/score_multiplier_data.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"
@@ -11,6 +13,7 @@
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"
 #include "meta/widgets/currency_image.h"
+#include "meta/widgets/multiplier_widgets.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
@@ -26,6 +29,17 @@
 
 namespace Brantel::Vovezur {
 namespace {
+
+/// What the score multiplier manager adds for the item; nothing for an item without an id.
+void ShowItemMultipliers(const Ref<AddedMultiplierWidget>& widget, const IItemSkinIdentifier& item,
+                         TemporaryMultiplierType type) {
+    if (!widget) return;
+    if (item.ItemId().empty()) {
+        widget->Hide();
+    } else {
+        widget->SetItemMultipliers(item, type);
+    }
+}
 
 const Log& Logger() {
     return AppLegacyLoggers::Instance().UI;
@@ -47,15 +61,18 @@ DESCRIBE(CurrencyRewardContainer) {
 
 DESCRIBE(HoverboardRewardContainer) {
     FIELD(_boardRenderImage);
+    FIELD(_multiplierWidget, OptionalReference());
 }
 
 DESCRIBE(HoverboardMegaRewardContainer) {
     FIELD(_imageLoader);
+    FIELD(_multiplierWidget, OptionalReference());
 }
 
 DESCRIBE(CharacterRewardContainer) {
     FIELD(_characterRenderImage);
     FIELD(_characterVisualMode);
+    FIELD(_multiplierWidget, OptionalReference());
 }
 
 DESCRIBE(LootBoxRewardContainer) {
@@ -139,8 +156,7 @@ void HoverboardRewardContainer::SetData(Shared<RewardItemData> reward) {
     ModularRewardContainer::SetData(reward);
     const BoardUpgradeIdentifier board = reward->GetBoardUpgradeId();
     _boardRenderImage->ShowBoard(board);
-    // TODO(AddedMultiplierWidget): hide it for an empty board id, else show the score multiplier manager's
-    // multipliers of the board.
+    ShowItemMultipliers(_multiplierWidget, board, TemporaryMultiplierType::Hoverboard);
     if (ShowName()) _nameText->SetText([board] { return LocalizationHelper::GetNameFromIdentifier(board); });
 }
 
@@ -156,7 +172,7 @@ void HoverboardMegaRewardContainer::SetData(Shared<RewardItemData> reward) {
     ModularRewardContainer::SetData(reward);
     const BoardUpgradeIdentifier board = reward->GetBoardUpgradeId();
     _imageLoader->Request(Format(PreviewString, board.Board, board.Upgrade));
-    // TODO(AddedMultiplierWidget): the board's multipliers, as in HoverboardRewardContainer.
+    ShowItemMultipliers(_multiplierWidget, board, TemporaryMultiplierType::Hoverboard);
     if (ShowName()) _nameText->SetText([board] { return LocalizationHelper::GetNameFromIdentifier(board); });
 }
 
@@ -164,8 +180,7 @@ void CharacterRewardContainer::SetData(Shared<RewardItemData> reward) {
     ModularRewardContainer::SetData(reward);
     const CharacterOutfitIdentifier character = reward->GetCharacterOutfitId();
     _characterRenderImage->ShowCharacter(character, _characterVisualMode, true);
-    // TODO(AddedMultiplierWidget): hide it for an empty character id, else show the score multiplier manager's
-    // multipliers of the character.
+    ShowItemMultipliers(_multiplierWidget, character, TemporaryMultiplierType::Character);
     if (ShowName()) _nameText->SetText([character] { return LocalizationHelper::GetNameFromIdentifier(character); });
 }
 

@@ -10,6 +10,7 @@
 
 namespace Brantel::Vovezur {
 
+class AddedMultiplierWidget;
 class ButtonBase;
 class CurrencyImage;
 class CharacterRenderImage;
@@ -53,6 +54,7 @@ private:
     DESCRIBED(HoverboardRewardContainer);
 
     Ref<HoverboardRenderImage> _boardRenderImage;
+    Ref<AddedMultiplierWidget> _multiplierWidget;
 };
 
 /// A board as its big picture.
@@ -66,6 +68,7 @@ private:
     DESCRIBED(HoverboardMegaRewardContainer);
 
     Ref<ImageLoader> _imageLoader;
+    Ref<AddedMultiplierWidget> _multiplierWidget;
 };
 
 /// A character in an outfit, drawn by the render image.
@@ -79,6 +82,7 @@ private:
     DESCRIBED(CharacterRewardContainer);
 
     Ref<CharacterRenderImage> _characterRenderImage;
+    Ref<AddedMultiplierWidget> _multiplierWidget;
     OutfitVisualMode _characterVisualMode = OutfitVisualMode::Menu;
 };
 

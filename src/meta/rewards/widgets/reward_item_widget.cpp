@@ -13,6 +13,7 @@
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/products/product_modifier.h"
 #include "meta/widgets/currency_image.h"
+#include "meta/widgets/multiplier_widgets.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
@@ -53,6 +54,7 @@ DESCRIBE(RewardItemWidget) {
     FIELD(_characterRenderImage, OptionalReference());
     FIELD(_hoverboardRenderImage, OptionalReference());
     FIELD(_iconImageLoader, OptionalReference());
+    FIELD(_multiplierWidget, OptionalReference());
     FIELD(_ignoreCustomCurrencyFormat);
     FIELD(_showCurrencyType);
 }
@@ -171,7 +173,13 @@ void RewardItemWidget::ShowCharacter(const RewardItemData& reward) {
     if (_iconImage) _iconImage->SetEnabled(false);
     if (!_characterRenderImage) return;
     _characterRenderImage->ShowCharacter(_characterIdentifier, _characterVisualMode, true);
-    // TODO(AddedMultiplierWidget): hide it for an empty character id, else show the character's multipliers.
+    if (_multiplierWidget) {
+        if (_characterIdentifier.Character.empty()) {
+            _multiplierWidget->Hide();
+        } else {
+            _multiplierWidget->SetItemMultipliers(_characterIdentifier, TemporaryMultiplierType::Character);
+        }
+    }
 }
 
 void RewardItemWidget::ShowBoard(const RewardItemData& reward) {
@@ -180,7 +188,13 @@ void RewardItemWidget::ShowBoard(const RewardItemData& reward) {
     if (_iconImage) _iconImage->SetEnabled(false);
     if (!_hoverboardRenderImage) return;
     _hoverboardRenderImage->ShowBoard(_boardIdentifier);
-    // TODO(AddedMultiplierWidget): hide it for an empty board id, else show the board's multipliers.
+    if (_multiplierWidget) {
+        if (_boardIdentifier.Board.empty()) {
+            _multiplierWidget->Hide();
+        } else {
+            _multiplierWidget->SetItemMultipliers(_boardIdentifier, TemporaryMultiplierType::Hoverboard);
+        }
+    }
 }
 
 void RewardItemWidget::ShowUpgrade(const RewardItemData& reward) {

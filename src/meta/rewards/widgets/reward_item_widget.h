@@ -16,6 +16,7 @@ class CharacterRenderImage;
 class HoverboardRenderImage;
 class ImageLoader;
 struct LootBoxData;
+class AddedMultiplierWidget;
 
 /// The small widget that shows one reward in lists, bundles and offers: its picture, or a small render, and a text
 /// with its amount or name. Every part is optional.
@@ -49,6 +50,7 @@ protected:
     Ref<CharacterRenderImage> _characterRenderImage;
     Ref<HoverboardRenderImage> _hoverboardRenderImage;
     Ref<ImageLoader> _iconImageLoader;
+    Ref<AddedMultiplierWidget> _multiplierWidget;
     bool _ignoreCustomCurrencyFormat = false;
     bool _showCurrencyType = false;
     std::string _currencyFormat;
