@@ -70,15 +70,28 @@ stands_still() {
     [[ $(picture) == "$before" ]]
 }
 moves() { ! stands_still 0.2; }
-# after_click X Y WHAT: clicks there, and waits for the picture to change and then come to rest.
+# after_click X Y WHAT: clicks there, and waits for the picture to change and then come to rest. A slow machine can
+# stand still in the middle of a transition, whose controls take no clicks, so a click that changes nothing is repeated.
 after_click() {
-    local before
-    before=$(picture)
-    xdotool mousemove "$1" "$2" click 1
+    local before tries
+    for ((tries = 0; tries < 5; tries++)); do
+        before=$(picture)
+        xdotool mousemove "$1" "$2" click 1
+        within 3 changed_from "$before" && break
+    done
     eventually "$3" changed_from "$before"
     eventually "$3" stands_still 0.6
 }
 changed_from() { [[ $(picture) != "$1" ]]; }
+# within SECONDS COMMAND...
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
 # Many colours across the window, as a drawn scene has and a blank or flat screen has not.
 is_drawn() {
     local x y
