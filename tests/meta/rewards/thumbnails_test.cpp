@@ -89,6 +89,15 @@ TEST_F(ThumbnailsTest, AKindWithNoRendererLeavesAFreshTileEmpty) {
     tile->Init(RewardItemData::FromCurrency(CurrencyType::Keys, 5));
     tile->Init(RewardItemData::Create(RewardType::Trophy, "first.run"));
     EXPECT_EQ(ActiveRenderer(*tile), "currency");
+
+    // Of two renderers for one kind, the later draws it.
+    const Ref<ThumbnailWidget> twice = SpawnJson(R"({ "extends": "thumbnail_tile", "components": { "ThumbnailWidget": {
+        "rendererMapping": [{ "type": "Currency", "renderer": "face/currency:CurrencyThumbnailRenderer" },
+                            { "type": "Currency", "renderer": "face/lootBox:LootBoxThumbnailRenderer" }] } } })",
+                                                 _root)
+                                           ->GetComponent<ThumbnailWidget>();
+    twice->Init(RewardItemData::FromCurrency(CurrencyType::Keys, 5));
+    EXPECT_EQ(ActiveRenderer(*twice), "lootBox");
 }
 
 TEST_F(ThumbnailsTest, ATapShowsTheTooltipUnlessItIsOffAndEveryPurchaseMarksWhatIsOwned) {
