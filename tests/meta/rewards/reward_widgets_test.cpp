@@ -21,6 +21,7 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/notices/dropdown_panel.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/buttons/button_base.h"
 #include "ui/widgets/colors/color_data.h"
 
 namespace Brantel::Vovezur {
@@ -184,6 +185,20 @@ TEST_F(RewardWidgetsTest, TheModularWidgetMakesTheLastTemplateOfATypeWithTheFirs
     RunFrames(2);
     EXPECT_FALSE(widget.CurrentContainer());
     EXPECT_EQ(Named("widget").ChildCount(), 0);
+}
+
+TEST_F(RewardWidgetsTest, ABoxInAWidgetListsWhatItHoldsFromItsInfoButton) {
+    Show(R"("widget": {"extends": "modular_reward_widget"})");
+    Named("widget").GetComponent<ModularRewardWidget>()->SetData(
+        RewardItemData::Create(RewardType::LootBox, "super_mystery_box"));
+    RunFrames(2);
+    EXPECT_EQ(TextOf("nameText"), "Super Mystery Box");
+    EXPECT_EQ(SpriteOf(Named("icon")), "lootbox_super_mystery_box");
+    Named("infoButton").GetComponent<ButtonBase>()->OnClick();
+    RunSeconds(1);
+    const Ref<LootBoxContentPopupSlice> popup = World::FindFirst<LootBoxContentPopupSlice>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->GetObject().FindDescendant("boxName")->GetComponent<TextLabel>()->Text(), "Super Mystery Box");
 }
 
 TEST_F(RewardWidgetsTest, PicturesOfBoardsAndCharactersComeByNameOrFallBackToASilhouette) {
