@@ -1,3 +1,4 @@
+#include "core/collections/list_extensions.h"
 #include "core/events/event_provider.h"
 #include "core/pooling/spawn_pool.h"
 #include "core/random/brantel_random.h"
@@ -6,6 +7,8 @@
 #include "runner/track/sections/schedulers.h"
 #include "runner/track/sections/section_config.h"
 #include "runner/track/themes/theme.h"
+#include "runner/track/themes/theme_config.h"
+#include "runner/track/themes/theme_system.h"
 #include "runner/track/themes/themed_asset.h"
 #include "runner/track/themes/themed_asset_on_demand_spawner.h"
 #include "runner/track/themes/themed_asset_type.h"
@@ -75,6 +78,31 @@ TEST_F(RouteFaultsTest, TheOnDemandSpawnerSkipsAKindWithoutModelsAndRandomizesWh
     // The template is shared by every later use, so its lamp must keep the state that it was authored with.
     const Ref<ThemedAsset> model = theme->RequestAssets(Assets::Load<ThemedAssetType>("kind_test_lamp").Get()).at(0);
     EXPECT_TRUE(model->GetObject().Find("lamp")->IsActiveSelf());
+}
+
+TEST_F(RouteFaultsTest, SceneryIsVariedWhereItIsPlacedAndItsModelStaysAsAuthored) {
+    Start("default_route_config");
+    for (float z = 0; z < 8000; z += 500) {
+        Observe(z);
+    }
+    const auto kind = Assets::Load<BoundarySlotAssetType>("side_street_right");
+    const RunnerCoreThemeAdapter theme(*ThemeSystem::Instance().Theme()->Theme);
+    const Ref<ThemedAsset> model = Lists::FirstOrDefault(
+        theme.RequestAssets(kind.Get()),
+        [](const Ref<ThemedAsset>& asset) { return asset->ObjectName() == "art_town_street_a_right"; });
+    ASSERT_TRUE(model);
+    // The street's billboard shows one of its two posters, chosen by the player's age wherever it is placed.
+    EXPECT_TRUE(model->GetObject().Find("billboard/poster_ad")->IsActiveSelf());
+    EXPECT_TRUE(model->GetObject().Find("billboard/poster_kids")->IsActiveSelf());
+    int placed = 0;
+    for (const Ref<ThemedAsset>& asset :
+         Builder().Chunks().front()->GetObject().Parent()->GetComponentsInChildren<ThemedAsset>()) {
+        if (!asset->ObjectName().starts_with("art_town_street_a_right")) continue;
+        ++placed;
+        EXPECT_TRUE(asset->GetObject().Find("billboard/poster_ad")->IsActiveSelf());
+        EXPECT_FALSE(asset->GetObject().Find("billboard/poster_kids")->IsActiveSelf());
+    }
+    EXPECT_GT(placed, 0);
 }
 
 }  // namespace
