@@ -8,6 +8,7 @@
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/render/particles/particle_system.h"
 #include "platform/scene/transform.h"
 #include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
@@ -27,6 +28,7 @@ DESCRIBE(FlyingSpriteCounter) {
     FIELD(_bounceDownTime);
     FIELD(_bounceTargetSize);
     FIELD(_flyingCurrencyAudio);
+    FIELD(_flyingCurrencyParticles, OptionalReference());
     FIELD(_ease);
 }
 
@@ -99,6 +101,12 @@ void FlyingSpriteCounter::PlayBounceEffects() {
                   .Append(Tweens::Scale(_spriteIcon, _bounceTargetSize, _bounceUpTime))
                   .Append(Tweens::Scale(_spriteIcon, 1.0f, _bounceDownTime));
     _bounce.SetUnscaled();
+}
+
+void FlyingSpriteCounter::TryPlayParticles() {
+    if (!_flyingCurrencyParticles || _flyingCurrencyParticles->IsAlive()) return;
+    _flyingCurrencyParticles->Stop();
+    _flyingCurrencyParticles->Play();
 }
 
 int CurrencyCounter::GetCurrentAmount() const {
@@ -189,6 +197,7 @@ void FlyingSpriteListener::HandleSpriteDespawned(FlyingSpriteOperation& operatio
         }
         counter->IncreaseTarget(perSpawn);
         counter->PlayBounceEffects();
+        counter->TryPlayParticles();
     }
     if (_started) {
         OnOperationFirstDespawn.Invoke(operation);

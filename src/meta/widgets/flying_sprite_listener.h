@@ -13,6 +13,7 @@
 namespace Brantel {
 
 class Image;
+class ParticleSystem;
 class Transform;
 }  // namespace Brantel
 
@@ -49,6 +50,8 @@ public:
     virtual void IncreaseTarget(int increase);
     void SetCountUpTime(float magnitude);
     void PlayBounceEffects();
+    /// Starts the burst again unless it is still playing.
+    void TryPlayParticles();
     float TotalTime() const { return _totalTime; }
     void SetCountUpSeconds(float seconds) { _countUpTime = seconds; }
     int ShownAmount() const { return _currentAmount; }
@@ -74,6 +77,7 @@ private:
     float _bounceDownTime = 0.1f;
     float _bounceTargetSize = 1.1f;
     Shared<AudioClipInfo> _flyingCurrencyAudio;
+    Ref<ParticleSystem> _flyingCurrencyParticles;
     Ease _ease = Ease::Linear;
     int _targetAmount = 0;
     int _currentAmount = 0;
