@@ -1,8 +1,8 @@
 #!/bin/bash
 # A played game survives seeds of random input without a crash, a logged error or a screen that stays locked.
 # MONKEY_SEEDS and MONKEY_INPUTS make it shorter or longer. Every language that the monkey may pick has its texts. An
-# unlink of a provider that the backend no longer counts as linked is logged as an error by design, and a monkey that
-# signs in to a second player's account, and then unlinks, gets there.
+# unlink of a provider that the backend no longer counts as linked is logged as an error by design, and random taps
+# among sign-ins, account switches and unlinks can get there.
 source "$(dirname "$0")/lib/played.sh"
 
 seeds=${MONKEY_SEEDS:-20}
