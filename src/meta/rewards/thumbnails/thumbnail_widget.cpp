@@ -42,7 +42,9 @@ void ThumbnailItemColorReceiver::ApplyColorData(const ColorData& data) {
 }
 
 void ThumbnailWidget::OnCreated() {
-    AppManagers::Shop().PurchaseComplete.Add(this, &ThumbnailWidget::OnPurchaseComplete);
+    // A tile in a scene of its own, with no game around it, has no purchases to follow.
+    if (AppManagers::HasInstance())
+        AppManagers::Shop().PurchaseComplete.Add(this, &ThumbnailWidget::OnPurchaseComplete);
 }
 
 void ThumbnailWidget::OnDestroyed() {
@@ -79,7 +81,7 @@ void ThumbnailWidget::Refresh() {
     _currentContainer->SetData(_data);
     _currentContainer->OnPressedStarted.RemoveAll(this);
     _currentContainer->OnPressedStarted.Add(this, &ThumbnailWidget::ForwardPress);
-    const bool owned = AppManagers::Shop().IsProductItemOwned(*_data);
+    const bool owned = AppManagers::HasInstance() && AppManagers::Shop().IsProductItemOwned(*_data);
     if (_ownedOverlay) _ownedOverlay->SetActive(owned);
     if (_ownedIcon) _ownedIcon->SetActive(owned);
     if (_colorReceiver && _colorData) _colorReceiver->ApplyColorData(*_colorData);
