@@ -9,6 +9,7 @@
 #include "platform/device/app_status.h"
 #include "privacy/settings/settings_model.h"
 #include "profile/stats/user_stats_model.h"
+#include "profile/storage/profile_folder.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/profile_fixture.h"
@@ -213,12 +214,69 @@ TEST_F(LocalSave, ADamagedOrNewerFileIsSetAsideAndCostsOnlyItsOwnModel) {
     }
 }
 
-TEST_F(LocalSave, FilesWithoutTheMarkerAreNoProfileButAreKept) {
-    const std::string oldId = Start()->Current()->Identity->ProfileID;
-    const std::string oldWallet = Files::Read(PathOf("wallet.json"));
+TEST_F(LocalSave, ALostMarkerCostsNothingButWithoutAReadableFileThereIsNoProfile) {
+    const Profiles first = Start();
+    first->Current()->Wallet->SetCurrency(CurrencyType::Keys, 5);
+    Drain(*first);
+    const std::string oldId = first->Current()->Identity->ProfileID;
+
     fs::remove(PathOf("profile_flag.json"));
-    EXPECT_NE(Start()->Current()->Identity->ProfileID, oldId);
-    EXPECT_EQ(Files::Read(PathOf("wallet.json.unread-1")), oldWallet);
+    const Shared<ProfileModel> again = Start()->Current();
+    EXPECT_EQ(again->Identity->ProfileID, oldId);
+    EXPECT_FALSE(again->Identity->IsNewAccount);
+    EXPECT_EQ(again->Wallet->GetCurrency(CurrencyType::Keys), 5);
+    EXPECT_EQ(Files::Read(PathOf("profile_flag.json")), "FromDefault");
+
+    fs::remove(PathOf("profile_flag.json"));
+    const std::string oldWallet = Files::Read(PathOf("wallet.json"));
+    for (const fs::directory_entry& file : fs::directory_iterator(DataFolder() / kDevice)) {
+        if (file.path().filename() != "wallet.json") fs::remove(file.path());
+    }
+    Files::WriteAtomically(PathOf("wallet.json"), oldWallet.substr(0, oldWallet.size() / 2));
+    const ExpectError unreadable;
+    const Shared<ProfileModel> fresh = Start()->Current();
+    EXPECT_NE(fresh->Identity->ProfileID, oldId);
+    EXPECT_TRUE(fresh->Identity->IsNewAccount);
+    EXPECT_EQ(Files::Read(PathOf("wallet.json.unread-1")), oldWallet.substr(0, oldWallet.size() / 2));
+}
+
+TEST_F(LocalSave, AWriteOfSeveralFilesThatWasCutShortIsFinishedOnlyIfItHadCommitted) {
+    const Profiles profiles = Start();
+    const auto saveAll = [&](int value) {
+        profiles->Current()->Wallet->SetCurrency(CurrencyType::Coins, value);
+        profiles->Current()->Stats->SetTotalRuns(value);
+        Drain(*profiles);
+        return std::pair{Files::Read(PathOf("wallet.json")), Files::Read(PathOf("user_stats.json"))};
+    };
+    const auto [oldWallet, oldStats] = saveAll(5);
+    const auto [newWallet, newStats] = saveAll(7);
+
+    struct Case {
+        const char* what;
+        bool walletInPlace, walletStaged, statsStaged, committed;
+        int expected;
+    };
+    const Case cases[] = {
+        {"staged, not committed", false, true, true, false, 5},
+        {"one staged, not committed", false, true, false, false, 5},
+        {"committed, nothing moved", false, true, true, true, 7},
+        {"committed, one moved", true, false, true, true, 7},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Files::WriteAtomically(PathOf("wallet.json"), test.walletInPlace ? newWallet : oldWallet);
+        Files::WriteAtomically(PathOf("user_stats.json"), oldStats);
+        if (test.walletStaged) Files::WriteAtomically(PathOf("wallet.json.staged"), newWallet);
+        if (test.statsStaged) Files::WriteAtomically(PathOf("user_stats.json.staged"), newStats);
+        if (test.committed) Files::WriteAtomically(PathOf(ProfileFolder::CommitFile), "");
+
+        const Shared<ProfileModel> profile = Start()->Current();
+        EXPECT_EQ(profile->Wallet->GetCurrency(CurrencyType::Coins), test.expected);
+        EXPECT_EQ(profile->Stats->CurrentRun(), test.expected);
+        for (const char* left : {"wallet.json.staged", "user_stats.json.staged", "profile_commit.json"}) {
+            EXPECT_FALSE(fs::exists(PathOf(left))) << left;
+        }
+    }
 }
 
 TEST_F(LocalSave, LosingTheIdentityDoesNotSetUpTheOtherModelsAgain) {

@@ -36,14 +36,6 @@ void WriteAll(int file, std::string_view bytes, const fs::path& path) {
     }
 }
 
-/// Makes a rename last through a power cut. The file is already in place, so a failure here is not reported.
-void SyncFolder(const fs::path& folder) {
-    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return;
-    ::fsync(handle);
-    ::close(handle);
-}
-
 }  // namespace
 
 std::string Read(const fs::path& path) {
@@ -82,6 +74,13 @@ void WriteAtomically(const fs::path& path, std::string_view bytes,
     if (::rename(draft.c_str(), path.c_str()) != 0) ThrowLastError("replace", path);
     removeDraft.Dismiss();
     SyncFolder(folder);
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    ::fsync(handle);
+    ::close(handle);
 }
 
 void RemoveDrafts(const fs::path& folder) {

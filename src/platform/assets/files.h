@@ -17,6 +17,10 @@ std::string Read(const std::filesystem::path& path);
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
                      const std::function<void(const std::filesystem::path&)>& onDraftLeft = {});
 
+/// Makes the renames and removals in a folder last through a power cut. A failure is not reported: the changes are
+/// made, only perhaps not yet on the disk.
+void SyncFolder(const std::filesystem::path& folder);
+
 /// Removes the temporary files that killed writes left in a folder. No write to it may be under way.
 void RemoveDrafts(const std::filesystem::path& folder);
 

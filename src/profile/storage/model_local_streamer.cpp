@@ -76,22 +76,33 @@ Task<Shared<ModelBase>> ModelLocalStreamer::Read(CancellationToken token) {
 Task<> ModelLocalStreamer::Write(Shared<ModelBase> model, CancellationToken token) {
     const uint64_t revision = model->Revision();
     co_await _folder->Run(token, PrepareWrite(*model));
-    _mustSetAside = false;
-    model->MarkSaved(revision);
+    MarkWritten(*model, revision);
 }
 
 void ModelLocalStreamer::WriteNow(ModelBase& model) {
+    const uint64_t revision = model.Revision();
     PrepareWrite(model)(_folder->Blocking());
+    MarkWritten(model, revision);
+}
+
+void ModelLocalStreamer::MarkWritten(ModelBase& model, uint64_t revision) {
     _mustSetAside = false;
-    model.MarkSaved(model.Revision());
+    model.MarkSaved(revision);
+}
+
+ProfileFolder::PendingFile ModelLocalStreamer::Pending(ModelBase& model) const {
+    model.LastSaved = Clock::UtcNow();
+    return {_path,
+            [record = GetStoredModel(model), serializer = _serializer] { return serializer.SerializeAsString(record); },
+            _mustSetAside};
 }
 
 std::function<void(FileStorage&)> ModelLocalStreamer::PrepareWrite(ModelBase& model) const {
-    model.LastSaved = Clock::UtcNow();
-    return [record = GetStoredModel(model), path = _path, serializer = _serializer,
-            mustSetAside = _mustSetAside](FileStorage& storage) {
-        if (mustSetAside) ProfileFolder::SetAside(storage, path);
-        storage.WriteTransactional(path, serializer.SerializeAsString(record));
+    return [file = Pending(model)](FileStorage& storage) {
+        // A write of several that was cut short would otherwise land later, over this newer file.
+        if (storage.Exists(ProfileFolder::CommitFile)) ProfileFolder::FinishInterruptedWrite(storage);
+        if (file.SetAsideFirst) ProfileFolder::SetAside(storage, file.Key);
+        storage.WriteTransactional(file.Key, file.Bytes());
     };
 }
 

@@ -26,6 +26,10 @@ public:
     Task<> Write(Shared<ModelBase> model, CancellationToken token);
     /// The same, before it returns.
     void WriteNow(ModelBase& model);
+    /// Stamps the model, and gives its file for a write of several together (`ProfileFolder::WriteTogether`).
+    ProfileFolder::PendingFile Pending(ModelBase& model) const;
+    /// Once the file of `Pending` is down: the model counts as saved as it was at `revision`.
+    void MarkWritten(ModelBase& model, uint64_t revision);
     /// Keeps whatever file there is out of the way of later writes.
     Task<> SetAside();
     void Delete();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "libs/core/storage/file_storage.h"
 #include "platform/base/workers.h"
@@ -28,6 +30,26 @@ public:
 
     /// Renames the file, if there is one, to the first free "<key>.unread-N", where no save will overwrite it.
     static void SetAside(FileStorage& storage, std::string_view key);
+
+    /// One file of a write that lands whole. Its bytes are made on the worker, where encrypting belongs.
+    struct PendingFile {
+        std::string Key;
+        std::function<std::string()> Bytes;
+        /// The file that is there now could not be read, and is kept out of the way first.
+        bool SetAsideFirst = false;
+    };
+
+    /// Replaces the files so that a kill or power cut at any moment leaves either all of the old ones or all of the
+    /// new. Each goes down beside its own as "<key>.staged"; the commit file then says that they all count, and they
+    /// are moved into place. Throws `IOException`, with the old files in place.
+    static void WriteTogether(FileStorage& storage, const std::vector<PendingFile>& files);
+    /// Ends a write of files together that was cut short: moved into place if it had committed, or else dropped. Every
+    /// read and write of the folder comes after it. Throws `IOException` when it cannot, and nothing may be written
+    /// then, or the next start would lay the older staged files over it.
+    static void FinishInterruptedWrite(FileStorage& storage);
+
+    static constexpr std::string_view CommitFile = "profile_commit.json";
+    static constexpr std::string_view StagedSuffix = ".staged";
 
 private:
     FileStorage _storage;

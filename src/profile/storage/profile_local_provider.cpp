@@ -8,6 +8,7 @@
 #include "libs/core/crash_reports.h"
 #include "platform/assets/files.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/format.h"
 #include "platform/base/guid.h"
 #include "profile/cloud/cloud_sync_model.h"
 
@@ -36,18 +37,17 @@ std::vector<Shared<ModelBase>> ProfileLocalProvider::InWriteOrder(const ProfileM
 
 Task<bool> ProfileLocalProvider::Load(CancellationToken token) {
     _prepared = nullptr;
-    const bool hasProfile = co_await _folder->Run(token, [](FileStorage& storage) {
+    const bool hasFlag = co_await _folder->Run(token, [](FileStorage& storage) {
         Files::RemoveDrafts(std::filesystem::path(storage.PathOf(kFlagFile)).parent_path());
+        try {
+            ProfileFolder::FinishInterruptedWrite(storage);
+        } catch (const IOException&) {
+            // The files in place are read; no write can land until the interrupted one is finished.
+            CrashReports::LogVovezurException("[ProfileLocalProvider]::Finish Interrupted Write Failed",
+                                              std::current_exception());
+        }
         return storage.Exists(kFlagFile);
     });
-    if (!hasProfile) {
-        std::vector<Task<>> moves;
-        for (const auto& [type, streamer] : _streamers) {
-            moves.push_back(streamer->SetAside());
-        }
-        co_await WhenAll(std::move(moves));
-        co_return false;
-    }
 
     std::vector<Task<Shared<ModelBase>>> reads;
     for (const auto& [type, streamer] : _streamers) {
@@ -55,6 +55,16 @@ Task<bool> ProfileLocalProvider::Load(CancellationToken token) {
     }
     std::vector<Shared<ModelBase>> models = co_await WhenAll(std::move(reads));
     std::erase(models, nullptr);
+    if (!hasFlag) {
+        if (models.empty()) co_return false;
+        // The files are the player's progress, and one small lost file must not cost it. A write of several lands
+        // with its marker, so files without one are whole saves of single models.
+        Diagnostics::Warning(Format("The profile's marker file is missing; {0} model files are read", models.size()));
+        try {
+            co_await WriteProfileFlag(token, ProfileOrigin::FromDefault);
+        } catch (const IOException&) {  // The next save writes it.
+        }
+    }
     _prepared = MakeShared<ProfileModel>();
     _prepared->AssignModels(models);
     co_return true;
@@ -85,13 +95,22 @@ Task<bool> ProfileLocalProvider::Write(Shared<ProfileModel> profile, Cancellatio
     const auto markAllDirty = [&] { std::ranges::for_each(models, [](const auto& model) { model->MarkAsDirty(); }); };
     markAllDirty();
     try {
-        std::vector<Task<>> writes;
+        // One write for all, so that a kill never leaves part of a merge or an import on the disk.
+        std::vector<ProfileFolder::PendingFile> files;
+        std::vector<uint64_t> revisions;
         for (const Shared<ModelBase>& model : models) {
-            if (model != profile->CloudSync) writes.push_back(StreamerOf(*model).Write(model, token));
+            revisions.push_back(model->Revision());
+            files.push_back(StreamerOf(*model).Pending(*model));
         }
-        co_await WhenAll(std::move(writes));
-        co_await StreamerOf(*profile->CloudSync).Write(profile->CloudSync, token);
-        co_await WriteProfileFlag(token, origin);
+        co_await _folder->Run(token, [files = std::move(files), origin](FileStorage& storage) mutable {
+            if (!storage.Exists(kFlagFile)) {
+                files.push_back({std::string(kFlagFile), [origin] { return std::string(EnumName(origin)); }});
+            }
+            ProfileFolder::WriteTogether(storage, files);
+        });
+        for (size_t index = 0; index < models.size(); ++index) {
+            StreamerOf(*models[index]).MarkWritten(*models[index], revisions[index]);
+        }
         co_return true;
     } catch (...) {
         CrashReports::LogVovezurException("[ProfileLocalProvider]::Write Profile Failed", std::current_exception());
@@ -118,6 +137,7 @@ void ProfileLocalProvider::Import(std::string_view json) {
 
     FileStorage& storage = _folder->Blocking();
     const Shared<JsonDict> records = ProfileSerializer::ParseObject(json);
+    std::vector<ProfileFolder::PendingFile> files;
     for (const auto& [identifier, value] : *records) {
         const std::string* fileName = fileNames.Find(identifier);
         if (fileName == nullptr) {
@@ -127,13 +147,16 @@ void ProfileLocalProvider::Import(std::string_view json) {
         const Shared<JsonDict> member = records->GetDict(identifier);
         ModelStoredData record{member->GetInt("version"), member->GetString("data"), {}};
         if (record.Data.empty()) record.Data = member->GetDict("data")->Serialize();
-        storage.WriteTransactional(*fileName, JsonApi::Serialize(record));
+        files.push_back({*fileName, [text = JsonApi::Serialize(record)] { return text; }});
     }
-    storage.WriteTransactional(kFlagFile, "");
+    files.push_back({std::string(kFlagFile), [] { return std::string(); }});
+    ProfileFolder::WriteTogether(storage, files);
 }
 
 void ProfileLocalProvider::Delete() {
-    _folder->Blocking().Delete(kFlagFile);
+    FileStorage& storage = _folder->Blocking();
+    ProfileFolder::FinishInterruptedWrite(storage);  // So that nothing lands after the files are gone.
+    storage.Delete(kFlagFile);
     for (const auto& [type, streamer] : _streamers) {
         streamer->Delete();
     }

@@ -20,18 +20,19 @@ public:
     /// that the cloud's copy is merged, and a new identity, which says that the profile is set up.
     static std::vector<Shared<ModelBase>> InWriteOrder(const ProfileModel& profile);
 
-    /// A model whose file is of no use gets its defaults. Without the marker there is no profile, and any model files
-    /// are set aside.
+    /// A model whose file is of no use gets its defaults. Without the marker and without a readable model file there is
+    /// no profile; readable files without it are the profile, and the marker is written again.
     Task<bool> Load(CancellationToken token) override;
     /// The loaded profile or a new one; one without an id gets an id and counts as a new account.
     Task<Shared<ProfileModel>> Migrate(CancellationToken token) override;
 
     Task<> Write(Shared<ModelBase> model, CancellationToken token);
-    /// Writes every model. A failure is reported and gives false; every model is then left dirty.
+    /// Writes every model, and the marker, as one: after a kill the folder holds all of the old files or all of the
+    /// new. A failure is reported and gives false; every model is then left dirty.
     Task<bool> Write(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin origin);
     /// Writes before it returns.
     void WriteNow(ModelBase& model);
-    /// Writes the records of a text in the cloud's form, as they are.
+    /// Writes the records of a text in the cloud's form, as they are, and together.
     void Import(std::string_view json);
 
     void Delete();
