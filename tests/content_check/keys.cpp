@@ -28,9 +28,9 @@ void CheckTextKeys(const LoadedContent& content) {
     }
 }
 
-/// The arguments and tags of a text, which its translations must keep.
+/// The arguments and tags of a text, which its translations must keep. Where a line breaks is each language's own.
 std::multiset<std::string> Markup(const std::string& text) {
-    static const std::regex kMarkup(R"(\{\d+\}|<[^>]+>)");
+    static const std::regex kMarkup(R"(\{\d+\}|<(?!br>)[^>]+>)");
     std::multiset<std::string> found;
     for (auto match = std::sregex_iterator(text.begin(), text.end(), kMarkup); match != std::sregex_iterator();
          ++match) {
