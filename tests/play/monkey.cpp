@@ -1,21 +1,32 @@
 // `monkey N`: a player who does things at random, but never quits.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "app/app_managers.h"
 #include "identity/social/widgets/sign_in_dialog.h"
+#include "meta/rewards/screens/reward_details_widget.h"
 #include "platform/base/random.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/canvas/ui_queries.h"
 #include "platform/device/screen.h"
 #include "platform/device/system_alerts.h"
 #include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
 #include "tests/play/driver.h"
+#include "tests/play/driver_bot_input.h"
 #include "tests/play/player.h"
 #include "tests/play/registry.h"
+#include "tests/support/game/runner_bot.h"
 #include "ui/navigation/interaction_blocker.h"
+#include "ui/navigation/navigation_manager.h"
 #include "ui/notices/thinking_overlay.h"
+#include "ui/tooltips/tooltip_view.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -32,8 +43,11 @@ public:
         for (int input = 1; input <= inputs; ++input) {
             Act();
             _driver.RunFrames(_random.Range(0, kLongestPauseFrames));
+            NoteWhatIsShown();
             if (input % kInputsBetweenChecks == 0 || input == inputs) RequireUsableScreen();
         }
+        fmt::print("monkey reached {} places: {}\n", _reached.size(), fmt::join(_reached, " "));
+        fmt::print("monkey spoke {} languages: {}\n", _languages.size(), fmt::join(_languages, " "));
     }
 
 private:
@@ -41,7 +55,15 @@ private:
         if (SystemAlerts::Current()) return SystemAlerts::Answer(0);
         if (const Ref<SceneObject> stay = StayLabel()) return Tap(UiQueries::ScreenCenter(*stay));
 
+        const std::optional<RunnerStates> state = CurrentRunnerState();
+        if (!state || *state == RunnerStates::MainMenu) _hasChosenHowToRun = false;
+        if (state == RunnerStates::Playing && !_hasChosenHowToRun) {
+            _hasChosenHowToRun = true;
+            constexpr int kSkilfulRunPercent = 40;
+            if (_random.Range(0, 100) < kSkilfulRunPercent) return RunSkilfully();
+        }
         const int percent = _random.Range(0, 100);
+        if (state == RunnerStates::Playing || state == RunnerStates::DefaultPauseCountdown) return ActInARun(percent);
         if (percent < 30) {
             TapAControl();
         } else if (percent < 45) {
@@ -56,6 +78,33 @@ private:
             _player.SetWindowFocused(false);
             _player.SetWindowFocused(true);
         }
+    }
+
+    /// A player in a run mostly runs, also while it counts down to go on after a pause. A monkey that pressed pause as
+    /// often as any other control would spend its inputs in the pause menu, and its runs would never reach a crash, the
+    /// revive offer, the end screen or the boxes won on the way.
+    void ActInARun(int percent) {
+        if (percent < 3) {
+            TapAControl();
+        } else if (percent < 4) {
+            _player.HitKey("escape");
+        } else if (percent < 15) {
+            Tap(AnyPoint());
+        } else if (percent < 99) {
+            Swipe();
+        } else {
+            _player.SetWindowFocused(false);
+            _player.SetWindowFocused(true);
+        }
+    }
+
+    /// Random swipes crash within seconds, and what a run gives on its way (boxes, keys, a long count-up at the end)
+    /// comes later. So some runs start with a stretch of the runner bot's play, by the same swipes and taps.
+    void RunSkilfully() {
+        constexpr int kShortestSeconds = 20;
+        constexpr int kLongestSeconds = 70;
+        DriverBotInput input(_driver);
+        RunnerBot(input).Play(_random.Range(kShortestSeconds, kLongestSeconds));
     }
 
     /// The harmless answer of the dialog that asks whether to quit, while that is up.
@@ -99,9 +148,27 @@ private:
         });
     }
 
+    /// Where the monkey has been: the views on top, and the panels and bubbles that open inside a view, so that a
+    /// script can tell which screens its inputs reach.
+    void NoteWhatIsShown() {
+        if (const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance()) {
+            const auto& history = navigation->HistoryStack();
+            if (!history.empty()) _reached.insert(history.back().ViewConfigId);
+        }
+        if (AppManagers::HasInstance()) _languages.insert(AppManagers::Localization().CurrentCulture().Name());
+        for (const Ref<TextLabel>& label : UiQueries::VisibleLabels()) {
+            const SceneObject& object = label->GetObject();
+            if (object.GetComponentInParent<TooltipView>()) _reached.insert("(tooltip)");
+            if (object.GetComponentInParent<RewardDetailsWidget>()) _reached.insert("(reward details)");
+        }
+    }
+
     Driver& _driver;
     Player _player;
     RandomSource _random;
+    bool _hasChosenHowToRun = false;
+    std::set<std::string> _reached;
+    std::set<std::string> _languages;
 };
 
 const DriverCommand kMonkey("monkey INPUTS", [](Driver& driver, CommandArguments& arguments) {
