@@ -11,6 +11,7 @@
 #include "app/app_managers.h"
 #include "identity/social/widgets/sign_in_dialog.h"
 #include "meta/rewards/screens/reward_details_widget.h"
+#include "meta/rewards/screens/reward_displays.h"
 #include "platform/base/random.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/canvas/ui_queries.h"
@@ -59,7 +60,7 @@ private:
         if (!state || *state == RunnerStates::MainMenu) _hasChosenHowToRun = false;
         if (state == RunnerStates::Playing && !_hasChosenHowToRun) {
             _hasChosenHowToRun = true;
-            constexpr int kSkilfulRunPercent = 40;
+            constexpr int kSkilfulRunPercent = 20;
             if (_random.Range(0, 100) < kSkilfulRunPercent) return RunSkilfully();
         }
         const int percent = _random.Range(0, 100);
@@ -101,7 +102,7 @@ private:
     /// Random swipes crash within seconds, and what a run gives on its way (boxes, keys, a long count-up at the end)
     /// comes later. So some runs start with a stretch of the runner bot's play, by the same swipes and taps.
     void RunSkilfully() {
-        constexpr int kShortestSeconds = 20;
+        constexpr int kShortestSeconds = 40;
         constexpr int kLongestSeconds = 70;
         DriverBotInput input(_driver);
         RunnerBot(input).Play(_random.Range(kShortestSeconds, kLongestSeconds));
@@ -160,6 +161,7 @@ private:
             const SceneObject& object = label->GetObject();
             if (object.GetComponentInParent<TooltipView>()) _reached.insert("(tooltip)");
             if (object.GetComponentInParent<RewardDetailsWidget>()) _reached.insert("(reward details)");
+            if (object.GetComponentInParent<LootboxRewardDisplay>()) _reached.insert("(box)");
         }
     }
 
