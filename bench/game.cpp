@@ -25,7 +25,6 @@
 #include "app/boot/bootstraps_loader.h"
 #include "app/scenes/scene_manager.h"
 #include "app/start_game.h"
-#include "core/systems/system_provider.h"
 #include "libs/core/storage/file_storage.h"
 #include "platform/assets/app_folders.h"
 #include "platform/base/clock.h"
@@ -43,8 +42,6 @@
 #include "privacy/consent/consent_manager.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
-#include "runner/character/scene/main_character_system.h"
-#include "runner/character/stumble/character_stumble.h"
 #include "tests/support/game/first_run.h"
 #include "tests/support/game/runner_bot.h"
 #include "tests/support/offscreen_gl.h"
@@ -263,18 +260,6 @@ public:
         if (!IsMenuUsable()) throw std::runtime_error("the menu does not come back after the run");
     }
 
-    void SetInvincible(bool on) {
-        static const Object owner;
-        const Ref<MainCharacterSystem> system = GetSystem<MainCharacterSystem>();
-        if (!system || !system->MainCharacter()) throw std::runtime_error("there is no runner");
-        CharacterStumble& stumble = *system->MainCharacter()->Stumble();
-        if (on) {
-            stumble.AddInvincibilityOwner(&owner);
-        } else {
-            stumble.RemoveInvincibilityOwner(&owner);
-        }
-    }
-
 private:
     /// Each frame lasts 1/60 s of the game's time, however long it takes; a frame's budget is counted in checks.
     ManualClock _clock;
@@ -349,7 +334,7 @@ int Measure() {
         fmt::print(stderr, "bench_game: top speed\n");
         SeedGlobalRandom(7);
         game.StartRun();
-        game.SetInvincible(true);
+        SetRunnerInvincible(true);
         RunnerBot bot(game);
         for (float before = -1; bot.TopSpeed() > before * 1.001f;) {
             before = bot.TopSpeed();
@@ -358,7 +343,7 @@ int Measure() {
         game.Recording = &logic;
         bot.Play(static_cast<double>(kTopSpeedFrames) / kFramesPerSecond);
         game.Recording = nullptr;
-        game.SetInvincible(false);
+        SetRunnerInvincible(false);
         EndRun(game);
     }
 

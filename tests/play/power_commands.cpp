@@ -13,11 +13,11 @@
 #include "platform/base/type.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
-#include "runner/character/stumble/character_stumble.h"
 #include "runner/powers/power.h"
 #include "runner/powers/power_system.h"
 #include "tests/play/driver.h"
 #include "tests/play/registry.h"
+#include "tests/support/game/runner_bot.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -37,16 +37,7 @@ const DriverCommand kRaiseEvent("raise-event NAME", &RaiseEvent);
 
 /// Holds the runner safe from crashes, so that a script can watch a power for as long as it lasts.
 void SetInvincible(Driver& driver, CommandArguments& arguments) {
-    static const Object owner;
-    const bool on = arguments.Word() == "on";
-    const Ref<MainCharacterSystem> system = GetSystem<MainCharacterSystem>();
-    if (!system || !system->MainCharacter()) throw ScriptFailure("there is no runner");
-    CharacterStumble& stumble = *system->MainCharacter()->Stumble();
-    if (on) {
-        stumble.AddInvincibilityOwner(&owner);
-    } else {
-        stumble.RemoveInvincibilityOwner(&owner);
-    }
+    SetRunnerInvincible(arguments.Word() == "on");
     driver.RunFrames();
 }
 

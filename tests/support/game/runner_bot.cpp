@@ -6,6 +6,7 @@
 
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
+#include "core/systems/system_provider.h"
 #include "platform/device/screen.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -16,6 +17,7 @@
 #include "runner/character/motor/scripted_jump_states.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/scene/main_runner_scene_context.h"
+#include "runner/character/stumble/character_stumble.h"
 #include "runner/session/states/runner_state_machine.h"
 #include "runner/track/entities/falling_train.h"
 #include "runner/track/world_constants.h"
@@ -61,6 +63,18 @@ bool HasRunEnded(RunnerStates state) {
     using enum RunnerStates;
     return state == Dead || state == EndRun || state == Revive || state == ReviveCountdown || state == RevivePause ||
            state == ReviveAd || state == MainMenu || state == OutOfTime;
+}
+
+void SetRunnerInvincible(bool on) {
+    static const Object owner;
+    const Ref<MainCharacterSystem> system = GetSystem<MainCharacterSystem>();
+    if (!system || !system->MainCharacter()) throw std::runtime_error("there is no runner");
+    CharacterStumble& stumble = *system->MainCharacter()->Stumble();
+    if (on) {
+        stumble.AddInvincibilityOwner(&owner);
+    } else {
+        stumble.RemoveInvincibilityOwner(&owner);
+    }
 }
 
 double RunnerBot::Play(double seconds) {

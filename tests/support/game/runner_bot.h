@@ -26,6 +26,9 @@ std::optional<Vovezur::RunnerStates> CurrentRunnerState();
 /// Whether the run has stopped for good or for a revive.
 bool HasRunEnded(Vovezur::RunnerStates state);
 
+/// Keeps the runner of the current run from crashing, or lets it crash again. Throws when there is no runner.
+void SetRunnerInvincible(bool on);
+
 /// How a bot's moves reach the game. Each call puts its events into the window's queue and runs the frames that it
 /// takes, as a player's finger does. Positions are in pixels from the bottom-left corner.
 class BotInput {
