@@ -69,6 +69,9 @@ endif()
 
 find_sources(driver tests/play/*.cpp)
 add_program(drive pch_test CONTENT SOURCES ${driver} MODULES ${game_test_libraries})
+# The shell scripts run the game and the backend from the build folder too. Building the driver builds them, so that
+# no script finds one missing, or older than the code that it tests.
+add_dependencies(drive vovezur server)
 
 # Scripts for the driver, and shell tests, which run whole programs and find them in the working folder.
 find_sources(scripts tests/play/*.drive tests/play/*.sh tests/play/slow/*.drive tests/play/slow/*.sh)

@@ -27,12 +27,11 @@ void Apply(BackendMode mode) {
     if (mode == BackendMode::Garbage) {
         backend.Switches().Add({.status = 200, .body = "<html>Sign in to the station's network</html>"});
     }
-    if (mode == BackendMode::Hanging) {
-        // The time-outs run on the game's clock, which must go on while a request waits for its answer. From here on
-        // the workers' results come in their own order.
-        Workers::SetDeterministic(false);
-        backend.Switches().Add({.delay = std::chrono::hours(1)});
-    }
+    // The time-outs run on the game's clock, which must go on while a request waits for its answer. Only the requests
+    // leave the frames' pace, though: were every job to run free, a frame would no longer wait for the files and the
+    // parsing of the boot, and a loaded machine would spend the script's game time on them.
+    Workers::SetPeersMayHang(mode == BackendMode::Hanging);
+    if (mode == BackendMode::Hanging) backend.Switches().Add({.delay = std::chrono::hours(1)});
 }
 
 void SetBackend(Driver& driver, CommandArguments& arguments) {
@@ -43,6 +42,8 @@ void SetBackend(Driver& driver, CommandArguments& arguments) {
     const auto mode = kModes.find(arguments.Word());
     if (mode == kModes.end()) throw ScriptFailure("the backend is up, down, garbage or hanging");
     wanted = mode->second;
+    // At once, since the game's first requests go out before the start hooks run.
+    Workers::SetPeersMayHang(wanted == BackendMode::Hanging);
     if (driver.IsGameRunning()) Apply(*wanted);
 }
 

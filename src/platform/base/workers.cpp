@@ -19,13 +19,32 @@ constexpr std::size_t kMaxThreads = 16;
 class WorkerPool {
 public:
     std::atomic<bool> deterministic = false;
+    std::atomic<bool> peersMayHang = false;
     std::atomic<bool> stopping = false;
 
-    void Submit(std::unique_ptr<Detail::Job> job, const void* lane) {
+    void Submit(std::unique_ptr<Detail::Job> job, const void* lane, bool waitsOnPeer) {
         const std::lock_guard lock(_mutex);
-        _jobs.push_back({std::move(job), lane});
-        if (deterministic) return;
-        if (_threads.size() < std::min(_jobs.size(), kMaxThreads)) _threads.emplace_back([this] { ThreadLoop(); });
+        const bool runsFree = !deterministic || (waitsOnPeer && peersMayHang);
+        _jobs.push_back({std::move(job), lane, waitsOnPeer, runsFree});
+        if (runsFree) StartThreads();
+    }
+
+    /// Lets the waits given so far, but not yet started, run free too.
+    void SetPeersMayHang(bool mayHang) {
+        const std::lock_guard lock(_mutex);
+        peersMayHang = mayHang;
+        if (!mayHang || !deterministic) return;
+        for (Entry& entry : _jobs) {
+            if (entry.waitsOnPeer && !entry.started) entry.runsFree = true;
+        }
+        StartThreads();
+    }
+
+    /// With the lock held.
+    void StartThreads() {
+        const auto freeJobs = static_cast<std::size_t>(std::count_if(_jobs.begin(), _jobs.end(), IsFree));
+        while (_threads.size() < std::min(freeJobs, kMaxThreads))
+            _threads.emplace_back([this] { ThreadLoop(); });
         _changed.notify_all();
     }
 
@@ -34,7 +53,16 @@ public:
         std::unique_lock lock(_mutex);
         const auto isWanted = [lane](const Entry& entry) { return lane == nullptr || entry.lane == lane; };
         while (std::any_of(_jobs.begin(), _jobs.end(), isWanted)) {
-            if (!RunOne(lock, lane)) _changed.wait(lock);
+            if (!RunOne(lock, lane, /*freeOnly=*/false)) _changed.wait(lock);
+        }
+    }
+
+    /// Runs the jobs given so far that have no thread to run them, and waits for them; not those that run free.
+    void FinishDeferred() {
+        std::unique_lock lock(_mutex);
+        const auto isDeferred = [](const Entry& entry) { return !entry.runsFree; };
+        while (std::any_of(_jobs.begin(), _jobs.end(), isDeferred)) {
+            if (!RunOne(lock, nullptr, /*freeOnly=*/false, /*deferredOnly=*/true)) _changed.wait(lock);
         }
     }
 
@@ -62,28 +90,37 @@ private:
     struct Entry {
         std::unique_ptr<Detail::Job> job;
         const void* lane = nullptr;
+        bool waitsOnPeer = false;
+        /// Taken by the threads as it comes, rather than run in turn by the main thread.
+        bool runsFree = false;
         bool started = false;
     };
+
+    static bool IsFree(const Entry& entry) { return entry.runsFree; }
 
     void ThreadLoop() {
         std::unique_lock lock(_mutex);
         while (!_threadsMustExit) {
-            if (!RunOne(lock, nullptr)) _changed.wait(lock);
+            // The threads leave deferred jobs alone, so that those run and finish in the order given.
+            if (!RunOne(lock, nullptr, /*freeOnly=*/true)) _changed.wait(lock);
         }
     }
 
-    std::list<Entry>::iterator NextRunnable(const void* onlyLane) {
+    std::list<Entry>::iterator NextRunnable(const void* onlyLane, bool freeOnly, bool deferredOnly) {
         std::vector<const void*> busyLanes;
         for (auto entry = _jobs.begin(); entry != _jobs.end(); ++entry) {
             const bool laneIsBusy = std::find(busyLanes.begin(), busyLanes.end(), entry->lane) != busyLanes.end();
-            if (!entry->started && !laneIsBusy && (onlyLane == nullptr || entry->lane == onlyLane)) return entry;
+            const bool kindIsWanted = (!freeOnly || entry->runsFree) && (!deferredOnly || !entry->runsFree);
+            if (!entry->started && !laneIsBusy && kindIsWanted && (onlyLane == nullptr || entry->lane == onlyLane)) {
+                return entry;
+            }
             if (entry->lane != nullptr && !laneIsBusy) busyLanes.push_back(entry->lane);
         }
         return _jobs.end();
     }
 
-    bool RunOne(std::unique_lock<std::mutex>& lock, const void* onlyLane) {
-        const auto entry = NextRunnable(onlyLane);
+    bool RunOne(std::unique_lock<std::mutex>& lock, const void* onlyLane, bool freeOnly, bool deferredOnly = false) {
+        const auto entry = NextRunnable(onlyLane, freeOnly, deferredOnly);
         if (entry == _jobs.end()) return false;
         entry->started = true;
         lock.unlock();
@@ -125,12 +162,12 @@ WorkerPool& Pool() {
 
 }  // namespace
 
-void Detail::SubmitJob(std::unique_ptr<Job> job, const void* lane) {
-    Pool().Submit(std::move(job), lane);
+void Detail::SubmitJob(std::unique_ptr<Job> job, const void* lane, bool waitsOnPeer) {
+    Pool().Submit(std::move(job), lane, waitsOnPeer);
 }
 
 void Detail::RunDeferredJobs() {
-    if (Pool().deterministic) Pool().Finish(nullptr);
+    if (Pool().deterministic) Pool().FinishDeferred();
 }
 
 void Detail::StopWorkers() {
@@ -145,6 +182,10 @@ void Workers::SetDeterministic(bool deterministic) {
 
 bool Workers::IsDeterministic() {
     return Pool().deterministic;
+}
+
+void Workers::SetPeersMayHang(bool mayHang) {
+    Pool().SetPeersMayHang(mayHang);
 }
 
 void Workers::WaitUntilIdle() {

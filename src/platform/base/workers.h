@@ -20,8 +20,9 @@ public:
     virtual void Deliver() = 0;
 };
 
-/// Jobs of the same non-null lane run one at a time, in order.
-void SubmitJob(std::unique_ptr<Job> job, const void* lane);
+/// Jobs of the same non-null lane run one at a time, in order. A job that `waitsOnPeer` may block for as long as
+/// another program takes to answer.
+void SubmitJob(std::unique_ptr<Job> job, const void* lane, bool waitsOnPeer = false);
 void RunDeferredJobs();
 void StopWorkers();
 
@@ -31,10 +32,10 @@ public:
     using Result = std::invoke_result_t<Work&>;
     static_assert(!std::is_base_of_v<Task<>, Result>, "Coroutines run on the main thread only");
 
-    static Task<Result> Submit(Work work, const void* lane) {
+    static Task<Result> Submit(Work work, const void* lane, bool waitsOnPeer = false) {
         std::unique_ptr<Job> job(new FunctionJob(std::move(work)));
         Task<Result> task = static_cast<FunctionJob&>(*job)._source.GetTask();
-        SubmitJob(std::move(job), lane);
+        SubmitJob(std::move(job), lane, waitsOnPeer);
         return task;
     }
 
@@ -81,10 +82,22 @@ auto Run(Work work) {
     return Detail::FunctionJob<Work>::Submit(std::move(work), nullptr);
 }
 
+/// For work that waits on another program, such as a network transfer, which may never answer. It is a job like any
+/// other unless peers are allowed to hang.
+template <class Work>
+auto RunWaitingOnPeer(Work work) {
+    return Detail::FunctionJob<Work>::Submit(std::move(work), nullptr, /*waitsOnPeer=*/true);
+}
+
 /// When on, no threads are used: each `Scheduler::Pump` first runs the jobs given so far, in order. Results then
 /// arrive in the same order and frame on every run.
 void SetDeterministic(bool deterministic);
 bool IsDeterministic();
+
+/// When on, jobs that wait on a peer run on threads of their own even while deterministic, and a `Scheduler::Pump`
+/// waits only for the others. A peer that never answers then leaves the frames going, and with them the clocks that
+/// end its wait, while all other work still finishes in the frame and order that it would without the peer.
+void SetPeersMayHang(bool mayHang);
 
 /// Blocks until every job given so far has run. Results still arrive in the next `Scheduler::Pump`.
 void WaitUntilIdle();

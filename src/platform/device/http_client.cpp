@@ -27,7 +27,7 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
         if (!request.headers.Find(name)) request.headers.Add(name, value);
     }
     const Task<HttpResponse> transfer =
-        Workers::Run([request = std::move(request), token] { return TransferBlocking(request, token); });
+        Workers::RunWaitingOnPeer([request = std::move(request), token] { return TransferBlocking(request, token); });
     transfer.IgnoreFailure();  // Nobody waits for it once the token is cancelled.
     co_return co_await WithCancellation(transfer, token);
 }

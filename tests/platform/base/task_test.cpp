@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "platform/base/async_semaphore.h"
 #include "platform/base/clock.h"
 #include "platform/base/scheduler.h"
@@ -177,6 +182,35 @@ TEST(Workers, DeterministicResultsArriveInOrderInTheNextFrame) {
     }
     PumpFrames();
     EXPECT_EQ(trace, "a~b~c~");
+}
+
+TEST(Workers, APeerThatNeverAnswersLeavesDeterministicFramesGoing) {
+    // Whether the wait is given before peers may hang or after, it must not hold up the frame nor the jobs behind it.
+    for (const bool waitGivenFirst : {true, false}) {
+        SCOPED_TRACE(waitGivenFirst ? "wait given first" : "peers may hang first");
+        Workers::SetDeterministic(true);
+        const ScopeExit restore([] { Workers::SetPeersMayHang(false); });
+        auto answered = std::make_shared<std::atomic<bool>>(false);
+        // Gives up in the end, so that a frame which waits for it fails the test rather than hanging it.
+        const auto wait = [answered] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!*answered && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        };
+        std::string trace;
+        if (!waitGivenFirst) Workers::SetPeersMayHang(true);
+        Trace(&trace, Workers::RunWaitingOnPeer(wait), 'p');
+        if (waitGivenFirst) Workers::SetPeersMayHang(true);
+        for (const char mark : {'a', 'b'}) {
+            Trace(&trace, Workers::Run([] {}), mark);
+        }
+        PumpFrames();
+        EXPECT_EQ(trace, "a~b~");
+        *answered = true;
+        PumpUntil([&trace] { return trace.size() == 6; });
+        EXPECT_EQ(trace, "a~b~p~");
+    }
 }
 
 TEST(Workers, ShutdownFinishesQueuedJobsInOrderAndUnwindsTasks) {
