@@ -4,10 +4,23 @@
 source "$(dirname "$0")/lib/played.sh"
 
 # The damage may be logged, as a file that cannot be read, or a local backend that cannot start on its database; nothing
-# else may.
-allowed=('Failed to parse Json' '[ModelLocalStreamer]::Read::' 'Failed parsing stored identity' 'daraver: Failed')
+# else may. The JSON reader logs a number that it cannot read, and noise that starts with a minus sign is one, before
+# it says that the text failed to parse.
+allowed=('Failed to parse Json' 'is not a number.' 'is out of range.' '[ModelLocalStreamer]::Read::'
+    'Failed parsing stored identity' 'daraver: Failed')
+# The noise comes from this seed, so that a failure can be played again with DAMAGE_SEED set to it.
+seed=${DAMAGE_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
+echo "seed $seed"
 cp -r "$played" "$work/start"
 saved_state "$work/start" > /dev/null || fail 'no start on the played game'  # It writes files that are damaged too.
+
+# noise SIZE FILE: SIZE bytes drawn from the seed and the file's name.
+noise() {
+    local salt
+    salt=$(cksum <<< "$2" | cut -d ' ' -f 1)
+    LC_ALL=C awk -v size="$1" -v seed="$((seed ^ salt))" \
+        'BEGIN { srand(seed); for (i = 0; i < size; i++) printf "%c", int(rand() * 255) + 1 }'
+}
 
 # damaged NAME FILE: the saved state after a start on a copy of the played game whose FILE went through NAME.
 damaged() {
@@ -19,9 +32,9 @@ damaged() {
         whole) ;;
         missing) rm "$file" ;;
         short) truncate -s $((size / 2)) "$file" ;;
-        noise) head -c $((size > 0 ? size : 64)) /dev/urandom > "$file" ;;
+        noise) noise "$((size > 0 ? size : 64))" "$2" > "$file" ;;
     esac
-    saved_state "$work/copy" || fail "$1 $2: the game does not start"
+    saved_state "$work/copy" || fail "$1 $2 (seed $seed): the game does not start"
 }
 
 whole=$(damaged whole .)
