@@ -16,4 +16,5 @@ for seed in $(seq "$seeds"); do
     saved_state "$work/$seed" > /dev/null || fail "no start after seed $seed"
     rm -rf "$work/$seed"
     echo "seed $seed: $inputs inputs"
+    grep '^monkey ' "$work/$seed.log" || true
 done
