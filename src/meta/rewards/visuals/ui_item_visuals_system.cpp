@@ -15,6 +15,18 @@
 #include "platform/render/sprite.h"
 
 namespace Brantel::Vovezur {
+namespace {
+
+// The first entry of a list of visuals that is set and matches, or none.
+template <typename List, typename Match>
+typename List::value_type FirstMatch(const List& list, Match match) {
+    for (const typename List::value_type& visuals : list) {
+        if (visuals && match(*visuals)) return visuals;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 DESCRIBE(SharedUIItemVisualsSystemData) {
     FIELD(LootBoxVisuals);
@@ -66,10 +78,8 @@ void SharedUIItemVisualsSystem::OnGameDataProcessed() {
 
 Shared<BaseCurrencyVisuals> SharedUIItemVisualsSystem::GetCurrencyVisuals(CurrencyType type) const {
     if (!_data) return nullptr;
-    for (const Shared<BaseCurrencyVisuals>& visuals : _data->CurrencyVisuals) {
-        if (visuals && visuals->Type() == type) return visuals;
-    }
-    return nullptr;
+    return FirstMatch(_data->CurrencyVisuals,
+                      [type](const BaseCurrencyVisuals& visuals) { return visuals.Type() == type; });
 }
 
 Shared<Sprite> SharedUIItemVisualsSystem::GetCurrencyIcon(CurrencyType type) const {
@@ -91,10 +101,8 @@ Ref<SceneObject> SharedUIItemVisualsSystem::GetCurrencyPackMenuModel(CurrencyTyp
 
 Shared<LootboxVisuals> SharedUIItemVisualsSystem::GetLootboxVisuals(std::string_view lootBoxVisualId) const {
     if (!_data) return nullptr;
-    for (const Shared<LootboxVisuals>& visuals : _data->LootBoxVisuals) {
-        if (visuals && visuals->ID() == lootBoxVisualId) return visuals;
-    }
-    return nullptr;
+    return FirstMatch(_data->LootBoxVisuals,
+                      [lootBoxVisualId](const LootboxVisuals& visuals) { return visuals.ID() == lootBoxVisualId; });
 }
 
 Shared<Sprite> SharedUIItemVisualsSystem::GetLootBoxIcon(std::string_view lootBoxVisualId) const {
@@ -109,10 +117,7 @@ Ref<SceneObject> SharedUIItemVisualsSystem::GetLootBoxMenuModel(std::string_view
 
 Shared<TrophyVisuals> SharedUIItemVisualsSystem::FindTrophy(std::string_view id) const {
     if (!_data) return nullptr;
-    for (const Shared<TrophyVisuals>& visuals : _data->TrophyVisuals) {
-        if (visuals && visuals->ID() == id) return visuals;
-    }
-    return nullptr;
+    return FirstMatch(_data->TrophyVisuals, [id](const TrophyVisuals& visuals) { return visuals.ID() == id; });
 }
 
 Shared<Sprite> SharedUIItemVisualsSystem::GetTrophyIcon(std::string_view trophyId) const {
@@ -127,10 +132,9 @@ Ref<SceneObject> SharedUIItemVisualsSystem::GetTrophyModel(std::string_view trop
 
 const ScoreMultiplierItemVisual* SharedUIItemVisualsSystem::FindScoreMultiplier(ScoreMultiplierType type) const {
     if (!_data) return nullptr;
-    for (const Shared<ScoreMultiplierItemVisual>& visual : _data->ScoreMultiplierVisuals) {
-        if (visual && visual->ScoreMultiplierType == type) return visual.Get();
-    }
-    return nullptr;
+    return FirstMatch(_data->ScoreMultiplierVisuals,
+                      [type](const ScoreMultiplierItemVisual& visual) { return visual.ScoreMultiplierType == type; })
+        .Get();
 }
 
 Shared<Sprite> SharedUIItemVisualsSystem::GetScoreMultiplierIcon(ScoreMultiplierType type) const {
@@ -155,10 +159,8 @@ Ref<SceneObject> SharedUIItemVisualsSystem::GetScoreMultiplierMenuModel(std::str
 
 Shared<Sprite> SharedUIItemVisualsSystem::GetBackground(std::string_view name) const {
     if (!_data) return nullptr;
-    for (const Shared<Sprite>& sprite : _data->Backgrounds) {
-        if (sprite && Strings::ToLower(sprite->Name()) == name) return sprite;
-    }
-    return nullptr;
+    return FirstMatch(_data->Backgrounds,
+                      [name](const Sprite& sprite) { return Strings::ToLower(sprite.Name()) == name; });
 }
 
 Ref<SceneObject> SharedUIItemVisualsSystem::GetSeasonTokenMenuModel() const {
@@ -187,10 +189,8 @@ Shared<Sprite> SharedUIItemVisualsSystem::GetAchievementTierIcon(int achievement
 
 Shared<AddressableRewardVisuals> SharedUIItemVisualsSystem::FindRewardVisuals(RewardType type) const {
     if (!_data) return nullptr;
-    for (const Shared<AddressableRewardVisuals>& visuals : _data->RewardVisuals) {
-        if (visuals && visuals->Type() == type) return visuals;
-    }
-    return nullptr;
+    return FirstMatch(_data->RewardVisuals,
+                      [type](const AddressableRewardVisuals& visuals) { return visuals.Type() == type; });
 }
 
 Shared<Sprite> SharedUIItemVisualsSystem::GetRewardIcon(RewardType type) const {
