@@ -1,7 +1,12 @@
 #include <set>
 
+#include <limits>
+
+#include "core/pooling/pool_manager.h"
+#include "platform/base/hold.h"
 #include "platform/base/text.h"
 #include "platform/canvas/input/scroll_view.h"
+#include "platform/canvas/layout/layout_element.h"
 #include "platform/canvas/text/text_label.h"
 #include "tests/ui/widgets/widget_fixture.h"
 #include "ui/widgets/lists/scroll_list_snapping.h"
@@ -18,12 +23,14 @@ struct Rows : Object, IRecycleScrollingProvider {
         return index == Orphan ? nullptr : list.GetComponent<ScrollView>()->Content();
     }
     Ref<UIRecycleScrollingElement> GetElementPrefab(UIRecycleScrolling&, int) override { return Template; }
-    void BuildElement(UIRecycleScrollingElement& element, int index, UIRecycleScrollingSlot&) override {
+    void BuildElement(UIRecycleScrollingElement& element, int index, UIRecycleScrollingSlot& slot) override {
         element.GetComponent<TextLabel>()->SetText(std::to_string(index));
+        if (slot.GetComponent<LayoutElement>()->IsEnabled()) ++BuiltWithSlotLayoutOn;
     }
 
     int Count = 0;
     int Orphan = -1;
+    int BuiltWithSlotLayoutOn = 0;
     Ref<UIRecycleScrollingElement> Template;
 };
 
@@ -94,6 +101,46 @@ TEST_F(RecyclingLists, APinnedRowShowsOnlyWhileItsOwnIsBelowTheView) {
         Get<ScrollListSnapping>("list").SetScrollPos(position);
         Step();
         EXPECT_EQ(Named("pinned").IsActiveSelf(), isPinned) << position;
+    }
+}
+
+TEST_F(RecyclingLists, EachListNamesItsOwnPoolWhenItIsCreated) {
+    // The numbers start at the smallest int, so no test process gets anywhere near zero.
+    EXPECT_LT(UIRecycleScrolling::StaticPoolCount, std::numeric_limits<int>::min() + 1'000'000);
+    const int before = std::exchange(UIRecycleScrolling::StaticPoolCount, std::numeric_limits<int>::min());
+    const ScopeExit restore([before] { UIRecycleScrolling::StaticPoolCount = before; });
+
+    ShowList(3);
+    const Ref<SpawnPool> pool = PoolManager::Pools().Find("UIRecycleScrolling -2147483648");
+    ASSERT_TRUE(pool);  // Before any data.
+    EXPECT_EQ(&pool->GetObject(), &Named("list"));
+    EXPECT_EQ(UIRecycleScrolling::StaticPoolCount, std::numeric_limits<int>::min() + 1);
+}
+
+TEST_F(RecyclingLists, ASlotsLayoutIsOffWhileItsElementIsBuiltAndOnOnceItIsInPlace) {
+    UIRecycleScrolling& list = ShowList(20);
+    list.NotifyNewData(true);
+    Step();
+    EXPECT_EQ(Shown(), "0 1 2 3 4");
+    EXPECT_EQ(_rows.BuiltWithSlotLayoutOn, 0);
+    for (const Ref<UIRecycleScrollingSlot>& slot : list.RecycleScrollingSlots()) {
+        EXPECT_TRUE(slot->GetComponent<LayoutElement>()->IsEnabled()) << slot->GetObject().Name();
+    }
+}
+
+TEST_F(RecyclingLists, ElementsOutOfViewAreFreedFromTheLastUpSoThatTheyComeBackInOrder) {
+    UIRecycleScrolling& list = ShowList(20);
+    list.NotifyNewData(true);
+    Step();
+    std::vector<Ref<UIRecycleScrollingElement>> shown;
+    for (int index = 0; index < 5; ++index)
+        shown.push_back(list.RecycleScrollingSlots()[index]->Element);
+
+    Get<ScrollListSnapping>("list").SetScrollPos(0);
+    Step();
+    EXPECT_EQ(Shown(), "15 16 17 18 19");
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(list.RecycleScrollingSlots()[15 + index]->Element, shown[index]) << index;
     }
 }
 

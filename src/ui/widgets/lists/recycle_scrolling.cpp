@@ -14,8 +14,6 @@
 namespace Brantel::Vovezur {
 namespace {
 
-int poolCount = 0;
-
 const Log& Logger() {
     return AppLegacyLoggers::Instance().UI;
 }
@@ -56,6 +54,7 @@ void UIRecycleScrollingSlot::SetElementPrefab(Ref<UIRecycleScrollingElement> pre
 
 void UIRecycleScrolling::OnCreated() {
     if (!_scrollRect) _scrollRect = GetComponent<ScrollView>();
+    EnsurePool();
 }
 
 void UIRecycleScrolling::OnEnabled() {
@@ -78,13 +77,15 @@ void UIRecycleScrolling::OnLateUpdate() {
 
 SpawnPool& UIRecycleScrolling::Pool() {
     if (!_recycleSlotPool) {
-        _recycleSlotPool = PoolManager::Pools().Create(fmt::format("UIRecycleScrolling {}", poolCount++), &GetObject());
+        _recycleSlotPool =
+            PoolManager::Pools().Create(fmt::format("UIRecycleScrolling {}", StaticPoolCount++), &GetObject());
     }
     return *_recycleSlotPool;
 }
 
 void UIRecycleScrolling::NotifyNewData(bool markAsDirty) {
     if (!_provider) return Logger().Warning("[UIRecycleScrolling] No Provider Set");
+    EnsurePool();
     _isDirty |= markAsDirty;
     const int count = _provider->GetNumberOfChildren(*this);
     if (count == SlotCount()) return NotifyDataReordered();
@@ -139,14 +140,15 @@ void UIRecycleScrolling::UpdateRecycleScrolling() {
     if (!_provider) return;
     _isDirty = false;
     FindVisibleSlots();
-    // Freeing comes first, so that the pool has elements to give. The provider may change the list meanwhile.
-    for (const bool filling : {false, true}) {
-        for (int index = 0; index < SlotCount() && index < std::ssize(_isVisible); ++index) {
-            if (_isVisible[index] != filling) continue;
-            UIRecycleScrollingSlot* slot = _recycleScrollingSlots[index].Get();
-            if (slot == nullptr || slot->IsFilled() == filling) continue;
-            filling ? Fill(*slot, index) : Free(*slot);
-        }
+    // Freeing comes first, so that the pool has elements to give; from the last up, so that the element freed last,
+    // which the pool gives first, is the one nearest the top. The provider may change the list meanwhile.
+    for (int index = std::min(SlotCount(), static_cast<int>(std::ssize(_isVisible))) - 1; index >= 0; --index) {
+        UIRecycleScrollingSlot* slot = index < SlotCount() ? _recycleScrollingSlots[index].Get() : nullptr;
+        if (slot != nullptr && slot->IsFilled() && !_isVisible[index]) Free(*slot);
+    }
+    for (int index = 0; index < SlotCount() && index < std::ssize(_isVisible); ++index) {
+        UIRecycleScrollingSlot* slot = _recycleScrollingSlots[index].Get();
+        if (slot != nullptr && !slot->IsFilled() && _isVisible[index]) Fill(*slot, index);
     }
 }
 
@@ -180,33 +182,43 @@ void UIRecycleScrolling::FindVisibleSlots() {
     }
 }
 
+// The slot's own layout element is off while its element comes and goes, and on again afterwards, so that its layout
+// group takes the slot's size anew once the element is in place or gone.
+void UIRecycleScrolling::SetSlotLayoutEnabled(UIRecycleScrollingSlot& slot, bool enabled) {
+    if (slot._layoutElement) slot._layoutElement->SetEnabled(enabled);
+}
+
 void UIRecycleScrolling::Fill(UIRecycleScrollingSlot& slot, int index) {
     const Ref<UIRecycleScrollingElement> prefab = _provider->GetElementPrefab(*this, index);
     if (!prefab) return;
+    SetSlotLayoutEnabled(slot, false);
     const auto element =
         SpawnUiElement(Pool(), prefab->GetObject(), slot.GetObject())->GetComponent<UIRecycleScrollingElement>();
     element->GetRectTransform().FillParent();
     slot.Element = element;
     if (!std::exchange(element->IsInitialized, true)) element->InitializeElement();
     _provider->BuildElement(*element, index, slot);
+    SetSlotLayoutEnabled(slot, true);
 }
 
 void UIRecycleScrolling::Free(UIRecycleScrollingSlot& slot) {
     const Ref<UIRecycleScrollingElement> element = std::exchange(slot.Element, nullptr);
     if (!element) return;
+    SetSlotLayoutEnabled(slot, false);
     element->CleanupElement();
+    SetSlotLayoutEnabled(slot, true);
     Pool().Despawn(element);
 }
 
 void UIRecycleScrolling::CleanupElements(bool cleanupSlots) {
-    for (const Ref<UIRecycleScrollingSlot>& slot : _recycleScrollingSlots) {
-        if (slot) Free(*slot);
+    for (int index = 0; index < SlotCount(); ++index) {
+        if (cleanupSlots) {
+            RemoveSpecificSlot(index);
+        } else if (const Ref<UIRecycleScrollingSlot> slot = _recycleScrollingSlots[index]) {
+            Free(*slot);
+        }
     }
-    if (!cleanupSlots) return;
-    for (int index = SlotCount() - 1; index >= 0; --index) {
-        RemoveSpecificSlot(index);
-    }
-    _recycleScrollingSlots.clear();
+    if (cleanupSlots) _recycleScrollingSlots.clear();
 }
 
 void UIRecycleScrolling::RemoveSpecificSlot(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/canvas/ui_component.h"
@@ -44,6 +45,7 @@ public:
 
 private:
     DESCRIBED(UIRecycleScrollingSlot);
+    friend class UIRecycleScrolling;
 
     Ref<LayoutElement> _layoutElement;
     Ref<UIRecycleScrollingElement> _elementPrefab;
@@ -69,6 +71,9 @@ enum class UIRecycleScrollingUpdateMode { OnScroll, OnLateFrame, Manual };
 ///     _list->NotifyNewData(true);
 class UIRecycleScrolling final : public UiComponent {
 public:
+    /// Numbers the pools of all lists, each of which gets its own, named "UIRecycleScrolling {number}".
+    static inline int StaticPoolCount = std::numeric_limits<int>::min();
+
     void SetProvider(Ref<IRecycleScrollingProvider> provider) { _provider = provider; }
     /// Makes new slots if the number of items has changed, and otherwise acts as `NotifyDataReordered`. With
     /// `markAsDirty`, the slots in view are filled late in this frame.
@@ -76,7 +81,7 @@ public:
     /// Checks each slot's template, and builds the elements in view again.
     void NotifyDataReordered();
     void RefreshElements();
-    /// Fills the slots in view and frees the others, now.
+    /// Frees the slots out of view, from the last up, and then fills those in view, from the first down, now.
     void UpdateRecycleScrolling();
     void CleanupElements(bool cleanupSlots);
     /// Leaves a null entry, so that the other items keep their indexes. A bad index is ignored.
@@ -98,10 +103,12 @@ private:
     void OnScrolled();
     int SlotCount() const { return static_cast<int>(_recycleScrollingSlots.size()); }
     SpawnPool& Pool();
+    void EnsurePool() { Pool(); }
     Ref<UIRecycleScrollingSlot> MakeSlot(int index);
     void FindVisibleSlots();
     void Fill(UIRecycleScrollingSlot& slot, int index);
     void Free(UIRecycleScrollingSlot& slot);
+    void SetSlotLayoutEnabled(UIRecycleScrollingSlot& slot, bool enabled);
 
     Ref<ScrollView> _scrollRect;
     UIRecycleScrollingUpdateMode _updateMode = UIRecycleScrollingUpdateMode::OnScroll;
