@@ -19,6 +19,7 @@ class RewardHandler;
 class UpgradeRewardHandler;
 class VovezurGameData;
 struct GameModeReviveData;
+struct LootBoxData;
 struct PendingLootboxes;
 struct ProductData;
 struct ProductModifier;
@@ -121,6 +122,11 @@ public:
     RewardList GetSeededRewardItemsFromLootTable(const LootTableData& table, BrantelRandom& random, int index);
     Shared<LootTableEntryData> GetRewardEntryFromLootTable(int index, const LootTableData& table,
                                                            BrantelRandom& random) const;
+    /// The table that the roll with that index draws on: this one, or the one that its reward overrides put in its
+    /// place. What a box shows that it holds comes from here, so that it never pays what it does not show.
+    static const LootTableData& GetRolledLootTable(const LootTableData& table, int index);
+    /// The table that the player's next box of that kind draws on; null for an unknown box.
+    static const LootTableData* GetNextLootBoxTable(const LootBoxData& box);
     LootEntryList GetRewardEntriesFromLootTable(int index, const LootTableData& table, BrantelRandom& random,
                                                 int quantity) const;
     /// `table` may be null.

@@ -37,7 +37,6 @@ void LogEmptyRoll(const LootTableData& table) {
         Format("{0}: Invalid loot table entry was selected and no fallback behaviour could fix it.", table.ID));
 }
 
-/// The table on which the roll with that index is made.
 const LootTableData& FollowRewardOverrides(const LootTableData& table, int index) {
     const LootTableData* current = &table;
     for (int step = 0; current != nullptr && step < kMaxChainedOverrides; ++step) {
@@ -62,6 +61,16 @@ const std::string& ChooseBonusTable(std::string_view gameModeId, const GameModeR
 }
 
 }  // namespace
+
+const LootTableData& RewardsManager::GetRolledLootTable(const LootTableData& table, int index) {
+    return FollowRewardOverrides(table, index);
+}
+
+const LootTableData* RewardsManager::GetNextLootBoxTable(const LootBoxData& box) {
+    const Shared<LootTableData> table = box.LootTable();
+    if (!table) return nullptr;
+    return &FollowRewardOverrides(*table, Profile().Wallet->GetLootBoxesOpened(box.ID));
+}
 
 Shared<RewardItemData> RewardsManager::OpenLootBox(std::string_view lootBoxId) {
     const Shared<LootBoxData> box = GameDataManager::Instance().LootBoxes()->GetLootBoxData(lootBoxId);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ranges>
 #include <string>
 #include <vector>
 
 #include "meta/rewards/loot/loot_box_data.h"
+#include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"
 #include "meta/rewards/widgets/loot_table_visualization.h"
 #include "meta/rewards/widgets/reward_containers.h"
@@ -154,6 +157,56 @@ TEST_F(RewardWidgetsTest, TheContentPopupListsTheBoxThatItWasOpenedFor) {
     // Coins, boards, then tokens and the dearer coins, then keys.
     EXPECT_EQ(rows->ChildCount(), 5);
     EXPECT_EQ(popup->GetObject().FindDescendant("boxName")->GetComponent<TextLabel>()->Text(), "Mini Mystery Box");
+}
+
+// The first mystery box of a new player pays 750 coins from a table of its own; its list said 100-600, 1000-2000 and
+// 100000. Whatever a box pays, over many boxes of every kind, is in a row of the list that the player read before.
+TEST_F(RewardWidgetsTest, ABoxNeverPaysWhatItsListDoesNotShow) {
+    const auto isToken = [](const std::string& id) { return GameData().LootTables->TokenWeights.Contains(id); };
+    const auto shows = [&](const LootTableVisualEntry& row, const RewardItemData& reward) {
+        if (reward.Value < row.Min || reward.Value > row.Max || row.Chance <= 0) return false;
+        switch (row.Type) {
+            case LootTableEntryType::Currency:
+                return reward.Type == RewardType::Currency && reward.ID == row.ID;
+            case LootTableEntryType::Token:
+                return reward.Type == RewardType::Currency && isToken(reward.ID) &&
+                       (row.ID.empty() || row.ID == reward.ID);
+            case LootTableEntryType::LootBox:
+                return reward.Type == RewardType::LootBox && reward.ID == row.ID;
+            default:
+                return false;
+        }
+    };
+    for (const auto& [id, box] : GameData().LootBoxes->LootBoxes) {
+        for (int opened = 0; opened < 400; ++opened) {
+            const LootTableData* next = RewardsManager::GetNextLootBoxTable(*box);
+            ASSERT_NE(next, nullptr) << id;
+            const std::vector<LootTableVisualEntry> rows =
+                LootTableVisualizationHelper::GetLootTableVisualization(*next);
+            const Shared<RewardItemData> reward = Rewards().OpenLootBox(id);
+            ASSERT_TRUE(reward) << id;
+            ASSERT_TRUE(std::ranges::any_of(rows, [&](const auto& row) { return shows(row, *reward); }))
+                << id << " box " << opened << " paid " << reward->ToString();
+        }
+    }
+}
+
+TEST_F(RewardWidgetsTest, TheFirstMysteryBoxListsWhatItAlwaysPays) {
+    const auto box = GameData().LootBoxes->GetLootBoxData("mystery_box");
+    const auto rowsShown = [&] {
+        LootTableContentPopupStateInfo::Open(box);
+        RunSeconds(1);
+        const Ref<LootBoxContentPopupSlice> popup = World::FindFirst<LootBoxContentPopupSlice>();
+        std::vector<std::string> rows;
+        for (const auto& row : popup->GetObject().GetComponentsInChildren<VisualLootEntryWidget>())
+            rows.push_back(row->GetObject().FindDescendant("amountText")->GetComponent<TextLabel>()->Text());
+        NavigationManager::Instance().GoBack();
+        RunSeconds(1);
+        return rows;
+    };
+    EXPECT_EQ(rowsShown(), std::vector<std::string>{"750"});
+    Rewards().OpenLootBox("mystery_box");
+    EXPECT_EQ(rowsShown().size(), 8u);
 }
 
 TEST_F(RewardWidgetsTest, TheModularWidgetMakesTheLastTemplateOfATypeWithTheFirstNameMode) {

@@ -5,6 +5,7 @@
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/loot/loot_table_data.h"
 #include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/rewards/widgets/reward_item_widget.h"
 #include "meta/rewards/widgets/reward_widget.h"
@@ -115,8 +116,10 @@ void LootBoxContentPopupSlice::OnPrepare(LootTableContentPopupStateInfo& stateIn
     if (!box) return;
     _lootBoxTypeText->SetText([box] { return AppManagers::Localization().GetString(box->Name); });
     if (_uIItemVisualsSystem) _boxImage->SetSprite(_uIItemVisualsSystem->GetLootBoxIcon(box->VisualId));
-    const Shared<LootTableData> table = box->LootTable();
-    if (!table) return;
+    // The next box of this kind may be one that a reward override fills, such as the first one, which is always a good
+    // one: it lists what that box holds.
+    const LootTableData* table = RewardsManager::GetNextLootBoxTable(*box);
+    if (table == nullptr) return;
     for (const LootTableVisualEntry& entry : LootTableVisualizationHelper::GetLootTableVisualization(*table)) {
         Instantiate(_rowTemplate, &_content->GetObject())->Populate(entry);
     }
