@@ -35,11 +35,12 @@ private:
     Ref<TextLabel> _multiplierAmount;
 };
 
-/// The top bar's tooltip over its multiplier: the mission level and what the upgrades, the crew, the character and
-/// the board add to it.
+/// The top bar's tooltip over its multiplier: the base that every run starts from and what the upgrades, the crew, the
+/// character and the board add to it.
 class TopBarMultiplierTip : public SimpleTooltip<TooltipData> {
 public:
     static constexpr auto kHeaderTextId = "ui.crewBonus.tooltip_level";
+    static constexpr auto kBaseTextId = "ui.multiplierTip.base";
 
     void Show();
     void ShowAt(const Transform& reference);

@@ -347,15 +347,16 @@ void SettingsSlice::OpenPrivacyPolicy() {
 
 void SettingsSlice::ShowLeaveAppDialog(std::string content, std::string url) {
     const LocalizationManager& texts = AppManagers::Localization();
-    NavigationManager::Instance().QueueNavigation(
-        ViewConfigIds::UiDialogWindowPopupView,
-        UIDialogWindowStateInfo::AsChoice(
-            LocalizationHelper::GetUILeavingTitle(), std::move(content), texts.GetString(UIDialogWindowHelper::StayKey),
-            texts.GetString(UIDialogWindowHelper::LeaveKey), false, UIDialogWindowResult::Positive,
-            [url = std::move(url)](UIDialogWindowResult result) {
-                // The opener takes web addresses only, as one argument.
-                if (result == UIDialogWindowResult::Negative) ExternalLinks::Open(url);
-            }));
+    const Shared<UIDialogWindowStateInfo> question = UIDialogWindowStateInfo::AsChoice(
+        LocalizationHelper::GetUILeavingTitle(), std::move(content), texts.GetString(UIDialogWindowHelper::StayKey),
+        texts.GetString(UIDialogWindowHelper::LeaveKey), false, UIDialogWindowResult::Positive,
+        [url = std::move(url)](UIDialogWindowResult result) {
+            // The opener takes web addresses only, as one argument.
+            if (result == UIDialogWindowResult::Negative) ExternalLinks::Open(url);
+        });
+    // Reading the policy is no mistake to warn of, unlike quitting a run.
+    question->NeutralButtons = true;
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDialogWindowPopupView, question);
 }
 
 void SettingsSlice::WithdrawConsent() {

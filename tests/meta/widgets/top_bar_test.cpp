@@ -65,12 +65,12 @@ TEST_F(TopBarTest, TheEventCoinsListenerCountsItsFlightsUntilTheLastHasLanded) {
     EXPECT_FALSE(listener->MiniBar()->IsShown());
 }
 
-TEST_F(TopBarTest, TheMultiplierTipShowsTheMissionLevelAndGoesWithTheBar) {
+TEST_F(TopBarTest, TheMultiplierTipShowsWhatTheMultiplierIsMadeOfAndGoesWithTheBar) {
     Bar()->ShowMultiplierTip();
     RunFrames(2);
     const Ref<TopBarMultiplierTip> tip = World::FindFirst<TopBarMultiplierTip>();
     ASSERT_TRUE(tip && tip->GetObject().IsActiveInHierarchy());
-    EXPECT_EQ(TextOf(*tip->GetObject().FindDescendant("text")), "Mission level <color=#2F9BF5FF>1/1</color>");
+    EXPECT_EQ(TextOf(*tip->GetObject().FindDescendant("text")), "Base multiplier <color=#2F9BF5FF>x1</color>");
     for (const char* row : {"upgrades", "crew", "character", "board"}) {
         EXPECT_FALSE(tip->GetObject().FindDescendant(row)->IsActiveSelf()) << row << " adds nothing yet";
     }
