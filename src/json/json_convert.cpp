@@ -14,7 +14,15 @@ JsonConversion StoreInteger(int64_t number, const TypeInfo& type, void* target) 
     return JsonConversion::Done;
 }
 
+// Halfway between the largest float and the next power of two: from here on, a float would be infinite.
+constexpr double kFloatLimit = 0x1p128 - 0x1p103;
+
 JsonConversion StoreReal(double number, const TypeInfo& type, void* target) {
+    // Infinity and NaN could never be written back.
+    if (std::isnan(number)) return JsonConversion::BadText;
+    if (std::isinf(number) || (type.Kind() == TypeKind::Float && std::abs(number) >= kFloatLimit)) {
+        return JsonConversion::Overflow;
+    }
     if (!type.IsInteger()) {
         type.SetNumber(target, number);
         return JsonConversion::Done;
@@ -31,6 +39,11 @@ JsonConversion ConvertJsonNumber(const JsonValue& value, const TypeInfo& type, v
     if (value.IsNull()) return StoreInteger(0, type, target);
     if (const std::optional<int64_t> integer = value.AsInteger()) return StoreInteger(*integer, type, target);
     if (const std::string* text = value.AsString()) {
+        if (type.Kind() == TypeKind::Float || type.Kind() == TypeKind::Double) {
+            // "nan" and "inf" read as numbers, which no text can hold.
+            const std::optional<double> number = Strings::ParseDouble(*text);
+            if (!number || !std::isfinite(*number)) return JsonConversion::BadText;
+        }
         return type.FromText(target, *text) ? JsonConversion::Done : JsonConversion::BadText;
     }
     if (type.Kind() == TypeKind::Char) return JsonConversion::InvalidCast;

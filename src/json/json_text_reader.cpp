@@ -278,13 +278,15 @@ private:
 
     JsonValue ParseNumber() {
         const size_t start = _position;
-        bool hasPoint = false;
+        bool isReal = false;
         while (_position < _text.size() && IsNumberCharacter(_text[_position])) {
-            hasPoint |= _text[_position++] == '.';
+            isReal |= _text[_position++] == '.';
         }
         const std::string_view run = _text.substr(start, _position - start);
         if (run.size() > 2 && (run.starts_with("0x") || run.starts_with("0X"))) return ParseHex(run.substr(2));
-        return hasPoint ? JsonValue(Convert<double>(run)) : JsonValue(Convert<int64_t>(run));
+        // The writer puts very large and very small numbers as "1E+20" and "1E-05", with no point.
+        isReal |= run.find_first_of("eE") != run.npos;
+        return isReal ? JsonValue(Convert<double>(run)) : JsonValue(Convert<int64_t>(run));
     }
 
     std::string_view _text;

@@ -118,11 +118,7 @@ private:
     void SerializeNumber(double number) {
         if (std::isinf(number)) throw JsonSerializationException("Cannot serialize infinity to JSON.");
         if (std::isnan(number)) throw JsonSerializationException("Cannot serialize NaN to JSON.");
-        std::string digits = FormatValue(number);
-        // The reader takes a number without a point for an integer, and would refuse the exponent.
-        const size_t exponent = digits.find('E');
-        if (exponent != digits.npos && digits.find('.') == digits.npos) digits.insert(exponent, ".0");
-        _text += digits;
+        _text += FormatValue(number);
     }
 
     std::string _text;

@@ -25,6 +25,7 @@ struct Scalars {
     int Lives = 3;
     uint8_t Small = 0;
     float Ratio = 0;
+    double Distance = 0;
     bool Flag = false;
     std::string Name;
     Size Plain = Size::Zero;
@@ -40,6 +41,7 @@ DESCRIBE(Scalars) {
     FIELD(Lives, "lives", kForceSerialize);
     FIELD(Small);
     FIELD(Ratio);
+    FIELD(Distance);
     FIELD(Flag);
     FIELD(Name);
     FIELD(Plain);
@@ -150,6 +152,18 @@ TEST(JsonMapper, ReportsNumbersThatDoNotFitAndThrowsOnTheWrongShape) {
         const ExpectError invalid("Input JSON is invalid");
         EXPECT_EQ(Rewritten<Scalars>(R"({"Number":"abc","lives":3000000000,"Small":-1})"), R"({"lives":0,"Plain":0})");
         EXPECT_EQ(invalid.Count(), 3);
+    }
+    {
+        // What a float or a double cannot hold would read as infinity or NaN, which cannot be written back.
+        const ExpectError invalid("Input JSON is invalid");
+        for (const char* text :
+             {R"({"Ratio":3.5e38})", R"({"Ratio":1e300})", R"({"Ratio":"3.5e38"})", R"({"Ratio":"nan"})",
+              R"({"Ratio":"-inf"})", R"({"Distance":"inf"})", R"({"Distance":"NaN"})", R"({"Distance":"infinity"})"}) {
+            EXPECT_EQ(Rewritten<Scalars>(text), R"({"lives":3,"Plain":0})") << text;
+        }
+        EXPECT_EQ(invalid.Count(), 8);
+        EXPECT_EQ(Rewritten<Scalars>(R"({"Ratio":3.4028235e38,"Distance":1e300})"),
+                  R"({"lives":3,"Ratio":3.4028234663852886E+38,"Distance":1E+300,"Plain":0})");
     }
     for (const char* text : {R"({"Flag":1})", R"({"When":5})", R"({"Id":"x"})", "[]"}) {
         EXPECT_THROW(JsonApi::Deserialize<Scalars>(text), FormatException) << text;

@@ -27,7 +27,9 @@ TEST(JsonText, ReadsLenientlyAndWritesCompactAscii) {
         {"truex", "true"},
         {"\xEF\xBB\xBF[false]", "[false]"},
         {"[0x1F,0xFFFFFFFF,0x100000000]", "[31,-1,4294967296]"},
-        {"[-0.25e2,3.0,1.0e20,1.0E-5,1.0e-999]", "[-25,3,1.0E+20,1.0E-05,0]"},
+        {"[-0.25e2,3.0,1.0e20,1.0E-5,1.0e-999]", "[-25,3,1E+20,1E-05,0]"},
+        // What the writer makes of very large and very small numbers reads back as a real number.
+        {"[1E+20,1E-05,1e5,-2E3]", "[1E+20,1E-05,100000,-2000]"},
         {"-9223372036854775808", "-9223372036854775808"},
         {R"("a\u0041\q\/\"\\\b\f\n\r\t\u000B")", R"("aA/\"\\\b\f\n\r\t\u000b")"},
         {R"(["é😀","\ud83d\ude00","\ud83d"])", R"(["\u00e9\ud83d\ude00","\ud83d\ude00","\ufffd"])"},
@@ -45,7 +47,9 @@ TEST(JsonText, MalformedTextIsALoggedFailure) {
         {"}", 0},
         {"tru", 0},
         {"+1", 0},
-        {"1e5", 3},
+        {"12ab", 4},
+        {"1-2", 3},
+        {"1e", 2},
         {"0x", 2},
         {"1.2.3", 5},
         {"1.0e999", 7},
@@ -70,10 +74,10 @@ TEST(JsonText, MalformedTextIsALoggedFailure) {
 
 TEST(JsonText, TheLastErrorBelongsToItsThreadAndOutlivesAnEmptyText) {
     const ExpectError anything;
-    JsonApi::DeserializeDom("[0, 1e5, 2, 3, 4, 5, 6, 7, 8, 9, 10]");
+    JsonApi::DeserializeDom("[0, 1-5, 2, 3, 4, 5, 6, 7, 8, 9, 10]");
     JsonApi::DeserializeDom("");
     std::jthread([] { JsonApi::DeserializeDom("1"); }).join();
-    EXPECT_EQ(JsonApi::GetLastErrorSnippet(), ", 1e5, 2, 3, 4, 5, 6,");
+    EXPECT_EQ(JsonApi::GetLastErrorSnippet(), ", 1-5, 2, 3, 4, 5, 6,");
 }
 
 TEST(JsonText, EveryFiniteDoubleReadsBack) {
