@@ -30,6 +30,8 @@ namespace Brantel::Vovezur {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class GameBoot : public Testing::GameFixture {
 protected:
@@ -63,6 +65,14 @@ TEST_F(GameBoot, ReachesTheMainMenuAndRemembersEachLaunch) {
     ExpectMainMenu();
     EXPECT_EQ(announcements, 2);
     EXPECT_EQ(AppManagers::Profiles().Current()->Stats->LastBootstrapTimes.size(), 2u);
+}
+
+TEST_F(GameBoot, NoListenerOrSenderMistakesWhatAnEventCarries) {
+    const Testing::LogCapture log;
+    Boot();
+    for (const std::string& message : log.Messages()) {
+        EXPECT_THAT(message, Not(HasSubstr("Invalid data type")));
+    }
 }
 
 TEST_F(GameBoot, ReachesTheMainMenuWithTheBackendDown) {

@@ -39,7 +39,8 @@ void GameAudio::OnEnabled() {
     EventProvider::Audio_StopAll.AddListener(this, [] { AudioHandler::Instance()->StopAllSources(); });
     for (EventAudioMapping& entry : _mapping) {
         entry.Action = {this, [sound = entry.AudioClipInfo] { AudioHandler::Play(sound); }};
-        EventProvider::TryAddListener(entry.EventId, entry.Action);
+        // A sound plays whatever the event carries, as the key count's length.
+        EventProvider::AddListenerIgnoringData(entry.EventId, entry.Action);
     }
 }
 
@@ -50,7 +51,7 @@ void GameAudio::OnDisabled() {
     EventProvider::Audio_StopCoinCountup.RemoveListeners(this);
     EventProvider::Audio_StopAll.RemoveListeners(this);
     for (const EventAudioMapping& entry : _mapping) {
-        EventProvider::TryRemoveListener(entry.EventId, entry.Action);
+        EventProvider::RemoveListenerIgnoringData(entry.EventId, entry.Action);
     }
 }
 
