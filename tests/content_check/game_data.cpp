@@ -9,8 +9,11 @@
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
 #include "backend/requirements/requirements_factory.h"
+#include "json/json_api.h"
 #include "json/json_attributes.h"
 #include "json/json_context.h"
+#include "json/validation/json_schema_generator.h"
+#include "json/validation/json_schema_validator.h"
 #include "json/validation/validation_attributes.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/assets/packaged_files.h"
@@ -147,6 +150,16 @@ void ReadStrictly(VovezurGameData& data, const std::string& name, const std::str
     }
 }
 
+/// What the fields' validation attributes ask: required keys, bounds, sizes and forms.
+void CheckRules(const TypeInfo& type, const std::string& name, const std::string& text) {
+    const JsonValue json = JsonApi::DeserializeDom(text);
+    if (json.IsNull()) return;  // The strict read has said why.
+    for (const JsonSchemaViolation& violation :
+         JsonSchemaValidator::Validate(*JsonSchemaGenerator::Generate(type), json)) {
+        Report(violation.Path.empty() ? name : name + '.' + violation.Path, violation.Message);
+    }
+}
+
 void CheckGameData(const LoadedContent&) {
     const PackagedFiles files = PackagedFiles().Scoped("daraver/gamedata");
     const auto manifest = Daraver::Validated::Deserialize<Daraver::GamedataManifest>(files.Read("manifest.json"));
@@ -165,6 +178,8 @@ void CheckGameData(const LoadedContent&) {
             Report(name, "nothing reads this section; declare its GameDataSection");
         }
         survey.Visit({section.type, section.record}, name);
+        const Daraver::GamedataManifestObject* object = manifest.Objects->Find(name);
+        if (section.type != nullptr && object != nullptr) CheckRules(*section.type, name, files.Read(object->Filename));
     }
     for (const Mention& mention : survey.mentions) {
         CheckMention(mention, survey);

@@ -6,6 +6,7 @@
 #include "json/reflection/string_enum_ids.h"
 #include "json/validation/example_data_models.h"
 #include "json/validation/json_schema_generator.h"
+#include "json/validation/json_schema_validator.h"
 #include "json/validation/validated_data_container.h"
 #include "json/validation/validation_attributes.h"
 #include "platform/base/describe.h"
@@ -89,6 +90,40 @@ TEST(JsonSchema, RulesThatDoNotSuitTheirFieldFail) {
     const Testing::ExpectError noConstants("No enum values found for type Rules");
     EXPECT_THAT([] { Definition(TypeOf<Misfit>()); }, testing::ThrowsMessage<JsonSchemaGenerationException>(
                                                           testing::StrEq("Array property not found: Name")));
+}
+
+std::vector<std::string> Violations(const TypeInfo& type, std::string_view json) {
+    std::vector<std::string> found;
+    for (const JsonSchemaViolation& violation :
+         JsonSchemaValidator::Validate(*JsonSchemaGenerator::Generate(type), JsonApi::DeserializeDom(json))) {
+        found.push_back(violation.Path + ": " + violation.Message);
+    }
+    return found;
+}
+
+TEST(JsonSchema, DataIsHeldToItsRulesAsTheReaderReadsIt) {
+    // Keys in any case; a key left out of a condition is the zero that the reader leaves.
+    EXPECT_THAT(Violations(TypeOf<Rules>(), R"({"COSTS":[0],"Odds":{"a":0.5},"Id":"B","Tint":"#A0b1C2"})"),
+                ElementsAre());
+    EXPECT_THAT(Violations(TypeOf<Rules>(), "{}"), ElementsAre());
+    EXPECT_THAT(Violations(TypeOf<Rules>(), R"({"kind":"foo"})"), ElementsAre(": \"Costs\" is required"));
+    EXPECT_THAT(
+        Violations(TypeOf<Rules>(), R"({"kind":"Foo","Costs":[1,-1],"Odds":{"a":0.75},"Id":"c","Tint":"#12345"})"),
+        ElementsAre("Costs[1]: -1 is below the least allowed, 0", "Odds.a: 0.75 is above the most allowed, 0.5",
+                    "Id: \"c\" is none of the allowed values",
+                    "Tint: \"#12345\" does not have the form ^#([0-9a-fA-F]{6})$"));
+
+    EXPECT_THAT(Violations(TypeOf<ExampleDataModel>(), R"({"compositeDudeHolder":{"manyDudes":[{"MyDudeness":40}]},
+        "number":45,"NamedThings":{"Many":{"_myFloat":1,"notEvenAnEnum":1},"Foo":{"_myFloat":1,"notEvenAnEnum":2}}})"),
+                ElementsAre());
+    EXPECT_THAT(
+        Violations(TypeOf<ExampleDataModel>(), R"({"Number":51,"Extra":1,"NamedThings":{"Many":{"notEvenAnEnum":1}},
+        "CompositeDudeHolder":{"ManyDudes":[{"MyDudeness":65},{},{},{},{},{}]}})"),
+        ElementsAre("Number: 51 is above the most allowed, 50", ": \"Extra\" is not a key of this record",
+                    "NamedThings: 1 entries are fewer than the least allowed, 2",
+                    "NamedThings.Many: \"_myFloat\" is required",
+                    "CompositeDudeHolder.ManyDudes: 6 items are more than the most allowed, 5",
+                    "CompositeDudeHolder.ManyDudes[0].MyDudeness: 65 is above the most allowed, 64"));
 }
 
 TEST(Reflection, FindsTypesAndConstants) {
