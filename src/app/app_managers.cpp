@@ -1,5 +1,6 @@
 #include "app/app_managers.h"
 
+#include "ads/placements/ad_placements_manager.h"
 #include "analytics/analytics_manager.h"
 #include "app/app_core.h"
 #include "app/assets/asset_manager.h"
@@ -72,7 +73,7 @@ void AppManagers::CreateManagers() {
     Create(_scheduler);
     // TODO(IAPPurchasesManager): Create(_iap);
     Create(_analytics);
-    // TODO(AdPlacementsManager): Create(_adPlacements);
+    Create(_adPlacements);
     Create(_auth);
     // TODO(MailBoxManager): Create(_mailBox);
     // TODO(TopRunManager): Create(_topRun);
@@ -113,7 +114,7 @@ void AppManagers::Initialize() {
     // TODO(MissionConditionHelper): Setup.
     _scheduler->Initialize();
     // TODO(IAPPurchasesManager): _iap->Initialize();
-    // TODO(AdPlacementsManager): _adPlacements->Initialize();
+    _adPlacements->Initialize();
     // TODO(TopRunManager): _topRun->Initialize();
     _auth->Initialize();
     // TODO(AchievementsManager): _achievements->Initialize();

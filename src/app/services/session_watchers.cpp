@@ -1,6 +1,8 @@
 #include "app/services/session_watchers.h"
 
 #include <numeric>
+#include "ads/placements/ad_placements_manager.h"
+#include "app/app_managers.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config.h"
@@ -24,7 +26,10 @@ void SessionData::Clean() {
 }
 
 void SessionAdsWatcher::StartSession() {
-    // TODO(AdPlacementsManager): subscribe OnInterstitialRequested, OnRewardedAdRequested and OnRewardedAdVisualized.
+    AdPlacementsManager& ads = AppManagers::AdPlacements();
+    ads.OnInterstitialRequested.Add(this, &SessionAdsWatcher::OnInterstitialRequested);
+    ads.OnRewardedAdRequested.Add(this, &SessionAdsWatcher::OnRewardedAdRequested);
+    ads.OnAdVisualizationFinished.Add(this, &SessionAdsWatcher::OnRewardedAdVisualized);
     // TODO(AdManager): subscribe OnAdImpression and OnRewardedAdLoaded.
 }
 

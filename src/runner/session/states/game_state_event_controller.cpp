@@ -1,5 +1,6 @@
 #include "runner/session/states/game_state_event_controller.h"
 
+#include "ads/placements/ad_placements_manager.h"
 #include "analytics/run/analytics_helper.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
@@ -100,7 +101,8 @@ void GameStateEventController::OnDisabled() {
 
 void GameStateEventController::HandleRunStarted() {
     AppManagers::CoreRunner().StartRun();
-    // TODO(AdPlacementsManager): reset the session visualisation of "dailyVideo_endRun" and the in-run ad views.
+    AppManagers::AdPlacements().ResetSessionVisualization("dailyVideo_endRun");
+    AppManagers::AdPlacements().ResetInRunViews();
 }
 
 void GameStateEventController::HandlePlayerDied() {

@@ -1,7 +1,11 @@
 #include "runner/session/states/run_states.h"
 
+#include "ads/placements/ad_placements_manager.h"
+#include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/scenes/shared_scene_context.h"
+#include "app/services/app_time.h"
+#include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
 #include "core/time/time_scale_controller.h"
 #include "core/time/vovezur_time.h"
@@ -110,8 +114,11 @@ void RunnerStateMainMenu::OnEnterState() {
     IfPresent<ISpawnSystem>([](ISpawnSystem& spawns) { spawns.ResetSpawnController(); });
     Chaser().ResetWorldPosition();
     IfPresent<ReviveSystem>([](ReviveSystem& revive) { revive.Reset(); });
-    // TODO(AdPlacementsManager): preload the main menu's interstitials; within the grace period after the profile's
-    // creation, listen to the game data's processing and preload them once it has passed.
+    AdPlacementsManager& ads = AppManagers::AdPlacements();
+    ads.PreloadMainMenuInterstitials();
+    if (ads.IsInGracePeriod(AppCore::Time().UTCTime())) {
+        GameDataManager::Instance().OnGameDataProcessed.Add(this, &RunnerStateMainMenu::PreloadAfterGracePeriod);
+    }
 }
 
 void RunnerStateMainMenu::OnStateUpdate() {
@@ -120,8 +127,15 @@ void RunnerStateMainMenu::OnStateUpdate() {
     Route().Process(Motor().WorldBodyCenterPosition());
 }
 
+void RunnerStateMainMenu::PreloadAfterGracePeriod() {
+    AdPlacementsManager& ads = AppManagers::AdPlacements();
+    if (ads.IsInGracePeriod(AppCore::Time().UTCTime())) return;
+    GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
+    ads.PreloadMainMenuInterstitials();
+}
+
 void RunnerStateMainMenu::OnExitState() {
-    // TODO(AdPlacementsManager): stop listening to the game data's processing.
+    GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
 }
 
 void RunnerStateGameModeIntroduction::OnEnterState() {

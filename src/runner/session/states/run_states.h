@@ -21,6 +21,8 @@ protected:
     void OnExitState() override;
 
 private:
+    void PreloadAfterGracePeriod();
+
     std::unique_ptr<ProfileUpgradeExpirator> _upgradeExpirator;
 };
 

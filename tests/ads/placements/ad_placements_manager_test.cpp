@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "ads/placements/ad_placements_data.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/placements/ad_placements_model.h"
+#include "app/app_core.h"
+#include "app/services/app_time.h"
+#include "backend/gamedata/data_processor.h"
+#include "identity/identity_model.h"
+#include "privacy/dataprotection/data_consent_model.h"
+#include "tests/support/game/economy_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+class AdPlacementsManagerTest : public Testing::EconomyFixture {
+protected:
+    static AdPlacementsManager& Ads() { return AppManagers::AdPlacements(); }
+    static AdPlacementsModel& Model() { return *Profile().AdPlacement; }
+
+    static std::vector<std::string> Names(const std::vector<Shared<RewardItemData>>& rewards) {
+        std::vector<std::string> names;
+        for (const auto& reward : rewards) {
+            names.push_back(reward ? fmt::format("{} {}", reward->ID, reward->Value) : "none");
+        }
+        return names;
+    }
+};
+
+TEST_F(AdPlacementsManagerTest, EveryScreenPlacementHasARecordAndTheRulesBeforeTheLibraryCapThem) {
+    for (const AdPlacementOptionsId* id :
+         {&AdPlacementOptionsId::DailyVideo, &AdPlacementOptionsId::ReviveWithAd, &AdPlacementOptionsId::CoinKing,
+          &AdPlacementOptionsId::RewardDoubler, &AdPlacementOptionsId::FreeCoins,
+          &AdPlacementOptionsId::RewardedPopupOfflineEarnings, &AdPlacementOptionsId::HurdleDoubler}) {
+        EXPECT_NE(Ads().GetAdPlacementData(*id), nullptr) << id->Value;
+    }
+    EXPECT_EQ(Ads().GetAdPlacementForMultiplier(7)->AdPlacementID, "RewardMultiplierFiveAndHigher");
+    EXPECT_EQ(Ads().GetAdPlacementForMultiplier(1)->AdPlacementID, "RewardTripler");
+
+    EXPECT_TRUE(Ads().IsAdPlacementCapped("NoSuchPlacement")) << "an id without a record";
+    auto never = MakeShared<AdPlacementData>();
+    never->AdPlacementID = "FreeCoins";
+    never->DailyCap = -1;
+    never->SessionCap = 0;
+    EXPECT_TRUE(Ads().IsAdPlacementCapped(never.As<BaseAdPlacementData>()));
+
+    Profile().DataConsent->Region = "de";
+    Model().GlobalAdViewsPerDay = 7;
+    EXPECT_FALSE(Ads().IsAdCappedByRegion());
+    Model().GlobalAdViewsPerDay = 8;
+    EXPECT_TRUE(Ads().IsAdCappedByRegion());
+    Profile().DataConsent->Region = "DE";
+    EXPECT_FALSE(Ads().IsAdCappedByRegion());
+}
+
+TEST_F(AdPlacementsManagerTest, AWatchedAdCountsForTheSessionTheDayTheRunAndTheMeters) {
+    std::vector<std::string> finished;
+    Object listener;
+    Ads().OnAdVisualizationFinished.Add(&listener, [&](const std::string& id) { finished.push_back(id); });
+
+    Ads().NotifyRewardedAdShown(*Ads().GetAdPlacementData(AdPlacementOptionsId::FreeCoins));
+    Ads().NotifyRewardedAdShown(*Ads().GetAdPlacementData(AdPlacementOptionsId::ReviveWithAd));
+
+    EXPECT_EQ(finished, (std::vector<std::string>{"FreeCoins", "ReviveWithAd"}));
+    EXPECT_EQ(Ads().GetSessionViews("FreeCoins"), 1);
+    EXPECT_EQ(Model().AdPlacementsDailyViews.GetAdsShown("ReviveWithAd"), 1);
+    EXPECT_EQ(Model().GlobalAdViewsPerDay, 2);
+    EXPECT_EQ(Ads().GetInRunViews(), 0) << "neither was watched in a run";
+    EXPECT_EQ(Ads().GetCurrentMeterById("shop_ad_meter"), 1) << "the meter leaves out the revive";
+}
+
+TEST_F(AdPlacementsManagerTest, TheDailyVideoGivesTheSameSequenceAllDayStartingWithItsFixedPrizes) {
+    ASSERT_EQ(Ads().DailyVideoFixedPrizesCount(), 4);
+    const std::vector<std::string> cycle = Names(Ads().GetPreloadedDailyVideoRewards());
+    ASSERT_EQ(cycle.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(cycle.begin(), cycle.begin() + 4),
+              (std::vector<std::string>{"Coins 250", "mini_mystery_box 1", "mystery_box 1", "Keys 3"}));
+    EXPECT_NE(Model().DailyVideoRewardsSeed, 0u);
+
+    // Watching goes along the cycle, and after a restart (a new manager) the same prizes lie ahead.
+    std::vector<std::string> given;
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(Ads().HasDailyVideoFixedPrizeLeft(), i < 4);
+        given.push_back(Names({Ads().GetNextDailyVideoReward()}).front());
+        Ads().HandleDailyVideoWatchedSuccessfully();
+    }
+    EXPECT_EQ(std::vector<std::string>(given.begin(), given.begin() + 5), cycle);
+    EXPECT_EQ(Model().TotalDailyCount, 7);
+    EXPECT_EQ(Model().DailyVideoRewardIndex, 2);
+
+    AdPlacementsManager restarted;
+    const std::vector<std::string> before = Names(Ads().GetPreloadedDailyVideoRewards());
+    EXPECT_EQ(Names(restarted.GetPreloadedDailyVideoRewards()), before) << "the second cycle survives a restart";
+    EXPECT_EQ(Names({restarted.GetNextDailyVideoReward()}), Names({Ads().GetNextDailyVideoReward()}));
+
+    // A new UTC day starts the sequence again, with a new seed.
+    const uint32_t seed = Model().DailyVideoRewardsSeed;
+    GoTo(AppCore::Time().UTCTime().AddDays(1));
+    DataProcessor::ProcessData();
+    RunFrames(2);
+    EXPECT_EQ(Model().TotalDailyCount, 0);
+    EXPECT_EQ(Names({Ads().GetNextDailyVideoReward()}).front(), "Coins 250");
+    EXPECT_NE(Model().DailyVideoRewardsSeed, seed);
+}
+
+TEST_F(AdPlacementsManagerTest, InterstitialsWaitForTheGraceAndTheirInterval) {
+    const DateTime created = Profile().Identity->CreationDate;
+    EXPECT_TRUE(Ads().IsInGracePeriod(created.AddMinutes(10)));
+    EXPECT_FALSE(Ads().IsInGracePeriod(created.AddDays(1)));
+
+    const Shared<InterstitialsGlobalCapData> caps = Ads().GetInterstitialGlobalCapData();
+    EXPECT_EQ(caps->Requirements == nullptr, true) << "a new player is inside the grace, so the fallback applies";
+    EXPECT_EQ(caps->DailyCap, 30);
+    EXPECT_EQ(caps->MinInterval, 120);
+    EXPECT_FALSE(Ads().ShouldShowInterstitial("ReturnFromRun")) << "its requirements: no new player";
+    EXPECT_FALSE(Ads().IsInterstitialLocationActive(InterstitialLocation::ReturnToMain)) << "caps of 0";
+
+    GoTo(created.AddDays(1));
+    EXPECT_NE(Ads().GetInterstitialGlobalCapData()->Requirements, nullptr);
+    EXPECT_TRUE(Ads().ShouldShowInterstitial("ReturnFromRun"));
+    Ads().InterstitialShownAt("ReturnFromRun", AppCore::Time().UTCTime());
+    GoTo(AppCore::Time().UTCTime().AddSeconds(30));
+    EXPECT_FALSE(Ads().ShouldShowInterstitial("ReturnFromRun")) << "within the interval";
+    GoTo(AppCore::Time().UTCTime().AddSeconds(91));
+    EXPECT_TRUE(Ads().ShouldShowInterstitial("ReturnFromRun"));
+    EXPECT_EQ(Ads().InterstitialsSessionCount, 1);
+    EXPECT_EQ(Model().InterstitialViews.DailyShowCount, 1);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
