@@ -1,5 +1,7 @@
 #include "runner/session/screens/run_revive_screen.h"
 
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/screens/ads_button_widget.h"
 #include "analytics/run/analytics_helper.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
@@ -28,6 +30,7 @@
 #include "runner/session/screens/revive_choice_info.h"
 #include "runner/session/screens/revive_hint_display.h"
 #include "runner/track/cities/cities_manager.h"
+#include "ui/translate.h"
 
 namespace Brantel::Vovezur {
 
@@ -41,6 +44,8 @@ DESCRIBE(RunReviveScreen) {
     FIELD(_defaultHeadlineText);
     FIELD(_reviveHintDisplay, OptionalReference());
     FIELD(_reviveHintRoot, OptionalReference());
+    FIELD(_adsButton, OptionalReference());
+    FIELD(_adMessage, OptionalReference());
     FIELD(_bonusAnimationDelay);
     METHOD(ReviveWithKeys);
     METHOD(StartWatchAd);
@@ -92,15 +97,81 @@ void RunReviveScreen::OnPrepare() {
     } else {
         _keyButton->SetActive(false);
     }
-    // TODO(AdsButtonWidget): when ads are offered, initialise the ad button instead, and with a bonus take its times
-    // and layouts. Until then the ad offer stays hidden.
     SetNoActiveBonus();
-    SetNoActiveAds();
+    InitializeAdButton();
     if (!_stateInfo || !_stateInfo->ReviveForKeys) SetNoKeyRevive();
 
     UpdateHint();
     _choiceInfo = MakeShared<ReviveChoiceInfo>(_stateInfo.Get(), _activeBonus);
     PostReviveRequestAnalytics();
+}
+
+void RunReviveScreen::InitializeAdButton() {
+    _waitingForAdReward = false;
+    _adStarted = false;
+    if (_adMessage) _adMessage->GetObject().SetActive(false);
+    const Shared<AdPlacementData> placement =
+        AppManagers::AdPlacements().GetAdPlacementByPlacementId(AdPlacementOptionsId());
+    if (!_adsButton || !_stateInfo || !_stateInfo->ReviveForAds || !placement) {
+        if (_adsButton) _adsButton->Hide();
+        SetNoActiveAds();
+        return;
+    }
+    _adsButton->GetObject().SetActive(true);
+    _adsButton->Initialize(placement, Ads::RequestType::Single);
+    _adsButton->OnAdRequestedManually.Add(this, &RunReviveScreen::OnAdRequested);
+    _adsButton->OnWatchedAdSuccess.Add(this, &RunReviveScreen::OnAdWatched);
+    _adsButton->OnWatchedAdFailure.Add(this, &RunReviveScreen::OnAdFailed);
+    _adsButton->OnAdRequestFailure.Add(this, &RunReviveScreen::OnAdRequestFailed);
+    _adsButton->OnAdInfoShown.Add(this, &RunReviveScreen::OnAdInfoShown);
+    _adsButton->OnAdInfoSeen.Add(this, &RunReviveScreen::OnAdInfoSeen);
+}
+
+void RunReviveScreen::OnAdRequested() {
+    if (_dismissed || _revived) return;
+    _countdownPaused = true;
+    _waitingForAdReward = true;
+    if (_adMessage) _adMessage->GetObject().SetActive(false);
+    // The runner's state hears this once; a second request while the first ad plays is forgotten with the state.
+    if (ShouldRaiseAdEvents()) EventProvider::State_PlayerStartedReviveAd.DispatchEvent();
+}
+
+void RunReviveScreen::OnAdWatched() {
+    if (_dismissed || _revived) return;
+    _revived = true;
+    _waitingForAdReward = false;
+    if (_reviveSystem) _reviveSystem->OnRevivedWithAd();
+    ReportChoice(_activeBonus && _activeBonus->HasBonus() ? ReviveChoiceType::Ad_With_Bonus : ReviveChoiceType::Ad,
+                 true);
+    if (ShouldRaiseAdEvents()) EventProvider::State_GameReviveAdWatchSuccess.DispatchEvent();
+}
+
+void RunReviveScreen::OnAdFailed() {
+    _waitingForAdReward = false;
+    _countdownPaused = false;
+    ShowAdMessage("ui.revive.ad_closed_early");
+}
+
+void RunReviveScreen::OnAdRequestFailed() {
+    _waitingForAdReward = false;
+    if (!_adsInfoOpen) _countdownPaused = false;
+    ShowAdMessage("ui.revive.no_ad");
+}
+
+void RunReviveScreen::OnAdInfoShown() {
+    _adsInfoOpen = true;
+    _countdownPaused = true;
+}
+
+void RunReviveScreen::OnAdInfoSeen() {
+    _adsInfoOpen = false;
+    if (!_revived && !_waitingForAdReward) _countdownPaused = false;
+}
+
+void RunReviveScreen::ShowAdMessage(std::string_view key) {
+    if (_dismissed || _revived || !_adMessage) return;
+    _adMessage->GetObject().SetActive(true);
+    _adMessage->SetText(Translate(key));
 }
 
 void RunReviveScreen::UpdateHint() {
@@ -155,10 +226,6 @@ void RunReviveScreen::PostReviveRequestAnalytics() {
 void RunReviveScreen::UpdateSlice() {
     Slice::UpdateSlice();
     const float dt = FrameTime::UnscaledDelta();
-    if (!_adStarted && _fallbackTimer > 0) {
-        _fallbackTimer -= dt;
-        // TODO(AdsInfoPopup): at 0 or below, the NoAds notice for the ad button, closed by resuming the countdown.
-    }
     _outsideClickTime += dt;
     if (_countdownPaused || _revived || _dismissed) return;
     _timerFill->SetFillAmount(_timeToAutoDismiss > 0 ? 1 - _autoDismissTime / _timeToAutoDismiss : 0);
@@ -193,7 +260,7 @@ void RunReviveScreen::OnNotEnoughKeysDone(bool success) {
 }
 
 void RunReviveScreen::StartWatchAd() {
-    // TODO(AdsButtonWidget): acts as a tap on the ad button.
+    if (_adsButton) _adsButton->FakeClick();
 }
 
 void RunReviveScreen::DisableCountdown() {
@@ -257,6 +324,13 @@ void RunReviveScreen::ReportChoice(ReviveChoiceType choice, bool revived) {
 void RunReviveScreen::PrepareHide() {
     Slice::PrepareHide();
     if (AppManagers::Profiles().Current()) Wallet().OnCurrencyUpdated.RemoveAll(this);
+    if (_adsButton) {
+        for (Event<>* event :
+             {&_adsButton->OnAdRequestedManually, &_adsButton->OnWatchedAdSuccess, &_adsButton->OnWatchedAdFailure,
+              &_adsButton->OnAdRequestFailure, &_adsButton->OnAdInfoShown, &_adsButton->OnAdInfoSeen}) {
+            event->RemoveAll(this);
+        }
+    }
 }
 
 }  // namespace Brantel::Vovezur

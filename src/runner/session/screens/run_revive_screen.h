@@ -14,6 +14,7 @@ class TextLabel;
 namespace Brantel::Vovezur {
 
 class ActiveReviveBonus;
+class AdsButtonWidget;
 class BaseReviveHintDisplay;
 class PriceDisplay;
 class ReviveSystem;
@@ -57,6 +58,14 @@ private:
     void UpdateKeyCount();
     void PostReviveRequestAnalytics();
     void OnNotEnoughKeysDone(bool success);
+    void InitializeAdButton();
+    void OnAdRequested();
+    void OnAdWatched();
+    void OnAdFailed();
+    void OnAdRequestFailed();
+    void OnAdInfoShown();
+    void OnAdInfoSeen();
+    void ShowAdMessage(std::string_view key);
 
     std::vector<Ref<SceneObject>> _timerObjects;
     Ref<Image> _timerFill;
@@ -67,9 +76,11 @@ private:
     Ref<TextLabel> _defaultHeadlineText;
     Ref<BaseReviveHintDisplay> _reviveHintDisplay;
     Ref<SceneObject> _reviveHintRoot;
-    // TODO(AdsButtonWidget): the ad button with its placement, bonus layouts and ReviveBonusAnimator; its manual
-    // request, watched, failed, started and info-popup events lead to the ad revive; with a bonus the countdown and
-    // the dismiss delay take the bonus's overrides and the bonus root plays its animations after _bonusAnimationDelay.
+    Ref<AdsButtonWidget> _adsButton;
+    /// Says why the ad gave no revive.
+    Ref<TextLabel> _adMessage;
+    // TODO(ReviveBonusAnimator): the bonus layouts of the ad button; with a bonus the countdown and the dismiss delay
+    // take the bonus's overrides and the bonus root plays its animations after _bonusAnimationDelay.
     // TODO(ChallengeHeaderWidget): the challenge header, shown during a challenge that is not the default one.
     float _bonusAnimationDelay = 0.65f;
 
@@ -85,8 +96,8 @@ private:
     bool _revived = false;
     bool _waitingForAdReward = false;
     bool _dismissed = false;
-    float _fallbackTimer = 0;
     bool _adStarted = false;
+    bool _adsInfoOpen = false;
 };
 
 }  // namespace Brantel::Vovezur

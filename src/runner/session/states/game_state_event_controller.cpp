@@ -5,6 +5,8 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_life_cycle.h"
+#include "app/services/app_network.h"
+#include "backend/gamedata/features_toggle_manager.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -51,9 +53,11 @@ GameStateEventController::ReviveOffer GameStateEventController::DecideReviveOffe
     const Shared<GameModeInfo> mode = GameModeInfo::Current();
     if (!mode) return offer;
     const int run = AppManagers::Profiles().Current()->Stats->CurrentRun();
-    // TODO(AdPlacementsManager): offer an ad revive when the network is available, the mode allows ad revives, the
-    // placement ReviveWithAd is not capped and the run is at least FirstAllowedRunForAdsRevive.
-    offer.ads = false;
+    const bool online =
+        AppCore::Network().IsAvailable() || FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::OfflineAds);
+    offer.ads = online && mode->AllowAdRevives() &&
+                !AppManagers::AdPlacements().IsAdPlacementCapped(AdPlacementOptionsId::ReviveWithAd) &&
+                run >= times.FirstAllowedRunForAdsRevive;
     offer.keys = mode->AllowKeyRevives() && offer.keyCost <= mode->Entry->ReviveData.KeyCostCap &&
                  run >= times.FirstAllowedRunForKeysRevive;
     return offer;
