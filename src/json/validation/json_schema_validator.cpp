@@ -83,7 +83,9 @@ private:
         trial.Check(condition, value, "");
         if (!trial.violations.empty()) return false;
         const Shared<JsonDict> record = value.AsDict();
-        for (const auto& [key, property] : *condition.GetDict(JsonSchema::kPropertiesKey)) {
+        // Held by name: an absent key gives a fresh empty record, which a range over the call would outlive.
+        const Shared<JsonDict> properties = condition.GetDict(JsonSchema::kPropertiesKey);
+        for (const auto& [key, property] : *properties) {
             const Shared<JsonDict> node = property.AsDict();
             const JsonValue* fixed = node ? node->Find(kConstKey) : nullptr;
             if (fixed && !(record && record->ContainsKey(key)) && !SameAs(JsonValue(), *fixed)) return false;
@@ -118,7 +120,8 @@ private:
     }
 
     void CheckObject(const JsonDict& schema, const JsonDict& record, const std::string& path) {
-        for (const JsonValue& key : *schema.GetList(JsonSchema::kRequiredKey)) {
+        const Shared<JsonList> required = schema.GetList(JsonSchema::kRequiredKey);
+        for (const JsonValue& key : *required) {
             if (!record.ContainsKey(key.ToString())) Add(path, fmt::format("\"{}\" is required", key.ToString()));
         }
         CheckCount(schema, JsonSchema::kMinPropertiesKey, JsonSchema::kMaxPropertiesKey, record.Count(), "entries",
