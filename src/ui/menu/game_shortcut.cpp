@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "meta/inventory/screens/item_panel_state_info.h"
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -29,6 +30,16 @@ void ClearHistoryContext(const std::string& /*data*/, NavigationContext& /*conte
     NavigationManager::Instance().ClearAll();
 }
 
+/// "character.outfit"; without data the panel opens on its own choice.
+void SelectCharacter(const std::string& data, NavigationContext& context) {
+    if (!data.empty()) context.Set(ItemPanelStateInfo::ForCharacter(data));
+}
+
+/// "board.upgrade".
+void SelectBoard(const std::string& data, NavigationContext& context) {
+    if (!data.empty()) context.Set(ItemPanelStateInfo::ForBoard(data));
+}
+
 using enum ShortcutLocation;
 
 constexpr Destination kDestinations[] = {
@@ -49,9 +60,8 @@ constexpr Destination kDestinations[] = {
     // TODO(CalendarStateInfo): the calendar that the data names.
     {Calendar, ViewConfigIds::UiCalendarPopupView},
     {Missions, ViewConfigIds::UiMissionsView, 1},
-    // TODO(ItemPanelStateInfo): with data, select that character and outfit, or that board and upgrade.
-    {Characters, ViewConfigIds::UiCharactersPopupView, 0},
-    {Boards, ViewConfigIds::UiBoardsPopupView, 1},
+    {Characters, ViewConfigIds::UiCharactersPopupView, 0, &SelectCharacter},
+    {Boards, ViewConfigIds::UiBoardsPopupView, 1, &SelectBoard},
     {TopRun, ViewConfigIds::UiTopRunAndLeaderboardsView},
     // TODO(MailboxNavigationStateInfo): the mail that the data names.
     {MailBox, ViewConfigIds::UiMailboxView},

@@ -69,8 +69,7 @@ void EndRunSlice::SetupButtons() {
     // Outside a challenge; the challenge's buttons come with the challenges.
     _homeButton->SetActive(true);
     _playButton->SetActive(true);
-    // TODO(BoostsPopupSlice): show the boosts button, which opens "ui_boosts_popup_view".
-    _boostsButton->SetActive(false);
+    _boostsButton->SetActive(true);
     _quitBehavior = QuitBehavior::Quit;
 }
 
@@ -182,7 +181,8 @@ void EndRunSlice::QuitButton_OnClicked() {
 }
 
 void EndRunSlice::BoosterButton_OnClicked() {
-    // TODO(BoostsPopupSlice): open "ui_boosts_popup_view".
+    if (IsShowingFeedback()) return;
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiBoostsPopupView);
 }
 
 void EndRunSlice::InputBlocker_OnClicked() {

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "meta/inventory/screens/item_action_buttons.h"
+#include "meta/shop/wallet/currency.h"
+#include "platform/base/date_time.h"
+#include "platform/base/listener.h"
+
+namespace Brantel::Vovezur {
+
+class BaseLocalized;
+class ImageLoader;
+class PlayerVisualInfo;
+class PurchaseButton;
+class UITimeUpdater;
+enum class PurchaseButtonResult;
+
+/// The count-down of an item's cooldown in a challenge, and the ways to skip it: paying the regular cost or watching
+/// an ad. Every skip is paid through one of its purchase buttons, which take the price themselves.
+class CooldownWidget final : public Component {
+public:
+    using PurchasedCallback = Listener<bool>;
+
+    void ShowCooldownButton(std::optional<Currency> skipCost, std::optional<Currency> alternativeSkipCost,
+                            DateTime endTime, Listener<> finishedCallback, PurchasedCallback purchasedCallback);
+    /// `cooldownTime` in seconds; while the cooldown runs, the count-down says what is left.
+    void UpdateCooldownTime(bool isCooldownRunning, double cooldownTime);
+    void ToggleCooldown(bool toggle);
+    /// Pays the regular cost through its purchase button, as a press on that button would; nothing is skipped unless
+    /// the button reports that it has taken the price.
+    void PayForSkip();
+    void Initialize() {}
+
+protected:
+    void OnDisabled() override;
+
+private:
+    DESCRIBED(CooldownWidget);
+
+    void SetupSkipButton(PurchaseButton* button, const std::optional<Currency>& cost);
+    void HandleAlternativeSkipButtonPressed(PurchaseButtonResult result);
+
+    Ref<UITimeUpdater> _cooldownTimerUpdater;
+    Ref<BaseLocalized> _cooldownText;
+    Ref<PurchaseButton> _skipCooldownButton;
+    Ref<PurchaseButton> _skipCooldownWithAdsButton;
+    Ref<PriceDisplay> _cooldownPriceDisplay;
+
+    Listener<> _finishedCallback;
+    PurchasedCallback _purchasedCallback;
+};
+
+/// What the two crew buttons add to the plain ones: "Play" for an owned item, "Try" for one the challenge lends,
+/// "Cooldown" while the challenge rests it, and the hand-over of the chosen item to the crew selection.
+class CrewButtonParts {
+public:
+    Listener<Shared<PlayerVisualInfo>> HandleTravel;
+    std::string ChallengeID;
+
+protected:
+    /// The candidate, or the plain state when there is none.
+    static std::string CrewState(bool ownedWithSkin, const std::string& plainState);
+    static Shared<PlayerVisualInfo> CurrentVisualInfo();
+};
+
+class CharacterCrewActionButtonWidget final : public CharacterActionButtonWidget, public CrewButtonParts {
+protected:
+    std::string GetButtonType() override;
+    void InitializeCallbacks() override;
+    void UpdateButton(std::string state) override;
+    void OnCooldownButtonPressed() override;
+    void OnPlayButtonPressed() override;
+
+private:
+    DESCRIBED(CharacterCrewActionButtonWidget);
+
+    void ShowPlayButton();
+
+    Ref<ImageLoader> _playChallengeIconLoader;
+    Ref<ImageLoader> _tryChallengeIconLoader;
+    Ref<CooldownWidget> _cooldown;
+};
+
+class BoardCrewActionButtonWidget final : public BoardActionButtonWidget, public CrewButtonParts {
+protected:
+    std::string GetButtonType() override;
+    void OnCreated() override;
+    void UpdateButton(std::string state) override;
+    void OnCooldownButtonPressed() override;
+    void OnPlayButtonPressed() override;
+
+private:
+    DESCRIBED(BoardCrewActionButtonWidget);
+
+    Ref<ImageLoader> _playChallengeIconLoader;
+    Ref<ImageLoader> _tryChallengeIconLoader;
+    Ref<CooldownWidget> _cooldown;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,327 @@
+#include "meta/inventory/screens/inventory_panels.h"
+
+#include "app/app_managers.h"
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/inventory/boards/boards_inventory_model.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_inventory_model.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/screens/item_details_widgets.h"
+#include "meta/inventory/screens/item_panel_state_info.h"
+#include "meta/inventory/screens/item_priority_sorter.h"
+#include "meta/inventory/screens/skinnable_item_grid.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/text.h"
+#include "platform/canvas/input/text_input.h"
+#include "platform/scene/scene_object.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(SkinnableItemPanel) {
+    FIELD(_itemGrid);
+    FIELD(_itemDetails);
+    FIELD(_sortingButton, OptionalReference());
+    FIELD(_searchBar, OptionalReference());
+    FIELD(_searchSnapTime);
+}
+
+DESCRIBE(CharactersPanel) {}
+DESCRIBE(BoardsPanel) {}
+DESCRIBE(CharactersSlice) {}
+
+namespace {
+
+ItemSkinIdentifier AsItemSkin(const IItemSkinIdentifier& identifier) {
+    return ItemSkinIdentifier(identifier.ItemId(), identifier.SkinId());
+}
+
+}  // namespace
+
+SkinnableItemPanel::SkinnableItemPanel() = default;
+SkinnableItemPanel::~SkinnableItemPanel() = default;
+
+void SkinnableItemPanel::OnCreated() {
+    TabbedPanel::OnCreated();
+    _prioritySorter = MakeSorter();
+}
+
+void SkinnableItemPanel::OnStart() {
+    _prioritySorter->PriorityCacheUpdated.Add(this, [this] { _itemGrid->RebuildGrid(); });
+}
+
+void SkinnableItemPanel::OnDestroyed() {
+    if (!_prioritySorter) return;
+    _prioritySorter->PriorityCacheUpdated.RemoveAll(this);
+    _prioritySorter->Clear();
+}
+
+void SkinnableItemPanel::OnEnabled() {
+    TabbedPanel::OnEnabled();
+    _parentSlice = GetObject().GetComponentInParent<Slice>();
+    if (_parentSlice) {
+        _parentSlice->OnPrepareShow.Add(this, [this] { AutoSelectItem(true); });
+        _parentSlice->OnPrepareHide.Add(this, [this] { _parentHiding = true; });
+    }
+    _itemGrid->OnCellDoubleClicked.Add(this, &SkinnableItemPanel::HandleCellDoubleClicked);
+    _itemGrid->OnCellClicked.Add(this, [this](SkinnableItemGridCell& cell) { HandleCellClicked(cell); });
+    if (_searchBar) {
+        _searchBar->SetCharacterLimit(SearchInputLimit);
+        _searchBar->Changed.Add(this, [this](std::string text) { HandleSearchBarInput(std::move(text)); });
+    }
+    if (_sortingButton) {
+        _sortingButton->SetSortingType(CurrentSortingType());
+        _sortingButton->OnSortingTypeUpdated.Add(this, [this](SortingType type) {
+            SetSortingType(type);
+            _itemGrid->RebuildGrid();
+        });
+    }
+    _itemGrid->HighlightSelectedItem();
+    SetSortingType(CurrentSortingType());
+    if (_parentSlice && _parentSlice->HasBeenPrepared) {
+        AutoSelectItem(!_shownBefore);
+        SetFocusFromNotification();
+    }
+    const ItemSkinIdentifier highlighted = _itemGrid->HighlightedItem();
+    InitializeDetailsPanel(highlighted);
+    UpdateTabNotification();
+    _shownBefore = true;
+    ListenToManagers();
+}
+
+void SkinnableItemPanel::OnDisabled() {
+    if (_parentSlice) {
+        _parentSlice->OnPrepareShow.RemoveAll(this);
+        _parentSlice->OnPrepareHide.RemoveAll(this);
+    }
+    _itemGrid->OnCellDoubleClicked.RemoveAll(this);
+    _itemGrid->OnCellClicked.RemoveAll(this);
+    if (!_parentHiding) _itemGrid->CleanupGrid();
+    if (_searchBar) {
+        _searchBar->Changed.RemoveAll(this);
+        _searchBar->SetTextSilently("");
+        _prioritySorter->SetSearchInput({});
+        _itemGrid->ApplySearchInput({});
+    }
+    if (_sortingButton) _sortingButton->OnSortingTypeUpdated.RemoveAll(this);
+    _itemDetails->SetVisible(false);
+    if (AppManagers::HasInstance()) StopListeningToManagers();
+}
+
+void SkinnableItemPanel::OnUpdate() {
+    _prioritySorter->Update();
+}
+
+void SkinnableItemPanel::SetSortingType(SortingType type) {
+    StoreSortingType(type);
+    _itemGrid->SetSorter(_prioritySorter->GetSorter(type));
+}
+
+void SkinnableItemPanel::AutoSelectItem(bool checkStateInfo) {
+    std::unique_ptr<IItemSkinIdentifier> item;
+    const Shared<ItemPanelStateInfo> stateInfo =
+        checkStateInfo && _parentSlice ? _parentSlice->FindStateInfo<ItemPanelStateInfo>() : nullptr;
+    if (stateInfo && stateInfo->AutoSelectItem && ShouldApplySliceState(*stateInfo)) {
+        const IItemSkinIdentifier& named = *stateInfo->AutoSelectItem;
+        return SelectItem(named, true);
+    }
+    item = GetFirstSelectionItem();
+    if (item) SelectItem(*item, true);
+}
+
+void SkinnableItemPanel::SelectItem(const IItemSkinIdentifier& identifier, bool build) {
+    _itemGrid->SetHighlightedItem(AsItemSkin(identifier), false);
+    InitializeDetailsPanel(identifier);
+    if (build) {
+        _itemGrid->BuildGrid(true);
+    } else {
+        _itemGrid->RebuildGrid();
+    }
+}
+
+void SkinnableItemPanel::InitializeDetailsPanel(const IItemSkinIdentifier& identifier) {
+    const Shared<SkinnableItem> item = GetItem(identifier.ItemId());
+    if (!item) {
+        AppLegacyLoggers::Instance().UI.Warning("Attempting to navigate to non-availabe item " + identifier.ItemId());
+        return;
+    }
+    const std::string skin = identifier.SkinId().empty() || !item->IsOwned() ? item->GetSkinId(0) : identifier.SkinId();
+    _itemDetails->SetVisible(true);
+    _itemDetails->DisplayItem(item, skin, false, true, true);
+}
+
+void SkinnableItemPanel::SetFocusFromNotification() {
+    UpdateTabNotification();
+    // TODO(BreadcrumbNotificationNode): when the tab's badge shows a notification, highlight the available item of its
+    // path relative to the badge, without an event or a rebuild.
+}
+
+void SkinnableItemPanel::UpdateTabNotification() {
+    // TODO(BreadcrumbNotificationNode): the tab's badge checks its notifications again.
+}
+
+void SkinnableItemPanel::SetHighlighted(const IItemSkinIdentifier& identifier, bool notify) {
+    _itemGrid->SetHighlightedItem(AsItemSkin(identifier), notify);
+}
+
+void SkinnableItemPanel::HandleCellClicked(SkinnableItemGridCell& cell) {
+    if (!cell.Item()) return;
+    _itemGrid->SetHighlightedItem(cell.DisplayedItemIdentifier(), true);
+    _itemDetails->DisplayItem(cell.Item(), cell.DisplayedSkinId(), false, true, true);
+    UpdateTabNotification();
+}
+
+void SkinnableItemPanel::HandleCellDoubleClicked(SkinnableItemGridCell& cell) {
+    if (_itemDetails->IsLoaded() && cell.Item() && cell.Item()->IsOwned()) SelectItem(*cell.Item());
+}
+
+void SkinnableItemPanel::HandleSearchBarInput(std::string text) {
+    std::string trimmed(Strings::Trim(text));
+    _prioritySorter->SetSearchInput(trimmed);
+    _itemGrid->ApplySearchInput(std::move(trimmed));
+    _itemGrid->ScrollToTheTop(_searchSnapTime);
+}
+
+std::unique_ptr<IPrioritySorter> CharactersPanel::MakeSorter() const {
+    return std::make_unique<CharacterPrioritySorter>();
+}
+
+SortingType CharactersPanel::CurrentSortingType() const {
+    return AppManagers::Profiles().Current()->Characters->SortingType;
+}
+
+void CharactersPanel::StoreSortingType(SortingType type) const {
+    AppManagers::Profiles().Current()->Characters->SortingType = type;
+}
+
+Shared<SkinnableItem> CharactersPanel::GetItem(std::string_view id) const {
+    return AppManagers::Characters().GetCharacter(id);
+}
+
+bool CharactersPanel::IsItemAvailable(const IItemSkinIdentifier& identifier) const {
+    return AppManagers::Characters().IsAvailable(identifier.ItemId(), identifier.SkinId());
+}
+
+void CharactersPanel::SelectItem(const SkinnableItem& item) const {
+    if (const auto* character = dynamic_cast<const AvailableCharacter*>(&item)) {
+        AppManagers::Characters().SelectCharacter(*character);
+    }
+}
+
+bool CharactersPanel::ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) const {
+    return dynamic_cast<const CharacterOutfitIdentifier*>(stateInfo.AutoSelectItem.get()) != nullptr;
+}
+
+std::unique_ptr<IItemSkinIdentifier> CharactersPanel::GetFirstSelectionItem() const {
+    // TODO(InGameNotificationsManager): the first unseen notification under "me.characters" by MePriorities, marked
+    // seen, names the item; then all of them are marked seen.
+    return std::make_unique<CharacterOutfitIdentifier>(AppManagers::Characters().SelectedCharacter());
+}
+
+void CharactersPanel::ListenToManagers() {
+    CharactersManager& characters = AppManagers::Characters();
+    characters.OnSelectedCharacterChanged.Add(this, &CharactersPanel::HandleSelectedCharacterChanged);
+    characters.OnAvailableCharactersRefreshed.Add(
+        this, [this] { SkinnableItemPanel::SelectItem(AppManagers::Characters().SelectedCharacter(), false); });
+    characters.OnFavoriteCharacterChanged.Add(
+        this, [this](const CharacterOutfitIdentifier&, bool) { _itemGrid->RebuildGrid(); });
+}
+
+void CharactersPanel::StopListeningToManagers() {
+    CharactersManager& characters = AppManagers::Characters();
+    characters.OnSelectedCharacterChanged.RemoveAll(this);
+    characters.OnAvailableCharactersRefreshed.RemoveAll(this);
+    characters.OnFavoriteCharacterChanged.RemoveAll(this);
+}
+
+void CharactersPanel::HandleCellClicked(SkinnableItemGridCell& cell) {
+    // TODO(InGameNotificationsManager): mark "me.characters.<id>" as seen.
+    SkinnableItemPanel::HandleCellClicked(cell);
+}
+
+void CharactersPanel::HandleSelectedCharacterChanged(const CharacterOutfitIdentifier& identifier) {
+    const Shared<SkinnableItem> shown = _itemDetails->Item();
+    if (!shown || shown->ID() != identifier.Character) {
+        InitializeDetailsPanel(identifier);
+        SetHighlighted(identifier, true);
+    }
+    _itemGrid->RebuildGrid();
+}
+
+std::unique_ptr<IPrioritySorter> BoardsPanel::MakeSorter() const {
+    return std::make_unique<BoardPrioritySorter>();
+}
+
+SortingType BoardsPanel::CurrentSortingType() const {
+    return AppManagers::Profiles().Current()->Boards->SortingType;
+}
+
+void BoardsPanel::StoreSortingType(SortingType type) const {
+    AppManagers::Profiles().Current()->Boards->SortingType = type;
+}
+
+Shared<SkinnableItem> BoardsPanel::GetItem(std::string_view id) const {
+    return AppManagers::Boards().GetBoard(id);
+}
+
+bool BoardsPanel::IsItemAvailable(const IItemSkinIdentifier& identifier) const {
+    return AppManagers::Boards().IsAvailable(identifier.ItemId(), identifier.SkinId());
+}
+
+void BoardsPanel::SelectItem(const SkinnableItem& item) const {
+    AppManagers::Boards().SelectBoard(item.ID());
+}
+
+bool BoardsPanel::ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) const {
+    return dynamic_cast<const BoardUpgradeIdentifier*>(stateInfo.AutoSelectItem.get()) != nullptr;
+}
+
+std::unique_ptr<IItemSkinIdentifier> BoardsPanel::GetFirstSelectionItem() const {
+    // TODO(InGameNotificationsManager): the first unseen notification under "me.boards", by MePriorities, of a board
+    // not owned, marked seen, names the item; then all of them are marked seen.
+    return std::make_unique<BoardUpgradeIdentifier>(
+        BoardUpgradeIdentifier::FromID(AppManagers::Boards().SelectedBoard()));
+}
+
+void BoardsPanel::ListenToManagers() {
+    BoardsManager& boards = AppManagers::Boards();
+    boards.OnSelectedBoardChanged.Add(this, &BoardsPanel::HandleSelectedBoardChanged);
+    boards.OnBoardUpgradeStateChanged.Add(this, [this](const BoardUpgradeIdentifier&) { _itemGrid->RebuildGrid(); });
+    boards.OnAvailableBoardsRefreshed.Add(this, [this] {
+        InitializeDetailsPanel(BoardUpgradeIdentifier(AppManagers::Boards().SelectedBoard()));
+        _itemGrid->RebuildGrid();
+    });
+    boards.OnFavoriteBoardChanged.Add(this, [this](const BoardUpgradeIdentifier&, bool) { _itemGrid->RebuildGrid(); });
+    AppManagers::Characters().OnSelectedCharacterChanged.Add(this, [this](const CharacterOutfitIdentifier&) {
+        // The board is shown under the new character.
+        if (const Shared<SkinnableItem> shown = _itemDetails->Item()) {
+            _itemDetails->DisplayItem(shown, _itemDetails->SelectedSkin(), true, true, true);
+        }
+    });
+}
+
+void BoardsPanel::StopListeningToManagers() {
+    BoardsManager& boards = AppManagers::Boards();
+    boards.OnSelectedBoardChanged.RemoveAll(this);
+    boards.OnBoardUpgradeStateChanged.RemoveAll(this);
+    boards.OnAvailableBoardsRefreshed.RemoveAll(this);
+    boards.OnFavoriteBoardChanged.RemoveAll(this);
+    AppManagers::Characters().OnSelectedCharacterChanged.RemoveAll(this);
+}
+
+void BoardsPanel::HandleSelectedBoardChanged(const Shared<AvailableBoard>& board) {
+    // The manager sends null when the selected board is not listed; there is nothing to show then.
+    if (!board) return;
+    _itemDetails->DisplayItem(board, BoardUpgradeIdentifier::DefaultBoardUpgrade, false, true, true);
+    _itemGrid->RebuildGrid();
+}
+
+void CharactersSlice::OnNavigationContextReplace() {
+    // TODO(CollectionsManager): a CollectionStateInfo selects its tab, toggles its button and lets the collections
+    // overview AutoSelect the collection.
+    TabbedSlice::OnNavigationContextReplace();
+}
+
+}  // namespace Brantel::Vovezur

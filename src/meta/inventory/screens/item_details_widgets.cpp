@@ -1,0 +1,363 @@
+#include "meta/inventory/screens/item_details_widgets.h"
+
+#include "app/app_managers.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/screens/item_action_buttons.h"
+#include "meta/inventory/screens/skin_buttons.h"
+#include "meta/progress/score_multiplier_manager.h"
+#include "meta/widgets/multiplier_widgets.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/scene/transform.h"
+#include "presentation/character/outfit_configs.h"
+#include "presentation/menu/menu_character.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/widgets/layout/ui_element_spawner.h"
+#include "ui/widgets/timers/ui_time_updater.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(FavoriteButton) {
+    FIELD(_favoriteImage);
+    FIELD(_disabledFavoriteImage);
+}
+
+DESCRIBE(CrewMultiplierWidget) {
+    FIELD(_multiplierBonusText);
+}
+
+DESCRIBE(SkinnableMultipliersWidget) {
+    FIELD(_crewMultiplierWidget);
+    FIELD(_addedMultiplierWidget);
+}
+
+DESCRIBE(SkinnableItemDetailsWidget) {
+    FIELD(_itemNameText);
+    FIELD(_skinNameText);
+    FIELD(_skinButtonsRoot);
+    FIELD(_skinButtonTemplate);
+    FIELD(_uiElementSpawner);
+    FIELD(_actionButton);
+    FIELD(_favoriteButton, OptionalReference());
+    FIELD(_eventBanner, OptionalReference());
+    FIELD(_multipliersWidget);
+    FIELD(_offerTimer, OptionalReference());
+    FIELD(_bundleOfferButton, OptionalReference());
+    FIELD(_loadingState);
+    FIELD(_loadingCompletedStateElements);
+    FIELD(_loadingFailedState);
+    FIELD(_collectionButton, OptionalReference());
+    FIELD(_yOffset);
+    METHOD(OnFavoriteButtonPressed);
+}
+
+DESCRIBE(CharacterDetailsWidget) {
+    FIELD(_characterModel);
+    FIELD(_facebookBanner, OptionalReference());
+    FIELD(_firstIAPBanner, OptionalReference());
+}
+
+void FavoriteButton::SetFavorite(bool isFavorite) {
+    _favoriteImage->SetActive(isFavorite);
+    _disabledFavoriteImage->SetActive(!isFavorite);
+}
+
+void CrewMultiplierWidget::UpdateDisplay(int value) {
+    _multiplierBonusText->SetTextDirectly(Format(BonusFormat, value));
+}
+
+void SkinnableMultipliersWidget::Initialize(ItemSkinIdentifier identifier, int crewMultiplier,
+                                            TemporaryMultiplierType type) {
+    _itemSkinIdentifier = std::move(identifier);
+    _crewMultiplier = crewMultiplier;
+    _multiplierType = type;
+    UpdateDisplay();
+}
+
+void SkinnableMultipliersWidget::UpdateDisplay() {
+    GetObject().SetActive(!_itemSkinIdentifier.ItemId().empty());
+    if (_itemSkinIdentifier.ItemId().empty()) return;
+    if (_multiplierType == TemporaryMultiplierType::Default) {
+        _addedMultiplierWidget->GetObject().SetActive(false);
+    } else {
+        _addedMultiplierWidget->GetObject().SetActive(true);
+        _addedMultiplierWidget->SetItemMultipliers(_itemSkinIdentifier, _multiplierType);
+    }
+    _crewMultiplierWidget->GetObject().SetActive(_crewMultiplier >= 1);
+    if (_crewMultiplier >= 1) _crewMultiplierWidget->UpdateDisplay(_crewMultiplier);
+}
+
+void SkinnableItemDetailsWidget::DisplayItem(Shared<SkinnableItem> item, std::string selectedSkinId, bool forceRebuild,
+                                             bool allowSelect, bool allowSkins) {
+    if (!item) return;
+    if (selectedSkinId.empty()) selectedSkinId = item->GetSkinId(0);
+    const Shared<SkinnableItem> shown = Item();
+    const bool changed = !shown || shown->ID() != item->ID() || selectedSkinId != _selectedSkin;
+    _selectedSkin = std::move(selectedSkinId);
+    _actionButton->AllowSelect = allowSelect;
+    _allowSkins = allowSkins;
+    if (!forceRebuild && !changed) return Refresh();
+    SetItem(std::move(item));
+    LoadAndShowItem();
+    Populate();
+}
+
+void SkinnableItemDetailsWidget::UpdateMultipliers(const ItemSkinIdentifier& identifier) {
+    _multipliersWidget->Initialize(identifier, GetCrewMultiplierForItem(), MultiplierType());
+}
+
+void SkinnableItemDetailsWidget::OnEnabled() {
+    if (_favoriteButton) _favoriteButton->OnClick.Add(this, [this] { HandleFavoriteButtonClicked(); });
+}
+
+void SkinnableItemDetailsWidget::OnDisabled() {
+    _itemNameText->Clean();
+    _skinNameText->Clean();
+    SetItem(nullptr);
+    if (_favoriteButton) _favoriteButton->OnClick.RemoveAll(this);
+}
+
+void SkinnableItemDetailsWidget::Populate() {
+    const Shared<SkinnableItem> item = Item();
+    if (!item) return;
+    _itemNameText->SetText([this] { return GetLocalizedItemName(); });
+    _actionButton->Initialize(item);
+    _actionButton->SetBundleOfferButton(_bundleOfferButton);
+    if (_favoriteButton) {
+        _favoriteButton->SetActive(item->IsOwned());
+        _favoriteButton->SetFavorite(IsFavoriteItem(item->ID()));
+    }
+    TryShowCollectionButton();
+    RespawnSkinButtons();
+    if (_skinButtons.size() == 1) {
+        _skinButtonsRoot->SetActive(false);
+        BuildSkinButton(*_skinButtons[0], 0);
+        HandleSkinButtonSelected(*_skinButtons[0]);
+        return;
+    }
+    _skinButtonsRoot->SetActive(_allowSkins);
+    for (int index = 0; index < std::ssize(_skinButtons); ++index) {
+        BuildSkinButton(*_skinButtons[index], index);
+        if (item->GetSkinId(index) == _selectedSkin) HandleSkinButtonSelected(*_skinButtons[index]);
+    }
+}
+
+void SkinnableItemDetailsWidget::RespawnSkinButtons() {
+    for (const Ref<NonConsumableItemSkinButton>& button : _skinButtons) {
+        if (button) _uiElementSpawner->Despawn(button->GetObject());
+    }
+    _skinButtons.clear();
+    _selectedSkinButton = nullptr;
+    const Shared<SkinnableItem> item = Item();
+    for (int index = 0; item && index < item->SkinCount(); ++index) {
+        _skinButtons.push_back(_uiElementSpawner->Spawn(_skinButtonTemplate));
+    }
+}
+
+void SkinnableItemDetailsWidget::SelectSkinButton(NonConsumableItemSkinButton& skinButton) {
+    if (_selectedSkinButton) _selectedSkinButton->SetSelectionState(false);
+    _selectedSkinButton = Ref<NonConsumableItemSkinButton>(&skinButton);
+    skinButton.SetSelectionState(true);
+}
+
+void SkinnableItemDetailsWidget::HandleSkinButtonSelected(NonConsumableItemSkinButton& skinButton) {
+    SelectSkinButton(skinButton);
+    _selectedSkin = skinButton.SkinId();
+    ShowSkinDetails(_selectedSkin);
+    const Shared<SkinnableItem> item = Item();
+    if (item) UpdateMultipliers(ItemSkinIdentifier::FromIds(item->ID(), _selectedSkin));
+    if (item) ShowEventBanner(item->ID());
+    TryShowCollectionButton();
+    // TODO(PhotoModeSceneInfo): the photo-mode button updates its visuals from GetPhotoModeVisualInfo.
+    // TODO(BreadcrumbNotificationNode): clear the selected skin button's badge.
+}
+
+void SkinnableItemDetailsWidget::HideEventAndPromotionElements() {
+    _multipliersWidget->GetObject().SetActive(false);
+    if (_eventBanner) _eventBanner->SetActive(false);
+    if (_offerTimer) _offerTimer->GetObject().SetActive(false);
+    if (_bundleOfferButton) _bundleOfferButton->SetActive(false);
+}
+
+void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
+    const bool showName = ShouldShowSkinName(skinId);
+    _skinNameText->GetObject().SetActive(showName);
+    if (showName) _skinNameText->SetText([this] { return GetLocalizedSkinName(); });
+    HideEventAndPromotionElements();
+    if (const Shared<SkinnableItem> item = Item()) ShowEventBanner(item->ID());
+    // TODO(SeasonHuntManager): the count-down to the end of the season hunt's time slot for a SeasonHunt source.
+    // TODO(ChallengeManager): the count-down to the challenge's EndDate for a Challenge source.
+    // TODO(LiveEventsManager): the count-down to the end of the live event's slot for a LiveEvent_* source.
+    // TODO(CalendarManager): the count-down to the calendar's EndTime for a Calendar source.
+    const Shared<SkinnableItem> item = Item();
+    if (item && !item->HasSource(ItemSource::Owned, skinId)) TryShowBundleButtons();
+    UpdateActionButton(skinId);
+    OnSelectionSkinChanged.Invoke(skinId);
+}
+
+void SkinnableItemDetailsWidget::TryShowBundleButtons() {
+    // TODO(ScheduledPromotionData): the products of ProductGroupId that hold this item and belong to a scheduled
+    // promotion not all owned; a bundle's promotion shows the bundle-offer button, which opens its popup, and the first
+    // such product's promotion gives the count-down.
+    if (_bundleOfferButton) _bundleOfferButton->SetActive(false);
+}
+
+void SkinnableItemDetailsWidget::TryShowCollectionButton() {
+    if (_collectionButton) _collectionButton->SetActive(false);
+    // TODO(CollectionsManager): with collections on, show the button when the item and skin belong to a collection;
+    // a press toggles the collections tooltip at _tooltipRoot.
+}
+
+void SkinnableItemDetailsWidget::UpdateActionButton(const std::string& skinId) {
+    _actionButton->SetSelectedSkin(skinId);
+    // TODO(BreadcrumbNotificationNode): sync the action button's badge with the selected skin button's.
+}
+
+void SkinnableItemDetailsWidget::ShowEventBanner(std::string_view /*itemId*/) {
+    if (_eventBanner) _eventBanner->SetActive(false);
+}
+
+void SkinnableItemDetailsWidget::NotifyLoadingStarted() {
+    _loadingState->SetActive(true);
+    for (const Ref<SceneObject>& element : _loadingCompletedStateElements) {
+        if (element) element->SetActive(false);
+    }
+    _loadingFailedState->SetActive(false);
+    _actionButton->Hide();
+}
+
+void SkinnableItemDetailsWidget::NotifyLoadingCompleted(bool success) {
+    _loadingState->SetActive(false);
+    if (!success) {
+        if (_offerTimer) _offerTimer->GetObject().SetActive(false);
+        _loadingFailedState->SetActive(true);
+        return;
+    }
+    for (const Ref<SceneObject>& element : _loadingCompletedStateElements) {
+        if (element) element->SetActive(true);
+    }
+    _actionButton->Show();
+    if (_skinButtons.size() == 1) _skinButtonsRoot->SetActive(false);
+}
+
+Shared<SkinnableItem> CharacterDetailsWidget::Item() const {
+    return _characterMetaData;
+}
+
+void CharacterDetailsWidget::SetItem(Shared<SkinnableItem> item) {
+    if (!item) {
+        _characterMetaData = nullptr;
+    } else if (Shared<AvailableCharacter> character = item.As<AvailableCharacter>()) {
+        _characterMetaData = std::move(character);
+    }
+}
+
+void CharacterDetailsWidget::OnEnabled() {
+    SkinnableItemDetailsWidget::OnEnabled();
+    if (!_characterMetaData || IsLoaded()) {
+        SetModelActive(IsLoaded());
+    } else {
+        LoadAndShowItem();
+    }
+    CharactersManager& characters = AppManagers::Characters();
+    characters.OnCharacterAdded.Add(this, [this](const CharacterOutfitIdentifier&, RewardOrigin) { Populate(); });
+    characters.OnOutfitAdded.Add(this, [this](const CharacterOutfitIdentifier&, RewardOrigin) { Populate(); });
+}
+
+void CharacterDetailsWidget::OnDisabled() {
+    SkinnableItemDetailsWidget::OnDisabled();
+    SetModelActive(false);
+    _characterModel->CleanLoadRequest();
+    SetLoaded(false);
+    if (!AppManagers::HasInstance()) return;
+    AppManagers::Characters().OnCharacterAdded.RemoveAll(this);
+    AppManagers::Characters().OnOutfitAdded.RemoveAll(this);
+}
+
+bool CharacterDetailsWidget::IsFavoriteItem(std::string_view itemId) const {
+    return AppManagers::Characters().IsFavoriteCharacter(itemId);
+}
+
+void CharacterDetailsWidget::HandleFavoriteButtonClicked() {
+    if (!_characterMetaData || !_favoriteButton) return;
+    _favoriteButton->SetFavorite(AppManagers::Characters().ToggleFavoriteCharacter(
+        CharacterOutfitIdentifier(_characterMetaData->ID(), _selectedSkin)));
+}
+
+int CharacterDetailsWidget::GetCrewMultiplierForItem() const {
+    if (!_characterMetaData) return 0;
+    return AppManagers::ScoreMultiplier().GetCharacterCrewMultiplier(
+        CharacterOutfitIdentifier(_characterMetaData->ID(), _selectedSkin));
+}
+
+void CharacterDetailsWidget::BuildSkinButton(NonConsumableItemSkinButton& button, int index) {
+    auto* outfitButton = dynamic_cast<OutfitButtonWidget*>(&button);
+    const Shared<OutfitData> outfit = _characterMetaData ? _characterMetaData->Data->GetOutfit(index) : nullptr;
+    if (outfitButton == nullptr || !outfit) return;
+    outfitButton->SetData(*outfit,
+                          {this, [this](NonConsumableItemSkinButton& pressed) { HandleSkinButtonSelected(pressed); }});
+    outfitButton->SetLocked(_characterMetaData->IsOutfitLocked(outfit->ID));
+    outfitButton->UpdateButtonNotifications(_characterMetaData->ID(), _characterMetaData->IsOutfitOwned(outfit->ID));
+}
+
+void CharacterDetailsWidget::HandleSkinButtonSelected(NonConsumableItemSkinButton& skinButton) {
+    SkinnableItemDetailsWidget::HandleSkinButtonSelected(skinButton);
+    LoadAndShowItem();
+}
+
+void CharacterDetailsWidget::LoadAndShowItem() {
+    SkinnableItemDetailsWidget::LoadAndShowItem();
+    SetLoaded(false);
+    if (!_characterMetaData) return;
+    NotifyLoadingStarted();
+    _characterModel->SetLoadingPurpose(OutfitVisualMode::Idle, {OutfitVisualMode::Run, OutfitVisualMode::Menu});
+    _characterModel->LoadCharacterOutfit(_characterMetaData->ID(), _selectedSkin, {this, [this] { OnLoaded(); }},
+                                         {this, [this] { OnLoadFailed(); }});
+}
+
+void CharacterDetailsWidget::OnLoaded() {
+    SetLoaded(true);
+    SetModelActive(_characterModel->ShowLoadedOutfit(_selectedSkin, true));
+    NotifyLoadingCompleted(true);
+}
+
+void CharacterDetailsWidget::OnLoadFailed() {
+    SetLoaded(false);
+    NotifyLoadingCompleted(false);
+}
+
+void CharacterDetailsWidget::CleanupLoadedItem() {
+    _characterModel->CleanLoadRequest();
+    SetModelActive(false);
+    SetLoaded(false);
+}
+
+void CharacterDetailsWidget::SetModelActive(bool active) {
+    _characterModel->GetTransform().SetLocalPosition({0, YOffset(), 0});
+    _characterModel->SetVisible(active);
+}
+
+std::string CharacterDetailsWidget::GetLocalizedItemName() const {
+    return _characterMetaData ? LocalizationHelper::GetCharacterName(_characterMetaData->ID()) : std::string();
+}
+
+std::string CharacterDetailsWidget::GetLocalizedSkinName() const {
+    return _characterMetaData ? LocalizationHelper::GetOutfitName(_characterMetaData->ID(), _selectedSkin)
+                              : std::string();
+}
+
+void CharacterDetailsWidget::UpdateActionButton(const std::string& skinId) {
+    SkinnableItemDetailsWidget::UpdateActionButton(skinId);
+    const std::string& state = _actionButton->CurrentState();
+    if (_facebookBanner) _facebookBanner->SetActive(state == ActionButtonType::FacebookLogin);
+    if (_firstIAPBanner) _firstIAPBanner->SetActive(state == ActionButtonType::FirstIAP);
+}
+
+void CharacterDetailsWidget::ShowEventBanner(std::string_view /*characterId*/) {
+    // TODO(CharacterHuntManager): show the banner during the daily event "wordWeekend" for the hunt's current word.
+    if (_eventBanner) _eventBanner->SetActive(false);
+}
+
+}  // namespace Brantel::Vovezur

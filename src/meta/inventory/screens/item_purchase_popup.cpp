@@ -1,0 +1,80 @@
+#include "meta/inventory/screens/item_purchase_popup.h"
+
+#include "app/app_managers.h"
+#include "app/scenes/scene_systems.h"
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/screens/item_details_widgets.h"
+#include "meta/rewards/reward_view_system.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "ui/navigation/navigation_manager.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(SkinnableItemPurchasePopup) {
+    FIELD(_characterWidget);
+    FIELD(_boardWidget);
+    FIELD(_autoCloseOnPurchase);
+}
+
+void SkinnableItemPurchasePopup::OnPrepare(SkinnableItemPurchasePopupStateInfo& stateInfo) {
+    _rewardViewSystem = GetSystem<RewardViewSystem>();
+    _characterWidget->SetVisible(false);
+    _boardWidget->SetVisible(false);
+    _autoClose = false;
+    _currentItem = stateInfo.Item;
+    if (!_currentItem) return;
+    _selectedSkin = stateInfo.SelectedSkinId.empty() ? _currentItem->GetSkinId(0) : stateInfo.SelectedSkinId;
+    const bool isBoard = dynamic_cast<const AvailableBoard*>(_currentItem.Get()) != nullptr;
+    const bool isCharacter = dynamic_cast<const AvailableCharacter*>(_currentItem.Get()) != nullptr;
+    if (!isBoard && !isCharacter) {
+        AppLegacyLoggers::Instance().UI.Error("Item not supported " + _currentItem->ID());
+        return;
+    }
+    SkinnableItemDetailsWidget& widget = isBoard ? *_boardWidget : *_characterWidget;
+    widget.SetVisible(true);
+    widget.DisplayItem(_currentItem, _selectedSkin, false, stateInfo.AllowSelect, stateInfo.AllowSkins);
+    // TODO(ProductWidget): show the top bar's event-coins counter while a product of the shown skin costs event coins.
+    if (_rewardViewSystem) _rewardViewSystem->OnLastRewardShown.Add(this, [this] { HandleLastRewardShown(); });
+    CharactersManager& characters = AppManagers::Characters();
+    BoardsManager& boards = AppManagers::Boards();
+    const auto character = [this](const CharacterOutfitIdentifier& identifier, RewardOrigin) {
+        OnItemAdded(identifier, true);
+    };
+    const auto board = [this](const BoardUpgradeIdentifier& identifier, RewardOrigin) {
+        OnItemAdded(identifier, false);
+    };
+    characters.OnCharacterAdded.Add(this, character);
+    characters.OnOutfitAdded.Add(this, character);
+    boards.OnBoardAdded.Add(this, board);
+    boards.OnBoardUpgradeAdded.Add(this, board);
+}
+
+void SkinnableItemPurchasePopup::OnItemAdded(const IItemSkinIdentifier& identifier, bool isCharacter) {
+    if (!_currentItem || !_autoCloseOnPurchase) return;
+    const bool showsCharacter = dynamic_cast<const AvailableCharacter*>(_currentItem.Get()) != nullptr;
+    if (isCharacter != showsCharacter) return;
+    if (identifier.ItemId() == _currentItem->ID() && identifier.SkinId() == _selectedSkin) _autoClose = true;
+}
+
+void SkinnableItemPurchasePopup::HandleLastRewardShown() {
+    if (_autoClose) NavigationManager::Instance().QueueGoBackNavigation();
+}
+
+void SkinnableItemPurchasePopup::PrepareHide() {
+    ComposedPopupSliceOf::PrepareHide();
+    Unsubscribe();
+}
+
+void SkinnableItemPurchasePopup::Unsubscribe() {
+    if (_rewardViewSystem) _rewardViewSystem->OnLastRewardShown.RemoveAll(this);
+    if (!AppManagers::HasInstance()) return;
+    AppManagers::Characters().OnCharacterAdded.RemoveAll(this);
+    AppManagers::Characters().OnOutfitAdded.RemoveAll(this);
+    AppManagers::Boards().OnBoardAdded.RemoveAll(this);
+    AppManagers::Boards().OnBoardUpgradeAdded.RemoveAll(this);
+}
+
+}  // namespace Brantel::Vovezur

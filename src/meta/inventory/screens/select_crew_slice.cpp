@@ -1,0 +1,157 @@
+#include "meta/inventory/screens/select_crew_slice.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/screens/board_details_widget.h"
+#include "meta/inventory/screens/crew_action_buttons.h"
+#include "meta/inventory/screens/item_details_widgets.h"
+#include "meta/inventory/screens/skinnable_item_grid.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/text.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/translate.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(SelectCrewSlice) {
+    FIELD(_characterGrid);
+    FIELD(_boardGrid);
+    FIELD(_characterDetailsWidget);
+    FIELD(_boardDetailsWidget);
+    FIELD(_characterCrewActionButton);
+    FIELD(_boardCrewActionButton);
+    FIELD(_headerText, OptionalReference());
+    FIELD(_gridParts);
+    FIELD(_showGridWhenSingleElement);
+    FIELD(_yOffset);
+}
+
+namespace {
+
+bool Contains(const std::vector<std::string>& ids, std::string_view id) {
+    return std::ranges::any_of(ids,
+                               [id](const std::string& entry) { return Strings::CompareIgnoreCase(entry, id) == 0; });
+}
+
+}  // namespace
+
+Ref<SkinnableItemGrid> SelectCrewSlice::CurrentGrid() const {
+    if (_currentState == State::SelectingCharacter) return _characterGrid;
+    return _boardGrid;
+}
+
+Ref<SkinnableItemDetailsWidget> SelectCrewSlice::CurrentDetailsWidget() const {
+    if (_currentState == State::SelectingCharacter) return _characterDetailsWidget;
+    return _boardDetailsWidget;
+}
+
+void SelectCrewSlice::OnPrepare(SelectCrewStateInfo& stateInfo) {
+    _characterGrid->OnCellClicked.Add(this, &SelectCrewSlice::HandleCellClicked);
+    _boardGrid->OnCellClicked.Add(this, &SelectCrewSlice::HandleCellClicked);
+    AppManagers::Boards().OnBoardAdded.Add(this, [this](const BoardUpgradeIdentifier&, RewardOrigin) {
+        // A board bought here switches to its owned state at once.
+        if (_currentState != State::SelectingBoard) return;
+        if (const Shared<SkinnableItem> shown = _boardDetailsWidget->Item()) {
+            if (const Shared<AvailableBoard> board = AppManagers::Boards().GetBoard(shown->ID())) {
+                _boardDetailsWidget->DisplayItem(board, _boardDetailsWidget->SelectedSkin(), true, false, true);
+            }
+        }
+    });
+    // TODO(ChallengeManager): close the popup (RemoveMe) when a game-data processing ends its challenge; initialize the
+    // stages indicator and the event icon with the challenge instance.
+    _characterCrewActionButton->HandleTravel = stateInfo.HandleCrewSelected;
+    _characterCrewActionButton->ChallengeID = stateInfo.ChallengeId;
+    _boardCrewActionButton->HandleTravel = stateInfo.HandleCrewSelected;
+    _boardCrewActionButton->ChallengeID = stateInfo.ChallengeId;
+    _currentState = State::Default;
+    if (!stateInfo.Characters.empty()) {
+        _currentState = State::SelectingCharacter;
+        ShowSelection(true);
+    } else if (!stateInfo.Boards.empty()) {
+        _currentState = State::SelectingBoard;
+        ShowSelection(false);
+    }
+}
+
+void SelectCrewSlice::ShowSelection(bool characters) {
+    _itemIds = characters ? _stateInfo->Characters : _stateInfo->Boards;
+    _boardGrid->GetObject().SetActive(!characters);
+    _boardDetailsWidget->SetVisible(!characters);
+    _boardCrewActionButton->GetObject().SetActive(!characters);
+    _characterGrid->GetObject().SetActive(characters);
+    _characterDetailsWidget->SetVisible(characters);
+    _characterCrewActionButton->GetObject().SetActive(characters);
+
+    ItemSkinIdentifier defaultItem("");
+    if (characters) {
+        const CharacterOutfitIdentifier selected = AppManagers::Characters().SelectedCharacter();
+        CharacterOutfitIdentifier chosen =
+            Contains(_itemIds, selected.Character)
+                ? selected
+                : AppManagers::Characters().GetFirstAvailableCharacterIdentifier(_itemIds);
+        if (chosen.Character.empty() && !_itemIds.empty()) chosen = CharacterOutfitIdentifier(_itemIds.front());
+        defaultItem = ItemSkinIdentifier(chosen.Character, chosen.Outfit);
+    } else {
+        const std::string selected = AppManagers::Boards().SelectedBoard();
+        BoardUpgradeIdentifier chosen = Contains(_itemIds, selected)
+                                            ? BoardUpgradeIdentifier::FromID(selected)
+                                            : AppManagers::Boards().GetFirstAvailableBoardIdentifier(_itemIds);
+        if (chosen.Board.empty() && !_itemIds.empty()) chosen = BoardUpgradeIdentifier::FromID(_itemIds.front());
+        defaultItem = ItemSkinIdentifier(chosen.Board, chosen.Upgrade);
+    }
+
+    const bool showGrid = _itemIds.size() >= 2 || _showGridWhenSingleElement;
+    for (const Ref<SceneObject>& part : _gridParts) {
+        if (part) part->SetActive(showGrid);
+    }
+    const Ref<SkinnableItemDetailsWidget> details = CurrentDetailsWidget();
+    // TODO(ChallengeInstanceData): the offset doubles for a staged challenge.
+    details->SetYOffset(showGrid ? _yOffset : 0);
+    details->SetVisible(true);
+
+    const Ref<SkinnableItemGrid> grid = CurrentGrid();
+    grid->SetFilter([this](const SkinnableItem& item) { return Contains(_itemIds, item.ID()); });
+    grid->SetSorter([this](const SkinnableItem& a, const SkinnableItem& b) {
+        const auto position = [this](const std::string& id) {
+            const auto found = std::ranges::find(_itemIds, id);
+            return found == _itemIds.end() ? -1 : static_cast<int>(found - _itemIds.begin());
+        };
+        return position(a.ID()) - position(b.ID());
+    });
+    grid->SetHighlightedItem(defaultItem, false);
+    grid->BuildGrid(showGrid);
+    if (const Shared<SkinnableItem> highlighted = grid->GetHighlightedItem()) {
+        details->DisplayItem(highlighted, defaultItem.SkinId(), false, false, true);
+    }
+    if (_headerText) {
+        // TODO(ChallengeInstanceData): a completed and claimed challenge, and the stage of a staged one, have headers
+        // of their own.
+        _headerText->SetText([characters] {
+            return Translate(characters ? "ui.challenge.selection_header_character"
+                                        : "ui.challenge.selection_header_board");
+        });
+    }
+}
+
+void SelectCrewSlice::HandleCellClicked(SkinnableItemGridCell& cell) {
+    if (!cell.Item()) return;
+    CurrentGrid()->SetHighlightedItem(cell.DisplayedItemIdentifier(), true);
+    CurrentDetailsWidget()->DisplayItem(cell.Item(), cell.DisplayedSkinId(), false, false, true);
+}
+
+void SelectCrewSlice::PrepareHide() {
+    ComposedPopupSliceOf::PrepareHide();
+    Unsubscribe();
+}
+
+void SelectCrewSlice::Unsubscribe() {
+    _characterGrid->OnCellClicked.RemoveAll(this);
+    _boardGrid->OnCellClicked.RemoveAll(this);
+    if (AppManagers::HasInstance()) AppManagers::Boards().OnBoardAdded.RemoveAll(this);
+}
+
+}  // namespace Brantel::Vovezur

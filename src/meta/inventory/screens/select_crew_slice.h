@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/listener.h"
+#include "ui/popups/composed_popup_slice.h"
+
+namespace Brantel::Vovezur {
+
+class BoardCrewActionButtonWidget;
+class BoardDetailsWidget;
+class BoardGrid;
+class CharacterCrewActionButtonWidget;
+class CharacterDetailsWidget;
+class CharacterGrid;
+class PlayerVisualInfo;
+class SkinnableItemDetailsWidget;
+class SkinnableItemGrid;
+class SkinnableItemGridCell;
+class BaseLocalized;
+
+/// What the crew selection is opened with: the characters or boards that a challenge requires, and what to do with
+/// the one chosen.
+struct SelectCrewStateInfo final : StateInfo {
+    std::vector<std::string> Characters;
+    std::vector<std::string> Boards;
+    Listener<Shared<PlayerVisualInfo>> HandleCrewSelected;
+    std::string ChallengeId;
+    // TODO(ChallengeRequirements): the challenge's requirements, which say what may be tried, rested and skipped.
+    // TODO(ChallengeUIData): the challenge's looks: its icon, header colour schema and selection-screen sprite.
+};
+
+/// Makes the player pick the character, or else the board, for a challenge that requires particular ones: a grid of
+/// only those, the details of the highlighted one, and the crew button that plays, tries or waits for it.
+class SelectCrewSlice final : public ComposedPopupSliceOf<SelectCrewStateInfo> {
+public:
+    enum class State { Default = 0, SelectingCharacter = 1, SelectingBoard = 2 };
+    static constexpr auto BackslashFormat = "{0}/{1}";
+
+    void PrepareHide() override;
+    State CurrentState() const { return _currentState; }
+    Ref<SkinnableItemGrid> CurrentGrid() const;
+    Ref<SkinnableItemDetailsWidget> CurrentDetailsWidget() const;
+
+private:
+    DESCRIBED(SelectCrewSlice);
+
+    void OnPrepare(SelectCrewStateInfo& stateInfo) override;
+    void ShowSelection(bool characters);
+    void HandleCellClicked(SkinnableItemGridCell& cell);
+    void Unsubscribe();
+
+    Ref<CharacterGrid> _characterGrid;
+    Ref<BoardGrid> _boardGrid;
+    Ref<CharacterDetailsWidget> _characterDetailsWidget;
+    Ref<BoardDetailsWidget> _boardDetailsWidget;
+    Ref<CharacterCrewActionButtonWidget> _characterCrewActionButton;
+    Ref<BoardCrewActionButtonWidget> _boardCrewActionButton;
+    Ref<BaseLocalized> _headerText;
+    std::vector<Ref<SceneObject>> _gridParts;
+    bool _showGridWhenSingleElement = false;
+    float _yOffset = 0;
+
+    State _currentState = State::Default;
+    std::vector<std::string> _itemIds;
+};
+
+}  // namespace Brantel::Vovezur
