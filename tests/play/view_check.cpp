@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/input/text_input.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/canvas/ui_queries.h"
@@ -37,8 +38,10 @@ void CollectFaults(SceneObject& object, bool isFilled, Faults& faults) {
     if (graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
         const Ref<TextLabel> label = graphic.As<TextLabel>();
         const Vector2 size = graphic->GetRectTransform().Size();
+        // A text field that the player has not typed into shows its hint instead of its own label.
+        const bool isTextField = label && object.GetComponentInParent<TextInput>();
         if (label && label->ShownText().empty()) {
-            if (isFilled) faults.push_back(object.Path() + " is an empty label");
+            if (isFilled && !isTextField) faults.push_back(object.Path() + " is an empty label");
         } else if (size.x <= 0 || size.y <= 0) {
             faults.push_back(object.Path() + " has no size");
         }

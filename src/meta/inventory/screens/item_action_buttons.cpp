@@ -11,7 +11,6 @@
 #include "meta/widgets/price_display.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "platform/base/type.h"
 #include "platform/canvas/text/text_label.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
@@ -72,11 +71,28 @@ std::string ActionButtonType::FromItemSource(ItemSource source) {
     switch (source) {
         case ItemSource::LiveEvent_CharacterHunt:
         case ItemSource::ChallengePurchase:
+        case ItemSource::Purchase:
             return Purchase;
         case ItemSource::Owned:
             return Play;
+        case ItemSource::SeasonHunt:
+            return SeasonHunt;
+        case ItemSource::Challenge:
+            return Challenge;
+        case ItemSource::Calendar:
+            return Calendar;
+        case ItemSource::CollectionsReward:
+            return CollectionsReward;
+        case ItemSource::Tokens:
+            return Tokens;
+        case ItemSource::FacebookLogin:
+            return FacebookLogin;
+        case ItemSource::FirstIAP:
+            return FirstIAP;
+        case ItemSource::Bundle:
+            return Bundle;
         default:
-            return source == ItemSource::None ? std::string(None) : EnumName(source);
+            return None;
     }
 }
 

@@ -254,8 +254,12 @@ std::string BoardPrioritySorter::GetNotificationPath(std::string_view id) const 
     return Format("me.boards.{0}", id);
 }
 
-void SortingButton::Clicked() {
-    SimpleButton::Clicked();
+void SortingButton::OnCreated() {
+    SimpleButton::OnCreated();
+    OnClick.Add(this, [this] { Cycle(); });
+}
+
+void SortingButton::Cycle() {
     if (_labels.empty()) return;
     _index = (_index + 1) % std::ssize(_labels);
     ShowLabel(_index);

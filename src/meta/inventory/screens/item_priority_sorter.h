@@ -179,11 +179,13 @@ public:
     Event<SortingType> OnSortingTypeUpdated;
 
 protected:
-    void Clicked() override;
+    void OnCreated() override;
 
 private:
     DESCRIBED(SortingButton);
 
+    /// After the button's own click handling: the next order, named on the button.
+    void Cycle();
     void ShowLabel(int index);
 
     std::vector<SortingLabel> _labels{{SortingType::Default, "ui.me.sorting_default"},

@@ -1,0 +1,94 @@
+// What the crew's screens and the player's crew show: the chosen courier, outfit and board, the power-up levels, and
+// the open screen's highlighted item with its action.
+
+#include <nlohmann/json.hpp>
+
+#include "app/app_managers.h"
+#include "core/systems/system_provider.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/screens/inventory_panels.h"
+#include "meta/inventory/screens/item_action_buttons.h"
+#include "meta/inventory/screens/item_details_widgets.h"
+#include "meta/inventory/screens/skinnable_item_grid.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "runner/powers/power.h"
+#include "runner/powers/power_config.h"
+#include "runner/powers/power_system.h"
+#include "tests/play/registry.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/slice_manager.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+using Json = nlohmann::json;
+
+/// The player's crew: `expect-state crew.character orlo`, `crew.outfit`, `crew.board`, `crew.upgrades` (those switched
+/// on), `crew.levels.magnet` and the owned `crew.characters` and `crew.boards`.
+const StateKey kCrew("crew", []() -> Json {
+    if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
+    const CharacterOutfitIdentifier character = AppManagers::Characters().SelectedCharacter();
+    const std::string board = AppManagers::Boards().SelectedBoard();
+    Json characters = Json::array();
+    for (const auto& item : AppManagers::Characters().GetAvailableCharacters()) {
+        if (item->IsOwned()) characters.push_back(item->ID());
+    }
+    Json boards = Json::array();
+    for (const auto& item : AppManagers::Boards().GetAvailableBoards()) {
+        if (item->IsOwned()) boards.push_back(item->ID());
+    }
+    Json levels = Json::object();
+    for (const auto& [powerup, level] : AppManagers::Profiles().Current()->Upgrades->PowerupLevels) {
+        levels[powerup] = level;
+    }
+    return {{"character", character.Character},
+            {"outfit", character.Outfit},
+            {"board", board},
+            {"upgrades", AppManagers::Boards().GetBoardActiveUpgrades(board)},
+            {"levels", levels},
+            {"characters", characters},
+            {"boards", boards}};
+});
+
+/// The crew screen's open tab: the grid's items in shown order, the highlighted one, and the details' item, skin and
+/// action state. Null while the screen is not on top.
+const StateKey kCrewScreen("crewScreen", []() -> Json {
+    const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance();
+    const Ref<CharactersSlice> slice =
+        navigation ? navigation->GetSliceManager().TryGetActiveSliceAs<CharactersSlice>() : nullptr;
+    if (!slice) return nullptr;
+    for (const Ref<SkinnableItemPanel>& panel : slice->GetObject().GetComponentsInChildren<SkinnableItemPanel>()) {
+        if (!panel->GetObject().IsActiveInHierarchy()) continue;
+        Json items = Json::array();
+        for (int index = 0; index < panel->Grid()->ItemCount(); ++index) {
+            items.push_back(panel->Grid()->GetItem(index)->ID());
+        }
+        const Ref<SkinnableItemDetailsWidget> details = panel->Details();
+        const Shared<SkinnableItem> shown = details->Item();
+        return {{"items", items},
+                {"highlighted", panel->Grid()->HighlightedItem().ItemId()},
+                {"item", shown ? shown->ID() : std::string()},
+                {"skin", details->SelectedSkin()},
+                {"action", details->ActionButton()->CurrentState()},
+                {"loaded", details->IsLoaded()}};
+    }
+    return nullptr;
+});
+
+/// The seconds that each running power of the run lasts in all: `expect-state powerDurations.Magnet 14`.
+const StateKey kPowerDurations("powerDurations", []() -> Json {
+    Json durations = Json::object();
+    const Ref<PowerSystem> system = GetSystem<PowerSystem>();
+    if (!system) return durations;
+    for (const Ref<Power>& power : system->Powers()) {
+        if (power && power->IsActive()) durations[std::string(power->PowerId())] = power->Config()->BaseDuration;
+    }
+    return durations;
+});
+
+}  // namespace
+}  // namespace Brantel::Testing
