@@ -66,6 +66,7 @@ DESCRIBE(CharacterAudio) {
     FIELD(_headstartSound);
     FIELD(_scoreBoosterSound);
     FIELD(_reviveSfx, RequiredInContent());
+    FIELD(_crashBonk);
     FIELD(_jetpackPitchCurve);
     METHOD(OnJetpackStop);
 }
@@ -166,6 +167,7 @@ void CharacterAudio::HandleOnStumble(const Shared<DeathCause>& cause) {
 }
 
 void CharacterAudio::HandleOnKill(const Shared<DeathCause>& cause) {
+    if (_crashBonk) Play(_crashBonk);
     // A death stumble was heard as the stumble.
     if (cause && !cause->IsDeathStumble) Play(cause->StumbleEntry.Audio);
 }

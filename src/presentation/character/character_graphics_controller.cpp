@@ -1,7 +1,11 @@
 #include "presentation/character/character_graphics_controller.h"
 
+#include <array>
+#include <span>
+
 #include "app/scenes/shared_scene_context.h"
 #include "core/events/event_provider.h"
+#include "core/physics/layers.h"
 #include "core/systems/system_provider.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/inventory/boards/available_board.h"
@@ -11,6 +15,8 @@
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/transform.h"
 #include "presentation/boards/board_controller.h"
 #include "presentation/boards/hoverboard_loader.h"
@@ -27,6 +33,7 @@
 #include "runner/character/motor/motor_types.h"
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/powers/boosters/booster_system.h"
+#include "runner/powers/pickups/pickup.h"
 #include "runner/powers/power_type.h"
 #include "runner/track/entities/entity_type.h"
 #include "runner/track/entities/vovezur_entity.h"
@@ -47,6 +54,8 @@ DESCRIBE(CharacterGraphicsController) {
     FIELD(_grindEffectSpeedThreshold);
     FIELD(_movingTrainHitCameraDistance);
     FIELD(_movingTrainHitMoveTime);
+    FIELD(_crashRecoilDistance);
+    FIELD(_crashRecoilSeconds);
     FIELD(_rollFinishedAnimationEvent);
     FIELD(OnLoadingDone);
     METHOD(HandleMagnetEnabled);
@@ -243,6 +252,11 @@ void CharacterGraphicsController::ReparentGraphics() {
 
 void CharacterGraphicsController::OnReset() {
     InterruptGuardCatchAnimation();
+    // Back from where a crash moved it.
+    if (_modelGraphics) {
+        Tweens::KillAll(&_modelGraphics->GetTransform(), false);
+        _modelGraphics->GetTransform().SetLocalPosition(Math::kZero);
+    }
     if (_propsController) {
         const auto* run = dynamic_cast<const ICharacterOutfitRunConfig*>(_currentOutfitConfig.Get());
         _propsController->ShowSprayCan(true, run ? run->SprayCanPrefab() : nullptr,
@@ -438,7 +452,11 @@ void CharacterGraphicsController::OnStumbleGroupExpired(StumbleGroup group) {
 
 void CharacterGraphicsController::OnDeath(const Shared<DeathCause>& cause) {
     if (!_animator || !cause) return;
-    if (_effectsController) _effectsController->HideStumbleEffects();
+    if (_effectsController) {
+        _effectsController->HideStumbleEffects();
+        _effectsController->ShowCrashEffect();
+    }
+    ClearCoinsInSight();
     if (_entityTypes && IsEntity(cause->EntityType, _entityTypes->MovingTrain) &&
         cause->VerticalImpact != VerticalImpactType::Legs && cause->HorizontalImpact == HorizontalImpactType::Frontal) {
         HitByMovingTrain();
@@ -447,6 +465,27 @@ void CharacterGraphicsController::OnDeath(const Shared<DeathCause>& cause) {
     SetStumbleInts(*cause);
     _animator->SetTrigger(cause->IsDeathStumble ? Constants::ParamTrigger_StumbleDeath : Constants::ParamTrigger_Die);
     PlayGuardCatch(*cause);
+    // The capsule stops at what it hits, but the head and arms reach past it.
+    if (_modelGraphics && cause->HorizontalImpact == HorizontalImpactType::Frontal) {
+        Tweens::MoveLocal(&_modelGraphics->GetTransform(), {0.0f, 0.0f, -_crashRecoilDistance}, _crashRecoilSeconds)
+            .SetEase(Ease::OutBack);
+    }
+}
+
+// The camera closes in on a crash, and the coins in the runner's lane near it, which often hang in an arc over what
+// was hit or over the runner's head, would swell in front of it and hide the runner. Nobody can pick them up any more:
+// they go back to the pool.
+void CharacterGraphicsController::ClearCoinsInSight() {
+    if (!_motor) return;
+    // From above the camera's reach behind the runner to well past what it hit; one lane wide.
+    constexpr Vector3 kHalfSize{7.0f, 18.0f, 32.0f};
+    const Vector3 center = _motor->WorldBodyCenterPosition() + Vector3{0.0f, 12.0f, 4.0f};
+    std::array<Ref<Collider>, 64> found;
+    const int count =
+        Physics::OverlapBox(center, kHalfSize, Math::kNoRotation, Layers::Pickup.Mask(), found, Triggers::Hit);
+    for (const Ref<Collider>& collider : std::span(found).first(count)) {
+        if (const Ref<CoinPickup> coin = collider ? collider->GetComponent<CoinPickup>() : nullptr) coin->Despawn();
+    }
 }
 
 void CharacterGraphicsController::HitByMovingTrain() {

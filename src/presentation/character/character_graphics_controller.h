@@ -118,6 +118,7 @@ private:
     void PlayGuardCatch(const DeathCause& cause);
     void SetGuardLayerWeight(float weight, float duration);
     void HitByMovingTrain();
+    void ClearCoinsInSight();
     void SetStumbleInts(const DeathCause& cause);
     float MotorSpeedFactor() const;
     void ApplyOverride(const struct AnimationOverrideSet& set);
@@ -159,6 +160,9 @@ private:
     float _grindEffectSpeedThreshold = 20.0f;
     float _movingTrainHitCameraDistance = 32.0f;
     float _movingTrainHitMoveTime = 0.5f;
+    /// How far the model springs back from what it ran into, in units, and how fast.
+    float _crashRecoilDistance = 4.5f;
+    float _crashRecoilSeconds = 0.25f;
     Shared<CharacterAnimationEventType> _rollFinishedAnimationEvent;
 
     Shared<OutfitBaseConfig> _currentOutfitConfig;

@@ -8,7 +8,9 @@
 #include "platform/assets/asset.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/particles/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/scene/transform.h"
 #include "presentation/character/character_animator_constants.h"
 #include "presentation/character/character_graphics.h"
 #include "presentation/character/character_graphics_controller.h"
@@ -141,6 +143,29 @@ TEST_F(RunCharacter, ADeathBringsTheCatchInAfterItsTimeAndARevivePutsItAway) {
     EventProvider::State_PlayerStartedRevive.DispatchEvent();
     RunSeconds(1);
     EXPECT_EQ(CatchLayerWeight(), 0.0f);
+}
+
+// A crash that stops the run bonks over the runner's head, and a head-on one springs the model back off what it ran
+// into, until the next run puts it back on its capsule; a hit from the side leaves it where it is.
+TEST_F(RunCharacter, ACrashBonksAndAHeadOnOneSpringsTheModelBackUntilTheReset) {
+    Transform& model = _graphics->ModelGraphics()->GetTransform();
+    const auto bonkPlays = [this] {
+        const Ref<SceneObject> pow = _graphics->GetObject().FindDescendant("pow");
+        return pow && pow->GetComponent<ParticleSystem>()->IsPlaying();
+    };
+    for (const auto& [horizontal, recoil] :
+         {std::pair{HorizontalImpactType::Frontal, -4.5f}, std::pair{HorizontalImpactType::Left, 0.0f}}) {
+        _graphics->OnReset();
+        EXPECT_FALSE(bonkPlays());
+        EventProvider::Motor_Killed.DispatchEvent(Cause("entity_train", horizontal, VerticalImpactType::Head));
+        RunSeconds(0.1);
+        EXPECT_TRUE(bonkPlays());
+        RunSeconds(0.5);
+        EXPECT_NEAR(model.LocalPosition().z, recoil, 1e-3f);
+        _graphics->OnReset();
+        EXPECT_EQ(model.LocalPosition(), Math::kZero);
+        RunSeconds(1);
+    }
 }
 
 TEST_F(RunCharacter, TheResetKeepsNumbersAndClearsFlagsAndTriggers) {
