@@ -15,6 +15,7 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/rewards_manager.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/localization_manager.h"
@@ -71,7 +72,7 @@ void AppManagers::CreateManagers() {
     // TODO(DeviceNotificationsManager): Create(_deviceNotifications);
     // TODO(AchievementsManager): Create(_achievements);
     Create(_scheduler);
-    // TODO(IAPPurchasesManager): Create(_iap);
+    Create(_iap);
     Create(_analytics);
     Create(_adPlacements);
     Create(_auth);
@@ -113,7 +114,7 @@ void AppManagers::Initialize() {
     // TODO(MissionTargetHelper): Setup.
     // TODO(MissionConditionHelper): Setup.
     _scheduler->Initialize();
-    // TODO(IAPPurchasesManager): _iap->Initialize();
+    _iap->Initialize();
     _adPlacements->Initialize();
     // TODO(TopRunManager): _topRun->Initialize();
     _auth->Initialize();

@@ -197,6 +197,11 @@ Task<bool> ProfileManager::TryToMerge(Shared<ProfileModel> remote, CancellationT
     co_return true;
 }
 
+Task<bool> ProfileManager::WriteAllTogether() {
+    if (!_current) co_return false;
+    co_return co_await _localProvider->Write(_current, {}, ProfileOrigin::FromDefault);
+}
+
 void ProfileManager::Merge(ProfileModel& source, const ProfileModel& other, const MergeGameSnapshot& snapshot) const {
     const std::vector<Shared<ModelBase>> sourceModels = source.Models();
     const std::vector<Shared<ModelBase>> otherModels = other.Models();

@@ -83,6 +83,9 @@ public:
     void ClearSaveQueue();
     /// Whether a write or an upload is queued or running.
     bool IsSaving() const;
+    /// Writes every model now, as one, for changes that must reach the disk whole or not at all (a paid purchase and
+    /// the record that it was granted). False on failure; the models then stay dirty.
+    Task<bool> WriteAllTogether();
 
     // For support and tools.
 

@@ -12,6 +12,7 @@
 #include "app/scenes/scene_loading.h"
 #include "app/scenes/scene_manager.h"
 #include "identity/social/widgets/sign_in_dialog.h"
+#include "meta/shop/iap/store_sheet.h"
 #include "platform/base/text.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/input/scroll_view.h"
@@ -138,6 +139,7 @@ void Settle(Driver& driver, const Json& place) {
     for (const Ref<SignInDialog>& dialog : World::FindAll<SignInDialog>(Inactive::Skip)) {
         if (SignInDialog::IsAsking()) dialog->Decline();
     }
+    StoreSheet::CancelOpen();
     if (Place() != place) {
         const Scene scene = *ParseEnum<Scene>(place[0].get<std::string>());
         if (scene == Scene::MainRunner) {

@@ -12,6 +12,7 @@
 #include "identity/social/widgets/sign_in_dialog.h"
 #include "meta/rewards/screens/reward_details_widget.h"
 #include "meta/rewards/screens/reward_displays.h"
+#include "meta/shop/iap/store_sheet.h"
 #include "platform/base/random.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/canvas/ui_queries.h"
@@ -139,8 +140,9 @@ private:
     void RequireUsableScreen() {
         _driver.WaitUntil([]() -> std::optional<std::string> {
             if (SystemAlerts::Current()) return std::nullopt;
-            // The sign-in window stands over the game as a system's would, and the game is busy until it answers.
-            if (!SignInDialog::IsAsking()) {
+            // The sign-in window and the store's sheet stand over the game as a system's would, and the game is busy
+            // until they answer.
+            if (!SignInDialog::IsAsking() && !StoreSheet::IsAsking()) {
                 if (InteractionBlocker::IsBlocking()) return "input is still blocked";
                 if (ThinkingOverlay::IsShowing()) return "the busy overlay is still up";
             }

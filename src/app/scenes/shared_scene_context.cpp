@@ -6,6 +6,7 @@
 #include "app/scenes/scene_manager.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_template.h"
 #include "presentation/audio/game_audio.h"
@@ -42,7 +43,7 @@ void SharedSceneContext::RegisterSystems() {
 
     RegisterSystem(MakeShared<SharedRewardViewSystem>());
 
-    // TODO(SharedNotEnoughCurrencySystem): register it.
+    RegisterSystem(MakeShared<SharedNotEnoughCurrencySystem>());
 
     RegisterSystem(MakeShared<SharedViewConfigSystem>());
 

@@ -2,7 +2,9 @@
 
 #include "app/app_managers.h"
 #include "app/services/crash_reporter.h"
+#include "core/systems/system_provider.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/base/type.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
@@ -65,9 +67,22 @@ void PurchaseFlowController::EndPurchaseFlow(const PurchaseEventData& result, bo
         CrashReporter::Log("[PurchaseFlowController] Error purchasing a product: " + result.Product->Id +
                            ". Status: " + EnumName(result.Status));
     }
-    // TODO(NotEnoughCurrencySystem): for InsufficientFunds show it with the missing currency, the product and
-    // showRewardViewAfterPurchase; when it reports back, dismiss it with ShouldUnpauseAfterFlow and its success.
+    if (result.Status == PurchaseStatus::InsufficientFunds)
+        return ShowNotEnoughCurrency(result, showRewardViewAfterPurchase);
     if (result.Status == PurchaseStatus::Error && result.Error != nullptr) ShowErrorBanner(*result.Error);
+}
+
+void PurchaseFlowController::ShowNotEnoughCurrency(const PurchaseEventData& result, bool showRewardView) {
+    const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>();
+    if (!notEnough) return;
+    const Shared<ProductData> product = result.Product;
+    notEnough->ShowWithProduct(
+        result.MissingCurrency.CurrencyType, result.MissingCurrency.Value, product, showRewardView,
+        [self = Ref(this), notEnough, product, showRewardView, unpause = ShouldUnpauseAfterFlow](bool success) {
+            if (notEnough) notEnough->Dismiss(unpause, success);
+            // With the missing amount bought, what the player wanted goes on.
+            if (success && self) self->DoPurchase(product, showRewardView);
+        });
 }
 
 void PurchaseFlowController::ConcludePurchaseSuccessfully(const PurchaseEventData& result, bool showRewardView) {

@@ -25,6 +25,7 @@ public:
 private:
     Task<PurchaseEventData> Purchase(Shared<ProductData> product);
     void Unlock();
+    void ShowNotEnoughCurrency(const PurchaseEventData& result, bool showRewardView);
     static void ConcludePurchaseSuccessfully(const PurchaseEventData& result, bool showRewardView);
 
     bool _purchaseInProgress = false;

@@ -11,7 +11,9 @@
 #include "libs/analytics/audience/audience_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/sources/item_source.h"
 #include "meta/rewards/rewards_manager.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/diagnostics.h"
@@ -32,9 +34,9 @@ RewardOrigin OriginOfItems(const ProductData& product) {
     return product.Cost->IsIAP() ? RewardOrigin::RealCurrencyPurchase : RewardOrigin::IngameCurrencyPurchase;
 }
 
+/// Everything but money comes back: a restore must never pay out currency again.
 bool CanBeRestored(const RewardItemData& item) {
-    return item.IsCharacter() || item.IsBoard() || item.Type == RewardType::Powerup ||
-           item.Type == RewardType::Upgrade || item.Type == RewardType::ScoreMultiplier;
+    return item.Type != RewardType::Currency;
 }
 
 }  // namespace
@@ -108,31 +110,48 @@ PurchaseEventData ShopManager::PurchaseWithCurrency(const Shared<ProductData>& p
 Task<PurchaseEventData> ShopManager::TryPurchaseProductIAP(Shared<ProductData> product) {
     co_await Yield();
     if (const std::optional<PurchaseEventData> refusal = Refuse(product)) co_return *refusal;
-    PurchaseEventData result = co_await PurchaseWithIAP(product);
-    if (!result.IsSuccess()) co_return result;
-
-    result.DerivedRewardResponse = AddDisplayContentForProduct(*product);
-    // TODO(IAPPurchasesManager): give the FirstIAP outfits with TryGetSpecialCharacter, and add them to the response.
-    if (Profile().Stats->GetUserStat(UserStatKind::TotalIAPs) == 0) {
-        UserAttribution::UserAttributionManager::Instance().TrackFirstTimePurchase();
-    }
-    Profile().Stats->ProcessIAP(product->ReferenceIAPCost, product->ReferenceIAPTier, AppCore::Time().UTCTime());
-    Audience::AudienceManager::SetUserIsPayer(true);
-    ProcessPurchasedProduct(product, RewardOrigin::RealCurrencyPurchase);
-    // TODO(IAPPurchasesManager): Consume the store's result here, once all is granted, and never one that is an error.
-    co_return result;
-}
-
-Task<PurchaseEventData> ShopManager::PurchaseWithIAP(Shared<ProductData> product) {
     const Currency cost = *product->Cost;
     if (cost.GetPlatformIAPID().empty()) {
-        co_await Yield();
         CrashReporter::LogVovezurException(Format("{0}'s IAPId is null for Currency of type {1}, value {2}",
                                                   product->Id, EnumName(cost.CurrencyType), cost.Value));
         co_return PurchaseEventData::BuildFailure(product, IAPPurchaseErrors::ProductNotFoundInStore);
     }
-    // TODO(IAPPurchasesManager): await Purchase of the store id, and post the transactions of its outcome.
-    co_return PurchaseEventData::BuildFailure(product, IAPPurchaseErrors::PurchasingUnavailable);
+    IAPPurchasesManager& iap = AppManagers::IAP();
+    const IAPPurchaseResult store = co_await iap.Purchase(cost.GetPlatformIAPID());
+    // TODO(AnalyticsWrapper): post the transaction of the store's outcome.
+    switch (store.Status) {
+        case PurchaseStatus::Success:
+            break;
+        case PurchaseStatus::Deferred:
+            co_return PurchaseEventData::BuildDeferred(product);
+        case PurchaseStatus::AlreadyPurchased:
+            co_return PurchaseEventData::BuildAlreadyPurchased(product);
+        default:
+            // Never confirmed: the store may hold another, paid purchase of the same product.
+            co_return PurchaseEventData::BuildFailure(
+                product, store.Error != nullptr ? *store.Error : IAPPurchaseErrors::Unknown);
+    }
+    if (IAPPurchasesManager::IsGranted(store.TransactionId)) {
+        iap.Consume(store);  // Given before a restart; the store had not heard of it.
+        co_return PurchaseEventData::BuildAlreadyPurchased(product);
+    }
+
+    PurchaseEventData result = PurchaseEventData::BuildSuccess(product);
+    result.DerivedRewardResponse = AddDisplayContentForProduct(*product);
+    if (Profile().Stats->GetUserStat(UserStatKind::TotalIAPs) == 0) {
+        UserAttribution::UserAttributionManager::Instance().TrackFirstTimePurchase();
+        for (const CharacterOutfitIdentifier& outfit :
+             AppManagers::Characters().TryGetSpecialCharacter(ItemSource::FirstIAP, RewardOrigin::FreeUnlock)) {
+            result.DerivedRewardResponse.Add(RewardDisplayContent::FromCharacter(outfit, RewardOrigin::FreeUnlock));
+        }
+    }
+    Profile().Stats->ProcessIAP(product->ReferenceIAPCost, product->ReferenceIAPTier, AppCore::Time().UTCTime());
+    Audience::AudienceManager::SetUserIsPayer(true);
+    ProcessPurchasedProduct(product, RewardOrigin::RealCurrencyPurchase);
+    IAPPurchasesManager::MarkGranted(store.TransactionId);
+    // Granted and noted as one write; only then is the store told, so that a kill at any moment grants it once.
+    if (co_await AppManagers::Profiles().WriteAllTogether()) iap.Consume(store);
+    co_return result;
 }
 
 DerivedRewardResponse ShopManager::AddDisplayContentForProduct(const ProductData& product) {

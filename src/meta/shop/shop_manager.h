@@ -39,7 +39,7 @@ public:
     DerivedRewardResponse AddDisplayContentForProduct(const ProductData& product);
     /// Books a purchase whose items have been given, and raises `PurchaseComplete`.
     void ProcessPurchasedProduct(const Shared<ProductData>& product, RewardOrigin origin);
-    /// Restores characters, boards, power-ups and modifiers; nothing that gets used up.
+    /// Gives again every item of a restored purchase but its currencies.
     void AddOnlyNonConsumableProductsToProfile(const ProductData& product, RewardOrigin origin);
 
     // Ownership: whether something must not be sold again.
@@ -107,7 +107,6 @@ private:
     /// The result for a product that cannot be bought at any price.
     std::optional<PurchaseEventData> Refuse(const Shared<ProductData>& product) const;
     PurchaseEventData PurchaseWithCurrency(const Shared<ProductData>& product);
-    Task<PurchaseEventData> PurchaseWithIAP(Shared<ProductData> product);
     bool AreAllItemsOwned(const ProductData& product) const;
 
     Log _logger;

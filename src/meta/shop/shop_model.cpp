@@ -28,6 +28,7 @@ DESCRIBE(ShopModel) {
     FIELD(AdLootBoxesClaimedCount, "adLootBoxesClaimedCount");
     FIELD(LastWeekFacebookGiftWasCollected, "lastWeekFacebookGiftWasCollected");
     FIELD(FreeTokenBoxClaimed, "freeTokenBoxClaimed");
+    FIELD(GrantedStoreTransactions, "grantedStoreTransactions");
 }
 
 namespace {
@@ -36,6 +37,7 @@ namespace {
 class ShopModelMerger final : public ModelMerger<ShopModel> {
     void MergeInner(ShopModel& source, const ShopModel& other, const MergeGameSnapshot&) override {
         Merge(source.SocialMediaRewardsClaimed, other.SocialMediaRewardsClaimed);
+        Merge(source.GrantedStoreTransactions, other.GrantedStoreTransactions);
         source.LastCollectedFreeLootboxTime =
             GetNewest(source.LastCollectedFreeLootboxTime, other.LastCollectedFreeLootboxTime);
         source.LastWeekFacebookGiftWasCollected =

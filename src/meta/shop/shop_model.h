@@ -73,6 +73,9 @@ public:
     /// An occurrence of the gift's time slot.
     int LastWeekFacebookGiftWasCollected = 0;
     bool FreeTokenBoxClaimed = false;
+    /// The store transactions whose contents were given, oldest first, so that a purchase that the store delivers again
+    /// after a kill or on another device is confirmed and not given twice.
+    std::vector<std::string> GrantedStoreTransactions;
 };
 
 }  // namespace Brantel::Vovezur

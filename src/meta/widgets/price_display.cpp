@@ -1,7 +1,9 @@
 #include "meta/widgets/price_display.h"
 
+#include "app/app_managers.h"
 #include "core/systems/system_provider.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/widgets/currency_image.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -16,6 +18,15 @@
 #include "ui/ui_log.h"
 
 namespace Brantel::Vovezur {
+namespace {
+
+/// The store's own text for a real-money price, once the store has started.
+std::optional<StoreProduct> StorePrice(const Currency& currency) {
+    if (!AppManagers::HasInstance()) return std::nullopt;
+    return AppManagers::IAP().GetProduct(currency.GetPlatformIAPID());
+}
+
+}  // namespace
 
 DESCRIBE(PriceDisplay) {
     FIELD(_priceText);
@@ -39,15 +50,31 @@ void PriceDisplay::SetPrice(const Currency& currency, bool shortenValue) {
 void PriceDisplay::SetPriceIAP(const Currency& currency) {
     if (_buyWithAdsRoot) _buyWithAdsRoot->SetActive(false);
     _currentCurrency = currency;
-    // TODO(IAPPurchasesManager): the store's localized price of GetPlatformIAPID() when the store knows the product,
-    // and RefreshIAPPrice on OnProductsFetched while enabled.
-    SetTextLocalized(&PriceDisplay::GetBuyText);
     SetIconVisible(false);
+    const std::optional<StoreProduct> product = StorePrice(currency);
+    if (product && !product->priceText.empty()) {
+        SetTextUnlocalized(product->priceText);
+    } else {
+        SetTextLocalized(&PriceDisplay::GetBuyText);
+    }
+}
+
+void PriceDisplay::OnEnabled() {
+    if (!AppManagers::HasInstance()) return;
+    AppManagers::IAP().OnProductsFetched.Add(this, &PriceDisplay::RefreshIAPPrice);
+    RefreshIAPPrice();
+}
+
+void PriceDisplay::OnDisabled() {
+    if (AppManagers::HasInstance()) AppManagers::IAP().OnProductsFetched.RemoveAll(this);
 }
 
 void PriceDisplay::RefreshIAPPrice() {
     if (!_currentCurrency.IsIAP()) return;
-    // TODO(IAPPurchasesManager): show the store's price string when it is not empty and differs from the shown text.
+    const std::optional<StoreProduct> product = StorePrice(_currentCurrency);
+    if (product && !product->priceText.empty() && product->priceText != ShownText()) {
+        SetTextUnlocalized(product->priceText);
+    }
 }
 
 void PriceDisplay::SetPriceAds() {

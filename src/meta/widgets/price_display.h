@@ -47,6 +47,10 @@ public:
     /// What the label shows now.
     std::string ShownText() const;
 
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
     DESCRIBED(PriceDisplay);
 

@@ -1,6 +1,8 @@
 #include "meta/widgets/purchase_button.h"
 
 #include "app/app_managers.h"
+#include "core/systems/system_provider.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "meta/widgets/price_display.h"
 #include "platform/assets/content_attributes.h"
@@ -83,8 +85,15 @@ void PurchaseButton::PurchaseByCurrency() {
         if (_callback) _callback(PurchaseButtonResult::RequestedByCurrency);
         return;
     }
-    // TODO(NotEnoughCurrencySystem): open the not-enough-currency view for the price's type with the missing amount
-    // and the reward popup, and dismiss it (unpausing, without going back) whatever its outcome. No callback here.
+    const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>();
+    if (!notEnough || !profile) return;
+    const Currency missing = profile->Wallet->GetMissingCurrency(_price);
+    notEnough->Show(
+        missing.CurrencyType, missing.Value,
+        [notEnough](bool) {
+            if (notEnough) notEnough->Dismiss(true, false);
+        },
+        true);
 }
 
 }  // namespace Brantel::Vovezur

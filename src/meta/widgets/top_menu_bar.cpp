@@ -6,6 +6,7 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_view_system.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/widgets/event_coins_mini_bar.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
@@ -185,8 +186,9 @@ void TopMenuBar::ShowMultiplierTip() {
 }
 
 void TopMenuBar::ShowCurrencyView() {
-    // TODO(NotEnoughCurrencySystem): open its view for Hoverboards, with no callback and with the reward popup. No
-    // control of the bar leads here until that view exists.
+    if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
+        notEnough->Show(CurrencyType::Hoverboards, nullptr, true);
+    }
 }
 
 int TopMenuBar::SetRenderingDepth(int depth) {

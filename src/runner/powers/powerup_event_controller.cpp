@@ -4,6 +4,7 @@
 #include "core/events/event_provider.h"
 #include "core/random/brantel_random.h"
 #include "core/systems/system_provider.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
@@ -74,8 +75,9 @@ void PowerupEventController::TryToActivateHoverboard() {
     if (wallet->HasCurrency(CurrencyType::Hoverboards)) {
         wallet->RemoveCurrency(CurrencyType::Hoverboards, 1, RewardOrigin::Run);
         _powerSystem->TriggerDoubleTap();
+    } else if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
+        notEnough->Show(CurrencyType::Hoverboards, nullptr, true);
     }
-    // TODO(NotEnoughCurrencySystem): otherwise show its flow for Hoverboards, with no callback and its reward popup.
 }
 
 void PowerupEventController::HandleActivateHoverboard() {

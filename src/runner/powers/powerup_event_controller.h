@@ -49,7 +49,6 @@ private:
     Ref<HoverboardSystem> _hoverboardSystem;
     Ref<PowerSystem> _powerSystem;
     Ref<BoosterSystem> _boosterSystem;
-    // TODO(NotEnoughCurrencySystem): fetch it, to offer hoverboards to a player who has none.
 };
 
 }  // namespace Brantel::Vovezur

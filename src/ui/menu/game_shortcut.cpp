@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "meta/inventory/screens/item_panel_state_info.h"
+#include "meta/shop/screens/shop_state_info.h"
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -25,6 +26,12 @@ struct Destination {
     std::optional<int> tab = {};
     GetInfosFunc addInfos = nullptr;
 };
+
+/// The store tab scrolls to the product; the offers tab also buys or opens it.
+template <bool AutoOpen>
+void SelectInShop(const std::string& data, NavigationContext& context) {
+    if (!data.empty()) context.Set(MakeShared<ShopStateInfo>(data, AutoOpen));
+}
 
 void ClearHistoryContext(const std::string& /*data*/, NavigationContext& /*context*/) {
     NavigationManager::Instance().ClearAll();
@@ -53,9 +60,8 @@ constexpr Destination kDestinations[] = {
     // TODO(ChallengeStateInfo): for a known challenge, its info (with and without access) and an AnalyticsStateInfo.
     {ChallengePopup, ViewConfigIds::UiGenericChallengePopupView},
     {ChallengePopup_NoAccess, ViewConfigIds::UiGenericChallengePopupView},
-    // TODO(ShopStateInfo): with data, select that product; Offers also opens it.
-    {Shop, ViewConfigIds::UiStoreView, 1},
-    {Offers, ViewConfigIds::UiStoreView, 0},
+    {Shop, ViewConfigIds::UiStoreView, 1, &SelectInShop<false>},
+    {Offers, ViewConfigIds::UiStoreView, 0, &SelectInShop<true>},
     {MainMenu, ViewConfigIds::UiMainMenuView, {}, &ClearHistoryContext},
     // TODO(CalendarStateInfo): the calendar that the data names.
     {Calendar, ViewConfigIds::UiCalendarPopupView},

@@ -89,15 +89,21 @@ TEST_F(ShopTest, ARefusedPurchaseChangesNothing) {
     EXPECT_EQ(Wallet().Revision(), revision);
 }
 
-TEST_F(ShopTest, ARestoreGivesNothingThatGetsUsedUp) {
+TEST_F(ShopTest, ARestoreGivesEveryItemButItsCurrencies) {
     const auto doubler = RewardItemData::Create(RewardType::Upgrade, "doubleCoins");
     Product("value_pack_1")->Items.push_back(doubler);
     for (int i = 0; i < 2; ++i) {
         Shop().AddOnlyNonConsumableProductsToProfile(*Product("value_pack_1"), RewardOrigin::PurchaseRestored);
     }
-    EXPECT_EQ(Coins(), 500);
-    EXPECT_EQ(Keys(), 5);
+    // The pack's box and its doubler come back; its hoverboards and keys do not, though the box may hold some.
+    EXPECT_EQ(Wallet().GetLootBoxesOpened("mystery_box"), 2);
     EXPECT_TRUE(Shop().IsProductItemOwned(*doubler));
+    Product("value_pack_1")->Items.erase(Product("value_pack_1")->Items.begin() + 2);  // The box.
+    const int hoverboards = Wallet().GetCurrency(CurrencyType::Hoverboards);
+    const int keys = Keys();
+    Shop().AddOnlyNonConsumableProductsToProfile(*Product("value_pack_1"), RewardOrigin::PurchaseRestored);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), hoverboards);
+    EXPECT_EQ(Keys(), keys);
     EXPECT_THAT(Wallet().OwnedOnlyBuyOnceProducts, testing::ElementsAre("value_pack_1"));
 }
 

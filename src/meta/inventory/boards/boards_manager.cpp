@@ -4,6 +4,7 @@
 #include "app/services/crash_reporter.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/random/brantel_random.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
@@ -27,7 +28,9 @@ void BoardsManager::Initialize() {
     ProfileManager& profiles = AppManagers::Profiles();
     profiles.OnProfileLoaded.Add(this, [this](const Shared<ProfileModel>&) { AddDefaultAndOwnSources(); });
     profiles.OnProfileMerged.Add(this, [this](const Shared<ProfileModel>&) { HandleOnProfileMerged(); });
-    // TODO(IAPPurchasesManager): on OnProductsRestored with a RestoredBoardCount, AddBoardsFrom(Purchase).
+    AppManagers::IAP().OnProductsRestored.Add(this, [this](const RestoreProductsEventData& restored) {
+        if (restored.RestoredBoardCount > 0) AddBoardsFrom(ItemSource::Purchase);
+    });
 
     GameDataManager& gameData = GameDataManager::Instance();
     gameData.OnPreGameDataProcessed.Add(this, [this] { CleanSources(); });

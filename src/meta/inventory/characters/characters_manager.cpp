@@ -11,6 +11,7 @@
 #include "identity/social/auth_social_integration.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/inventory/boards/boards_manager.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
 #include "platform/base/type.h"
@@ -40,7 +41,9 @@ void CharactersManager::Initialize() {
     ProfileManager& profiles = AppManagers::Profiles();
     profiles.OnProfileLoaded.Add(this, [this](const Shared<ProfileModel>&) { AddOwnAndDefaultSources(); });
     profiles.OnProfileMerged.Add(this, [this](const Shared<ProfileModel>&) { HandleOnProfileMerged(); });
-    // TODO(IAPPurchasesManager): on OnProductsRestored with a RestoredCharacterCount, AddCharactersFrom(Purchase).
+    AppManagers::IAP().OnProductsRestored.Add(this, [this](const RestoreProductsEventData& restored) {
+        if (restored.RestoredCharacterCount > 0) AddCharactersFrom(ItemSource::Purchase);
+    });
 
     GameDataManager& gameData = GameDataManager::Instance();
     gameData.OnPreGameDataProcessed.Add(this, [this] { CleanSources(); });

@@ -4,6 +4,7 @@
 #include "core/events/event_provider.h"
 #include "core/random/brantel_random.h"
 #include "core/time/vovezur_time.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
@@ -106,12 +107,17 @@ bool MainBoosterSystem::CanUseBooster(CurrencyType type) const {
     return wallet->HasCurrency(type) || wallet->CurrencyAllowedInRun.GetOrDefault(type);
 }
 
+bool MainBoosterSystem::CanOfferBooster(CurrencyType type) const {
+    // A player who has none is offered one to buy.
+    return CanUseBooster(type) || GetSystem<NotEnoughCurrencySystem>() != nullptr;
+}
+
 void MainBoosterSystem::StartHeadstartTimer() {
-    if (CanUseBooster(CurrencyType::HeadStarts)) _headstartViewTimer = _data->BoosterViewWindow;
+    if (CanOfferBooster(CurrencyType::HeadStarts)) _headstartViewTimer = _data->BoosterViewWindow;
 }
 
 void MainBoosterSystem::StartScoreBoosterTimer() {
-    const bool offered = CanUseBooster(CurrencyType::ScoreBoosters) && ScoreBoosterTier() < MaxBoosterTier;
+    const bool offered = CanOfferBooster(CurrencyType::ScoreBoosters) && ScoreBoosterTier() < MaxBoosterTier;
     _scoreBoosterViewTimer = offered ? _data->BoosterViewWindow : 0;
 }
 
@@ -127,9 +133,10 @@ void MainBoosterSystem::TryToUseHeadstart() {
         wallet->MarkCurrencyAsAllowedInRun(CurrencyType::HeadStarts);
         wallet->RemoveCurrency(CurrencyType::HeadStarts, 1, RewardOrigin::Run);
         UseHeadstart();
+    } else if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
+        // Its popup pauses the run; after a purchase the window opens again in full.
+        notEnough->Show(CurrencyType::HeadStarts, nullptr, true);
     }
-    // TODO(NotEnoughCurrencySystem): otherwise its flow for HeadStarts with the reward popup; after a purchase the
-    // window opens again in full.
 }
 
 void MainBoosterSystem::TryToUseScoreBooster() {
@@ -142,8 +149,9 @@ void MainBoosterSystem::TryToUseScoreBooster() {
         wallet->MarkCurrencyAsAllowedInRun(CurrencyType::ScoreBoosters);
         wallet->RemoveCurrency(CurrencyType::ScoreBoosters, 1, RewardOrigin::Run);
         UseScoreBooster();
+    } else if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
+        notEnough->Show(CurrencyType::ScoreBoosters, nullptr, true);
     }
-    // TODO(NotEnoughCurrencySystem): otherwise its flow for ScoreBoosters with the reward popup.
 }
 
 void MainBoosterSystem::UseHeadstart() {

@@ -63,6 +63,8 @@ public:
 
     /// The wallet holds one, or the player has used one before.
     bool CanUseBooster(CurrencyType type) const;
+    /// Also when the wallet has none, which a player can then buy.
+    bool CanOfferBooster(CurrencyType type) const;
     void UseHeadstart();
     void UseScoreBooster();
     void ResetBoosters();
@@ -87,7 +89,6 @@ private:
     Ref<EventDespawner> _despawner;
     Shared<FlyingState> _flyingState;
     GlobalFloat* _currentHeadstartDuration = nullptr;
-    // TODO(NotEnoughCurrencySystem): offer boosters to buy when the wallet has none.
 };
 
 }  // namespace Brantel::Vovezur

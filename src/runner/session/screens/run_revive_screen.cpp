@@ -10,6 +10,7 @@
 #include "core/systems/system_provider.h"
 #include "libs/analytics/generated_events.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/wallet/currency.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "meta/widgets/price_display.h"
@@ -249,9 +250,17 @@ void RunReviveScreen::ReviveWithKeys() {
         ReportChoice(ReviveChoiceType::Key, true);
         return;
     }
-    // TODO(NotEnoughCurrencySystem): the flow for keys, asking for KeyCost less the wallet's keys, with no reward
-    // popup; the countdown stays paused until it completes, and a success runs ReviveWithKeys again.
-    OnNotEnoughKeysDone(false);
+    const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>();
+    if (!notEnough) return OnNotEnoughKeysDone(false);
+    // The countdown waits for the popup; once the keys are bought the revive goes on.
+    _countdownPaused = true;
+    notEnough->Show(
+        CurrencyType::Keys, cost - runner.GetAvailableKeysForUse(),
+        [self = Ref(this), notEnough](bool success) {
+            if (notEnough) notEnough->Dismiss(false, success);
+            if (self) self->OnNotEnoughKeysDone(success);
+        },
+        false);
 }
 
 void RunReviveScreen::OnNotEnoughKeysDone(bool success) {

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/core/logging/log.h"
+#include "libs/core/storage/file_storage.h"
+#include "meta/shop/iap/iap_purchase_result.h"
+#include "platform/base/event.h"
+#include "platform/base/object.h"
+#include "platform/base/task.h"
+
+namespace Brantel::Vovezur {
+
+struct ProductData;
+
+/// Between the purchase manager and the store: starts the store with the game's catalogue, runs the one purchase that
+/// waits for the store, maps the store's failures to the game's errors, and keeps the deferred purchases, whose
+/// transactions live in "deferred_iap.json" for a week.
+///
+/// A store report completes the waiting purchase only when it is about the product that the purchase was started for.
+/// A paid purchase that nobody waits for (the game was closed during the purchase, or it was deferred and is now paid)
+/// goes on the claim list, unless the profile says that it was granted already, in which case it is only confirmed.
+class AbstractIAPPurchasesImplementation : public Object, public StoreListener {
+public:
+    static constexpr auto DeferredFileName = "deferred_iap.json";
+    static constexpr auto DeferredFolder = "iap_deferred_data";
+
+    explicit AbstractIAPPurchasesImplementation(Log log);
+
+    InitializationState GetState() const { return _initializationState; }
+    void FetchProducts(const std::vector<IAPPurchase>& catalogue);
+    /// None until the store has started, and for a product that it does not offer.
+    std::optional<StoreProduct> GetProduct(const std::string& id) const;
+    bool IsProductAvailableToPurchase(const std::string& id) const;
+    Task<IAPPurchaseResult> Purchase(std::string id);
+    /// Tells the store that the purchase is granted, so that it is not delivered again.
+    void Consume(const IAPPurchaseResult& result);
+    void Consume(const StoreProduct& product);
+    virtual void RestoreProducts() = 0;
+    /// The first product in the game data whose cost carries that store id.
+    static Shared<ProductData> GetProductDataByIAPId(const std::string& id);
+    std::string GetAnalyticsTransactionId(const StoreProduct& product) const;
+
+    /// Paid purchases that wait for the player to claim them.
+    bool HasAnyDeferredPurchase() const { return !_deferredProducts.empty(); }
+    const std::vector<StoreProduct>& DeferredProducts() const { return _deferredProducts; }
+    /// Takes the waiting purchases off the list and gives them to the caller, who grants and then consumes each. The
+    /// file keeps the other transactions, and goes once it is empty.
+    std::vector<IAPPurchaseResult> TakeDeferredPurchases();
+    const DeferredPaymentsData& DeferredStoredData() const { return _deferredStoredData; }
+    bool IsPurchaseWaiting() const { return _purchaseInProgress.has_value(); }
+
+    Event<std::vector<StoreProduct>> OnProductsRestored;
+    Event<> OnProductsFetched;
+    Event<StoreProduct> OnDeferredProductArrived;
+
+    /// Whether the profile records the transaction as granted. Set by the manager.
+    std::function<bool(const std::string&)> IsGranted;
+
+protected:
+    virtual void InitializeStoreService(const std::vector<IAPPurchase>& catalogue) = 0;
+    virtual void InitiatePurchase(const StoreProduct& product) = 0;
+    virtual void ConfirmWithStore(const StoreProduct& product) = 0;
+    virtual bool IsPurchasedProductDeferred(const StoreProduct& product) const = 0;
+    virtual std::vector<StoreProduct> StoreProducts() const = 0;
+    virtual bool CanMakePayments() const { return true; }
+
+    void OnInitialized() override;
+    void OnInitializeFailed(StoreInitializationFailure reason, std::string message) override;
+    bool ProcessPurchase(const StoreProduct& product) override;
+    void OnPurchaseFailed(const StoreProduct& product, StoreFailureReason reason, std::string message) override;
+    void OnPurchaseDeferred(const StoreProduct& product) override;
+
+    static const PurchaseError& Convert(StoreFailureReason reason);
+    static std::string GetReceipt(const StoreProduct& product);
+    void NotifyProductsRestored() { OnProductsRestored(_lastRestoredProducts); }
+    void ReadDeferredStoredData();
+    void AddDeferredStoredData(const std::string& transactionId);
+    void RemoveDeferredStoredData(const std::string& transactionId);
+
+    std::vector<StoreProduct> _lastRestoredProducts;
+    Log _log;
+
+private:
+    void WriteDeferredStoredData();
+    void CompleteWaiting(const std::string& storeId, IAPPurchaseResult result);
+    void AddToClaimList(const StoreProduct& product);
+
+    struct WaitingPurchase {
+        std::string StoreId;
+        TaskCompletionSource<IAPPurchaseResult> Completion;
+    };
+
+    std::vector<StoreProduct> _deferredProducts;
+    InitializationState _initializationState = InitializationState::Idle;
+    std::optional<WaitingPurchase> _purchaseInProgress;
+    FileStorage _deferredDataStorage;
+    DeferredPaymentsData _deferredStoredData;
+    bool _catalogueGiven = false;
+};
+
+/// Over the store stand-in of the platform layer.
+class StoreIAPPurchasesImplementation final : public AbstractIAPPurchasesImplementation {
+public:
+    using AbstractIAPPurchasesImplementation::AbstractIAPPurchasesImplementation;
+
+    void RestoreProducts() override;
+
+protected:
+    void InitializeStoreService(const std::vector<IAPPurchase>& catalogue) override;
+    void InitiatePurchase(const StoreProduct& product) override;
+    void ConfirmWithStore(const StoreProduct& product) override;
+    bool IsPurchasedProductDeferred(const StoreProduct& product) const override;
+    std::vector<StoreProduct> StoreProducts() const override;
+};
+
+}  // namespace Brantel::Vovezur

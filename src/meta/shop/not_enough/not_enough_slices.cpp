@@ -1,0 +1,313 @@
+#include "meta/shop/not_enough/not_enough_slices.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "core/systems/system_provider.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/screens/shop_widget.h"
+#include "meta/shop/shop_data.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/shop/shop_model.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "meta/widgets/price_display.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/localization/localization_helper.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "ui/translate.h"
+#include "ui/ui_log.h"
+#include "ui/widgets/buttons/simple_button.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(NotEnoughCoinsOrKeysSlice) {
+    FIELD(_currencyAmountText);
+    FIELD(_currencyNeededText);
+    FIELD(_currencyIcon, OptionalReference());
+    FIELD(_widgetCollection);
+    FIELD(_layoutRoot);
+    METHOD(CloseButtonClicked);
+}
+
+DESCRIBE(NotEnoughOtherCurrencySlice) {
+    FIELD(_youHaveText);
+    FIELD(_footerText);
+    FIELD(_priceDisplay);
+    FIELD(_purchaseButton);
+    FIELD(_currencyIcon);
+    FIELD(_tokenBoxGroup);
+    METHOD(Close);
+    METHOD(TryPurchase);
+}
+
+namespace {
+
+WalletModel& Wallet() {
+    return *AppManagers::Profiles().Current()->Wallet;
+}
+
+/// What the product gives of that currency, in all.
+int AmountOf(const ProductData& product, CurrencyType type) {
+    int amount = 0;
+    for (const Shared<RewardItemData>& item : product.Items) {
+        if (item && item->Type == RewardType::Currency && Currency::ToCurrency(item->ID) == type) amount += item->Value;
+    }
+    return amount;
+}
+
+/// Of the first item in that currency.
+int FirstAmountOf(const ShopWidgetData& data, CurrencyType type) {
+    const Shared<ProductData> product = data.Product();
+    if (!product) return 0;
+    for (const Shared<RewardItemData>& item : product->Items) {
+        if (item && item->Type == RewardType::Currency && Currency::ToCurrency(item->ID) == type) return item->Value;
+    }
+    return 0;
+}
+
+NotEnoughCurrencySystem* System() {
+    return GetSystem<NotEnoughCurrencySystem>().Get();
+}
+
+}  // namespace
+
+void NotEnoughCoinsOrKeysSlice::SetValidWidgets(const std::vector<Shared<ShopWidgetData>>& widgets, CurrencyType type,
+                                                std::vector<Shared<ShopWidgetData>>& candidates) {
+    for (const Shared<ShopWidgetData>& data : widgets) {
+        const Shared<ProductData> product = data ? data->Product() : nullptr;
+        if (!product || product->Items.empty() || product->ProductType != ProductType::CurrencyPack) continue;
+        if (product->CanOnlyBeBoughtOnce) {
+            const ShopModel& shop = *AppManagers::Profiles().Current()->Shop;
+            if (Wallet().OwnsProduct(product->Id) || shop.HasClaimedSocialMediaReward(product->Id)) continue;
+        }
+        for (const Shared<RewardItemData>& item : product->Items) {
+            if (item && item->Type == RewardType::Currency && Currency::ToCurrency(item->ID) == type) {
+                candidates.push_back(data);
+            }
+        }
+    }
+    std::ranges::stable_sort(candidates, {},
+                             [type](const Shared<ShopWidgetData>& data) { return FirstAmountOf(*data, type); });
+}
+
+std::vector<int> NotEnoughCoinsOrKeysSlice::SelectOffers(const std::vector<Shared<ShopWidgetData>>& candidates,
+                                                         CurrencyType type, int amountNeeded, int slots) {
+    const int count = static_cast<int>(candidates.size());
+    int start = count - slots;
+    for (int i = 0; i < count; ++i) {
+        const Shared<ProductData> product = candidates[i]->Product();
+        if (product && product->Cost && product->Cost->CurrencyType != CurrencyType::None &&
+            AmountOf(*product, type) >= amountNeeded) {
+            start = i;
+            break;
+        }
+    }
+    start = std::max(start, 0);
+    std::vector<int> chosen;
+    for (int i = start; i < count && std::ssize(chosen) < slots; ++i)
+        chosen.push_back(i);
+    for (int i = start - 1; i >= 0 && std::ssize(chosen) < slots; --i)
+        chosen.push_back(i);
+    return chosen;
+}
+
+void NotEnoughCoinsOrKeysSlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
+    _reported = false;
+    _widgets.clear();
+    Popup().SetOnCloseAction([this] { CloseButtonClicked(); });
+    AppManagers::Shop().PurchaseComplete.Add(this, &NotEnoughCoinsOrKeysSlice::OnPurchaseSucceeded);
+    const std::string name = LocalizationHelper::GetCurrencyName(info.CurrencyType);
+    Popup().SetTitleTextRaw(Translate("ui.flow.notEnough") + " " + name);
+    _currencyAmountText->SetText(LocalizationExtensions::ToFormattedNumber(info.AmountNeeded));
+    _currencyNeededText->SetText(Translate("ui.flow.needed"));
+    if (_currencyIcon) {
+        if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>()) {
+            _currencyIcon->SetSprite(visuals->GetCurrencyIcon(info.CurrencyType));
+        }
+    }
+    const Shared<ShopData>& shop = GameDataManager::Instance().Shop();
+    if (!shop) return;
+    for (const Shared<ShopLayoutData>& section : shop->GetShopLayout()) {
+        if (!section || section->Widgets.empty()) {
+            UiLog().Warning("Not Enough Currency View was unable to fetch proper Shop Layout Data");
+            return;
+        }
+        SetValidWidgets(section->Widgets, info.CurrencyType, _widgets);
+    }
+    ShowRelevantWidgets();
+}
+
+void NotEnoughCoinsOrKeysSlice::ShowRelevantWidgets() {
+    _layoutRoot->DestroyChildren();
+    // TODO(RewardedAdWatchingControl): one slot less for the free-coins or free-keys ad.
+    for (const int index : SelectOffers(_widgets, _stateInfo->CurrencyType, _stateInfo->AmountNeeded, WidgetCount)) {
+        AddShopWidget(_widgets[index]);
+    }
+}
+
+void NotEnoughCoinsOrKeysSlice::AddShopWidget(const Shared<ShopWidgetData>& data) {
+    const Ref<ShopWidget> prefab = _widgetCollection->Find(data->Widget);
+    if (!prefab) {
+        UiLog().Warning("No ShopWidget found for Widget Type '" + data->Widget + "'");
+        return;
+    }
+    const Ref<ShopWidget> widget = Instantiate(prefab, _layoutRoot);
+    widget->GetObject().SetActive(true);
+    widget->SetShowRewardViewAfterPurchase(_stateInfo->ShouldShowRewardScreen);
+    widget->BuildElement(data, nullptr, nullptr);
+}
+
+void NotEnoughCoinsOrKeysSlice::OnPurchaseSucceeded(Shared<ProductData> product) {
+    if (!_stateInfo || !product) return;
+    // Only what the purchase gave of this currency counts: a pack of keys does not pay for coins.
+    _stateInfo->AmountNeeded = std::max(0, _stateInfo->AmountNeeded - AmountOf(*product, _stateInfo->CurrencyType));
+    _currencyAmountText->SetText(LocalizationExtensions::ToFormattedNumber(_stateInfo->AmountNeeded));
+    if (_stateInfo->AmountNeeded > 0) return;
+    if (_stateInfo->Callback) return Report();
+    // Nobody waits for the answer: the popup closes itself once the need is met.
+    _reported = true;
+    GoBack();
+    if (NotEnoughCurrencySystem* system = System()) system->Dismiss(true, false);
+}
+
+void NotEnoughCoinsOrKeysSlice::CloseButtonClicked() {
+    if (!_stateInfo) return;
+    if (_stateInfo->Callback) return Report();
+    if (NotEnoughCurrencySystem* system = System(); system && !_reported) system->Dismiss(true, false);
+    _reported = true;
+}
+
+void NotEnoughCoinsOrKeysSlice::Report() {
+    if (_reported) return;
+    _reported = true;
+    const auto callback = _stateInfo->Callback;
+    callback(_stateInfo->AmountNeeded < 1);
+}
+
+void NotEnoughCoinsOrKeysSlice::Hide() {
+    if (const Ref<ShopManager> shop = AppManagers::HasInstance() ? &AppManagers::Shop() : nullptr) {
+        shop->PurchaseComplete.RemoveAll(this);
+    }
+    // A popup that goes some other way, such as behind a new screen, still answers once.
+    if (_stateInfo && !_reported) CloseButtonClicked();
+    ComposedPopupSliceOf::Hide();
+}
+
+void NotEnoughOtherCurrencySlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
+    _closed = false;
+    Popup().SetOnCloseAction([this] { OnClose(false); });
+    _token = Currency::IsTokenType(info.CurrencyType);
+    _tokenBoxGroup->SetActive(_token);
+    _currencyIcon->GetObject().SetActive(!_token);
+    _youHaveText->GetObject().SetActive(!_token);
+    const Shared<ProductDataCollection>& products = GameDataManager::Instance().Products();
+    if (_token) {
+        Popup().SetTitleTextKey("products.tokenBox.name");
+        _footerText->SetText(LocalizationHelper::GetNotEnoughOtherCurrencyText("tokenBoxDescription"));
+        _freeTokenBox = !AppManagers::Shop().HasCollectedFreeTokenBox();
+        _buyableProduct = products->GetProduct(_freeTokenBox ? ShopManager::FreeTokeBoxProductId : TokenBoxProductId);
+        if (_freeTokenBox) {
+            _priceDisplay->ForcePriceText([] { return Translate("ui.store.free"); }, false);
+        } else if (_buyableProduct && _buyableProduct->Cost) {
+            _priceDisplay->SetPrice(*_buyableProduct->Cost);
+        }
+        return;
+    }
+    struct Offer {
+        CurrencyType type;
+        const char* title;
+        const char* footer;
+        const char* product;
+    };
+    static constexpr Offer kOffers[] = {
+        {CurrencyType::Hoverboards, "needHoverboardsTitle", "needHoverboardsDescription", HoverboardProductId},
+        {CurrencyType::HeadStarts, "needHeadstartsTitle", "needHeadstartsDescription", HeadstartProductId},
+        {CurrencyType::ScoreBoosters, "needScoreBoostersTitle", "needScoreBoostersDescription", ScoreboosterProductId},
+    };
+    const auto* offer = std::ranges::find(kOffers, info.CurrencyType, &Offer::type);
+    if (offer == std::end(kOffers)) {
+        // Golden keys and the like have nothing to sell here: the popup says what is missing, without an offer.
+        Popup().SetTitleTextRaw(Translate("ui.flow.notEnough") + " " +
+                                LocalizationHelper::GetCurrencyName(info.CurrencyType));
+        _footerText->SetText("");
+        _buyableProduct = nullptr;
+        _purchaseButton->GetObject().SetActive(false);
+    } else {
+        Popup().SetTitleTextRaw(LocalizationHelper::GetNotEnoughOtherCurrencyText(offer->title));
+        _footerText->SetText(LocalizationHelper::GetNotEnoughOtherCurrencyText(offer->footer));
+        _buyableProduct = products->GetProduct(offer->product);
+        _purchaseButton->GetObject().SetActive(_buyableProduct != nullptr);
+        if (_buyableProduct && _buyableProduct->Cost) _priceDisplay->SetPrice(*_buyableProduct->Cost);
+    }
+    if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>()) {
+        const Shared<Sprite> icon = visuals->GetCurrencyIcon(info.CurrencyType);
+        _currencyIcon->SetSprite(icon);
+        _currencyIcon->GetObject().SetActive(icon != nullptr);
+    }
+    RefreshYouHave();
+}
+
+void NotEnoughOtherCurrencySlice::RefreshYouHave() {
+    if (!_stateInfo) return;
+    _youHaveText->SetText(
+        Format("{0}: {1}", Translate("ui.flow.youHave"), Wallet().GetCurrency(_stateInfo->CurrencyType)));
+}
+
+void NotEnoughOtherCurrencySlice::TryPurchase() {
+    if (!_buyableProduct) return;
+    if (_token) {
+        PurchaseTokenBox(_freeTokenBox);
+    } else {
+        PurchaseProduct();
+    }
+}
+
+Task<> NotEnoughOtherCurrencySlice::PurchaseProduct() {
+    _purchaseFlow.ShouldUnpauseAfterFlow = false;
+    const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(_buyableProduct, false);
+    if (!result.IsSuccess()) co_return;
+    RefreshYouHave();
+    // TODO(FlyingSpriteController): the flying counters of what was bought, from the purchase button.
+}
+
+Task<> NotEnoughOtherCurrencySlice::PurchaseTokenBox(bool free) {
+    _purchaseFlow.ShouldUnpauseAfterFlow = false;
+    if (free) GoBack();
+    const Shared<ProductData> product = _buyableProduct;
+    const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(product, true);
+    if (free && result.IsSuccess()) {
+        // Only a box that was really given counts as claimed.
+        AppManagers::Shop().SetFreeTokenBoxClaimed();
+        // TODO(InGameNotificationsManager): clear "shop.store.freeTokenboxGift" and "main.freeTokenboxGift".
+    }
+    if (!free && result.IsSuccess()) OnClose(true);
+}
+
+void NotEnoughOtherCurrencySlice::OnClose(bool goBack) {
+    if (_closed) return;
+    _closed = true;
+    if (NotEnoughCurrencySystem* system = System()) {
+        system->Dismiss(true, goBack);
+    } else if (goBack) {
+        GoBack();
+    }
+}
+
+void NotEnoughOtherCurrencySlice::Hide() {
+    // Closed any other way, the game must still go on.
+    if (!_closed) OnClose(false);
+    ComposedPopupSliceOf::Hide();
+    // TODO(AdsButtonWidget): after a head start or score booster won by an ad, raise Ui_OpenBoosterWindow.
+}
+
+}  // namespace Brantel::Vovezur

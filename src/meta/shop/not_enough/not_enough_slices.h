@@ -1,0 +1,101 @@
+#pragma once
+
+#include <vector>
+
+#include "meta/shop/not_enough/not_enough_currency_system.h"
+#include "meta/shop/purchase_flow_controller.h"
+#include "ui/popups/composed_popup_slice.h"
+
+namespace Brantel {
+class Image;
+class TextLabel;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+class PriceDisplay;
+class ShopWidget;
+class ShopWidgetCollection;
+class SimpleButton;
+struct ShopWidgetData;
+
+/// Sells the coins or keys that a purchase lacks: the smallest pack of the shop that covers the need and the next
+/// larger ones, or the largest when none does. Every purchase made meanwhile lowers the need by what it gave of that
+/// currency, and the caller hears whether the need is met once something is bought or the popup closes.
+class NotEnoughCoinsOrKeysSlice final : public ComposedPopupSliceOf<NotEnoughCurrencyStateInfo> {
+public:
+    static constexpr auto NeededTextId = "needed";
+    static constexpr int WidgetCount = 3;
+
+    /// The candidates of a section, in the order the popup considers them. Exposed for tests.
+    static void SetValidWidgets(const std::vector<Shared<ShopWidgetData>>& widgets, CurrencyType type,
+                                std::vector<Shared<ShopWidgetData>>& candidates);
+    /// Which candidates fill the slots, in order: those that cover the need and those above it, then those below.
+    static std::vector<int> SelectOffers(const std::vector<Shared<ShopWidgetData>>& candidates, CurrencyType type,
+                                         int amountNeeded, int slots);
+    void CloseButtonClicked();
+
+private:
+    DESCRIBED(NotEnoughCoinsOrKeysSlice);
+
+    void OnPrepare(NotEnoughCurrencyStateInfo& info) override;
+    void Hide() override;
+    void ShowRelevantWidgets();
+    void AddShopWidget(const Shared<ShopWidgetData>& data);
+    void OnPurchaseSucceeded(Shared<ProductData> product);
+    void Report();
+
+    Ref<TextLabel> _currencyAmountText;
+    Ref<TextLabel> _currencyNeededText;
+    Ref<Image> _currencyIcon;
+    Ref<ShopWidgetCollection> _widgetCollection;
+    Ref<SceneObject> _layoutRoot;
+    // TODO(RewardedAdWatchingControl): the free-coins and free-keys ad controls, which take the first slot unless ads
+    // are capped for the region, and lower the need by what they pay.
+    // TODO(CharactersManager): the first-purchase courier's widget, shown while that courier is not owned.
+    std::vector<Shared<ShopWidgetData>> _widgets;
+    bool _reported = false;
+};
+
+/// Sells one hoverboard, head start or score booster, or the token box for a courier's tokens. It never calls its
+/// caller back: closing it dismisses the system, which lets the game go on.
+class NotEnoughOtherCurrencySlice final : public ComposedPopupSliceOf<NotEnoughCurrencyStateInfo> {
+public:
+    static constexpr auto HeadstartProductId = "headstart_single";
+    static constexpr auto ScoreboosterProductId = "scoreBooster_single";
+    static constexpr auto HoverboardProductId = "hoverboard_single";
+    static constexpr auto TokenBoxProductId = "token_box";
+
+    void Close() { OnClose(true); }
+    void TryPurchase();
+    bool TryCustomBackButtonHandling() override {
+        OnClose(true);
+        return true;
+    }
+
+private:
+    DESCRIBED(NotEnoughOtherCurrencySlice);
+
+    void OnPrepare(NotEnoughCurrencyStateInfo& info) override;
+    void Hide() override;
+    void OnClose(bool goBack);
+    void RefreshYouHave();
+    Task<> PurchaseProduct();
+    Task<> PurchaseTokenBox(bool free);
+
+    Ref<TextLabel> _youHaveText;
+    Ref<TextLabel> _footerText;
+    Ref<PriceDisplay> _priceDisplay;
+    Ref<SimpleButton> _purchaseButton;
+    Ref<Image> _currencyIcon;
+    Ref<SceneObject> _tokenBoxGroup;
+    // TODO(AdsButtonWidget): the watch-ad group, with the placements NeedHoverBoards, NeedHeadStart and
+    // NeedScoreBooster, whose reward opens the booster selection again for head starts and score boosters.
+    Shared<ProductData> _buyableProduct;
+    bool _token = false;
+    bool _freeTokenBox = false;
+    bool _closed = false;
+    PurchaseFlowController _purchaseFlow;
+};
+
+}  // namespace Brantel::Vovezur

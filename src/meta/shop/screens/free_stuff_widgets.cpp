@@ -1,0 +1,181 @@
+#include "meta/shop/screens/free_stuff_widgets.h"
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/services/app_time.h"
+#include "meta/rewards/widgets/reward_item_widget.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/shop_data.h"
+#include "meta/shop/shop_manager.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/text.h"
+#include "platform/device/external_links.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/dataprotection/data_protection_manager.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/dialogs/ui_dialog_window_state_info.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/translate.h"
+#include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/timers/ui_time_updater.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(FreeLootBoxShopWidget) {
+    FIELD(_collectButton);
+    FIELD(_collectedCheckmark, OptionalReference());
+    FIELD(_nameText, OptionalReference());
+    FIELD(_timerRoot);
+    FIELD(_timer);
+    FIELD(_effects, OptionalReference());
+    METHOD(HandleCollectButtonClicked);
+}
+
+DESCRIBE(SocialMediaRewardWidget) {
+    FIELD(_claimGroup);
+    FIELD(_visitGroup);
+    FIELD(_claimButton);
+    FIELD(_visitButton);
+    FIELD(_rewardItemWidget, OptionalReference());
+    FIELD(_siteName, OptionalReference());
+}
+
+DESCRIBE(SocialMediaSectionHeaderWidget) {}
+
+namespace {
+
+bool SocialProvidersAllowed() {
+    return AppManagers::DataProtection().AreSocialProvidersAllowed();
+}
+
+}  // namespace
+
+void FreeLootBoxShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                                         UpdateLayoutCallback onUpdateLayout) {
+    if (!_wired) {
+        _wired = true;
+        _collectButton->OnClick.Add(this, &FreeLootBoxShopWidget::HandleCollectButtonClicked);
+        _timer->OnTimeExpired.Add(this, &FreeLootBoxShopWidget::RefreshWidget);
+    }
+    LootBoxProductShopWidget::BuildElement(std::move(data), parentSlot, std::move(onUpdateLayout));
+}
+
+void FreeLootBoxShopWidget::RefreshWidget() {
+    LootBoxProductShopWidget::RefreshWidget();
+    if (!_shopWidgetData) return;
+    ShopManager& shop = AppManagers::Shop();
+    const int secondsLeft = shop.GetTimeToNextFreeLootBox();
+    _timer->ClearLast();
+    _timer->EnableAutomaticUpdate(false);
+    _timerRoot->SetActive(false);
+    if (_collectedCheckmark) _collectedCheckmark->SetActive(false);
+    _collectButton->GetObject().SetActive(false);
+    if (_purchaseButton) _purchaseButton->GetObject().SetActive(false);
+    const bool available = secondsLeft <= 0;
+    if (available) {
+        _collectButton->GetObject().SetActive(true);
+        if (_nameText) _nameText->SetText([key = _shopWidgetData->Text] { return Translate(key); });
+    } else {
+        // TODO(AdsButtonWidget): while CanGetFreeLootBoxFromAds holds, the ads container in place of the countdown.
+        _timerRoot->SetActive(true);
+        if (_collectedCheckmark) _collectedCheckmark->SetActive(true);
+        _timer->EnableAutomaticUpdate(true);
+        _timer->Init(AppCore::Time().UTCTime() + TimeSpan::FromSeconds(secondsLeft));
+        if (_nameText) _nameText->SetText([] { return Translate(CollectedKey); });
+    }
+    if (_effects) _effects->SetActive(available);
+}
+
+void FreeLootBoxShopWidget::HandleCollectButtonClicked() {
+    // TODO(InGameNotificationsManager): clear the free box's badge.
+    TryToPurchase(_productData, RewardOrigin::Default, true);
+}
+
+void FreeLootBoxShopWidget::HandlePurchaseCompleted(Shared<ProductData> product) {
+    if (!product || product != _productData) return;
+    ShopManager& shop = AppManagers::Shop();
+    if (shop.GetTimeToNextFreeLootBox() < 1) {
+        shop.HandleCollectFreeLootBox();
+    } else {
+        shop.HandleCollectFreeAdLootBox();
+    }
+    RefreshWidget();
+}
+
+bool SocialMediaRewardWidget::ShouldShowWidget(const ShopWidgetData& data) {
+    return SocialProvidersAllowed() && data.Product() != nullptr;
+}
+
+bool SocialMediaRewardWidget::InterestedInProduct(const ProductData& product) const {
+    return _shopWidgetData && product.Id == _shopWidgetData->ProductId;
+}
+
+void SocialMediaRewardWidget::RefreshWidget() {
+    if (!_shopWidgetData) return;
+    const bool claimed = AppManagers::Shop().IsSocialMediaRewardClaimed(_shopWidgetData->ProductId);
+    _claimGroup->SetActive(!claimed);
+    _visitGroup->SetActive(claimed);
+    _claimButton->RemoveAllListeners();
+    _visitButton->RemoveAllListeners();
+    _claimButton->OnClick.Add(this, &SocialMediaRewardWidget::HandleClaimReward);
+    _visitButton->OnClick.Add(this, &SocialMediaRewardWidget::HandleVisitSite);
+    if (_siteName) _siteName->SetText([key = _shopWidgetData->Text] { return Translate(key); });
+    if (!_rewardItemWidget) return;
+    const Shared<ProductData> product = _shopWidgetData->Product();
+    const Shared<RewardItemData> first = product && !product->Items.empty() ? product->Items.front() : nullptr;
+    _rewardItemWidget->GetObject().SetActive(first != nullptr);
+    if (first) _rewardItemWidget->SetData(first, false, true);
+}
+
+void SocialMediaRewardWidget::HandleClaimReward() {
+    AskToLeave(true);
+}
+
+void SocialMediaRewardWidget::HandleVisitSite() {
+    AskToLeave(false);
+}
+
+void SocialMediaRewardWidget::AskToLeave(bool claim) {
+    if (!_shopWidgetData) return;
+    const Shared<ShopWidgetData> data = _shopWidgetData;
+    const std::string message =
+        Strings::Replace(Translate("ui.shortTexts.leaveAppSocialNetwork"), "{0}", Translate(data->Text));
+    const Ref<SocialMediaRewardWidget> self(this);
+    NavigationManager::Instance().QueueNavigation(
+        ViewConfigIds::UiDialogWindowPopupView,
+        UIDialogWindowStateInfo::AsChoice(
+            Translate("ui.flow.leaving"), message, Translate(UIDialogWindowHelper::StayKey),
+            Translate(UIDialogWindowHelper::LeaveKey), false, UIDialogWindowResult::Positive,
+            [self, data, claim](UIDialogWindowResult result) {
+                if (result != UIDialogWindowResult::Negative) return;
+                if (claim) {
+                    if (const Shared<ProductData> product = data->Product()) {
+                        AppManagers::Shop().TryToClaimSocialMediaProduct(*product, data->Url);
+                    }
+                }
+                ExternalLinks::Open(data->Url);
+                if (self) self->RefreshWidget();
+            }));
+}
+
+bool SocialMediaSectionHeaderWidget::ShouldShowWidget(const ShopWidgetData&) {
+    return SocialProvidersAllowed();
+}
+
+void SocialMediaSectionHeaderWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                                                  UpdateLayoutCallback onUpdateLayout) {
+    AppManagers::Shop().OnAllSocialMediaClaimed.RemoveAll(this);
+    AppManagers::Shop().OnAllSocialMediaClaimed.Add(this, &SocialMediaSectionHeaderWidget::RefreshWidget);
+    SectionHeaderWidget::BuildElement(std::move(data), parentSlot, std::move(onUpdateLayout));
+}
+
+void SocialMediaSectionHeaderWidget::UpdateHeader() {
+    _headerText->SetText([this] {
+        return AppManagers::Shop().AllSocialMediaRewardsClaimed() ? Translate(HeadlineAllRewardsClaimed)
+                                                                  : LocalizedHeadline();
+    });
+}
+
+}  // namespace Brantel::Vovezur

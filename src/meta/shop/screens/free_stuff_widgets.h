@@ -1,0 +1,72 @@
+#pragma once
+
+#include "meta/shop/screens/shop_cards.h"
+
+namespace Brantel::Vovezur {
+
+class UITimeUpdater;
+class RewardItemWidget;
+
+/// The free box of the shop: take it when it is due, or count down to the next one.
+class FreeLootBoxShopWidget final : public LootBoxProductShopWidget {
+public:
+    static constexpr auto CollectedKey = "ui.flow.collected";
+
+    void BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                      UpdateLayoutCallback onUpdateLayout) override;
+    void RefreshWidget() override;
+    void HandlePurchaseCompleted(Shared<ProductData> product) override;
+    void HandleCollectButtonClicked();
+
+private:
+    DESCRIBED(FreeLootBoxShopWidget);
+
+    Ref<SimpleButton> _collectButton;
+    Ref<SceneObject> _collectedCheckmark;
+    Ref<BaseLocalized> _nameText;
+    Ref<SceneObject> _timerRoot;
+    Ref<UITimeUpdater> _timer;
+    // TODO(AdsButtonWidget): the ads container, with the FreeLootBox placement that brings a box before it is due.
+    Ref<SceneObject> _effects;
+    bool _wired = false;
+};
+
+/// The reward for visiting one of the game's pages: claimed once, then only a link.
+class SocialMediaRewardWidget final : public ShopWidget {
+public:
+    bool ShouldShowWidget(const ShopWidgetData& data) override;
+    void RefreshWidget() override;
+    bool InterestedInProduct(const ProductData& product) const override;
+    void HandleClaimReward();
+    void HandleVisitSite();
+
+private:
+    DESCRIBED(SocialMediaRewardWidget);
+
+    void AskToLeave(bool claim);
+
+    Ref<SceneObject> _claimGroup;
+    Ref<SceneObject> _visitGroup;
+    Ref<SimpleButton> _claimButton;
+    Ref<SimpleButton> _visitButton;
+    Ref<RewardItemWidget> _rewardItemWidget;
+    Ref<BaseLocalized> _siteName;
+};
+
+/// The social-media section's title, which thanks the player once every page is claimed.
+class SocialMediaSectionHeaderWidget final : public SectionHeaderWidget {
+public:
+    static constexpr auto HeadlineAllRewardsClaimed = "ui.store.socialMediaRewardsHeadline2";
+
+    bool ShouldShowWidget(const ShopWidgetData& data) override;
+    void BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                      UpdateLayoutCallback onUpdateLayout) override;
+
+protected:
+    void UpdateHeader() override;
+
+private:
+    DESCRIBED(SocialMediaSectionHeaderWidget);
+};
+
+}  // namespace Brantel::Vovezur

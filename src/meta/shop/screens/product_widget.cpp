@@ -1,0 +1,246 @@
+#include "meta/shop/screens/product_widget.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
+#include "meta/inventory/item_identifiers.h"
+#include "meta/rewards/thumbnails/thumbnail_layouts.h"
+#include "meta/rewards/widgets/reward_widget.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "meta/widgets/price_display.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localized_texts.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "ui/translate.h"
+#include "ui/widgets/buttons/simple_button.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(ProductWidget) {
+    FIELD(_productName, OptionalReference());
+    FIELD(_productDescription, OptionalReference());
+    FIELD(_priceDisplay, OptionalReference());
+    FIELD(_productIconLoader, OptionalReference());
+    FIELD(_mainItemWidget, OptionalReference());
+    FIELD(_ownedGroup, OptionalReference());
+    FIELD(_purchaseButton, OptionalReference());
+}
+
+DESCRIBE(CurrencyProductWidget) {
+    FIELD(_ownedCurrencyText, OptionalReference());
+}
+
+DESCRIBE_ENUM(InfoButtonDisplayMode, AlwaysShow, ShowIfContainsNonConsumable, DontShow);
+
+DESCRIBE(BundleWidget) {
+    FIELD(_onlyShowConsumables);
+    FIELD(_thumbnailsElasticRow, OptionalReference());
+    FIELD(_scrollableThumbnails, OptionalReference());
+    FIELD(_infoButtonDisplayMode);
+}
+
+DESCRIBE_ENUM(PurchaseDisplayState, None, View, Purchase);
+
+DESCRIBE(PurchaseDisplay) {
+    FIELD(_priceDisplay);
+    FIELD(_viewLabelRoot, OptionalReference());
+    FIELD(_costRoot);
+    FIELD(_ownedGroup, OptionalReference());
+}
+
+void ProductWidget::SetData(Shared<ProductData> product, PurchaseCallback onPurchase) {
+    _product = std::move(product);
+    _onPurchase = std::move(onPurchase);
+    Refresh();
+}
+
+void ProductWidget::Refresh() {
+    if (!_product) return InitializeButtons();
+    _isOwned = AppManagers::Shop().IsProductOwned(*_product);
+    SetNameAndDescription(*_product);
+    SetProductItemVisuals(*_product);
+    SetPrice(*_product);
+    InitializeButtons();
+}
+
+void ProductWidget::SetNameAndDescription(const ProductData& product) {
+    const auto bind = [](const Ref<BaseLocalized>& text, const std::string& key) {
+        if (!text) return;
+        text->GetObject().SetActive(!key.empty());
+        text->SetText([key] { return Translate(key); });
+    };
+    bind(_productName, product.Name);
+    bind(_productDescription, product.Description);
+}
+
+void ProductWidget::SetProductItemVisuals(const ProductData& product) {
+    if (_ownedGroup) _ownedGroup->SetActive(_isOwned);
+    const std::optional<std::string> icon = GetIconID(product);
+    if (_productIconLoader) {
+        _productIconLoader->GetObject().SetActive(icon.has_value());
+        if (icon) _productIconLoader->Request(*icon, nullptr);
+    }
+    if (_mainItemWidget) {
+        const Shared<RewardItemData> main = product.GetMainItem();
+        _mainItemWidget->GetObject().SetActive(main && !(icon && _productIconLoader));
+        if (main) _mainItemWidget->SetData(main);
+    }
+}
+
+void ProductWidget::SetPrice(const ProductData& product) {
+    if (_priceDisplay && product.Cost) _priceDisplay->SetPrice(*product.Cost, false);
+}
+
+void ProductWidget::InitializeButtons() {
+    if (!_purchaseButton) return;
+    if (!_product) {
+        _purchaseButton->GetObject().SetActive(false);
+        return;
+    }
+    // TODO(AdsButtonWidget): a product that ads pay shows the watch-ad button, and hides the buy button when ads are
+    // its only price. Until then an ad-only price is never offered as a plain buy button, which would make it free.
+    if (!_product->IsBuyableWithoutAds()) _purchaseButton->GetObject().SetActive(false);
+    _purchaseButton->RemoveAllListeners();
+    _purchaseButton->OnClick.Add(this, &ProductWidget::OnPurchaseClicked);
+}
+
+void ProductWidget::OnPurchaseClicked() {
+    if (_onPurchase && _product) _onPurchase(_product);
+}
+
+void ProductWidget::SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) {
+    if (_mainItemWidget) _mainItemWidget->SetRenderElements(camera, modelRoot);
+}
+
+void ProductWidget::Cleanup() {
+    if (_mainItemWidget) _mainItemWidget->Cleanup();
+}
+
+Ref<Transform> ProductWidget::GetPurchaseButtonRef() const {
+    return _purchaseButton ? &_purchaseButton->GetTransform() : nullptr;
+}
+
+std::optional<std::string> ProductWidget::GetIconID(const ProductData& product) {
+    if (!product.Icon.empty()) return product.Icon;
+    // TODO(SeasonHuntManager): a season-token product without an icon shows the current hunt's token preview.
+    return std::nullopt;
+}
+
+void CurrencyProductWidget::OnEnabled() {
+    ProductWidget::OnEnabled();
+    if (!_ownedCurrencyText) return;
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (!profile) return;
+    profile->Wallet->OnCurrencyUpdated.Add(this, [this](const Currency& balance, int, const DetailedRewardOrigin&) {
+        if (balance.CurrencyType == _currencyType) ShowBalance(balance.Value);
+    });
+}
+
+void CurrencyProductWidget::OnDisabled() {
+    if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current()) {
+        profile->Wallet->OnCurrencyUpdated.RemoveAll(this);
+    }
+    ProductWidget::OnDisabled();
+}
+
+void CurrencyProductWidget::SetProductItemVisuals(const ProductData& product) {
+    ProductWidget::SetProductItemVisuals(product);
+    if (!_ownedCurrencyText) return;
+    const Shared<RewardItemData> main = product.GetMainItem();
+    _currencyType = main ? Currency::ToCurrency(main->ID) : CurrencyType::None;
+    ShowBalance(AppManagers::Profiles().Current()->Wallet->GetCurrency(_currencyType));
+}
+
+void CurrencyProductWidget::ShowBalance(int balance) {
+    _ownedCurrencyText->SetText(LocalizationExtensions::ToFormattedNumber(balance));
+}
+
+void BundleWidget::SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) {
+    ProductWidget::SetRenderElements(camera, modelRoot);
+    if (_thumbnailsElasticRow) _thumbnailsElasticRow->SetRenderElements(camera, modelRoot);
+}
+
+void BundleWidget::Cleanup() {
+    ProductWidget::Cleanup();
+    if (_thumbnailsElasticRow) _thumbnailsElasticRow->Cleanup();
+}
+
+void BundleWidget::SortByContent(std::vector<Shared<RewardItemData>>& items) {
+    const auto rank = [](const RewardItemData& item) {
+        return item.Type == RewardType::Character ? 0 : item.Type == RewardType::Hoverboard ? 1 : 2;
+    };
+    const auto isDefaultSkin = [](const RewardItemData& item) {
+        return item.Type == RewardType::Character ? item.GetCharacterOutfitId().IsDefault()
+                                                  : item.GetBoardUpgradeId().IsDefault();
+    };
+    std::ranges::stable_sort(items, [&](const Shared<RewardItemData>& a, const Shared<RewardItemData>& b) {
+        if (rank(*a) != rank(*b)) return rank(*a) < rank(*b);
+        if (rank(*a) == 2) return static_cast<int>(a->Type) < static_cast<int>(b->Type);
+        const std::string baseA =
+            a->Type == RewardType::Character ? a->GetCharacterOutfitId().Character : a->GetBoardUpgradeId().Board;
+        const std::string baseB =
+            b->Type == RewardType::Character ? b->GetCharacterOutfitId().Character : b->GetBoardUpgradeId().Board;
+        if (baseA != baseB) return baseA < baseB;
+        return isDefaultSkin(*a) && !isDefaultSkin(*b);
+    });
+}
+
+void BundleWidget::SetProductItemVisuals(const ProductData& product) {
+    ProductWidget::SetProductItemVisuals(product);
+    RewardList items;
+    if (_onlyShowConsumables) {
+        items = product.GetConsumablesInBundle().value_or(RewardList());
+    } else {
+        for (const Shared<RewardItemData>& item : product.Items) {
+            if (!item || item->Type != RewardType::Character || item->GetCharacterOutfitId().IsDefault()) continue;
+            auto base = MakeShared<RewardItemData>();
+            base->Type = RewardType::Character;
+            base->ID = item->GetCharacterOutfitId().Character;
+            base->Value = 1;
+            items.push_back(base);
+        }
+        for (const Shared<RewardItemData>& item : product.Items) {
+            if (item) items.push_back(item);
+        }
+        SortByContent(items);
+    }
+    if (_thumbnailsElasticRow) {
+        _thumbnailsElasticRow->GetObject().SetActive(_onlyShowConsumables);
+        if (_onlyShowConsumables) _thumbnailsElasticRow->SetData(items);
+    }
+    if (_scrollableThumbnails) {
+        _scrollableThumbnails->GetObject().SetActive(!_onlyShowConsumables);
+        if (!_onlyShowConsumables) _scrollableThumbnails->Init(items);
+    }
+}
+
+void PurchaseDisplay::Refresh(PurchaseDisplayState state, const Currency& cost, bool isOwned) {
+    if (_viewLabelRoot) _viewLabelRoot->SetActive(false);
+    _costRoot->SetActive(false);
+    if (_ownedGroup) _ownedGroup->SetActive(false);
+    switch (state) {
+        case PurchaseDisplayState::None:
+            if (isOwned && _ownedGroup) {
+                _ownedGroup->SetActive(true);
+                return;
+            }
+            [[fallthrough]];
+        case PurchaseDisplayState::Purchase:
+            _costRoot->SetActive(true);
+            _priceDisplay->SetPrice(cost, false);
+            return;
+        case PurchaseDisplayState::View:
+            if (_viewLabelRoot) _viewLabelRoot->SetActive(true);
+            return;
+    }
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "meta/shop/wallet/currency.h"
+#include "platform/scene/component.h"
+
+namespace Brantel {
+class Camera;
+class TextLabel;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+class BaseLocalized;
+class BaseRewardWidget;
+class ImageLoader;
+class PriceDisplay;
+class PromotionInfoWidget;
+class ScrollableThumbnailsWidget;
+class SimpleButton;
+class ThumbnailsElasticRowWidget;
+struct ProductData;
+struct RewardItemData;
+
+/// Shows one product: its name and description, its picture, its price, whether it is owned, and its buy control.
+/// Holders give it a product; those that wire their own controls pass no callback.
+class ProductWidget : public Component {
+public:
+    using PurchaseCallback = std::function<void(Shared<ProductData>)>;
+
+    virtual void SetData(Shared<ProductData> product, PurchaseCallback onPurchase = nullptr);
+    virtual void Refresh();
+    virtual void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot);
+    virtual void Cleanup();
+    bool IsRelated(const ProductData& product) const { return _product.Get() == &product; }
+    /// Where effects of a purchase start.
+    Ref<Transform> GetPurchaseButtonRef() const;
+    static std::optional<std::string> GetIconID(const ProductData& product);
+
+    const Shared<ProductData>& Product() const { return _product; }
+    bool IsOwned() const { return _isOwned; }
+
+protected:
+    virtual void SetProductItemVisuals(const ProductData& product);
+    virtual void SetNameAndDescription(const ProductData& product);
+    virtual void SetPrice(const ProductData& product);
+    virtual void InitializeButtons();
+    void OnPurchaseClicked();
+
+    Ref<BaseLocalized> _productName;
+    Ref<BaseLocalized> _productDescription;
+    Ref<PriceDisplay> _priceDisplay;
+    Ref<ImageLoader> _productIconLoader;
+    /// Shows the product's main item with the art of the item visuals, for products without an icon of their own.
+    Ref<BaseRewardWidget> _mainItemWidget;
+    Ref<SceneObject> _ownedGroup;
+    Ref<SimpleButton> _purchaseButton;
+    // TODO(AdsButtonWidget): _watchAdButton, shown for a product that an uncapped ad placement pays, with its success
+    // callback (the placement's reward, or the product booked with RewardedVideo) and its failure callback.
+    Shared<ProductData> _product;
+    PurchaseCallback _onPurchase;
+    bool _isOwned = false;
+
+private:
+    DESCRIBED(ProductWidget);
+};
+
+/// A currency pack that also shows how much of the currency the player holds.
+class CurrencyProductWidget : public ProductWidget {
+protected:
+    void SetProductItemVisuals(const ProductData& product) override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    DESCRIBED(CurrencyProductWidget);
+
+    void ShowBalance(int balance);
+
+    Ref<TextLabel> _ownedCurrencyText;
+    CurrencyType _currencyType = CurrencyType::None;
+};
+
+enum class InfoButtonDisplayMode { AlwaysShow, ShowIfContainsNonConsumable, DontShow };
+
+/// A bundle, as a row of its consumables or a scroll of every item, couriers and boards first.
+class BundleWidget : public ProductWidget {
+public:
+    void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) override;
+    void Cleanup() override;
+    /// Couriers, then boards, then the rest; a courier's own default outfit before its others.
+    static void SortByContent(std::vector<Shared<RewardItemData>>& items);
+
+protected:
+    void SetProductItemVisuals(const ProductData& product) override;
+
+private:
+    DESCRIBED(BundleWidget);
+
+    bool _onlyShowConsumables = true;
+    Ref<ThumbnailsElasticRowWidget> _thumbnailsElasticRow;
+    Ref<ScrollableThumbnailsWidget> _scrollableThumbnails;
+    InfoButtonDisplayMode _infoButtonDisplayMode = InfoButtonDisplayMode::ShowIfContainsNonConsumable;
+    // TODO(PromotionInfoWidget): the info button and the panel of the bundle's items that it opens.
+};
+
+enum class PurchaseDisplayState { None, View, Purchase };
+
+/// The price area of a card: the price, an owned mark, or a view label.
+class PurchaseDisplay : public Component {
+public:
+    void Refresh(PurchaseDisplayState state, const Currency& cost, bool isOwned);
+
+private:
+    DESCRIBED(PurchaseDisplay);
+
+    Ref<PriceDisplay> _priceDisplay;
+    Ref<SceneObject> _viewLabelRoot;
+    Ref<SceneObject> _costRoot;
+    Ref<SceneObject> _ownedGroup;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,333 @@
+#include "meta/shop/screens/shop_cards.h"
+
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/upgrades/modifier_data.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/rewards/loot/loot_box_data.h"
+#include "meta/rewards/widgets/loot_box_content_popup.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/screens/product_widget.h"
+#include "meta/shop/shop_data.h"
+#include "meta/shop/shop_manager.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localized_texts.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/translate.h"
+#include "ui/widgets/buttons/simple_button.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(ProductShopWidget) {
+    FIELD(_productWidget, OptionalReference());
+    FIELD(_alreadyOwnedObject, OptionalReference());
+    FIELD(_purchaseButton, OptionalReference());
+    FIELD(_viewButton, OptionalReference());
+}
+
+DESCRIBE(CurrencyShopWidget) {
+    FIELD(_previousProductName, OptionalReference());
+    FIELD(_currentProductName, OptionalReference());
+    FIELD(_purchaseDisplay, OptionalReference());
+    FIELD(_bannerGroup, OptionalReference());
+    FIELD(_bannerText, OptionalReference());
+}
+
+DESCRIBE(LootBoxProductShopWidget) {
+    METHOD(OpenContentInfo);
+}
+
+DESCRIBE(TokenBoxShopWidget) {
+    FIELD(_freePurchaseButton);
+}
+
+DESCRIBE(CharacterShopWidget) {}
+DESCRIBE(BoardShopWidget) {}
+
+DESCRIBE(BundleShopWidget) {
+    FIELD(_isValuePack);
+}
+
+DESCRIBE(DynamicBundleShopWidget) {
+    FIELD(_purchaseDisplay, OptionalReference());
+}
+
+DESCRIBE(SectionHeaderWidget) {
+    FIELD(_headerText);
+    FIELD(_descriptionText, OptionalReference());
+    FIELD(_infoButton, OptionalReference());
+}
+
+DESCRIBE(BannerShopWidget) {
+    FIELD(_bannerText, OptionalReference());
+}
+
+DESCRIBE(CoinDoublerShopWidget) {
+    FIELD(_productWidget);
+}
+
+namespace {
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetActive(const Ref<SimpleButton>& button, bool active) {
+    if (button) button->GetObject().SetActive(active);
+}
+
+std::string ShortAmountOf(const ProductData& product) {
+    const Shared<RewardItemData> main = product.GetMainItem();
+    return main ? LocalizationHelper::ShortenValue(main->Value) : std::string();
+}
+
+}  // namespace
+
+// Product cards.
+
+bool ProductShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
+    // TODO(ScheduledPromotionData): or when the entry's promotion is valid for a shop widget.
+    return data.Product() != nullptr;
+}
+
+void ProductShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                                     UpdateLayoutCallback onUpdateLayout) {
+    ShopWidget::BuildElement(std::move(data), parentSlot, std::move(onUpdateLayout));
+    if (_listening) return;
+    _listening = true;
+    if (_viewButton) _viewButton->OnClick.Add(this, &ProductShopWidget::HandleOnClickViewButton);
+    if (_purchaseButton) _purchaseButton->OnClick.Add(this, &ProductShopWidget::HandleOnClickPurchaseButton);
+}
+
+void ProductShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
+                                          ViewportCallback onViewportChange) {
+    ShopWidget::SetRenderElements(renderCamera, modelRoot, orthoCamera, std::move(onViewportChange));
+    if (_productWidget) _productWidget->SetRenderElements(orthoCamera, modelRoot);
+}
+
+void ProductShopWidget::RefreshWidget() {
+    _productData = nullptr;
+    if (!_shopWidgetData) return;
+    if (!_shopWidgetData->Promotion.empty()) {
+        // TODO(ScheduledPromotionData): BuildPromotion, with the promotion's first product, texts and controls.
+    }
+    _productData = _shopWidgetData->Product();
+    if (_productData) BuildProduct();
+    const bool owned = IsAlreadyOwned() || (_productData && AppManagers::Shop().IsProductOwned(*_productData));
+    SetActive(_purchaseButton, !owned);
+    SetActive(_alreadyOwnedObject, owned);
+}
+
+void ProductShopWidget::BuildProduct() {
+    if (_productWidget) _productWidget->SetData(_productData);
+}
+
+void ProductShopWidget::HandleOnClickViewButton() {
+    // TODO(PromotionsHelper): PerformAction of the promotion's call to action with its first product.
+}
+
+void ProductShopWidget::CleanupElement() {
+    ShopWidget::CleanupElement();
+    if (_productWidget) _productWidget->Cleanup();
+}
+
+std::string CurrencyShopWidget::GetBreadcrumbNotificationPath(const ShopWidgetData& data) const {
+    const Shared<ProductData> product = data.Product();
+    if (product && product->ProductSalesInfo) return "shop.store.coinOrKeySale";
+    return ShopWidget::GetBreadcrumbNotificationPath(data);
+}
+
+void CurrencyShopWidget::RefreshWidget() {
+    ProductShopWidget::RefreshWidget();
+    if (!_shopWidgetData) return;
+    const bool onSale = _productData && _productData->ProductSalesInfo;
+    const std::string bannerKey = !_shopWidgetData->Text.empty() ? _shopWidgetData->Text
+                                  : onSale                       ? std::string("ui.store.sale")
+                                                                 : std::string();
+    SetActive(_bannerGroup, !bannerKey.empty());
+    if (_bannerText && !bannerKey.empty()) _bannerText->SetText([bannerKey] { return Translate(bannerKey); });
+    if (_purchaseDisplay && _productData && _productData->Cost) {
+        _purchaseDisplay->Refresh(PurchaseDisplayState::Purchase, *_productData->Cost, IsAlreadyOwned());
+    }
+}
+
+void CurrencyShopWidget::BuildProduct() {
+    ProductShopWidget::BuildProduct();
+    if (_previousProductName) _previousProductName->GetObject().SetActive(false);
+    const Shared<Vovezur::ProductSalesInfo>& sale = _productData->ProductSalesInfo;
+    if (sale && sale->ReplacedProduct && _previousProductName) {
+        _previousProductName->SetText(ShortAmountOf(*sale->ReplacedProduct));
+        _previousProductName->GetObject().SetActive(true);
+    }
+    if (_currentProductName) _currentProductName->SetText(ShortAmountOf(*_productData));
+}
+
+void LootBoxProductShopWidget::OpenContentInfo() {
+    if (!_productData) return;
+    const Shared<LootBoxData> box = _productData->GetAssociatedLootBox();
+    if (!box) return;
+    LootTableContentPopupStateInfo::Open(box);
+}
+
+void TokenBoxShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                                      UpdateLayoutCallback onUpdateLayout) {
+    _freePurchaseButton->RemoveAllListeners();
+    _freePurchaseButton->OnClick.Add(this, [this] { ClaimFree(); });
+    LootBoxProductShopWidget::BuildElement(std::move(data), parentSlot, std::move(onUpdateLayout));
+}
+
+void TokenBoxShopWidget::RefreshWidget() {
+    LootBoxProductShopWidget::RefreshWidget();
+    SetActive(_freePurchaseButton, false);
+    SetActive(_purchaseButton, false);
+    SetActive(_alreadyOwnedObject, false);
+    if (AppManagers::Characters().AreAllRequiredTokensOwned()) {
+        SetActive(_alreadyOwnedObject, true);
+    } else if (!AppManagers::Shop().HasCollectedFreeTokenBox()) {
+        SetActive(_freePurchaseButton, true);
+    } else {
+        SetActive(_purchaseButton, true);
+    }
+}
+
+Task<> TokenBoxShopWidget::ClaimFree() {
+    // TODO(InGameNotificationsManager): clear the badge and the notifications at "main.freeTokenboxGift".
+    co_await TryToPurchase(GameDataManager::Instance().Products()->GetProduct(ShopManager::FreeTokeBoxProductId),
+                           RewardOrigin::Default, true);
+}
+
+bool TokenBoxShopWidget::InterestedInProduct(const ProductData& product) const {
+    return product.Id == ShopManager::FreeTokeBoxProductId || (_productData && product.Id == _productData->Id);
+}
+
+void TokenBoxShopWidget::HandlePurchaseCompleted(Shared<ProductData> product) {
+    if (!product || !InterestedInProduct(*product)) return;
+    if (product->Id == ShopManager::FreeTokeBoxProductId) AppManagers::Shop().SetFreeTokenBoxClaimed();
+    RefreshWidget();
+}
+
+bool CharacterShopWidget::IsAlreadyOwned() const {
+    return !_currentCharacter.Character.empty() && AppManagers::Characters().IsOwned(_currentCharacter);
+}
+
+void CharacterShopWidget::BuildProduct() {
+    ProductShopWidget::BuildProduct();
+    const Shared<RewardItemData> main = _productData->GetMainItem();
+    if (main) _currentCharacter = main->GetCharacterOutfitId();
+}
+
+void CharacterShopWidget::CleanupElement() {
+    ProductShopWidget::CleanupElement();
+    _currentCharacter = CharacterOutfitIdentifier::None();
+}
+
+bool BoardShopWidget::IsAlreadyOwned() const {
+    const Shared<RewardItemData> main = _productData ? _productData->GetMainItem() : nullptr;
+    return main && AppManagers::Boards().IsOwned(main->GetBoardUpgradeId());
+}
+
+bool BundleShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
+    if (!_isValuePack) return ProductShopWidget::ShouldShowWidget(data);
+    const Shared<ProductData> next = AppManagers::Shop().GetNextValuePackProduct();
+    const Shared<ProductData> own = data.Product();
+    return next && own && next->Id == own->Id;
+}
+
+bool DynamicBundleShopWidget::ShouldShowWidget(const ShopWidgetData&) {
+    return AppManagers::Shop().GetNextValuePackProduct() != nullptr;
+}
+
+void DynamicBundleShopWidget::RefreshWidget() {
+    ProductShopWidget::RefreshWidget();
+    _productData = AppManagers::Shop().GetNextValuePackProduct();
+    if (!_productData) return;
+    BuildProduct();
+    SetActive(_purchaseButton, true);
+    SetActive(_alreadyOwnedObject, false);
+    if (_purchaseDisplay && _productData->Cost) {
+        _purchaseDisplay->Refresh(PurchaseDisplayState::Purchase, *_productData->Cost,
+                                  AppManagers::Shop().IsProductOwned(*_productData));
+    }
+}
+
+void DynamicBundleShopWidget::HandlePurchaseCompleted(Shared<ProductData>) {
+    if (AppManagers::Shop().GetNextValuePackProduct()) {
+        RefreshWidget();
+    } else {
+        HideAndUpdateLayout();
+    }
+}
+
+// Headers and banners.
+
+void SectionHeaderWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                                       UpdateLayoutCallback onUpdateLayout) {
+    if (!data) return;
+    _headlineKey = data->Text;
+    _descriptionKey = data->Description;
+    _tooltipKey = data->Tooltip;
+    _showInfo = !_tooltipKey.empty();
+    if (_infoButton) {
+        _infoButton->RemoveAllListeners();
+        _infoButton->OnClick.Add(this, &SectionHeaderWidget::HandleInfoClick);
+    }
+    ShopWidget::BuildElement(std::move(data), parentSlot, std::move(onUpdateLayout));
+}
+
+std::string SectionHeaderWidget::LocalizedHeadline() const {
+    return Translate(_headlineKey);
+}
+
+void SectionHeaderWidget::RefreshWidget() {
+    UpdateHeader();
+    SetActive(_infoButton, _showInfo);
+    if (!_descriptionKey.empty() && _descriptionText) {
+        _descriptionText->GetObject().SetActive(true);
+        _descriptionText->SetText([key = _descriptionKey] { return Translate(key); });
+    }
+}
+
+void SectionHeaderWidget::UpdateHeader() {
+    _headerText->SetText([this] { return LocalizedHeadline(); });
+}
+
+void SectionHeaderWidget::HandleInfoClick() {
+    // TODO(GenericTooltip): a dismissable tooltip at the info button with the raw text of the tooltip key.
+}
+
+void BannerShopWidget::RefreshWidget() {
+    if (!_bannerText || !_shopWidgetData) return;
+    _bannerText->SetText([key = _shopWidgetData->Text] { return Translate(key); });
+}
+
+bool CoinDoublerShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    return profile && !profile->Upgrades->HasModifierFor(ModifierSubType::Coin, data.ProductId);
+}
+
+void CoinDoublerShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                                         UpdateLayoutCallback onUpdateLayout) {
+    ShopWidget::BuildElement(std::move(data), parentSlot, std::move(onUpdateLayout));
+}
+
+void CoinDoublerShopWidget::RefreshWidget() {
+    if (!_shopWidgetData) return;
+    // Its price is a buy button: without a callback the card would show a price that buys nothing.
+    _productWidget->SetData(_shopWidgetData->Product(), [this](const Shared<ProductData>&) { Buy(); });
+}
+
+void CoinDoublerShopWidget::Buy() {
+    TryToPurchase(_shopWidgetData ? _shopWidgetData->Product() : nullptr, RewardOrigin::Default, true);
+}
+
+}  // namespace Brantel::Vovezur

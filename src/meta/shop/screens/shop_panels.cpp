@@ -1,0 +1,210 @@
+#include "meta/shop/screens/shop_panels.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
+#include "meta/shop/screens/shop_widget.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/canvas.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene_object.h"
+#include "ui/navigation/slice.h"
+#include "ui/ui_log.h"
+#include "ui/widgets/lists/scroll_list_snapping.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(ShopNavigationContext) {
+    FIELD(_offersTabIndex);
+    FIELD(_storeTabIndex);
+}
+
+DESCRIBE(StorePanel) {}
+
+DESCRIBE(ShopScrollablePanel) {
+    FIELD(_scrollSnapping);
+    FIELD(_panelRoot);
+    FIELD(_recyclingList);
+    FIELD(_renderCamera, OptionalReference());
+    FIELD(_layoutGroupCollection);
+    FIELD(_widgetCollection);
+    FIELD(_modelRoot, OptionalReference());
+}
+
+DESCRIBE(ShopPanel) {}
+DESCRIBE(OffersPanel) {}
+
+int ShopNavigationContext::GetDefaultIndex() const {
+    // TODO(InGameNotificationsManager): the store tab when the store has notifications and the offers have none.
+    return _offersTabIndex;
+}
+
+void ShopScrollablePanel::OnStart() {
+    StorePanel::OnStart();
+    _parentSlice = GetObject().GetComponentInParent<Slice>();
+    _recyclingList->SetProvider(this);
+    BuildShopPage(true);
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, &ShopScrollablePanel::OnDataProcessed);
+    AppManagers::IAP().OnProductsRestored.Add(this, &ShopScrollablePanel::OnIAPRestored);
+}
+
+void ShopScrollablePanel::BuildShopPage(bool allowAutoScroll) {
+    if (_parentSlice) {
+        if (const Shared<ShopStateInfo> info = _parentSlice->FindStateInfo<ShopStateInfo>()) _stateInfo = info;
+    }
+    _widgetInfos.clear();
+    _recyclingList->CleanupElements(true);
+    for (const Ref<SceneObject>& group : _layoutGroupObjects) {
+        if (group) group->Destroy();
+    }
+    _layoutGroupObjects.clear();
+
+    const ShopData::Layout* layout = GetLayoutData();
+    if (layout == nullptr) {
+        UiLog().Warning(" Attempting to create a layout that's empty. Check game data shop.json > layout");
+        return;
+    }
+    for (const Shared<ShopLayoutData>& section : *layout) {
+        if (!section) continue;
+        Ref<Transform> parent = section->Layout.empty() ? _panelRoot : nullptr;
+        for (const Shared<ShopWidgetData>& entry : section->Widgets) {
+            if (!entry) continue;
+            const Ref<ShopWidget> prefab = _widgetCollection->Find(entry->Widget);
+            if (!prefab) {
+                UiLog().Warning("No ShopWidget found for Widget Type '" + entry->Widget + "'");
+                continue;
+            }
+            if (!prefab->ShouldShowWidget(*entry)) continue;
+            if (!parent) parent = AddShopLayoutGroup(section->Layout);
+            AddShopWidget(prefab, entry, parent);
+        }
+    }
+    _recyclingList->NotifyNewData(true);
+    _recyclingList->UpdateRecycleScrolling();
+    HideEmptyLayoutGroups();
+    SetCorrectSiblingOrder();
+
+    if (!allowAutoScroll) return;
+    const int target =
+        _stateInfo && !_stateInfo->SelectedID.empty() ? FindSnapElement(_stateInfo->SelectedID) : FindSnapToPosition();
+    const auto& slots = _recyclingList->RecycleScrollingSlots();
+    if (target >= 0 && target < std::ssize(slots) && slots[target]) {
+        StartRoutine(Snap(&slots[target]->GetRectTransform()));
+    }
+}
+
+Ref<Transform> ShopScrollablePanel::AddShopLayoutGroup(const std::string& name) {
+    const Ref<RectTransform> prefab = _layoutGroupCollection->Find(name);
+    if (!prefab) {
+        UiLog().Warning("No Prefab found for Layout '" + name + "'");
+        return _panelRoot;
+    }
+    const Ref<RectTransform> group = Instantiate(prefab, &_panelRoot->GetObject());
+    group->GetObject().SetActive(true);
+    _layoutGroupObjects.push_back(&group->GetObject());
+    return group.Get();
+}
+
+void ShopScrollablePanel::AddShopWidget(Ref<ShopWidget> prefab, Shared<ShopWidgetData> data, Ref<Transform> parent) {
+    // TODO(InGameNotificationsManager): the entry's notification, found by the template's breadcrumb path, so that the
+    // page can scroll to the first that is not seen.
+    _widgetInfos.push_back({parent, prefab, std::move(data)});
+}
+
+void ShopScrollablePanel::HideEmptyLayoutGroups() {
+    for (const Ref<SceneObject>& group : _layoutGroupObjects) {
+        if (!group) continue;
+        const std::span<SceneObject* const> children = group->ChildSpan();
+        group->SetActive(std::ranges::any_of(children, [](const SceneObject* child) { return child->IsActiveSelf(); }));
+    }
+}
+
+void ShopScrollablePanel::SetCorrectSiblingOrder() {
+    const auto& slots = _recyclingList->RecycleScrollingSlots();
+    for (int i = 0; i < std::ssize(slots); ++i) {
+        if (!slots[i]) continue;
+        SceneObject* object = &slots[i]->GetObject();
+        if (object->GetTransform().Parent() != _panelRoot) object = &object->GetTransform().Parent()->GetObject();
+        object->SetSiblingIndex(i + 1);
+    }
+}
+
+int ShopScrollablePanel::FindSnapToPosition() const {
+    // TODO(InGameNotificationsManager): the first entry whose notification is there and not seen.
+    return -1;
+}
+
+int ShopScrollablePanel::FindSnapElement(const std::string& selectedId) {
+    const auto& slots = _recyclingList->RecycleScrollingSlots();
+    for (int i = 0; i < std::ssize(slots); ++i) {
+        if (!slots[i] || !slots[i]->Element) continue;
+        auto* widget = dynamic_cast<ShopWidget*>(slots[i]->Element.Get());
+        // TODO(SmartPromotionGroupWidget): a promotion group is asked for its inner widget of that id.
+        if (widget == nullptr || !widget->Data() || !widget->Data()->HasMatchedID(selectedId)) continue;
+        if (_stateInfo && _stateInfo->AutoOpen) widget->HandleOnClickPurchaseButton();
+        return i;
+    }
+    return -1;
+}
+
+Routine ShopScrollablePanel::Snap(Ref<RectTransform> element) {
+    co_await Wait::EndOfFrame();
+    if (element) _scrollSnapping->ScrollToElement(*element, -1);
+}
+
+Ref<Transform> ShopScrollablePanel::GetElementParent(UIRecycleScrolling&, int index) {
+    return index >= 0 && index < std::ssize(_widgetInfos) ? _widgetInfos[index].Parent : nullptr;
+}
+
+Ref<UIRecycleScrollingElement> ShopScrollablePanel::GetElementPrefab(UIRecycleScrolling&, int index) {
+    return index >= 0 && index < std::ssize(_widgetInfos) ? _widgetInfos[index].WidgetPrefab.Get() : nullptr;
+}
+
+void ShopScrollablePanel::BuildElement(UIRecycleScrollingElement& element, int index, UIRecycleScrollingSlot& slot) {
+    auto* widget = dynamic_cast<ShopWidget*>(&element);
+    if (widget == nullptr || index < 0 || index >= std::ssize(_widgetInfos)) return;
+    const ShopWidgetInfo& info = _widgetInfos[index];
+    if (widget->Data() == info.Data) return widget->RefreshWidget();
+    Ref<Camera> orthoCamera;
+    if (_parentSlice && _parentSlice->CanvasCount() > 0) orthoCamera = _parentSlice->Canvases().front()->GetCamera();
+    widget->SetRenderElements(_renderCamera, _modelRoot, orthoCamera,
+                              [this](bool inViewport) { OnHandleViewportChange(inViewport); });
+    widget->BuildElement(info.Data, &slot, [this](ShopWidget& shown) { OnUpdateLayout(shown); });
+}
+
+void ShopScrollablePanel::OnUpdateLayout(ShopWidget& widget) {
+    if (widget.ParentSlot()) _recyclingList->RemoveSpecificSlot(widget.ParentSlot());
+    HideEmptyLayoutGroups();
+}
+
+void ShopScrollablePanel::HandleOnRefreshShop() {
+    for (int i = 0; i < std::ssize(_widgetInfos); ++i) {
+        const ShopWidgetInfo& info = _widgetInfos[i];
+        if (info.WidgetPrefab && info.Data && !info.WidgetPrefab->ShouldShowWidget(*info.Data)) {
+            _recyclingList->RemoveSpecificSlot(i);
+        }
+    }
+    _recyclingList->RefreshElements();
+    HideEmptyLayoutGroups();
+}
+
+const ShopData::Layout* ShopPanel::GetLayoutData() const {
+    const Shared<ShopData>& shop = GameDataManager::Instance().Shop();
+    return shop ? &shop->GetShopLayout() : nullptr;
+}
+
+const ShopData::Layout* OffersPanel::GetLayoutData() const {
+    const Shared<ShopData>& shop = GameDataManager::Instance().Shop();
+    return shop ? &shop->GetOffersLayout() : nullptr;
+}
+
+void OffersPanel::OnHandleViewportChange(bool inViewport) {
+    _inViewport = inViewport;
+}
+
+void OffersPanel::PrepareHide() {}
+
+}  // namespace Brantel::Vovezur

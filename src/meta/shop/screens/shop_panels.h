@@ -1,0 +1,126 @@
+#pragma once
+
+#include <vector>
+
+#include "meta/shop/screens/shop_state_info.h"
+#include "meta/shop/shop_data.h"
+#include "ui/tabs/tabbed_slice.h"
+#include "ui/widgets/lists/recycle_scrolling.h"
+
+namespace Brantel {
+class Camera;
+}
+
+namespace Brantel::Vovezur {
+
+class ScrollListSnapping;
+class ShopLayoutGroupCollection;
+class ShopWidget;
+class ShopWidgetCollection;
+class Slice;
+struct RestoreProductsEventData;
+
+/// Chooses the offers tab or the store tab for a shop opened without one.
+class ShopNavigationContext : public DefaultNavigationContextBase {
+public:
+    static constexpr auto ShopNavigationMenuItem = "ShopNavigationContext";
+
+    Shared<StateInfo> GetStateInfo() const override { return MakeShared<TabbedSliceStateInfo>(GetDefaultIndex()); }
+    int GetDefaultIndex() const;
+
+private:
+    DESCRIBED(ShopNavigationContext);
+
+    int _offersTabIndex = 0;
+    int _storeTabIndex = 1;
+};
+
+/// A tab page of the shop.
+class StorePanel : public TabbedPanel {
+private:
+    DESCRIBED(StorePanel);
+};
+
+/// A shop page: its layout of the game data as one recycling list of shop widgets, grouped under the layout's groups.
+/// It scrolls to the requested widget, rebuilds when the game data is processed and prunes after a restore.
+class ShopScrollablePanel : public StorePanel, public IRecycleScrollingProvider {
+public:
+    struct ShopWidgetInfo {
+        Ref<Transform> Parent;
+        Ref<ShopWidget> WidgetPrefab;
+        Shared<ShopWidgetData> Data;
+    };
+
+    void BuildShopPage(bool allowAutoScroll);
+    const std::vector<ShopWidgetInfo>& WidgetInfos() const { return _widgetInfos; }
+    /// The index of the built widget that shows that id, or -1.
+    int FindSnapElement(const std::string& selectedId);
+
+    int GetNumberOfChildren(UIRecycleScrolling& /*list*/) override { return static_cast<int>(_widgetInfos.size()); }
+    Ref<Transform> GetElementParent(UIRecycleScrolling& list, int index) override;
+    Ref<UIRecycleScrollingElement> GetElementPrefab(UIRecycleScrolling& list, int index) override;
+    void BuildElement(UIRecycleScrollingElement& element, int index, UIRecycleScrollingSlot& slot) override;
+
+protected:
+    virtual const ShopData::Layout* GetLayoutData() const = 0;
+    virtual void OnHandleViewportChange(bool /*inViewport*/) {}
+
+    /// Its listeners go with it.
+    void OnStart() override;
+
+private:
+    DESCRIBED(ShopScrollablePanel);
+
+    Ref<Transform> AddShopLayoutGroup(const std::string& name);
+    void AddShopWidget(Ref<ShopWidget> prefab, Shared<ShopWidgetData> data, Ref<Transform> parent);
+    void HideEmptyLayoutGroups();
+    void SetCorrectSiblingOrder();
+    int FindSnapToPosition() const;
+    Routine Snap(Ref<RectTransform> element);
+    void OnUpdateLayout(ShopWidget& widget);
+    void OnDataProcessed() { BuildShopPage(false); }
+    void OnIAPRestored(const RestoreProductsEventData& /*data*/) { HandleOnRefreshShop(); }
+    void HandleOnRefreshShop();
+
+    Ref<ScrollListSnapping> _scrollSnapping;
+    Ref<Transform> _panelRoot;
+    Ref<UIRecycleScrolling> _recyclingList;
+    Ref<Camera> _renderCamera;
+    Ref<ShopLayoutGroupCollection> _layoutGroupCollection;
+    Ref<ShopWidgetCollection> _widgetCollection;
+    Ref<Transform> _modelRoot;
+
+    std::vector<Ref<SceneObject>> _layoutGroupObjects;
+    std::vector<ShopWidgetInfo> _widgetInfos;
+    Ref<Slice> _parentSlice;
+    Shared<ShopStateInfo> _stateInfo;
+};
+
+/// The store page: the shop layout.
+class ShopPanel final : public ShopScrollablePanel {
+protected:
+    const ShopData::Layout* GetLayoutData() const override;
+
+private:
+    DESCRIBED(ShopPanel);
+};
+
+/// The offers page: the offers layout.
+class OffersPanel final : public ShopScrollablePanel {
+public:
+    void PrepareShow() {}
+    void PrepareHide();
+
+protected:
+    const ShopData::Layout* GetLayoutData() const override;
+    void OnHandleViewportChange(bool inViewport) override;
+
+private:
+    DESCRIBED(OffersPanel);
+
+    // TODO(EventCoinsMiniStore): the event-coins root, and the top bar's mini bar shown there while the page's own
+    // event-coins widget is out of view.
+    bool _inViewport = true;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,145 @@
+#include "meta/shop/screens/shop_widget.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/shop_data.h"
+#include "meta/shop/shop_manager.h"
+#include "platform/base/describe.h"
+#include "platform/base/text.h"
+#include "platform/scene/scene_object.h"
+#include "ui/ui_log.h"
+
+namespace Brantel::Vovezur {
+
+const LayoutCellSize LayoutCellSize::Size3x1{3, 1};
+const LayoutCellSize LayoutCellSize::Size1x1{1, 1};
+
+DESCRIBE(LayoutCellSize) {
+    FIELD(SizeX, "sizeX");
+    FIELD(SizeY, "sizeY");
+}
+
+DESCRIBE(ShopWidget) {
+    FIELD(WidgetLayoutCellSize, "widgetLayoutCellSize");
+    METHOD(HandleOnClickPurchaseButton);
+}
+
+DESCRIBE(ShopWidgetCollection) {
+    FIELD(_widgets);
+}
+
+DESCRIBE(ShopLayoutGroupCollection) {
+    FIELD(_layoutGroups);
+}
+
+void ShopWidget::OnCreated() {
+    UIRecycleScrollingElement::OnCreated();
+    AppManagers::Shop().PurchaseComplete.Add(this, &ShopWidget::HandlePurchaseCompleted);
+}
+
+void ShopWidget::OnDestroyed() {
+    CleanupElement();
+    UIRecycleScrollingElement::OnDestroyed();
+}
+
+std::string ShopWidget::GetBreadcrumbNotificationPath(const ShopWidgetData& data) const {
+    if (data.Promotion.empty()) return {};
+    return "shop.store." + data.Promotion;
+}
+
+void ShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                              UpdateLayoutCallback onUpdateLayout) {
+    _shopWidgetData = std::move(data);
+    _parentSlot = parentSlot;
+    _onUpdateLayout = std::move(onUpdateLayout);
+    _productData = nullptr;
+    RefreshWidget();
+}
+
+void ShopWidget::HandlePurchaseCompleted(Shared<ProductData> product) {
+    if (!product || !InterestedInProduct(*product)) return;
+    if (_shopWidgetData && ShouldShowWidget(*_shopWidgetData)) {
+        RefreshWidget();
+    } else {
+        HideAndUpdateLayout();
+    }
+}
+
+void ShopWidget::HideAndUpdateLayout() {
+    GetObject().SetActive(false);
+    if (_onUpdateLayout) _onUpdateLayout(*this);
+}
+
+bool ShopWidget::InterestedInProduct(const ProductData& product) const {
+    if (!_shopWidgetData) return false;
+    const Shared<ProductData> own = _shopWidgetData->Product();
+    if (!own) return false;
+    if (product.Id == own->Id) return true;
+    if (product.ProductType != ProductType::Bundle) return false;
+    return std::ranges::any_of(product.Items, [&](const Shared<RewardItemData>& item) {
+        return item && (CompareBaseSkinnables(*item, *own) || own->ContainsItem(*item));
+    });
+}
+
+bool ShopWidget::CompareBaseSkinnables(const RewardItemData& item, const ProductData& product) {
+    if (item.Type == RewardType::Character) {
+        const CharacterOutfitIdentifier outfit = item.GetCharacterOutfitId();
+        if (outfit.IsDefault()) return product.ContainsItem(item);
+        return AppManagers::Characters().IsOwned(CharacterOutfitIdentifier::DefaultFromCharacter(outfit.Character));
+    }
+    if (item.Type == RewardType::Hoverboard) {
+        const BoardUpgradeIdentifier upgrade = item.GetBoardUpgradeId();
+        if (upgrade.IsDefault()) return product.ContainsItem(item);
+        return AppManagers::Boards().IsOwned(BoardUpgradeIdentifier(upgrade.Board));
+    }
+    return false;
+}
+
+void ShopWidget::HandleOnClickPurchaseButton() {
+    ClickPurchase();
+}
+
+Task<> ShopWidget::ClickPurchase() {
+    co_await Yield();  // Not inside the click, which may be one of several in this frame.
+    if (!_shopWidgetData) co_return;
+    switch (_shopWidgetData->Action) {
+        case ShopWidgetAction::Purchase:
+            co_await TryToPurchase(_productData, RewardOrigin::Default, _showRewardViewAfterPurchase);
+            break;
+        case ShopWidgetAction::MultiplierPopup:
+            // TODO(MultiplierUpgradeStateInfo): queue "ui_multiplier_upgrade_popup_view" with the localized Text and
+            // Description of the data, and its product.
+            break;
+    }
+}
+
+Task<> ShopWidget::TryToPurchase(Shared<ProductData> product, RewardOrigin /*origin*/,
+                                 bool showRewardViewAfterPurchase) {
+    if (!product || _purchaseInProgress) {
+        co_await Yield();
+        co_return;
+    }
+    _purchaseInProgress = true;
+    const Hold clear(this, [this] { _purchaseInProgress = false; });  // Also when the flow fails.
+    co_await _purchaseFlow.DoPurchase(std::move(product), showRewardViewAfterPurchase);
+}
+
+Ref<ShopWidget> ShopWidgetCollection::Find(std::string_view name) const {
+    const auto found = std::ranges::find_if(_widgets, [&](const Ref<ShopWidget>& widget) {
+        return widget && Strings::EqualsIgnoreCase(widget->GetObject().Name(), name);
+    });
+    return found == _widgets.end() ? nullptr : *found;
+}
+
+Ref<RectTransform> ShopLayoutGroupCollection::Find(std::string_view name) const {
+    const auto found = std::ranges::find_if(_layoutGroups, [&](const Ref<RectTransform>& group) {
+        return group && Strings::EqualsIgnoreCase(group->GetObject().Name(), name);
+    });
+    return found == _layoutGroups.end() ? nullptr : *found;
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,275 @@
+#include <gmock/gmock.h>
+
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
+#include "meta/shop/iap/store_sheet.h"
+#include "meta/shop/not_enough/not_enough_slices.h"
+#include "meta/shop/purchase_flow_controller.h"
+#include "meta/shop/shop_data.h"
+#include "meta/shop/shop_model.h"
+#include "platform/assets/app_folders.h"
+#include "platform/assets/files.h"
+#include "platform/assets/preferences.h"
+#include "platform/scene/frame_loop.h"
+#include "platform/sdk/store_service.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/interaction_blocker.h"
+#include "ui/notices/thinking_overlay.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Testing::ExpectError;
+
+constexpr auto kCoinPack = "coins_pouch_iap";
+constexpr auto kCoinPackStoreId = "com.brantel.vovezur.coins.pouch";
+constexpr auto kKeyPackStoreId = "com.brantel.vovezur.keys.pair";
+constexpr int kCoinPackAmount = 15000;
+
+class StorePurchases : public Testing::EconomyFixture {
+protected:
+    static IAPPurchasesManager& IAP() { return AppManagers::IAP(); }
+    static StoreService& Store() { return StoreService::Instance(); }
+    static AbstractIAPPurchasesImplementation& Implementation() { return IAP().Implementation(); }
+
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        ASSERT_TRUE(RunUntil([] { return IAP().IsLoaded(); }, 600));
+        ASSERT_TRUE(RunUntil([] { return !InteractionBlocker::IsBlocking(); }, 600));
+    }
+
+    /// Runs the task to its end, confirming the store's sheet whenever it asks.
+    template <class T>
+    T Confirmed(const Task<T>& task, int maxFrames = 1200) {
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (StoreSheet::IsAsking()) StoreSheet::AnswerOpen(true);
+                return task.IsCompleted();
+            },
+            maxFrames));
+        return task.Result();
+    }
+
+    PurchaseEventData Buy(std::string_view productId) { return Confirmed(_flow.DoPurchase(Product(productId), false)); }
+
+    /// Ends the game as a kill would: no quit hooks, so nothing that was not written yet is saved.
+    void Kill() {
+        FrameLoop::Reset();
+        Preferences::Forget();
+    }
+
+    PurchaseFlowController _flow;
+};
+
+TEST_F(StorePurchases, ACoinPackIsPaidGrantedSavedAndOnlyThenConfirmed) {
+    const int coins = Coins();
+    const PurchaseEventData result = Buy(kCoinPack);
+    ASSERT_TRUE(result.IsSuccess());
+    EXPECT_EQ(result.DerivedRewardResponse.Entries().at(0)->Origin.GetOrigin(), RewardOrigin::RealCurrencyPurchase);
+    EXPECT_EQ(Coins(), coins + kCoinPackAmount);
+    EXPECT_EQ(Store().PendingCount(), 0);
+    EXPECT_EQ(Profile().Shop->GrantedStoreTransactions.size(), 1u);
+    EXPECT_FALSE(InteractionBlocker::IsBlocking());
+    Restart();
+    EXPECT_EQ(Coins(), coins + kCoinPackAmount);
+}
+
+TEST_F(StorePurchases, CancelledRefusedAndFailedPurchasesChangeNothingAndUnlockTheScreen) {
+    const int coins = Coins();
+    const struct {
+        StoreMode mode;
+        const PurchaseError* error;
+    } cases[] = {{StoreMode::Cancel, &IAPPurchaseErrors::UserCancelled},
+                 {StoreMode::Fail, &IAPPurchaseErrors::PaymentDeclined}};
+    for (const auto& [mode, error] : cases) {
+        Store().SetMode(mode);
+        const PurchaseEventData result = Buy(kCoinPack);
+        EXPECT_EQ(result.Status, PurchaseStatus::Error);
+        EXPECT_EQ(result.Error, error);
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_FALSE(InteractionBlocker::IsBlocking());
+        EXPECT_FALSE(ThinkingOverlay::IsShowing());
+    }
+    EXPECT_EQ(Store().PendingCount(), 0);
+}
+
+TEST_F(StorePurchases, ASecondPurchaseWhileOneWaitsIsRefusedAndTheFirstStillEnds) {
+    Store().SetMode(StoreMode::Slow);
+    const Task<IAPPurchaseResult> first = IAP().Purchase(kCoinPackStoreId);
+    RunFrames(3);
+    const IAPPurchaseResult second = Finish(IAP().Purchase(kKeyPackStoreId));
+    EXPECT_EQ(second.Error, &IAPPurchaseErrors::ExistingPurchasePending);
+    EXPECT_EQ(Confirmed(first).Status, PurchaseStatus::Success);
+}
+
+TEST_F(StorePurchases, AReportAboutAnotherProductLeavesTheWaitingPurchaseAloneAndGoesToTheClaimList) {
+    Store().SetMode(StoreMode::Defer);
+    ASSERT_EQ(Confirmed(IAP().Purchase(kKeyPackStoreId)).Status, PurchaseStatus::Deferred);
+    Store().SetMode(StoreMode::Ok);
+    const Task<IAPPurchaseResult> waiting = IAP().Purchase(kCoinPackStoreId);
+    ASSERT_TRUE(RunUntil([] { return StoreSheet::IsAsking(); }, 60));
+    Store().ApproveDeferred();  // The keys are paid while the coins wait on the sheet.
+    RunFrames(2);
+    EXPECT_FALSE(waiting.IsCompleted());
+    EXPECT_TRUE(IAP().HasAnyDeferredPurchase());
+    EXPECT_EQ(Confirmed(waiting).StoreId(), kCoinPackStoreId);
+}
+
+TEST_F(StorePurchases, ADeferredPurchaseIsGrantedOnceWhenClaimedAfterARestart) {
+    Store().SetMode(StoreMode::Defer);
+    const int keys = Keys();
+    EXPECT_EQ(Buy("keys_pair_iap").Status, PurchaseStatus::Deferred);
+    EXPECT_TRUE(Files::Read(AppFolders::Persistent() / "iap_deferred_data" / "deferred_iap.json").find("T1") !=
+                std::string::npos);
+    Store().ApproveDeferred();
+    Restart();
+    ASSERT_TRUE(RunUntil([] { return IAP().HasAnyDeferredPurchase(); }, 600));
+    const DerivedRewardResponse response = Finish(IAP().ClaimDeferredPurchases());
+    response.Dismiss();
+    EXPECT_EQ(Keys(), keys + 10);
+    EXPECT_FALSE(IAP().HasAnyDeferredPurchase());
+    EXPECT_EQ(Store().PendingCount(), 0);
+    Restart();
+    RunFrames(30);
+    EXPECT_FALSE(IAP().HasAnyDeferredPurchase());
+    EXPECT_EQ(Keys(), keys + 10);
+}
+
+TEST_F(StorePurchases, AClaimKeepsTheTransactionsThatAreStillUnpaid) {
+    Store().SetMode(StoreMode::Defer);
+    ASSERT_EQ(Confirmed(IAP().Purchase(kKeyPackStoreId)).Status, PurchaseStatus::Deferred);
+    Store().ApproveDeferred();
+    RunFrames(2);
+    ASSERT_EQ(Confirmed(IAP().Purchase(kCoinPackStoreId)).Status, PurchaseStatus::Deferred);
+    Finish(IAP().ClaimDeferredPurchases()).Dismiss();
+    // The coins' transaction is still recorded, so that its payment is known when it comes.
+    EXPECT_EQ(Implementation().DeferredStoredData().Entries.size(), 1u);
+    EXPECT_TRUE(Implementation().DeferredStoredData().Has("T2"));
+}
+
+TEST_F(StorePurchases, APurchasePaidBeforeAKillIsClaimableAndOneGrantedIsOnlyConfirmed) {
+    const int coins = Coins();
+    // Paid in the store while nothing in the game waited for it, and the game is gone before it is claimed.
+    Store().InitiatePurchase(kCoinPackStoreId);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            if (StoreSheet::IsAsking()) StoreSheet::AnswerOpen(true);
+            return Store().PendingCount() == 1;
+        },
+        600));
+    EXPECT_TRUE(IAP().HasAnyDeferredPurchase());
+    Kill();
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return IAP().HasAnyDeferredPurchase(); }, 600));
+    Finish(IAP().ClaimDeferredPurchases()).Dismiss();
+    EXPECT_EQ(Coins(), coins + kCoinPackAmount);
+    EXPECT_EQ(Store().PendingCount(), 0);
+}
+
+TEST_F(StorePurchases, DeferredEntriesLastAWeek) {
+    const DateTime now = DateTime::Utc(2025, 3, 10, 12);
+    DeferredPaymentsData data;
+    data.Add("old", now - TimeSpan::FromDays(8));
+    data.Add("future", now + TimeSpan::FromDays(1));
+    data.Add("recent", now - TimeSpan::FromDays(6));
+    data.ClearExpired(now);
+    EXPECT_FALSE(data.Has("old"));
+    EXPECT_FALSE(data.Has("future"));
+    EXPECT_TRUE(data.Has("recent"));
+    EXPECT_FALSE(data.Has(""));
+}
+
+TEST_F(StorePurchases, TheCatalogueHoldsOnlyStoreProductsUnderTheirStoreIds) {
+    const std::vector<IAPPurchase> catalogue = IAPPurchasesManager::GetIAPPProducts();
+    EXPECT_TRUE(std::ranges::any_of(catalogue, [](const IAPPurchase& entry) {
+        return entry.Id == kCoinPackStoreId && entry.Type == IAPType::Consumable;
+    }));
+    for (const IAPPurchase& entry : catalogue)
+        EXPECT_NE(entry.Type, IAPType::None) << entry.Id;
+    EXPECT_FALSE(IAP().GetProduct("").has_value());
+    EXPECT_EQ(IAP().GetProductDataByIAPId("COM.BRANTEL.VOVEZUR.COINS.POUCH")->Id, kCoinPack);
+}
+
+TEST_F(StorePurchases, ARestoreCountsEachItemOnceAndNamesTheCoinDoubler) {
+    RestoreProductsEventData data;
+    data.AddRestoredProduct(Product("hollin_welcomepack_03"));
+    data.AddRestoredProduct(Product("hollin_welcomepack_03"));
+    data.AddRestoredProduct(Product("coin_doubler"));
+    EXPECT_EQ(data.RestoredCharacterCount, 1);
+    EXPECT_EQ(data.RestoredBoardCount, 1);
+    EXPECT_TRUE(data.WasCoinDoublerRestored);
+    EXPECT_EQ(data.RestoredProducts.size(), 3u);
+}
+
+TEST_F(StorePurchases, ARestoreOnAnotherDataFolderGivesBackTheNonConsumablesOnly) {
+    ASSERT_TRUE(Buy("hollin_welcomepack_03").IsSuccess());
+    ASSERT_TRUE(Buy(kCoinPack).IsSuccess());
+    const std::filesystem::path account = AppFolders::Persistent() / "store_account";
+    const std::string records = Files::Read(account / "store_account.json");
+    Quit();
+    // A new device on the same store account.
+    std::filesystem::remove_all(AppFolders::Persistent());
+    Files::WriteAtomically(account / "store_account.json", records);
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return IAP().IsLoaded(); }, 600));
+    const int coins = Coins();
+    std::optional<RestoreProductsEventData> restored;
+    const Object listener;
+    IAP().OnProductsRestored.Add(&listener, [&](const RestoreProductsEventData& data) { restored = data; });
+    IAP().RestoreProducts();
+    ASSERT_TRUE(restored.has_value());
+    EXPECT_EQ(restored->RestoredCharacterCount, 1);
+    EXPECT_TRUE(AppManagers::Characters().IsOwned(CharacterOutfitIdentifier::DefaultFromCharacter("nokomi")));
+    EXPECT_TRUE(Shop().IsProductOwned("hollin_welcomepack_03"));
+    EXPECT_EQ(Coins(), coins);
+}
+
+class NotEnoughOffers : public Testing::EconomyFixture {
+protected:
+    static std::vector<Shared<ShopWidgetData>> Packs(std::initializer_list<int> amounts) {
+        std::vector<Shared<ShopWidgetData>> widgets;
+        for (const int amount : amounts) {
+            auto product = Read<ProductData>(fmt::format(
+                R"({{"id":"c{0}","productType":"CurrencyPack","cost":{{"currencyType":"Keys","value":1}},
+                    "items":[{{"type":"Currency","id":"Coins","value":{0}}}]}})",
+                amount));
+            auto data = MakeShared<ShopWidgetData>();
+            data->Widget = "widget_currencyPack";
+            data->SetProduct(product);
+            widgets.push_back(data);
+        }
+        return widgets;
+    }
+
+    static std::vector<int> Shown(std::initializer_list<int> amounts, int need, int slots) {
+        std::vector<Shared<ShopWidgetData>> candidates;
+        NotEnoughCoinsOrKeysSlice::SetValidWidgets(Packs(amounts), CurrencyType::Coins, candidates);
+        std::vector<int> shown;
+        for (const int index : NotEnoughCoinsOrKeysSlice::SelectOffers(candidates, CurrencyType::Coins, need, slots)) {
+            shown.push_back(candidates[index]->Product()->Items.front()->Value);
+        }
+        return shown;
+    }
+};
+
+TEST_F(NotEnoughOffers, TheSmallestPackThatCoversTheNeedAndTheNextOnesShow) {
+    using testing::ElementsAre;
+    EXPECT_THAT(Shown({10000, 500, 4000, 1500}, 1200, 2), ElementsAre(1500, 4000));
+    EXPECT_THAT(Shown({10000, 500, 4000, 1500}, 1200, 3), ElementsAre(1500, 4000, 10000));
+    EXPECT_THAT(Shown({10000, 500, 4000, 1500}, 50000, 3), ElementsAre(1500, 4000, 10000));
+    EXPECT_THAT(Shown({10000, 500, 4000, 1500}, 9000, 3), ElementsAre(10000, 4000, 1500));
+    EXPECT_THAT(Shown({500, 1500}, 50000, 3), ElementsAre(500, 1500));
+    EXPECT_THAT(Shown({}, 100, 3), ElementsAre());
+}
+
+TEST_F(NotEnoughOffers, APackOfKeysIsNoOfferForCoins) {
+    std::vector<Shared<ShopWidgetData>> candidates;
+    auto keys = MakeShared<ShopWidgetData>();
+    keys->SetProduct(Product("keys_pair_iap"));
+    NotEnoughCoinsOrKeysSlice::SetValidWidgets({keys}, CurrencyType::Coins, candidates);
+    EXPECT_TRUE(candidates.empty());
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur

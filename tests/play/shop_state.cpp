@@ -1,0 +1,83 @@
+// What the driver sees of the shop and of the store stand-in, and how a script makes the store answer.
+
+#include <nlohmann/json.hpp>
+
+#include "app/app_managers.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
+#include "meta/shop/screens/shop_panels.h"
+#include "meta/shop/shop_model.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/store_service.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "tests/play/driver.h"
+#include "tests/play/registry.h"
+#include "tests/play/view_sample.h"
+
+namespace Brantel::Testing {
+
+namespace {
+
+using namespace Vovezur;
+
+/// `shop.section` is the page on screen ("offers", "store", or empty); `shop.pending` a purchase waiting for the store,
+/// `shop.deferred` the transactions that wait to be paid, `shop.claimable` the paid ones that wait for the player, and
+/// `shop.granted` the store transactions whose contents the profile holds.
+const StateKey kShop("shop", []() -> nlohmann::json {
+    std::string section;
+    if (!World::FindAll<ShopPanel>().empty()) section = "store";
+    if (!World::FindAll<OffersPanel>().empty()) section = "offers";
+    if (!AppManagers::HasInstance()) return {{"section", section}};
+    AbstractIAPPurchasesImplementation& store = AppManagers::IAP().Implementation();
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    return {{"section", section},
+            {"pending", store.IsPurchaseWaiting() ? 1 : 0},
+            {"deferred", store.DeferredStoredData().Entries.size()},
+            {"claimable", AppManagers::IAP().DeferredPurchaseCount()},
+            {"granted", profile && profile->Shop ? profile->Shop->GrantedStoreTransactions.size() : 0}};
+});
+
+/// `store.mode`, and the account's purchases that are paid and unconfirmed (`store.pending`) or not yet paid
+/// (`store.deferred`); `store.sheet` while the purchase sheet waits for the player.
+const StateKey kStore("store", []() -> nlohmann::json {
+    const StoreService& store = StoreService::Instance();
+    return {{"mode", StoreService::ModeName(store.Mode())},
+            {"pending", store.PendingCount()},
+            {"deferred", store.DeferredCount()},
+            {"sheet", store.IsSheetOpen()}};
+});
+
+/// `store defer`: how the store answers from now on, once the player confirms on its sheet; `store approve` pays every
+/// deferred purchase.
+void SetStore(Driver& driver, CommandArguments& arguments) {
+    const std::string word = arguments.Word();
+    StoreService& store = StoreService::Instance();
+    if (word == "approve") {
+        store.ApproveDeferred();
+    } else if (const std::optional<StoreMode> mode = StoreService::ParseMode(word)) {
+        store.SetMode(*mode);
+    } else {
+        throw ScriptFailure("the store has no mode " + word);
+    }
+    driver.RunFrames();
+}
+
+Shared<StateInfo> Missing(CurrencyType type, int amount) {
+    auto info = MakeShared<NotEnoughCurrencyStateInfo>();
+    info->CurrencyType = type;
+    info->AmountNeeded = amount;
+    info->DismissWhenClosing = true;
+    return info;
+}
+
+const ViewSample kMissingCoins("ui_not_enough_coins_or_keys_view",
+                               []() -> Shared<StateInfo> { return Missing(CurrencyType::Coins, 1200); });
+const ViewSample kMissingBoards("ui_not_enough_other_currency_view",
+                                []() -> Shared<StateInfo> { return Missing(CurrencyType::Hoverboards, 1); });
+
+const DriverCommand kStoreCommand("store ok|cancel|fail|slow|defer|approve", &SetStore);
+
+}  // namespace
+
+}  // namespace Brantel::Testing
