@@ -8,6 +8,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirement_kind.h"
 #include "identity/auth_manager.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
@@ -70,6 +71,12 @@ class RequirementPermanentMultiplierNotOwned final : public AbstractRequirementI
     bool Validate() const override { return !AppManagers::Shop().OwnsPurchasedMultiplier(); }
 };
 
+/// Paid purchases wait for the player to claim them.
+class RequirementHasDeferredPayments final : public AbstractRequirementInstance {
+    bool Validate() const override { return AppManagers::IAP().HasAnyDeferredPurchase(); }
+};
+
+const RequirementKind<RequirementHasDeferredPayments> kHasDeferredPayments(RequirementType::HasDeferredPayments);
 const RequirementKind<RequirementProductOwned> kProductOwned(RequirementType::IsProductOwned);
 const RequirementKind<RequirementNoDailyGift> kNoDailyGift(RequirementType::NoDailyGift);
 const RequirementKind<RequirementNoFacebookGift> kNoFacebookGift(RequirementType::NoFacebookGift);

@@ -6,6 +6,7 @@
 #include "libs/core/crash_reports.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_view_system.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/assets/preferences.h"
 #include "platform/base/describe.h"
 #include "presentation/character/character_graphics_controller.h"
@@ -80,7 +81,7 @@ void MainMenuSlice::OnPrepare() {
     AppManagers::Popups().OnExternalPopupRequest.Add(this, &MainMenuSlice::RefreshEligablePopupAndTryToShow);
     // TODO(AdPlacementsManager): pass OnGoBack to the interstitials control; call OnAnyAdClosed when an ad closes;
     // prepare the daily video here and in UpdateContext, and dismiss it in PrepareHide.
-    // TODO(IAPPurchasesManager): a deferred purchase that arrives calls RefreshEligablePopupAndTryToShow.
+    AppManagers::IAP().OnDeferredPurchaseArrived.Add(this, &MainMenuSlice::RefreshEligablePopupAndTryToShow);
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, [this] {
         if (!AppManagers::CoreRunner().IsInActiveRun()) TryShowTooltips();
     });

@@ -6,6 +6,7 @@
 #include "identity/social/auth_social_integration.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/reward_view_system.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
 #include "privacy/localization/localization_failed_dropdown.h"
@@ -94,7 +95,8 @@ void DropdownPanel::SubscribeToSources() {
     EventProvider::Ui_DropdownShown.AddListener(this, &DropdownPanel::QueueText);
     AppManagers::Localization().OnLocalizationFailed.Add(
         this, [this](const Culture& culture) { QueueDropdown(MakeShared<LocalizationFailedDropdownData>(culture)); });
-    // TODO(IAPPurchasesManager): a deferred purchase that arrives queues "ui.deferrediap.claim_body".
+    AppManagers::IAP().OnDeferredPurchaseArrived.Add(this,
+                                                     [this] { QueueText(Translate("ui.deferrediap.claim_body")); });
     AppManagers::Auth().OnProviderConnected.Add(
         this, [this](const AuthProvider& provider) { QueueText(ProviderNotice(ConnectedToKey, provider)); });
     AppManagers::Auth().OnProviderDisconnected.Add(

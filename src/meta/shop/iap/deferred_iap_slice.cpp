@@ -1,0 +1,27 @@
+#include "meta/shop/iap/deferred_iap_slice.h"
+
+#include "app/app_managers.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
+#include "platform/base/describe.h"
+#include "ui/notices/thinking_overlay.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(DeferredIAPSlice) {
+    METHOD(HandleDeferred);
+}
+
+void DeferredIAPSlice::HandleDeferred() {
+    if (!_claiming) Claim();
+}
+
+Task<> DeferredIAPSlice::Claim() {
+    _claiming = true;
+    ThinkingOverlay::Show();
+    const Hold overlay([] { ThinkingOverlay::Hide(); });  // Hidden on every exit, so a failure cannot lock the game.
+    const DerivedRewardResponse response = co_await AppManagers::IAP().ClaimDeferredPurchases();
+    GoBack();
+    response.ShowAsRewardView();
+}
+
+}  // namespace Brantel::Vovezur
