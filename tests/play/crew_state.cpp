@@ -14,6 +14,8 @@
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "runner/powers/boards/hoverboard_system.h"
+#include "runner/powers/boards/main_hoverboard_system.h"
 #include "runner/powers/power.h"
 #include "runner/powers/power_config.h"
 #include "runner/powers/power_system.h"
@@ -88,6 +90,18 @@ const StateKey kPowerDurations("powerDurations", []() -> Json {
         if (power && power->IsActive()) durations[std::string(power->PowerId())] = power->Config()->BaseDuration;
     }
     return durations;
+});
+
+/// The board that the run has loaded, and the powers that it gives: `expect-state ridden.powers.1 Speed`.
+const StateKey kRidden("ridden", []() -> Json {
+    const Ref<HoverboardSystem> system = GetSystem<HoverboardSystem>();
+    const Shared<Hoverboard> board = system ? system->SelectedHoverboard() : nullptr;
+    if (!board) return nullptr;
+    Json powers = Json::array();
+    for (const HoverboardPower& power : board->Powers) {
+        powers.push_back(power.ToString());
+    }
+    return {{"board", board->BoardId}, {"powers", powers}};
 });
 
 }  // namespace

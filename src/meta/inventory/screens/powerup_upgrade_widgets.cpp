@@ -9,6 +9,7 @@
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/purchase_flow_controller.h"
+#include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/wallet/currency.h"
 #include "meta/widgets/price_display.h"
 #include "platform/assets/content_attributes.h"
@@ -102,9 +103,10 @@ void PowerupUpgradeProductWidget::SetData(Shared<ProductData> product, PurchaseC
 }
 
 void PowerupUpgradeProductWidget::SetProductItemVisuals(const ProductData& product) {
-    if (_iconLoader && !product.Icon.empty()) _iconLoader->Request(product.Icon);
     const Shared<RewardItemData> item = product.GetMainItem();
     _upgradeId = item ? item->ID : std::string();
+    // A product without an icon of its own shows its power-up's.
+    if (_iconLoader) _iconLoader->Request(product.Icon.empty() ? PowerupIconId(_upgradeId) : product.Icon);
 }
 
 void PowerupUpgradeProductWidget::SetUpgradeData(int currentLevel, int maxLevel) {

@@ -1,0 +1,186 @@
+#include "app/app_managers.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/screens/crew_action_buttons.h"
+#include "meta/inventory/screens/inventory_panels.h"
+#include "meta/inventory/screens/item_details_widgets.h"
+#include "meta/inventory/screens/item_priority_sorter.h"
+#include "meta/inventory/screens/select_crew_slice.h"
+#include "meta/inventory/screens/skinnable_item_grid.h"
+#include "meta/rewards/rewards_manager.h"
+#include "platform/base/clock.h"
+#include "platform/base/sort.h"
+#include "platform/scene/world.h"
+#include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Ids = std::vector<std::string>;
+using Notifications = std::map<std::string, std::vector<UINotificationType>>;
+
+class CrewScreensTest : public Testing::EconomyFixture {
+protected:
+    static void Own(const std::string& outfit) {
+        Rewards()
+            .GiveAndCalculateDerivedRewardsFrom(RewardItemData::Create(RewardType::Character, outfit, 1),
+                                                RewardOrigin::Mission)
+            .Dismiss();
+    }
+
+    /// The characters in the order that the sorter gives for that sorting, search and set of notifications.
+    static Ids Order(SortingType type, std::string search = {}, Notifications notifications = {}) {
+        CharacterPrioritySorter sorter;
+        sorter.SetNotificationSource([notifications](std::string_view path) {
+            const auto found = notifications.find(std::string(path.substr(path.rfind('.') + 1)));
+            return found == notifications.end() ? std::vector<UINotificationType>() : found->second;
+        });
+        sorter.SetSearchInput(std::move(search));
+        const IPrioritySorter::Comparison compare = sorter.GetSorter(type);
+        std::vector<Shared<AvailableCharacter>> items = AppManagers::Characters().GetAvailableCharacters();
+        SafeSort(items, [&](const Shared<AvailableCharacter>& a, const Shared<AvailableCharacter>& b) {
+            return compare(*a, *b);
+        });
+        Ids ids;
+        for (const auto& item : items) {
+            ids.push_back(item->ID());
+        }
+        return ids;
+    }
+
+    template <class T>
+    T& Open(std::string_view viewId, Shared<StateInfo> stateInfo = nullptr) {
+        NavigationManager::Instance().QueueNavigation(viewId, std::move(stateInfo));
+        RunSeconds(1.5);
+        const Ref<T> found = World::FindFirst<T>();
+        EXPECT_TRUE(found) << viewId;
+        return *found;
+    }
+};
+
+// The crew of the tests below: Tavrin, Orlo and Zuzka owned, Zuzka chosen and Orlo a favourite; Mibbet, Pell and
+// Nokomi locked. The game data ranks them Tavrin, Mibbet, Orlo, Zuzka, Pell, Nokomi.
+TEST_F(CrewScreensTest, EachSortingOrdersOwnedChosenFavouriteAndLockedCouriers) {
+    Own("orlo.default");
+    Own("zuzka.default");
+    AppManagers::Characters().SelectCharacter("zuzka", "default");
+    AppManagers::Characters().ToggleFavoriteCharacter(CharacterOutfitIdentifier("orlo"));
+    using enum UINotificationType;
+    const struct {
+        const char* name;
+        SortingType type;
+        std::string search;
+        Notifications notifications;
+        Ids order;
+    } cases[] = {
+        {"owned first, then the chosen, the favourite, and the ranks",
+         SortingType::Default,
+         "",
+         {},
+         {"zuzka", "orlo", "tavrin", "mibbet", "pell", "nokomi"}},
+        {"favourite, then chosen, then owned",
+         SortingType::Owned,
+         "",
+         {},
+         {"orlo", "zuzka", "tavrin", "mibbet", "pell", "nokomi"}},
+        {"by name", SortingType::Alphabetical, "", {}, {"mibbet", "nokomi", "orlo", "pell", "tavrin", "zuzka"}},
+        {"a gift before all",
+         SortingType::Default,
+         "",
+         {{"nokomi", {Gift}}},
+         {"nokomi", "zuzka", "orlo", "tavrin", "mibbet", "pell"}},
+        {"owned sorting ignores gifts",
+         SortingType::Owned,
+         "",
+         {{"nokomi", {Gift}}},
+         {"orlo", "zuzka", "tavrin", "mibbet", "pell", "nokomi"}},
+        {"seasonal ones, the locked one first",
+         SortingType::Default,
+         "",
+         {{"tavrin", {Challenge}}, {"pell", {Event}}},
+         {"pell", "tavrin", "zuzka", "orlo", "mibbet", "nokomi"}},
+        {"an offer after the seasonal",
+         SortingType::Default,
+         "",
+         {{"mibbet", {LimitedTimeOffer}}, {"pell", {Calendar}}},
+         {"pell", "mibbet", "zuzka", "orlo", "tavrin", "nokomi"}},
+        {"a sale first hides a later gift",
+         SortingType::Default,
+         "",
+         {{"nokomi", {Sale, Gift}}},
+         {"zuzka", "orlo", "tavrin", "mibbet", "pell", "nokomi"}},
+        {"a later sale hides a gift",
+         SortingType::Default,
+         "",
+         {{"nokomi", {Gift, Sale}}},
+         {"zuzka", "orlo", "tavrin", "mibbet", "pell", "nokomi"}},
+        {"the search's matches first, in any case",
+         SortingType::Default,
+         "O",
+         {},
+         {"orlo", "nokomi", "zuzka", "tavrin", "mibbet", "pell"}},
+        {"the search's matches first, each part by name",
+         SortingType::Alphabetical,
+         "o",
+         {},
+         {"nokomi", "orlo", "mibbet", "pell", "tavrin", "zuzka"}},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(Order(entry.type, entry.search, entry.notifications), entry.order) << entry.name;
+    }
+}
+
+TEST_F(CrewScreensTest, NotificationChangesWithinAFrameAnnounceOneRebuild) {
+    CharacterPrioritySorter sorter;
+    int announced = 0;
+    Object listener;
+    sorter.PriorityCacheUpdated.Add(&listener, [&announced] { ++announced; });
+    sorter.SetNotificationSource(
+        [](std::string_view) { return std::vector<UINotificationType>{UINotificationType::Gift}; });
+    sorter.UpdateNotificationsCache(true);
+    sorter.UpdateNotificationsCache(true);
+    sorter.Update();
+    sorter.Update();
+    EXPECT_EQ(announced, 1);
+}
+
+// The manager announces a null board when the selected one is not listed; the panel and the cells pass over it.
+TEST_F(CrewScreensTest, ANullSelectedBoardLeavesTheBoardsScreenAsItWas) {
+    auto& panel = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView);
+    ASSERT_TRUE(panel.Details()->Item());
+    AppManagers::Boards().OnSelectedBoardChanged.Invoke(nullptr);
+    RunFrames(3);
+    EXPECT_EQ(panel.Details()->Item()->ID(), "default");
+    EXPECT_GT(panel.Grid()->ItemCount(), 1);
+}
+
+// A rest of a required courier is skipped only once the skip is paid: the state's own press goes through the paying
+// button, which takes the coins, or finds too few and skips nothing.
+TEST_F(CrewScreensTest, TheCooldownIsSkippedOnlyThroughThePayingButton) {
+    auto info = MakeShared<SelectCrewStateInfo>();
+    info->Characters = {"tavrin", "orlo"};
+    Open<SelectCrewSlice>(ViewConfigIds::UiSelectCrewPopupView, info);
+    const Ref<CharacterCrewActionButtonWidget> button = World::FindFirst<CharacterCrewActionButtonWidget>();
+    const Ref<CooldownWidget> cooldown = World::FindFirst<CooldownWidget>(Inactive::Include);
+    ASSERT_TRUE(button && cooldown);
+    std::vector<bool> paid;
+    Object owner;
+    cooldown->ShowCooldownButton(Currency(CurrencyType::Coins, 300), std::nullopt, Clock::UtcNow().AddHours(1), nullptr,
+                                 {&owner, [&paid](bool alternative) { paid.push_back(alternative); }});
+    button->SetButtonType(ActionButtonType::Cooldown);
+
+    Wallet().SetCurrency(CurrencyType::Coins, 200);
+    button->PressCurrentState();
+    EXPECT_TRUE(paid.empty());
+    EXPECT_EQ(Coins(), 200);
+
+    Wallet().SetCurrency(CurrencyType::Coins, 500);
+    button->PressCurrentState();
+    EXPECT_EQ(paid, std::vector<bool>{false});
+    EXPECT_EQ(Coins(), 200);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
