@@ -7,8 +7,11 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/item_details_widgets.h"
 #include "meta/rewards/reward_view_system.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/widgets/top_menu_bar.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/scene/world.h"
 #include "ui/navigation/navigation_manager.h"
 
 namespace Brantel::Vovezur {
@@ -36,7 +39,8 @@ void SkinnableItemPurchasePopup::OnPrepare(SkinnableItemPurchasePopupStateInfo& 
     SkinnableItemDetailsWidget& widget = isBoard ? *_boardWidget : *_characterWidget;
     widget.SetVisible(true);
     widget.DisplayItem(_currentItem, _selectedSkin, false, stateInfo.AllowSelect, stateInfo.AllowSkins);
-    // TODO(ProductWidget): show the top bar's event-coins counter while a product of the shown skin costs event coins.
+    UpdateEventCoinsCounter(_selectedSkin);
+    widget.OnSelectionSkinChanged.Add(this, [this](const std::string& skin) { UpdateEventCoinsCounter(skin); });
     if (_rewardViewSystem) _rewardViewSystem->OnLastRewardShown.Add(this, [this] { HandleLastRewardShown(); });
     CharactersManager& characters = AppManagers::Characters();
     BoardsManager& boards = AppManagers::Boards();
@@ -50,6 +54,19 @@ void SkinnableItemPurchasePopup::OnPrepare(SkinnableItemPurchasePopupStateInfo& 
     characters.OnOutfitAdded.Add(this, character);
     boards.OnBoardAdded.Add(this, board);
     boards.OnBoardUpgradeAdded.Add(this, board);
+}
+
+void SkinnableItemPurchasePopup::UpdateEventCoinsCounter(const std::string& skinId) {
+    const Shared<ProductData> product = _currentItem ? _currentItem->GetProduct(skinId) : nullptr;
+    const Shared<RewardItemData> main = product ? product->GetMainItem() : nullptr;
+    const bool eventCoins = product && (product->IsBuyableWith(CurrencyType::EventCoins) ||
+                                        (main && main->GetCurrencyType() == CurrencyType::EventCoins));
+    ShowEventCoins(eventCoins);
+}
+
+void SkinnableItemPurchasePopup::ShowEventCoins(bool show) {
+    // The top bar lives in the shared scene, and only one stands at a time.
+    if (const Ref<TopMenuBar> bar = World::FindFirst<TopMenuBar>()) bar->ShowEventCoinsTemporary(show, nullptr, true);
 }
 
 void SkinnableItemPurchasePopup::OnItemAdded(const IItemSkinIdentifier& identifier, bool isCharacter) {
@@ -69,6 +86,9 @@ void SkinnableItemPurchasePopup::PrepareHide() {
 }
 
 void SkinnableItemPurchasePopup::Unsubscribe() {
+    ShowEventCoins(false);
+    _characterWidget->OnSelectionSkinChanged.RemoveAll(this);
+    _boardWidget->OnSelectionSkinChanged.RemoveAll(this);
     if (_rewardViewSystem) _rewardViewSystem->OnLastRewardShown.RemoveAll(this);
     if (!AppManagers::HasInstance()) return;
     AppManagers::Characters().OnCharacterAdded.RemoveAll(this);

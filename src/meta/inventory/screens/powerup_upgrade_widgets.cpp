@@ -7,9 +7,9 @@
 #include "app/scenes/scene_systems.h"
 #include "meta/inventory/upgrades/upgrades_meta_helper.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/purchase_flow_controller.h"
-#include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/wallet/currency.h"
 #include "meta/widgets/price_display.h"
 #include "platform/assets/content_attributes.h"
@@ -23,6 +23,7 @@
 #include "runner/powers/power_config.h"
 #include "runner/powers/upgrade_system.h"
 #include "ui/translate.h"
+#include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
 
@@ -34,14 +35,8 @@ DESCRIBE(PowerupUpgradeLevelWidget) {
 }
 
 DESCRIBE(PowerupUpgradeProductWidget) {
-    FIELD(_nameText);
-    FIELD(_descriptionText);
-    FIELD(_priceDisplay);
-    FIELD(_iconLoader, OptionalReference());
-    FIELD(_purchaseButton);
     FIELD(_upgradeCompletedBanner);
     FIELD(_levelWidgets);
-    METHOD(OnPurchasePressed);
 }
 
 DESCRIBE(PowerupUpgradesPanel) {
@@ -90,23 +85,15 @@ void PowerupUpgradeLevelWidget::ShowMaxLevelVisuals(int duration) {
     if (duration >= 1) label->SetText(FormatDuration(_durationFormatKey, duration));
 }
 
-void PowerupUpgradeProductWidget::SetData(Shared<ProductData> product, PurchaseCallback onPurchase) {
-    _product = std::move(product);
-    _onPurchase = std::move(onPurchase);
-    if (!_product) return;
-    const std::string name = _product->Name;
-    const std::string description = _product->Description;
-    _nameText->SetText([name] { return Translate(name); });
-    _descriptionText->SetText([description] { return Translate(description); });
-    if (_product->Cost) _priceDisplay->SetPrice(*_product->Cost, false);
-    SetProductItemVisuals(*_product);
-}
-
 void PowerupUpgradeProductWidget::SetProductItemVisuals(const ProductData& product) {
+    ProductWidget::SetProductItemVisuals(product);
     const Shared<RewardItemData> item = product.GetMainItem();
     _upgradeId = item ? item->ID : std::string();
     // A product without an icon of its own shows its power-up's.
-    if (_iconLoader) _iconLoader->Request(product.Icon.empty() ? PowerupIconId(_upgradeId) : product.Icon);
+    if (_productIconLoader && !GetIconID(product)) {
+        _productIconLoader->GetObject().SetActive(true);
+        _productIconLoader->Request(PowerupIconId(_upgradeId));
+    }
 }
 
 void PowerupUpgradeProductWidget::SetUpgradeData(int currentLevel, int maxLevel) {
@@ -127,11 +114,7 @@ void PowerupUpgradeProductWidget::SetUpgradeData(int currentLevel, int maxLevel)
         }
     }
     _upgradeCompletedBanner->SetActive(currentLevel == maxLevel);
-    _purchaseButton->SetActive(currentLevel != maxLevel);
-}
-
-void PowerupUpgradeProductWidget::OnPurchasePressed() {
-    if (_product && _onPurchase) _onPurchase(_product);
+    if (_purchaseButton) _purchaseButton->GetObject().SetActive(currentLevel != maxLevel);
 }
 
 PowerupUpgradesPanel::PowerupUpgradesPanel() : _purchaseFlowController(std::make_unique<PurchaseFlowController>()) {}
@@ -143,7 +126,7 @@ void PowerupUpgradesPanel::PopulateUpgradeWidgets() {
     const UpgradesModel& model = *AppManagers::Profiles().Current()->Upgrades;
     for (int index = 0; index < std::ssize(products) && index < std::ssize(_upgradeWidgets); ++index) {
         PowerupUpgradeProductWidget& widget = *_upgradeWidgets[index];
-        widget.SetData(products[index], {this, [this](Shared<ProductData> product) { Purchase(std::move(product)); }});
+        widget.SetData(products[index], [this](Shared<ProductData> product) { Purchase(std::move(product)); });
         widget.SetUpgradeData(model.GetPowerupLevel(widget.UpgradeId()), MaxLevel);
     }
 }

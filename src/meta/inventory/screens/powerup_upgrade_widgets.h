@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/shop/screens/product_widget.h"
 #include "platform/base/listener.h"
 #include "platform/base/shared.h"
 #include "platform/base/task.h"
@@ -42,34 +43,22 @@ private:
     std::string _durationFormatKey = "ui.timer.seconds";
 };
 
-/// A power-up's upgrade row: its name, description, price and icon, a pip for each level, the banner of a finished
-/// power-up and the button that buys the next level.
-// TODO(ProductWidget): derive from the shop's product widget, whose SetData takes the product and its purchase
-// callback, and keep SetProductItemVisuals as the override of its step.
-class PowerupUpgradeProductWidget final : public Component {
+/// A power-up's upgrade row, a product widget of the shop: its name, description, price and icon, a pip for each
+/// level, the banner of a finished power-up and the button that buys the next level.
+class PowerupUpgradeProductWidget final : public ProductWidget {
 public:
-    using PurchaseCallback = Listener<Shared<ProductData>>;
-
-    void SetData(Shared<ProductData> product, PurchaseCallback onPurchase);
-    void SetProductItemVisuals(const ProductData& product);
     void SetUpgradeData(int currentLevel, int maxLevel);
     const std::string& UpgradeId() const { return _upgradeId; }
-    /// Content binds it to the buy button.
-    void OnPurchasePressed();
+
+protected:
+    void SetProductItemVisuals(const ProductData& product) override;
 
 private:
     DESCRIBED(PowerupUpgradeProductWidget);
 
-    Ref<BaseLocalized> _nameText;
-    Ref<BaseLocalized> _descriptionText;
-    Ref<PriceDisplay> _priceDisplay;
-    Ref<ImageLoader> _iconLoader;
-    Ref<SceneObject> _purchaseButton;
     Ref<SceneObject> _upgradeCompletedBanner;
     std::vector<Ref<PowerupUpgradeLevelWidget>> _levelWidgets;
 
-    Shared<ProductData> _product;
-    PurchaseCallback _onPurchase;
     std::string _upgradeId;
 };
 
