@@ -1,0 +1,61 @@
+#include "meta/inventory/screens/selected_crew_picture.h"
+
+#include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/screens/skinnable_item_grid.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(SelectedCrewPicture::Kind, Character, Board);
+
+DESCRIBE(SelectedCrewPicture) {
+    FIELD(_kind);
+    FIELD(_imageLoader);
+}
+
+std::string SelectedCrewPicture::PictureId() const {
+    if (_kind == Kind::Character) {
+        const CharacterOutfitIdentifier selected = AppManagers::Characters().SelectedCharacter();
+        const std::string outfit =
+            selected.Outfit.empty() ? std::string(CharacterOutfitIdentifier::DefaultCharacterOutfit) : selected.Outfit;
+        return Strings::ToLower(Format(CharacterGridCell::PreviewFormat, selected.Character, outfit));
+    }
+    const std::string board = AppManagers::Boards().SelectedBoard();
+    const std::vector<std::string> active = AppManagers::Boards().GetBoardActiveUpgrades(board);
+    const std::string upgrade = active.empty() ? std::string(BoardUpgradeIdentifier::DefaultBoardUpgrade) : active[0];
+    return Strings::ToLower(Format(BoardGridCell::PreviewFormat, board, upgrade));
+}
+
+void SelectedCrewPicture::OnEnabled() {
+    Refresh();
+    AppManagers::Characters().OnSelectedCharacterChanged.Add(this,
+                                                             [this](const CharacterOutfitIdentifier&) { Refresh(); });
+    AppManagers::Boards().OnSelectedBoardChanged.Add(this, [this](const Shared<AvailableBoard>&) { Refresh(); });
+    AppManagers::Boards().OnBoardUpgradeStateChanged.Add(this, [this](const BoardUpgradeIdentifier&) { Refresh(); });
+}
+
+void SelectedCrewPicture::OnDisabled() {
+    if (!AppManagers::HasInstance()) return;
+    AppManagers::Characters().OnSelectedCharacterChanged.RemoveAll(this);
+    AppManagers::Boards().OnSelectedBoardChanged.RemoveAll(this);
+    AppManagers::Boards().OnBoardUpgradeStateChanged.RemoveAll(this);
+}
+
+void SelectedCrewPicture::Refresh() {
+    const std::string picture = PictureId();
+    _imageLoader->CleanFallbacks();
+    _imageLoader->RegisterAssetFallback(
+        picture, _kind == Kind::Character
+                     ? Strings::ToLower(Format(CharacterGridCell::PreviewFormat, CharacterGridCell::FallbackCharacter,
+                                               CharacterGridCell::FallbackOutfit))
+                     : std::string(BoardGridCell::FallbackPicture));
+    _imageLoader->Request(picture);
+}
+
+}  // namespace Brantel::Vovezur
