@@ -6,6 +6,7 @@
 #include "app/assets/image_loaders.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/rewards/thumbnails/thumbnail_layouts.h"
+#include "meta/rewards/thumbnails/thumbnail_widget.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/shop_manager.h"
@@ -30,6 +31,7 @@ DESCRIBE(ProductWidget) {
     FIELD(_priceDisplay, OptionalReference());
     FIELD(_productIconLoader, OptionalReference());
     FIELD(_mainItemWidget, OptionalReference());
+    FIELD(_thumbnail, OptionalReference());
     FIELD(_ownedGroup, OptionalReference());
     FIELD(_purchaseButton, OptionalReference());
 }
@@ -92,6 +94,11 @@ void ProductWidget::SetProductItemVisuals(const ProductData& product) {
         const Shared<RewardItemData> main = product.GetMainItem();
         _mainItemWidget->GetObject().SetActive(main && !(icon && _productIconLoader));
         if (main) _mainItemWidget->SetData(main);
+    }
+    if (_thumbnail) {
+        const Shared<RewardItemData> main = product.GetMainItem();
+        _thumbnail->GetObject().SetActive(main != nullptr);
+        if (main) _thumbnail->Init(main);
     }
 }
 

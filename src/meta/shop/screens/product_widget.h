@@ -21,6 +21,7 @@ class PriceDisplay;
 class PromotionInfoWidget;
 class ScrollableThumbnailsWidget;
 class SimpleButton;
+class ThumbnailWidget;
 class ThumbnailsElasticRowWidget;
 struct ProductData;
 struct RewardItemData;
@@ -56,6 +57,8 @@ protected:
     Ref<ImageLoader> _productIconLoader;
     /// Shows the product's main item with the art of the item visuals, for products without an icon of their own.
     Ref<BaseRewardWidget> _mainItemWidget;
+    /// Or the same as a tile of the thumbnail renderers, for couriers and boards.
+    Ref<ThumbnailWidget> _thumbnail;
     Ref<SceneObject> _ownedGroup;
     Ref<SimpleButton> _purchaseButton;
     // TODO(AdsButtonWidget): _watchAdButton, shown for a product that an uncapped ad placement pays, with its success
