@@ -16,6 +16,7 @@
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
+#include "meta/shop/promo_codes/promo_codes_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/localization_manager.h"
@@ -84,7 +85,7 @@ void AppManagers::CreateManagers() {
     Create(_localization);
     Create(_boards);
     Create(_characters);
-    // TODO(PromoCodesManager): Create(_promoCodes);
+    Create(_promoCodes);
     Create(_dataProtection);
     // TODO(LeaderboardsManager): Create(_leaderboards);
     Create(_rewards);
@@ -135,7 +136,7 @@ void AppManagers::Initialize() {
     // TODO(DeviceNotificationsManager): _deviceNotifications->Initialize();
     // TODO(InGameNotificationsManager): _inGameNotifications->Initialize();
     _popups->Initialize();
-    // TODO(PromoCodesManager): _promoCodes->Initialize();
+    _promoCodes->Initialize();
     // TODO(CrossPromotionManager): _crossPromotion->Initialize();
     _friends->Initialize();
     _customerSupport->Initialize();

@@ -5,6 +5,7 @@
 #include "identity/friends_manager.h"
 #include "identity/identity_model.h"
 #include "identity/social/auth_social_integration.h"
+#include "meta/shop/promo_codes/promo_codes_manager.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "profile/profile_manager.h"
@@ -62,7 +63,7 @@ Task<> BootstrapFetchServerData::DoExecute() {
         fetches.push_back(AppManagers::Friends().FetchAndCacheFriendsAsync());
     }
     // TODO(TopRunManager): FetchAndSetTournamentAsync, forced and without delay.
-    // TODO(PromoCodesManager): RedeemAllPending().
+    fetches.push_back(AppManagers::PromoCodes().RedeemAllPending());
     return WhenAll(std::move(fetches));
 }
 

@@ -7,6 +7,7 @@
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
+#include "meta/shop/promo_codes/promo_codes_manager.h"
 #include "platform/assets/preferences.h"
 #include "platform/base/describe.h"
 #include "presentation/character/character_graphics_controller.h"
@@ -135,10 +136,17 @@ Routine MainMenuSlice::AfterShowCheck() {
     co_await WaitTwoFrameEnds();
     if (const auto rewards = GetSystem<RewardViewSystem>(); rewards && rewards->IsDisplaying()) co_return;
     if (NavigationManager::Instance().IsLoadingAnyView()) co_return;
-    // TODO(PromoCodesManager): TryToShowPendingRedeemCodes consumes a pending claim in place of all that follows.
+    if (TryToShowPendingRedeemCodes()) co_return;
     if (_eligablePopups && _eligablePopups->TryOpenFirstOfPlacement(PopupPlacement::Pre)) co_return;
     // TODO(AdPlacementsManager): try an interstitial; if one shows, its closing calls what follows.
     OnAnyAdClosed();
+}
+
+bool BaseMainMenuSlice::TryToShowPendingRedeemCodes() {
+    PromoCodesManager& promoCodes = AppManagers::PromoCodes();
+    if (!promoCodes.HasPendingClaims()) return false;
+    promoCodes.ConsumePending();
+    return true;
 }
 
 void MainMenuSlice::OnAnyAdClosed() {
@@ -150,7 +158,12 @@ void MainMenuSlice::OnAnyAdClosed() {
 void MainMenuFTUE_Slice::OnCreated() {
     BaseMainMenuSlice::OnCreated();
     AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuFTUE_Slice::OnProfileMerged);
-    // TODO(PromoCodesManager): in OnPrepare, WaitTwoFrameEnds and then consume a pending claim.
+    StartRoutine(ShowPendingRedeemCodes());
+}
+
+Routine MainMenuFTUE_Slice::ShowPendingRedeemCodes() {
+    co_await WaitTwoFrameEnds();
+    TryToShowPendingRedeemCodes();
 }
 
 void MainMenuFTUE_Slice::OnProfileMerged() {

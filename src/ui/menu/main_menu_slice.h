@@ -17,6 +17,8 @@ public:
 protected:
     /// Long enough for whatever else opens along with the menu to have queued itself.
     static Routine WaitTwoFrameEnds();
+    /// Shows what a promo code redeemed during the boot gave, or why it failed; false when nothing waits.
+    static bool TryToShowPendingRedeemCodes();
 };
 
 /// The menu between runs, and the place where automatic popups open.
@@ -49,6 +51,7 @@ class MainMenuFTUE_Slice final : public BaseMainMenuSlice {
 private:
     void OnCreated() override;
     void OnProfileMerged();
+    Routine ShowPendingRedeemCodes();
 };
 
 /// The menu of a challenge's city.
