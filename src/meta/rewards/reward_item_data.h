@@ -59,6 +59,9 @@ struct RewardItemData {
     bool Claimed = false;
     /// How a queued loot box was won. Not stored.
     DetailedRewardOrigin LootBoxOriginalOrigin;
+    /// For what a box held: the id of the table it was drawn from, which a reward override may have put in the box's
+    /// place. Not stored.
+    std::string RolledLootTableId;
 };
 
 using RewardList = std::vector<Shared<RewardItemData>>;

@@ -83,6 +83,7 @@ Shared<RewardItemData> RewardsManager::OpenLootBox(std::string_view lootBoxId) {
     Profile().Wallet->AddToOpenedLootBoxes(lootBoxId);
     const Shared<RewardItemData> reward = GetRewardItemFromLootTable(*table, index);
     if (!reward) return nullptr;
+    reward->RolledLootTableId = GetRolledLootTable(*table, index).ID;
     Profile().LootRolled->IncrementEntry(table->ID);
     RaiseBoxEvents(lootBoxId, *reward);
     return reward;

@@ -160,7 +160,8 @@ TEST_F(RewardWidgetsTest, TheContentPopupListsTheBoxThatItWasOpenedFor) {
 }
 
 // The first mystery box of a new player pays 750 coins from a table of its own; its list said 100-600, 1000-2000 and
-// 100000. Whatever a box pays, over many boxes of every kind, is in a row of the list that the player read before.
+// 100000. Whatever a box pays, over many boxes of every kind, is in a row of the list that the player read before it
+// was opened, and of the list that the reward view shows while the drawn box waits to be squeezed open.
 TEST_F(RewardWidgetsTest, ABoxNeverPaysWhatItsListDoesNotShow) {
     const auto isToken = [](const std::string& id) { return GameData().LootTables->TokenWeights.Contains(id); };
     const auto shows = [&](const LootTableVisualEntry& row, const RewardItemData& reward) {
@@ -187,6 +188,11 @@ TEST_F(RewardWidgetsTest, ABoxNeverPaysWhatItsListDoesNotShow) {
             ASSERT_TRUE(reward) << id;
             ASSERT_TRUE(std::ranges::any_of(rows, [&](const auto& row) { return shows(row, *reward); }))
                 << id << " box " << opened << " paid " << reward->ToString();
+            const auto rolled = GameData().LootTables->GetLootTableData(reward->RolledLootTableId);
+            ASSERT_TRUE(rolled) << id;
+            ASSERT_TRUE(std::ranges::any_of(LootTableVisualizationHelper::GetLootTableVisualization(*rolled),
+                                            [&](const auto& row) { return shows(row, *reward); }))
+                << id << " box " << opened << " paid " << reward->ToString() << " from " << rolled->ID;
         }
     }
 }
@@ -205,8 +211,16 @@ TEST_F(RewardWidgetsTest, TheFirstMysteryBoxListsWhatItAlwaysPays) {
         return rows;
     };
     EXPECT_EQ(rowsShown(), std::vector<std::string>{"750"});
-    Rewards().OpenLootBox("mystery_box");
+    const Shared<RewardItemData> first = Rewards().OpenLootBox("mystery_box");
     EXPECT_EQ(rowsShown().size(), 8u);
+    // The reward view shows the drawn box before it is squeezed open, by then the next of its kind.
+    LootTableContentPopupStateInfo::Open(box, first->RolledLootTableId);
+    RunSeconds(1);
+    EXPECT_EQ(World::FindFirst<LootBoxContentPopupSlice>()
+                  ->GetObject()
+                  .GetComponentsInChildren<VisualLootEntryWidget>()
+                  .size(),
+              1u);
 }
 
 TEST_F(RewardWidgetsTest, TheModularWidgetMakesTheLastTemplateOfATypeWithTheFirstNameMode) {

@@ -440,7 +440,9 @@ void LootboxRewardDisplay::ShowContents() {
     if (_currentState != ScreenState::Closed || !_rewardDisplayContent) return;
     if (const Shared<LootBoxData> box =
             GameDataManager::Instance().LootBoxes()->GetLootBoxData(_rewardDisplayContent->LootboxId)) {
-        LootTableContentPopupStateInfo::Open(box);
+        // What this box holds was drawn already.
+        const Shared<RewardItemData>& contents = _rewardDisplayContent->RewardItemData;
+        LootTableContentPopupStateInfo::Open(box, contents ? contents->RolledLootTableId : std::string());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "meta/rewards/widgets/loot_box_content_popup.h"
 
 #include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/loot/loot_table_data.h"
@@ -51,9 +52,10 @@ DESCRIBE(RewardListPopupSlice) {
     FIELD(_descriptionText);
 }
 
-void LootTableContentPopupStateInfo::Open(Shared<Vovezur::LootBoxData> box) {
+void LootTableContentPopupStateInfo::Open(Shared<Vovezur::LootBoxData> box, std::string rolledLootTableId) {
     auto info = MakeShared<LootTableContentPopupStateInfo>();
     info->LootBoxData = std::move(box);
+    info->RolledLootTableId = std::move(rolledLootTableId);
     NavigationManager::Instance().QueueNavigation(NavigationContext::Build(ViewId, info));
 }
 
@@ -116,9 +118,13 @@ void LootBoxContentPopupSlice::OnPrepare(LootTableContentPopupStateInfo& stateIn
     if (!box) return;
     _lootBoxTypeText->SetText([box] { return AppManagers::Localization().GetString(box->Name); });
     if (_uIItemVisualsSystem) _boxImage->SetSprite(_uIItemVisualsSystem->GetLootBoxIcon(box->VisualId));
-    // The next box of this kind may be one that a reward override fills, such as the first one, which is always a good
-    // one: it lists what that box holds.
-    const LootTableData* table = RewardsManager::GetNextLootBoxTable(*box);
+    // A box may be one that a reward override fills, such as the first one, which is always a good one: it lists what
+    // that box holds.
+    const Shared<LootTableData> rolled =
+        stateInfo.RolledLootTableId.empty()
+            ? nullptr
+            : GameDataManager::Instance().DataObject()->LootTables->GetLootTableData(stateInfo.RolledLootTableId);
+    const LootTableData* table = rolled ? rolled.Get() : RewardsManager::GetNextLootBoxTable(*box);
     if (table == nullptr) return;
     for (const LootTableVisualEntry& entry : LootTableVisualizationHelper::GetLootTableVisualization(*table)) {
         Instantiate(_rowTemplate, &_content->GetObject())->Populate(entry);

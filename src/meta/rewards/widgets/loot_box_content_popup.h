@@ -24,10 +24,13 @@ struct RewardItemData;
 struct LootTableContentPopupStateInfo final : StateInfo {
     static constexpr auto ViewId = "ui_loot_box_content_popup_view";
 
-    /// Queues the popup for the box.
-    static void Open(Shared<Vovezur::LootBoxData> box);
+    /// Queues the popup for the box: for the next one of its kind, or for one whose contents were drawn already from
+    /// that table.
+    static void Open(Shared<Vovezur::LootBoxData> box, std::string rolledLootTableId = {});
 
     Shared<Vovezur::LootBoxData> LootBoxData;
+    /// Empty for the next box of its kind.
+    std::string RolledLootTableId;
 };
 
 /// One row: the item's picture and name, its amounts and its chance.
