@@ -50,9 +50,19 @@ NumberSymbols ReadNumberSymbols(icu::Locale locale) {
     const icu::DecimalFormatSymbols& symbols = *decimal.getDecimalFormatSymbols();
     const int first = decimal.getGroupingSize();
     const int other = decimal.getSecondaryGroupingSize();
+    const std::unique_ptr<icu::NumberFormat> percent(icu::NumberFormat::createPercentInstance(locale, status));
+    Require(status);
+    const auto& percentDecimal = static_cast<const icu::DecimalFormat&>(*percent);
+    icu::UnicodeString prefix;
+    icu::UnicodeString suffix;
+    percentDecimal.getPositivePrefix(prefix);
+    percentDecimal.getPositiveSuffix(suffix);
     return {ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)),
-            ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol)), first,
-            other > 0 ? other : first};
+            ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol)),
+            first,
+            other > 0 ? other : first,
+            ToUtf8(prefix),
+            ToUtf8(suffix)};
 }
 
 std::unique_ptr<icu::Collator> MakeCollator(const icu::Locale& locale, icu::Collator::ECollationStrength strength) {

@@ -22,6 +22,10 @@ struct NumberSymbols {
     /// Digits in the group next to the decimal separator, and in each group to the left of that one.
     int firstGroupSize = 3;
     int otherGroupSize = 3;
+    /// What goes before and after the number of a percentage: "%" after it in English, " %" in German, "%" before
+    /// it in Turkish.
+    std::string percentPrefix;
+    std::string percentSuffix = "%";
 };
 
 enum class NameLength { Full, Abbreviated };

@@ -205,6 +205,11 @@ std::string LocalizationManager::FormatNumber(const FormatArg& number) const {
     return FormatValue(number, kNumberFormatter, _currentCulture);
 }
 
+std::string LocalizationManager::FormatPercent(double percent) const {
+    const NumberSymbols& symbols = _currentCulture.Numbers();
+    return symbols.percentPrefix + FormatValue(percent, "0.##", _currentCulture) + symbols.percentSuffix;
+}
+
 std::string LocalizationManager::FormatDateSimplified(DateTime date) const {
     return fmt::format("{} {}", GetMonthName(date.Month()), date.Day());
 }

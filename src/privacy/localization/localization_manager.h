@@ -58,6 +58,8 @@ public:
     std::string FormatStringList(std::string_view key, std::span<const FormatArg> args) const;
     /// Whole, with the language's group separators.
     std::string FormatNumber(const FormatArg& number) const;
+    /// A number of hundredths, to two decimals at most, as the language writes a percentage: "2.99%", "2,99 %".
+    std::string FormatPercent(double percent) const;
     /// "March 7".
     std::string FormatDateSimplified(DateTime date) const;
     /// `month` is 1 to 12.

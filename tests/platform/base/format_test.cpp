@@ -55,6 +55,19 @@ TEST(CultureTest, WritesNumbersItsOwnWay) {
     EXPECT_EQ(FormatValue(1234, "n0", Culture::Get("de")), "1.234");
 }
 
+TEST(CultureTest, PutsThePercentSignWhereItsLanguageDoes) {
+    const struct {
+        const char* culture;
+        const char* prefix;
+        const char* suffix;
+    } cases[] = {{"en", "", "%"}, {"de", "", "\u00a0%"}, {"tr", "%", ""}, {"", "", "%"}};
+    for (const auto& test : cases) {
+        const NumberSymbols& numbers = Culture::Get(test.culture).Numbers();
+        EXPECT_EQ(numbers.percentPrefix, test.prefix) << test.culture;
+        EXPECT_EQ(numbers.percentSuffix, test.suffix) << test.culture;
+    }
+}
+
 TEST(CultureTest, IsFoundUnderAnySpelling) {
     const Culture culture = Culture::Get("PT_br");
     EXPECT_EQ(culture.Name(), "pt-BR");

@@ -77,6 +77,9 @@ DESCRIBE(LootboxRewardDisplay) {
     FIELD(_lootBoxStars, OptionalReference());
     FIELD(_infoButton, OptionalReference());
     FIELD(_tapToContinueText);
+    FIELD(_title, OptionalReference());
+    FIELD(_closedTitleKey);
+    FIELD(_openedTitleKey);
     FIELD(_rewardDetailsDisplayTime);
     FIELD(_speedUpDelay);
     FIELD(_boostSpeed);
@@ -169,6 +172,8 @@ void RewardDisplay::DisplayRewardDetails(const Shared<RewardItemData>& reward) {
     if (!_rewardDetails) return;
     _rewardDetails->GetObject().SetActive(true);
     _rewardDetails->SetData(reward, std::nullopt, _rewardDisplayContent);
+    // The details name the amount, which the picture's own count would only repeat.
+    _rewardAmount->GetObject().SetActive(false);
 }
 
 void RewardDisplay::CloseRewardDetails() {
@@ -403,6 +408,7 @@ void LootboxRewardDisplay::PrepareBox() {
     _speed = 1;
     DestroyBox();
     HideReward();
+    if (_title && !_closedTitleKey.empty()) _title->SetKey(_closedTitleKey);
     _lootBoxData = GameDataManager::Instance().LootBoxes()->GetLootBoxData(_rewardDisplayContent->LootboxId);
     const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
     const Ref<SceneObject> model =
@@ -486,6 +492,8 @@ void LootboxRewardDisplay::Release() {
 }
 
 void LootboxRewardDisplay::HandleOpened() {
+    // The box is gone: the title speaks of what came out of it.
+    if (_title && !_openedTitleKey.empty()) _title->SetKey(_openedTitleKey);
     UpdateCurrencyDisplaysAfter();
     if (_rewardDisplayContent->RewardItemData) ShowReward(*_rewardDisplayContent->RewardItemData);
     EventProvider::Audio_MysteryBoxOpen.DispatchEvent();

@@ -179,6 +179,10 @@ private:
     Ref<SceneObject> _lootBoxStars;
     Ref<SceneObject> _infoButton;
     Ref<BaseLocalized> _tapToContinueText;
+    /// Says that a box came while it is shut, and what it gave once it is open.
+    Ref<BaseLocalized> _title;
+    std::string _closedTitleKey;
+    std::string _openedTitleKey;
     float _rewardDetailsDisplayTime = 1;
     float _speedUpDelay = 0.6f;
     float _boostSpeed = 2;
