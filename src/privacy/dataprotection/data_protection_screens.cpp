@@ -257,7 +257,7 @@ Task<> DataProtectionSlice::ExecuteDeleteRequest() {
             ViewConfigIds::UiDialogWindowPopupView,
             UIDialogWindowStateInfo::AsMessage(Text("ui.myData.title"), Text("ui.myData.requestMayTakeTime"),
                                                Text(UIDialogWindowHelper::OkKey), false, UIDialogWindowResult::Positive,
-                                               {this, &DataProtectionSlice::OnRequestConfirmation}));
+                                               &DataProtectionSlice::OnRequestConfirmation));
     } else {
         ShowMessage("ui.myData.dataError");
         UpdateVisuals();
@@ -282,6 +282,7 @@ Task<> DataProtectionSlice::ExecuteDownloadRequest() {
     }
 }
 
+// The screen has closed by the time that the message is answered, so this belongs to no screen.
 void DataProtectionSlice::OnRequestConfirmation(UIDialogWindowResult) {
     LogFunnel("account_deletion", "confirmation", 4, 4);
 }

@@ -38,7 +38,7 @@ private:
     void OnExecuteDownloadRequest(UIDialogWindowResult result);
     Task<> ExecuteDeleteRequest();
     Task<> ExecuteDownloadRequest();
-    void OnRequestConfirmation(UIDialogWindowResult result);
+    static void OnRequestConfirmation(UIDialogWindowResult result);
     void OnOpenReport();
     void OnClose();
     static void ShowMessage(std::string_view messageKey);
