@@ -95,11 +95,7 @@ Task<AuthConnectionResult> AuthManager::ConnectProvider(AuthProviderCredentials 
         if (!second) co_return AuthConnectionResult::Failed;
         co_return co_await ResolveProvidersConflict(*second, ct);
     }
-    if (ExceptionAs<ProviderAlreadyLinkedException>(failure)) {
-        // The player picked another account of a provider that theirs already links: a refusal, not a fault.
-        _logger.WarningFormat("ConnectProvider ProviderAlreadyLinkedException: {0}", DescribeException(failure));
-        co_return AuthConnectionResult::Failed;
-    }
+    // Also an account of a provider that the player's account already links (412), which the log names.
     LogFailure("ConnectProvider", failure);
     if (ExceptionAs<InvalidIdentityTokenException>(failure)) co_await RefreshIdentityToken(ct);
     co_return AuthConnectionResult::Failed;

@@ -175,16 +175,20 @@ TEST_F(AuthManagerTest, ALinkThatThePlayerClosesIsNoError) {
     }
 }
 
-// The backend refuses a second account of a provider that the player's account already links. That is the player's
-// pick, answered by a failed link, and no error of ours.
-TEST_F(AuthManagerTest, ASecondAccountOfALinkedProviderIsRefusedWithoutAnError) {
+// The backend refuses a second account of a provider that the player's account already links: a failed link, which
+// is logged as an error that names the refusal.
+TEST_F(AuthManagerTest, ASecondAccountOfALinkedProviderIsRefusedAndLoggedAsAnError) {
     Start();
     Sdk(AuthProvider::Play).Simulate.account = SignInAccounts::kVeteran;
     ASSERT_EQ(Await(Manager().ConnectSocialProvider(AuthProvider::Play)), ConflictResolved);
     const std::string userId = Manager().GetUserId();
 
     Sdk(AuthProvider::Play).Simulate.account = SignInAccounts::kNewcomer;
-    EXPECT_EQ(Await(Manager().ConnectSocialProvider(AuthProvider::Play)), Failed);
+    {
+        const ExpectError refused("ConnectProvider ProviderAlreadyLinkedException");
+        EXPECT_EQ(Await(Manager().ConnectSocialProvider(AuthProvider::Play)), Failed);
+        EXPECT_EQ(refused.Count(), 1);
+    }
     EXPECT_EQ(Manager().GetUserId(), userId);
     EXPECT_TRUE(Manager().HasLinkToProvider(AuthProvider::Play));
 }

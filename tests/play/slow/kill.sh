@@ -16,7 +16,9 @@ at_least() {
     ((after >= before)) || fail "kill $kill at $delay ms: $3 went from $before to $after"
 }
 
-printf '%s\n' 'allow-error Failed to load assets of' "include $lib/../../lib/boot.drive" 'monkey 1000000' \
+# The monkey may meet the sign-in errors that monkey.sh names.
+printf '%s\n' 'allow-error Failed to load assets of' 'allow-error DisconnectProvider ProviderNotLinkedException' \
+    'allow-error ConnectProvider ProviderAlreadyLinkedException' "include $lib/../../lib/boot.drive" 'monkey 1000000' \
     > "$work/play.drive"
 for kill in $(seq "$kills"); do
     # From the first frames of the boot to deep in a run or a menu.
