@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "platform/base/hold.h"
+#include "runner/character/collision/character_collision.h"
 #include "runner/character/motor/basic_states.h"
+#include "runner/character/motor/character_motor_config.h"
 #include "tests/runner/character/runner_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -181,6 +184,18 @@ TEST_P(Moves, ObstaclesAreToldApartByTheirHeight) {
     PlayTo(250);
     Play(1);
     EXPECT_EQ(_heard, (Names{"stumble", "legs", "killed", "head"}));
+}
+
+TEST_P(Moves, ALowHitThatProvesAWallStillTellsTheTopOfWhatWasHit) {
+    CharacterMotorConfig& config = *_motor->Config();
+    const ScopeExit restore([&config, was = config.WallClimbEnabled] { config.WallClimbEnabled = was; });
+    config.WallClimbEnabled = true;  // A low hit is then a wall.
+    AddObstacle("entity_bush", 0, 100, {10, 4, 6});
+    const ImpactFrameState& impact = _motor->Collision()->ImpactFrame();
+    TimeUntil([&] { return impact.Frontal; });
+    ASSERT_TRUE(impact.Frontal);
+    EXPECT_FALSE(impact.LowerFrontal);
+    EXPECT_NEAR(impact.LowerFrontalTargetRootY, 4, 0.01f);
 }
 
 TEST_P(Moves, ClippingACornerDuringALaneChangeBouncesBack) {

@@ -92,6 +92,8 @@ void CharacterCollision::ClassifyFrontalHit(const Hit& hit) {
     const float overlapMiddle = (std::max(body.min.y, hit.bounds.min.y) + std::min(body.max.y, hit.bounds.max.y)) / 2;
     const float heightRatio = (overlapMiddle - body.min.y) / body.Size().y;
     const bool isLow = heightRatio < _config->LowerImpactMaxHeight;
+    // A low hit tells the top of what was hit, also when it proves to be a wall.
+    if (isLow) _impactFrameState.LowerFrontalTargetRootY = topEdgeY;
 
     if (!isLow && heightRatio > _config->UpperImpactMinHeight) {
         _impactFrameState.UpperFrontal = true;
