@@ -11,6 +11,7 @@
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/wallet_on_run_model.h"
+#include "platform/assets/asset.h"
 #include "platform/base/type.h"
 #include "platform/scene/world.h"
 #include "profile/stats/user_stats_model.h"
@@ -20,6 +21,7 @@
 #include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/powers/boards/hoverboard_system.h"
+#include "runner/powers/effects/jetpack_power_effect.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/revive/active_revive_bonus.h"
 #include "runner/session/revive/revive_choice_type.h"
@@ -474,6 +476,26 @@ TEST_F(RunFlow, AWorldResetKeepsTheRunsDistanceGoingOn) {
     EXPECT_TRUE(reset);
     EXPECT_GT(last, 600);
     stumble.RemoveInvincibilityOwner(&_listener);
+}
+
+TEST_F(RunFlow, AWorldResetMovesTheJetpacksCoinLineOnceWhetherItFliesOrNot) {
+    World::FindFirst<MainRouteGenerationSystemData>()->WorldResetDistance = 600;
+    StartRun();
+    const Shared<JetpackCoinSpawner> coins =
+        World::FindFirst<RunnerStateMachineVariablesContainer>()->JetpackCoinSpawner;
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(coins, Assets::Load<JetpackCoinSpawner>("jetpack_coin_line"));  // The one that the jetpack lays.
+    GetSystem<MainCharacterSystem>()->MainCharacter()->Stumble()->AddInvincibilityOwner(&_listener);
+    float moved = 0;
+    GetSystem<MainCharacterSystem>()->MainCharacter()->Motor()->OnWorldRepositioned.Add(
+        &_listener, [&](float amount) { moved += amount; });
+    coins->Target = 5000;
+    for (int frame = 0; frame < 60 * 15 && moved == 0; ++frame) {
+        RunFrames();
+    }
+    ASSERT_GT(moved, 0);
+    EXPECT_FLOAT_EQ(coins->Target, 5000 - moved);
+    GetSystem<MainCharacterSystem>()->MainCharacter()->Stumble()->RemoveInvincibilityOwner(&_listener);
 }
 
 }  // namespace

@@ -119,7 +119,6 @@ void JetpackPowerEffect::OnActivated() {
         _laneChangeAbilityInstance->RegisterUser(this);
     }
     Character().Stumble()->AddInvincibilityOwner(this);
-    Motor().OnWorldRepositioned.Add(this, &JetpackPowerEffect::OnWorldRepositioned);
 }
 
 void JetpackPowerEffect::OnLandingPlaced(const RouteLandingInfo& landing) {
@@ -143,15 +142,10 @@ void JetpackPowerEffect::OnLandingPlaced(const RouteLandingInfo& landing) {
     Owner()->AdjustDuration(flightTime);
 }
 
-void JetpackPowerEffect::OnWorldRepositioned(float amount) {
-    _coinSpawner->WorldReposition(amount);
-}
-
 void JetpackPowerEffect::OnDeactivated() {
     EventProvider::Route_LandingPlaced.RemoveListeners(this);
     if (_laneChangeAbilityInstance) _laneChangeAbilityInstance->UnregisterUser(this);
     Character().Stumble()->RemoveInvincibilityOwner(this);
-    Motor().OnWorldRepositioned.RemoveAll(this);
     _coinSpawner->Reset();
     DespawnCoins();
 }

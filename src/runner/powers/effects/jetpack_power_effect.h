@@ -66,7 +66,6 @@ private:
     DESCRIBED(JetpackPowerEffect);
 
     void OnLandingPlaced(const RouteLandingInfo& landing);
-    void OnWorldRepositioned(float amount);
     void DespawnCoins();
 
     Shared<JetpackCoinSpawner> _coinSpawner;

@@ -24,6 +24,7 @@
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/powers/boosters/booster_system.h"
+#include "runner/powers/effects/jetpack_power_effect.h"
 #include "runner/powers/modes/game_mode_info.h"
 #include "runner/powers/pickups/pickups_system.h"
 #include "runner/powers/power_system.h"
@@ -228,6 +229,7 @@ void RunnerStatePlaying::OnStateUpdate() {
         Chaser().WorldReposition(distance);
         route.WorldReposition(distance);
         IfPresent<ISpawnSystem>([distance](ISpawnSystem& spawns) { spawns.WorldReposition(distance); });
+        if (JetpackCoinSpawner()) JetpackCoinSpawner()->WorldReposition(distance);
         IfPresent<BoosterSystem>([distance](BoosterSystem& boosters) { boosters.WorldReposition(distance); });
         _distanceAnchor = route.StartPos();
     }

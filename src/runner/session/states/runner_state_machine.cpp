@@ -1,8 +1,10 @@
 #include "runner/session/states/runner_state_machine.h"
 
 #include "app/app_managers.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "runner/character/speed_controller.h"
+#include "runner/powers/effects/jetpack_power_effect.h"
 #include "runner/powers/pickups/pickup_controller.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_controller.h"
@@ -17,7 +19,9 @@ DESCRIBE_ENUM(RunnerStates, Default, MainMenu, EnterRun, Playing, BeingMoved, De
 
 DESCRIBE(RunnerStateMachineEventContainer) {}
 
-DESCRIBE(RunnerStateMachineVariablesContainer) {}
+DESCRIBE(RunnerStateMachineVariablesContainer) {
+    FIELD(JetpackCoinSpawner, "jetpackCoinSpawner", OptionalReference());
+}
 
 DESCRIBE(BaseRunnerStateMachine) {
     FIELD(_startState);

@@ -10,6 +10,7 @@
 namespace Brantel::Vovezur {
 
 class DefaultPointsController;
+class JetpackCoinSpawner;
 class PickupController;
 class PointsController;
 class RunController;
@@ -32,12 +33,16 @@ public:
     /// Set by the scene once it has made the machine.
     Shared<Vovezur::RunController> RunController;
     Ref<RunnerStateMachineEventContainer> Events;
+    /// Set in the scene; moved with the world, whether a jetpack is flying or not.
+    Shared<Vovezur::JetpackCoinSpawner> JetpackCoinSpawner;
 };
 
 /// The base of every runner state: it reaches the shared variables, and the scene's systems by interface.
 class RunnerStateMachineState : public StateMachineState<RunnerStateMachineVariablesContainer> {
 protected:
     Vovezur::RunController& RunController() const { return *_variables->RunController; }
+    /// May be null.
+    const Shared<Vovezur::JetpackCoinSpawner>& JetpackCoinSpawner() const { return _variables->JetpackCoinSpawner; }
     /// Forgets a latched event, so that it cannot act on a later state.
     void ForgetEvent(EventId id) const { _variables->Events->Reset(id); }
 };
