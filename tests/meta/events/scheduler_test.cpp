@@ -105,6 +105,19 @@ TEST(TimeSlots, StepsWithoutALengthNeverHappen) {
           StatusAt);
 }
 
+// The occurrence numbered maxOccurrences never happens, so after the last one a slot has no next occurrence to wait for
+// or to show: the next one is the last, past, as when the repeats end by their date.
+TEST(NextEventHandler, WaitsForNoOccurrenceAfterTheLastOne) {
+    const ProfileModel profile;
+    const Shared<TimeSlotData> slot = Slot(kThreeDays);
+    const DateTime afterTheLast = DateTime::Utc(2025, 1, 8, 12);
+    EXPECT_EQ(Describe(StatusAt(DateTime::Utc(2025, 1, 9, 10, 30), *slot)), "none");
+    EXPECT_EQ(NextEventHandler::ComputeNextChange(afterTheLast, *slot, profile), VovezurTime::MinValueUTC);
+    NextEventHandler handler(afterTheLast);
+    handler.Register(afterTheLast, slot, profile);
+    EXPECT_TRUE(handler.NextEventEntries().empty());
+}
+
 TEST(NextEventHandler, ReportsEachChangeOnceAndAtMostOnceASecond) {
     const ProfileModel profile;
     const DateTime nine = DateTime::Utc(2025, 1, 6, 9);

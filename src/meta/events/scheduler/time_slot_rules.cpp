@@ -86,6 +86,8 @@ TimeSlotStatus GetRecurrentTimeSlotStatus(DateTime now, DateTime start, TimeSpan
 int NextPeriodicIndex(DateTime now, DateTime start, const TimeRepetitionData& repetition, bool includeHappening) {
     const int periodDays = PeriodInDays(repetition);
     const int coming = (now - start).Days() / periodDays + (includeHappening ? 0 : 1);
+    // Capped at the last occurrence that happens, not at the one numbered MaxOccurrences, which never does: a next
+    // occurrence after the last is the last, past, as when the repeats end by their date below.
     const int index = std::min(coming, repetition.LastOccurrence());
     const int daysTooLate = (start.AddDays(index * periodDays) - repetition.LastDate()).Days();
     if (daysTooLate <= 0) return index;
