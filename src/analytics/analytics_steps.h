@@ -34,7 +34,7 @@ private:
 /// Tells the audience whether the player has paid.
 class BootstrapSetAudiencePaymentInformation final : public LoggedBootstrapExecuteable {
 public:
-    std::string Name() const override { return "SetAudiencePaymentInformation"; }
+    std::string Name() const override { return "SetAudienceUserInformation"; }
 
 private:
     Task<> DoExecute() override;

@@ -45,6 +45,13 @@ TEST_F(GameAnalyticsTest, TheBootReportsToTheBackendTheSdkAndAttribution) {
     for (const auto& event : SdkAnalytics::Events())
         sdk.push_back(event.name);
     EXPECT_THAT(sdk, Contains("bootstrap_end"));
+    // The session's data says in which language the game is played.
+    const auto events = SdkAnalytics::Events();
+    const auto session = std::ranges::find(events, "session_data", &SdkAnalytics::LoggedEvent::name);
+    ASSERT_NE(session, events.end());
+    const auto language = std::ranges::find(session->parameters, "lang", &SdkAnalytics::Parameter::name);
+    ASSERT_NE(language, session->parameters.end());
+    EXPECT_EQ(std::get<std::string>(language->value), "en");
 
     // Attribution started with the player's consent, and then got the push token that had come before.
     EXPECT_THAT(AttributionService::Reports(), Contains("event login"));

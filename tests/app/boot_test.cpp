@@ -5,11 +5,13 @@
 #include "app/app_managers.h"
 #include "app/boot/boot_step.h"
 #include "app/boot/bootstraps_loader.h"
+#include "app/boot/main_sequence.h"
 #include "app/scenes/scene_manager.h"
 #include "app/screens/native_splash_screen.h"
 #include "app/services/app_native_store_manager.h"
 #include "app/services/app_network.h"
 #include "core/events/event_provider.h"
+#include "libs/boot/bootstrap_tree.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/catalog.h"
 #include "platform/assets/files.h"
@@ -73,6 +75,23 @@ TEST_F(GameBoot, NoListenerOrSenderMistakesWhatAnEventCarries) {
     for (const std::string& message : log.Messages()) {
         EXPECT_THAT(message, Not(HasSubstr("Invalid data type")));
     }
+}
+
+// Each item of the main list moves the splash's bar by one step, so the list keeps its items: a pile of boxes is
+// opened as the characters are listed, not by an item of its own.
+TEST(MainSequence, FinishesTheProfileInItsOwnSteps) {
+    std::vector<std::string> ids;
+    const Shared<const IBootstrapStage> sequence = BuildMainSequence(Scene::MainRunner);
+    for (const Shared<const IBootstrapStage>& stage : sequence->Stages()) {
+        ids.push_back(stage->ID());
+    }
+    const auto synchronization = std::ranges::find(ids, "Synchronization");
+    ASSERT_NE(synchronization, ids.end());
+    EXPECT_THAT(std::vector(synchronization, ids.end()),
+                ElementsAre("Synchronization", "FinishProfile", "SanitizeProfile", "TryLogCollectiblesInfo",
+                            "SetAudienceUserInformation", "SetSessionDataInformation", "stage_after_profile",
+                            "NotifyProfileLoaded", "BuildManagerData", "AssetsSyncPoint",
+                            "SceneActivation (SharedScene)", "SceneActivation (MainRunner)", "EventDispatch"));
 }
 
 TEST_F(GameBoot, ReachesTheMainMenuWithTheBackendDown) {

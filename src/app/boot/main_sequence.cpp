@@ -70,7 +70,6 @@ Shared<const IBootstrapStage> BuildMainSequence(Scene initialScene) {
     AddAfterProfile(list.AddStage("stage_after_profile"));
     AddItem<BootstrapNotifyProfileLoaded>(list);
     AddItem<BootstrapBuildManagerData>(list);
-    AddItem<BootstrapOpenPiledUpLootBoxes>(list);
     AddItem<BootstrapAssetsSyncPoint>(list, contentLoad);
     AddItem<BootstrapSceneActivation>(list, Scene::SharedScene, /*makeCurrent=*/false);
     AddItem<BootstrapSceneActivation>(list, initialScene, /*makeCurrent=*/true, &MakeDefaultSceneData);

@@ -68,10 +68,9 @@ Task<> BootstrapNotifyProfileLoaded::DoExecute() {
 Task<> BootstrapBuildManagerData::DoExecute() {
     AppManagers::Characters().BuildAvailableCharacters();
     AppManagers::Boards().BuildAvailableBoards();
-    co_return;
-}
-
-Task<> BootstrapOpenPiledUpLootBoxes::DoExecute() {
+    // A pile of boxes is opened unseen here, and not while the profile is sanitized: the characters must be listed
+    // first, or the boxes' tokens could not unlock them. It is no item of its own, so the boot's progress keeps its
+    // steps.
     if (AppManagers::Profiles().Current()->Wallet->LootboxQueue.UnopenedLootBoxes.size() > kMaxBoxesToShow) {
         AppManagers::Rewards().OpenAllLootboxesAndGetRewards(/*reportAction=*/false).Dismiss();
     }

@@ -35,7 +35,7 @@ private:
     Task<> DoExecute() override;
 };
 
-/// Has the identity saved.
+/// Has the identity saved. The pile of boxes waits for the characters' list.
 class BootstrapSanitizeProfile final : public LoggedBootstrapExecuteable {
 public:
     std::string Name() const override { return "SanitizeProfile"; }
@@ -53,19 +53,11 @@ private:
     Task<> DoExecute() override;
 };
 
-/// Lists the characters and the boards, once every feature has added its sources.
+/// Lists the characters and the boards, once every feature has added its sources, and then opens a pile of loot boxes
+/// unseen.
 class BootstrapBuildManagerData final : public LoggedBootstrapExecuteable {
 public:
     std::string Name() const override { return "BuildManagerData"; }
-
-private:
-    Task<> DoExecute() override;
-};
-
-/// Opens a pile of loot boxes unseen. The characters must be listed by then, or its tokens could not unlock them.
-class BootstrapOpenPiledUpLootBoxes final : public LoggedBootstrapExecuteable {
-public:
-    std::string Name() const override { return "OpenPiledUpLootBoxes"; }
 
 private:
     Task<> DoExecute() override;

@@ -6,12 +6,16 @@
 #include "app/scenes/scene_manager.h"
 #include "libs/analytics/audience/audience_manager.h"
 #include "libs/analytics/wrapper/analytics_wrapper.h"
+#include "platform/base/text.h"
 #include "privacy/consent/app_data_consent_status.h"
 #include "privacy/consent/consent_flow.h"
 #include "privacy/consent/consent_manager.h"
 #include "privacy/consent/legacy_consent_resolver.h"
+#include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/localization_manager.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -127,6 +131,9 @@ Task<> BootstrapSetSessionDataInformation::DoExecute() {
     Analytics::Wrapper::AnalyticsWrapper::UpdateSessionAge(dataProtection.GetAge());
     Analytics::Wrapper::AnalyticsWrapper::UpdateSessionGDPR(dataProtection.IsConsentGiven());
     Analytics::Wrapper::AnalyticsWrapper::UpdateSessionAtt(static_cast<int32_t>(dataProtection.GetAtt()));
+    Analytics::Wrapper::AnalyticsWrapper::UpdateSessionLanguageRegion(
+        Strings::ToLower(AppManagers::Localization().CurrentCulture().Name()),
+        AppManagers::Profiles().Current()->DataConsent->Region);
     co_return;
 }
 
