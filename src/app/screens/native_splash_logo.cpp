@@ -9,8 +9,6 @@ namespace Brantel::Vovezur {
 namespace {
 
 constexpr float kStepsPerUnit = 10;
-/// Where the band of light has left the picture.
-constexpr float kShineTravel = 1.2f;
 
 }  // namespace
 
@@ -41,7 +39,7 @@ void NativeSplashLogo::Bob() {
 void NativeSplashLogo::AdvanceShine() {
     _shineProgress = std::min(_shineProgress + _shineSpeed * VovezurTime::deltaTime, 1.0f);
     _shining = _shineProgress < 1;
-    _shineModifier->SetProgress(_shineProgress * kShineTravel);
+    _shineModifier->SetProgress(_shineProgress);
 }
 
 void NativeSplashLogo::WaitForNextShine() {

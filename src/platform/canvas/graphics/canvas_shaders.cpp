@@ -60,7 +60,9 @@ void main() {
     color.a *= clamp(behindEdge, 0.0, 1.0);
 #endif
 #ifdef SHINE
-    float shine = smoothstep(0.0, 0.6, 1.0 - abs(2.0 * behindEdge - 1.0));
+    // A shine goes from -1 to 1, and its band has left the image at either end.
+    float shineEdge = (_MaskProgress * 1.2 - dot(vPlace, vec2(0.8, 0.2))) / kBand;
+    float shine = smoothstep(0.0, 0.6, 1.0 - abs(2.0 * shineEdge - 1.0));
     color.rgb = mix(color.rgb, _EffectColor.rgb, _EffectColor.a * shine);
 #endif
 #ifdef FLASH

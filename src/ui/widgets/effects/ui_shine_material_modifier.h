@@ -14,6 +14,7 @@ namespace Brantel::Vovezur {
 class UIShineMaterialModifier final : public Component {
 public:
     void SetProgress(float progress);
+    float Progress() const { return _progress; }
 
     Shared<Brantel::Material> Material;
 

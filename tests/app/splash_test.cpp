@@ -1,0 +1,29 @@
+#include <algorithm>
+
+#include "tests/platform/canvas/canvas_fixture.h"
+#include "ui/widgets/effects/ui_shine_material_modifier.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+class SplashLogo : public Testing::CanvasFixture {};
+
+// The logo hands its shine the progress from -1 to 1; how far the band travels is the material's business.
+TEST_F(SplashLogo, ShinesFromMinusOneToOneAfterItsDelay) {
+    Show(R"("logo": {"size": [100, 100], "components": {"NativeSplashLogo": {
+                "shineModifier": "mainContainer", "shineDelay": 0.5, "shineSpeed": 2}},
+            "children": {"mainContainer": {"size": [100, 100], "components": {"UIShineMaterialModifier": {}}}}})");
+    const UIShineMaterialModifier& shine = Get<UIShineMaterialModifier>("mainContainer");
+    float least = 0;
+    float most = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        least = std::min(least, shine.Progress());
+        most = std::max(most, shine.Progress());
+    }
+    EXPECT_NEAR(least, -1, 0.05f);
+    EXPECT_FLOAT_EQ(most, 1);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
