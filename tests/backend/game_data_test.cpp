@@ -1,7 +1,10 @@
 #include "backend/gamedata/features_toggle_manager.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/general_data.h"
 #include "backend/gamedata/typed_key_references.h"
+#include "backend/gamedata/vovezur_game_data.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/game/test_game_data.h"
 
 namespace Brantel::Testing {
@@ -14,6 +17,24 @@ struct Gadget {
 
     std::string id;
 };
+
+// A section that no feature reads yet is dropped, and the log says so.
+TEST(GameDataSections, ASectionWithoutAReaderIsDroppedWithAWord) {
+    VovezurGameData data;
+    const auto& sections = GameDataSections::List(data);
+    const auto unread = std::ranges::find(sections, nullptr, &GameDataSections::Entry::type);
+    if (unread == sections.end()) GTEST_SKIP() << "every section has its reader";
+    const std::string name(unread->objectName);
+    const LogCapture log;
+    data.GetAssigner(name)(R"({"anything": 1})");
+    const std::vector<std::string> messages = log.Messages();
+    EXPECT_EQ(std::ranges::count_if(messages,
+                                    [&](const std::string& message) {
+                                        return message.find("section " + name + " is dropped") != std::string::npos;
+                                    }),
+              1)
+        << name;
+}
 
 TEST(KeyReferences, ResolveInProviderOrderUntilRegisteredAgain) {
     using Gadgets = KeyReference<Gadget>;

@@ -50,6 +50,8 @@ Task<> DaraverGameDataHandler::LoadGameData(CancellationToken token) {
         co_await _service->LoadManifest(token);
         data = co_await DaraverGameDataParser::ParseRawData(co_await _service->LoadGamedata(token));
     }
+    // An absent set of objects has loaded the packaged one above, which throws when it cannot be read.
+    if (!data) throw GameDataParsingException("GameData Initialization Exception: Null GameDataObjects");
     data->RegisterReferences();
     _vovezurGameData = data;
 }

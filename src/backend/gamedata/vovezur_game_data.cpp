@@ -7,6 +7,7 @@
 
 #include "backend/gamedata/game_data_exceptions.h"
 #include "backend/gamedata/game_data_section.h"
+#include "libs/core/logging/log.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -88,6 +89,13 @@ const GameDataSections::Binding* BindingOf(const Section& section) {
     return binding == Bindings().end() ? nullptr : &binding->second;
 }
 
+/// Tells of a section whose text is dropped because the game has no reader for it yet: once for each set read, as each
+/// object of a set is read once. Any thread.
+void WarnDropped(std::string_view objectName) {
+    static const Log logger(LogChannels::Engine("GameData", LogLevel::Warning));
+    logger.WarningFormat("GameData section {0} is dropped: nothing in this build reads it yet", objectName);
+}
+
 }  // namespace
 
 void GameDataSections::Bind(std::type_index handleType, Binding binding) {
@@ -108,7 +116,7 @@ VovezurGameData::Assigner VovezurGameData::GetAssigner(std::string_view objectNa
     if (objectName == kRetiredObjectName) return ignore;
     const Section& section = SectionNamed(objectName);
     const GameDataSections::Binding* binding = BindingOf(section);
-    if (binding == nullptr) return ignore;
+    if (binding == nullptr) return [name = section.objectName](std::string_view) { WarnDropped(name); };
 
     return [this, &section, binding, context](std::string_view json) {
         const std::shared_ptr<void> record = binding->read(json, context);
