@@ -1,11 +1,13 @@
 #include "core/events/event_provider.h"
 #include "core/time/date_time_cache.h"
 #include "core/time/date_time_extensions.h"
+#include "core/time/int_interval.h"
 #include "core/time/serialized_date_time.h"
 #include "core/time/simple_time_data.h"
 #include "core/time/time_behavior.h"
 #include "core/time/time_scale_controller.h"
 #include "core/time/vovezur_time.h"
+#include "json/json_api.h"
 #include "platform/scene/frame_loop.h"
 #include "tests/support/scene_fixture.h"
 
@@ -63,6 +65,12 @@ TEST_F(GameTime, DateHelpersMindTheZone) {
     EXPECT_FALSE(VovezurTime::IsEqual(std::nullopt, std::nullopt));
     EXPECT_EQ(RoundUp(DateTime(2025, 1, 1, 10, 7), TimeSpan::FromMinutes(15)), DateTime(2025, 1, 1, 10, 15));
     EXPECT_EQ(SerializedDateTime(Clock::LocalNow()).ToDateTime(), Clock::LocalNow());
+}
+
+// The one interval of whole numbers, which content writes as the packs' ranges of amounts.
+TEST(IntIntervals, ReadFromContentAndMeasureBackwards) {
+    EXPECT_EQ(JsonApi::Deserialize<IntInterval>(R"({"start": 500, "end": 5000})").GetLength(), 4500);
+    EXPECT_EQ((IntInterval{7, 2}).GetLength(), -5);
 }
 
 TEST(Durations, SplitIntoTheUnitsAskedFor) {

@@ -41,11 +41,6 @@ DESCRIBE(AddressableItemVisualSet) {
 DESCRIBE(AddressableSeasonalCurrencyVisualSet) {}
 DESCRIBE(AddressableSeasonHuntTokenVisualSet) {}
 
-DESCRIBE(IntInterval) {
-    FIELD(Start, "start");
-    FIELD(End, "end");
-}
-
 DESCRIBE(BaseCurrencyPackVisuals) {
     FIELD(_currencyRange, "currencyRange");
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/time/int_interval.h"
 #include "platform/assets/asset.h"
 #include "platform/base/described.h"
 #include "platform/base/ref.h"
@@ -121,12 +122,6 @@ private:
     DESCRIBED(AddressableSeasonHuntTokenVisualSet);
 };
 
-/// The range of amounts (start, end] that a pack's art stands for.
-struct IntInterval {
-    int Start = 0;
-    int End = 100;
-};
-
 /// The art of a bundle of a currency, chosen by amount.
 class BaseCurrencyPackVisuals {
 public:
@@ -141,7 +136,8 @@ public:
 private:
     DESCRIBED(BaseCurrencyPackVisuals);
 
-    IntInterval _currencyRange;
+    /// The range of amounts (start, end] that the pack's art stands for.
+    IntInterval _currencyRange{0, 100};
 };
 
 class CurrencyPackVisuals final : public BaseCurrencyPackVisuals {
