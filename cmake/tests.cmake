@@ -59,6 +59,9 @@ if(TARGET content_check)
     add_test(NAME content_check COMMAND content_check)
 endif()
 
+# The platform, the libraries, the JSON layer and the foundation include nothing of the game.
+add_test(NAME layers COMMAND bash ${PROJECT_SOURCE_DIR}/tests/layers.sh ${PROJECT_SOURCE_DIR})
+
 if(VOVEZUR_FUZZ)
     add_programs(fuzzers tests/fuzz fuzz_ pch_game MODULES ${libraries_MODULES})
     foreach(fuzzer ${fuzzers})
