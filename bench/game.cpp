@@ -3,7 +3,9 @@
 //
 //   bench_game               the whole measurement
 //   bench_game --boot DIR    boots the game on that data folder and ends at the first usable menu
+//   bench_game --screens     only the views over the menu, timed by the driver beside this program
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
 #include "app/boot/bootstraps_loader.h"
@@ -309,6 +312,55 @@ double TimeBoot(const std::filesystem::path& data) {
     return Milliseconds(Clocked::now() - start);
 }
 
+/// Has the driver beside this program open every authored view over the menu and time it, drawn at the phone's size
+/// (tests/play/screen_figures.cpp); gives what it measured.
+nlohmann::json MeasureScreens() {
+    const TempFolder work;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    const std::filesystem::path script = work.Path() / "screens.drive";
+    const std::filesystem::path figures = work.Path() / "screens.json";
+    std::ofstream(script) << "include tests/play/lib/boot.drive\nmeasure-screens " << figures.string() << "\n";
+
+    std::string drive = (self.parent_path() / "drive").string();
+    std::string sizeFlag = "--size";
+    std::string size = fmt::format("{}x{}", kScreen.x, kScreen.y);
+    std::string scriptPath = script.string();
+    std::array<char*, 5> argv{drive.data(), sizeFlag.data(), size.data(), scriptPath.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = (work.Path() / "screens.log").string();
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    int status = 0;
+    const bool ran = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
+                     waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!ran) {
+        std::ifstream lines(log);
+        std::vector<std::string> last;
+        for (std::string line; std::getline(lines, line);) {
+            last.push_back(line);
+            if (last.size() > 20) last.erase(last.begin());
+        }
+        for (const std::string& line : last)
+            fmt::print(stderr, "{}\n", line);
+        throw std::runtime_error("the driver did not time the views; build it beside bench_game");
+    }
+    return nlohmann::json::parse(std::ifstream(figures));
+}
+
+std::string ScreenFields(const nlohmann::json& screens) {
+    return fmt::format(
+        "\"screen_open_frame_ms_max\": {:.2f}, \"screen_slowest_view\": {}, \"screen_scroll_ms_p99\": {:.2f}, "
+        "\"screen_idle_allocations\": {:.2f}, \"screen_idle_worst_view\": {}, \"processing_ms\": {:.2f}, "
+        "\"screen_views\": {}",
+        screens.at("screen_open_frame_ms_max").get<double>(), screens.at("screen_slowest_view").dump(),
+        screens.at("screen_scroll_ms_p99").get<double>(), screens.at("screen_idle_allocations").get<double>(),
+        screens.at("screen_idle_worst_view").dump(), screens.at("processing_ms").get<double>(),
+        screens.at("screen_views").get<int>());
+}
+
 int Measure() {
     const TempFolder data;
     SeedGlobalRandom(1);
@@ -366,13 +418,16 @@ int Measure() {
         rssGrowth = 100 * (MemoryMegabytes("VmRSS") - atFrom) / atFrom;
     }
 
+    fmt::print(stderr, "bench_game: screens\n");
+    const nlohmann::json screens = MeasureScreens();
+
     fmt::print(
         "{{\"logic_ms_p50\": {:.3f}, \"logic_ms_p99\": {:.3f}, \"frame_ms_p50\": {:.2f}, \"draw_calls\": {:.0f}, "
         "\"triangles\": {:.0f}, \"allocations_p50\": {:.0f}, \"boot_ms\": {:.0f}, \"rss_mb\": {:.1f}, "
-        "\"rss_growth_percent\": {:.2f}}}\n",
+        "\"rss_growth_percent\": {:.2f}, {}}}\n",
         Percentile(logic.milliseconds, 0.5), Percentile(logic.milliseconds, 0.99), Median(drawn.milliseconds),
         Median(drawn.drawCalls), Median(drawn.triangles), Median(drawn.allocations), Median(boots),
-        MemoryMegabytes("VmHWM"), rssGrowth);
+        MemoryMegabytes("VmHWM"), rssGrowth, ScreenFields(screens));
     return EXIT_SUCCESS;
 }
 
@@ -382,6 +437,12 @@ int Measure() {
 int main(int argc, char** argv) {
     try {
         if (argc == 3 && std::string_view(argv[1]) == "--boot") return Brantel::Testing::BootOnly(argv[2]);
+        if (argc == 2 && std::string_view(argv[1]) == "--screens") {
+            const nlohmann::json screens = Brantel::Testing::MeasureScreens();
+            fmt::print("{{{}}}\n", Brantel::Testing::ScreenFields(screens));
+            fmt::print(stderr, "bench_game: {}\n", screens.dump());
+            return EXIT_SUCCESS;
+        }
         return Brantel::Testing::Measure();
     } catch (const std::exception& error) {
         fmt::print(stderr, "bench_game: {}\n", error.what());

@@ -1,0 +1,214 @@
+// Times every authored view that opens over the menu, frame by frame and drawn, as bench_game reports it. This program
+// counts the main thread's allocations, so no other file of it may.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "backend/gamedata/data_processor.h"
+#include "platform/canvas/input/scroll_view.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/render/graphics.h"
+#include "tests/play/driver.h"
+#include "tests/play/registry.h"
+#include "tests/play/script.h"
+#include "tests/play/view_sample.h"
+#include "tests/support/offscreen_gl.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/slice.h"
+#include "ui/navigation/slice_manager.h"
+#include "ui/navigation/view_config_ids.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VOVEZUR_SANITIZED_ALLOCATOR 1
+#endif
+#endif
+
+#ifdef VOVEZUR_SANITIZED_ALLOCATOR
+#include <sanitizer/allocator_interface.h>
+
+namespace Brantel::Testing {
+namespace {
+
+thread_local std::int64_t allocationCount = 0;
+
+void CountAllocation(const volatile void* /*memory*/, std::size_t /*size*/) {
+    ++allocationCount;
+}
+
+void IgnoreRelease(const volatile void* /*memory*/) {}
+
+/// Both hooks are required.
+[[maybe_unused]] const int kHooks = __sanitizer_install_malloc_and_free_hooks(&CountAllocation, &IgnoreRelease);
+
+}  // namespace
+}  // namespace Brantel::Testing
+#else
+#include "bench/allocation_count.h"
+#endif
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+using Clocked = std::chrono::steady_clock;
+
+/// The longest that a view may take to settle before the next is opened.
+constexpr int kMostFramesToOpen = 240;
+/// After the navigation has settled, for the pictures that the view asks for and its own animations.
+constexpr int kFramesAfterSettling = 30;
+/// From one end of the longest list to the other, and back.
+constexpr int kScrollFrames = 90;
+constexpr int kRestFrames = 60;
+constexpr int kIdleFrames = 120;
+constexpr int kProcessings = 5;
+
+double Milliseconds(Clocked::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+}
+
+/// One frame of the game, drawn as on the device. Gives its milliseconds.
+double TimedFrame(Driver& driver) {
+    const Clocked::time_point start = Clocked::now();
+    driver.RunFrames();
+    Graphics::RenderFrame();
+    OffscreenGl::Finish();
+    return Milliseconds(Clocked::now() - start);
+}
+
+bool IsSettled() {
+    const NavigationManager& navigation = NavigationManager::Instance();
+    return navigation.IsReadyForNavigation() && !navigation.HasNavigationQueued();
+}
+
+/// The scroll view of the slice whose content reaches furthest beyond its viewport; null when nothing scrolls.
+Ref<ScrollView> LongestList(const Slice& slice) {
+    Ref<ScrollView> longest;
+    float longestReach = 0;
+    for (const Ref<ScrollView>& list : slice.GetObject().GetComponentsInChildren<ScrollView>()) {
+        if (!list->IsActiveAndEnabled() || !list->Content()) continue;
+        const RectAxis axis = list->Scrolls(kAxisY) ? kAxisY : kAxisX;
+        if (!list->Scrolls(axis)) continue;
+        const float reach = list->Content()->LocalRect().Size()[axis] - list->Viewport()->LocalRect().Size()[axis];
+        if (reach > longestReach) {
+            longestReach = reach;
+            longest = list;
+        }
+    }
+    return longest;
+}
+
+struct ViewFigures {
+    std::string id;
+    double openMs = 0;
+    std::vector<double> scrollMs;
+    double idleAllocations = 0;
+};
+
+/// Opens the view over an empty one, as `check-views` does, timing each frame from the navigation call on.
+std::optional<ViewFigures> Measure(Driver& driver, const std::string& id) {
+    NavigationManager& navigation = NavigationManager::Instance();
+    navigation.ClearAll();
+    navigation.QueueNavigation(ViewConfigIds::UiEmptyView);
+    for (int frame = 0; frame < kMostFramesToOpen && !IsSettled(); ++frame)
+        TimedFrame(driver);
+    TimedFrame(driver);
+
+    ViewFigures figures{.id = id};
+    const auto sample = ViewSample::All().find(id);
+    navigation.QueueNavigation(id, sample != ViewSample::All().end() ? sample->second() : nullptr);
+    int frames = 0;
+    for (; frames < kMostFramesToOpen && !IsSettled(); ++frames)
+        figures.openMs = std::max(figures.openMs, TimedFrame(driver));
+    for (int frame = 0; frame < kFramesAfterSettling; ++frame)
+        figures.openMs = std::max(figures.openMs, TimedFrame(driver));
+    if (navigation.HistoryStack().size() < 2 || navigation.HistoryStack()[1].ViewConfigId != id) return std::nullopt;
+    const Ref<Slice> slice = navigation.GetSliceManager().ActiveSlices()[1];
+
+    if (const Ref<ScrollView> list = slice ? LongestList(*slice) : nullptr) {
+        const RectAxis axis = list->Scrolls(kAxisY) ? kAxisY : kAxisX;
+        const float start = list->NormalizedPosition()[axis];
+        for (int frame = 0; frame <= 2 * kScrollFrames && list; ++frame) {
+            const float travel = static_cast<float>(std::min(frame, 2 * kScrollFrames - frame)) / kScrollFrames;
+            list->SetNormalizedPosition(axis, start > 0.5f ? 1 - travel : travel);
+            figures.scrollMs.push_back(TimedFrame(driver));
+        }
+    }
+    for (int frame = 0; frame < kRestFrames; ++frame)
+        TimedFrame(driver);
+    const std::int64_t before = allocationCount;
+    for (int frame = 0; frame < kIdleFrames; ++frame)
+        TimedFrame(driver);
+    figures.idleAllocations = static_cast<double>(allocationCount - before) / kIdleFrames;
+    return figures;
+}
+
+/// One full processing of the game data, as when a time slot starts or ends; the median of a few.
+double ProcessingMilliseconds() {
+    std::vector<double> times;
+    for (int time = 0; time < kProcessings; ++time) {
+        const Clocked::time_point start = Clocked::now();
+        DataProcessor::ProcessData();
+        times.push_back(Milliseconds(Clocked::now() - start));
+    }
+    return Percentile(times, 0.5);
+}
+
+void MeasureScreens(Driver& driver, CommandArguments& arguments) {
+    const std::string file = arguments.Text();
+    if (!NavigationManager::TryGetInstance()) throw ScriptFailure("the interface is not up yet; wait for a view first");
+    std::vector<ViewFigures> views;
+    std::vector<std::string> closed;
+    for (const std::string& id : ViewSample::AuthoredViews()) {
+        if (!ViewSample::OpensOverTheMenu(id)) continue;
+        if (std::optional<ViewFigures> figures = Measure(driver, id)) {
+            views.push_back(std::move(*figures));
+        } else {
+            closed.push_back(id);
+        }
+    }
+    if (views.empty()) throw ScriptFailure("no view stayed open");
+    NavigationManager::Instance().ClearAll();
+    driver.RunFrames(kRestFrames);
+
+    const auto slowest = std::ranges::max_element(views, {}, &ViewFigures::openMs);
+    const auto busiest = std::ranges::max_element(views, {}, &ViewFigures::idleAllocations);
+    std::vector<double> scrolled;
+    nlohmann::json lists = nlohmann::json::object();
+    for (const ViewFigures& view : views) {
+        if (view.scrollMs.empty()) continue;
+        scrolled.insert(scrolled.end(), view.scrollMs.begin(), view.scrollMs.end());
+        lists[view.id] = Percentile(view.scrollMs, 0.99);
+    }
+    nlohmann::json opened = nlohmann::json::object();
+    for (const ViewFigures& view : views) {
+        opened[view.id] = view.openMs;
+    }
+    const nlohmann::json result = {
+        {"screen_views", views.size()},          {"screen_open_frame_ms_max", slowest->openMs},
+        {"screen_slowest_view", slowest->id},    {"screen_scroll_ms_p99", Percentile(scrolled, 0.99)},
+        {"screen_scrolled_views", lists.size()}, {"screen_idle_allocations", busiest->idleAllocations},
+        {"screen_idle_worst_view", busiest->id}, {"processing_ms", ProcessingMilliseconds()},
+        {"screen_open_ms_by_view", opened},      {"screen_scroll_ms_p99_by_view", lists},
+        {"screen_views_that_closed", closed},
+    };
+    std::ofstream(file) << result.dump() << '\n';
+}
+
+const DriverCommand kMeasureScreens("measure-screens FILE", &MeasureScreens);
+
+}  // namespace
+}  // namespace Brantel::Testing
