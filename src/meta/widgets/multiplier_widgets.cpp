@@ -5,6 +5,7 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
+#include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "platform/animation/clip_player.h"
@@ -17,10 +18,27 @@
 #include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/button_base.h"
+#include "ui/widgets/layout/ui_element_spawner.h"
 #include "ui/widgets/text/ui_helper.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
+
+DESCRIBE(ScoreMultiplierInfoWidget) {
+    FIELD(_multiplier);
+}
+
+DESCRIBE(EventScoreMultiplierWidget) {
+    FIELD(_eventNameLabel);
+    FIELD(_timeIndicator, OptionalReference());
+}
+
+DESCRIBE(StackedMultiplierListWidget) {
+    FIELD(_spawner);
+    FIELD(_basePrefab, OptionalReference());
+    FIELD(_eventMultiplierPrefab, OptionalReference());
+    FIELD(_deactivateOnEmpty);
+}
 
 DESCRIBE(MultiplierTooltipEntry) {
     FIELD(_timeIndicator, OptionalReference());
@@ -133,14 +151,59 @@ void AddedMultiplierWidget::ShowToolTip() {
     list.SetParent(_tooltipParent ? ObjectArgument(_tooltipParent) : ObjectArgument(GetObject()), Keep::LocalPose);
     list.SetLocalScale(Vector3{1});
     list.SetLocalPosition({0, 0, 0});
-    // TODO(StackedMultiplierListWidget): give the list _multipliers before it shows.
+    if (const Ref<StackedMultiplierListWidget> stack = _tooltipObject->GetComponent<StackedMultiplierListWidget>()) {
+        stack->SetData({_multipliers.begin(), _multipliers.end()});
+    }
     _tooltipObject->SetActive(true);
 }
 
 void AddedMultiplierWidget::HideToolTip() {
     if (!_tooltipObject) return;
-    // TODO(StackedMultiplierListWidget): clean the list.
+    if (const Ref<StackedMultiplierListWidget> stack = _tooltipObject->GetComponent<StackedMultiplierListWidget>()) {
+        stack->Cleanup();
+    }
     _tooltipObject->SetActive(false);
+}
+
+void ScoreMultiplierInfoWidget::SetData(const Shared<AddedScoreMultiplier>& multiplier) {
+    _multiplier->SetMultiplier(multiplier ? multiplier->Value : 0);
+}
+
+void EventScoreMultiplierWidget::SetData(const Shared<AddedScoreMultiplier>& multiplier) {
+    ScoreMultiplierInfoWidget::SetData(multiplier);
+    const Shared<EventScoreMultiplier> event = multiplier.As<EventScoreMultiplier>();
+    if (!event) return;
+    _eventNameLabel->SetText([event] { return event->GetEventName(); });
+    if (!_timeIndicator) return;
+    const std::optional<DateTime> expiry = event->GetExpiryDate();
+    _timeIndicator->GetObject().SetActive(expiry.has_value());
+    if (expiry) _timeIndicator->Init(*expiry);
+}
+
+void StackedMultiplierListWidget::SetData(const std::vector<Shared<AddedScoreMultiplier>>& multipliers) {
+    Cleanup();
+    if (_deactivateOnEmpty) GetObject().SetActive(!multipliers.empty());
+    for (const Shared<AddedScoreMultiplier>& multiplier : multipliers) {
+        const bool isEvent = multiplier.As<EventScoreMultiplier>() != nullptr;
+        const Ref<ScoreMultiplierInfoWidget> prefab =
+            isEvent ? Ref<ScoreMultiplierInfoWidget>(_eventMultiplierPrefab) : _basePrefab;
+        if (!prefab) {
+            AppLegacyLoggers::Instance().UI.Error(Format("{0}: No prefab defined for score multiplier of type {1}",
+                                                         GetObject().Name(),
+                                                         isEvent ? "EventScoreMultiplier" : "AddedScoreMultiplier"));
+            continue;
+        }
+        const Ref<ScoreMultiplierInfoWidget> row = _spawner->Spawn(prefab);
+        row->SetData(multiplier);
+        _instantiatedMultipliers.push_back(row);
+    }
+}
+
+void StackedMultiplierListWidget::Cleanup() {
+    for (const Ref<ScoreMultiplierInfoWidget>& row : _instantiatedMultipliers) {
+        if (row) _spawner->Despawn(row->GetObject());
+    }
+    _instantiatedMultipliers.clear();
 }
 
 }  // namespace Brantel::Vovezur

@@ -20,6 +20,7 @@ namespace Brantel::Vovezur {
 class BaseLocalized;
 class ButtonBase;
 class UITimeUpdater;
+class UIElementSpawner;
 class IItemSkinIdentifier;
 
 /// One row of the multiplier tooltip: "+3", and how long it lasts when it does not last for good.
@@ -86,6 +87,45 @@ private:
     Ref<SceneObject> _tooltipObject;
     Ref<Transform> _tooltipParent;
     ItemScoreMultiplierMap::List _multipliers;
+};
+
+/// One row of a stacked multiplier list: the value of one multiplier.
+class ScoreMultiplierInfoWidget : public Component {
+public:
+    virtual void SetData(const Shared<AddedScoreMultiplier>& multiplier);
+
+private:
+    DESCRIBED(ScoreMultiplierInfoWidget);
+
+    Ref<AddedMultiplierWidget> _multiplier;
+};
+
+/// A row of a live event's multiplier: also the event's name and how long it has left.
+class EventScoreMultiplierWidget final : public ScoreMultiplierInfoWidget {
+public:
+    void SetData(const Shared<AddedScoreMultiplier>& multiplier) override;
+
+private:
+    DESCRIBED(EventScoreMultiplierWidget);
+
+    Ref<BaseLocalized> _eventNameLabel;
+    Ref<UITimeUpdater> _timeIndicator;
+};
+
+/// The tooltip of an item's added multipliers: a row for each, from the template of its kind.
+class StackedMultiplierListWidget final : public Component {
+public:
+    void SetData(const std::vector<Shared<AddedScoreMultiplier>>& multipliers);
+    void Cleanup();
+
+private:
+    DESCRIBED(StackedMultiplierListWidget);
+
+    Ref<UIElementSpawner> _spawner;
+    Ref<ScoreMultiplierInfoWidget> _basePrefab;
+    Ref<EventScoreMultiplierWidget> _eventMultiplierPrefab;
+    bool _deactivateOnEmpty = false;
+    std::vector<Ref<ScoreMultiplierInfoWidget>> _instantiatedMultipliers;
 };
 
 }  // namespace Brantel::Vovezur

@@ -5,11 +5,14 @@
 #include "meta/inventory/screens/inventory_panels.h"
 #include "meta/inventory/screens/item_details_widgets.h"
 #include "meta/inventory/screens/item_priority_sorter.h"
+#include "meta/inventory/screens/powerup_upgrade_widgets.h"
 #include "meta/inventory/screens/select_crew_slice.h"
 #include "meta/inventory/screens/skinnable_item_grid.h"
 #include "meta/rewards/rewards_manager.h"
+#include "meta/widgets/multiplier_widgets.h"
 #include "platform/base/clock.h"
 #include "platform/base/sort.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
@@ -180,6 +183,61 @@ TEST_F(CrewScreensTest, TheCooldownIsSkippedOnlyThroughThePayingButton) {
     button->PressCurrentState();
     EXPECT_EQ(paid, std::vector<bool>{false});
     EXPECT_EQ(Coins(), 200);
+}
+
+// The pips of a power-up's row: those owned, the next with its duration, and a finished power-up's last one.
+TEST_F(CrewScreensTest, TheUpgradePipsShowTheOwnedLevelsAndTheNextDuration) {
+    Open<CharactersSlice>(ViewConfigIds::UiBoostsView);
+    const Ref<PowerupUpgradeProductWidget> magnet = World::FindFirst<PowerupUpgradeProductWidget>();
+    ASSERT_TRUE(magnet);
+    ASSERT_EQ(magnet->UpgradeId(), "magnet");
+    const auto looks = [&magnet] {
+        std::string shown;
+        for (const Ref<PowerupUpgradeLevelWidget>& pip :
+             magnet->GetObject().GetComponentsInChildren<PowerupUpgradeLevelWidget>(Inactive::Include)) {
+            const SceneObject& object = pip->GetObject();
+            const auto text = [&object](std::string_view part) {
+                const Ref<SceneObject> found = object.Find(part);
+                const Ref<TextLabel> label = found ? found->GetComponentInChildren<TextLabel>() : nullptr;
+                return label && label->GetObject().IsActiveInHierarchy() ? label->Text() : std::string();
+            };
+            if (!object.IsActiveSelf()) {
+                shown += "- ";
+            } else if (object.Find("ownedLevelVisuals")->IsActiveSelf()) {
+                shown += "owned ";
+            } else if (object.Find("nextLevelVisuals")->IsActiveSelf()) {
+                shown += "next:" + text("nextLevelVisuals") + " ";
+            } else {
+                shown += "max:" + text("maxLevelVisuals") + " ";
+            }
+        }
+        return shown;
+    };
+    const Ref<SceneObject> banner = magnet->GetObject().Find("upgradeCompletedBanner");
+    const Ref<SceneObject> buy = magnet->GetObject().Find("upgradeBuyButton");
+    magnet->SetUpgradeData(2, 6);
+    EXPECT_EQ(looks(), "owned owned next:16s - - - ");
+    EXPECT_FALSE(banner->IsActiveSelf());
+    EXPECT_TRUE(buy->IsActiveSelf());
+    magnet->SetUpgradeData(6, 6);
+    EXPECT_EQ(looks(), "max: max: max: max: max: max:23s ");
+    EXPECT_TRUE(banner->IsActiveSelf());
+    EXPECT_FALSE(buy->IsActiveSelf());
+}
+
+TEST_F(CrewScreensTest, AnItemsMultiplierListHasARowOfItsKindForEach) {
+    Open<CharactersSlice>(ViewConfigIds::UiCharactersPopupView);
+    const Ref<StackedMultiplierListWidget> list = World::FindFirst<StackedMultiplierListWidget>(Inactive::Include);
+    ASSERT_TRUE(list);
+    list->GetObject().SetActive(true);
+    list->SetData({MakeShared<AddedScoreMultiplier>(2), MakeShared<EventScoreMultiplier>("wordWeekend", 3)});
+    const auto rows = list->GetObject().GetComponentsInChildren<ScoreMultiplierInfoWidget>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(rows[0].As<EventScoreMultiplierWidget>());
+    EXPECT_TRUE(rows[1].As<EventScoreMultiplierWidget>());
+    list->SetData({});
+    EXPECT_TRUE(list->GetObject().GetComponentsInChildren<ScoreMultiplierInfoWidget>().empty());
+    EXPECT_FALSE(list->GetObject().IsActiveSelf());
 }
 
 }  // namespace
