@@ -13,8 +13,8 @@
 #include "platform/base/cancellation.h"
 #include "platform/base/event.h"
 #include "platform/base/object.h"
-#include "platform/base/shared.h"
 #include "platform/base/ordered_map.h"
+#include "platform/base/shared.h"
 #include "platform/base/task.h"
 
 namespace Brantel::Vovezur {
