@@ -179,7 +179,6 @@ void SettingsSlice::SubscribeButtons(bool subscribe) {
     bind(_improveAdExperienceButton, &SettingsSlice::OpenDataConsent);
     bind(_termOfUseButton, &SettingsSlice::OpenTermsOfUse);
     bind(_privacyPolicyButton, &SettingsSlice::OpenPrivacyPolicy);
-    // TODO(RestoreIAPPurchasesFlow): a restore button that calls RestorePurchases.
 }
 
 void SettingsSlice::PrepareHide() {
