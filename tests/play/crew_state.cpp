@@ -20,6 +20,7 @@
 #include "runner/powers/power_config.h"
 #include "runner/powers/power_system.h"
 #include "tests/play/registry.h"
+#include "ui/components/expandable_rect_controller.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice_manager.h"
 
@@ -56,6 +57,12 @@ const StateKey kCrew("crew", []() -> Json {
             {"boards", boards}};
 });
 
+/// Whether the panel's grid has grown over its details.
+bool IsExpanded(const SkinnableItemPanel& panel) {
+    const Ref<ExpandableRectController> area = panel.GetObject().GetComponentInChildren<ExpandableRectController>();
+    return area && area->GetCurrentY() > -100;
+}
+
 /// The crew screen's open tab: the grid's items in shown order, the highlighted one, and the details' item, skin and
 /// action state. Null while the screen is not on top.
 const StateKey kCrewScreen("crewScreen", []() -> Json {
@@ -76,7 +83,8 @@ const StateKey kCrewScreen("crewScreen", []() -> Json {
                 {"item", shown ? shown->ID() : std::string()},
                 {"skin", details->SelectedSkin()},
                 {"action", details->ActionButton()->CurrentState()},
-                {"loaded", details->IsLoaded()}};
+                {"loaded", details->IsLoaded()},
+                {"expanded", IsExpanded(*panel)}};
     }
     return nullptr;
 });

@@ -17,6 +17,7 @@
 #include "platform/scene/scene_object.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "ui/components/expandable_rect_controller.h"
 
 namespace Brantel::Vovezur {
 
@@ -25,6 +26,7 @@ DESCRIBE(SkinnableItemPanel) {
     FIELD(_itemDetails);
     FIELD(_sortingButton, OptionalReference());
     FIELD(_searchBar, OptionalReference());
+    FIELD(_expandableArea, OptionalReference());
     FIELD(_searchSnapTime);
 }
 
@@ -49,7 +51,7 @@ void SkinnableItemPanel::OnCreated() {
 }
 
 void SkinnableItemPanel::OnStart() {
-    _prioritySorter->PriorityCacheUpdated.Add(this, [this] { _itemGrid->RebuildGrid(); });
+    _prioritySorter->PriorityCacheUpdated.Add(this, &SkinnableItemPanel::HandleSortPriorityUpdated);
 }
 
 void SkinnableItemPanel::OnDestroyed() {
@@ -70,13 +72,17 @@ void SkinnableItemPanel::OnEnabled() {
     if (_searchBar) {
         _searchBar->SetCharacterLimit(SearchInputLimit);
         _searchBar->Changed.Add(this, [this](std::string text) { HandleSearchBarInput(std::move(text)); });
+        _searchBar->Selected.Add(this, [this](const std::string&) { HandleOnSelectSearchBar(); });
+    }
+    if (_expandableArea) {
+        _expandableArea->CollapseStart.Add(this, [this] {
+            if (_searchBar) _searchBar->SetText("");
+        });
+        _expandableArea->Collapsed.Add(this, [this] { _itemGrid->ScrollToHighlightItem(_searchSnapTime); });
     }
     if (_sortingButton) {
         _sortingButton->SetSortingType(CurrentSortingType());
-        _sortingButton->OnSortingTypeUpdated.Add(this, [this](SortingType type) {
-            SetSortingType(type);
-            _itemGrid->RebuildGrid();
-        });
+        _sortingButton->OnSortingTypeUpdated.Add(this, &SkinnableItemPanel::HandleSortingTypeUpdated);
     }
     _itemGrid->HighlightSelectedItem();
     SetSortingType(CurrentSortingType());
@@ -99,8 +105,13 @@ void SkinnableItemPanel::OnDisabled() {
     _itemGrid->OnCellDoubleClicked.RemoveAll(this);
     _itemGrid->OnCellClicked.RemoveAll(this);
     if (!_parentHiding) _itemGrid->CleanupGrid();
+    if (_expandableArea) {
+        _expandableArea->CollapseStart.RemoveAll(this);
+        _expandableArea->Collapsed.RemoveAll(this);
+    }
     if (_searchBar) {
         _searchBar->Changed.RemoveAll(this);
+        _searchBar->Selected.RemoveAll(this);
         _searchBar->SetTextSilently("");
         _prioritySorter->SetSearchInput({});
         _itemGrid->ApplySearchInput({});
@@ -166,8 +177,15 @@ void SkinnableItemPanel::SetHighlighted(const IItemSkinIdentifier& identifier, b
     _itemGrid->SetHighlightedItem(AsItemSkin(identifier), notify);
 }
 
+void SkinnableItemPanel::HandleOnSelectSearchBar() {
+    if (!_expandableArea) return;
+    _expandableArea->Expand();
+    _expandableArea->CancelClickExpandButton();
+}
+
 void SkinnableItemPanel::HandleCellClicked(SkinnableItemGridCell& cell) {
     if (!cell.Item()) return;
+    if (_expandableArea) _expandableArea->Collapse();
     _itemGrid->SetHighlightedItem(cell.DisplayedItemIdentifier(), true);
     _itemDetails->DisplayItem(cell.Item(), cell.DisplayedSkinId(), false, true, true);
     UpdateTabNotification();
@@ -175,6 +193,15 @@ void SkinnableItemPanel::HandleCellClicked(SkinnableItemGridCell& cell) {
 
 void SkinnableItemPanel::HandleCellDoubleClicked(SkinnableItemGridCell& cell) {
     if (_itemDetails->IsLoaded() && cell.Item() && cell.Item()->IsOwned()) SelectItem(*cell.Item());
+}
+
+void SkinnableItemPanel::HandleSortingTypeUpdated(SortingType type) {
+    SetSortingType(type);
+    _itemGrid->RebuildGrid();
+}
+
+void SkinnableItemPanel::HandleSortPriorityUpdated() {
+    _itemGrid->RebuildGrid();
 }
 
 void SkinnableItemPanel::HandleSearchBarInput(std::string text) {

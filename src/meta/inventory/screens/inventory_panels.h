@@ -15,6 +15,7 @@ class TextInput;
 namespace Brantel::Vovezur {
 
 class AvailableBoard;
+class ExpandableRectController;
 class IPrioritySorter;
 class SkinnableItem;
 class SkinnableItemDetailsWidget;
@@ -62,6 +63,10 @@ protected:
     virtual void HandleCellClicked(SkinnableItemGridCell& cell);
     void HandleCellDoubleClicked(SkinnableItemGridCell& cell);
     void HandleSearchBarInput(std::string text);
+    void HandleSortingTypeUpdated(SortingType type);
+    void HandleSortPriorityUpdated();
+    /// The search wants the room: the grid grows over the details.
+    void HandleOnSelectSearchBar();
     void SetHighlighted(const IItemSkinIdentifier& identifier, bool notify);
 
     Ref<SkinnableItemGrid> _itemGrid;
@@ -75,6 +80,8 @@ private:
 
     Ref<SortingButton> _sortingButton;
     Ref<TextInput> _searchBar;
+    /// Lets the grid grow over the details, and shrink back once an item is tapped.
+    Ref<ExpandableRectController> _expandableArea;
     float _searchSnapTime = 0.3f;
 
     Ref<Slice> _parentSlice;
