@@ -5,6 +5,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/culture.h"
 #include "platform/base/describe.h"
@@ -61,6 +62,7 @@ DESCRIBE(ChangeLanguageSlice) {
 
 DESCRIBE(ChangeLanguagePopupSlice) {
     FIELD(_languageImageLoader);
+    FIELD(_languageName, OptionalReference());
 }
 
 DESCRIBE(ChangeMusicSlice) {
@@ -148,8 +150,11 @@ void ChangeLanguageSlice::RefreshEntries() {
 }
 
 void ChangeLanguagePopupSlice::OnPrepare() {
-    if (const Shared<ChangeLanguagePopupStateInfo> info = FindStateInfo<ChangeLanguagePopupStateInfo>())
+    if (const Shared<ChangeLanguagePopupStateInfo> info = FindStateInfo<ChangeLanguagePopupStateInfo>()) {
         _languageImageLoader->Request(fmt::format("lang_{0}_cm", info->language));
+        if (_languageName)
+            _languageName->SetText([language = info->language] { return LocalizationHelper::GetLanguage(language); });
+    }
     UIDialogWindow::OnPrepare();
 }
 

@@ -15,6 +15,7 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class BaseLocalized;
 class ImageLoader;
 class RichTextLocalized;
 
@@ -91,6 +92,8 @@ private:
     DESCRIBED(ChangeLanguagePopupSlice);
 
     Ref<ImageLoader> _languageImageLoader;
+    /// The language's own name under its badge, "Deutsch", which its speakers read sooner than "DE".
+    Ref<BaseLocalized> _languageName;
 };
 
 /// "ui_change_music_view": the menu music of the game data. A pick counts once its music has loaded.
