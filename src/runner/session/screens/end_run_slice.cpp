@@ -10,10 +10,14 @@
 #include "meta/rewards/reward_feedback_steps.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "presentation/character/character_graphics_controller.h"
 #include "presentation/menu/menu_character.h"
+#include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "profile/stats/user_stats_model.h"
 #include "runner/character/character_info.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/powers/modes/game_mode_data.h"
@@ -43,6 +47,7 @@ DESCRIBE(EndRunSlice) {
     FIELD(_playButton);
     FIELD(_boostsButton);
     FIELD(_inputBlocker);
+    FIELD(_bestScoreText, OptionalReference());
     FIELD(_menuCharacter, OptionalReference());
     FIELD(_characterEventActive);
     METHOD(PlayButton_OnClicked);
@@ -60,6 +65,12 @@ void EndRunSlice::OnPrepare() {
     SetupButtons();
     SetupGameModeParts();
     ShowCharacter();
+    if (_bestScoreText) {
+        // The run has been paid out by now, so a new best is in it already.
+        const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+        _bestScoreText->SetText(
+            AppManagers::Localization().FormatNumber(profile ? profile->Stats->GetDefaultHighScore() : 0));
+    }
     _eligiblePopups = AppManagers::Popups().GetEligiblePopups(PopupPlacement::EndRun);
     _endRunSequence->Init();
     BuildFeedbackQueue();

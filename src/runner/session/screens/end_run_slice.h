@@ -3,6 +3,10 @@
 #include "platform/base/shared.h"
 #include "ui/navigation/slice.h"
 
+namespace Brantel {
+class TextLabel;
+}  // namespace Brantel
+
 namespace Brantel::Vovezur {
 
 class EndRunSequence;
@@ -51,6 +55,8 @@ private:
     Ref<SceneObject> _playButton;
     Ref<SceneObject> _boostsButton;
     Ref<SceneObject> _inputBlocker;
+    /// The player's best, under the run's own score and coins.
+    Ref<TextLabel> _bestScoreText;
     // TODO(EndRunInterstitialControl): _endRunInterstitial, the feedback step of an interstitial ad.
     Ref<MenuCharacter> _menuCharacter;
     bool _characterEventActive = false;
