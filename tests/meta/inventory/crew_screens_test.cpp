@@ -10,6 +10,7 @@
 #include "meta/inventory/screens/skinnable_item_grid.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/widgets/multiplier_widgets.h"
+#include "meta/widgets/price_display.h"
 #include "platform/base/clock.h"
 #include "platform/base/sort.h"
 #include "platform/canvas/text/text_label.h"
@@ -183,6 +184,28 @@ TEST_F(CrewScreensTest, TheCooldownIsSkippedOnlyThroughThePayingButton) {
     button->PressCurrentState();
     EXPECT_EQ(paid, std::vector<bool>{false});
     EXPECT_EQ(Coins(), 200);
+}
+
+// What the characters' action button offers for each kind of outfit, and how the boards' differs.
+TEST_F(CrewScreensTest, TheActionButtonSaysHowEachSkinIsHad) {
+    Own("orlo.default");
+    AppManagers::Characters().SelectCharacter("tavrin", "default");
+    auto& panel = Open<CharactersPanel>(ViewConfigIds::UiCharactersPopupView);
+    const Ref<SkinnableItemDetailsWidget> details = panel.Details();
+    const auto state = [&details](std::string_view id, std::string skin, bool allowSelect = true) {
+        details->DisplayItem(AppManagers::Characters().GetCharacter(id), std::move(skin), true, allowSelect, true);
+        return details->ActionButton()->CurrentState();
+    };
+    EXPECT_EQ(state("tavrin", "default"), "Selected");
+    EXPECT_EQ(state("orlo", "default"), "Select");
+    EXPECT_EQ(state("orlo", "default", false), "Owned");
+    EXPECT_EQ(state("orlo", "gala"), "Purchase");
+    EXPECT_EQ(state("zuzka", "default"), "FirstIAP");
+    EXPECT_EQ(state("mibbet", "default"), "FacebookLogin");
+    EXPECT_EQ(state("mibbet", "gala"), "Locked");
+    EXPECT_EQ(state("pell", "default"), "Tokens");
+    EXPECT_EQ(details->GetObject().Find("actionButton/tokens")->GetComponent<PriceDisplay>()->ShownText(), "0/15");
+    EXPECT_EQ(state("pell", "gala"), "Locked");
 }
 
 // The pips of a power-up's row: those owned, the next with its duration, and a finished power-up's last one.
