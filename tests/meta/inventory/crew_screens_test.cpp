@@ -1,14 +1,21 @@
 #include "app/app_managers.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/screens/board_details_widget.h"
 #include "meta/inventory/screens/crew_action_buttons.h"
 #include "meta/inventory/screens/inventory_panels.h"
 #include "meta/inventory/screens/item_details_widgets.h"
+#include "meta/inventory/screens/item_panel_state_info.h"
 #include "meta/inventory/screens/item_priority_sorter.h"
+#include "meta/inventory/screens/item_purchase_popup.h"
 #include "meta/inventory/screens/powerup_upgrade_widgets.h"
 #include "meta/inventory/screens/select_crew_slice.h"
+#include "meta/inventory/screens/skin_buttons.h"
 #include "meta/inventory/screens/skinnable_item_grid.h"
+#include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/rewards_manager.h"
+#include "meta/rewards/screens/general_reward_slice.h"
+#include "meta/rewards/screens/reward_displays.h"
 #include "meta/widgets/multiplier_widgets.h"
 #include "meta/widgets/price_display.h"
 #include "platform/base/clock.h"
@@ -16,6 +23,7 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 
@@ -206,6 +214,99 @@ TEST_F(CrewScreensTest, TheActionButtonSaysHowEachSkinIsHad) {
     EXPECT_EQ(state("pell", "default"), "Tokens");
     EXPECT_EQ(details->GetObject().Find("actionButton/tokens")->GetComponent<PriceDisplay>()->ShownText(), "0/15");
     EXPECT_EQ(state("pell", "gala"), "Locked");
+}
+
+// A shortcut that names a courier and an outfit opens the couriers' tab on them: in that outfit when the courier is
+// owned, in its first one when it is not.
+TEST_F(CrewScreensTest, AShortcutOpensTheCouriersOnTheNamedOutfit) {
+    Own("orlo.default");
+    const struct {
+        std::string data;
+        std::string item;
+        std::string skin;
+    } cases[] = {{"orlo.gala", "orlo", "gala"}, {"mibbet.gala", "mibbet", "default"}};
+    for (const auto& entry : cases) {
+        NavigationManager::Instance().ClearAll();
+        RunFrames(2);
+        GameShortcut::Open(ShortcutLocation::Characters, entry.data);
+        RunSeconds(1.5);
+        const Ref<CharactersPanel> panel = World::FindFirst<CharactersPanel>();
+        ASSERT_TRUE(panel) << entry.data;
+        EXPECT_EQ(panel->Grid()->HighlightedItem().ItemId(), entry.item) << entry.data;
+        ASSERT_TRUE(panel->Details()->Item()) << entry.data;
+        EXPECT_EQ(panel->Details()->Item()->ID(), entry.item) << entry.data;
+        EXPECT_EQ(panel->Details()->SelectedSkin(), entry.skin) << entry.data;
+    }
+}
+
+// An upgrade that the player lacks is previewed alone, and a second tap on it changes nothing; a second tap on an
+// owned one switches it off and on.
+TEST_F(CrewScreensTest, TheBoardsUpgradeButtonsPreviewAndSwitchUpgrades) {
+    Rewards()
+        .GiveAndCalculateDerivedRewardsFrom(RewardItemData::Create(RewardType::Hoverboard, "kite.default", 1),
+                                            RewardOrigin::Mission)
+        .Dismiss();
+    auto& panel = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView,
+                                    MakeShared<ItemPanelStateInfo>(std::make_shared<BoardUpgradeIdentifier>("kite")));
+    auto& details = dynamic_cast<BoardDetailsWidget&>(*panel.Details());
+    ASSERT_TRUE(details.Item());
+    ASSERT_EQ(details.Item()->ID(), "kite");
+    RunSeconds(1);
+    const auto upgradeButton = [&details] { return details.SkinButtons().at(1); };
+    using Upgrades = std::vector<std::string>;
+
+    upgradeButton()->OnButtonSelected();
+    RunFrames(5);
+    EXPECT_EQ(details.SelectedSkin(), "deluxe");
+    EXPECT_EQ(details.ShownUpgrades(), Upgrades{"deluxe"});
+    upgradeButton()->OnButtonSelected();
+    RunFrames(5);
+    EXPECT_EQ(AppManagers::Boards().GetBoardActiveUpgrades("kite"), Upgrades{});
+
+    Rewards()
+        .GiveAndCalculateDerivedRewardsFrom(RewardItemData::Create(RewardType::Hoverboard, "kite.deluxe", 1),
+                                            RewardOrigin::Mission)
+        .Dismiss();
+    RunSeconds(1);
+    EXPECT_EQ(AppManagers::Boards().GetBoardActiveUpgrades("kite"), Upgrades{"deluxe"});
+    // Chosen again by the grant's refresh, so that the next tap is a second one.
+    ASSERT_EQ(details.SelectedSkin(), "deluxe");
+    upgradeButton()->OnButtonSelected();
+    RunFrames(5);
+    EXPECT_EQ(AppManagers::Boards().GetBoardActiveUpgrades("kite"), Upgrades{});
+    EXPECT_EQ(details.ShownUpgrades(), Upgrades{"default"});
+    upgradeButton()->OnButtonSelected();
+    RunFrames(5);
+    EXPECT_EQ(AppManagers::Boards().GetBoardActiveUpgrades("kite"), Upgrades{"deluxe"});
+    EXPECT_EQ(details.ShownUpgrades(), (Upgrades{"default", "deluxe"}));
+}
+
+// The popup that shows one item closes itself once the reward views of its own item and skin are done.
+TEST_F(CrewScreensTest, TheItemPopupClosesOnceItsOwnItemIsBought) {
+    Wallet().SetCurrency(CurrencyType::Coins, 50000);
+    auto info = MakeShared<SkinnableItemPurchasePopupStateInfo>();
+    info->Item = AppManagers::Characters().GetCharacter("orlo");
+    Open<SkinnableItemPurchasePopup>(ViewConfigIds::UiNonConsumableInspectPopupView, info);
+    const Ref<SkinnableItemActionButton> button = World::FindFirst<CharacterActionButtonWidget>();
+    ASSERT_TRUE(button);
+    ASSERT_EQ(button->CurrentState(), "Purchase");
+    button->PressCurrentState();
+    RunSeconds(1);
+    ASSERT_TRUE(NavigationManager::Instance().IsShowingOrLoadingView(ViewConfigIds::UiGeneralRewardView));
+    EXPECT_TRUE(NavigationManager::Instance().IsInHistory(ViewConfigIds::UiNonConsumableInspectPopupView));
+    // The courier's reward, seen and tapped past; the last one closes the reward view, and then the popup.
+    for (int taps = 0;
+         taps < 5 && NavigationManager::Instance().IsShowingOrLoadingView(ViewConfigIds::UiGeneralRewardView); ++taps) {
+        RunSeconds(1.5);
+        if (const Ref<GeneralRewardSlice> rewards = World::FindFirst<GeneralRewardSlice>()) {
+            const Ref<RewardDisplay> display = rewards->CurrentDisplay();
+            if (const auto model = display.As<ModelRewardDisplay>()) model->Tap();
+            if (const auto single = display.As<SingleRewardDisplay>()) single->Tap();
+        }
+        RunSeconds(1);
+    }
+    EXPECT_FALSE(NavigationManager::Instance().IsInHistory(ViewConfigIds::UiNonConsumableInspectPopupView));
+    EXPECT_TRUE(AppManagers::Characters().GetCharacter("orlo")->IsOwned());
 }
 
 // The pips of a power-up's row: those owned, the next with its duration, and a finished power-up's last one.
