@@ -54,6 +54,8 @@ public:
 
     AdPlacementsManager();
     void Initialize();
+    /// The daily reset once the UTC date has changed, and the hourly one an hour after the window opened.
+    void ResetAdPlacementsCap();
 
     // Rewarded placements.
 
@@ -155,7 +157,6 @@ private:
 
     void OnProfileLoaded(const Shared<ProfileModel>& profile);
     void HandleOnGameDataProcessed();
-    void ResetAdPlacementsCap();
     void EnsureVideoRewardsAreReady();
     void OnInterstitialResponse(InterstitialLocation location, const Ads::AdResponse& response);
     void SendAdMeterAnalyticsEvent(const std::string& meterId, bool claim);

@@ -1,5 +1,8 @@
 #include "ui/menu/main_menu_slice.h"
 
+#include "ads/ad_manager.h"
+#include "ads/screens/interstitials_control.h"
+#include "ads/screens/rewarded_ad_watching_control.h"
 #include "app/app_managers.h"
 #include "app/scenes/scene_loading.h"
 #include "core/events/event_provider.h"
@@ -8,6 +11,7 @@
 #include "meta/rewards/reward_view_system.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/promo_codes/promo_codes_manager.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/assets/preferences.h"
 #include "platform/base/describe.h"
 #include "presentation/character/character_graphics_controller.h"
@@ -41,6 +45,8 @@ DESCRIBE(BaseMainMenuSlice) {
 
 DESCRIBE(MainMenuSlice) {
     FIELD(_highscoreText);
+    FIELD(_interstitialsControl, OptionalReference());
+    FIELD(_dailyVideo, OptionalReference());
 }
 
 DESCRIBE(MainMenuFTUE_Slice) {}
@@ -80,8 +86,12 @@ void MainMenuSlice::OnPrepare() {
     Stats().OnChanged.Add(this, &MainMenuSlice::RefreshHighScore);
     AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuSlice::RefreshUI);
     AppManagers::Popups().OnExternalPopupRequest.Add(this, &MainMenuSlice::RefreshEligablePopupAndTryToShow);
-    // TODO(AdPlacementsManager): pass OnGoBack to the interstitials control; call OnAnyAdClosed when an ad closes;
-    // prepare the daily video here and in UpdateContext, and dismiss it in PrepareHide.
+    if (_interstitialsControl) {
+        NavigationManager::Instance().OnGoBack.Add(this,
+                                                   [this] { _interstitialsControl->HandleNavigationManagerGoBack(); });
+    }
+    // TODO(MainMenuContext): prepare the daily video again when the menu's context is updated.
+    if (_dailyVideo) _dailyVideo->RefreshDailyVideo();
     AppManagers::IAP().OnDeferredPurchaseArrived.Add(this, &MainMenuSlice::RefreshEligablePopupAndTryToShow);
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, [this] {
         if (!AppManagers::CoreRunner().IsInActiveRun()) TryShowTooltips();
@@ -94,6 +104,9 @@ void MainMenuSlice::PrepareHide() {
     BaseMainMenuSlice::PrepareHide();
     StopAfterShowCheck();
     NavigationManager::Instance().OnNavigationStarted.RemoveAll(this);
+    NavigationManager::Instance().OnGoBack.RemoveAll(this);
+    Ads::AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
+    if (_dailyVideo) _dailyVideo->DismissDailyVideo();
     Stats().OnChanged.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     AppManagers::Popups().OnExternalPopupRequest.RemoveAll(this);
@@ -138,7 +151,13 @@ Routine MainMenuSlice::AfterShowCheck() {
     if (NavigationManager::Instance().IsLoadingAnyView()) co_return;
     if (TryToShowPendingRedeemCodes()) co_return;
     if (_eligablePopups && _eligablePopups->TryOpenFirstOfPlacement(PopupPlacement::Pre)) co_return;
-    // TODO(AdPlacementsManager): try an interstitial; if one shows, its closing calls what follows.
+    if (_interstitialsControl && _interstitialsControl->AttemptShowInterstitial()) {
+        Ads::AdManager::Instance().OnAnyAdClosed.Add(this, [this] {
+            Ads::AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
+            OnAnyAdClosed();
+        });
+        co_return;
+    }
     OnAnyAdClosed();
 }
 

@@ -4,6 +4,8 @@
 
 namespace Brantel::Vovezur {
 
+class InterstitialsControl;
+class MainMenuAdWatchingControl;
 class NumberLocalized;
 class PopupCollection;
 
@@ -41,6 +43,8 @@ private:
     void OnAnyAdClosed();
 
     Ref<NumberLocalized> _highscoreText;
+    Ref<InterstitialsControl> _interstitialsControl;
+    Ref<MainMenuAdWatchingControl> _dailyVideo;
 
     RoutineHandle _interstitialsNextFrameCheck;
     Shared<PopupCollection> _eligablePopups;

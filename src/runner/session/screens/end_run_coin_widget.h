@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/base/shared.h"
 #include "platform/scene/component.h"
 
 namespace Brantel::Vovezur {
+
+class DoubleCoinsAdWatchingControl;
+class EndRunSequence;
+struct RewardItemData;
 
 /// Below the coins of the end-of-run screen: once the count is done, the offer to double the run's coins, or the
 /// permanent coin doubler, owned or for sale. It stays hidden during the count.
@@ -19,9 +24,13 @@ public:
 private:
     DESCRIBED(EndRunCoinWidget);
 
-    // TODO(DoubleCoinsAdControl): _doubleCoinsAdControl, the CoinKing offer of the run's coins (500 to 3000); once
-    // watched it grants them with the origin RewardedVideo, sets the run's bonus coins and runs the sequence's
-    // ShowBonusCoins.
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void OnDoubleCoinsWatched(const Shared<RewardItemData>& coins);
+
+    /// The CoinKing offer of the run's coins; once watched it grants them and the sequence counts them up.
+    Ref<DoubleCoinsAdWatchingControl> _doubleCoinsAdControl;
+    Ref<EndRunSequence> _endRunSequence;
     // TODO(IAPPurchasesManager): the purchase group of the coin doubler, with its price and buy button.
     Ref<SceneObject> _widgetRoot;
     Ref<SceneObject> _ownedGroup;

@@ -1,5 +1,6 @@
 #include "runner/session/screens/end_run_slice.h"
 
+#include "ads/screens/interstitials_control.h"
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
 #include "app/scenes/scene_manager.h"
@@ -41,6 +42,7 @@ namespace Brantel::Vovezur {
 
 DESCRIBE(EndRunSlice) {
     FIELD(_endRunSequence);
+    FIELD(_endRunInterstitial, OptionalReference());
     FIELD(_scoreGroup);
     FIELD(_coinGroup);
     FIELD(_homeButton);
@@ -120,7 +122,7 @@ void EndRunSlice::BuildFeedbackQueue() {
     // TODO(MissionsManager): with the snapshot's set complete and unclaimed, "ui_missions_overlay_view", then a
     // mission-set multiplier of 1 flown to the top bar (FlyingScoreMultiplierUIFeedback) below the highest one.
     _feedbackQueue->Enqueue(MakeShared<ShowRewardViewsUIFeedback>());
-    // TODO(EndRunInterstitialControl): an interstitial, when the control allows one.
+    if (_endRunInterstitial) _feedbackQueue->Enqueue(MakeShared<InterstitialUIFeedback>(_endRunInterstitial));
     if (!runner.HasSeenEndScreen()) {
         runner.SetHasSeenEndScreen(true);
         _feedbackQueue->Enqueue(MakeShared<EndRunSequenceUIFeedback>(_endRunSequence));

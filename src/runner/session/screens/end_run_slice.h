@@ -9,6 +9,8 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class InterstitialsControl;
+
 class EndRunSequence;
 class MenuCharacter;
 class PopupCollection;
@@ -57,7 +59,8 @@ private:
     Ref<SceneObject> _inputBlocker;
     /// The player's best, under the run's own score and coins.
     Ref<TextLabel> _bestScoreText;
-    // TODO(EndRunInterstitialControl): _endRunInterstitial, the feedback step of an interstitial ad.
+    /// Asks for the interstitial of the end of a run, as a step of the feedback queue.
+    Ref<InterstitialsControl> _endRunInterstitial;
     Ref<MenuCharacter> _menuCharacter;
     bool _characterEventActive = false;
     // TODO(MysteryHurdleRunInfo): the hurdle score and dodge groups, and the mode multiplier feedback step.
