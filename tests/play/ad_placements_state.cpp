@@ -1,0 +1,55 @@
+#include "tests/play/ad_placements_state.h"
+
+#include "ads/placements/ad_placements_data.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/placements/ad_placements_model.h"
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/vovezur_game_data.h"
+#include "platform/base/random.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+
+namespace Brantel::Testing {
+
+using namespace Vovezur;
+
+nlohmann::json AdPlacementsState() {
+    nlohmann::json state = nlohmann::json::object();
+    if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return state;
+    const Shared<VovezurGameData>& data = GameDataManager::Instance().DataObject();
+    if (!data || !data->AdPlacements) return state;
+    AdPlacementsManager& ads = AppManagers::AdPlacements();
+    const AdPlacementsModel& model = *AppManagers::Profiles().Current()->AdPlacement;
+
+    // Reading the state must not draw from the game's random source: a chance counts as met here.
+    const ScopedRandomValues noDraw([] { return 0.0f; });
+    nlohmann::json placements = nlohmann::json::object();
+    auto add = [&](const AdPlacementData& placement) {
+        const std::string& id = placement.AdPlacementID;
+        placements[id] = {{"session", ads.GetSessionViews(id)},
+                          {"today", model.AdPlacementsDailyViews.GetAdsShown(id)},
+                          {"capped", ads.IsAdPlacementCapped(id)}};
+    };
+    if (data->AdPlacements->DailyVideoPlacement) add(*data->AdPlacements->DailyVideoPlacement);
+    for (const Shared<AdPlacementData>& placement : data->AdPlacements->AdPlacements) {
+        if (placement) add(*placement);
+    }
+    state["placements"] = placements;
+    state["rewardedToday"] = model.GlobalAdViewsPerDay;
+    state["inRun"] = ads.GetInRunViews();
+    state["dailyVideo"] = {{"watched", model.TotalDailyCount},
+                           {"index", model.DailyVideoRewardIndex},
+                           {"seed", model.DailyVideoRewardsSeed}};
+    nlohmann::json meters = nlohmann::json::object();
+    for (const auto& [id, meter] : data->AdPlacements->GetAdMeter()) {
+        meters[id] = model.AdMetersViews.GetAdsViews(id);
+    }
+    state["meters"] = meters;
+    state["interstitials"] = {{"session", ads.InterstitialsSessionCount},
+                              {"today", model.InterstitialViews.DailyShowCount},
+                              {"hour", model.InterstitialViews.HourlyShowCount}};
+    return state;
+}
+
+}  // namespace Brantel::Testing
