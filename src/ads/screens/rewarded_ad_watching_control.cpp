@@ -20,9 +20,11 @@
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"
+#include "meta/rewards/widgets/reward_item_widget.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/assets/preferences.h"
 #include "platform/base/describe.h"
+#include "platform/base/errors.h"
 #include "platform/base/text.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
@@ -30,6 +32,7 @@
 #include "profile/profile_model.h"
 #include "runner/session/core_runner_manager.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
@@ -46,6 +49,12 @@ DESCRIBE(DoubleCoinsAdWatchingControl) {
     FIELD(_freeCoinsGroup, OptionalReference());
     FIELD(_numberOfCoinsButtonText);
     FIELD(_doubleCoinsGroup, OptionalReference());
+}
+
+DESCRIBE(RewardMultiplierAdWatchingControl) {
+    FIELD(_rewardVisuals, OptionalReference());
+    FIELD(_highMultiplierText, OptionalReference());
+    FIELD(_bonusAmountText, OptionalReference());
 }
 
 DESCRIBE_ENUM(DailyVideoRewardType, super_mystery_box, mystery_box, mini_mystery_box, Keys, Coins);
@@ -224,6 +233,32 @@ void DoubleCoinsAdWatchingControl::UpdateVisuals() {
 }
 
 void DoubleCoinsAdWatchingControl::WatchAdButton_OnWatchedAdSuccess() {
+    OnAdWatchedSuccess.Invoke(Reward);
+}
+
+// The reward multiplier.
+
+void RewardMultiplierAdWatchingControl::SetReward(Shared<RewardItemData> reward, DetailedRewardOrigin origin) {
+    _reward = std::move(reward);
+    _rewardOrigin = std::move(origin);
+}
+
+void RewardMultiplierAdWatchingControl::UpdateVisuals() {
+    Reward = _reward;
+    if (!Reward) return;
+    const int multiplier = Reward->Multiplier;
+    const int total = SaturatingCast<int>(static_cast<int64_t>(multiplier) * Reward->Value);
+    if (_highMultiplierText) {
+        _highMultiplierText->SetText(Strings::Replace(Translate(HighMultiplierTextKey), "{0}", std::to_string(total)));
+    }
+    if (_bonusAmountText) {
+        _bonusAmountText->SetText(Strings::Replace(Translate(MultiplierTextKey), "{0}", std::to_string(multiplier)));
+    }
+    if (_rewardVisuals) _rewardVisuals->SetData(Reward, false, true);
+}
+
+void RewardMultiplierAdWatchingControl::WatchAdButton_OnWatchedAdSuccess() {
+    SetVisualsActive(false);
     OnAdWatchedSuccess.Invoke(Reward);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ads/placements/ad_placement_options_id.h"
 #include "ads/screens/ads_button_widget.h"
+#include "meta/rewards/reward_origin.h"
 #include "platform/base/event.h"
 #include "platform/scene/component.h"
 
@@ -92,6 +93,31 @@ private:
     Ref<TextLabel> _numberOfCoinsButtonText;
     Ref<SceneObject> _doubleCoinsGroup;
     bool _rewardCapped = false;
+};
+
+/// The reward view's offer to multiply a reward by an ad. The owner sets the reward and gives the multiplied amount.
+class RewardMultiplierAdWatchingControl final : public RewardedAdWatchingControl {
+public:
+    static constexpr std::string_view HighMultiplierTextKey = "ui.rewardDetails.getHighMultiplier";
+    static constexpr std::string_view MultiplierTextKey = "ui.common.xmultiplier";
+
+    AdPlacementOptionsId GetAdPlacementOptionsId() const override { return AdPlacementOptionsId::RewardDoubler; }
+    void SetReward(Shared<RewardItemData> reward, DetailedRewardOrigin origin);
+    const DetailedRewardOrigin& GetRewardOrigin() const { return _rewardOrigin; }
+    Shared<RewardItemData> GetNextVideoReward() override { return _reward; }
+    void UpdateVisuals() override;
+
+protected:
+    void WatchAdButton_OnWatchedAdSuccess() override;
+
+private:
+    DESCRIBED(RewardMultiplierAdWatchingControl);
+
+    Ref<RewardItemWidget> _rewardVisuals;
+    Ref<TextLabel> _highMultiplierText;
+    Ref<TextLabel> _bonusAmountText;
+    Shared<RewardItemData> _reward;
+    DetailedRewardOrigin _rewardOrigin;
 };
 
 /// Which picture goes with a daily video reward, by the reward's id.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ads/placements/ad_placements_data.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/screens/rewarded_ad_watching_control.h"
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
 #include "meta/inventory/characters/characters_manager.h"
@@ -60,6 +63,7 @@ DESCRIBE(RewardDetailsWidget) {
     FIELD(_multipliedHeader, OptionalReference());
     FIELD(_multipliedDescription, OptionalReference());
     FIELD(_multipliedSubtitle, OptionalReference());
+    FIELD(_adControl, OptionalReference());
 }
 
 void RewardDetailsWidget::SetActive(const Ref<SceneObject>& object, bool active) {
@@ -81,14 +85,39 @@ void RewardDetailsWidget::SetData(const Shared<RewardItemData>& reward, std::opt
         ShowAdOffer(false);
         return;
     }
-    // TODO(RewardAdWatchingControl): initialise the control with the placement that the ad placements manager gives
-    // for the multiplier index _currentMultiplier - 2, and follow its success (HandleAdWatched with the reward), its
-    // failure and its failed request (HandleAdFailed). Until ads exist no offer is made.
-    ShowAdOffer(false);
+    const Shared<AdPlacementData> placement =
+        AppManagers::AdPlacements().GetAdPlacementForMultiplier(_currentMultiplier - kMinimumMultiplier);
+    if (!_adControl || !placement ||
+        AppManagers::AdPlacements().IsAdPlacementCapped(placement.As<BaseAdPlacementData>())) {
+        ShowAdOffer(false);
+        return;
+    }
+    const Shared<RewardItemData> offered = reward->Clone();
+    offered->Multiplier = _currentMultiplier;
+    DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
+    origin.AddContext(kRewardDoublerContext);
+    _adControl->SetReward(offered, origin);
+    StopFollowingAdControl();
+    _adControl->OnAdWatchedSuccess.Add(this, [this](const Shared<RewardItemData>& watched) {
+        if (watched) HandleAdWatched(*watched);
+    });
+    _adControl->OnAdWatchedFailed.Add(this, &RewardDetailsWidget::HandleAdFailed);
+    _adControl->OnAdRequestFailed.Add(this, &RewardDetailsWidget::HandleAdFailed);
+    ShowAdOffer(true);
+    _adControl->Initialize(placement);
 }
 
-void RewardDetailsWidget::ShowAdOffer(bool /*show*/) {
-    // TODO(RewardAdWatchingControl): show or hide the control's visuals.
+void RewardDetailsWidget::ShowAdOffer(bool show) {
+    if (!_adControl) return;
+    _adControl->GetObject().SetActive(show);
+    _adControl->SetVisualsActive(show);
+}
+
+void RewardDetailsWidget::StopFollowingAdControl() {
+    if (!_adControl) return;
+    _adControl->OnAdWatchedSuccess.RemoveAll(this);
+    _adControl->OnAdWatchedFailed.RemoveAll(this);
+    _adControl->OnAdRequestFailed.RemoveAll(this);
 }
 
 void RewardDetailsWidget::ShowRewardDetails(const RewardItemData& reward) {
@@ -227,10 +256,13 @@ void RewardDetailsWidget::HandleAdWatched(const RewardItemData& reward) {
     const Shared<RewardItemData> extra =
         RewardItemData::Create(reward.Type, reward.ID, reward.Value * std::max(_currentMultiplier - 1, 1));
     extra->Multiplier = 1;
-    // TODO(RewardAdWatchingControl): the origin that the display gave the control, which for the single-item display
-    // also carries the shown content's origin and context.
     DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
-    origin.AddContext(kRewardDoublerContext);
+    if (_adControl) {
+        origin = _adControl->GetRewardOrigin();
+    } else {
+        origin.AddContext(kRewardDoublerContext);
+    }
+    // TODO(RewardDisplayContent): for the single-item display, also the shown content's origin and context.
     const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(extra, origin);
     response.Dismiss();
     RewardDisplayList derived = response.Entries();
@@ -286,7 +318,8 @@ void RewardDetailsWidget::HandleAdFailed() {
 
 void RewardDetailsWidget::Cleanup() {
     EventProvider::Audio_StopAll.DispatchEvent();
-    // TODO(RewardAdWatchingControl): tell the control to dismiss, and stop following its three events.
+    if (_adControl) _adControl->Dismiss();
+    StopFollowingAdControl();
 }
 
 }  // namespace Brantel::Vovezur

@@ -11,6 +11,7 @@ namespace Brantel::Vovezur {
 
 class BaseLocalized;
 class PriceDisplay;
+class RewardMultiplierAdWatchingControl;
 
 /// The text under a shown reward: what it is, how many tokens the next outfit still needs, and, for a reward that an
 /// ad can multiply, the multiplied amounts once the ad has paid. Each reward display owns one.
@@ -46,6 +47,7 @@ private:
     void ShowTokenInformation(Ref<BaseLocalized> description, Ref<BaseLocalized> subtitle, CurrencyType type, int value,
                               int tokensCollected);
     void ShowAdOffer(bool show);
+    void StopFollowingAdControl();
     static void SetActive(const Ref<SceneObject>& object, bool active);
     static void SetActive(const Ref<BaseLocalized>& text, bool active);
 
@@ -62,6 +64,8 @@ private:
     Ref<SceneObject> _multipliedHeader;
     Ref<BaseLocalized> _multipliedDescription;
     Ref<BaseLocalized> _multipliedSubtitle;
+    /// Offers to multiply the reward by an ad; absent where no ad is offered.
+    Ref<RewardMultiplierAdWatchingControl> _adControl;
 
     int _currentMultiplier = 0;
     Shared<RewardItemData> _reward;
