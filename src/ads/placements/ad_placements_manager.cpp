@@ -15,6 +15,7 @@
 #include "meta/rewards/loot/loot_table_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"
+#include "platform/base/describe.h"
 #include "platform/base/random.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "profile/profile_manager.h"
@@ -36,6 +37,9 @@ Ads::AdManager& Library() {
 }
 
 }  // namespace
+
+DESCRIBE_ENUM(InterstitialLocation, ReturnFromRun, ReturnToMain, BeforeEndRun);
+DESCRIBE_ENUM(AdNativeStatus, Unknown, Ready, NonReady);
 
 AdPlacementsManager::AdPlacementsManager()
     : _logger(LogChannels::Engine("AdPlacementsManager", LogLevel::Error | LogLevel::Warning)) {

@@ -1,5 +1,6 @@
 #include "meta/shop/shop_data.h"
 
+#include "ads/placements/ad_placements_data.h"
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
 #include "json/validation/validation_attributes.h"
@@ -23,7 +24,7 @@ DESCRIBE(ShopWidgetData) {
     FIELD(ShowTimer, "showTimer", kForceSerialize);
     FIELD(Tooltip, "tooltip");
     FIELD(Url, "url");
-    FIELD(AdMeterId, "adMeterId");
+    FIELD(AdMeterId, "adMeterId", TypedKeyReferenceAttribute(TypeOf<Vovezur::AdMeterData>()));
     FIELD(ProductId, "product", TypedKeyReferenceAttribute(TypeOf<ProductData>()));
     FIELD(Promotion, "promotion");
     FIELD(PromotionGroupId, "promotionGroupId");
@@ -69,6 +70,10 @@ DESCRIBE(ShopData) {
     FIELD(OffersLayout, "offersLayout", kRequired);
     FIELD(Boosts, "boosts", kRequired);
     FIELD(FreeStuff, "freeStuff", kRequired);
+}
+
+Shared<Vovezur::AdMeterData> ShopWidgetData::AdMeterData() const {
+    return KeyReference<Vovezur::AdMeterData>::Get(AdMeterId);
 }
 
 Shared<ProductData> ShopWidgetData::Product() const {

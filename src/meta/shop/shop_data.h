@@ -9,6 +9,7 @@
 
 namespace Brantel::Vovezur {
 
+struct AdMeterData;
 struct TimeSlotData;
 
 enum class ShopWidgetAction { Purchase, MultiplierPopup };
@@ -18,7 +19,8 @@ struct ShopWidgetData {
     /// The product that was set, or else the one named; null if there is none.
     Shared<ProductData> Product() const;
     void SetProduct(Shared<ProductData> product) { _overrideProduct = std::move(product); }
-    // TODO(AdMeterData): AdMeterData(), the record that AdMeterId refers to.
+    /// The ad meter that `AdMeterId` names, or null.
+    Shared<Vovezur::AdMeterData> AdMeterData() const;
     bool HasMatchedID(std::string_view id) const {
         return id == ProductId || id == Promotion || id == PromotionGroupId;
     }

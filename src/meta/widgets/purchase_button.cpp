@@ -1,5 +1,8 @@
 #include "meta/widgets/purchase_button.h"
 
+#include "ads/placements/ad_placements_data.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/screens/ads_button_widget.h"
 #include "app/app_managers.h"
 #include "core/systems/system_provider.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
@@ -28,37 +31,35 @@ void PurchaseButton::SetData(const Currency& price, Callback callback) {
     if (price.IsAdCost()) {
         InitializeAdData(price.AdPlacement);
     } else {
-        _hasAdPlacementData = false;
+        _adPlacementData = nullptr;
     }
     InitializeButtons();
     if (!price.IsAdCost()) SetPrice(price);
 }
 
 void PurchaseButton::InitializeAdData(const std::string& placement) {
-    _hasAdPlacementData = false;
-    if (placement.empty()) {
-        if (_purchaseByAdButton) _purchaseByAdButton->SetActive(false);
-        return;
+    _adPlacementData = nullptr;
+    const AdPlacementOptionsId id(placement);
+    if (id.IsValid() && !AppManagers::AdPlacements().IsAdPlacementCapped(id)) {
+        _adPlacementData = AppManagers::AdPlacements().GetAdPlacementData(id);
     }
-    // TODO(AdPlacementsManager): when the placement's options id is valid and the placement is not capped, keep the
-    // manager's placement data for it; until then no ad is offered.
-    if (_purchaseByAdButton) _purchaseByAdButton->SetActive(false);
+    if (_purchaseByAdButton && !_adPlacementData) _purchaseByAdButton->GetObject().SetActive(false);
 }
 
 bool PurchaseButton::IsBuyableWithAds() const {
-    // TODO(AdPlacementsManager): and the manager does not report the placement as capped.
-    return _hasAdPlacementData;
+    return _adPlacementData &&
+           !AppManagers::AdPlacements().IsAdPlacementCapped(_adPlacementData.As<BaseAdPlacementData>());
 }
 
 void PurchaseButton::InitializeButtons() {
     if (IsBuyableWithAds() && _purchaseByAdButton) {
         _purchaseByCurrencyButton->GetObject().SetActive(false);
-        _purchaseByAdButton->SetActive(true);
-        // TODO(AdsButtonWidget): initialise the ad button with the placement data for a single ad request.
+        _purchaseByAdButton->GetObject().SetActive(true);
+        _purchaseByAdButton->Initialize(_adPlacementData, Ads::RequestType::Single);
     } else {
         // A price that only an ad pays has no buy button while no ad can be watched: the wallet would let it go free.
         _purchaseByCurrencyButton->GetObject().SetActive(!_price.IsAdCost());
-        if (_purchaseByAdButton) _purchaseByAdButton->SetActive(false);
+        if (_purchaseByAdButton) _purchaseByAdButton->GetObject().SetActive(false);
     }
     AddButtonListeners();
 }
@@ -69,13 +70,30 @@ void PurchaseButton::SetPrice(const Currency& price) {
 
 void PurchaseButton::AddButtonListeners() {
     RemoveButtonListeners();
-    // TODO(AdsButtonWidget): on a failed ad, initialise the button again for a single request and report Failure; on
-    // a watched one, report SuccessByAd.
+    if (_purchaseByAdButton) {
+        _purchaseByAdButton->OnWatchedAdSuccess.Add(this, &PurchaseButton::OnAdWatched);
+        _purchaseByAdButton->OnWatchedAdFailure.Add(this, &PurchaseButton::OnAdFailed);
+    }
     _purchaseByCurrencyButton->OnClick.Add(this, &PurchaseButton::PurchaseByCurrency);
 }
 
 void PurchaseButton::RemoveButtonListeners() {
     if (_purchaseByCurrencyButton) _purchaseByCurrencyButton->OnClick.RemoveAll(this);
+    if (_purchaseByAdButton) {
+        _purchaseByAdButton->OnWatchedAdSuccess.RemoveAll(this);
+        _purchaseByAdButton->OnWatchedAdFailure.RemoveAll(this);
+    }
+}
+
+void PurchaseButton::OnAdWatched() {
+    if (_callback) _callback(PurchaseButtonResult::SuccessByAd);
+}
+
+void PurchaseButton::OnAdFailed() {
+    if (_purchaseByAdButton && _adPlacementData) {
+        _purchaseByAdButton->Initialize(_adPlacementData, Ads::RequestType::Single);
+    }
+    if (_callback) _callback(PurchaseButtonResult::Failure);
 }
 
 void PurchaseButton::PurchaseByCurrency() {

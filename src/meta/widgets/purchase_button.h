@@ -7,7 +7,9 @@
 
 namespace Brantel::Vovezur {
 
+class AdsButtonWidget;
 class ButtonBase;
+struct AdPlacementData;
 class PriceDisplay;
 
 enum class PurchaseButtonResult { Default = 0, Failure = 1, SuccessByAd = 2, RequestedByCurrency = 3 };
@@ -37,9 +39,12 @@ private:
     void OnDestroyed() override { RemoveButtonListeners(); }
 
     Ref<ButtonBase> _purchaseByCurrencyButton;
-    Ref<SceneObject> _purchaseByAdButton;
-    /// Whether an ad may be watched for the price; there is no ad to offer without an ads manager.
-    bool _hasAdPlacementData = false;
+    void OnAdWatched();
+    void OnAdFailed();
+
+    Ref<AdsButtonWidget> _purchaseByAdButton;
+    /// The placement whose ad pays the price, while one may be watched.
+    Shared<AdPlacementData> _adPlacementData;
     Callback _callback;
     Currency _price;
 };

@@ -1,5 +1,6 @@
 #include "privacy/support/customer_support_manager.h"
 
+#include "ads/placements/ad_placements_manager.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_network.h"
@@ -142,7 +143,10 @@ void CustomerSupportManager::OpenWebPage() {
         .WithCustomIssueField("gdpr_consent", protection.IsConsentGiven())
         .WithCustomIssueField("coppa_compliant", !isSafe)
         .WithCustomIssueField("age", static_cast<int64_t>(protection.GetAge()))
-        // TODO(AdPlacementsManager): "ads_rv_available" and "ads_int_available" from the native ad states.
+        .WithCustomIssueField("ads_rv_available",
+                              AppManagers::AdPlacements().GetRVNativeStatus() == AdNativeStatus::Ready)
+        .WithCustomIssueField("ads_int_available",
+                              AppManagers::AdPlacements().GetInterstitialNativeStatus() == AdNativeStatus::Ready)
         .WithCustomIssueField("inconsistent_bootstrap_time",
                               profile && profile->Stats && profile->Stats->HasInconsistentBootstrapTimes());
     if (!HelpDeskWrapper::IsLoggedIn()) Login(userId);

@@ -1,5 +1,6 @@
 #include "privacy/support/customer_support_user_info.h"
 
+#include "ads/placements/ad_placements_manager.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_network.h"
@@ -104,7 +105,8 @@ void CustomerSupportUserInfo::WriteSimple() {
 
     Append("Ads Information");
     AddIndent();
-    // TODO(AdPlacementsManager): "RV Status: " and "Interstitials Status: " with the native ad states.
+    Append("RV Status: " + std::string(EnumName(AppManagers::AdPlacements().GetRVNativeStatus())));
+    Append("Interstitials Status: " + std::string(EnumName(AppManagers::AdPlacements().GetInterstitialNativeStatus())));
     Breakline();
     RemoveIndent();
 
