@@ -24,6 +24,17 @@ constexpr int kMaximumDepth = 512;
 /// failure is logged and gives null; so does an empty text, without being a failure.
 JsonValue DeserializeDom(std::string_view json);
 bool LastDecodeSuccessful();
+
+/// While one lives, the thread's failures to parse are neither logged nor kept as a snippet: for text that must stay
+/// out of the log, such as the player's own, whose reader reports the failure in its own words.
+class Quiet {
+public:
+    Quiet();
+    ~Quiet();
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+};
+
 /// A position in bytes, or -1.
 int GetLastErrorIndex();
 std::string GetLastErrorSnippet();

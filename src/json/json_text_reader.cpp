@@ -41,6 +41,8 @@ struct LastError {
 
 thread_local LastError lastError;
 thread_local StringCache commonStrings;
+/// The number of `JsonParser::Quiet` scopes that live on this thread.
+thread_local int quietScopes = 0;
 
 bool IsDigit(char character) {
     return character >= '0' && character <= '9';
@@ -89,6 +91,10 @@ std::string_view Piece(std::string_view text, int64_t start, int64_t count) {
 
 void RecordFailure(std::string_view json, int index) {
     using JsonParser::kParseErrorContextSize;
+    if (quietScopes > 0) {
+        lastError = {index, {}};
+        return;
+    }
     lastError = {index, std::string(Piece(json, index - kSnippetBefore, kSnippetBefore + 1 + kSnippetAfter))};
     AppLegacyLoggers::Instance().Json.Error(
         fmt::format("Failed to parse Json at index {0} / {1} \n\"{2}\" --> \"{3}\" <-- \"{4}\"", index, json.size(),
@@ -304,10 +310,19 @@ JsonValue JsonParser::DeserializeDom(std::string_view json) {
             return value;
         }
     } catch (const Exception&) {
-        AppLegacyLoggers::Instance().Json.Exception(std::current_exception());
+        // Its message may quote the text.
+        if (quietScopes == 0) AppLegacyLoggers::Instance().Json.Exception(std::current_exception());
     }
     RecordFailure(json, reader.Position());
     return nullptr;
+}
+
+JsonParser::Quiet::Quiet() {
+    ++quietScopes;
+}
+
+JsonParser::Quiet::~Quiet() {
+    --quietScopes;
 }
 
 bool JsonParser::LastDecodeSuccessful() {

@@ -12,6 +12,7 @@
 #include "core/events/event_provider.h"
 #include "identity/auth_manager.h"
 #include "identity/identity_model.h"
+#include "libs/core/crash_reports.h"
 #include "platform/base/diagnostics.h"
 #include "platform/device/app_status.h"
 #include "profile/cloud/cloud_sync_model.h"
@@ -30,9 +31,9 @@ ModelStreamers CreateStreamers(const Shared<ProfileFolder>& folder, const Shared
     ModelStreamers streamers;
     for (const ModelDeclarationBase* declaration : ModelDeclarationBase::All()) {
         const Shared<ModelBase> model = declaration->Get(defaults);
-        streamers.Add(
-            model->GetCachedType(),
-            MakeShared<ModelLocalStreamer>(*declaration, std::string(model->FileName()), folder, serializer, rules));
+        streamers.Add(model->GetCachedType(),
+                      MakeShared<ModelLocalStreamer>(*declaration, std::string(model->Identifier()),
+                                                     std::string(model->FileName()), folder, serializer, rules));
     }
     return streamers;
 }
@@ -121,7 +122,45 @@ void ProfileManager::SetActiveProfile(Shared<ProfileModel> profile) {
 
 Task<> ProfileManager::MergeRemoteIfNeeded(CancellationToken token) {
     _lastRemote = co_await _remoteProvider->Migrate(token);
+    RestoreDamagedModels();
     co_await TryToMerge(_lastRemote, token);
+}
+
+void ProfileManager::RestoreDamagedModels() {
+    _restorations = _localProvider->TakeRestorations();
+    for (ModelRestoration& restoration : _restorations) {
+        const ModelLocalStreamer* streamer = _localProvider->FindStreamer(restoration.Type);
+        const auto isOfType = [&](const Shared<ModelBase>& model) {
+            return model->GetCachedType() == restoration.Type;
+        };
+        const std::vector<Shared<ModelBase>> remoteModels =
+            _lastRemote ? _lastRemote->Models() : std::vector<Shared<ModelBase>>{};
+        const auto remote = std::ranges::find_if(remoteModels, isOfType);
+        const bool isRemoteNewer =
+            remote != remoteModels.end() && (*remote)->WasLoaded &&
+            (restoration.From == ModelRestoration::Source::Nothing || (*remote)->LastSaved > restoration.LastSaved);
+        if (streamer && isRemoteNewer) {
+            try {
+                const Shared<ModelBase> copy = streamer->Copy(**remote);
+                copy->MarkAsDirty();
+                _current->AssignModels({copy});
+                restoration.From = ModelRestoration::Source::Cloud;
+                restoration.LastSaved = copy->LastSaved;
+            } catch (const Exception&) {  // The previous copy, or the defaults, stay.
+            }
+        }
+        if (restoration.From == ModelRestoration::Source::Nothing) {
+            CrashReports::LogVovezurException(
+                "[ModelLocalStreamer]::Read::" + std::string(streamer ? streamer->Path() : restoration.Identifier),
+                restoration.Failure);
+        } else {
+            Diagnostics::Warning(restoration.Describe());
+        }
+    }
+}
+
+const std::vector<ModelRestoration>& ProfileManager::Restorations() const {
+    return _restorations;
 }
 
 void ProfileManager::ConfigureAsNewProfile(const VovezurGameData& gameData) {
@@ -228,6 +267,10 @@ void ProfileManager::ClearSaveQueue() {
 
 bool ProfileManager::IsSaving() const {
     return _saveProcessor->IsBusy();
+}
+
+bool ProfileManager::HasFailedSaves() const {
+    return _saveProcessor->HasFailed();
 }
 
 ProfileRemoteDataContainer ProfileManager::GenerateRemoteData(const ProfileModel& profile) const {

@@ -17,6 +17,7 @@ class ProfilePrioritizedProvider;
 class ProfileProvider;
 class ProfileRemoteProvider;
 class ProfileSaveProcessor;
+struct ModelRestoration;
 class VovezurGameData;
 struct MergeGameSnapshot;
 struct ProfileRemoteDataContainer;
@@ -38,6 +39,8 @@ public:
     const Shared<ProfileModel>& GetCurrentOrDebugDummy() const { return _current ? _current : _dummy; }
     /// The cloud's copy as last fetched, or null.
     const Shared<ProfileModel>& LastRemote() const { return _lastRemote; }
+    /// The models whose files this start found damaged or foreign, with where each was restored from.
+    const std::vector<ModelRestoration>& Restorations() const;
 
     /// Before the profile loads.
     void SetCloudAccount(CloudAccount account);
@@ -86,6 +89,8 @@ public:
     /// Writes every model now, as one, for changes that must reach the disk whole or not at all (a paid purchase and
     /// the record that it was granted). False on failure; the models then stay dirty.
     Task<bool> WriteAllTogether();
+    /// Whether a model's file could not be written, on a full disk say; it is written again within seconds.
+    bool HasFailedSaves() const;
 
     // For support and tools.
 
@@ -109,6 +114,8 @@ public:
 
 private:
     void Setup(std::string folder);
+    /// Restores from the cloud's copy what the previous copies could not, or older than that copy; reports each.
+    void RestoreDamagedModels();
     void StartListening();
     void OnModelChanged(const Shared<ModelBase>& model);
     void OnBootstrapCompleted();
@@ -126,6 +133,7 @@ private:
     Shared<ProfileModel> _current;
     Shared<ProfileModel> _lastRemote;
     Shared<ProfileModel> _dummy;
+    std::vector<ModelRestoration> _restorations;
     bool _ready = false;
     bool _isQuitting = false;
 };

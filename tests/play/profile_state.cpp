@@ -5,6 +5,7 @@
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
 #include "profile/stats/user_stats_model.h"
+#include "profile/storage/model_local_streamer.h"
 #include "tests/play/registry.h"
 
 namespace Brantel::Testing {
@@ -20,11 +21,26 @@ Shared<ProfileModel> CurrentProfile() {
 const StateKey kProfile("profile", []() -> nlohmann::json {
     const Shared<ProfileModel> profile = CurrentProfile();
     if (!profile) return nullptr;
+    const ProfileManager& profiles = AppManagers::Profiles();
     return {{"sessions", profile->Stats->GetUserStat(UserStatKind::NumSessions)},
             {"days", profile->Stats->GetUserStat(UserStatKind::DaysPlayed)},
             {"runs", profile->Stats->CurrentRun()},
             {"highScore", profile->Stats->GetDefaultHighScore()},
-            {"saving", AppManagers::Profiles().IsSaving()}};
+            // Until every change is on the disk: a write that failed counts as not done.
+            {"saving", profiles.IsSaving() || profiles.HasFailedSaves()},
+            {"save", profiles.IsSaving()         ? "saving"
+                     : profiles.HasFailedSaves() ? "failed"
+                                                 : "saved"}};
+});
+
+/// The models whose files this start found damaged or foreign: "wallet" gives where it was restored from.
+const StateKey kRestored("restored", []() -> nlohmann::json {
+    nlohmann::json restored = nlohmann::json::object();
+    if (!AppManagers::HasInstance()) return restored;
+    for (const ModelRestoration& restoration : AppManagers::Profiles().Restorations()) {
+        restored[restoration.Identifier] = restoration.SourceName();
+    }
+    return restored;
 });
 
 /// By currency: "wallet.Coins".

@@ -3,12 +3,16 @@
 #include <csignal>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "identity/identity_model.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/assets/files.h"
 #include "platform/device/app_status.h"
 #include "privacy/settings/settings_model.h"
+#include "profile/saving/profile_save_processor_local.h"
 #include "profile/stats/user_stats_model.h"
+#include "profile/storage/model_local_streamer.h"
 #include "profile/storage/profile_folder.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "tests/support/expect_log.h"
@@ -134,21 +138,32 @@ TEST_F(LocalSave, QuittingSavesEverythingWithoutAnotherFrame) {
     EXPECT_EQ(saved->Settings->SoundVolume, 0.5f);
 }
 
-TEST_F(LocalSave, AFullDiskKeepsTheOldFileAndTheNextSavePointRetries) {
+TEST_F(LocalSave, AFullDiskKeepsTheOldFileAndIsRetriedUntilItHasRoom) {
     const Profiles profiles = Start();
     const std::string before = Files::Read(PathOf("user_stats.json"));
     const auto& statuses = Watch(*profiles);
     {
-        const ExpectError failure("Write Locally Failed::UserStatsModel");
+        const ExpectError failure("Write Locally Failed::UserStatsModel");  // Once, for all the retries.
         const Hold full = FillDisk();
         profiles->Current()->Stats->SetTotalRuns(9);
         Drain(*profiles);
+        EXPECT_TRUE(profiles->HasFailedSaves());
+        for (int retry = 0; retry < 3; ++retry) {
+            TestClock().Advance(ProfileSaveProcessorLocal::RetryDelay);
+            Drain(*profiles);
+        }
+        EXPECT_TRUE(profiles->HasFailedSaves());
     }
-    EXPECT_EQ(statuses, (std::vector{Saving, Failed}));
+    EXPECT_EQ(statuses, (std::vector{Saving, Failed, Saving, Failed, Saving, Failed, Saving, Failed}));
     EXPECT_EQ(Files::Read(PathOf("user_stats.json")), before);
+    EXPECT_EQ(Files::Read(PathOf("user_stats.json.previous")), before);
 
-    profiles->ExecuteLocalSavePoint();
+    // No change and no save point: the time alone brings the write.
     Drain(*profiles);
+    EXPECT_TRUE(profiles->HasFailedSaves()) << "Not before its time.";
+    TestClock().Advance(ProfileSaveProcessorLocal::RetryDelay);
+    Drain(*profiles);
+    EXPECT_FALSE(profiles->HasFailedSaves());
     EXPECT_EQ(SavedRuns(), 9);
 }
 
@@ -181,37 +196,83 @@ TEST_F(LocalSave, AModelThatCannotBeSerializedIsRetriedOnceAndHoldsNothingUp) {
     EXPECT_EQ(SavedRuns(), 3);
 }
 
-TEST_F(LocalSave, ADamagedOrNewerFileIsSetAsideAndCostsOnlyItsOwnModel) {
+TEST_F(LocalSave, ADamagedForeignOrNewerFileGivesWayToItsPreviousCopy) {
     const Profiles first = Start();
     first->Current()->Wallet->SetCurrency(CurrencyType::Keys, 5);
+    first->Current()->Stats->SetTotalRuns(4);
     Drain(*first);
     const std::string whole = Files::Read(PathOf("user_stats.json"));
-    const std::string damagedTexts[] = {
-        whole.substr(0, whole.size() / 2),
-        "[]",
-        R"({"version":3,"data":"{\"secret\":1}"})",
-        R"({"data":"{}"})",
-        R"({"version":2})",
-        R"({"version":2,"data":"AAAA"})",
-        R"({"version":2,"data":" {}"})",
-        R"({"version":2,"data":"{\"userStatCollection\":}"})",
-        R"({"version":2,"data":"{\"userStatCollection\":[1]}"})",
+    ASSERT_EQ(Files::Read(PathOf("user_stats.json.previous")), whole);
+    std::string flipped = whole;
+    flipped[whole.size() / 2] ^= 0x04;
+    struct Case {
+        std::string damaged;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {whole.substr(0, whole.size() / 2), "holds no record"},
+        {"", "is empty"},
+        {"[]", "holds no record"},
+        {flipped, "fails its check"},
+        {Files::Read(PathOf("wallet.json")), "holds the model \"wallet\""},
+        {R"({"version":3,"data":"{\"secret\":1}"})", "is of the version 3"},
+        {R"({"version":2,"data":"{\"userStatCollection\":}"})", "holds data that cannot be read"},
+        {R"({"version":2,"data":"{\"userStatCollection\":[1]}"})", "holds data that does not fit the model"},
+        {R"({"version":2,"data":"{\"secret\":1}","model":"stats","check":"AAAA"})", "fails its check"},
     };
     int number = 0;
-    for (const std::string& damaged : damagedTexts) {
-        SCOPED_TRACE(damaged);
-        Files::WriteAtomically(PathOf("user_stats.json"), damaged);
-        const ExpectError reported;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.damaged);
+        Files::WriteAtomically(PathOf("user_stats.json"), test.damaged);
         const LogCapture log;
         const Profiles profiles = Start();
-        profiles->Current()->Stats->AddTotalRuns(1);
-        Drain(*profiles);
-
-        EXPECT_EQ(Files::Read(PathOf(fmt::format("user_stats.json.unread-{}", ++number))), damaged);
+        EXPECT_EQ(profiles->Current()->Stats->CurrentRun(), 4);
         EXPECT_EQ(profiles->Current()->Wallet->GetCurrency(CurrencyType::Keys), 5);
-        EXPECT_EQ(SavedRuns(), 1);
+        EXPECT_TRUE(log.Contains(fmt::format("The stats model's file {}", test.problem)));
+        EXPECT_TRUE(log.Contains("it is restored from its previous copy"));
         EXPECT_FALSE(log.Contains("secret"));
+        ASSERT_EQ(profiles->Restorations().size(), 1u);
+        EXPECT_EQ(Files::Read(PathOf(fmt::format("user_stats.json.unread-{}", ++number))), test.damaged);
+        EXPECT_EQ(Files::Read(PathOf("user_stats.json")), whole) << "It is put back at once.";
     }
+
+    // A folder in its place, and a lost previous copy.
+    fs::remove(PathOf("user_stats.json"));
+    fs::create_directory(PathOf("user_stats.json"));
+    EXPECT_EQ(Start()->Current()->Stats->CurrentRun(), 4);
+    EXPECT_TRUE(fs::is_directory(PathOf(fmt::format("user_stats.json.unread-{}", ++number))));
+    fs::remove(PathOf("user_stats.json.previous"));
+    EXPECT_EQ(Start()->Current()->Stats->CurrentRun(), 4);
+    EXPECT_EQ(Files::Read(PathOf("user_stats.json.previous")), whole) << "The whole file is kept again.";
+}
+
+TEST_F(LocalSave, WithoutAWholeCopyOnlyTheDamagedModelStartsAfresh) {
+    const Profiles first = Start();
+    first->Current()->Wallet->SetCurrency(CurrencyType::Keys, 5);
+    first->Current()->Stats->SetTotalRuns(4);
+    Drain(*first);
+    const std::string whole = Files::Read(PathOf("user_stats.json"));
+    for (const char* file : {"user_stats.json", "user_stats.json.previous"}) {
+        Files::WriteAtomically(PathOf(file), whole.substr(0, whole.size() / 2));
+    }
+    const ExpectError reported("[ModelLocalStreamer]::Read::user_stats.json");
+    const Profiles profiles = Start();
+    profiles->Current()->Stats->AddTotalRuns(1);
+    Drain(*profiles);
+    EXPECT_EQ(profiles->Current()->Wallet->GetCurrency(CurrencyType::Keys), 5);
+    EXPECT_EQ(SavedRuns(), 1);
+    EXPECT_EQ(Files::Read(PathOf("user_stats.json.unread-1")), whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(Files::Read(PathOf("user_stats.json.previous.unread-1")), whole.substr(0, whole.size() / 2));
+}
+
+TEST_F(LocalSave, AFileOfAnEarlierBuildIsReadAndGainsItsCheck) {
+    WriteModel("wallet.json", 3, R"({"currencies":{"1":{"value":7}}})");
+    const Shared<ProfileModel> profile = Start()->Current();
+    EXPECT_EQ(profile->Wallet->GetCurrency(CurrencyType::Coins), 7);
+    const nlohmann::json record = nlohmann::json::parse(Files::Read(PathOf("wallet.json")));
+    EXPECT_EQ(record.at("model"), "wallet");
+    EXPECT_EQ(record.at("check").get<std::string>().size(), 44u);
+    EXPECT_EQ(Files::Read(PathOf("wallet.json.previous")), Files::Read(PathOf("wallet.json")));
 }
 
 TEST_F(LocalSave, ALostMarkerCostsNothingButWithoutAReadableFileThereIsNoProfile) {

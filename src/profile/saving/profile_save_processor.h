@@ -24,6 +24,8 @@ public:
     void CancelUpload() { _remote.CancelAll(); }
     void Clear();
     bool IsBusy() const { return _local.IsBusy() || _remote.IsBusy(); }
+    /// Whether a model's write has failed on the disk, and it waits to be written again.
+    bool HasFailed() const { return _local.HasFailed(); }
 
     Event<ModelBase*, SaveStatus>& OnModelAction() { return _local.OnModelAction; }
     Event<SaveStatus>& OnRemoteSaved() { return _remote.OnRemoteSaved; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "libs/core/crash_reports.h"
+#include "platform/base/clock.h"
 #include "profile/storage/profile_local_provider.h"
 
 namespace Brantel::Vovezur {
@@ -38,6 +39,7 @@ void ProfileSaveProcessorLocal::AddLocalRequest(const Shared<ModelBase>& model, 
     auto request = MakeShared<ModelSaveRequest>();
     request->Model = model;
     request->HasRetried = hasRetried;
+    request->HasFailedBefore = std::ranges::find(_failed, model) != _failed.end();
     _localQueue.push_back(std::move(request));
 }
 
@@ -59,19 +61,37 @@ void ProfileSaveProcessorLocal::Clear() {
     for (const Shared<ModelSaveRequest>& request : std::exchange(_localQueue, {})) {
         request->Cancellation.Cancel();
     }
+    _failed.clear();
 }
 
 void ProfileSaveProcessorLocal::CheckBuffer() {
     if (!IsBusy() || !_localQueue.front()->IsReady()) return;
     const Shared<ModelSaveRequest> request = _localQueue.front();
     _localQueue.pop_front();
+    const Shared<ModelBase>& model = request->Model;
+    const bool hadFailed = std::erase(_failed, model) > 0;
+    if (request->FailedOnTheDisk) {
+        if (_failed.empty()) _retryAt = Clock::UtcNow() + RetryDelay;
+        _failed.push_back(model);
+    } else if (hadFailed && request->Status == SaveStatus::Completed) {
+        const ModelBase& written = *model;
+        _logger.InfoFormat("[ProfileSaveProcessor]::Written Locally Again::{0}", ShortTypeName(typeid(written)));
+    }
     if (request->IsSuperseded) return;
 
-    if (request->Status == SaveStatus::Retry) AddLocalRequest(request->Model, true);
-    OnModelAction(request->Model.Get(), request->Status);
+    if (request->Status == SaveStatus::Retry) AddLocalRequest(model, true);
+    OnModelAction(model.Get(), request->Status);
+}
+
+void ProfileSaveProcessorLocal::RetryFailed() {
+    if (_failed.empty() || IsBusy() || Clock::UtcNow() < _retryAt) return;
+    for (const Shared<ModelBase>& model : _failed) {
+        AddLocalRequest(model, false);
+    }
 }
 
 void ProfileSaveProcessorLocal::TryToExecute() {
+    RetryFailed();
     if (!IsBusy() || _localQueue.front()->Status != SaveStatus::Idle) return;
     const Shared<ModelSaveRequest> request = _localQueue.front();
     ExecuteLocalSave(request);
@@ -87,7 +107,9 @@ Task<> ProfileSaveProcessorLocal::ExecuteLocalSave(Shared<ModelSaveRequest> requ
         request->Status = SaveStatus::Failed;
     } catch (const IOException&) {
         request->Status = SaveStatus::Failed;
-        LogFailure(*request->Model, std::current_exception());
+        request->FailedOnTheDisk = true;
+        // A disk that stays full fails every retry; the first failure says it.
+        if (!request->HasFailedBefore) LogFailure(*request->Model, std::current_exception());
     } catch (...) {
         request->Status = request->HasRetried ? SaveStatus::Failed : SaveStatus::Retry;
         if (request->HasRetried) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "libs/core/logging/log.h"
+#include "platform/base/date_time.h"
 #include "platform/base/event.h"
 #include "platform/base/task.h"
 #include "profile/saving/save_request.h"
@@ -11,7 +13,8 @@ namespace Brantel::Vovezur {
 
 class ProfileLocalProvider;
 
-/// Writes changed models one at a time, in the order queued. A model whose write fails stays dirty.
+/// Writes changed models one at a time, in the order queued. A model whose write fails on the disk (one that is full,
+/// say) stays dirty and is written again every few seconds, without waiting for its next change, until it succeeds.
 class ProfileSaveProcessorLocal : public Object {
 public:
     ProfileSaveProcessorLocal(Shared<ProfileLocalProvider> localProvider, Log logger)
@@ -27,6 +30,11 @@ public:
     /// Without events.
     void Clear();
     bool IsBusy() const { return !_localQueue.empty(); }
+    /// Whether a model's last write failed, and it waits to be written again.
+    bool HasFailed() const { return !_failed.empty(); }
+
+    /// How long a model whose write failed waits before it is written again.
+    static constexpr TimeSpan RetryDelay = TimeSpan::FromSeconds(2);
 
     /// Collects the result of the write that has ended, if any.
     void CheckBuffer();
@@ -38,8 +46,13 @@ private:
     void AddLocalRequest(const Shared<ModelBase>& model, bool hasRetried);
     Task<> ExecuteLocalSave(Shared<ModelSaveRequest> request);
     void LogFailure(const ModelBase& model, const std::exception_ptr& failure) const;
+    /// Queues the failed models again once their time has come.
+    void RetryFailed();
 
     std::deque<Shared<ModelSaveRequest>> _localQueue;
+    /// The models whose last write failed on the disk, in the order of their failures.
+    std::vector<Shared<ModelBase>> _failed;
+    DateTime _retryAt;
     Shared<ProfileLocalProvider> _localProvider;
     Log _logger;
 };

@@ -25,6 +25,10 @@ struct ModelSaveRequest : SaveRequest {
     Shared<ModelBase> Model;
     CancellationTokenSource Cancellation;
     bool HasRetried = false;
+    /// The disk refused the write, which is tried again later.
+    bool FailedOnTheDisk = false;
+    /// It writes a model whose last write failed on the disk.
+    bool HasFailedBefore = false;
     /// The model has changed since its write began, and a later request stands for it.
     bool IsSuperseded = false;
 };

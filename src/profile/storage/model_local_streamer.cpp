@@ -1,16 +1,89 @@
 #include "profile/storage/model_local_streamer.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "json/json_api.h"
 #include "libs/core/crash_reports.h"
+#include "platform/assets/files.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 
 namespace Brantel::Vovezur {
 namespace {
 
-/// The data itself is personal, and stays out of the report.
+namespace fs = std::filesystem;
+
+/// One of a model's two files, as a worker found it.
+struct FileCopy {
+    enum class State { Absent, Damaged, Whole };
+
+    State Found = State::Absent;
+    /// As stored, when whole.
+    std::string Bytes;
+    ParsedModelData Parsed;
+    /// Why it is damaged, in words that hold nothing of the player's.
+    std::string Problem;
+};
+
+struct FileReading {
+    FileCopy Current;
+    FileCopy Previous;
+};
+
+/// What a worker needs to read a model's files.
+struct FileReader {
+    std::string Path;
+    std::string Identifier;
+    ProfileSerializer Serializer;
+
+    FileReading Read(FileStorage& storage) const {
+        FileReading reading;
+        reading.Current = Inspect(storage, Path);
+        reading.Previous = Inspect(storage, ProfileFolder::PreviousKey(Path));
+        return reading;
+    }
+
+    FileCopy Inspect(FileStorage& storage, const std::string& key) const {
+        FileCopy copy;
+        const auto damaged = [&](std::string problem) {
+            copy.Found = FileCopy::State::Damaged;
+            copy.Problem = std::move(problem);
+            return copy;
+        };
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(storage.PathOf(key), error);
+        if (!fs::exists(status)) return copy;
+        if (!fs::is_regular_file(status)) return damaged("is not a file");
+        try {
+            copy.Bytes = Files::Read(storage.PathOf(key));
+        } catch (const IOException&) {
+            return damaged("cannot be read");
+        }
+        if (copy.Bytes.empty()) return damaged("is empty");
+
+        ModelStoredData record;
+        try {
+            record = ProfileSerializer::Deserialize(copy.Bytes);
+        } catch (const Exception&) {
+            return damaged("holds no record");
+        }
+        record.Path = key;
+        // A record of an earlier build has neither a name nor a check. No flipped bit or cut makes one of a record
+        // that has both: the keys go, or the text stops being JSON.
+        if (!record.Model.empty() || !record.Check.empty()) {
+            if (!Serializer.IsAuthentic(record)) return damaged("fails its check");
+            // The tag vouches for the name, which is ours and not the player's.
+            if (record.Model != Identifier) return damaged(Format("holds the model \"{0}\"", record.Model));
+        }
+        copy.Parsed = Serializer.Parse(std::move(record));
+        if (copy.Parsed.Failure) return damaged("holds data that cannot be read");
+        copy.Found = FileCopy::State::Whole;
+        return copy;
+    }
+};
+
+/// For the cloud's records. The data itself is personal, and stays out of the report.
 void ReportUnreadable(const ModelStoredData& record, const std::exception_ptr& failure) {
     if (record.Data.empty()) {
         CrashReports::Log("ProfileManager:: Null Data");
@@ -24,46 +97,102 @@ void ReportUnreadable(const ModelStoredData& record, const std::exception_ptr& f
     CrashReports::LogVovezurException("ProfileManager::Failed to Deserialize", failure);
 }
 
-std::optional<ParsedModelData> ReadFile(const FileStorage& storage, const std::string& path,
-                                        const ProfileSerializer& serializer) {
-    if (!storage.Exists(path)) return std::nullopt;
-    const std::string text = storage.Read(path);
-    if (text.empty()) return std::nullopt;
-    ModelStoredData record = ProfileSerializer::Deserialize(text);
-    record.Path = path;
-    return serializer.Parse(std::move(record));
+const char* NameOf(ModelRestoration::Source source) {
+    switch (source) {
+        case ModelRestoration::Source::PreviousCopy:
+            return "its previous copy";
+        case ModelRestoration::Source::Cloud:
+            return "the cloud save";
+        case ModelRestoration::Source::Nothing:
+            break;
+    }
+    return "nothing";
 }
 
 }  // namespace
 
-ModelLocalStreamer::ModelLocalStreamer(const ModelDeclarationBase& declaration, std::string path,
-                                       Shared<ProfileFolder> folder, ProfileSerializer serializer,
+std::string ModelRestoration::Describe() const {
+    return Format("The {0} model's file {1}; it is restored from {2}", Identifier, Problem, SourceName());
+}
+
+std::string_view ModelRestoration::SourceName() const {
+    return NameOf(From);
+}
+
+ModelLocalStreamer::ModelLocalStreamer(const ModelDeclarationBase& declaration, std::string identifier,
+                                       std::string path, Shared<ProfileFolder> folder, ProfileSerializer serializer,
                                        Shared<ProfileRules> rules)
     : _currentVersion(declaration.Version()),
       _entries(declaration.Register(*rules)),
+      _identifier(std::move(identifier)),
       _path(std::move(path)),
       _folder(std::move(folder)),
       _serializer(std::move(serializer)),
       _rules(std::move(rules)) {}
 
 Task<Shared<ModelBase>> ModelLocalStreamer::Read(CancellationToken token) {
+    _restoration = std::nullopt;
+    FileReading reading = co_await _folder->Run(token, [reader = FileReader{_path, _identifier, _serializer}](
+                                                           FileStorage& storage) { return reader.Read(storage); });
+
+    std::exception_ptr failure;
     Shared<ModelBase> model;
-    try {
-        const std::optional<ParsedModelData> parsed =
-            co_await _folder->Run(token, [path = _path, serializer = _serializer](FileStorage& storage) {
-                return ReadFile(storage, path, serializer);
-            });
-        if (!parsed) co_return nullptr;
-        model = FromStoredData(*parsed);
-    } catch (const OperationCanceledException&) {
-        throw;
-    } catch (...) {
-        CrashReports::LogVovezurException("[ModelLocalStreamer]::Read::" + _path, std::current_exception());
+    FileCopy* source = nullptr;
+    for (FileCopy* copy : {&reading.Current, &reading.Previous}) {
+        if (copy->Found != FileCopy::State::Whole) continue;
+        model = TryToConvert(copy->Parsed, copy->Problem, failure);
+        if (model) {
+            source = copy;
+            break;
+        }
+        copy->Found = FileCopy::State::Damaged;
     }
 
-    if (!model) {
-        co_await SetAside();
-    } else if (model->Dirty()) {
+    const bool isCurrent = source == &reading.Current;
+    const bool currentIsDamaged = reading.Current.Found == FileCopy::State::Damaged;
+    const bool currentIsLost = reading.Current.Found == FileCopy::State::Absent && source;
+    if (currentIsDamaged || currentIsLost || (!source && reading.Previous.Found == FileCopy::State::Damaged)) {
+        ModelRestoration restoration{.Type = typeid(void), .Identifier = _identifier};
+        restoration.Problem = currentIsDamaged ? reading.Current.Problem
+                              : currentIsLost  ? "is missing"
+                                               : "is missing, and its previous copy is damaged";
+        if (model) {
+            restoration.Type = model->GetCachedType();
+            restoration.From = ModelRestoration::Source::PreviousCopy;
+            restoration.LastSaved = model->LastSaved;
+        } else {
+            restoration.Failure =
+                failure ? failure : std::make_exception_ptr(InvalidDataException("The file " + restoration.Problem));
+        }
+        _restoration = std::move(restoration);
+    }
+
+    // Puts the files right: the whole one is kept as the other, and what could not be used is set aside first.
+    const bool previousIsStale =
+        source && (reading.Previous.Found != FileCopy::State::Whole || reading.Previous.Bytes != reading.Current.Bytes);
+    if (previousIsStale || (!source && (currentIsDamaged || reading.Previous.Found == FileCopy::State::Damaged))) {
+        try {
+            co_await _folder->Run(
+                token, [path = _path, bytes = source ? source->Bytes : std::string(), isCurrent,
+                        setAsideCurrent = currentIsDamaged,
+                        setAsidePrevious = reading.Previous.Found == FileCopy::State::Damaged](FileStorage& storage) {
+                    const std::string previous = ProfileFolder::PreviousKey(path);
+                    if (setAsidePrevious) ProfileFolder::SetAside(storage, previous);
+                    if (setAsideCurrent) ProfileFolder::SetAside(storage, path);
+                    if (bytes.empty()) return;
+                    if (!isCurrent) storage.WriteTransactional(path, bytes);
+                    storage.WriteTransactional(previous, bytes);
+                });
+        } catch (const OperationCanceledException&) {
+            throw;
+        } catch (const IOException&) {
+            // The next write sets aside what is in the way, and writes both files again.
+            _mustSetAside = currentIsDamaged;
+            if (model) model->MarkAsDirty();
+        }
+    }
+
+    if (model && model->Dirty()) {
         const Task<> writeBack = Write(model, token);
         co_await writeBack.Settled();
         if (writeBack.IsFaulted()) {
@@ -71,6 +200,30 @@ Task<Shared<ModelBase>> ModelLocalStreamer::Read(CancellationToken token) {
         }
     }
     co_return model;
+}
+
+Shared<ModelBase> ModelLocalStreamer::TryToConvert(const ParsedModelData& parsed, std::string& problem,
+                                                   std::exception_ptr& failure) const {
+    const ModelStoredData& record = parsed.Record;
+    const auto entry = _entries.find(record.Version);
+    if (entry == _entries.end()) {
+        problem = Format("is of the version {0}, which this build does not read", record.Version);
+        failure = std::make_exception_ptr(NotSupportedException(
+            Format("ProfileManager::Version not supported - {0} - {1}", record.Version, record.Path)));
+        return nullptr;
+    }
+    try {
+        Shared<ModelBase> model = ToCurrentModel(parsed, *entry->second);
+        // A record of an earlier build has no check; it is written again with one.
+        if (record.Check.empty()) model->MarkAsDirty();
+        return model;
+    } catch (...) {
+        problem = "holds data that does not fit the model";
+        // The message of a failure to map the data may quote it.
+        failure =
+            std::make_exception_ptr(InvalidDataException("ProfileManager::Failed to Deserialize - " + record.Path));
+        return nullptr;
+    }
 }
 
 Task<> ModelLocalStreamer::Write(Shared<ModelBase> model, CancellationToken token) {
@@ -92,30 +245,39 @@ void ModelLocalStreamer::MarkWritten(ModelBase& model, uint64_t revision) {
 
 ProfileFolder::PendingFile ModelLocalStreamer::Pending(ModelBase& model) const {
     model.LastSaved = Clock::UtcNow();
-    return {_path,
-            [record = GetStoredModel(model), serializer = _serializer] { return serializer.SerializeAsString(record); },
-            _mustSetAside};
+    return PendingRecord(GetStoredModel(model));
+}
+
+ProfileFolder::PendingFile ModelLocalStreamer::PendingRecord(ModelStoredData record) const {
+    record.Model = _identifier;
+    return {.Key = _path,
+            .Bytes = [record = std::move(record),
+                      serializer = _serializer] { return serializer.SerializeAsString(record); },
+            .SetAsideFirst = _mustSetAside,
+            .KeepsPrevious = true};
 }
 
 std::function<void(FileStorage&)> ModelLocalStreamer::PrepareWrite(ModelBase& model) const {
     return [file = Pending(model)](FileStorage& storage) {
         // A write of several that was cut short would otherwise land later, over this newer file.
         if (storage.Exists(ProfileFolder::CommitFile)) ProfileFolder::FinishInterruptedWrite(storage);
-        if (file.SetAsideFirst) ProfileFolder::SetAside(storage, file.Key);
-        storage.WriteTransactional(file.Key, file.Bytes());
+        if (file.SetAsideFirst || !storage.Exists(file.Key)) ProfileFolder::SetAside(storage, file.Key);
+        ProfileFolder::WriteModelFile(storage, file.Key, file.Bytes());
     };
 }
 
-Task<> ModelLocalStreamer::SetAside() {
-    try {
-        co_await _folder->Run({}, [path = _path](FileStorage& storage) { ProfileFolder::SetAside(storage, path); });
-    } catch (const IOException&) {
-        _mustSetAside = true;
-    }
+void ModelLocalStreamer::Delete() {
+    FileStorage& storage = _folder->Blocking();
+    storage.Delete(_path);
+    storage.Delete(ProfileFolder::PreviousKey(_path));
 }
 
-void ModelLocalStreamer::Delete() {
-    _folder->Blocking().Delete(_path);
+Shared<ModelBase> ModelLocalStreamer::Copy(const ModelBase& model) const {
+    ModelStoredData record = GetStoredModel(model);
+    record.Path = _path;
+    Shared<ModelBase> copy = FromStoredData(_serializer.Parse(std::move(record)));
+    if (!copy) throw InvalidDataException("A copy of the " + _identifier + " model cannot be read");
+    return copy;
 }
 
 ModelStoredData ModelLocalStreamer::GetStoredModel(const ModelBase& model) const {

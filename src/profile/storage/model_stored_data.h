@@ -20,6 +20,11 @@ struct ModelStoredData {
     std::string Data;
     /// The file that it came from, for messages. It is not stored.
     std::string Path;
+    /// In a model's file: the identifier of the model that it holds, and a tag over that, the version and the data as
+    /// they are stored, so that damage and a file in the wrong place are found before the data is read. Files of
+    /// earlier builds, and the cloud's records, have neither; builds that know neither pass over them.
+    std::string Model;
+    std::string Check;
 };
 
 /// A record with its data decrypted and parsed, which is as far as a worker may take it.

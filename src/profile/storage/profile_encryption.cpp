@@ -2,6 +2,7 @@
 
 #include "libs/core/crypt/aes.h"
 #include "libs/core/crypt/base64.h"
+#include "libs/core/crypt/digests.h"
 #include "libs/core/settings/settings.h"
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
@@ -54,6 +55,10 @@ std::string ProfileEncryption::Decrypt(std::string_view base64) const {
     std::string text = Crypt::AesCbcDecrypt(_key, _vector, Base64::Decode(base64));
     if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     return text;
+}
+
+std::string ProfileEncryption::CheckKey() const {
+    return Crypt::HmacSha256(_key, "profile file check");
 }
 
 bool ProfileEncryption::IsValidString(std::string_view text) {

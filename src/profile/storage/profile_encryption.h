@@ -20,6 +20,8 @@ public:
     std::string Decrypt(std::string_view base64) const;
     /// Whether the text has the shape of Base64.
     static bool IsValidString(std::string_view text);
+    /// The key of the files' checks, drawn from the profile's key so that neither tells of the other.
+    std::string CheckKey() const;
 
 private:
     std::string _key;

@@ -51,10 +51,28 @@ FileStorage& ProfileFolder::Blocking() {
 }
 
 void ProfileFolder::SetAside(FileStorage& storage, std::string_view key) {
-    for (int number = 1; storage.Exists(key); ++number) {
+    for (int number = 1; Occupied(storage, key); ++number) {
         const std::string newKey = fmt::format("{}.unread-{}", key, number);
-        if (!storage.Exists(newKey)) storage.Move(key, newKey);
+        if (Occupied(storage, newKey)) continue;
+        std::error_code error;
+        fs::rename(storage.PathOf(key), storage.PathOf(newKey), error);
+        if (error) throw IOException(fmt::format("Cannot set {} aside: {}", key, error.message()));
     }
+}
+
+bool ProfileFolder::Occupied(const FileStorage& storage, std::string_view key) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(storage.PathOf(key), error));
+}
+
+std::string ProfileFolder::PreviousKey(std::string_view key) {
+    return fmt::format("{}{}", key, PreviousSuffix);
+}
+
+void ProfileFolder::WriteModelFile(FileStorage& storage, std::string_view key, std::string_view bytes) {
+    storage.WriteTransactional(key, bytes);
+    if (storage.Read(key) != bytes) throw IOException(fmt::format("{} does not read back as it was written", key));
+    storage.WriteTransactional(PreviousKey(key), bytes);
 }
 
 void ProfileFolder::WriteTogether(FileStorage& storage, const std::vector<PendingFile>& files) {
@@ -79,6 +97,10 @@ void ProfileFolder::WriteTogether(FileStorage& storage, const std::vector<Pendin
     }
     storage.WriteTransactional(CommitFile, keys);  // From here on the new files count.
     MoveStagedIntoPlace(storage);
+    // After a kill before this, the next start keeps the files that it reads back whole in the same way.
+    for (const PendingFile& file : files) {
+        if (file.KeepsPrevious) storage.WriteTransactional(PreviousKey(file.Key), storage.Read(file.Key));
+    }
 }
 
 void ProfileFolder::FinishInterruptedWrite(FileStorage& storage) {

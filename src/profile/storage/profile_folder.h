@@ -28,8 +28,13 @@ public:
     FileStorage& Blocking();
     bool Exists(std::string_view key) const { return _storage.Exists(key); }
 
-    /// Renames the file, if there is one, to the first free "<key>.unread-N", where no save will overwrite it.
+    /// Renames whatever stands at the key, a file or not, to the first free "<key>.unread-N", where no save will
+    /// overwrite it. Throws `IOException`.
     static void SetAside(FileStorage& storage, std::string_view key);
+    /// Whether anything stands at the key, a file or not.
+    static bool Occupied(const FileStorage& storage, std::string_view key);
+    /// The key of the previous generation of a model's file: a copy of the last one that was read back whole.
+    static std::string PreviousKey(std::string_view key);
 
     /// One file of a write that lands whole. Its bytes are made on the worker, where encrypting belongs.
     struct PendingFile {
@@ -37,6 +42,8 @@ public:
         std::function<std::string()> Bytes;
         /// The file that is there now could not be read, and is kept out of the way first.
         bool SetAsideFirst = false;
+        /// A model's file, which keeps a previous generation once it is in place.
+        bool KeepsPrevious = false;
     };
 
     /// Replaces the files so that a kill or power cut at any moment leaves either all of the old ones or all of the
@@ -48,8 +55,13 @@ public:
     /// then, or the next start would lay the older staged files over it.
     static void FinishInterruptedWrite(FileStorage& storage);
 
+    /// Writes a model's file, reads it back, and keeps what it read as the previous generation. Throws `IOException`,
+    /// also when the file does not read back as written.
+    static void WriteModelFile(FileStorage& storage, std::string_view key, std::string_view bytes);
+
     static constexpr std::string_view CommitFile = "profile_commit.json";
     static constexpr std::string_view StagedSuffix = ".staged";
+    static constexpr std::string_view PreviousSuffix = ".previous";
 
 private:
     FileStorage _storage;

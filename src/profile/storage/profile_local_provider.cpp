@@ -54,6 +54,13 @@ Task<bool> ProfileLocalProvider::Load(CancellationToken token) {
         reads.push_back(streamer->Read(token));
     }
     std::vector<Shared<ModelBase>> models = co_await WhenAll(std::move(reads));
+    _restorations.clear();
+    for (const auto& [type, streamer] : _streamers) {
+        if (std::optional<ModelRestoration> restoration = streamer->TakeRestoration()) {
+            restoration->Type = type;
+            _restorations.push_back(std::move(*restoration));
+        }
+    }
     std::erase(models, nullptr);
     if (!hasFlag) {
         if (models.empty()) co_return false;
@@ -129,25 +136,26 @@ void ProfileLocalProvider::WriteNow(ModelBase& model) {
     EnsureFlag(_folder->Blocking(), ProfileOrigin::FromDefault);
 }
 
-void ProfileLocalProvider::Import(std::string_view json) {
-    OrderedMap<std::string, std::string> fileNames;
-    for (const Shared<ModelBase>& model : ProfileModel().Models()) {
-        fileNames.Set(model->Identifier(), std::string(model->FileName()));
-    }
+ModelLocalStreamer* ProfileLocalProvider::FindStreamer(std::type_index type) const {
+    const Shared<ModelLocalStreamer>* streamer = _streamers.Find(type);
+    return streamer ? streamer->Get() : nullptr;
+}
 
+void ProfileLocalProvider::Import(std::string_view json) {
     FileStorage& storage = _folder->Blocking();
     const Shared<JsonDict> records = ProfileSerializer::ParseObject(json);
     std::vector<ProfileFolder::PendingFile> files;
     for (const auto& [identifier, value] : *records) {
-        const std::string* fileName = fileNames.Find(identifier);
-        if (fileName == nullptr) {
+        const auto streamer = std::ranges::find_if(
+            _streamers, [&](const auto& entry) { return entry.second->Identifier() == identifier; });
+        if (streamer == _streamers.end()) {
             Diagnostics::Info("Missing file for: " + identifier);
             continue;
         }
         const Shared<JsonDict> member = records->GetDict(identifier);
         ModelStoredData record{member->GetInt("version"), member->GetString("data"), {}};
         if (record.Data.empty()) record.Data = member->GetDict("data")->Serialize();
-        files.push_back({*fileName, [text = JsonApi::Serialize(record)] { return text; }});
+        files.push_back(streamer->second->PendingRecord(std::move(record)));
     }
     files.push_back({std::string(kFlagFile), [] { return std::string(); }});
     ProfileFolder::WriteTogether(storage, files);

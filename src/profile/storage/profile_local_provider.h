@@ -38,6 +38,11 @@ public:
     void Delete();
     bool HasData() const { return _folder->Exists(ProfileExistenceFlagFile); }
 
+    /// What the last `Load` restored from previous copies, or could not restore, once.
+    std::vector<ModelRestoration> TakeRestorations() { return std::exchange(_restorations, {}); }
+    /// Null for a type without a file.
+    ModelLocalStreamer* FindStreamer(std::type_index type) const;
+
 private:
     ModelLocalStreamer& StreamerOf(const ModelBase& model) const { return *_streamers.At(model.GetCachedType()); }
     Task<> WriteProfileFlag(CancellationToken token, ProfileOrigin origin);
@@ -45,6 +50,7 @@ private:
     Shared<ProfileFolder> _folder;
     ModelStreamers _streamers;
     Shared<ProfileModel> _prepared;
+    std::vector<ModelRestoration> _restorations;
 };
 
 }  // namespace Brantel::Vovezur
