@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/files.h"
 #include "platform/device/app_status.h"
 #include "platform/device/clipboard.h"
 #include "platform/device/device_info.h"
@@ -69,6 +70,12 @@ void SetFreeSpace(Driver&, CommandArguments& arguments) {
     DeviceInfo::SimulateFreeMegabytes(arguments.Integer());
 }
 
+void SetDisk(Driver&, CommandArguments& arguments) {
+    const std::string state = arguments.Word();
+    if (state != "full" && state != "free") throw ScriptFailure("the disk is full or free");
+    Files::SimulateFullDisk(state == "full");
+}
+
 void SetLocale(Driver&, CommandArguments& arguments) {
     DeviceFacts facts = DeviceInfo::Facts();
     facts.locale = arguments.Word();
@@ -107,6 +114,7 @@ const DriverCommand kMinimize("minimize on|off", &Minimize);
 const DriverCommand kAnswerAlert("answer-alert BUTTON", &AnswerAlert);
 const DriverCommand kNetwork("network on|off", &SetNetwork, Needs::Nothing);
 const DriverCommand kFreeSpace("free-space MEGABYTES", &SetFreeSpace, Needs::Nothing);
+const DriverCommand kDisk("disk full|free", &SetDisk, Needs::Nothing);
 const DriverCommand kLocale("locale NAME", &SetLocale, Needs::Nothing);
 const DriverCommand kInsets("insets LEFT BOTTOM RIGHT TOP", &SetInsets, Needs::Nothing);
 const DriverCommand kLink("link URL", &ReceiveLink, Needs::Nothing);

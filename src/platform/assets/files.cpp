@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kReadChunkBytes = 64 * 1024;
+
+std::atomic<bool> isDiskFull = false;
 constexpr std::string_view kDraftPrefix = ".draft-";
 
 [[noreturn]] void ThrowLastError(std::string_view action, const fs::path& path) {
@@ -29,6 +32,10 @@ constexpr std::string_view kDraftPrefix = ".draft-";
 }
 
 void WriteAll(int file, std::string_view bytes, const fs::path& path) {
+    if (isDiskFull) {
+        errno = ENOSPC;
+        ThrowLastError("write", path);
+    }
     while (!bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) ThrowLastError("write", path);
@@ -93,6 +100,14 @@ void RemoveDrafts(const fs::path& folder) {
 bool StaysInside(const fs::path& path) {
     if (path.is_absolute() || path.native().find('\0') != std::string::npos) return false;
     return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+}
+
+void SimulateFullDisk(bool isFull) {
+    isDiskFull = isFull;
+}
+
+bool IsFullDiskSimulated() {
+    return isDiskFull;
 }
 
 }  // namespace Brantel::Files

@@ -27,4 +27,8 @@ void RemoveDrafts(const std::filesystem::path& folder);
 /// Whether `path` is relative and cannot climb out of the folder that it is appended to.
 bool StaysInside(const std::filesystem::path& path);
 
+/// For tests: while on, every `WriteAtomically` fails as it does on a full disk, leaving the old file in place.
+void SimulateFullDisk(bool isFull);
+bool IsFullDiskSimulated();
+
 }  // namespace Brantel::Files

@@ -39,7 +39,6 @@ void ProfileSaveProcessorLocal::AddLocalRequest(const Shared<ModelBase>& model, 
     auto request = MakeShared<ModelSaveRequest>();
     request->Model = model;
     request->HasRetried = hasRetried;
-    request->HasFailedBefore = std::ranges::find(_failed, model) != _failed.end();
     _localQueue.push_back(std::move(request));
 }
 
@@ -61,7 +60,7 @@ void ProfileSaveProcessorLocal::Clear() {
     for (const Shared<ModelSaveRequest>& request : std::exchange(_localQueue, {})) {
         request->Cancellation.Cancel();
     }
-    _failed.clear();
+    _failing.clear();
 }
 
 void ProfileSaveProcessorLocal::CheckBuffer() {
@@ -69,11 +68,14 @@ void ProfileSaveProcessorLocal::CheckBuffer() {
     const Shared<ModelSaveRequest> request = _localQueue.front();
     _localQueue.pop_front();
     const Shared<ModelBase>& model = request->Model;
-    const bool hadFailed = std::erase(_failed, model) > 0;
-    if (request->FailedOnTheDisk) {
-        if (_failed.empty()) _retryAt = Clock::UtcNow() + RetryDelay;
-        _failed.push_back(model);
-    } else if (hadFailed && request->Status == SaveStatus::Completed) {
+    const bool wasFailing = std::ranges::find(_failing, model) != _failing.end();
+    if (request->DiskFailure && !wasFailing) {
+        // A disk that stays full fails every retry; the first failure says it.
+        LogFailure(*model, request->DiskFailure);
+        if (_failing.empty()) _retryAt = Clock::UtcNow() + RetryDelay;
+        _failing.push_back(model);
+    } else if (wasFailing && request->Status == SaveStatus::Completed) {
+        std::erase(_failing, model);
         const ModelBase& written = *model;
         _logger.InfoFormat("[ProfileSaveProcessor]::Written Locally Again::{0}", ShortTypeName(typeid(written)));
     }
@@ -84,8 +86,9 @@ void ProfileSaveProcessorLocal::CheckBuffer() {
 }
 
 void ProfileSaveProcessorLocal::RetryFailed() {
-    if (_failed.empty() || IsBusy() || Clock::UtcNow() < _retryAt) return;
-    for (const Shared<ModelBase>& model : _failed) {
+    if (_failing.empty() || IsBusy() || Clock::UtcNow() < _retryAt) return;
+    _retryAt = Clock::UtcNow() + RetryDelay;
+    for (const Shared<ModelBase>& model : _failing) {
         AddLocalRequest(model, false);
     }
 }
@@ -107,9 +110,7 @@ Task<> ProfileSaveProcessorLocal::ExecuteLocalSave(Shared<ModelSaveRequest> requ
         request->Status = SaveStatus::Failed;
     } catch (const IOException&) {
         request->Status = SaveStatus::Failed;
-        request->FailedOnTheDisk = true;
-        // A disk that stays full fails every retry; the first failure says it.
-        if (!request->HasFailedBefore) LogFailure(*request->Model, std::current_exception());
+        request->DiskFailure = std::current_exception();
     } catch (...) {
         request->Status = request->HasRetried ? SaveStatus::Failed : SaveStatus::Retry;
         if (request->HasRetried) {

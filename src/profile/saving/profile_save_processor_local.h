@@ -31,7 +31,7 @@ public:
     void Clear();
     bool IsBusy() const { return !_localQueue.empty(); }
     /// Whether a model's last write failed, and it waits to be written again.
-    bool HasFailed() const { return !_failed.empty(); }
+    bool HasFailed() const { return !_failing.empty(); }
 
     /// How long a model whose write failed waits before it is written again.
     static constexpr TimeSpan RetryDelay = TimeSpan::FromSeconds(2);
@@ -50,8 +50,8 @@ private:
     void RetryFailed();
 
     std::deque<Shared<ModelSaveRequest>> _localQueue;
-    /// The models whose last write failed on the disk, in the order of their failures.
-    std::vector<Shared<ModelBase>> _failed;
+    /// The models whose last write failed on the disk, in the order of their failures, until one succeeds.
+    std::vector<Shared<ModelBase>> _failing;
     DateTime _retryAt;
     Shared<ProfileLocalProvider> _localProvider;
     Log _logger;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "platform/base/cancellation.h"
@@ -25,10 +26,8 @@ struct ModelSaveRequest : SaveRequest {
     Shared<ModelBase> Model;
     CancellationTokenSource Cancellation;
     bool HasRetried = false;
-    /// The disk refused the write, which is tried again later.
-    bool FailedOnTheDisk = false;
-    /// It writes a model whose last write failed on the disk.
-    bool HasFailedBefore = false;
+    /// Set when the disk refused the write, which is tried again later.
+    std::exception_ptr DiskFailure;
     /// The model has changed since its write began, and a later request stands for it.
     bool IsSuperseded = false;
 };
