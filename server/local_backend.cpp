@@ -8,7 +8,12 @@ namespace Brantel::Server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr size_t kThreadCount = 6;
+/// Far more than the game keeps connections open, so that clients that send nothing cannot hold every worker. Handlers
+/// run one at a time anyway; the workers mostly wait on their sockets.
+constexpr size_t kThreadCount = 32;
+/// How long a worker waits for the next bytes of a request, and for a kept connection's next request.
+constexpr time_t kReadTimeoutSeconds = 1;
+constexpr time_t kKeepAliveSeconds = 1;
 constexpr size_t kMaxBodyBytes = 16 << 20;
 constexpr size_t kMaxPathBytes = 1024;
 
@@ -64,6 +69,8 @@ void LocalBackend::Configure() {
     _server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
     _server->set_payload_max_length(kMaxBodyBytes);
     _server->set_keep_alive_max_count(1);
+    _server->set_keep_alive_timeout(kKeepAliveSeconds);
+    _server->set_read_timeout(kReadTimeoutSeconds, 0);
     _server->set_tcp_nodelay(true);
     // The library's default would let a second server share the port.
     _server->set_socket_options([](socket_t socket) {

@@ -16,15 +16,19 @@ std::vector<const Service*>& Registry() {
 
 }  // namespace
 
-nlohmann::json Request::Json() const {
+nlohmann::json ParseJsonObject(std::string_view text) {
     // Copying or printing a tree recurses, so its depth must have a limit.
     const auto limitDepth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
         if (depth > kMaxJsonDepth) throw Refusal(400, "The body is nested too deeply");
         return true;
     };
-    nlohmann::json parsed = nlohmann::json::parse(body, limitDepth, false);
+    nlohmann::json parsed = nlohmann::json::parse(text, limitDepth, false);
     if (!parsed.is_object()) throw Refusal(400, "The body must be a JSON object");
     return parsed;
+}
+
+nlohmann::json Request::Json() const {
+    return ParseJsonObject(body);
 }
 
 std::string Request::BearerToken() const {

@@ -36,6 +36,10 @@ struct Request {
     const std::filesystem::path& contentFolder;
 };
 
+/// Refuses with 400 unless the text is a JSON object nested no deeper than copying and printing it can bear. Every body
+/// and every text from outside is parsed this way.
+nlohmann::json ParseJsonObject(std::string_view text);
+
 HttpResponse JsonReply(const nlohmann::json& body, int status = 200);
 HttpResponse EmptyReply(int status = 204);
 /// The envelope {"error", "kind"}.

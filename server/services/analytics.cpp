@@ -1,4 +1,5 @@
-// The analytics collection service: takes chunks of events, checks their digest and keeps each event once.
+// The analytics collection service: takes chunks of events from known players, checks their digest and keeps each
+// event once.
 
 #include <nlohmann/json.hpp>
 
@@ -30,8 +31,8 @@ HttpResponse Receive(const Request& request) {
     if (const std::optional<std::string> digest = request.headers.Find("Content-Md5")) {
         if (Base64::Encode(Crypt::Md5(body)) != *digest) throw Refusal(400, "The body does not match its digest");
     }
-    const nlohmann::json chunk = nlohmann::json::parse(body, nullptr, false);
-    if (!chunk.is_object() || !chunk.contains("events") || !chunk["events"].is_array()) {
+    const nlohmann::json chunk = ParseJsonObject(body);
+    if (!chunk.contains("events") || !chunk["events"].is_array()) {
         throw Refusal(400, "The body must be an object with a list of events");
     }
     for (const nlohmann::json& event : chunk["events"]) {
@@ -54,7 +55,7 @@ HttpResponse Receive(const Request& request) {
 const Service kAnalytics(
     "CREATE TABLE IF NOT EXISTS analytics_events (event_id TEXT PRIMARY KEY, event_name TEXT NOT NULL, "
     "event_timestamp INTEGER NOT NULL, body TEXT NOT NULL, received INTEGER NOT NULL)",
-    {{"POST", "/v1.0/analytics/send", Access::Anyone, Receive},
-     {"POST", "/v1.0/analytics/blob", Access::Anyone, Receive}});
+    {{"POST", "/v1.0/analytics/send", Access::Player, Receive},
+     {"POST", "/v1.0/analytics/blob", Access::Player, Receive}});
 
 }  // namespace Brantel::Server

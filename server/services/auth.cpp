@@ -8,6 +8,7 @@
 #include "platform/sdk/sign_in_accounts.h"
 #include "server/players.h"
 #include "server/service.h"
+#include "server/sign_in_key.h"
 #include "server/tokens.h"
 
 namespace Brantel::Server {
@@ -18,16 +19,17 @@ constexpr int kIdentityTokenSeconds = 3600;
 constexpr TimeSpan kRefreshTokenLifetime = TimeSpan::FromDays(2 * 365);
 constexpr size_t kRefreshTokenBytes = 32;
 constexpr size_t kUserIdBytes = 16;
+/// How far a device's clock may run ahead of the backend's when it dates its tickets.
+constexpr TimeSpan kClockSkew = TimeSpan::FromMinutes(5);
 
 /// Where a provider's credentials carry their ticket.
 struct ProviderRule {
     std::string_view id;
     const char* ticketPointer;
-    bool isForOneUse = false;
 };
 
 constexpr ProviderRule kProviders[] = {
-    {"facebook", "/token"}, {"play", "/authcode", true}, {"apple", "/token"}, {"gamecenter", "/verification/signature"},
+    {"facebook", "/token"}, {"play", "/authcode"}, {"apple", "/token"}, {"gamecenter", "/verification/signature"},
     {"amazon", "/token"},
 };
 
@@ -42,19 +44,20 @@ const ProviderRule& ProviderOf(const Request& request) {
     throw Refusal(400, "There is no such provider");
 }
 
-/// The id of the provider's account that the body proves to be signed in.
+/// The id of the provider's account that the body proves to be signed in. A ticket counts only if the service signed
+/// it, and only once and for a short time, so that one that was seen or kept cannot sign anybody in again.
 std::string VerifyCredentials(const Request& request, const ProviderRule& provider) {
     const auto text = request.Json().at(nlohmann::json::json_pointer(provider.ticketPointer)).get<std::string>();
     const std::optional<SignInTicket> ticket = SignInTicket::Parse(text);
-    if (!ticket || ticket->service != provider.id || ticket->expiresAt < request.now) {
+    if (!ticket || ticket->service != provider.id || ticket->expiresAt < request.now ||
+        ticket->expiresAt > request.now + SignInTicket::kLongestLifetime + kClockSkew ||
+        !ticket->IsSignedWith(SignInTicketKey())) {
         throw Refusal(400, "The credentials are invalid or have expired");
     }
-    if (provider.isForOneUse) {
-        request.database.Execute("DELETE FROM used_codes WHERE expires_at < ?", {request.now.ToUnixSeconds()});
-        const int added = request.database.Execute("INSERT OR IGNORE INTO used_codes VALUES (?, ?)",
-                                                   {HashOf(ticket->ToString()), ticket->expiresAt.ToUnixSeconds()});
-        if (added == 0) throw Refusal(400, "The code has been used");
-    }
+    request.database.Execute("DELETE FROM used_codes WHERE expires_at < ?", {request.now.ToUnixSeconds()});
+    const int added = request.database.Execute("INSERT OR IGNORE INTO used_codes VALUES (?, ?)",
+                                               {HashOf(ticket->ToString()), ticket->expiresAt.ToUnixSeconds()});
+    if (added == 0) throw Refusal(400, "The code has been used");
     return std::string(ticket->account.id);
 }
 

@@ -1,5 +1,7 @@
 // The cloud save: one profile text for each player, which the server stores without looking into it.
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "libs/core/crypt/digests.h"
@@ -10,6 +12,8 @@ namespace Brantel::Server {
 namespace {
 
 constexpr size_t kMaxProfileBytes = 1024 * 1024;
+/// The game reads the version as a 32-bit number.
+constexpr int64_t kMaxVersion = std::numeric_limits<int32_t>::max();
 
 /// A player who has none gets an empty text.
 HttpResponse GetProfile(const Request& request) {
@@ -29,7 +33,9 @@ HttpResponse StoreProfile(const Request& request) {
     const auto profile = body.at("profile").get<std::string>();
     const nlohmann::json& version = body.at("version");
     if (profile.empty() || profile.size() > kMaxProfileBytes) throw Refusal(400, "The profile is empty or too large.");
-    if (!version.is_number_unsigned()) throw Refusal(400, "The version is no whole number.");
+    if (!version.is_number_unsigned() || version.get<uint64_t>() > kMaxVersion) {
+        throw Refusal(400, "The version is no whole number that the game can read.");
+    }
 
     request.database.Execute("REPLACE INTO profiles (user_id, profile, version, updated) VALUES (?, ?, ?, ?)",
                              {request.userId, profile, version.get<int64_t>(), request.now.ToString()});

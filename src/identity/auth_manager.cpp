@@ -16,6 +16,7 @@
 #include "identity/identity_model.h"
 #include "identity/legacy_auth_migration_storage.h"
 #include "identity/social/auth_social_integration.h"
+#include "libs/analytics/backends.h"
 #include "libs/http/network_exceptions.h"
 #include "profile/profile_manager.h"
 
@@ -58,6 +59,7 @@ void AuthManager::Setup(std::string_view endpoint, Shared<IHttpRequester> reques
         .RefreshAfterExpiration =
             [self] { return self ? self->TryToRefreshIdentityAfterExpiration() : CompletedTask(); },
     });
+    Analytics::HttpBackend::SetIdentityTokenSource([self] { return self ? self->GetToken().Token : std::string(); });
     AppManagers::Profiles().SetCloudAccount({
         .IsAllowToSyncToCloud = [self] { return self && self->IsAllowToSyncToCloud(); },
         .GetUserId = [self] { return self ? self->GetUserId() : std::string(); },

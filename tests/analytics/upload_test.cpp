@@ -3,6 +3,7 @@
 #include "libs/analytics/analytics_manager.h"
 #include "libs/analytics/analytics_service.h"
 #include "libs/analytics/analytics_settings.h"
+#include "libs/analytics/backends.h"
 #include "libs/analytics/generated_events.h"
 #include "libs/analytics/persistent_event_log.h"
 #include "libs/core/crypt/base64.h"
@@ -33,6 +34,7 @@ protected:
         package->ChunkSizeThresholdKB = 1;
         package->StorageLimitKB = storageLimitKB;
         package->UseCompressionForFlush = true;
+        HttpBackend::SetIdentityTokenSource([token = backend.IssueToken("ada")] { return token; });
         AnalyticsManager::InitializeAnalytics(AnalyticsManager::GetOrCreateAppStateListener(),
                                               {"com.test", "2.0", "Test", TestBackend::MakeRequester()});
     }
@@ -116,15 +118,18 @@ TEST_F(UploadTest, TheLogStaysWithinItsLimitWhileNothingCanBeSent) {
         EXPECT_EQ(received[i], received[i - 1] + 1);
 }
 
-TEST_F(UploadTest, TheBackendTakesOnlyChunksWhoseDigestMatches) {
+TEST_F(UploadTest, TheBackendTakesOnlyChunksWhoseDigestMatchesFromAKnownPlayer) {
     const std::string body = R"({"events":[{"event_id":"a","event_name":"b"}]})";
-    const auto send = [](std::string content, std::string digest) {
+    const auto send = [token = backend.IssueToken("ada")](std::string content, std::string digest,
+                                                          bool withToken = true) {
         HttpRequest request{.method = "POST", .url = std::string(TestBackend::kApiUrl) + "/v1.0/analytics/send"};
+        if (withToken) request.headers.Set("Authorization", "Bearer " + token);
         request.headers.Set("Content-Encoding", "gzip");
         request.headers.Set("Content-Md5", std::move(digest));
         request.body = Gzip::Compress(content);
         return Await(TestBackend::MakeRequester()->Request(request)).status;
     };
+    EXPECT_EQ(send(body, Base64::Encode(Crypt::Md5(body)), false), 401);
     EXPECT_EQ(send(body, Base64::Encode(Crypt::Md5(body))), 200);
     EXPECT_EQ(send(body, Base64::Encode(Crypt::Md5("other"))), 400);
     EXPECT_EQ(send("{\"events\":3}", Base64::Encode(Crypt::Md5("{\"events\":3}"))), 400);

@@ -2,6 +2,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/sdk/sign_in_accounts.h"
+#include "server/sign_in_key.h"
 #include "tests/support/game/test_backend.h"
 
 namespace Brantel::Server {
@@ -14,7 +15,8 @@ HttpResponse Post(const std::string& action, const nlohmann::json& body = {}, co
 }
 
 nlohmann::json Code(std::string_view accountId, std::string serial, std::string service = "play", int minutes = 5) {
-    const SignInTicket ticket{service, *SignInAccounts::Find(accountId), Clock::UtcNow().AddMinutes(minutes), serial};
+    SignInTicket ticket{service, *SignInAccounts::Find(accountId), Clock::UtcNow().AddMinutes(minutes), serial};
+    ticket.Sign(SignInTicketKey());
     return {{"authcode", ticket.ToString()}};
 }
 

@@ -27,6 +27,7 @@ Task<FacebookCredentials> FacebookAuthentication::RequestCredentials(Cancellatio
     if (IsConnected()) {
         co_await Yield();
         ct.ThrowIfCancellationRequested();
+        if (Sdk().AccessToken()) CopyAccessToken();  // The backend takes each ticket once.
         co_return _credentials;
     }
     if (!Sdk().IsInitialized()) {
@@ -65,7 +66,7 @@ void FacebookAuthentication::CheckLogin(const SignInResult& result) const {
 }
 
 void FacebookAuthentication::CopyAccessToken() {
-    const SignInTicket& token = *Sdk().AccessToken();
+    const SignInTicket token = *Sdk().AccessToken();
     _credentials = {std::string(token.account.id), token.ToString()};
 }
 

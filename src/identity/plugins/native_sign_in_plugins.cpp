@@ -28,9 +28,11 @@ Task<SignInTicket> NativeSignInPlugin<Failure>::StartLoginFlow(CancellationToken
 
 Task<AppleCredentials> AppleSignInAuthentication::RequestCredentials(CancellationToken ct) {
     RequireAvailable();
-    if (const std::optional<AppleCredentials> kept = _credentials) {
+    if (_credentials) {
         co_await Yield();
-        co_return *kept;
+        // The backend takes each ticket once.
+        if (const std::optional<SignInTicket> ticket = Sdk().AccessToken()) _credentials->Token = ticket->ToString();
+        co_return *_credentials;
     }
     const SignInTicket ticket = co_await StartLoginFlow(ct);
     const std::string id(ticket.account.id);
@@ -50,10 +52,7 @@ Task<AppleUserCredentialState> AppleSignInAuthentication::GetCredentialsState(st
 
 Task<GameCenterCredentials> GameCenterAuthentication::RequestCredentials(CancellationToken ct) {
     RequireAvailable();
-    if (_credentials) {
-        co_await Yield();
-        co_return *_credentials;
-    }
+    // A signature is good once, so every request has its own.
     if (!Sdk().IsSignedIn()) co_await Sdk().SignIn();
     const std::optional<SignInAccount> player = Sdk().Account();
     if (!player) Fail<GameCenterAuthException>("StartLoginFlow Error: Could not authenticate the local player!");
@@ -74,9 +73,11 @@ Task<GameCenterCredentials> GameCenterAuthentication::RequestCredentials(Cancell
 
 Task<AmazonCredentials> AmazonAuthentication::RequestCredentials(CancellationToken ct) {
     RequireAvailable();
-    if (const std::optional<AmazonCredentials> kept = _credentials) {
+    if (_credentials) {
         co_await Yield();
-        co_return *kept;
+        if (const std::optional<SignInTicket> ticket = Sdk().AccessToken())
+            _credentials->AuthToken = ticket->ToString();
+        co_return *_credentials;
     }
     const SignInTicket ticket = co_await StartLoginFlow(ct);
     _credentials = {std::string(ticket.account.id), std::string(ticket.account.name), ticket.ToString()};

@@ -12,6 +12,11 @@ namespace {
 constexpr int kAccepted = 200;
 constexpr std::string_view kVersion = "v1.0";
 
+HttpBackend::IdentityTokenSource& TokenSource() {
+    static HttpBackend::IdentityTokenSource source;
+    return source;
+}
+
 }  // namespace
 
 ProcessAnalyticsEventsResponse GetResponseFromStatusCode(int status) {
@@ -28,6 +33,10 @@ HttpBackend::HttpBackend(Log logger, Shared<IHttpRequester> requester, std::stri
       _baseURL(std::move(baseURL)),
       _useCompression(useCompression),
       _debugEnabled(debugEnabled) {}
+
+void HttpBackend::SetIdentityTokenSource(IdentityTokenSource source) {
+    TokenSource() = std::move(source);
+}
 
 std::string HttpBackend::GetServerEndpoint(bool appRunning) const {
     return fmt::format("{}/{}/{}", _baseURL, kVersion, appRunning ? "analytics/send" : "analytics/blob");
@@ -70,7 +79,13 @@ Task<ProcessAnalyticsEventsResponse> HttpBackend::PostDataWithRetry(std::string 
 
 Task<ProcessAnalyticsEventsResponse> HttpBackend::PostData(std::string bytes, std::string md5,
                                                            CancellationToken token) {
+    const std::string identityToken = TokenSource() ? TokenSource()() : std::string();
+    if (identityToken.empty()) {
+        co_await Yield();
+        co_return ProcessAnalyticsEventsResponse::RequestError;  // The chunk waits for the player's account.
+    }
     HttpRequest request{.method = "POST", .url = GetServerEndpoint(true)};
+    request.headers.Set("Authorization", "Bearer " + identityToken);
     request.body = _useCompression ? Gzip::Compress(bytes) : bytes;
     request.headers.Set("Content-Type", "application/json");
     if (!md5.empty() && _useCompression) {

@@ -52,9 +52,15 @@ public:
     using Exception::Exception;
 };
 
-/// Posts the chunks to "{base}/v1.0/analytics/send" through the HTTP requester, once more at once after a 5xx.
+/// Posts the chunks to "{base}/v1.0/analytics/send" through the HTTP requester, once more at once after a 5xx. The
+/// service takes events only from a known player, so a chunk waits until there is an identity token to send with it.
 class HttpBackend final : public Object, public IBackend {
 public:
+    /// The player's identity token as it stands, or empty. Main thread.
+    using IdentityTokenSource = std::function<std::string()>;
+    /// Set by the game once it has an account; until then nothing is sent.
+    static void SetIdentityTokenSource(IdentityTokenSource source);
+
     HttpBackend(Log logger, Shared<IHttpRequester> requester, std::string baseURL, bool useCompression,
                 bool debugEnabled);
 

@@ -29,17 +29,33 @@ const SignInAccount* Find(std::string_view id);
 
 }  // namespace SignInAccounts
 
-/// An access token or a one-time code of a simulated service. It is not signed, since the accounts have no passwords.
+/// An access token or a one-time code of a simulated service. The service signs it with a key that it shares with the
+/// backend, which takes each ticket once and only for a short time, so that a ticket can be neither made up nor used
+/// again by anyone who saw it.
 struct SignInTicket {
-    /// Nothing unless the text is a ticket for a known account.
+    /// The longest that the backend takes a ticket for.
+    static constexpr TimeSpan kLongestLifetime = TimeSpan::FromMinutes(10);
+
+    /// Nothing unless the text is a ticket for a known account. Tickets that were kept by earlier builds have no
+    /// signature.
     static std::optional<SignInTicket> Parse(std::string_view text);
     std::string ToString() const;
+
+    /// Signs it with the key; an empty key leaves it unsigned.
+    void Sign(std::string_view key);
+    /// Whether its signature is the key's own. False for an unsigned ticket and for an empty key.
+    bool IsSignedWith(std::string_view key) const;
 
     std::string service;
     SignInAccount account;
     DateTime expiresAt;
     /// Tells apart two tickets of the same moment.
     std::string serial;
+    /// Hexadecimal; empty when unsigned.
+    std::string signature;
+
+private:
+    std::string SignatureFor(std::string_view key) const;
 };
 
 }  // namespace Brantel

@@ -10,10 +10,11 @@ namespace Brantel {
 namespace {
 
 constexpr TimeSpan kAccessTokenLifetime = TimeSpan::FromDays(60);
-constexpr TimeSpan kCodeLifetime = TimeSpan::FromMinutes(10);
+constexpr TimeSpan kCodeLifetime = SignInTicket::kLongestLifetime;
 
 std::map<std::string, Shared<SignInService>> services;
 SignInService::Dialog currentDialog;
+std::string ticketKey;
 
 const ResetStep kReset([] {
     services.clear();
@@ -40,6 +41,19 @@ Shared<SignInService> SignInService::Named(const std::string& name) {
 
 void SignInService::SetDialog(Dialog dialog) {
     currentDialog = std::move(dialog);
+}
+
+void SignInService::SetTicketKey(std::string key) {
+    ticketKey = std::move(key);
+}
+
+std::optional<SignInTicket> SignInService::AccessToken() const {
+    if (!_accessToken) return std::nullopt;
+    SignInTicket ticket = *_accessToken;
+    ticket.expiresAt = std::min(ticket.expiresAt, Clock::UtcNow() + kCodeLifetime);
+    ticket.serial = Guid::NewGuid().ToString("N");
+    ticket.Sign(ticketKey);
+    return ticket;
 }
 
 SignInService::SignInService(std::string name) : _name(std::move(name)) {
@@ -118,7 +132,9 @@ Task<SignInResult> SignInService::Contact() {
 }
 
 SignInTicket SignInService::Issue(TimeSpan lifetime) const {
-    return {_name, *_account, Clock::UtcNow() + lifetime, Guid::NewGuid().ToString("N")};
+    SignInTicket ticket{_name, *_account, Clock::UtcNow() + lifetime, Guid::NewGuid().ToString("N")};
+    ticket.Sign(ticketKey);
+    return ticket;
 }
 
 void SignInService::RestoreSession() {

@@ -57,6 +57,8 @@ public:
     static Shared<SignInService> Named(const std::string& name);
     /// Shown by every service. Without one, each sign-in is accepted.
     static void SetDialog(Dialog dialog);
+    /// The key that signs every ticket, which the backend shares. Without one, tickets are unsigned and refused.
+    static void SetTicketKey(std::string key);
 
     explicit SignInService(std::string name);
 
@@ -68,8 +70,9 @@ public:
     bool IsSignedIn() const { return _account.has_value(); }
     const std::optional<SignInAccount>& Account() const { return _account; }
 
-    /// It may have expired, and may be missing while somebody is signed in.
-    const std::optional<SignInTicket>& AccessToken() const { return _accessToken; }
+    /// A fresh ticket of the session, for the backend to take once: it expires within minutes, and with the session.
+    /// The session may have expired, and its token may be missing while somebody is signed in.
+    std::optional<SignInTicket> AccessToken() const;
     Task<SignInResult> RefreshAccessToken();
     /// A short-lived code that the backend accepts once; empty on failure.
     Task<std::string> RequestAuthCode();

@@ -6,6 +6,7 @@
 #include "libs/analytics/analytics_manager.h"
 #include "libs/analytics/analytics_service.h"
 #include "libs/analytics/analytics_settings.h"
+#include "libs/analytics/backends.h"
 #include "libs/analytics/generated_events.h"
 #include "libs/analytics/persistent_event_log.h"
 #include "libs/analytics/session_handler.h"
@@ -74,6 +75,7 @@ protected:
         project->SampledEvents.Add("rare", 25);
         AnalyticsManager::SetSettingsForTesting(project, storage);
         Settings::Fetch<AnalyticsPackageSettings>()->UseCompressionForFlush = compression;
+        HttpBackend::SetIdentityTokenSource([] { return std::string("player-token"); });
         AnalyticsManager::InitializeAnalytics(listener, {"com.test", "2.0", "Test", collector});
     }
     /// Appends what was queued and lets a flush run to its end.

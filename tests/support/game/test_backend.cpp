@@ -6,6 +6,8 @@
 #include "platform/base/clock.h"
 #include "platform/device/http_transfer.h"
 #include "platform/device/network.h"
+#include "platform/sdk/sign_in_service.h"
+#include "server/sign_in_key.h"
 #include "server/tokens.h"
 
 namespace Brantel::Testing {
@@ -15,6 +17,7 @@ TestBackend::TestBackend(const std::filesystem::path& contentFolder)
                 .contentFolder = contentFolder.empty() ? AppFolders::Packaged() : contentFolder}) {
     Switches().StartRecording();
     SetDown(false);
+    SignInService::SetTicketKey(Server::SignInTicketKey());
 }
 
 TestBackend::~TestBackend() {
