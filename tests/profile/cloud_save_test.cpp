@@ -3,6 +3,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "identity/identity_model.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "platform/assets/files.h"
 #include "privacy/settings/settings_model.h"
 #include "profile/cloud/cloud_sync_model.h"
 #include "profile/stats/user_stats_model.h"
@@ -54,6 +55,25 @@ protected:
     TestBackend backend;
     const std::string token = backend.IssueToken("ada");
 };
+
+TEST_F(CloudSave, AModelWithoutAWholeLocalCopyIsRestoredFromTheCloud) {
+    const Profiles first = StartSignedIn();
+    first->Current()->Wallet->SetCurrency(CurrencyType::Coins, 4'321);
+    first->Current()->Stats->SetTotalRuns(3);
+    ASSERT_EQ(Upload(*first), Completed);
+    for (const char* file : {"wallet.json", "wallet.json.previous"}) {
+        Files::WriteAtomically(PathOf(file), "{}");
+    }
+
+    const LogCapture log;
+    const Profiles again = StartSignedIn();
+    EXPECT_EQ(again->Current()->Wallet->GetCurrency(CurrencyType::Coins), 4'321);
+    EXPECT_EQ(again->Current()->Stats->CurrentRun(), 3);
+    EXPECT_TRUE(
+        log.Contains("The wallet model's file holds data that cannot be read; it is restored from the cloud save"))
+        << "Once, for the model alone.";
+    EXPECT_EQ(Start()->Current()->Wallet->GetCurrency(CurrencyType::Coins), 4'321) << "It is saved again.";
+}
 
 TEST_F(CloudSave, ASecondDeviceMergesTheUploadAndTheFirstSkipsItsOwn) {
     const Profiles first = StartSignedIn();

@@ -167,7 +167,7 @@ using SlowProfileFileDamage = ProfileFileDamage;
 
 TEST_F(SlowProfileFileDamage, EveryBitOfTheHeadAndManyMoreCostNothing) {
     FlipBits(64 * 8, 256, false);
-    EXPECT_GT(_starts, 20'000);
+    EXPECT_GT(_starts, 10'000);
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ TEST_F(LocalSave, ADamagedForeignOrNewerFileGivesWayToItsPreviousCopy) {
         {Files::Read(PathOf("wallet.json")), "holds the model \"wallet\""},
         {R"({"version":3,"data":"{\"secret\":1}"})", "is of the version 3"},
         {R"({"version":2,"data":"{\"userStatCollection\":}"})", "holds data that cannot be read"},
+        {R"({"version":2,"data":"{\"secret\":12x4}"})", "holds data that cannot be read"},
         {R"({"version":2,"data":"{\"userStatCollection\":[1]}"})", "holds data that does not fit the model"},
         {R"({"version":2,"data":"{\"secret\":1}","model":"stats","check":"AAAA"})", "fails its check"},
     };

@@ -1,6 +1,7 @@
 #include "profile/cloud/profile_remote_versioned_provider.h"
 
 #include "json/json_api.h"
+#include "json/json_parser.h"
 #include "platform/base/format.h"
 
 namespace Brantel::Vovezur {
@@ -9,6 +10,7 @@ namespace {
 using ParsedModels = OrderedMap<std::string, ParsedModelData>;
 
 ParsedModels ParseModels(std::string_view text) {
+    const JsonParser::Quiet quiet;  // The copy is the player's own data.
     using Records = OrderedMap<std::string, ModelStoredData>;
     ParsedModels models;
     for (auto& [identifier, record] :
