@@ -238,7 +238,10 @@ Task<bool> ProfileManager::TryToMerge(Shared<ProfileModel> remote, CancellationT
 
 Task<bool> ProfileManager::WriteAllTogether() {
     if (!_current) co_return false;
-    co_return co_await _localProvider->Write(_current, {}, ProfileOrigin::FromDefault);
+    const bool isWritten = co_await _localProvider->Write(_current, {}, ProfileOrigin::FromDefault);
+    // Written one by one instead, and again while the disk refuses, so that the state tells of the failure.
+    if (!isWritten) ExecuteLocalSavePoint();
+    co_return isWritten;
 }
 
 void ProfileManager::Merge(ProfileModel& source, const ProfileModel& other, const MergeGameSnapshot& snapshot) const {
