@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <limits>
+#include <thread>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -260,6 +261,9 @@ TEST_F(HostileClient, IdleConnectionsHoldUpNobodyAndAreDropped) {
                             ada));
         }
     }
+    // Time to take them all in: a burst of connections that overflows the queue of the listening socket costs the
+    // next client a second for its repeated handshake, however many workers wait.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Ping(), 200);
     EXPECT_EQ(Answer("POST", "/v1.0/profile", R"({"profile":"saved","version":2})", ada), 204);
