@@ -1,12 +1,18 @@
 #include <algorithm>
 
+#include "core/time/vovezur_time.h"
 #include "tests/platform/canvas/canvas_fixture.h"
 #include "ui/widgets/effects/ui_shine_material_modifier.h"
 
 namespace Brantel::Vovezur {
 namespace {
 
-class SplashLogo : public Testing::CanvasFixture {};
+// The logo reads the game's frame time, which no time behaviour writes in a canvas alone.
+class SplashLogo : public Testing::CanvasFixture {
+protected:
+    SplashLogo() { VovezurTime::deltaTime = 1.0f / 60; }
+    ~SplashLogo() override { VovezurTime::deltaTime = 0; }
+};
 
 // The logo hands its shine the progress from -1 to 1; how far the band travels is the material's business.
 TEST_F(SplashLogo, ShinesFromMinusOneToOneAfterItsDelay) {

@@ -62,7 +62,8 @@ TEST(CultureTest, PutsThePercentSignWhereItsLanguageDoes) {
         const char* suffix;
     } cases[] = {{"en", "", "%"}, {"de", "", "\u00a0%"}, {"tr", "%", ""}, {"", "", "%"}};
     for (const auto& test : cases) {
-        const NumberSymbols& numbers = Culture::Get(test.culture).Numbers();
+        const Culture culture = Culture::Get(test.culture);
+        const NumberSymbols& numbers = culture.Numbers();
         EXPECT_EQ(numbers.percentPrefix, test.prefix) << test.culture;
         EXPECT_EQ(numbers.percentSuffix, test.suffix) << test.culture;
     }
