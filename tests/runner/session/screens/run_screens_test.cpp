@@ -137,7 +137,8 @@ TEST_F(RunScreens, KeysComeFromTheRunFirstAndASecondTapIsIgnored) {
     EXPECT_EQ(_quits, 0);
 }
 
-TEST_F(RunScreens, TooFewKeysTakeNothingAndTheCountdownGoesOn) {
+// Too few keys offer the missing ones for sale; the countdown waits for that popup and goes on once it is declined.
+TEST_F(RunScreens, TooFewKeysTakeNothingAndTheCountdownGoesOnOnceTheSaleIsDeclined) {
     StartRun();
     Profile().Wallet->SetCurrency(CurrencyType::Keys, 0);
     const Ref<RunReviveScreen> screen = Die();
@@ -145,6 +146,11 @@ TEST_F(RunScreens, TooFewKeysTakeNothingAndTheCountdownGoesOn) {
     screen->ReviveWithKeys();
     EXPECT_TRUE(_choices.empty());
     EXPECT_EQ(State(), Dead);
+    RunSeconds(screen->TimeToAutoDismiss() + 0.5f);
+    EXPECT_TRUE(_choices.empty());
+    EXPECT_EQ(Profile().Wallet->GetCurrency(CurrencyType::Keys), 0);
+
+    NavigationManager::Instance().GoBack();
     RunSeconds(screen->TimeToAutoDismiss() + 0.5f);
     EXPECT_EQ(_choices, std::vector{ReviveChoiceType::None});
 }
