@@ -61,6 +61,7 @@ void DeleteData(Database& database, const std::string& userId) {
     database.Execute("DELETE FROM metrics WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM refresh_tokens WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM data_reports WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM promo_redemptions WHERE user_id = ?", {userId});
 }
 
 /// Finishes the job when its time has come.

@@ -14,8 +14,9 @@ using Json = nlohmann::json;
 /// Every table of the backend that names a player, and whether a deletion clears it. The session tokens and the
 /// jobs stay, so that the player can hear of the result.
 const std::map<std::string, bool> kTablesByDeletion = {
-    {"profiles", true},     {"links", true},   {"metrics", true},    {"refresh_tokens", true},
-    {"data_reports", true}, {"tokens", false}, {"data_jobs", false},
+    {"profiles", true},       {"links", true},        {"metrics", true},
+    {"refresh_tokens", true}, {"data_reports", true}, {"promo_redemptions", true},
+    {"tokens", false},        {"data_jobs", false},
 };
 
 class DataProtectionService : public ::testing::Test {

@@ -107,17 +107,12 @@ bool MainBoosterSystem::CanUseBooster(CurrencyType type) const {
     return wallet->HasCurrency(type) || wallet->CurrencyAllowedInRun.GetOrDefault(type);
 }
 
-bool MainBoosterSystem::CanOfferBooster(CurrencyType type) const {
-    // A player who has none is offered one to buy.
-    return CanUseBooster(type) || GetSystem<NotEnoughCurrencySystem>() != nullptr;
-}
-
 void MainBoosterSystem::StartHeadstartTimer() {
-    if (CanOfferBooster(CurrencyType::HeadStarts)) _headstartViewTimer = _data->BoosterViewWindow;
+    if (CanUseBooster(CurrencyType::HeadStarts)) _headstartViewTimer = _data->BoosterViewWindow;
 }
 
 void MainBoosterSystem::StartScoreBoosterTimer() {
-    const bool offered = CanOfferBooster(CurrencyType::ScoreBoosters) && ScoreBoosterTier() < MaxBoosterTier;
+    const bool offered = CanUseBooster(CurrencyType::ScoreBoosters) && ScoreBoosterTier() < MaxBoosterTier;
     _scoreBoosterViewTimer = offered ? _data->BoosterViewWindow : 0;
 }
 

@@ -63,8 +63,6 @@ public:
 
     /// The wallet holds one, or the player has used one before.
     bool CanUseBooster(CurrencyType type) const;
-    /// Also when the wallet has none, which a player can then buy.
-    bool CanOfferBooster(CurrencyType type) const;
     void UseHeadstart();
     void UseScoreBooster();
     void ResetBoosters();
