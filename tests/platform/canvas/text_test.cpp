@@ -3,6 +3,7 @@
 #include "platform/canvas/canvas_shorthands.h"
 #include "platform/canvas/text/font.h"
 #include "platform/canvas/text/rich_text.h"
+#include "platform/canvas/text/text_block.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/canvas/ui_queries.h"
 #include "tests/platform/canvas/canvas_fixture.h"
@@ -47,6 +48,30 @@ TEST_F(CanvasText, LinesBreakWhereAReaderExpects) {
         label.SetText(text);
         EXPECT_EQ(label.LineCount(), lines) << text;
         EXPECT_EQ(label.Overflows(), overflows) << text;
+    }
+}
+
+// Words are added one by one until the last one spills onto a line of its own; it then takes company along from the
+// line above. A text with no space, Japanese say, does the same with its characters.
+TEST_F(CanvasText, NoWordIsLeftAloneOnTheLastLine) {
+    Show(R"("words": {"literal": "", "size": [420, 2000], "fontSize": 50, "TextLabel.autoSize": false})");
+    TextLabel& label = Get<TextLabel>("words");
+    const auto lineOf = [&label](size_t glyph) { return label.Block().Glyphs().at(glyph).origin.y; };
+    const struct {
+        const char* word;
+        const char* between;
+        size_t companion;
+    } cases[] = {{"ab", " ", 4}, {"列", "", 1}};
+    for (const auto& [word, between, companion] : cases) {
+        std::string text = word;
+        while (label.SetText(text), label.LineCount() < 2) {
+            text += std::string(between) + word;
+        }
+        const size_t last = label.Block().Glyphs().size() - 1;
+        EXPECT_EQ(label.LineCount(), 2) << text;
+        EXPECT_EQ(lineOf(last - companion), lineOf(last)) << text;
+        EXPECT_NE(lineOf(0), lineOf(last)) << text;
+        EXPECT_FALSE(label.Overflows()) << text;
     }
 }
 

@@ -107,11 +107,58 @@ void ShapedText::Wrap(float maxWidth, TextLines& result) const {
     const int count = static_cast<int>(_glyphs.size());
     for (int begin = 0; begin < count; begin = result.lines.back().end) {
         result.lines.push_back(FitLine(begin, maxWidth + kWidthTolerance, result.splitsWord));
-        result.width = std::max(result.width, result.lines.back().width);
+        if (EndsParagraph(result.lines.back())) KeepCompanyForLastLine(result.lines, maxWidth + kWidthTolerance);
+    }
+    for (const TextLine& line : result.lines) {
+        result.width = std::max(result.width, line.width);
     }
     if (_glyphs.empty() || _glyphs.back().endsLine) {
         result.lines.push_back({count, count, 0});
     }
+}
+
+bool ShapedText::EndsParagraph(const TextLine& line) const {
+    return line.end >= static_cast<int>(_glyphs.size()) || _glyphs[line.end - 1].endsLine;
+}
+
+bool ShapedText::MayBreakBefore(int glyph) const {
+    return glyph > 0 && _glyphs[glyph].mayStartLine && _glyphs[glyph].character != _glyphs[glyph - 1].character;
+}
+
+float ShapedText::Measure(int begin, int end) const {
+    float pen = 0;
+    float width = 0;
+    for (int i = begin; i < end; ++i) {
+        if (_glyphs[i].endsLine) break;
+        pen += _glyphs[i].advance;
+        if (!_glyphs[i].isSpace) width = pen;
+    }
+    return width;
+}
+
+// A paragraph's last line that holds a single word, or a single character of a script without spaces, looks left
+// behind. It takes the previous line's last word along, when that still leaves the previous line two of its own and
+// the two fit: "Double tap to ride your / board!" becomes "Double tap to ride / your board!".
+void ShapedText::KeepCompanyForLastLine(std::vector<TextLine>& lines, float maxWidth) const {
+    if (lines.size() < 2) return;
+    TextLine& last = lines.back();
+    TextLine& previous = lines[lines.size() - 2];
+    if (previous.end != last.begin || EndsParagraph(previous)) return;
+    for (int i = last.begin + 1; i < last.end; ++i) {
+        if (MayBreakBefore(i)) return;
+    }
+    int lastBreak = -1;
+    int breaks = 0;
+    for (int i = previous.begin + 1; i < previous.end; ++i) {
+        if (!MayBreakBefore(i)) continue;
+        lastBreak = i;
+        ++breaks;
+    }
+    if (breaks < 2 || Measure(lastBreak, last.end) > maxWidth) return;
+    previous.end = lastBreak;
+    previous.width = Measure(previous.begin, previous.end);
+    last.begin = lastBreak;
+    last.width = Measure(last.begin, last.end);
 }
 
 TextLine ShapedText::FitLine(int begin, float maxWidth, bool& splitsWord) const {

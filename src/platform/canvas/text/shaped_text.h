@@ -39,7 +39,8 @@ public:
     void Shape(std::u16string_view text, const Font& font);
     void Clear() { _glyphs.clear(); }
 
-    /// Fills each line up to `maxWidth` ems. A word that is longer than a line is split. There is always one line.
+    /// Fills each line up to `maxWidth` ems, but leaves no word or character alone on a paragraph's last line where
+    /// the line before can spare one. A word that is longer than a line is split. There is always one line.
     void Wrap(float maxWidth, TextLines& result) const;
 
     const std::vector<ShapedGlyph>& Glyphs() const { return _glyphs; }
@@ -49,6 +50,12 @@ private:
     void AddSpacing(float spacing);
     void MarkLineBreaks(std::u16string_view text);
     TextLine FitLine(int begin, float maxWidth, bool& splitsWord) const;
+    bool EndsParagraph(const TextLine& line) const;
+    /// Whether a line may start at the glyph, between two characters.
+    bool MayBreakBefore(int glyph) const;
+    /// The width of the glyphs from `begin` to `end`, without trailing spaces.
+    float Measure(int begin, int end) const;
+    void KeepCompanyForLastLine(std::vector<TextLine>& lines, float maxWidth) const;
 
     std::vector<ShapedGlyph> _glyphs;
 };
