@@ -7,6 +7,7 @@ namespace Brantel::Vovezur {
 
 DESCRIBE(FontAssetConfiguration) {
     FIELD(TextFontAssets);
+    FIELD(DisplayFontAssets);
     FIELD(Font);
     FIELD(AssetConfigurations);
     FIELD(DefaultMaterials);

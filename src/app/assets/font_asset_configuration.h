@@ -18,6 +18,9 @@ public:
     Shared<TextStyle> GetDefaultMaterial(const Shared<Brantel::Font>& font) const;
 
     std::vector<Shared<Brantel::Font>> TextFontAssets;
+    /// Fonts that the display font takes characters from before all others while this configuration applies: a
+    /// language's own display face.
+    std::vector<Shared<Brantel::Font>> DisplayFontAssets;
     std::vector<Shared<Typeface>> Font;
     std::vector<Shared<FontAssetConfiguration>> AssetConfigurations;
     /// One for each of `TextFontAssets`.

@@ -52,6 +52,8 @@ std::string_view LanguageFonts::FallbackConfigurationOf(std::string_view languag
 void LanguageFonts::SetDefault(const Shared<FontAssetConfiguration>& configuration) {
     _defaultConfiguration = configuration;
     FixFontsInConfigurations(configuration);
+    // A language may have come first, while there was no display font to give its display faces to.
+    if (_currentFallbackFont) AddDisplayFonts(*_currentFallbackFont);
 }
 
 void LanguageFonts::SetFallback(Shared<FontAssetConfiguration> configuration) {
@@ -81,13 +83,30 @@ void LanguageFonts::FixFontsInConfigurations(const Shared<FontAssetConfiguration
         FixBreakingSpaces(*font);
         Fonts::AddFallback(font);
     }
+    AddDisplayFonts(*configuration);
     for (const Shared<FontAssetConfiguration>& nested : configuration->AssetConfigurations) {
         FixFontsInConfigurations(nested);
     }
 }
 
+void LanguageFonts::AddDisplayFonts(const FontAssetConfiguration& configuration) {
+    const Shared<Font> display = GetDefaultFont();
+    if (!display) return;
+    for (const Shared<Font>& font : configuration.DisplayFontAssets) {
+        if (!font) continue;
+        FixBreakingSpaces(*font);
+        display->RemoveLanguageFallback(font);
+        display->AddLanguageFallback(font);
+    }
+}
+
 void LanguageFonts::RemoveFallbackFonts(const Shared<FontAssetConfiguration>& configuration) {
     if (!configuration) return;
+    if (const Shared<Font> display = GetDefaultFont()) {
+        for (const Shared<Font>& font : configuration->DisplayFontAssets) {
+            display->RemoveLanguageFallback(font);
+        }
+    }
     std::erase(_currentConfigurations, configuration);
     for (const Shared<Font>& font : configuration->TextFontAssets) {
         Fonts::RemoveFallback(font);

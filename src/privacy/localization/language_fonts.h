@@ -36,6 +36,8 @@ public:
 
 private:
     void FixFontsInConfigurations(const Shared<FontAssetConfiguration>& configuration);
+    /// Puts the configuration's display faces ahead of the display font's other fallbacks, once each.
+    void AddDisplayFonts(const FontAssetConfiguration& configuration);
     void RemoveFallbackFonts(const Shared<FontAssetConfiguration>& configuration);
 
     std::vector<Shared<FontAssetConfiguration>> _currentConfigurations;

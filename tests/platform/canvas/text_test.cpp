@@ -122,6 +122,24 @@ TEST_F(CanvasText, FallbacksAndBlanksReachTextsOnScreen) {
     EXPECT_NEAR(Get<RectTransform>("words").Width(), 150, 0.1f);
 }
 
+// The display font of a language takes its characters before the fallbacks that every text shares, and gives them
+// back when the language goes.
+TEST_F(CanvasText, ALanguageFallbackComesFirstForItsFontAlone) {
+    const auto display = MakeShared<Font>(Assets::Load<Typeface>("typeface_body"));
+    const auto shared = MakeShared<Font>(Assets::Load<Typeface>("typeface_cjk"));
+    const auto rounded = MakeShared<Font>(Assets::Load<Typeface>("typeface_display_ja"));
+    Fonts::AddFallback(shared);
+    EXPECT_EQ(&display->FaceFor(U'駅'), &shared->Face());
+    const int version = Fonts::Version();
+    display->AddLanguageFallback(rounded);
+    EXPECT_GT(Fonts::Version(), version);
+    EXPECT_EQ(&display->FaceFor(U'駅'), &rounded->Face());
+    EXPECT_EQ(&display->FaceFor(U'a'), &display->Face());
+    display->RemoveLanguageFallback(rounded);
+    EXPECT_EQ(&display->FaceFor(U'駅'), &shared->Face());
+    Fonts::RemoveFallback(shared);
+}
+
 TEST_F(CanvasText, ADamagedFontIsAFailedLoad) {
     Catalog::AddInline("broken", "typeface", "not a font");
     EXPECT_THROW(Assets::Load<Typeface>("broken"), ContentException);

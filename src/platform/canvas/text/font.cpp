@@ -66,6 +66,9 @@ std::optional<float> Font::BlankAdvance(char32_t codePoint) const {
 
 const FontFace& Font::FaceFor(char32_t codePoint) const {
     if (Face().HasCharacter(codePoint)) return Face();
+    for (const Shared<Font>& font : _languageFallbacks) {
+        if (font->Face().HasCharacter(codePoint)) return font->Face();
+    }
     for (const Shared<Font>& font : fallbackFonts) {
         if (font->Face().HasCharacter(codePoint)) return font->Face();
     }
@@ -75,6 +78,19 @@ const FontFace& Font::FaceFor(char32_t codePoint) const {
         if (typeface && typeface->Face().HasCharacter(codePoint)) return typeface->Face();
     }
     return Face();
+}
+
+void Font::AddLanguageFallback(Shared<Font> font) {
+    if (!font) return;
+    _languageFallbacks.push_back(std::move(font));
+    ++version;
+}
+
+void Font::RemoveLanguageFallback(const Shared<Font>& font) {
+    const auto found = std::ranges::find(_languageFallbacks, font);
+    if (found == _languageFallbacks.end()) return;
+    _languageFallbacks.erase(found);
+    ++version;
 }
 
 Shared<Font> Fonts::Default() {

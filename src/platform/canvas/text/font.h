@@ -57,8 +57,15 @@ public:
     void SetBlankCharacter(char32_t codePoint, float advance);
     std::optional<float> BlankAdvance(char32_t codePoint) const;
 
-    /// The first that has the character: this font, the global fallbacks, its own fallbacks. Else its own face.
+    /// The first that has the character: this font, its language's fonts, the global fallbacks, its own fallbacks.
+    /// Else its own face.
     const FontFace& FaceFor(char32_t codePoint) const;
+
+    /// A font that this one takes characters from before any other, such as a display face of the language that the
+    /// game speaks now: a title in Japanese then keeps the rounded look of the Latin one.
+    void AddLanguageFallback(Shared<Font> font);
+    /// Removes the first occurrence, if any.
+    void RemoveLanguageFallback(const Shared<Font>& font);
 
 private:
     DESCRIBED(Font);
@@ -69,6 +76,7 @@ private:
     /// Keys of typefaces, which can be large, so each is loaded only once a character needs it.
     std::vector<std::string> _fallbacks;
     mutable std::vector<Shared<Typeface>> _loadedFallbacks;
+    std::vector<Shared<Font>> _languageFallbacks;
     std::unordered_map<char32_t, float> _blanks;
 };
 
