@@ -10,6 +10,8 @@
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/widgets/price_display.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
@@ -25,6 +27,9 @@ DESCRIBE(EndRunCoinWidget) {
     FIELD(_ownedGroup);
     FIELD(_doubleCoinsAdControl, OptionalReference());
     FIELD(_endRunSequence, OptionalReference());
+    FIELD(_purchaseGroup, OptionalReference());
+    FIELD(_doublerPrice, OptionalReference());
+    METHOD(BuyCoinDoubler);
 }
 
 bool EndRunCoinWidget::OwnsCoinDoubler() {
@@ -48,8 +53,26 @@ void EndRunCoinWidget::SequenceEnded() {
                          AppManagers::CoreRunner().RunSessionData().BonusCoins() == 0 &&
                          !AppManagers::AdPlacements().IsAdPlacementCapped(AdPlacementOptionsId::CoinKing);
     _widgetRoot->SetActive(offered);
-    // TODO(IAPPurchasesManager): without the ad, the coin doubler for sale.
-    if (offered) ShowBonusCoins();
+    if (offered) return ShowBonusCoins();
+    ShowCoinDoublerForSale();
+}
+
+void EndRunCoinWidget::ShowCoinDoublerForSale() {
+    const Shared<ProductData> doubler = AppManagers::Shop().GetCoinDoublerProduct();
+    if (!doubler || !_purchaseGroup) return;
+    _widgetRoot->SetActive(true);
+    if (_doublerPrice && doubler->Cost) _doublerPrice->SetPrice(*doubler->Cost);
+    ShowCoinDoubler();
+}
+
+void EndRunCoinWidget::BuyCoinDoubler() {
+    Buy();
+}
+
+Task<> EndRunCoinWidget::Buy() {
+    const PurchaseEventData result =
+        co_await _purchaseFlow.DoPurchase(AppManagers::Shop().GetCoinDoublerProduct(), true);
+    if (result.IsSuccess()) ShowCoinDoubler();
 }
 
 void EndRunCoinWidget::OnCreated() {
@@ -70,17 +93,21 @@ void EndRunCoinWidget::OnDoubleCoinsWatched(const Shared<RewardItemData>& coins)
     AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(coins, origin).Dismiss();
     AppManagers::CoreRunner().RunSessionData().AddBonusCoins(coins->Value);
     _doubleCoinsAdControl->GetObject().SetActive(false);
-    _widgetRoot->SetActive(false);
+    // Once the run's coins are doubled, the doubler for good is on offer.
+    ShowCoinDoublerForSale();
     if (_endRunSequence) _endRunSequence->ShowBonusCoins();
 }
 
 void EndRunCoinWidget::ShowCoinDoubler() {
-    _ownedGroup->SetActive(OwnsCoinDoubler());
+    const bool owned = OwnsCoinDoubler();
+    _ownedGroup->SetActive(owned);
+    if (_purchaseGroup) _purchaseGroup->SetActive(!owned);
 }
 
 void EndRunCoinWidget::ShowBonusCoins() {
     if (!_doubleCoinsAdControl) return;
     _ownedGroup->SetActive(false);
+    if (_purchaseGroup) _purchaseGroup->SetActive(false);
     _doubleCoinsAdControl->GetObject().SetActive(true);
     _doubleCoinsAdControl->Initialize(AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId::CoinKing));
 }

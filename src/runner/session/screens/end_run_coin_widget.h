@@ -1,11 +1,13 @@
 #pragma once
 
+#include "meta/shop/purchase_flow_controller.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
 
 namespace Brantel::Vovezur {
 
 class DoubleCoinsAdWatchingControl;
+class PriceDisplay;
 class EndRunSequence;
 struct RewardItemData;
 
@@ -20,6 +22,8 @@ public:
     void SequenceEnded();
     void ShowCoinDoubler();
     void ShowBonusCoins();
+    /// Content binds it to the coin doubler's price.
+    void BuyCoinDoubler();
 
 private:
     DESCRIBED(EndRunCoinWidget);
@@ -27,13 +31,18 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     void OnDoubleCoinsWatched(const Shared<RewardItemData>& coins);
+    void ShowCoinDoublerForSale();
+    Task<> Buy();
 
     /// The CoinKing offer of the run's coins; once watched it grants them and the sequence counts them up.
     Ref<DoubleCoinsAdWatchingControl> _doubleCoinsAdControl;
     Ref<EndRunSequence> _endRunSequence;
-    // TODO(IAPPurchasesManager): the purchase group of the coin doubler, with its price and buy button.
     Ref<SceneObject> _widgetRoot;
     Ref<SceneObject> _ownedGroup;
+    /// The coin doubler for sale, with its price.
+    Ref<SceneObject> _purchaseGroup;
+    Ref<PriceDisplay> _doublerPrice;
+    PurchaseFlowController _purchaseFlow;
 };
 
 }  // namespace Brantel::Vovezur
