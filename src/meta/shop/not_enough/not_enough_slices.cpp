@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "ads/placements/ad_placements_data.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/screens/ads_button_widget.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
+#include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/products/product_data_collection.h"
@@ -22,6 +27,7 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "ui/translate.h"
@@ -46,6 +52,9 @@ DESCRIBE(NotEnoughOtherCurrencySlice) {
     FIELD(_purchaseButton);
     FIELD(_currencyIcon);
     FIELD(_tokenBoxGroup);
+    FIELD(_adGroup, OptionalReference());
+    FIELD(_watchAdButton, OptionalReference());
+    FIELD(_adButtonText, OptionalReference());
     METHOD(Close);
     METHOD(TryPurchase);
 }
@@ -228,12 +237,18 @@ void NotEnoughOtherCurrencySlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
         const char* title;
         const char* footer;
         const char* product;
+        const char* adPlacement;
     };
     static constexpr Offer kOffers[] = {
-        {CurrencyType::Hoverboards, "needHoverboardsTitle", "needHoverboardsDescription", HoverboardProductId},
-        {CurrencyType::HeadStarts, "needHeadstartsTitle", "needHeadstartsDescription", HeadstartProductId},
-        {CurrencyType::ScoreBoosters, "needScoreBoostersTitle", "needScoreBoostersDescription", ScoreboosterProductId},
+        {CurrencyType::Hoverboards, "needHoverboardsTitle", "needHoverboardsDescription", HoverboardProductId,
+         "NeedHoverBoards"},
+        {CurrencyType::HeadStarts, "needHeadstartsTitle", "needHeadstartsDescription", HeadstartProductId,
+         "NeedHeadStart"},
+        {CurrencyType::ScoreBoosters, "needScoreBoostersTitle", "needScoreBoostersDescription", ScoreboosterProductId,
+         "NeedScoreBooster"},
     };
+    if (_adGroup) _adGroup->SetActive(false);
+    _adPlacement = nullptr;
     const auto* offer = std::ranges::find(kOffers, info.CurrencyType, &Offer::type);
     if (offer == std::end(kOffers)) {
         // Golden keys and the like have nothing to sell here: the popup says what is missing, without an offer.
@@ -248,6 +263,7 @@ void NotEnoughOtherCurrencySlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
         _buyableProduct = products->GetProduct(offer->product);
         _purchaseButton->GetObject().SetActive(_buyableProduct != nullptr);
         if (_buyableProduct && _buyableProduct->Cost) _priceDisplay->SetPrice(*_buyableProduct->Cost);
+        SetupAdWidget(offer->adPlacement);
     }
     if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>()) {
         const Shared<Sprite> icon = visuals->GetCurrencyIcon(info.CurrencyType);
@@ -255,6 +271,36 @@ void NotEnoughOtherCurrencySlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
         _currencyIcon->GetObject().SetActive(icon != nullptr);
     }
     RefreshYouHave();
+}
+
+void NotEnoughOtherCurrencySlice::SetupAdWidget(const std::string& placementId) {
+    if (!_watchAdButton || !_adGroup) return;
+    _adPlacement = AppManagers::AdPlacements().GetAdPlacementByPlacementId(placementId);
+    if (!_adPlacement) {
+        UiLog().Warning(Format("[NotEnoughOtherCurrencySlice] Error trying to fetch AdPlacementData. Id {0} not valid",
+                               placementId));
+        return;
+    }
+    if (!_adPlacement->Reward) return;
+    _adGroup->SetActive(true);
+    if (_adButtonText) {
+        _adButtonText->SetText(
+            AppManagers::Localization().FormatString("ui.store.freeWithNumber", _adPlacement->Reward->Value));
+    }
+    _watchAdButton->OnWatchedAdSuccess.RemoveAll(this);
+    _watchAdButton->OnWatchedAdSuccess.Add(this, &NotEnoughOtherCurrencySlice::OnRewardedAdSuccessful);
+    _watchAdButton->Initialize(_adPlacement, Ads::RequestType::Multiple);
+}
+
+void NotEnoughOtherCurrencySlice::OnRewardedAdSuccessful() {
+    if (!_adPlacement || !_adPlacement->Reward) return;
+    DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
+    origin.TryAddCurrentView();
+    origin.AddContext(_adPlacement->AdPlacementID);
+    AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(_adPlacement->Reward, origin).Dismiss();
+    _freeCurrencyWithAds = Currency::ToCurrency(_adPlacement->Reward->ID);
+    RefreshYouHave();
+    // TODO(FlyingSpriteController): the panel of what the ad gave, at the watch-ad button, two frames later.
 }
 
 void NotEnoughOtherCurrencySlice::RefreshYouHave() {
@@ -306,8 +352,13 @@ void NotEnoughOtherCurrencySlice::OnClose(bool goBack) {
 void NotEnoughOtherCurrencySlice::Hide() {
     // Closed any other way, the game must still go on.
     if (!_closed) OnClose(false);
+    if (_watchAdButton) _watchAdButton->OnWatchedAdSuccess.RemoveAll(this);
     ComposedPopupSliceOf::Hide();
-    // TODO(AdsButtonWidget): after a head start or score booster won by an ad, raise Ui_OpenBoosterWindow.
+    // A booster won by an ad opens the booster selection again, so that it can be used at once.
+    if (_freeCurrencyWithAds == CurrencyType::HeadStarts || _freeCurrencyWithAds == CurrencyType::ScoreBoosters) {
+        _freeCurrencyWithAds = CurrencyType::None;
+        EventProvider::Ui_OpenBoosterWindow.DispatchEvent();
+    }
 }
 
 }  // namespace Brantel::Vovezur

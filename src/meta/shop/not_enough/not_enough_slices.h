@@ -13,7 +13,9 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class AdsButtonWidget;
 class PriceDisplay;
+struct AdPlacementData;
 class ShopWidget;
 class ShopWidgetCollection;
 class SimpleButton;
@@ -82,6 +84,8 @@ private:
     void RefreshYouHave();
     Task<> PurchaseProduct();
     Task<> PurchaseTokenBox(bool free);
+    void SetupAdWidget(const std::string& placementId);
+    void OnRewardedAdSuccessful();
 
     Ref<TextLabel> _youHaveText;
     Ref<TextLabel> _footerText;
@@ -89,8 +93,12 @@ private:
     Ref<SimpleButton> _purchaseButton;
     Ref<Image> _currencyIcon;
     Ref<SceneObject> _tokenBoxGroup;
-    // TODO(AdsButtonWidget): the watch-ad group, with the placements NeedHoverBoards, NeedHeadStart and
-    // NeedScoreBooster, whose reward opens the booster selection again for head starts and score boosters.
+    /// The watch-ad group, with the placements NeedHoverBoards, NeedHeadStart and NeedScoreBooster.
+    Ref<SceneObject> _adGroup;
+    Ref<AdsButtonWidget> _watchAdButton;
+    Ref<TextLabel> _adButtonText;
+    Shared<AdPlacementData> _adPlacement;
+    CurrencyType _freeCurrencyWithAds = CurrencyType::None;
     Shared<ProductData> _buyableProduct;
     bool _token = false;
     bool _freeTokenBox = false;
