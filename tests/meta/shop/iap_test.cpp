@@ -3,6 +3,7 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/iap/store_sheet.h"
+#include "meta/shop/not_enough/mini_store_slice.h"
 #include "meta/shop/not_enough/not_enough_slices.h"
 #include "meta/shop/purchase_flow_controller.h"
 #include "meta/shop/shop_data.h"
@@ -269,6 +270,37 @@ TEST_F(NotEnoughOffers, APackOfKeysIsNoOfferForCoins) {
     keys->SetProduct(Product("keys_pair_iap"));
     NotEnoughCoinsOrKeysSlice::SetValidWidgets({keys}, CurrencyType::Coins, candidates);
     EXPECT_TRUE(candidates.empty());
+}
+
+TEST_F(NotEnoughOffers, TheMiniStoreListsCoinsThenKeysFromTheSmallestAndAPackOfBothTwice) {
+    const auto pack = [](std::string_view items) {
+        auto data = MakeShared<ShopWidgetData>();
+        data->SetProduct(Read<ProductData>(fmt::format(
+            R"({{"id":"p","productType":"CurrencyPack","cost":{{"currencyType":"Keys","value":1}},"items":[{}]}})",
+            items)));
+        return data;
+    };
+    const auto coins = [&](int amount) {
+        return pack(fmt::format(R"({{"type":"Currency","id":"Coins","value":{}}})", amount));
+    };
+    const auto keys = [&](int amount) {
+        return pack(fmt::format(R"({{"type":"Currency","id":"Keys","value":{}}})", amount));
+    };
+    const Shared<ShopWidgetData> both =
+        pack(R"({"type":"Currency","id":"Coins","value":700},{"type":"Currency","id":"Keys","value":7})");
+    std::vector<Shared<ShopWidgetData>> coinWidgets;
+    std::vector<Shared<ShopWidgetData>> keyWidgets;
+    MiniStoreSlice::SelectValidWidgets({coins(5000), keys(20), coins(500), both, coins(1500), keys(3)}, coinWidgets,
+                                       keyWidgets);
+    const auto amounts = [](const std::vector<Shared<ShopWidgetData>>& widgets) {
+        std::vector<int> values;
+        for (const auto& data : widgets)
+            values.push_back(data->Product()->GetMainItem()->Value);
+        return values;
+    };
+    EXPECT_THAT(amounts(coinWidgets), testing::ElementsAre(500, 700, 1500, 5000));
+    // A pack sorts by its main item, which for the pack of both is its coins.
+    EXPECT_THAT(amounts(keyWidgets), testing::ElementsAre(3, 20, 700));
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/popups/composed_popup_slice.h"
+
+namespace Brantel::Vovezur {
+
+class ShopWidgetCollection;
+struct ProductData;
+struct ShopWidgetData;
+
+/// A popup of the shop's single packs of coins and of keys, smallest first, each in its shop card.
+class MiniStoreSlice final : public ComposedPopupSlice {
+public:
+    static constexpr auto SingleCurrencyItemId = "singleCurrencyItems";
+
+    /// Coins, then keys, each from the smallest pack; a pack of both stands in both. Exposed for tests.
+    static void SelectValidWidgets(const std::vector<Shared<ShopWidgetData>>& widgets,
+                                   std::vector<Shared<ShopWidgetData>>& coins,
+                                   std::vector<Shared<ShopWidgetData>>& keys);
+
+private:
+    DESCRIBED(MiniStoreSlice);
+
+    void OnPrepare() override;
+    void Hide() override;
+    void Rebuild();
+    void OnPurchaseSuccess(Shared<ProductData> product);
+
+    Ref<SceneObject> _scrollContent;
+    Ref<ShopWidgetCollection> _widgetCollection;
+    // TODO(ZidirazShopWidget): the first-purchase courier's card, shown while that courier is not owned and hidden
+    // after any purchase.
+    std::vector<Shared<ShopWidgetData>> _coinWidgets;
+    std::vector<Shared<ShopWidgetData>> _keyWidgets;
+};
+
+}  // namespace Brantel::Vovezur
