@@ -21,6 +21,7 @@ class ShopManager : public Object {
 public:
     static constexpr auto DoubleCoinsProductId = "coin_doubler";
     static constexpr auto FreeTokeBoxProductId = "free_token_box";
+    static constexpr auto FreeLootBoxAdPlacement = "FreeLootBox";
     static constexpr auto MultiplierPack = "multiplier_pack";
     static constexpr auto WelcomePack = "hollin_welcomepack_03";
     static constexpr std::array<std::string_view, 6> SocialMediaRewards = {

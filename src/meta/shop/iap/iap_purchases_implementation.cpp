@@ -17,6 +17,8 @@
 
 namespace Brantel::Vovezur {
 
+DESCRIBE_ENUM(InitializationState, Idle, InProgress, Success, Failed);
+
 DESCRIBE(DeferredPaymentsData) {
     FIELD(Entries);
 }

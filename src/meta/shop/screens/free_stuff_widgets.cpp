@@ -1,5 +1,7 @@
 #include "meta/shop/screens/free_stuff_widgets.h"
 
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/screens/ads_button_widget.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
@@ -29,6 +31,8 @@ DESCRIBE(FreeLootBoxShopWidget) {
     FIELD(_nameText, OptionalReference());
     FIELD(_timerRoot);
     FIELD(_timer);
+    FIELD(_adsContainer, OptionalReference());
+    FIELD(_adsButton, OptionalReference());
     FIELD(_effects, OptionalReference());
     METHOD(HandleCollectButtonClicked);
 }
@@ -58,6 +62,12 @@ void FreeLootBoxShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecy
         _wired = true;
         _collectButton->OnClick.Add(this, &FreeLootBoxShopWidget::HandleCollectButtonClicked);
         _timer->OnTimeExpired.Add(this, &FreeLootBoxShopWidget::RefreshWidget);
+        if (_adsButton) {
+            _adsButton->OnWatchedAdSuccess.Add(this, &FreeLootBoxShopWidget::HandleCollectButtonClicked);
+            _adsButton->Initialize(
+                AppManagers::AdPlacements().GetAdPlacementByPlacementId(ShopManager::FreeLootBoxAdPlacement),
+                Ads::RequestType::Single);
+        }
     }
     LootBoxProductShopWidget::BuildElement(std::move(data), parentSlot, std::move(onUpdateLayout));
 }
@@ -71,14 +81,16 @@ void FreeLootBoxShopWidget::RefreshWidget() {
     _timer->EnableAutomaticUpdate(false);
     _timerRoot->SetActive(false);
     if (_collectedCheckmark) _collectedCheckmark->SetActive(false);
+    if (_adsContainer) _adsContainer->SetActive(false);
     _collectButton->GetObject().SetActive(false);
     if (_purchaseButton) _purchaseButton->GetObject().SetActive(false);
     const bool available = secondsLeft <= 0;
     if (available) {
         _collectButton->GetObject().SetActive(true);
         if (_nameText) _nameText->SetText([key = _shopWidgetData->Text] { return Translate(key); });
+    } else if (_adsContainer && shop.CanGetFreeLootBoxFromAds()) {
+        _adsContainer->SetActive(true);
     } else {
-        // TODO(AdsButtonWidget): while CanGetFreeLootBoxFromAds holds, the ads container in place of the countdown.
         _timerRoot->SetActive(true);
         if (_collectedCheckmark) _collectedCheckmark->SetActive(true);
         _timer->EnableAutomaticUpdate(true);

@@ -4,6 +4,7 @@
 
 namespace Brantel::Vovezur {
 
+class AdsButtonWidget;
 class UITimeUpdater;
 class RewardItemWidget;
 
@@ -26,7 +27,9 @@ private:
     Ref<BaseLocalized> _nameText;
     Ref<SceneObject> _timerRoot;
     Ref<UITimeUpdater> _timer;
-    // TODO(AdsButtonWidget): the ads container, with the FreeLootBox placement that brings a box before it is due.
+    /// The ads container, with the FreeLootBox placement that brings a box before it is due.
+    Ref<SceneObject> _adsContainer;
+    Ref<AdsButtonWidget> _adsButton;
     Ref<SceneObject> _effects;
     bool _wired = false;
 };
