@@ -8,6 +8,8 @@
 #include "profile/stats/rate_app_model.h"
 #include "profile/stats/user_stats_model.h"
 #include "profile/storage/profile_encryption.h"
+#include "profile/storage/profile_serializer.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/game/profile_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -99,6 +101,36 @@ TEST(ProfileEncryption, KnowsBase64AndRefusesAnotherKey) {
     const std::string cipher = ProfileEncryption(std::string(32, 'k'), vector).Encrypt("{}");
     EXPECT_THROW(ProfileEncryption(std::string(32, 'x'), vector).Decrypt(cipher), CryptographicException);
     EXPECT_THROW(ProfileEncryption("short", vector), ArgumentException);
+}
+
+TEST(ProfileSerializer, ChecksNameVersionAndDataAndKeepsThePlayersTextOutOfTheLog) {
+    const ProfileSerializer serializer(ProfileEncryption(std::string(32, 'k'), std::string(16, 'v')));
+    const ModelStoredData record = ProfileSerializer::Deserialize(
+        serializer.SerializeAsString({.Version = 2, .Data = R"({"coins":5})", .Model = "wallet"}));
+    EXPECT_TRUE(serializer.IsAuthentic(record));
+    for (const auto& change : std::initializer_list<std::function<void(ModelStoredData&)>>{
+             [](ModelStoredData& copy) { copy.Model = "stats"; },
+             [](ModelStoredData& copy) { copy.Version = 3; },
+             [](ModelStoredData& copy) { copy.Data.back() = copy.Data.back() == 'A' ? 'B' : 'A'; },
+             [](ModelStoredData& copy) { copy.Check.clear(); },
+         }) {
+        ModelStoredData changed = record;
+        change(changed);
+        EXPECT_FALSE(serializer.IsAuthentic(changed));
+    }
+    EXPECT_FALSE(ProfileSerializer().IsAuthentic(record)) << "Another key.";
+
+    const Testing::LogCapture log;
+    for (const char* text : {R"({"secret": 12x4})", R"({"secret": })", R"({"version":1,"data":"{\"secret\": }"})"}) {
+        ModelStoredData parsed;
+        try {
+            parsed = ProfileSerializer::Deserialize(text);
+        } catch (const InvalidDataException&) {
+            continue;
+        }
+        EXPECT_TRUE(serializer.Parse(parsed).Failure);
+    }
+    EXPECT_FALSE(log.Contains("secret"));
 }
 
 TEST(UserStats, CountsEachCalendarDayOnceAndOnlyForwards) {

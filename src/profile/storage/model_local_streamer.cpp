@@ -292,12 +292,17 @@ Shared<ModelBase> ModelLocalStreamer::FromStoredData(const ParsedModelData& pars
             Format("ProfileManager::Version not supported - {0} - {1}", record.Version, record.Path));
         return nullptr;
     }
+    if (parsed.Failure) {
+        ReportUnreadable(record, parsed.Failure);  // Its message holds nothing of the data.
+        return nullptr;
+    }
     try {
         return ToCurrentModel(parsed, *entry->second);
     } catch (...) {
-        ReportUnreadable(record, std::current_exception());
-        return nullptr;
+        // The message of a failure to map the data may quote it.
+        ReportUnreadable(record, std::make_exception_ptr(InvalidDataException("The data does not fit the model.")));
     }
+    return nullptr;
 }
 
 Shared<ModelBase> ModelLocalStreamer::ToCurrentModel(const ParsedModelData& parsed, const TypeInfo& storedType) const {

@@ -28,7 +28,6 @@ std::string ProfileSerializer::SerializeAsString(ModelStoredData record) const {
 }
 
 ModelStoredData ProfileSerializer::Deserialize(std::string_view text) {
-    const JsonParser::Quiet quiet;
     return JsonApi::ReflectionDeserializeDom<ModelStoredData>(ParseObject(text));
 }
 
@@ -62,6 +61,7 @@ std::string ProfileSerializer::CheckOf(const ModelStoredData& record) const {
 }
 
 Shared<JsonDict> ProfileSerializer::ParseObject(std::string_view json) {
+    const JsonParser::Quiet quiet;
     Shared<JsonDict> object = JsonApi::DeserializeDom(json).AsDict();
     if (!object) throw InvalidDataException("The text is no JSON object.");
     return object;

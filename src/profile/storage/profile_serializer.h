@@ -25,7 +25,7 @@ public:
     ParsedModelData Parse(ModelStoredData record) const;
     /// Whether the record's check fits its model, version and data. False for a record without one.
     bool IsAuthentic(const ModelStoredData& record) const;
-    /// Throws `InvalidDataException` unless the text is a JSON object.
+    /// Throws `InvalidDataException` unless the text is a JSON object. Nothing of the text reaches the log.
     static Shared<JsonDict> ParseObject(std::string_view json);
 
 private:
