@@ -167,6 +167,25 @@ TEST_F(LocalSave, AFullDiskKeepsTheOldFileAndIsRetriedUntilItHasRoom) {
     EXPECT_EQ(SavedRuns(), 9);
 }
 
+TEST_F(LocalSave, AWriteOfAllTogetherThatFailsIsRetriedModelByModel) {
+    const Profiles profiles = Start();
+    {
+        const ExpectError failures("Failed");
+        const Hold full = FillDisk();
+        profiles->Current()->Wallet->SetCurrency(CurrencyType::Coins, 600);
+        profiles->Current()->Stats->SetTotalRuns(6);
+        EXPECT_FALSE(Await(profiles->WriteAllTogether()));
+        Drain(*profiles);
+        EXPECT_TRUE(profiles->HasFailedSaves());
+    }
+    TestClock().Advance(ProfileSaveProcessorLocal::RetryDelay);
+    Drain(*profiles);
+    EXPECT_FALSE(profiles->HasFailedSaves());
+    const Shared<ProfileModel> saved = Start()->Current();
+    EXPECT_EQ(saved->Wallet->GetCurrency(CurrencyType::Coins), 600);
+    EXPECT_EQ(saved->Stats->CurrentRun(), 6);
+}
+
 TEST_F(LocalSave, AFullDiskFailsNeitherAMigrationNorAMerge) {
     Start();
     WriteModel("user_stats.json", 1, R"({"totalRuns":4})");
