@@ -73,7 +73,7 @@ int64_t UpgradesMetaHelper::GetProductModifierTime(std::string_view productModif
 }
 
 bool UpgradesMetaHelper::IsDoubleCoins(std::string_view id) {
-    return id == UpgradesModel::kDoubleCoins;
+    return id == DoubleCoinsUpgradeId;
 }
 
 bool UpgradesMetaHelper::IsTokenMultiplier(std::string_view id) {

@@ -16,6 +16,7 @@ class UpgradesMetaHelper {
 public:
     using PermanentCallback = Listener<Shared<RewardItemData>, RewardOrigin>;
 
+    static constexpr auto DoubleCoinsUpgradeId = "doubleCoins";
     static constexpr auto LowTokenMultiplierUpgradeId = "token_multiplier_low";
     static constexpr auto HighTokenMultiplierUpgradeId = "token_multiplier_high";
     static constexpr auto AdsTokenMultiplierUpgradeID = "token_multiplier_ads";
