@@ -23,6 +23,10 @@
 #include "profile/profile_model.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/tooltips/generic_tooltips.h"
+#include "ui/tooltips/tooltip_data.h"
+#include "ui/tooltips/tooltip_manager.h"
+#include "ui/tooltips/tooltip_types.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 
@@ -66,6 +70,7 @@ DESCRIBE(SectionHeaderWidget) {
     FIELD(_headerText);
     FIELD(_descriptionText, OptionalReference());
     FIELD(_infoButton, OptionalReference());
+    FIELD(_tooltipAnchor, OptionalReference());
 }
 
 DESCRIBE(BannerShopWidget) {
@@ -302,7 +307,19 @@ void SectionHeaderWidget::UpdateHeader() {
 }
 
 void SectionHeaderWidget::HandleInfoClick() {
-    // TODO(GenericTooltip): a dismissable tooltip at the info button with the raw text of the tooltip key.
+    const Ref<SceneObject> anchor =
+        _tooltipAnchor ? _tooltipAnchor : (_infoButton ? &_infoButton->GetObject() : nullptr);
+    if (!anchor || _tooltipKey.empty()) return;
+    TooltipManager& tooltips = AppManagers::Tooltips();
+    if (_tooltipInstanceId) tooltips.HideTooltip(*_tooltipInstanceId);
+    _tooltipInstanceId = tooltips.ForceShowTooltipOnTop(
+        TooltipIdentifier::GenericDismissable, anchor,
+        GenericTooltip::CreateData(TooltipLocalesRaw(_tooltipKey), TooltipArrowAnchor::TopRight));
+}
+
+void SectionHeaderWidget::OnDestroyed() {
+    if (_tooltipInstanceId && AppManagers::HasInstance()) AppManagers::Tooltips().HideTooltip(*_tooltipInstanceId);
+    ShopWidget::OnDestroyed();
 }
 
 void BannerShopWidget::RefreshWidget() {

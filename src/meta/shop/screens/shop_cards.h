@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "meta/inventory/item_identifiers.h"
 #include "meta/shop/screens/shop_widget.h"
 
@@ -149,12 +151,16 @@ public:
     void HandleInfoClick();
 
 protected:
+    void OnDestroyed() override;
     virtual void UpdateHeader();
     std::string LocalizedHeadline() const;
 
     Ref<BaseLocalized> _headerText;
     Ref<BaseLocalized> _descriptionText;
     Ref<SimpleButton> _infoButton;
+    /// Where the tooltip points; the info button without one.
+    Ref<SceneObject> _tooltipAnchor;
+    std::optional<int> _tooltipInstanceId;
     std::string _headlineKey;
     std::string _descriptionKey;
     std::string _tooltipKey;
