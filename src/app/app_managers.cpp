@@ -13,6 +13,9 @@
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/progress/missions/mission_condition.h"
+#include "meta/progress/missions/mission_target.h"
+#include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
@@ -50,6 +53,9 @@ bool AppManagers::HasInstance() {
 
 void AppManagers::Shutdown() {
     if (instance == nullptr) return;
+    // They are the process's, but listen to these managers, so a new launch sets them up anew.
+    MissionConditionHelper::Reset();
+    MissionTargetHelper::Reset();
     while (!instance->_lifetimes.empty()) {
         instance->_lifetimes.pop_back();
     }
@@ -64,7 +70,7 @@ void AppManagers::Create(Shared<Manager>& slot) {
 
 void AppManagers::CreateManagers() {
     Create(_profiles);
-    // TODO(MissionsManager): Create(_missions);
+    Create(_missions);
     // TODO(WordHuntManager): Create(_wordHunt);
     // TODO(CharacterHuntManager): Create(_characterHunt);
     // TODO(SeasonHuntManager): Create(_seasonHunt);
@@ -100,8 +106,8 @@ void AppManagers::CreateManagers() {
     // TODO(CrossPromotionManager): Create(_crossPromotion);
     // TODO(QuestManager): Create(_quests);
     AssetManager::Instance();
-    // TODO(MissionTargetHelper): take its instance.
-    // TODO(MissionConditionHelper): take its instance.
+    MissionTargetHelper::Instance();
+    MissionConditionHelper::Instance();
     // TODO(CollectionsManager): Create(_collections);
     Create(_customerSupport);
     Create(_featuresToggle);
@@ -111,9 +117,9 @@ void AppManagers::CreateManagers() {
 void AppManagers::Initialize() {
     _session->Initialize();
     _cities->Initialize();
-    // TODO(MissionsManager): _missions->Initialize();
-    // TODO(MissionTargetHelper): Setup.
-    // TODO(MissionConditionHelper): Setup.
+    _missions->Initialize();
+    MissionTargetHelper::Instance().Setup();
+    MissionConditionHelper::Instance().Setup();
     _scheduler->Initialize();
     _iap->Initialize();
     _adPlacements->Initialize();

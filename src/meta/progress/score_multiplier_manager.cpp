@@ -12,6 +12,7 @@
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/item_identifiers.h"
+#include "meta/progress/missions/missions_manager.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/shop_manager.h"
@@ -22,7 +23,7 @@
 namespace Brantel::Vovezur {
 
 void ScoreMultiplierManager::Initialize() {
-    // TODO(MissionsManager): HandleMissionSetUpdated on the active mission set's update.
+    AppManagers::Missions().OnActiveMissionSetUpdated.Add(this, &ScoreMultiplierManager::HandleMissionSetUpdated);
     CharactersManager& characters = AppManagers::Characters();
     BoardsManager& boards = AppManagers::Boards();
     characters.OnSelectedCharacterChanged.Add(this, &ScoreMultiplierManager::HandleSelectedCharacterChanged);
@@ -39,9 +40,7 @@ void ScoreMultiplierManager::Initialize() {
 }
 
 int ScoreMultiplierManager::MaxMissionMultiplier() const {
-    // TODO(MissionsManager): the number of the game data's story mission sets (Missions.StorySets).
-    const int storySets = 0;
-    return storySets + 1;
+    return AppManagers::Missions().NumberOfStorySets() + 1;
 }
 
 const ItemScoreMultiplierMap::List* ScoreMultiplierManager::GetItemMultipliers(std::string_view itemId,
@@ -103,8 +102,7 @@ void ScoreMultiplierManager::CalculateCrewMultiplier() {
 }
 
 void ScoreMultiplierManager::CalculateMissionMultiplier() {
-    // TODO(MissionsManager): the index of the current mission set.
-    const int missionSetIndex = 0;
+    const int missionSetIndex = AppManagers::Missions().CurrentMissionSetIndex();
     _missionSetMultiplier = std::min(missionSetIndex + 1, MaxMissionMultiplier());
     RefreshBaseMultiplier();
 }

@@ -5,6 +5,7 @@
 #include "app/app_managers.h"
 #include "identity/identity_model.h"
 #include "meta/progress/meta_players.h"
+#include "meta/progress/missions/missions_model.h"
 #include "meta/progress/score_multiplier_data.h"
 #include "meta/shop/wallet/currency.h"
 #include "platform/base/diagnostics.h"
@@ -14,6 +15,7 @@
 #include "profile/profile_manager.h"
 #include "runner/track/cities/cities_manager.h"
 #include "runner/track/cities/city_data.h"
+#include "ui/widgets/text/ui_helper.h"
 
 namespace Brantel::Vovezur {
 
@@ -261,6 +263,34 @@ std::string GetCityName(const CityEntry& city) {
 
 std::string GetCityName(std::string_view cityId) {
     return GetCityName(*AppManagers::Cities().GetCity(cityId));
+}
+
+std::string GetMissionDescriptionKey(MissionTarget target, MissionCondition condition) {
+    return Key("missions", fmt::format("{}_{}", EnumName(target), EnumName(condition)), "description");
+}
+
+std::string GetMissionDescription(MissionTarget target, MissionCondition condition, int goal, LocalizationFiller filler,
+                                  Color targetColor) {
+    const std::string fill = filler == LocalizationFiller::None ? AppManagers::Localization().FormatNumber(goal)
+                                                                : GetLocalizationFiller(filler);
+    return Strings::Replace(Text(GetMissionDescriptionKey(target, condition)), "{0}",
+                            UIHelper::ColorText(fill, targetColor));
+}
+
+std::string GetMissionDescription(const MissionEntry& mission, Color targetColor) {
+    return GetMissionDescription(mission.Target, mission.Condition, mission.Goal, mission.TargetFiller, targetColor);
+}
+
+std::string GetLocalizationFiller(LocalizationFiller filler) {
+    switch (filler) {
+        case LocalizationFiller::GetCurrentCity:
+            if (const Shared<CityEntry> city = AppManagers::Cities().GetFeaturedOrBuiltInCity())
+                return GetCityName(*city);
+            return {};
+        case LocalizationFiller::None:
+            break;
+    }
+    return {};
 }
 
 std::string GetNotificationTitle() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "meta/shop/wallet/currency_type.h"
+#include "platform/base/color.h"
 #include "platform/base/format.h"
 
 namespace Brantel::Vovezur {
@@ -17,6 +19,10 @@ struct CharacterOutfitIdentifier;
 struct CityEntry;
 
 struct MetaPlayer;
+struct MissionEntry;
+enum class LocalizationFiller;
+enum class MissionCondition : int32_t;
+enum class MissionTarget : int32_t;
 struct RewardItemData;
 enum class ScoreMultiplierType;
 
@@ -128,7 +134,16 @@ std::string GetScoreMultiplierSubtitleText(ScoreMultiplierType type);
 /// What the gain of `value` was for.
 std::string GetScoreMultiplierDescriptionText(ScoreMultiplierType type, int value);
 
-// TODO(MissionsManager): GetMissionDescription, GetLocalizationFiller.
+// Missions.
+
+/// The text of the table "missions" under "{target}_{condition}", field "description", with "{0}" filled by the goal
+/// (or by the filler's text) in that colour.
+std::string GetMissionDescription(const MissionEntry& mission, Color targetColor);
+std::string GetMissionDescription(MissionTarget target, MissionCondition condition, int goal, LocalizationFiller filler,
+                                  Color targetColor);
+std::string GetMissionDescriptionKey(MissionTarget target, MissionCondition condition);
+/// Empty for `None`.
+std::string GetLocalizationFiller(LocalizationFiller filler);
 
 // TODO(ChallengeManager): GetChallengeHeaderInfo, GetChallengeRewardDescription.
 

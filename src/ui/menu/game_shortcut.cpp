@@ -65,7 +65,7 @@ constexpr Destination kDestinations[] = {
     {MainMenu, ViewConfigIds::UiMainMenuView, {}, &ClearHistoryContext},
     // TODO(CalendarStateInfo): the calendar that the data names.
     {Calendar, ViewConfigIds::UiCalendarPopupView},
-    {Missions, ViewConfigIds::UiMissionsView, 1},
+    {Missions, ViewConfigIds::UiMissionsView, 0},
     {Characters, ViewConfigIds::UiCharactersPopupView, 0, &SelectCharacter},
     {Boards, ViewConfigIds::UiBoardsPopupView, 1, &SelectBoard},
     {TopRun, ViewConfigIds::UiTopRunAndLeaderboardsView},

@@ -5,6 +5,8 @@
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/progress/missions/missions_manager.h"
+#include "meta/progress/missions/screens/mission_dropdowns.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/base/describe.h"
@@ -83,7 +85,10 @@ void DropdownPanel::OnDropdownAllowed(bool allowed) {
 void DropdownPanel::SubscribeToSources() {
     EventProvider::Ui_UserWarning.AddListener(this, &DropdownPanel::HandleUserWarning);
     // TODO(AchievementsManager): Ui_AchievementComplete queues an achievement notice.
-    // TODO(MissionsManager): a completed mission, and a completed set, each queue their notice.
+    AppManagers::Missions().OnMissionCompleted.Add(
+        this, [this](const MissionEntry& entry) { QueueDropdown(MissionDropdownData::From(entry)); });
+    AppManagers::Missions().OnMissionSetCompleted.Add(
+        this, [this](const MissionSetData& set) { QueueDropdown(MissionSetDropdownData::From(set)); });
     // TODO(WordHuntManager): progress queues the hunt's notice; completion a reward notice, "ui.run.wordHuntCompleted".
     // TODO(CharacterHuntManager): the same, with "ui.run.charHuntCompleted" and the character's name in capitals.
     // TODO(SeasonHuntManager): an unlocked reward queues the notice of its tier.

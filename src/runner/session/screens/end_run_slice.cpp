@@ -7,6 +7,7 @@
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_feedback_steps.h"
 #include "platform/assets/content_attributes.h"
@@ -26,6 +27,7 @@
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_session_data.h"
 #include "runner/session/screens/end_run_sequence.h"
+#include "runner/session/screens/multiplier_feedback_steps.h"
 #include "runner/session/screens/new_highscore_slice.h"
 #include "ui/feedback/feedback_steps.h"
 #include "ui/feedback/ui_feedback_queue.h"
@@ -61,7 +63,9 @@ DESCRIBE(EndRunSlice) {
 
 void EndRunSlice::OnPrepare() {
     Slice::OnPrepare();
-    // TODO(MissionsManager): take a snapshot of the active missions.
+    const ActiveMissionsSnapshot missions = AppManagers::Missions().GetStateSnapshot();
+    _missionsSnapshotSet = missions.CurrentMissionSet;
+    _missionsSnapshotClaimable = MissionsManager::IsSetCompletedAndClaimable(missions.MissionEntries);
     // TODO(ChallengeManager): hide the play button and the progress widgets when processed game data ends the
     // challenge.
     SetupButtons();
@@ -119,8 +123,17 @@ void EndRunSlice::BuildFeedbackQueue() {
         _feedbackQueue->Enqueue(
             MakeShared<ShowViewWithCallbackUIFeedback>(MakeShared<StateInfoWithCallbacks>(), context));
     }
-    // TODO(MissionsManager): with the snapshot's set complete and unclaimed, "ui_missions_overlay_view", then a
-    // mission-set multiplier of 1 flown to the top bar (FlyingScoreMultiplierUIFeedback) below the highest one.
+    MissionsManager& missionsManager = AppManagers::Missions();
+    if (_missionsSnapshotClaimable && missionsManager.CurrentMissionSetIndex() == _missionsSnapshotSet) {
+        _feedbackQueue->Enqueue(MakeShared<ShowViewWithCallbackUIFeedback>(MakeShared<StateInfoWithCallbacks>(),
+                                                                           ViewConfigIds::UiMissionsOverlayView));
+        // The overlay moves the set on; its gain flies once the overlay has gone, while the top bar shows.
+        const int snapshotSet = _missionsSnapshotSet;
+        if (snapshotSet < AppManagers::ScoreMultiplier().MaxMissionMultiplier() - 1) {
+            _feedbackQueue->Enqueue(
+                MakeShared<FlyingScoreMultiplierUIFeedback>(ScoreMultiplierType::PermanentMissionSetMultiplier, 1));
+        }
+    }
     _feedbackQueue->Enqueue(MakeShared<ShowRewardViewsUIFeedback>());
     if (_endRunInterstitial) _feedbackQueue->Enqueue(MakeShared<InterstitialUIFeedback>(_endRunInterstitial));
     if (!runner.HasSeenEndScreen()) {

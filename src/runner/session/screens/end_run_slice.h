@@ -72,6 +72,9 @@ private:
     // (ScheduledPromotionData), else the shop link for a coin doubler owner (ShopSlice), else the coin doubler offer
     // (IAPPurchasesManager). None of them can be had yet, so there is no banner.
 
+    /// The active missions' state when the screen opened.
+    int _missionsSnapshotSet = 0;
+    bool _missionsSnapshotClaimable = false;
     Shared<PopupCollection> _eligiblePopups;
     Shared<UIFeedbackQueue> _feedbackQueue;
     QuitBehavior _quitBehavior = QuitBehavior::None;

@@ -3,6 +3,7 @@
 #include "app/app_managers.h"
 #include "core/collections/list_extensions.h"
 #include "core/events/event_provider.h"
+#include "meta/progress/missions/missions_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -53,7 +54,6 @@ void GameScreen::OnCreated() {
     Slice::OnCreated();
     _gameModeInfo = GameModeInfo::Current();
     _runSessionData = &AppManagers::CoreRunner().RunSessionData();
-    // TODO(MissionsManager): UpdatePauseButtonState on OnMissionSetClaimable, until PrepareHide.
 }
 
 void GameScreen::OnEnabled() {
@@ -99,6 +99,8 @@ void GameScreen::OnPrepare() {
     // TODO(SeasonTokenDisplay): update it without the pickup animation; listen to Pickups_SeasonToken.
     UpdatePauseButtonState();
     EventProvider::State_CharacterDied.AddListener(this, &GameScreen::HandleCharacterDied);
+    AppManagers::Missions().OnMissionSetClaimable.RemoveAll(this);
+    AppManagers::Missions().OnMissionSetClaimable.Add(this, &GameScreen::UpdatePauseButtonState);
 }
 
 void GameScreen::UpdateContext() {
@@ -109,6 +111,7 @@ void GameScreen::UpdateContext() {
 void GameScreen::PrepareHide() {
     Slice::PrepareHide();
     EventProvider::State_CharacterDied.RemoveListeners(this);
+    AppManagers::Missions().OnMissionSetClaimable.RemoveAll(this);
     _pauseButtonTween.Kill();
 }
 
@@ -143,8 +146,9 @@ void GameScreen::ShowPoints() {
 void GameScreen::UpdatePauseButtonState() {
     _pauseButtonCanvas->SetAlpha(1);
     _pauseButton->SetActive(true);
-    // TODO(MissionsManager): when the active mission set is claimable, fade the button out over _fadeDuration after
-    // _fadeDelay, in unscaled time (_pauseButtonTween).
+    _pauseButtonTween.Kill();
+    if (!AppManagers::Missions().IsActiveSetClaimable()) return;
+    _pauseButtonTween = Tweens::Fade(_pauseButtonCanvas, 0.0f, _fadeDuration).SetDelay(_fadeDelay).SetUnscaled();
 }
 
 void GameScreen::HandleCharacterDied() {

@@ -1,6 +1,8 @@
 #include "runner/session/screens/pause_slice.h"
 
 #include "core/events/event_provider.h"
+#include "meta/progress/missions/screens/mission_status_overview.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localization_helper.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
@@ -10,6 +12,7 @@
 namespace Brantel::Vovezur {
 
 DESCRIBE(PauseSlice) {
+    FIELD(_missionStatusOverview, OptionalReference());
     METHOD(HandleOnResumeButtonClicked);
     METHOD(HandleOnQuitButtonClicked);
 }
@@ -17,6 +20,10 @@ DESCRIBE(PauseSlice) {
 void PauseSlice::OnPrepare() {
     Slice::OnPrepare();
     _resumedOrQuit = false;
+    if (_missionStatusOverview) {
+        _missionStatusOverview->OnFeedbackStarted.Add(this, [this] { _feedbackDone = false; });
+        _missionStatusOverview->OnFeedbackDone.Add(this, [this] { _feedbackDone = true; });
+    }
     UpdateMissionOverview();
 }
 
@@ -27,11 +34,15 @@ void PauseSlice::UpdateContext() {
 
 void PauseSlice::PrepareHide() {
     Slice::PrepareHide();
-    // TODO(MissionStatusOverviewPanel): its hide step.
+    if (!_missionStatusOverview) return;
+    _missionStatusOverview->OnFeedbackStarted.RemoveAll(this);
+    _missionStatusOverview->OnFeedbackDone.RemoveAll(this);
+    _missionStatusOverview->PrepareHide();
+    _feedbackDone = true;
 }
 
 void PauseSlice::UpdateMissionOverview() {
-    // TODO(MissionStatusOverviewPanel): update the panel.
+    if (_missionStatusOverview) _missionStatusOverview->UpdatePanel();
 }
 
 void PauseSlice::HandleOnResumeButtonClicked() {

@@ -4,6 +4,8 @@
 
 namespace Brantel::Vovezur {
 
+class MissionStatusOverview;
+
 /// The pause screen of a run. It only reports the player's choice on the bus; the runner's pause states do the
 /// pausing and the countdown.
 class PauseSlice final : public Slice {
@@ -24,8 +26,8 @@ private:
 
     void UpdateMissionOverview();
 
-    // TODO(MissionStatusOverviewPanel): _missionStatusOverview; its feedback started and done events set
-    // _feedbackDone, and PrepareHide runs its hide step.
+    /// Its feedback holds the back button.
+    Ref<MissionStatusOverview> _missionStatusOverview;
     bool _resumedOrQuit = false;
     bool _feedbackDone = true;
 };

@@ -10,6 +10,7 @@
 #include "core/time/time_scale_controller.h"
 #include "core/time/vovezur_time.h"
 #include "meta/inventory/upgrades/profile_upgrade_expirator.h"
+#include "meta/progress/missions/mission_target.h"
 #include "presentation/audio/train_audio_system.h"
 #include "presentation/character/character_graphics_controller.h"
 #include "profile/profile_manager.h"
@@ -234,7 +235,7 @@ void RunnerStatePlaying::OnStateUpdate() {
         _distanceAnchor = route.StartPos();
     }
     // TODO(MainRunDebugSystem): update it.
-    // TODO(MissionTargetHelper): HandleRunTime with the scaled frame time.
+    MissionTargetHelper::Instance().HandleRunTime(VovezurTime::deltaTime);
 }
 
 void RunnerStateDead::OnStateUpdate() {

@@ -1,0 +1,339 @@
+#include "meta/progress/missions/screens/mission_status_overview.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "meta/progress/missions/screens/mission_display_widget.h"
+#include "meta/progress/score_multiplier_manager.h"
+#include "meta/rewards/reward_feedback_steps.h"
+#include "meta/rewards/widgets/reward_item_widget.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/localization/localized_texts.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "runner/session/screens/multiplier_feedback_steps.h"
+#include "ui/feedback/feedback_steps.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/popups/info_popup_state_info.h"
+#include "ui/seen/ui_seen_model.h"
+#include "ui/translate.h"
+#include "ui/widgets/buttons/button_base.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(MissionStatusOverview) {
+    FIELD(_showInfoPopup);
+    FIELD(_showFlyingMultiplier);
+    FIELD(_showRewardFlow);
+    FIELD(_showSetTransition);
+    FIELD(_closeAfterRewardShown);
+    FIELD(_id);
+    FIELD(_headerText);
+    FIELD(_currentMultiplierText);
+    FIELD(_subTitleText, OptionalReference());
+    FIELD(_scoreMultiplierIconRoot);
+    FIELD(_bonusRewardWidget);
+    FIELD(_missionDisplays);
+    FIELD(_infoButton, OptionalReference());
+    FIELD(_inputBlocker);
+    FIELD(_closeButton, OptionalReference());
+    FIELD(_continueTextRoot, OptionalReference());
+    METHOD(HandleShowInfoPopup);
+}
+
+DESCRIBE(MissionSlice) {
+    FIELD(_missionStatusOverview);
+    FIELD(_achievementStatusOverview, OptionalReference());
+}
+
+DESCRIBE(BaseMissionsSlice) {
+    FIELD(_missionsOverviewWidget);
+    FIELD(_closeButton);
+    FIELD(_continueTextRoot, OptionalReference());
+    METHOD(HandleClose);
+}
+
+void MissionStatusOverview::OnCreated() {
+    TabbedPanel::OnCreated();
+    _feedbackQueue = MakeShared<UIFeedbackQueue>();
+    _feedbackQueue->OnDone.Add(this, &MissionStatusOverview::HandleFeedbackDone);
+    _inputBlocker->SetActive(false);
+}
+
+void MissionStatusOverview::UpdatePanel() {
+    _maxMissionSet = AppManagers::ScoreMultiplier().MaxMissionMultiplier();
+    if (_infoButton) {
+        _infoButton->OnClick.RemoveAll(this);
+        _infoButton->OnClick.Add(this, &MissionStatusOverview::HandleShowInfoPopup);
+    }
+    Prepare();
+    if (!_isFeedbackQueueExecuting) {
+        _showRoutine.Stop();
+        _showRoutine = StartRoutine(DoShow());
+    }
+}
+
+void MissionStatusOverview::Prepare() {
+    ActiveMissionsSnapshot snapshot = AppManagers::Missions().GetStateSnapshot();
+    if (!_hasSnapshot || snapshot.CurrentMissionSet >= _missionsStateSnapshot.CurrentMissionSet) {
+        _missionsStateSnapshot = std::move(snapshot);
+        _hasSnapshot = true;
+    }
+    InitDisplay();
+}
+
+Routine MissionStatusOverview::DoShow() {
+    _inputBlocker->SetActive(true);
+    co_await Wait::EndOfFrame();
+    co_await Wait::EndOfFrame();
+    _inputBlocker->SetActive(false);
+    Process();
+}
+
+void MissionStatusOverview::Process() {
+    _isSetUpdated = false;
+    _isProgressClaimed = AppManagers::Missions().TryClaimSetProgress(MissionCompletion::Objective,
+                                                                     SharedFeaturePlacementType::MissionMenu);
+    _isSetUpdated = AppManagers::Missions().TryUpdateMissionSet(_toDisplay);
+    PrepareUIFeedback();
+    ExecuteFeedback();
+}
+
+void MissionStatusOverview::RefreshPanel() {
+    if (_isFeedbackQueueExecuting) return;
+    _feedbackQueue->Clear();
+    ProcessState();
+    InitDisplay();
+    PrepareUIFeedback();
+    UpdateHeader(_missionsStateSnapshot.CurrentMissionSet + 1);
+    ExecuteFeedback();
+}
+
+void MissionStatusOverview::ProcessState() {
+    _missionsStateSnapshot = AppManagers::Missions().GetStateSnapshot();
+    _hasSnapshot = true;
+    _isSetUpdated = false;
+    _isProgressClaimed = AppManagers::Missions().TryClaimSetProgress(MissionCompletion::Objective,
+                                                                     SharedFeaturePlacementType::MissionMenu);
+    _isSetUpdated = AppManagers::Missions().TryUpdateMissionSet(_toDisplay);
+}
+
+void MissionStatusOverview::InitDisplay() {
+    UpdateHeader(_missionsStateSnapshot.CurrentMissionSet + 1);
+    const std::vector<Shared<MissionEntry>>& entries = _missionsStateSnapshot.MissionEntries;
+    for (size_t i = 0; i < _missionDisplays.size(); ++i) {
+        MissionDisplayWidget& row = *_missionDisplays[i];
+        // A set shorter than the panel leaves its spare rows hidden, rather than reading past its end.
+        const bool shown = i < entries.size() && entries[i];
+        row.GetObject().SetActive(shown);
+        if (!shown) continue;
+        row.InitDisplay(entries[i]);
+        row.OnMissionStateChanged.RemoveAll(this);
+        row.OnMissionStateChanged.Add(this, &MissionStatusOverview::RefreshPanel);
+    }
+}
+
+void MissionStatusOverview::UpdateHeader(int setNumber) {
+    const int maximum = _maxMissionSet;
+    if (_subTitleText) {
+        _subTitleText->SetText(
+            [setNumber, maximum] { return Translate(setNumber >= maximum ? SubTitleBonusKey : SubTitleKey); });
+    }
+    const int step = std::min(setNumber, maximum);
+    const bool rising = step < maximum;
+    _scoreMultiplierIconRoot->SetActive(rising);
+    _bonusRewardWidget->GetObject().SetActive(!rising && _missionsStateSnapshot.Reward);
+    if (!rising && _missionsStateSnapshot.Reward) _bonusRewardWidget->SetData(_missionsStateSnapshot.Reward);
+    _headerText->SetText([setNumber] { return Format(Translate(TitleKey), setNumber); });
+    _currentMultiplierText->SetText(
+        [step, maximum] { return Format(Translate(ScoreMultiplierKey), Format("{0}/{1}", step, maximum)); });
+}
+
+bool MissionStatusOverview::ShouldShowOnBoarding() const {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    return _showInfoPopup && profile && profile->Missions && !profile->Missions->HasVisitedMissionsScreen;
+}
+
+Shared<InfoPopupStateInfo> MissionStatusOverview::GetStateInfo() {
+    return InfoPopupStateInfo::Build(InfoHeaderKey, InfoPopupImage, std::string{},
+                                     InfoPopupDataBuilder::Begin()
+                                         .Add(InfoTipDescriptionKey1, "icon_info_list", InfoTipTitleKey1)
+                                         .Add(InfoTipDescriptionKey2, "icon_info_multiplier", InfoTipTitleKey2)
+                                         .Build());
+}
+
+void MissionStatusOverview::PrepareUIFeedback() {
+    MissionsManager& missions = AppManagers::Missions();
+    if (ShouldShowOnBoarding()) {
+        const Shared<InfoPopupStateInfo> info = GetStateInfo();
+        info->OnOpen.Add(this, [this] {
+            if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current(); profile && profile->UISeen) {
+                profile->UISeen->AddFTUEPopup(_id);
+            }
+        });
+        info->OnClose.Add(this, [] {
+            if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current(); profile && profile->Missions) {
+                profile->Missions->SetHasVisitedMissionsScreen(true);
+            }
+        });
+        _feedbackQueue->Enqueue(
+            MakeShared<ShowViewWithCallbackUIFeedback>(info, ViewConfigIds::UiMissionInfoPopupView));
+    }
+    if (_isProgressClaimed) {
+        for (const Ref<MissionDisplayWidget>& row : _missionDisplays) {
+            if (!row->GetObject().IsActiveSelf()) continue;
+            if (Shared<UIEnqueueFeedback> item = row->TryGetProgressEnqueueFeedback()) _feedbackQueue->Enqueue(item);
+            if (Shared<UIEnqueueFeedback> item = row->TryGetCompletedEnqueueFeedback()) _feedbackQueue->Enqueue(item);
+        }
+    }
+    const int oldSet = _missionsStateSnapshot.CurrentMissionSet;
+    if (_showFlyingMultiplier && _isSetUpdated && oldSet != missions.CurrentMissionSetIndex() &&
+        oldSet < AppManagers::ScoreMultiplier().MaxMissionMultiplier() - 1) {
+        _feedbackQueue->Enqueue(
+            MakeShared<FlyingScoreMultiplierUIFeedback>(ScoreMultiplierType::PermanentMissionSetMultiplier, 1));
+    }
+    if (_showRewardFlow && _isSetUpdated && _toDisplay.HasEntries()) {
+        if (_closeAfterRewardShown && _closeButton) {
+            _feedbackQueue->Enqueue(MakeShared<WaitForTapUIFeedback>(_closeButton, _continueTextRoot));
+        }
+        _feedbackQueue->Enqueue(MakeShared<ShowRewardViewUIFeedback>(std::exchange(_toDisplay, {})));
+        _rewardShown = true;
+    } else if (_toDisplay.HasEntries()) {
+        std::exchange(_toDisplay, {}).Dismiss();
+    }
+    if (_showSetTransition && _isSetUpdated) {
+        const std::vector<Shared<MissionEntry>> next = missions.Model()->ActiveMissions;
+        std::vector<Ref<MissionDisplayWidget>> rows;
+        for (const Ref<MissionDisplayWidget>& row : _missionDisplays) {
+            if (row->ActiveMission()) rows.push_back(row);
+        }
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Shared<MissionEntry> entry = i < next.size() ? next[i] : nullptr;
+            if (!entry) {
+                rows[i]->GetObject().SetActive(false);
+                continue;
+            }
+            std::function<void()> callback;
+            if (i + 1 == rows.size()) {
+                callback = [this] { UpdateHeader(AppManagers::Missions().CurrentMissionSetIndex() + 1); };
+            }
+            rows[i]->GetObject().SetActive(true);
+            if (Shared<UIEnqueueFeedback> item = rows[i]->TryGetSwapEnqueueFeedback(entry, std::move(callback))) {
+                _feedbackQueue->Enqueue(item);
+            }
+        }
+    }
+}
+
+void MissionStatusOverview::ExecuteFeedback() {
+    OnFeedbackStarted();
+    _inputBlocker->SetActive(true);
+    _isFeedbackQueueExecuting = true;
+    _feedbackQueue->Execute();
+}
+
+void MissionStatusOverview::HandleFeedbackDone() {
+    _inputBlocker->SetActive(false);
+    _isFeedbackQueueExecuting = false;
+    OnFeedbackDone();
+    if (_closeAfterRewardShown && std::exchange(_rewardShown, false)) NavigationManager::QueueGoBack();
+}
+
+void MissionStatusOverview::PrepareHide() {
+    _feedbackQueue->Clear();
+    _isFeedbackQueueExecuting = false;
+    _inputBlocker->SetActive(false);
+    for (const Ref<MissionDisplayWidget>& row : _missionDisplays) {
+        row->TerminateDisplay();
+        row->OnMissionStateChanged.RemoveAll(this);
+    }
+    if (_infoButton) _infoButton->OnClick.RemoveAll(this);
+    _showRoutine.Stop();
+}
+
+void MissionStatusOverview::Stop() {
+    _showRoutine.Stop();
+}
+
+void MissionStatusOverview::HandleShowInfoPopup() {
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiMissionInfoPopupView, GetStateInfo());
+    if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current(); profile && profile->Missions) {
+        profile->Missions->SetHasVisitedMissionsScreen(true);
+    }
+}
+
+void MissionSlice::OnPrepare() {
+    TabbedSlice::OnPrepare();
+    // TODO(AchievementsManager): AchievementsUpdated updates the achievements panel.
+    _missionStatusOverview->OnFeedbackStarted.Add(this, [this] { _feedbackDone = false; });
+    _missionStatusOverview->OnFeedbackDone.Add(this, [this] { _feedbackDone = true; });
+    if (_currentTab) _currentTab->UpdatePanel();
+}
+
+bool MissionSlice::TryCustomBackButtonHandling() {
+    if (_feedbackDone) NavigationManager::Instance().GoBack();
+    return true;
+}
+
+void MissionSlice::HandleTabSelected(int index) {
+    const int before = _activeIndex;
+    TabbedSlice::HandleTabSelected(index);
+    if (before != _activeIndex && _currentTab) _currentTab->UpdatePanel();
+}
+
+void MissionSlice::UpdateContext() {
+    TabbedSlice::UpdateContext();
+    if (_currentTab) _currentTab->UpdatePanel();
+}
+
+void MissionSlice::PrepareHide() {
+    TabbedSlice::PrepareHide();
+    _missionStatusOverview->PrepareHide();
+    _missionStatusOverview->OnFeedbackStarted.RemoveAll(this);
+    _missionStatusOverview->OnFeedbackDone.RemoveAll(this);
+}
+
+void BaseMissionsSlice::OnPrepare() {
+    Slice::OnPrepare();
+    _data = FindStateInfo<StateInfoWithCallbacks>();
+    if (_continueTextRoot) _continueTextRoot->SetActive(false);
+    _missionsOverviewWidget->OnFeedbackDone.Add(this, &BaseMissionsSlice::HandleFeedbackDone);
+    _missionsOverviewWidget->OnFeedbackStarted.Add(this, &BaseMissionsSlice::HandleFeedbackStarted);
+    _missionsOverviewWidget->UpdatePanel();
+}
+
+void BaseMissionsSlice::HandleFeedbackStarted() {
+    _feedbackDone = false;
+    _closeButton->OnClick.RemoveAll(this);
+}
+
+void BaseMissionsSlice::HandleFeedbackDone() {
+    _feedbackDone = true;
+    _closeButton->OnClick.RemoveAll(this);
+    _closeButton->OnClick.Add(this, &BaseMissionsSlice::HandleClose);
+    if (_continueTextRoot) _continueTextRoot->SetActive(true);
+}
+
+void BaseMissionsSlice::HandleClose() {
+    if (_feedbackDone) NavigationManager::QueueGoBack();
+}
+
+bool BaseMissionsSlice::TryCustomBackButtonHandling() {
+    HandleClose();
+    return true;
+}
+
+void BaseMissionsSlice::PrepareHide() {
+    Slice::PrepareHide();
+    _closeButton->OnClick.RemoveAll(this);
+    _missionsOverviewWidget->OnFeedbackDone.RemoveAll(this);
+    _missionsOverviewWidget->OnFeedbackStarted.RemoveAll(this);
+    _missionsOverviewWidget->PrepareHide();
+    if (const Shared<StateInfoWithCallbacks> data = std::exchange(_data, nullptr)) data->OnClose();
+}
+
+}  // namespace Brantel::Vovezur

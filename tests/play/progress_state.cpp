@@ -1,0 +1,45 @@
+#include <nlohmann/json.hpp>
+
+#include "app/app_managers.h"
+#include "meta/progress/missions/missions_manager.h"
+#include "meta/progress/score_multiplier_manager.h"
+#include "meta/shop/wallet/currency.h"
+#include "platform/base/type.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "tests/play/registry.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+/// The active set: "missions.set", "missions.active.0.progress", and the multiplier that the sets give.
+const StateKey kMissions("missions", []() -> nlohmann::json {
+    if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
+    const Shared<MissionsModel>& model = AppManagers::Missions().Model();
+    if (!model) return nullptr;
+    nlohmann::json active = nlohmann::json::array();
+    for (const Shared<MissionEntry>& entry : model->ActiveMissions) {
+        active.push_back({{"target", EnumName(entry->Target)},
+                          {"condition", EnumName(entry->Condition)},
+                          {"progress", entry->Progress},
+                          {"claimed", entry->ClaimedProgress},
+                          {"goal", entry->Goal},
+                          {"completed", entry->Completed},
+                          {"completion", EnumName(entry->CompletionType)}});
+    }
+    const MissionsManager& missions = AppManagers::Missions();
+    return {{"set", model->CurrentMissionSet},
+            {"active", active},
+            {"completed", missions.IsActiveSetCompleted()},
+            {"claimable", missions.IsActiveSetClaimable()},
+            {"unclaimed", missions.UnclaimedCompletedMissions()},
+            {"skipPrice", missions.GetMissionSkipCost().Value},
+            {"multiplier", AppManagers::ScoreMultiplier().MissionSetMultiplier()},
+            {"maxMultiplier", AppManagers::ScoreMultiplier().MaxMissionMultiplier()},
+            {"visited", model->HasVisitedMissionsScreen}};
+});
+
+}  // namespace
+}  // namespace Brantel::Testing
