@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
+#include "core/events/event_provider.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/currency.h"
@@ -8,6 +9,7 @@
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "tests/play/registry.h"
+#include "ui/navigation/navigation_manager.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -39,6 +41,23 @@ const StateKey kMissions("missions", []() -> nlohmann::json {
             {"multiplier", AppManagers::ScoreMultiplier().MissionSetMultiplier()},
             {"maxMultiplier", AppManagers::ScoreMultiplier().MaxMissionMultiplier()},
             {"visited", model->HasVisitedMissionsScreen}};
+});
+
+/// The views over which the notices of missions were shown: "missionNotices.ui_run_view". It counts from the first time
+/// that a script reads it.
+const StateKey kMissionNotices("missionNotices", []() -> nlohmann::json {
+    static Object listener;
+    static nlohmann::json shown = nlohmann::json::object();
+    static bool listening = false;
+    if (!std::exchange(listening, true)) {
+        // Only the missions' notices play the special sound.
+        EventProvider::Audio_SpecialDropdown.AddListener(&listener, [] {
+            const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance();
+            const std::string view = navigation ? navigation->CurrentViewId() : std::string("none");
+            shown[view] = shown.value(view, 0) + 1;
+        });
+    }
+    return shown;
 });
 
 }  // namespace

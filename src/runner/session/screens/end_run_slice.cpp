@@ -34,6 +34,7 @@
 #include "ui/menu/main_menu_view_info.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/slice_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/thinking_overlay.h"
 #include "ui/popups/automatic/popup_collection.h"
@@ -127,9 +128,10 @@ void EndRunSlice::BuildFeedbackQueue() {
     if (_missionsSnapshotClaimable && missionsManager.CurrentMissionSetIndex() == _missionsSnapshotSet) {
         _feedbackQueue->Enqueue(MakeShared<ShowViewWithCallbackUIFeedback>(MakeShared<StateInfoWithCallbacks>(),
                                                                            ViewConfigIds::UiMissionsOverlayView));
-        // The overlay moves the set on; its gain flies once the overlay has gone, while the top bar shows.
-        const int snapshotSet = _missionsSnapshotSet;
-        if (snapshotSet < AppManagers::ScoreMultiplier().MaxMissionMultiplier() - 1) {
+        // The overlay moves the set on; its gain flies once the overlay has gone, when a top bar is there to take it.
+        const SliceManager& slices = NavigationManager::Instance().GetSliceManager();
+        if (slices.TopBar() && slices.IsTopBarShowing() &&
+            _missionsSnapshotSet < AppManagers::ScoreMultiplier().MaxMissionMultiplier() - 1) {
             _feedbackQueue->Enqueue(
                 MakeShared<FlyingScoreMultiplierUIFeedback>(ScoreMultiplierType::PermanentMissionSetMultiplier, 1));
         }

@@ -5,6 +5,7 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/events/event_provider.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/shop/wallet/currency.h"
 #include "meta/shop/wallet/wallet_model.h"
@@ -21,6 +22,7 @@
 #include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/progress/simple_progress_bar.h"
 
@@ -68,6 +70,8 @@ DESCRIBE(MissionDisplayWidget) {
     FIELD(_defaultColorBottom);
     FIELD(_completeColorTop);
     FIELD(_completeColorBottom);
+    FIELD(_priceLabel, OptionalReference());
+    FIELD(_missingPriceColor);
     METHOD(HandleCompleteMissionWithCurrency);
 }
 
@@ -95,7 +99,12 @@ void MissionDisplayWidget::InitButtons() {
     // skip while IsValidWithAds(Index) holds.
     if (_completeWithAdsRoot) _completeWithAdsRoot->SetActive(false);
     _completeMissionButton->GetObject().SetActive(true);
-    _skipMissionPrice->SetPrice(AppManagers::Missions().GetMissionSkipCost(), false);
+    const Currency price = AppManagers::Missions().GetMissionSkipCost();
+    _skipMissionPrice->SetPrice(price, false);
+    if (_priceLabel) {
+        if (!_priceColor) _priceColor = _priceLabel->GetColor();
+        _priceLabel->SetColor(*_priceColor);
+    }
     _completeMissionButton->OnClick.RemoveAll(this);
     _completeMissionButton->OnClick.Add(this, &MissionDisplayWidget::HandleCompleteMissionWithCurrency);
 }
@@ -144,7 +153,10 @@ void MissionDisplayWidget::HandleCompleteMissionWithCurrency() {
     WalletModel& wallet = *AppManagers::Profiles().Current()->Wallet;
     if (!wallet.CanAfford(price)) {
         // TODO(NotEnoughCurrencySystem): its flow for the missing coins (price less balance) with the reward popup,
-        // dismissed with unpause and without going back whatever its outcome; the mission stays open.
+        // dismissed with unpause and without going back whatever its outcome, in place of this notice.
+        EventProvider::Ui_DropdownShown.DispatchEvent(Translate(NotEnoughCoinsKey));
+        if (_priceLabel) _priceLabel->SetColor(_missingPriceColor);
+        Tweens::PunchScale(&_completeMissionButton->GetTransform(), Vector3{0.15f}, 0.4f).SetUnscaled();
         return;
     }
     // The coins paid count towards other open spending missions, unless this mission is one itself.

@@ -17,6 +17,7 @@
 #include "runner/session/screens/multiplier_feedback_steps.h"
 #include "ui/feedback/feedback_steps.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/slice_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/popups/info_popup_state_info.h"
 #include "ui/seen/ui_seen_model.h"
@@ -24,6 +25,16 @@
 #include "ui/widgets/buttons/button_base.h"
 
 namespace Brantel::Vovezur {
+namespace {
+
+/// The gain flies to the top bar's multiplier. Where no bar is in sight it would wait for one for ever, so the
+/// multiplier then simply shows its new value when the bar comes back.
+bool IsTopBarShowing() {
+    const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance();
+    return navigation && navigation->GetSliceManager().TopBar() && navigation->GetSliceManager().IsTopBarShowing();
+}
+
+}  // namespace
 
 DESCRIBE(MissionStatusOverview) {
     FIELD(_showInfoPopup);
@@ -191,7 +202,7 @@ void MissionStatusOverview::PrepareUIFeedback() {
         }
     }
     const int oldSet = _missionsStateSnapshot.CurrentMissionSet;
-    if (_showFlyingMultiplier && _isSetUpdated && oldSet != missions.CurrentMissionSetIndex() &&
+    if (_showFlyingMultiplier && IsTopBarShowing() && _isSetUpdated && oldSet != missions.CurrentMissionSetIndex() &&
         oldSet < AppManagers::ScoreMultiplier().MaxMissionMultiplier() - 1) {
         _feedbackQueue->Enqueue(
             MakeShared<FlyingScoreMultiplierUIFeedback>(ScoreMultiplierType::PermanentMissionSetMultiplier, 1));
@@ -306,15 +317,13 @@ void BaseMissionsSlice::OnPrepare() {
     _missionsOverviewWidget->UpdatePanel();
 }
 
+// The close button's tap is bound in content; it works only once the feedback is done.
 void BaseMissionsSlice::HandleFeedbackStarted() {
     _feedbackDone = false;
-    _closeButton->OnClick.RemoveAll(this);
 }
 
 void BaseMissionsSlice::HandleFeedbackDone() {
     _feedbackDone = true;
-    _closeButton->OnClick.RemoveAll(this);
-    _closeButton->OnClick.Add(this, &BaseMissionsSlice::HandleClose);
     if (_continueTextRoot) _continueTextRoot->SetActive(true);
 }
 
@@ -329,10 +338,13 @@ bool BaseMissionsSlice::TryCustomBackButtonHandling() {
 
 void BaseMissionsSlice::PrepareHide() {
     Slice::PrepareHide();
-    _closeButton->OnClick.RemoveAll(this);
     _missionsOverviewWidget->OnFeedbackDone.RemoveAll(this);
     _missionsOverviewWidget->OnFeedbackStarted.RemoveAll(this);
     _missionsOverviewWidget->PrepareHide();
+}
+
+void BaseMissionsSlice::Hide() {
+    Slice::Hide();
     if (const Shared<StateInfoWithCallbacks> data = std::exchange(_data, nullptr)) data->OnClose();
 }
 

@@ -121,6 +121,8 @@ private:
 class BaseMissionsSlice final : public Slice {
 public:
     void PrepareHide() override;
+    /// Then tells the opener.
+    void Hide() override;
     void HandleClose();
     bool TryCustomBackButtonHandling() override;
 
