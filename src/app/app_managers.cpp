@@ -13,6 +13,7 @@
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/progress/achievements/achievements_manager.h"
 #include "meta/progress/missions/mission_condition.h"
 #include "meta/progress/missions/mission_target.h"
 #include "meta/progress/missions/missions_manager.h"
@@ -77,7 +78,7 @@ void AppManagers::CreateManagers() {
     Create(_scoreMultiplier);
     // TODO(InGameNotificationsManager): Create(_inGameNotifications);
     // TODO(DeviceNotificationsManager): Create(_deviceNotifications);
-    // TODO(AchievementsManager): Create(_achievements);
+    Create(_achievements);
     Create(_scheduler);
     Create(_iap);
     Create(_analytics);
@@ -125,7 +126,7 @@ void AppManagers::Initialize() {
     _adPlacements->Initialize();
     // TODO(TopRunManager): _topRun->Initialize();
     _auth->Initialize();
-    // TODO(AchievementsManager): _achievements->Initialize();
+    _achievements->Initialize();
     // TODO(SeasonHuntManager): _seasonHunt->Initialize();
     // TODO(WordHuntManager): _wordHunt->Initialize();
     // TODO(CharacterHuntManager): _characterHunt->Initialize();

@@ -2,6 +2,8 @@
 
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "meta/progress/achievements/achievements_manager.h"
+#include "meta/progress/achievements/achievements_model.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/currency.h"
@@ -41,6 +43,24 @@ const StateKey kMissions("missions", []() -> nlohmann::json {
             {"multiplier", AppManagers::ScoreMultiplier().MissionSetMultiplier()},
             {"maxMultiplier", AppManagers::ScoreMultiplier().MaxMissionMultiplier()},
             {"visited", model->HasVisitedMissionsScreen}};
+});
+
+/// By type: "achievements.OwnOutfits.tier" (the tier worked on, 4 when all are claimed), its progress and goal, and
+/// whether its tier can be claimed; "achievements.claimable" counts those.
+const StateKey kAchievements("achievements", []() -> nlohmann::json {
+    if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
+    nlohmann::json all = nlohmann::json::object();
+    int claimable = 0;
+    for (const Shared<Achievement>& achievement : AppManagers::Achievements().AllAchievements()) {
+        const bool canClaim = achievement->IsTierCompleted() && !achievement->IsAchievementCompleted();
+        claimable += canClaim ? 1 : 0;
+        all[achievement->Type()] = {{"tier", achievement->CurrentTier},
+                                    {"progress", achievement->Progress},
+                                    {"goal", achievement->Goal},
+                                    {"claimable", canClaim}};
+    }
+    all["claimable"] = claimable;
+    return all;
 });
 
 /// The views over which the notices of missions were shown: "missionNotices.ui_run_view". It counts from the first time

@@ -4,6 +4,7 @@
 #include "app/assets/asset_manager.h"
 #include "app/boot/generic_steps.h"
 #include "app/scenes/scene_manager.h"
+#include "meta/progress/achievements/shared_achievement_system.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
@@ -39,7 +40,7 @@ Ref<SharedSceneContext> SharedSceneContext::Current() {
 void SharedSceneContext::RegisterSystems() {
     RegisterSystem(MakeShared<SharedUIItemVisualsSystem>());
 
-    // TODO(SharedAchievementSystem): register it.
+    RegisterSystem(MakeShared<SharedAchievementSystem>());
 
     RegisterSystem(MakeShared<SharedRewardViewSystem>());
 

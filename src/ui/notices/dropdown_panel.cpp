@@ -5,6 +5,7 @@
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/progress/achievements/screens/achievement_screens.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/missions/screens/mission_dropdowns.h"
 #include "meta/rewards/reward_view_system.h"
@@ -84,7 +85,9 @@ void DropdownPanel::OnDropdownAllowed(bool allowed) {
 
 void DropdownPanel::SubscribeToSources() {
     EventProvider::Ui_UserWarning.AddListener(this, &DropdownPanel::HandleUserWarning);
-    // TODO(AchievementsManager): Ui_AchievementComplete queues an achievement notice.
+    EventProvider::Ui_AchievementComplete.AddListener(this, [this](const Shared<Achievement>& achievement) {
+        QueueDropdown(AchievementDropdownData::From(achievement));
+    });
     AppManagers::Missions().OnMissionCompleted.Add(
         this, [this](const MissionEntry& entry) { QueueDropdown(MissionDropdownData::From(entry)); });
     AppManagers::Missions().OnMissionSetCompleted.Add(

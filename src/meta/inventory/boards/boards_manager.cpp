@@ -4,6 +4,7 @@
 #include "app/services/crash_reporter.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/random/brantel_random.h"
+#include "meta/progress/achievements/achievements_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/type.h"
@@ -36,8 +37,15 @@ void BoardsManager::Initialize() {
     gameData.OnPreGameDataProcessed.Add(this, [this] { CleanSources(); });
     gameData.OnGameDataProcessed.Add(this, &BoardsManager::AddDefaultAndOwnSources);
     gameData.OnPostGameDataProcessed.Add(this, &BoardsManager::BuildAvailableBoards);
-    // TODO(AchievementsManager): on AchievementsUpdated, RefreshAchievements: set the progress of "OwnBoards", if there
-    // is one, to NumberOfOwnedBoards, and SaveState.
+    AppManagers::Achievements().AchievementsUpdated.Add(this, &BoardsManager::RefreshAchievements);
+}
+
+void BoardsManager::RefreshAchievements() {
+    AchievementsManager& achievements = AppManagers::Achievements();
+    if (const Shared<Achievement> owned = achievements.GetAchievement(AchievementTypes::OwnBoards)) {
+        owned->Progress = Inventory().NumberOfOwnedBoards();
+    }
+    achievements.SaveState();
 }
 
 void BoardsManager::AddDefaultAndOwnSources() {
@@ -237,7 +245,7 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
     const auto& announce = item->IsOwned() ? OnBoardUpgradeAdded : OnBoardAdded;
     item->State = Inventory().AddBoard(added.Board, added.Upgrade);
     announce(added, origin);
-    // TODO(AchievementsManager): RefreshAchievements.
+    RefreshAchievements();
 
     // TODO(InGameNotificationsManager): for a free product of the skin, RemoveBoardUpgradeNotification (Gift, at
     // "me.boards.<board>.<upgrade>") and its free offer's (Generic); for one of origin Event, the board's (Event).

@@ -98,6 +98,8 @@ public:
     Event<BoardUpgradeIdentifier, bool> OnFavoriteBoardChanged;
 
 private:
+    /// Keeps the achievement of owned boards at their number.
+    void RefreshAchievements();
     void AddDefaultAndOwnSources();
     void HandleOnProfileMerged();
     void AddDefaultBoardSources();

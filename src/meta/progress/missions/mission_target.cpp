@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ads/placements/ad_placements_manager.h"
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
@@ -128,7 +129,8 @@ void MissionTargetHelper::Setup() {
     // TODO(ChallengeManager): OnChallengeUpdated reports the claims of challenge tiers (HandleChallengeUpdated), and
     // OnEliteChallengeJoined reports JoinRankedRewards.
     // TODO(WordHuntManager): OnWordHuntCompleted reports CompleteWords.
-    // TODO(AdPlacementsManager): OnAdVisualizationFinished reports WatchAnAd.
+    AppManagers::AdPlacements().OnAdVisualizationFinished.Add(
+        this, [this](const std::string&) { Notify(MissionTarget::WatchAnAd, 1); });
     AppManagers::Profiles().OnProfileLoaded.Add(this, &MissionTargetHelper::OnProfileLoaded);
     AppManagers::Profiles().OnProfileMerged.Add(this, &MissionTargetHelper::OnProfileLoaded);
     // TODO(TopRunManager): OnTopRunResult reaches HandleTopRunResult with the result's bracket id.
@@ -160,6 +162,7 @@ void MissionTargetHelper::Destroy() {
         session.Points.Current.OnChanged.RemoveAll(this);
         session.OnRunCurrencySpend.RemoveAll(this);
         AppManagers::Shop().PurchaseComplete.RemoveAll(this);
+        AppManagers::AdPlacements().OnAdVisualizationFinished.RemoveAll(this);
         AppManagers::Profiles().OnProfileLoaded.RemoveAll(this);
         AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     }

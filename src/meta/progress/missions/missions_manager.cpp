@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/placements/ad_placements_manager.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
@@ -109,8 +110,7 @@ void MissionsManager::NotifyIfSetStateUpdated() {
 }
 
 bool MissionsManager::IsAdPlacementCapped() const {
-    // TODO(AdPlacementsManager): IsAdPlacementCapped("SkipMission"). Until ads exist, no mission is offered for one.
-    return true;
+    return AppManagers::AdPlacements().IsAdPlacementCapped(SkipMissionPlacement);
 }
 
 void MissionsManager::RefreshAdsPlacements() {

@@ -1,17 +1,26 @@
 #include "meta/rewards/handlers/event_reward_handlers.h"
 
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/progress/trophies/trophies_model.h"
 #include "platform/base/diagnostics.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
 
 namespace Brantel::Vovezur {
 
-std::vector<std::string> TrophyRewardHandler::GetMissingTrophies(const LootTableEntryData&) {
-    // TODO(TrophiesModel): the unearned trophies of the set that the entry names; none for an unknown set.
-    return {};
+std::vector<std::string> TrophyRewardHandler::GetMissingTrophies(const LootTableEntryData& entry) {
+    const Shared<TrophyDataCollection>& sets = GameDataManager::Instance().TrophySets();
+    const Shared<TrophyData> set = sets ? sets->GetDataById(entry.ID) : nullptr;
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (!set || !profile || !profile->Trophies) return {};
+    return profile->Trophies->GetMissingTrophies(set->Targets);
 }
 
-void TrophyRewardHandler::AddRewardToWallet(const Shared<RewardItemData>&, const DetailedRewardOrigin&,
+void TrophyRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin&,
                                             RewardDisplayList*) {
-    // TODO(TrophiesModel): add the reward's id to the earned trophies.
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (reward && profile && profile->Trophies) profile->Trophies->AddTrophy(reward->ID);
 }
 
 Shared<RewardItemData> TrophyRewardHandler::GetRewardItemData(const LootTableEntryData& entry,

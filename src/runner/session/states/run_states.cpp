@@ -10,6 +10,7 @@
 #include "core/time/time_scale_controller.h"
 #include "core/time/vovezur_time.h"
 #include "meta/inventory/upgrades/profile_upgrade_expirator.h"
+#include "meta/progress/achievements/achievements_manager.h"
 #include "meta/progress/missions/mission_target.h"
 #include "presentation/audio/train_audio_system.h"
 #include "presentation/character/character_graphics_controller.h"
@@ -271,7 +272,7 @@ void RunnerStateEndRun::OnEnterState() {
     // A tutorial step ends itself on RunEnded; whatever it held, no slow-down may outlast the run.
     TimeScaleController::ChangeTimeScale(TimeScaleKey::Tutorial, 1);
     TimeScaleController::ChangeTimeScale(TimeScaleKey::HoverboardTutorial, 1);
-    // TODO(AchievementsManager): save the achievements' state.
+    AppManagers::Achievements().SaveState();
     Runner().FinishRun();
     Runner().TransferRunWallet();
     AppManagers::Profiles().ExecuteRemoteSavePoint();

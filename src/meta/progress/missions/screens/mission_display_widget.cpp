@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ads/placements/ad_placements_data.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/screens/ads_button_widget.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
@@ -56,6 +59,7 @@ DESCRIBE(MissionDisplayWidget) {
     FIELD(_topProgressBar);
     FIELD(_bottomProgressBar);
     FIELD(_completeWithAdsRoot, OptionalReference());
+    FIELD(_watchAdsButton, OptionalReference());
     FIELD(_completeMissionButton);
     FIELD(_skipMissionPrice);
     FIELD(_iconRoot);
@@ -95,10 +99,14 @@ void MissionDisplayWidget::InitDisplay(const Shared<MissionEntry>& entry) {
 }
 
 void MissionDisplayWidget::InitButtons() {
-    // TODO(AdsButtonWidget): with a "SkipMission" placement in the game data, the ad-skip group stands in for the coin
-    // skip while IsValidWithAds(Index) holds.
-    if (_completeWithAdsRoot) _completeWithAdsRoot->SetActive(false);
-    _completeMissionButton->GetObject().SetActive(true);
+    MissionsManager& missions = AppManagers::Missions();
+    const bool hasPlacement =
+        _completeWithAdsRoot && _watchAdsButton &&
+        AppManagers::AdPlacements().GetAdPlacementByPlacementId(MissionsManager::SkipMissionPlacement);
+    const bool withAds = hasPlacement && missions.IsValidWithAds(_activeMission->Index);
+    if (_completeWithAdsRoot) _completeWithAdsRoot->SetActive(withAds);
+    _completeMissionButton->GetObject().SetActive(!withAds);
+    if (withAds && !_isAdInitialized) InitAdButton();
     const Currency price = AppManagers::Missions().GetMissionSkipCost();
     _skipMissionPrice->SetPrice(price, false);
     if (_priceLabel) {
@@ -137,7 +145,39 @@ void MissionDisplayWidget::SetBarColors(bool complete) {
     _bottomProgressBar->SetColor(complete ? _completeColorBottom : _defaultColorBottom);
 }
 
+void MissionDisplayWidget::InitAdButton() {
+    const Shared<AdPlacementData> placement =
+        AppManagers::AdPlacements().GetAdPlacementByPlacementId(MissionsManager::SkipMissionPlacement);
+    if (!placement) return;
+    _watchAdsButton->Initialize(placement, Ads::RequestType::Single);
+    DismissAdRequests();
+    _watchAdsButton->OnWatchedAdSuccess.Add(this, &MissionDisplayWidget::WatchAdMissionComplete);
+    _watchAdsButton->OnWatchedAdFailure.Add(this, &MissionDisplayWidget::HandleSkipWithAdsFailure);
+    _isAdInitialized = true;
+}
+
+void MissionDisplayWidget::DismissAdRequests() {
+    if (!_watchAdsButton) return;
+    _watchAdsButton->OnWatchedAdSuccess.RemoveAll(this);
+    _watchAdsButton->OnWatchedAdFailure.RemoveAll(this);
+    _isAdInitialized = false;
+}
+
+void MissionDisplayWidget::WatchAdMissionComplete() {
+    DismissAdRequests();
+    if (!_activeMission) return;
+    AppManagers::Missions().SetMissionAsCompletedByAds(_activeMission->Index);
+    OnMissionStateChanged();
+}
+
+void MissionDisplayWidget::HandleSkipWithAdsFailure() {
+    if (_completeWithAdsRoot) _completeWithAdsRoot->SetActive(false);
+    _completeMissionButton->GetObject().SetActive(true);
+    _skipMissionPrice->SetPrice(AppManagers::Missions().GetMissionSkipCost(), false);
+}
+
 void MissionDisplayWidget::TerminateDisplay() {
+    DismissAdRequests();
     _completeMissionButton->OnClick.RemoveAll(this);
     SetBarColors(false);
 }

@@ -20,6 +20,7 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class AdsButtonWidget;
 class ImageLoader;
 class PriceDisplay;
 class RichTextLocalized;
@@ -86,6 +87,10 @@ private:
     DESCRIBED(MissionDisplayWidget);
 
     void InitButtons();
+    void InitAdButton();
+    void DismissAdRequests();
+    void WatchAdMissionComplete();
+    void HandleSkipWithAdsFailure();
     void InitProgressBar();
     void InitCompletedGroups();
 
@@ -113,8 +118,8 @@ private:
     Ref<TextLabel> _priceLabel;
     Color _missingPriceColor{1.0f, 0.35f, 0.3f};
     std::optional<Color> _priceColor;
-    // TODO(AdsButtonWidget): _watchAdsButton, initialised once for the "SkipMission" placement; its success calls
-    // SetMissionAsCompletedByAds and its failure falls back to the coin skip.
+    Ref<AdsButtonWidget> _watchAdsButton;
+    bool _isAdInitialized = false;
     Shared<MissionEntry> _activeMission;
 };
 

@@ -279,7 +279,7 @@ void MissionStatusOverview::HandleShowInfoPopup() {
 
 void MissionSlice::OnPrepare() {
     TabbedSlice::OnPrepare();
-    // TODO(AchievementsManager): AchievementsUpdated updates the achievements panel.
+    // The achievements panel follows AchievementsUpdated by itself.
     _missionStatusOverview->OnFeedbackStarted.Add(this, [this] { _feedbackDone = false; });
     _missionStatusOverview->OnFeedbackDone.Add(this, [this] { _feedbackDone = true; });
     if (_currentTab) _currentTab->UpdatePanel();

@@ -1,0 +1,178 @@
+#include "meta/progress/achievements/achievements_manager.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/progress/achievements/achievements_model.h"
+#include "meta/progress/trophies/trophies_model.h"
+#include "meta/rewards/reward_display_content.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "platform/base/text.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr int kLastTier = Achievement::MaximumTiers - 1;
+
+const Shared<AchievementDataCollection>& Data() {
+    return GameDataManager::Instance().Achievements();
+}
+
+void SetTier(Achievement& achievement) {
+    const auto& tiers = achievement.Definition->Tiers;
+    if (achievement.CurrentTier < 0 || achievement.CurrentTier >= std::ssize(tiers)) return;
+    achievement.Goal = tiers[achievement.CurrentTier]->Goal;
+    achievement.NextReward = tiers[achievement.CurrentTier]->Reward;
+}
+
+}  // namespace
+
+void AchievementsManager::Initialize() {
+    ProfileManager& profiles = AppManagers::Profiles();
+    profiles.OnProfileLoaded.Add(this, [this](const Shared<ProfileModel>&) { PrepareAchievements(); });
+    profiles.OnProfileMerged.Add(this, [this](const Shared<ProfileModel>&) { PrepareAchievements(); });
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, [this] { PrepareAchievements(); });
+    if (profiles.Current() && Data()) PrepareAchievements();
+}
+
+void AchievementsManager::PrepareAchievements() {
+    _achievements.clear();
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (Data() && profile && profile->Achievements) {
+        for (const Shared<AchievementData>& data : Data()->Achievements) {
+            if (!data) continue;
+            const Shared<AchievementState> state = profile->Achievements->GetByType(data->Type);
+            auto achievement = MakeShared<Achievement>();
+            achievement->Definition = data;
+            achievement->CurrentTier = state ? state->Tier : 0;
+            for (const Shared<AchievementTierData>& tier : data->Tiers)
+                achievement->TierGoals.push_back(tier->Goal);
+            if (data->RequiresFacebook() && !profile->AllowsSocialRewards()) continue;
+            if (state && data->IsTrophy()) state->Progress = GetTrophyAchievementProgress(data->Type);
+            if (achievement->CurrentTier <= kLastTier) {
+                achievement->Progress = state ? state->Progress : 0;
+                SetTier(*achievement);
+            }
+            achievement->NotifiedTier = achievement->GetPreviousProgressingTier();
+            _achievements.push_back(std::move(achievement));
+        }
+    }
+    AchievementsUpdated();
+}
+
+Shared<RewardDisplayContent> AchievementsManager::CollectAchievement(const Shared<Achievement>& achievement) {
+    if (!achievement || !Data() || !Data()->GetData(achievement->Type())) return nullptr;
+    // The screens offer a claim only for a completed tier; a second press of a stale button must not pay twice.
+    if (!achievement->IsTierCompleted() || achievement->IsAchievementCompleted() || !achievement->NextReward) {
+        return nullptr;
+    }
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    auto content = RewardDisplayContent::FromReward(achievement->NextReward, {}, RewardOrigin::Achievement);
+    content->Achievement = achievement;
+    content->BackgroundSchemaId = achievement->CurrentTier == kLastTier ? "purple_background" : "blue_background";
+    content->BuildCurrenciesBeforeAndAfter(*profile->Wallet);
+    content->AddRewardToDisplayContent(*achievement->NextReward, false, false);
+    RewardDisplayList derived;
+    AppManagers::Rewards().AddRewardToWallet(achievement->NextReward, &derived, RewardOrigin::Achievement);
+    // TODO(AnalyticsEventController): log "achievement_claimed" with the type, the goal, the claimed tier and the
+    // reward's value as "keys_collected".
+    achievement->NotifiedTier = achievement->GetPreviousProgressingTier();
+    ++achievement->CurrentTier;
+    if (achievement->CurrentTier <= kLastTier) {
+        SetTier(*achievement);
+        if (!achievement->Definition->KeepsProgressBetweenTiers()) achievement->Progress = 0;
+        if (achievement->Definition->IsTrophy() && profile->Trophies) {
+            if (const Shared<TrophyData> set = GetTrophySet(achievement->Type())) {
+                profile->Trophies->RemoveTrophySet(set->Targets);
+            }
+        }
+    } else {
+        achievement->NextReward = nullptr;
+    }
+    SaveState();
+    achievement->ProgressRatio = GetProgressRatio(*achievement);
+    OnAchievementsClaimed(achievement);
+    return content;
+}
+
+void AchievementsManager::SaveState() {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (!Data() || !profile || !profile->Achievements) return;
+    AchievementsModel& model = *profile->Achievements;
+    bool changed = false;
+    for (const Shared<AchievementData>& data : Data()->Achievements) {
+        const Shared<Achievement> achievement = data ? GetAchievement(data->Type) : nullptr;
+        if (!achievement) continue;
+        Shared<AchievementState> state = model.GetByType(data->Type);
+        if (!state) {
+            state = MakeShared<AchievementState>();
+            state->Type = data->Type;
+            model.Achievements.push_back(state);
+            changed = true;
+        }
+        int progress = achievement->Progress;
+        if (data->KeepsProgressBetweenTiers()) progress = std::max(progress, state->Progress);
+        if (progress > state->Progress || achievement->CurrentTier > state->Tier) {
+            state->Progress = progress;
+            state->Tier = achievement->CurrentTier;
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    model.NotifyChanges();
+    AchievementsStateSaved();
+}
+
+Shared<Achievement> AchievementsManager::GetAchievement(std::string_view type) const {
+    for (const Shared<Achievement>& achievement : _achievements) {
+        if (achievement->Type() == type) return achievement;
+    }
+    return nullptr;
+}
+
+float AchievementsManager::GetProgressRatio(const Achievement& achievement) {
+    if (achievement.Goal <= 0) return achievement.IsAchievementCompleted() || achievement.Goal == 0 ? 1.0f : 0.0f;
+    return std::clamp(static_cast<float>(achievement.Progress) / static_cast<float>(achievement.Goal), 0.0f, 1.0f);
+}
+
+void AchievementsManager::RefreshProgressRatios() {
+    for (const Shared<Achievement>& achievement : _achievements)
+        achievement->ProgressRatio = GetProgressRatio(*achievement);
+}
+
+std::vector<Shared<TrophyData>> AchievementsManager::GetTrophySets() const {
+    const Shared<TrophyDataCollection>& sets = GameDataManager::Instance().TrophySets();
+    return sets ? sets->Sets : std::vector<Shared<TrophyData>>{};
+}
+
+Shared<TrophyData> AchievementsManager::GetTrophySet(std::string_view setId) const {
+    for (const Shared<TrophyData>& set : GetTrophySets()) {
+        if (set && Strings::EqualsIgnoreCase(set->Id, setId)) return set;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> AchievementsManager::GetAllTrophyTargets() const {
+    std::vector<std::string> targets;
+    for (const Shared<TrophyData>& set : GetTrophySets()) {
+        if (set) targets.insert(targets.end(), set->Targets.begin(), set->Targets.end());
+    }
+    return targets;
+}
+
+int AchievementsManager::GetTrophyAchievementProgress(std::string_view setId) const {
+    const Shared<TrophyData> set = GetTrophySet(setId);
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (!set || !profile || !profile->Trophies) {
+        _logger.Error(fmt::format("Error while trying to fetch progress for trophy achievement {}.", setId));
+        return 0;
+    }
+    return profile->Trophies->CountEarnedTrophies(set->Targets);
+}
+
+}  // namespace Brantel::Vovezur

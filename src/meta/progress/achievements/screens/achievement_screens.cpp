@@ -1,0 +1,274 @@
+#include "meta/progress/achievements/screens/achievement_screens.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "core/systems/system_provider.h"
+#include "meta/progress/achievements/achievements_manager.h"
+#include "meta/progress/trophies/trophies_model.h"
+#include "meta/rewards/reward_display_content.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/reward_view_system.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
+#include "privacy/localization/localized_texts.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "ui/translate.h"
+#include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/progress/simple_progress_bar.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(AchievementWidget) {
+    FIELD(_titleText);
+    FIELD(_descriptionText);
+    FIELD(_progressText);
+    FIELD(_rewardText);
+    FIELD(_tierIcon);
+    FIELD(_completedMarkers);
+    FIELD(_glowMarkers);
+    FIELD(_checkmark);
+    FIELD(_collectButton);
+    FIELD(_progressGroup);
+    FIELD(_progressBar);
+    FIELD(_sparkle, OptionalReference());
+    FIELD(_background, OptionalReference());
+    FIELD(_targetColor);
+    FIELD(_backgroundIncomplete);
+    FIELD(_backgroundComplete);
+    FIELD(_backgroundClaimable);
+    METHOD(Collect);
+}
+
+DESCRIBE(AchievementTrophyWidget) {
+    FIELD(_trophySlots);
+    FIELD(_trophyCheckmarks);
+}
+
+DESCRIBE(AchievementsStatusOverview) {
+    FIELD(_list);
+    FIELD(_content);
+    FIELD(_achievementPrefab);
+    FIELD(_trophyPrefab);
+}
+
+DESCRIBE(AchievementDropdownVisuals) {
+    FIELD(_headerText);
+    FIELD(_tierImage);
+}
+
+namespace {
+
+constexpr int kLastTier = Achievement::MaximumTiers - 1;
+
+std::string Title(const Achievement& achievement) {
+    return LocalizationHelper::GetAchievementTitle(achievement.Type());
+}
+
+std::string FormatNumber(int value) {
+    return AppManagers::Localization().FormatNumber(value);
+}
+
+}  // namespace
+
+void AchievementWidget::OnCreated() {
+    UIRecycleScrollingElement::OnCreated();
+    AppManagers::Achievements().OnAchievementsClaimed.Add(this, &AchievementWidget::OnAchievementClaimed);
+}
+
+void AchievementWidget::OnDestroyed() {
+    if (AppManagers::HasInstance()) AppManagers::Achievements().OnAchievementsClaimed.RemoveAll(this);
+    UIRecycleScrollingElement::OnDestroyed();
+}
+
+void AchievementWidget::OnAchievementClaimed(const Shared<Achievement>& achievement) {
+    if (achievement == _achievement) UpdateInfo();
+}
+
+void AchievementWidget::BuildAchievement(const Shared<Achievement>& achievement) {
+    if (achievement != _achievement) {
+        _achievement = achievement;
+        _currentTier = achievement ? achievement->CurrentTier : 0;
+        UpdateInfo();
+        // TODO(BreadcrumbNotificationNode): the badge at the achievement's NotificationPath while it is active.
+        return;
+    }
+    UpdateInfo();
+    _currentTier = achievement ? achievement->CurrentTier : 0;
+}
+
+bool AchievementWidget::UpdateSharedInfo() {
+    const Achievement& achievement = *_achievement;
+    _collectButton->SetActive(false);
+    _titleText->SetText([title = Title(achievement)] { return title; });
+    if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>()) {
+        _tierIcon->SetSprite(visuals->GetAchievementTierIcon(std::min(achievement.CurrentTier, kLastTier)));
+    }
+    for (int i = 0; i < std::ssize(_glowMarkers); ++i)
+        _glowMarkers[i]->SetActive(i == achievement.CurrentTier);
+    for (int i = 0; i < std::ssize(_completedMarkers); ++i) {
+        _completedMarkers[i]->SetActive(i < achievement.CurrentTier);
+    }
+    // TODO(SocialConnectWidget): an achievement that needs Facebook, while the player is not connected and the tier is
+    // not completed, shows the social lock and the connect button in place of its progress.
+    const bool completed = achievement.IsAchievementCompleted();
+    _checkmark->SetActive(completed);
+    if (_sparkle) _sparkle->SetActive(achievement.IsTierCompleted() || achievement.IsLastTier());
+    _progressGroup->SetActive(!completed);
+    _progressBar->GetObject().SetActive(!achievement.IsTierCompleted());
+    if (!completed) {
+        _progressText->SetText(Format("{0}/{1}", FormatNumber(achievement.Progress), FormatNumber(achievement.Goal)));
+        _progressBar->SetValue(achievement.ProgressRatio);
+        _rewardText->SetText(achievement.NextReward ? FormatNumber(achievement.NextReward->Value) : std::string{});
+    }
+    return true;
+}
+
+void AchievementWidget::UpdateInfo() {
+    if (!_achievement) return;
+    UpdateSharedInfo();
+    const Achievement& achievement = *_achievement;
+    const int goal = achievement.Definition->IsTimeBased() ? achievement.Goal / 60 : achievement.Goal;
+    const std::string target = Format(AchievementTargetFormat, _targetColor.ToHtmlRgba(), FormatNumber(goal));
+    if (achievement.IsAchievementCompleted()) {
+        _descriptionText->SetText([] { return Translate(CompleteTextId); });
+        if (_background) _background->SetColor(_backgroundComplete);
+    } else if (achievement.IsTierCompleted()) {
+        _descriptionText->SetText([type = achievement.Type(), target] {
+            return Format(LocalizationHelper::GetAchievementDescription(type), target);
+        });
+        if (_background) _background->SetColor(_backgroundClaimable);
+        _collectButton->SetActive(true);
+    } else {
+        _descriptionText->SetText([type = achievement.Type(), target] {
+            return Format(LocalizationHelper::GetAchievementDescription(type), target);
+        });
+        if (_background) _background->SetColor(_backgroundIncomplete);
+    }
+}
+
+void AchievementWidget::Collect() {
+    if (!_achievement || !_achievement->IsTierCompleted() || _achievement->IsAchievementCompleted()) return;
+    // TODO(InGameNotificationsManager): remove the Generic notification at the achievement's NotificationPath.
+    _collectButton->SetActive(false);
+    if (OnAchievementCollected) OnAchievementCollected(_achievement);
+}
+
+void AchievementTrophyWidget::UpdateInfo() {
+    if (!_achievement) return;
+    UpdateSharedInfo();
+    const Achievement& achievement = *_achievement;
+    const Shared<TrophyData> set = AppManagers::Achievements().GetTrophySet(achievement.Type());
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    const std::vector<bool> earned =
+        set && profile && profile->Trophies ? profile->Trophies->CheckTrophySet(set->Targets) : std::vector<bool>{};
+    const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
+    const bool allTicked = achievement.IsTierCompleted();
+    for (size_t i = 0; i < _trophySlots.size(); ++i) {
+        const bool shown = set && i < set->Targets.size();
+        _trophySlots[i]->GetObject().SetActive(shown);
+        if (shown && visuals) _trophySlots[i]->SetSprite(visuals->GetTrophyIcon(set->Targets[i]));
+        if (i < _trophyCheckmarks.size()) {
+            _trophyCheckmarks[i]->SetActive(shown && (allTicked || (i < earned.size() && earned[i])));
+        }
+    }
+    _descriptionText->SetText(
+        [type = achievement.Type()] { return LocalizationHelper::GetAchievementDescription(type); });
+    if (achievement.IsAchievementCompleted()) {
+        if (_background) _background->SetColor(_backgroundComplete);
+    } else if (allTicked) {
+        if (_background) _background->SetColor(_backgroundClaimable);
+        _collectButton->SetActive(true);
+    } else if (_background) {
+        _background->SetColor(_backgroundIncomplete);
+    }
+}
+
+void AchievementsStatusOverview::OnCreated() {
+    TabbedPanel::OnCreated();
+    _list->SetProvider(Ref<IRecycleScrollingProvider>(this));
+    AppManagers::Achievements().AchievementsUpdated.Add(this, [this] { UpdatePanel(); });
+}
+
+void AchievementsStatusOverview::OnDestroyed() {
+    if (AppManagers::HasInstance()) AppManagers::Achievements().AchievementsUpdated.RemoveAll(this);
+    TabbedPanel::OnDestroyed();
+}
+
+void AchievementsStatusOverview::OnEnabled() {
+    TabbedPanel::OnEnabled();
+    // A screen of its own has no tabs to ask for the list.
+    if (_achievements.empty()) return UpdatePanel();
+    RefreshAchievements(true);
+}
+
+void AchievementsStatusOverview::UpdatePanel() {
+    _achievements = AppManagers::Achievements().AllAchievements();
+    // TODO(SocialIntegration): without the Facebook provider allowed, leave out the achievements that need it.
+    RefreshAchievements(false);
+    _list->NotifyNewData(true);
+}
+
+void AchievementsStatusOverview::RefreshPanel() {
+    RefreshAchievements(true);
+}
+
+void AchievementsStatusOverview::RefreshAchievements(bool keepRows) {
+    AppManagers::Achievements().RefreshProgressRatios();
+    std::ranges::stable_sort(
+        _achievements, [](const Shared<Achievement>& a, const Shared<Achievement>& b) { return a->SortsBefore(*b); });
+    if (keepRows) _list->NotifyDataReordered();
+}
+
+void AchievementsStatusOverview::CollectReward(const Shared<Achievement>& achievement) {
+    const Shared<RewardDisplayContent> content = AppManagers::Achievements().CollectAchievement(achievement);
+    if (!content) return;
+    if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) {
+        rewards->ShowGeneralRewardView({content}, nullptr);
+    }
+    RefreshAchievements(true);
+}
+
+int AchievementsStatusOverview::GetNumberOfChildren(UIRecycleScrolling&) {
+    return static_cast<int>(_achievements.size());
+}
+
+Ref<Transform> AchievementsStatusOverview::GetElementParent(UIRecycleScrolling&, int) {
+    return &_content->GetTransform();
+}
+
+Ref<UIRecycleScrollingElement> AchievementsStatusOverview::GetElementPrefab(UIRecycleScrolling&, int index) {
+    if (index < 0 || index >= std::ssize(_achievements)) return nullptr;
+    return _achievements[index]->Definition->IsTrophy() ? _trophyPrefab : _achievementPrefab;
+}
+
+void AchievementsStatusOverview::BuildElement(UIRecycleScrollingElement& element, int index, UIRecycleScrollingSlot&) {
+    auto* row = dynamic_cast<AchievementWidget*>(&element);
+    if (!row || index < 0 || index >= std::ssize(_achievements)) return;
+    row->OnAchievementCollected = [this](const Shared<Achievement>& achievement) { CollectReward(achievement); };
+    row->BuildAchievement(_achievements[index]);
+}
+
+Shared<AchievementDropdownData> AchievementDropdownData::From(Shared<Vovezur::Achievement> achievement) {
+    auto data = MakeShared<AchievementDropdownData>();
+    data->Achievement = std::move(achievement);
+    return data;
+}
+
+void AchievementDropdownVisuals::OnInitialize(const AchievementDropdownData& data) {
+    if (!data.Achievement) return;
+    _headerText->SetText([title = Title(*data.Achievement)] { return title; });
+    if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>()) {
+        _tierImage->SetSprite(visuals->GetAchievementTierIcon(data.Achievement->GetPreviousProgressingTier()));
+    }
+}
+
+}  // namespace Brantel::Vovezur
