@@ -68,6 +68,8 @@ DESCRIBE(AchievementDropdownVisuals) {
 namespace {
 
 constexpr int kLastTier = Achievement::MaximumTiers - 1;
+/// A trophy still to find shows faintly.
+constexpr float kMissingTrophyAlpha = 0.35f;
 
 std::string Title(const Achievement& achievement) {
     return LocalizationHelper::GetAchievementTitle(achievement.Type());
@@ -175,10 +177,13 @@ void AchievementTrophyWidget::UpdateInfo() {
     for (size_t i = 0; i < _trophySlots.size(); ++i) {
         const bool shown = set && i < set->Targets.size();
         _trophySlots[i]->GetObject().SetActive(shown);
-        if (shown && visuals) _trophySlots[i]->SetSprite(visuals->GetTrophyIcon(set->Targets[i]));
-        if (i < _trophyCheckmarks.size()) {
-            _trophyCheckmarks[i]->SetActive(shown && (allTicked || (i < earned.size() && earned[i])));
+        // A trophy without art of its own keeps the slot's.
+        if (const Shared<Sprite> icon = shown && visuals ? visuals->GetTrophyIcon(set->Targets[i]) : nullptr) {
+            _trophySlots[i]->SetSprite(icon);
         }
+        const bool ticked = shown && (allTicked || (i < earned.size() && earned[i]));
+        _trophySlots[i]->SetColor(Color::White().WithAlpha(ticked ? 1.0f : kMissingTrophyAlpha));
+        if (i < _trophyCheckmarks.size()) _trophyCheckmarks[i]->SetActive(ticked);
     }
     _descriptionText->SetText(
         [type = achievement.Type()] { return LocalizationHelper::GetAchievementDescription(type); });
