@@ -78,11 +78,11 @@ void MultiplierTooltipEntry::Initialize(int multiplier, std::optional<TimeSpan> 
 void TopBarMultiplierTip::Show() {
     GetObject().SetActive(true);
     const ScoreMultiplierManager& multipliers = AppManagers::ScoreMultiplier();
-    // TODO(MissionsManager): once there are missions, the first line is the mission level, kHeaderTextId with
-    // "{0}/{1}" of MissionSetMultiplier and MaxMissionMultiplier in _missionTargetColor. Until then it names the base
-    // that every run starts from, so the tip says only what the multiplier is made of.
-    _missionMultiplierText->SetText([base = multipliers.MissionSetMultiplier(), color = _missionTargetColor] {
-        return Format(Translate(kBaseTextId), UIHelper::ColorText(Format("x{0}", base), color));
+    const int mission = multipliers.MissionSetMultiplier();
+    const int maxMission = multipliers.MaxMissionMultiplier();
+    _missionMultiplierText->SetText([mission, maxMission, color = _missionTargetColor] {
+        return Format("{0} {1}", Translate(kHeaderTextId),
+                      UIHelper::ColorText(Format("{0}/{1}", mission, maxMission), color));
     });
 
     float permanent = 0;

@@ -41,7 +41,6 @@ private:
 class TopBarMultiplierTip : public SimpleTooltip<TooltipData> {
 public:
     static constexpr auto kHeaderTextId = "ui.crewBonus.tooltip_level";
-    static constexpr auto kBaseTextId = "ui.multiplierTip.base";
 
     void Show();
     void ShowAt(const Transform& reference);

@@ -70,7 +70,7 @@ TEST_F(TopBarTest, TheMultiplierTipShowsWhatTheMultiplierIsMadeOfAndGoesWithTheB
     RunFrames(2);
     const Ref<TopBarMultiplierTip> tip = World::FindFirst<TopBarMultiplierTip>();
     ASSERT_TRUE(tip && tip->GetObject().IsActiveInHierarchy());
-    EXPECT_EQ(TextOf(*tip->GetObject().FindDescendant("text")), "Base multiplier <color=#2F9BF5FF>x1</color>");
+    EXPECT_EQ(TextOf(*tip->GetObject().FindDescendant("text")), "Mission level <color=#2F9BF5FF>1/6</color>");
     for (const char* row : {"upgrades", "crew", "character", "board"}) {
         EXPECT_FALSE(tip->GetObject().FindDescendant(row)->IsActiveSelf()) << row << " adds nothing yet";
     }
