@@ -23,7 +23,6 @@ public:
 // ChallengeActive, NonDailyChallengeAvailable, RankedRewardsAvailable, NewChallengeGameMode,
 // HasThemedChallengeNewGroup, HasThemedChallengeNewInstance.
 // TODO(CalendarManager): UnclaimedCalendarRewardStreak, UnclaimedCalendarMegaReward, AnyUnclaimedCalendarReward.
-// TODO(MissionsManager): UnclaimedMissionSet.
 // TODO(WordHuntManager): WordHuntNotCompleted.
 // TODO(QuestManager): UnseenQuestSection.
 class UnbuiltRequirementInstance final : public AbstractRequirementInstance {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/app_managers.h"
+#include "backend/requirements/requirements_factory.h"
 #include "core/events/event_provider.h"
 #include "meta/progress/missions/mission_condition.h"
 #include "meta/progress/missions/mission_target.h"
@@ -273,6 +274,20 @@ TEST_F(MissionsTest, ARepeatableSetGivesItsRewardWithoutRaisingTheMultiplierFurt
     EXPECT_TRUE(response.HasEntries());
     response.Dismiss();
     EXPECT_EQ(AppManagers::ScoreMultiplier().MissionSetMultiplier(), multiplier);
+}
+
+TEST_F(MissionsTest, TheUnclaimedSetRequirementHoldsWhileACompletedSetWaitsForItsPanel) {
+    const auto holds = [] {
+        return RequirementsFactory::Generate(
+                   MakeShared<RequirementData>(RequirementType::UnclaimedMissionSet, RequirementOperation::Equal, ""))
+            ->Validate();
+    };
+    UseMissions({{MissionTarget::Jump, MissionCondition::None, 2}});
+    EXPECT_FALSE(holds());
+    MissionTargetHelper::Instance().Notify(MissionTarget::Jump, 2);
+    EXPECT_TRUE(holds());
+    Missions().TryClaimSetProgress(MissionCompletion::Objective, SharedFeaturePlacementType::PauseMenu);
+    EXPECT_FALSE(holds()) << "claimed";
 }
 
 TEST_F(MissionsTest, ACloudCopyMergesByItsSet) {
