@@ -37,13 +37,20 @@ protected:
             "purchase": { "size": [400, 160],
                           "components": { "PurchaseButton": { "priceDisplay": "buy:PriceDisplay",
                                                               "purchaseByCurrencyButton": "buy:SimpleButton",
-                                                              "purchaseByAdButton": "watch" } },
+                                                              "purchaseByAdButton": "watch:AdsButtonWidget" } },
                           "children": {
                             "buy": { "extends": "kit/icon_button",
                                      "components": { "PriceDisplay": { "priceText": "face/label:TextLabel",
                                                                        "currencyIcon": "face/icon:Image" } } },
-                            "watch": { "extends": "kit/button", "literal": "Watch" } } } } })");
+                            "watch": { "extends": "ads_button_small" } } } } })");
         RunFrames();
+    }
+
+    // The ads button lets go of the screen's interaction blocker as it goes, so it must go before the game's interface.
+    void TearDown() override {
+        _root->Destroy();
+        RunFrames();
+        EconomyFixture::TearDown();
     }
 
     PriceDisplay& Price(std::string_view name = "price") const {
