@@ -161,7 +161,8 @@ void SkinnableItemActionButton::OnButtonClicked(std::string state) {
     if (state == ActionButtonType::FacebookLogin) {
         return NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiFacebookConnectPopupView);
     }
-    // TODO(MiniStoreSlice): "FirstIAP" queues "ui_mini_store_view".
+    if (state == ActionButtonType::FirstIAP)
+        return NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiMiniStoreView);
     // TODO(SeasonHuntManager): "SeasonHunt" finds the reward of GetItemIdentifier and queues "ui_season_hunt_view"
     // on it, with RemoveCurrentFromStackStateInfo.
     // TODO(ChallengeManager): "Challenge" opens the ChallengePopup shortcut for a known challenge _relatedData.

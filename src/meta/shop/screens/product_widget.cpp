@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "ads/placements/ad_placements_data.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/screens/ads_button_widget.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "meta/inventory/item_identifiers.h"
+#include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/thumbnails/thumbnail_layouts.h"
 #include "meta/rewards/thumbnails/thumbnail_widget.h"
 #include "meta/rewards/widgets/reward_widget.h"
@@ -34,6 +38,7 @@ DESCRIBE(ProductWidget) {
     FIELD(_thumbnail, OptionalReference());
     FIELD(_ownedGroup, OptionalReference());
     FIELD(_purchaseButton, OptionalReference());
+    FIELD(_watchAdButton, OptionalReference());
 }
 
 DESCRIBE(CurrencyProductWidget) {
@@ -61,6 +66,11 @@ DESCRIBE(PurchaseDisplay) {
 void ProductWidget::SetData(Shared<ProductData> product, PurchaseCallback onPurchase) {
     _product = std::move(product);
     _onPurchase = std::move(onPurchase);
+    _adPlacementData = nullptr;
+    if (_product && AppManagers::HasInstance()) {
+        const std::string placement = _product->GetAdPlacement();
+        if (!placement.empty()) _adPlacementData = AppManagers::AdPlacements().GetAdPlacementByPlacementId(placement);
+    }
     Refresh();
 }
 
@@ -106,17 +116,51 @@ void ProductWidget::SetPrice(const ProductData& product) {
     if (_priceDisplay && product.Cost) _priceDisplay->SetPrice(*product.Cost, false);
 }
 
+bool ProductWidget::IsBuyableWithAds() const {
+    return _adPlacementData && !_isOwned && !AppManagers::AdPlacements().IsAdPlacementCapped(_adPlacementData);
+}
+
 void ProductWidget::InitializeButtons() {
-    if (!_purchaseButton) return;
     if (!_product) {
-        _purchaseButton->GetObject().SetActive(false);
+        if (_purchaseButton) _purchaseButton->GetObject().SetActive(false);
+        if (_watchAdButton) _watchAdButton->GetObject().SetActive(false);
         return;
     }
-    // TODO(AdsButtonWidget): a product that ads pay shows the watch-ad button, and hides the buy button when ads are
-    // its only price. Until then an ad-only price is never offered as a plain buy button, which would make it free.
-    if (!_product->IsBuyableWithoutAds()) _purchaseButton->GetObject().SetActive(false);
+    // A price that only an ad pays is never a plain buy button: capped, it would make the product free.
+    if (_purchaseButton && !_product->IsBuyableWithoutAds()) _purchaseButton->GetObject().SetActive(false);
+    if (_watchAdButton) {
+        const bool ads = IsBuyableWithAds();
+        _watchAdButton->GetObject().SetActive(ads);
+        _watchAdButton->OnWatchedAdSuccess.RemoveAll(this);
+        _watchAdButton->OnWatchedAdFailure.RemoveAll(this);
+        if (ads) {
+            _watchAdButton->OnWatchedAdSuccess.Add(this, &ProductWidget::OnWatchAdSuccess);
+            _watchAdButton->OnWatchedAdFailure.Add(this, &ProductWidget::OnWatchAdFailure);
+            _watchAdButton->Initialize(_adPlacementData, Ads::RequestType::Single);
+        }
+    }
+    if (!_purchaseButton) return;
     _purchaseButton->RemoveAllListeners();
     _purchaseButton->OnClick.Add(this, &ProductWidget::OnPurchaseClicked);
+}
+
+void ProductWidget::OnWatchAdSuccess() {
+    if (!_product || !_adPlacementData) return;
+    Shared<RewardItemData> reward = _adPlacementData->Reward;
+    if (!reward) {
+        // The ad is the product's price: it is bought, and its first item is what the ad gives.
+        reward = _product->Items.empty() ? nullptr : _product->Items.front();
+        AppManagers::Shop().ProcessPurchasedProduct(_product, RewardOrigin::RewardedVideo);
+    }
+    if (!reward) return;
+    DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
+    origin.AddContext(_adPlacementData->AdPlacementID);
+    AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(reward, origin).Dismiss();
+    Refresh();
+}
+
+void ProductWidget::OnWatchAdFailure() {
+    if (_watchAdButton && _adPlacementData) _watchAdButton->Initialize(_adPlacementData, Ads::RequestType::Single);
 }
 
 void ProductWidget::OnPurchaseClicked() {

@@ -14,7 +14,9 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class AdsButtonWidget;
 class BaseLocalized;
+struct AdPlacementData;
 class BaseRewardWidget;
 class ImageLoader;
 class PriceDisplay;
@@ -50,6 +52,9 @@ protected:
     virtual void SetPrice(const ProductData& product);
     virtual void InitializeButtons();
     void OnPurchaseClicked();
+    void OnWatchAdSuccess();
+    void OnWatchAdFailure();
+    bool IsBuyableWithAds() const;
 
     Ref<BaseLocalized> _productName;
     Ref<BaseLocalized> _productDescription;
@@ -61,8 +66,9 @@ protected:
     Ref<ThumbnailWidget> _thumbnail;
     Ref<SceneObject> _ownedGroup;
     Ref<SimpleButton> _purchaseButton;
-    // TODO(AdsButtonWidget): _watchAdButton, shown for a product that an uncapped ad placement pays, with its success
-    // callback (the placement's reward, or the product booked with RewardedVideo) and its failure callback.
+    /// Shown for a product that an uncapped ad placement pays.
+    Ref<AdsButtonWidget> _watchAdButton;
+    Shared<AdPlacementData> _adPlacementData;
     Shared<ProductData> _product;
     PurchaseCallback _onPurchase;
     bool _isOwned = false;
