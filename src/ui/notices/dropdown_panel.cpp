@@ -1,5 +1,7 @@
 #include "ui/notices/dropdown_panel.h"
 
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/screens/ad_meter_dropdown.h"
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
 #include "identity/auth_manager.h"
@@ -109,7 +111,12 @@ void DropdownPanel::SubscribeToSources() {
         this, [this](const AuthProvider& provider) { QueueText(ProviderNotice(ConnectedToKey, provider)); });
     AppManagers::Auth().OnProviderDisconnected.Add(
         this, [this](const AuthProvider& provider) { QueueText(ProviderNotice(DisconnectedFromKey, provider)); });
-    // TODO(AdPlacementsManager): a meter above 0 queues its notice, unless one of that kind is queued.
+    AppManagers::AdPlacements().OnAdMeterProgressUpdated.Add(this, [this](const std::string& meterId) {
+        if (AppManagers::AdPlacements().GetCurrentMeterById(meterId) > 0 &&
+            !ContainesQueuedData<AdMeterDropdownData>()) {
+            QueueDropdown(AdMeterDropdownData::From(meterId));
+        }
+    });
     // TODO(QuestManager): a completed quest queues its notice.
 }
 

@@ -1,0 +1,39 @@
+#include "ads/screens/ad_meter_dropdown.h"
+
+#include "ads/placements/ad_placements_data.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "app/app_managers.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/text/text_label.h"
+#include "ui/translate.h"
+#include "ui/widgets/progress/simple_progress_bar.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(AdMeterDropdownVisuals) {
+    FIELD(_messageText);
+    FIELD(_progressionText);
+    FIELD(_progressBar);
+}
+
+Shared<AdMeterDropdownData> AdMeterDropdownData::From(std::string adMeterId) {
+    const auto data = MakeShared<AdMeterDropdownData>();
+    data->AdMeterId = std::move(adMeterId);
+    return data;
+}
+
+void AdMeterDropdownVisuals::OnInitialize(const AdMeterDropdownData& data) {
+    AdPlacementsManager& ads = AppManagers::AdPlacements();
+    const Shared<AdMeterData> meter = ads.GetAdsMeterData(data.AdMeterId);
+    if (!meter) return;
+    SetText(ads.GetCurrentMeter(*meter), meter->AdsRequired);
+}
+
+void AdMeterDropdownVisuals::SetText(int current, int total) {
+    _messageText->SetText(
+        Translate(current < total ? adMeterWatchedLocalizationKey : adMeterRewardUnlockedLocalizationKey));
+    _progressionText->SetText(std::to_string(current) + "/" + std::to_string(total));
+    _progressBar->SetValue(total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 0.0f);
+}
+
+}  // namespace Brantel::Vovezur
