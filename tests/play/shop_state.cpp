@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
+#include "meta/shop/not_enough/consumable_item_purchase_popup.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
+#include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/screens/shop_panels.h"
 #include "meta/shop/shop_model.h"
 #include "platform/scene/world.h"
@@ -75,6 +78,11 @@ const ViewSample kMissingCoins("ui_not_enough_coins_or_keys_view",
                                []() -> Shared<StateInfo> { return Missing(CurrencyType::Coins, 1200); });
 const ViewSample kMissingBoards("ui_not_enough_other_currency_view",
                                 []() -> Shared<StateInfo> { return Missing(CurrencyType::Hoverboards, 1); });
+
+const ViewSample kConsumableOffer("ui_consumable_inspect_popup_view", []() -> Shared<StateInfo> {
+    return MakeShared<ConsumableItemPurchasePopupStateInfo>(
+        GameDataManager::Instance().Products()->GetProduct("headstart_single"));
+});
 
 const DriverCommand kStoreCommand("store ok|cancel|fail|slow|defer|approve", &SetStore);
 

@@ -1,0 +1,53 @@
+#include "meta/shop/not_enough/consumable_item_purchase_popup.h"
+
+#include "core/systems/system_provider.h"
+#include "meta/rewards/reward_view_system.h"
+#include "meta/rewards/widgets/reward_widget.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/screens/product_widget.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(ConsumableItemPurchasePopup) {
+    FIELD(_rewardWidget, OptionalReference());
+    FIELD(_productWidget, OptionalReference());
+    FIELD(_autoCloseOnPurchase);
+}
+
+void ConsumableItemPurchasePopup::OnPrepare(ConsumableItemPurchasePopupStateInfo& info) {
+    _autoClose = false;
+    if (!info.Product) return CloseForLackOfStateInfo();
+    if (_rewardWidget) {
+        if (const Shared<RewardItemData> main = info.Product->GetMainItem()) _rewardWidget->SetData(main);
+    }
+    if (_productWidget) {
+        _productWidget->SetData(info.Product, [this](Shared<ProductData> product) { OnTryToPurchase(product); });
+    }
+    if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) {
+        rewards->OnLastRewardShown.Add(this, &ConsumableItemPurchasePopup::HandleLastRewardShown);
+    }
+}
+
+void ConsumableItemPurchasePopup::OnTryToPurchase(Shared<ProductData> product) {
+    Purchase(std::move(product));
+}
+
+Task<> ConsumableItemPurchasePopup::Purchase(Shared<ProductData> product) {
+    const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(std::move(product), true);
+    if (!result.IsSuccess() || !_autoCloseOnPurchase) co_return;
+    _autoClose = true;
+    GoBack();
+}
+
+void ConsumableItemPurchasePopup::HandleLastRewardShown() {
+    if (_autoClose || _autoCloseOnPurchase) GoBack();
+}
+
+void ConsumableItemPurchasePopup::Hide() {
+    if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) rewards->OnLastRewardShown.RemoveAll(this);
+    ComposedPopupSliceOf::Hide();
+}
+
+}  // namespace Brantel::Vovezur

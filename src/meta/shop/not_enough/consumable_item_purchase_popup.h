@@ -1,0 +1,39 @@
+#pragma once
+
+#include "meta/shop/purchase_flow_controller.h"
+#include "ui/popups/composed_popup_slice.h"
+
+namespace Brantel::Vovezur {
+
+class BaseRewardWidget;
+class ProductWidget;
+struct ProductData;
+
+struct ConsumableItemPurchasePopupStateInfo : StateInfo {
+    explicit ConsumableItemPurchasePopupStateInfo(Shared<ProductData> product = nullptr)
+        : Product(std::move(product)) {}
+
+    Shared<ProductData> Product;
+};
+
+/// Looks at one consumable product, such as an offer's, and buys it; with auto-close on, a purchase closes it.
+class ConsumableItemPurchasePopup final : public ComposedPopupSliceOf<ConsumableItemPurchasePopupStateInfo> {
+private:
+    DESCRIBED(ConsumableItemPurchasePopup);
+
+    void OnPrepare(ConsumableItemPurchasePopupStateInfo& info) override;
+    void Hide() override;
+    void OnTryToPurchase(Shared<ProductData> product);
+    Task<> Purchase(Shared<ProductData> product);
+    void HandleLastRewardShown();
+
+    Ref<BaseRewardWidget> _rewardWidget;
+    Ref<ProductWidget> _productWidget;
+    // TODO(ScheduledPromotionData): the offer timer, counting to the end of the product's promotion slot.
+    // TODO(SeasonHuntManager): the top bar's event-coins mini bar for a product that event coins buy.
+    bool _autoCloseOnPurchase = true;
+    bool _autoClose = false;
+    PurchaseFlowController _purchaseFlow;
+};
+
+}  // namespace Brantel::Vovezur
