@@ -7,6 +7,7 @@
 #include "meta/shop/not_enough/not_enough_slices.h"
 #include "meta/shop/purchase_flow_controller.h"
 #include "meta/shop/shop_data.h"
+#include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_model.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
@@ -16,6 +17,8 @@
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/interaction_blocker.h"
+#include "ui/navigation/navigation_context.h"
+#include "ui/navigation/navigation_manager.h"
 #include "ui/notices/thinking_overlay.h"
 
 namespace Brantel::Vovezur {
@@ -301,6 +304,26 @@ TEST_F(NotEnoughOffers, TheMiniStoreListsCoinsThenKeysFromTheSmallestAndAPackOfB
     EXPECT_THAT(amounts(coinWidgets), testing::ElementsAre(500, 700, 1500, 5000));
     // A pack sorts by its main item, which for the pack of both is its coins.
     EXPECT_THAT(amounts(keyWidgets), testing::ElementsAre(3, 20, 700));
+}
+
+TEST_F(NotEnoughOffers, OnlyWhatAPurchaseGivesOfTheMissingCurrencyCountsAndTheCallerHearsOnce) {
+    std::vector<bool> answers;
+    auto info = MakeShared<NotEnoughCurrencyStateInfo>();
+    info->CurrencyType = CurrencyType::Coins;
+    info->AmountNeeded = 1200;
+    info->Callback = [&](bool enough) { answers.push_back(enough); };
+    const auto context = MakeShared<NavigationContext>(std::string_view("ui_not_enough_coins_or_keys_view"));
+    context->Set(info);
+    NavigationManager::Instance().QueueNavigation(context);
+    RunFrames(60);
+    // A pack of keys bought meanwhile pays nothing towards coins.
+    Shop().PurchaseComplete(Product("keys_pair_iap"));
+    EXPECT_EQ(info->AmountNeeded, 1200);
+    EXPECT_TRUE(answers.empty());
+    Shop().PurchaseComplete(Product("coins_small"));
+    EXPECT_EQ(info->AmountNeeded, 0);
+    Shop().PurchaseComplete(Product("coins_small"));
+    EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
 }  // namespace
