@@ -194,15 +194,23 @@ void MeasureScreens(Driver& driver, CommandArguments& arguments) {
         lists[view.id] = Percentile(view.scrollMs, 0.99);
     }
     nlohmann::json opened = nlohmann::json::object();
+    nlohmann::json idle = nlohmann::json::object();
     for (const ViewFigures& view : views) {
         opened[view.id] = view.openMs;
+        if (view.idleAllocations > 0) idle[view.id] = view.idleAllocations;
     }
     const nlohmann::json result = {
-        {"screen_views", views.size()},          {"screen_open_frame_ms_max", slowest->openMs},
-        {"screen_slowest_view", slowest->id},    {"screen_scroll_ms_p99", Percentile(scrolled, 0.99)},
-        {"screen_scrolled_views", lists.size()}, {"screen_idle_allocations", busiest->idleAllocations},
-        {"screen_idle_worst_view", busiest->id}, {"processing_ms", ProcessingMilliseconds()},
-        {"screen_open_ms_by_view", opened},      {"screen_scroll_ms_p99_by_view", lists},
+        {"screen_views", views.size()},
+        {"screen_open_frame_ms_max", slowest->openMs},
+        {"screen_slowest_view", slowest->id},
+        {"screen_scroll_ms_p99", Percentile(scrolled, 0.99)},
+        {"screen_scrolled_views", lists.size()},
+        {"screen_idle_allocations", busiest->idleAllocations},
+        {"screen_idle_worst_view", busiest->id},
+        {"processing_ms", ProcessingMilliseconds()},
+        {"screen_open_ms_by_view", opened},
+        {"screen_scroll_ms_p99_by_view", lists},
+        {"screen_idle_allocations_by_view", idle},
         {"screen_views_that_closed", closed},
     };
     std::ofstream(file) << result.dump() << '\n';
