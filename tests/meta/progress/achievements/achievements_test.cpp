@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "core/random/brantel_random.h"
 #include "core/systems/system_provider.h"
 #include "core/time/vovezur_time.h"
 #include "meta/progress/achievements/achievement.h"
@@ -12,6 +13,8 @@
 #include "meta/progress/achievements/shared_achievement_system.h"
 #include "meta/progress/missions/mission_target.h"
 #include "meta/progress/trophies/trophies_model.h"
+#include "meta/rewards/handlers/event_reward_handlers.h"
+#include "meta/rewards/loot/loot_table_data.h"
 #include "meta/rewards/reward_display_content.h"
 #include "meta/rewards/reward_item_data.h"
 #include "runner/powers/power_type.h"
