@@ -147,7 +147,7 @@ bool AdPlacementsManager::ShouldShowInterstitial(std::string_view placementId) {
         }
     }
     if (chance == 0) return false;
-    return GlobalRandom().Value() <= chance;
+    return chance >= 1.0f || GlobalRandom().Value() <= chance;
 }
 
 void AdPlacementsManager::InterstitialShownAt(std::string_view, DateTime time) {
