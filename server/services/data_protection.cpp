@@ -51,6 +51,11 @@ nlohmann::json CollectData(Database& database, const std::string& userId) {
     for (const Row& metric : database.Query("SELECT metric, value FROM metrics WHERE user_id = ?", {userId})) {
         data["metrics"].push_back({{"metric", metric[0].Integer()}, {"value", metric[1].Integer()}});
     }
+    data["challengeScores"] = nlohmann::json::array();
+    for (const Row& score :
+         database.Query("SELECT tournament_id, score FROM challenge_scores WHERE user_id = ?", {userId})) {
+        data["challengeScores"].push_back({{"challenge", score[0].Text()}, {"score", score[1].Integer()}});
+    }
     return data;
 }
 
@@ -62,6 +67,8 @@ void DeleteData(Database& database, const std::string& userId) {
     database.Execute("DELETE FROM refresh_tokens WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM data_reports WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM promo_redemptions WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM challenge_members WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM challenge_scores WHERE user_id = ?", {userId});
 }
 
 /// Finishes the job when its time has come.

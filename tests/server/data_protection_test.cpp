@@ -14,9 +14,11 @@ using Json = nlohmann::json;
 /// Every table of the backend that names a player, and whether a deletion clears it. The session tokens and the
 /// jobs stay, so that the player can hear of the result.
 const std::map<std::string, bool> kTablesByDeletion = {
-    {"profiles", true},       {"links", true},        {"metrics", true},
-    {"refresh_tokens", true}, {"data_reports", true}, {"promo_redemptions", true},
-    {"tokens", false},        {"data_jobs", false},
+    {"profiles", true},          {"links", true},
+    {"metrics", true},           {"refresh_tokens", true},
+    {"data_reports", true},      {"promo_redemptions", true},
+    {"challenge_members", true}, {"challenge_scores", true},
+    {"tokens", false},           {"data_jobs", false},
 };
 
 class DataProtectionService : public ::testing::Test {
@@ -37,6 +39,8 @@ protected:
             database.Execute("INSERT INTO profiles VALUES ('ada', '{\"coins\":7}', 3, 'today')");
             database.Execute("INSERT INTO links VALUES ('facebook', 'pella', 'ada')");
             database.Execute("INSERT INTO metrics VALUES ('ada', 1, 4200)");
+            database.Execute("INSERT INTO challenge_scores VALUES ('ada', 'daily_DE', 2, 900, '[]', 0)");
+            database.Execute("INSERT INTO challenge_members VALUES (1, 'ada', 2, 900, '[]')");
             database.Execute("INSERT INTO profiles VALUES ('bob', '{}', 1, 'today')");
         });
     }
@@ -67,6 +71,7 @@ TEST_F(DataProtectionService, ACopyHoldsThePlayersDataOnceItIsDone) {
     EXPECT_EQ(data["profile"]["data"], "{\"coins\":7}");
     EXPECT_EQ(data["links"][0]["account"], "pella");
     EXPECT_EQ(data["metrics"][0]["value"], 4200);
+    EXPECT_EQ(data["challengeScores"][0]["score"], 900);
     EXPECT_EQ(TestBackend::Send("GET", url + "x").status, 404);
 }
 
@@ -80,6 +85,8 @@ TEST_F(DataProtectionService, ADeletionRemovesThePlayersRowsAndNoOthers) {
     EXPECT_EQ(Count("SELECT 1 FROM profiles WHERE user_id = ?"), 0);
     EXPECT_EQ(Count("SELECT 1 FROM links WHERE user_id = ?"), 0);
     EXPECT_EQ(Count("SELECT 1 FROM metrics WHERE user_id = ?"), 0);
+    EXPECT_EQ(Count("SELECT 1 FROM challenge_scores WHERE user_id = ?"), 0);
+    EXPECT_EQ(Count("SELECT 1 FROM challenge_members WHERE user_id = ?"), 0);
     _backend.WithDatabase([](Database& database) {
         EXPECT_EQ(database.Query("SELECT 1 FROM profiles WHERE user_id = 'bob'").size(), 1u);
     });
