@@ -174,6 +174,9 @@ TEST_F(RewardWidgetsTest, ABoxNeverPaysWhatItsListDoesNotShow) {
                        (row.ID.empty() || row.ID == reward.ID);
             case LootTableEntryType::LootBox:
                 return reward.Type == RewardType::LootBox && reward.ID == row.ID;
+            case LootTableEntryType::Trophy:
+                // A row stands for its set; the draw names the set's trophy that the player gets.
+                return reward.Type == RewardType::Trophy;
             default:
                 return false;
         }
@@ -212,7 +215,7 @@ TEST_F(RewardWidgetsTest, TheFirstMysteryBoxListsWhatItAlwaysPays) {
     };
     EXPECT_EQ(rowsShown(), std::vector<std::string>{"750"});
     const Shared<RewardItemData> first = Rewards().OpenLootBox("mystery_box");
-    EXPECT_EQ(rowsShown().size(), 8u);
+    EXPECT_EQ(rowsShown().size(), 10u);
     // The reward view shows the drawn box before it is squeezed open, by then the next of its kind.
     LootTableContentPopupStateInfo::Open(box, first->RolledLootTableId);
     RunSeconds(1);
