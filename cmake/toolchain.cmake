@@ -15,7 +15,9 @@ include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 # Scores and prices depend on exact 32-bit floats, so nothing may be fused.
 add_compile_options(-ffp-contract=off -gline-tables-only -fno-omit-frame-pointer -fdebug-compilation-dir=.)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
-add_link_options(-fuse-ld=mold LINKER:--as-needed)
+# Each segment on pages of its own: without it, this linker may start the read-only-after-relocation range at a small
+# thread-local block just below an unmapped page, and the loader refuses to start the program.
+add_link_options(-fuse-ld=mold LINKER:--as-needed LINKER:-z,separate-loadable-segments)
 
 if(VOVEZUR_RELEASE)
     add_compile_definitions(NDEBUG)
