@@ -10,6 +10,7 @@
 #include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "platform/base/clock.h"
 #include "platform/base/scheduler.h"
+#include "platform/scene/frame_loop.h"
 #include "platform/scene/scene_object.h"
 
 namespace Brantel::Ads {
@@ -59,6 +60,14 @@ Analytics::Wrapper::AdImpressionData ToAnalytics(const ImpressionData& data) {
 int32_t LoadTime32(int64_t milliseconds) {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(milliseconds)));
 }
+
+const ResetStep kReset([] {
+    AdManager::ResetInstance();
+    BaseAdManagerProvider::ClearStaticNotifications();
+    AdDispatcher::Clear();
+    AdConfiguration::ResetActiveConfiguration();
+    AdAdapterList::ResetInstance();
+});
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/boot/main_sequence.h"
 
+#include "ads/ads_steps.h"
 #include "analytics/analytics_steps.h"
 #include "app/boot/backend_steps.h"
 #include "app/boot/content_steps.h"
@@ -37,7 +38,7 @@ void AddServerData(BootstrapListBuilder& sequence) {
 void AddAfterProfile(BootstrapListBuilder& stage) {
     AddItem<BootstrapUserAttribution>(stage);
 
-    // TODO(AdManager): BootstrapAdManager. A "force_coppa_only" that is no boolean is logged and counts as true.
+    AddItem<BootstrapAdManager>(stage);
 
     AddItem<BootstrapRequestIDFA>(stage);
 

@@ -1,6 +1,8 @@
 #include "app/services/session_watchers.h"
 
 #include <numeric>
+
+#include "ads/ad_manager.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "app/app_managers.h"
 #include "ui/navigation/navigation_context.h"
@@ -26,11 +28,14 @@ void SessionData::Clean() {
 }
 
 void SessionAdsWatcher::StartSession() {
-    AdPlacementsManager& ads = AppManagers::AdPlacements();
-    ads.OnInterstitialRequested.Add(this, &SessionAdsWatcher::OnInterstitialRequested);
-    ads.OnRewardedAdRequested.Add(this, &SessionAdsWatcher::OnRewardedAdRequested);
-    ads.OnAdVisualizationFinished.Add(this, &SessionAdsWatcher::OnRewardedAdVisualized);
-    // TODO(AdManager): subscribe OnAdImpression and OnRewardedAdLoaded.
+    AdPlacementsManager& placements = AppManagers::AdPlacements();
+    placements.OnInterstitialRequested.Add(this, &SessionAdsWatcher::OnInterstitialRequested);
+    placements.OnRewardedAdRequested.Add(this, &SessionAdsWatcher::OnRewardedAdRequested);
+    placements.OnAdVisualizationFinished.Add(this, &SessionAdsWatcher::OnRewardedAdVisualized);
+    Ads::AdManager& ads = Ads::AdManager::Instance();
+    ads.OnAdImpressionSuccess.Add(
+        this, [this](const Ads::ImpressionData& data) { OnAdImpression(data.Placement, data.AdUnit); });
+    ads.OnRewardedAdLoaded.Add(this, &SessionAdsWatcher::OnRewardedAdLoaded);
 }
 
 void SessionAdsWatcher::Destroy() {

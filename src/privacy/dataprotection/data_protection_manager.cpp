@@ -1,5 +1,6 @@
 #include "privacy/dataprotection/data_protection_manager.h"
 
+#include "ads/ad_manager.h"
 #include "analytics/analytics_manager.h"
 #include "analytics/app_user_attribution.h"
 #include "app/app_core.h"
@@ -97,7 +98,9 @@ Task<> DataProtectionManager::SetUserAge(int age) {
 Task<> DataProtectionManager::SetConsent(bool consentStatus) {
     ConsentManager::Instance().SetGdprConsent(consentStatus);
     _current = co_await ConsentManager::Instance().GetData();
-    // TODO(AdManager): SetUserConsent with the choice, when the ad system is initialized.
+    if (Ads::AdManager::HasInstance() && Ads::AdManager::Instance().IsInitialized()) {
+        Ads::AdManager::Instance().SetUserConsent(consentStatus);
+    }
     AppCore::Instance().UserAttribution().SetUserConsent(consentStatus);
     AppManagers::Auth().SocialIntegration().UpdateUserContent();
     OnConsentStatusChanged(consentStatus);

@@ -1,5 +1,6 @@
 #include "ui/navigation/android_back_handler.h"
 
+#include "ads/ad_manager.h"
 #include "app/screens/native_loading_screen.h"
 #include "app/screens/native_splash_screen.h"
 #include "core/events/event_provider.h"
@@ -49,7 +50,7 @@ void AndroidBackHandler::PrepareandShowQuitView() {
 }
 
 bool AndroidBackHandler::IsKeyIgnored() const {
-    // TODO(AdsManager): also while an ad is playing.
+    if (Ads::AdManager::HasInstance() && Ads::AdManager::Instance().IsAdPlaying()) return true;
     if (const auto splash = NativeSplashScreen::Instance(); splash && splash->IsShowing()) return true;
     if (const auto cover = NativeLoadingScreen::Instance(); cover && cover->IsShowing()) return true;
     return !_navigationManager->IsReadyForNavigation() || ThinkingOverlay::IsShowing() ||

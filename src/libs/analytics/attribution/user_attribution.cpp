@@ -9,6 +9,7 @@
 #include "platform/device/app_status.h"
 #include "platform/device/external_links.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/sdk/ad_mediation_service.h"
 #include "platform/sdk/attribution_service.h"
 
 namespace Brantel::UserAttribution {
@@ -45,6 +46,27 @@ const bool kAttributionSdkRegistered = Utils::RegisterProvider(
 
 std::string FormatNumber(double value) {
     return fmt::format("{}", value);
+}
+
+/// Reports each impression of the ad mediation as ad revenue. The network raises it on its own thread, so the report
+/// waits for the main thread.
+void WatchAdImpressions() {
+    static uint64_t subscription = 0;
+    static uint64_t networkSerial = 0;
+    AdMediationService& network = AdMediationService::Instance();
+    if (networkSerial == network.Serial()) network.ImpressionDataReady.Remove(subscription);
+    networkSerial = network.Serial();
+    subscription = network.ImpressionDataReady.Add([](const std::shared_ptr<const AdNetworkImpression>& impression) {
+        if (!impression) return;
+        ObjectMap data{{"ad_unit_id", impression->instanceId},       {"ad_unit_name", impression->instanceName},
+                       {"impression_id", impression->auctionId},     {"network_name", impression->adNetwork},
+                       {"ad_placement_name", impression->placement}, {"ad_type", impression->adUnit},
+                       {"precision", impression->precision}};
+        const float revenue = static_cast<float>(impression->revenue.value_or(0));
+        Scheduler::Post([data = std::move(data), revenue] {
+            if (Registry().manager) Registry().manager->TrackAdRevenue("mediation", "USD", revenue, data);
+        });
+    });
 }
 
 }  // namespace
@@ -194,8 +216,7 @@ void UserAttributionManager::Initialize(Log logger, UserData user) {
     });
     _provider->Initialize(_activeConfiguration, std::move(user));
     SetupDeepLinking();
-    // TODO(AdManager): report each impression of the ad mediation with TrackAdRevenue("mediation", "USD", its
-    // revenue or 0, and its instance id, instance name, auction id, network, placement, ad unit and precision).
+    WatchAdImpressions();
 }
 
 void UserAttributionManager::SetupDeepLinking() {

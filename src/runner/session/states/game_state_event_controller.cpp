@@ -1,5 +1,6 @@
 #include "runner/session/states/game_state_event_controller.h"
 
+#include "ads/ad_manager.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "analytics/run/analytics_helper.h"
 #include "app/app_core.h"
@@ -185,8 +186,8 @@ void GameController::OnCreated() {
 }
 
 void GameController::HandleAway(bool away) {
-    if (!away) return;
-    // TODO(AdsManager): nothing while an ad is playing.
+    // An ad over the run takes the focus too; the run stays as it was until the ad is done.
+    if (!away || (Ads::AdManager::HasInstance() && Ads::AdManager::Instance().IsAdPlaying())) return;
     if (_isInPlaystate.Value() && _isAlive.Value() && !_runPaused.Value()) {
         EventProvider::State_PlayerPausedRun.DispatchEvent();
     }

@@ -1,0 +1,349 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Brantel {
+
+/// How the simulated ad network answers loads and shows.
+enum class AdNetworkBehaviour {
+    /// Loads in a second; ads play to their end.
+    Fill,
+    /// Every load reports that no ad is there.
+    NoFill,
+    /// Every load fails with a network error.
+    LoadFailure,
+    /// Loads take far longer than any request waits.
+    Slow,
+    /// Ads load, but showing one fails.
+    ShowFailure,
+    /// Ads load and show, and can be closed before their end, which earns nothing.
+    EarlyClose,
+};
+
+struct AdNetworkError {
+    int code = 0;
+    std::string description;
+
+    std::string ToString() const;
+};
+
+/// What a watched rewarded ad pays, as the network's dashboard names it.
+struct AdNetworkReward {
+    std::string placementName;
+    std::string rewardName;
+    int rewardAmount = 0;
+};
+
+/// The ad that an event is about.
+struct AdNetworkInfo {
+    std::string adUnit;
+    std::string adNetwork;
+    std::string placement;
+
+    std::string ToString() const;
+};
+
+/// The player as the network's targeting sees them.
+struct AdNetworkSegment {
+    int age = 0;
+    int level = 0;
+    int isPaying = 0;
+    int64_t userCreationDate = 0;
+    double iapTotal = 0;
+    std::vector<std::pair<std::string, std::string>> custom;
+
+    /// Every field, as the network reports the segment back.
+    std::vector<std::pair<std::string, std::string>> KeyValues() const;
+};
+
+/// One impression's revenue record.
+struct AdNetworkImpression {
+    std::string auctionId, adUnit, adNetwork, instanceName, instanceId, country, placement;
+    std::optional<double> revenue;
+    std::string precision, ab, segmentName;
+    std::optional<double> lifetimeRevenue;
+    std::string encryptedCPM;
+    std::optional<int> conversionValue;
+    std::string allData;
+};
+
+struct AdNetworkBannerSize {
+    /// "BANNER", "LARGE", "RECTANGLE", "SMART", or empty for pixels.
+    std::string name;
+    int width = 0;
+    int height = 0;
+    bool adaptive = false;
+};
+
+enum class AdNetworkBannerPosition { Top, Bottom };
+
+/// What the network puts on the screen. The game draws it (`AdMediationService::SetScreens`) and reports back.
+struct AdNetworkScreen {
+    enum class Kind { Rewarded, Interstitial };
+
+    Kind kind = Kind::Rewarded;
+    std::string placement;
+    int countdownSeconds = 0;
+    /// The close button shows from the start, not only when the countdown is over.
+    bool closableAtOnce = false;
+};
+
+/// Draws the network's full-screen ads and its banner, on the main thread.
+class IAdNetworkScreens {
+public:
+    virtual ~IAdNetworkScreens() = default;
+    /// Reports `ReportScreenOpened`, then `ReportCountdownFinished`, then `ReportScreenClosed` when the player closes
+    /// it.
+    virtual void ShowFullScreen(const AdNetworkScreen& screen) = 0;
+    virtual void SetBanner(std::optional<AdNetworkBannerPosition> shownAt, const AdNetworkBannerSize& size) = 0;
+};
+
+/// A list of callbacks that the network raises on its own callback thread. Any thread may add and remove.
+template <class... Args>
+class AdNetworkEvent {
+public:
+    using Callback = std::function<void(const Args&...)>;
+
+    uint64_t Add(Callback callback) {
+        const std::lock_guard lock(_mutex);
+        _entries.emplace_back(++_lastId, std::move(callback));
+        return _lastId;
+    }
+    void Remove(uint64_t id) {
+        const std::lock_guard lock(_mutex);
+        std::erase_if(_entries, [id](const auto& entry) { return entry.first == id; });
+    }
+    void Raise(const Args&... args) const {
+        std::vector<std::pair<uint64_t, Callback>> entries;
+        {
+            const std::lock_guard lock(_mutex);
+            entries = _entries;
+        }
+        for (const auto& entry : entries)
+            entry.second(args...);
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<std::pair<uint64_t, Callback>> _entries;
+    uint64_t _lastId = 0;
+};
+
+/// Stands in for the ad mediation SDK: it loads, caps and shows rewarded videos, interstitials and a banner from a
+/// network of our own, and nothing leaves the machine. Its calls belong to the main thread; its events arrive on a
+/// thread of its own, in the frame in which they fall due (the main thread waits while they are delivered, so that
+/// equal runs give equal games). An ad is shown by the game's `IAdNetworkScreens`; without one it plays unseen to its
+/// end.
+class AdMediationService {
+public:
+    /// Fixed names of the network's ad units.
+    static constexpr const char* kRewardedVideo = "REWARDED_VIDEO";
+    static constexpr const char* kInterstitial = "INTERSTITIAL";
+    static constexpr const char* kOfferwall = "OFFERWALL";
+    static constexpr const char* kBanner = "BANNER";
+    static constexpr const char* kSdkName = "AdMediation";
+
+    /// The ways in which a test or the driver makes the network behave.
+    struct Switches {
+        AdNetworkBehaviour behaviour = AdNetworkBehaviour::Fill;
+        double loadSeconds = 1;
+        double slowLoadSeconds = 90;
+        int watchSeconds = 5;
+        /// Placements that the network caps.
+        std::set<std::string> cappedPlacements;
+        bool sendsEmptyImpressions = false;
+    };
+
+    /// The one service, until `FrameLoop::Reset`.
+    static AdMediationService& Instance();
+    /// The service, or null when none has been made since the last reset.
+    static AdMediationService* Current();
+    /// Tells this service from one made after a reset at the same address.
+    uint64_t Serial() const { return _serial; }
+    /// Null hides ads from sight: they then play to their end unseen.
+    static void SetScreens(IAdNetworkScreens* screens);
+
+    void Init(std::string appKey, std::vector<std::string> adUnits);
+    bool IsInitialized() const { return _initialized; }
+    void SetMetaData(const std::string& key, const std::string& value) { _metaData[key] = value; }
+    void SetUserId(std::string userId) { _userId = std::move(userId); }
+    void SetConsent(bool consent) { _consent = consent; }
+    void SetSegment(AdNetworkSegment segment);
+    void SetManualLoadRewardedVideo(bool manual) { _manualRewardedLoad = manual; }
+    void SetAdaptersDebug(bool debug) { _adaptersDebug = debug; }
+    void ShouldTrackNetworkState(bool track) { _trackNetworkState = track; }
+    void ValidateIntegration();
+    void LaunchTestSuite();
+    void OnApplicationPause(bool paused) { _paused = paused; }
+
+    void LoadRewardedVideo();
+    bool IsRewardedVideoAvailable() const { return _rewardedAvailable; }
+    bool IsRewardedVideoPlacementCapped(const std::string& placement) const;
+    void ShowRewardedVideo(const std::string& placement);
+
+    void LoadInterstitial();
+    bool IsInterstitialReady() const { return _interstitialReady; }
+    bool IsInterstitialPlacementCapped(const std::string& placement) const;
+    void ShowInterstitial(const std::string& placement);
+
+    void LoadBanner(const AdNetworkBannerSize& size, AdNetworkBannerPosition position, const std::string& placement);
+    void HideBanner();
+    void DisplayBanner();
+    void DestroyBanner();
+    bool IsBannerPlacementCapped(const std::string& placement) const;
+
+    // The game's screen reports what the player sees and does. Main thread.
+    void ReportScreenOpened();
+    void ReportCountdownFinished();
+    void ReportScreenClosed();
+
+    /// Delivers what has fallen due. The frame loop calls it; tests may too.
+    void DeliverDueEvents();
+
+    Switches Simulate;
+
+    // What a test or the driver can read.
+    const std::optional<AdNetworkScreen>& OnScreen() const { return _onScreen; }
+    bool IsBannerShown() const { return _bannerShown; }
+    const std::string& AppKey() const { return _appKey; }
+    const std::vector<std::string>& AdUnits() const { return _adUnits; }
+    const std::map<std::string, std::string>& MetaData() const { return _metaData; }
+    const std::string& UserId() const { return _userId; }
+    bool Consent() const { return _consent; }
+    bool ManualRewardedLoad() const { return _manualRewardedLoad; }
+    const std::optional<AdNetworkSegment>& Segment() const { return _segment; }
+    int ValidationCount() const { return _validations; }
+
+    /// A static method of a network's own code in the app, which the real networks need for consent and settings.
+    struct NativeCall {
+        std::string className;
+        std::string method;
+        std::vector<std::string> arguments;
+    };
+    void CallNative(NativeCall call) { _nativeCalls.push_back(std::move(call)); }
+    const std::vector<NativeCall>& NativeCalls() const { return _nativeCalls; }
+    int ImpressionCount() const { return _impressions; }
+    /// Exceptions that a callback let out onto the callback thread, where nothing would catch them.
+    int UncaughtCallbackExceptions() const;
+
+    AdNetworkEvent<> InitializationCompleted;
+    AdNetworkEvent<std::string> SegmentReceived;
+    AdNetworkEvent<bool> RewardedVideoAvailabilityChanged;
+    AdNetworkEvent<AdNetworkError> RewardedVideoLoadFailed;
+    AdNetworkEvent<AdNetworkInfo> RewardedVideoOpened;
+    AdNetworkEvent<AdNetworkReward, AdNetworkInfo> RewardedVideoRewarded;
+    AdNetworkEvent<AdNetworkInfo> RewardedVideoClosed;
+    AdNetworkEvent<AdNetworkError, AdNetworkInfo> RewardedVideoShowFailed;
+    AdNetworkEvent<AdNetworkInfo> InterstitialReady;
+    AdNetworkEvent<AdNetworkError> InterstitialLoadFailed;
+    AdNetworkEvent<AdNetworkInfo> InterstitialOpened;
+    AdNetworkEvent<AdNetworkInfo> InterstitialClosed;
+    AdNetworkEvent<AdNetworkError, AdNetworkInfo> InterstitialShowFailed;
+    /// The report may be missing, as the real network's sometimes is (`Switches::sendsEmptyImpressions`).
+    AdNetworkEvent<std::shared_ptr<const AdNetworkImpression>> ImpressionDataReady;
+    AdNetworkEvent<AdNetworkInfo> BannerLoaded;
+    AdNetworkEvent<AdNetworkError> BannerLoadFailed;
+    AdNetworkEvent<AdNetworkInfo> BannerClicked;
+    AdNetworkEvent<AdNetworkInfo> BannerScreenPresented;
+    AdNetworkEvent<AdNetworkInfo> BannerScreenDismissed;
+    AdNetworkEvent<AdNetworkInfo> BannerLeftApplication;
+
+    AdMediationService();
+    ~AdMediationService();
+    AdMediationService(const AdMediationService&) = delete;
+    AdMediationService& operator=(const AdMediationService&) = delete;
+
+private:
+    /// `apply` changes the network's state on the main thread; `deliver` raises the events on the callback thread.
+    struct Pending {
+        double due = 0;
+        uint64_t order = 0;
+        std::function<void()> apply;
+        std::function<void()> deliver;
+    };
+    enum class LoadKind { Rewarded, Interstitial, Banner };
+
+    double Now() const;
+    void After(double seconds, std::function<void()> apply, std::function<void()> deliver);
+    void StartLoad(LoadKind kind);
+    void Present(AdNetworkScreen screen);
+    void PlayUnseen(const AdNetworkScreen& screen);
+    AdNetworkInfo InfoFor(const std::string& adUnit, const std::string& placement) const;
+    AdNetworkImpression ImpressionFor(const AdNetworkInfo& info) const;
+    void RunOnCallbackThread(std::vector<std::function<void()>> batch);
+
+    struct CallbackThread;
+
+    bool _initialized = false;
+    std::string _appKey;
+    std::vector<std::string> _adUnits;
+    std::map<std::string, std::string> _metaData;
+    std::string _userId;
+    bool _consent = false;
+    std::optional<AdNetworkSegment> _segment;
+    bool _manualRewardedLoad = false;
+    bool _adaptersDebug = false;
+    bool _trackNetworkState = false;
+    bool _paused = false;
+    int _validations = 0;
+    std::vector<NativeCall> _nativeCalls;
+
+    bool _rewardedAvailable = false;
+    bool _rewardedLoading = false;
+    bool _interstitialReady = false;
+    bool _interstitialLoading = false;
+    std::optional<AdNetworkScreen> _onScreen;
+    bool _screenRewarded = false;
+    uint64_t _screenSerial = 0;
+    std::optional<AdNetworkBannerSize> _bannerSize;
+    AdNetworkBannerPosition _bannerPosition = AdNetworkBannerPosition::Bottom;
+    std::string _bannerPlacement;
+    bool _bannerLoaded = false;
+    bool _bannerShown = false;
+    uint64_t _bannerSerial = 0;
+    int _impressions = 0;
+
+    uint64_t _serial = 0;
+    std::vector<Pending> _pending;
+    uint64_t _order = 0;
+    std::unique_ptr<CallbackThread> _thread;
+};
+
+/// Stands in for the ad verification SDK, which watches the quality of the ads shown. It only remembers how it was
+/// started. Main thread.
+class AdVerificationService {
+public:
+    enum class LogLevel { Verbose, Warning };
+    struct Configuration {
+        std::string userId;
+        bool coppa = false;
+        bool testMode = false;
+        LogLevel logLevel = LogLevel::Warning;
+        std::function<void()> onSuccess;
+        std::function<void(int code, const std::string& message)> onFailure;
+    };
+
+    static AdVerificationService& Instance();
+
+    /// Answers through the configuration's callbacks: a failure when the key is empty.
+    void Initialize(const std::string& appKey, Configuration configuration);
+    bool IsInitialized() const { return _initialized; }
+    const std::string& AppKey() const { return _appKey; }
+    const Configuration& Config() const { return _configuration; }
+
+private:
+    bool _initialized = false;
+    std::string _appKey;
+    Configuration _configuration;
+};
+
+}  // namespace Brantel

@@ -1,0 +1,48 @@
+#include <nlohmann/json.hpp>
+
+#include "ads/ad_manager.h"
+#include "platform/sdk/ad_mediation_service.h"
+#include "tests/play/registry.h"
+#include "tests/play/script.h"
+
+namespace Brantel::Testing {
+namespace {
+
+/// Makes the simulated ad network fill every load, fill none, fail to show, load too slowly for any request, or let
+/// the player close its ads before they are over.
+const DriverCommand kAds("ads fill|nofill|fail|slow|early-close", [](Driver&, CommandArguments& arguments) {
+    static const std::map<std::string, AdNetworkBehaviour> kBehaviours{
+        {"fill", AdNetworkBehaviour::Fill},
+        {"nofill", AdNetworkBehaviour::NoFill},
+        {"fail", AdNetworkBehaviour::ShowFailure},
+        {"slow", AdNetworkBehaviour::Slow},
+        {"early-close", AdNetworkBehaviour::EarlyClose},
+    };
+    const std::string word = arguments.Word();
+    const auto found = kBehaviours.find(word);
+    if (found == kBehaviours.end())
+        throw ScriptFailure("ads takes fill, nofill, fail, slow or early-close, not " + word);
+    AdMediationService::Instance().Simulate.behaviour = found->second;
+});
+
+/// The ad on screen, if any (its kind and placement), whether a banner shows, and whether the ads library runs.
+const StateKey kAdsState("ads", []() -> nlohmann::json {
+    nlohmann::json state = nlohmann::json::object();
+    const AdMediationService* network = AdMediationService::Current();
+    state["onScreen"] = nullptr;
+    if (network != nullptr && network->OnScreen()) {
+        const AdNetworkScreen& screen = *network->OnScreen();
+        state["onScreen"] = {{"kind", screen.kind == AdNetworkScreen::Kind::Rewarded ? "rewarded" : "interstitial"},
+                             {"placement", screen.placement}};
+    }
+    state["banner"] = network != nullptr && network->IsBannerShown();
+    state["impressions"] = network != nullptr ? network->ImpressionCount() : 0;
+    state["appKey"] = network != nullptr ? network->AppKey() : "";
+    state["initialized"] = Ads::AdManager::HasInstance() && Ads::AdManager::Instance().IsInitialized();
+    state["playing"] = Ads::AdManager::HasInstance() && Ads::AdManager::Instance().IsAdPlaying();
+    // TODO(AdPlacementsManager): each placement's counts and whether it is capped, and interstitials this session.
+    return state;
+});
+
+}  // namespace
+}  // namespace Brantel::Testing
