@@ -3,9 +3,11 @@
 #include "ads/ad_manager.h"
 #include "ads/configuration/ad_configuration.h"
 #include "ads/mediation/mediation_ad_configuration.h"
+#include "ads/placements/ad_placements_data.h"
 #include "app/app_managers.h"
 #include "app/services/crash_reporter.h"
 #include "backend/content/daraver_data_manager.h"
+#include "backend/gamedata/game_data_manager.h"
 #include "identity/auth_manager.h"
 #include "identity/identity_model.h"
 #include "platform/base/clock.h"
@@ -82,10 +84,17 @@ Task<> BootstrapAdManager::DoExecute() {
     }
 
     const Log adLogger(LogChannels::Engine("AdManager", LogLevel::Error));
-    if (const Shared<Ads::MediationAdConfiguration> configuration =
-            Ads::AdConfiguration::ActiveConfiguration().As<Ads::MediationAdConfiguration>()) {
-        // TODO(AdPlacementsDataCollection): copy MediationConfiguration's MaxAdRetries, AdRequestTimeout,
-        // AdAvailabilityFrequency, InterstitialTimeout, InterstitialFrequency and InterstitialRestartDelay into it.
+    const Shared<Ads::MediationAdConfiguration> configuration =
+        Ads::AdConfiguration::ActiveConfiguration().As<Ads::MediationAdConfiguration>();
+    const Shared<AdPlacementsDataCollection>& adData = GameDataManager::Instance().AdPlacements();
+    if (configuration && adData && adData->MediationConfiguration) {
+        const MediationConfiguration& values = *adData->MediationConfiguration;
+        configuration->SetMaxAdRequestRetries(values.MaxAdRetries);
+        configuration->RewardedAdRequestConfig().RequestTimeout = values.AdRequestTimeout;
+        configuration->RewardedAdRequestConfig().AvailabilityCheckFrequency = values.AdAvailabilityFrequency;
+        configuration->InterstitialRequestConfig().RequestTimeout = values.InterstitialTimeout;
+        configuration->InterstitialRequestConfig().AvailabilityCheckFrequency = values.InterstitialFrequency;
+        configuration->InterstitialRequestConfig().RequestRestartDelay = values.InterstitialRestartDelay;
     }
 
     Ads::AdManager& ads = Ads::AdManager::Instance();
