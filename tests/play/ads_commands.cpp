@@ -22,7 +22,7 @@ const DriverCommand kAds("ads fill|nofill|fail|slow|early-close", [](Driver&, Co
     const auto found = kBehaviours.find(word);
     if (found == kBehaviours.end())
         throw ScriptFailure("ads takes fill, nofill, fail, slow or early-close, not " + word);
-    AdMediationService::Instance().Simulate.behaviour = found->second;
+    AdMediationService::Instance().SetBehaviour(found->second);
 });
 
 /// The ad on screen, if any (its kind and placement), whether a banner shows, and whether the ads library runs.

@@ -1,13 +1,14 @@
 #include "ads/mediation/mediation_ads.h"
 
 #include "ads/services/ad_dispatcher.h"
+#include "platform/base/hold.h"
 
 namespace Brantel::Ads {
 namespace {
 
-Task<> FinishCloseLater(std::shared_ptr<MediationRewardedAd> ad) {
+Task<> FinishCloseLater(std::shared_ptr<MediationRewardedAd> ad, Log logger) {
     co_await DelayMilliseconds(MediationRewardedAd::CloseDelayTimeInMills);
-    ad->FinishClose();
+    AtCallbackBoundary(logger, "rewarded video closed", [&] { ad->FinishClose(); });
 }
 
 }  // namespace
@@ -92,25 +93,30 @@ void MediationRewardedAd::OnClosed() {
     if (_adIsClosing.exchange(true)) return;
     if (_delayCloseRewardedVideoAd) {
         // The wait runs on the main thread's clock and blocks nobody.
-        AdDispatcher::Relay(
-            [self = std::static_pointer_cast<MediationRewardedAd>(shared_from_this())] { FinishCloseLater(self); });
+        AdDispatcher::Relay([self = std::static_pointer_cast<MediationRewardedAd>(shared_from_this()),
+                             logger = Logger()] { FinishCloseLater(self, logger); });
         return;
     }
     FinishClose();
 }
 
 void MediationRewardedAd::FinishClose() {
+    // The ad is over for the provider and the game's sound even when its listener could not be told.
+    const ScopeExit unhook([this] {
+        Dispose();
+        if (_onClose) _onClose();
+    });
     OnRewardedAdClosed();
-    Dispose();
-    if (_onClose) _onClose();
 }
 
 void MediationRewardedAd::OnShowFailed(const AdNetworkError& error) {
     if (_adIsClosing.exchange(true)) return;
     Logger().ErrorFormat("rewarded video ad show failed with error {0}, {1}", error.code, error.description);
+    const ScopeExit unhook([this] {
+        Dispose();
+        if (_onClose) _onClose();
+    });
     OnRewardedAdFailure();
-    Dispose();
-    if (_onClose) _onClose();
 }
 
 void MediationRewardedAd::Dispose() {
@@ -132,8 +138,8 @@ void MediationInterstitial::PresentAd() {
     _links.Add(network.InterstitialClosed, [self, logger](const AdNetworkInfo&) {
         AtCallbackBoundary(logger, "interstitial closed", [&] {
             if (self->_onClose) self->_onClose();
+            const ScopeExit unhook([&] { self->Dispose(); });
             self->OnInterstitialClosed();
-            self->Dispose();
         });
     });
     _links.Add(network.InterstitialLoadFailed, [self, logger](const AdNetworkError& error) {
@@ -148,8 +154,8 @@ void MediationInterstitial::PresentAd() {
 void MediationInterstitial::OnFailed(const AdNetworkError& error) {
     Logger().ErrorFormat("Interstitial error: {0}", error.description);
     if (_onClose) _onClose();
+    const ScopeExit unhook([this] { Dispose(); });
     OnInterstitialFailure();
-    Dispose();
 }
 
 void MediationInterstitial::Dispose() {

@@ -201,8 +201,24 @@ bool AdMediationService::IsBannerPlacementCapped(const std::string& placement) c
     return Simulate.cappedPlacements.contains(placement);
 }
 
+void AdMediationService::SetBehaviour(AdNetworkBehaviour behaviour) {
+    Simulate.behaviour = behaviour;
+    ++_loadSerial;
+    _rewardedLoading = false;
+    _interstitialLoading = false;
+    _interstitialReady = false;
+    if (_rewardedAvailable) {
+        _rewardedAvailable = false;
+        After(0, nullptr, [this] { RewardedVideoAvailabilityChanged.Raise(false); });
+    }
+    if (!_manualRewardedLoad && std::ranges::find(_adUnits, kRewardedVideo) != _adUnits.end()) {
+        StartLoad(LoadKind::Rewarded);
+    }
+}
+
 void AdMediationService::StartLoad(LoadKind kind) {
     const AdNetworkBehaviour behaviour = Simulate.behaviour;
+    const uint64_t load = _loadSerial;
     const bool fills = behaviour != AdNetworkBehaviour::NoFill && behaviour != AdNetworkBehaviour::LoadFailure;
     const double seconds = behaviour == AdNetworkBehaviour::Slow ? Simulate.slowLoadSeconds : Simulate.loadSeconds;
     const AdNetworkError error = behaviour == AdNetworkBehaviour::NoFill
@@ -214,19 +230,26 @@ void AdMediationService::StartLoad(LoadKind kind) {
             _rewardedLoading = true;
             if (fills) {
                 After(
-                    seconds, [this] { _rewardedLoading = false, _rewardedAvailable = true; },
-                    [this] { RewardedVideoAvailabilityChanged.Raise(true); });
+                    seconds,
+                    [this, load] {
+                        if (load == _loadSerial) _rewardedLoading = false, _rewardedAvailable = true;
+                    },
+                    [this, load] {
+                        if (load == _loadSerial) RewardedVideoAvailabilityChanged.Raise(true);
+                    });
                 return;
             }
             After(
                 seconds,
-                [this] {
+                [this, load] {
+                    if (load != _loadSerial) return;
                     _rewardedLoading = false;
                     // Left to itself, the network tries again after a while.
                     if (!_manualRewardedLoad)
                         After(kAutomaticRetrySeconds, [this] { StartLoad(LoadKind::Rewarded); }, nullptr);
                 },
-                [this, error] {
+                [this, error, load] {
+                    if (load != _loadSerial) return;
                     RewardedVideoLoadFailed.Raise(error);
                     RewardedVideoAvailabilityChanged.Raise(false);
                 });
@@ -237,13 +260,23 @@ void AdMediationService::StartLoad(LoadKind kind) {
             _interstitialLoading = true;
             if (fills) {
                 After(
-                    seconds, [this] { _interstitialLoading = false, _interstitialReady = true; },
-                    [this] { InterstitialReady.Raise(InfoFor("interstitial", "")); });
+                    seconds,
+                    [this, load] {
+                        if (load == _loadSerial) _interstitialLoading = false, _interstitialReady = true;
+                    },
+                    [this, load] {
+                        if (load == _loadSerial) InterstitialReady.Raise(InfoFor("interstitial", ""));
+                    });
                 return;
             }
             After(
-                seconds, [this] { _interstitialLoading = false; },
-                [this, error] { InterstitialLoadFailed.Raise(error); });
+                seconds,
+                [this, load] {
+                    if (load == _loadSerial) _interstitialLoading = false;
+                },
+                [this, error, load] {
+                    if (load == _loadSerial) InterstitialLoadFailed.Raise(error);
+                });
             return;
         }
         case LoadKind::Banner: {

@@ -206,6 +206,10 @@ public:
     void ReportCountdownFinished();
     void ReportScreenClosed();
 
+    /// Changes how the network behaves from now on. What it has loaded and is loading is dropped, so that the next
+    /// request meets the new behaviour.
+    void SetBehaviour(AdNetworkBehaviour behaviour);
+
     /// Delivers what has fallen due. The frame loop calls it; tests may too.
     void DeliverDueEvents();
 
@@ -313,6 +317,7 @@ private:
     int _impressions = 0;
 
     uint64_t _serial = 0;
+    uint64_t _loadSerial = 0;
     std::vector<Pending> _pending;
     uint64_t _order = 0;
     std::unique_ptr<CallbackThread> _thread;
