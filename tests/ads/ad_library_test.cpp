@@ -31,8 +31,11 @@ TEST(AdUserDataTest, CountsConsentOnlyFromTheConsentingAgeOn) {
         bool consentGiven;
         bool coppa;
     };
-    const Case cases[] = {{12, true, false, true}, {13, true, true, true},  {15, true, true, true},
-                          {16, true, true, false}, {30, false, false, false}};
+    const Case cases[] = {{12, true, false, true},
+                          {13, true, true, true},
+                          {15, true, true, true},
+                          {16, true, true, false},
+                          {30, false, false, false}};
     for (const Case& c : cases) {
         const AdUserData user = User(c.age, c.explicitConsent);
         EXPECT_EQ(user.ConsentGiven(), c.consentGiven) << c.age;
@@ -71,8 +74,8 @@ TEST(AdUserDataTest, TheSegmentCarriesOnlyTheValuesThatTheNetworkTakes) {
     parameters.Set("wide", int64_t{1} << 40);
     parameters.Set("ratio", 0.5f);
     parameters.Set("consentGiven", std::string("maybe"));  // Replaced by the computed answer.
-    MediationUserData user(AdUserData("player", 7, 20, 3, true, DateTime::Utc(1970, 1, 1).AddSeconds(1.9),
-                                      std::move(parameters)));
+    MediationUserData user(
+        AdUserData("player", 7, 20, 3, true, DateTime::Utc(1970, 1, 1).AddSeconds(1.9), std::move(parameters)));
     const AdNetworkSegment segment = user.GenerateSegment();
     EXPECT_EQ(segment.age, 20);
     EXPECT_EQ(segment.level, 7);

@@ -26,7 +26,8 @@ TEST(ConcurrentRingBufferTest, KeepsTheOrderAndPutsSequenceSIntoSlotSModuloTheCa
     std::string item = "left over";
     EXPECT_FALSE(buffer.TryDequeue(item));
     EXPECT_EQ(item, "");
-    for (const char* text : {"a", "b", "c", "d"}) buffer.Enqueue(text);
+    for (const char* text : {"a", "b", "c", "d"})
+        buffer.Enqueue(text);
     EXPECT_EQ(buffer.Count(), 4);
     EXPECT_EQ(buffer[1], "a");  // The first item has sequence 1 ...
     EXPECT_EQ(buffer[4], "d");  // ... and the fourth goes to slot 0.
@@ -45,7 +46,8 @@ TEST(ConcurrentRingBufferTest, PassesEveryItemFromOneThreadToAnotherInOrder) {
     ConcurrentRingBuffer<int> buffer(2);
     constexpr int kItems = 20000;
     std::thread producer([&] {
-        for (int i = 1; i <= kItems; ++i) buffer.Enqueue(i);
+        for (int i = 1; i <= kItems; ++i)
+            buffer.Enqueue(i);
     });
     int expected = 1;
     bool ordered = true;
@@ -70,7 +72,8 @@ protected:
 TEST_F(AdDispatcherTest, RunsOneActionAFrameAndRefusesAFifthWhileFourWait) {
     AdDispatcher dispatcher;
     std::vector<int> ran;
-    for (int i = 1; i <= 4; ++i) dispatcher.Enqueue([&ran, i] { ran.push_back(i); });
+    for (int i = 1; i <= 4; ++i)
+        dispatcher.Enqueue([&ran, i] { ran.push_back(i); });
     try {
         dispatcher.Enqueue([&ran] { ran.push_back(5); });
         ADD_FAILURE() << "a fifth action was queued";
@@ -129,10 +132,9 @@ protected:
 
     Shared<AdRequest> Request(std::vector<AdResponse>& answers, int retries = 0, int timeout = 0,
                               std::optional<CancellationTokenSource> source = std::nullopt) {
-        return MakeShared<AdRequest>("placement", AdResponseCallback([&answers](const AdResponse& response) {
-                                         answers.push_back(response);
-                                     }),
-                                     std::move(source), retries, timeout, RequestType::Multiple);
+        return MakeShared<AdRequest>(
+            "placement", AdResponseCallback([&answers](const AdResponse& response) { answers.push_back(response); }),
+            std::move(source), retries, timeout, RequestType::Multiple);
     }
 
     Shared<ScriptedService> _service = MakeShared<ScriptedService>();

@@ -195,7 +195,8 @@ TEST_F(MediationFlowTest, AFullDispatcherCostsTheListenerCallButNotTheEndOfTheAd
     const ExpectError logged("queue is at capacity");
     // The main thread takes one a frame, after the network's callbacks of that frame; keep all four slots taken.
     for (int frame = 0; frame < 60 && logged.Count() == 0; ++frame) {
-        while (AdDispatcher::QueuedCount() < AdDispatcher::kCapacity) dispatcher.Enqueue([] {});
+        while (AdDispatcher::QueuedCount() < AdDispatcher::kCapacity)
+            dispatcher.Enqueue([] {});
         RunFrames(1);
     }
     ASSERT_EQ(logged.Count(), 1);
@@ -332,7 +333,8 @@ TEST_F(MediationFlowTest, BannersLoadTimeOutOrFailThroughTheirTask) {
     load = ads.LoadBanner("Menu", BannerSize::STANDARD(), BannerPosition::Bottom, 3);
     ASSERT_TRUE(RunUntil([&] { return load.IsCompleted(); }, 60 * 5));
     EXPECT_THROW(static_cast<void>(load.Result()), BannerLoadTimeoutException);
-    EXPECT_EQ(errors, (std::vector<std::pair<std::string, int>>{{"No ads to show", 509}, {"Timeout loading banner", 0}}));
+    EXPECT_EQ(errors,
+              (std::vector<std::pair<std::string, int>>{{"No ads to show", 509}, {"Timeout loading banner", 0}}));
     EXPECT_THROW(ads.ShowBanner(), NoBannerLoadedException);
 }
 

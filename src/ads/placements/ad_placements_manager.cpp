@@ -17,6 +17,7 @@
 #include "meta/rewards/rewards_manager.h"
 #include "platform/base/describe.h"
 #include "platform/base/random.h"
+#include "platform/sdk/ad_mediation_service.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -219,9 +220,10 @@ void AdPlacementsManager::AddInRunView(const std::string& placementId) {
 }
 
 AdNativeStatus AdPlacementsManager::GetRVNativeStatus() const {
-    // TODO(AdManager): ask the mediation SDK whether a rewarded video is available, rather than the ready list.
-    return Library().IsInitialized() && !Library().ReadyRewardedVideos().empty() ? AdNativeStatus::Ready
-                                                                                 : AdNativeStatus::NonReady;
+    const AdMediationService* network = AdMediationService::Current();
+    return Library().IsInitialized() && network != nullptr && network->IsRewardedVideoAvailable()
+               ? AdNativeStatus::Ready
+               : AdNativeStatus::NonReady;
 }
 
 AdNativeStatus AdPlacementsManager::GetInterstitialNativeStatus() const {
