@@ -279,8 +279,13 @@ TEST_F(MediationFlowTest, OnlyTheLatestAdOfAPlacementWaitsReady) {
     RunSeconds(2);
     EXPECT_TRUE(ads.PlayLoadedRewardedVideo("Coins"));
     EXPECT_TRUE(ads.ReadyRewardedVideos().empty());
+    ASSERT_TRUE(RunUntil([&] { return !_listener->closes.empty(); }, 60 * 10));
     const ExpectError stale("Cannot play rewarded ad when it isn't ready");
-    EXPECT_FALSE(second->Play());
+    EXPECT_FALSE(ads.Play(second));
+    RunFrames(2);
+    EXPECT_FALSE(ads.IsAdPlaying());
+    EXPECT_FALSE(ads.IsRewardedAdPlaying());
+    EXPECT_EQ(events, (std::vector<std::string>{"opened", "closed"}));
 }
 
 TEST_F(MediationFlowTest, AnInterstitialPlaysAndClosesWithSuccess) {

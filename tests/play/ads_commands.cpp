@@ -25,7 +25,8 @@ const DriverCommand kAds("ads fill|nofill|fail|slow|early-close", [](Driver&, Co
     AdMediationService::Instance().SetBehaviour(found->second);
 });
 
-/// The ad on screen, if any (its kind and placement), whether a banner shows, and whether the ads library runs.
+/// The ad on screen, if any (its kind and placement), whether a banner shows, whether the ads library runs, and what
+/// the network was told of the player.
 const StateKey kAdsState("ads", []() -> nlohmann::json {
     nlohmann::json state = nlohmann::json::object();
     const AdMediationService* network = AdMediationService::Current();
@@ -38,6 +39,13 @@ const StateKey kAdsState("ads", []() -> nlohmann::json {
     state["banner"] = network != nullptr && network->IsBannerShown();
     state["impressions"] = network != nullptr ? network->ImpressionCount() : 0;
     state["appKey"] = network != nullptr ? network->AppKey() : "";
+    const auto flag = [network](const char* key) {
+        if (network == nullptr) return false;
+        const auto found = network->MetaData().find(key);
+        return found != network->MetaData().end() && found->second == "true";
+    };
+    state["childDirected"] = flag("is_child_directed");
+    state["doNotSell"] = flag("do_not_sell");
     state["initialized"] = Ads::AdManager::HasInstance() && Ads::AdManager::Instance().IsInitialized();
     state["playing"] = Ads::AdManager::HasInstance() && Ads::AdManager::Instance().IsAdPlaying();
     // TODO(AdPlacementsManager): each placement's counts and whether it is capped, and interstitials this session.

@@ -31,6 +31,8 @@ void BaseAdManagerProvider::RequestInterstitial(std::string placement,
 }
 
 bool BaseAdManagerProvider::Play(const Shared<AbstractRewardedAd>& rewardedAd) {
+    // An ad that has played already refuses; nothing may then wait for its close, or the game would stay muted.
+    if (rewardedAd->Status() != RewardedAdStatus::Ready) return rewardedAd->Play();
     _isAnyRewardedAdPlaying.store(true);
     OnAnyAdPlayedAction.Raise();
     return rewardedAd->Play();

@@ -87,7 +87,8 @@ public:
     virtual void ValidateIntegration() = 0;
     virtual void LaunchTestSuite() = 0;
 
-    /// Main thread. Sets the rewarded-playing flag and announces the play before the ad answers.
+    /// Main thread. Sets the rewarded-playing flag and announces the play before the ad answers; an ad that is not
+    /// `Ready` only refuses.
     bool Play(const Shared<AbstractRewardedAd>& rewardedAd);
     bool Play(const Shared<AbstractInterstitial>& interstitial);
 
