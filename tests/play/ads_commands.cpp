@@ -2,6 +2,7 @@
 
 #include "ads/ad_manager.h"
 #include "platform/sdk/ad_mediation_service.h"
+#include "tests/play/ad_placements_state.h"
 #include "tests/play/registry.h"
 #include "tests/play/script.h"
 
@@ -48,7 +49,7 @@ const StateKey kAdsState("ads", []() -> nlohmann::json {
     state["doNotSell"] = flag("do_not_sell");
     state["initialized"] = Ads::AdManager::HasInstance() && Ads::AdManager::Instance().IsInitialized();
     state["playing"] = Ads::AdManager::HasInstance() && Ads::AdManager::Instance().IsAdPlaying();
-    // TODO(AdPlacementsManager): each placement's counts and whether it is capped, and interstitials this session.
+    state.update(AdPlacementsState());
     return state;
 });
 
