@@ -168,12 +168,16 @@ double ProcessingMilliseconds() {
 }
 
 void MeasureScreens(Driver& driver, CommandArguments& arguments) {
-    const std::string file = arguments.Text();
+    const std::string file = arguments.Word();
+    std::vector<std::string> only;
+    while (!arguments.IsEmpty())
+        only.push_back(arguments.Word());
     if (!NavigationManager::TryGetInstance()) throw ScriptFailure("the interface is not up yet; wait for a view first");
     std::vector<ViewFigures> views;
     std::vector<std::string> closed;
     for (const std::string& id : ViewSample::AuthoredViews()) {
         if (!ViewSample::OpensOverTheMenu(id)) continue;
+        if (!only.empty() && std::ranges::find(only, id) == only.end()) continue;
         if (std::optional<ViewFigures> figures = Measure(driver, id)) {
             views.push_back(std::move(*figures));
         } else {
@@ -216,7 +220,7 @@ void MeasureScreens(Driver& driver, CommandArguments& arguments) {
     std::ofstream(file) << result.dump() << '\n';
 }
 
-const DriverCommand kMeasureScreens("measure-screens FILE", &MeasureScreens);
+const DriverCommand kMeasureScreens("measure-screens FILE [VIEW...]", &MeasureScreens);
 
 }  // namespace
 }  // namespace Brantel::Testing

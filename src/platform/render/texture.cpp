@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
@@ -19,6 +21,42 @@ constexpr int kMaxSide = 16384;
 
 std::size_t BytesPerPixel(PixelFormat format) {
     return format == PixelFormat::R8 ? 1 : sizeof(Color32);
+}
+
+/// The next smaller level: each pixel the mean of the two by two that it covers, as the card makes them.
+std::vector<std::uint8_t> HalfLevel(std::span<const std::uint8_t> level, glm::ivec2 size, std::size_t channels) {
+    const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
+    std::vector<std::uint8_t> smaller(channels * half.x * half.y);
+    const auto at = [&](int x, int y) {
+        return &level[(static_cast<std::size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) *
+                      channels];
+    };
+    std::uint8_t* out = smaller.data();
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const std::uint8_t* a = at(2 * x, 2 * y);
+            const std::uint8_t* b = at(2 * x + 1, 2 * y);
+            const std::uint8_t* c = at(2 * x, 2 * y + 1);
+            const std::uint8_t* d = at(2 * x + 1, 2 * y + 1);
+            for (std::size_t channel = 0; channel < channels; ++channel) {
+                *out++ = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+            }
+        }
+    }
+    return smaller;
+}
+
+/// Uploads every level below the first to the bound texture. Made here rather than by the card, whose software
+/// rasteriser compiles a program the first time that it makes them for a texture, a frame's worth of time or more.
+void UploadSmallerLevels(std::span<const std::uint8_t> pixels, glm::ivec2 size, PixelFormat format) {
+    const bool singleChannel = format == PixelFormat::R8;
+    std::vector<std::uint8_t> level;
+    for (int index = 1; size.x > 1 || size.y > 1; ++index) {
+        level = HalfLevel(index == 1 ? pixels : std::span<const std::uint8_t>(level), size, BytesPerPixel(format));
+        size = glm::max(size / 2, glm::ivec2(1));
+        glTexImage2D(GL_TEXTURE_2D, index, singleChannel ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
+                     singleChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
 }
 
 }  // namespace
@@ -91,6 +129,8 @@ GpuTexture& Texture::Upload() const {
     const bool singleChannel = _format == PixelFormat::R8;
     const GLenum layout = singleChannel ? GL_RED : GL_RGBA;
     glBindTexture(GL_TEXTURE_2D, _gpu->texture.Name());
+    const bool changed = isNew || _changedRowsBegin < _changedRowsEnd;
+    if (changed) _gpu->levelsUploaded = false;
     if (isNew) {
         glTexImage2D(GL_TEXTURE_2D, 0, singleChannel ? GL_R8 : GL_RGBA8, Width(), Height(), 0, layout, GL_UNSIGNED_BYTE,
                      _bytes.data());
@@ -101,6 +141,11 @@ GpuTexture& Texture::Upload() const {
         _gpu->sampling.reset();  // Renews the mipmaps.
     }
     _changedRowsBegin = _changedRowsEnd = 0;
+    if (_filter == TextureFilter::Mipmapped && !_bytes.empty() && !_gpu->levelsUploaded) {
+        UploadSmallerLevels(_bytes, _size, _format);
+        _gpu->levelsUploaded = true;
+        _gpu->sampling.reset();
+    }
     _gpu->ApplySampling(_filter, _wrap);
     return *_gpu;
 }

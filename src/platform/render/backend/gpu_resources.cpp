@@ -125,7 +125,7 @@ void GpuTexture::ApplySampling(TextureFilter filter, TextureWrap wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmapped && !levelsUploaded) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace Brantel

@@ -58,6 +58,8 @@ void EnableColorInput(unsigned input, int stride, std::size_t offset);
 struct GpuTexture {
     GlHandle texture{GlHandle::Kind::Texture};
     std::optional<std::pair<TextureFilter, TextureWrap>> sampling;
+    /// The smaller levels were made from the pixels in memory and are up to date, so the card need not make them.
+    bool levelsUploaded = false;
 
     /// Sets filter and wrap of the bound texture, if they differ from the last ones.
     void ApplySampling(TextureFilter filter, TextureWrap wrap);
