@@ -200,9 +200,10 @@ TEST_F(RewardDetailsTest, AnAdGrantsTheExtraAmountAndShowsTheMultipliedTexts) {
     EXPECT_EQ(derived, (std::vector<size_t>{0, 0, 0}));
     EXPECT_EQ(withoutDerived, 3);
 
+    // A failed ad leaves the offer of the last multiplier to be tried again.
     _details->HandleAdFailed();
     RunFrames();
-    EXPECT_EQ(Texts(), (Shown{{"rewardText", "100 Coins"}}));
+    EXPECT_EQ(Texts(), (Shown{{"count", "x5"}, {"label", "Get 500"}, {"rewardText", "100 Coins"}}));
 }
 
 TEST_F(RewardDetailsTest, TheSliceInsertsWhatAnAdDerivedAndAnOutfitThatItCompleted) {

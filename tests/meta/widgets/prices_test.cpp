@@ -146,7 +146,7 @@ TEST_F(PricesTest, TheBuyButtonSpendsExactlyEnoughAndReportsOnlyWhatWasPaid) {
 
 TEST_F(PricesTest, APriceThatOnlyAnAdPaysHasNoBuyButtonWhileNoAdCanBeWatched) {
     Currency ad(CurrencyType::None, 0);
-    ad.AdPlacement = "FreeLootBox";
+    ad.AdPlacement = "NoSuchPlacement";  // A placement without a record is always capped.
     std::optional<PurchaseButtonResult> result;
     Button().SetData(ad, [&](PurchaseButtonResult r) { result = r; });
     EXPECT_FALSE(Active("buy"));

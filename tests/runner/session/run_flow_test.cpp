@@ -98,7 +98,8 @@ TEST_F(RunFlow, ARunGoesFromTheMenuThroughDeathToTheMenuAndPaysItsCoinsAndKeys) 
     EventProvider::RunEnded.AddListener(&_listener, [&] { newHighScore = Session().IsNewHighScore(); });
     RunSeconds(1.8f);
     EXPECT_EQ(State(), Dead);
-    ASSERT_TRUE(RunUntil([] { return State() == MainMenu; }, 120));
+    // The revive offer, which an ad can pay from the first run on, runs out unanswered.
+    ASSERT_TRUE(RunUntil([] { return State() == MainMenu; }, 60 * 20));
 
     const int score = Session().EndGamePoints.Current.Value();
     EXPECT_GT(score, 0);
@@ -351,7 +352,8 @@ TEST_F(RunFlow, KeysAreOfferedFromTheConfiguredRunAndOnlyUpToThePriceCap) {
     StartRun(/*previousRuns=*/0);
     const Offer first = GameStateEventController::DecideReviveOffer(Revive());
     EXPECT_FALSE(first.keys);
-    EXPECT_FALSE(first.ads);
+    // An ad may revive from the first run on; keys only from the configured one.
+    EXPECT_TRUE(first.ads);
 
     Profile().Stats->SetTotalRuns(2);
     EXPECT_TRUE(GameStateEventController::DecideReviveOffer(Revive()).keys);
