@@ -11,7 +11,18 @@ add_objects(test_main pch_test ${test_main})
 add_objects(test_support pch_test ${support})
 add_objects(game_test_support pch_test ${game_support})
 set(test_libraries test_support GTest::gmock GTest::gtest)
-set(game_test_libraries ${game_MODULES} game_test_support ${test_libraries})
+# Outside release, the test programs, the driver and the benchmarks share one library of the game's modules, instead
+# of each carrying a copy of all of it: a sanitizer build would otherwise take many gigabytes, and every link long.
+# A shared library keeps every object, as the object libraries do. Release links the objects into each program, so
+# that what the benchmarks measure is what players run.
+if(VOVEZUR_RELEASE)
+    set(game_library ${game_MODULES})
+else()
+    add_library(game_shared SHARED)
+    target_link_libraries(game_shared PUBLIC ${game_MODULES})
+    set(game_library game_shared)
+endif()
+set(game_test_libraries ${game_library} game_test_support ${test_libraries})
 
 # One program for each module, made of the folder of tests/ that mirrors it. Every test gets a process of its own.
 function(add_module_tests)

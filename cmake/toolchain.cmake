@@ -22,7 +22,8 @@ add_link_options(-fuse-ld=mold LINKER:--as-needed LINKER:-z,separate-loadable-se
 if(VOVEZUR_RELEASE)
     add_compile_definitions(NDEBUG)
 else()
-    add_compile_options(-Werror)
+    # Position-independent everywhere, so that the tests can share one library of the game (see tests.cmake).
+    add_compile_options(-Werror -fPIC)
 endif()
 
 if(VOVEZUR_SANITIZERS)
