@@ -3,15 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/events/scheduler/time_slot_status.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/products/product_group_data.h"
 #include "meta/shop/products/sales_data.h"
+#include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotion_strategies.h"
 #include "meta/shop/shop_data.h"
+#include "meta/shop/shop_manager.h"
 #include "platform/base/hold.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -106,9 +117,53 @@ void DataProcessor::ProcessLiveEvents([[maybe_unused]] const VovezurGameData& ga
     // occurrence's products (AddProductToGroup), multipliers and character set.
 }
 
-void DataProcessor::ProcessPromotions([[maybe_unused]] const VovezurGameData& gameData) {
-    // TODO(PromotionDataCollection): resolve the scheduled promotions through their strategies, give the shop manager
-    // the new mapping, add their characters and boards to the groups, and ProcessShopSales with their sales.
+void DataProcessor::ProcessPromotions(const VovezurGameData& gameData) {
+    if (!gameData.Promotions) return;
+    PromotionDataCollection& promotions = *gameData.Promotions;
+    promotions.CollectAllPromotions();
+    if (promotions.AllPromotions.empty()) return;
+
+    static PromotionStrategies strategies;
+    strategies.SetProductCollection(gameData.Products);
+    ShopManager& shop = AppManagers::Shop();
+    shop.CleanupResolvedPromotions();
+    const Shared<ProfileModel> profile = AppManagers::Profiles().Current();
+    const DateTime now = AppCore::Time().UTCTime();
+
+    std::vector<Shared<ScheduledPromotionData>> resolved;
+    CaseBlindMap<std::string> productToPromotion;
+    std::vector<Shared<SalesData>> activeSales;
+    for (const Shared<ScheduledPromotionData>& entry : promotions.AllPromotions) {
+        if (!entry->InitTimeSlotData()) continue;
+        const Shared<TimeSlotData> slot = entry->TimeSlot();
+        const bool eventBased = slot->TimeSlotType == TimeSlotType::EventBasedStartTime;
+        const TimeSlotStatus status = eventBased && profile
+                                          ? SchedulerManager::GetDerivedTimeSlotStatus(*slot, *profile, false, now)
+                                          : SchedulerManager::GetTimeSlotStatus(slot, now);
+        if (!eventBased && !SchedulerManager::IsHappening(now, status)) continue;
+        const Shared<PromotionData> promotion = promotions.GetPromotionData(entry->ID);
+        if (!promotion) {
+            AppLegacyLoggers::Instance().Meta.ErrorFormat("The scheduled promotion {0} names no promotion.", entry->ID);
+            continue;
+        }
+        if (!promotion->RequirementsHold()) continue;
+        entry->InitPromotionData(promotion);
+        entry->ResolveProductSales(strategies.For(promotion->PromotionType), activeSales, status);
+        resolved.push_back(entry);
+        for (const Shared<ProductData>& product : promotion->ProductsData) {
+            productToPromotion.Set(product->Id, entry->ID);
+            const std::string_view groupId =
+                product->ProductType == ProductType::Character    ? ProductGroupData::kCharacters
+                : product->ProductType == ProductType::Hoverboard ? ProductGroupData::kBoards
+                                                                  : std::string_view();
+            if (groupId.empty()) continue;
+            if (const Shared<ProductGroupData> group = gameData.Shop->GetProductGroup(groupId)) {
+                AddProductToGroup(product, *group, ProductOrigin::Promotion);
+            }
+        }
+    }
+    shop.SetNewProductPromotionMapping(std::move(resolved), std::move(productToPromotion));
+    ProcessShopSales(gameData, std::move(activeSales));
 }
 
 void DataProcessor::ProcessShopSales(const VovezurGameData& gameData, std::vector<Shared<SalesData>> sales) {

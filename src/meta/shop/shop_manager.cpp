@@ -49,7 +49,7 @@ void ShopManager::Initialize() {
 }
 
 void ShopManager::OnProfileLoaded() {
-    // TODO(PromotionDataCollection): CleanupResolvedPromotions.
+    CleanupResolvedPromotions();
     HandleGameDataProcessed();
 }
 

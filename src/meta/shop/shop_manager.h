@@ -9,11 +9,15 @@
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/purchase_event_data.h"
 #include "platform/base/object.h"
+#include "platform/base/ordered_map.h"
 #include "platform/base/task.h"
 
 namespace Brantel::Vovezur {
 
 struct ProductGroupData;
+struct PromotionData;
+struct ScheduledPromotionData;
+enum class DisplayInfoType;
 
 /// The shop's rules: buying, what the player owns, and what is free. Reached as `AppManagers::Shop()`.
 /// Screens buy through a `PurchaseFlowController`.
@@ -68,13 +72,32 @@ public:
     bool CheckRewardItemProduct(const ProductData& product) const;
     static bool CheckCurrencyCost(const Currency& cost, int currentValue) { return currentValue >= cost.Value; }
 
-    // TODO(ScheduledPromotionData): ResolvedPromotions with the mapping of products to them, and its queries:
-    // SetNewProductPromotionMapping, CleanupResolvedPromotions, IsPromotionProduct, GetPromotionData,
-    // GetScheduledPromotionData, IsPromotionActive, IsValidPromotion, FindPromotionsByGroupId,
-    // FindValidPromotionForWidget, ArePromotionProductsOwned, AllPromotionsInGroupOwned, GetActivePromotions,
-    // GetActivePromotionsForTime, GetPromotionDisplayDataBySubtypeForProduct, GetActivePromotionByDisplayType,
-    // AreProductItemsInPromotion, IsProductValidForBundle, GetActiveBundleWithMultiplier, GetActiveMultiplierPromotion,
-    // BonusEntriesForWidgetData and ForceSavePurchaseCountForProduct.
+    // Promotions, as the last processing of the game data resolved them.
+
+    /// The entries that ran in that processing, in their order, and which of them offers each product.
+    void SetNewProductPromotionMapping(std::vector<Shared<ScheduledPromotionData>> resolved,
+                                       CaseBlindMap<std::string> productToPromotion);
+    /// Forgets the stored offers of promotions that the game data no longer schedules.
+    void CleanupResolvedPromotions();
+    const std::vector<Shared<ScheduledPromotionData>>& GetResolvedPromotions() const { return _resolvedPromotions; }
+    bool IsPromotionProduct(const ProductData& product) const;
+    /// The running entry that offers the product; null for none.
+    Shared<ScheduledPromotionData> GetScheduledPromotionData(const ProductData& product) const;
+    Shared<PromotionData> GetPromotionData(const ProductData& product) const;
+    /// Resolved, attached and in its slot now.
+    bool IsPromotionActive(const ScheduledPromotionData& entry) const;
+    /// Active, and offering something.
+    bool IsValidPromotion(const ScheduledPromotionData& entry) const;
+    /// The active entries whose id or group is `id`.
+    std::vector<Shared<ScheduledPromotionData>> FindPromotionsByGroupId(std::string_view id) const;
+    std::vector<Shared<ScheduledPromotionData>> GetActivePromotions() const;
+    /// The active one of highest priority with a display of that type; null for none.
+    Shared<ScheduledPromotionData> GetActivePromotionByDisplayType(DisplayInfoType type) const;
+    /// Whether a running promotion already offers one of the product's lasting items.
+    bool AreProductItemsInPromotion(const ProductData& product) const;
+    bool ArePromotionProductsOwned(const ScheduledPromotionData& entry) const;
+    /// The promotion's purchase cap for the product is reached.
+    bool IsPromotionCapReached(const ProductData& product) const;
 
     // Free content.
 
@@ -111,6 +134,8 @@ private:
     bool AreAllItemsOwned(const ProductData& product) const;
 
     Log _logger;
+    std::vector<Shared<ScheduledPromotionData>> _resolvedPromotions;
+    CaseBlindMap<std::string> _productToPromotion;
 };
 
 }  // namespace Brantel::Vovezur

@@ -43,7 +43,7 @@ bool ShopManager::IsProductOwned(const ProductData& product) const {
 }
 
 bool ShopManager::IsConsumableOwned(const ProductData& product) const {
-    // TODO(ScheduledPromotionData): true once the purchase count has reached the cap of the product's promotion.
+    if (IsPromotionCapReached(product)) return true;
     const Shared<RewardItemData> mainItem = product.GetMainItem();
     return mainItem && IsLimitedConsumable(*mainItem) && AreAllItemsOwned(product);
 }

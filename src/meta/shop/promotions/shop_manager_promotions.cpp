@@ -1,0 +1,114 @@
+// The shop manager's answers about the promotions that the last processing of the game data resolved.
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/events/scheduler/scheduler_manager.h"
+#include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/shop/shop_model.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+
+namespace Brantel::Vovezur {
+
+void ShopManager::SetNewProductPromotionMapping(std::vector<Shared<ScheduledPromotionData>> resolved,
+                                                CaseBlindMap<std::string> productToPromotion) {
+    _resolvedPromotions = std::move(resolved);
+    _productToPromotion = std::move(productToPromotion);
+}
+
+void ShopManager::CleanupResolvedPromotions() {
+    const auto profile = AppManagers::Profiles().Current();
+    const Shared<PromotionDataCollection>& promotions = GameDataManager::Instance().Promotions();
+    if (!profile || !profile->Shop || !promotions) return;
+    std::vector<std::string> gone;
+    for (const auto& [id, offer] : profile->Shop->ResolvedPromotions) {
+        const auto scheduled = [&](const auto& entry) { return entry->ID == id; };
+        if (std::ranges::none_of(promotions->AdHocPromotions, scheduled) &&
+            std::ranges::none_of(promotions->UserCateredPromotions, scheduled)) {
+            gone.push_back(id);
+        }
+    }
+    profile->Shop->DeleteResolvedPromotions(gone);
+}
+
+bool ShopManager::IsPromotionProduct(const ProductData& product) const {
+    return _productToPromotion.Contains(product.Id);
+}
+
+Shared<ScheduledPromotionData> ShopManager::GetScheduledPromotionData(const ProductData& product) const {
+    const std::string* id = _productToPromotion.Find(product.Id);
+    if (id == nullptr) return nullptr;
+    for (const Shared<ScheduledPromotionData>& entry : _resolvedPromotions) {
+        if (entry->ID == *id) return entry;
+    }
+    return nullptr;
+}
+
+Shared<PromotionData> ShopManager::GetPromotionData(const ProductData& product) const {
+    const Shared<ScheduledPromotionData> entry = GetScheduledPromotionData(product);
+    return entry ? entry->PromotionData : nullptr;
+}
+
+bool ShopManager::IsPromotionActive(const ScheduledPromotionData& entry) const {
+    return entry.PromotionData && SchedulerManager::IsHappening(entry.TimeSlot());
+}
+
+bool ShopManager::IsValidPromotion(const ScheduledPromotionData& entry) const {
+    return IsPromotionActive(entry) && !entry.PromotionData->ProductsData.empty() &&
+           entry.PromotionData->RequirementsHold();
+}
+
+std::vector<Shared<ScheduledPromotionData>> ShopManager::FindPromotionsByGroupId(std::string_view id) const {
+    std::vector<Shared<ScheduledPromotionData>> found;
+    for (const Shared<ScheduledPromotionData>& entry : _resolvedPromotions) {
+        if (entry->MatchesId(id) && IsValidPromotion(*entry)) found.push_back(entry);
+    }
+    return found;
+}
+
+std::vector<Shared<ScheduledPromotionData>> ShopManager::GetActivePromotions() const {
+    std::vector<Shared<ScheduledPromotionData>> active;
+    for (const Shared<ScheduledPromotionData>& entry : _resolvedPromotions) {
+        if (IsValidPromotion(*entry)) active.push_back(entry);
+    }
+    return active;
+}
+
+Shared<ScheduledPromotionData> ShopManager::GetActivePromotionByDisplayType(DisplayInfoType type) const {
+    Shared<ScheduledPromotionData> best;
+    for (const Shared<ScheduledPromotionData>& entry : GetActivePromotions()) {
+        if (!entry->PromotionData->GetDisplayOfType(type)) continue;
+        if (!best || entry->PromotionData->Priority > best->PromotionData->Priority) best = entry;
+    }
+    return best;
+}
+
+bool ShopManager::AreProductItemsInPromotion(const ProductData& product) const {
+    const Shared<PromotionDataCollection>& promotions = GameDataManager::Instance().Promotions();
+    if (!promotions) return false;
+    for (const Shared<ScheduledPromotionData>& entry : promotions->GetAllPromotions()) {
+        if (!entry->PromotionData || !SchedulerManager::IsHappening(entry->TimeSlot())) continue;
+        if (entry->IsPromotingAnyNonConsumables(product.Items)) return true;
+    }
+    return false;
+}
+
+bool ShopManager::ArePromotionProductsOwned(const ScheduledPromotionData& entry) const {
+    if (!entry.PromotionData) return false;
+    return std::ranges::all_of(entry.PromotionData->ProductsData,
+                               [this](const Shared<ProductData>& product) { return IsProductOwned(*product); });
+}
+
+bool ShopManager::IsPromotionCapReached(const ProductData& product) const {
+    const Shared<ScheduledPromotionData> entry = GetScheduledPromotionData(product);
+    if (!entry || !entry->PromotionData) return false;
+    const int cap = entry->PromotionData->GetPurchaseCapForProduct(product);
+    const auto profile = AppManagers::Profiles().Current();
+    if (cap <= 0 || !profile || !profile->Shop) return false;
+    return profile->Shop->GetPurchaseCount(entry->ID, product) >= cap;
+}
+
+}  // namespace Brantel::Vovezur

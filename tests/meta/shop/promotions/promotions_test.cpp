@@ -1,0 +1,282 @@
+#include <gmock/gmock.h>
+
+#include "app/app_core.h"
+#include "app/services/app_time.h"
+#include "backend/gamedata/data_processor.h"
+#include "meta/events/scheduler/scheduler_manager.h"
+#include "meta/events/scheduler/time_slot_data.h"
+#include "meta/events/scheduler/time_slot_status.h"
+#include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotion_strategies.h"
+#include "meta/shop/shop_model.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/economy_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Testing::ExpectError;
+
+class PromotionsTest : public Testing::EconomyFixture {
+protected:
+    /// An entry of the promotion in the always-running slot, attached as a processing attaches it.
+    static Shared<ScheduledPromotionData> Entry(std::string_view promotionJson, bool userCatered = false,
+                                                int offerFrequency = 600) {
+        Shared<ScheduledPromotionData> entry;
+        if (userCatered) {
+            const auto catered = MakeShared<UserCateredPromotionData>();
+            catered->OfferFrequency = offerFrequency;
+            entry = catered;
+        } else {
+            entry = MakeShared<ScheduledPromotionData>();
+        }
+        const Shared<PromotionData> promotion = Read<PromotionData>(promotionJson);
+        entry->ID = promotion->ID;
+        entry->TimeSlotId = "promo_season";
+        entry->InitPromotionData(promotion);
+        return entry;
+    }
+
+    static std::vector<std::string> Offered(const ScheduledPromotionData& entry) {
+        std::vector<std::string> ids;
+        for (const Shared<ProductData>& product : entry.PromotionData->ProductsData) {
+            ids.push_back(product->Id);
+        }
+        return ids;
+    }
+
+    static TimeSlotStatus Status(int occurrence) {
+        return {occurrence, DateTime::Utc(2025, 1, 1), DateTime::Utc(2030, 1, 1), true};
+    }
+
+    static std::vector<std::string> Active() {
+        std::vector<std::string> ids;
+        for (const Shared<ScheduledPromotionData>& entry : Shop().GetActivePromotions()) {
+            ids.push_back(entry->ID);
+        }
+        return ids;
+    }
+};
+
+TEST_F(PromotionsTest, EntriesAreCollectedAdHocFirstThenByPriorityAndLookedUp) {
+    const Shared<PromotionDataCollection> collection = Read<PromotionDataCollection>(R"({
+        "promotions": [{"id": "Summer", "productSales": [{"productID": "coins_small"}]}],
+        "adHocPromotions": [{"id": "summer", "timeSlot": "promo_season"}, {"id": "Summer", "timeSlot": "promo_season"},
+                            {"id": "Summer", "timeSlot": "promo_daily"}],
+        "userCateredPromotions": [
+            {"id": "five", "timeSlot": "promo_daily", "offerFrequency": 1, "priority": 5},
+            {"id": "one", "timeSlot": "promo_daily", "offerFrequency": 1, "priority": 1},
+            {"id": "three", "timeSlot": "promo_daily", "offerFrequency": 1, "priority": 3}]})");
+    collection->CollectAllPromotions();
+    std::vector<std::string> order;
+    for (const auto& entry : collection->AllPromotions) {
+        order.push_back(entry->ID);
+    }
+    EXPECT_THAT(order, testing::ElementsAre("summer", "Summer", "Summer", "one", "three", "five"));
+
+    EXPECT_EQ(collection->GetPromotionData("SUMMER")->ID, "Summer");
+    EXPECT_EQ(collection->GetScheduledDataPromotion("SUMMER", false), nullptr);
+    EXPECT_EQ(collection->GetScheduledDataPromotion("Summer", false), collection->AllPromotions[1]);
+    EXPECT_EQ(collection->GetScheduledDataPromotion("Summer", true), nullptr);
+    collection->AllPromotions[2]->InitPromotionData(collection->GetPromotionData("Summer"));
+    EXPECT_EQ(collection->GetScheduledDataPromotion("Summer", true), collection->AllPromotions[2]);
+    EXPECT_TRUE(collection->HasActivePromotion("Summer"));
+}
+
+TEST_F(PromotionsTest, DisplaysShareTheCommonLooksWithTheirOwnOverrides) {
+    const Shared<ScheduledPromotionData> entry = Entry(R"({
+        "id": "p", "productSales": [{"productID": "coins_small"}],
+        "sharedDisplay": {"headlineTextKey": "h", "descriptionTextKey": "d", "additionalTextKey": "a", "colorSchema": "c"},
+        "popup": {"override": {"headlineTextKey": "", "descriptionTextKey": "d2", "additionalTextKey": "a2"}},
+        "shopWidgets": [{"widget": "one"}, {"widget": "two", "subType": "CurrencyPack", "callToActionType": "Nonsense"}],
+        "homeButton": {}})");
+    PromotionData& promotion = *entry->PromotionData;
+    EXPECT_TRUE(promotion.ShowTimer);
+    EXPECT_FALSE(promotion.HomeButtonPromotionDisplayData->ShowTimer);
+
+    std::vector<DisplayInfoType> types;
+    for (const auto& display : promotion.GatherAllPromotionDisplays()) {
+        types.push_back(display->GetDisplayInfoType());
+    }
+    EXPECT_THAT(types, testing::ElementsAre(DisplayInfoType::HomeButton, DisplayInfoType::Popup,
+                                            DisplayInfoType::ShopWidget, DisplayInfoType::ShopWidget));
+    EXPECT_EQ(promotion.GetDisplayOfType(DisplayInfoType::ShopWidget), promotion.ShopPromotionDisplayData[0]);
+    EXPECT_EQ(promotion.GetShopDisplayDataBySubtype(PromotionShopWidgetType::CurrencyPack)->Widget, "two");
+    EXPECT_EQ(promotion.GetDisplayOfType(DisplayInfoType::EndRunBanner), nullptr);
+
+    const SharedPromotionDisplayData& popup = *promotion.PopupPromotionDisplayData->SharedDisplayData;
+    EXPECT_EQ(popup.HeadlineTextKey, "h");
+    EXPECT_EQ(popup.DescriptionTextKey, "d2");
+    EXPECT_EQ(popup.AdditionalTextKey, "a");
+    EXPECT_EQ(popup.ColorSchema, "c");
+
+    // An action name that is none does nothing, rather than falling back to another action.
+    EXPECT_EQ(promotion.PopupPromotionDisplayData->GetCallActionType(), CallToActionType::OpenPopup);
+    EXPECT_EQ(promotion.ShopPromotionDisplayData[1]->GetCallActionType(), std::nullopt);
+    promotion.ShopPromotionDisplayData[0]->CallToActionType = "";
+    EXPECT_EQ(promotion.ShopPromotionDisplayData[0]->GetCallActionType(), CallToActionType::OpenPopup);
+    promotion.ShopPromotionDisplayData[0]->CallToActionType = "openstore";
+    EXPECT_EQ(promotion.ShopPromotionDisplayData[0]->GetCallActionType(), std::nullopt);
+}
+
+TEST_F(PromotionsTest, MixedContentIsOneBundleOfLastingAndUsedUpThings) {
+    const struct {
+        std::vector<std::string> products;
+        bool mixed;
+    } cases[] = {
+        {{"promo_explorer_bundle"}, true},
+        {{"value_pack_1"}, false},
+        {{"promo_explorer_bundle", "coins_small"}, false},
+        {{}, false},
+        {{"board_kite"}, false},
+    };
+    for (const auto& [products, mixed] : cases) {
+        const Shared<ScheduledPromotionData> entry = Entry(R"({"id": "p", "productSales": [{"productID": "x"}]})");
+        for (const std::string& id : products) {
+            entry->PromotionData->ProductsData.push_back(Product(id));
+        }
+        EXPECT_EQ(entry->PromotionData->HasMixedContent(), mixed) << testing::PrintToString(products);
+    }
+}
+
+TEST_F(PromotionsTest, ARecurringPromotionOffersItsSalesInTurnAndNoneWithoutSales) {
+    RecurringPromotionStrategy strategy;
+    strategy.SetProductCollection(GameData().Products);
+    const Shared<ScheduledPromotionData> entry = Entry(R"({"id": "r", "type": "Recurring", "productSales": [
+        {"productID": "coins_small"}, {"productID": "coins_medium"}, {"productID": "coins_large"}]})");
+    std::vector<std::string> offered;
+    for (const int occurrence : {0, 1, 2, 3}) {
+        std::vector<Shared<SalesData>> sales;
+        strategy.ResolveProductSales(*entry, sales, Status(occurrence));
+        offered.push_back(Offered(*entry).at(0));
+        EXPECT_EQ(sales.size(), 1u);
+    }
+    EXPECT_THAT(offered, testing::ElementsAre("coins_small", "coins_medium", "coins_large", "coins_small"));
+
+    const Shared<ScheduledPromotionData> empty = Entry(R"({"id": "e", "type": "Recurring", "productSales": []})");
+    empty->PromotionData->ProductsData.push_back(Product("coins_small"));
+    std::vector<Shared<SalesData>> sales;
+    const ExpectError error("has no sales to offer");
+    strategy.ResolveProductSales(*empty, sales, Status(4));
+    EXPECT_TRUE(Offered(*empty).empty());
+    EXPECT_TRUE(sales.empty());
+}
+
+TEST_F(PromotionsTest, ADefaultPromotionRemembersACappedOfferForItsSlot) {
+    DefaultPromotionStrategy strategy;
+    strategy.SetProductCollection(GameData().Products);
+    const Shared<ScheduledPromotionData> plain =
+        Entry(R"({"id": "plain", "productSales": [{"productID": "coins_small", "discountPercentage": 0.5}]})");
+    std::vector<Shared<SalesData>> sales;
+    strategy.ResolveProductSales(*plain, sales, Status(0));
+    EXPECT_THAT(Offered(*plain), testing::ElementsAre("coins_small"));
+    EXPECT_EQ(Profile().Shop->GetResolvedPromotion("plain"), nullptr);
+
+    const Shared<ScheduledPromotionData> capped =
+        Entry(R"({"id": "capped", "productSales": [{"productID": "coins_small", "purchaseCap": 2}]})");
+    strategy.ResolveProductSales(*capped, sales, Status(0));
+    const Shared<ResolvedPromotionInstance> offer = Profile().Shop->GetResolvedPromotion("capped");
+    ASSERT_NE(offer, nullptr);
+    Profile().Shop->IncrementPurchaseCount("capped", *Product("coins_small"));
+    strategy.ResolveProductSales(*capped, sales, Status(1));
+    EXPECT_EQ(Profile().Shop->GetResolvedPromotion("capped"), offer);
+    EXPECT_EQ(Profile().Shop->GetPurchaseCount("capped", *Product("coins_small")), 1);
+    EXPECT_EQ(sales.size(), 2u);
+}
+
+TEST_F(PromotionsTest, ARandomPromotionSkipsWhatIsOwnedAndOffersNothingWithoutWeights) {
+    RandomNotOwnedPromotionStrategy strategy{BrantelRandom(7)};
+    strategy.SetProductCollection(GameData().Products);
+    Wallet().SetCurrency(CurrencyType::Coins, 1000000);
+    ASSERT_TRUE(Shop().TryPurchaseProduct(Product("board_kite")).IsSuccess());
+
+    for (int draw = 0; draw < 8; ++draw) {
+        const Shared<ScheduledPromotionData> entry = Entry(R"({"id": "pick", "type": "RandomNotOwned", "productSales": [
+            {"productID": "board_kite", "weight": 5}, {"productID": "board_zipper", "weight": 1}]})");
+        std::vector<Shared<SalesData>> sales;
+        strategy.ResolveProductSales(*entry, sales, Status(0));
+        EXPECT_THAT(Offered(*entry), testing::ElementsAre("board_zipper"));
+    }
+
+    const Shared<ScheduledPromotionData> owned = Entry(R"({"id": "owned", "type": "RandomNotOwned",
+        "productSales": [{"productID": "board_kite", "weight": 1}]})");
+    std::vector<Shared<SalesData>> sales;
+    strategy.ResolveProductSales(*owned, sales, Status(0));
+    EXPECT_TRUE(Offered(*owned).empty());
+    EXPECT_EQ(Profile().Shop->GetResolvedPromotion("owned"), nullptr);
+
+    // Two sales without weight give no draw: nothing is offered, and nothing is stored as the offer.
+    const Shared<ScheduledPromotionData> weightless = Entry(R"({"id": "weightless", "type": "RandomNotOwned",
+        "productSales": [{"productID": "zuzka_gala"}, {"productID": "tavrin_gala"}]})");
+    const ExpectError error("none with a weight");
+    strategy.ResolveProductSales(*weightless, sales, Status(0));
+    EXPECT_TRUE(Offered(*weightless).empty());
+    EXPECT_TRUE(sales.empty());
+    EXPECT_EQ(Profile().Shop->GetResolvedPromotion("weightless"), nullptr);
+}
+
+TEST_F(PromotionsTest, AUserCateredOfferLastsItsFrequencyAndAMinuteAhead) {
+    RandomNotOnSalePromotionStrategy strategy{BrantelRandom(3)};
+    strategy.SetProductCollection(GameData().Products);
+    const DateTime now = AppCore::Time().UTCTime();
+    const struct {
+        int storedSecondsAgo;
+        bool reused;
+    } cases[] = {{30, true}, {601, false}, {-61, false}, {-59, true}};
+    for (const auto& [ago, reused] : cases) {
+        const Shared<ScheduledPromotionData> entry = Entry(R"({"id": "catered", "type": "RandomNotOnSale",
+            "productSales": [{"productID": "coins_small", "weight": 1}, {"productID": "coins_medium", "weight": 1}]})",
+                                                           true, 600);
+        const auto stored = MakeShared<ResolvedPromotionInstance>();
+        stored->OfferTime = now.AddSeconds(-ago);
+        stored->TimeSlotId = "promo_season";
+        stored->AddProduct(*Product("coins_medium"));
+        Profile().Shop->ResolvedPromotions.Set("catered", stored);
+
+        std::vector<Shared<SalesData>> sales;
+        strategy.ResolveProductSales(*entry, sales, Status(0));
+        // A fresh draw leaves out the product offered before, since another one is there.
+        EXPECT_THAT(Offered(*entry), testing::ElementsAre(reused ? "coins_medium" : "coins_small")) << ago;
+    }
+}
+
+TEST_F(PromotionsTest, ANestedPromotionLendsItsProductAndLooksAndTheOuterPrice) {
+    AllNestedPromotionStrategy strategy;
+    strategy.SetProductCollection(GameData().Products);
+    const Shared<ScheduledPromotionData> entry = Entry(R"({"id": "duo", "type": "AllNested", "productSales": [
+        {"nestedPromotionID": "pick_keys", "discountPrice": {"currencyType": "Coins", "value": 6000}, "itemAmount": 10},
+        {"nestedPromotionID": "missing"}]})");
+    std::vector<Shared<SalesData>> sales;
+    const ExpectError error("No promotion with id missing found to import for sales in duo.");
+    strategy.ResolveProductSales(*entry, sales, Status(0));
+    ASSERT_THAT(Offered(*entry), testing::ElementsAre("promo_key_stash"));
+    const ProductData& offered = *entry->PromotionData->ProductsData[0];
+    EXPECT_EQ(offered.Cost->Value, 6000);
+    EXPECT_EQ(offered.Items[0]->Value, 10);
+    EXPECT_EQ(Product("promo_key_stash")->Items[0]->Value, 6);
+    EXPECT_EQ(entry->PromotionData->PopupPromotionDisplayData->SharedDisplayData->HeadlineTextKey,
+              "promotions.keys.headline");
+}
+
+TEST_F(PromotionsTest, TheAuthoredPromotionsRunInTheirSlotsAndChargeTheirSalePrices) {
+    GoTo(DateTime::Utc(2025, 1, 15, 12));
+    DataProcessor::ProcessData();
+    EXPECT_THAT(Active(), testing::UnorderedElementsAre("explorer_bundle", "weekly_boosts", "board_pick", "coin_deals",
+                                                        "daily_pick"));
+    const Shared<ProductData> bundle = Product("promo_explorer_bundle");
+    ASSERT_TRUE(Shop().IsPromotionProduct(*bundle));
+    EXPECT_EQ(Shop().GetPromotionData(*bundle)->ID, "explorer_bundle");
+    EXPECT_EQ(Shop().GetActivePromotionByDisplayType(DisplayInfoType::Popup)->ID, "explorer_bundle");
+
+    Wallet().SetCurrency(CurrencyType::Coins, 5000);
+    ASSERT_TRUE(Shop().TryPurchaseProduct(bundle).IsSuccess());
+    EXPECT_EQ(Coins(), 5000 - 3000 + 2500);
+
+    GoTo(DateTime::Utc(2028, 6, 24, 12));
+    DataProcessor::ProcessData();
+    EXPECT_THAT(Active(), testing::Contains("month_end_duo"));
+    EXPECT_THAT(Active(), testing::Not(testing::Contains("weekly_boosts")));
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
