@@ -16,6 +16,7 @@
 #include "meta/rewards/handlers/loot_box_reward_handler.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/products/product_modifier.h"
+#include "meta/shop/shop_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/format.h"
@@ -211,8 +212,7 @@ void RewardsManager::AddRewardToWallet(const Shared<RewardItemData>& reward, Rew
 
 void RewardsManager::HandleProductPurchased(const ProductData& product, RewardOrigin origin) {
     RegisterProductAsOwned(product, origin);
-    // TODO(ScheduledPromotionData): for a promotion's product, IncrementPurchaseCount in the shop model; if that finds
-    // no record and the promotion caps the product, ShopManager::ForceSavePurchaseCountForProduct.
+    AppManagers::Shop().CountPromotionPurchase(product);
 }
 
 void RewardsManager::RegisterProductAsOwned(const ProductData& product, RewardOrigin /*origin*/) {

@@ -96,6 +96,8 @@ public:
     /// Whether a running promotion already offers one of the product's lasting items.
     bool AreProductItemsInPromotion(const ProductData& product) const;
     bool ArePromotionProductsOwned(const ScheduledPromotionData& entry) const;
+    /// Counts a purchase of a promotion's product in its stored offer; a capped product without one is stored first.
+    void CountPromotionPurchase(const ProductData& product);
     /// The promotion's purchase cap for the product is reached.
     bool IsPromotionCapReached(const ProductData& product) const;
 

@@ -9,6 +9,7 @@
 #include "backend/requirements/requirement_kind.h"
 #include "identity/identity_model.h"
 #include "meta/events/scheduler/time_slot_rules.h"
+#include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/shop_model.h"
 #include "profile/profile_manager.h"
 #include "runner/session/core_runner_manager.h"
@@ -78,7 +79,11 @@ void SchedulerManager::ProcessEvents() {
     const ProfileModel& profile = CurrentProfile();
     _nextEventHandler = NextEventHandler(now);
 
-    // TODO(PromotionDataCollection): observe the TimeSlot of each of AllPromotions.
+    if (const Shared<PromotionDataCollection>& promotions = GameDataManager::Instance().Promotions()) {
+        for (const Shared<ScheduledPromotionData>& entry : promotions->GetAllPromotions()) {
+            if (const Shared<TimeSlotData> slot = entry->TimeSlot()) ObserveTimeSlot(now, slot, profile);
+        }
+    }
     // TODO(LiveEventDataCollection): observe the TimeSlot of each of Events.
     ObserveNextHour("next_hour", now, now, profile);
     ObserveNextHour("next_hour_local", now, AppCore::Time().ClientLocalTime(), profile);

@@ -99,9 +99,6 @@ DESCRIBE(ScheduledPromotionData) {
 }
 
 DESCRIBE(UserCateredPromotionData) {
-    FIELD(ID, "id", kRequired);
-    FIELD(TimeSlotId, "timeSlot", kRequired, TypedKeyReferenceAttribute(TypeOf<TimeSlotData>()));
-    FIELD(PromotionGroupID, "promotionGroupId");
     FIELD(OfferFrequency, "offerFrequency", kRequired, MinimumValueAttribute(1));
     FIELD(Priority, "priority");
 }

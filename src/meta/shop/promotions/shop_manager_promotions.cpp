@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
+#include "meta/events/scheduler/time_slot_data.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_model.h"
@@ -100,6 +103,22 @@ bool ShopManager::ArePromotionProductsOwned(const ScheduledPromotionData& entry)
     if (!entry.PromotionData) return false;
     return std::ranges::all_of(entry.PromotionData->ProductsData,
                                [this](const Shared<ProductData>& product) { return IsProductOwned(*product); });
+}
+
+void ShopManager::CountPromotionPurchase(const ProductData& product) {
+    const Shared<ScheduledPromotionData> entry = GetScheduledPromotionData(product);
+    const auto profile = AppManagers::Profiles().Current();
+    if (!entry || !entry->PromotionData || !profile || !profile->Shop) return;
+    ShopModel& model = *profile->Shop;
+    if (model.IncrementPurchaseCount(entry->ID, product)) return;
+    if (entry->PromotionData->GetPurchaseCapForProduct(product) <= 0) return;
+    const Shared<TimeSlotData> slot = entry->TimeSlot();
+    if (!slot) return;
+    if (!model.GetResolvedPromotion(entry->ID)) {
+        model.SaveResolvedPromotion(entry->ID, *slot, entry->PromotionData->ProductsData, AppCore::Time().UTCTime());
+    }
+    model.AddProductToResolvedPromotion(entry->ID, product);
+    model.IncrementPurchaseCount(entry->ID, product);
 }
 
 bool ShopManager::IsPromotionCapReached(const ProductData& product) const {
