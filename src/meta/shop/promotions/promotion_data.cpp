@@ -23,8 +23,6 @@ const GameDataSection<PromotionDataCollection> kPromotionsSection;
 
 DESCRIBE_ENUM(PromotionType, Default, Recurring, RandomNotOwned, RandomNotOwnedNested, RandomNotOnSale, AllNested);
 DESCRIBE_ENUM(PromotionShopWidgetType, Default, CurrencyPack, CurrencyBanner);
-DESCRIBE_ENUM(PromotionPopupType, Default, BundleWithHighlight, SingleProduct, ThreeSeparateItems, TwoBundles,
-              SingleProductLargerImage);
 DESCRIBE_ENUM(PromotionEndRunBannerWidgetType, Default, SingleProduct, MixedContent);
 DESCRIBE_ENUM(CallToActionType, OpenPopup, PurchaseOrView, Inspect, OpenStore, OpenOffers, OpenChallenge,
               OpenMeCharacters, OpenMeBoards);

@@ -10,6 +10,7 @@
 #include "meta/shop/products/sales_data.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
+#include "ui/navigation/view_config_system.h"
 
 namespace Brantel::Vovezur {
 
@@ -22,14 +23,6 @@ struct ScheduledPromotionData;
 enum class PromotionType { Default, Recurring, RandomNotOwned, RandomNotOwnedNested, RandomNotOnSale, AllNested };
 enum class DisplayInfoType { None, HomeButton, ShopWidget, Popup, EndRunBanner, MeMenu };
 enum class PromotionShopWidgetType { Default, CurrencyPack, CurrencyBanner };
-enum class PromotionPopupType {
-    Default,
-    BundleWithHighlight,
-    SingleProduct,
-    ThreeSeparateItems,
-    TwoBundles,
-    SingleProductLargerImage
-};
 enum class PromotionEndRunBannerWidgetType { Default, SingleProduct, MixedContent };
 enum class CallToActionType {
     OpenPopup,
