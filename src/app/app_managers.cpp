@@ -10,6 +10,7 @@
 #include "backend/gamedata/features_toggle_manager.h"
 #include "identity/auth_manager.h"
 #include "identity/friends_manager.h"
+#include "meta/challenges/challenge_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
@@ -87,7 +88,7 @@ void AppManagers::CreateManagers() {
     // TODO(MailBoxManager): Create(_mailBox);
     // TODO(TopRunManager): Create(_topRun);
     Create(_cities);
-    // TODO(ChallengeManager): Create(_challenges);
+    Create(_challenges);
     Create(_scenes);
     Create(_localization);
     Create(_boards);
@@ -130,7 +131,7 @@ void AppManagers::Initialize() {
     // TODO(SeasonHuntManager): _seasonHunt->Initialize();
     // TODO(WordHuntManager): _wordHunt->Initialize();
     // TODO(CharacterHuntManager): _characterHunt->Initialize();
-    // TODO(ChallengeManager): _challenges->Initialize();
+    _challenges->Initialize();
     // TODO(LeaderboardsManager): _leaderboards->Initialize();
     _shop->Initialize();
     // TODO(MailBoxManager): _mailBox->Initialize();

@@ -1,6 +1,7 @@
 #include "backend/rest/challenges_service.h"
 
 #include "libs/http/http_extensions.h"
+#include "meta/challenges/progress_tracker.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 
@@ -14,7 +15,7 @@ DESCRIBE(CreateChallengeGroupRequest) {
 }
 
 DESCRIBE(ChallengeResponse) {
-    // TODO(ChallengeGroup): FIELD(Group, "group").
+    FIELD(Group, "group");
 }
 
 DESCRIBE(ChallengeScore) {

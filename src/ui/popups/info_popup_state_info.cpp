@@ -1,6 +1,15 @@
 #include "ui/popups/info_popup_state_info.h"
 
+#include "platform/base/describe.h"
+
 namespace Brantel::Vovezur {
+
+// Game data lists these as the pages of an info popup.
+DESCRIBE(InfoPopupItemData) {
+    FIELD(TitleKey, "titleKey");
+    FIELD(TextKey, "textKey");
+    FIELD(Icon, "icon");
+}
 
 Shared<InfoPopupStateInfo> InfoPopupStateInfo::Build(std::string titleKey, std::string titleImageId, DateTime endTime,
                                                      std::string speechBubbleKey,
