@@ -1,6 +1,7 @@
 #include "runner/powers/mutators/mutator_factory.h"
 
 #include "json/json_dom.h"
+#include "runner/modes/time_limited_run.h"
 #include "runner/powers/mutators/ability_mutators.h"
 #include "runner/powers/mutators/scene_mutators.h"
 #include "runner/powers/mutators/themed_asset_mutators.h"
@@ -30,7 +31,8 @@ Shared<Mutator> MakeMutator(MutatorKind kind) {
             return MakeShared<SpawnVisualsOverrideMutator>();
         case MutatorKind::Tutorial:
             return MakeShared<TutorialMutator>();
-        // TODO(TimeLimitedRunMutator): the kind TimeLimited.
+        case MutatorKind::TimeLimited:
+            return MakeShared<TimeLimitedRunMutator>();
         // TODO(MysteryHurdleMutator): the kind MysteryHurdle.
         // TODO(FloorIsLavaMutator): the kind FloorIsLava.
         default:

@@ -144,7 +144,8 @@ void RunReviveScreen::OnAdWatched() {
     if (_reviveSystem) _reviveSystem->OnRevivedWithAd();
     ReportChoice(_activeBonus && _activeBonus->HasBonus() ? ReviveChoiceType::Ad_With_Bonus : ReviveChoiceType::Ad,
                  true);
-    if (ShouldRaiseAdEvents()) EventProvider::State_GameReviveAdWatchSuccess.DispatchEvent();
+    // Every screen's state goes on from a watched ad; only the request has no state to move in some modes.
+    EventProvider::State_GameReviveAdWatchSuccess.DispatchEvent();
 }
 
 void RunReviveScreen::OnAdFailed() {

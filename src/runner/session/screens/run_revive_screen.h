@@ -47,6 +47,7 @@ protected:
     virtual void SetNoActiveAds() {}
     virtual void SetNoActiveBonus() {}
     virtual void DismissEvent();
+    /// Whether the start of an ad is told to the runner, which has a state for it only after a death.
     virtual bool ShouldRaiseAdEvents() const { return true; }
 
 private:

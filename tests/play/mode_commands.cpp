@@ -1,0 +1,53 @@
+// `play-mode MODE`: takes the runner scene to a game mode of the game data, as a challenge's travel would; the state
+// key `mode` shows the clock of a timed run.
+
+#include <nlohmann/json.hpp>
+#include "app/app_managers.h"
+#include "app/scenes/scene_infos.h"
+#include "app/scenes/scene_loading.h"
+#include "app/screens/loading_screen_data.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "runner/modes/time_limited_run.h"
+#include "runner/powers/modes/game_mode_info.h"
+#include "runner/track/cities/cities_manager.h"
+#include "tests/play/registry.h"
+#include "tests/play/script.h"
+#include "ui/menu/main_menu_view_info.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+const DriverCommand kPlayMode("play-mode MODE", [](Driver&, CommandArguments& arguments) {
+    const std::string name = arguments.Word();
+    Shared<GameModeInfo> mode;
+    try {
+        mode = GameModeInfo::FromName(name);
+    } catch (const KeyNotFoundException&) {
+        throw ScriptFailure("the game data has no game mode " + name);
+    }
+    const auto data = MakeShared<SceneData>();
+    data->Add(mode);
+    data->Add(
+        MakeShared<BaseRunnerSceneInfo>(AppManagers::Cities().GetFeaturedOrBuiltInCity(), mode->Entry->RouteConfig));
+    data->Add(MainMenuViewInfo::AsDefault());
+    SceneLoading::Instance().LoadScene(Scene::MainRunner, MakeShared<DefaultLoadingData>(), data);
+});
+
+const StateKey kMode("mode", []() -> nlohmann::json {
+    nlohmann::json state = nlohmann::json::object();
+    const Shared<GameModeInfo> mode = AppManagers::HasInstance() ? GameModeInfo::Current() : nullptr;
+    state["id"] = mode && mode->Entry ? mode->Entry->Id : "";
+    if (const Shared<TimeLimitedRunInfo> clock = AppManagers::HasInstance() ? TimeLimitedRunInfo::Current() : nullptr) {
+        state["timeLeft"] = clock->TimeLeft;
+        state["timeGained"] = clock->TotalTimeGained;
+        state["extraTimeOffers"] = clock->ExtraTimeRevivesOffered;
+        state["clockPaused"] = clock->IsPausedDueToJetpack || clock->IsPausedOther;
+        state["barInitialized"] = clock->BarInitialized;
+    }
+    return state;
+});
+
+}  // namespace
+}  // namespace Brantel::Testing
