@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/bake_error.h"
+#include "bake/dated_content.h"
 #include "bake/files.h"
 #include "bake/text.h"
 
@@ -10,6 +11,8 @@ namespace Brantel::Bake {
 namespace {
 
 constexpr std::string_view kServiceFolder = "daraver";
+/// The detail of `x.dated.gamedata.json`, which is a recipe of shares of other sections.
+constexpr std::string_view kDatedRecipe = "dated";
 
 /// Only a whole text or a tag is taken for a colour, since prose may hold "#gold" as well.
 void ResolveColors(Json& value, const Palette& palette) {
@@ -104,7 +107,11 @@ Outputs BakeGameData(const std::vector<SourceFile>& files, SourceReader& reader)
     std::map<std::string, Json> sections;
     for (const SourceFile& file : files) {
         if (file.kind != SourceKind::GameData) continue;
-        Blaming(file.path, [&] { Merge(sections[file.detail], ReadJson(file, reader), file.detail); });
+        Blaming(file.path, [&] {
+            if (file.detail != kDatedRecipe) return Merge(sections[file.detail], ReadJson(file, reader), file.detail);
+            for (const auto& [name, share] : ExpandDatedContent(ReadJson(file, reader)))
+                Merge(sections[name], share, name);
+        });
     }
 
     Json client = ReadClientManifest(files, reader);

@@ -11,6 +11,7 @@
 #include "identity/auth_manager.h"
 #include "identity/friends_manager.h"
 #include "meta/challenges/challenge_manager.h"
+#include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
@@ -102,7 +103,7 @@ void AppManagers::CreateManagers() {
     // TODO(LiveEventsManager): Create(_liveEvents);
     Create(_tooltips);
     Create(_popups);
-    // TODO(CalendarManager): Create(_calendars);
+    Create(_calendars);
     Create(_session);
     Create(_coreRunner);
     // TODO(CrossPromotionManager): Create(_crossPromotion);
@@ -135,7 +136,7 @@ void AppManagers::Initialize() {
     // TODO(LeaderboardsManager): _leaderboards->Initialize();
     _shop->Initialize();
     // TODO(MailBoxManager): _mailBox->Initialize();
-    // TODO(CalendarManager): _calendars->Initialize();
+    _calendars->Initialize();
     // TODO(QuestManager): _quests->Initialize();
     // TODO(CollectionsManager): _collections->Initialize();
     _boards->Initialize();

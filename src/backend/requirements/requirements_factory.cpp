@@ -22,7 +22,6 @@ public:
 // TODO(ChallengeManager): HasUnclaimedChallenge, ShouldShowChallengeOnBoarding, HoursSinceChallengeStartPopup,
 // ChallengeActive, NonDailyChallengeAvailable, RankedRewardsAvailable, NewChallengeGameMode,
 // HasThemedChallengeNewGroup, HasThemedChallengeNewInstance.
-// TODO(CalendarManager): UnclaimedCalendarRewardStreak, UnclaimedCalendarMegaReward, AnyUnclaimedCalendarReward.
 // TODO(WordHuntManager): WordHuntNotCompleted.
 // TODO(QuestManager): UnseenQuestSection.
 class UnbuiltRequirementInstance final : public AbstractRequirementInstance {

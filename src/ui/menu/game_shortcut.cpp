@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/app_managers.h"
+#include "meta/events/calendars/calendar_manager.h"
+#include "meta/events/calendars/screens/calendar_screens.h"
 #include "meta/inventory/screens/item_panel_state_info.h"
 #include "meta/shop/screens/shop_state_info.h"
 #include "platform/base/describe.h"
@@ -47,6 +50,13 @@ void SelectBoard(const std::string& data, NavigationContext& context) {
     if (!data.empty()) context.Set(ItemPanelStateInfo::ForBoard(data));
 }
 
+/// The calendar that the data names, or else the active one.
+void SelectCalendar(const std::string& data, NavigationContext& context) {
+    CalendarManager& calendars = AppManagers::Calendars();
+    context.Set(
+        MakeShared<CalendarStateInfo>(data.empty() ? calendars.GetActiveCalendar() : calendars.GetCalendar(data)));
+}
+
 using enum ShortcutLocation;
 
 constexpr Destination kDestinations[] = {
@@ -63,8 +73,7 @@ constexpr Destination kDestinations[] = {
     {Shop, ViewConfigIds::UiStoreView, 1, &SelectInShop<false>},
     {Offers, ViewConfigIds::UiStoreView, 0, &SelectInShop<true>},
     {MainMenu, ViewConfigIds::UiMainMenuView, {}, &ClearHistoryContext},
-    // TODO(CalendarStateInfo): the calendar that the data names.
-    {Calendar, ViewConfigIds::UiCalendarPopupView},
+    {Calendar, ViewConfigIds::UiCalendarPopupView, {}, &SelectCalendar},
     {Missions, ViewConfigIds::UiMissionsView, 0},
     {Characters, ViewConfigIds::UiCharactersPopupView, 0, &SelectCharacter},
     {Boards, ViewConfigIds::UiBoardsPopupView, 1, &SelectBoard},

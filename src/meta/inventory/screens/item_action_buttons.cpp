@@ -2,6 +2,8 @@
 
 #include "app/app_managers.h"
 #include "app/scenes/scene_systems.h"
+#include "meta/events/calendars/calendar_manager.h"
+#include "meta/events/calendars/screens/calendar_screens.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/shop/products/product_data.h"
@@ -166,7 +168,12 @@ void SkinnableItemActionButton::OnButtonClicked(std::string state) {
     // TODO(SeasonHuntManager): "SeasonHunt" finds the reward of GetItemIdentifier and queues "ui_season_hunt_view"
     // on it, with RemoveCurrentFromStackStateInfo.
     // TODO(ChallengeManager): "Challenge" opens the ChallengePopup shortcut for a known challenge _relatedData.
-    // TODO(CalendarManager): "Calendar" queues "ui_calendar_popup_view" for a known calendar _relatedData.
+    if (state == ActionButtonType::Calendar) {
+        if (const Shared<CalendarInstanceData> calendar = AppManagers::Calendars().GetCalendar(_relatedData)) {
+            NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiCalendarPopupView,
+                                                          MakeShared<CalendarStateInfo>(calendar));
+        }
+    }
     // TODO(CollectionsManager): "CollectionsReward" queues or updates "ui_collections_main_view" on its tab 3, at
     // the item's meter reward.
 }

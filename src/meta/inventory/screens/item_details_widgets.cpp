@@ -1,6 +1,7 @@
 #include "meta/inventory/screens/item_details_widgets.h"
 
 #include "app/app_managers.h"
+#include "meta/events/calendars/calendar_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/item_action_buttons.h"
 #include "meta/inventory/screens/skin_buttons.h"
@@ -190,8 +191,14 @@ void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
     // TODO(SeasonHuntManager): the count-down to the end of the season hunt's time slot for a SeasonHunt source.
     // TODO(ChallengeManager): the count-down to the challenge's EndDate for a Challenge source.
     // TODO(LiveEventsManager): the count-down to the end of the live event's slot for a LiveEvent_* source.
-    // TODO(CalendarManager): the count-down to the calendar's EndTime for a Calendar source.
     const Shared<SkinnableItem> item = Item();
+    if (item && _offerTimer && item->HasSource(ItemSource::Calendar, skinId)) {
+        const std::string calendarId = item->GetRelatedSourceData(ItemSource::Calendar, skinId);
+        if (const Shared<CalendarInstanceData> calendar = AppManagers::Calendars().GetCalendar(calendarId)) {
+            _offerTimer->GetObject().SetActive(true);
+            _offerTimer->Init(calendar->EndTime);
+        }
+    }
     if (item && !item->HasSource(ItemSource::Owned, skinId)) TryShowBundleButtons();
     UpdateActionButton(skinId);
     OnSelectionSkinChanged.Invoke(skinId);

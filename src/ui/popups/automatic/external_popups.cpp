@@ -33,7 +33,6 @@ void PopupOpeningExternal::Open(const PopupEntry& entry) {
             return QueueNavigation(ViewConfigIds::UIPhotoModeTryPopup);
         case PopupType::External_Request_Collections:
             return QueueNavigationWithDefaults(ViewConfigIds::UICollectionsMainView);
-        // TODO(CalendarManager): External_Request_Calendar opens the calendar that `data` names, or the active one.
         // TODO(PromotionsHelper): External_Request_Promotion shows the promotion that `data` names, if it is active.
         default:
             return;

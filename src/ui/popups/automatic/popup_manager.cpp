@@ -5,6 +5,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirements_factory.h"
+#include "meta/events/calendars/screens/calendar_screens.h"
 #include "platform/base/text.h"
 #include "privacy/dataprotection/data_protection_screens.h"
 #include "ui/popups/automatic/external_popups.h"
@@ -49,7 +50,7 @@ void PopupManager::Initialize() {
     // TODO(AdPlacementsManager): the requirements of the three Rewarded types, and PopupOpeningRewarded for them.
     // TODO(SeasonHuntManager): PopupOpeningSeasonStart and PopupOpeningSeasonOver.
     // TODO(ChallengeManager): CustomPopupRequirementChallengeStarted and PopupOpeningChallengeStarted.
-    // TODO(CalendarManager): PopupOpeningCalendarStarted.
+    _customOpeningLogic[PopupType::Calendar] = MakeShared<BasePopupOpeningCalendar>();
     // TODO(CrossPromotionManager): CustomPopupRequirementCrossPromotion and PopupOpeningCrossPromotion.
     _customRequirements[PopupType::DataDeletionRequest] = MakeShared<CustomPopupRequirementDataDeletionRequest>();
     _customOpeningLogic[PopupType::DataDeletionRequest] = MakeShared<PopupOpeningDataDeletionRequest>();
@@ -71,7 +72,11 @@ void PopupManager::AddExternalPopups() {
         } else {
             _customRequirements[type] = MakeShared<CustomPopupRequirementExternalPopupRequest>(requestId);
         }
-        _customOpeningLogic[type] = MakeShared<PopupOpeningExternal>(requestId);
+        if (type == PopupType::External_Request_Calendar) {
+            _customOpeningLogic[type] = MakeShared<PopupOpeningExternalCalendar>();
+        } else {
+            _customOpeningLogic[type] = MakeShared<PopupOpeningExternal>(requestId);
+        }
     }
 }
 

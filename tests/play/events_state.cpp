@@ -1,0 +1,48 @@
+#include <nlohmann/json.hpp>
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/services/app_time.h"
+#include "meta/events/calendars/calendar_manager.h"
+#include "platform/base/type.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "tests/play/registry.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+nlohmann::json CalendarState() {
+    CalendarManager& calendars = AppManagers::Calendars();
+    const Shared<CalendarInstanceData> active = calendars.GetActiveCalendar();
+    if (!active) return nullptr;
+    nlohmann::json days = nlohmann::json::array();
+    for (const Shared<CalendarRewardStateData>& day : active->DailyRewardStates) {
+        days.push_back(EnumName(day->Status));
+    }
+    return {{"id", active->CalendarID},
+            {"start", active->StartTime.ToString("yyyy-MM-dd")},
+            {"days", days},
+            {"today", CalendarManager::GetDailyGiftIndex(active)},
+            {"giftCollected", CalendarManager::IsDailyGiftCollected(active)},
+            {"claimed", active->TotalRegularRewardsClaimed()},
+            {"mega", EnumName(active->MegaRewardStatus)},
+            {"ads", active->WatchedAdsCount}};
+}
+
+/// What the calendar and the events show now: "events.calendar.days.2" is the third day's state,
+/// "events.calendar.today" the place of today's gift, "events.calendars" the number of calendars that the player holds,
+/// "events.assigned" that of all ever given.
+const StateKey kEvents("events", []() -> nlohmann::json {
+    if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
+    const Shared<CalendarModel>& model = AppManagers::Profiles().Current()->Calendar;
+    return {{"now", AppCore::Time().UTCTime().ToString("yyyy-MM-dd HH:mm")},
+            {"calendar", CalendarState()},
+            {"calendars", model ? model->CalendarInstances.Count() : 0},
+            {"assigned", model ? model->AssignedCalendars.Count() : 0}};
+});
+
+}  // namespace
+}  // namespace Brantel::Testing
