@@ -1,0 +1,30 @@
+#include "app/app_managers.h"
+#include "meta/events/calendars/calendar_manager.h"
+#include "meta/events/calendars/screens/calendar_screens.h"
+#include "tests/play/view_sample.h"
+#include "ui/navigation/view_config_ids.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+const ViewSample kCalendar(ViewConfigIds::UiCalendarPopupView, []() -> Shared<StateInfo> {
+    return MakeShared<CalendarStateInfo>(AppManagers::Calendars().GetActiveCalendar());
+});
+
+/// The first missed day of the active calendar, or its first day.
+const ViewSample kMissedDay(ViewConfigIds::UiClaimCalendarRewardView, []() -> Shared<StateInfo> {
+    CalendarManager& calendars = AppManagers::Calendars();
+    const Shared<CalendarInstanceData> calendar = calendars.GetActiveCalendar();
+    if (!calendar || calendar->DailyRewardStates.empty()) return nullptr;
+    auto info = MakeShared<ClaimMissedRewardStateInfo>();
+    info->CalendarInstanceData = calendar;
+    info->Index = 0;
+    info->Rewards = CalendarManager::GetValidRewards(calendar->DailyRewardStates[0]->Rewards);
+    info->SkipPrices = calendars.GetUnclaimedRewardCost(*calendar, 0);
+    return info;
+});
+
+}  // namespace
+}  // namespace Brantel::Testing
