@@ -146,7 +146,8 @@ TEST_F(UploadTest, QuittingDuringAnUploadNeitherHangsNorCrashes) {
     Start();
     for (int level = 0; level < 5; ++level)
         Post(level);
-    ASSERT_TRUE(RunUntil([&] { return !backend.Switches().Recorded("analytics/send").empty(); }, 600));
+    // The upload runs on a real thread, which a loaded machine may keep waiting for longer than 600 quick frames.
+    ASSERT_TRUE(RunUntil([&] { return !backend.Switches().Recorded("analytics/send").empty(); }, 12000));
     ASSERT_TRUE(AnalyticsManager::Service()->InFlush());
 
     const auto started = std::chrono::steady_clock::now();

@@ -15,6 +15,9 @@ namespace Scheduler {
 void Post(std::function<void()> action);
 /// Runs `action` in the first later `Pump` by which `span` of real time has passed, unless the hold is released.
 Hold After(TimeSpan span, std::function<void()> action);
+/// Runs `action` every `period` of real time, from one `period` after now, until the hold is released. Unlike a loop
+/// of `After`, it allocates nothing once made.
+Hold Every(TimeSpan period, std::function<void()> action);
 /// Runs `action` in the next `EndFrame`.
 void AtEndOfFrame(std::function<void()> action);
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/base/async_semaphore.h"
 #include "platform/base/clock.h"
@@ -146,6 +147,38 @@ TEST(Task, DelayRacesOnTheReplaceableClock) {
     EXPECT_THROW(endless.Result(), TaskCanceledException);
     EXPECT_TRUE(cutShort.IsCanceled());
     EXPECT_TRUE(DelayMilliseconds(1, token).IsCanceled());
+}
+
+TEST(Scheduler, ARepeatingTimerRunsEachPeriodUntilItsHoldGoes) {
+    ManualClock clock;
+    std::vector<double> ticks;
+    std::vector<double> laterTicks;
+    Hold later;
+    Hold timer = Scheduler::Every(TimeSpan::FromSeconds(1), [&] {
+        ticks.push_back(Clock::MonotonicSeconds());
+        if (ticks.size() == 2) {
+            later = Scheduler::Every(TimeSpan::FromSeconds(2), [&] {
+                laterTicks.push_back(Clock::MonotonicSeconds());
+                if (laterTicks.size() == 2) later = {};  // From inside its own action.
+            });
+        }
+    });
+    const double start = Clock::MonotonicSeconds();
+    for (int frame = 0; frame < 100; ++frame) {
+        clock.AdvanceSeconds(0.1);
+        PumpFrames();
+    }
+    timer = {};
+    for (int frame = 0; frame < 30; ++frame) {
+        clock.AdvanceSeconds(0.1);
+        PumpFrames();
+    }
+    ASSERT_EQ(ticks.size(), 10U);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        EXPECT_NEAR(ticks[i] - start, static_cast<double>(i + 1), 0.01) << i;
+    }
+    EXPECT_EQ(laterTicks.size(), 2U);
+    EXPECT_NEAR(laterTicks[1] - laterTicks[0], 2, 0.01);
 }
 
 TEST(Task, SemaphoreSlotsSurviveCancelledAndDestroyedWaiters) {

@@ -5,8 +5,10 @@
 
 #include <string_view>
 
+#include "platform/base/date_time.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/scheduler.h"
 #include "platform/device/network.h"
 
 namespace Brantel {
@@ -49,16 +51,19 @@ NetworkStatus ReadNetworkStatus() {
 
 NCListenerPlugin::NCListenerPlugin(Listener<NetworkStatus> onNetworkStatus)
     : _onReceiveNetworkStatus(std::move(onNetworkStatus)) {
-    WatchInterfaces();
+    // A repeating timer rather than a loop of delays, which would allocate each time in a game at rest.
+    ReadInterfaces();
+    _poll = Scheduler::Every(TimeSpan::FromMilliseconds(kPollMilliseconds), [this] { ReadInterfaces(); });
 }
 
-Task<> NCListenerPlugin::WatchInterfaces() {
-    co_await Yield();
-    for (NetworkStatus reported = NetworkStatus::Invalid;;) {
-        const NetworkStatus status = ReadNetworkStatus();
-        if (std::exchange(reported, status) != status) Diagnostics::Guard([&] { _onReceiveNetworkStatus(status); });
-        co_await DelayMilliseconds(kPollMilliseconds);
-    }
+void NCListenerPlugin::ShutDown() {
+    _poll = {};
+    MarkDestroyed();
+}
+
+void NCListenerPlugin::ReadInterfaces() {
+    const NetworkStatus status = ReadNetworkStatus();
+    if (std::exchange(_reported, status) != status) Diagnostics::Guard([&] { _onReceiveNetworkStatus(status); });
 }
 
 }  // namespace Brantel

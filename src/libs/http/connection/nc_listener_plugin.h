@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/base/hold.h"
 #include "platform/base/listener.h"
-#include "platform/base/task.h"
+#include "platform/base/object.h"
 
 namespace Brantel {
 
@@ -15,17 +16,19 @@ enum class NetworkStatus {
     ConnectedToOther = 5,
 };
 
-/// Watches the device's network interfaces. It reports the kind of connection in the next frame, and then each change.
+/// Watches the device's network interfaces. It reports the kind of connection at once, and then each change.
 class NCListenerPlugin final : public Object {
 public:
     explicit NCListenerPlugin(Listener<NetworkStatus> onNetworkStatus);
 
-    void ShutDown() { MarkDestroyed(); }
+    void ShutDown();
 
 private:
-    Task<> WatchInterfaces();
+    void ReadInterfaces();
 
     Listener<NetworkStatus> _onReceiveNetworkStatus;
+    NetworkStatus _reported = NetworkStatus::Invalid;
+    Hold _poll;
 };
 
 }  // namespace Brantel

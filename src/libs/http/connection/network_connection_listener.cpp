@@ -42,7 +42,10 @@ void NetworkConnectionListener::CreateAppStateListener() {
     const Ref<SceneObject> host = SceneObject::Create("NC_AppStateCallback");
     host->KeepAcrossScenes();
     const Ref<AppStateCallback> callback = host->AddComponent<AppStateCallback>();
-    callback->OnAppPaused = {this, [this](bool paused) { _appInPause = paused; }};
+    callback->OnAppPaused = {this, [this](bool paused) {
+                                 _appInPause = paused;
+                                 if (!paused) WakeUp();
+                             }};
     callback->OnAppQuit = {this, &NetworkConnectionListener::ShutDown};
 }
 
@@ -50,6 +53,13 @@ void NetworkConnectionListener::ShutDown() {
     _serverTimeHelper.OnShutdown();
     _plugin->ShutDown();
     _cancellationTokenSource.Cancel();
+    _wakeUp.Cancel();
+}
+
+void NetworkConnectionListener::WakeUp() {
+    if (_cancellationTokenSource.IsCancellationRequested()) return;
+    const CancellationTokenSource sleeping = std::exchange(_wakeUp, CancellationTokenSource());
+    sleeping.Cancel();
 }
 
 template <class T>
@@ -64,8 +74,10 @@ Task<> NetworkConnectionListener::SetAndAnnounce(T& field, T value, const Event<
 }
 
 void NetworkConnectionListener::OnNetworkStatus(NetworkStatus status) {
-    if (status != _networkStatus) _nextInternetCheckTime = Clock::Monotonic();
+    const bool changed = status != _networkStatus;
+    if (changed) _nextInternetCheckTime = Clock::Monotonic();
     SetAndAnnounce(_networkStatus, status, NetworkStatusChanged);
+    if (changed) WakeUp();
     if (_analytics != nullptr) _analytics->UpdateNetworkStatus(EnumName(status));
 }
 
@@ -80,9 +92,21 @@ Task<> NetworkConnectionListener::PollNetworkReachability() {
         } catch (const std::exception& error) {
             if (!_cancellationTokenSource.IsCancellationRequested()) _logger.Exception(error);
         }
-        co_await DelayMilliseconds(WholeMilliseconds(_ncListenerSettings->CheckInternetTaskDelayInSeconds),
-                                   _cancellationTokenSource.Token());
+        // Sleeps until the next check is due rather than looking every few frames, so that an idle game does no work
+        // for it; a new network, a check that a caller asks for and the end of a pause wake it at once.
+        try {
+            co_await Delay(TimeUntilNextCheck(), _wakeUp.Token());
+        } catch (const TaskCanceledException&) {
+            if (_cancellationTokenSource.IsCancellationRequested()) throw;
+        }
     }
+}
+
+TimeSpan NetworkConnectionListener::TimeUntilNextCheck() const {
+    const TimeSpan least =
+        TimeSpan::FromMilliseconds(WholeMilliseconds(_ncListenerSettings->CheckInternetTaskDelayInSeconds));
+    if (_appInPause) return least;
+    return std::max(least, _nextInternetCheckTime - Clock::Monotonic());
 }
 
 bool NetworkConnectionListener::ShouldCheckInternet() const {
@@ -139,6 +163,7 @@ Task<bool> NetworkConnectionListener::ScheduleInternetConnectionCheck(Cancellati
     _internetCheckDone = false;
     _nextInternetCheckTime = Clock::Monotonic();
     if (_ncListenerSettings->UserRequestedCheckResetsSystem) _expBackOff = 1;
+    WakeUp();
     do {
         co_await Yield();
         ct.ThrowIfCancellationRequested();

@@ -9,6 +9,7 @@
 #include "libs/http/connection/server_time_helper.h"
 #include "platform/base/event.h"
 #include "platform/base/shared.h"
+#include "platform/base/task.h"
 
 namespace Brantel {
 
@@ -60,6 +61,8 @@ private:
 
     Task<> PollNetworkReachability();
     bool ShouldCheckInternet() const;
+    TimeSpan TimeUntilNextCheck() const;
+    void WakeUp();
     /// Gives the wait until the next check, in seconds.
     Task<float> PerformInternetCheck();
     Task<bool> PerformNativeInternetCheck();
@@ -74,6 +77,8 @@ private:
     Shared<IHttpRequester> _httpRequester;
     std::unique_ptr<NCListenerPlugin> _plugin;
     CancellationTokenSource _cancellationTokenSource;
+    /// Cancelled, and replaced, to end the reachability poll's sleep early.
+    CancellationTokenSource _wakeUp;
     ServerTimeHelper _serverTimeHelper;
 
     bool _appInPause = false;
