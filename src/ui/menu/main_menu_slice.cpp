@@ -11,6 +11,7 @@
 #include "meta/rewards/reward_view_system.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/promo_codes/promo_codes_manager.h"
+#include "meta/shop/promotions/screens/promotion_menu_buttons.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/assets/preferences.h"
 #include "platform/base/describe.h"
@@ -47,6 +48,7 @@ DESCRIBE(MainMenuSlice) {
     FIELD(_highscoreText);
     FIELD(_interstitialsControl, OptionalReference());
     FIELD(_dailyVideo, OptionalReference());
+    FIELD(_promotionsWidget, OptionalReference());
 }
 
 DESCRIBE(MainMenuFTUE_Slice) {}
@@ -116,7 +118,7 @@ void MainMenuSlice::PrepareHide() {
 void MainMenuSlice::RefreshUI() {
     // TODO(SeasonHuntManager): the hunts widget shows the season hunt if there is one, else the word hunt.
     RefreshHighScore();
-    // TODO(PromotionsHelper): refresh the promotions widget, here and in UpdateContext.
+    if (_promotionsWidget) _promotionsWidget->ShowPromotions();
     RefreshEligablePopups();
 }
 

@@ -8,6 +8,7 @@ class InterstitialsControl;
 class MainMenuAdWatchingControl;
 class NumberLocalized;
 class PopupCollection;
+class PromotionsButtonWidget;
 
 /// What the three main menus share.
 class BaseMainMenuSlice : public Slice {
@@ -45,6 +46,7 @@ private:
     Ref<NumberLocalized> _highscoreText;
     Ref<InterstitialsControl> _interstitialsControl;
     Ref<MainMenuAdWatchingControl> _dailyVideo;
+    Ref<PromotionsButtonWidget> _promotionsWidget;
 
     RoutineHandle _interstitialsNextFrameCheck;
     Shared<PopupCollection> _eligablePopups;

@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
+#include "meta/shop/promotions/promotions_helper.h"
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/popups/automatic/popup_manager.h"
@@ -33,7 +34,9 @@ void PopupOpeningExternal::Open(const PopupEntry& entry) {
             return QueueNavigation(ViewConfigIds::UIPhotoModeTryPopup);
         case PopupType::External_Request_Collections:
             return QueueNavigationWithDefaults(ViewConfigIds::UICollectionsMainView);
-        // TODO(PromotionsHelper): External_Request_Promotion shows the promotion that `data` names, if it is active.
+        case PopupType::External_Request_Promotion:
+            PromotionsHelper::TryShowPromotionPopup(data, _isAutomatic);
+            return;
         default:
             return;
     }

@@ -6,6 +6,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirements_factory.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
+#include "meta/shop/promotions/promotions_helper.h"
 #include "platform/base/text.h"
 #include "privacy/dataprotection/data_protection_screens.h"
 #include "ui/popups/automatic/external_popups.h"
@@ -46,7 +47,8 @@ void PopupManager::Initialize() {
         _customOpeningLogic[type] = basic;
     }
     AddExternalPopups();
-    // TODO(PromotionsHelper): CustomPopupRequirementPromotions and PopupOpeningPromotions for Promotions.
+    _customRequirements[PopupType::Promotions] = MakeShared<CustomPopupRequirementPromotions>();
+    _customOpeningLogic[PopupType::Promotions] = MakeShared<PopupOpeningPromotions>();
     // TODO(AdPlacementsManager): the requirements of the three Rewarded types, and PopupOpeningRewarded for them.
     // TODO(SeasonHuntManager): PopupOpeningSeasonStart and PopupOpeningSeasonOver.
     // TODO(ChallengeManager): CustomPopupRequirementChallengeStarted and PopupOpeningChallengeStarted.

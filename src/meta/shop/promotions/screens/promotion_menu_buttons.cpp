@@ -1,0 +1,109 @@
+#include "meta/shop/promotions/screens/promotion_menu_buttons.h"
+
+#include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/events/scheduler/scheduler_manager.h"
+#include "meta/shop/promotions/promotions_helper.h"
+#include "meta/shop/shop_manager.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/scene/scene_object.h"
+#include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/colors/color_receiver.h"
+#include "ui/widgets/timers/ui_time_updater.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(PromotionMenuButton) {
+    FIELD(_timeIndicator, OptionalReference());
+    FIELD(_timerColorReceiver, OptionalReference());
+    FIELD(_button);
+    FIELD(_iconLoader, OptionalReference());
+    METHOD(HandleClickActionButton);
+}
+
+DESCRIBE(PromotionsButtonWidget) {
+    FIELD(_promotionButtons);
+    FIELD(_freeTokenBoxButton, OptionalReference());
+    METHOD(ShowPromotions);
+}
+
+void PromotionMenuButton::SetData(Shared<HomeButtonPromotionDisplayData> display,
+                                  Shared<ScheduledPromotionData> entry) {
+    if (!display || !entry || entry == _entry) return;
+    _display = std::move(display);
+    _entry = std::move(entry);
+    if (!_listening) {
+        _listening = true;
+        _button->OnClick.Add(this, &PromotionMenuButton::HandleClickActionButton);
+    }
+    if (_timeIndicator) {
+        _timeIndicator->OnTimeExpired.RemoveAll(this);
+        _timeIndicator->GetObject().SetActive(_display->ShowTimer);
+        if (_display->ShowTimer) {
+            _timeIndicator->OnTimeExpired.Add(this, &PromotionMenuButton::OnExpired);
+            _timeIndicator->Init(SchedulerManager::GetTimeSlotStatus(_entry->TimeSlot()).EndTime);
+        }
+    }
+    if (_iconLoader && !_display->IconId.empty()) _iconLoader->Request(_display->IconId);
+    if (_timerColorReceiver && _display->SharedDisplayData) {
+        _timerColorReceiver->ApplySchema(_display->SharedDisplayData->ColorSchema);
+    }
+}
+
+void PromotionMenuButton::OnEnabled() {
+    if (_timeIndicator) _timeIndicator->GetObject().SetActive(_display && _display->ShowTimer);
+}
+
+void PromotionMenuButton::HandleClickActionButton() {
+    if (_display) PromotionsHelper::PerformAction(&_purchaseFlowController, *_display, _entry, false);
+}
+
+void PromotionMenuButton::OnExpired() {
+    if (_timeIndicator) _timeIndicator->OnTimeExpired.RemoveAll(this);
+    GetObject().SetActive(false);
+}
+
+void PromotionsButtonWidget::OnEnabled() {
+    AppManagers::Shop().PurchaseComplete.Add(this, [this](Shared<ProductData>) { OnProductPurchased(); });
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, &PromotionsButtonWidget::ShowPromotions);
+    ShowPromotions();
+}
+
+void PromotionsButtonWidget::OnDisabled() {
+    AppManagers::Shop().PurchaseComplete.RemoveAll(this);
+    GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
+}
+
+void PromotionsButtonWidget::OnProductPurchased() {
+    ShowPromotions();
+}
+
+void PromotionsButtonWidget::ShowPromotions() {
+    ShowGenericPromotions();
+    ShowFreeTokenButton();
+}
+
+void PromotionsButtonWidget::ShowGenericPromotions() {
+    for (const Ref<PromotionMenuButton>& button : _promotionButtons) {
+        if (button) button->GetObject().SetActive(false);
+    }
+    std::size_t next = 0;
+    const ShopManager& shop = AppManagers::Shop();
+    for (const Shared<ScheduledPromotionData>& entry : shop.GetResolvedPromotions()) {
+        if (next == _promotionButtons.size()) break;
+        if (!entry || !shop.IsValidPromotion(*entry) || !entry->PromotionData->HomeButtonPromotionDisplayData) continue;
+        if (shop.ArePromotionProductsOwned(*entry)) continue;
+        const Ref<PromotionMenuButton>& button = _promotionButtons[next++];
+        if (!button) continue;
+        button->GetObject().SetActive(true);
+        button->SetData(entry->PromotionData->HomeButtonPromotionDisplayData, entry);
+    }
+}
+
+void PromotionsButtonWidget::ShowFreeTokenButton() {
+    if (_freeTokenBoxButton) _freeTokenBoxButton->SetActive(!AppManagers::Shop().HasCollectedFreeTokenBox());
+}
+
+}  // namespace Brantel::Vovezur

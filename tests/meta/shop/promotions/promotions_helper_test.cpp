@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "app/app_core.h"
+#include "app/services/app_time.h"
+#include "backend/gamedata/data_processor.h"
+#include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotions_helper.h"
+#include "meta/shop/purchase_flow_controller.h"
+#include "meta/shop/screens/product_widget.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/seen/ui_seen_model.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Testing::ExpectError;
+
+class PromotionsHelperTest : public Testing::EconomyFixture {
+protected:
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        PromotionsHelper::ResetRunCooldowns();
+        GoTo(DateTime::Utc(2025, 1, 18, 12));  // A Saturday, when the gala trio runs.
+        DataProcessor::ProcessData();
+    }
+
+    static Shared<ScheduledPromotionData> Running(std::string_view id) {
+        for (const Shared<ScheduledPromotionData>& entry : Shop().GetActivePromotions()) {
+            if (entry->ID == id) return entry;
+        }
+        return nullptr;
+    }
+
+    /// A promotion that offers these products, with a popup of that kind.
+    static PromotionData Offering(std::initializer_list<std::string_view> products, PromotionPopupType kind) {
+        PromotionData promotion;
+        promotion.PopupPromotionDisplayData = MakeShared<PopupPromotionDisplayData>();
+        promotion.PopupPromotionDisplayData->SubType = kind;
+        for (const std::string_view id : products)
+            promotion.ProductsData.push_back(Product(id));
+        return promotion;
+    }
+};
+
+TEST_F(PromotionsHelperTest, APopupOfTheDefaultKindFollowsTheNumberOfProducts) {
+    using enum PromotionPopupType;
+    EXPECT_EQ(PromotionsHelper::GetPromotionPopupTypeByPromotionProduct(
+                  Offering({"tavrin_gala", "zuzka_gala", "pell_gala"}, Default)),
+              ThreeSeparateItems);
+    EXPECT_EQ(
+        PromotionsHelper::GetPromotionPopupTypeByPromotionProduct(Offering({"tavrin_gala", "zuzka_gala"}, Default)),
+        SingleProduct);
+    EXPECT_EQ(PromotionsHelper::GetPromotionPopupTypeByPromotionProduct(
+                  Offering({"tavrin_gala", "zuzka_gala", "pell_gala"}, TwoBundles)),
+              TwoBundles);
+}
+
+TEST_F(PromotionsHelperTest, TheButtonOffersAPurchaseUntilEverythingIsOwned) {
+    const Shared<ScheduledPromotionData> trio = Running("outfit_trio");
+    ASSERT_TRUE(trio);
+    const struct {
+        const char* action;
+        PurchaseDisplayState expected;
+    } cases[] = {
+        {"Inspect", PurchaseDisplayState::None},
+        {"OpenStore", PurchaseDisplayState::View},
+        {"OpenChallenge", PurchaseDisplayState::View},
+        {"OpenPopup", PurchaseDisplayState::View},
+        {"PurchaseOrView", PurchaseDisplayState::Purchase},
+        {"openpopup", PurchaseDisplayState::None},
+    };
+    for (const auto& [action, expected] : cases) {
+        HomeButtonPromotionDisplayData display;
+        display.CallToActionType = action;
+        EXPECT_EQ(PromotionsHelper::GetButtonVisualState(display, *trio), expected) << action;
+    }
+
+    HomeButtonPromotionDisplayData purchase;
+    purchase.CallToActionType = "PurchaseOrView";
+    for (const std::string_view id : {"tavrin_gala", "zuzka_gala", "pell_gala"}) {
+        const Shared<ProductData> product = Product(id);
+        Wallet().SetCurrency(product->Cost->CurrencyType, product->Cost->Value);
+        ASSERT_TRUE(Shop().TryPurchaseProduct(product).IsSuccess()) << id;
+    }
+    EXPECT_EQ(PromotionsHelper::GetButtonVisualState(purchase, *trio), PurchaseDisplayState::View);
+
+    ScheduledPromotionData empty = *trio;
+    empty.PromotionData = MakeShared<PromotionData>(*trio->PromotionData);
+    empty.PromotionData->ProductsData.clear();
+    EXPECT_EQ(PromotionsHelper::GetButtonVisualState(purchase, empty), PurchaseDisplayState::None);
+}
+
+TEST_F(PromotionsHelperTest, TheMainMenuOpensTheFirstEligiblePopupAndHoldsItBackForItsCooldown) {
+    // The explorer bundle comes first and waits an hour; the coin deals have no cooldown and never open by
+    // themselves; the board pick is next.
+    ASSERT_TRUE(PromotionsHelper::CanShowPromotionPopups());
+    ASSERT_TRUE(PromotionsHelper::TryShowPromotionPopup(true));
+    EXPECT_TRUE(NavigationManager::Instance().HasNavigationQueued());
+    const Shared<PromotionData> explorer = Running("explorer_bundle")->PromotionData;
+    const Shared<PromotionData> boards = Running("board_pick")->PromotionData;
+    const DateTime now = AppCore::Time().UTCTime();
+    EXPECT_EQ(PromotionsHelper::GetMainPromotionTimestamp(*explorer), now + TimeSpan::FromSeconds(3600));
+    EXPECT_LE(PromotionsHelper::GetMainPromotionTimestamp(*boards), now);
+    EXPECT_FALSE(PromotionsHelper::CanShowPromotionPopup(*Running("explorer_bundle")));
+    EXPECT_FALSE(PromotionsHelper::CanShowPromotionPopup(*Running("coin_deals")));
+    EXPECT_TRUE(PromotionsHelper::CanShowPromotionPopup(*Running("board_pick")));
+
+    // The record outlasts this run of the app; the run's own map holds it even if the record is replaced.
+    EXPECT_EQ(CurrentUISeen().GetOrCreatePromotionSeenInfo("explorer_bundle")->NextShowTime,
+              now + TimeSpan::FromSeconds(3600));
+    CurrentUISeen().PromotionsSeenInfo.Clear();
+    EXPECT_FALSE(PromotionsHelper::IsMainMenuCooldownOverForPopup(*explorer));
+
+    PromotionsHelper::ResetRunCooldowns();
+    PopupPromotionDisplayData fiveMinutes;
+    fiveMinutes.MainScreenCooldownSeconds = 300;
+    PromotionsHelper::ResetCooldownForPopup(fiveMinutes, *explorer);
+    GoTo(now + TimeSpan::FromSeconds(299));
+    EXPECT_FALSE(PromotionsHelper::IsMainMenuCooldownOverForPopup(*explorer));
+    GoTo(now + TimeSpan::FromSeconds(300));
+    EXPECT_TRUE(PromotionsHelper::IsMainMenuCooldownOverForPopup(*explorer));
+
+    // Once everything of it is owned, it never opens by itself.
+    Wallet().SetCurrency(CurrencyType::Coins, 5000);
+    ASSERT_TRUE(Shop().TryPurchaseProduct(Product("promo_explorer_bundle")).IsSuccess());
+    EXPECT_FALSE(PromotionsHelper::CanShowPromotionPopup(*Running("explorer_bundle")));
+}
+
+TEST_F(PromotionsHelperTest, APurchaseWithoutAProductOrAnUnknownActionDoesNothing) {
+    PurchaseFlowController flow;
+    const int coins = Coins();
+    {
+        const ExpectError error("offers no product");
+        PromotionsHelper::PurchaseAction(nullptr, &flow);
+    }
+    RunFrames(5);
+    EXPECT_EQ(Coins(), coins);
+
+    // An action name is matched exactly; one that is no action opens nothing.
+    const Shared<ScheduledPromotionData> trio = Running("outfit_trio");
+    HomeButtonPromotionDisplayData display;
+    display.CallToActionType = "openPopup";
+    PromotionsHelper::PerformAction(&flow, display, trio, false);
+    EXPECT_FALSE(NavigationManager::Instance().HasNavigationQueued());
+
+    // A promotion that offers nothing has no first product: its purchase is refused and logged.
+    ScheduledPromotionData empty = *trio;
+    empty.PromotionData = MakeShared<PromotionData>(*trio->PromotionData);
+    empty.PromotionData->ProductsData.clear();
+    display.CallToActionType = "PurchaseOrView";
+    {
+        const ExpectError error("offers no product");
+        PromotionsHelper::PerformAction(&flow, display, MakeShared<ScheduledPromotionData>(empty), false);
+    }
+    RunFrames(5);
+    EXPECT_EQ(Coins(), coins);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur

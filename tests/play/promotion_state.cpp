@@ -1,0 +1,82 @@
+// What the driver sees of the promotions, and how `open-view` and `check-views` open their popups.
+
+#include <nlohmann/json.hpp>
+
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/promotions/promotions_helper.h"
+#include "meta/shop/shop_manager.h"
+#include "tests/play/registry.h"
+#include "tests/play/view_sample.h"
+
+namespace Brantel::Testing {
+
+namespace {
+
+using namespace Vovezur;
+
+/// `promotions.active` lists the running promotions in the order in which they are offered, `promotions.popup` whether
+/// the main menu may open one's popup by itself now.
+const StateKey kPromotions("promotions", []() -> nlohmann::json {
+    if (!AppManagers::HasInstance()) return {};
+    nlohmann::json active = nlohmann::json::array();
+    for (const Shared<ScheduledPromotionData>& entry : AppManagers::Shop().GetActivePromotions()) {
+        active.push_back(entry->ID);
+    }
+    return {{"active", active}, {"popup", PromotionsHelper::CanShowPromotionPopups()}};
+});
+
+/// The products that a promotion offers when its slot runs, for one whose slot does not run on the driver's clock.
+ProductList ProductsOf(const PromotionData& promotion) {
+    const PromotionDataCollection& promotions = *GameDataManager::Instance().Promotions();
+    ProductList products;
+    for (const Shared<SalesData>& sale : promotion.ProductSales) {
+        std::string id = sale->ProductID;
+        if (!sale->IsProductSale()) {
+            const Shared<PromotionData> nested = promotions.GetPromotionData(sale->NestedPromotionID);
+            if (nested && !nested->ProductSales.empty()) id = nested->ProductSales.front()->ProductID;
+        }
+        if (const Shared<ProductData> product = GameDataManager::Instance().Products()->GetProduct(id)) {
+            products.push_back(product);
+        }
+    }
+    return products;
+}
+
+/// The popup of the first running promotion of that kind; else that of the first scheduled one, as it looks when its
+/// slot comes.
+Shared<StateInfo> PopupOf(PromotionPopupType type) {
+    for (const Shared<ScheduledPromotionData>& entry : AppManagers::Shop().GetActivePromotions()) {
+        if (entry->PromotionData->PopupPromotionDisplayData &&
+            PromotionsHelper::GetPromotionPopupTypeByPromotionProduct(*entry->PromotionData) == type) {
+            return PromotionsHelper::GetPromotionPopupStateInfo(entry);
+        }
+    }
+    for (const Shared<ScheduledPromotionData>& entry : GameDataManager::Instance().Promotions()->GetAllPromotions()) {
+        const Shared<PromotionData> data = GameDataManager::Instance().Promotions()->GetPromotionData(entry->ID);
+        if (!data || !data->PopupPromotionDisplayData) continue;
+        auto promotion = MakeShared<PromotionData>(*data);
+        promotion->ProductsData = ProductsOf(*data);
+        promotion->ApplyDisplaysOverride();
+        if (PromotionsHelper::GetPromotionPopupTypeByPromotionProduct(*promotion) != type) continue;
+        auto sample = MakeShared<ScheduledPromotionData>(*entry);
+        sample->PromotionData = promotion;
+        return PromotionsHelper::GetPromotionPopupStateInfo(sample);
+    }
+    return nullptr;
+}
+
+const ViewSample kSingle("ui_promotion_buy_single_product_popup_view",
+                         [] { return PopupOf(PromotionPopupType::SingleProduct); });
+const ViewSample kSingleLarge("ui_promotion_buy_single_largeproduct_popup_view",
+                              [] { return PopupOf(PromotionPopupType::SingleProductLargerImage); });
+const ViewSample kBundle("ui_promotion_bundle_with_highlight_popup_view",
+                         [] { return PopupOf(PromotionPopupType::BundleWithHighlight); });
+const ViewSample kThree("ui_buy_three_separate_products_popup_view",
+                        [] { return PopupOf(PromotionPopupType::ThreeSeparateItems); });
+const ViewSample kTwo("ui_two_bundles_popup_view", [] { return PopupOf(PromotionPopupType::TwoBundles); });
+
+}  // namespace
+
+}  // namespace Brantel::Testing
