@@ -7,6 +7,9 @@
 #include "app/scenes/scene_loading.h"
 #include "app/screens/loading_screen_data.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "platform/base/type.h"
+#include "runner/modes/challenge_difficulty.h"
+#include "runner/modes/mystery_hurdle.h"
 #include "runner/modes/time_limited_run.h"
 #include "runner/powers/modes/game_mode_info.h"
 #include "runner/track/cities/cities_manager.h"
@@ -45,6 +48,14 @@ const StateKey kMode("mode", []() -> nlohmann::json {
         state["extraTimeOffers"] = clock->ExtraTimeRevivesOffered;
         state["clockPaused"] = clock->IsPausedDueToJetpack || clock->IsPausedOther;
         state["barInitialized"] = clock->BarInitialized;
+    }
+    if (const Shared<MysteryHurdleRunInfo> hurdles = MysteryHurdleRunInfo::Current()) {
+        state["hurdlesDodged"] = hurdles->HurdlesDodged;
+        state["hurdlePoints"] = hurdles->HurdlePoints;
+        state["hurdleMultiplier"] = hurdles->Multiplier;
+    }
+    if (const Shared<DifficultyEnabledRunInfo> difficulty = DifficultyEnabledRunInfo::Current()) {
+        state["level"] = EnumName(difficulty->CurrentDifficultyLevel);
     }
     return state;
 });

@@ -16,6 +16,7 @@
 #include "runner/character/collision/impact_frame_state.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/modes/challenge_difficulty.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/revive/revive_choice_type.h"
 #include "runner/session/run_performance_tracker.h"
@@ -121,8 +122,8 @@ void AnalyticsHelper::UpdateRunEndStats() {
     }
 
     if (!AppManagers::Scenes().Current()) return;
-    // TODO(DifficultyEnabledRunInfo): the scene's CurrentDifficultyLevel; a scene without one has none.
-    Stats.CurrentRunStats.Difficulty = GameModeDifficultyLevel::None;
+    const Shared<DifficultyEnabledRunInfo> difficulty = DifficultyEnabledRunInfo::Current();
+    Stats.CurrentRunStats.Difficulty = difficulty ? difficulty->CurrentDifficultyLevel : GameModeDifficultyLevel::None;
 
     const Ref<CharacterCollision> collision = motor->Collision();
     if (!collision) return;

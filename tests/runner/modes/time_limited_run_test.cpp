@@ -1,24 +1,7 @@
-#include <optional>
-#include <string>
-
-#include "app/app_managers.h"
-#include "app/scenes/scene_infos.h"
-#include "app/scenes/scene_loading.h"
-#include "app/scenes/scene_manager.h"
-#include "app/screens/loading_screen_data.h"
-#include "backend/gamedata/game_data_manager.h"
-#include "core/events/event_provider.h"
-#include "core/time/time_scale_controller.h"
-#include "json/json_dom.h"
-#include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/modes/time_limited_run.h"
-#include "runner/powers/modes/game_mode_info.h"
-#include "runner/powers/mutators/mutator_data.h"
-#include "runner/session/states/runner_state_machine.h"
-#include "runner/track/cities/cities_manager.h"
+#include "core/time/time_scale_controller.h"
 #include "runner/track/spawning/spawn_data.h"
-#include "tests/support/game/economy_fixture.h"
-#include "ui/menu/main_menu_view_info.h"
+#include "tests/runner/modes/mode_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 
@@ -30,37 +13,13 @@ using enum RunnerStates;
 constexpr auto kMode = "time_limited_run";
 constexpr auto kMutator = "time_limited_default_mutator";
 
-/// The booted game taken to the timed mode, whose clock settings a test may change before the scene loads.
-class TimeLimitedRunTest : public Testing::EconomyFixture {
+class TimeLimitedRunTest : public Testing::ModeFixture {
 protected:
-    Object _listener;
-
-protected:
-    static RunnerStates State() {
-        return AppManagers::Scenes().GetCurrentAs<MainRunnerSceneContext>()->StateMachine()->CurrentStateType();
-    }
     static TimeLimitedRunInfo& Clock() { return *TimeLimitedRunInfo::Current(); }
-
-    static void SetSetting(std::string_view key, JsonValue value) {
-        GameDataManager::Instance().GameModes()->MutatorTemplates.At(kMutator)->MutatorSettings->Set(key, value);
-    }
-
+    static void SetSetting(std::string_view key, JsonValue value) { ModeFixture::SetSetting(kMutator, key, value); }
     void EnterMode() {
-        const auto data = MakeShared<SceneData>();
-        const Shared<GameModeInfo> mode = GameModeInfo::FromName(kMode);
-        data->Add(mode);
-        data->Add(MakeShared<BaseRunnerSceneInfo>(AppManagers::Cities().GetFeaturedOrBuiltInCity(),
-                                                  mode->Entry->RouteConfig));
-        data->Add(MainMenuViewInfo::AsDefault());
-        SceneLoading::Instance().LoadScene(Scene::MainRunner, MakeShared<DefaultLoadingData>(), data);
-        ASSERT_TRUE(RunUntil([] { return !SceneLoading::Instance().Loading(); }, 60 * 60));
-        ASSERT_TRUE(RunUntil([] { return State() == MainMenu; }, 600));
+        ModeFixture::EnterMode(kMode);
         ASSERT_NE(TimeLimitedRunInfo::Current(), nullptr);
-    }
-
-    void StartRun() {
-        EventProvider::State_PlayerStartedRun.DispatchEvent();
-        ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 600)) << EnumName(State());
     }
 };
 

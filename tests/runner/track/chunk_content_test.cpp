@@ -78,8 +78,11 @@ bool IsPassable(const std::vector<Obstacle>& obstacles, int lane, float z, float
 
 class ChunkContentTest : public SceneFixture {
 protected:
-    static ChunkList PoolChunks() {
-        const ChunkList all = Assets::Load<RouteConfig>("default_route_config")->Scheduler()->GetAllChunkPrefabs();
+    /// The routes of the game modes that bring chunks of their own.
+    static constexpr const char* kModeRoutes[] = {"mystery_hurdles_route_config"};
+
+    static ChunkList PoolChunks(const char* route = "default_route_config") {
+        const ChunkList all = Assets::Load<RouteConfig>(route)->Scheduler()->GetAllChunkPrefabs();
         ChunkList distinct;
         std::ranges::copy_if(all, std::back_inserter(distinct),
                              [&](const auto& chunk) { return std::ranges::count(distinct, chunk) == 0; });
@@ -89,7 +92,11 @@ protected:
 
 TEST_F(ChunkContentTest, EveryChunkCanBePassedFromAnyLaneAndAfterAnyOther) {
     ASSERT_GE(PoolChunks().size(), 40u);
-    for (const Ref<Chunk>& chunk : PoolChunks()) {
+    ChunkList chunks = PoolChunks();
+    for (const char* route : kModeRoutes) {
+        std::ranges::copy(PoolChunks(route), std::back_inserter(chunks));
+    }
+    for (const Ref<Chunk>& chunk : chunks) {
         SCOPED_TRACE(chunk->ObjectName());
         const std::vector<Obstacle> obstacles = ObstaclesOf(*chunk);
         for (int lane = 0; lane < kLanes; ++lane) {

@@ -29,7 +29,4 @@ public:
     const bool SeasonHuntEnabled;
 };
 
-// TODO(ChallengeDifficultyConfig): DifficultyEnabledRunInfo, which is made from one and holds a run's start and current
-// level, and GameDiffivultyResetStateExtension, which returns to the start level when a run is entered.
-
 }  // namespace Brantel::Vovezur

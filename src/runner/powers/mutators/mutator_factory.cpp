@@ -1,6 +1,7 @@
 #include "runner/powers/mutators/mutator_factory.h"
 
 #include "json/json_dom.h"
+#include "runner/modes/mystery_hurdle.h"
 #include "runner/modes/time_limited_run.h"
 #include "runner/powers/mutators/ability_mutators.h"
 #include "runner/powers/mutators/scene_mutators.h"
@@ -33,7 +34,8 @@ Shared<Mutator> MakeMutator(MutatorKind kind) {
             return MakeShared<TutorialMutator>();
         case MutatorKind::TimeLimited:
             return MakeShared<TimeLimitedRunMutator>();
-        // TODO(MysteryHurdleMutator): the kind MysteryHurdle.
+        case MutatorKind::MysteryHurdle:
+            return MakeShared<MysteryHurdleMutator>();
         // TODO(FloorIsLavaMutator): the kind FloorIsLava.
         default:
             return MakeShared<DummyMutator>();

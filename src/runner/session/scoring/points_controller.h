@@ -80,9 +80,6 @@ private:
     float _pointsPerPickup = 0;
 };
 
-// TODO(MysteryHurdleRunInfo): PointsPerHurdleControllerEntry, on Route_Hurdle_Scored, and the hurdle mode's own
-// controller made of it alone.
-
 /// The run's sources of points, updated by the playing state. When the run is quit it records the end score.
 class PointsController : public Object {
 public:

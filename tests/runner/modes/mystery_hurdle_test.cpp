@@ -1,0 +1,168 @@
+#include <vector>
+
+#include "core/events/event_provider.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
+#include "platform/scene/transform.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
+#include "runner/modes/challenge_difficulty.h"
+#include "runner/modes/hurdle.h"
+#include "runner/modes/mystery_hurdle.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/run_session_data.h"
+#include "runner/session/scoring/core_run_multiplier.h"
+#include "runner/track/pads/character_trigger.h"
+#include "tests/runner/modes/mode_fixture.h"
+#include "tests/support/expect_log.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using enum RunnerStates;
+
+constexpr auto kMode = "mystery_hurdles";
+
+class MysteryHurdleTest : public Testing::ModeFixture {
+protected:
+    static MysteryHurdleRunInfo& Hurdles() { return *MysteryHurdleRunInfo::Current(); }
+    static DifficultyEnabledRunInfo& Difficulty() { return *DifficultyEnabledRunInfo::Current(); }
+
+    void SetUp() override {
+        ModeFixture::SetUp();
+        EventProvider::Route_Hurdle_Scored.AddListener(&_listener,
+                                                       [this](const int& points) { _scored.push_back(points); });
+    }
+    void TearDown() override {
+        EventProvider::Route_Hurdle_Scored.RemoveListeners(&_listener);
+        EventProvider::Audio_MuffleMusic.RemoveListeners(&_listener);
+        ModeFixture::TearDown();
+    }
+
+    /// A hurdle of the track's kind, alone in the scene.
+    static Ref<HurdleDefault> PlaceHurdle(std::string_view piece) {
+        const Ref<SceneObject> object = Instantiate(Assets::Load<SceneTemplate>(piece)->Root());
+        return object->GetComponent<HurdleDefault>();
+    }
+    static void Pass(const Ref<HurdleDefault>& hurdle) {
+        hurdle->GetObject().Find("sensor")->GetComponent<CharacterTrigger>()->OnCharacterEnter.Invoke(
+            MainCharacterMotor());
+    }
+
+    std::vector<int> _scored;
+};
+
+TEST_F(MysteryHurdleTest, AHurdleScoresItsPointsTimesTheRunsMultiplierOncePerPlacement) {
+    EnterMode(kMode);
+    StartRun();
+    EXPECT_EQ(Difficulty().CurrentDifficultyLevel, GameModeDifficultyLevel::Start);
+    AppManagers::CoreRunner().RunMultiplier().SetEventScoreMultiplier(2);
+    const int total = AppManagers::CoreRunner().RunMultiplier().TotalValue();
+    const int before = AppManagers::CoreRunner().RunSessionData().Points.Current.Value();
+
+    const Ref<HurdleDefault> hurdle = PlaceHurdle("hurdle_jump");
+    const Vector3 runner = MainCharacterMotor()->GetTransform().Position();
+    hurdle->GetTransform().SetPosition(runner + Vector3(0, 0, 400));
+    RunFrames(1);
+    EXPECT_EQ(hurdle->CurrentState(), HurdleState::Idle) << "far from the runner it stays hidden";
+    EXPECT_GE(hurdle->RevealDistance(), 260);
+    EXPECT_LE(hurdle->RevealDistance(), 340);
+    hurdle->GetTransform().SetPosition(runner + Vector3(0, 0, 250));
+    RunFrames(1);
+    EXPECT_EQ(hurdle->CurrentState(), HurdleState::Reveal);
+    Pass(hurdle);
+    Pass(hurdle);
+    EXPECT_EQ(hurdle->CurrentState(), HurdleState::Cleared);
+    EXPECT_EQ(_scored, std::vector<int>{100}) << "once, however often the runner passes the line";
+    EXPECT_EQ(Hurdles().HurdlesDodged, 1);
+    EXPECT_EQ(Hurdles().HurdlePoints, 100 * total);
+    EXPECT_EQ(AppManagers::CoreRunner().RunSessionData().Points.Current.Value() - before, 100 * total);
+
+    // Brought back by its chunk, it hides and scores again.
+    hurdle->GetObject().SetActive(false);
+    hurdle->GetObject().SetActive(true);
+    EXPECT_EQ(hurdle->CurrentState(), HurdleState::Idle);
+    Pass(hurdle);
+    EXPECT_EQ(_scored.size(), 2u);
+}
+
+TEST_F(MysteryHurdleTest, AHurdleThatItsRunDoesNotDescribeChangesItsLooksButScoresNothing) {
+    EnterMode(kMode);
+    StartRun();
+    Hurdles().HurdlesData.erase(HurdleType::Easy);
+    Hurdles().HurdlesData.erase(HurdleType::Malfunctioning);
+    Ref<HurdleDefault> hurdle;
+    {
+        const Testing::ExpectError error("Error fetching Hurdle info! Type Easy not valid");
+        hurdle = PlaceHurdle("hurdle_jump");
+    }
+    EXPECT_EQ(hurdle->RevealDistance(), 0);
+    Pass(hurdle);
+    EXPECT_EQ(hurdle->CurrentState(), HurdleState::Cleared);
+    EXPECT_TRUE(_scored.empty());
+    EXPECT_EQ(Hurdles().HurdlesDodged, 0);
+
+    // A broken hurdle without its data never reacts.
+    const Ref<SceneObject> broken = Instantiate(Assets::Load<SceneTemplate>("art_hurdle_broken")->Root());
+    broken->GetTransform().SetPosition(MainCharacterMotor()->GetTransform().Position());
+    RunFrames(2);
+    EXPECT_EQ(broken->GetComponent<HurdleMalfunctioningVisual>()->CurrentState(), HurdleState::Idle);
+}
+
+TEST_F(MysteryHurdleTest, EachLevelRestartsTheRampWithinItsOwnSpeeds) {
+    EnterMode(kMode);
+    auto& modifiers = Hurdles().RouteTransitionModifier;
+    modifiers[GameModeDifficultyLevel::Easy] = {20, 120, 150};
+    // No ramp time: the level's top speed at once, never 0/0.
+    modifiers[GameModeDifficultyLevel::Medium] = {0, 140, 175};
+    modifiers.erase(GameModeDifficultyLevel::Hard);
+    StartRun();
+    MysteryHurdleSpeedController speed;
+    speed.UpdateSpeedFromIndex(GameModeDifficultyLevel::Easy);
+    EXPECT_FLOAT_EQ(speed.MinSpeed(), 120);
+    EXPECT_FLOAT_EQ(speed.MaxSpeed(), 150);
+    speed.Update();
+    EXPECT_NEAR(MainCharacterMotor()->ForwardSpeedTarget(), 120, 0.5f);
+
+    EventProvider::Route_Section_Transition.DispatchEvent(
+        {GameModeDifficultyLevel::Easy, GameModeDifficultyLevel::Medium});
+    speed.Update();
+    EXPECT_FLOAT_EQ(MainCharacterMotor()->ForwardSpeedTarget(), 175);
+
+    // A level without speeds keeps the ramp it had.
+    EventProvider::Route_Section_Transition.DispatchEvent(
+        {GameModeDifficultyLevel::Medium, GameModeDifficultyLevel::Hard});
+    speed.Update();
+    EXPECT_FLOAT_EQ(speed.MaxSpeed(), 175);
+    speed.Destroy();
+}
+
+TEST_F(MysteryHurdleTest, ALevelGainedMufflesTheMusicForAMomentButLeavingTheStartDoesNot) {
+    EnterMode(kMode);
+    std::vector<bool> muffles;
+    EventProvider::Audio_MuffleMusic.AddListener(&_listener, [&muffles](const bool& on) { muffles.push_back(on); });
+    StartRun();
+    EventProvider::Route_Section_Transition.DispatchEvent(
+        {GameModeDifficultyLevel::Start, GameModeDifficultyLevel::Easy});
+    RunFrames(2);
+    EXPECT_TRUE(muffles.empty());
+    EventProvider::Route_Section_Transition.DispatchEvent(
+        {GameModeDifficultyLevel::Easy, GameModeDifficultyLevel::Medium});
+    EXPECT_EQ(muffles, std::vector<bool>{true});
+    RunFrames(60);
+    EXPECT_EQ(muffles, std::vector<bool>{true}) << "muffled for its configured time";
+    RunFrames(20);
+    EXPECT_EQ(muffles, (std::vector<bool>{true, false}));
+}
+
+TEST_F(MysteryHurdleTest, ASectionTypeIsReadAsALevel) {
+    EXPECT_EQ(MysteryHurdleMutator::ParseSectionType(nullptr), GameModeDifficultyLevel::Easy);
+    const auto hard = MakeShared<JsonDict>();
+    hard->Set("sectionType", "Hard");
+    EXPECT_EQ(MysteryHurdleMutator::ParseSectionType(hard), GameModeDifficultyLevel::Hard);
+    const Testing::ExpectError error("Failed to parse HurdleSectionType");
+    EXPECT_EQ(MysteryHurdleMutator::ParseSectionType(MakeShared<JsonDict>()), GameModeDifficultyLevel::Start);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
