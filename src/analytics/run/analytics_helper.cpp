@@ -5,6 +5,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "core/systems/system_provider.h"
+#include "meta/challenges/challenge_manager.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/characters/characters_inventory_model.h"
 #include "meta/inventory/item_identifiers.h"
@@ -95,7 +96,7 @@ void AnalyticsHelper::HandleRevive(ReviveChoiceType choice) {
 
 void AnalyticsHelper::Reset() {
     Stats.Reset();
-    // TODO(ChallengeManager): Stats.ChallengeSetsActive = GetRunChallengeAnalyticsMap().
+    if (AppManagers::HasInstance()) Stats.ChallengeSetsActive = AppManagers::Challenges().GetRunChallengeAnalyticsMap();
     HasSentRunFinishedEvent = false;
 }
 

@@ -9,6 +9,7 @@
 #include "app/scenes/scene_loading.h"
 #include "core/events/event_id.h"
 #include "identity/identity_steps.h"
+#include "meta/challenges/challenge_steps.h"
 #include "privacy/consent/consent_flow_steps.h"
 
 namespace Brantel::Vovezur {
@@ -32,7 +33,7 @@ void AddServerData(BootstrapListBuilder& sequence) {
     AddItem<BootstrapInitializeSocialProviders>(sequence);
     AddItem<BootstrapTryRefreshAuthToken>(sequence);
     AddItem<BootstrapFetchServerData>(sequence);
-    // TODO(ProgressTracker): BootstrapSubmitPendingScores.
+    AddItem<BootstrapSubmitPendingScores>(sequence);
 }
 
 void AddAfterProfile(BootstrapListBuilder& stage) {

@@ -2,6 +2,8 @@
 
 #include "app/app_managers.h"
 #include "app/scenes/scene_context.h"
+#include "meta/challenges/challenge_info.h"
+#include "meta/challenges/model/challenge_instance_data.h"
 #include "runner/track/cities/cities_manager.h"
 
 namespace Brantel::Vovezur {
@@ -13,9 +15,17 @@ Shared<BaseRunnerSceneInfo> BaseRunnerSceneInfo::AsDefault() {
 Shared<BaseRunnerSceneInfo> BaseRunnerSceneInfo::GetOrCreateFromScene(SceneContext& context) {
     if (const auto present = context.GetInfo<BaseRunnerSceneInfo>()) return present;
     const Shared<BaseRunnerSceneInfo> created = AsDefault();
-    // TODO(ChallengeInfo): take the route config of the scene's challenge, if it names one.
+    if (const Shared<ChallengeInstanceData> challenge =
+            ChallengeInfo::GetChallenge(context.GetInfo<ChallengeInfo>().Get());
+        challenge && !challenge->RouteConfig.empty()) {
+        created->RouteConfig = challenge->RouteConfig;
+    }
     context.AddInfo(created);
     return created;
+}
+
+Shared<SceneLoadFailedInfo> SceneLoadFailedInfo::AsChallenge() {
+    return MakeShared<SceneLoadFailedInfo>(MakeShared<ChallengeLoadFailedInfo>());
 }
 
 }  // namespace Brantel::Vovezur

@@ -48,7 +48,8 @@ public:
     explicit SceneLoadFailedInfo(Shared<ISceneLoadFailed> implementation)
         : _implementation(std::move(implementation)) {}
 
-    // TODO(ChallengeLoadFailedInfo): AsChallenge.
+    /// Tells that a challenge's scene could not be loaded.
+    static Shared<SceneLoadFailedInfo> AsChallenge();
     // TODO(PhotoModeLoadFailedInfo): AsPhotoMode.
 
     void ShowFailureFeedback() const {

@@ -1,7 +1,9 @@
 #include "app/scenes/scene_loading.h"
 
+#include "app/app_managers.h"
 #include "app/boot/generic_steps.h"
 #include "app/boot/scene_steps.h"
+#include "app/scenes/player_visual_info.h"
 #include "app/scenes/scene_change_steps.h"
 #include "app/scenes/scene_infos.h"
 #include "app/screens/loading_screen_data.h"
@@ -10,9 +12,14 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "libs/boot/bootstrapper.h"
+#include "meta/challenges/challenge_info.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/model/challenge_instance_data.h"
 #include "platform/base/diagnostics.h"
 #include "platform/scene/frame_loop.h"
+#include "runner/powers/modes/game_mode_data.h"
 #include "runner/powers/modes/game_mode_info.h"
+#include "runner/track/cities/cities_manager.h"
 #include "ui/menu/main_menu_view_info.h"
 #include "ui/navigation/navigation_manager.h"
 
@@ -76,14 +83,16 @@ Task<> SceneLoading::RunChange(Shared<const IBootstrapStage> sequence, Shared<Sc
     if (sceneData) co_await FallBack(sceneData, onFailure, token);
 }
 
-Task<> SceneLoading::FallBack([[maybe_unused]] Shared<SceneData> failedData, Listener<> onFailure,
-                              CancellationToken token) {
+Task<> SceneLoading::FallBack(Shared<SceneData> failedData, Listener<> onFailure, CancellationToken token) {
     for (int frame = 0; frame < kFramesBeforeFallback; ++frame) {
         co_await Yield();
     }
     if (token.IsCancellationRequested()) co_return;
     const Shared<SceneData> data = MakeDefaultSceneData();
-    // TODO(ChallengeInfo): add SceneLoadFailedInfo::AsChallenge() if failedData has one without the default challenge.
+    if (const std::optional<Shared<ChallengeInfo>> failed = failedData->TryGet<ChallengeInfo>();
+        failed && !ChallengeInfo::HasDefaultChallenge(failed->Get())) {
+        data->Add(SceneLoadFailedInfo::AsChallenge());
+    }
     // TODO(PhotoModeSceneInfo): add SceneLoadFailedInfo::AsPhotoMode() if failedData has one.
     LoadScene(Scene::MainRunner, MakeShared<DefaultLoadingData>(), data, std::move(onFailure));
 }
@@ -94,18 +103,53 @@ void SceneLoading::UnloadUi() {
 
 void SceneLoadingDefault::Load(Listener<> onSuccess, Listener<> onFailure, std::string_view defaultView) {
     const Shared<SceneData> data = MakeDefaultSceneData();
-    // TODO(ChallengeManager): take the route config and the game mode of the challenge "dailyChallenge".
-    data->Add(BaseRunnerSceneInfo::AsDefault());
+    const Shared<ChallengeInstanceData> daily =
+        AppManagers::Challenges().GetChallenge(ChallengeManager::DailyChallengeId);
+    const Shared<BaseRunnerSceneInfo> runner = BaseRunnerSceneInfo::AsDefault();
+    if (daily && !daily->RouteConfig.empty()) runner->RouteConfig = daily->RouteConfig;
+    data->Add(runner);
+    if (daily && !daily->GameMode.empty()) data->Add(GameModeInfo::FromName(daily->GameMode));
+    data->Add(ChallengeInfo::FromChallenge(daily));
     if (!defaultView.empty()) data->Add(MakeShared<DefaultViewSceneInfo>(defaultView));
     SceneLoading::Instance().LoadScene(Scene::MainRunner, MakeShared<DefaultLoadingData>(), data, std::move(onSuccess),
                                        std::move(onFailure));
+}
+
+void SceneLoadingChallenge::LoadChallenge(Shared<ChallengeInstanceData> challenge, Shared<PlayerVisualInfo> playerInfo,
+                                          Listener<> onSuccess, Listener<> onFailure) {
+    if (!challenge) return;
+    const std::string modeName =
+        challenge->GameMode.empty() ? std::string(GameModeDataCollection::DefaultGameMode) : challenge->GameMode;
+    const Shared<GameModeDataCollection>& modes = GameDataManager::Instance().GameModes();
+    const Shared<GameModeEntry>* entry = modes ? modes->GameModeEntries.Find(modeName) : nullptr;
+    if (entry == nullptr || !*entry) return;
+    const std::string routeConfig = challenge->RouteConfig.empty() ? (*entry)->RouteConfig : challenge->RouteConfig;
+    const auto data = MakeShared<SceneData>();
+    data->Add(MakeShared<BaseRunnerSceneInfo>(AppManagers::Cities().GetCity(challenge->TargetCity), routeConfig));
+    data->Add(GameModeInfo::FromEntry(*entry));
+    data->Add(ChallengeInfo::FromChallenge(challenge));
+    data->Add(std::move(playerInfo));
+    data->Add(MainMenuViewInfo::AsChallenge());
+    const Listener<> succeeded = [challenge, onSuccess] {
+        AppManagers::Challenges().MarkChallengeAsStarted(challenge);
+        challenge->ResetPendingTransactions();
+        if (onSuccess) onSuccess();
+    };
+    const Listener<> failed = [challenge, onFailure] {
+        if (challenge->ParticipationCost && !challenge->ParticipationCost->IsFreeAccess()) {
+            AppManagers::Challenges().RefundAccessTransaction(*challenge, challenge->ParticipationCost->Cost);
+        }
+        if (onFailure) onFailure();
+    };
+    SceneLoading::Instance().LoadScene(Scene::MainRunner, MakeShared<ChallengeLoadingData>(challenge), data, succeeded,
+                                       failed);
 }
 
 Shared<SceneData> MakeDefaultSceneData() {
     const auto data = MakeShared<SceneData>();
     data->Add(GameModeInfo::FromName(GameModeDataCollection::DefaultGameMode));
 
-    // TODO(ChallengeInfo): add FromName("dailyChallenge").
+    data->Add(ChallengeInfo::FromName(ChallengeManager::DailyChallengeId));
     data->Add(MainMenuViewInfo::AsDefault());
     return data;
 }

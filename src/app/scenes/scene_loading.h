@@ -14,6 +14,8 @@ class IBootstrapStage;
 namespace Brantel::Vovezur {
 
 class LoadingScreenData;
+class PlayerVisualInfo;
+struct ChallengeInstanceData;
 class SceneData;
 
 /// Takes the player from one gameplay scene to another, behind the loading screen.
@@ -52,8 +54,16 @@ void Load(Listener<> onSuccess = nullptr, Listener<> onFailure = nullptr, std::s
 
 }  // namespace SceneLoadingDefault
 
-// TODO(ChallengeManager): SceneLoadingChallenge::LoadChallenge with its SceneLoadingChallengeProxyCallback. An unknown
-// game mode must take the failure path, so that a paid entry is refunded.
+namespace SceneLoadingChallenge {
+
+/// Goes to the runner scene of a challenge, in its city, with its game mode and the crew that `playerInfo` names. A
+/// game mode that the game data lacks loads nothing and calls neither listener. On success the challenge counts as
+/// started; on failure paid access is given back.
+void LoadChallenge(Shared<ChallengeInstanceData> challenge, Shared<PlayerVisualInfo> playerInfo,
+                   Listener<> onSuccess = nullptr, Listener<> onFailure = nullptr);
+
+}  // namespace SceneLoadingChallenge
+
 // TODO(PhotoModeSceneInfo): SceneLoadingPhotoMode::LoadWithInfo.
 
 /// What the runner scene starts with, and falls back to.

@@ -19,9 +19,6 @@ public:
 // TODO(SeasonHuntManager): SeasonStarted, HoursFromSeasonEnd, HasUnlockedHuntTierOlderThan, HasActiveSeasonHunt.
 // TODO(MailBoxManager): HasAnyMail.
 // TODO(TopRunManager): HasTopRunRewards, HoursFromTopRunEnd.
-// TODO(ChallengeManager): HasUnclaimedChallenge, ShouldShowChallengeOnBoarding, HoursSinceChallengeStartPopup,
-// ChallengeActive, NonDailyChallengeAvailable, RankedRewardsAvailable, NewChallengeGameMode,
-// HasThemedChallengeNewGroup, HasThemedChallengeNewInstance.
 // TODO(WordHuntManager): WordHuntNotCompleted.
 // TODO(QuestManager): UnseenQuestSection.
 class UnbuiltRequirementInstance final : public AbstractRequirementInstance {

@@ -6,6 +6,7 @@
 #include "identity/auth_manager.h"
 #include "identity/friends_manager.h"
 #include "identity/identity_model.h"
+#include "meta/challenges/progress_tracker.h"
 #include "profile/profile_manager.h"
 
 namespace Brantel::Vovezur {
@@ -22,7 +23,7 @@ Task<bool> SocialProviderConnectionHelper::ConnectToSocialProvider(AuthProvider 
 
     // TODO(TopRunManager): also wait for FetchAndSetTournamentAsync, forced and without delay.
     co_await WhenAll({AppManagers::Auth().FetchWhoAmIInfo(true), AppManagers::Friends().FetchAndCacheFriendsAsync()});
-    // TODO(ProgressTracker): co_await SubmitAllProgress().
+    co_await ProgressTracker::SubmitAllProgress();
 
     if (remote) profiles.NotifyProfileMerged();
     profiles.ExecuteRemoteSavePoint();

@@ -167,7 +167,7 @@ std::optional<Currency> ChallengeRequirements::GetSkipCost(const Shared<Requirem
         const ChallengeRequirementMetaItem* item = requirement->GetMetaItem(itemId);
         if (item && !item->AlternativeSkipCost.empty()) price = item->AlternativeSkipCost.front();
         // A typeless zero that names no ad is no price: it would offer the skip for nothing.
-        if (price && price->CurrencyType == CurrencyType::None && price->AdPlacement.empty()) return std::nullopt;
+        if (!price || (price->CurrencyType == CurrencyType::None && price->AdPlacement.empty())) return std::nullopt;
     } else {
         const std::optional<std::vector<int>> keys = requirement->GetItemSkipCost(itemId);
         if (!keys || keys->empty()) return std::nullopt;

@@ -6,6 +6,8 @@
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/progress_tracker.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/meta_players.h"
 #include "profile/profile_manager.h"
@@ -17,6 +19,7 @@
 #include "runner/session/milestones/milestone_provider.h"
 #include "runner/session/run_performance_tracker.h"
 #include "runner/session/run_session_data.h"
+#include "runner/session/tutorial/run_hints.h"
 
 namespace Brantel::Vovezur {
 
@@ -109,7 +112,7 @@ void RunControllerMilestonesEntry::RunStarted() {
     milestones.reserve(50);
     // TODO(TopRunManager): when the mode's TopRunEnabled is set, its run milestone for Points.Current.
     // TODO(LeaderboardsManager): when the mode's LeaderboardsEnabled is set, its run milestones for Points.Current.
-    // TODO(ChallengeManager): its run milestones.
+    AppManagers::Challenges().GetRunMilestones(milestones);
     SortAndFilter(milestones);
     for (Shared<Milestone>& milestone : milestones) {
         _dictionary.AddMilestone(MilestoneProviderFactory::GetProvider(std::move(milestone), _runSessionData));
@@ -120,8 +123,45 @@ void RunControllerMilestonesEntry::RunEnded() {
     _dictionary.CleanupMilestones();
 }
 
+void RunControllerChallengesEntry::RunStarted() {
+    AppManagers::Challenges().TakeProgressSnapshot();
+}
+
+void RunControllerChallengesEntry::RunEnded() {
+    AppManagers::Challenges().SetCurrentChallengeFinish();
+}
+
+Task<> RunControllerChallengesEntry::AsyncRunEnded() {
+    return ProgressTracker::SubmitProgress(std::string(ChallengeManager::ProgressProviderKey), &_runSessionData);
+}
+
+void RunControllerHintsEntry::RunStarted() {
+    if (const Shared<ChallengeInstanceData> challenge = ChallengeManager::RunChallenge())
+        MakeActive(challenge->RunHint);
+    EventProvider::Tutorial_ShowHint.AddListener(this, &RunControllerHintsEntry::HandleShowHint);
+}
+
+void RunControllerHintsEntry::RunUpdate() {
+    if (_activeHint) _activeHint->Update();
+}
+
+void RunControllerHintsEntry::RunEnded() {
+    EventProvider::Tutorial_ShowHint.RemoveListeners(this);
+    if (_activeHint) _activeHint->Destroy();
+    _activeHint = nullptr;
+}
+
+void RunControllerHintsEntry::HandleShowHint(const Shared<RunHint>& hint) {
+    if (!_activeHint) MakeActive(hint);
+}
+
+void RunControllerHintsEntry::MakeActive(const Shared<RunHint>& hint) {
+    // Only a hint to ride a board has an object that knows when to show it.
+    if (hint && hint->Condition == RunHintCondition::NotOnHoverboard) _activeHint = MakeShared<HoverboardRunHint>(hint);
+}
+
 Shared<RunController> CreateRunController(const GameModeInfo* mode, RunSessionData& sessionData,
-                                          MilestoneDictionary& milestones) {
+                                          MilestoneDictionary& milestones, bool hasChallenge) {
     auto controller = MakeShared<RunController>();
     // TODO(LeaderboardsManager): RunControllerLeaderboardsEntry when the mode's LeaderboardsEnabled is set; at the
     // run's end it refreshes the leaderboards and then the friends' metrics.
@@ -129,8 +169,10 @@ Shared<RunController> CreateRunController(const GameModeInfo* mode, RunSessionDa
     // progress of "TopRunManagerProvider".
     // TODO(SeasonHuntManager): RunControllerSeasonHuntEntry when the mode's SeasonHuntEnabled is set; at the start it
     // takes a progress snapshot.
-    // TODO(ChallengeManager): RunControllerChallengesEntry and then RunControllerHintsEntry when the scene's challenge
-    // information holds a challenge; the hints entry makes a HoverboardRunHint of a NotOnHoverboard hint.
+    if (hasChallenge) {
+        controller->AddEntry(MakeShared<RunControllerChallengesEntry>(sessionData));
+        controller->AddEntry(MakeShared<RunControllerHintsEntry>());
+    }
     if (mode != nullptr && mode->Entry->AllowHoverboards) {
         controller->AddEntry(MakeShared<RunControllerHoverboardEntry>(sessionData));
     }

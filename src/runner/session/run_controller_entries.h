@@ -13,6 +13,8 @@ class MilestoneDictionary;
 struct Milestone;
 class HoverboardPowerEffect;
 class RunSessionData;
+class BaseRunHint;
+struct RunHint;
 struct HoverboardStateChangedEvent;
 
 /// Keeps the score's board split in step with the boards that ride, and tells the bus when the first starts and the
@@ -75,8 +77,36 @@ private:
     RunSessionData& _runSessionData;
 };
 
-/// Builds the runner scene's controller: the entries that its game mode allows, in their fixed order.
+/// Tells the challenge manager of a challenge run: a snapshot of its progress at the start; at the end the run's crew
+/// goes on cooldown and the run's score is submitted through the progress tracker.
+class RunControllerChallengesEntry final : public RunControllerEntry {
+public:
+    explicit RunControllerChallengesEntry(RunSessionData& sessionData) : _runSessionData(sessionData) {}
+
+    void RunStarted() override;
+    void RunEnded() override;
+    Task<> AsyncRunEnded() override;
+
+private:
+    RunSessionData& _runSessionData;
+};
+
+/// Keeps the run's hint going: the challenge's own, or else the first that the tutorial asks for.
+class RunControllerHintsEntry final : public RunControllerEntry {
+public:
+    void RunStarted() override;
+    void RunUpdate() override;
+    void RunEnded() override;
+
+private:
+    void HandleShowHint(const Shared<RunHint>& hint);
+    void MakeActive(const Shared<RunHint>& hint);
+
+    Shared<BaseRunHint> _activeHint;
+};
+
+/// Builds the runner scene's controller: the entries that its game mode and challenge allow, in their fixed order.
 Shared<RunController> CreateRunController(const GameModeInfo* mode, RunSessionData& sessionData,
-                                          MilestoneDictionary& milestones);
+                                          MilestoneDictionary& milestones, bool hasChallenge = false);
 
 }  // namespace Brantel::Vovezur

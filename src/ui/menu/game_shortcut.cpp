@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "app/app_managers.h"
+#include "meta/challenges/challenge_info.h"
+#include "meta/challenges/challenge_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
 #include "meta/inventory/screens/item_panel_state_info.h"
@@ -40,6 +42,17 @@ void ClearHistoryContext(const std::string& /*data*/, NavigationContext& /*conte
     NavigationManager::Instance().ClearAll();
 }
 
+/// The challenge that the data names, with its related one; an unknown id adds nothing.
+template <bool AccessEnabled>
+void GetChallengePopupInfo(const std::string& data, NavigationContext& context) {
+    const ChallengeManager& challenges = AppManagers::Challenges();
+    const Shared<ChallengeInstanceData> challenge = challenges.GetChallenge(data);
+    if (!challenge) return;
+    const Shared<ChallengeInstanceData> related = challenges.GetChallenge(challenge->RelatedChallenge);
+    context.Set(ChallengeStateInfo::From(*challenge, related.Get(), AccessEnabled));
+    context.Set(MakeShared<AnalyticsStateInfo>(challenge->ChallengeID));
+}
+
 /// "character.outfit"; without data the panel opens on its own choice.
 void SelectCharacter(const std::string& data, NavigationContext& context) {
     if (!data.empty()) context.Set(ItemPanelStateInfo::ForCharacter(data));
@@ -67,9 +80,8 @@ constexpr Destination kDestinations[] = {
     {MiniStore, ViewConfigIds::UiMiniStoreView},
     // TODO(WorldTourStateInfo): select the challenge that the data names.
     {WorldTour, ViewConfigIds::UiWorldTourView},
-    // TODO(ChallengeStateInfo): for a known challenge, its info (with and without access) and an AnalyticsStateInfo.
-    {ChallengePopup, ViewConfigIds::UiGenericChallengePopupView},
-    {ChallengePopup_NoAccess, ViewConfigIds::UiGenericChallengePopupView},
+    {ChallengePopup, ViewConfigIds::UiGenericChallengePopupView, {}, &GetChallengePopupInfo<true>},
+    {ChallengePopup_NoAccess, ViewConfigIds::UiGenericChallengePopupView, {}, &GetChallengePopupInfo<false>},
     {Shop, ViewConfigIds::UiStoreView, 1, &SelectInShop<false>},
     {Offers, ViewConfigIds::UiStoreView, 0, &SelectInShop<true>},
     {MainMenu, ViewConfigIds::UiMainMenuView, {}, &ClearHistoryContext},

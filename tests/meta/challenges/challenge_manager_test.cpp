@@ -10,7 +10,11 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/model/challenge_model.h"
+#include "meta/challenges/progress_tracker.h"
+#include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/run_session_data.h"
 #include "tests/support/game/economy_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -18,11 +22,50 @@ namespace {
 
 class ChallengeManagerTest : public Testing::EconomyFixture {
 protected:
+    /// A run that scored `points` and collected `coins`, ended and handed to the progress tracker as the run's end
+    /// does.
+    void PlayRun(int points, int coins = 0) {
+        RunSessionData& run = AppManagers::CoreRunner().RunSessionData();
+        run.Reset();
+        run.Points.Add(points);
+        run.Coins.Add(coins);
+        run.SetEndGameScore(1);
+        Finish(ProgressTracker::SubmitProgress(std::string(ChallengeManager::ProgressProviderKey), &run));
+    }
+
+    /// Today's daily challenge, made to add up its runs' scores, whatever the day's entry measures.
+    static Shared<ChallengeInstanceData> SummedDaily() {
+        const Shared<ChallengeInstanceData> daily = Daily();
+        daily->SuccessParameter = ChallengeSuccessParameter::Score;
+        daily->SuccessBehaviour = ChallengeSuccessBehaviour::Sum;
+        return daily;
+    }
+
+    static std::vector<RewardState> States(const ChallengeInstanceData& instance) {
+        std::vector<RewardState> states;
+        for (const auto& tier : instance.RewardTiers)
+            states.push_back(tier->State);
+        return states;
+    }
+
+    /// Claims a tier as the tier widget does, and gives what it returns.
+    int ClaimTier(const Shared<ChallengeInstanceData>& instance, int index) {
+        const int before = Coins() + Keys();
+        const RewardList rewards =
+            Challenges().MarkTierAsClaimed(instance, instance->RewardTiers.at(index), index, false, -1);
+        Rewards()
+            .GiveAndCalculateDerivedRewardsFrom(rewards, ChallengeManager::GetDetailedOrigin(*instance, index))
+            .Dismiss();
+        return Coins() + Keys() - before;
+    }
+
     static ChallengeManager& Challenges() { return AppManagers::Challenges(); }
     static ChallengeModel& Model() { return *Profile().Challenge; }
     static Shared<ChallengeInstanceData> Daily() {
         return Challenges().GetChallenge(ChallengeManager::DailyChallengeId);
     }
+    Object _listener;
+
     static const ChallengeData& DailyData() {
         return *GameDataManager::Instance().Challenges()->GetById(ChallengeManager::DailyChallengeId);
     }
@@ -71,6 +114,123 @@ TEST_F(ChallengeManagerTest, TiersAreScaledByTheMultiplierAndRoundedDown) {
     DailyData().GetRequirementsMultiplier(12, multiplier, rounding);
     EXPECT_EQ(multiplier, 1.5f);
     EXPECT_EQ(rounding, 50);
+}
+
+TEST_F(ChallengeManagerTest, RunsAddTheirScoresAndTiersUnlockInOrderAndPayOnce) {
+    const Shared<ChallengeInstanceData> daily = SummedDaily();
+    const int first = daily->RewardTiers.at(0)->RequiredScore;
+    const int second = daily->RewardTiers.at(1)->RequiredScore;
+    std::vector<ChallengeUpdateData> updates;
+    Challenges().OnChallengeUpdated.Add(&_listener,
+                                        [&](const ChallengeUpdateData& update) { updates.push_back(update); });
+
+    PlayRun(first - 1);
+    EXPECT_EQ(daily->CurrentScore, first - 1);
+    EXPECT_EQ(States(*daily)[0], RewardState::Locked);
+    PlayRun(1);
+    EXPECT_EQ(daily->CurrentScore, first);
+    EXPECT_EQ(daily->HighScore, first);
+    EXPECT_EQ(States(*daily)[0], RewardState::Unclaimed);
+    EXPECT_EQ(States(*daily)[1], RewardState::Locked);
+    PlayRun(second - first);
+    EXPECT_EQ(States(*daily)[1], RewardState::Unclaimed);
+    ASSERT_EQ(updates.size(), 2u);
+    EXPECT_EQ(updates[0].TierIndex, 0);
+    EXPECT_EQ(updates[1].TierIndex, 1);
+
+    // Each tier pays what it shows, once; a claimed tier stays claimed whatever the score does.
+    EXPECT_GT(ClaimTier(daily, 0), 0);
+    EXPECT_EQ(ClaimTier(daily, 0), 0);
+    EXPECT_EQ(States(*daily)[0], RewardState::Claimed);
+    PlayRun(100000);
+    EXPECT_EQ(States(*daily)[0], RewardState::Claimed);
+
+    // All of it is saved.
+    const int64_t score = daily->CurrentScore;
+    Restart();
+    const Shared<ChallengeInstanceData> restored = Daily();
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->CurrentScore, score);
+    EXPECT_EQ(States(*restored)[0], RewardState::Claimed);
+    EXPECT_EQ(States(*restored)[1], RewardState::Unclaimed);
+}
+
+TEST_F(ChallengeManagerTest, TheCoinMeterFillsFromTheSameRuns) {
+    const Shared<ChallengeInstanceData> meter = Challenges().GetChallenge("coinMeter");
+    ASSERT_TRUE(meter);
+    SummedDaily();
+    PlayRun(10, 120);
+    PlayRun(10, 100);
+    EXPECT_EQ(meter->CurrentScore, 220);
+    EXPECT_EQ(States(*meter)[0], RewardState::Unclaimed);
+}
+
+TEST_F(ChallengeManagerTest, AnUnclaimedRewardBecomesASunsetRewardAndIsPaidOnce) {
+    const Shared<ChallengeInstanceData> daily = SummedDaily();
+    PlayRun(daily->RewardTiers.at(0)->RequiredScore);
+    ASSERT_EQ(States(*daily)[0], RewardState::Unclaimed);
+    const int reward = daily->RewardTiers.at(0)->Rewards.at(0)->Reward->Value;
+
+    GoTo(daily->EndDate + TimeSpan::FromHours(1));
+    Challenges().CheckProfileChallenges();
+    Challenges().HandleGameData();
+    ASSERT_TRUE(Challenges().IsAnyEventInSunset());
+    EXPECT_NE(Daily(), daily) << "the next day's challenge took its place";
+    EXPECT_EQ(Challenges().GetSunsetsByEndDate().size(), 1u);
+
+    Restart();
+    ASSERT_TRUE(Challenges().IsAnyEventInSunset());
+    const int before = Coins();
+    Challenges().ClaimAllMissedRewards(nullptr);
+    RunFrames(30);
+    EXPECT_EQ(Coins() - before, reward);
+    EXPECT_FALSE(Challenges().IsAnyEventInSunset());
+    Challenges().ClaimAllMissedRewards(nullptr);
+    EXPECT_EQ(Coins() - before, reward);
+}
+
+TEST_F(ChallengeManagerTest, TheElitePartUnlocksAndItsClaimLeavesTheGameDataAsItWas) {
+    Shared<ChallengeInstanceData> daily = Daily();
+    if (!daily->EliteChallenge) {
+        // Every other day of the week has an elite part.
+        Challenges().UpdateChallengeInstance(*daily, 1);
+        GoTo(daily->EndDate + TimeSpan::FromMinutes(1));
+        Challenges().CheckProfileChallenges();
+        Challenges().HandleGameData();
+        daily = Daily();
+    }
+    ASSERT_TRUE(daily && daily->EliteChallenge);
+    daily->SuccessParameter = ChallengeSuccessParameter::Score;
+    daily->SuccessBehaviour = ChallengeSuccessBehaviour::Sum;
+    EliteChallengeInstanceData& elite = *daily->EliteChallenge;
+    EXPECT_EQ(elite.UnlockingValue, daily->RewardTiers.back()->RequiredScore) << "unlocked by the last main tier";
+    EXPECT_EQ(Challenges().GetEliteChallengeStatus(*daily), EliteChallengeStatus::Ineligible);
+
+    PlayRun(elite.UnlockingValue);
+    EXPECT_TRUE(elite.Unlocked);
+    EXPECT_EQ(Challenges().GetEliteChallengeStatus(*daily), EliteChallengeStatus::Eligible);
+    Challenges().JoinEliteChallenges(daily);
+    EXPECT_EQ(Challenges().GetEliteChallengeStatus(*daily), EliteChallengeStatus::Joined);
+    PlayRun(elite.RewardTiers.at(1)->RequiredScore);
+    EXPECT_EQ(elite.GetUnlockedTierIndex(), 1) << "the highest tier reached is open, the lower one taken back";
+    EXPECT_EQ(elite.RewardTiers.at(0)->State, RewardState::Locked);
+
+    const Shared<EliteRewardTierData> tier = elite.RewardTiers.at(1);
+    tier->ClaimedWithOptionalMultiplier = true;
+    tier->OptionalMultiplier = 3;
+    Challenges().TestForOptionalMultiplier(*tier);
+    const RewardList rewards = Challenges().MarkTierAsClaimed(daily, tier, 1, true, -1);
+    ASSERT_FALSE(rewards.empty());
+    EXPECT_EQ(tier->State, RewardState::Claimed);
+    const EliteChallenge& data = *GameDataManager::Instance().Challenges()->EliteChallenges.At("elite_daily");
+    const RewardItemData& authored = *data.Tiers.at(1)->Rewards.at(0)->Reward;
+    EXPECT_FALSE(authored.Claimed);
+    EXPECT_EQ(authored.Value * 3, rewards.front()->Value) << "the copy is multiplied, the game data is not";
+
+    // A later, higher score opens no second elite tier once one was claimed.
+    PlayRun(elite.RewardTiers.back()->RequiredScore);
+    EXPECT_EQ(elite.GetUnlockedTierIndex(), -1);
+    EXPECT_EQ(tier->State, RewardState::Claimed);
 }
 
 }  // namespace

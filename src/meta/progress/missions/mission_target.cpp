@@ -7,6 +7,8 @@
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/rewards/box_opened_event_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/reward_origin.h"
@@ -15,6 +17,7 @@
 #include "meta/shop/wallet/currency.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/describe.h"
+#include "platform/base/text.h"
 #include "presentation/character/character_graphics_controller.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -126,8 +129,9 @@ void MissionTargetHelper::Setup() {
     RunSessionData& session = AppManagers::CoreRunner().RunSessionData();
     session.Points.Current.OnChanged.Add(this, [this] { OnRunPointsChanged(); });
     AppManagers::Shop().PurchaseComplete.Add(this, &MissionTargetHelper::HandlePurchaseComplete);
-    // TODO(ChallengeManager): OnChallengeUpdated reports the claims of challenge tiers (HandleChallengeUpdated), and
-    // OnEliteChallengeJoined reports JoinRankedRewards.
+    AppManagers::Challenges().OnChallengeUpdated.Add(this, &MissionTargetHelper::HandleChallengeUpdated);
+    AppManagers::Challenges().OnEliteChallengeJoined.Add(
+        this, [this](const Shared<ChallengeInstanceData>&) { Notify(MissionTarget::JoinRankedRewards, 1); });
     // TODO(WordHuntManager): OnWordHuntCompleted reports CompleteWords.
     AppManagers::AdPlacements().OnAdVisualizationFinished.Add(
         this, [this](const std::string&) { Notify(MissionTarget::WatchAnAd, 1); });
@@ -274,7 +278,21 @@ void MissionTargetHelper::HandleClaimDailyGift(const BoxOpenedEventData& box) {
 }
 
 void MissionTargetHelper::HandleGameStarted() {
-    // TODO(ChallengeManager): report StartNotDailyChallenge when the scene's challenge is not the default one.
+    const Shared<ChallengeInstanceData> challenge = ChallengeManager::RunChallenge();
+    if (challenge && !challenge->Default) Notify(MissionTarget::StartNotDailyChallenge, 1);
+}
+
+void MissionTargetHelper::HandleChallengeUpdated(const ChallengeUpdateData& update) {
+    if (update.RewardState != RewardState::Claimed) return;
+    if (Strings::EqualsIgnoreCase(update.ChallengeID, ChallengeManager::DailyChallengeId)) {
+        Notify(MissionTarget::DailyChallengeClaim, 1);
+        const Shared<ChallengeInstanceData> daily = AppManagers::Challenges().GetChallenge(update.ChallengeID);
+        if (daily && static_cast<int>(daily->RewardTiers.size()) == daily->NumClaimedReward()) {
+            Notify(MissionTarget::DailyChallengeComplete, 1);
+        }
+        if (update.TierIndex >= 1 && update.IsEliteTier) Notify(MissionTarget::ClaimRankedRewardsMinTier1, 1);
+    }
+    Notify(MissionTarget::ChallengeClaim, 1);
 }
 
 void MissionTargetHelper::OnRunPointsChanged() {

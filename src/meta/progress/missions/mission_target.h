@@ -9,6 +9,8 @@
 
 namespace Brantel::Vovezur {
 
+struct ChallengeUpdateData;
+
 class ModelBase;
 class ProfileModel;
 class WalletModel;
@@ -120,6 +122,7 @@ private:
     void HandlePurchaseComplete(const Shared<ProductData>& product);
     void HandleClaimDailyGift(const BoxOpenedEventData& box);
     void HandleGameStarted();
+    void HandleChallengeUpdated(const ChallengeUpdateData& update);
     void OnRunPointsChanged();
     void OnRunCurrencySpend(CurrencyType type, int amount);
     /// The part of a run's takings that its pickups have not reported yet.

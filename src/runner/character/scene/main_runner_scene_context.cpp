@@ -1,4 +1,7 @@
 #include "runner/character/scene/main_runner_scene_context.h"
+#include "meta/challenges/challenge_info.h"
+#include "meta/challenges/challenge_manager.h"
+#include "runner/powers/mutators/mutator_data.h"
 
 #include "app/scenes/player_visual_info.h"
 #include "presentation/character/outfit_configs.h"
@@ -81,7 +84,32 @@ void MainRunnerSceneContext::RegisterSystems() {
 
 void MainRunnerSceneContext::OnAwake() {
     _themeDependetAssets = MakeShared<BootstrapPreloadAsset>(/*lazy=*/false, "themes");
-    // TODO(ChallengeManager): hand created challenges to the scene's ChallengeInfo, holding them until it is activated.
+    AppManagers::Challenges().OnChallengeCreated.Add(this, &MainRunnerSceneContext::OnCreatedChallenge);
+}
+
+void MainRunnerSceneContext::OnContextDestroyed() {
+    if (AppManagers::HasInstance()) AppManagers::Challenges().OnChallengeCreated.RemoveAll(this);
+}
+
+void MainRunnerSceneContext::OnCreatedChallenge(std::string challengeId, Shared<ChallengeInstanceData> challenge) {
+    _changedChallenges.emplace_back(std::move(challengeId), std::move(challenge));
+    if (IsActivated()) UpdateInfoChallenge();
+}
+
+void MainRunnerSceneContext::UpdateInfoChallenge() {
+    const Shared<ChallengeInfo> info = GetInfo<ChallengeInfo>();
+    for (auto& [id, challenge] : _changedChallenges)
+        ChallengeInfo::TrySetNewChallenge(info.Get(), id, challenge);
+    _changedChallenges.clear();
+}
+
+void MainRunnerSceneContext::AddMutators() {
+    GameSceneContext::AddMutators();
+    if (const Shared<ChallengeInstanceData> challenge = ChallengeInfo::GetChallenge(GetInfo<ChallengeInfo>().Get())) {
+        for (const Shared<MutatorData>& data : challenge->Mutators) {
+            if (data) AddMutator(*data);
+        }
+    }
 }
 
 void MainRunnerSceneContext::AddPreloadedAssets() {
@@ -90,7 +118,9 @@ void MainRunnerSceneContext::AddPreloadedAssets() {
         AddPreloadedAsset<OutfitBaseConfig>(OutfitBaseConfig::IdToOutfitConfig(runner.Character, runner.Outfit, mode),
                                             /*required=*/false);
     }
-    // TODO(ChallengeInfo): UiMainMenuCityView for a challenge other than the default one.
+    if (ChallengeInfo::HasNonDefaultChallenge(GetInfo<ChallengeInfo>().Get())) {
+        AddPreloadedAsset<ViewConfig>(ViewConfigIds::UiMainMenuCityView, /*required=*/true);
+    }
     AddPreloadedAsset<ViewConfig>(ViewConfigIds::UiMainMenuView, /*required=*/true);
     // The runner's states open these.
     for (const char* view : {ViewConfigIds::UiRunView, ViewConfigIds::UiRunViewHints, ViewConfigIds::UiRunReviveView,
@@ -124,9 +154,11 @@ ThemeLoadedInfo MainRunnerSceneContext::GetThemeInfoToLoad() {
     ThemeLoadedInfo info = ThemeLoadedInfo::FromSimple(scene->City);
     info.RouteConfig = scene->RouteConfig;
     info.TutorialSectionConfig = scene->TutorialSectionId;
-    // TODO(ChallengeInfo): a challenge other than the default one gets neither of these fallbacks.
-    info.FallbackRouteConfig = RouteSystem::DefaultRoute;
-    AppManagers::Cities().PopulateCities(info);
+    // A challenge of its own plays its own route in its own city, with nothing to fall back to.
+    if (!ChallengeInfo::HasNonDefaultChallenge(GetInfo<ChallengeInfo>().Get())) {
+        info.FallbackRouteConfig = RouteSystem::DefaultRoute;
+        AppManagers::Cities().PopulateCities(info);
+    }
     return info;
 }
 
@@ -166,9 +198,10 @@ void MainRunnerSceneContext::AddReadySteps(BootstrapListBuilder& sequence) {
 }
 
 void MainRunnerSceneContext::CreateRunController() {
-    // TODO(ChallengeInfo): refresh the scene's challenge information first; the challenge decides two entries.
+    UpdateInfoChallenge();
     const Shared<GameModeInfo> mode = GetInfo<GameModeInfo>();
-    _runController = Vovezur::CreateRunController(mode.Get(), AppManagers::CoreRunner().RunSessionData(), _milestones);
+    _runController = Vovezur::CreateRunController(mode.Get(), AppManagers::CoreRunner().RunSessionData(), _milestones,
+                                                  ChallengeInfo::HasChallenge(GetInfo<ChallengeInfo>().Get()));
 }
 
 void MainRunnerSceneContext::AddThemeDependedAsset(AssetType type, std::string_view id,

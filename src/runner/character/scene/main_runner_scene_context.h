@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "runner/character/scene/game_scene_context.h"
@@ -14,6 +16,7 @@ namespace Brantel::Vovezur {
 class BaseRunnerStateMachine;
 class CameraModifier;
 class RunController;
+struct ChallengeInstanceData;
 struct ThemeLoadedInfo;
 
 /// The scene of the main menu and the run. Once it is booted, the runner's state machine drives everything.
@@ -53,6 +56,11 @@ private:
     void OnThemeReady();
     void OnRouteReady();
     void CreateRunController();
+    void AddMutators() override;
+    void OnContextDestroyed() override;
+    /// A challenge built or dropped while the scene lives; applied to its info once the scene is active.
+    void OnCreatedChallenge(std::string challengeId, Shared<ChallengeInstanceData> challenge);
+    void UpdateInfoChallenge();
 
     std::vector<Shared<CameraModifier>> _cameraModifiers;
     Ref<Brantel::WorkerQueue> _workerQueue;
@@ -64,6 +72,7 @@ private:
     Ref<BaseRunnerStateMachine> _stateMachine;
     Shared<RunController> _runController;
     MilestoneDictionary _milestones;
+    std::vector<std::pair<std::string, Shared<ChallengeInstanceData>>> _changedChallenges;
 };
 
 }  // namespace Brantel::Vovezur

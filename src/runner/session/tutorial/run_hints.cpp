@@ -5,7 +5,11 @@
 #include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
 #include "json/json_attributes.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/model/challenge_instance_data.h"
 #include "platform/base/describe.h"
+#include "platform/base/text.h"
+#include "runner/session/milestones/milestone.h"
 
 namespace Brantel::Vovezur {
 
@@ -43,14 +47,27 @@ void BaseRunHint::HideHint() {
     EventProvider::Ui_HideHints.DispatchEvent();
 }
 
-HoverboardRunHint::HoverboardRunHint(Shared<RunHint> hint) : BaseRunHint(std::move(hint)) {
-    // TODO(ChallengeManager): inactive from the start when the scene's challenge is complete already, and destroyed on
-    // MilestoneCompleted of that challenge at or above its highest requirement.
+HoverboardRunHint::HoverboardRunHint(Shared<RunHint> hint)
+    : BaseRunHint(std::move(hint)), _activeChallenge(ChallengeManager::RunChallenge()) {
+    if (_activeChallenge && _activeChallenge->IsComplete()) {
+        _active = false;
+        return;
+    }
     EventProvider::GlobalHoverboardStateChanged.AddListener(this, &HoverboardRunHint::OnHoverboardStateChanged);
+    EventProvider::MilestoneCompleted.AddListener(this, &HoverboardRunHint::OnMilestoneCompleted);
 }
 
 HoverboardRunHint::~HoverboardRunHint() {
     EventProvider::GlobalHoverboardStateChanged.RemoveListeners(this);
+    EventProvider::MilestoneCompleted.RemoveListeners(this);
+}
+
+void HoverboardRunHint::OnMilestoneCompleted(const Shared<Milestone>& milestone) {
+    if (!_activeChallenge || !milestone) return;
+    if (Strings::EqualsIgnoreCase(milestone->ChallengeID, _activeChallenge->ChallengeID) &&
+        milestone->Target >= _activeChallenge->GetHighestRequirement()) {
+        Destroy();
+    }
 }
 
 void HoverboardRunHint::OnHoverboardStateChanged(bool active) {
@@ -61,6 +78,7 @@ void HoverboardRunHint::OnHoverboardStateChanged(bool active) {
 void HoverboardRunHint::Destroy() {
     BaseRunHint::Destroy();
     EventProvider::GlobalHoverboardStateChanged.RemoveListeners(this);
+    EventProvider::MilestoneCompleted.RemoveListeners(this);
 }
 
 }  // namespace Brantel::Vovezur

@@ -7,6 +7,9 @@
 
 namespace Brantel::Vovezur {
 
+struct ChallengeInstanceData;
+struct Milestone;
+
 enum class RunHintCondition { None, NotOnHoverboard };
 
 /// A reminder that a challenge shows in its runs, again and again, until the player does what it asks.
@@ -56,6 +59,10 @@ public:
 
 private:
     void OnHoverboardStateChanged(bool active);
+    void OnMilestoneCompleted(const Shared<Milestone>& milestone);
+
+    /// The scene's challenge; the hint stops for good once its highest goal is reached.
+    Shared<ChallengeInstanceData> _activeChallenge;
 };
 
 }  // namespace Brantel::Vovezur

@@ -51,7 +51,8 @@ void PopupManager::Initialize() {
     _customOpeningLogic[PopupType::Promotions] = MakeShared<PopupOpeningPromotions>();
     // TODO(AdPlacementsManager): the requirements of the three Rewarded types, and PopupOpeningRewarded for them.
     // TODO(SeasonHuntManager): PopupOpeningSeasonStart and PopupOpeningSeasonOver.
-    // TODO(ChallengeManager): CustomPopupRequirementChallengeStarted and PopupOpeningChallengeStarted.
+    // TODO(ChallengePopupStateInfo): CustomPopupRequirementChallengeStarted (meta/challenges/challenge_info.h) with
+    // PopupOpeningChallengeStarted, which opens the entry's view on the next challenge to show.
     _customOpeningLogic[PopupType::Calendar] = MakeShared<BasePopupOpeningCalendar>();
     // TODO(CrossPromotionManager): CustomPopupRequirementCrossPromotion and PopupOpeningCrossPromotion.
     _customRequirements[PopupType::DataDeletionRequest] = MakeShared<CustomPopupRequirementDataDeletionRequest>();

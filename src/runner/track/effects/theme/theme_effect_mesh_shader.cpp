@@ -1,5 +1,10 @@
 #include "runner/track/effects/theme/theme_effect_mesh_shader.h"
 
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/model/challenge_instance_data.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/describe.h"
 #include "platform/render/particles/particle_system.h"
@@ -62,9 +67,13 @@ void ThemeEffectGreenJam::Initialize(Ref<Transform> root) {
 
 void ThemeEffectGreenJam::OnEnabled() {
     ThemeEffectMeshShader::OnEnabled();
-    // TODO(ChallengeModel): take the tier count, and the tiers that are not locked, from the state of _challengeId.
-    _totalTiers = kDefaultTierCount;
-    _completedTiers = 0;
+    const Shared<ChallengeInstanceData> state =
+        AppManagers::HasInstance() ? AppManagers::Challenges().GetChallenge(_challengeId) : nullptr;
+    _totalTiers = state ? static_cast<int>(state->RewardTiers.size()) : kDefaultTierCount;
+    _completedTiers =
+        state ? static_cast<int>(std::ranges::count_if(
+                    state->RewardTiers, [](const auto& tier) { return tier->State != RewardState::Locked; }))
+              : 0;
     ShowProgress();
 }
 
