@@ -3,7 +3,9 @@
 #include <array>
 
 #include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
 #include "identity/identity_model.h"
+#include "meta/challenges/data/challenge_data.h"
 #include "meta/progress/meta_players.h"
 #include "meta/progress/missions/missions_model.h"
 #include "meta/progress/score_multiplier_data.h"
@@ -279,6 +281,21 @@ std::string GetMissionDescription(MissionTarget target, MissionCondition conditi
 
 std::string GetMissionDescription(const MissionEntry& mission, Color targetColor) {
     return GetMissionDescription(mission.Target, mission.Condition, mission.Goal, mission.TargetFiller, targetColor);
+}
+
+std::string GetChallengeHeaderInfo(std::string_view challengeId) {
+    const Shared<ChallengeDataCollection>& data = GameDataManager::Instance().Challenges();
+    const Shared<ChallengeUIData> ui = data ? data->GetChallengeUIByID(challengeId) : nullptr;
+    const std::string key = ui && !ui->HeaderInfoKey.empty() ? ui->HeaderInfoKey : Key("ui", challengeId, "header_01");
+    return Text(key);
+}
+
+std::string GetChallengeRewardDescription(std::string_view challengeId, bool withAds) {
+    const Shared<ChallengeDataCollection>& data = GameDataManager::Instance().Challenges();
+    const Shared<ChallengeUIData> ui = data ? data->GetChallengeUIByID(challengeId) : nullptr;
+    const std::string& own = ui ? (withAds ? ui->RewardDescriptionAdsKey : ui->RewardDescriptionKey) : std::string();
+    if (!own.empty()) return own;
+    return withAds ? "ui.challenge.rewardDescriptionAd" : "ui.challenge.rewardDescription";
 }
 
 std::string GetLocalizationFiller(LocalizationFiller filler) {

@@ -145,7 +145,10 @@ std::string GetMissionDescriptionKey(MissionTarget target, MissionCondition cond
 /// Empty for `None`.
 std::string GetLocalizationFiller(LocalizationFiller filler);
 
-// TODO(ChallengeManager): GetChallengeHeaderInfo, GetChallengeRewardDescription.
+/// The text of the challenge's header information. The challenge must have UI data.
+std::string GetChallengeHeaderInfo(std::string_view challengeId);
+/// The key of a reward's description on a challenge's tiers, with or without an ad before it.
+std::string GetChallengeRewardDescription(std::string_view challengeId, bool withAds);
 
 // Notifications. The user's name may be empty.
 

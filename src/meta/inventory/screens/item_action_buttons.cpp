@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/scenes/scene_systems.h"
+#include "meta/challenges/challenge_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -19,6 +20,7 @@
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/powers/boards/hoverboard_system.h"
+#include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/translate.h"
@@ -167,7 +169,9 @@ void SkinnableItemActionButton::OnButtonClicked(std::string state) {
         return NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiMiniStoreView);
     // TODO(SeasonHuntManager): "SeasonHunt" finds the reward of GetItemIdentifier and queues "ui_season_hunt_view"
     // on it, with RemoveCurrentFromStackStateInfo.
-    // TODO(ChallengeManager): "Challenge" opens the ChallengePopup shortcut for a known challenge _relatedData.
+    if (state == ActionButtonType::Challenge && AppManagers::Challenges().GetChallenge(_relatedData)) {
+        return GameShortcut::Open(ShortcutLocation::ChallengePopup, _relatedData);
+    }
     if (state == ActionButtonType::Calendar) {
         if (const Shared<CalendarInstanceData> calendar = AppManagers::Calendars().GetCalendar(_relatedData)) {
             NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiCalendarPopupView,

@@ -1,6 +1,7 @@
 #include "meta/inventory/screens/item_details_widgets.h"
 
 #include "app/app_managers.h"
+#include "meta/challenges/challenge_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/item_action_buttons.h"
@@ -189,7 +190,6 @@ void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
     HideEventAndPromotionElements();
     if (const Shared<SkinnableItem> item = Item()) ShowEventBanner(item->ID());
     // TODO(SeasonHuntManager): the count-down to the end of the season hunt's time slot for a SeasonHunt source.
-    // TODO(ChallengeManager): the count-down to the challenge's EndDate for a Challenge source.
     // TODO(LiveEventsManager): the count-down to the end of the live event's slot for a LiveEvent_* source.
     const Shared<SkinnableItem> item = Item();
     if (item && _offerTimer && item->HasSource(ItemSource::Calendar, skinId)) {
@@ -197,6 +197,13 @@ void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
         if (const Shared<CalendarInstanceData> calendar = AppManagers::Calendars().GetCalendar(calendarId)) {
             _offerTimer->GetObject().SetActive(true);
             _offerTimer->Init(calendar->EndTime);
+        }
+    }
+    if (item && _offerTimer && item->HasSource(ItemSource::Challenge, skinId)) {
+        const std::string challengeId = item->GetRelatedSourceData(ItemSource::Challenge, skinId);
+        if (const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge(challengeId)) {
+            _offerTimer->GetObject().SetActive(true);
+            _offerTimer->Init(challenge->EndDate);
         }
     }
     if (item && !item->HasSource(ItemSource::Owned, skinId)) TryShowBundleButtons();

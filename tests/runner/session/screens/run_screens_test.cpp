@@ -369,6 +369,8 @@ TEST_F(RunScreens, TheHudHidesCoinsWhereTheModeSaysAndShowsAnEventMultiplierAbov
 
 TEST_F(RunScreens, TheHudShowsTheNextGoalAndSlidesItOutOnceReached) {
     StartRun();
+    // The day's challenge brings goals of its own; this test follows its own alone.
+    AppManagers::Scenes().GetCurrentAs<MainRunnerSceneContext>()->Milestones().CleanupMilestones();
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<GameScreen>()); }, 120));
     RunFrames(5);
     const Ref<MilestoneWidgetController> goal =
