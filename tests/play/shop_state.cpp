@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "meta/inventory/upgrades/upgrades_meta_helper.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/not_enough/consumable_item_purchase_popup.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
@@ -26,7 +27,8 @@ using namespace Vovezur;
 
 /// `shop.section` is the page on screen ("offers", "store", or empty); `shop.pending` a purchase waiting for the store,
 /// `shop.deferred` the transactions that wait to be paid, `shop.claimable` the paid ones that wait for the player, and
-/// `shop.granted` the store transactions whose contents the profile holds.
+/// `shop.granted` the store transactions whose contents the profile holds; `shop.timed` the product modifiers that
+/// run for a time now, by id, with their seconds left.
 const StateKey kShop("shop", []() -> nlohmann::json {
     std::string section;
     if (!World::FindAll<ShopPanel>().empty()) section = "store";
@@ -34,7 +36,15 @@ const StateKey kShop("shop", []() -> nlohmann::json {
     if (!AppManagers::HasInstance()) return {{"section", section}};
     AbstractIAPPurchasesImplementation& store = AppManagers::IAP().Implementation();
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    nlohmann::json timed = nlohmann::json::object();
+    if (const Shared<ProductDataCollection>& products = GameDataManager::Instance().Products()) {
+        for (const auto& [id, modifier] : products->Modifiers) {
+            const int64_t left = UpgradesMetaHelper::GetActiveProductModifierTime(id);
+            if (left > 0) timed[id] = left / 1000;
+        }
+    }
     return {{"section", section},
+            {"timed", timed},
             {"pending", store.IsPurchaseWaiting() ? 1 : 0},
             {"deferred", store.DeferredStoredData().Entries.size()},
             {"claimable", AppManagers::IAP().DeferredPurchaseCount()},

@@ -246,11 +246,12 @@ protected:
         return widgets;
     }
 
-    static std::vector<int> Shown(std::initializer_list<int> amounts, int need, int slots) {
+    static std::vector<int> Shown(std::initializer_list<int> amounts, int need, int slots, int uncoveredShift = 0) {
         std::vector<Shared<ShopWidgetData>> candidates;
         NotEnoughCoinsOrKeysSlice::SetValidWidgets(Packs(amounts), CurrencyType::Coins, candidates);
         std::vector<int> shown;
-        for (const int index : NotEnoughCoinsOrKeysSlice::SelectOffers(candidates, CurrencyType::Coins, need, slots)) {
+        for (const int index :
+             NotEnoughCoinsOrKeysSlice::SelectOffers(candidates, CurrencyType::Coins, need, slots, uncoveredShift)) {
             shown.push_back(candidates[index]->Product()->Items.front()->Value);
         }
         return shown;
@@ -265,6 +266,12 @@ TEST_F(NotEnoughOffers, TheSmallestPackThatCoversTheNeedAndTheNextOnesShow) {
     EXPECT_THAT(Shown({10000, 500, 4000, 1500}, 9000, 3), ElementsAre(10000, 4000, 1500));
     EXPECT_THAT(Shown({500, 1500}, 50000, 3), ElementsAre(500, 1500));
     EXPECT_THAT(Shown({}, 100, 3), ElementsAre());
+    // Beside an ad two packs show. Uncovered, the free-coins ad leaves the third and second largest, and the daily
+    // keys video, which moves the start up by one, the two largest.
+    EXPECT_THAT(Shown({10000, 500, 4000, 1500}, 50000, 2), ElementsAre(1500, 4000));
+    EXPECT_THAT(Shown({10000, 500, 4000, 1500}, 50000, 2, 1), ElementsAre(4000, 10000));
+    EXPECT_THAT(Shown({10000, 500, 4000, 1500}, 1200, 2, 1), ElementsAre(1500, 4000));
+    EXPECT_THAT(Shown({1500}, 50000, 2), ElementsAre(1500));
 }
 
 TEST_F(NotEnoughOffers, APackOfKeysIsNoOfferForCoins) {

@@ -6,8 +6,10 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/screens/shop_widget.h"
+#include "meta/shop/screens/timed_widgets.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "ui/ui_log.h"
@@ -17,6 +19,7 @@ namespace Brantel::Vovezur {
 DESCRIBE(MiniStoreSlice) {
     FIELD(_scrollContent);
     FIELD(_widgetCollection);
+    FIELD(_zidirazWidget, OptionalReference());
 }
 
 namespace {
@@ -49,6 +52,11 @@ void MiniStoreSlice::SelectValidWidgets(const std::vector<Shared<ShopWidgetData>
 void MiniStoreSlice::OnPrepare() {
     ComposedPopupSlice::OnPrepare();
     AppManagers::Shop().PurchaseComplete.Add(this, &MiniStoreSlice::OnPurchaseSuccess);
+    if (_zidirazWidget) {
+        const bool show = !ZidirazShopWidget::IsFirstPurchaseCharacterOwned();
+        _zidirazWidget->GetObject().SetActive(show);
+        if (show) _zidirazWidget->BuildElement(MakeShared<ShopWidgetData>(), nullptr, nullptr);
+    }
     _coinWidgets.clear();
     _keyWidgets.clear();
     const Shared<ShopData>& shop = GameDataManager::Instance().Shop();
@@ -84,7 +92,7 @@ void MiniStoreSlice::Rebuild() {
 }
 
 void MiniStoreSlice::OnPurchaseSuccess(Shared<ProductData>) {
-    // TODO(ZidirazShopWidget): hide the first-purchase courier's card.
+    if (_zidirazWidget) _zidirazWidget->GetObject().SetActive(false);
 }
 
 void MiniStoreSlice::Hide() {

@@ -7,6 +7,7 @@
 namespace Brantel::Vovezur {
 
 class ShopWidgetCollection;
+class ZidirazShopWidget;
 struct ProductData;
 struct ShopWidgetData;
 
@@ -30,8 +31,8 @@ private:
 
     Ref<SceneObject> _scrollContent;
     Ref<ShopWidgetCollection> _widgetCollection;
-    // TODO(ZidirazShopWidget): the first-purchase courier's card, shown while that courier is not owned and hidden
-    // after any purchase.
+    /// The first purchase's courier, shown while the player lacks it and hidden after any purchase.
+    Ref<ZidirazShopWidget> _zidirazWidget;
     std::vector<Shared<ShopWidgetData>> _coinWidgets;
     std::vector<Shared<ShopWidgetData>> _keyWidgets;
 };

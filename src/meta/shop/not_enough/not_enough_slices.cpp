@@ -5,19 +5,24 @@
 #include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_button_widget.h"
+#include "ads/screens/rewarded_ad_watching_control.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
+#include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/screens/shop_widget.h"
+#include "meta/shop/screens/timed_widgets.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_model.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "meta/widgets/flying_sprite_controller.h"
 #include "meta/widgets/price_display.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -32,6 +37,7 @@
 #include "profile/profile_model.h"
 #include "ui/translate.h"
 #include "ui/ui_log.h"
+#include "ui/ui_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
@@ -42,6 +48,9 @@ DESCRIBE(NotEnoughCoinsOrKeysSlice) {
     FIELD(_currencyIcon, OptionalReference());
     FIELD(_widgetCollection);
     FIELD(_layoutRoot);
+    FIELD(_zidirazWidget, OptionalReference());
+    FIELD(_freeCoinsTemplate, OptionalReference());
+    FIELD(_freeKeysTemplate, OptionalReference());
     METHOD(CloseButtonClicked);
 }
 
@@ -110,9 +119,11 @@ void NotEnoughCoinsOrKeysSlice::SetValidWidgets(const std::vector<Shared<ShopWid
 }
 
 std::vector<int> NotEnoughCoinsOrKeysSlice::SelectOffers(const std::vector<Shared<ShopWidgetData>>& candidates,
-                                                         CurrencyType type, int amountNeeded, int slots) {
+                                                         CurrencyType type, int amountNeeded, int slots,
+                                                         int uncoveredShift) {
     const int count = static_cast<int>(candidates.size());
-    int start = count - slots;
+    // Uncovered, the offers begin at the third largest pack whatever the number of slots left beside an ad.
+    int start = count - WidgetCount + uncoveredShift;
     for (int i = 0; i < count; ++i) {
         const Shared<ProductData> product = candidates[i]->Product();
         if (product && product->Cost && product->Cost->CurrencyType != CurrencyType::None &&
@@ -135,6 +146,12 @@ void NotEnoughCoinsOrKeysSlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
     _widgets.clear();
     Popup().SetOnCloseAction([this] { CloseButtonClicked(); });
     AppManagers::Shop().PurchaseComplete.Add(this, &NotEnoughCoinsOrKeysSlice::OnPurchaseSucceeded);
+    AppManagers::AdPlacements().OnDailyVideoWatched.Add(this, [this] { ShowRelevantWidgets(); });
+    if (_zidirazWidget) {
+        const bool show = !ZidirazShopWidget::IsFirstPurchaseCharacterOwned();
+        _zidirazWidget->GetObject().SetActive(show);
+        if (show) _zidirazWidget->BuildElement(MakeShared<ShopWidgetData>(), nullptr, nullptr);
+    }
     const std::string name = LocalizationHelper::GetCurrencyName(info.CurrencyType);
     Popup().SetTitleTextRaw(Translate("ui.flow.notEnough") + " " + name);
     _currencyAmountText->SetText(LocalizationExtensions::ToFormattedNumber(info.AmountNeeded));
@@ -157,11 +174,57 @@ void NotEnoughCoinsOrKeysSlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
 }
 
 void NotEnoughCoinsOrKeysSlice::ShowRelevantWidgets() {
-    _layoutRoot->DestroyChildren();
-    // TODO(RewardedAdWatchingControl): one slot less for the free-coins or free-keys ad.
-    for (const int index : SelectOffers(_widgets, _stateInfo->CurrencyType, _stateInfo->AmountNeeded, WidgetCount)) {
+    if (!_stateInfo) return;
+    // The ads stay: they are made once and keep their state while the offers beside them change.
+    for (const Ref<SceneObject>& child : _layoutRoot->Children()) {
+        const bool isAd = (_freeCoinsControl && child == &_freeCoinsControl->GetObject()) ||
+                          (_freeKeysControl && child == &_freeKeysControl->GetObject());
+        if (!isAd) child->Destroy();
+    }
+    bool shift = false;
+    const int adSlots = AdControl(shift) ? 1 : 0;
+    for (const int index : SelectOffers(_widgets, _stateInfo->CurrencyType, _stateInfo->AmountNeeded,
+                                        WidgetCount - adSlots, shift ? 1 : 0)) {
         AddShopWidget(_widgets[index]);
     }
+}
+
+Ref<RewardedAdWatchingControl> NotEnoughCoinsOrKeysSlice::AdControl(bool& shiftWhenUncovered) {
+    AdPlacementsManager& placements = AppManagers::AdPlacements();
+    if (placements.IsAdCappedByRegion()) return nullptr;
+    if (_stateInfo->CurrencyType == CurrencyType::Coins) {
+        if (!_freeCoinsControl && _freeCoinsTemplate) {
+            _freeCoinsControl =
+                CreateAdControl(_freeCoinsTemplate, placements.GetAdPlacementData(AdPlacementOptionsId::FreeCoins));
+        }
+        return _freeCoinsControl;
+    }
+    if (_stateInfo->CurrencyType != CurrencyType::Keys) return nullptr;
+    if (_freeKeysControl) return _freeKeysControl;
+    const Shared<GeneralData>& general = GameDataManager::Instance().General();
+    if (!_freeKeysTemplate || !general || !general->EnableNotEnoughKeysAds) return nullptr;
+    const Shared<AdPlacementData> daily = placements.GetAdPlacementData(AdPlacementOptionsId::DailyVideo);
+    const Shared<RewardItemData> next = daily ? placements.GetNextVideoReward(*daily) : nullptr;
+    if (!next || next->ID != "Keys") return nullptr;
+    _freeKeysControl = CreateAdControl(_freeKeysTemplate, daily);
+    shiftWhenUncovered = true;
+    return _freeKeysControl;
+}
+
+Ref<RewardedAdWatchingControl> NotEnoughCoinsOrKeysSlice::CreateAdControl(const Ref<RewardedAdWatchingControl>& prefab,
+                                                                          const Shared<AdPlacementData>& placement) {
+    if (!placement) return nullptr;
+    const Ref<RewardedAdWatchingControl> control = Instantiate(prefab, _layoutRoot);
+    control->GetObject().SetSiblingIndex(0);
+    control->GetObject().SetActive(true);
+    control->SetShowRewardViewAfterWatch(_stateInfo->ShouldShowRewardScreen);
+    control->Initialize(placement);
+    control->OnAdWatchedSuccess.Add(this, &NotEnoughCoinsOrKeysSlice::HandleVideoAdWatchedSuccess);
+    return control;
+}
+
+void NotEnoughCoinsOrKeysSlice::HandleVideoAdWatchedSuccess(const Shared<RewardItemData>& reward) {
+    if (_stateInfo && reward) LowerNeed(reward->Value);
 }
 
 void NotEnoughCoinsOrKeysSlice::AddShopWidget(const Shared<ShopWidgetData>& data) {
@@ -179,7 +242,11 @@ void NotEnoughCoinsOrKeysSlice::AddShopWidget(const Shared<ShopWidgetData>& data
 void NotEnoughCoinsOrKeysSlice::OnPurchaseSucceeded(Shared<ProductData> product) {
     if (!_stateInfo || !product) return;
     // Only what the purchase gave of this currency counts: a pack of keys does not pay for coins.
-    _stateInfo->AmountNeeded = std::max(0, _stateInfo->AmountNeeded - AmountOf(*product, _stateInfo->CurrencyType));
+    LowerNeed(AmountOf(*product, _stateInfo->CurrencyType));
+}
+
+void NotEnoughCoinsOrKeysSlice::LowerNeed(int amount) {
+    _stateInfo->AmountNeeded = std::max(0, _stateInfo->AmountNeeded - amount);
     _currencyAmountText->SetText(LocalizationExtensions::ToFormattedNumber(_stateInfo->AmountNeeded));
     if (_stateInfo->AmountNeeded > 0) return;
     if (_stateInfo->Callback) return Report();
@@ -206,6 +273,10 @@ void NotEnoughCoinsOrKeysSlice::Report() {
 void NotEnoughCoinsOrKeysSlice::Hide() {
     if (const Ref<ShopManager> shop = AppManagers::HasInstance() ? &AppManagers::Shop() : nullptr) {
         shop->PurchaseComplete.RemoveAll(this);
+        AppManagers::AdPlacements().OnDailyVideoWatched.RemoveAll(this);
+    }
+    for (const Ref<RewardedAdWatchingControl>& control : {_freeCoinsControl, _freeKeysControl}) {
+        if (control) control->OnAdWatchedSuccess.RemoveAll(this);
     }
     // A popup that goes some other way, such as behind a new screen, still answers once.
     if (_stateInfo && !_reported) CloseButtonClicked();
@@ -300,7 +371,19 @@ void NotEnoughOtherCurrencySlice::OnRewardedAdSuccessful() {
     AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(_adPlacement->Reward, origin).Dismiss();
     _freeCurrencyWithAds = Currency::ToCurrency(_adPlacement->Reward->ID);
     RefreshYouHave();
-    // TODO(FlyingSpriteController): the panel of what the ad gave, at the watch-ad button, two frames later.
+    _rewardFeedback.Stop();
+    const RewardItemData& reward = *_adPlacement->Reward;
+    _rewardFeedback = StartRoutine(ShowAdFeedback({reward.Type, reward.GetCurrencyType(), reward.Value}));
+}
+
+Routine NotEnoughOtherCurrencySlice::ShowAdFeedback(FlyingRewardViewData line) {
+    // The popup settles first: the ad's own screen has just closed.
+    co_await Wait::EndOfFrame();
+    co_await Wait::EndOfFrame();
+    const Ref<UIManager> ui = UIManager::Instance();
+    const Ref<FlyingSpriteController> sprites = ui ? ui->FlyingSprite() : nullptr;
+    if (!sprites || !_watchAdButton) co_return;
+    sprites->TriggerCurrencyCounter({line}, _watchAdButton->GetTransform().Position());
 }
 
 void NotEnoughOtherCurrencySlice::RefreshYouHave() {
@@ -323,7 +406,9 @@ Task<> NotEnoughOtherCurrencySlice::PurchaseProduct() {
     const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(_buyableProduct, false);
     if (!result.IsSuccess()) co_return;
     RefreshYouHave();
-    // TODO(FlyingSpriteController): the flying counters of what was bought, from the purchase button.
+    if (_purchaseButton) {
+        result.DerivedRewardResponse.TriggerFlyingCurrencyCounters({_purchaseButton->GetTransform().Position()});
+    }
 }
 
 Task<> NotEnoughOtherCurrencySlice::PurchaseTokenBox(bool free) {

@@ -4,6 +4,8 @@
 
 #include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/purchase_flow_controller.h"
+#include "meta/widgets/flying_currency_counter.h"
+#include "platform/scene/routine.h"
 #include "ui/popups/composed_popup_slice.h"
 
 namespace Brantel {
@@ -15,7 +17,10 @@ namespace Brantel::Vovezur {
 
 class AdsButtonWidget;
 class PriceDisplay;
+class RewardedAdWatchingControl;
+class ZidirazShopWidget;
 struct AdPlacementData;
+struct RewardItemData;
 class ShopWidget;
 class ShopWidgetCollection;
 class SimpleButton;
@@ -33,8 +38,9 @@ public:
     static void SetValidWidgets(const std::vector<Shared<ShopWidgetData>>& widgets, CurrencyType type,
                                 std::vector<Shared<ShopWidgetData>>& candidates);
     /// Which candidates fill the slots, in order: those that cover the need and those above it, then those below.
+    /// When no pack covers the need, the offers start `uncoveredShift` places above the three largest.
     static std::vector<int> SelectOffers(const std::vector<Shared<ShopWidgetData>>& candidates, CurrencyType type,
-                                         int amountNeeded, int slots);
+                                         int amountNeeded, int slots, int uncoveredShift = 0);
     void CloseButtonClicked();
 
 private:
@@ -45,6 +51,12 @@ private:
     void ShowRelevantWidgets();
     void AddShopWidget(const Shared<ShopWidgetData>& data);
     void OnPurchaseSucceeded(Shared<ProductData> product);
+    void HandleVideoAdWatchedSuccess(const Shared<RewardItemData>& reward);
+    void LowerNeed(int amount);
+    /// The ad that takes the first slot, created on first use; null when there is none for this currency now.
+    Ref<RewardedAdWatchingControl> AdControl(bool& shiftWhenUncovered);
+    Ref<RewardedAdWatchingControl> CreateAdControl(const Ref<RewardedAdWatchingControl>& prefab,
+                                                   const Shared<AdPlacementData>& placement);
     void Report();
 
     Ref<TextLabel> _currencyAmountText;
@@ -52,9 +64,13 @@ private:
     Ref<Image> _currencyIcon;
     Ref<ShopWidgetCollection> _widgetCollection;
     Ref<SceneObject> _layoutRoot;
-    // TODO(RewardedAdWatchingControl): the free-coins and free-keys ad controls, which take the first slot unless ads
-    // are capped for the region, and lower the need by what they pay.
-    // TODO(CharactersManager): the first-purchase courier's widget, shown while that courier is not owned.
+    /// The courier that the first purchase brings, shown while the player lacks it.
+    Ref<ZidirazShopWidget> _zidirazWidget;
+    /// The free-coins and free-keys ads, which take the first slot unless ads are capped for the region.
+    Ref<RewardedAdWatchingControl> _freeCoinsTemplate;
+    Ref<RewardedAdWatchingControl> _freeKeysTemplate;
+    Ref<RewardedAdWatchingControl> _freeCoinsControl;
+    Ref<RewardedAdWatchingControl> _freeKeysControl;
     std::vector<Shared<ShopWidgetData>> _widgets;
     bool _reported = false;
 };
@@ -86,6 +102,8 @@ private:
     Task<> PurchaseTokenBox(bool free);
     void SetupAdWidget(const std::string& placementId);
     void OnRewardedAdSuccessful();
+    /// The panel of what the ad gave, at the watch-ad button.
+    Routine ShowAdFeedback(FlyingRewardViewData line);
 
     Ref<TextLabel> _youHaveText;
     Ref<TextLabel> _footerText;
@@ -103,6 +121,7 @@ private:
     bool _token = false;
     bool _freeTokenBox = false;
     bool _closed = false;
+    RoutineHandle _rewardFeedback;
     PurchaseFlowController _purchaseFlow;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_button_widget.h"
+#include "ads/screens/rewarded_ad_watching_control.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
@@ -47,6 +48,14 @@ DESCRIBE(SocialMediaRewardWidget) {
 }
 
 DESCRIBE(SocialMediaSectionHeaderWidget) {}
+
+DESCRIBE(FreeRewardAdBasedShop) {
+    FIELD(_control);
+    FIELD(_headlineText);
+    FIELD(_descriptionText, OptionalReference());
+}
+
+DESCRIBE(SocialMediaBannerWidget) {}
 
 namespace {
 
@@ -188,6 +197,57 @@ void SocialMediaSectionHeaderWidget::UpdateHeader() {
         return AppManagers::Shop().AllSocialMediaRewardsClaimed() ? Translate(HeadlineAllRewardsClaimed)
                                                                   : LocalizedHeadline();
     });
+}
+
+bool SocialMediaBannerWidget::ShouldShowWidget(const ShopWidgetData&) {
+    return SocialProvidersAllowed();
+}
+
+// A reward for an ad.
+
+bool FreeRewardAdBasedShop::ShouldShowWidget(const ShopWidgetData&) {
+    return _control && _control->GetAdPlacementOptionsId().IsValid() &&
+           !AppManagers::AdPlacements().IsAdCappedByRegion();
+}
+
+void FreeRewardAdBasedShop::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                                         UpdateLayoutCallback onUpdateLayout) {
+    ShopWidget::BuildElement(std::move(data), parentSlot, std::move(onUpdateLayout));
+    if (_subscribed) return;
+    _subscribed = true;
+    _control->OnAdWatchedSuccess.Add(this, [this](const Shared<RewardItemData>&) { UpdateAd(); });
+    AppManagers::AdPlacements().OnAdVisualizationFinished.Add(this, &FreeRewardAdBasedShop::UpdateVisibility);
+}
+
+void FreeRewardAdBasedShop::RefreshWidget() {
+    if (!_shopWidgetData) return;
+    const std::string& text = _shopWidgetData->Text;
+    _headlineText->GetObject().SetActive(!text.empty());
+    if (!text.empty()) _headlineText->SetText([text] { return Translate(text); });
+    if (_descriptionText) {
+        const std::string& description = _shopWidgetData->Description;
+        _descriptionText->GetObject().SetActive(!description.empty());
+        if (!description.empty()) _descriptionText->SetText([description] { return Translate(description); });
+    }
+    UpdateAd();
+}
+
+void FreeRewardAdBasedShop::UpdateAd() {
+    if (!_control || !_shopWidgetData || !ShouldShowWidget(*_shopWidgetData)) return HideAndUpdateLayout();
+    _control->Initialize(AppManagers::AdPlacements().GetAdPlacementData(_control->GetAdPlacementOptionsId()));
+}
+
+void FreeRewardAdBasedShop::UpdateVisibility(const std::string&) {
+    if (_shopWidgetData && !ShouldShowWidget(*_shopWidgetData)) HideAndUpdateLayout();
+}
+
+void FreeRewardAdBasedShop::OnDestroyed() {
+    ShopWidget::OnDestroyed();
+    if (AppManagers::HasInstance()) AppManagers::AdPlacements().OnAdVisualizationFinished.RemoveAll(this);
+    if (_control) {
+        _control->OnAdWatchedSuccess.RemoveAll(this);
+        _control->Dismiss();
+    }
 }
 
 }  // namespace Brantel::Vovezur

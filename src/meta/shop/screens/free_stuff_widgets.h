@@ -6,6 +6,7 @@ namespace Brantel::Vovezur {
 
 class AdsButtonWidget;
 class UITimeUpdater;
+class RewardedAdWatchingControl;
 class RewardItemWidget;
 
 /// The free box of the shop: take it when it is due, or count down to the next one.
@@ -70,6 +71,38 @@ protected:
 
 private:
     DESCRIBED(SocialMediaSectionHeaderWidget);
+};
+
+/// A reward for watching an ad, offered by its ad control, while ads are not capped for the player's region.
+class FreeRewardAdBasedShop final : public ShopWidget {
+public:
+    bool ShouldShowWidget(const ShopWidgetData& data) override;
+    void BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                      UpdateLayoutCallback onUpdateLayout) override;
+    void RefreshWidget() override;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    DESCRIBED(FreeRewardAdBasedShop);
+
+    void UpdateAd();
+    void UpdateVisibility(const std::string& placementId);
+
+    Ref<RewardedAdWatchingControl> _control;
+    Ref<BaseLocalized> _headlineText;
+    Ref<BaseLocalized> _descriptionText;
+    bool _subscribed = false;
+};
+
+/// The social-media section's banner, only while social networks are allowed.
+class SocialMediaBannerWidget final : public SectionHeaderWidget {
+public:
+    bool ShouldShowWidget(const ShopWidgetData& data) override;
+
+private:
+    DESCRIBED(SocialMediaBannerWidget);
 };
 
 }  // namespace Brantel::Vovezur

@@ -1,0 +1,203 @@
+#include "meta/shop/screens/timed_widgets.h"
+
+#include <algorithm>
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/services/app_time.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/vovezur_game_data.h"
+#include "meta/inventory/characters/character_data.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/upgrades/modifier_data.h"
+#include "meta/inventory/upgrades/upgrades_meta_helper.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/thumbnails/thumbnail_widget.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/products/product_modifier.h"
+#include "meta/shop/screens/product_widget.h"
+#include "meta/shop/shop_data.h"
+#include "meta/shop/shop_manager.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
+#include "privacy/localization/localized_texts.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "ui/translate.h"
+#include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/timers/ui_time_updater.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(TimeLimitedShopWidget) {
+    FIELD(_mainButton, OptionalReference());
+    FIELD(_productWidget);
+    FIELD(_timer, OptionalReference());
+    FIELD(_activeStateObject, OptionalReference());
+    FIELD(_normalStateObject, OptionalReference());
+    FIELD(_purchaseDisplay, OptionalReference());
+}
+
+DESCRIBE(TimedModifierShopWidget) {
+    FIELD(_durationText, OptionalReference());
+}
+
+DESCRIBE(ZidirazShopWidget) {
+    FIELD(_characterImage);
+    FIELD(_characterName, OptionalReference());
+}
+
+namespace {
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+// Timed products.
+
+Shared<ProductModifier> TimeLimitedShopWidget::ModifierOf(const ProductData& product) {
+    const Shared<RewardItemData> main = product.GetMainItem();
+    const Shared<ProductDataCollection>& products = GameDataManager::Instance().Products();
+    if (!main || !products) return nullptr;
+    const Shared<ProductModifier>* found = products->Modifiers.Find(main->ID);
+    return found ? *found : nullptr;
+}
+
+bool TimeLimitedShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
+    const Shared<ProductData> product = data.Product();
+    if (!product || product->Items.empty()) return false;
+    const Shared<ProductModifier> modifier = ModifierOf(*product);
+    if (!modifier) return false;
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (!profile) return false;
+    const bool allPermanent = std::ranges::all_of(modifier->Modifiers, [&](const Shared<ModifierData>& entry) {
+        return entry && profile->Upgrades->HasPermanentModifierFor(*entry);
+    });
+    if (allPermanent) return false;
+    // TODO(PromotionDataCollection): with a PromotionGroupId, whether the promotions have an active one of that group.
+    return data.PromotionGroupId.empty();
+}
+
+void TimeLimitedShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                                         UpdateLayoutCallback onUpdateLayout) {
+    Initialize();
+    ShopWidget::BuildElement(std::move(data), parentSlot, std::move(onUpdateLayout));
+}
+
+void TimeLimitedShopWidget::Initialize() {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    // A profile that was loaded again brings a model of its own.
+    if (profile && profile->Upgrades != _upgrades) {
+        if (_upgrades) _upgrades->OnUpgradesChanged.RemoveAll(this);
+        _upgrades = profile->Upgrades;
+        _upgrades->OnUpgradesChanged.Add(this, &TimeLimitedShopWidget::RefreshWidget);
+    }
+    if (_initialized) return;
+    _initialized = true;
+    if (_mainButton) {
+        _mainButton->RemoveAllListeners();
+        _mainButton->OnClick.Add(this, &TimeLimitedShopWidget::HandleOnClickPurchaseButton);
+    }
+}
+
+void TimeLimitedShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot,
+                                              Ref<Camera> orthoCamera, ViewportCallback onViewportChange) {
+    ShopWidget::SetRenderElements(renderCamera, modelRoot, orthoCamera, std::move(onViewportChange));
+    _productWidget->SetRenderElements(orthoCamera, modelRoot);
+}
+
+void TimeLimitedShopWidget::RefreshWidget() {
+    if (!_shopWidgetData) return;
+    _productData = _shopWidgetData->Product();
+    _showsActiveState = ShouldShowActiveState();
+    OnActiveStateChanged();
+    SetActive(_activeStateObject, _showsActiveState);
+    SetActive(_normalStateObject, !_showsActiveState);
+    if (_timer) {
+        _timer->OnTimeExpired.RemoveAll(this);
+        _timer->EnableAutomaticUpdate(false);
+        const int64_t remaining = _showsActiveState ? GetRemainingActiveTime() : -1;
+        if (remaining > 0) {
+            _timer->EnableAutomaticUpdate(true);
+            _timer->Init(AppCore::Time().UTCTime() + TimeSpan::FromMilliseconds(static_cast<double>(remaining)));
+            _timer->OnTimeExpired.Add(this, &TimeLimitedShopWidget::OnTimerExpired);
+        }
+    }
+    _productWidget->SetData(_productData);
+    if (_purchaseDisplay && _productData && _productData->Cost) {
+        _purchaseDisplay->Refresh(PurchaseDisplayState::Purchase, *_productData->Cost,
+                                  AppManagers::Shop().IsProductOwned(*_productData));
+    }
+}
+
+void TimeLimitedShopWidget::OnTimerExpired() {
+    if (_timer) _timer->OnTimeExpired.RemoveAll(this);
+    RefreshWidget();
+}
+
+void TimeLimitedShopWidget::CleanupElement() {
+    ShopWidget::CleanupElement();
+    if (_productWidget) _productWidget->Cleanup();
+}
+
+void TimeLimitedShopWidget::OnDestroyed() {
+    ShopWidget::OnDestroyed();
+    if (_timer) _timer->OnTimeExpired.RemoveAll(this);
+    if (_upgrades) _upgrades->OnUpgradesChanged.RemoveAll(this);
+    if (_mainButton) _mainButton->RemoveAllListeners();
+}
+
+bool TimedModifierShopWidget::ShouldShowActiveState() {
+    const Shared<ProductModifier> modifier = _productData ? ModifierOf(*_productData) : nullptr;
+    return modifier && UpgradesMetaHelper::IsProductHasModifierActive(modifier->ID);
+}
+
+int64_t TimedModifierShopWidget::GetRemainingActiveTime() {
+    const Shared<ProductModifier> modifier = _productData ? ModifierOf(*_productData) : nullptr;
+    return modifier ? UpgradesMetaHelper::GetActiveProductModifierTime(modifier->ID) : -1;
+}
+
+void TimedModifierShopWidget::OnActiveStateChanged() {
+    if (!_durationText) return;
+    const Shared<ProductModifier> modifier = _productData ? ModifierOf(*_productData) : nullptr;
+    if (!modifier) return _durationText->SetText([] { return std::string(); });
+    if (_showsActiveState) return _durationText->SetText([] { return Translate("ui.store.timed.active"); });
+    const int hours = modifier->Duration / 3600;
+    _durationText->SetText(
+        [hours] { return AppManagers::Localization().FormatString("ui.store.timed.duration", hours); });
+}
+
+// The first purchase's courier.
+
+CharacterOutfitIdentifier ZidirazShopWidget::FirstPurchaseCharacter() {
+    const Shared<VovezurGameData>& data = GameDataManager::Instance().DataObject();
+    const std::string id = data && data->Characters ? data->Characters->DefaultCharacters.FirstIAPCharacterID : "";
+    return id.empty() ? CharacterOutfitIdentifier::None() : CharacterOutfitIdentifier::FromID(id);
+}
+
+bool ZidirazShopWidget::IsFirstPurchaseCharacterOwned() {
+    const CharacterOutfitIdentifier character = FirstPurchaseCharacter();
+    return character.Character.empty() || AppManagers::Characters().IsOwned(character);
+}
+
+bool ZidirazShopWidget::ShouldShowWidget(const ShopWidgetData&) {
+    return !IsFirstPurchaseCharacterOwned();
+}
+
+void ZidirazShopWidget::RefreshWidget() {
+    const CharacterOutfitIdentifier character = FirstPurchaseCharacter();
+    if (character.Character.empty()) return;
+    _characterImage->Init(RewardItemData::FromCharacterOutfitIdentifier(character));
+    if (_characterName) _characterName->SetText(LocalizationHelper::GetCharacterName(character.Character));
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+
+#include "meta/shop/screens/shop_widget.h"
+
+namespace Brantel {
+class TextLabel;
+}
+
+namespace Brantel::Vovezur {
+
+class BaseLocalized;
+class ProductWidget;
+class PurchaseDisplay;
+class SimpleButton;
+class ThumbnailWidget;
+class UITimeUpdater;
+class UpgradesModel;
+
+/// A product whose modifier lasts for a while: shown until every modifier of it is the player's for good, and, when
+/// the entry names a promotion group, while that group runs. While its modifier is active it shows the active state
+/// with a countdown that refreshes the card when it runs out. Subclasses say what "active" is: here never.
+class TimeLimitedShopWidget : public ShopWidget {
+public:
+    bool ShouldShowWidget(const ShopWidgetData& data) override;
+    void BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                      UpdateLayoutCallback onUpdateLayout) override;
+    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
+                           ViewportCallback onViewportChange) override;
+    void RefreshWidget() override;
+    void CleanupElement() override;
+
+    /// The product modifier that the product's main item names, or null.
+    static Shared<struct ProductModifier> ModifierOf(const ProductData& product);
+
+protected:
+    virtual bool ShouldShowActiveState() { return false; }
+    /// Milliseconds; -1 when there is no active time.
+    virtual int64_t GetRemainingActiveTime() { return -1; }
+    virtual void OnActiveStateChanged() {}
+    void OnDestroyed() override;
+
+    Ref<SimpleButton> _mainButton;
+    Ref<ProductWidget> _productWidget;
+    Ref<UITimeUpdater> _timer;
+    Ref<SceneObject> _activeStateObject;
+    Ref<SceneObject> _normalStateObject;
+    Ref<PurchaseDisplay> _purchaseDisplay;
+    bool _showsActiveState = false;
+
+private:
+    DESCRIBED(TimeLimitedShopWidget);
+
+    void Initialize();
+    void OnTimerExpired();
+
+    Shared<UpgradesModel> _upgrades;
+    bool _initialized = false;
+};
+
+/// The product modifier of the coin rush, the plain timed product of the shop: active while its modifier runs.
+class TimedModifierShopWidget final : public TimeLimitedShopWidget {
+protected:
+    bool ShouldShowActiveState() override;
+    int64_t GetRemainingActiveTime() override;
+    void OnActiveStateChanged() override;
+
+private:
+    DESCRIBED(TimedModifierShopWidget);
+
+    Ref<BaseLocalized> _durationText;
+};
+
+/// The courier that comes with the first purchase for real money, while the player does not have it. It buys nothing
+/// itself: it tells what the first purchase brings.
+class ZidirazShopWidget final : public ShopWidget {
+public:
+    /// The courier of the game data's first purchase, as an outfit; none when the data names none.
+    static CharacterOutfitIdentifier FirstPurchaseCharacter();
+    static bool IsFirstPurchaseCharacterOwned();
+
+    bool ShouldShowWidget(const ShopWidgetData& data) override;
+    void RefreshWidget() override;
+
+private:
+    DESCRIBED(ZidirazShopWidget);
+
+    Ref<ThumbnailWidget> _characterImage;
+    Ref<TextLabel> _characterName;
+};
+
+}  // namespace Brantel::Vovezur
