@@ -37,7 +37,9 @@ const StateKey kShop("shop", []() -> nlohmann::json {
     AbstractIAPPurchasesImplementation& store = AppManagers::IAP().Implementation();
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
     nlohmann::json timed = nlohmann::json::object();
-    if (const Shared<ProductDataCollection>& products = GameDataManager::Instance().Products()) {
+    const bool loaded = GameDataManager::Instance().DataObject() != nullptr;
+    const Shared<ProductDataCollection> products = loaded ? GameDataManager::Instance().Products() : nullptr;
+    if (products && profile && profile->Upgrades) {
         for (const auto& [id, modifier] : products->Modifiers) {
             const int64_t left = UpgradesMetaHelper::GetActiveProductModifierTime(id);
             if (left > 0) timed[id] = left / 1000;
