@@ -9,6 +9,7 @@
 #include "bake/sound/sound_builder.h"
 #include "bake/sprite/sprite_sheet.h"
 #include "bake/text.h"
+#include "bake/video/video_builder.h"
 
 namespace Brantel::Bake {
 namespace {
@@ -50,6 +51,10 @@ Outputs BakeSprites(const SourceFile& file, SourceReader& reader) {
     return outputs;
 }
 
+Outputs BakeVideo(const SourceFile& file, SourceReader& reader) {
+    return {MakeAsset(file, file.key, ".ogv", BuildVideo(file, reader))};
+}
+
 Outputs BakePicture(const SourceFile& file, SourceReader& reader) {
     const std::string bytes = reader.Read(file.path);
     const Image image = Image::Decode(bytes);
@@ -78,6 +83,8 @@ Outputs BakeFile(const SourceFile& file, SourceReader& reader) {
             return BakeModels(file, reader);
         case SourceKind::SoundRecipe:
             return BakeSounds(file, reader);
+        case SourceKind::VideoRecipe:
+            return BakeVideo(file, reader);
         case SourceKind::Strings:
         case SourceKind::GameData:
         case SourceKind::ClientManifest:

@@ -29,6 +29,7 @@ constexpr SuffixRule kSuffixRules[] = {
     {".palette.json", SourceKind::Palette, ""},
     {".json", SourceKind::Document, nullptr},
     {".sheet.svg", SourceKind::Sheet, "sprite"},
+    {".video.svg", SourceKind::VideoRecipe, "video"},
     {".defs.svg", SourceKind::SharedDrawing, ""},
     {".svg", SourceKind::Drawing, "sprite"},
     {".png", SourceKind::Picture, "sprite"},

@@ -28,6 +28,7 @@ enum class SourceKind {
     Picture,
     ModelRecipe,
     SoundRecipe,
+    VideoRecipe,
     Verbatim,
 };
 

@@ -225,4 +225,26 @@ std::vector<Sprite> DrawSprites(const SourceFile& file, SourceReader& reader) {
     return sprites;
 }
 
+std::vector<Image> DrawFrames(const SourceFile& file, SourceReader& reader, int count, const FrameBody& frameBody) {
+    std::string shared;
+    for (const SourceFile& defs : reader.Tree().FilesOfKind(SourceKind::SharedDrawing)) {
+        shared += ReadRoot(defs.path, reader).body;
+    }
+    Element root = ReadRoot(file.path, reader);
+    root.attributes["file"] = file.path;
+    std::vector<Element> frames;
+    for (int index = 0; index < count; ++index) {
+        Element& frame = frames.emplace_back(root);
+        frame.attributes["id"] = fmt::format("frame {}", index);
+        frame.body = frameBody(root.body, index);
+    }
+    std::vector<Sprite> sprites;
+    for (std::span<const Element> rest = frames; !rest.empty();)
+        DrawStrip(rest, shared, reader.Tree().Colors(), sprites);
+    std::vector<Image> images;
+    for (Sprite& sprite : sprites)
+        images.push_back(std::move(sprite.image));
+    return images;
+}
+
 }  // namespace Brantel::Bake

@@ -11,6 +11,7 @@
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/screens/shop_panels.h"
 #include "meta/shop/shop_model.h"
+#include "meta/shop/video/video_player_widget.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/store_service.h"
 #include "profile/profile_manager.h"
@@ -28,7 +29,8 @@ using namespace Vovezur;
 /// `shop.section` is the page on screen ("offers", "store", or empty); `shop.pending` a purchase waiting for the store,
 /// `shop.deferred` the transactions that wait to be paid, `shop.claimable` the paid ones that wait for the player, and
 /// `shop.granted` the store transactions whose contents the profile holds; `shop.timed` the product modifiers that
-/// run for a time now, by id, with their seconds left.
+/// run for a time now, by id, with their seconds left; `shop.video.playing` and `shop.video.frame` of the video that
+/// plays, or else of the last one, and `shop.video.count`, those on screen.
 const StateKey kShop("shop", []() -> nlohmann::json {
     std::string section;
     if (!World::FindAll<ShopPanel>().empty()) section = "store";
@@ -45,8 +47,15 @@ const StateKey kShop("shop", []() -> nlohmann::json {
             if (left > 0) timed[id] = left / 1000;
         }
     }
+    nlohmann::json video = nullptr;
+    if (const std::vector<Ref<VideoPlayerWidget>> videos = World::FindAll<VideoPlayerWidget>(); !videos.empty()) {
+        const auto playing = std::ranges::find_if(videos, [](const auto& widget) { return widget->IsPlaying(); });
+        const Ref<VideoPlayerWidget>& shown = playing != videos.end() ? *playing : videos.back();
+        video = {{"playing", shown->IsPlaying()}, {"frame", shown->Frame()}, {"count", videos.size()}};
+    }
     return {{"section", section},
             {"timed", timed},
+            {"video", video},
             {"pending", store.IsPurchaseWaiting() ? 1 : 0},
             {"deferred", store.DeferredStoredData().Entries.size()},
             {"claimable", AppManagers::IAP().DeferredPurchaseCount()},

@@ -76,6 +76,8 @@ void VideoPlayer::Play() {
         _playOnPrepared = true;
         return;
     }
+    // Played again after the end, it starts over.
+    if (_atEnd) SetFrame(0);
     _isPlaying = true;
 }
 
@@ -98,6 +100,7 @@ void VideoPlayer::SetFrame(int64_t frame) {
     if (!_decoder) return;
     _decoder->Rewind();
     _playedSeconds = 0;
+    _atEnd = false;
     Show();
 }
 
@@ -129,6 +132,7 @@ void VideoPlayer::OnUpdate() {
                 SetFrame(0);
             } else {
                 _isPlaying = false;
+                _atEnd = true;
             }
             return;
         }

@@ -19,7 +19,8 @@ enum class VideoSource { Clip, Url };
 /// Plays a video clip into a texture, on unscaled time, so that a paused game does not stop it. Set the source, then
 /// `Prepare`: `PrepareCompleted` follows in a later frame (also when the source cannot be read, which is logged, and
 /// leaves the player unprepared). `Play` before that is remembered and starts the picture once it is prepared.
-/// Pictures land in the target texture, scaled to its size, or in the player's own texture of the video's size.
+/// Pictures land in the target texture, scaled to its size, or in the player's own texture of the video's size. At
+/// the end a player that does not loop keeps its last picture; played again, it starts over.
 class VideoPlayer : public Component {
 public:
     VideoPlayer();
@@ -75,6 +76,7 @@ private:
     bool _playOnPrepared = false;
     bool _isPreparing = false;
     bool _isPlaying = false;
+    bool _atEnd = false;
     double _playedSeconds = 0;
     std::unique_ptr<VideoDecoder> _decoder;
 };
