@@ -11,6 +11,8 @@
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/screens/shop_panels.h"
 #include "meta/shop/shop_model.h"
+#include "meta/shop/video/generic_video_player_slice.h"
+#include "meta/shop/video/video_player_data.h"
 #include "meta/shop/video/video_player_widget.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/store_service.h"
@@ -94,6 +96,13 @@ Shared<StateInfo> Missing(CurrencyType type, int amount) {
     info->DismissWhenClosing = true;
     return info;
 }
+
+const ViewSample kVideo("ui_video_popup_view", []() -> Shared<StateInfo> {
+    auto info = MakeShared<GenericVideoPlayerStateInfo>();
+    info->VideoData = MakeShared<VideoPlayerDataAddressable>("shop_trailer");
+    info->VideoPreviewImage = "shop_trailer_preview";
+    return info;
+});
 
 const ViewSample kMissingCoins("ui_not_enough_coins_or_keys_view",
                                []() -> Shared<StateInfo> { return Missing(CurrencyType::Coins, 1200); });
