@@ -1,8 +1,41 @@
 #pragma once
 
-// Replaces the global allocator with one that counts, so only one file of a program may include this.
+// Counts each thread's allocations. Outside the sanitizers it replaces the global allocator, so only one file of a
+// program may include this.
 
 #include <cstdint>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VOVEZUR_SANITIZED_ALLOCATOR 1
+#endif
+#endif
+
+#ifdef VOVEZUR_SANITIZED_ALLOCATOR
+// A sanitizer owns operator new and delete, and a replacement would be mixed with its own. It can report instead,
+// and then it counts every allocation, malloc's too.
+#include <sanitizer/allocator_interface.h>
+
+namespace Brantel::Testing {
+
+/// How often this thread has allocated.
+inline thread_local std::int64_t allocationCount = 0;
+
+namespace Detail {
+
+inline void CountAllocation(const volatile void* /*memory*/, std::size_t /*size*/) {
+    ++allocationCount;
+}
+
+inline void IgnoreRelease(const volatile void* /*memory*/) {}
+
+/// Both hooks are required.
+[[maybe_unused]] inline const int kAllocationHooks =
+    __sanitizer_install_malloc_and_free_hooks(&CountAllocation, &IgnoreRelease);
+
+}  // namespace Detail
+}  // namespace Brantel::Testing
+#else
 #include <cstdlib>
 #include <new>
 
@@ -27,3 +60,4 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t /*size*/) noexcept {
     std::free(memory);
 }
+#endif
