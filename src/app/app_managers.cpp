@@ -19,6 +19,7 @@
 #include "meta/progress/missions/mission_condition.h"
 #include "meta/progress/missions/mission_target.h"
 #include "meta/progress/missions/missions_manager.h"
+#include "meta/progress/quests/quest_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
@@ -107,7 +108,7 @@ void AppManagers::CreateManagers() {
     Create(_session);
     Create(_coreRunner);
     // TODO(CrossPromotionManager): Create(_crossPromotion);
-    // TODO(QuestManager): Create(_quests);
+    Create(_quests);
     AssetManager::Instance();
     MissionTargetHelper::Instance();
     MissionConditionHelper::Instance();
@@ -137,7 +138,7 @@ void AppManagers::Initialize() {
     _shop->Initialize();
     // TODO(MailBoxManager): _mailBox->Initialize();
     _calendars->Initialize();
-    // TODO(QuestManager): _quests->Initialize();
+    _quests->Initialize();
     // TODO(CollectionsManager): _collections->Initialize();
     _boards->Initialize();
     _characters->Initialize();

@@ -1,10 +1,13 @@
 #include <nlohmann/json.hpp>
 
+#include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_time.h"
 #include "core/events/event_provider.h"
 #include "meta/progress/achievements/achievements_manager.h"
 #include "meta/progress/achievements/achievements_model.h"
 #include "meta/progress/missions/missions_manager.h"
+#include "meta/progress/quests/quest_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/currency.h"
 #include "platform/base/type.h"
@@ -43,6 +46,52 @@ const StateKey kMissions("missions", []() -> nlohmann::json {
             {"multiplier", AppManagers::ScoreMultiplier().MissionSetMultiplier()},
             {"maxMultiplier", AppManagers::ScoreMultiplier().MaxMissionMultiplier()},
             {"visited", model->HasVisitedMissionsScreen}};
+});
+
+/// The quest season: "quests.points", "quests.season", and by section "quests.sections.daily" with its set index,
+/// paid refreshes, its objectives (as the board last sorted them) and how many of them are completed and claimed.
+const StateKey kQuests("quests", []() -> nlohmann::json {
+    if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
+    QuestManager& quests = AppManagers::Quests();
+    const Shared<QuestModel>& model = quests.Model();
+    if (!model) return nullptr;
+    const DateTime now = AppCore::Time().UTCTime();
+    nlohmann::json sections = nlohmann::json::object();
+    for (const auto& [id, state] : model->QuestInstances) {
+        nlohmann::json objectives = nlohmann::json::array();
+        int completed = 0;
+        int claimed = 0;
+        for (const Shared<QuestObjectiveEntry>& entry : state->ActiveQuestSet->QuestObjectives) {
+            completed += entry->Completed() ? 1 : 0;
+            claimed += entry->Claimed ? 1 : 0;
+            objectives.push_back({{"target", EnumName(entry->Target)},
+                                  {"condition", EnumName(entry->Condition)},
+                                  {"progress", entry->CurrentProgress},
+                                  {"goal", entry->Goal},
+                                  {"points", entry->SeasonPoints},
+                                  {"claimed", entry->Claimed}});
+        }
+        sections[id] = {{"set", state->CurrentSetIndex},
+                        {"refreshes", state->NumRefresh},
+                        {"refreshAllowed", state->IsRefreshAllowed(now, PaidRefreshType::Either)},
+                        {"refreshPrice", state->GetCurrentRefreshCost()},
+                        {"start", state->ActiveQuestSet->StartTime.ToUnixSeconds()},
+                        {"count", objectives.size()},
+                        {"completed", completed},
+                        {"claimed", claimed},
+                        {"objectives", objectives}};
+    }
+    nlohmann::json rungs = nlohmann::json::array();
+    for (const Shared<ProgressRewardInstanceData>& rung : model->ProgressRewards) {
+        rungs.push_back(EnumName(rung->State));
+    }
+    return {{"enabled", quests.Enabled()},
+            {"access", quests.HasAccess()},
+            {"season", model->GlobalTimeSlotId},
+            {"active", model->IsActive(now)},
+            {"points", model->ProgressPoints},
+            {"sections", sections},
+            {"rungs", rungs}};
 });
 
 /// By type: "achievements.OwnOutfits.tier" (the tier worked on, 4 when all are claimed), its progress and goal, and

@@ -20,7 +20,6 @@ public:
 // TODO(MailBoxManager): HasAnyMail.
 // TODO(TopRunManager): HasTopRunRewards, HoursFromTopRunEnd.
 // TODO(WordHuntManager): WordHuntNotCompleted.
-// TODO(QuestManager): UnseenQuestSection.
 class UnbuiltRequirementInstance final : public AbstractRequirementInstance {
 public:
     bool Validate() const override { return false; }

@@ -10,6 +10,8 @@
 #include "meta/progress/achievements/screens/achievement_screens.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/missions/screens/mission_dropdowns.h"
+#include "meta/progress/quests/quest_manager.h"
+#include "meta/progress/quests/screens/quest_screens.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/base/describe.h"
@@ -117,7 +119,8 @@ void DropdownPanel::SubscribeToSources() {
             QueueDropdown(AdMeterDropdownData::From(meterId));
         }
     });
-    // TODO(QuestManager): a completed quest queues its notice.
+    AppManagers::Quests().OnQuestCompleted.Add(
+        this, [this](const Shared<QuestObjectiveEntry>& entry) { QueueDropdown(QuestDropdownData::From(entry)); });
 }
 
 void DropdownPanel::QueueText(std::string text) {

@@ -9,7 +9,9 @@
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "core/systems/system_provider.h"
 #include "meta/progress/missions/missions_manager.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/wallet/currency.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "meta/widgets/price_display.h"
@@ -192,11 +194,20 @@ void MissionDisplayWidget::HandleCompleteMissionWithCurrency() {
     const Currency price = missions.GetMissionSkipCost();
     WalletModel& wallet = *AppManagers::Profiles().Current()->Wallet;
     if (!wallet.CanAfford(price)) {
-        // TODO(NotEnoughCurrencySystem): its flow for the missing coins (price less balance) with the reward popup,
-        // dismissed with unpause and without going back whatever its outcome, in place of this notice.
-        EventProvider::Ui_DropdownShown.DispatchEvent(Translate(NotEnoughCoinsKey));
         if (_priceLabel) _priceLabel->SetColor(_missingPriceColor);
-        Tweens::PunchScale(&_completeMissionButton->GetTransform(), Vector3{0.15f}, 0.4f).SetUnscaled();
+        const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>();
+        if (!notEnough) {
+            EventProvider::Ui_DropdownShown.DispatchEvent(Translate(NotEnoughCoinsKey));
+            Tweens::PunchScale(&_completeMissionButton->GetTransform(), Vector3{0.15f}, 0.4f).SetUnscaled();
+            return;
+        }
+        // The mission is not skipped here: with the coins bought, the player presses the button again.
+        notEnough->Show(
+            price.CurrencyType, price.Value - wallet.GetCurrency(price.CurrencyType),
+            [notEnough](bool) {
+                if (notEnough) notEnough->Dismiss(true, false);
+            },
+            true);
         return;
     }
     // The coins paid count towards other open spending missions, unless this mission is one itself.

@@ -1,5 +1,7 @@
 #include "meta/progress/missions/screens/missions_navigation_context.h"
 
+#include "app/app_managers.h"
+#include "meta/progress/quests/quest_manager.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {
@@ -11,11 +13,11 @@ DESCRIBE(MissionsNavigationContext) {
 }
 
 int MissionsNavigationContext::GetDefaultIndex() const {
-    // TODO(QuestManager): quests accessible with quest notifications (InGameNotificationsManager) open _questsIndex.
-    // TODO(InGameNotificationsManager): mission notifications open _missionsIndex, then achievement notifications
-    // _achievementsIndex.
-    // TODO(QuestManager): else, with quests accessible, _questsIndex.
-    return _missionsIndex;
+    const QuestManager& quests = AppManagers::Quests();
+    const bool questsOpen = _questsIndex >= 0 && quests.Enabled() && quests.HasAccess();
+    // TODO(InGameNotificationsManager): quest notifications open _questsIndex when the quests are open, then mission
+    // notifications _missionsIndex, then achievement notifications _achievementsIndex.
+    return questsOpen ? _questsIndex : _missionsIndex;
 }
 
 }  // namespace Brantel::Vovezur

@@ -1,0 +1,741 @@
+#include "meta/progress/quests/screens/quest_screens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ads/placements/ad_placements_data.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/screens/ads_button_widget.h"
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
+#include "app/services/app_native_store_manager.h"
+#include "app/services/app_time.h"
+#include "core/systems/system_provider.h"
+#include "meta/rewards/derived_reward_response.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/shop/wallet/currency.h"
+#include "meta/widgets/flying_sprite_controller.h"
+#include "meta/widgets/price_display.h"
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/input/scroll_view.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
+#include "privacy/localization/localized_texts.h"
+#include "runner/track/cities/cities_manager.h"
+#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/popups/info_popup_state_info.h"
+#include "ui/translate.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/buttons/button_base.h"
+#include "ui/widgets/buttons/radio_group.h"
+#include "ui/widgets/buttons/toggle_button.h"
+#include "ui/widgets/progress/simple_progress_bar.h"
+#include "ui/widgets/timers/ui_time_updater.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(QuestWidgetAnimator) {
+    FIELD(_inTime);
+    FIELD(_outTime);
+    FIELD(_inEase);
+    FIELD(_outEase);
+}
+
+DESCRIBE(QuestObjectiveWidget) {
+    FIELD(_claimButton);
+    FIELD(_goButton);
+    FIELD(_description);
+    FIELD(_progressText);
+    FIELD(_rewardAmountText);
+    FIELD(_questTargetColor);
+    FIELD(_questIconLoader);
+    FIELD(_claimedCheckmark);
+    FIELD(_progressBar);
+    FIELD(_sneakerSpawn);
+    FIELD(_newIndicator);
+    FIELD(_default);
+    FIELD(_claimable);
+    FIELD(_completedOverlay);
+    FIELD(_questAnimator);
+    METHOD(OnClaimClicked);
+    METHOD(OnGoClicked);
+}
+
+DESCRIBE(QuestRefreshWidget) {
+    FIELD(_adsButton);
+    FIELD(_keyButton);
+    FIELD(_keyDisplay);
+    FIELD(_timerSmall);
+    FIELD(_timerBig);
+    FIELD(_questAnimator);
+    METHOD(OnKeyClicked);
+}
+
+DESCRIBE(QuestCountdownWidget) {
+    FIELD(_timer);
+}
+
+DESCRIBE(QuestSectionButton) {
+    FIELD(_buttonText);
+    FIELD(_button);
+}
+
+DESCRIBE(QuestsNoAccessWidget) {}
+
+DESCRIBE(QuestsOverview) {
+    FIELD(_sectionButtonTemplate);
+    FIELD(_objectiveTemplate);
+    FIELD(_refreshTemplate);
+    FIELD(_sectionRadioGroup);
+    FIELD(_sectionButtonsRoot);
+    FIELD(_objectiveRoot);
+    FIELD(_scrollRect);
+    FIELD(_countdownWidget);
+    FIELD(_seasonTimer);
+    FIELD(_infoButton);
+    FIELD(_timeText);
+    FIELD(_endInText);
+    FIELD(_cityText, OptionalReference());
+    FIELD(_pointsText);
+    FIELD(_claimGlobalButton);
+    FIELD(_globalSunsetOverlay);
+    FIELD(_claimLocalButton);
+    FIELD(_localSunsetOverlay);
+    FIELD(_updateButton);
+    FIELD(_outOfSeasonView);
+    FIELD(_activeView);
+    FIELD(_noAccessOverlay);
+    FIELD(_maintenanceOverlay);
+    METHOD(ShowInfoView);
+    METHOD(OnClaimLocalSunsetClick);
+    METHOD(OnClaimGlobalSunsetClick);
+    METHOD(OnCheckUpdateClick);
+}
+
+DESCRIBE(QuestDropdownVisuals) {
+    FIELD(_labelText);
+    FIELD(_description);
+    FIELD(_targetColor);
+}
+
+namespace {
+
+constexpr auto NextBatchAppendingKey = "ui.quests.next_batch_appending";
+constexpr auto NextBatchRotatingKey = "ui.quests.next_batch_rotating";
+constexpr auto SeasonEndParamKey = "ui.hunts.seasonHuntEndParam";
+constexpr auto SeasonEndKey = "ui.hunts.seasonHuntEnd";
+constexpr auto SeasonEndedKey = "ui.common.seasonEnded";
+constexpr auto FeatureTitleKey = "ui.quests.title";
+constexpr auto RefreshPlacement = "RefreshSetDaily";
+/// Between the rows of a paid refresh's shrink and grow.
+constexpr float kRowStagger = 0.1f;
+
+DateTime Now() {
+    return AppCore::Time().UTCTime();
+}
+
+QuestManager& Quests() {
+    return AppManagers::Quests();
+}
+
+std::string FormatNumber(int value) {
+    return AppManagers::Localization().FormatNumber(value);
+}
+
+}  // namespace
+
+// The animator.
+
+Tween QuestWidgetAnimator::EaseIn() {
+    return Tweens::Scale(&GetTransform(), 0.0f, _inTime).SetEase(_inEase).SetUnscaled();
+}
+
+Tween QuestWidgetAnimator::EaseOut() {
+    return Tweens::Scale(&GetTransform(), 1.0f, _outTime).SetEase(_outEase).SetUnscaled();
+}
+
+// A row.
+
+void QuestObjectiveWidget::OnDestroyed() {
+    _sequence.Kill();
+}
+
+void QuestObjectiveWidget::SetData(const Shared<QuestObjectiveEntry>& entry) {
+    _sequence.Kill(true);
+    _entry = entry;
+    GetTransform().SetLocalScale(Vector3{1});
+    _description->SetText([entry, color = _questTargetColor] {
+        return LocalizationHelper::GetMissionDescription(entry->Target, entry->Condition, entry->Goal,
+                                                         entry->TargetFiller, color);
+    });
+    GetObject().SetActive(true);
+    _claimButton->SetIsDisabled(false);
+    ApplyBackgroundState();
+    std::string icon = entry->Icon;
+    if (Strings::EqualsIgnoreCase(icon, IconHelper_EventCoin)) {
+        // TODO(SeasonHuntManager): the event coins' icon from the item visuals, once a season names it.
+        icon = "icon_coin";
+    } else if (Strings::EqualsIgnoreCase(icon, IconHelper_CityLogo)) {
+        icon = AppManagers::Cities().GetCityIcon(AppManagers::Cities().GetFeaturedOrBuiltInCity());
+    }
+    if (!icon.empty()) _questIconLoader->Request(icon, nullptr);
+    // Shown once: the flag is saved with the model's next save.
+    entry->IsNew = false;
+}
+
+void QuestObjectiveWidget::Disable() {
+    _sequence.Kill(true);
+    GetObject().SetActive(false);
+}
+
+void QuestObjectiveWidget::ApplyBackgroundState() {
+    const QuestObjectiveEntry& entry = *_entry;
+    for (const Ref<SceneObject>& part : {_default, _claimable, _completedOverlay, _claimedCheckmark}) {
+        part->SetActive(false);
+    }
+    _claimButton->GetObject().SetActive(false);
+    _goButton->GetObject().SetActive(false);
+    if (entry.Claimed) {
+        _claimedCheckmark->SetActive(true);
+        _default->SetActive(true);
+        _completedOverlay->SetActive(true);
+    } else if (!entry.Completed()) {
+        _goButton->GetObject().SetActive(entry.Shortcut != ShortcutLocation::None);
+        _default->SetActive(true);
+    } else {
+        _claimButton->GetObject().SetActive(true);
+        _claimable->SetActive(true);
+    }
+    _newIndicator->SetActive(entry.IsNew);
+    _rewardAmountText->SetText(FormatNumber(entry.SeasonPoints));
+    _progressBar->SetValue(entry.GetNormalizedProgress());
+    _progressText->SetText(
+        Format("{0}/{1}", FormatNumber(std::min(entry.CurrentProgress, entry.Goal)), FormatNumber(entry.Goal)));
+}
+
+void QuestObjectiveWidget::OnClaimClicked() {
+    if (!_entry || !_entry->Claimable()) return;
+    if (const Ref<UIManager> ui = UIManager::Instance(); ui && ui->FlyingSprite()) {
+        ui->FlyingSprite()->TriggerFlyingSprite(CurrencyType::SeasonPoints, _entry->SeasonPoints, _sneakerSpawn);
+    }
+    Quests().ClaimQuestEntry(_entry);
+    _claimButton->SetIsDisabled(true);
+    _sequence.Kill(true);
+    _sequence = TweenSequence::Start(this);
+    _questAnimator->AppendAnimateIn(_sequence);
+    _sequence.AppendCallback([this] { ApplyBackgroundState(); });
+    _questAnimator->AppendAnimateOut(_sequence);
+    _sequence.AppendCallback([this] { OnClaimAnimationDone(); });
+}
+
+void QuestObjectiveWidget::OnGoClicked() {
+    if (!_entry) return;
+    // TODO(AnalyticsEventController): "feature_optin" for "SeasonObjectives" with the objective's sub-feature id.
+    GameShortcut::Open(_entry->Shortcut, GameShortcutParams{.RemoveCurrent = true});
+}
+
+// The refresh panel.
+
+void QuestRefreshWidget::OnCreated() {
+    _adsButton->OnWatchedAdSuccess.Add(this, &QuestRefreshWidget::OnAdWatched);
+}
+
+void QuestRefreshWidget::OnDestroyed() {
+    _adsButton->OnWatchedAdSuccess.RemoveAll(this);
+}
+
+void QuestRefreshWidget::SetData(const Shared<QuestSectionInstanceData>& state) {
+    GetTransform().SetLocalScale(Vector3{1});
+    GetObject().SetActive(true);
+    _instanceData = state;
+    bool ads = false;
+    bool keys = false;
+    if (state->IsRefreshAllowed(Now(), PaidRefreshType::Either)) {
+        ads = state->HasRefreshCostWithAds();
+        keys = state->HasRefreshCostWithKeys();
+    }
+    _adsButton->GetObject().SetActive(ads);
+    _keyButton->GetObject().SetActive(keys);
+    if (keys) _keyDisplay->SetPrice(Currency(CurrencyType::Keys, state->GetCurrentRefreshCost()), false);
+    if (ads) {
+        _adsButton->Initialize(AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId(RefreshPlacement)),
+                               Ads::RequestType::Single);
+    }
+    const Ref<UITimeUpdater>& shown = ads || keys ? _timerSmall : _timerBig;
+    _timerSmall->GetObject().SetActive(ads || keys);
+    _timerBig->GetObject().SetActive(!ads && !keys);
+    const DateTime end = state->ActiveQuestSet->EndTime;
+    shown->ClearLast();
+    shown->SetTextKey(state->GlobalEndTime() <= end ? SeasonEndParamKey : NextBatchRotatingKey);
+    shown->Init(end);
+}
+
+void QuestRefreshWidget::OnKeyClicked() {
+    if (_instanceData) Quests().TryKeyRefreshQuestSet(_instanceData, Now());
+}
+
+void QuestRefreshWidget::OnAdWatched() {
+    if (_instanceData) Quests().TryAdRefreshQuestSet(_instanceData, Now());
+}
+
+// The countdown row.
+
+bool QuestCountdownWidget::ShouldShow(const QuestSectionInstanceData& state) {
+    if (state.GlobalEndTime() <= state.ActiveQuestSet->EndTime) return false;
+    if (state.Type == QuestSectionType::Rotating) return true;
+    if (state.Type != QuestSectionType::Appendable) return false;
+    const Shared<QuestDataCollection>& data = QuestManager::Data();
+    const Shared<QuestSectionData> section = data ? data->GetQuestSection(state.Id) : nullptr;
+    return section && state.CurrentSetIndex + 1 < section->TotalSets();
+}
+
+void QuestCountdownWidget::SetData(const QuestSectionInstanceData& state) {
+    const bool show = ShouldShow(state);
+    GetObject().SetActive(show);
+    if (!show) return;
+    _timer->ClearLast();
+    _timer->SetTextKey(state.Type == QuestSectionType::Appendable ? NextBatchAppendingKey : NextBatchRotatingKey);
+    _timer->Init(state.ActiveQuestSet->EndTime);
+}
+
+// A tab.
+
+void QuestSectionButton::Setup(Shared<QuestSectionInstanceData> instance, int tabIndex, TabSelected callback) {
+    _instance = std::move(instance);
+    _tabIndex = tabIndex;
+    _clickCallback = std::move(callback);
+    _button->OnToggledOn.RemoveAll(this);
+    _button->OnToggledOn.Add(this, [this] {
+        if (_clickCallback) _clickCallback(_instance, _tabIndex);
+    });
+    _buttonText->SetKey(_instance->TitleKey);
+    // TODO(BreadcrumbNotificationNode): the badge at "quests.quests.unclaimedQuests.<section id>".
+}
+
+void QuestSectionButton::OnDestroyed() {
+    if (_button) _button->OnToggledOn.RemoveAll(this);
+}
+
+// No access.
+
+float QuestsNoAccessWidget::GetAccessRequirement() const {
+    return static_cast<float>(Quests().GetAccessRequiredMultiplier());
+}
+
+std::string QuestsNoAccessWidget::GetLocalizedTitle() const {
+    return Strings::ToUpper(Translate(FeatureTitleKey));
+}
+
+// The board.
+
+void QuestsOverview::OnCreated() {
+    TabbedPanel::OnCreated();
+    QuestManager& quests = Quests();
+    // The update button belongs to the maintenance overlay, which shows exactly while quests are off.
+    _updateButton->OnClick.Add(this, &QuestsOverview::OnCheckUpdateClick);
+    if (!quests.Enabled()) return;
+    _claimLocalButton->OnClick.Add(this, &QuestsOverview::OnClaimLocalSunsetClick);
+    _claimGlobalButton->OnClick.Add(this, &QuestsOverview::OnClaimGlobalSunsetClick);
+    _infoButton->OnClick.Add(this, &QuestsOverview::ShowInfoView);
+    quests.OnQuestSectionClaimed.Add(this, &QuestsOverview::OnQuestSectionClaimed);
+    quests.OnRefreshQuestSet.Add(this, &QuestsOverview::OnQuestsRefreshed);
+    quests.OnQuestReset.Add(this, &QuestsOverview::OnQuestsReset);
+    quests.OnQuestClaimed.Add(this, [this](const Shared<QuestObjectiveEntry>&) { UpdatePoints(); });
+    AppManagers::Shop().PurchaseComplete.Add(this, [this](const Shared<ProductData>& product) {
+        if (!product) return;
+        const bool multiplier = std::ranges::any_of(product->Items, [](const Shared<RewardItemData>& item) {
+            return item && item->Type == RewardType::ScoreMultiplier;
+        });
+        if (!multiplier) return;
+        _noAccessOverlay->SetActive(false);
+        ShowTryReactivate();
+    });
+}
+
+void QuestsOverview::OnDestroyed() {
+    if (AppManagers::HasInstance()) {
+        QuestManager& quests = Quests();
+        quests.OnQuestSectionClaimed.RemoveAll(this);
+        quests.OnRefreshQuestSet.RemoveAll(this);
+        quests.OnQuestReset.RemoveAll(this);
+        quests.OnQuestClaimed.RemoveAll(this);
+        AppManagers::Shop().PurchaseComplete.RemoveAll(this);
+    }
+    _refreshSequence.Kill();
+    _ftueRoutine.Stop();
+    _scrollRoutine.Stop();
+    TabbedPanel::OnDestroyed();
+}
+
+void QuestsOverview::OnEnabled() {
+    TabbedPanel::OnEnabled();
+    if (!Quests().Enabled() || !Quests().Model()) {
+        for (const Ref<SceneObject>& view :
+             {_activeView, _outOfSeasonView, _noAccessOverlay, _globalSunsetOverlay, _localSunsetOverlay}) {
+            view->SetActive(false);
+        }
+        _maintenanceOverlay->SetActive(true);
+        return;
+    }
+    _maintenanceOverlay->SetActive(false);
+    OnQuestsReset();
+    TryShowFtue();
+}
+
+void QuestsOverview::UpdateContent() {
+    if (!Quests().Enabled() || TryShowFtue() || !Quests().HasAccess()) return;
+    if (_lastSelectedSection) OnTabSelected(_lastSelectedSection, _lastSelectedIndex);
+}
+
+void QuestsOverview::ShowSeasonHeader(bool running) {
+    // TODO(SeasonHuntManager): count down to the running season hunt's slot; until there is one, to the end of the
+    // quest season that the board shows, or that the data offers to a player who has no state of it yet.
+    const Shared<QuestDataCollection>& data = QuestManager::Data();
+    const QuestModel& model = *Quests().Model();
+    const DateTime end =
+        model.IsActive(Now()) || !data || !data->GlobalData ? model.GlobalEndTime() : data->GlobalData->GlobalEndTime();
+    running = running && Now() < end;
+    _timeText->SetActive(running);
+    if (running) {
+        _seasonTimer->ClearLast();
+        _seasonTimer->Init(end);
+        _endInText->SetKey(SeasonEndKey);
+    } else {
+        _endInText->SetKey(SeasonEndedKey);
+    }
+}
+
+void QuestsOverview::OnQuestsReset() {
+    QuestManager& quests = Quests();
+    if (!quests.Model()) return;
+    if (_cityText) {
+        _cityText->SetText(
+            [] { return LocalizationHelper::GetCityName(AppManagers::Cities().GetFeaturedOrBuiltInCityId()); });
+    }
+    // TODO(QuestOverviewColorSchema): apply the schema that the data's "colorSchema" names.
+    _noAccessOverlay->SetActive(false);
+    _globalSunsetOverlay->SetActive(false);
+    const DateTime now = Now();
+    QuestModel& model = *quests.Model();
+    if (!quests.HasAccess()) {
+        _activeView->SetActive(false);
+        _outOfSeasonView->SetActive(false);
+        _localSunsetOverlay->SetActive(false);
+        ShowSeasonHeader(QuestManager::Data() && QuestManager::Data()->IsWithinGlobalTime(now));
+        _noAccessOverlay->SetActive(true);
+    } else if (model.IsActive(now)) {
+        SetupAsActive();
+    } else if (model.IsWithinSunsetPeriod(now)) {
+        quests.ClaimAllClaimableQuests();
+        if (model.AreProgressRewardsClaimable()) {
+            _activeView->SetActive(false);
+            ShowSeasonHeader(false);
+            _globalSunsetOverlay->SetActive(true);
+        } else {
+            ShowTryReactivate();
+            _localSunsetOverlay->SetActive(false);
+        }
+    } else {
+        ShowInactive();
+    }
+}
+
+void QuestsOverview::ShowInactive() {
+    ShowSeasonHeader(false);
+    _activeView->SetActive(false);
+    _localSunsetOverlay->SetActive(false);
+    _outOfSeasonView->SetActive(true);
+}
+
+void QuestsOverview::ShowTryReactivate() {
+    QuestManager& quests = Quests();
+    quests.TryCleanup();
+    if (quests.Model()->IsActive(Now())) {
+        SetupAsActive();
+    } else {
+        ShowInactive();
+    }
+    // TODO(InGameNotificationsManager): HandleUnclaimedQuestNotifications.
+}
+
+void QuestsOverview::BuildTabs() {
+    for (const Ref<QuestSectionButton>& button : _sectionButtons) {
+        if (button) button->GetObject().Destroy();
+    }
+    _sectionButtons.clear();
+    int index = 0;
+    for (const auto& [id, state] : Quests().Model()->QuestInstances) {
+        const Ref<QuestSectionButton> button = Instantiate(_sectionButtonTemplate, &_sectionButtonsRoot->GetObject());
+        button->GetObject().SetActive(true);
+        button->Setup(state, index++, [this](const Shared<QuestSectionInstanceData>& section, int tab) {
+            if (section != _lastSelectedSection) OnTabSelected(section, tab);
+        });
+        _sectionButtons.push_back(button);
+    }
+    _sectionRadioGroup->IsInitialized = false;
+    _sectionRadioGroup->InitializeToggles(true);
+    _builtForSeason = Quests().Model()->GlobalTimeSlotId;
+}
+
+void QuestsOverview::SetupAsActive() {
+    QuestModel& model = *Quests().Model();
+    _outOfSeasonView->SetActive(false);
+    _activeView->SetActive(true);
+    ShowSeasonHeader(true);
+    Shared<QuestSectionInstanceData> toOpen;
+    int openIndex = 0;
+    // A season rebuilt while the board was open brings new sections: the old tabs and the selection belong to the
+    // discarded one.
+    const bool seasonChanged =
+        _builtForSeason != model.GlobalTimeSlotId || std::ssize(_sectionButtons) != std::ssize(model.QuestInstances) ||
+        (_lastSelectedSection && !model.QuestInstances.Contains(_lastSelectedSection->Id)) ||
+        (_lastSelectedSection && model.QuestInstances.At(_lastSelectedSection->Id) != _lastSelectedSection);
+    if (!_lastSelectedSection || seasonChanged) {
+        BuildTabs();
+        _lastSelectedSection = nullptr;
+        _scrollPos.clear();
+        int index = 0;
+        for (const auto& [id, state] : model.QuestInstances) {
+            if (!state->SeenLatestChanges) {
+                toOpen = state;
+                openIndex = index;
+                break;
+            }
+            ++index;
+        }
+        if (!toOpen && !model.QuestInstances.empty()) toOpen = model.QuestInstances.begin()->second;
+        // TODO(SeasonMeterWidget): SetupMeter, the ladder's pages and its claims; meanwhile the header shows the
+        // season's points.
+    } else {
+        toOpen = _lastSelectedSection;
+        openIndex = _lastSelectedIndex;
+    }
+    UpdatePoints();
+    if (!toOpen) return;
+    _lastSelectedSection = nullptr;
+    OnTabSelected(toOpen, openIndex);
+    _sectionRadioGroup->Initialize(true, openIndex);
+    for (int i = 0; i < std::ssize(_sectionButtons); ++i) {
+        if (_sectionButtons[i]) _sectionButtons[i]->Button()->SilentToggle(i == openIndex);
+    }
+    // TODO(InGameNotificationsManager): remove the badge "quests.quests.newQuests".
+}
+
+void QuestsOverview::UpdatePoints() {
+    if (!Quests().Model()) return;
+    _pointsText->SetText(FormatNumber(Quests().Model()->ProgressPoints));
+}
+
+void QuestsOverview::OnTabSelected(const Shared<QuestSectionInstanceData>& section, int index) {
+    _refreshSequence.Kill(true);
+    if (_lastSelectedSection) _scrollPos[_lastSelectedSection->Id] = _scrollRect->VerticalPosition();
+    _lastSelectedSection = section;
+    _lastSelectedIndex = index;
+    FillQuestObjectivesWith(section->ActiveQuestSet->QuestObjectives);
+    AddRefreshWidget(section);
+    _scrollRoutine.Stop();
+    _scrollRoutine = StartRoutine(RestoreScroll(section->Id));
+    _localSunsetOverlay->SetActive(Quests().IsInLocalSunset(*section));
+    Quests().Model()->SetInstanceAsSeen(*section);
+}
+
+Routine QuestsOverview::RestoreScroll(std::string sectionId) {
+    co_await Wait::EndOfFrame();
+    const auto found = _scrollPos.find(sectionId);
+    _scrollRect->SetVerticalPosition(found != _scrollPos.end() ? found->second : 1.0f);
+}
+
+bool QuestsOverview::EntrySorting(const Shared<QuestObjectiveEntry>& a, const Shared<QuestObjectiveEntry>& b) {
+    if (a->Claimable() != b->Claimable()) return a->Claimable();
+    if (a->Claimed != b->Claimed) return !a->Claimed;
+    const float pa = a->GetNormalizedProgress();
+    const float pb = b->GetNormalizedProgress();
+    if (std::abs(pa - pb) <= 1e-6f) return false;
+    return pa > pb;
+}
+
+void QuestsOverview::FillQuestObjectivesWith(std::vector<Shared<QuestObjectiveEntry>>& objectives) {
+    for (const Ref<QuestObjectiveWidget>& row : _activeWidgets) {
+        if (!row) continue;
+        row->Disable();
+        _widgetPool.push_back(row);
+    }
+    _activeWidgets.clear();
+    std::ranges::sort(objectives, &QuestsOverview::EntrySorting);
+    int firstClaimed = -1;
+    for (int i = 0; i < std::ssize(objectives); ++i) {
+        Ref<QuestObjectiveWidget> row;
+        while (!row && !_widgetPool.empty()) {
+            row = _widgetPool.back();
+            _widgetPool.pop_back();
+        }
+        if (!row) {
+            row = Instantiate(_objectiveTemplate, &_objectiveRoot->GetObject());
+            row->OnClaimAnimationDone.Add(this, &QuestsOverview::OnClaimAnimationDone);
+        }
+        row->GetObject().SetSiblingIndex(i);
+        row->SetData(objectives[i]);
+        _activeWidgets.push_back(row);
+        if (firstClaimed < 0 && objectives[i]->Claimed) firstClaimed = i;
+    }
+    // With nothing claimed the countdown closes the list.
+    _countdownWidget->GetObject().SetSiblingIndex(firstClaimed >= 0 ? firstClaimed : std::ssize(objectives));
+}
+
+void QuestsOverview::AddRefreshWidget(const Shared<QuestSectionInstanceData>& section) {
+    const bool due = section->IsCompletedAndClaimed() && (section->IsRefreshAllowed(Now(), PaidRefreshType::Either) ||
+                                                          (section->HasRefreshCost() && section->HitRefreshLimit()));
+    if (due) {
+        if (!_refreshWidget) _refreshWidget = Instantiate(_refreshTemplate, &_objectiveRoot->GetObject());
+        _refreshWidget->GetObject().SetSiblingIndex(0);
+        _refreshWidget->SetData(section);
+        _countdownWidget->GetObject().SetActive(false);
+    } else {
+        if (_refreshWidget) _refreshWidget->GetObject().SetActive(false);
+        _countdownWidget->SetData(*section);
+    }
+}
+
+void QuestsOverview::OnClaimAnimationDone() {
+    UpdatePoints();
+    if (_lastSelectedSection && _lastSelectedSection->IsCompletedAndClaimed()) AddRefreshWidget(_lastSelectedSection);
+}
+
+void QuestsOverview::OnQuestSectionClaimed(const Shared<QuestSectionInstanceData>& state) {
+    UpdatePoints();
+    if (state == _lastSelectedSection) AddRefreshWidget(state);
+}
+
+void QuestsOverview::OnQuestsRefreshed(QuestRefreshCost, int) {
+    _refreshSequence.Kill();
+    _refreshSequence = TweenSequence::Start(this);
+    int k = 0;
+    if (_refreshWidget) {
+        _refreshWidget->QuestAnimator()->InsertAnimateIn(_refreshSequence, 0);
+        k = 1;
+    }
+    for (int i = 0; i < std::ssize(_activeWidgets); ++i) {
+        if (_activeWidgets[i])
+            _activeWidgets[i]->QuestAnimator()->InsertAnimateIn(_refreshSequence, (k + i) * kRowStagger);
+    }
+    _refreshSequence.AppendCallback([this] {
+        if (_refreshWidget) _refreshWidget->GetObject().SetActive(false);
+    });
+    _refreshSequence.AppendCallback([this] {
+        if (!_lastSelectedSection) return;
+        // The refreshed set may hold another number of objectives than the rows shown.
+        FillQuestObjectivesWith(_lastSelectedSection->ActiveQuestSet->QuestObjectives);
+        for (const Ref<QuestObjectiveWidget>& row : _activeWidgets) {
+            if (row) row->GetTransform().SetLocalScale(Vector3{0});
+        }
+        AddRefreshWidget(_lastSelectedSection);
+    });
+    const float grown = _refreshSequence.Duration();
+    const int rows = static_cast<int>(std::max(_activeWidgets.size(), size_t{3}));
+    for (int i = 0; i < rows; ++i) {
+        _refreshSequence.InsertCallback(grown + i * kRowStagger, [this, i] {
+            if (i < std::ssize(_activeWidgets) && _activeWidgets[i]) {
+                _activeWidgets[i]->QuestAnimator()->EaseOut();
+            }
+        });
+    }
+}
+
+void QuestsOverview::OnClaimLocalSunsetClick() {
+    const Shared<QuestSectionInstanceData> section = _lastSelectedSection;
+    if (!section) return;
+    if (section->IsClaimable()) {
+        const int points = Quests().ClaimQuestSection(section);
+        if (const Ref<UIManager> ui = UIManager::Instance(); ui && ui->FlyingSprite()) {
+            ui->FlyingSprite()->TriggerFlyingSprite(CurrencyType::SeasonPoints, points,
+                                                    &_claimLocalButton->GetTransform());
+        }
+    }
+    Quests().TryRefreshSection(*section);
+    OnTabSelected(section, _lastSelectedIndex);
+    _localSunsetOverlay->SetActive(false);
+    // TODO(InGameNotificationsManager): HandleUnclaimedQuestNotifications.
+}
+
+void QuestsOverview::OnClaimGlobalSunsetClick() {
+    _globalSunsetOverlay->SetActive(false);
+    QuestManager& quests = Quests();
+    const RewardList rewards = quests.GetClaimableProgressRewards();
+    // Marked claimed before they are shown, so that a second tap or a restart never pays them again.
+    quests.MarkProgressRewardsAsClaimed();
+    if (!rewards.empty()) {
+        const DerivedRewardResponse response =
+            AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(rewards, RewardOrigin::SeasonObjectives, true);
+        if (!response.TryShowAsFlying(&_claimGlobalButton->GetTransform())) return ShowTryReactivate();
+    }
+    ShowTryReactivate();
+}
+
+void QuestsOverview::OnCheckUpdateClick() {
+    AppCore::Instance().NativeStoreManager().OpenStore();
+}
+
+void QuestsOverview::ShowInfoView() {
+    NavigationManager::Instance().QueueNavigation(
+        ViewConfigIds::UiInfoStandardPopupView,
+        InfoPopupStateInfo::Build(
+            InfoTitleKey, InfoImage, std::string{},
+            InfoPopupDataBuilder::Begin().Add(InfoTextKey1, InfoIcon1).Add(InfoTextKey2, InfoIcon2).Build()));
+}
+
+bool QuestsOverview::TryShowFtue() {
+    if (!Quests().HasAccess() || !Quests().Model()) return false;
+    QuestModel& model = *Quests().Model();
+    if (!model.NeverAccessed()) {
+        model.SetAccessed(Now());
+        return false;
+    }
+    model.SetAccessed(Now());
+    _ftueRoutine.Stop();
+    _ftueRoutine = StartRoutine(ShowInfoAtEndOfFrame());
+    return true;
+}
+
+Routine QuestsOverview::ShowInfoAtEndOfFrame() {
+    co_await Wait::EndOfFrame();
+    ShowInfoView();
+}
+
+// The notice.
+
+Shared<QuestDropdownData> QuestDropdownData::From(const Shared<QuestObjectiveEntry>& entry) {
+    auto data = MakeShared<QuestDropdownData>();
+    data->Quest = entry;
+    return data;
+}
+
+std::vector<ViewConfigId> QuestDropdownVisuals::ExclusionsIds() const {
+    return {ViewConfigIds::UiQuestsView, ViewConfigIds::UiPauseView, ViewConfigIds::UiDebugView};
+}
+
+void QuestDropdownVisuals::OnInitialize(const QuestDropdownData& data) {
+    _quest = data.Quest;
+    _labelText->SetKey(CompletionKeyPrefix + (_quest ? _quest->CompletionKey : std::string{}));
+    if (!_quest) return;
+    _description->SetText([entry = _quest, color = _targetColor] {
+        return LocalizationHelper::GetMissionDescription(entry->Target, entry->Condition, entry->Goal,
+                                                         entry->TargetFiller, color);
+    });
+}
+
+}  // namespace Brantel::Vovezur
