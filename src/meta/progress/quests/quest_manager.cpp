@@ -108,6 +108,8 @@ void QuestManager::OnScoreMultiplierUpdated() {
     if (!HasAccess() || !TryCleanup()) return;
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
     _listensToMultiplier = false;
+    // A board left open under the missions that gave the access shows the new season when the player comes back.
+    OnQuestReset();
     // TODO(InGameNotificationsManager): HandleQuestNotifications.
 }
 

@@ -481,6 +481,8 @@ void QuestsOverview::BuildTabs() {
     int index = 0;
     for (const auto& [id, state] : Quests().Model()->QuestInstances) {
         const Ref<QuestSectionButton> button = Instantiate(_sectionButtonTemplate, &_sectionButtonsRoot->GetObject());
+        // Named after its section, for those who look a tab up.
+        button->GetObject().SetName(id);
         button->GetObject().SetActive(true);
         button->Setup(state, index++, [this](const Shared<QuestSectionInstanceData>& section, int tab) {
             if (section != _lastSelectedSection) OnTabSelected(section, tab);
