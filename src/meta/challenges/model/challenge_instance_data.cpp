@@ -11,8 +11,6 @@
 
 namespace Brantel::Vovezur {
 
-DESCRIBE_ENUM(RewardState, Locked, Unclaimed, Unclaimed_AdSeen, Claimed);
-
 DESCRIBE(RewardTierData) {
     FIELD(State, "State");
     FIELD(RequiredScore, "RequiredScore");

@@ -9,6 +9,7 @@
 #include "meta/challenges/challenge_requirements.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/milestone_display_data.h"
+#include "meta/rewards/reward_state.h"
 #include "meta/rewards/reward_with_fallback.h"
 #include "meta/shop/wallet/currency.h"
 #include "platform/base/shared.h"
@@ -17,9 +18,6 @@ namespace Brantel::Vovezur {
 
 struct MutatorData;
 struct TimeSlotData;
-
-/// The claim state of a tier. The numbers are stored; `Claimed` is final.
-enum class RewardState { Locked = 0, Unclaimed = 1, Unclaimed_AdSeen = 2, Claimed = 10 };
 
 /// Progress towards rewards, before or after a run, as the progress widgets show it.
 class IRewardProgress {

@@ -15,7 +15,6 @@
 
 namespace Brantel::Vovezur {
 
-DESCRIBE_ENUM(RewardState, Locked, Unclaimed, Unclaimed_AdSeen, Claimed);
 DESCRIBE_ENUM(PaidRefreshType, Either, Keys, Ads);
 
 DESCRIBE(QuestObjectiveEntry) {

@@ -6,12 +6,11 @@
 
 #include "core/time/vovezur_time.h"
 #include "meta/progress/quests/quest_data.h"
+#include "meta/rewards/reward_state.h"
 #include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 
-/// The numbers are stored.
-enum class RewardState { Locked = 0, Unclaimed = 1, Unclaimed_AdSeen = 2, Claimed = 10 };
 /// What a refresh may be paid with.
 enum class PaidRefreshType { Either = 0, Keys = 1, Ads = 2 };
 
