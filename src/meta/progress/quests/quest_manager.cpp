@@ -159,9 +159,14 @@ bool QuestManager::TryCleanup() {
         ClaimAllClaimableQuests();
         if (_questModel->AreProgressRewardsClaimable()) return false;
     }
-    _questModel->Cleanup();
+    // A player who never had a season has nothing to clean up: writing the empty model again at every processing would
+    // only crowd the save queue.
+    const bool hadSeason = !Strings::EqualsIgnoreCase(_questModel->GlobalTimeSlotId, QuestModel::NeverTimeSlot) ||
+                           !_questModel->QuestInstances.empty() || _questModel->ProgressPoints != 0 ||
+                           !_questModel->ProgressRewards.empty();
+    if (hadSeason) _questModel->Cleanup();
     ProcessQuests(now);
-    return true;
+    return hadSeason || Strings::EqualsIgnoreCase(data->GlobalData->TimeSlotId, _questModel->GlobalTimeSlotId);
 }
 
 void QuestManager::ProcessQuests(DateTime now) {
