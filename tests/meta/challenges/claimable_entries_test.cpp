@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/challenges/claimable/claimable_entries.h"
+#include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/rewards/reward_item_data.h"
 
 namespace Brantel::Vovezur {
@@ -58,6 +59,33 @@ TEST(ClaimableEntries, TheControllerAnswersForItsGroups) {
     EXPECT_EQ(controller.GetHighestRequirement(), 0);
     controller.AddEntry(Entry(0, 5));
     EXPECT_EQ(controller.GetEntries()[0]->Index, 0);
+}
+
+TEST(ClaimableEntries, AChallengeEntryFollowsItsTierAndSharesItsRewards) {
+    auto tier = MakeShared<RewardTierData>();
+    tier->RequiredScore = 500;
+    tier->GroupId = 1;
+    tier->AdRequired = true;
+    tier->OptionalMultiplier = 2;
+    auto reward = MakeShared<RewardWithFallback>();
+    reward->Reward = RewardItemData::FromCurrency(CurrencyType::Coins, 40);
+    tier->Rewards.push_back(reward);
+    const ClaimableChallengeEntry entry(tier);
+    EXPECT_EQ(entry.Requirement, 500);
+    EXPECT_EQ(entry.GroupId, 1);
+    EXPECT_TRUE(entry.HasOptionalAds());
+    EXPECT_FALSE(entry.Claimable(10000)) << "a locked tier, whatever the value";
+    tier->State = RewardState::Unclaimed_AdSeen;
+    EXPECT_TRUE(entry.Claimable(0)) << "an unclaimed tier, whatever the value";
+
+    ClaimableChallengeEntry watched(tier);
+    watched.MultiplierApplied = true;
+    watched.TryApplyOptionalMultiplier();
+    EXPECT_EQ(tier->Rewards.front()->Reward->Value, 80) << "the tier pays what the ad doubled";
+
+    auto elite = MakeShared<EliteRewardTierData>();
+    elite->Label = "ui.challenge.elite.top10";
+    EXPECT_EQ(ClaimableEliteEntry(elite).Label, "ui.challenge.elite.top10");
 }
 
 }  // namespace

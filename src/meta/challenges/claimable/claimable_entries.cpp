@@ -1,5 +1,6 @@
 #include "meta/challenges/claimable/claimable_entries.h"
 
+#include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/base/errors.h"
 
@@ -23,5 +24,21 @@ void ClaimableEntry::TryApplyOptionalMultiplier() {
         }
     }
 }
+
+ClaimableChallengeEntry::ClaimableChallengeEntry(Shared<RewardTierData> tier) : _data(std::move(tier)) {
+    GroupId = _data->GroupId;
+    Rewards = _data->Rewards;
+    Requirement = static_cast<float>(_data->RequiredScore);
+    Claimed = _data->IsClaimed();
+    HasAds = _data->AdRequired;
+    AdMultiplier = _data->OptionalMultiplier;
+}
+
+bool ClaimableChallengeEntry::Claimable(float) const {
+    return _data->IsUnclaimed();
+}
+
+ClaimableEliteEntry::ClaimableEliteEntry(const Shared<EliteRewardTierData>& tier)
+    : ClaimableChallengeEntry(tier), Label(tier->Label) {}
 
 }  // namespace Brantel::Vovezur

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "meta/rewards/reward_with_fallback.h"
 #include "platform/base/shared.h"
 
 namespace Brantel::Vovezur {
+
+struct EliteRewardTierData;
+struct RewardTierData;
 
 /// One reward tier on a meter, as its screen sees it: what the meter's value must reach, what it gives, whether it
 /// was claimed, and whether an ad stands before it or may multiply it.
@@ -30,6 +34,25 @@ struct ClaimableEntry {
     /// What an optional ad multiplies the rewards by; 0 makes the ad compulsory.
     int AdMultiplier = 0;
     bool MultiplierApplied = false;
+};
+
+/// A challenge tier on a meter. It shares the tier's own list of rewards, so an optional ad's multiplier reaches the
+/// tier; it is claimable while the tier is unclaimed, whatever the meter's value.
+struct ClaimableChallengeEntry : ClaimableEntry {
+    explicit ClaimableChallengeEntry(Shared<RewardTierData> tier);
+
+    bool Claimable(float currentValue) const override;
+    const Shared<RewardTierData>& Tier() const { return _data; }
+
+private:
+    Shared<RewardTierData> _data;
+};
+
+/// An elite tier on a meter, with its label.
+struct ClaimableEliteEntry final : ClaimableChallengeEntry {
+    explicit ClaimableEliteEntry(const Shared<EliteRewardTierData>& tier);
+
+    std::string Label;
 };
 
 /// The entries of one meter, in order, and what the meter asks of their groups.

@@ -2,12 +2,17 @@
 
 #include <cmath>
 
+#include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "app/scenes/player_visual_info.h"
 #include "app/scenes/scene_manager.h"
+#include "app/services/app_time.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/challenge_requirements.h"
 #include "meta/inventory/boards/available_board.h"
 #include "meta/inventory/characters/available_character.h"
+#include "meta/shop/purchase_event_data.h"
 #include "meta/widgets/price_display.h"
 #include "meta/widgets/purchase_button.h"
 #include "platform/assets/content_attributes.h"
@@ -49,7 +54,10 @@ void CooldownWidget::ShowCooldownButton(std::optional<Currency> skipCost, std::o
         _cooldownTimerUpdater->Init(endTime);
         _finishedCallback = std::move(finishedCallback);
         _purchasedCallback = std::move(purchasedCallback);
-        // TODO(ChallengeRequirements): add the finished callback to the count-down's expiry, and remove it on disable.
+        _cooldownTimerUpdater->OnTimeExpired.RemoveAll(this);
+        _cooldownTimerUpdater->OnTimeExpired.Add(this, [this] {
+            if (_finishedCallback) _finishedCallback();
+        });
     }
     if (!_skipCooldownButton && _skipCooldownWithAdsButton) return;
     SetupSkipButton(_skipCooldownButton.Get(), skipCost);
@@ -88,12 +96,63 @@ void CooldownWidget::ToggleCooldown(bool toggle) {
 
 void CooldownWidget::OnDisabled() {
     _finishedCallback = nullptr;
+    if (_cooldownTimerUpdater) _cooldownTimerUpdater->OnTimeExpired.RemoveAll(this);
 }
 
-std::string CrewButtonParts::CrewState(bool ownedWithSkin, const std::string& plainState) {
-    // TODO(ChallengeRequirements): "Try" for an item that the challenge lends (IsTryableCharacter, IsTryableBoard),
-    // and "Cooldown" for a candidate that the challenge rests now (IsInCooldown).
-    return ownedWithSkin ? std::string(ActionButtonType::Play) : plainState;
+std::string CrewButtonParts::CrewState(bool ownedWithSkin, const std::string& plainState, const std::string& itemId,
+                                       bool character) const {
+    const Shared<ChallengeRequirements> requirements = Requirements();
+    std::string candidate;
+    if (ownedWithSkin) {
+        candidate = ActionButtonType::Play;
+    } else if (requirements &&
+               (character ? requirements->IsTryableCharacter(itemId) : requirements->IsTryableBoard(itemId))) {
+        candidate = ActionButtonType::Try;
+    } else {
+        return plainState;
+    }
+    if (requirements && requirements->IsInCooldown(itemId, AppCore::Time().UTCTime()))
+        return ActionButtonType::Cooldown;
+    return candidate;
+}
+
+Shared<ChallengeRequirements> CrewButtonParts::Requirements() const {
+    const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge(ChallengeID);
+    if (!challenge || !challenge->Requirements) return nullptr;
+    challenge->Requirements->Populate();
+    return challenge->Requirements;
+}
+
+Shared<ChallengeUIData> CrewButtonParts::UIData() const {
+    return AppManagers::Challenges().GetChallengeUIData(ChallengeID);
+}
+
+void CrewButtonParts::RequestChallengeIcon(ImageLoader* loader) const {
+    const Shared<ChallengeUIData> ui = UIData();
+    if (loader != nullptr && ui && !ui->Icon.empty()) loader->Request(ui->Icon, nullptr);
+}
+
+void CrewButtonParts::ShowCooldown(CooldownWidget& cooldown, const std::string& itemId, bool character,
+                                   Listener<> refresh, CooldownWidget::PurchasedCallback skip) const {
+    const Shared<ChallengeRequirements> requirements = Requirements();
+    if (!requirements) return;
+    const DateTime now = AppCore::Time().UTCTime();
+    std::optional<Currency> regular = character ? requirements->GetCharacterSkipCost(itemId, now, false)
+                                                : requirements->GetBoardSkipCost(itemId, now, false);
+    std::optional<Currency> alternative = character ? requirements->GetCharacterSkipCost(itemId, now, true)
+                                                    : requirements->GetBoardSkipCost(itemId, now, true);
+    cooldown.ShowCooldownButton(regular, alternative, requirements->GetCoolDownEndTime(itemId, now), std::move(refresh),
+                                std::move(skip));
+}
+
+void CrewButtonParts::SkipCooldown(const std::string& itemId, bool character, bool alternativeCost,
+                                   const Listener<>& refresh) const {
+    AppManagers::Challenges().SkipCooldown(
+        ChallengeID, itemId, character,
+        [refresh](const PurchaseEventData& result) {
+            if (result.Status == PurchaseStatus::Success && refresh) refresh();
+        },
+        alternativeCost);
 }
 
 Shared<PlayerVisualInfo> CrewButtonParts::CurrentVisualInfo() {
@@ -104,28 +163,38 @@ Shared<PlayerVisualInfo> CrewButtonParts::CurrentVisualInfo() {
 std::string CharacterCrewActionButtonWidget::GetButtonType() {
     const AvailableCharacter* character = Character();
     const bool owned = character != nullptr && character->IsOwned() && character->IsOutfitOwned(_selectedSkin);
-    return CrewState(owned, owned ? std::string() : CharacterActionButtonWidget::GetButtonType());
+    return CrewState(owned, owned ? std::string() : CharacterActionButtonWidget::GetButtonType(),
+                     _item ? _item->ID() : std::string(), true);
 }
 
 void CharacterCrewActionButtonWidget::InitializeCallbacks() {
     CharacterActionButtonWidget::InitializeCallbacks();
     HookOnShowCallback(ActionButtonType::Play, {this, [this] { ShowPlayButton(); }});
     HookOnShowCallback(ActionButtonType::Select, {this, [this] { ShowPlayButton(); }});
-    // TODO(ChallengeRequirements): "Try" requests the challenge icon into _tryChallengeIconLoader; "Cooldown" gives the
-    // item's skip costs and cooldown end to the cooldown widget, with RefreshButton and SkipCooldown as its callbacks.
+    HookOnShowCallback(ActionButtonType::Try, {this, [this] { RequestChallengeIcon(_tryChallengeIconLoader.Get()); }});
+    HookOnShowCallback(ActionButtonType::Cooldown,
+                       {this, [this] {
+                            if (!_item) return;
+                            const std::string id = _item->ID();
+                            ShowCooldown(*_cooldown, id, true, {this, [this] { RefreshButton(); }},
+                                         {this, [this, id](bool alternative) {
+                                              SkipCooldown(id, true, alternative, {this, [this] { RefreshButton(); }});
+                                          }});
+                        }});
 }
 
 void CharacterCrewActionButtonWidget::ShowPlayButton() {
-    // TODO(ChallengeUIData): request the challenge's icon into _playChallengeIconLoader.
+    RequestChallengeIcon(_playChallengeIconLoader.Get());
 }
 
 void CharacterCrewActionButtonWidget::UpdateButton(std::string state) {
     const bool running = state == ActionButtonType::Cooldown;
     if (_containerRoot) _containerRoot->SetActive(!running);
     CharacterActionButtonWidget::UpdateButton(std::move(state));
-    // TODO(ChallengeRequirements): the cooldown length of the item (GetCharactersCooldownTime); above 0 the count-down
-    // shows and UpdateCooldownTime runs with it.
-    _cooldown->ToggleCooldown(false);
+    const Shared<ChallengeRequirements> requirements = Requirements();
+    const int length = requirements && _item ? requirements->GetCharactersCooldownTime(_item->ID()) : -1;
+    _cooldown->ToggleCooldown(length > 0);
+    if (length > 0) _cooldown->UpdateCooldownTime(running, length);
 }
 
 void CharacterCrewActionButtonWidget::OnCooldownButtonPressed() {
@@ -143,20 +212,36 @@ void CharacterCrewActionButtonWidget::OnPlayButtonPressed() {
 std::string BoardCrewActionButtonWidget::GetButtonType() {
     const AvailableBoard* board = Board();
     const bool owned = board != nullptr && board->IsOwned() && board->IsSkinOwned(_selectedSkin);
-    return CrewState(owned, owned ? std::string() : BoardActionButtonWidget::GetButtonType());
+    return CrewState(owned, owned ? std::string() : BoardActionButtonWidget::GetButtonType(),
+                     board != nullptr ? board->ID() : std::string(), false);
 }
 
 void BoardCrewActionButtonWidget::OnCreated() {
     BoardActionButtonWidget::OnCreated();
-    // TODO(ChallengeUIData): "Play" and "Select" request the challenge's icon into _playChallengeIconLoader.
-    // TODO(ChallengeRequirements): "Try" and "Cooldown" as on the character's button.
+    for (const char* state : {ActionButtonType::Play, ActionButtonType::Select}) {
+        HookOnShowCallback(state, {this, [this] { RequestChallengeIcon(_playChallengeIconLoader.Get()); }});
+    }
+    HookOnShowCallback(ActionButtonType::Try, {this, [this] { RequestChallengeIcon(_tryChallengeIconLoader.Get()); }});
+    HookOnShowCallback(ActionButtonType::Cooldown,
+                       {this, [this] {
+                            const AvailableBoard* board = Board();
+                            if (board == nullptr) return;
+                            const std::string id = board->ID();
+                            ShowCooldown(*_cooldown, id, false, {this, [this] { RefreshButton(); }},
+                                         {this, [this, id](bool alternative) {
+                                              SkipCooldown(id, false, alternative, {this, [this] { RefreshButton(); }});
+                                          }});
+                        }});
 }
 
 void BoardCrewActionButtonWidget::UpdateButton(std::string state) {
     const bool running = state == ActionButtonType::Cooldown;
     if (_containerRoot) _containerRoot->SetActive(!running);
     BoardActionButtonWidget::UpdateButton(std::move(state));
-    // TODO(ChallengeRequirements): UpdateCooldownTime with the item's cooldown length (GetBoardCooldownTime).
+    const Shared<ChallengeRequirements> requirements = Requirements();
+    const AvailableBoard* board = Board();
+    const int length = requirements && board != nullptr ? requirements->GetBoardCooldownTime(board->ID()) : -1;
+    _cooldown->UpdateCooldownTime(running, length);
 }
 
 void BoardCrewActionButtonWidget::OnCooldownButtonPressed() {

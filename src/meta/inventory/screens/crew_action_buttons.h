@@ -15,6 +15,8 @@ class ImageLoader;
 class PlayerVisualInfo;
 class PurchaseButton;
 class UITimeUpdater;
+struct ChallengeRequirements;
+struct ChallengeUIData;
 enum class PurchaseButtonResult;
 
 /// The count-down of an item's cooldown in a challenge, and the ways to skip it: paying the regular cost or watching
@@ -60,9 +62,21 @@ public:
     std::string ChallengeID;
 
 protected:
-    /// The candidate, or the plain state when there is none.
-    static std::string CrewState(bool ownedWithSkin, const std::string& plainState);
+    /// "Play" for an owned item, "Try" for one the challenge lends, else the plain state; a candidate that the
+    /// challenge rests now becomes "Cooldown".
+    std::string CrewState(bool ownedWithSkin, const std::string& plainState, const std::string& itemId,
+                          bool character) const;
     static Shared<PlayerVisualInfo> CurrentVisualInfo();
+    /// Those of the challenge `ChallengeID`, populated; null without one.
+    Shared<ChallengeRequirements> Requirements() const;
+    Shared<ChallengeUIData> UIData() const;
+    /// Requests the challenge's icon into the loader, if both exist.
+    void RequestChallengeIcon(ImageLoader* loader) const;
+    /// Shows the item's skip prices and the end of its cooldown.
+    void ShowCooldown(CooldownWidget& cooldown, const std::string& itemId, bool character, Listener<> refresh,
+                      CooldownWidget::PurchasedCallback skip) const;
+    /// Ends the cooldown once the skip is paid, and refreshes the button through `refresh`.
+    void SkipCooldown(const std::string& itemId, bool character, bool alternativeCost, const Listener<>& refresh) const;
 };
 
 class CharacterCrewActionButtonWidget final : public CharacterActionButtonWidget, public CrewButtonParts {

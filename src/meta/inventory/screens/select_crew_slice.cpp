@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/board_details_widget.h"
@@ -12,7 +15,9 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
+#include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
+#include "ui/navigation/navigation_manager.h"
 #include "ui/translate.h"
 
 namespace Brantel::Vovezur {
@@ -61,8 +66,13 @@ void SelectCrewSlice::OnPrepare(SelectCrewStateInfo& stateInfo) {
             }
         }
     });
-    // TODO(ChallengeManager): close the popup (RemoveMe) when a game-data processing ends its challenge; initialize the
-    // stages indicator and the event icon with the challenge instance.
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, [this] {
+        // A challenge that has ended takes its crew selection with it.
+        const Shared<ChallengeInstanceData> challenge =
+            AppManagers::Challenges().GetChallenge(_characterCrewActionButton->ChallengeID);
+        if (challenge && !AppManagers::Challenges().IsRunning(*challenge)) NavigationManager::Instance().RemoveMe(this);
+    });
+    // TODO(StagesIndicatorWidget): initialize the stages indicator and the event icon with the challenge instance.
     _characterCrewActionButton->HandleTravel = stateInfo.HandleCrewSelected;
     _characterCrewActionButton->ChallengeID = stateInfo.ChallengeId;
     _boardCrewActionButton->HandleTravel = stateInfo.HandleCrewSelected;
@@ -109,8 +119,10 @@ void SelectCrewSlice::ShowSelection(bool characters) {
         if (part) part->SetActive(showGrid);
     }
     const Ref<SkinnableItemDetailsWidget> details = CurrentDetailsWidget();
-    // TODO(ChallengeInstanceData): the offset doubles for a staged challenge.
-    details->SetYOffset(showGrid ? _yOffset : 0);
+    const Shared<ChallengeInstanceData> challenge =
+        AppManagers::Challenges().GetChallenge(_characterCrewActionButton->ChallengeID);
+    const float offset = challenge && challenge->IsStagedChallenge() ? 2 * _yOffset : _yOffset;
+    details->SetYOffset(showGrid ? offset : 0);
     details->SetVisible(true);
 
     const Ref<SkinnableItemGrid> grid = CurrentGrid();
@@ -128,9 +140,14 @@ void SelectCrewSlice::ShowSelection(bool characters) {
         details->DisplayItem(highlighted, defaultItem.SkinId(), false, false, true);
     }
     if (_headerText) {
-        // TODO(ChallengeInstanceData): a completed and claimed challenge, and the stage of a staged one, have headers
-        // of their own.
-        _headerText->SetText([characters] {
+        _headerText->SetText([characters, challenge] {
+            if (challenge && challenge->IsCompleteAndClaimed())
+                return Translate("ui.challengeCity.event_completed_header");
+            if (challenge && challenge->GetHighestGroupId() > 0) {
+                const std::string stage = std::to_string(challenge->LastSeenGroupId + 1) + "/" +
+                                          std::to_string(challenge->GetHighestGroupId() + 1);
+                return AppManagers::Localization().FormatString("ui.challenge.stage", stage);
+            }
             return Translate(characters ? "ui.challenge.selection_header_character"
                                         : "ui.challenge.selection_header_board");
         });
@@ -152,6 +169,7 @@ void SelectCrewSlice::Unsubscribe() {
     _characterGrid->OnCellClicked.RemoveAll(this);
     _boardGrid->OnCellClicked.RemoveAll(this);
     if (AppManagers::HasInstance()) AppManagers::Boards().OnBoardAdded.RemoveAll(this);
+    GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
 }
 
 }  // namespace Brantel::Vovezur

@@ -26,9 +26,8 @@ struct SelectCrewStateInfo final : StateInfo {
     std::vector<std::string> Characters;
     std::vector<std::string> Boards;
     Listener<Shared<PlayerVisualInfo>> HandleCrewSelected;
+    /// The challenge's requirements and looks are those of its instance in the challenge manager.
     std::string ChallengeId;
-    // TODO(ChallengeRequirements): the challenge's requirements, which say what may be tried, rested and skipped.
-    // TODO(ChallengeUIData): the challenge's looks: its icon, header colour schema and selection-screen sprite.
 };
 
 /// Makes the player pick the character, or else the board, for a challenge that requires particular ones: a grid of
