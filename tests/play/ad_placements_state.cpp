@@ -1,5 +1,6 @@
 #include "tests/play/ad_placements_state.h"
 
+#include "ads/ad_manager.h"
 #include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/placements/ad_placements_model.h"
@@ -46,6 +47,9 @@ nlohmann::json AdPlacementsState() {
         meters[id] = model.AdMetersViews.GetAdsViews(id);
     }
     state["meters"] = meters;
+    // The library's banner: which is loaded, whatever shows it (the network's `banner` says whether it shows).
+    const std::optional<Ads::BannerData>& banner = Ads::AdManager::Instance().GetLoadedBanner();
+    state["bannerLoaded"] = banner ? nlohmann::json(banner->Placement) : nlohmann::json(nullptr);
     state["interstitials"] = {{"session", ads.InterstitialsSessionCount},
                               {"today", model.InterstitialViews.DailyShowCount},
                               {"hour", model.InterstitialViews.HourlyShowCount}};

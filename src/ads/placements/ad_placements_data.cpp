@@ -115,6 +115,20 @@ Shared<LootTableData> AdPlacementData::RewardLootTable() const {
     return KeyReference<LootTableData>::Get(RewardLootTableId);
 }
 
+const Ads::BannerSize& BannersDataEntry::GetSize() const {
+    switch (Size) {
+        case BannerDataSize::Large:
+            return Ads::BannerSize::LARGE();
+        case BannerDataSize::Rectangle:
+            return Ads::BannerSize::RECTANGLE();
+        case BannerDataSize::Smart:
+            return Ads::BannerSize::SMART();
+        case BannerDataSize::Standard:
+            break;
+    }
+    return Ads::BannerSize::STANDARD();
+}
+
 Shared<BannersDataEntry> AdPlacementsDataCollection::GetBanner(std::string_view id) const {
     return BannersData.GetOrDefault(id);
 }

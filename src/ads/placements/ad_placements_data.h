@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/data/ad_records.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
 
@@ -118,6 +119,12 @@ enum class BannerDataPosition { Top = 0, Bottom = 1 };
 
 /// The banner of one view. `RelativeId` names another entry to use instead.
 struct BannersDataEntry {
+    /// The ad library's size of that name.
+    const Ads::BannerSize& GetSize() const;
+    Ads::BannerPosition GetPosition() const {
+        return Position == BannerDataPosition::Top ? Ads::BannerPosition::Top : Ads::BannerPosition::Bottom;
+    }
+
     std::string Id;
     std::string RelativeId;
     std::string PlacementId;

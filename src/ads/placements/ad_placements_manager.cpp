@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/ad_manager.h"
+#include "ads/placements/ad_placements_banners_controller.h"
 #include "ads/placements/ad_placements_data.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
@@ -11,6 +12,7 @@
 #include "backend/gamedata/vovezur_game_data.h"
 #include "backend/requirements/requirements_collection.h"
 #include "backend/requirements/requirements_factory.h"
+#include "core/events/event_provider.h"
 #include "core/variables/variable_provider.h"
 #include "meta/rewards/loot/loot_table_data.h"
 #include "meta/rewards/reward_item_data.h"
@@ -50,10 +52,13 @@ AdPlacementsManager::AdPlacementsManager()
     _defaultInterstitialsRequirements->Data.push_back(rule);
 }
 
+AdPlacementsManager::~AdPlacementsManager() = default;
+
 void AdPlacementsManager::Initialize() {
     AppManagers::Profiles().OnProfileLoaded.Add(this, &AdPlacementsManager::OnProfileLoaded);
     AppManagers::Profiles().OnProfileMerged.Add(this, &AdPlacementsManager::OnProfileLoaded);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &AdPlacementsManager::HandleOnGameDataProcessed);
+    EventProvider::BootstrapCompleted.AddListener(this, &AdPlacementsManager::OnFirstBootstrapCompleted);
 }
 
 const std::vector<AdPlacementOptionsId>& AdPlacementsManager::MultiplierVideoPlacementIds() {

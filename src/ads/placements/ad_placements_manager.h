@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 
 namespace Brantel::Vovezur {
 
+class AdPlacementsBannersController;
 struct AdMeterData;
 struct AdPlacementData;
 struct AdPlacementsDataCollection;
@@ -53,6 +55,7 @@ public:
     static constexpr int kRegionalDailyAdViews = 7;
 
     AdPlacementsManager();
+    ~AdPlacementsManager() override;
     void Initialize();
     /// The daily reset once the UTC date has changed, and the hourly one an hour after the window opened.
     void ResetAdPlacementsCap();
@@ -143,6 +146,18 @@ public:
     /// Empties the meter and gives its rewards in the reward view; the caller has checked that it is full.
     void ClaimAdMeterRewards(const std::string& meterId);
 
+    // Banners.
+
+    /// Shows, preloads or destroys the banner that the game data gives the view now shown; hides it elsewhere and
+    /// for players to whom interstitials may not show. Its work ends a frame or more later.
+    Task<> OnNavigationDone(Shared<NavigationContext> context);
+    /// Loads the entry's banner without showing it; a newer load cancels this one.
+    Task<> LoadBanner(Shared<BannersDataEntry> entry);
+    Task<> LoadAndShowBanner(Shared<BannersDataEntry> entry);
+    /// Also cancels a banner load under way.
+    void HideBanner();
+    AdPlacementsBannersController& BannersController();
+
     Event<std::string> OnRewardedAdRequested;
     Event<std::string> OnInterstitialRequested;
     Event<std::string> OnAdVisualizationFinished;
@@ -156,6 +171,9 @@ private:
     static const AdPlacementsDataCollection* Data();
 
     void OnProfileLoaded(const Shared<ProfileModel>& profile);
+    void OnFirstBootstrapCompleted();
+    Task<> LoadBannerOf(Shared<BannersDataEntry> entry, bool show);
+    void CancelBannerLoad();
     void HandleOnGameDataProcessed();
     void EnsureVideoRewardsAreReady();
     void OnInterstitialResponse(InterstitialLocation location, const Ads::AdResponse& response);
@@ -168,6 +186,8 @@ private:
     OrderedMap<InterstitialLocation, Shared<Ads::AbstractInterstitial>> _interstitialStatus;
     Log _logger;
     Shared<RequirementsCollection> _defaultInterstitialsRequirements;
+    std::unique_ptr<AdPlacementsBannersController> _bannersController;
+    std::optional<CancellationTokenSource> _bannersCancellationTokenSource;
 };
 
 }  // namespace Brantel::Vovezur

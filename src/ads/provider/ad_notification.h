@@ -1,52 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <mutex>
-#include <utility>
-#include <vector>
+#include "platform/base/thread_safe_event.h"
 
 namespace Brantel::Ads {
 
-/// A list of callbacks that any thread may add to, remove from and raise, as the SDK's callbacks need. No lock is held
-/// while a callback runs, so a callback may change the list.
+/// The notifications of the ad provider, which the SDK's callback threads raise; the same list as the network's own.
 template <class... Args>
-class AdNotification {
-public:
-    using Callback = std::function<void(const Args&...)>;
-
-    /// Returns what `Remove` takes.
-    uint64_t Add(Callback callback) {
-        const std::lock_guard lock(_mutex);
-        _entries.emplace_back(++_lastId, std::move(callback));
-        return _lastId;
-    }
-    void Remove(uint64_t id) {
-        const std::lock_guard lock(_mutex);
-        std::erase_if(_entries, [id](const auto& entry) { return entry.first == id; });
-    }
-    bool HasSubscribers() const {
-        const std::lock_guard lock(_mutex);
-        return !_entries.empty();
-    }
-    void Clear() {
-        const std::lock_guard lock(_mutex);
-        _entries.clear();
-    }
-    void Raise(const Args&... args) const {
-        std::vector<std::pair<uint64_t, Callback>> entries;
-        {
-            const std::lock_guard lock(_mutex);
-            entries = _entries;
-        }
-        for (const auto& entry : entries)
-            entry.second(args...);
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<std::pair<uint64_t, Callback>> _entries;
-    uint64_t _lastId = 0;
-};
+using AdNotification = ThreadSafeEvent<Args...>;
 
 }  // namespace Brantel::Ads

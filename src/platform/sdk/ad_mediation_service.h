@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/thread_safe_event.h"
+
 namespace Brantel {
 
 /// How the simulated ad network answers loads and shows.
@@ -109,34 +111,7 @@ public:
 
 /// A list of callbacks that the network raises on its own callback thread. Any thread may add and remove.
 template <class... Args>
-class AdNetworkEvent {
-public:
-    using Callback = std::function<void(const Args&...)>;
-
-    uint64_t Add(Callback callback) {
-        const std::lock_guard lock(_mutex);
-        _entries.emplace_back(++_lastId, std::move(callback));
-        return _lastId;
-    }
-    void Remove(uint64_t id) {
-        const std::lock_guard lock(_mutex);
-        std::erase_if(_entries, [id](const auto& entry) { return entry.first == id; });
-    }
-    void Raise(const Args&... args) const {
-        std::vector<std::pair<uint64_t, Callback>> entries;
-        {
-            const std::lock_guard lock(_mutex);
-            entries = _entries;
-        }
-        for (const auto& entry : entries)
-            entry.second(args...);
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<std::pair<uint64_t, Callback>> _entries;
-    uint64_t _lastId = 0;
-};
+using AdNetworkEvent = ThreadSafeEvent<Args...>;
 
 /// Stands in for the ad mediation SDK: it loads, caps and shows rewarded videos, interstitials and a banner from a
 /// network of our own, and nothing leaves the machine. Its calls belong to the main thread; its events arrive on a
