@@ -1,13 +1,20 @@
 #include "tests/play/ad_placements_state.h"
 
+#include <cmath>
+
 #include "ads/ad_manager.h"
 #include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/placements/ad_placements_model.h"
+#include "ads/placements/rewarded_popup_data.h"
+#include "ads/placements/rewarded_popup_model.h"
+#include "ads/placements/rewarded_popup_offering.h"
+#include "ads/screens/rewarded_popups.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/vovezur_game_data.h"
 #include "platform/base/random.h"
+#include "platform/scene/world.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 
@@ -50,6 +57,18 @@ nlohmann::json AdPlacementsState() {
     // The library's banner: which is loaded, whatever shows it (the network's `banner` says whether it shows).
     const std::optional<Ads::BannerData>& banner = Ads::AdManager::Instance().GetLoadedBanner();
     state["bannerLoaded"] = banner ? nlohmann::json(banner->Placement) : nlohmann::json(nullptr);
+    // The offline earnings' clock, and the coins that have piled up since (read without starting the clock).
+    const RewardedPopupModel& popups = *AppManagers::Profiles().Current()->RewardedPopups;
+    const bool clockStarted = !VovezurTime::IsMinValueUTC(popups.LastTimeOfflineEarningsGiven);
+    const Shared<OfflineEarningsRewardedPopupData> offline =
+        data->RewardedPopups ? data->RewardedPopups->OfflineEarningsPopup : nullptr;
+    state["rewardedPopups"] = {
+        {"offlineClockStarted", clockStarted},
+        {"offlineEarnings", clockStarted && offline ? offline->GetCoinsEarned(HoursSinceOfflineEarningsGiven()) : 0}};
+    if (const Ref<TimedRichesRewardedPopupSlice> riches = World::FindFirst<TimedRichesRewardedPopupSlice>()) {
+        state["rewardedPopups"]["timedRiches"] = {{"secondsLeft", std::ceil(riches->SecondsLeft())},
+                                                  {"paused", riches->IsTimerPaused()}};
+    }
     state["interstitials"] = {{"session", ads.InterstitialsSessionCount},
                               {"today", model.InterstitialViews.DailyShowCount},
                               {"hour", model.InterstitialViews.HourlyShowCount}};

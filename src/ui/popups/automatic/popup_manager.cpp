@@ -1,5 +1,6 @@
 #include "ui/popups/automatic/popup_manager.h"
 
+#include "ads/placements/rewarded_popup_offering.h"
 #include "analytics/app_user_attribution.h"
 #include "app/app_core.h"
 #include "app/services/app_time.h"
@@ -49,7 +50,14 @@ void PopupManager::Initialize() {
     AddExternalPopups();
     _customRequirements[PopupType::Promotions] = MakeShared<CustomPopupRequirementPromotions>();
     _customOpeningLogic[PopupType::Promotions] = MakeShared<PopupOpeningPromotions>();
-    // TODO(AdPlacementsManager): the requirements of the three Rewarded types, and PopupOpeningRewarded for them.
+    _customRequirements[PopupType::Rewarded_OfflineEarnings] = MakeShared<CustomPopupRequirementOfflineEarnings>();
+    _customRequirements[PopupType::Rewarded_TimedRiches] = MakeShared<CustomPopupRequirementTimedRiches>();
+    _customRequirements[PopupType::Rewarded_SurpriseGift] = MakeShared<CustomPopupRequirementSurpriseGift>();
+    const auto rewarded = MakeShared<PopupOpeningRewarded>();
+    for (const PopupType type :
+         {PopupType::Rewarded_OfflineEarnings, PopupType::Rewarded_TimedRiches, PopupType::Rewarded_SurpriseGift}) {
+        _customOpeningLogic[type] = rewarded;
+    }
     // TODO(SeasonHuntManager): PopupOpeningSeasonStart and PopupOpeningSeasonOver.
     // TODO(ChallengePopupStateInfo): CustomPopupRequirementChallengeStarted (meta/challenges/challenge_info.h) with
     // PopupOpeningChallengeStarted, which opens the entry's view on the next challenge to show.
