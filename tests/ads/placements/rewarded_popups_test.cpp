@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "ads/placements/rewarded_popup_data.h"
+#include "ads/placements/rewarded_popup_model.h"
+#include "ads/placements/rewarded_popup_offering.h"
+#include "ads/screens/ads_button_widget.h"
+#include "ads/screens/rewarded_popups.h"
+#include "app/app_core.h"
+#include "app/services/app_time.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/ad_mediation_service.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+/// Over the simulated network, with the game data's records: offline earnings of 50 coins per 2 hours up to 400,
+/// tripled by a video; quick riches with a bar of 15 s.
+class RewardedPopupsTest : public Testing::EconomyFixture {
+protected:
+    static RewardedPopupDataCollection& Popups() { return *GameData().RewardedPopups; }
+    static RewardedPopupModel& Model() { return *Profile().RewardedPopups; }
+    static AdMediationService& Network() { return AdMediationService::Instance(); }
+    static bool IsOpen(std::string_view viewId) { return NavigationManager::Instance().HasViewActive(viewId); }
+    DateTime Now() const { return AppCore::Time().UTCTime(); }
+
+    template <class Slice>
+    Slice& Open(const Shared<RewardedPopupData>& record) {
+        NavigationManager::Instance().QueueNavigation(record->ViewId,
+                                                      {MakeShared<RewardedPopupStateInfo>(record, nullptr)});
+        RunSeconds(1.5);
+        const Ref<Slice> slice = World::FindFirst<Slice>();
+        EXPECT_TRUE(slice) << record->ViewId;
+        _button = slice->template GetComponentInChildren<AdsButtonWidget>();
+        return *slice;
+    }
+
+    /// Plays the popup's ad to its end and closes it, as the player does.
+    void WatchTheAd() {
+        ASSERT_TRUE(_button);
+        _button->HandleClicked();
+        ASSERT_TRUE(RunUntil([&] { return Network().OnScreen().has_value(); }, 60 * 20));
+        RunSeconds(Network().Simulate.watchSeconds + 1);
+        Network().ReportScreenClosed();
+        RunSeconds(2);
+    }
+
+    /// The open popup's own.
+    Ref<AdsButtonWidget> _button;
+};
+
+TEST_F(RewardedPopupsTest, OfflineEarningsAreOfferedOnceCoinsHavePiledUpAndTheAdIsNotCapped) {
+    const CustomPopupRequirementOfflineEarnings requirement;
+    EXPECT_FALSE(requirement.Validate(PopupPlacement::Post)) << "the first check only starts the clock";
+    EXPECT_EQ(Model().LastTimeOfflineEarningsGiven, Now());
+
+    const DateTime started = Now();
+    const struct {
+        double hours;
+        bool offered;
+    } cases[] = {{1, false}, {2.5, true}, {-3, false} /* the clock went back */};
+    for (const auto& step : cases) {
+        GoTo(started.AddHours(step.hours));
+        EXPECT_EQ(requirement.Validate(PopupPlacement::Post), step.offered) << step.hours << " h";
+    }
+
+    GoTo(started.AddHours(5));
+    Network().Simulate.cappedPlacements.insert(Popups().OfflineEarningsPopup->AdPlacementID);
+    EXPECT_FALSE(requirement.Validate(PopupPlacement::Post)) << "the ad library caps its placement";
+    Popups().OfflineEarningsPopup->AdPlacementID.clear();
+    EXPECT_TRUE(requirement.Validate(PopupPlacement::Post)) << "an empty placement is never capped";
+}
+
+TEST_F(RewardedPopupsTest, OfflineEarningsAreClaimedAsTheyAreOrTripledByAVideoAndEveryCloseRestartsTheClock) {
+    const Shared<OfflineEarningsRewardedPopupData> record = Popups().OfflineEarningsPopup;
+    const DateTime start = Now();
+    Model().ResetOfflineEarningsDate(start);
+
+    GoTo(start.AddHours(5));
+    Open<OfflineEarningsRewardedPopupSlice>(record);
+    const DateTime closedAt = Now();
+    World::FindFirst<OfflineEarningsRewardedPopupSlice>()->HandleOnClosePopup();
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen(record->ViewId));
+    EXPECT_EQ(Model().LastTimeOfflineEarningsGiven, closedAt) << "closed with nothing given";
+    EXPECT_EQ(Coins(), 500);
+
+    GoTo(Now().AddHours(5));
+    OfflineEarningsRewardedPopupSlice& claimed = Open<OfflineEarningsRewardedPopupSlice>(record);
+    EXPECT_EQ(claimed.Earnings(), 100) << "five hours from the close, not from the start";
+    claimed.HandleOnClaimRewards();
+    RunSeconds(3);
+    EXPECT_EQ(Coins(), 600);
+    EXPECT_FALSE(IsOpen(record->ViewId));
+
+    GoTo(Now().AddHours(5));
+    Open<OfflineEarningsRewardedPopupSlice>(record);
+    WatchTheAd();
+    RunSeconds(3);
+    EXPECT_EQ(Coins(), 900) << "100 as they are and 200 for the video";
+    EXPECT_FALSE(IsOpen(record->ViewId));
+    EXPECT_GT(Model().LastTimeOfflineEarningsGiven, closedAt.AddHours(10));
+}
+
+TEST_F(RewardedPopupsTest, TheQuickRichesBarStandsStillWhileAnAdIsAskedForAndClosesThePopupWhenItRunsOut) {
+    const Shared<TimedRichesRewardedPopupData> record = Popups().TimedRichesPopup;
+    record->Countdown = 10;
+    Network().SetBehaviour(AdNetworkBehaviour::NoFill);
+    TimedRichesRewardedPopupSlice& riches = Open<TimedRichesRewardedPopupSlice>(record);
+    RunSeconds(5);
+    const float left = riches.SecondsLeft();
+    EXPECT_NEAR(left, 10 - 5 - 0.5, 1.0);
+
+    _button->HandleClicked();
+    EXPECT_TRUE(riches.IsTimerPaused());
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(riches.SecondsLeft(), left);
+    ASSERT_TRUE(RunUntil([&] { return !riches.IsTimerPaused(); }, 60 * 30)) << "the request failed";
+    EXPECT_NEAR(riches.SecondsLeft(), left, 0.1) << "it goes on from where it stopped";
+    RunSeconds(1);
+    ASSERT_TRUE(IsOpen("ui_ads_info_popup_view")) << "which says why";
+    NavigationManager::Instance().GoBack();
+
+    const int coins = Coins();
+    RunSeconds(left + 1);
+    EXPECT_FALSE(IsOpen(record->ViewId));
+    EXPECT_EQ(Coins(), coins) << "nothing given";
+}
+
+TEST_F(RewardedPopupsTest, TheQuickRichesGiveTheTwoPrizesThatTheyShowed) {
+    const Shared<TimedRichesRewardedPopupData> record = Popups().TimedRichesPopup;
+    record->LootTableSecondRewardId = record->LootTableFirstRewardId;  // coins or keys, both times
+    TimedRichesRewardedPopupSlice& riches = Open<TimedRichesRewardedPopupSlice>(record);
+    ASSERT_EQ(riches.Rewards().size(), 2u);
+    int coins = Coins();
+    int keys = Keys();
+    for (const Shared<RewardItemData>& reward : riches.Rewards()) {
+        ASSERT_TRUE(reward && reward->IsCurrency());
+        (reward->ID == "Coins" ? coins : keys) += reward->Value;
+    }
+    WatchTheAd();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Keys(), keys);
+    EXPECT_FALSE(IsOpen(record->ViewId));
+}
+
+TEST_F(RewardedPopupsTest, ARecordOfAnotherTypeCannotBeShown) {
+    const Testing::ExpectError error("cannot show the record");
+    NavigationManager::Instance().QueueNavigation(
+        Popups().OfflineEarningsPopup->ViewId,
+        {MakeShared<RewardedPopupStateInfo>(Popups().SurpriseGiftPopup.As<RewardedPopupData>(), nullptr)});
+    RunSeconds(1.5);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
