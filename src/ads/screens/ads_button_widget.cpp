@@ -15,6 +15,7 @@
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "profile/profile_manager.h"
 #include "ui/navigation/interaction_blocker.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
@@ -251,6 +252,9 @@ void AdsButtonWidget::NotifySuccess() {
     Analytics::Wrapper::AnalyticsWrapper::PostAdServedEvent(std::string(AdUnit), PlacementId(), _screenName, true,
                                                             true);
     OnWatchedAdSuccess.Invoke();
+    // The view's count and the prize that the screen has just given are written as one, before their own writes in
+    // the queue: a kill in between would otherwise keep a count without its prize, or a prize to be given again.
+    AppManagers::Profiles().WriteAllTogether();
 }
 
 void AdsButtonWidget::NotifyFailure() {
