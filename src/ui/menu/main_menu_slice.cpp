@@ -193,8 +193,8 @@ void MainMenuFTUE_Slice::OnProfileMerged() {
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiMainMenuView);
 }
 
-// TODO(ChallengeManager): MainMenuCitySlice::OnPrepare fills the header and the success banners from the scene's
-// challenge.
+// TODO(ChallengeHeaderWidget): MainMenuCitySlice::OnPrepare fills the header and the success banners from the scene's
+// challenge (ChallengeInfo of the current scene).
 
 bool MainMenuCitySlice::TryCustomBackButtonHandling() {
     ReturnToWorldTour();

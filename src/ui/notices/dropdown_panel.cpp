@@ -99,7 +99,7 @@ void DropdownPanel::SubscribeToSources() {
     // TODO(WordHuntManager): progress queues the hunt's notice; completion a reward notice, "ui.run.wordHuntCompleted".
     // TODO(CharacterHuntManager): the same, with "ui.run.charHuntCompleted" and the character's name in capitals.
     // TODO(SeasonHuntManager): an unlocked reward queues the notice of its tier.
-    // TODO(ChallengeManager): MilestoneCompleted queues a challenge notice, if the game data has that challenge.
+    // TODO(ChallengeDropdownData): MilestoneCompleted queues a challenge notice, if the game data has that challenge.
     AppManagers::Characters().OnCharacterAdded.Add(this, [this](const CharacterOutfitIdentifier& added, RewardOrigin) {
         if (!AppManagers::Characters().HasSource(added, ItemSource::FirstIAP)) return;
         QueueText(Translate("ui.boards.youUnlocked") + " " + LocalizationHelper::GetCharacterName(added.Character));

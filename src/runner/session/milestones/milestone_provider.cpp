@@ -4,7 +4,9 @@
 
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/milestone_display_data.h"
+#include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/progress/meta_players.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
@@ -26,7 +28,12 @@ std::string Localized(const std::string& key) {
 }  // namespace
 
 MilestoneProvider::MilestoneProvider(Shared<Milestone> milestone)
-    : _data(std::move(milestone)), _challengeID(_data->ChallengeID), _reviveHintData(&ReviveHintData::Default()) {
+    : _data(std::move(milestone)),
+      _challengeID(_data->ChallengeID),
+      _reviveHintData(&ReviveHintData::Default()),
+      _challengeInstance(_challengeID.empty() || !AppManagers::HasInstance()
+                             ? nullptr
+                             : AppManagers::Challenges().GetChallenge(_challengeID)) {
     // A challenge without display data still needs a group and a title.
     if (!_data->DisplayData) _data->DisplayData = MakeShared<MilestoneDisplayData>();
     if (_data->DisplayData->GroupId.empty())
@@ -57,7 +64,7 @@ void MilestoneProvider::Check() {
 }
 
 std::string MilestoneProvider::GetLocalizedTitle() const {
-    // TODO(ChallengeManager): for a challenge instance that is not the default one, format the title with the
+    // TODO(ChallengeUIDataProvider): for a challenge instance that is not the default one, format the title with the
     // challenge's title.
     return Localized(_data->DisplayData->TitleTextKey);
 }
@@ -68,17 +75,22 @@ std::string MilestoneProvider::GetLocalizedReviveHintHeadline() const {
 
 std::string MilestoneProvider::GetLocalizedReviveHintDescription() const {
     if (_challengeID.empty()) return Localized(_reviveHintData->DescriptionTextKey);
-    // TODO(ChallengeManager): when the instance's elite challenge is locked and the larger of GetCurrent and the
-    // challenge's score reaches its highest reward requirement, the elite challenge's ReviveHint key comes first.
+    // Past the last tier, the way on is the elite part, which has a hint of its own.
+    if (_challengeInstance && _challengeInstance->EliteChallenge && !_challengeInstance->EliteChallenge->Unlocked &&
+        std::max(GetCurrent(), _challengeInstance->CurrentScore) >= _challengeInstance->GetHighestRequirement()) {
+        const std::string& eliteKey = _challengeInstance->EliteChallenge->ReviveHint;
+        if (!eliteKey.empty() && Texts().HasKey(eliteKey)) return Localized(eliteKey);
+    }
     const std::string key = LocalizationHelper::GetReviveCommunicationDescription(_challengeID);
     const int32_t difference = static_cast<int32_t>(std::clamp<int64_t>(GetDifference(), 0, INT32_MAX));
     if (Texts().HasKey(key)) {
-        // TODO(ChallengeManager): the arguments that the scene's challenge UI data provider gives for the difference.
+        // TODO(ChallengeUIDataProvider): the arguments that the scene's challenge UI data provider gives for the
+        // difference.
         return Texts().FormatString(key, Texts().FormatNumber(difference));
     }
     const std::string generic = LocalizationHelper::GetReviveCommunicationKey(DefaultChallengeReviveKey);
     if (Texts().HasKey(generic)) {
-        // TODO(ChallengeManager): the challenge's title as the second argument.
+        // TODO(ChallengeUIDataProvider): the challenge's title as the second argument.
         return Texts().FormatString(generic, Texts().FormatNumber(difference));
     }
     return Localized(_reviveHintData->DescriptionTextKey);

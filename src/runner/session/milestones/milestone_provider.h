@@ -12,6 +12,7 @@ namespace Brantel::Vovezur {
 class RunSessionData;
 class RunSessionVariable;
 struct MetaPlayer;
+struct ChallengeInstanceData;
 struct Milestone;
 struct ReviveHintData;
 
@@ -52,7 +53,8 @@ protected:
     Shared<Milestone> _data;
     std::string _challengeID;
     const ReviveHintData* _reviveHintData;
-    // TODO(ChallengeManager): _challengeInstance, the player's instance of _challengeID, for the titles and hints.
+    /// The player's instance of `_challengeID`; null for a rival's milestone.
+    Shared<ChallengeInstanceData> _challengeInstance;
 };
 
 /// A milestone over one variable of the run session data.

@@ -7,6 +7,8 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
 #include "core/physics/layers.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/data/challenge_data.h"
 #include "meta/rewards/rewards_manager.h"
 #include "platform/base/describe.h"
 #include "profile/profile_manager.h"
@@ -18,6 +20,8 @@
 #include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/powers/modes/game_mode_info.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/milestones/milestone_provider.h"
 #include "runner/session/revive/active_revive_bonus.h"
 #include "runner/session/run_configuration_data.h"
 #include "runner/track/entities/entity_type.h"
@@ -168,8 +172,19 @@ void MainReviveSystem::SelectReviveHint() {
     _currentMilestoneProvider = nullptr;
     auto* scene = dynamic_cast<MainRunnerSceneContext*>(AppManagers::Scenes().Current().Get());
     if (scene == nullptr) return;
-    // TODO(ChallengeManager): with the scene's challenge data, a new provider (MilestoneProviderFactory over the run
-    // session data) from the next milestone of the challenge's display group comes first.
+    // The challenge's own next goal comes first, with a provider of its own over the run's numbers.
+    if (const Shared<ChallengeInstanceData> challenge = ChallengeManager::RunChallenge()) {
+        const Shared<ChallengeDataCollection>& data = GameDataManager::Instance().Challenges();
+        const Shared<ChallengeData> challengeData = data ? data->GetById(challenge->ChallengeID) : nullptr;
+        if (challengeData && challengeData->MilestoneDisplayData) {
+            if (const Shared<MilestoneProvider> next =
+                    scene->GetMilestoneProvider(challengeData->MilestoneDisplayData->GroupId)) {
+                _currentMilestoneProvider =
+                    MilestoneProviderFactory::GetProvider(next->Data(), AppManagers::CoreRunner().RunSessionData());
+                return;
+            }
+        }
+    }
     _currentMilestoneProvider = scene->GetMilestoneProvider();
 }
 

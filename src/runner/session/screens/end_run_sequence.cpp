@@ -105,8 +105,9 @@ void EndRunSequence::WriteCoins() {
 }
 
 void EndRunSequence::Init() {
-    // TODO(ChallengeManager): during a challenge that is not the default one the challenge progress widget is used,
-    // else the season hunt's; it first shows the progress from before the run.
+    // TODO(ChallengeProgressWidget): during a challenge that is not the default one the challenge progress widget is
+    // used, else the season hunt's; it first shows the progress from before the run
+    // (ChallengeManager::LastChallengeProgressSnapshot).
     _totalScoreCountDuration = 0;
     if (EndRunCoinWidget::OwnsCoinDoubler()) _coinValueText->SetColor(_coinsColorAfterDoubling);
     WriteScore();

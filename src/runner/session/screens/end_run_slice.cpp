@@ -3,10 +3,16 @@
 #include "ads/screens/interstitials_control.h"
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
+#include "app/scenes/scene_loading.h"
 #include "app/scenes/scene_manager.h"
+#include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/challenge_requirements.h"
+#include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/screens/select_crew_slice.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_feedback_steps.h"
@@ -67,8 +73,14 @@ void EndRunSlice::OnPrepare() {
     const ActiveMissionsSnapshot missions = AppManagers::Missions().GetStateSnapshot();
     _missionsSnapshotSet = missions.CurrentMissionSet;
     _missionsSnapshotClaimable = MissionsManager::IsSetCompletedAndClaimable(missions.MissionEntries);
-    // TODO(ChallengeManager): hide the play button and the progress widgets when processed game data ends the
-    // challenge.
+    GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, [this] {
+        // A challenge of its own that has ended offers no further run of it.
+        const Shared<ChallengeInstanceData> challenge = ChallengeManager::RunChallenge();
+        if (challenge && !challenge->Default && !AppManagers::Challenges().IsRunning(*challenge) && _playButton) {
+            _playButton->SetActive(false);
+        }
+    });
     SetupButtons();
     SetupGameModeParts();
     ShowCharacter();
@@ -168,7 +180,20 @@ void EndRunSlice::UpdateContext() {
 
 void EndRunSlice::PlayButton_OnClicked() {
     if (IsShowingFeedback()) return;
-    // TODO(ChallengeManager): a challenge that requires particular characters or boards opens the crew selection.
+    const Shared<ChallengeInstanceData> challenge = ChallengeManager::RunChallenge();
+    if (challenge && challenge->Requirements) challenge->Requirements->Populate();
+    if (challenge && challenge->Requirements && challenge->Requirements->HasRequiredItems()) {
+        // The crew must be chosen again: the one of this run may be resting now.
+        auto crew = MakeShared<SelectCrewStateInfo>();
+        crew->Characters = challenge->Requirements->GetRequiredCharacters().value_or(std::vector<std::string>());
+        crew->Boards = challenge->Requirements->GetRequiredHoverboards().value_or(std::vector<std::string>());
+        crew->ChallengeId = challenge->ChallengeID;
+        crew->HandleCrewSelected = [challenge](Shared<PlayerVisualInfo> info) {
+            SceneLoadingChallenge::LoadChallenge(challenge, std::move(info));
+        };
+        NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiSelectCrewPopupView, crew);
+        return;
+    }
     StartRun();
 }
 
@@ -234,6 +259,7 @@ bool EndRunSlice::TryCustomBackButtonHandling() {
 
 void EndRunSlice::PrepareHide() {
     Slice::PrepareHide();
+    GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
     if (_feedbackQueue) {
         _feedbackQueue->OnDone.RemoveAll(this);
         _feedbackQueue->Clear();

@@ -49,8 +49,8 @@ void NewHighscoreSlice::OnPrepare() {
     Slice::OnPrepare();
     _newHighScoreStateInfo = FindStateInfo<NewHighScoreStateInfo>();
     _stateInfoWithCallbacks = FindStateInfo<StateInfoWithCallbacks>();
-    // TODO(ChallengeManager): with a challenge id in the scene, the background takes the challenge UI's
-    // HighScoreColorSchema instead of the authored yellow.
+    // TODO(ChallengeWidgetColorSchema): with a challenge id in the scene, the background takes the challenge UI's
+    // HighScoreColorSchema (AppManagers::Challenges().GetChallengeUIData) instead of the authored yellow.
 
     _tapToContinueText->SetActive(false);
     _allowTapToContinue = false;
