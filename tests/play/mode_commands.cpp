@@ -8,11 +8,16 @@
 #include "app/screens/loading_screen_data.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "platform/base/type.h"
+#include "platform/scene/world.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/modes/challenge_difficulty.h"
+#include "runner/modes/floor_is_lava.h"
 #include "runner/modes/mystery_hurdle.h"
 #include "runner/modes/time_limited_run.h"
 #include "runner/powers/modes/game_mode_info.h"
 #include "runner/track/cities/cities_manager.h"
+#include "runner/track/entities/entity_type.h"
 #include "tests/play/registry.h"
 #include "tests/play/script.h"
 #include "ui/menu/main_menu_view_info.h"
@@ -56,6 +61,13 @@ const StateKey kMode("mode", []() -> nlohmann::json {
     }
     if (const Shared<DifficultyEnabledRunInfo> difficulty = DifficultyEnabledRunInfo::Current()) {
         state["level"] = EnumName(difficulty->CurrentDifficultyLevel);
+    }
+    if (const Ref<CharacterMotor> motor = AppManagers::HasInstance() ? MainCharacterMotor() : nullptr) {
+        state["surface"] = EnumName(motor->LastTouchedSurface());
+    }
+    if (const Ref<FloorIsLavaReviveTrainPlacer> placer = World::FindFirst<FloorIsLavaReviveTrainPlacer>()) {
+        state["reviveTrainPaddings"] = placer->ActivePaddings();
+        state["reviveTrainsPlaced"] = placer->TrainsPlaced();
     }
     return state;
 });

@@ -1,6 +1,7 @@
 #include "runner/powers/mutators/mutator_factory.h"
 
 #include "json/json_dom.h"
+#include "runner/modes/floor_is_lava.h"
 #include "runner/modes/mystery_hurdle.h"
 #include "runner/modes/time_limited_run.h"
 #include "runner/powers/mutators/ability_mutators.h"
@@ -36,7 +37,8 @@ Shared<Mutator> MakeMutator(MutatorKind kind) {
             return MakeShared<TimeLimitedRunMutator>();
         case MutatorKind::MysteryHurdle:
             return MakeShared<MysteryHurdleMutator>();
-        // TODO(FloorIsLavaMutator): the kind FloorIsLava.
+        case MutatorKind::FloorIsLava:
+            return MakeShared<FloorIsLavaMutator>();
         default:
             return MakeShared<DummyMutator>();
     }

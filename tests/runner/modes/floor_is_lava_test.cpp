@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <vector>
+
+#include "core/events/event_provider.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
+#include "platform/scene/transform.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "runner/character/abilities/character_motor_abilities.h"
+#include "runner/character/character_info.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
+#include "runner/character/stumble/character_stumble.h"
+#include "runner/modes/floor_is_lava.h"
+#include "runner/powers/power_type.h"
+#include "runner/track/entities/entity_type.h"
+#include "runner/track/themes/themed_asset_on_demand_spawner.h"
+#include "tests/runner/modes/mode_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using enum RunnerStates;
+
+class FloorIsLavaTest : public Testing::ModeFixture {
+protected:
+    static std::vector<std::string> ShownPieces(const SceneObject& placer) {
+        std::vector<std::string> shown;
+        for (const char* name : {"ramps", "s30", "s60", "s90"}) {
+            if (placer.Find(name)->IsActiveSelf()) shown.emplace_back(name);
+        }
+        return shown;
+    }
+    static std::vector<float> PaddingPositions(const SceneObject& placer) {
+        std::vector<float> positions;
+        for (const Ref<ThemedAssetOnDemandSpawner>& piece :
+             placer.Find("paddings")->GetComponentsInChildren<ThemedAssetOnDemandSpawner>()) {
+            positions.push_back(piece->GetTransform().Position().z);
+        }
+        std::ranges::sort(positions);
+        return positions;
+    }
+};
+
+TEST_F(FloorIsLavaTest, TheRowOfTrainsFillsTheGapWithTheLongestPieceThatFitsAndPaddingForTheRest) {
+    EnterMode("floor_is_lava");
+    const Ref<SceneObject> object = Instantiate(Assets::Load<SceneTemplate>("test_lava_placer")->Root());
+    FloorIsLavaReviveTrainPlacer& placer = *object->GetComponent<FloorIsLavaReviveTrainPlacer>();
+    EXPECT_TRUE(ShownPieces(*object).empty()) << "hidden until a revive";
+    EXPECT_EQ(placer.PooledPaddings(), 6);
+
+    // 100 to fill: 20 of ramp, and 90 does not fit under the 80 left, so 60, and one padding at 80.
+    placer.SpawnSetupByDistanceAt(100, 1000);
+    EXPECT_EQ(ShownPieces(*object), (std::vector<std::string>{"ramps", "s60"}));
+    EXPECT_FLOAT_EQ(object->GetTransform().Position().z, 1000);
+    EXPECT_EQ(PaddingPositions(*object), std::vector<float>{1080});
+    placer.Clean();
+    EXPECT_TRUE(ShownPieces(*object).empty());
+    EXPECT_EQ(placer.ActivePaddings(), 0);
+
+    // Seven paddings: six from the pool and one made new; all go back.
+    placer.SpawnSetupByDistanceAt(215, 0);
+    EXPECT_EQ(ShownPieces(*object), (std::vector<std::string>{"ramps", "s90"}));
+    EXPECT_EQ(placer.ActivePaddings(), 7);
+    EXPECT_EQ(PaddingPositions(*object), (std::vector<float>{110, 125, 140, 155, 170, 185, 200}));
+    placer.Clean();
+    EXPECT_EQ(placer.PooledPaddings(), 7);
+
+    // Nothing shorter than the gap: the first piece, and no padding.
+    placer.SpawnSetupByDistanceAt(30, 0);
+    EXPECT_EQ(ShownPieces(*object), (std::vector<std::string>{"ramps", "s30"}));
+    EXPECT_EQ(placer.ActivePaddings(), 0);
+
+    // The world moves back, and the row with it.
+    placer.SpawnSetupByDistanceAt(100, 1000);
+    MainCharacterMotor()->OnWorldRepositioned(600.0f);
+    EXPECT_FLOAT_EQ(object->GetTransform().Position().z, 400);
+}
+
+TEST_F(FloorIsLavaTest, TheGroundThrowsTheRunnerUpOnceAndABoardKeepsItOff) {
+    EnterMode("floor_is_lava");
+    StartRun();
+    const Ref<CharacterInfo> character = GetSystem<MainCharacterSystem>()->MainCharacter();
+    CharacterMotor& motor = *character->Motor();
+    int touches = 0;
+    EventProvider::Motor_TouchedDangerousSurface.AddListener(&_listener, [&touches] { ++touches; });
+    motor.Velocity.y = 0;
+    motor.OnTouchedSurfaceChange(SurfaceKind::Ground);
+    EXPECT_EQ(touches, 1);
+    EXPECT_TRUE(character->Stumble()->HasStumbleGroupActive(StumbleGroup::DangerousSurface));
+    EXPECT_GT(motor.Velocity.y, 0) << "thrown into the air";
+    // Landing on it again while the stumble runs: touched again, but no second throw.
+    motor.Velocity.y = 0;
+    motor.OnTouchedSurfaceChange(SurfaceKind::Ground);
+    EXPECT_EQ(touches, 2);
+    EXPECT_EQ(motor.Velocity.y, 0);
+
+    // On a board the ground does nothing.
+    character->Stumble()->ResetStumbleState();
+    character->Graphics()->HoverboardActive = true;
+    motor.OnTouchedSurfaceChange(SurfaceKind::Ground);
+    EXPECT_EQ(touches, 2);
+    // The board ends with the runner on the ground: the touch follows at once.
+    character->Graphics()->HoverboardActive = false;
+    motor.SetLastTouchedSurface(SurfaceKind::Ground);
+    EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::Magnet, false));
+    EXPECT_EQ(touches, 2) << "only a board's end counts";
+    EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::DefaultBoard, false));
+    EXPECT_EQ(touches, 3);
+    EventProvider::Motor_TouchedDangerousSurface.RemoveListeners(&_listener);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
