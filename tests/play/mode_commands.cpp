@@ -14,6 +14,7 @@
 #include "runner/modes/challenge_difficulty.h"
 #include "runner/modes/floor_is_lava.h"
 #include "runner/modes/mystery_hurdle.h"
+#include "runner/modes/plant_invasion.h"
 #include "runner/modes/time_limited_run.h"
 #include "runner/powers/modes/game_mode_info.h"
 #include "runner/track/cities/cities_manager.h"
@@ -64,6 +65,10 @@ const StateKey kMode("mode", []() -> nlohmann::json {
     }
     if (const Ref<CharacterMotor> motor = AppManagers::HasInstance() ? MainCharacterMotor() : nullptr) {
         state["surface"] = EnumName(motor->LastTouchedSurface());
+    }
+    if (const Ref<ThemeEffectPlantInvasion> vines = World::FindFirst<ThemeEffectPlantInvasion>()) {
+        state["vines"] = vines->IsEffectActive();
+        state["vineSpikes"] = vines->IsShowingSpikes();
     }
     if (const Ref<FloorIsLavaReviveTrainPlacer> placer = World::FindFirst<FloorIsLavaReviveTrainPlacer>()) {
         state["reviveTrainPaddings"] = placer->ActivePaddings();

@@ -5,6 +5,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 #include "presentation/character/character_graphics_controller.h"
 #include "runner/character/abilities/character_motor_abilities.h"
 #include "runner/character/character_info.h"
@@ -12,8 +13,12 @@
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/modes/floor_is_lava.h"
+#include "runner/modes/plant_invasion.h"
 #include "runner/powers/power_type.h"
+#include "runner/track/cities/city_data.h"
 #include "runner/track/entities/entity_type.h"
+#include "runner/track/themes/theme_config.h"
+#include "runner/track/themes/theme_system.h"
 #include "runner/track/themes/themed_asset_on_demand_spawner.h"
 #include "tests/runner/modes/mode_fixture.h"
 
@@ -75,6 +80,31 @@ TEST_F(FloorIsLavaTest, TheRowOfTrainsFillsTheGapWithTheLongestPieceThatFitsAndP
     placer.SpawnSetupByDistanceAt(100, 1000);
     MainCharacterMotor()->OnWorldRepositioned(600.0f);
     EXPECT_FLOAT_EQ(object->GetTransform().Position().z, 400);
+}
+
+TEST_F(FloorIsLavaTest, TheRunIsInTheOvergrownCityWhoseVinesBareTheirThornsWhileTheGroundStings) {
+    EnterMode("floor_is_lava");
+    const Shared<BaseRunnerSceneInfo> scene = AppManagers::Scenes().GetInfo<BaseRunnerSceneInfo>();
+    ASSERT_TRUE(scene && scene->City);
+    EXPECT_EQ(scene->City->Id, "vinegarden");
+    StartRun();
+    const Shared<ThemeConfig> theme = ThemeSystem::Instance().Theme();
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->CachedName(), "vinegarden_config");
+    EXPECT_EQ(theme->ThemeEffects.size(), 2u);
+    const Ref<ThemeEffectPlantInvasion> vines = World::FindFirst<ThemeEffectPlantInvasion>(Inactive::Include);
+    ASSERT_TRUE(vines);
+    EXPECT_TRUE(vines->IsEffectActive());
+
+    // An ordinary stumble leaves the thorns down; one on the stinging ground bares them, until the runner recovers.
+    CharacterStumble& stumble = *GetSystem<MainCharacterSystem>()->MainCharacter()->Stumble();
+    stumble.Stumble(StumbleGroup::Default, StumbleType::Normal);
+    EXPECT_FALSE(vines->IsShowingSpikes());
+    stumble.ResetStumbleState();
+    stumble.Stumble(StumbleGroup::DangerousSurface, StumbleType::Normal);
+    EXPECT_TRUE(vines->IsShowingSpikes());
+    EventProvider::Motor_StumbleRecovered.DispatchEvent();
+    EXPECT_FALSE(vines->IsShowingSpikes());
 }
 
 TEST_F(FloorIsLavaTest, TheGroundThrowsTheRunnerUpOnceAndABoardKeepsItOff) {

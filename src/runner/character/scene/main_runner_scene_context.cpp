@@ -172,8 +172,12 @@ void MainRunnerSceneContext::PreloadRunRelatedAssets(const ThemeLoadedInfo& info
 }
 
 void MainRunnerSceneContext::AddWorldSteps(BootstrapListBuilder& sequence) {
-    const ThemeLoadedInfo themeInfo = GetThemeInfoToLoad();
-    PreloadRunRelatedAssets(themeInfo);
+    // Chosen once the mutators are prepared, for one of them may move the run to another city.
+    const auto themeInfo = MakeShared<ThemeLoadedInfo>();
+    AddItem<BootstrapCallback>(sequence, "ChooseTheme", this, [this, themeInfo] {
+        *themeInfo = GetThemeInfoToLoad();
+        PreloadRunRelatedAssets(*themeInfo);
+    });
 
     BootstrapStageBuilder& loading = sequence.AddStage("sceneboot_sequence_a2");
     AddItem(loading, _themeDependetAssets);

@@ -16,7 +16,7 @@
 namespace Brantel::Vovezur {
 
 Task<> BootstrapThemeLoading::DoExecute() {
-    return ThemeSystem::Instance().LoadCityAsync(_loadInfo);
+    return ThemeSystem::Instance().LoadCityAsync(*_loadInfo);
 }
 
 Task<> BootstrapRouteGeneration::DoExecute() {

@@ -12,13 +12,16 @@ namespace Brantel::Vovezur {
 /// Loads the city's theme, or the first of its fallbacks that can be loaded.
 class BootstrapThemeLoading final : public LoggedBootstrapExecuteable {
 public:
-    explicit BootstrapThemeLoading(ThemeLoadedInfo loadInfo) : _loadInfo(std::move(loadInfo)) {}
+    explicit BootstrapThemeLoading(ThemeLoadedInfo loadInfo)
+        : _loadInfo(MakeShared<ThemeLoadedInfo>(std::move(loadInfo))) {}
+    /// Reads the record when it runs, so that an earlier step may still choose the city.
+    explicit BootstrapThemeLoading(Shared<ThemeLoadedInfo> loadInfo) : _loadInfo(std::move(loadInfo)) {}
     std::string Name() const override { return "ThemeLoading"; }
 
 private:
     Task<> DoExecute() override;
 
-    ThemeLoadedInfo _loadInfo;
+    Shared<ThemeLoadedInfo> _loadInfo;
 };
 
 /// Loads the scene's route and builds its first stretch.
