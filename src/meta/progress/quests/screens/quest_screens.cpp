@@ -97,6 +97,22 @@ DESCRIBE(QuestSectionButton) {
 
 DESCRIBE(QuestsNoAccessWidget) {}
 
+DESCRIBE(QuestOverviewColorSchema) {
+    FIELD(TimerColor, "timerColor");
+    FIELD(BackgroundColor, "backgroundColor");
+    FIELD(BackgroundGlowColor, "backgroundGlowColor");
+    FIELD(SeasonNameColor, "seasonNameColor");
+    FIELD(TitleFont, "titleFont");
+}
+
+DESCRIBE(QuestsOverviewColorReceiver) {
+    FIELD(_timerColorReceiver, OptionalReference());
+    FIELD(_background, OptionalReference());
+    FIELD(_backgroundGlow, OptionalReference());
+    FIELD(_titleText, OptionalReference());
+    FIELD(_seasonText, OptionalReference());
+}
+
 DESCRIBE(QuestsOverview) {
     FIELD(_sectionButtonTemplate);
     FIELD(_objectiveTemplate);
@@ -121,6 +137,7 @@ DESCRIBE(QuestsOverview) {
     FIELD(_activeView);
     FIELD(_noAccessOverlay);
     FIELD(_maintenanceOverlay);
+    FIELD(_colorReceiver);
     METHOD(ShowInfoView);
     METHOD(OnClaimLocalSunsetClick);
     METHOD(OnClaimGlobalSunsetClick);
@@ -341,6 +358,16 @@ std::string QuestsNoAccessWidget::GetLocalizedTitle() const {
     return Strings::ToUpper(Translate(FeatureTitleKey));
 }
 
+// The board's look.
+
+void QuestsOverviewColorReceiver::OnApplySchema(const QuestOverviewColorSchema& schema) {
+    if (_timerColorReceiver) ApplyReceiverData(_timerColorReceiver, schema.TimerColor);
+    ApplyColor(Ref<Graphic>(_background), schema.BackgroundColor);
+    ApplyColor(Ref<Graphic>(_backgroundGlow), schema.BackgroundGlowColor);
+    ApplyFontStyle(_titleText, schema.TitleFont);
+    ApplyColor(Ref<Graphic>(_seasonText), schema.SeasonNameColor);
+}
+
 // The board.
 
 void QuestsOverview::OnCreated() {
@@ -427,7 +454,9 @@ void QuestsOverview::OnQuestsReset() {
         _cityText->SetText(
             [] { return LocalizationHelper::GetCityName(AppManagers::Cities().GetFeaturedOrBuiltInCityId()); });
     }
-    // TODO(QuestOverviewColorSchema): apply the schema that the data's "colorSchema" names.
+    if (const Shared<QuestDataCollection>& data = QuestManager::Data(); data && data->GlobalData) {
+        _colorReceiver->ApplySchema(data->GlobalData->ColorSchema);
+    }
     _noAccessOverlay->SetActive(false);
     _globalSunsetOverlay->SetActive(false);
     const DateTime now = Now();

@@ -11,6 +11,7 @@
 #include "platform/scene/routine.h"
 #include "ui/notices/dropdown.h"
 #include "ui/tabs/tabbed_slice.h"
+#include "ui/widgets/colors/color_receiver.h"
 #include "ui/widgets/panels/feature_no_access_widget.h"
 
 namespace Brantel {
@@ -169,6 +170,28 @@ private:
     DESCRIBED(QuestsNoAccessWidget);
 };
 
+/// One look of the quest board, named by the game data's "colorSchema".
+struct QuestOverviewColorSchema final : UIColorSchema {
+    TimerColorData TimerColor;
+    Color BackgroundColor = Color::White();
+    Color BackgroundGlowColor = Color::White();
+    Color SeasonNameColor = Color::White();
+    LabelFontData TitleFont;
+};
+
+/// Colours the board's season timer, its panel and glow, its title and the season's name.
+class QuestsOverviewColorReceiver final : public UIElementColorReceiver<QuestOverviewColorSchema> {
+private:
+    DESCRIBED(QuestsOverviewColorReceiver);
+    void OnApplySchema(const QuestOverviewColorSchema& schema) override;
+
+    Ref<ElementColorReceiver> _timerColorReceiver;
+    Ref<Image> _background;
+    Ref<Image> _backgroundGlow;
+    Ref<TextLabel> _titleText;
+    Ref<TextLabel> _seasonText;
+};
+
 /// The quest board: one tab per section with its objective rows, sorted claimable first, a countdown to the next set
 /// or the refresh panel, the season's points and its end, and overlays for no access, maintenance, the sunsets and
 /// the time between seasons. It reads the quest model and changes it only through the `QuestManager`.
@@ -240,6 +263,7 @@ private:
     Ref<SceneObject> _activeView;
     Ref<SceneObject> _noAccessOverlay;
     Ref<SceneObject> _maintenanceOverlay;
+    Ref<QuestsOverviewColorReceiver> _colorReceiver;
 
     std::vector<Ref<QuestObjectiveWidget>> _widgetPool;
     std::vector<Ref<QuestObjectiveWidget>> _activeWidgets;
