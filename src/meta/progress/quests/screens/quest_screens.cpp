@@ -254,6 +254,7 @@ void QuestObjectiveWidget::OnClaimClicked() {
     _claimButton->SetIsDisabled(true);
     _sequence.Kill(true);
     _sequence = TweenSequence::Start(this);
+    _sequence.SetUnscaled();
     _questAnimator->AppendAnimateIn(_sequence);
     _sequence.AppendCallback([this] { ApplyBackgroundState(); });
     _questAnimator->AppendAnimateOut(_sequence);
@@ -655,6 +656,7 @@ void QuestsOverview::OnQuestSectionClaimed(const Shared<QuestSectionInstanceData
 void QuestsOverview::OnQuestsRefreshed(QuestRefreshCost, int) {
     _refreshSequence.Kill();
     _refreshSequence = TweenSequence::Start(this);
+    _refreshSequence.SetUnscaled();
     int k = 0;
     if (_refreshWidget) {
         _refreshWidget->QuestAnimator()->InsertAnimateIn(_refreshSequence, 0);

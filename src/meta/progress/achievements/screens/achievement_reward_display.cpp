@@ -1,0 +1,242 @@
+#include "meta/progress/achievements/screens/achievement_reward_display.h"
+
+#include <cmath>
+
+#include "core/events/event_provider.h"
+#include "meta/progress/achievements/achievement.h"
+#include "meta/rewards/reward_display_content.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/shop/wallet/currency.h"
+#include "platform/animation/tweens.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/scene/frame_time.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/translate.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(AchievementRewardKeyAnimation) {
+    FIELD(_yRotateSpeed);
+    FIELD(_yBounceAmp);
+    FIELD(_yBounceSpeed);
+    FIELD(_timeOffset);
+}
+
+DESCRIBE(AchievementRewardDisplay) {
+    FIELD(_bag);
+    FIELD(_bagClosed);
+    FIELD(_bagOpen);
+    FIELD(_rewardTextGroup);
+    FIELD(_achievementNameText);
+    FIELD(_rewardTierText);
+    FIELD(_rewardAmountText);
+    FIELD(_tapToContinueText);
+    FIELD(_canObjects);
+    FIELD(_squeezeSeconds);
+    FIELD(_openSeconds);
+    FIELD(_speedUpDelay);
+    FIELD(_boostSpeed);
+    FIELD(_tapToContinueDelay);
+}
+
+namespace {
+
+/// Between the bag's opening and the can's coming out, in real time.
+constexpr float kCanDelaySeconds = 0.05f;
+constexpr float kCanPopSeconds = 0.35f;
+
+}  // namespace
+
+void AchievementRewardKeyAnimation::OnCreated() {
+    _initialPosition = GetTransform().LocalPosition();
+}
+
+void AchievementRewardKeyAnimation::OnUpdate() {
+    const double time = FrameTime::UnscaledTime() + _timeOffset;
+    const float bounce = static_cast<float>(std::sin(time * _yBounceSpeed)) * _yBounceAmp;
+    GetTransform().SetLocalPosition(_initialPosition + Vector3{0, bounce, 0});
+    GetTransform().Rotate(Vector3{0, FrameTime::UnscaledDelta() * _yRotateSpeed, 0});
+}
+
+const char* AchievementRewardDisplay::TierName(int tier) {
+    switch (tier) {
+        case 1:
+            return "silver";
+        case 2:
+            return "gold";
+        case 3:
+            return "diamond";
+        default:
+            return "bronze";
+    }
+}
+
+void AchievementRewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
+    RewardDisplay::Display(std::move(content), std::move(callback));
+    _achievement = _rewardDisplayContent ? _rewardDisplayContent->Achievement : nullptr;
+    _hasTouch = false;
+    _speedUp = false;
+    _stateTime = 0;
+    _speed = 1;
+    _bagSequence.Kill();
+    _canPop.Kill();
+    _canRoutine.Stop();
+    HideReward();
+    _rewardTextGroup->SetActive(false);
+    for (const Ref<SceneObject>& can : _canObjects) {
+        if (can) can->SetActive(false);
+    }
+    _bag->GetObject().SetActive(true);
+    _bag->SetLocalScale(Vector3{1});
+    _bagClosed->SetActive(true);
+    _bagOpen->SetActive(false);
+    _tapToContinueText->GetObject().SetActive(true);
+    _tapToContinueText->SetKey(TapToOpenKey);
+    _currentState = ScreenState::Closed;
+}
+
+void AchievementRewardDisplay::OnPointerDown(const PointerEvent&) {
+    Press();
+}
+
+void AchievementRewardDisplay::OnPointerUp(const PointerEvent&) {
+    Release();
+}
+
+void AchievementRewardDisplay::Press() {
+    _hasTouch = true;
+    if (_currentState != ScreenState::Closed) return;
+    _stateTime = 0;
+    _speed = 1;
+    PlaySqueeze();
+    _currentState = ScreenState::Squeezing;
+}
+
+void AchievementRewardDisplay::Release() {
+    if (!_hasTouch) return;
+    _hasTouch = false;
+    if (_currentState == ScreenState::Closed || _currentState == ScreenState::Squeezing) {
+        _stateTime = 0;
+        _speed = 1;
+        HandleOpened();
+        return;
+    }
+    if (_currentState == ScreenState::Opening) {
+        if (_stateTime >= _speedUpDelay) SpeedUp();
+    } else if (_currentState == ScreenState::Done && _stateTime >= _tapToContinueDelay) {
+        ExitDisplay();
+    }
+}
+
+void AchievementRewardDisplay::PlaySqueeze() {
+    // The "Squeeze" of the bag: pressed flat and wide, and held so until the player lets go.
+    _bagSequence.Kill();
+    _bagSequence = TweenSequence::Start(this);
+    _bagSequence.SetUnscaled();
+    _bagSequence.Append(Tweens::Scale(_bag, Vector3{1.18f, 0.8f, 1}, _squeezeSeconds).SetEase(Ease::OutQuad));
+}
+
+void AchievementRewardDisplay::PlayOpen() {
+    // The "Open": the bag springs back, bursts open and shrinks away; its end is the opening's end.
+    _bagSequence.Kill();
+    _bagSequence = TweenSequence::Start(this);
+    _bagSequence.SetUnscaled();
+    _bagSequence.Append(Tweens::Scale(_bag, Vector3{0.9f, 1.2f, 1}, _openSeconds * 0.3f).SetEase(Ease::OutBack));
+    _bagSequence.AppendCallback([this] {
+        _bagClosed->SetActive(false);
+        _bagOpen->SetActive(true);
+    });
+    _bagSequence.Append(Tweens::Scale(_bag, Vector3{1}, _openSeconds * 0.3f).SetEase(Ease::OutQuad));
+    _bagSequence.Append(Tweens::Scale(_bag, Vector3{0.55f}, _openSeconds * 0.4f).SetEase(Ease::InQuad));
+    _bagSequence.AppendCallback([this] { OpenAnimationEnded(); });
+}
+
+void AchievementRewardDisplay::HandleOpened() {
+    UpdateCurrencyDisplaysAfter();
+    PlayOpen();
+    EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
+    _tapToContinueText->GetObject().SetActive(false);
+    _canRoutine.Stop();
+    _canRoutine = StartRoutine(ShowCanSoon());
+}
+
+Routine AchievementRewardDisplay::ShowCanSoon() {
+    co_await Wait::RealSeconds(kCanDelaySeconds);
+    _currentState = ScreenState::Opening;
+    // The achievement's tier has moved on past the one just claimed.
+    const int claimed = _achievement ? _achievement->PreviousTier() : 0;
+    if (claimed >= 0 && claimed < std::ssize(_canObjects) && _canObjects[claimed]) {
+        const Ref<SceneObject>& can = _canObjects[claimed];
+        can->SetActive(true);
+        can->GetTransform().SetLocalScale(Vector3{0.2f});
+        _canPop = Tweens::Scale(&can->GetTransform(), 1.0f, kCanPopSeconds).SetEase(Ease::OutBack).SetUnscaled();
+        if (_speedUp) _canPop.Complete();
+    }
+}
+
+void AchievementRewardDisplay::SpeedUp() {
+    if (_speedUp) return;
+    _speedUp = true;
+    _speed = _boostSpeed;
+    // Hurried, the bag and the can jump to their ends, which also ends the opening.
+    _canPop.Complete();
+    _bagSequence.Complete();
+}
+
+void AchievementRewardDisplay::OpenAnimationEnded() {
+    if (_currentState == ScreenState::Exiting) return;
+    _currentState = ScreenState::Open;
+    _stateTime = 0;
+    _speed = 1;
+    _tapToContinueText->GetObject().SetActive(true);
+    _tapToContinueText->SetKey(TapToContinueKey);
+    const int claimed = _achievement ? _achievement->PreviousTier() : 0;
+    if (_achievement) {
+        _achievementNameText->SetText(
+            [title = LocalizationHelper::GetAchievementTitle(_achievement->Type())] { return title; });
+    }
+    _rewardTierText->SetKey(std::string("ui.achievements.") + TierName(claimed));
+    const Shared<RewardItemData>& reward = _rewardDisplayContent ? _rewardDisplayContent->RewardItemData : nullptr;
+    if (reward) {
+        const CurrencyType currency = Currency::ToCurrency(reward->ID);
+        // The currency's reward text says "1 Key" and "5 Keys" as the language wants them.
+        _rewardAmountText->SetText([value = reward->Value, currency] {
+            return "+" + LocalizationHelper::GetCurrencyRewardText(currency, value);
+        });
+    }
+    _rewardTextGroup->SetActive(true);
+}
+
+void AchievementRewardDisplay::ExitDisplay() {
+    _currentState = ScreenState::Exiting;
+    _bagSequence.Kill();
+    _canPop.Kill();
+    CloseRewardDetails();
+    HideReward();
+    Finish();
+}
+
+void AchievementRewardDisplay::OnUpdate() {
+    if (_currentState == ScreenState::Open && _stateTime >= _tapToContinueDelay) {
+        _currentState = ScreenState::Done;
+        _stateTime = 0;
+    }
+    _stateTime += FrameTime::UnscaledDelta() * _speed;
+}
+
+void AchievementRewardDisplay::OnEnabled() {
+    RewardDisplay::OnEnabled();
+}
+
+void AchievementRewardDisplay::OnDisabled() {
+    _hasTouch = false;
+    _bagSequence.Kill();
+    _canPop.Kill();
+    RewardDisplay::OnDisabled();
+}
+
+}  // namespace Brantel::Vovezur
