@@ -105,6 +105,23 @@ bool ShopManager::ArePromotionProductsOwned(const ScheduledPromotionData& entry)
                                [this](const Shared<ProductData>& product) { return IsProductOwned(*product); });
 }
 
+Shared<ScheduledPromotionData> ShopManager::FindValidPromotionForWidget(std::string_view promotion) const {
+    for (const Shared<ScheduledPromotionData>& entry : _resolvedPromotions) {
+        if (entry->MatchesId(promotion) && IsValidPromotion(*entry) &&
+            entry->PromotionData->GetDisplayOfType(DisplayInfoType::ShopWidget)) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+bool ShopManager::AllPromotionsInGroupOwned(std::string_view groupId) const {
+    const std::vector<Shared<ScheduledPromotionData>> group = FindPromotionsByGroupId(groupId);
+    return !group.empty() && std::ranges::all_of(group, [this](const Shared<ScheduledPromotionData>& entry) {
+        return ArePromotionProductsOwned(*entry);
+    });
+}
+
 void ShopManager::CountPromotionPurchase(const ProductData& product) {
     const Shared<ScheduledPromotionData> entry = GetScheduledPromotionData(product);
     const auto profile = AppManagers::Profiles().Current();
