@@ -16,9 +16,9 @@ namespace {
 constexpr std::string_view kRetiredObjectName = "ageGroups";
 
 /// In the order in which they register their records.
-constexpr std::array<std::string_view, 11> kReferencedSections = {
-    "lootboxes",  "loottables", "characters",   "products", "shop",       "scheduler",
-    "challenges", "gamemodes",  "adPlacements", "quests",   "collections"};
+constexpr std::array<std::string_view, 12> kReferencedSections = {
+    "lootboxes",  "loottables", "characters",   "products", "shop",        "scheduler",
+    "challenges", "gamemodes",  "adPlacements", "quests",   "collections", "promotions"};
 
 struct Section {
     std::string_view objectName;

@@ -10,6 +10,7 @@
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
@@ -131,7 +132,14 @@ bool ShopManager::CanAffordEventCoinsProduct(CurrencyType type, int currentEvent
     if (currentEventCoins <= 0) return false;
     for (const Shared<ShopLayoutData>& section : Shop().GetOffersLayout()) {
         for (const Shared<ShopWidgetData>& widget : section->Widgets) {
-            // TODO(ScheduledPromotionData): first try the unowned products of the widget's promotion group.
+            if (!widget->PromotionGroupId.empty()) {
+                for (const Shared<ScheduledPromotionData>& entry : FindPromotionsByGroupId(widget->PromotionGroupId)) {
+                    for (const Shared<ProductData>& offered : entry->PromotionData->ProductsData) {
+                        if (!offered->Cost || offered->Cost->CurrencyType != type || IsProductOwned(*offered)) continue;
+                        if (CheckCurrencyCost(*offered->Cost, currentEventCoins)) return true;
+                    }
+                }
+            }
             const Shared<ProductData> product = widget->Product();
             if (!product || !product->Cost) continue;
             if (product->Cost->CurrencyType != type) return false;

@@ -1,18 +1,26 @@
 #include "meta/shop/not_enough/consumable_item_purchase_popup.h"
 
+#include "app/app_managers.h"
 #include "core/systems/system_provider.h"
+#include "meta/events/scheduler/scheduler_manager.h"
+#include "meta/events/scheduler/time_slot_status.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/products/product_data.h"
+#include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/screens/product_widget.h"
+#include "meta/shop/shop_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/scene/scene_object.h"
+#include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
 
 DESCRIBE(ConsumableItemPurchasePopup) {
     FIELD(_rewardWidget, OptionalReference());
     FIELD(_productWidget, OptionalReference());
+    FIELD(_offerTimer, OptionalReference());
     FIELD(_autoCloseOnPurchase);
 }
 
@@ -27,6 +35,13 @@ void ConsumableItemPurchasePopup::OnPrepare(ConsumableItemPurchasePopupStateInfo
     }
     if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) {
         rewards->OnLastRewardShown.Add(this, &ConsumableItemPurchasePopup::HandleLastRewardShown);
+    }
+    if (_offerTimer) {
+        const Shared<ScheduledPromotionData> entry = AppManagers::Shop().GetScheduledPromotionData(*info.Product);
+        const TimeSlotStatus status =
+            entry ? SchedulerManager::GetTimeSlotStatus(entry->TimeSlot()) : TimeSlotStatus::NotHappening;
+        _offerTimer->GetObject().SetActive(status.Happening);
+        if (status.Happening) _offerTimer->Init(status.EndTime);
     }
 }
 

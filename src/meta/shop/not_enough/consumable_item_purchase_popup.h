@@ -7,6 +7,7 @@ namespace Brantel::Vovezur {
 
 class BaseRewardWidget;
 class ProductWidget;
+class UITimeUpdater;
 struct ProductData;
 
 struct ConsumableItemPurchasePopupStateInfo : StateInfo {
@@ -29,7 +30,8 @@ private:
 
     Ref<BaseRewardWidget> _rewardWidget;
     Ref<ProductWidget> _productWidget;
-    // TODO(ScheduledPromotionData): the offer timer, counting to the end of the product's promotion slot.
+    /// Counts to the end of the slot of the product's promotion, if it has one.
+    Ref<UITimeUpdater> _offerTimer;
     // TODO(SeasonHuntManager): the top bar's event-coins mini bar for a product that event coins buy.
     bool _autoCloseOnPurchase = true;
     bool _autoClose = false;

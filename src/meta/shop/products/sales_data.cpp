@@ -2,6 +2,7 @@
 
 #include "json/validation/validation_attributes.h"
 #include "meta/shop/products/product_group_data.h"
+#include "meta/shop/promotions/promotion_data.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {
@@ -9,7 +10,7 @@ namespace Brantel::Vovezur {
 DESCRIBE(SalesData) {
     FIELD(ProductGroupID, "productGroupID", TypedKeyReferenceAttribute(TypeOf<ProductGroupData>()));
     FIELD(ProductID, "productID", TypedKeyReferenceAttribute(TypeOf<ProductData>()));
-    FIELD(NestedPromotionID, "nestedPromotionID");  // TODO(PromotionData): mark it as a reference.
+    FIELD(NestedPromotionID, "nestedPromotionID", TypedKeyReferenceAttribute(TypeOf<PromotionData>()));
     FIELD(ItemAmount, "itemAmount", MinimumValueAttribute(0));
     FIELD(DiscountPrice, "discountPrice");
     FIELD(DiscountPercentage, "discountPercentage", MinimumValueAttribute(0), MaximumValueAttribute(1));

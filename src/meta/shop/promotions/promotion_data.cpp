@@ -4,6 +4,7 @@
 
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/key_reference.h"
+#include "backend/gamedata/typed_key_references.h"
 #include "backend/requirements/requirements_collection.h"
 #include "json/validation/validation_attributes.h"
 #include "libs/core/logging/app_legacy_loggers.h"
@@ -276,6 +277,16 @@ bool ScheduledPromotionData::IsPromotingAnyNonConsumables(const RewardList& item
 }
 
 // Collection.
+
+void PromotionDataCollection::RegisterReferences() {
+    TypedKeyReferences::CreateEntry<PromotionData>().Register([promotions = Promotions] {
+        CaseBlindMap<Shared<PromotionData>> byId;
+        for (const Shared<PromotionData>& promotion : promotions) {
+            if (promotion) byId.Set(promotion->ID, promotion);
+        }
+        return byId;
+    });
+}
 
 void PromotionDataCollection::CollectAllPromotions() {
     std::ranges::stable_sort(UserCateredPromotions, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });

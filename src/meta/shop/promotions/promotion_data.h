@@ -184,6 +184,8 @@ struct PromotionDataCollection {
     Shared<ScheduledPromotionData> GetScheduledDataPromotion(std::string_view id, bool activeOnly) const;
     bool HasActivePromotion(std::string_view id) const;
     const std::vector<Shared<ScheduledPromotionData>>& GetAllPromotions() const { return AllPromotions; }
+    /// Lets sales name a nested promotion by its id.
+    void RegisterReferences();
 
     std::vector<Shared<PromotionData>> Promotions;
     std::vector<Shared<ScheduledPromotionData>> AdHocPromotions;

@@ -13,6 +13,7 @@
 #include "meta/rewards/thumbnails/thumbnail_widget.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/products/product_data.h"
+#include "meta/shop/promotions/screens/promotion_info_widget.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "meta/widgets/price_display.h"
@@ -52,6 +53,8 @@ DESCRIBE(BundleWidget) {
     FIELD(_thumbnailsElasticRow, OptionalReference());
     FIELD(_scrollableThumbnails, OptionalReference());
     FIELD(_infoButtonDisplayMode);
+    FIELD(_infoButton, OptionalReference());
+    FIELD(_promotionInfoWidget, OptionalReference());
 }
 
 DESCRIBE_ENUM(PurchaseDisplayState, None, View, Purchase);
@@ -271,6 +274,19 @@ void BundleWidget::SetProductItemVisuals(const ProductData& product) {
         _scrollableThumbnails->GetObject().SetActive(!_onlyShowConsumables);
         if (!_onlyShowConsumables) _scrollableThumbnails->Init(items);
     }
+    if (_infoButton) {
+        const bool show =
+            _promotionInfoWidget && (_infoButtonDisplayMode == InfoButtonDisplayMode::AlwaysShow ||
+                                     (_infoButtonDisplayMode == InfoButtonDisplayMode::ShowIfContainsNonConsumable &&
+                                      product.ContainsNonConsumable()));
+        _infoButton->GetObject().SetActive(show);
+        _infoButton->OnClick.RemoveAll(this);
+        if (show) _infoButton->OnClick.Add(this, &BundleWidget::ShowInfo);
+    }
+}
+
+void BundleWidget::ShowInfo() {
+    if (_product && _promotionInfoWidget) _promotionInfoWidget->SetData(_product->Items, &_infoButton->GetTransform());
 }
 
 void PurchaseDisplay::Refresh(PurchaseDisplayState state, const Currency& cost, bool isOwned) {

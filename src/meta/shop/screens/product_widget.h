@@ -113,7 +113,11 @@ private:
     Ref<ThumbnailsElasticRowWidget> _thumbnailsElasticRow;
     Ref<ScrollableThumbnailsWidget> _scrollableThumbnails;
     InfoButtonDisplayMode _infoButtonDisplayMode = InfoButtonDisplayMode::ShowIfContainsNonConsumable;
-    // TODO(PromotionInfoWidget): the info button and the panel of the bundle's items that it opens.
+    /// Opens the panel of the bundle's items, with what the player owns of them.
+    Ref<SimpleButton> _infoButton;
+    Ref<PromotionInfoWidget> _promotionInfoWidget;
+
+    void ShowInfo();
 };
 
 enum class PurchaseDisplayState { None, View, Purchase };

@@ -10,6 +10,8 @@
 #include "meta/rewards/widgets/loot_box_content_popup.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/screens/product_widget.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
@@ -101,8 +103,8 @@ std::string ShortAmountOf(const ProductData& product) {
 // Product cards.
 
 bool ProductShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
-    // TODO(ScheduledPromotionData): or when the entry's promotion is valid for a shop widget.
-    return data.Product() != nullptr;
+    if (data.Product()) return true;
+    return !data.Promotion.empty() && AppManagers::Shop().FindValidPromotionForWidget(data.Promotion);
 }
 
 void ProductShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
@@ -123,10 +125,13 @@ void ProductShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transfor
 void ProductShopWidget::RefreshWidget() {
     _productData = nullptr;
     if (!_shopWidgetData) return;
-    if (!_shopWidgetData->Promotion.empty()) {
-        // TODO(ScheduledPromotionData): BuildPromotion, with the promotion's first product, texts and controls.
-    }
     _productData = _shopWidgetData->Product();
+    if (!_shopWidgetData->Promotion.empty()) {
+        // The promotion's offer stands in for the named product while it runs.
+        const Shared<ScheduledPromotionData> entry =
+            AppManagers::Shop().FindValidPromotionForWidget(_shopWidgetData->Promotion);
+        if (entry) _productData = entry->PromotionData->ProductsData.front();
+    }
     if (_productData) BuildProduct();
     const bool owned = IsAlreadyOwned() || (_productData && AppManagers::Shop().IsProductOwned(*_productData));
     SetActive(_purchaseButton, !owned);
@@ -138,7 +143,14 @@ void ProductShopWidget::BuildProduct() {
 }
 
 void ProductShopWidget::HandleOnClickViewButton() {
-    // TODO(PromotionsHelper): PerformAction of the promotion's call to action with its first product.
+    if (!_shopWidgetData || _shopWidgetData->Promotion.empty()) return;
+    const Shared<ScheduledPromotionData> entry =
+        AppManagers::Shop().FindValidPromotionForWidget(_shopWidgetData->Promotion);
+    if (!entry) return;
+    if (const Shared<BasePromotionDisplayData> display =
+            entry->PromotionData->GetDisplayOfType(DisplayInfoType::ShopWidget)) {
+        PromotionsHelper::PerformAction(&_purchaseFlow, *display, entry, false);
+    }
 }
 
 void ProductShopWidget::CleanupElement() {

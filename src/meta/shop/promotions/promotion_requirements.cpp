@@ -1,0 +1,21 @@
+// The requirement kinds that ask about the running promotions.
+
+#include "app/app_managers.h"
+#include "backend/requirements/requirement_kind.h"
+#include "meta/shop/shop_manager.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+/// Holds while no promotion of the group that the value names runs with something to offer.
+class RequirementNoPromotionsInGroup final : public RequirementWithValueInstance {
+public:
+    using RequirementWithValueInstance::RequirementWithValueInstance;
+
+    bool Validate() const override { return AppManagers::Shop().FindPromotionsByGroupId(Value()).empty(); }
+};
+
+const RequirementKind<RequirementNoPromotionsInGroup> kNoPromotionsInGroup(RequirementType::NoPromotionsInGroup);
+
+}  // namespace
+}  // namespace Brantel::Vovezur
