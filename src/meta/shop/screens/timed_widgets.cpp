@@ -17,6 +17,7 @@
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/products/product_modifier.h"
+#include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/screens/product_widget.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
@@ -83,8 +84,10 @@ bool TimeLimitedShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
         return entry && profile->Upgrades->HasPermanentModifierFor(*entry);
     });
     if (allPermanent) return false;
-    // TODO(PromotionDataCollection): with a PromotionGroupId, whether the promotions have an active one of that group.
-    return data.PromotionGroupId.empty();
+    if (data.PromotionGroupId.empty()) return true;
+    // The group id is looked up as a promotion's id, as published game data expects.
+    const Shared<PromotionDataCollection>& promotions = GameDataManager::Instance().Promotions();
+    return promotions && promotions->HasActivePromotion(data.PromotionGroupId);
 }
 
 void TimeLimitedShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
