@@ -17,6 +17,7 @@
 #include "meta/challenges/model/challenge_model.h"
 #include "meta/rewards/reward_item_data.h"
 #include "tests/support/game/economy_fixture.h"
+#include "tests/support/game/profile_fixture.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -290,6 +291,46 @@ TEST_F(ChallengeCooldownTest, MissedRewardsListAfreshWhenOneSunsetReplacesAnothe
     ASSERT_EQ(sorted.size(), 2u);
     EXPECT_EQ(sorted[0]->Id, "c");
     EXPECT_EQ(sorted[1]->Id, "a");
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
+
+namespace Brantel::Vovezur {
+namespace {
+
+class ChallengesInProfile : public Testing::ProfileFixture {};
+
+TEST_F(ChallengesInProfile, ACloudCopyOfTheSameDayJoinsTheStoredOneAndEmptySunsetsGo) {
+    const auto instance = [](int score, int first, int second) {
+        return fmt::format(R"({{"challengeId":"dailyChallenge","startDate":"2025-01-15T00:00:00Z",)"
+                           R"("endDate":"2025-01-16T00:00:00Z","multiplierOnStart":2,"currentScore":{},)"
+                           R"("highScore":{},"rewardStates":[{{"State":{},"RequiredScore":100}},)"
+                           R"({{"State":{},"RequiredScore":200}}]}})",
+                           score, score, first, second);
+    };
+    WriteModel(ChallengeModel::FilePath, 1,
+               fmt::format(R"({{"challengeStates":{{"dailyChallenge":{}}},)"
+                           R"("challengeSunsets":{{"gone":{{"Id":"gone","Rewards":[]}}}}}})",
+                           instance(150, 1, 0)));
+    const Profiles profiles = StartAndMerge(
+        Testing::CloudText(ChallengeModel::StaticIdentifier, 1,
+                           fmt::format(R"({{"challengeStates":{{"dailyChallenge":{}}}}})", instance(250, 10, 1))));
+    const ChallengeModel& model = *profiles->Current()->Challenge;
+    ASSERT_TRUE(model.ChallengeInstances.Contains("dailyChallenge"));
+    const ChallengeInstanceData& daily = *model.ChallengeInstances.At("dailyChallenge");
+    EXPECT_EQ(daily.CurrentScore, 250);
+    EXPECT_EQ(daily.MultiplierOnStart, 2);
+    ASSERT_EQ(daily.RewardTiers.size(), 2u);
+    EXPECT_EQ(daily.RewardTiers[0]->State, RewardState::Claimed);
+    EXPECT_EQ(daily.RewardTiers[1]->State, RewardState::Unclaimed);
+    EXPECT_FALSE(model.ChallengeSunsets.Contains("gone")) << "a sunset without rewards is dropped";
+
+    // What was merged is what the next start reads.
+    Drain(*profiles);
+    const Profiles again = Start();
+    EXPECT_EQ(again->Current()->Challenge->ChallengeInstances.At("dailyChallenge")->RewardTiers[0]->State,
+              RewardState::Claimed);
 }
 
 }  // namespace
