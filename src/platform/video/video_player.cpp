@@ -151,8 +151,9 @@ void VideoPlayer::Show() {
         texture->SetPixels(0, 0, width, height, pixels);
         return;
     }
-    // Another size: the nearest pixel of the picture for each of the texture's.
-    std::vector<std::uint8_t> scaled(static_cast<size_t>(texture->Width()) * texture->Height() * 4);
+    // Another size: the nearest pixel of the picture for each of the texture's, into a buffer kept between pictures.
+    std::vector<std::uint8_t>& scaled = _scaled;
+    scaled.resize(static_cast<size_t>(texture->Width()) * texture->Height() * 4);
     for (int y = 0; y < texture->Height(); ++y) {
         const int sourceY = y * height / texture->Height();
         for (int x = 0; x < texture->Width(); ++x) {

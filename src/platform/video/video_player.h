@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/event.h"
 #include "platform/base/shared.h"
@@ -79,6 +80,7 @@ private:
     bool _atEnd = false;
     double _playedSeconds = 0;
     std::unique_ptr<VideoDecoder> _decoder;
+    std::vector<std::uint8_t> _scaled;
 };
 
 }  // namespace Brantel

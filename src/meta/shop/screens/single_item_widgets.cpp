@@ -1,0 +1,390 @@
+#include "meta/shop/screens/single_item_widgets.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/sources/item_source.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/widgets/reward_widget.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotions_helper.h"
+#include "meta/shop/shop_data.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/widgets/price_display.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/tooltips/generic_tooltips.h"
+#include "ui/tooltips/tooltip_data.h"
+#include "ui/tooltips/tooltip_manager.h"
+#include "ui/tooltips/tooltip_types.h"
+#include "ui/translate.h"
+#include "ui/ui_log.h"
+#include "ui/widgets/buttons/simple_button.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(OwnedTooltipMode, None, ShowForConsumables, ShowForNonConsumables, AlwaysShow);
+
+DESCRIBE(SingleItemProductShopWidget) {
+    FIELD(_rewardWidget);
+    FIELD(_priceDisplay);
+    FIELD(_viewTextRoot, OptionalReference());
+    FIELD(_showWhenOwned);
+    FIELD(_ownedText, OptionalReference());
+    FIELD(_ownedTextConsumablesKey, TextKeyField());
+    FIELD(_ownedTextNonConsumablesKey, TextKeyField());
+    FIELD(_activateWhenOwned);
+    FIELD(_deactivateWhenOwned);
+    FIELD(_ownedTooltipMode);
+    FIELD(_ownedTooltipAnchor, OptionalReference());
+    FIELD(_button);
+}
+
+DESCRIBE(SingleNonConsumableShopWidget) {
+    FIELD(_priceDisplay);
+    FIELD(_nonConsumableName, OptionalReference());
+    FIELD(_showWhenOwned);
+    FIELD(_activateWhenOwned);
+    FIELD(_deactivateWhenOwned);
+    FIELD(_button);
+}
+
+DESCRIBE(SingleItemSlotsShopWidget) {
+    FIELD(_slotTemplate);
+    FIELD(_layoutGroupCollection);
+    FIELD(_rootTransform);
+}
+
+namespace {
+
+Shared<PromotionData> PromotionNamed(const std::string& id) {
+    const Shared<PromotionDataCollection>& promotions =
+        GameDataManager::Instance().DataObject() ? GameDataManager::Instance().Promotions() : nullptr;
+    return promotions && !id.empty() ? promotions->GetPromotionData(id) : nullptr;
+}
+
+Shared<ScheduledPromotionData> ScheduledNamed(const std::string& id) {
+    const Shared<PromotionDataCollection>& promotions =
+        GameDataManager::Instance().DataObject() ? GameDataManager::Instance().Promotions() : nullptr;
+    return promotions && !id.empty() ? promotions->GetScheduledDataPromotion(id, true) : nullptr;
+}
+
+bool IsOwned(const ProductData& product) {
+    return AppManagers::Shop().IsProductOwned(product);
+}
+
+void SetOwnedObjects(const std::vector<Ref<SceneObject>>& activate, const std::vector<Ref<SceneObject>>& deactivate,
+                     bool owned) {
+    for (const Ref<SceneObject>& object : activate) {
+        if (object) object->SetActive(owned);
+    }
+    for (const Ref<SceneObject>& object : deactivate) {
+        if (object) object->SetActive(!owned);
+    }
+}
+
+/// Carries out the promotion's call to action on the product; an entry without a promotion is bought as it stands.
+void PerformPromotionAction(ShopWidget& widget, PurchaseFlowController& flow, const Shared<PromotionData>& promotion,
+                            const Shared<ProductData>& product, const std::string& promotionId) {
+    if (!promotion || promotion->ShopPromotionDisplayData.empty() || !promotion->ShopPromotionDisplayData.front()) {
+        widget.HandleOnClickPurchaseButton();
+        return;
+    }
+    const std::optional<CallToActionType> action = promotion->ShopPromotionDisplayData.front()->GetCallActionType();
+    if (!action) {
+        UiLog().Warning(Format("[SingleItemProductShopWidget] Unknown call to action for promotion {0}", promotionId));
+        return;
+    }
+    PromotionsHelper::PerformAction(&flow, *action, product, ScheduledNamed(promotionId), false, false);
+}
+
+void LogNoProduct(const ShopWidgetData& data) {
+    UiLog().Error(
+        Format("[SingleNonConsumableWidget] No Product set for promotion in group {0}", data.PromotionGroupId));
+}
+
+}  // namespace
+
+// One item.
+
+bool SingleItemProductShopWidget::ShowsOwnedTooltip(OwnedTooltipMode mode, bool owned, bool nonConsumable) {
+    if (!owned) return false;
+    switch (mode) {
+        case OwnedTooltipMode::ShowForConsumables:
+            return !nonConsumable;
+        case OwnedTooltipMode::ShowForNonConsumables:
+            return nonConsumable;
+        case OwnedTooltipMode::AlwaysShow:
+            return true;
+        case OwnedTooltipMode::None:
+            break;
+    }
+    return false;
+}
+
+bool SingleItemProductShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
+    if (_showWhenOwned) return true;
+    const Shared<ProductData> product = data.Product();
+    return product && !IsOwned(*product);
+}
+
+void SingleItemProductShopWidget::OnEnabled() {
+    ShopWidget::OnEnabled();
+    _button->OnClick.RemoveAll(this);
+    _button->OnClick.Add(this, &SingleItemProductShopWidget::HandleClick);
+}
+
+void SingleItemProductShopWidget::OnDisabled() {
+    if (_button) _button->OnClick.RemoveAll(this);
+    ShopWidget::OnDisabled();
+}
+
+void SingleItemProductShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                                               UpdateLayoutCallback onUpdateLayout) {
+    ShopWidget::BuildElement(data, parentSlot, std::move(onUpdateLayout));
+    if (!data) return;
+    _productData = data->Product();
+    _promotionData = PromotionNamed(data->Promotion);
+    RefreshWidget();
+}
+
+void SingleItemProductShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot,
+                                                    Ref<Camera> orthoCamera, ViewportCallback onViewportChange) {
+    ShopWidget::SetRenderElements(renderCamera, modelRoot, orthoCamera, std::move(onViewportChange));
+    _rewardWidget->SetRenderElements(orthoCamera, modelRoot);
+}
+
+void SingleItemProductShopWidget::RefreshWidget() {
+    if (!_shopWidgetData) return;
+    // The base's build refreshes before the product is taken; the entry names it already.
+    if (!_productData) _productData = _shopWidgetData->Product();
+    if (!_productData) return LogNoProduct(*_shopWidgetData);
+    _rewardWidget->SetData(_productData->GetMainItem());
+    RefreshOwnedState();
+    RefreshPrice();
+    // TODO(PromotionSingleItemColorReceiver): the colours of the first shop display's schema.
+    // TODO(BreadcrumbNotificationNode): the badge at "shop.offers." + the product's id.
+}
+
+void SingleItemProductShopWidget::RefreshOwnedState() {
+    if (!_showWhenOwned) return;
+    const bool owned = IsOwned(*_productData);
+    SetOwnedObjects(_activateWhenOwned, _deactivateWhenOwned, owned);
+    if (!_ownedText) return;
+    const std::string key =
+        _productData->ContainsNonConsumable() ? _ownedTextNonConsumablesKey : _ownedTextConsumablesKey;
+    _ownedText->SetText([key] { return Translate(key); });
+}
+
+void SingleItemProductShopWidget::RefreshPrice() {
+    const Shared<RewardItemData> main = _productData->GetMainItem();
+    bool earned = false;
+    if (main && _productData->ProductType == ProductType::Hoverboard) {
+        const BoardUpgradeIdentifier board = main->GetBoardUpgradeId();
+        earned = AppManagers::Boards().HasSource(board, ItemSource::SeasonHunt) ||
+                 AppManagers::Boards().HasSource(board, ItemSource::Challenge);
+    } else if (main && _productData->ProductType == ProductType::Character) {
+        const CharacterOutfitIdentifier character = main->GetCharacterOutfitId();
+        earned = AppManagers::Characters().HasSource(character, ItemSource::SeasonHunt) ||
+                 AppManagers::Characters().HasSource(character, ItemSource::Challenge);
+    }
+    // What the season hunt or a challenge gives is looked at here, not sold.
+    if (_viewTextRoot) _viewTextRoot->SetActive(earned);
+    if (earned) {
+        _priceDisplay->HidePrice();
+    } else if (_productData->Cost) {
+        _priceDisplay->SetPrice(*_productData->Cost, false);
+    }
+}
+
+void SingleItemProductShopWidget::HandleClick() {
+    if (!_productData || !_shopWidgetData) return;
+    if (ShowsOwnedTooltip(_ownedTooltipMode, IsOwned(*_productData), _productData->ContainsNonConsumable())) {
+        return ShowOwnedTooltip();
+    }
+    // TODO(InGameNotificationsManager): clear the notifications at the badge's path.
+    PerformPromotionAction(*this, _purchaseFlow, _promotionData, _productData, _shopWidgetData->Promotion);
+}
+
+void SingleItemProductShopWidget::ShowOwnedTooltip() {
+    const Ref<SceneObject> anchor = _ownedTooltipAnchor ? _ownedTooltipAnchor : &GetObject();
+    HideTooltip();
+    _tooltipInstanceId = AppManagers::Tooltips().ForceShowTooltipOnTop(
+        TooltipIdentifier::GenericDismissable, anchor,
+        GenericTooltip::CreateData(TooltipLocalesRaw(OwnedTooltipText), TooltipArrowAnchor::BottomCenter));
+}
+
+void SingleItemProductShopWidget::HideTooltip() {
+    if (_tooltipInstanceId && AppManagers::HasInstance()) AppManagers::Tooltips().HideTooltip(*_tooltipInstanceId);
+    _tooltipInstanceId.reset();
+}
+
+void SingleItemProductShopWidget::CleanupElement() {
+    ShopWidget::CleanupElement();
+    if (_rewardWidget) _rewardWidget->Cleanup();
+    HideTooltip();
+}
+
+void SingleItemProductShopWidget::OnDestroyed() {
+    HideTooltip();
+    ShopWidget::OnDestroyed();
+}
+
+// One lasting product.
+
+bool SingleNonConsumableShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
+    if (_showWhenOwned) return true;
+    const Shared<ProductData> product = data.Product();
+    return product && !IsOwned(*product);
+}
+
+void SingleNonConsumableShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                                                 UpdateLayoutCallback onUpdateLayout) {
+    if (!_wired) {
+        _wired = true;
+        _button->OnClick.Add(this, &SingleNonConsumableShopWidget::HandleClick);
+    }
+    ShopWidget::BuildElement(data, parentSlot, std::move(onUpdateLayout));
+    if (!data) return;
+    _productData = data->Product();
+    _promotionData = PromotionNamed(data->Promotion);
+    RefreshWidget();
+}
+
+std::string SingleNonConsumableShopWidget::ProductName() const {
+    return _productData ? _productData->Name : std::string();
+}
+
+std::string SingleNonConsumableShopWidget::GetNotificationPath() const {
+    return _productData ? "shop.offers." + _productData->Id : std::string();
+}
+
+void SingleNonConsumableShopWidget::RefreshWidget() {
+    if (!_shopWidgetData) return;
+    if (!_productData) _productData = _shopWidgetData->Product();
+    if (!_productData) return LogNoProduct(*_shopWidgetData);
+    // TODO(PromotionSingleItemColorReceiver): the colours of the first shop display's schema.
+    if (_nonConsumableName) {
+        const std::string name = ProductName();
+        _nonConsumableName->GetObject().SetActive(!name.empty());
+        // The name as the data writes it: these products are named for one promotion, in no language.
+        _nonConsumableName->SetTextDirectly(name);
+    }
+    if (_productData->Cost) _priceDisplay->SetPrice(*_productData->Cost, false);
+    if (_showWhenOwned) SetOwnedObjects(_activateWhenOwned, _deactivateWhenOwned, IsOwned(*_productData));
+    // TODO(BreadcrumbNotificationNode): the badge at GetNotificationPath.
+}
+
+void SingleNonConsumableShopWidget::HandleClick() {
+    if (!_productData || !_shopWidgetData) return;
+    PerformPromotionAction(*this, _purchaseFlow, _promotionData, _productData, _shopWidgetData->Promotion);
+    // TODO(InGameNotificationsManager): clear the notifications at GetNotificationPath.
+}
+
+void SingleNonConsumableShopWidget::OnDestroyed() {
+    ShopWidget::OnDestroyed();
+    if (_button) _button->OnClick.RemoveAll(this);
+}
+
+// Rows of items.
+
+int SingleItemSlotsShopWidget::RowCount(int products, int itemsPerRow) {
+    if (products <= 0) return 0;
+    const int perRow = std::max(1, itemsPerRow);
+    return (products + perRow - 1) / perRow;
+}
+
+bool SingleItemSlotsShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
+    const Shared<PromotionData> promotion = PromotionNamed(data.Promotion);
+    return promotion && !promotion->ProductsData.empty();
+}
+
+void SingleItemSlotsShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                                             UpdateLayoutCallback onUpdateLayout) {
+    _products.clear();
+    ShopWidget::BuildElement(data, parentSlot, std::move(onUpdateLayout));
+    if (!data) return;
+    _promotionId = data->Promotion;
+    _itemsPerRow = std::max(1, static_cast<int>(WidgetLayoutCellSize.SizeX));
+    if (_promotionId.empty()) return;
+    if (const Shared<PromotionData> promotion = PromotionNamed(_promotionId)) _products = promotion->ProductsData;
+    RefreshWidget();
+}
+
+void SingleItemSlotsShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot,
+                                                  Ref<Camera> orthoCamera, ViewportCallback) {
+    _renderCamera = renderCamera;
+    _modelRoot = modelRoot;
+    _orthoCamera = orthoCamera;
+}
+
+void SingleItemSlotsShopWidget::RefreshWidget() {
+    CleanContent();
+    const int rows = RowCount(static_cast<int>(_products.size()), _itemsPerRow);
+    for (int row = 0; row < rows; ++row)
+        BuildRow(row);
+}
+
+void SingleItemSlotsShopWidget::CleanContent() {
+    const std::vector<Ref<SceneObject>> children = _rootTransform->GetObject().Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (*child) (*child)->Destroy();
+    }
+    for (const Slot& slot : _slots) {
+        if (slot.Instance) slot.Instance->CleanupElement();
+    }
+    _slots.clear();
+}
+
+void SingleItemSlotsShopWidget::BuildRow(int row) {
+    const Ref<RectTransform> prefab = _layoutGroupCollection->Find(LayoutGroupRowName);
+    if (!prefab) {
+        UiLog().Warning(Format("No Layout group found for: '{0}'", LayoutGroupRowName));
+        return;
+    }
+    const Ref<RectTransform> rowObject = Instantiate(prefab, &_rootTransform->GetObject());
+    rowObject->GetObject().SetActive(true);
+    const int first = row * _itemsPerRow;
+    const int end = std::min(first + _itemsPerRow, static_cast<int>(_products.size()));
+    for (int index = first; index < end; ++index) {
+        if (_products[index]) BuildSlot(_products[index], rowObject.Get());
+    }
+}
+
+void SingleItemSlotsShopWidget::BuildSlot(const Shared<ProductData>& product, Ref<Transform> row) {
+    auto data = MakeShared<ShopWidgetData>();
+    data->ProductId = product->Id;
+    data->Promotion = _promotionId;
+    data->SetProduct(product);
+    data->PromotionGroupId = _shopWidgetData ? _shopWidgetData->PromotionGroupId : std::string();
+    if (!_slotTemplate || !_slotTemplate->ShouldShowWidget(*data)) return;
+    const Ref<ShopWidget> widget = Instantiate(_slotTemplate, &row->GetObject());
+    widget->GetObject().SetActive(true);
+    widget->SetRenderElements(_renderCamera, _modelRoot, _orthoCamera, nullptr);
+    widget->BuildElement(data, _parentSlot, nullptr);
+    const bool listed = std::ranges::any_of(_slots, [&](const Slot& slot) { return slot.Instance == widget; });
+    if (!listed) _slots.push_back({widget, data});
+}
+
+Ref<ShopWidget> SingleItemSlotsShopWidget::GetShopWidgetByID(std::string_view id) const {
+    for (const Slot& slot : _slots) {
+        if (slot.Data && slot.Data->HasMatchedID(id)) return slot.Instance;
+    }
+    return nullptr;
+}
+
+void SingleItemSlotsShopWidget::CleanupElement() {
+    ShopWidget::CleanupElement();
+    for (const Slot& slot : _slots) {
+        if (slot.Instance) slot.Instance->CleanupElement();
+    }
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "meta/shop/screens/shop_widget.h"
+
+namespace Brantel {
+class TextLabel;
+}
+
+namespace Brantel::Vovezur {
+
+class BaseLocalized;
+class ModularRewardWidget;
+class PriceDisplay;
+class ShopLayoutGroupCollection;
+class SimpleButton;
+struct PromotionData;
+
+/// When the single-item widget answers a tap on an owned product with the "already purchased" tooltip.
+enum class OwnedTooltipMode { None = 0, ShowForConsumables = 1, ShowForNonConsumables = 2, AlwaysShow = 3 };
+
+/// One reward item of a promotion's product: its picture, its price (or "view" for a courier or board that the season
+/// hunt or a challenge gives), and what the player owns of it. A tap carries out the promotion's call to action, or,
+/// on an owned product, may show the "already purchased" tooltip instead.
+class SingleItemProductShopWidget : public ShopWidget {
+public:
+    static constexpr auto OwnedTooltipText = "ui.store.alreadyPurchased";
+
+    bool ShouldShowWidget(const ShopWidgetData& data) override;
+    void BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                      UpdateLayoutCallback onUpdateLayout) override;
+    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
+                           ViewportCallback onViewportChange) override;
+    void RefreshWidget() override;
+    void CleanupElement() override;
+    void HandleClick();
+
+    /// Whether a tap on an owned product shows the tooltip, by the mode and what the product holds.
+    static bool ShowsOwnedTooltip(OwnedTooltipMode mode, bool owned, bool nonConsumable);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+private:
+    DESCRIBED(SingleItemProductShopWidget);
+
+    void RefreshOwnedState();
+    void RefreshPrice();
+    void ShowOwnedTooltip();
+    void HideTooltip();
+
+    Ref<ModularRewardWidget> _rewardWidget;
+    Ref<PriceDisplay> _priceDisplay;
+    Ref<SceneObject> _viewTextRoot;
+    bool _showWhenOwned = true;
+    Ref<BaseLocalized> _ownedText;
+    std::string _ownedTextConsumablesKey;
+    std::string _ownedTextNonConsumablesKey;
+    std::vector<Ref<SceneObject>> _activateWhenOwned;
+    std::vector<Ref<SceneObject>> _deactivateWhenOwned;
+    OwnedTooltipMode _ownedTooltipMode = OwnedTooltipMode::None;
+    Ref<SceneObject> _ownedTooltipAnchor;
+    Ref<SimpleButton> _button;
+    Shared<PromotionData> _promotionData;
+    std::optional<int> _tooltipInstanceId;
+};
+
+/// A lasting product of a promotion (an upgrade, a multiplier): its name as the data writes it, its price and what it
+/// adds. A tap carries out the promotion's call to action.
+class SingleNonConsumableShopWidget : public ShopWidget {
+public:
+    bool ShouldShowWidget(const ShopWidgetData& data) override;
+    void BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                      UpdateLayoutCallback onUpdateLayout) override;
+    void RefreshWidget() override;
+    void HandleClick();
+
+    std::string ProductName() const;
+    std::string GetNotificationPath() const;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    DESCRIBED(SingleNonConsumableShopWidget);
+
+    Ref<PriceDisplay> _priceDisplay;
+    Ref<BaseLocalized> _nonConsumableName;
+    bool _showWhenOwned = true;
+    std::vector<Ref<SceneObject>> _activateWhenOwned;
+    std::vector<Ref<SceneObject>> _deactivateWhenOwned;
+    Ref<SimpleButton> _button;
+    Shared<PromotionData> _promotionData;
+    bool _wired = false;
+};
+
+/// Every product of a promotion, in rows of single-item widgets, as many to a row as the widget's cell is wide.
+class SingleItemSlotsShopWidget : public ShopWidget {
+public:
+    static constexpr auto LayoutGroupRowName = "widget_rowLayoutGroup";
+
+    /// Rows for that many products: none without products, else rounded up.
+    static int RowCount(int products, int itemsPerRow);
+
+    /// Only while its promotion has something on offer: an empty box would stand on the page.
+    bool ShouldShowWidget(const ShopWidgetData& data) override;
+    void BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                      UpdateLayoutCallback onUpdateLayout) override;
+    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
+                           ViewportCallback onViewportChange) override;
+    void RefreshWidget() override;
+    void CleanupElement() override;
+    /// The inner widget whose entry has that id, for the promotion group that holds this one.
+    Ref<ShopWidget> GetShopWidgetByID(std::string_view id) const;
+    int SlotCount() const { return static_cast<int>(_slots.size()); }
+
+private:
+    DESCRIBED(SingleItemSlotsShopWidget);
+
+    struct Slot {
+        Ref<ShopWidget> Instance;
+        Shared<ShopWidgetData> Data;
+    };
+
+    void CleanContent();
+    void BuildRow(int row);
+    void BuildSlot(const Shared<ProductData>& product, Ref<Transform> row);
+
+    Ref<ShopWidget> _slotTemplate;
+    Ref<ShopLayoutGroupCollection> _layoutGroupCollection;
+    Ref<Transform> _rootTransform;
+    std::vector<Slot> _slots;
+    std::vector<Shared<ProductData>> _products;
+    std::string _promotionId;
+    int _itemsPerRow = 1;
+    Ref<Camera> _renderCamera;
+    Ref<Camera> _orthoCamera;
+    Ref<Transform> _modelRoot;
+};
+
+}  // namespace Brantel::Vovezur
