@@ -233,5 +233,39 @@ TEST_F(ChallengeManagerTest, TheElitePartUnlocksAndItsClaimLeavesTheGameDataAsIt
     EXPECT_EQ(tier->State, RewardState::Claimed);
 }
 
+TEST_F(ChallengeManagerTest, TheCityTourHoldsARunInsideItsStageAndOpensTheNextOnceClaimedAndDue) {
+    const Shared<ChallengeInstanceData> tour = Challenges().GetChallenge("city_tour");
+    ASSERT_TRUE(tour);
+    ASSERT_TRUE(tour->IsStagedChallenge());
+    EXPECT_EQ(tour->Kind, ChallengeKind::City);
+    EXPECT_EQ(tour->LastSeenGroupId, 0);
+    const int stageTop = tour->GetCurrentStageScore();
+    ASSERT_GT(stageTop, 0);
+
+    // Stage 0 takes no more than its top; stage 1 stays locked whatever the score.
+    const int64_t counted = ChallengeManager::ClampStageChallenge(*tour, stageTop + 5000);
+    EXPECT_EQ(counted, stageTop);
+    EXPECT_TRUE(Challenges().UpdateChallengeInstance(*tour, counted));
+    EXPECT_EQ(tour->CurrentScore, stageTop);
+    for (const auto& tier : tour->RewardTiers)
+        EXPECT_EQ(tier->State, tier->GroupId == 0 ? RewardState::Unclaimed : RewardState::Locked);
+    EXPECT_EQ(Challenges().GetAccessState(tour.Get()), AccessState::Disabled) << "a stage waits to be claimed";
+
+    // Claimed, the stage still waits for its day.
+    for (int index = 0; index < static_cast<int>(tour->RewardTiers.size()); ++index) {
+        if (tour->RewardTiers[index]->GroupId == 0) ClaimTier(tour, index);
+    }
+    EXPECT_EQ(tour->LastSeenGroupId, 0);
+    EXPECT_EQ(Challenges().GetAccessState(tour.Get()), AccessState::Gated);
+    GoTo(tour->StartDate + TimeSpan::FromHours(tour->GroupRewardUnlockOffset.at(0)) + TimeSpan::FromMinutes(1));
+    std::vector<Shared<ChallengeInstanceData>> opened;
+    Challenges().OnChallengeGroupUpdated.Add(
+        &_listener, [&](const Shared<ChallengeInstanceData>& instance) { opened.push_back(instance); });
+    Challenges().TryIncreaseChallengeGroupOnStagedChallenges(tour);
+    EXPECT_EQ(tour->LastSeenGroupId, 1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(ChallengeManager::ClampStageChallenge(*tour, 1000000), tour->GetCurrentStageScore() - tour->CurrentScore);
+}
+
 }  // namespace
 }  // namespace Brantel::Vovezur
