@@ -16,6 +16,7 @@
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_session_data.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/seen/ui_seen_model.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -265,6 +266,43 @@ TEST_F(ChallengeManagerTest, TheCityTourHoldsARunInsideItsStageAndOpensTheNextOn
     EXPECT_EQ(tour->LastSeenGroupId, 1);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(ChallengeManager::ClampStageChallenge(*tour, 1000000), tour->GetCurrentStageScore() - tour->CurrentScore);
+}
+
+TEST_F(ChallengeManagerTest, TheStartPopupTakesTurnsAfterTheOneShownLastAndWaitsItsHours) {
+    // Three challenges of their own beside the daily one, started at the same moment.
+    const Shared<ChallengeInstanceData> tour = Challenges().GetChallenge("city_tour");
+    std::vector<std::string> ids{"city_tour"};
+    for (const char* id : {"tour_b", "tour_c"}) {
+        auto copy = MakeShared<ChallengeInstanceData>(*tour);
+        copy->ChallengeID = id;
+        Model().ChallengeInstances.Set(id, copy);
+        ids.emplace_back(id);
+    }
+    const auto next = [] {
+        const Shared<ChallengeInstanceData> shown = Challenges().GetNextChallengeToShow();
+        return shown ? shown->ChallengeID : std::string("none");
+    };
+    const int hours = GameDataManager::Instance().Challenges()->Common->MinHoursBetweenChallengesPopups;
+    GoTo(tour->StartDate + TimeSpan::FromHours(hours) - TimeSpan::FromMinutes(1));
+    EXPECT_EQ(next(), "none") << "too soon after the start";
+    GoTo(tour->StartDate + TimeSpan::FromHours(hours));
+    // By the UI order: the two without UI data count as order 0, ahead of the tour; the daily one never shows.
+    EXPECT_EQ(next(), "tour_b");
+
+    UISeenModel& seen = *Profile().UISeen;
+    seen.MarkChallengePopupAsSeen("tour_b");
+    EXPECT_EQ(next(), "tour_c") << "the one after the one shown last";
+    seen.MarkChallengePopupAsSeen("tour_c");
+    EXPECT_EQ(next(), "city_tour");
+    Challenges().MarkChallengeFTUEAsSeen(*tour);
+    EXPECT_EQ(next(), "tour_b") << "an instance whose first-time view was seen is not advertised";
+    EXPECT_FALSE(Challenges().ShouldShowChallengeFTUE(*tour));
+    EXPECT_FALSE(Challenges().ShouldShowChallengeFTUE(*Daily())) << "the default challenge has none";
+
+    const std::vector<Shared<ChallengeInstanceData>> visible =
+        Challenges().GetVisibleChallenges({"dailyChallenge", "unknown", "tour_c"});
+    ASSERT_EQ(visible.size(), 2u);
+    EXPECT_EQ(visible[1]->ChallengeID, "tour_c");
 }
 
 }  // namespace
