@@ -56,6 +56,14 @@ nlohmann::json CollectData(Database& database, const std::string& userId) {
          database.Query("SELECT tournament_id, score FROM challenge_scores WHERE user_id = ?", {userId})) {
         data["challengeScores"].push_back({{"challenge", score[0].Text()}, {"score", score[1].Integer()}});
     }
+    data["topRunScores"] = nlohmann::json::array();
+    for (const Row& score : database.Query(
+             "SELECT g.tournament_id, g.start_ticks, m.score FROM top_run_members AS m JOIN top_run_groups AS g "
+             "ON g.id = m.group_id WHERE m.user_id = ?",
+             {userId})) {
+        data["topRunScores"].push_back(
+            {{"country", score[0].Text()}, {"weekStart", score[1].Integer()}, {"score", score[2].Integer()}});
+    }
     return data;
 }
 
@@ -69,6 +77,7 @@ void DeleteData(Database& database, const std::string& userId) {
     database.Execute("DELETE FROM promo_redemptions WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM challenge_members WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM challenge_scores WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM top_run_members WHERE user_id = ?", {userId});
 }
 
 /// Finishes the job when its time has come.

@@ -16,11 +16,13 @@
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/achievements/achievements_manager.h"
+#include "meta/progress/leaderboards/leaderboards_manager.h"
 #include "meta/progress/missions/mission_condition.h"
 #include "meta/progress/missions/mission_target.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/quests/quest_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/progress/top_run/top_run_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/promo_codes/promo_codes_manager.h"
@@ -88,7 +90,7 @@ void AppManagers::CreateManagers() {
     Create(_adPlacements);
     Create(_auth);
     // TODO(MailBoxManager): Create(_mailBox);
-    // TODO(TopRunManager): Create(_topRun);
+    Create(_topRun);
     Create(_cities);
     Create(_challenges);
     Create(_scenes);
@@ -97,7 +99,7 @@ void AppManagers::CreateManagers() {
     Create(_characters);
     Create(_promoCodes);
     Create(_dataProtection);
-    // TODO(LeaderboardsManager): Create(_leaderboards);
+    Create(_leaderboards);
     Create(_rewards);
     Create(_friends);
     Create(_shop);
@@ -127,14 +129,14 @@ void AppManagers::Initialize() {
     _scheduler->Initialize();
     _iap->Initialize();
     _adPlacements->Initialize();
-    // TODO(TopRunManager): _topRun->Initialize();
+    _topRun->Initialize();
     _auth->Initialize();
     _achievements->Initialize();
     // TODO(SeasonHuntManager): _seasonHunt->Initialize();
     // TODO(WordHuntManager): _wordHunt->Initialize();
     // TODO(CharacterHuntManager): _characterHunt->Initialize();
     _challenges->Initialize();
-    // TODO(LeaderboardsManager): _leaderboards->Initialize();
+    _leaderboards->Initialize();
     _shop->Initialize();
     // TODO(MailBoxManager): _mailBox->Initialize();
     _calendars->Initialize();

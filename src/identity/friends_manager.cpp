@@ -4,7 +4,9 @@
 #include "backend/rest/friends_service.h"
 #include "identity/auth_manager.h"
 #include "meta/progress/meta_players.h"
+#include "meta/progress/top_run/top_run_model.h"
 #include "profile/profile_manager.h"
+#include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
 
 namespace Brantel::Vovezur {
@@ -22,8 +24,12 @@ FriendsManager::FriendMap NamedFriendsById(const std::vector<Shared<FriendMetaPl
 
 void ApplyMetrics(FriendMetaPlayer& player, const FriendMetrics& metrics) {
     player.SetMetrics(metrics);
-    // TODO(TopRunModel): lower FriendRuns[uid] to player.Runs if it is higher, without notifying, and set
-    // player.LastClaimedRuns to GetFriendRuns(uid).
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (!profile || !profile->TopRun) return;
+    TopRunModel& topRun = *profile->TopRun;
+    // A friend whose count went down (a new device, a deletion) starts again from there.
+    if (topRun.GetFriendRuns(player.uid) > player.Runs) topRun.FriendRuns.Set(player.uid, player.Runs);
+    player.LastClaimedRuns = topRun.GetFriendRuns(player.uid);
 }
 
 }  // namespace

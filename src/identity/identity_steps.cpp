@@ -5,6 +5,7 @@
 #include "identity/friends_manager.h"
 #include "identity/identity_model.h"
 #include "identity/social/auth_social_integration.h"
+#include "meta/progress/top_run/top_run_manager.h"
 #include "meta/shop/promo_codes/promo_codes_manager.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_protection_manager.h"
@@ -40,6 +41,10 @@ Task<> BootstrapTryRefreshAuthToken::DoExecute() {
 
 namespace {
 
+Task<> FetchTournament() {
+    co_await AppManagers::TopRun().FetchAndSetTournamentAsync(true);
+}
+
 Task<> FetchDeletionStatus() {
     co_await AppManagers::DataProtection().GetStatus();
 }
@@ -62,7 +67,7 @@ Task<> BootstrapFetchServerData::DoExecute() {
     if (auth.IsConnectedToProvider(AuthProvider::Facebook)) {
         fetches.push_back(AppManagers::Friends().FetchAndCacheFriendsAsync());
     }
-    // TODO(TopRunManager): FetchAndSetTournamentAsync, forced and without delay.
+    fetches.push_back(FetchTournament());
     fetches.push_back(AppManagers::PromoCodes().RedeemAllPending());
     return WhenAll(std::move(fetches));
 }

@@ -18,7 +18,8 @@ const std::map<std::string, bool> kTablesByDeletion = {
     {"metrics", true},           {"refresh_tokens", true},
     {"data_reports", true},      {"promo_redemptions", true},
     {"challenge_members", true}, {"challenge_scores", true},
-    {"tokens", false},           {"data_jobs", false},
+    {"top_run_members", true},   {"tokens", false},
+    {"data_jobs", false},
 };
 
 class DataProtectionService : public ::testing::Test {
@@ -41,6 +42,8 @@ protected:
             database.Execute("INSERT INTO metrics VALUES ('ada', 1, 4200)");
             database.Execute("INSERT INTO challenge_scores VALUES ('ada', 'daily_DE', 2, 900, '[]', 0)");
             database.Execute("INSERT INTO challenge_members VALUES (1, 'ada', 2, 900, '[]')");
+            database.Execute("INSERT INTO top_run_groups VALUES (1, 'cz', 0, 0, '')");
+            database.Execute("INSERT INTO top_run_members VALUES (1, 'ada', 7300, '[]')");
             database.Execute("INSERT INTO profiles VALUES ('bob', '{}', 1, 'today')");
         });
     }
@@ -72,6 +75,7 @@ TEST_F(DataProtectionService, ACopyHoldsThePlayersDataOnceItIsDone) {
     EXPECT_EQ(data["links"][0]["account"], "pella");
     EXPECT_EQ(data["metrics"][0]["value"], 4200);
     EXPECT_EQ(data["challengeScores"][0]["score"], 900);
+    EXPECT_EQ(data["topRunScores"][0]["score"], 7300);
     EXPECT_EQ(TestBackend::Send("GET", url + "x").status, 404);
 }
 
@@ -87,6 +91,7 @@ TEST_F(DataProtectionService, ADeletionRemovesThePlayersRowsAndNoOthers) {
     EXPECT_EQ(Count("SELECT 1 FROM metrics WHERE user_id = ?"), 0);
     EXPECT_EQ(Count("SELECT 1 FROM challenge_scores WHERE user_id = ?"), 0);
     EXPECT_EQ(Count("SELECT 1 FROM challenge_members WHERE user_id = ?"), 0);
+    EXPECT_EQ(Count("SELECT 1 FROM top_run_members WHERE user_id = ?"), 0);
     _backend.WithDatabase([](Database& database) {
         EXPECT_EQ(database.Query("SELECT 1 FROM profiles WHERE user_id = 'bob'").size(), 1u);
     });

@@ -1,5 +1,9 @@
 #include "app/assets/external_asset_request.h"
 
+#include <cctype>
+
+#include <fmt/core.h>
+
 #include "libs/core/storage/storage.h"
 #include "libs/http/http_requester.h"
 #include "platform/base/workers.h"
@@ -34,15 +38,31 @@ Task<Shared<Asset>> ExternalAssetRequest::GetResult() {
     co_return texture;
 }
 
+std::string ExternalAssetRequest::StorageKeyOf(std::string_view assetId) {
+    // Ids come from the backend, such as a player's id and a suffix: each one gets a file name of its own, and none
+    // can name a folder.
+    std::string key;
+    for (const char c : assetId) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '_' || c == '-') {
+            key += c;
+        } else {
+            key += fmt::format("%{:02X}", byte);
+        }
+    }
+    return key.empty() ? "%" : key;
+}
+
 Task<std::optional<std::string>> ExternalAssetRequest::ReadBytes() {
-    if (_tempStorage.Exists(AssetId())) co_return co_await _tempStorage.Read(AssetId(), CancellationToken());
+    const std::string key = StorageKeyOf(AssetId());
+    if (_tempStorage.Exists(key)) co_return co_await _tempStorage.Read(key, CancellationToken());
 
     HttpRequest request;
     request.url = _url;
     request.headers = {{"Connection", "keep-alive"}, {"Keep-Alive", "600"}, {"Cache-Control", "no-cache"}};
     HttpResponse response = co_await _httpRequester->Request(std::move(request));
     if (!response.IsSuccess()) co_return std::nullopt;
-    co_await _tempStorage.WriteTransactional(AssetId(), response.body, CancellationToken());
+    co_await _tempStorage.WriteTransactional(key, response.body, CancellationToken());
     co_return std::move(response.body);
 }
 

@@ -19,6 +19,8 @@ public:
                          const Shared<IHttpRequester>& httpRequester, IStorage& tempStorage);
 
     float GetProgress() const override { return 1; }
+    /// The name of the cached file: the id with every byte but letters, digits, "_" and "-" escaped.
+    static std::string StorageKeyOf(std::string_view assetId);
 
 private:
     Task<Shared<Asset>> GetResult() override;

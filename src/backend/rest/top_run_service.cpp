@@ -1,5 +1,6 @@
 #include "backend/rest/top_run_service.h"
 
+#include "meta/progress/top_run/top_run_group.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {
@@ -16,7 +17,7 @@ DESCRIBE(TournamentRequest) {
 }
 
 DESCRIBE(TournamentResponse) {
-    // TODO(TopRunGroup): FIELD(group).
+    FIELD(group);
 }
 
 Task<TournamentResponse> TopRunService::CreateTournamentGroup(const TournamentRequest& request) {

@@ -7,6 +7,7 @@
 #include "identity/friends_manager.h"
 #include "identity/identity_model.h"
 #include "meta/challenges/progress_tracker.h"
+#include "meta/progress/top_run/top_run_manager.h"
 #include "profile/profile_manager.h"
 
 namespace Brantel::Vovezur {
@@ -21,8 +22,8 @@ Task<bool> SocialProviderConnectionHelper::ConnectToSocialProvider(AuthProvider 
     profiles.Current()->Identity->NotifyChanges();
     DataProcessor::ProcessPromotions();
 
-    // TODO(TopRunManager): also wait for FetchAndSetTournamentAsync, forced and without delay.
-    co_await WhenAll({AppManagers::Auth().FetchWhoAmIInfo(true), AppManagers::Friends().FetchAndCacheFriendsAsync()});
+    co_await WhenAll({AppManagers::Auth().FetchWhoAmIInfo(true), AppManagers::Friends().FetchAndCacheFriendsAsync(),
+                      AppManagers::TopRun().FetchAndSetTournamentAsync(true)});
     co_await ProgressTracker::SubmitAllProgress();
 
     if (remote) profiles.NotifyProfileMerged();

@@ -30,6 +30,8 @@ DESCRIBE(LeaderboardMetaPlayer) {}
 
 DESCRIBE(FriendMetaPlayer) {}
 
+DESCRIBE(DefaultLeaderboardMetaPlayer) {}
+
 const PlayerMetaData* BaseMetaPlayer::FindDataEntry(std::string_view key) const {
     const auto entry = std::ranges::find(Metadata, key, &PlayerMetaData::key);
     return entry == Metadata.end() ? nullptr : &*entry;

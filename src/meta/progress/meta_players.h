@@ -59,6 +59,9 @@ struct LeaderboardMetaPlayer : MetaPlayer {
     int64_t Highscore = 0;
 };
 
+/// A built-in entry of the leaderboard, for a player without friends.
+struct DefaultLeaderboardMetaPlayer : LeaderboardMetaPlayer {};
+
 /// A friend of the player, whose runs earn the player a reward.
 struct FriendMetaPlayer : LeaderboardMetaPlayer {
     void SetMetrics(const FriendMetrics& metrics);

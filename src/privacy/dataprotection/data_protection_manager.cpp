@@ -13,6 +13,7 @@
 #include "identity/identity_model.h"
 #include "identity/social/auth_social_integration.h"
 #include "libs/analytics/generated_events.h"
+#include "meta/progress/top_run/top_run_manager.h"
 #include "privacy/consent/consent_manager.h"
 #include "privacy/dataprotection/account_deletion_event.h"
 #include "privacy/dataprotection/data_consent_model.h"
@@ -201,7 +202,7 @@ Task<> DataProtectionManager::FinishDeletion() {
     co_await auth.DisconnectFromAllProviders();
     co_await auth.Delete();
     co_await auth.InitializeUser();
-    // TODO(TopRunManager): FetchAndSetTournamentAsync with forceUpdate true and addDelay false.
+    co_await AppManagers::TopRun().FetchAndSetTournamentAsync(true);
     // Cleared last, so that a failure above leaves the request marked and the finishing can be offered again.
     if (DataConsentModel* model = CurrentDataConsent()) model->ClearJobStatus();
     _lastJobFound.Reset();

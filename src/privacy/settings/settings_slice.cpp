@@ -12,6 +12,7 @@
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
 #include "identity/social/widgets/social_connection_widgets.h"
+#include "meta/progress/top_run/top_run_manager.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/rect_transform.h"
@@ -87,6 +88,8 @@ DESCRIBE(SettingsSlice) {
     FIELD(_remindersScrollViewItem);
     FIELD(_currentLanguageText);
     FIELD(_changeLanguageButton);
+    FIELD(_topRunCountryText);
+    FIELD(_changeTopRunCountryButton);
     FIELD(_supportButton);
     FIELD(_myDataButton);
     FIELD(_withdrawConsentButton);
@@ -137,7 +140,8 @@ void SettingsSlice::OnPrepare() {
     _spaceLabel->SetText(AppCore::Instance().StorageSpace().GetFormattedAvailableSpace());
     _currentLanguageText->SetText(
         [] { return LocalizationHelper::GetLanguage(AppManagers::Localization().CurrentCulture().Name()); });
-    // TODO(TopRunManager): the top-run country text and its picker button.
+    _topRunCountryText->SetText(
+        [] { return LocalizationHelper::GetCountryName(AppManagers::TopRun().CurrentCountry()); });
 
     _musicVolumeSlider->SetMaxMin(0, kSliderScale, settings->MusicVolume * kSliderScale);
     _soundVolumeSlider->SetMaxMin(0, kSliderScale, settings->SoundVolume * kSliderScale);
@@ -173,6 +177,7 @@ void SettingsSlice::SubscribeButtons(bool subscribe) {
     }
     bind(_jukeboxButton, &SettingsSlice::OpenMusicPicker);
     bind(_changeLanguageButton, &SettingsSlice::OpenLanguagePicker);
+    bind(_changeTopRunCountryButton, &SettingsSlice::OpenTopRunCountryPicker);
     bind(_supportButton, &SettingsSlice::OpenSupport);
     bind(_myDataButton, &SettingsSlice::OpenMyData);
     bind(_withdrawConsentButton, &SettingsSlice::WithdrawConsent);
@@ -319,6 +324,10 @@ void SettingsSlice::OpenMusicPicker() {
 
 void SettingsSlice::OpenLanguagePicker() {
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiChangeLanguageView);
+}
+
+void SettingsSlice::OpenTopRunCountryPicker() {
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiChangeTopRunCountryView);
 }
 
 void SettingsSlice::OpenSupport() {

@@ -58,6 +58,7 @@ private:
 
     void OpenMusicPicker();
     void OpenLanguagePicker();
+    void OpenTopRunCountryPicker();
     void OpenSupport();
     void OpenMyData();
     void OpenDataConsent();
@@ -84,6 +85,8 @@ private:
     Ref<SceneObject> _remindersScrollViewItem;
     Ref<RichTextLocalized> _currentLanguageText;
     Ref<SimpleButton> _changeLanguageButton;
+    Ref<RichTextLocalized> _topRunCountryText;
+    Ref<SimpleButton> _changeTopRunCountryButton;
     Ref<SimpleButton> _supportButton;
     Ref<SimpleButton> _myDataButton;
     Ref<SimpleButton> _withdrawConsentButton;

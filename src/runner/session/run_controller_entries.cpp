@@ -8,8 +8,11 @@
 #include "core/time/vovezur_time.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/progress_tracker.h"
+#include "identity/friends_manager.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/progress/leaderboards/leaderboards_manager.h"
 #include "meta/progress/meta_players.h"
+#include "meta/progress/top_run/top_run_manager.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/powers/boards/hoverboard_system.h"
@@ -110,13 +113,27 @@ void RunControllerMilestonesEntry::SortAndFilter(std::vector<Shared<Milestone>>&
 void RunControllerMilestonesEntry::RunStarted() {
     std::vector<Shared<Milestone>> milestones;
     milestones.reserve(50);
-    // TODO(TopRunManager): when the mode's TopRunEnabled is set, its run milestone for Points.Current.
-    // TODO(LeaderboardsManager): when the mode's LeaderboardsEnabled is set, its run milestones for Points.Current.
+    const Shared<GameModeInfo> mode = GameModeInfo::Current();
+    if (mode && mode->TopRunEnabled()) {
+        AppManagers::TopRun().GetRunMilestone(milestones, _runSessionData.Points.Current.Value());
+    }
+    if (mode && mode->LeaderboardsEnabled()) {
+        AppManagers::Leaderboards().GetRunMilestones(milestones, _runSessionData.Points.Current.Value());
+    }
     AppManagers::Challenges().GetRunMilestones(milestones);
     SortAndFilter(milestones);
     for (Shared<Milestone>& milestone : milestones) {
         _dictionary.AddMilestone(MilestoneProviderFactory::GetProvider(std::move(milestone), _runSessionData));
     }
+}
+
+Task<> RunControllerLeaderboardsEntry::AsyncRunEnded() {
+    co_await AppManagers::Leaderboards().RefreshLeaderboards();
+    co_await AppManagers::Friends().UpdateMetrics();
+}
+
+Task<> RunControllerTopRunEntry::AsyncRunEnded() {
+    co_await ProgressTracker::SubmitProgress(std::string(TopRunManager::ProgressProviderKey), &_runSessionData);
 }
 
 void RunControllerMilestonesEntry::RunEnded() {
@@ -163,10 +180,10 @@ void RunControllerHintsEntry::MakeActive(const Shared<RunHint>& hint) {
 Shared<RunController> CreateRunController(const GameModeInfo* mode, RunSessionData& sessionData,
                                           MilestoneDictionary& milestones, bool hasChallenge) {
     auto controller = MakeShared<RunController>();
-    // TODO(LeaderboardsManager): RunControllerLeaderboardsEntry when the mode's LeaderboardsEnabled is set; at the
-    // run's end it refreshes the leaderboards and then the friends' metrics.
-    // TODO(TopRunManager): RunControllerTopRunEntry when the mode's TopRunEnabled is set; at the end it submits the
-    // progress of "TopRunManagerProvider".
+    if (mode != nullptr && mode->LeaderboardsEnabled())
+        controller->AddEntry(MakeShared<RunControllerLeaderboardsEntry>());
+    if (mode != nullptr && mode->TopRunEnabled())
+        controller->AddEntry(MakeShared<RunControllerTopRunEntry>(sessionData));
     // TODO(SeasonHuntManager): RunControllerSeasonHuntEntry when the mode's SeasonHuntEnabled is set; at the start it
     // takes a progress snapshot.
     if (hasChallenge) {

@@ -91,6 +91,23 @@ private:
     RunSessionData& _runSessionData;
 };
 
+/// Brings the friends' figures up to date at the run's end, and posts the player's own.
+class RunControllerLeaderboardsEntry final : public RunControllerEntry {
+public:
+    Task<> AsyncRunEnded() override;
+};
+
+/// Places the run's score in the week's tournament group at its end, and sends it when it is the week's best.
+class RunControllerTopRunEntry final : public RunControllerEntry {
+public:
+    explicit RunControllerTopRunEntry(RunSessionData& sessionData) : _runSessionData(sessionData) {}
+
+    Task<> AsyncRunEnded() override;
+
+private:
+    RunSessionData& _runSessionData;
+};
+
 /// Keeps the run's hint going: the challenge's own, or else the first that the tutorial asks for.
 class RunControllerHintsEntry final : public RunControllerEntry {
 public:

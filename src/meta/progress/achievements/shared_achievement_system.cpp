@@ -13,7 +13,9 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/achievements/achievements_manager.h"
 #include "meta/progress/achievements/achievements_model.h"
+#include "meta/progress/leaderboards/leaderboards_manager.h"
 #include "meta/progress/missions/missions_manager.h"
+#include "meta/progress/top_run/top_run_manager.h"
 #include "meta/progress/trophies/trophies_model.h"
 #include "meta/rewards/rewards_manager.h"
 #include "profile/profile_manager.h"
@@ -42,7 +44,7 @@ void SharedAchievementSystem::Setup() {
     // "WordWeekendsCompleteSingleEvent", then saves.
     AppManagers::AdPlacements().OnDailyVideoWatched.Add(
         this, [this] { UpdateAchievementProgress(Types::WatchAdForKeys, 1, Add, AchievementSaveOption::AlwaysSave); });
-    // TODO(TopRunManager): OnCollectTopRunReward reaches HandleCollectTopRunReward with the bracket id.
+    AppManagers::TopRun().OnCollectTopRunReward.Add(this, &SharedAchievementSystem::HandleCollectTopRunReward);
     AppManagers::Achievements().AchievementsUpdated.Add(this, &SharedAchievementSystem::HandleAchievementsUpdated);
     AppManagers::Boards().OnBoardAdded.Add(this, [this](const BoardUpgradeIdentifier&, RewardOrigin) {
         SetOwnedCounts();
@@ -56,7 +58,9 @@ void SharedAchievementSystem::Setup() {
         SetOwnedCounts();
         AppManagers::Achievements().SaveState();
     });
-    // TODO(LeaderboardsManager): CollectedCoinsFromFriend adds its amount to "CoinsFromFriends" (AlwaysSave).
+    AppManagers::Leaderboards().CollectedCoinsFromFriend.Add(this, [this](int coins) {
+        UpdateAchievementProgress(Types::CoinsFromFriends, coins, Add, AchievementSaveOption::AlwaysSave);
+    });
     RewardsManager& rewards = AppManagers::Rewards();
     rewards.MysteryBoxOpened.Add(this, [this] {
         UpdateAchievementProgress(Types::OpenMysteryBoxes, 1, Add, AchievementSaveOption::AlwaysSave);
@@ -92,6 +96,8 @@ void SharedAchievementSystem::Destroy() {
         AppManagers::Rewards().MysteryBoxOpened.RemoveAll(this);
         AppManagers::Rewards().SuperMysteryBoxOpened.RemoveAll(this);
         AppManagers::Rewards().JackpotAquired.RemoveAll(this);
+        AppManagers::TopRun().OnCollectTopRunReward.RemoveAll(this);
+        AppManagers::Leaderboards().CollectedCoinsFromFriend.RemoveAll(this);
     }
     EventProvider::State_GameStartedRun.RemoveListeners(this);
     EventProvider::Powerup_StateChanged.RemoveListeners(this);

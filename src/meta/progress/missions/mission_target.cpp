@@ -9,6 +9,7 @@
 #include "core/systems/system_provider.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/progress/top_run/top_run_manager.h"
 #include "meta/rewards/box_opened_event_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/reward_origin.h"
@@ -137,7 +138,8 @@ void MissionTargetHelper::Setup() {
         this, [this](const std::string&) { Notify(MissionTarget::WatchAnAd, 1); });
     AppManagers::Profiles().OnProfileLoaded.Add(this, &MissionTargetHelper::OnProfileLoaded);
     AppManagers::Profiles().OnProfileMerged.Add(this, &MissionTargetHelper::OnProfileLoaded);
-    // TODO(TopRunManager): OnTopRunResult reaches HandleTopRunResult with the result's bracket id.
+    AppManagers::TopRun().OnTopRunResult.Add(
+        this, [this](const TopRunResult& result) { HandleTopRunResult(result.BracketId); });
     session.OnRunCurrencySpend.Add(this, &MissionTargetHelper::OnRunCurrencySpend);
     // TODO(CollectionsManager): OnSeasonCrewUnlocked reports CompleteCollectionSeasonCrew.
     if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current()) OnProfileLoaded(profile);
@@ -169,6 +171,7 @@ void MissionTargetHelper::Destroy() {
         AppManagers::AdPlacements().OnAdVisualizationFinished.RemoveAll(this);
         AppManagers::Profiles().OnProfileLoaded.RemoveAll(this);
         AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
+        AppManagers::TopRun().OnTopRunResult.RemoveAll(this);
     }
     if (_wallet) _wallet->OnCurrencyUpdated.RemoveAll(this);
     if (_stats) _stats->OnHighScoreChanged.RemoveAll(this);

@@ -376,15 +376,18 @@ TEST_F(RunScreens, TheHudShowsTheNextGoalAndSlidesItOutOnceReached) {
     const Ref<MilestoneWidgetController> goal =
         Shown<GameScreen>()->GetObject().GetComponentInChildren<MilestoneWidgetController>();
     ASSERT_TRUE(goal);
-    EXPECT_TRUE(goal->Hidden()) << "no goals yet";
+    // The run starts with the rivals of the leaderboard and the tournament; these goals stand alone.
+    MilestoneDictionary& milestones = AppManagers::Scenes().GetCurrentAs<MainRunnerSceneContext>()->Milestones();
+    milestones.CleanupMilestones();
+    goal->UpdateNextMilestone();
+    EXPECT_TRUE(goal->Hidden()) << "no goals left";
 
     RunSessionData& session = Runner().RunSessionData();
     const auto milestone = [&](int64_t target) {
         auto record = MakeShared<Milestone>();
         record->Target = session.Points.Current.Value() + target;
         record->MilestoneType = MilestoneType::ScoreMilestone;
-        AppManagers::Scenes().GetCurrentAs<MainRunnerSceneContext>()->Milestones().AddMilestone(
-            MilestoneProviderFactory::GetProvider(record, session));
+        milestones.AddMilestone(MilestoneProviderFactory::GetProvider(record, session));
     };
     milestone(100);
     milestone(300);

@@ -1,0 +1,255 @@
+#include "meta/progress/top_run/screens/top_run_result.h"
+
+#include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/progress/top_run/screens/top_run_panel.h"
+#include "meta/progress/top_run/top_run_data.h"
+#include "meta/progress/top_run/top_run_group.h"
+#include "meta/progress/top_run/top_run_manager.h"
+#include "meta/progress/top_run/top_run_model.h"
+#include "meta/rewards/derived_reward_response.h"
+#include "meta/rewards/rewards_manager.h"
+#include "platform/animation/tweens.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/frame_time.h"
+#include "platform/scene/scene_object.h"
+#include "presentation/character/outfit_configs.h"
+#include "presentation/menu/menu_character.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/translate.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(GetResultSlice) {
+    FIELD(_scoreText);
+    FIELD(_weekText);
+    FIELD(_rankingText);
+    FIELD(_countryText);
+    FIELD(_character);
+    FIELD(_overlay);
+    FIELD(_textGroup);
+    FIELD(_tapToHighFive);
+    FIELD(_flair2D);
+    FIELD(_flair3D);
+    FIELD(_countryGroup);
+    FIELD(_encouragement);
+    FIELD(_checkMark);
+    FIELD(_medalRoot);
+    FIELD(_bracketVisuals);
+    FIELD(_stars);
+    FIELD(_tapToClose);
+    FIELD(_medalRotationCurve);
+    FIELD(_medalUndulationCurve);
+    FIELD(_flag);
+    METHOD(DismissOverlay);
+    METHOD(Close);
+}
+
+DESCRIBE(TopRunCountryButtonWidget) {
+    FIELD(_pendingImage);
+    FIELD(_lastSelectionImage);
+    FIELD(_flag);
+}
+
+DESCRIBE(ChangeTopRunCountrySlice) {
+    FIELD(_currentCountryText);
+    FIELD(_list);
+    FIELD(_buttonTemplate);
+    FIELD(_listRoot);
+    FIELD(_warning);
+    FIELD(_flag);
+}
+
+void GetResultSlice::OnPrepare() {
+    Slice::OnPrepare();
+    const Shared<GetResultStateInfo> info = FindStateInfo<GetResultStateInfo>();
+    if (!info || !info->Result) {
+        AppManagers::TopRun().Log().Warning("No State Info given to GetResultSlice. Closing immediately");
+        GoBack();
+        return;
+    }
+    const TopRunResult& result = *info->Result;
+    _pendingRewards = result.Rewards;
+    const LocalizationManager& localization = AppManagers::Localization();
+    _scoreText->SetText(localization.FormatNumber(result.Score));
+    _weekText->SetText(localization.FormatString(WeekKey, result.Week));
+    _rankingText->SetText(result.Rewards.empty() ? Translate(NoRewardsKey)
+                                                 : Translate(AppManagers::TopRun().GetBracketName(result.BracketId)));
+    _showMedal = false;
+    _medalRoot->GetObject().DestroyChildren();
+    const TopRunBracketConfig* config = _bracketVisuals->FindBracketConfig(result.BracketId);
+    if (config != nullptr && config->MedalModel) {
+        const Ref<SceneObject> medal = Instantiate(config->MedalModel, _medalRoot);
+        medal->SetActive(true);
+        _showMedal = true;
+    }
+    _countryText->SetText(LocalizationHelper::GetCountryName(result.CountryID));
+    _flag->Request(result.CountryID);
+    const CharacterOutfitIdentifier selected = AppManagers::Characters().SelectedCharacter();
+    _character->LoadAndShowCharacter(selected.Character, selected.Outfit, OutfitVisualMode::Menu, true);
+    _character->GetObject().SetActive(true);
+    _characterShown = true;
+    _textGroup->SetActive(false);
+    _flair2D->SetActive(false);
+    _flair3D->SetActive(false);
+    _medalRoot->GetObject().SetActive(false);
+    _overlay->SetActive(true);
+    _tapToHighFive->SetActive(true);
+    _tapToClose->SetActive(false);
+    _stars->SetActive(false);
+    _lastStepTime = 0;
+}
+
+void GetResultSlice::DismissOverlay() {
+    _overlay->SetActive(false);
+    _tapToHighFive->SetActive(false);
+    _stars->SetActive(true);
+    NextStep();
+    _lastStepTime = FrameTime::UnscaledTime();
+}
+
+void GetResultSlice::NextStep() {
+    if (!_characterShown) return;
+    _characterShown = false;
+    _character->GetObject().SetActive(false);
+    _flair2D->SetActive(true);
+    _flair3D->SetActive(true);
+    _lastStepTime = FrameTime::UnscaledTime();
+    if (_showMedal) {
+        BringMedalToFront();
+        _checkMark->SetActive(false);
+        _encouragement->SetActive(false);
+        _textGroup->SetActive(true);
+        _countryGroup->SetActive(true);
+    } else {
+        _medalRoot->GetObject().SetActive(false);
+        _countryGroup->SetActive(false);
+        _textGroup->SetActive(true);
+        _checkMark->SetActive(true);
+        _encouragement->SetActive(true);
+    }
+    _tapToClose->SetActive(true);
+}
+
+void GetResultSlice::BringMedalToFront() {
+    Transform& medal = *_medalRoot;
+    const Vector3 angles = medal.LocalEulerAngles();
+    medal.SetLocalScale(Vector3(0));
+    medal.SetLocalEulerAngles({angles.x, 180 + _medalRotationCurve.Evaluate(0) * 360, angles.z});
+    _flair2D->SetActive(true);
+    _flair3D->SetActive(true);
+    medal.GetObject().SetActive(true);
+    if (_medalTween) _medalTween.Kill();
+    _medalTween =
+        Tweens::Value(_medalRoot, 0.0f, 1.0f, AnimationLength, [this, angles](float value) {
+            _medalRoot->SetLocalScale(Vector3(value * MedalTargetScale));
+            _medalRoot->SetLocalEulerAngles({angles.x, 180 + _medalRotationCurve.Evaluate(value) * 360, angles.z});
+        }).SetUnscaled();
+}
+
+void GetResultSlice::UpdateSlice() {
+    Slice::UpdateSlice();
+    if (!_medalRoot) return;
+    const Vector3 position = _medalRoot->LocalPosition();
+    _medalRoot->SetLocalPosition(
+        {position.x,
+         MedalVerticalOffset + _medalUndulationCurve.Evaluate(_undulation) * MedalUndulateEvaluatorMultiplier,
+         position.z});
+    _undulation += MedalUndulateEvaluationSpeed;
+    if (_undulation >= 1) _undulation = 0;
+}
+
+void GetResultSlice::Close() {
+    if (FrameTime::UnscaledTime() - _lastStepTime < DismissDelaySeconds) return;
+    if (_medalTween) _medalTween.Kill();
+    GiveRewards(true);
+}
+
+void GetResultSlice::GiveRewards(bool thenGoBack) {
+    RewardList rewards = std::exchange(_pendingRewards, {});
+    if (rewards.empty()) {
+        if (thenGoBack) NavigationManager::QueueGoBack();
+        return;
+    }
+    const DerivedRewardResponse response =
+        AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(std::move(rewards), RewardOrigin::TopRun, true);
+    if (thenGoBack) {
+        response.ShowAsRewardView([] { NavigationManager::QueueGoBack(); });
+    } else {
+        response.ShowAsRewardView();
+    }
+}
+
+void GetResultSlice::PrepareHide() {
+    // Left by the back key or any other way than Close: the week's rewards are still the player's.
+    if (_medalTween) _medalTween.Kill();
+    GiveRewards(false);
+    Slice::PrepareHide();
+}
+
+void TopRunCountryButtonWidget::SetCountrySprite(const std::string& country) {
+    _flag->Request(country);
+}
+
+void TopRunCountryButtonWidget::SetPending(bool pending) {
+    _pendingImage->SetActive(pending);
+}
+
+void TopRunCountryButtonWidget::SetLastSelection(bool lastSelection) {
+    _lastSelectionImage->SetActive(lastSelection);
+}
+
+void ChangeTopRunCountrySlice::OnPrepare() {
+    ComposedPopupSlice::OnPrepare();
+    const std::string current = AppManagers::TopRun().CurrentCountry();
+    _currentCountryText->SetText(LocalizationHelper::GetCountryName(current));
+    _flag->Request(current);
+    _list->SetProvider(Ref<IRecycleScrollingProvider>(this));
+    _list->NotifyNewData(true);
+}
+
+int ChangeTopRunCountrySlice::GetNumberOfChildren(UIRecycleScrolling&) {
+    const Shared<TopRunData>& data = AppManagers::TopRun().Data();
+    return data ? static_cast<int>(data->Countries.size()) : 0;
+}
+
+Ref<Transform> ChangeTopRunCountrySlice::GetElementParent(UIRecycleScrolling&, int) {
+    return _listRoot;
+}
+
+Ref<UIRecycleScrollingElement> ChangeTopRunCountrySlice::GetElementPrefab(UIRecycleScrolling&, int) {
+    return _buttonTemplate;
+}
+
+void ChangeTopRunCountrySlice::BuildElement(UIRecycleScrollingElement& element, int index, UIRecycleScrollingSlot&) {
+    auto* button = dynamic_cast<TopRunCountryButtonWidget*>(&element);
+    const Shared<TopRunData>& data = AppManagers::TopRun().Data();
+    if (button == nullptr || !data || index < 0 || index >= std::ssize(data->Countries)) return;
+    const std::string& country = data->Countries[index];
+    const Shared<TopRunModel> model = AppManagers::TopRun().Model();
+    const std::string next = model ? model->NextCountry : std::string();
+    const std::string current = AppManagers::TopRun().CurrentCountry();
+    const bool pendingChange = !next.empty() && next != current;
+    button->InitializeButton(LocalizationHelper::GetCountryName(country), country);
+    button->SetCountrySprite(country);
+    button->SetLastSelection(pendingChange && country == current);
+    button->SetSelected(!pendingChange && country == current);
+    button->SetPending(!next.empty() && country == next);
+    button->OnClicked.RemoveAll(this);
+    button->OnClicked.Add(this, &ChangeTopRunCountrySlice::SelectCountry);
+}
+
+void ChangeTopRunCountrySlice::SelectCountry(const std::string& country) {
+    AppManagers::TopRun().SetWantedCountry(country);
+    if (_warning) {
+        _warning->SetActive(false);
+        _warning->SetActive(true);
+    }
+    _list->RefreshElements();
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,186 @@
+#include "meta/progress/top_run/top_run_group.h"
+
+#include <algorithm>
+
+#include "meta/progress/top_run/top_run_data.h"
+#include "platform/base/describe.h"
+#include "platform/base/text.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(TopRunMatchmakingRules) {
+    FIELD(bracketMaxUsers);
+}
+
+DESCRIBE(TopRunTournamentDefinition) {
+    FIELD(matchmaking);
+    FIELD(bounds);
+}
+
+DESCRIBE(TopRunBracketDefinitions) {
+    FIELD(past);
+    FIELD(current);
+}
+
+DESCRIBE(TournamentScoreSet) {
+    FIELD(current);
+    FIELD(past);
+}
+
+DESCRIBE(TournamentMetaPlayer) {
+    FIELD(scores);
+}
+
+DESCRIBE(TopRunGroup) {
+    FIELD(Week, "week");
+    FIELD(PastWeek, "pastWeek");
+    FIELD(Start, "start");
+    FIELD(End, "end");
+    FIELD(tournamentId);
+    FIELD(currentTournamentId);
+    FIELD(brackets);
+    FIELD(rewards);
+    FIELD(players);
+}
+
+void TopRunTournamentDefinition::Initialize() {
+    for (const auto& [id, limit] : matchmaking.bracketMaxUsers) {
+        if (!bounds.Contains(id)) bounds.Set(id, 0);
+    }
+}
+
+int64_t TopRunTournamentDefinition::GetBracketEntryCondition(std::string_view id,
+                                                             const std::vector<std::string>& sortedIds) const {
+    const auto found = std::ranges::find(sortedIds, id);
+    const auto index = found - sortedIds.begin();
+    if (found == sortedIds.end() || index < 1) return 0;
+    // A bracket whose own bound is 0 lets anybody in.
+    if (bounds.GetOrDefault(id, 0) == 0) return 0;
+    return bounds.GetOrDefault(sortedIds[index - 1], 0);
+}
+
+std::vector<PlayerMetaData> TournamentMetaPlayer::ConvertToMetadataArray(const TopRunScoreMetadata& metadata) {
+    return {{std::string(MultiplierKey), std::to_string(metadata.Multiplier)},
+            {std::string(CharacterKey), metadata.Character},
+            {std::string(BoardKey), metadata.Board}};
+}
+
+void TournamentMetaPlayer::SetScoreMetadata(const TopRunScoreMetadata& metadata) {
+    SetData(MultiplierKey, std::to_string(metadata.Multiplier));
+    SetData(CharacterKey, metadata.Character);
+    SetData(BoardKey, metadata.Board);
+}
+
+void TournamentMetaPlayer::SetIfNotExist(const TopRunScoreMetadata& metadata) {
+    SetDataIfNotExist(MultiplierKey, std::to_string(metadata.Multiplier));
+    SetDataIfNotExist(CharacterKey, metadata.Character);
+    SetDataIfNotExist(BoardKey, metadata.Board);
+}
+
+int TournamentMetaPlayer::GetMultiplier() const {
+    const PlayerMetaData* entry = FindDataEntry(MultiplierKey);
+    return entry != nullptr ? Strings::ParseInt(entry->value).value_or(0) : 0;
+}
+
+std::string TournamentMetaPlayer::GetCharacterId() const {
+    const PlayerMetaData* entry = FindDataEntry(CharacterKey);
+    return entry != nullptr ? entry->value : std::string();
+}
+
+std::string TournamentMetaPlayer::GetBoardId() const {
+    const PlayerMetaData* entry = FindDataEntry(BoardKey);
+    return entry != nullptr ? entry->value : std::string();
+}
+
+void EvaluateBrackets(const std::vector<Shared<TournamentMetaPlayer>>& bestFirst,
+                      const std::vector<std::string>& sorted, const TopRunTournamentDefinition& definition,
+                      const std::function<int64_t(const TournamentMetaPlayer&)>& scoreOf,
+                      const std::function<void(TournamentMetaPlayer&, const std::string&)>& store) {
+    int top = static_cast<int>(sorted.size()) - 1;
+    int count = 0;
+    for (const Shared<TournamentMetaPlayer>& player : bestFirst) {
+        if (top < 0 || !player) continue;
+        const int64_t score = scoreOf(*player);
+        for (int i = top; i >= 0; --i) {
+            const std::string& id = sorted[i];
+            const int limit = definition.GetBracketMaxUsers(id);
+            // The lowest bracket takes whoever fits nowhere above, so that every player has a place.
+            const bool hasRoom = i == 0 || limit == 0 || count < limit;
+            if ((i == 0 || score > 0) && score >= definition.GetBracketEntryCondition(id, sorted) && hasRoom) {
+                store(*player, id);
+                if (i != top) count = 0;
+                ++count;
+                top = i;
+                break;
+            }
+            count = 0;
+        }
+    }
+}
+
+void TopRunGroup::Initialize(Brackets& bracketsData) {
+    brackets.Initialize();
+    std::ranges::stable_sort(
+        bracketsData, {}, [](const Shared<TopRunBracketData>& bracket) { return bracket ? bracket->SortingOrder : 0; });
+    _sortedBracketIds.clear();
+    _sortedPastBracketIds.clear();
+    for (const Shared<TopRunBracketData>& bracket : bracketsData) {
+        if (!bracket) continue;
+        if (brackets.current.IsBracketInTournament(bracket->Bracket)) _sortedBracketIds.push_back(bracket->Bracket);
+        if (brackets.past.IsBracketInTournament(bracket->Bracket)) _sortedPastBracketIds.push_back(bracket->Bracket);
+    }
+}
+
+void TopRunGroup::ReevaluateBrackets() {
+    SortPlayersByScore();
+    EvaluateBrackets(
+        players, _sortedBracketIds, brackets.current,
+        [](const TournamentMetaPlayer& player) { return player.scores.current; },
+        [](TournamentMetaPlayer& player, const std::string& id) { player.CurrentBracket = id; });
+}
+
+void TopRunGroup::EvaluatePastBrackets() {
+    std::vector<Shared<TournamentMetaPlayer>> byPastScore = players;
+    SortPlayersByPastScore(byPastScore);
+    EvaluateBrackets(
+        byPastScore, _sortedPastBracketIds, brackets.past,
+        [](const TournamentMetaPlayer& player) { return player.scores.past; },
+        [](TournamentMetaPlayer& player, const std::string& id) { player.PastBracket = id; });
+}
+
+// The sorts keep the order of equal keys, so that the ranks do not flicker between two fetches.
+void TopRunGroup::SortPlayersByScore() {
+    std::ranges::stable_sort(players, std::greater{}, [](const Shared<TournamentMetaPlayer>& player) {
+        return player ? player->scores.current : INT64_MIN;
+    });
+}
+
+void TopRunGroup::SortPlayersByPastScore(std::vector<Shared<TournamentMetaPlayer>>& list) {
+    std::ranges::stable_sort(list, std::greater{}, [](const Shared<TournamentMetaPlayer>& player) {
+        return player ? player->scores.past : INT64_MIN;
+    });
+}
+
+void TopRunGroup::SortPlayersByUid() {
+    std::ranges::stable_sort(players, [](const Shared<TournamentMetaPlayer>& a, const Shared<TournamentMetaPlayer>& b) {
+        if (!a || !b) return static_cast<bool>(a) && !b;
+        return a->uid < b->uid;
+    });
+}
+
+Shared<TournamentMetaPlayer> TopRunGroup::GetNextMilestone(int64_t runScore) const {
+    Shared<TournamentMetaPlayer> next;
+    for (const Shared<TournamentMetaPlayer>& player : players) {
+        if (!player || player->IsMe || player->scores.current <= runScore) continue;
+        if (!next || player->scores.current < next->scores.current) next = player;
+    }
+    return next;
+}
+
+int TopRunGroup::RankOf(const TournamentMetaPlayer& player) const {
+    const auto found =
+        std::ranges::find_if(players, [&](const Shared<TournamentMetaPlayer>& each) { return each.Get() == &player; });
+    return found == players.end() ? 0 : static_cast<int>(found - players.begin()) + 1;
+}
+
+}  // namespace Brantel::Vovezur
