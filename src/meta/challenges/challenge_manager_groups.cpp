@@ -12,6 +12,7 @@
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_model.h"
+#include "meta/progress/top_run/top_run_manager.h"
 #include "platform/base/errors.h"
 
 namespace Brantel::Vovezur {
@@ -19,7 +20,6 @@ namespace Brantel::Vovezur {
 namespace {
 
 /// Stands for the player's country until the top run keeps one.
-constexpr std::string_view kDefaultCountry = "world";
 
 const Log& Logger() {
     static const Log log{LogChannels::Engine("DailyChallengeManager", LogLevel::All)};
@@ -33,8 +33,7 @@ bool ChallengeManager::IsScoreShared() const {
 }
 
 std::string ChallengeManager::GetSubmissionChallengeId(std::string_view challengeId) const {
-    // TODO(TopRunManager): the top run's CurrentCountry.
-    return std::string(challengeId) + "_" + std::string(kDefaultCountry);
+    return std::string(challengeId) + "_" + AppManagers::TopRun().CurrentCountry();
 }
 
 bool ChallengeManager::ShouldSubmitProgress() {

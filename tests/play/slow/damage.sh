@@ -3,11 +3,11 @@
 # all that the other files hold. Whatever the damage costs, losing that file outright must cost as much.
 source "$(dirname "$0")/lib/played.sh"
 
-# The damage may be logged, as a file that cannot be read, or a local backend that cannot start on its database; nothing
-# else may. The JSON reader logs a number that it cannot read, and noise that starts with a minus sign is one, before
+# The damage may be logged, as a file that cannot be read, or a local backend that cannot start on its database, which
+# the boot's fetch of the week's tournament then finds not running; nothing else may. The JSON reader logs a number that it cannot read, and noise that starts with a minus sign is one, before
 # it says that the text failed to parse.
 allowed=('Failed to parse Json' 'is not a number.' 'is out of range.' '[ModelLocalStreamer]::Read::'
-    'Failed parsing stored identity' 'daraver: Failed')
+    'Failed parsing stored identity' 'daraver: Failed' 'tournament/group, status: ConnectFailure')
 # The noise comes from this seed, so that a failure can be played again with DAMAGE_SEED set to it.
 seed=${DAMAGE_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 echo "seed $seed"
