@@ -6,6 +6,8 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
+#include "identity/auth/auth_provider.h"
+#include "identity/auth_manager.h"
 #include "meta/rewards/widgets/reward_item_widget.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/shop_data.h"
@@ -17,6 +19,8 @@
 #include "platform/scene/scene_object.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/localized_texts.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -56,6 +60,14 @@ DESCRIBE(FreeRewardAdBasedShop) {
 }
 
 DESCRIBE(SocialMediaBannerWidget) {}
+
+DESCRIBE(FreeStuffSocialProviderEntry) {
+    FIELD(_rewardButton);
+    FIELD(_rewardGroup);
+    FIELD(_connectGroup);
+    FIELD(_rewardWidget, OptionalReference());
+    METHOD(OpenConnection);
+}
 
 namespace {
 
@@ -248,6 +260,63 @@ void FreeRewardAdBasedShop::OnDestroyed() {
         _control->OnAdWatchedSuccess.RemoveAll(this);
         _control->Dismiss();
     }
+}
+
+// The weekly gift of the social account.
+
+bool FreeStuffSocialProviderEntry::IsConnected() {
+    return AppManagers::Auth().IsConnectedToProvider(AuthProvider::Facebook);
+}
+
+bool FreeStuffSocialProviderEntry::ShouldShowWidget(const ShopWidgetData&) {
+    if (!SocialProvidersAllowed()) return false;
+    if (AppManagers::Shop().IsFacebookWeeklyGiftAvailable()) return true;
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    return !IsConnected() && profile && profile->AllowsSocialRewards();
+}
+
+void FreeStuffSocialProviderEntry::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                                                UpdateLayoutCallback onUpdateLayout) {
+    ShopWidget::BuildElement(std::move(data), parentSlot, std::move(onUpdateLayout));
+    if (_wired) return;
+    _wired = true;
+    _rewardButton->OnClick.Add(this, &FreeStuffSocialProviderEntry::CollectWeeklyReward);
+    AppManagers::Auth().OnProviderConnected.Add(this, [this](const AuthProvider&) { RefreshWidget(); });
+}
+
+void FreeStuffSocialProviderEntry::RefreshWidget() {
+    if (!_shopWidgetData) return;
+    const Shared<ProductData> product = _shopWidgetData->Product();
+    if (_rewardWidget && product) _rewardWidget->SetData(product->GetMainItem(), false, true);
+    const bool connected = IsConnected();
+    _rewardGroup->SetActive(connected);
+    _connectGroup->SetActive(!connected);
+}
+
+void FreeStuffSocialProviderEntry::CollectWeeklyReward() {
+    if (!_shopWidgetData || !IsConnected() || !AppManagers::Shop().IsFacebookWeeklyGiftAvailable()) return;
+    // TODO(InGameNotificationsManager): remove the weekly gift's badge.
+    TryToPurchase(_shopWidgetData->Product(), RewardOrigin::Default, true);
+}
+
+void FreeStuffSocialProviderEntry::HandlePurchaseCompleted(Shared<ProductData> product) {
+    if (!product || !InterestedInProduct(*product)) return;
+    AppManagers::Shop().CollectWeeklyFacebookGift();
+    if (_shopWidgetData && ShouldShowWidget(*_shopWidgetData)) {
+        RefreshWidget();
+    } else {
+        HideAndUpdateLayout();
+    }
+}
+
+void FreeStuffSocialProviderEntry::OpenConnection() {
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiFacebookConnectPopupView);
+}
+
+void FreeStuffSocialProviderEntry::OnDestroyed() {
+    ShopWidget::OnDestroyed();
+    if (AppManagers::HasInstance()) AppManagers::Auth().OnProviderConnected.RemoveAll(this);
+    if (_rewardButton) _rewardButton->OnClick.RemoveAll(this);
 }
 
 }  // namespace Brantel::Vovezur

@@ -96,6 +96,33 @@ private:
     bool _subscribed = false;
 };
 
+/// The weekly gift of the connected social account: claimed once a week while connected, and an invitation to connect
+/// while not (unless social rewards are not for the player's region).
+class FreeStuffSocialProviderEntry final : public ShopWidget {
+public:
+    bool ShouldShowWidget(const ShopWidgetData& data) override;
+    void BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                      UpdateLayoutCallback onUpdateLayout) override;
+    void RefreshWidget() override;
+    void HandlePurchaseCompleted(Shared<ProductData> product) override;
+    void CollectWeeklyReward();
+    void OpenConnection();
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    DESCRIBED(FreeStuffSocialProviderEntry);
+
+    static bool IsConnected();
+
+    Ref<SimpleButton> _rewardButton;
+    Ref<SceneObject> _rewardGroup;
+    Ref<SceneObject> _connectGroup;
+    Ref<RewardItemWidget> _rewardWidget;
+    bool _wired = false;
+};
+
 /// The social-media section's banner, only while social networks are allowed.
 class SocialMediaBannerWidget final : public SectionHeaderWidget {
 public:
