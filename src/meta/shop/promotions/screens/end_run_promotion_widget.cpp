@@ -1,10 +1,12 @@
 #include "meta/shop/promotions/screens/end_run_promotion_widget.h"
 
+#include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/rewards/thumbnails/thumbnail_layouts.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/promotions/screens/promotion_color_schemas.h"
+#include "meta/shop/shop_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
@@ -28,6 +30,11 @@ DESCRIBE(EndRunSingleProductPromoWidget) {
 
 DESCRIBE(EndRunPromotionWidgetCollection) {
     FIELD(_templates);
+}
+
+DESCRIBE(EndRunPromotionBanner) {
+    FIELD(_widgets);
+    FIELD(_promotionRoot);
 }
 
 void EndRunSingleProductPromoWidget::SetData(Shared<BasePromotionDisplayData> displayData,
@@ -116,6 +123,31 @@ Ref<EndRunSingleProductPromoWidget> EndRunPromotionWidgetCollection::ShowPromoti
         return shown;
     }
     return nullptr;
+}
+
+void EndRunPromotionBanner::OnEnabled() {
+    Refresh();
+}
+
+void EndRunPromotionBanner::OnDisabled() {
+    Dismiss();
+}
+
+void EndRunPromotionBanner::Dismiss() {
+    if (_shown) {
+        _shown->RemoveListeners();
+        _shown->Cleanup();
+    }
+    _shown = nullptr;
+}
+
+void EndRunPromotionBanner::Refresh() {
+    Dismiss();
+    ShopManager& shop = AppManagers::Shop();
+    const Shared<ScheduledPromotionData> entry = shop.GetActivePromotionByDisplayType(DisplayInfoType::EndRunBanner);
+    const bool show = entry && !shop.ArePromotionProductsOwned(*entry);
+    if (show) _shown = _widgets->ShowPromotion(*_promotionRoot, entry, [this] { Refresh(); });
+    _promotionRoot->GetObject().SetActive(static_cast<bool>(_shown));
 }
 
 }  // namespace Brantel::Vovezur

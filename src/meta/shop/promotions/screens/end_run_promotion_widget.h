@@ -67,4 +67,25 @@ private:
     std::vector<Ref<EndRunSingleProductPromoWidget>> _templates;
 };
 
+/// The promotion part of the end-of-run banner: the running promotion of the highest priority that has an end-of-run
+/// display and something not yet owned, shown in a fresh widget of its kind.
+class EndRunPromotionBanner final : public Component {
+public:
+    /// Shows the promotion again, as after a purchase made through it.
+    void Refresh();
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    DESCRIBED(EndRunPromotionBanner);
+
+    void Dismiss();
+
+    Ref<EndRunPromotionWidgetCollection> _widgets;
+    Ref<Transform> _promotionRoot;
+    Ref<EndRunSingleProductPromoWidget> _shown;
+};
+
 }  // namespace Brantel::Vovezur
