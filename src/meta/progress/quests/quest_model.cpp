@@ -270,6 +270,10 @@ void QuestModel::SetInstanceAsSeen(QuestSectionInstanceData& instance) {
 
 namespace {
 
+bool IsNoSeason(std::string_view id) {
+    return Strings::EqualsIgnoreCase(id, QuestModel::NeverTimeSlot);
+}
+
 /// Each objective takes the larger progress and the claim of every objective of the other side that is the same.
 void MergeIdenticalObjectives(std::vector<Shared<QuestObjectiveEntry>>& source,
                               const std::vector<Shared<QuestObjectiveEntry>>& other) {
@@ -325,12 +329,16 @@ Shared<QuestSectionInstanceData> CopyOf(const Shared<QuestSectionInstanceData>& 
 
 void MergeQuests(QuestModel& source, const QuestModel& other) {
     if (source.GlobalTimeSlotId != other.GlobalTimeSlotId) {
-        // The raw starts of the two slots decide; the later season wins whole.
+        // The raw starts of the two slots decide; the later season wins whole. A side with no season at all loses:
+        // the slot "never" starts at the end of time, and would otherwise wipe a season played on the other device.
+        const bool mineNone = IsNoSeason(source.GlobalTimeSlotId);
+        const bool theirsNone = IsNoSeason(other.GlobalTimeSlotId);
+        if (theirsNone) return;
         const Shared<TimeSlotData> mine = source.GlobalTimeSlot();
         const Shared<TimeSlotData> theirs = other.GlobalTimeSlot();
         const DateTime mineStart = mine ? mine->StartTime : VovezurTime::MaxValueUTC;
         const DateTime theirStart = theirs ? theirs->StartTime : VovezurTime::MaxValueUTC;
-        if (theirStart <= mineStart) return;
+        if (!mineNone && theirStart <= mineStart) return;
         source.ProgressPoints = other.ProgressPoints;
         source.QuestInstances.Clear();
         for (const auto& [id, state] : other.QuestInstances) {

@@ -560,5 +560,23 @@ TEST_F(QuestMergeTest, TwoSeasonsKeepTheOneThatStartedLaterWhole) {
     EXPECT_EQ(cloud.ProgressPoints, 5);
 }
 
+TEST_F(QuestMergeTest, ADeviceWithNoSeasonTakesThePlayedOneAndNeverWipesIt) {
+    // "never" starts at the end of time; compared by its start, a fresh device would keep its empty model.
+    QuestModel fresh;
+    QuestModel played;
+    played.GlobalTimeSlotId = "test_season";
+    played.ProgressPoints = 40;
+    played.QuestInstances.Set("weekly", Appending({Objective(MissionTarget::Jump, 5, 5, true)}));
+    MergeQuests(fresh, played);
+    EXPECT_EQ(fresh.GlobalTimeSlotId, "test_season");
+    EXPECT_EQ(fresh.ProgressPoints, 40);
+    ASSERT_TRUE(fresh.QuestInstances.Contains("weekly"));
+
+    QuestModel empty;
+    MergeQuests(played, empty);
+    EXPECT_EQ(played.GlobalTimeSlotId, "test_season");
+    EXPECT_EQ(played.ProgressPoints, 40);
+}
+
 }  // namespace
 }  // namespace Brantel::Vovezur
