@@ -57,6 +57,30 @@ TEST_F(PromotionsHelperTest, APopupOfTheDefaultKindFollowsTheNumberOfProducts) {
               TwoBundles);
 }
 
+TEST_F(PromotionsHelperTest, TheEndOfARunPicksItsStripByTheBundleUnlessTheDisplayNamesOne) {
+    using enum PromotionEndRunBannerWidgetType;
+    const auto kindOf = [](std::initializer_list<std::string_view> products, PromotionEndRunBannerWidgetType named,
+                           bool onSale) {
+        PromotionData promotion = Offering(products, PromotionPopupType::Default);
+        promotion.EndRunBannerDisplayData = MakeShared<EndRunBannerDisplayData>();
+        promotion.EndRunBannerDisplayData->SubType = named;
+        if (onSale) promotion.ProductSales.push_back(MakeShared<SalesData>());
+        return PromotionsHelper::GetEndRunBannerTypeByPromotionProduct(promotion);
+    };
+    // The explorer bundle holds a courier and keys; the value pack holds only things that are used up.
+    EXPECT_EQ(kindOf({"promo_explorer_bundle"}, Default, true), MixedContent);
+    EXPECT_EQ(kindOf({"value_pack_1"}, Default, true), SingleProduct);
+    EXPECT_EQ(kindOf({"tavrin_gala", "zuzka_gala"}, Default, true), Default);
+    EXPECT_EQ(kindOf({"promo_explorer_bundle"}, SingleProduct, true), SingleProduct);
+    EXPECT_EQ(kindOf({"promo_explorer_bundle"}, Default, false), Default);
+
+    // Thumbnails show for anything but a single bundle without consumables.
+    EXPECT_TRUE(
+        PromotionsHelper::ShouldShowThumbnails(Offering({"promo_explorer_bundle"}, PromotionPopupType::Default)));
+    EXPECT_TRUE(
+        PromotionsHelper::ShouldShowThumbnails(Offering({"tavrin_gala", "zuzka_gala"}, PromotionPopupType::Default)));
+}
+
 TEST_F(PromotionsHelperTest, TheButtonOffersAPurchaseUntilEverythingIsOwned) {
     const Shared<ScheduledPromotionData> trio = Running("outfit_trio");
     ASSERT_TRUE(trio);
