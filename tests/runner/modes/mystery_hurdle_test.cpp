@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <vector>
 
 #include "core/events/event_provider.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/modes/challenge_difficulty.h"
@@ -12,6 +15,8 @@
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_session_data.h"
 #include "runner/session/scoring/core_run_multiplier.h"
+#include "runner/session/tutorial/tutorial_model.h"
+#include "runner/session/tutorial/tutorial_system.h"
 #include "runner/track/pads/character_trigger.h"
 #include "tests/runner/modes/mode_fixture.h"
 #include "tests/support/expect_log.h"
@@ -153,6 +158,30 @@ TEST_F(MysteryHurdleTest, ALevelGainedMufflesTheMusicForAMomentButLeavingTheStar
     EXPECT_EQ(muffles, std::vector<bool>{true}) << "muffled for its configured time";
     RunFrames(20);
     EXPECT_EQ(muffles, (std::vector<bool>{true, false}));
+}
+
+TEST_F(MysteryHurdleTest, TheFirstHurdleRunHoldsItsSpeedUntilTheTutorialLetsGoAndIsRecordedOnce) {
+    EnterMode(kMode);
+    std::vector<TutorialSteps> shown;
+    EventProvider::Tutorial_ShowStepUI.AddListener(&_listener,
+                                                   [&shown](const TutorialSteps& step) { shown.push_back(step); });
+    StartRun();
+    ITutorialSystem& tutorials = *GetSystem<ITutorialSystem>();
+    ASSERT_TRUE(tutorials.IsTutorialActive(TutorialID::MysteryHurdle));
+    EXPECT_FALSE(MainCharacterMotor()->CanAccelerate()) << "no speeding up before the first hurdle";
+
+    tutorials.SetCurrentTutorialStep(TutorialSteps::MysteryHurdleSpeed);
+    EXPECT_TRUE(MainCharacterMotor()->CanAccelerate());
+    tutorials.SetCurrentTutorialStep(TutorialSteps::MysteryHurdleCompleted);
+    EXPECT_FALSE(tutorials.IsTutorialActive());
+    // The last step ends the set from inside itself; its UI is still shown once.
+    EXPECT_EQ(std::ranges::count(shown, TutorialSteps::MysteryHurdleCompleted), 1);
+    EXPECT_TRUE(AppManagers::Profiles().Current()->Tutorial->IsTutorialSetCompleted(TutorialID::MysteryHurdle));
+    EXPECT_EQ(Difficulty().CurrentDifficultyLevel, GameModeDifficultyLevel::Easy) << "the difficulty view's step";
+    EventProvider::Tutorial_ShowStepUI.RemoveListeners(&_listener);
+
+    // Later runs start at the level after the tutorial.
+    EXPECT_EQ(DifficultyEnabledRunInfo(Difficulty().Config).StartDifficultyLevel, GameModeDifficultyLevel::Easy);
 }
 
 TEST_F(MysteryHurdleTest, ASectionTypeIsReadAsALevel) {

@@ -1,5 +1,6 @@
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
+#include "runner/modes/mode_tutorials.h"
 #include "runner/session/tutorial/run_tutorial_set.h"
 
 namespace Brantel::Vovezur {
@@ -10,8 +11,10 @@ Shared<BaseTutorialSet> TutorialSetFactory::CreateTutorialSet(const TutorialSetD
             return MakeShared<RunTutorialSet>(data);
         case TutorialSet::FTUERunTutorialForce:
             return MakeShared<RunTutorialForceSet>(data);
-        // TODO(MysteryHurdleTutorialSet): the set MysteryHurdle.
-        // TODO(PlantInvasionTutorialSet): the set PlantInvasionIntro.
+        case TutorialSet::MysteryHurdle:
+            return MakeShared<MysteryHurdleTutorialSet>(data);
+        case TutorialSet::PlantInvasionIntro:
+            return MakeShared<PlantInvasionTutorialSet>(data);
         // TODO(PhotoModeTutorialSet): the set PhotoMode, in the photo-mode scene's own system.
         default:
             Diagnostics::Error("Tutorial set not found : " + EnumName(data.SetID));

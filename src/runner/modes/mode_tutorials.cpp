@@ -1,0 +1,76 @@
+#include "runner/modes/mode_tutorials.h"
+
+#include "core/events/event_provider.h"
+#include "core/systems/system_provider.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
+#include "runner/powers/power_system.h"
+
+namespace Brantel::Vovezur {
+
+void ModeTutorialStartStep::OnStartStep() {
+    EventProvider::State_PlayerStartedRun.AddListener(this, [this] { CompleteStep(false); });
+}
+
+void ModeTutorialStartStep::OnStepComplete() {
+    EventProvider::State_PlayerStartedRun.RemoveListeners(this);
+}
+
+void MysteryHurdleStepSpeed::OnStartStep() {
+    if (const Ref<CharacterMotor> motor = MainCharacterMotor()) motor->SetAccelerate(true);
+    EventProvider::Tutorial_ReviveStarted.AddListener(this, &MysteryHurdleStepSpeed::OnReviveStarted);
+}
+
+void MysteryHurdleStepSpeed::OnReviveStarted() {
+    if (const Ref<PowerSystem> powers = GetSystem<PowerSystem>()) powers->DeactivateAndRemoveAllPowers();
+}
+
+void MysteryHurdleStepSpeed::OnStepComplete() {
+    EventProvider::Tutorial_ReviveStarted.RemoveListeners(this);
+}
+
+void MysteryHurdleTutorialSet::StartTutorial() {
+    BaseTutorialSet::StartTutorial();
+    Simplify(true);
+    SetCurrentStep(TutorialSteps::MysteryHurdleStart);
+}
+
+Shared<BaseTutorialStep> MysteryHurdleTutorialSet::CreateTutorialStep(TutorialSteps step) {
+    switch (step) {
+        case TutorialSteps::MysteryHurdleStart:
+            return MakeShared<ModeTutorialStartStep>(step);
+        case TutorialSteps::MysteryHurdleSpeed:
+            return MakeShared<MysteryHurdleStepSpeed>();
+        case TutorialSteps::MysteryHurdleCompleted:
+            return MakeShared<ModeTutorialCompletedStep>(step);
+        default:
+            ThrowUnsupported(step);
+    }
+}
+
+void MysteryHurdleTutorialSet::OnTutorialExit() {
+    Simplify(false);
+}
+
+void MysteryHurdleTutorialSet::Simplify(bool simplified) {
+    if (const Ref<PowerSystem> powers = GetSystem<PowerSystem>()) powers->SetDisabledDoubleTap(simplified);
+    if (const Ref<CharacterMotor> motor = MainCharacterMotor()) motor->SetAccelerate(!simplified);
+}
+
+void PlantInvasionTutorialSet::StartTutorial() {
+    BaseTutorialSet::StartTutorial();
+    SetCurrentStep(TutorialSteps::PlantInvasionStart);
+}
+
+Shared<BaseTutorialStep> PlantInvasionTutorialSet::CreateTutorialStep(TutorialSteps step) {
+    switch (step) {
+        case TutorialSteps::PlantInvasionStart:
+            return MakeShared<ModeTutorialStartStep>(step);
+        case TutorialSteps::PlantInvasionCompleted:
+            return MakeShared<ModeTutorialCompletedStep>(step);
+        default:
+            ThrowUnsupported(step);
+    }
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "runner/session/tutorial/tutorial_set.h"
+
+namespace Brantel::Vovezur {
+
+/// Waits for the player to start the run.
+class ModeTutorialStartStep final : public BaseTutorialStep {
+public:
+    explicit ModeTutorialStartStep(TutorialSteps id) : _id(id) {}
+    TutorialSteps StepID() const override { return _id; }
+
+private:
+    void OnStartStep() override;
+    void OnStepComplete() override;
+
+    TutorialSteps _id;
+};
+
+/// The end of a mode's introduction: it completes at once and shows its UI.
+class ModeTutorialCompletedStep final : public BaseTutorialStep {
+public:
+    explicit ModeTutorialCompletedStep(TutorialSteps id) : _id(id) {}
+    TutorialSteps StepID() const override { return _id; }
+
+private:
+    void OnStartStep() override { CompleteStep(false); }
+    void OnStepComplete() override { ShowUI(); }
+
+    TutorialSteps _id;
+};
+
+/// From here on the runner speeds up; a tutorial rewind takes every power away.
+class MysteryHurdleStepSpeed final : public BaseTutorialStep {
+public:
+    TutorialSteps StepID() const override { return TutorialSteps::MysteryHurdleSpeed; }
+    bool AutoCompleted() const override { return true; }
+
+private:
+    void OnStartStep() override;
+    void OnStepComplete() override;
+    void OnReviveStarted();
+};
+
+/// A hurdle run's first time: the runner keeps its first speed and has no double tap until the track's triggers move
+/// the set on.
+class MysteryHurdleTutorialSet final : public BaseTutorialSet {
+public:
+    using BaseTutorialSet::BaseTutorialSet;
+
+    void StartTutorial() override;
+
+protected:
+    Shared<BaseTutorialStep> CreateTutorialStep(TutorialSteps step) override;
+    void OnTutorialExit() override;
+
+private:
+    static void Simplify(bool simplified);
+};
+
+/// A plant invasion's first time, which also decides whether its introduction and intro vines are shown.
+class PlantInvasionTutorialSet final : public BaseTutorialSet {
+public:
+    using BaseTutorialSet::BaseTutorialSet;
+
+    void StartTutorial() override;
+
+protected:
+    Shared<BaseTutorialStep> CreateTutorialStep(TutorialSteps step) override;
+};
+
+}  // namespace Brantel::Vovezur
