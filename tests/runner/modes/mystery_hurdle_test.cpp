@@ -115,6 +115,9 @@ TEST_F(MysteryHurdleTest, AHurdleThatItsRunDoesNotDescribeChangesItsLooksButScor
 }
 
 TEST_F(MysteryHurdleTest, EachLevelRestartsTheRampWithinItsOwnSpeeds) {
+    // Past the first hurdle run, whose tutorial holds the speed.
+    AppManagers::Profiles().Current()->Tutorial->MarkCompletedTutorial(TutorialID::MysteryHurdle,
+                                                                       DateTime::Utc(2025, 1, 5));
     EnterMode(kMode);
     auto& modifiers = Hurdles().RouteTransitionModifier;
     modifiers[GameModeDifficultyLevel::Easy] = {20, 120, 150};

@@ -174,7 +174,7 @@ TEST_F(FirstRunTutorial, ASetThatCannotBePlayedChangesNothing) {
     const Ref<MainTutorialSystemData> data = holder->AddComponent<MainTutorialSystemData>();
     data->TutorialSetData = {
         {.ID = TutorialID::FTUERun, .SetID = TutorialSet::FTUERunTutorial, .Steps = {RunTutorialStart}},
-        {.ID = TutorialID::MysteryHurdle, .SetID = TutorialSet::MysteryHurdle}};
+        {.ID = TutorialID::PhotoMode, .SetID = TutorialSet::PhotoMode}};
     const Ref<SystemDataContainer> container = holder->AddComponent<SystemDataContainer>();
     const auto system = MakeShared<MainTutorialSystem>();
     system->InitializeData(container);
@@ -183,8 +183,10 @@ TEST_F(FirstRunTutorial, ASetThatCannotBePlayedChangesNothing) {
     system->SetActiveTutorialSet(TutorialSet::FTUERunTutorial);
     const Shared<ITutorialRevive> revive = system->ReviveSystem();
     ASSERT_TRUE(revive);
-    for (const auto& [set, message] : {std::pair{TutorialSet::MysteryHurdle, "Tutorial set not found : MysteryHurdle"},
-                                       {TutorialSet::PhotoMode, "Tutorial set data not found : PhotoMode"}}) {
+    // The photo mode's set is played by its own scene; the plant invasion's has no data here.
+    for (const auto& [set, message] :
+         {std::pair{TutorialSet::PhotoMode, "Tutorial set not found : PhotoMode"},
+          {TutorialSet::PlantInvasionIntro, "Tutorial set data not found : PlantInvasionIntro"}}) {
         const Testing::ExpectError error(message);
         system->SetActiveTutorialSet(set);
         EXPECT_TRUE(system->IsTutorialActive(TutorialID::FTUERun));
