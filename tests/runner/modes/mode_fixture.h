@@ -53,6 +53,10 @@ protected:
     void StartRun() {
         using namespace Vovezur;
         EventProvider::State_PlayerStartedRun.DispatchEvent();
+        // A mode's introduction is passed as its last tap passes it.
+        ASSERT_TRUE(RunUntil(
+            [] { return State() == RunnerStates::Playing || State() == RunnerStates::GameModeIntroduction; }, 600));
+        if (State() == RunnerStates::GameModeIntroduction) EventProvider::Ui_GameModeIntrudctionOver.DispatchEvent();
         ASSERT_TRUE(RunUntil([] { return State() == RunnerStates::Playing; }, 600)) << EnumName(State());
     }
 
