@@ -377,7 +377,9 @@ bool QuestManager::TryKeyRefreshQuestSet(const Shared<QuestSectionInstanceData>&
 }
 
 bool QuestManager::TryAdRefreshQuestSet(const Shared<QuestSectionInstanceData>& state, DateTime now) {
-    if (!state || !state->IsRefreshAllowed(now, PaidRefreshType::Ads)) return false;
+    // The video has been watched already, and its view counted: that may have used up the placement's cap for the
+    // day, which must not refuse the refresh that the video paid for. The cap was asked before the video was offered.
+    if (!state || !state->RefreshCost || !state->RefreshCost->AdWatch || !state->IsRefreshDue(now)) return false;
     RefreshSection(QuestRefreshCost::Ad, 1, *state, now);
     return true;
 }

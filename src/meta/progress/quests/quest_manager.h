@@ -83,7 +83,8 @@ public:
     void MarkProgressRewardsAsClaimed();
     void TryClaimProgressReward(const Shared<ProgressRewardInstanceData>& rung);
 
-    // Paid refreshes; both return whether the refresh went ahead (with too few keys the shop's flow opens first).
+    // Paid refreshes; both return whether the refresh went ahead (with too few keys the shop's flow opens first). The
+    // video is watched before `TryAdRefreshQuestSet`, whose refresh no longer depends on the placement's cap.
 
     bool TryKeyRefreshQuestSet(const Shared<QuestSectionInstanceData>& state, DateTime now);
     bool TryAdRefreshQuestSet(const Shared<QuestSectionInstanceData>& state, DateTime now);

@@ -151,9 +151,13 @@ int QuestSectionInstanceData::GetCurrentRefreshCost() const {
     return prices[std::clamp<size_t>(static_cast<size_t>(std::max(NumRefresh, 0)), 0, prices.size() - 1)];
 }
 
-bool QuestSectionInstanceData::IsRefreshAllowed(DateTime now, PaidRefreshType type) const {
+bool QuestSectionInstanceData::IsRefreshDue(DateTime now) const {
     if (!IsCompletedAndClaimed() || now > ActiveQuestSet->EndTime) return false;
-    if (MaxPaidRefresh != -1 && !(MaxPaidRefresh > 0 && NumRefresh < MaxPaidRefresh)) return false;
+    return MaxPaidRefresh == -1 || (MaxPaidRefresh > 0 && NumRefresh < MaxPaidRefresh);
+}
+
+bool QuestSectionInstanceData::IsRefreshAllowed(DateTime now, PaidRefreshType type) const {
+    if (!IsRefreshDue(now)) return false;
     switch (type) {
         case PaidRefreshType::Keys:
             return HasRefreshCostWithKeys();

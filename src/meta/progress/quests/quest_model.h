@@ -75,6 +75,8 @@ struct QuestSectionInstanceData {
     /// The key price of the next refresh; the last price once the list is used up.
     int GetCurrentRefreshCost() const;
     bool IsRefreshAllowed(DateTime now, PaidRefreshType type) const;
+    /// The set is done and claimed, still running, and a paid refresh is left; whatever the price.
+    bool IsRefreshDue(DateTime now) const;
 
     std::string GlobalTimeslotId;
     int SunsetPeriod = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/placements/ad_placements_manager.h"
 #include "app/app_managers.h"
 #include "backend/requirements/requirements_collection.h"
 #include "core/events/event_provider.h"
@@ -323,6 +324,25 @@ TEST_F(QuestsTest, AKeyRefreshChargesItsPriceOnceAndOneKeyShortChargesNothing) {
     EXPECT_EQ(Keys(), 3);
     EXPECT_EQ(daily->NumRefresh, 1);
     EXPECT_TRUE(NavigationManager::Instance().IsShowingOrLoadingView("ui_not_enough_coins_or_keys_view"));
+}
+
+TEST_F(QuestsTest, AVideoThatUsesUpItsPlacementsCapStillPaysForItsRefresh) {
+    ProcessAt(kSeasonStart.AddDays(2.5));
+    const Shared<QuestSectionInstanceData> daily = Model().QuestInstances.At("daily");
+    daily->RefreshCost->AdWatch = true;
+    for (const Shared<QuestObjectiveEntry>& entry : daily->ActiveQuestSet->QuestObjectives) {
+        entry->CurrentProgress = entry->Goal;
+        Quests().ClaimQuestEntry(entry);
+    }
+    const DateTime now = kSeasonStart.AddDays(2.6);
+    ASSERT_TRUE(daily->IsRefreshAllowed(now, PaidRefreshType::Ads));
+    // The view is counted when the video closes, before the refresh is asked for: the day's one view is spent.
+    AdPlacementsManager& ads = AppManagers::AdPlacements();
+    ads.NotifyRewardedAdShown(*ads.GetAdPlacementByPlacementId("RefreshSetDaily"));
+    EXPECT_FALSE(daily->HasRefreshCostWithAds());
+    EXPECT_TRUE(Quests().TryAdRefreshQuestSet(daily, now));
+    EXPECT_EQ(daily->NumRefresh, 1);
+    EXPECT_EQ(daily->ActiveQuestSet->StartTime, now);
 }
 
 TEST_F(QuestsTest, WithoutAccessNothingIsBuiltUntilTheMultiplierGrantsIt) {
