@@ -262,6 +262,25 @@ const QuestObjectiveWithFallback* QuestManager::FetchObjectiveFromPool(const std
     return pool.Objectives[index].Get();
 }
 
+void QuestManager::AddQuestSection(const Shared<QuestSectionInstanceData>& state) {
+    if (!_questModel || !state) return;
+    _questModel->QuestInstances.Set(state->Id, state);
+    _dirtyCachedEntries = true;
+    _questModel->NotifyChanges();
+}
+
+void QuestManager::DeleteQuestSection(const std::string& id) {
+    if (!_questModel || !_questModel->QuestInstances.Remove(id)) return;
+    _dirtyCachedEntries = true;
+    _questModel->NotifyChanges();
+}
+
+bool QuestManager::SetObjectiveProgress(QuestObjectiveEntry& entry, int value) {
+    if (entry.CurrentProgress == value) return false;
+    entry.CurrentProgress = value;
+    return true;
+}
+
 // Claims.
 
 void QuestManager::ClaimQuestEntry(const Shared<QuestObjectiveEntry>& entry) {

@@ -72,6 +72,12 @@ public:
     /// `std::invalid_argument` for an unknown pool.
     const QuestObjectiveWithFallback* FetchObjectiveFromPool(const std::string& poolId, int iteration);
 
+    /// Stores a section's state under its id; nothing in the game calls it.
+    void AddQuestSection(const Shared<QuestSectionInstanceData>& state);
+    void DeleteQuestSection(const std::string& id);
+    /// Whether the progress changed.
+    bool SetObjectiveProgress(QuestObjectiveEntry& entry, int value);
+
     // Claims.
 
     void ClaimQuestEntry(const Shared<QuestObjectiveEntry>& entry);
