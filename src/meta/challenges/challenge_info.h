@@ -42,6 +42,8 @@ public:
                                    Shared<ChallengeInstanceData> instance);
 
     Shared<ChallengeInstanceData> Challenge;
+    // TODO(ChallengeUIDataProvider): made from the challenge when the info is made; a mode may replace it with one of
+    // its own.
 };
 
 /// What the loading screen shows while a challenge's scene loads.
