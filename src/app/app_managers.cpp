@@ -11,6 +11,7 @@
 #include "identity/auth_manager.h"
 #include "identity/friends_manager.h"
 #include "meta/challenges/challenge_manager.h"
+#include "meta/collections/collections_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -114,7 +115,7 @@ void AppManagers::CreateManagers() {
     AssetManager::Instance();
     MissionTargetHelper::Instance();
     MissionConditionHelper::Instance();
-    // TODO(CollectionsManager): Create(_collections);
+    Create(_collections);
     Create(_customerSupport);
     Create(_featuresToggle);
     Create(_daraver);
@@ -141,7 +142,7 @@ void AppManagers::Initialize() {
     // TODO(MailBoxManager): _mailBox->Initialize();
     _calendars->Initialize();
     _quests->Initialize();
-    // TODO(CollectionsManager): _collections->Initialize();
+    _collections->Initialize();
     _boards->Initialize();
     _characters->Initialize();
     _scoreMultiplier->Initialize();

@@ -45,6 +45,7 @@ DESCRIBE(IdentityModel) {
     FIELD(NeedsToRefreshToken, "needsToRefreshToken");
     FIELD(PreviousGameVersion, "previousGameVersion", kForceSerialize);
     FIELD(ProfilePatchVersion, "profilePatchVersion");
+    FIELD(ProfilePatchesPending, "profilePatchesPending");
 }
 
 IdentityModel::IdentityModel() : CreationDate(Clock::UtcNow()) {}

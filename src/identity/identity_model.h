@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "profile/models/model_base.h"
 
@@ -38,6 +39,9 @@ public:
     std::string PreviousGameVersion;
     /// How many profile-level patches have been applied.
     int ProfilePatchVersion = 0;
+    /// Slots below the version that were empty when it passed them, so that a patch put there later still runs.
+    /// Absent in profiles saved before it was kept.
+    std::optional<std::vector<int>> ProfilePatchesPending;
 };
 
 }  // namespace Brantel::Vovezur

@@ -172,6 +172,7 @@ void ProfileManager::ConfigureAsNewProfile(const VovezurGameData& gameData) {
     }
     if (std::ranges::none_of(models, [](const Shared<ModelBase>& model) { return model->WasLoaded; })) {
         _current->Identity->ProfilePatchVersion = _rules->Patchers.GetLatestProfilePatch();
+        _current->Identity->ProfilePatchesPending = _rules->Patchers.GetEmptyProfilePatchSlots();
     }
     // Only now, so that a set-up that fails halfway never saves the identity, and is done again.
     for (const Shared<ModelBase>& model : models) {

@@ -52,6 +52,44 @@ TEST(ModelRules, PatchesRunFromTheStoredIndex) {
     }
 }
 
+/// Appends its letter to the identity's name.
+class ProfileTracer final : public ProfilePatcher {
+public:
+    explicit ProfileTracer(char letter) : _letter(letter) {}
+    void ApplyPatches(ProfileModel& profile, const VovezurGameData&) override { profile.Identity->Name += _letter; }
+
+private:
+    char _letter;
+};
+
+TEST(ModelRules, AProfilePatchPutInASlotThatWasEmptyStillRunsOnce) {
+    ProfilePatchGroup before;
+    before.Add(nullptr).Add(MakeShared<ProfileTracer>('b'));
+    ProfilePatchGroup after;
+    after.Add(MakeShared<ProfileTracer>('a')).Add(MakeShared<ProfileTracer>('b')).Add(nullptr);
+    const VovezurGameData gameData;
+
+    // Saved by a build that kept the empty slots: the slot filled since runs, and the one emptied now is kept.
+    ProfileModel kept;
+    before.Patch(kept, gameData);
+    EXPECT_EQ(kept.Identity->Name, "b");
+    EXPECT_EQ(kept.Identity->ProfilePatchesPending, std::vector<int>{0});
+    after.Patch(kept, gameData);
+    EXPECT_EQ(kept.Identity->Name, "ba");
+    EXPECT_EQ(kept.Identity->ProfilePatchVersion, 3);
+    EXPECT_EQ(kept.Identity->ProfilePatchesPending, std::vector<int>{2});
+    after.Patch(kept, gameData);
+    EXPECT_EQ(kept.Identity->Name, "ba") << "once";
+
+    // Saved before they were kept, past the slot that earlier builds left empty: it runs too.
+    ProfileModel old;
+    old.Identity->ProfilePatchVersion = 2;
+    after.Patch(old, gameData);
+    EXPECT_EQ(old.Identity->Name, "a");
+    after.Patch(old, gameData);
+    EXPECT_EQ(old.Identity->Name, "a");
+}
+
 TEST(ModelRules, AllSanitizersRunWithoutTheGameDataFirst) {
     ModelSanitizers sanitizers;
     sanitizers.Add(typeid(IdentityModel), MakeShared<Tracer>('a'));

@@ -26,13 +26,45 @@ ProfilePatchGroup& ProfilePatchGroup::Add(Shared<ProfilePatcher> patcher) {
     return *this;
 }
 
+std::vector<int> ProfilePatchGroup::EmptySlots() const {
+    std::vector<int> empty;
+    for (int index = 0; index < MaxPatchIndex(); ++index) {
+        if (!_patchers[index]) empty.push_back(index);
+    }
+    return empty;
+}
+
 void ProfilePatchGroup::Patch(ProfileModel& profile, const VovezurGameData& gameData) const {
     IdentityModel& identity = *profile.Identity;
-    if (identity.ProfilePatchVersion >= MaxPatchIndex()) return;
-    for (int index = std::max(identity.ProfilePatchVersion, 0); index < MaxPatchIndex(); ++index) {
-        if (_patchers[index]) _patchers[index]->ApplyPatches(profile, gameData);
+    const int version = std::max(identity.ProfilePatchVersion, 0);
+    // A profile saved before the empty slots were kept passed those that every earlier build left empty.
+    std::vector<int> pending = identity.ProfilePatchesPending.value_or(std::vector<int>());
+    if (!identity.ProfilePatchesPending) {
+        for (const int slot : kSlotsEmptyInEarlierBuilds) {
+            if (slot < version) pending.push_back(slot);
+        }
     }
-    identity.ProfilePatchVersion = MaxPatchIndex();
+    const bool fillsPending = std::ranges::any_of(
+        pending, [this](int slot) { return slot >= 0 && slot < MaxPatchIndex() && _patchers[slot]; });
+    if (version >= MaxPatchIndex() && !fillsPending && identity.ProfilePatchesPending) return;
+
+    std::vector<int> stillEmpty;
+    for (const int slot : pending) {
+        if (slot >= 0 && slot < MaxPatchIndex() && _patchers[slot]) {
+            _patchers[slot]->ApplyPatches(profile, gameData);
+        } else {
+            stillEmpty.push_back(slot);
+        }
+    }
+    for (int index = version; index < MaxPatchIndex(); ++index) {
+        if (_patchers[index]) {
+            _patchers[index]->ApplyPatches(profile, gameData);
+        } else {
+            stillEmpty.push_back(index);
+        }
+    }
+    identity.ProfilePatchVersion = std::max(version, MaxPatchIndex());
+    identity.ProfilePatchesPending = std::move(stillEmpty);
     identity.MarkAsDirty();
 }
 

@@ -52,12 +52,17 @@ private:
     std::vector<Shared<ModelPatcherBase>> _patchers;
 };
 
-/// The profile-level patches, counted in `IdentityModel::ProfilePatchVersion`.
+/// The profile-level patches, counted in `IdentityModel::ProfilePatchVersion`. A slot that is empty when a profile
+/// passes it is kept in `IdentityModel::ProfilePatchesPending`, so that a patch put there later runs for that profile.
 class ProfilePatchGroup {
 public:
+    /// Slots that every build before the pending slots were kept left empty.
+    static constexpr int kSlotsEmptyInEarlierBuilds[] = {0};
+
     /// Null holds a place.
     ProfilePatchGroup& Add(Shared<ProfilePatcher> patcher);
     int MaxPatchIndex() const { return static_cast<int>(_patchers.size()); }
+    std::vector<int> EmptySlots() const;
     void Patch(ProfileModel& profile, const VovezurGameData& gameData) const;
 
 private:
@@ -72,6 +77,8 @@ public:
 
     int GetLatest(std::type_index type) const;
     int GetLatestProfilePatch() const { return _profilePatchers.MaxPatchIndex(); }
+    /// The profile-level slots that hold no patch now.
+    std::vector<int> GetEmptyProfilePatchSlots() const { return _profilePatchers.EmptySlots(); }
 
     void Patch(ModelBase& model) const;
     /// The profile-level patches alone.

@@ -1,4 +1,6 @@
 #include "backend/gamedata/vovezur_game_data.h"
+#include "meta/collections/collection_data.h"
+#include "meta/collections/collection_model.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/wallet/wallet_model.h"
@@ -160,8 +162,29 @@ const ModelDeclaration kUpgrades(&ProfileModel::Upgrades, 3, [](ModelRules& rule
     rules.Sanitizer<UpgradesClampValuesSanitizer>();
 });
 
-// TODO(CollectionModel): UpgradesCollectionsRewardsPatch as number 0: GrantIfPermanent the score multipliers among the
-// claimed upgrades of each completed collection.
+/// Gives back the lasting score multipliers of the collection levels that were claimed.
+class UpgradesCollectionsRewardsPatch final : public ProfilePatcher {
+    void ApplyPatches(ProfileModel& profile, const VovezurGameData& gameData) override {
+        if (!profile.Collections || !gameData.Collections || !gameData.Products) return;
+        for (const auto& [id, instance] : profile.Collections->CollectionInstances) {
+            const Shared<CollectionDataEntry> entry = gameData.Collections->GetById(id);
+            if (!instance || !entry) continue;
+            for (size_t level = 0; level < instance->UpgradesState.size() && level < entry->Upgrades.size(); ++level) {
+                const Shared<CollectionUpgradeData>& upgrade = entry->Upgrades[level];
+                if (instance->UpgradesState[level] != CollectionUpgradeState::Claimed || !upgrade ||
+                    !upgrade->Rewards) {
+                    continue;
+                }
+                for (const Shared<RewardWithFallback>& reward : *upgrade->Rewards) {
+                    if (!reward || !reward->Reward || reward->Reward->Type != RewardType::ScoreMultiplier) continue;
+                    GrantIfPermanent(*profile.Upgrades, gameData.Products->GetProductModifier(reward->Reward->ID));
+                }
+            }
+        }
+    }
+};
+
+const ProfilePatchDeclaration kCollectionsRewardsPatch(0, MakeShared<UpgradesCollectionsRewardsPatch>());
 const ProfilePatchDeclaration kPurchasedPacksPatch(1, MakeShared<UpgradesPurchasedPacksPatch>());
 const ProfilePatchDeclaration kCoinDoublerPatch(2, MakeShared<UpgradesCoinDoublerPatch>());
 

@@ -9,6 +9,7 @@
 #include "core/systems/system_provider.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/collections/collections_manager.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "meta/rewards/box_opened_event_data.h"
 #include "meta/rewards/reward_item_data.h"
@@ -141,7 +142,8 @@ void MissionTargetHelper::Setup() {
     AppManagers::TopRun().OnTopRunResult.Add(
         this, [this](const TopRunResult& result) { HandleTopRunResult(result.BracketId); });
     session.OnRunCurrencySpend.Add(this, &MissionTargetHelper::OnRunCurrencySpend);
-    // TODO(CollectionsManager): OnSeasonCrewUnlocked reports CompleteCollectionSeasonCrew.
+    AppManagers::Collections().OnSeasonCrewUnlocked.Add(
+        this, [this] { Notify(MissionTarget::CompleteCollectionSeasonCrew, 1); });
     if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current()) OnProfileLoaded(profile);
 }
 
@@ -172,6 +174,7 @@ void MissionTargetHelper::Destroy() {
         AppManagers::Profiles().OnProfileLoaded.RemoveAll(this);
         AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
         AppManagers::TopRun().OnTopRunResult.RemoveAll(this);
+        AppManagers::Collections().OnSeasonCrewUnlocked.RemoveAll(this);
     }
     if (_wallet) _wallet->OnCurrencyUpdated.RemoveAll(this);
     if (_stats) _stats->OnHighScoreChanged.RemoveAll(this);

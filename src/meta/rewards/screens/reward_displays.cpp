@@ -6,6 +6,7 @@
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "meta/collections/collections_manager.h"
 #include "meta/inventory/boards/board_data.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/character_data.h"
@@ -386,9 +387,11 @@ void CharacterRewardDisplay::OnDisabled() {
 void CollectionRewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
     RewardDisplay::Display(std::move(content), std::move(callback));
     EventProvider::Audio_NewHighScore.DispatchEvent();
-    // TODO(CollectionsManager): request in _imageLoader the completion image that the collections manager gives for
-    // the reward's id. Until then the collection shows as its reward.
-    if (_rewardDisplayContent->RewardItemData) ShowReward(*_rewardDisplayContent->RewardItemData);
+    const Shared<RewardItemData>& reward = _rewardDisplayContent->RewardItemData;
+    if (!reward) return;
+    const std::string image = AppManagers::Collections().GetCompletionImageID(reward->ID);
+    if (image.empty() || !_imageLoader) return ShowReward(*reward);
+    _imageLoader->Request(image);
 }
 
 void CollectionRewardDisplay::Tap() {

@@ -1,0 +1,215 @@
+#include "meta/collections/collection_model.h"
+
+#include <algorithm>
+
+#include "app/app_core.h"
+#include "app/services/app_time.h"
+#include "meta/shop/products/product_data.h"
+#include "platform/base/describe.h"
+#include "profile/models/model_declaration.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(CollectionUpgradeState, Locked, Unlocked, Claimed);
+
+DESCRIBE(CollectionItemInstance) {
+    FIELD(Id, "id");
+    FIELD(Type, "type");
+    FIELD(Claimed, "claimed");
+    FIELD(LastUpdate, "lastUpdate");
+}
+
+DESCRIBE(MeterStateData) {
+    FIELD(Claimed);
+    FIELD(IsAvailable);
+}
+
+DESCRIBE(CollectionInstanceData) {
+    FIELD(Id, "id");
+    FIELD(Items, "items");
+    FIELD(UpgradesState, "upgradesState");
+    FIELD(LastUpdate, "lastUpdate");
+    FIELD(ClaimedPoints, "claimedPoints");
+}
+
+DESCRIBE(CollectionModel) {
+    FIELD(CollectionInstances, "collectionsState");
+    FIELD(SeasonalCollectionInstances, "seasonalCollectionsState");
+    FIELD(MeterLevelClaimed, "meterLevelClaimed");
+    FIELD(Viewed, "viewed");
+    FIELD(MeterViewed, "meterViewed");
+    FIELD(LastUpdate, "lastUpdate");
+}
+
+bool CollectionInstanceData::AllItemsClaimed() const {
+    return std::ranges::all_of(Items,
+                               [](const Shared<CollectionItemInstance>& item) { return !item || item->Claimed; });
+}
+
+int CollectionInstanceData::GetTotalItemsClaimed() const {
+    return static_cast<int>(
+        std::ranges::count_if(Items, [](const Shared<CollectionItemInstance>& item) { return item && item->Claimed; }));
+}
+
+bool CollectionInstanceData::IsUpgradePendingToClaim(int level) const {
+    if (level < 0 || level >= std::ssize(UpgradesState)) return false;
+    return UpgradesState[level] == CollectionUpgradeState::Unlocked;
+}
+
+bool CollectionInstanceData::IsCompletedUnclaimed() const {
+    return AllItemsClaimed() &&
+           std::ranges::find(UpgradesState, CollectionUpgradeState::Unlocked) != UpgradesState.end();
+}
+
+bool CollectionInstanceData::IsCompletedAndClaimed() const {
+    return AllItemsClaimed() && std::ranges::all_of(UpgradesState, [](CollectionUpgradeState state) {
+               return state == CollectionUpgradeState::Claimed;
+           });
+}
+
+Shared<CollectionInstanceData> CollectionModel::GetById(std::string_view id) const {
+    if (const Shared<CollectionInstanceData> seasonal = SeasonalCollectionInstances.GetOrDefault(id)) return seasonal;
+    return CollectionInstances.GetOrDefault(id);
+}
+
+void CollectionModel::AddCollection(Shared<CollectionInstanceData> instance) {
+    const std::string id = instance->Id;
+    CollectionInstances.Add(id, std::move(instance));
+    NotifyChanges();
+}
+
+void CollectionModel::AddSeasonalCollection(Shared<CollectionInstanceData> instance) {
+    const std::string id = instance->Id;
+    SeasonalCollectionInstances.Add(id, std::move(instance));
+    NotifyChanges();
+}
+
+void CollectionModel::RemoveCollection(std::string_view id) {
+    CollectionInstances.Remove(id);
+    SeasonalCollectionInstances.Remove(id);
+    NotifyChanges();
+}
+
+bool CollectionModel::TryClaimItem(CollectionInstanceData& instance, std::string_view itemId, int increment) {
+    const auto item = std::ranges::find_if(
+        instance.Items, [itemId](const Shared<CollectionItemInstance>& each) { return each && each->Id == itemId; });
+    if (item == instance.Items.end() || (*item)->Claimed) return false;
+    (*item)->Claimed = true;
+    if (instance.ClaimedPoints) *instance.ClaimedPoints += increment;
+    SetLastUpdate();
+    return true;
+}
+
+void CollectionModel::SetLastUpdate() {
+    LastUpdate = AppCore::Time().ClientLocalTime();
+    NotifyChanges();
+}
+
+void CollectionModel::SetLastUpdate(CollectionItemInstance& item) {
+    item.LastUpdate = AppCore::Time().ClientLocalTime();
+    NotifyChanges();
+}
+
+void CollectionModel::SetUpgradeState(CollectionInstanceData& instance, int level, CollectionUpgradeState state) {
+    if (level < 0 || level >= std::ssize(instance.UpgradesState) || instance.UpgradesState[level] == state) return;
+    instance.UpgradesState[level] = state;
+    SetLastUpdate();
+}
+
+void CollectionModel::ClaimUpgrade(CollectionInstanceData& instance, int level) {
+    if (level < 0 || level >= std::ssize(instance.UpgradesState)) return;
+    if (instance.UpgradesState[level] == CollectionUpgradeState::Claimed) return;
+    instance.UpgradesState[level] = CollectionUpgradeState::Claimed;
+    if (level + 1 < std::ssize(instance.UpgradesState)) {
+        instance.UpgradesState[level + 1] = CollectionUpgradeState::Unlocked;
+    }
+    SetLastUpdate();
+}
+
+int CollectionModel::GetRewardMeterLevel() const {
+    const auto first =
+        std::ranges::find_if(MeterLevelClaimed, [](const MeterStateData& entry) { return !entry.Claimed; });
+    if (first != MeterLevelClaimed.end()) return static_cast<int>(first - MeterLevelClaimed.begin());
+    return static_cast<int>(MeterLevelClaimed.size()) - 1;
+}
+
+bool CollectionModel::HasClaimedAnyMeter() const {
+    return std::ranges::any_of(MeterLevelClaimed, [](const MeterStateData& entry) { return entry.Claimed; });
+}
+
+void CollectionModel::ClaimMeterReward(bool isAvailable, int meterCount) {
+    const int level = GetRewardMeterLevel();
+    if (level < 0 || level >= std::ssize(MeterLevelClaimed)) return;
+    MeterLevelClaimed[level].Claimed = true;
+    MeterLevelClaimed[level].IsAvailable = isAvailable;
+    if (level == std::ssize(MeterLevelClaimed) - 1 && std::ssize(MeterLevelClaimed) < meterCount) {
+        MeterLevelClaimed.push_back({});
+    }
+    SetLastUpdate();
+}
+
+namespace {
+
+CollectionUpgradeState Higher(CollectionUpgradeState a, CollectionUpgradeState b) {
+    return static_cast<int>(a) >= static_cast<int>(b) ? a : b;
+}
+
+void MergeInstances(CollectionModel::Instances& local, const CollectionModel::Instances& remote) {
+    for (const auto& [id, theirs] : remote) {
+        if (!theirs) continue;
+        Shared<CollectionInstanceData>* found = local.Find(id);
+        if (found == nullptr || !*found) {
+            local.Set(id, theirs);
+            continue;
+        }
+        CollectionInstanceData& mine = **found;
+        // The next processing works the sum out again from the merged claims.
+        if (!mine.ClaimedPoints || !theirs->ClaimedPoints) mine.ClaimedPoints.reset();
+        if (theirs->LastUpdate < mine.LastUpdate) mine.LastUpdate = theirs->LastUpdate;
+        for (const Shared<CollectionItemInstance>& item : mine.Items) {
+            if (!item) continue;
+            for (const Shared<CollectionItemInstance>& other : theirs->Items) {
+                if (other && other->Id == item->Id) item->Claimed = item->Claimed || other->Claimed;
+            }
+        }
+        // A paid claim is kept: each level takes the further of the two states.
+        if (mine.UpgradesState.size() == theirs->UpgradesState.size()) {
+            for (size_t level = 0; level < mine.UpgradesState.size(); ++level) {
+                mine.UpgradesState[level] = Higher(mine.UpgradesState[level], theirs->UpgradesState[level]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void MergeCollections(CollectionModel& local, const CollectionModel& remote) {
+    local.Viewed = local.Viewed || remote.Viewed;
+    MergeInstances(local.CollectionInstances, remote.CollectionInstances);
+    MergeInstances(local.SeasonalCollectionInstances, remote.SeasonalCollectionInstances);
+    // Claims on either side stay claimed; a longer list brings the tiers that this one has not reached yet.
+    std::vector<MeterStateData>& meter = local.MeterLevelClaimed;
+    for (size_t index = 0; index < remote.MeterLevelClaimed.size(); ++index) {
+        const MeterStateData& theirs = remote.MeterLevelClaimed[index];
+        if (index >= meter.size()) {
+            meter.push_back(theirs);
+            continue;
+        }
+        meter[index].Claimed = meter[index].Claimed || theirs.Claimed;
+        meter[index].IsAvailable = meter[index].IsAvailable || theirs.IsAvailable;
+    }
+}
+
+namespace {
+
+class CollectionModelMerger final : public ModelMerger<CollectionModel> {
+    void MergeInner(CollectionModel& source, const CollectionModel& other, const MergeGameSnapshot&) override {
+        MergeCollections(source, other);
+    }
+};
+
+const ModelDeclaration kCollections(&ProfileModel::Collections, 1,
+                                    [](ModelRules& rules) { rules.Merger<CollectionModelMerger>(); });
+
+}  // namespace
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "meta/collections/collection_data.h"
+#include "meta/collections/collection_model.h"
+#include "meta/collections/collections_manager.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/item_identifiers.h"
+#include "meta/shop/products/product_data.h"
+#include "tests/support/game/economy_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Testing::EconomyFixture;
+
+Shared<CollectionInstanceData> Instance(std::string id, std::vector<bool> claimed,
+                                        std::vector<CollectionUpgradeState> levels) {
+    auto instance = MakeShared<CollectionInstanceData>();
+    instance->Id = std::move(id);
+    for (size_t i = 0; i < claimed.size(); ++i) {
+        auto item = MakeShared<CollectionItemInstance>();
+        item->Id = "item" + std::to_string(i);
+        item->Claimed = claimed[i];
+        instance->Items.push_back(item);
+    }
+    instance->UpgradesState = std::move(levels);
+    instance->ClaimedPoints = 0;
+    return instance;
+}
+
+using enum CollectionUpgradeState;
+
+TEST(CollectionModelTest, AMergeKeepsEveryClaimOfEitherSide) {
+    CollectionModel local;
+    local.AddCollection(Instance("a", {true, false}, {Claimed, Unlocked}));
+    local.MeterLevelClaimed = {{.Claimed = true, .IsAvailable = true}, {}};
+    CollectionModel remote;
+    remote.AddCollection(Instance("a", {false, true}, {Unlocked, Locked}));
+    remote.GetById("a")->ClaimedPoints.reset();
+    remote.AddCollection(Instance("b", {true}, {Locked}));
+    remote.MeterLevelClaimed = {{}, {}, {}};
+    remote.Viewed = true;
+    MergeCollections(local, remote);
+
+    const CollectionInstanceData& a = *local.GetById("a");
+    EXPECT_TRUE(a.Items[0]->Claimed && a.Items[1]->Claimed);
+    // A paid level stays paid, whatever the other copy says of it.
+    EXPECT_EQ(a.UpgradesState, (std::vector{Claimed, Unlocked}));
+    EXPECT_FALSE(a.ClaimedPoints.has_value()) << "worked out again at the next processing";
+    EXPECT_TRUE(local.GetById("b"));
+    EXPECT_TRUE(local.Viewed);
+    // The longer list adds its tiers without wiping the local claim.
+    ASSERT_EQ(local.MeterLevelClaimed.size(), 3u);
+    EXPECT_TRUE(local.MeterLevelClaimed[0].Claimed);
+    EXPECT_FALSE(local.MeterLevelClaimed[2].Claimed);
+}
+
+TEST(CollectionModelTest, ClaimsChangeOnlyWhatTheyClaim) {
+    CollectionModel model;
+    model.AddCollection(Instance("a", {false, true}, {Locked, Locked}));
+    CollectionInstanceData& a = *model.GetById("a");
+    EXPECT_FALSE(model.TryClaimItem(a, "item1", 10)) << "claimed already";
+    EXPECT_FALSE(model.TryClaimItem(a, "nothing", 10));
+    EXPECT_TRUE(model.TryClaimItem(a, "item0", 10));
+    EXPECT_EQ(a.ClaimedPoints, 10);
+    model.ClaimUpgrade(a, 0);
+    EXPECT_EQ(a.UpgradesState, (std::vector{Claimed, Unlocked}));
+    model.ClaimUpgrade(a, 1);
+    model.ClaimUpgrade(a, 1);
+    EXPECT_EQ(a.UpgradesState, (std::vector{Claimed, Claimed}));
+    EXPECT_EQ(model.GetRewardMeterLevel(), -1) << "an empty meter";
+    model.MeterLevelClaimed = {{}};
+    model.ClaimMeterReward(true, 1);
+    EXPECT_EQ(model.MeterLevelClaimed.size(), 1u) << "no entry past the last tier";
+    EXPECT_EQ(model.GetRewardMeterLevel(), 0);
+}
+
+class CollectionsManagerTest : public EconomyFixture {
+protected:
+    static CollectionsManager& Collections() { return AppManagers::Collections(); }
+    Object _listener;
+    static CollectionModel& Model() { return *Collections().Model(); }
+    static int GoldenKeys() { return Wallet().GetCurrency(CurrencyType::GoldenKeys); }
+    static void OwnAll(const CollectionInstanceData& instance) {
+        for (const Shared<CollectionItemInstance>& item : instance.Items) {
+            if (item->Type == ProductType::Character) {
+                AppManagers::Characters().DebugGetCharacterOutfit(CharacterOutfitIdentifier::FromID(item->Id));
+            } else {
+                AppManagers::Boards().DebugGetBoardUpgrade(BoardUpgradeIdentifier::FromID(item->Id));
+            }
+        }
+    }
+};
+
+TEST_F(CollectionsManagerTest, ClaimingItemsPaysPointsOnceAndFillsTheMeterTierByTier) {
+    const Shared<CollectionInstanceData> classics = Model().GetById("crew_classics");
+    ASSERT_TRUE(classics);
+    EXPECT_EQ(Model().MeterLevelClaimed.size(), 1u);
+    const Shared<CollectionItemInstance> tavrin = classics->Items[0];
+    EXPECT_TRUE(Collections().IsCollectionItemOwned(*tavrin));
+    EXPECT_FALSE(Collections().TryClaimCollectionItem("crew_classics", *classics->Items[1])) << "not owned";
+
+    int unlockedTier = -1;
+    Collections().OnMeterRewardUnlocked.Add(&_listener, [&](int tier, int, int) { unlockedTier = tier; });
+    ASSERT_TRUE(Collections().TryClaimCollectionItem("crew_classics", *tavrin));
+    EXPECT_FALSE(Collections().TryClaimCollectionItem("crew_classics", *tavrin)) << "once";
+    EXPECT_EQ(Collections().CollectionPoints(), 50);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::CollectionPoints), 50);
+    EXPECT_EQ(unlockedTier, 0);
+
+    // Past several tiers at once, the list grows to the one worked towards and no further than the tiers.
+    Collections().SetCollectionPoints(10000);
+    Model().MeterLevelClaimed = {{}, {}, {}};
+    Collections().ProcessCollections();
+    EXPECT_EQ(Model().MeterLevelClaimed.size(), 3u) << "the points are worked out again from the claims";
+    Model().MeterLevelClaimed = {{.Claimed = true}, {.Claimed = true}};
+    Collections().SetCollectionPoints(400);
+    const int coins = Coins();
+    Collections().TryClaimMeterReward();
+    Collections().TryClaimMeterReward();
+    EXPECT_EQ(Coins(), coins) << "the first unclaimed tier needs 150 points of the 50 that the claims give";
+    Model().MeterLevelClaimed.assign(5, {.Claimed = true});
+    Collections().TryClaimMeterReward();
+    EXPECT_TRUE(Collections().IsAllMeterClaimed());
+}
+
+TEST_F(CollectionsManagerTest, AnUpgradeTakesItsGoldenKeysAndNeverPaysWhenTheyRunShort) {
+    const Shared<CollectionInstanceData> classics = Model().GetById("crew_classics");
+    OwnAll(*classics);
+    int unlockedLevel = -1;
+    Collections().OnUpgradeUnlocked.Add(&_listener,
+                                        [&](const CollectionInstanceData&, int level) { unlockedLevel = level; });
+    for (const Shared<CollectionItemInstance>& item : classics->Items)
+        ASSERT_TRUE(Collections().TryClaimCollectionItem("crew_classics", *item)) << item->Id;
+    EXPECT_EQ(unlockedLevel, 0);
+    EXPECT_EQ(classics->UpgradesState, (std::vector{Unlocked, Locked}));
+
+    Wallet().AddCurrency(CurrencyType::GoldenKeys, 5, RewardOrigin::Default);
+    std::vector<int> claimedLevels;
+    Collections().OnUpgradeClaimed.Add(
+        &_listener, [&](const CollectionInstanceData&, int level) { claimedLevels.push_back(level); });
+    const int coins = Coins();
+    Collections().TryClaimUpgrade("crew_classics", 0);
+    EXPECT_EQ(GoldenKeys(), 3);
+    EXPECT_EQ(Coins(), coins + 3000);
+    Collections().TryClaimUpgrade("crew_classics", 0);
+    EXPECT_EQ(GoldenKeys(), 3) << "a claimed level is not paid again";
+    Collections().TryClaimUpgrade("crew_classics", 1);
+    EXPECT_EQ(classics->UpgradesState, (std::vector{Claimed, Unlocked})) << "4 keys needed, 3 held";
+    EXPECT_EQ(GoldenKeys(), 3);
+    Wallet().AddCurrency(CurrencyType::GoldenKeys, 1, RewardOrigin::Default);
+    Collections().TryClaimUpgrade("crew_classics", 1);
+    EXPECT_EQ(GoldenKeys(), 0);
+    EXPECT_EQ(classics->UpgradesState, (std::vector{Claimed, Claimed}));
+    // Each event names the level that was claimed.
+    EXPECT_EQ(claimedLevels, (std::vector{0, 1}));
+    EXPECT_EQ(Collections().GetCompletedCollections(), 1);
+}
+
+TEST_F(CollectionsManagerTest, AnItemBelongsWhereTheDataPutsItAndTheCelebrationShowsItsOwnPicture) {
+    const auto pairs = Collections().BelongsToCollection(CharacterOutfitIdentifier::FromID("tavrin.default"));
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].CollectionId, "crew_classics");
+    EXPECT_EQ(pairs[0].Points, 50);
+    EXPECT_EQ(pairs[0].LocalizedName, "Crew Classics");
+    EXPECT_TRUE(Collections().BelongsToCollection(BoardUpgradeIdentifier::FromID("kite.deluxe")).size() == 1);
+    EXPECT_TRUE(Collections().BelongsToCollection(CharacterOutfitIdentifier::FromID("tavrin.gala")).empty());
+
+    const Shared<CollectionDataEntry> entry = Collections().Data()->GetById("crew_classics");
+    EXPECT_EQ(Collections().GetCompletionImageID("crew_classics"), entry->WidgetImage);
+    entry->CelebrationImageId = "crew_party";
+    EXPECT_EQ(Collections().GetCompletionImageID("crew_classics"), "crew_party");
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
