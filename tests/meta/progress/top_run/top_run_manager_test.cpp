@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "backend/requirements/requirement_type.h"
+#include "backend/requirements/requirements_collection.h"
+#include "backend/requirements/requirements_factory.h"
+#include "meta/progress/top_run/top_run_group.h"
+#include "meta/progress/top_run/top_run_manager.h"
+#include "meta/progress/top_run/top_run_model.h"
+#include "platform/base/type.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/run_session_data.h"
+#include "tests/support/game/economy_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Testing::EconomyFixture;
+
+class TopRunManagerTest : public EconomyFixture {
+protected:
+    static TopRunManager& TopRun() { return AppManagers::TopRun(); }
+    static bool Holds(RequirementType type, RequirementOperation operation, std::string_view value) {
+        const std::string json = fmt::format(R"({{"data":[{{"type":"{}","operation":"{}","value":"{}"}}]}})",
+                                             EnumName(type), EnumName(operation), value);
+        return RequirementsFactory::Validate(JsonApi::Deserialize<Shared<RequirementsCollection>>(json));
+    }
+};
+
+TEST_F(TopRunManagerTest, TheWeeksRequirementsReadTheActiveGroupAndTheClaim) {
+    using enum RequirementOperation;
+    // The boot took the week's group: it ends on Monday, four and a half days from the test's Wednesday noon.
+    ASSERT_TRUE(TopRun().ActiveTopRun());
+    EXPECT_TRUE(Holds(RequirementType::HoursFromTopRunEnd, Greater, "100"));
+    EXPECT_TRUE(Holds(RequirementType::HoursFromTopRunEnd, Lower, "110"));
+    EXPECT_FALSE(Holds(RequirementType::HasTopRunRewards, Equal, "true"));
+    TopRunModel& model = *TopRun().Model();
+    model.SetHasUnclaimedReward(true);
+    model.SetUnsubmittedScore(300, DateTime::Utc(2025, 1, 15), std::nullopt);
+    EXPECT_TRUE(Holds(RequirementType::HasTopRunRewards, Equal, "true"));
+    TopRun().SetActiveTopRunGroup(nullptr);
+    EXPECT_FALSE(Holds(RequirementType::HoursFromTopRunEnd, Greater, "0")) << "no group";
+}
+
+TEST_F(TopRunManagerTest, ARunAfterTheWeekWaitsForTheNextGroupAndACountryMustBeOffered) {
+    const Shared<TopRunGroup> group = TopRun().ActiveTopRun();
+    ASSERT_TRUE(group);
+    group->End = DateTime::Utc(2025, 1, 15, 11);
+    AppManagers::CoreRunner().RunSessionData().EndGamePoints.Current.Add(1200);
+    EXPECT_FALSE(TopRun().UpdateLocalProgress(AppManagers::CoreRunner().RunSessionData()));
+    EXPECT_EQ(TopRun().Model()->Unsubmitted->Score, 1200);
+    EXPECT_EQ(TopRun().GetGroupStatus(group), TopRunGroupStatus::Expired);
+
+    TopRun().SetWantedCountry("atlantis");
+    EXPECT_EQ(TopRun().Model()->NextCountry, "");
+    TopRun().SetWantedCountry("de");
+    EXPECT_EQ(TopRun().Model()->NextCountry, "de");
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
