@@ -10,6 +10,7 @@
 #include "backend/requirements/requirements_factory.h"
 #include "backend/rest/challenges_service.h"
 #include "core/random/brantel_random.h"
+#include "meta/challenges/event_item_handler.h"
 #include "meta/challenges/model/challenge_model.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
@@ -145,8 +146,8 @@ RewardWithFallbackList ChallengeManager::GetSunsetUnclaimedRewards(const Challen
              RewardsManager::GetClaimableCandidateRewardsForTier(tier, tier.GroupId)) {
             // An event item pays only while its challenge runs.
             if (entry->Reward && entry->Reward->Type == RewardType::EventItem) {
-                // TODO(MysteryHurdleMultiplierHandler): leave it out when its handler says it is not available.
-                if (!IsRunning(instance)) continue;
+                const EventItemHandler* handler = AppManagers::Rewards().TryGetEventItemHandler(entry->Reward->ID);
+                if (handler ? !handler->IsRewardAvailable(instance) : !IsRunning(instance)) continue;
             }
             rewards.push_back(entry);
         }

@@ -5,6 +5,7 @@
 #include "app/services/app_time.h"
 #include "backend/requirements/requirements_factory.h"
 #include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/event_item_handler.h"
 #include "meta/challenges/model/challenge_model.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
@@ -49,8 +50,10 @@ RewardList ChallengeManager::GetFreeClaimableRewards(const Shared<ChallengeInsta
             for (const Shared<RewardItemData>& reward :
                  MarkTierAsClaimed(instance, tier, static_cast<int>(index), elite, -1)) {
                 // An event item pays only while its challenge runs; its tier is claimed all the same.
-                // TODO(MysteryHurdleMultiplierHandler): ask the item's handler whether it is available.
-                if (reward->Type == RewardType::EventItem && !IsRunning(*instance)) continue;
+                if (reward->Type == RewardType::EventItem) {
+                    const EventItemHandler* handler = AppManagers::Rewards().TryGetEventItemHandler(reward->ID);
+                    if (handler ? !handler->IsRewardAvailable(*instance) : !IsRunning(*instance)) continue;
+                }
                 collected.push_back(reward);
             }
         }

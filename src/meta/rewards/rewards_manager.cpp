@@ -80,6 +80,13 @@ Shared<RewardHandler> RewardsManager::GetHandler(RewardType type) const {
     return nullptr;
 }
 
+EventItemHandler* RewardsManager::TryGetEventItemHandler(std::string_view eventItemId) const {
+    const auto handler = _rewardHandlers.find(RewardType::EventItem);
+    if (handler == _rewardHandlers.end()) return nullptr;
+    const Shared<EventItemRewardHandler> events = handler->second.template As<EventItemRewardHandler>();
+    return events ? events->TryGetEventItemHandler(eventItemId) : nullptr;
+}
+
 Shared<LootTableRewardHandler> RewardsManager::GetHandler(LootTableEntryType type) const {
     if (const auto handler = _lootTableHandlers.find(type); handler != _lootTableHandlers.end()) return handler->second;
     Diagnostics::Warning(Format("Unrecognized LootTableEntryType : {0}. No handler.", EnumName(type)));

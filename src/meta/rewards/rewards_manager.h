@@ -14,6 +14,7 @@
 
 namespace Brantel::Vovezur {
 
+class EventItemHandler;
 class LootTableRewardHandler;
 class RewardHandler;
 class UpgradeRewardHandler;
@@ -106,7 +107,8 @@ public:
     static RewardList GetSocialProviderRewards(const AuthProvider& provider);
     static std::string GetLocalizedRewardName(const RewardItemData& reward);
     static std::string GetBackgroundForReward(const RewardItemData& reward);
-    // TODO(MysteryHurdleMultiplierHandler): TryGetEventItemHandler, which asks EventItemRewardHandler.
+    /// The handler of an event item of the challenges, which the game mode that uses the item provides; null for none.
+    EventItemHandler* TryGetEventItemHandler(std::string_view eventItemId) const;
 
     // Loot. `index` is the roll's place in its sequence, which selects a table's reward overrides. A roll that finds
     // nothing to give is logged, and gives null or a shorter list.

@@ -15,7 +15,9 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/reward_origin.h"
 #include "meta/rewards/reward_with_fallback.h"
+#include "meta/rewards/rewards_manager.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/type.h"
 #include "runner/character/abilities/character_motor_abilities.h"
@@ -170,6 +172,38 @@ Shared<SpeedController> MysteryHurdleRunStatsExtension::CreateSpeedController() 
 }
 
 // The multiplier.
+
+HurdleMultiplierHandler* HurdleMultiplierHandler::Get() {
+    if (!AppManagers::HasInstance()) return nullptr;
+    return dynamic_cast<HurdleMultiplierHandler*>(AppManagers::Rewards().TryGetEventItemHandler(EventItemId));
+}
+
+void HurdleMultiplierHandler::HandleReceivedEventItem(const Shared<RewardItemData>& reward,
+                                                      const DetailedRewardOrigin& origin) {
+    const std::vector<std::string>& context = origin.GetAdditionalContext();
+    if (context.empty() || !reward) return;
+    Shared<ChallengeInstanceData> challenge;
+    if (!AppManagers::Challenges().TryGetChallenge(context.front(), challenge) || !challenge) {
+        Diagnostics::Error("Can't find challenge instance to unlock hurdle doubler");
+        return;
+    }
+    auto updated = challenge->EventItemContext ? MakeShared<EventItemContext>(*challenge->EventItemContext)
+                                               : MakeShared<EventItemContext>();
+    updated->MultiplierValue = reward->Value;
+    AppManagers::Challenges().SetEventItemContext(challenge.Get(), updated);
+    ActivateMultiplier(*challenge);
+}
+
+int HurdleMultiplierHandler::GetEventMultiplierValue(const RewardItemData& reward) const {
+    return reward.Value;
+}
+
+void HurdleMultiplierHandler::ActivateMultiplier(ChallengeInstanceData& challenge) {
+    auto updated = challenge.EventItemContext ? MakeShared<EventItemContext>(*challenge.EventItemContext)
+                                              : MakeShared<EventItemContext>();
+    updated->IsActive = true;
+    AppManagers::Challenges().SetEventItemContext(&challenge, updated);
+}
 
 int HurdleMultiplierHandler::GetCurrentMultiplierValue(const ChallengeInstanceData* challenge) {
     if (challenge == nullptr || !challenge->EventItemContext || !challenge->EventItemContext->IsActive) return 1;

@@ -4,6 +4,7 @@
 
 #include "app/scenes/scene_data.h"
 #include "core/state/state_machine_state.h"
+#include "meta/challenges/event_item_handler.h"
 #include "runner/character/speed_controller.h"
 #include "runner/modes/challenge_difficulty.h"
 #include "runner/powers/modes/game_mode_data.h"
@@ -114,23 +115,36 @@ protected:
 };
 
 /// The challenge's hurdle score multiplier: an event item that, once won or watched for, multiplies the hurdle points
-/// of the next run.
-namespace HurdleMultiplierHandler {
+/// of the next run. Its state is the challenge's event-item context: none is locked, an inactive one available, an
+/// active one applies to the next run.
+class HurdleMultiplierHandler final : public EventItemHandler {
+public:
+    static constexpr auto EventItemId = "HurdleMultiplier";
 
-inline constexpr auto EventItemId = "HurdleMultiplier";
+    HurdleMultiplierHandler() : EventItemHandler(EventItemId) {}
 
-/// 1 without a challenge or an active multiplier.
-int GetCurrentMultiplierValue(const ChallengeInstanceData* challenge);
-/// The same for the current scene's challenge.
-int GetMultiplierFromSceneInfo();
-/// The value whether active or not; 1 without one.
-int GetMultiplierValue(const ChallengeInstanceData& challenge);
-/// The required score of the first tier that gives the multiplier; 0 when none does.
-int GetRequiredScoreForUnlockMultiplier(const ChallengeInstanceData& challenge);
-/// Null when no tier gives it.
-Shared<RewardItemData> GetEventRewardItem(const ChallengeInstanceData& challenge);
+    /// The rewards manager's handler; null when it has none.
+    static HurdleMultiplierHandler* Get();
 
-}  // namespace HurdleMultiplierHandler
+    /// Sets the value of the reward and activates it for the challenge that the origin names first.
+    void HandleReceivedEventItem(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin) override;
+    int GetEventMultiplierValue(const ChallengeInstanceData& challenge) const override {
+        return GetCurrentMultiplierValue(&challenge);
+    }
+    int GetEventMultiplierValue(const RewardItemData& reward) const override;
+    static void ActivateMultiplier(ChallengeInstanceData& challenge);
+
+    /// 1 without a challenge or an active multiplier.
+    static int GetCurrentMultiplierValue(const ChallengeInstanceData* challenge);
+    /// The same for the current scene's challenge.
+    static int GetMultiplierFromSceneInfo();
+    /// The value whether active or not; 1 without one.
+    static int GetMultiplierValue(const ChallengeInstanceData& challenge);
+    /// The required score of the first tier that gives the multiplier; 0 when none does.
+    static int GetRequiredScoreForUnlockMultiplier(const ChallengeInstanceData& challenge);
+    /// Null when no tier gives it.
+    static Shared<RewardItemData> GetEventRewardItem(const ChallengeInstanceData& challenge);
+};
 
 /// Plays a run of hidden hurdles that score, with speeds that rise with the difficulty level.
 class MysteryHurdleMutator final : public Mutator {

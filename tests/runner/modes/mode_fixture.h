@@ -10,6 +10,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
 #include "json/json_dom.h"
+#include "meta/challenges/challenge_info.h"
 #include "platform/base/type.h"
 #include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/powers/modes/game_mode_info.h"
@@ -37,7 +38,8 @@ protected:
             ->MutatorSettings->Set(key, value);
     }
 
-    void EnterMode(std::string_view name) {
+    /// `challenge` names the challenge that the run plays, as a challenge's travel hands it over; empty for none.
+    void EnterMode(std::string_view name, std::string_view challenge = {}) {
         using namespace Vovezur;
         const auto data = MakeShared<SceneData>();
         const Shared<GameModeInfo> mode = GameModeInfo::FromName(name);
@@ -45,6 +47,7 @@ protected:
         data->Add(MakeShared<BaseRunnerSceneInfo>(AppManagers::Cities().GetFeaturedOrBuiltInCity(),
                                                   mode->Entry->RouteConfig));
         data->Add(MainMenuViewInfo::AsDefault());
+        if (!challenge.empty()) data->Add(ChallengeInfo::FromName(challenge));
         SceneLoading::Instance().LoadScene(Scene::MainRunner, MakeShared<DefaultLoadingData>(), data);
         ASSERT_TRUE(RunUntil([] { return !SceneLoading::Instance().Loading(); }, 60 * 60));
         ASSERT_TRUE(RunUntil([] { return State() == RunnerStates::MainMenu; }, 600));

@@ -2,6 +2,11 @@
 #include <vector>
 
 #include "core/events/event_provider.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/reward_origin.h"
+#include "meta/rewards/rewards_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
@@ -185,6 +190,46 @@ TEST_F(MysteryHurdleTest, TheFirstHurdleRunHoldsItsSpeedUntilTheTutorialLetsGoAn
 
     // Later runs start at the level after the tutorial.
     EXPECT_EQ(DifficultyEnabledRunInfo(Difficulty().Config).StartDifficultyLevel, GameModeDifficultyLevel::Easy);
+}
+
+TEST_F(MysteryHurdleTest, AWonMultiplierDoublesTheHurdlesOfOneRunOfItsChallenge) {
+    const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge("dailyChallenge");
+    ASSERT_TRUE(challenge);
+    EXPECT_EQ(HurdleMultiplierHandler::GetMultiplierValue(*challenge), 1) << "locked";
+
+    // Giving the item: a context of its value, active.
+    DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
+    origin.AddContext("dailyChallenge");
+    (void)Rewards().GiveAndCalculateDerivedRewardsFrom(
+        RewardItemData::Create(RewardType::EventItem, HurdleMultiplierHandler::EventItemId, 2), origin);
+    ASSERT_TRUE(challenge->EventItemContext);
+    EXPECT_EQ(challenge->EventItemContext->MultiplierValue, 2);
+    EXPECT_TRUE(challenge->EventItemContext->IsActive);
+    ASSERT_NE(HurdleMultiplierHandler::Get(), nullptr);
+    EXPECT_EQ(HurdleMultiplierHandler::Get()->GetEventMultiplierValue(*challenge), 2);
+
+    EnterMode(kMode, "dailyChallenge");
+    StartRun();
+    EXPECT_EQ(Hurdles().Multiplier, 2);
+    EXPECT_EQ(AppManagers::CoreRunner().RunMultiplier().EventScoreMultiplier(), 2);
+
+    // The run's end spends it; its value stays for the next ad.
+    EventProvider::State_PlayerPausedRun.DispatchEvent();
+    ASSERT_TRUE(RunUntil([] { return State() == RunnerStates::DefaultPause; }, 60));
+    EventProvider::State_PlayerQuitRun.DispatchEvent();
+    ASSERT_TRUE(RunUntil([] { return State() == RunnerStates::EndRun || State() == RunnerStates::MainMenu; }, 600));
+    const Shared<ChallengeInstanceData> after = AppManagers::Challenges().GetChallenge("dailyChallenge");
+    ASSERT_TRUE(after && after->EventItemContext);
+    EXPECT_FALSE(after->EventItemContext->IsActive);
+    EXPECT_EQ(HurdleMultiplierHandler::GetMultiplierValue(*after), 2);
+    EXPECT_EQ(HurdleMultiplierHandler::GetCurrentMultiplierValue(after.Get()), 1);
+
+    // An origin that names no challenge the player has gives nothing.
+    DetailedRewardOrigin unknown(RewardOrigin::RewardedVideo);
+    unknown.AddContext("no_such_challenge");
+    const Testing::ExpectError error("Can't find challenge instance to unlock hurdle doubler");
+    (void)Rewards().GiveAndCalculateDerivedRewardsFrom(
+        RewardItemData::Create(RewardType::EventItem, HurdleMultiplierHandler::EventItemId, 3), unknown);
 }
 
 TEST_F(MysteryHurdleTest, ASectionTypeIsReadAsALevel) {

@@ -6,6 +6,7 @@
 #include "platform/base/diagnostics.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "runner/modes/mystery_hurdle.h"
 
 namespace Brantel::Vovezur {
 
@@ -49,9 +50,21 @@ bool SeasonHuntTokenRewardHandler::IsValid(const LootTableEntryData&) const {
     return false;
 }
 
-void EventItemRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin&,
+EventItemRewardHandler::EventItemRewardHandler() = default;
+EventItemRewardHandler::~EventItemRewardHandler() = default;
+
+EventItemHandler* EventItemRewardHandler::TryGetEventItemHandler(std::string_view eventItemId) {
+    if (eventItemId != HurdleMultiplierHandler::EventItemId) return nullptr;
+    if (!_hurdleMultiplier) _hurdleMultiplier = std::make_unique<HurdleMultiplierHandler>();
+    return _hurdleMultiplier.get();
+}
+
+void EventItemRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
                                                RewardDisplayList*) {
-    // TODO(MysteryHurdleMultiplierHandler): TryGetEventItemHandler, which makes and keeps one for "HurdleMultiplier".
+    if (EventItemHandler* handler = TryGetEventItemHandler(reward->ID)) {
+        handler->HandleReceivedEventItem(reward, origin);
+        return;
+    }
     Diagnostics::Warning("Event item not support : " + reward->ID);
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "meta/rewards/handlers/reward_handler.h"
 
 namespace Brantel::Vovezur {
+
+class EventItemHandler;
 
 /// Adds to the earned trophies. In a loot table the id names a set, of which a missing trophy is drawn.
 class TrophyRewardHandler final : public LootTableRewardHandler {
@@ -35,8 +40,16 @@ public:
 /// Passes an item to the event that it belongs to.
 class EventItemRewardHandler final : public RewardHandler {
 public:
+    EventItemRewardHandler();
+    ~EventItemRewardHandler() override;
+
     void AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
                            RewardDisplayList* derived) override;
+    /// The handler of the item, made on the first request; null for an item that no game mode handles.
+    EventItemHandler* TryGetEventItemHandler(std::string_view eventItemId);
+
+private:
+    std::unique_ptr<EventItemHandler> _hurdleMultiplier;
 };
 
 }  // namespace Brantel::Vovezur
