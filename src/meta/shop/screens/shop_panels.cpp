@@ -9,6 +9,7 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "ui/navigation/slice.h"
@@ -86,6 +87,8 @@ void ShopScrollablePanel::BuildShopPage(bool allowAutoScroll) {
     _recyclingList->UpdateRecycleScrolling();
     HideEmptyLayoutGroups();
     SetCorrectSiblingOrder();
+    _reveal.Stop();
+    _reveal = StartRoutine(RevealCards());
 
     if (!allowAutoScroll) return;
     const int target =
@@ -148,6 +151,25 @@ int ShopScrollablePanel::FindSnapElement(const std::string& selectedId) {
         return i;
     }
     return -1;
+}
+
+Routine ShopScrollablePanel::RevealCards() {
+    constexpr int kCardsAFrame = 2;
+    std::vector<Ref<CanvasGroup>> hidden;
+    int shown = 0;
+    for (const Ref<UIRecycleScrollingSlot>& slot : _recyclingList->RecycleScrollingSlots()) {
+        if (!slot || !slot->IsFilled() || ++shown <= kCardsAFrame) continue;
+        Ref<CanvasGroup> group = slot->GetObject().GetComponent<CanvasGroup>();
+        if (!group) group = slot->GetObject().AddComponent<CanvasGroup>();
+        group->SetAlpha(0);
+        hidden.push_back(group);
+    }
+    for (size_t next = 0; next < hidden.size(); next += kCardsAFrame) {
+        co_await Wait::Frame();
+        for (size_t i = next; i < std::min(hidden.size(), next + kCardsAFrame); ++i) {
+            if (hidden[i]) hidden[i]->SetAlpha(1);
+        }
+    }
 }
 
 Routine ShopScrollablePanel::Snap(Ref<RectTransform> element) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/routine.h"
+
 #include <vector>
 
 #include "meta/shop/screens/shop_state_info.h"
@@ -77,6 +79,9 @@ private:
     void SetCorrectSiblingOrder();
     int FindSnapToPosition() const;
     Routine Snap(Ref<RectTransform> element);
+    /// The cards of a page that was just built come in a few a frame: the first frame that draws a picture also
+    /// makes its texture, and the software rasteriser takes longer than a frame for all of a page's at once.
+    Routine RevealCards();
     void OnUpdateLayout(ShopWidget& widget);
     void OnDataProcessed() { BuildShopPage(false); }
     void OnIAPRestored(const RestoreProductsEventData& /*data*/) { HandleOnRefreshShop(); }
@@ -94,6 +99,7 @@ private:
     std::vector<ShopWidgetInfo> _widgetInfos;
     Ref<Slice> _parentSlice;
     Shared<ShopStateInfo> _stateInfo;
+    RoutineHandle _reveal;
 };
 
 /// The store page: the shop layout.
