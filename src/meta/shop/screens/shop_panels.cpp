@@ -155,12 +155,17 @@ int ShopScrollablePanel::FindSnapElement(const std::string& selectedId) {
 
 Routine ShopScrollablePanel::RevealCards() {
     constexpr int kCardsAFrame = 2;
-    std::vector<Ref<CanvasGroup>> hidden;
-    int shown = 0;
+    // From the top of the page down, as the eye reads it: a grid's cells stand in many slots.
+    std::vector<Ref<UIRecycleScrollingSlot>> filled;
     for (const Ref<UIRecycleScrollingSlot>& slot : _recyclingList->RecycleScrollingSlots()) {
-        if (!slot || !slot->IsFilled() || ++shown <= kCardsAFrame) continue;
-        Ref<CanvasGroup> group = slot->GetObject().GetComponent<CanvasGroup>();
-        if (!group) group = slot->GetObject().AddComponent<CanvasGroup>();
+        if (slot && slot->IsFilled()) filled.push_back(slot);
+    }
+    std::ranges::stable_sort(filled, std::greater{},
+                             [](const Ref<UIRecycleScrollingSlot>& slot) { return slot->GetTransform().Position().y; });
+    std::vector<Ref<CanvasGroup>> hidden;
+    for (size_t i = kCardsAFrame; i < filled.size(); ++i) {
+        Ref<CanvasGroup> group = filled[i]->GetObject().GetComponent<CanvasGroup>();
+        if (!group) group = filled[i]->GetObject().AddComponent<CanvasGroup>();
         group->SetAlpha(0);
         hidden.push_back(group);
     }
