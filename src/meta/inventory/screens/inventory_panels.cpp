@@ -346,7 +346,7 @@ void BoardsPanel::HandleSelectedBoardChanged(const Shared<AvailableBoard>& board
 }
 
 void CharactersSlice::OnNavigationContextReplace() {
-    // TODO(CollectionsManager): a CollectionStateInfo selects its tab, toggles its button and lets the collections
+    // TODO(CollectionStateInfo): a CollectionStateInfo selects its tab, toggles its button and lets the collections
     // overview AutoSelect the collection.
     TabbedSlice::OnNavigationContextReplace();
 }

@@ -178,7 +178,7 @@ void SkinnableItemActionButton::OnButtonClicked(std::string state) {
                                                           MakeShared<CalendarStateInfo>(calendar));
         }
     }
-    // TODO(CollectionsManager): "CollectionsReward" queues or updates "ui_collections_main_view" on its tab 3, at
+    // TODO(CollectionsMainSlice): "CollectionsReward" queues or updates "ui_collections_main_view" on its tab 3, at
     // the item's meter reward.
 }
 

@@ -220,8 +220,8 @@ void SkinnableItemDetailsWidget::TryShowBundleButtons() {
 
 void SkinnableItemDetailsWidget::TryShowCollectionButton() {
     if (_collectionButton) _collectionButton->SetActive(false);
-    // TODO(CollectionsManager): with collections on, show the button when the item and skin belong to a collection;
-    // a press toggles the collections tooltip at _tooltipRoot.
+    // TODO(CollectionTooltip): with collections on, show the button when the item and skin belong to a collection
+    // (CollectionsManager::BelongsToCollection); a press toggles the collections tooltip at _tooltipRoot.
 }
 
 void SkinnableItemDetailsWidget::UpdateActionButton(const std::string& skinId) {
