@@ -98,7 +98,7 @@ public:
     bool ArePromotionProductsOwned(const ScheduledPromotionData& entry) const;
     /// The first resolved entry that the name matches (its id or its group's) and that a shop widget may show.
     Shared<ScheduledPromotionData> FindValidPromotionForWidget(std::string_view promotion) const;
-    /// The group has running entries, and everything that they offer is owned.
+    /// Everything that the group's running entries offer is owned; true for a group with none running.
     bool AllPromotionsInGroupOwned(std::string_view groupId) const;
     /// Counts a purchase of a promotion's product in its stored offer; a capped product without one is stored first.
     void CountPromotionPurchase(const ProductData& product);

@@ -116,8 +116,7 @@ Shared<ScheduledPromotionData> ShopManager::FindValidPromotionForWidget(std::str
 }
 
 bool ShopManager::AllPromotionsInGroupOwned(std::string_view groupId) const {
-    const std::vector<Shared<ScheduledPromotionData>> group = FindPromotionsByGroupId(groupId);
-    return !group.empty() && std::ranges::all_of(group, [this](const Shared<ScheduledPromotionData>& entry) {
+    return std::ranges::all_of(FindPromotionsByGroupId(groupId), [this](const Shared<ScheduledPromotionData>& entry) {
         return ArePromotionProductsOwned(*entry);
     });
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "meta/shop/products/product_data.h"
+#include "meta/shop/screens/shop_cards.h"
+#include "platform/base/date_time.h"
 #include "meta/shop/screens/shop_widget.h"
 
 namespace Brantel {
@@ -175,6 +177,31 @@ private:
     Ref<Transform> _modelRoot;
     Ref<Camera> _orthoCamera;
     RoutineHandle _layoutRoutine;
+};
+
+/// The header of a promotion group's section, counting down to the end of the group's first offer to end and then to
+/// the next; once none runs, or everything is owned when the data asks for that, it shows the expired state.
+class PromotionGroupSectionHeaderWidget final : public SectionHeaderWidget {
+public:
+    static constexpr auto CountDownTextKey = "ui.eventShop.endsIn";
+
+    bool ShouldShowWidget(const ShopWidgetData& /*data*/) override { return true; }
+    void RefreshWidget() override;
+
+private:
+    DESCRIBED(PromotionGroupSectionHeaderWidget);
+
+    void UpdateExpirationTime();
+    Routine RecountNextFrame();
+    DateTime GetOffersExpiration() const;
+    void RefreshExpirationVisuals(bool expired);
+
+    Ref<UITimeUpdater> _timeIndicator;
+    Ref<SceneObject> _timerContainer;
+    Ref<SceneObject> _expiredOffersRoot;
+    Ref<SceneObject> _titleGroup;
+    bool _showExpiredWhenAllOwned = false;
+    DateTime _currentExpirationTime;
 };
 
 /// A banner of a running promotion: its headline, description, colours and countdown.
