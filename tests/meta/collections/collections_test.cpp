@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "meta/collections/collectible_sorters.h"
 #include "meta/collections/collection_data.h"
 #include "meta/collections/collection_model.h"
 #include "meta/collections/collections_manager.h"
@@ -171,6 +172,26 @@ TEST_F(CollectionsManagerTest, AnItemBelongsWhereTheDataPutsItAndTheCelebrationS
     EXPECT_EQ(Collections().GetCompletionImageID("crew_classics"), entry->WidgetImage);
     entry->CelebrationImageId = "crew_party";
     EXPECT_EQ(Collections().GetCompletionImageID("crew_classics"), "crew_party");
+}
+
+TEST_F(CollectionsManagerTest, CollectionsWithItemsWaitingComeFirstThenTheEmptyOnesAndProgressSortsAgain) {
+    CollectiblePrioritySorter sorter;
+    const auto order = [&sorter] {
+        std::string ids;
+        for (const Shared<CollectionInstanceData>& instance : *sorter.SortedItems())
+            ids += instance->Id + " ";
+        return ids;
+    };
+    EXPECT_EQ(order(), "crew_classics gala_night ") << "an item waits to be claimed";
+    int updates = 0;
+    sorter.OnPriorityUpdate.Add(&_listener, [&updates] { ++updates; });
+    ASSERT_TRUE(Collections().TryClaimCollectionItem("crew_classics", *Model().GetById("crew_classics")->Items[0]));
+    Collections().OnProgressUpdated.Invoke();
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(order(), "gala_night crew_classics ") << "nothing waits now: the untouched one goes first";
+    sorter.Clear();
+    Collections().OnProgressUpdated.Invoke();
+    EXPECT_EQ(updates, 1);
 }
 
 }  // namespace
