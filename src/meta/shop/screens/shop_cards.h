@@ -170,6 +170,9 @@ private:
     DESCRIBED(SectionHeaderWidget);
 };
 
+// TODO(SeasonHuntManager): the season's sub-header (the crew bonus that the season's offers give, and how much of it
+// is owned) and the page's season header (the featured city while the hunt runs).
+
 /// A banner with a text of its entry.
 class BannerShopWidget final : public ShopWidget {
 public:

@@ -59,6 +59,8 @@ private:
     bool _initialized = false;
 };
 
+// TODO(SeasonHuntManager): the season-token multiplier's card, a time-limited widget shown while the hunt runs.
+
 /// The product modifier of the coin rush, the plain timed product of the shop: active while its modifier runs.
 class TimedModifierShopWidget final : public TimeLimitedShopWidget {
 protected:
