@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "app/app_managers.h"
 #include "libs/core/crypt/base64.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/shop/products/product_data.h"
@@ -141,8 +143,13 @@ std::string AnalyticsDataEvent::GetAnalyticsProductTypeDescription(const Product
 }
 
 std::string AnalyticsDataEvent::GetCurrencyTypeDescription(CurrencyType type) {
-    // TODO(SeasonHuntManager): for EventCoins, "EventCoins.{time slot id}" of the current season hunt, else of the
-    // last active one.
+    // The current season object is the running season or, once none runs, the last active one.
+    if (type == CurrencyType::EventCoins && AppManagers::HasInstance()) {
+        if (const std::optional<std::string> season = AppManagers::SeasonHunt().GetSeasonIdIfExists();
+            season && !season->empty()) {
+            return fmt::format("{}.{}", EnumName(type), *season);
+        }
+    }
     return std::string(EnumName(type));
 }
 

@@ -14,6 +14,7 @@
 #include "meta/collections/collections_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/achievements/achievements_manager.h"
@@ -80,7 +81,7 @@ void AppManagers::CreateManagers() {
     Create(_missions);
     // TODO(WordHuntManager): Create(_wordHunt);
     // TODO(CharacterHuntManager): Create(_characterHunt);
-    // TODO(SeasonHuntManager): Create(_seasonHunt);
+    Create(_seasonHunt);
     Create(_scoreMultiplier);
     // TODO(InGameNotificationsManager): Create(_inGameNotifications);
     // TODO(DeviceNotificationsManager): Create(_deviceNotifications);
@@ -133,7 +134,7 @@ void AppManagers::Initialize() {
     _topRun->Initialize();
     _auth->Initialize();
     _achievements->Initialize();
-    // TODO(SeasonHuntManager): _seasonHunt->Initialize();
+    _seasonHunt->Initialize();
     // TODO(WordHuntManager): _wordHunt->Initialize();
     // TODO(CharacterHuntManager): _characterHunt->Initialize();
     _challenges->Initialize();

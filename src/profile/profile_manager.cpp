@@ -13,6 +13,7 @@
 #include "identity/auth_manager.h"
 #include "identity/identity_model.h"
 #include "libs/core/crash_reports.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "platform/base/diagnostics.h"
 #include "platform/device/app_status.h"
 #include "profile/cloud/cloud_sync_model.h"
@@ -230,7 +231,9 @@ Task<bool> ProfileManager::TryToMerge(Shared<ProfileModel> remote, CancellationT
 
     MergeGameSnapshot snapshot;
     snapshot.DateTime = AppCore::Time().UTCTime();
-    // TODO(SeasonHuntManager): InitializeIfNotSet, and put the current hunt's id into the snapshot.
+    SeasonHuntManager& seasons = AppManagers::SeasonHunt();
+    seasons.InitializeIfNotSet(false);
+    snapshot.CurrentSeasonHuntId = seasons.GetSeasonIdIfExists().value_or("");
     Merge(*_current, *remote, snapshot);
     CrashReporter::SetProfileId(_current->Identity->ProfileID);
     co_await _localProvider->Write(_current, token, ProfileOrigin::FromDefault);

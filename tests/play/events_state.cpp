@@ -4,6 +4,7 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "meta/events/calendars/calendar_manager.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -32,14 +33,38 @@ nlohmann::json CalendarState() {
             {"ads", active->WatchedAdsCount}};
 }
 
+nlohmann::json SeasonState() {
+    const SeasonHuntManager& seasons = AppManagers::SeasonHunt();
+    const Shared<SeasonHunt>& season = seasons.CurrentSeasonHunt();
+    if (!season || !season->Data) return nullptr;
+    const Shared<SeasonHuntTier> claimable = season->GetNextClaimableTier();
+    int claimed = 0;
+    for (const Shared<SeasonHuntTier>& tier : season->Tiers) {
+        claimed += tier->IsMainRewardClaimed() ? 1 : 0;
+    }
+    return {{"id", season->ID()},
+            {"token", season->TokenId()},
+            {"expired", season->IsExpired()},
+            {"tokens", season->CurrentTokens()},
+            {"tier", season->CurrentTierIndex()},
+            {"next", season->NextRewardTarget()},
+            {"claimable", claimable ? claimable->TierIndex : -1},
+            {"claimed", claimed},
+            {"timeGated", season->ReachedTimeGate()},
+            {"part", season->CurrentPartIndex()},
+            {"spawnsTokens", seasons.ShouldSpawnTokens()},
+            {"skipPrice", seasons.GetSkipTierPrice().Value}};
+}
+
 /// What the calendar and the events show now: "events.calendar.days.2" is the third day's state,
-/// "events.calendar.today" the place of today's gift, "events.calendars" the number of calendars that the player holds,
-/// "events.assigned" that of all ever given.
+/// "events.calendar.today" the place of today's gift, "events.season.tier" the number of the season's tiers unlocked,
+/// "events.calendars" the number of calendars that the player holds, "events.assigned" that of all ever given.
 const StateKey kEvents("events", []() -> nlohmann::json {
     if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
     const Shared<CalendarModel>& model = AppManagers::Profiles().Current()->Calendar;
     return {{"now", AppCore::Time().UTCTime().ToString("yyyy-MM-dd HH:mm")},
             {"calendar", CalendarState()},
+            {"season", SeasonState()},
             {"calendars", model ? model->CalendarInstances.Count() : 0},
             {"assigned", model ? model->AssignedCalendars.Count() : 0}};
 });

@@ -5,6 +5,7 @@
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
 #include "app/scenes/scene_manager.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/hoverboard_power.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/score_multiplier_manager.h"
@@ -28,8 +29,7 @@ std::string LoadedCity() {
 }
 
 std::optional<std::string> CurrentSeasonId() {
-    // TODO(SeasonHuntManager): GetSeasonIdIfExists.
-    return std::nullopt;
+    return AppManagers::SeasonHunt().GetSeasonIdIfExists();
 }
 
 std::optional<std::string> ChallengeSets(const RunStats& stats) {

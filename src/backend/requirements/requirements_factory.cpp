@@ -15,7 +15,6 @@ public:
 };
 
 // The kinds that are still to be registered, by the class that they ask:
-// TODO(SeasonHuntManager): SeasonStarted, HoursFromSeasonEnd, HasUnlockedHuntTierOlderThan, HasActiveSeasonHunt.
 // TODO(MailBoxManager): HasAnyMail.
 // TODO(WordHuntManager): WordHuntNotCompleted.
 class UnbuiltRequirementInstance final : public AbstractRequirementInstance {

@@ -9,6 +9,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "libs/analytics/audience/audience_manager.h"
 #include "libs/analytics/generated_events.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/item_identifiers.h"
@@ -74,15 +75,32 @@ int ScoreMultiplierManager::GetCrewMultiplier(const RewardItemData& reward) cons
     return 0;
 }
 
-int ScoreMultiplierManager::GetCharacterCrewMultiplier(
-    [[maybe_unused]] const CharacterOutfitIdentifier& identifier) const {
-    // TODO(SeasonHuntManager): with a current, unexpired season hunt that has a CrewBonus, the Bonus of the first
-    // CharacterCrew entry whose CrewId, as a character outfit identifier, equals this one.
+namespace {
+
+/// The running season's crew bonus; null without one.
+const CrewBonusData* SeasonCrewBonus() {
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    if (!season || !season->Data || season->IsExpired()) return nullptr;
+    return season->Data->CrewBonus.Get();
+}
+
+}  // namespace
+
+int ScoreMultiplierManager::GetCharacterCrewMultiplier(const CharacterOutfitIdentifier& identifier) const {
+    const CrewBonusData* bonus = SeasonCrewBonus();
+    if (!bonus) return 0;
+    for (const Shared<CrewBonusEntryData>& entry : bonus->CharacterCrew) {
+        if (entry && CharacterOutfitIdentifier::FromID(entry->CrewId) == identifier) return entry->Bonus;
+    }
     return 0;
 }
 
-int ScoreMultiplierManager::GetBoardCrewMultiplier([[maybe_unused]] const BoardUpgradeIdentifier& identifier) const {
-    // TODO(SeasonHuntManager): the same over BoardCrew, with board upgrade identifiers.
+int ScoreMultiplierManager::GetBoardCrewMultiplier(const BoardUpgradeIdentifier& identifier) const {
+    const CrewBonusData* bonus = SeasonCrewBonus();
+    if (!bonus) return 0;
+    for (const Shared<CrewBonusEntryData>& entry : bonus->BoardCrew) {
+        if (entry && BoardUpgradeIdentifier::FromID(entry->CrewId) == identifier) return entry->Bonus;
+    }
     return 0;
 }
 
@@ -96,9 +114,18 @@ void ScoreMultiplierManager::RecalculateAllMultipliers() {
 void ScoreMultiplierManager::CalculateCrewMultiplier() {
     _crewMultiplierCharactersSum = 0;
     _crewMultiplierBoardsSum = 0;
-    // TODO(SeasonHuntManager): with a current season hunt whose data has a CrewBonus and is not expired, add the Bonus
-    // of each CharacterCrew entry whose character outfit the player owns, and of each BoardCrew entry whose board
-    // upgrade the player owns, to the two sums.
+    const CrewBonusData* bonus = SeasonCrewBonus();
+    if (!bonus) return;
+    for (const Shared<CrewBonusEntryData>& entry : bonus->CharacterCrew) {
+        if (entry && AppManagers::Characters().IsOwned(CharacterOutfitIdentifier::FromID(entry->CrewId))) {
+            _crewMultiplierCharactersSum += entry->Bonus;
+        }
+    }
+    for (const Shared<CrewBonusEntryData>& entry : bonus->BoardCrew) {
+        if (entry && AppManagers::Boards().IsOwned(BoardUpgradeIdentifier::FromID(entry->CrewId))) {
+            _crewMultiplierBoardsSum += entry->Bonus;
+        }
+    }
 }
 
 void ScoreMultiplierManager::CalculateMissionMultiplier() {

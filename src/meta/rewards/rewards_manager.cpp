@@ -7,6 +7,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/box_opened_event_data.h"
@@ -254,10 +255,13 @@ bool RewardsManager::HasTokensToReceive(CurrencyType token) const {
 int64_t RewardsManager::GetProductExpiration(const ProductModifier& modifier) {
     const int64_t now = AppCore::Time().ClientUTCUnixTime();
     switch (modifier.ExpirationStrategy) {
-        // TODO(SeasonHuntManager): with a current hunt, CurrentSeason lasts to its end, and CurrentSeasonOrTime no
-        // longer than that.
         case ModifierExpirationStrategy::CurrentSeason:
-        case ModifierExpirationStrategy::CurrentSeasonOrTime:
+        case ModifierExpirationStrategy::CurrentSeasonOrTime: {
+            const int64_t seasonEnd = AppManagers::SeasonHunt().GetEventCoinsExpirationValue();
+            if (seasonEnd == 0) return now + modifier.Duration * kMillisecondsPerSecond;
+            if (modifier.ExpirationStrategy == ModifierExpirationStrategy::CurrentSeason) return seasonEnd;
+            return std::min(seasonEnd, now + modifier.Duration * kMillisecondsPerSecond);
+        }
         case ModifierExpirationStrategy::Time:
             return now + modifier.Duration * kMillisecondsPerSecond;
         default:

@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/characters/characters_inventory_model.h"
 #include "meta/inventory/upgrades/upgrades_meta_helper.h"
@@ -70,9 +71,11 @@ bool ShopManager::IsProductItemOwned(const RewardItemData& item) const {
             return profile.Upgrades->HasModifierFor(item.ID);
         case RewardType::Powerup:
             return profile.Upgrades->GetPowerupLevel(item.ID) >= item.Value;
-        case RewardType::SeasonHuntToken:
-            // TODO(SeasonHuntManager): within an active season, only when its hunt is complete.
-            return true;
+        case RewardType::SeasonHuntToken: {
+            const SeasonHuntManager& seasons = AppManagers::SeasonHunt();
+            const Shared<SeasonHunt>& season = seasons.CurrentSeasonHunt();
+            return !seasons.IsWithinActiveSeason() || (season && season->IsComplete());
+        }
         default:
             return false;
     }
@@ -80,8 +83,8 @@ bool ShopManager::IsProductItemOwned(const RewardItemData& item) const {
 
 bool ShopManager::IsCurrencyOwned(CurrencyType type) const {
     if (Currency::IsTokenType(type)) return !AppManagers::Rewards().HasTokensToReceive(type);
-    // TODO(SeasonHuntManager): event coins are for sale while a season is active.
-    return type == CurrencyType::EventCoins;
+    // Event coins are for sale while a season is active.
+    return type == CurrencyType::EventCoins && !AppManagers::SeasonHunt().IsWithinActiveSeason();
 }
 
 bool ShopManager::HasNotOwnedItems(const ProductData& product) const {

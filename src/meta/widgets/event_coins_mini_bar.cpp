@@ -1,5 +1,7 @@
 #include "meta/widgets/event_coins_mini_bar.h"
 
+#include "app/app_managers.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/widgets/flying_sprite_listener.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
@@ -20,9 +22,9 @@ DESCRIBE(EventCoinsMiniBar) {
 }
 
 bool EventCoinsMiniBar::HasRunningSeason() const {
-    // TODO(SeasonHuntManager): true while CurrentSeasonHunt is there and not IsExpired. A season hunt that is none
-    // counts as expired, so the bar has no countdown to run and stays hidden.
-    return false;
+    // A season hunt that is none counts as expired, so the bar has no countdown to run and stays hidden.
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    return season && season->Data && !season->IsExpired();
 }
 
 void EventCoinsMiniBar::Init() {
@@ -30,7 +32,7 @@ void EventCoinsMiniBar::Init() {
         Hide();
         return;
     }
-    // TODO(SeasonHuntManager): start _timer towards the current hunt's TimeSlot.EndTime.
+    if (_timer) _timer->Init(AppManagers::SeasonHunt().CurrentSeasonHunt()->TimeSlot.EndTime);
     _counter->SetLockedState(false);
     _counter->SetDirectly();
 }

@@ -6,6 +6,7 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "platform/animation/clip_player.h"
@@ -89,9 +90,12 @@ void TopBarMultiplierTip::Show() {
     for (const auto& modifier : multipliers.PermanentModiferMultipliers())
         permanent += modifier.Value.Value;
     _permanentEntry->Initialize(static_cast<int>(std::trunc(permanent)), std::nullopt);
-    // TODO(SeasonHuntManager): the crew's bonus lasts until the current season hunt's end; a hunt that is none
-    // counts as expired, so the row has no countdown.
-    _crewEntry->Initialize(multipliers.CrewMultiplierTotal(), std::nullopt);
+    // A season hunt that is none counts as expired, so the row has no countdown.
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    const bool running = season && season->Data && !season->IsExpired();
+    _crewEntry->Initialize(
+        multipliers.CrewMultiplierTotal(),
+        running ? std::optional<TimeSpan>(season->TimeSlot.EndTime - AppCore::Time().UTCTime()) : std::nullopt);
     // TODO(LiveEventsManager): the character's and the board's rows count down to the active daily event's end.
     _characterEntry->Initialize(multipliers.GetSelectedCharacterMultiplier(), std::nullopt);
     _boardEntry->Initialize(multipliers.GetSelectedBoardMultiplier(), std::nullopt);

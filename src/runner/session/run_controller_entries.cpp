@@ -9,6 +9,7 @@
 #include "identity/friends_manager.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/progress_tracker.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/leaderboards/leaderboards_manager.h"
 #include "meta/progress/meta_players.h"
@@ -177,6 +178,10 @@ void RunControllerHintsEntry::MakeActive(const Shared<RunHint>& hint) {
     if (hint && hint->Condition == RunHintCondition::NotOnHoverboard) _activeHint = MakeShared<HoverboardRunHint>(hint);
 }
 
+void RunControllerSeasonHuntEntry::RunStarted() {
+    AppManagers::SeasonHunt().TakeProgressSnapshot();
+}
+
 Shared<RunController> CreateRunController(const GameModeInfo* mode, RunSessionData& sessionData,
                                           MilestoneDictionary& milestones, bool hasChallenge) {
     auto controller = MakeShared<RunController>();
@@ -184,8 +189,7 @@ Shared<RunController> CreateRunController(const GameModeInfo* mode, RunSessionDa
         controller->AddEntry(MakeShared<RunControllerLeaderboardsEntry>());
     if (mode != nullptr && mode->TopRunEnabled())
         controller->AddEntry(MakeShared<RunControllerTopRunEntry>(sessionData));
-    // TODO(SeasonHuntManager): RunControllerSeasonHuntEntry when the mode's SeasonHuntEnabled is set; at the start it
-    // takes a progress snapshot.
+    if (mode != nullptr && mode->SeasonHuntEnabled) controller->AddEntry(MakeShared<RunControllerSeasonHuntEntry>());
     if (hasChallenge) {
         controller->AddEntry(MakeShared<RunControllerChallengesEntry>(sessionData));
         controller->AddEntry(MakeShared<RunControllerHintsEntry>());

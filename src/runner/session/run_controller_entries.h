@@ -60,6 +60,12 @@ private:
 };
 
 /// Fills the scene's milestones at each run's start, nearest first, and empties them at its end.
+/// Takes the season's progress as it stands when a run starts, for the end of the run to count up from.
+class RunControllerSeasonHuntEntry final : public RunControllerEntry {
+public:
+    void RunStarted() override;
+};
+
 class RunControllerMilestonesEntry final : public RunControllerEntry {
 public:
     RunControllerMilestonesEntry(MilestoneDictionary& dictionary, RunSessionData& sessionData)

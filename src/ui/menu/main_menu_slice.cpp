@@ -7,6 +7,7 @@
 #include "app/scenes/scene_loading.h"
 #include "core/events/event_provider.h"
 #include "libs/core/crash_reports.h"
+#include "meta/events/season_hunt/screens/season_hunt_screens.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
@@ -49,6 +50,7 @@ DESCRIBE(MainMenuSlice) {
     FIELD(_interstitialsControl, OptionalReference());
     FIELD(_dailyVideo, OptionalReference());
     FIELD(_promotionsWidget, OptionalReference());
+    FIELD(_huntsWidget, OptionalReference());
 }
 
 DESCRIBE(MainMenuFTUE_Slice) {}
@@ -116,7 +118,7 @@ void MainMenuSlice::PrepareHide() {
 }
 
 void MainMenuSlice::RefreshUI() {
-    // TODO(SeasonHuntManager): the hunts widget shows the season hunt if there is one, else the word hunt.
+    if (_huntsWidget) _huntsWidget->Refresh();
     RefreshHighScore();
     if (_promotionsWidget) _promotionsWidget->ShowPromotions();
     RefreshEligablePopups();

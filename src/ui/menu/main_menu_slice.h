@@ -23,6 +23,7 @@ protected:
     /// Shows what a promo code redeemed during the boot gave, or why it failed; false when nothing waits.
     static bool TryToShowPendingRedeemCodes();
 };
+class HuntsMainMenuWidget;
 
 /// The menu between runs, and the place where automatic popups open.
 class MainMenuSlice final : public BaseMainMenuSlice {
@@ -47,6 +48,7 @@ private:
     Ref<InterstitialsControl> _interstitialsControl;
     Ref<MainMenuAdWatchingControl> _dailyVideo;
     Ref<PromotionsButtonWidget> _promotionsWidget;
+    Ref<HuntsMainMenuWidget> _huntsWidget;
 
     RoutineHandle _interstitialsNextFrameCheck;
     Shared<PopupCollection> _eligablePopups;

@@ -105,7 +105,8 @@ TEST_F(ItemVisualsTest, EachProcessingOfTheGameDataLoadsTheSeasonsArtAgain) {
     // Fixed art has nothing to load, and nothing to say.
     EXPECT_EQ(std::ranges::find(currencies, CurrencyType::Coins), currencies.end());
     EXPECT_EQ(rewards, std::vector<RewardType>{RewardType::SeasonHuntToken});
-    EXPECT_EQ(NameOf(Visuals().GetRewardIcon(RewardType::SeasonHuntToken)), "icon_season_token_default");
+    // The month's season names its own token.
+    EXPECT_EQ(NameOf(Visuals().GetRewardIcon(RewardType::SeasonHuntToken)), "icon_season_token_compass");
     EXPECT_TRUE(Visuals().GetRewardModel(RewardType::SeasonHuntToken));
     EXPECT_EQ(Visuals().GetRewardIcon(RewardType::Currency), nullptr);
 }

@@ -11,6 +11,7 @@
 #include "meta/challenges/milestone_display_data.h"
 #include "meta/rewards/reward_state.h"
 #include "meta/rewards/reward_with_fallback.h"
+#include "meta/rewards/widgets/reward_progress.h"
 #include "meta/shop/wallet/currency.h"
 #include "platform/base/shared.h"
 
@@ -19,15 +20,6 @@ namespace Brantel::Vovezur {
 struct MutatorData;
 struct TimeSlotData;
 
-/// Progress towards rewards, before or after a run, as the progress widgets show it.
-class IRewardProgress {
-public:
-    virtual ~IRewardProgress() = default;
-    virtual int64_t AbsoluteProgress() const = 0;
-    virtual int PreviousRewardTarget() const = 0;
-    virtual int NextRewardTarget() const = 0;
-    virtual bool HasUnclaimedReward() const = 0;
-};
 
 class IChallengeProgress {
 public:

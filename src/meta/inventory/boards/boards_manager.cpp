@@ -4,6 +4,7 @@
 #include "app/services/crash_reporter.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/random/brantel_random.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/progress/achievements/achievements_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/base/diagnostics.h"
@@ -289,6 +290,10 @@ void BoardsManager::DebugGetBoardUpgrade(const BoardUpgradeIdentifier& identifie
     if (upgrade && !entry->HasUpgrade(upgrade->ID)) Inventory().AddBoard(identifier.Board, upgrade->ID);
     AddOwnedBoards();
     BuildAvailableBoards();
+}
+
+bool BoardsManager::IsSeasonHuntRewardBoard(const BoardUpgradeIdentifier& identifier) const {
+    return AppManagers::SeasonHunt().FindSeasonHuntItemReward(identifier) != nullptr;
 }
 
 }  // namespace Brantel::Vovezur

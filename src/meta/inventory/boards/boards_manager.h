@@ -48,7 +48,8 @@ public:
     std::string GetRandomOwnedBoard() const;
     /// Null if the game data lacks it.
     Shared<BoardVariationData> GetBoardVariationData(const BoardUpgradeIdentifier& identifier) const;
-    // TODO(SeasonHuntManager): IsSeasonHuntRewardBoard, by FindSeasonHuntBoardReward.
+    /// Whether the running season's ladder gives it.
+    bool IsSeasonHuntRewardBoard(const BoardUpgradeIdentifier& identifier) const;
 
     // The selection.
 

@@ -5,6 +5,8 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
+#include "meta/events/season_hunt/screens/season_hunt_screens.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/shop/products/product_data.h"
@@ -167,8 +169,7 @@ void SkinnableItemActionButton::OnButtonClicked(std::string state) {
     }
     if (state == ActionButtonType::FirstIAP)
         return NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiMiniStoreView);
-    // TODO(SeasonHuntManager): "SeasonHunt" finds the reward of GetItemIdentifier and queues "ui_season_hunt_view"
-    // on it, with RemoveCurrentFromStackStateInfo.
+    if (state == ActionButtonType::SeasonHunt) return OpenSeasonHunt();
     if (state == ActionButtonType::Challenge && AppManagers::Challenges().GetChallenge(_relatedData)) {
         return GameShortcut::Open(ShortcutLocation::ChallengePopup, _relatedData);
     }
@@ -180,6 +181,21 @@ void SkinnableItemActionButton::OnButtonClicked(std::string state) {
     }
     // TODO(CollectionsMainSlice): "CollectionsReward" queues or updates "ui_collections_main_view" on its tab 3, at
     // the item's meter reward.
+}
+
+void SkinnableItemActionButton::OpenSeasonHunt() {
+    const std::unique_ptr<IItemSkinIdentifier> identifier = GetItemIdentifier();
+    const SeasonHuntManager& seasons = AppManagers::SeasonHunt();
+    Shared<RewardItemData> reward;
+    if (const auto* character = dynamic_cast<const CharacterOutfitIdentifier*>(identifier.get())) {
+        reward = seasons.FindSeasonHuntItemReward(*character);
+    } else if (const auto* board = dynamic_cast<const BoardUpgradeIdentifier*>(identifier.get())) {
+        reward = seasons.FindSeasonHuntItemReward(*board);
+    }
+    auto info = MakeShared<SeasonHuntPanelStateInfo>();
+    info->AutoScrollReward = std::move(reward);
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiSeasonHuntView,
+                                                  {info, RemoveCurrentFromStackStateInfo::Instance()});
 }
 
 void SkinnableItemActionButton::OnToggleClicked(std::string state, bool isOn) {

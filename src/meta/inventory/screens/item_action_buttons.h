@@ -98,6 +98,7 @@ protected:
     virtual void OnCooldownButtonPressed() {}
     virtual void OnPlayButtonPressed() {}
     virtual void OnSelectButtonPressed() {}
+    void OpenSeasonHunt();
     virtual void OnPurchaseButtonPressed();
     /// Null here.
     virtual std::unique_ptr<IItemSkinIdentifier> GetItemIdentifier() const { return nullptr; }

@@ -3,6 +3,7 @@
 #include "app/app_managers.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/item_action_buttons.h"
 #include "meta/inventory/screens/skin_buttons.h"
@@ -189,10 +190,14 @@ void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
     if (showName) _skinNameText->SetText([this] { return GetLocalizedSkinName(); });
     HideEventAndPromotionElements();
     if (const Shared<SkinnableItem> item = Item()) ShowEventBanner(item->ID());
-    // TODO(SeasonHuntManager): the count-down to the end of the season hunt's time slot for a SeasonHunt source.
     // TODO(LiveEventsManager): the count-down to the end of the live event's slot for a LiveEvent_* source.
     const Shared<SkinnableItem> item = Item();
-    if (item && _offerTimer && item->HasSource(ItemSource::Calendar, skinId)) {
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    if (item && _offerTimer && item->HasSource(ItemSource::SeasonHunt, skinId) && season && season->Data &&
+        !season->IsExpired()) {
+        _offerTimer->GetObject().SetActive(true);
+        _offerTimer->Init(season->TimeSlot.EndTime);
+    } else if (item && _offerTimer && item->HasSource(ItemSource::Calendar, skinId)) {
         const std::string calendarId = item->GetRelatedSourceData(ItemSource::Calendar, skinId);
         if (const Shared<CalendarInstanceData> calendar = AppManagers::Calendars().GetCalendar(calendarId)) {
             _offerTimer->GetObject().SetActive(true);

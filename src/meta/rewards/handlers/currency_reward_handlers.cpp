@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "profile/profile_manager.h"
@@ -15,15 +16,15 @@ WalletModel& Wallet() {
 
 }  // namespace
 
-int64_t CurrencyRewardHandler::GetCurrencyExpiration([[maybe_unused]] CurrencyType type) {
-    // TODO(SeasonHuntManager): for event coins, the end of the current hunt unless it has expired.
-    return 0;
+int64_t CurrencyRewardHandler::GetCurrencyExpiration(CurrencyType type) {
+    return type == CurrencyType::EventCoins ? AppManagers::SeasonHunt().GetEventCoinsExpirationValue() : 0;
 }
 
 bool CurrencyRewardHandler::CanReceiveCurrency(CurrencyType type) {
     if (Currency::IsTokenType(type)) return AppManagers::Characters().GetRemainingRequiredTokens(type) > 0;
-    // TODO(SeasonHuntManager): event coins can be received while there is a hunt that has not expired.
-    return type != CurrencyType::EventCoins;
+    if (type != CurrencyType::EventCoins) return true;
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    return season && !season->IsExpired();
 }
 
 bool CurrencyRewardHandler::HasTokensToReceive(CurrencyType token) {

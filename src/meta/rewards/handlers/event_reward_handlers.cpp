@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/progress/trophies/trophies_model.h"
 #include "platform/base/diagnostics.h"
 #include "profile/profile_manager.h"
@@ -30,14 +31,15 @@ Shared<RewardItemData> TrophyRewardHandler::GetRewardItemData(const LootTableEnt
     return missing.empty() ? nullptr : RewardItemData::Create(RewardType::Trophy, random.RandomElement(missing));
 }
 
-void SeasonHuntTokenRewardHandler::AddRewardToWallet(const Shared<RewardItemData>&, const DetailedRewardOrigin&,
-                                                     RewardDisplayList*) {
-    // TODO(SeasonHuntManager): give it the reward's value as tokens, with the origin.
+void SeasonHuntTokenRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward,
+                                                     const DetailedRewardOrigin& origin, RewardDisplayList*) {
+    AppManagers::SeasonHunt().GiveSeasonTokens(reward->Value, origin);
 }
 
 bool SeasonHuntTokenRewardHandler::IsRewardAvailable(const RewardItemData&) const {
-    // TODO(SeasonHuntManager): true within an active season whose hunt exists and is not complete.
-    return false;
+    const SeasonHuntManager& seasons = AppManagers::SeasonHunt();
+    const Shared<SeasonHunt>& season = seasons.CurrentSeasonHunt();
+    return seasons.IsWithinActiveSeason() && season && !season->IsComplete();
 }
 
 Shared<RewardItemData> SeasonHuntTokenRewardHandler::GetRewardItemData(const LootTableEntryData& entry,
@@ -46,8 +48,7 @@ Shared<RewardItemData> SeasonHuntTokenRewardHandler::GetRewardItemData(const Loo
 }
 
 bool SeasonHuntTokenRewardHandler::IsValid(const LootTableEntryData&) const {
-    // TODO(SeasonHuntManager): whether the hunt allows tokens from loot tables.
-    return false;
+    return AppManagers::SeasonHunt().AllowLootTableSeasonTokens();
 }
 
 EventItemRewardHandler::EventItemRewardHandler() = default;

@@ -1,7 +1,9 @@
 #include "meta/rewards/visuals/item_visuals.h"
 
+#include "app/app_managers.h"
 #include "app/assets/asset_loaders.h"
 #include "libs/core/logging/log.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/progress/score_multiplier_data.h"
 #include "meta/rewards/reward_type.h"
 #include "meta/shop/wallet/currency_type.h"
@@ -103,14 +105,25 @@ DESCRIBE(IconCollection) {
 
 namespace SeasonVisualIds {
 
+namespace {
+
+const SeasonHuntData* CurrentSeasonData() {
+    if (!AppManagers::HasInstance()) return nullptr;
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    return season && season->Data ? season->Data.Get() : nullptr;
+}
+
+}  // namespace
+
 std::string CurrentCurrencyVisualsId() {
-    // TODO(SeasonHuntManager): the current season hunt's CurrencyVisualsId, when there is one and it is not empty.
-    return std::string(kDefaultCurrencyVisualsId);
+    const SeasonHuntData* season = CurrentSeasonData();
+    return season && !season->CurrencyVisualsId.empty() ? season->CurrencyVisualsId
+                                                        : std::string(kDefaultCurrencyVisualsId);
 }
 
 std::string CurrentSeasonTokenId() {
-    // TODO(SeasonHuntManager): the current season hunt's SeasonTokenId, when there is one and it is not empty.
-    return std::string(kDefaultSeasonTokenId);
+    const SeasonHuntData* season = CurrentSeasonData();
+    return season && !season->SeasonTokenId.empty() ? season->SeasonTokenId : std::string(kDefaultSeasonTokenId);
 }
 
 }  // namespace SeasonVisualIds

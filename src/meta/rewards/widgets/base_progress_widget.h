@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "meta/rewards/widgets/reward_progress.h"
 #include "platform/base/shared.h"
 #include "platform/scene/callback_list.h"
 #include "platform/scene/component.h"
@@ -17,17 +18,6 @@ class TextLabel;
 namespace Brantel::Vovezur {
 
 class SimpleProgressBar;
-
-/// Progress towards a feature's next reward, counted from the start of the whole track.
-class IRewardProgress {
-public:
-    virtual ~IRewardProgress() = default;
-    virtual int64_t AbsoluteProgress() const = 0;
-    /// Where the current step began; below `NextRewardTarget`.
-    virtual int PreviousRewardTarget() const = 0;
-    virtual int NextRewardTarget() const = 0;
-    virtual bool HasUnclaimedReward() const = 0;
-};
 
 enum class ProgressVisualState {
     Default = 0,

@@ -5,6 +5,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/progress/score_multiplier_data.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/reward_item_data.h"
@@ -14,11 +15,13 @@
 #include "meta/shop/products/product_modifier.h"
 #include "meta/widgets/currency_image.h"
 #include "meta/widgets/multiplier_widgets.h"
+#include "platform/assets/asset.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/transform.h"
 #include "presentation/menu/render_images.h"
 #include "privacy/localization/localization_helper.h"
@@ -82,11 +85,18 @@ void RewardItemWidget::SetData(Shared<RewardItemData> reward, bool show3DModel, 
             return ShowBoard(*reward);
         case RewardType::Upgrade:
             return ShowUpgrade(*reward);
-        case RewardType::SeasonHuntToken:
-            // TODO(SeasonHuntManager): with a current season hunt, show the non-city root, load its token (the model
-            // with show3DModel, else its preview id through the icon loader) and SetSeasonTokenText(value). Without
-            // one the widget stays empty, as it does now.
-            return;
+        case RewardType::SeasonHuntToken: {
+            // Without a season the widget stays empty. Its picture stands in for the model too.
+            const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+            if (!season || !season->Data) return;
+            if (_nonCityRewardDisplayRoot) _nonCityRewardDisplayRoot->SetActive(true);
+            if (_iconImageLoader) {
+                _iconImageLoader->Request(
+                    season->TokenPreviewId(),
+                    Assets::Load<Sprite>(std::string(SeasonHunt::DefaultTokenId) + SeasonHunt::PreviewSuffix));
+            }
+            return SetSeasonTokenText(reward->Value);
+        }
         case RewardType::ScoreMultiplier:
             return ShowScoreMultiplier(*reward);
         default:
@@ -203,7 +213,10 @@ void RewardItemWidget::ShowUpgrade(const RewardItemData& reward) {
         if (_iconImageLoader) _iconImageLoader->Request(kCoinDoublerIcon);
     } else if (IsTokenMultiplier(reward.ID)) {
         SetName([] { return AppManagers::Localization().GetString(kTokenDoublerNameKey); });
-        // TODO(SeasonHuntTokenImageLoader): load the current season's token into the token loader.
+        if (const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+            _iconImageLoader && season && season->Data) {
+            _iconImageLoader->Request(season->TokenPreviewId());
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ads/screens/ads_button_widget.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/thumbnails/thumbnail_layouts.h"
@@ -184,7 +185,10 @@ Ref<Transform> ProductWidget::GetPurchaseButtonRef() const {
 
 std::optional<std::string> ProductWidget::GetIconID(const ProductData& product) {
     if (!product.Icon.empty()) return product.Icon;
-    // TODO(SeasonHuntManager): a season-token product without an icon shows the current hunt's token preview.
+    if (product.ProductType == ProductType::SeasonHuntToken) {
+        const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+        if (season && season->Data) return season->TokenPreviewId();
+    }
     return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 #include "runner/powers/pickups/pickup_controller.h"
 
+#include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "runner/session/run_session_data.h"
 
@@ -11,6 +13,7 @@ PickupController::PickupController(RunSessionData& sessionData) : _sessionData(s
     EventProvider::Gained_Keys.AddListener(this, &PickupController::HandleKeys);
     EventProvider::Pickups_MysteryBox.AddListener(this, &PickupController::HandleMysteryBox);
     EventProvider::Pickups_SuperMysteryBox.AddListener(this, &PickupController::HandleSuperMysteryBox);
+    EventProvider::Gained_SeasonTokens.AddListener(this, &PickupController::HandleSeasonTokens);
 }
 
 void PickupController::Destroy() {
@@ -18,6 +21,12 @@ void PickupController::Destroy() {
     EventProvider::Gained_Keys.RemoveListeners(this);
     EventProvider::Pickups_MysteryBox.RemoveListeners(this);
     EventProvider::Pickups_SuperMysteryBox.RemoveListeners(this);
+    EventProvider::Gained_SeasonTokens.RemoveListeners(this);
+}
+
+void PickupController::HandleSeasonTokens(const int& tokens) {
+    // Counted at once, pickup by pickup, so that the run's counter and the ladder move with each token.
+    AppManagers::SeasonHunt().SeasonTokenPickedUp(tokens);
 }
 
 void PickupController::HandleCoins(const int& coins) {

@@ -19,9 +19,9 @@ private:
     void HandleKeys(const int& keys);
     void HandleMysteryBox();
     void HandleSuperMysteryBox();
+    void HandleSeasonTokens(const int& tokens);
 
     RunSessionData& _sessionData;
-    // TODO(SeasonHuntManager): Gained_SeasonTokens goes to SeasonTokenPickedUp.
     // TODO(WordHuntManager): Pickups_Letter goes to WordHuntLetterPickedUp.
     // TODO(CharacterHuntManager): Pickups_CharacterLetter goes to CharacterHuntLetterPickedUp.
 };

@@ -3,6 +3,7 @@
 #include "app/app_managers.h"
 #include "core/collections/list_extensions.h"
 #include "core/events/event_provider.h"
+#include "meta/events/season_hunt/screens/season_hunt_screens.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
@@ -26,6 +27,7 @@ namespace Brantel::Vovezur {
 
 DESCRIBE(GameScreen) {
     FIELD(_boosterPanel);
+    FIELD(_seasonTokenDisplay, OptionalReference());
     FIELD(_coinsText);
     FIELD(_coinsRoot);
     FIELD(_pauseButton);
@@ -96,7 +98,7 @@ void GameScreen::OnPrepare() {
     ShowCoins();
     ShowPoints();
     _boosterPanel->Prepare();
-    // TODO(SeasonTokenDisplay): update it without the pickup animation; listen to Pickups_SeasonToken.
+    if (_seasonTokenDisplay) _seasonTokenDisplay->UpdateSeasonHuntDisplay(false);
     UpdatePauseButtonState();
     EventProvider::State_CharacterDied.AddListener(this, &GameScreen::HandleCharacterDied);
     AppManagers::Missions().OnMissionSetClaimable.RemoveAll(this);

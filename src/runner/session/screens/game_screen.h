@@ -15,6 +15,8 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class SeasonTokenDisplayWidget;
+
 class BoosterPanel;
 class GameModeInfo;
 class PowerupIndicator;
@@ -68,8 +70,8 @@ private:
     float _powerupsOffsetY = 220;
     Ref<RectTransform> _powerupBasePos;
     std::vector<Ref<PowerupIndicator>> _activeIndicators;
-    // TODO(SeasonTokenDisplay): _seasonTokenDisplay, updated on prepare and, with its animation, on
-    // Pickups_SeasonToken.
+    /// Counts itself up on each token gained.
+    Ref<SeasonTokenDisplayWidget> _seasonTokenDisplay;
     // TODO(ChallengeObjectiveBanner): _challengeObjectiveBanner with _challengeMilestoneWidget; it shows its elements
     // only when the run was neither revived nor paused.
 

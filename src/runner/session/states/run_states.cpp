@@ -9,6 +9,7 @@
 #include "core/events/event_provider.h"
 #include "core/time/time_scale_controller.h"
 #include "core/time/vovezur_time.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/upgrades/profile_upgrade_expirator.h"
 #include "meta/progress/achievements/achievements_manager.h"
 #include "meta/progress/missions/mission_target.h"
@@ -106,7 +107,7 @@ RunnerStateMainMenu::~RunnerStateMainMenu() = default;
 
 void RunnerStateMainMenu::OnEnterState() {
     _upgradeExpirator = std::make_unique<ProfileUpgradeExpirator>();
-    // TODO(SeasonHuntManager): refresh the season hunt.
+    AppManagers::SeasonHunt().Refresh();
     ResetCharacterAtStart();
     if (const Ref<CameraRigController> rig = SharedSceneContext::Current()->CameraRigController()) rig->OnReset();
     Camera().ResetController();

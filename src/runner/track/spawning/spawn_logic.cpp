@@ -1,13 +1,17 @@
 #include "runner/track/spawning/spawn_logic.h"
 
+#include "app/app_managers.h"
 #include "core/random/brantel_random.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 
 namespace Brantel::Vovezur {
 namespace {
 
 bool ShouldSpawnSeasonTokens() {
-    // TODO(SeasonHuntManager): its ShouldSpawnTokens.
-    return false;
+    if (!AppManagers::HasInstance()) return false;
+    const SeasonHuntManager& seasons = AppManagers::SeasonHunt();
+    const Shared<SeasonHunt>& season = seasons.CurrentSeasonHunt();
+    return seasons.ShouldSpawnTokens() && season && !season->IsComplete();
 }
 
 }  // namespace
@@ -27,7 +31,6 @@ bool CharacterHuntSpawnLogic::CanSpawn(const SpawnEntryData& /*entry*/) const {
 }
 
 bool SpawnModeHelper::ShouldActivate(ActivationMode mode, float chance) {
-    // TODO(SeasonHuntManager): no tokens either once the current hunt is complete.
     const bool byChance =
         mode == ActivationMode::Chance || (mode == ActivationMode::SeasonToken && ShouldSpawnSeasonTokens());
     return byChance ? chance >= BrantelRandomContainer::Instance().Random.Value() : mode == ActivationMode::Always;

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "json/json_api.h"
+#include "meta/events/hunts/hunt_data.h"
+#include "meta/events/scheduler/time_slot_data.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/economy_fixture.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+DateTime At(std::string_view text) {
+    return DateTime::TryParse(text).value().WithKind(DateTimeKind::Utc);
+}
+
+/// "ucL" for a claimed tier, an unclaimed one and a locked one.
+std::string Tiers(const SeasonHunt& season) {
+    std::string text;
+    for (const Shared<SeasonHuntTier>& tier : season.Tiers) {
+        text += tier->IsMainRewardClaimed() ? 'c' : tier->HasBeenUnlocked() ? 'u' : 'L';
+    }
+    return text;
+}
+
+constexpr auto kCoins = R"({"reward":{"type":"Currency","id":"Coins","value":100}})";
+constexpr auto kKeys = R"({"reward":{"type":"Currency","id":"Keys","value":1}})";
+/// Its fallback is given: the default courier is owned from the start.
+constexpr auto kOwnedCourier =
+    R"({"reward":{"type":"Character","id":"tavrin.default"},"fallbackReward":{"type":"Currency","id":"Keys","value":7}})";
+
+/// Day 1 holds a gift and a tier at 5 tokens; day 2 a tier at 10, which reaches its gate; then a fixed tier at 20 and
+/// a repeating one every `step` tokens.
+std::string SeasonJson(std::string_view id, int step = 5, std::string_view giftRewards = kCoins) {
+    return fmt::format(R"({{"timeSlot":"{}","seasonTokenId":"acorn","uiColors":["#ff0000"],
+        "seasonParts":[{{"totalTokens":5,"rewards":[{{"tierRewards":[{}],"tokensRequired":0}},
+                                                   {{"tierRewards":[{}],"tokensRequired":5}}]}},
+                       {{"totalTokens":10,"rewards":[{{"tierRewards":[{}],"tokensRequired":10}}]}}],
+        "repeatingTierData":{{"fixedTiers":[{{"tierRewards":[{}],"tokensRequired":20}}],
+                              "incrementallyRepeatingTier":{{"tierRewards":[{}],"tokensRequired":{}}}}}}})",
+                       id, giftRewards, kKeys, kCoins, kCoins, kCoins, step);
+}
+
+class SeasonHuntTest : public Testing::EconomyFixture {
+protected:
+    static SeasonHuntManager& Seasons() { return AppManagers::SeasonHunt(); }
+    static SeasonHunt& Season() { return *Seasons().CurrentSeasonHunt(); }
+    static SeasonHuntModel& Model() { return *Profile().SeasonHunt; }
+
+    /// Seasons of one week each from 2025-03-03, in place of the authored ones.
+    void UseSeasons(std::initializer_list<std::string> seasons) {
+        std::string list;
+        int week = 0;
+        for (const std::string& season : seasons) {
+            list += (list.empty() ? "" : ",") + season;
+            auto slot = MakeShared<TimeSlotData>();
+            slot->ID = fmt::format("week{}", week);
+            slot->StartTime = At("2025-03-03T00:00:00Z").AddDays(7 * week);
+            slot->DurationInSeconds = 7 * 86400;
+            GameData().Scheduler->TimeSlots.Set(slot->ID, slot);
+            ++week;
+        }
+        GameData().Hunts = Read<HuntData>(fmt::format(
+            R"({{"seasonHuntConfiguration":{{"skipPricePerToken":{{"currencyType":"Keys","value":2}},
+                "eventCoinsToCoins":{{"max":100,"steepness":1,"sheerness":1}},
+                "keysToEventCoins":{{"max":100,"steepness":1,"sheerness":1}},"tokenSpawnRunNo":0}},
+                "seasonHunts":[{}]}})",
+            list));
+    }
+
+    void RefreshAt(std::string_view now) {
+        GoTo(At(now));
+        Seasons().ForceRefresh();
+    }
+
+    int ClaimNext() {
+        const Shared<SeasonHuntTier> tier = Season().GetNextClaimableTier();
+        if (!tier) return -1;
+        std::optional<DerivedRewardResponse> response = Seasons().ClaimTierRewards(tier, false);
+        if (response) response->Dismiss();
+        return tier->TierIndex;
+    }
+};
+
+TEST_F(SeasonHuntTest, TokensUnlockTheTiersOfTheirDayAndTheLadderRepeatsWithoutEnd) {
+    UseSeasons({SeasonJson("week0")});
+    RefreshAt("2025-03-03T12:00:00Z");
+    ASSERT_EQ(Season().ID(), "week0");
+    EXPECT_EQ(Tiers(Season()), "uLLL") << "the gift, and the fixed tier out of reach";
+    Seasons().SeasonTokenPickedUp(12);
+    EXPECT_EQ(Tiers(Season()), "uuLL") << "day 2's tier waits for its day";
+    EXPECT_TRUE(Season().ReachedTimeGate());
+
+    RefreshAt("2025-03-04T00:00:00Z");
+    EXPECT_EQ(Tiers(Season()), "uuuL");
+    Seasons().SeasonTokenPickedUp(18);
+    // 30 tokens: the fixed tier at 20 and the repeating ones at 25 and 30, and one more out of reach at 35.
+    EXPECT_EQ(Tiers(Season()), "uuuuuuL");
+    EXPECT_EQ(Season().Tiers.back()->TokensRequired(), 35);
+    EXPECT_EQ(Season().CurrentTierIndex(), 6);
+}
+
+TEST_F(SeasonHuntTest, TiersAreClaimedInOrderAndOnceEachEntryKeepingHowItWasGiven) {
+    UseSeasons({SeasonJson("week0", 5, std::string(kCoins) + "," + kOwnedCourier)});
+    RefreshAt("2025-03-03T12:00:00Z");
+    const int coins = Coins();
+    const int keys = Keys();
+    EXPECT_EQ(ClaimNext(), 0);
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_EQ(Keys(), keys + 7);
+    // The first entry was given as itself and the second as its fallback, and the ladder says so.
+    ASSERT_TRUE(Model().GetRewardForTier(0));
+    EXPECT_EQ(Model().GetRewardForTier(0)->MainRewardsStatus,
+              (std::vector{SeasonRewardStatus::Claimed, SeasonRewardStatus::ClaimedAsFallback}));
+    const RewardList shown = Seasons().GetDisplayedTierRewards(0);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->ID, "Coins");
+    EXPECT_EQ(shown[1]->ID, "Keys");
+    EXPECT_EQ(ClaimNext(), -1);
+    EXPECT_FALSE(Seasons().ClaimTierRewards(Season().Tiers[0], false));
+    EXPECT_EQ(Coins(), coins + 100);
+}
+
+TEST_F(SeasonHuntTest, ASkipPaysForTheMissingTokensAndIsRefusedWhenNoneAreMissing) {
+    UseSeasons({SeasonJson("week0")});
+    RefreshAt("2025-03-03T12:00:00Z");
+    Wallet().SetCurrency(CurrencyType::Keys, 100);
+    Seasons().SeasonTokenPickedUp(2);
+    EXPECT_EQ(Seasons().GetSkipTierPrice(), Currency(CurrencyType::Keys, 6));
+    std::optional<PurchaseStatus> status;
+    Seasons().SkipCurrentTier([&](const PurchaseEventData& result) { status = result.Status; });
+    EXPECT_EQ(status, PurchaseStatus::Success);
+    EXPECT_EQ(Keys(), 94);
+    EXPECT_EQ(Tiers(Season()), "uuLL");
+
+    // Day 2's tier is gated, and the tokens already exceed what it needs: nothing is missing, so nothing is sold.
+    Seasons().SeasonTokenPickedUp(8);
+    ASSERT_LE(Season().MissingTokens(), 0);
+    status.reset();
+    Seasons().SkipCurrentTier([&](const PurchaseEventData& result) { status = result.Status; });
+    EXPECT_NE(status, PurchaseStatus::Success);
+    EXPECT_EQ(Keys(), 94);
+    EXPECT_EQ(Season().CurrentTokens(), 13);
+
+    Wallet().SetCurrency(CurrencyType::Keys, 1);
+    RefreshAt("2025-03-04T12:00:00Z");
+    Seasons().SkipCurrentTier([&](const PurchaseEventData& result) { status = result.Status; });
+    EXPECT_EQ(status, PurchaseStatus::InsufficientFunds);
+    EXPECT_EQ(Keys(), 1);
+}
+
+TEST_F(SeasonHuntTest, ARepeatingStepOfNothingEndsTheLadderWithItsFixedTiers) {
+    UseSeasons({SeasonJson("week0", 0)});
+    Testing::ExpectError error("needs a positive step");
+    RefreshAt("2025-03-04T12:00:00Z");
+    Seasons().SeasonTokenPickedUp(50);
+    EXPECT_EQ(Tiers(Season()), "uuuu");
+}
+
+// At a season's end what waits unclaimed is granted, but only what stays: a courier or board, not coins.
+TEST_F(SeasonHuntTest, ANewSeasonStartsFromNothingAfterGrantingWhatStays) {
+    UseSeasons(
+        {SeasonJson("week0", 5, R"({"reward":{"type":"Hoverboard","id":"kite.default"}})"), SeasonJson("week1")});
+    RefreshAt("2025-03-03T12:00:00Z");
+    Seasons().SeasonTokenPickedUp(5);
+    ASSERT_EQ(Tiers(Season()), "uuLL");
+    const int keys = Keys();
+    RefreshAt("2025-03-10T12:00:00Z");
+    EXPECT_EQ(Season().ID(), "week1");
+    EXPECT_EQ(Season().CurrentTokens(), 0);
+    EXPECT_EQ(Tiers(Season()), "uLLL");
+    EXPECT_TRUE(AppManagers::Boards().IsOwned("kite.default"));
+    EXPECT_EQ(Keys(), keys) << "the key of the second tier is lost with its season";
+}
+
+TEST_F(SeasonHuntTest, TheRepairOfTheStatesDropsDuplicatesAndFillsGaps) {
+    SeasonHuntModel model;
+    for (const auto [tier, status] :
+         {std::pair{0, SeasonRewardStatus::Claimed}, std::pair{2, SeasonRewardStatus::Unlocked},
+          std::pair{2, SeasonRewardStatus::Claimed}, std::pair{3, SeasonRewardStatus::Unlocked}}) {
+        model.AddReward(tier, status, 1);
+    }
+    model.EnsureRewardsConsistency();
+    std::string repaired;
+    for (const Shared<SeasonHuntRewardState>& state : model.Rewards) {
+        repaired += fmt::format("{}{} ", state->TierIndex, state->IsClaimed() ? "c" : "u");
+    }
+    EXPECT_EQ(repaired, "0c 1u 2c 3u ");
+}
+
+TEST_F(SeasonHuntTest, AMergeTakesTheCloudsProgressOnlyInTheRunningSeason) {
+    const auto model = [](std::string_view season, int tokens, int claimedTiers) {
+        SeasonHuntModel result;
+        result.CurrentTimeSlotId = season;
+        result.CollectedTokens = tokens;
+        for (int tier = 0; tier < claimedTiers; ++tier) {
+            result.AddReward(tier, SeasonRewardStatus::Claimed, 1);
+        }
+        return result;
+    };
+    struct Case {
+        const char* name;
+        SeasonHuntModel local;
+        SeasonHuntModel remote;
+        int tokens;
+    };
+    const Case cases[] = {
+        {"more tokens in the cloud", model("week1", 5, 0), model("week1", 9, 0), 9},
+        {"fewer tokens in the cloud", model("week1", 9, 0), model("week1", 5, 3), 9},
+        {"as many, more claimed in the cloud", model("week1", 5, 1), model("week1", 5, 2), 5},
+        {"only the cloud in this season", model("week0", 30, 3), model("week1", 2, 0), 2},
+        {"only this device in this season", model("week1", 2, 0), model("week0", 30, 3), 2},
+        {"neither", model("week0", 2, 0), model("week2", 30, 3), 2},
+    };
+    for (Case test : cases) {
+        MergeSeasonHunt(test.local, test.remote, "week1");
+        EXPECT_EQ(test.local.CollectedTokens, test.tokens) << test.name;
+    }
+    SeasonHuntModel local = model("week1", 5, 1);
+    MergeSeasonHunt(local, model("week1", 5, 2), "week1");
+    EXPECT_EQ(local.RewardCount(), 2);
+    MergeSeasonHunt(local, model("week1", 50, 0), "");
+    EXPECT_EQ(local.CollectedTokens, 5) << "without a running season";
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
