@@ -1,6 +1,8 @@
 #include "app/app_managers.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
+#include "meta/events/season_hunt/screens/season_hunt_screens.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "tests/play/view_sample.h"
 #include "ui/navigation/view_config_ids.h"
 
@@ -23,6 +25,13 @@ const ViewSample kMissedDay(ViewConfigIds::UiClaimCalendarRewardView, []() -> Sh
     info->Index = 0;
     info->Rewards = CalendarManager::GetValidRewards(calendar->DailyRewardStates[0]->Rewards);
     info->SkipPrices = calendars.GetUnclaimedRewardCost(*calendar, 0);
+    return info;
+});
+
+const ViewSample kSkipSeasonTier(ViewConfigIds::UiSkipSeasonTierView, []() -> Shared<StateInfo> {
+    auto info = MakeShared<SkipSeasonTierPopupStateInfo>();
+    info->SkipPrice = AppManagers::SeasonHunt().GetSkipTierPrice();
+    info->SeasonHuntManager = &AppManagers::SeasonHunt();
     return info;
 });
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "meta/events/hunts/hunt_data.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/progress/score_multiplier_data.h"
 #include "meta/widgets/event_coins_mini_bar.h"
 #include "meta/widgets/flying_sprite.h"
@@ -22,10 +24,17 @@ protected:
     static Ref<TopMenuBar> Bar() { return UIManager::Instance()->TopBar().As<TopMenuBar>(); }
     static std::string TextOf(const SceneObject& object) { return object.GetComponentInChildren<TextLabel>()->Text(); }
 
+    /// The game data's seasons taken away.
+    static void WithoutSeasons() {
+        GameData().Hunts->SeasonHunts.clear();
+        Vovezur::AppManagers::SeasonHunt().ForceRefresh();
+    }
+
     Ref<SceneObject> _owner = SceneObject::Create("owner");
 };
 
 TEST_F(TopBarTest, WithoutASeasonTheEventCoinsStayHiddenWhereverTheyAreLent) {
+    WithoutSeasons();
     const Ref<EventCoinsMiniBar> miniBar = Bar()->MiniBar();
     ASSERT_TRUE(miniBar);
     const Ref<Transform> home = miniBar->GetTransform().Parent();
@@ -48,6 +57,7 @@ TEST_F(TopBarTest, WithoutASeasonTheEventCoinsStayHiddenWhereverTheyAreLent) {
 }
 
 TEST_F(TopBarTest, TheEventCoinsListenerCountsItsFlightsUntilTheLastHasLanded) {
+    WithoutSeasons();
     const Ref<FlyingEventCoinsListener> listener = World::FindFirst<FlyingEventCoinsListener>();
     ASSERT_TRUE(listener);
     ASSERT_TRUE(listener->InterestedInFlyingSpriteIdentifier(CurrencyType::EventCoins));
