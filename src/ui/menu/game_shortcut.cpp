@@ -1,6 +1,7 @@
 #include "ui/menu/game_shortcut.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 #include "app/app_managers.h"
@@ -8,6 +9,7 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
+#include "meta/events/season_hunt/screens/season_hunt_screens.h"
 #include "meta/inventory/screens/item_panel_state_info.h"
 #include "meta/shop/screens/shop_state_info.h"
 #include "platform/base/describe.h"
@@ -63,6 +65,16 @@ void SelectBoard(const std::string& data, NavigationContext& context) {
     if (!data.empty()) context.Set(ItemPanelStateInfo::ForBoard(data));
 }
 
+/// A tier number; an empty or other text gives no tier.
+void SelectSeasonTier(const std::string& data, NavigationContext& context) {
+    int tier = -1;
+    const auto [end, error] = std::from_chars(data.data(), data.data() + data.size(), tier);
+    if (data.empty() || error != std::errc() || end != data.data() + data.size()) return;
+    auto info = MakeShared<SeasonHuntPanelStateInfo>();
+    info->AutoScrollTier = tier;
+    context.Set(info);
+}
+
 /// The calendar that the data names, or else the active one.
 void SelectCalendar(const std::string& data, NavigationContext& context) {
     CalendarManager& calendars = AppManagers::Calendars();
@@ -73,8 +85,7 @@ void SelectCalendar(const std::string& data, NavigationContext& context) {
 using enum ShortcutLocation;
 
 constexpr Destination kDestinations[] = {
-    // TODO(SeasonHuntPanelStateInfo): with data that is an integer, scroll to that tier.
-    {SeasonHunt, ViewConfigIds::UiSeasonHuntView},
+    {SeasonHunt, ViewConfigIds::UiSeasonHuntView, {}, &SelectSeasonTier},
     {DailyEvents, ViewConfigIds::UiWordHuntView, 2},
     {WordHunt, ViewConfigIds::UiWordHuntView, 1},
     {MiniStore, ViewConfigIds::UiMiniStoreView},

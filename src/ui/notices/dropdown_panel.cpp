@@ -6,6 +6,8 @@
 #include "core/events/event_provider.h"
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
+#include "meta/events/season_hunt/screens/season_hunt_screens.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/achievements/screens/achievement_screens.h"
 #include "meta/progress/missions/missions_manager.h"
@@ -98,7 +100,8 @@ void DropdownPanel::SubscribeToSources() {
         this, [this](const MissionSetData& set) { QueueDropdown(MissionSetDropdownData::From(set)); });
     // TODO(WordHuntManager): progress queues the hunt's notice; completion a reward notice, "ui.run.wordHuntCompleted".
     // TODO(CharacterHuntManager): the same, with "ui.run.charHuntCompleted" and the character's name in capitals.
-    // TODO(SeasonHuntManager): an unlocked reward queues the notice of its tier.
+    AppManagers::SeasonHunt().OnSeasonHuntRewardUnlocked.Add(
+        this, [this](const Shared<SeasonHuntTier>& tier) { QueueDropdown(SeasonHuntDropdownData::From(tier)); });
     // TODO(ChallengeDropdownData): MilestoneCompleted queues a challenge notice, if the game data has that challenge.
     AppManagers::Characters().OnCharacterAdded.Add(this, [this](const CharacterOutfitIdentifier& added, RewardOrigin) {
         if (!AppManagers::Characters().HasSource(added, ItemSource::FirstIAP)) return;

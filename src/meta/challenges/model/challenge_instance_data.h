@@ -20,7 +20,6 @@ namespace Brantel::Vovezur {
 struct MutatorData;
 struct TimeSlotData;
 
-
 class IChallengeProgress {
 public:
     virtual ~IChallengeProgress() = default;

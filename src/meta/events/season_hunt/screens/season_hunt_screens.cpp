@@ -115,6 +115,11 @@ DESCRIBE(SeasonHuntInfoPopup) {
     FIELD(_seasonEndedRoot);
 }
 
+DESCRIBE(SeasonHuntDropdownVisuals) {
+    FIELD(_tokenImageLoader, OptionalReference());
+    FIELD(_messageText);
+}
+
 DESCRIBE(NewSeasonHuntPopupSlice) {
     FIELD(_cityText);
     FIELD(_tokenImageLoader, OptionalReference());
@@ -599,6 +604,22 @@ void SeasonHuntInfoPopup::OnPrepare() {
 void NewSeasonHuntPopupSlice::OnPrepare() {
     ComposedPopupSlice::OnPrepare();
     _cityText->SetText([] { return FeaturedCityName(); });
+    if (_tokenImageLoader) _tokenImageLoader->LoadToken();
+}
+
+// The notice.
+
+Shared<SeasonHuntDropdownData> SeasonHuntDropdownData::From(Shared<SeasonHuntTier> tier) {
+    auto data = MakeShared<SeasonHuntDropdownData>();
+    data->Tier = std::move(tier);
+    return data;
+}
+
+void SeasonHuntDropdownVisuals::OnInitialize(const SeasonHuntDropdownData& data) {
+    const bool repeating = data.Tier && data.Tier->IsRepeatingTier;
+    _messageText->SetText([repeating] {
+        return Translate(repeating ? "ui.run.seasonHuntRepeatingRewardGiven" : "ui.run.seasonHuntRewardGiven");
+    });
     if (_tokenImageLoader) _tokenImageLoader->LoadToken();
 }
 

@@ -7,6 +7,7 @@
 #include "app/assets/image_loaders.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/rewards/widgets/base_progress_widget.h"
+#include "ui/notices/dropdown.h"
 #include "ui/popups/composed_popup_slice.h"
 #include "ui/tabs/tabbed_slice.h"
 #include "ui/widgets/lists/recycle_scrolling.h"
@@ -251,6 +252,26 @@ private:
     Ref<UITimeUpdater> _countdown;
     Ref<SceneObject> _countdownRoot;
     Ref<SceneObject> _seasonEndedRoot;
+};
+
+/// The notice of a tier that was just unlocked.
+struct SeasonHuntDropdownData final : DropdownData {
+    static Shared<SeasonHuntDropdownData> From(Shared<SeasonHuntTier> tier);
+
+    Shared<SeasonHuntTier> Tier;
+};
+
+class SeasonHuntDropdownVisuals final : public DropdownDataVisuals<SeasonHuntDropdownData> {
+public:
+    bool UsesSpecialSound() const override { return true; }
+
+private:
+    DESCRIBED(SeasonHuntDropdownVisuals);
+
+    void OnInitialize(const SeasonHuntDropdownData& data) override;
+
+    Ref<SeasonHuntTokenImageLoader> _tokenImageLoader;
+    Ref<BaseLocalized> _messageText;
 };
 
 /// Greets a new season on its first visit.

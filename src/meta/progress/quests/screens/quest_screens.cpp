@@ -12,9 +12,11 @@
 #include "app/services/app_native_store_manager.h"
 #include "app/services/app_time.h"
 #include "core/systems/system_provider.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"
+#include "meta/rewards/visuals/item_visuals.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/shop_manager.h"
@@ -205,8 +207,7 @@ void QuestObjectiveWidget::SetData(const Shared<QuestObjectiveEntry>& entry) {
     ApplyBackgroundState();
     std::string icon = entry->Icon;
     if (Strings::EqualsIgnoreCase(icon, IconHelper_EventCoin)) {
-        // TODO(SeasonHuntManager): the event coins' icon from the item visuals, once a season names it.
-        icon = "icon_coin";
+        icon = "icon_" + SeasonVisualIds::CurrentCurrencyVisualsId();
     } else if (Strings::EqualsIgnoreCase(icon, IconHelper_CityLogo)) {
         icon = AppManagers::Cities().GetCityIcon(AppManagers::Cities().GetFeaturedOrBuiltInCity());
     }
@@ -431,12 +432,14 @@ void QuestsOverview::UpdateContent() {
 }
 
 void QuestsOverview::ShowSeasonHeader(bool running) {
-    // TODO(SeasonHuntManager): count down to the running season hunt's slot; until there is one, to the end of the
-    // quest season that the board shows, or that the data offers to a player who has no state of it yet.
+    // The running season hunt's slot; without one, the end of the quest season that the board shows, or that the data
+    // offers to a player who has no state of it yet.
     const Shared<QuestDataCollection>& data = QuestManager::Data();
     const QuestModel& model = *Quests().Model();
-    const DateTime end =
-        model.IsActive(Now()) || !data || !data->GlobalData ? model.GlobalEndTime() : data->GlobalData->GlobalEndTime();
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    const DateTime end = season && season->Data && !season->IsExpired()        ? season->TimeSlot.EndTime
+                         : model.IsActive(Now()) || !data || !data->GlobalData ? model.GlobalEndTime()
+                                                                               : data->GlobalData->GlobalEndTime();
     running = running && Now() < end;
     _timeText->SetActive(running);
     if (running) {
