@@ -59,8 +59,9 @@ void AdMeterShopWidget::OnAdPlacementModelUpdated(const std::string& /*meterId*/
 }
 
 void AdMeterShopWidget::RefreshWidget() {
-    // The in-game notifications of the shop's rewards have no node on this card yet.
     UpdateProgression();
+    // TODO(InGameNotificationsManager): show the card's notification node while the path of the shop's rewards holds
+    // unseen notifications, bound to that path; hide it otherwise.
 }
 
 void AdMeterShopWidget::UpdateProgression() {
