@@ -5,8 +5,8 @@
 
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/screens/shop_cards.h"
-#include "platform/base/date_time.h"
 #include "meta/shop/screens/shop_widget.h"
+#include "platform/base/date_time.h"
 
 namespace Brantel {
 class Image;
