@@ -82,7 +82,10 @@ void PowerupEventController::TryToActivateHoverboard() {
 
 void PowerupEventController::HandleActivateHoverboard() {
     if (!_hoverboardSystem) return;
-    _powerSystem->ActivateOrAddPower(_hoverboardSystem->SelectedHoverboardPowerConfig());
+    // A board given by a revive rides at once, also while the last board ridden still cools down.
+    const Shared<PowerConfig> board = _hoverboardSystem->SelectedHoverboardPowerConfig();
+    _powerSystem->SetPowerOffCooldown(board);
+    _powerSystem->ActivateOrAddPower(board);
     _powerSystem->TriggerDoubleTap();
 }
 

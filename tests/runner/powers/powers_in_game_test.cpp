@@ -56,6 +56,17 @@ TEST_F(PowersInGameTest, DoubleTapSpendsOneBoardAndRidesIt) {
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), 1);
 }
 
+TEST_F(PowersInGameTest, ARevivesBoardRidesAtOnceEvenWhileTheLastBoardCoolsDown) {
+    Wallet().SetCurrency(CurrencyType::Hoverboards, 1);
+    EventProvider::Powerup_InputDoubleTab.DispatchEvent();
+    Board()->Deactivate();
+    ASSERT_EQ(Board()->Status(), Status::OnCooldown);
+
+    EventProvider::Powerup_ActivateHoverboard.DispatchEvent();
+    EXPECT_EQ(Board()->Status(), Status::Active);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), 0);
+}
+
 TEST_F(PowersInGameTest, PickupStartsThePowerAtThePlayersLevel) {
     const Ref<UpgradeSystem> upgrades = GetSystem<UpgradeSystem>();
     const float base = upgrades->GetPower(PowerConfigType::Magnet)->BaseDuration;
