@@ -94,13 +94,11 @@ void MainMenuSlice::OnPrepare() {
         NavigationManager::Instance().OnGoBack.Add(this,
                                                    [this] { _interstitialsControl->HandleNavigationManagerGoBack(); });
     }
-    // TODO(MainMenuContext): prepare the daily video again when the menu's context is updated.
     if (_dailyVideo) _dailyVideo->RefreshDailyVideo();
     AppManagers::IAP().OnDeferredPurchaseArrived.Add(this, &MainMenuSlice::RefreshEligablePopupAndTryToShow);
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, [this] {
         if (!AppManagers::CoreRunner().IsInActiveRun()) TryShowTooltips();
     });
-    // TODO(FTUENotificationObject): in UpdateContext, show the social hint to a connected player when it is due.
     RefreshUI();
 }
 
@@ -115,6 +113,13 @@ void MainMenuSlice::PrepareHide() {
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     AppManagers::Popups().OnExternalPopupRequest.RemoveAll(this);
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
+}
+
+void MainMenuSlice::UpdateContext() {
+    BaseMainMenuSlice::UpdateContext();
+    if (_dailyVideo) _dailyVideo->RefreshDailyVideo();
+    if (_promotionsWidget) _promotionsWidget->ShowPromotions();
+    // TODO(FTUENotificationObject): show the social hint to a connected player when it is due.
 }
 
 void MainMenuSlice::RefreshUI() {

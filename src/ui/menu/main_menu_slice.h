@@ -29,6 +29,7 @@ class HuntsMainMenuWidget;
 class MainMenuSlice final : public BaseMainMenuSlice {
 public:
     void ViewFullyShown() override;
+    void UpdateContext() override;
     void PrepareHide() override;
 
     void RefreshUI();

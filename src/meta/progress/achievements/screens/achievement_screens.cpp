@@ -4,6 +4,9 @@
 
 #include "app/app_managers.h"
 #include "core/systems/system_provider.h"
+#include "identity/auth/auth_provider.h"
+#include "identity/auth_manager.h"
+#include "identity/social/auth_social_integration.h"
 #include "meta/progress/achievements/achievements_manager.h"
 #include "meta/progress/trophies/trophies_model.h"
 #include "meta/rewards/reward_display_content.h"
@@ -217,7 +220,11 @@ void AchievementsStatusOverview::OnEnabled() {
 
 void AchievementsStatusOverview::UpdatePanel() {
     _achievements = AppManagers::Achievements().AllAchievements();
-    // TODO(SocialIntegration): without the Facebook provider allowed, leave out the achievements that need it.
+    if (!AppManagers::Auth().SocialIntegration().IsProviderAllowed(Auth::AuthProvider::Facebook)) {
+        std::erase_if(_achievements, [](const Shared<Achievement>& achievement) {
+            return achievement->Definition->RequiresFacebook();
+        });
+    }
     RefreshAchievements(false);
     _list->NotifyNewData(true);
 }
