@@ -1,13 +1,22 @@
 #include "meta/challenges/claimable/claimable_item_widget.h"
 
+#include "ads/placements/ad_placement_options_id.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/screens/ads_button_widget.h"
+#include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_network.h"
+#include "backend/gamedata/features_toggle_manager.h"
 #include "meta/challenges/claimable/claimable_entries.h"
+#include "meta/challenges/screens/popups/challenge_popups.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "privacy/localization/localized_texts.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
 #include "ui/tooltips/tooltip_data.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/widgets/buttons/button_base.h"
@@ -21,17 +30,27 @@ DESCRIBE(ClaimableItemWidget) {
     FIELD(_readyToClaimIndicator, OptionalReference());
     FIELD(_notificationIconRoot, OptionalReference());
     FIELD(_tooltipAnchorPoint, OptionalReference());
+    FIELD(_adTvAnimation, OptionalReference());
     FIELD(_adsRoot, OptionalReference());
+    FIELD(_adsButton, OptionalReference());
     METHOD(OnRewardClicked);
 }
 
 void ClaimableItemWidget::OnCreated() {
     _button->OnClick.Add(this, &ClaimableItemWidget::OnRewardClicked);
+    // With offline ads the button serves without a network, so a change of network changes nothing here.
+    if (!FeaturesToggleManager::IsFeatureOn("offlineAds")) {
+        AppCore::Network().OnChanged.Add(this, [this](bool) {
+            if (_entry) SetupAds();
+        });
+    }
 }
 
 void ClaimableItemWidget::OnDestroyed() {
     if (_button) _button->OnClick.RemoveAll(this);
+    if (_adsButton) _adsButton->OnWatchedAdSuccess.RemoveAll(this);
     if (_tooltipId > 0) AppManagers::Tooltips().HideTooltip(_tooltipId);
+    AppCore::Network().OnChanged.RemoveAll(this);
 }
 
 void ClaimableItemWidget::Initialize(Shared<ClaimableEntry> entry, float currentValue,
@@ -70,9 +89,21 @@ std::string ClaimableItemWidget::GetRequirementText() const {
 void ClaimableItemWidget::SetupAds() {
     if (!_adsRoot) return;
     if (_entry->Claimed) return _adsRoot->SetActive(false);
-    _adsRoot->SetActive(_entry->HasEnforcedAds());
-    // TODO(AdsButtonWidget): animate the ad icon while claimable, and give the ad button the placement's data for one
-    // request, with OnAdDonePlaying as its handler of a watched ad.
+    const bool enforced = _entry->HasEnforcedAds();
+    _adsRoot->SetActive(enforced);
+    if (_adTvAnimation) _adTvAnimation->SetEnabled(enforced && _claimable);
+    if (!enforced) return;
+    if (!_claimable) {
+        // The icon stands still until the tier can be claimed.
+        if (_adTvAnimation) _adTvAnimation->GetObject().SetActive(true);
+        return;
+    }
+    if (!_adsButton) return;
+    _adsButton->Initialize(AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId(AdPlacement())),
+                           Ads::RequestType::Single);
+    if (!std::exchange(_listensToAds, true)) {
+        _adsButton->OnWatchedAdSuccess.Add(this, &ClaimableItemWidget::OnAdDonePlaying);
+    }
 }
 
 void ClaimableItemWidget::OnRewardClicked() {
@@ -87,10 +118,33 @@ void ClaimableItemWidget::OnRewardClicked() {
 }
 
 void ClaimableItemWidget::HandleUnclaimedClicked() {
-    // TODO(AdsButtonWidget): a compulsory ad plays first unless its placement is capped, and an optional one opens
-    // "ui_challenge_ad_reward_popup_view", whose answer sets MultiplierApplied. Without the ad button an entry that
-    // must be paid for by an ad cannot be claimed, and an optional ad is passed over.
-    if (_entry->HasEnforcedAds()) return;
+    const std::string placement = AdPlacement();
+    // A capped placement waives the ad. A widget with no placement cannot play one: a compulsory ad then keeps the
+    // entry locked, and an optional one is passed over.
+    const bool adPlays =
+        _entry->HasAds &&
+        (placement.empty() || !AppManagers::AdPlacements().IsAdPlacementCapped(AdPlacementOptionsId(placement)));
+    if (adPlays && _entry->HasEnforcedAds()) {
+        if (!placement.empty() && _adsButton) _adsButton->FakeClick();
+        return;
+    }
+    if (adPlays && !placement.empty() && _entry->HasOptionalAds()) return ShowAdPopup();
+    OnAdDonePlaying();
+}
+
+void ClaimableItemWidget::ShowAdPopup() {
+    auto info = MakeShared<ChallengeAdrewardStateInfo>();
+    info->Callback = [self = Ref<ClaimableItemWidget>(this)](bool watchedAd) {
+        if (self) self->OnAdPopupDone(watchedAd);
+    };
+    info->Multiplier = _entry->AdMultiplier;
+    info->Rewards = _entry->Rewards;
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiChallengeAdRewardPopupView, info);
+}
+
+void ClaimableItemWidget::OnAdPopupDone(bool watchedAd) {
+    // The tier is claimed either way; only the multiplier waits for the ad.
+    _entry->MultiplierApplied = watchedAd;
     OnAdDonePlaying();
 }
 

@@ -14,6 +14,7 @@ class RectTransform;
 
 namespace Brantel::Vovezur {
 
+class AdsButtonWidget;
 class BaseLocalized;
 class ButtonBase;
 struct ClaimableEntry;
@@ -22,6 +23,10 @@ struct TooltipData;
 
 /// The button of one claimable entry: it shows the requirement and whether the entry can be claimed, claims it on a
 /// tap, and explains a locked one in a tooltip. A subclass decorates it and says what the tooltip holds.
+///
+/// An entry with ads either must be paid for by one (no multiplier: the ad plays on the tap, and a capped placement
+/// waives it) or offers to multiply its rewards for one ("ui_challenge_ad_reward_popup_view", which claims with or
+/// without the multiplier). A widget without `_adsRoot` has no ad part and claims such an entry at once.
 class ClaimableItemWidget : public Component {
 public:
     using ClaimCallback = std::function<void(int index)>;
@@ -49,10 +54,13 @@ protected:
     /// Null for no tooltip.
     virtual Shared<TooltipData> CreateTooltipData(TooltipIdentifier& identifier) const = 0;
     virtual void DecorateSelf() {}
+    /// The placement of the entry's ad; empty for a widget whose entries have none.
+    virtual std::string AdPlacement() const { return {}; }
     virtual std::string GetRequirementText() const;
     virtual void OnRefreshState() = 0;
 
     void RefreshState();
+    void ShowTooltip();
 
     Ref<ButtonBase> _button;
     Ref<RectTransform> _rewardRoot;
@@ -60,7 +68,9 @@ protected:
     Ref<Image> _readyToClaimIndicator;
     Ref<SceneObject> _notificationIconRoot;
     Ref<SceneObject> _tooltipAnchorPoint;
+    Ref<Component> _adTvAnimation;
     Ref<SceneObject> _adsRoot;
+    Ref<AdsButtonWidget> _adsButton;
     ClaimCallback _handleClaimRewardClicked;
     int _index = 0;
     Ref<SceneObject> _tooltipContainer;
@@ -72,7 +82,10 @@ private:
     DESCRIBED(ClaimableItemWidget);
 
     void SetupAds();
-    void ShowTooltip();
+    void ShowAdPopup();
+    void OnAdPopupDone(bool watchedAd);
+
+    bool _listensToAds = false;
 };
 
 }  // namespace Brantel::Vovezur
