@@ -52,7 +52,7 @@ public:
     void SetWidgetIndex(int index, int totalWidgetCount);
     void RefreshRewards();
     /// The reward widget that shows this reward, when it flies; else the widget itself.
-    Ref<RectTransform> GetRewardRootForFlyingSprite(const RewardItemData& reward) const;
+    Ref<RectTransform> GetRewardRootForFlyingSprite(const Shared<RewardItemData>& reward) const;
 
 protected:
     void HandleClaimed() override;
@@ -85,6 +85,9 @@ struct ScaleBounce {
 /// `Initialize`, then `SetupScoreLimits`.
 class DailyChallengeTierWidget final : public RewardedClaimableChallengeWidget {
 public:
+    /// That of a rival's or the player's marker: it shows the player's tooltip at the marker.
+    using TooltipAction = std::function<void(const Shared<ChallengeMetaPlayer>&, const Ref<SceneObject>&)>;
+
     void SetupScoreLimits(float displayedScore, float scoreMin, float scoreMax);
     void SetupColorSchema(const std::string& schemaId);
     /// Moves the bar to `score`; the backgrounds and bounces change the moment the bar passes the requirement.
@@ -94,8 +97,11 @@ public:
     /// 0..1; the requirement is at 0.5.
     float GetRelativeYPosition(float score) const;
     Tween AddPlayerIndicator(Ref<ChallengePlayerWidget> marker, float score, float movementDuration);
-    void CreatePlayerIndicators(const std::vector<Shared<ChallengeMetaPlayer>>& players,
-                                std::function<void(Ref<ChallengePlayerWidget>)> showTooltip);
+    /// Replaces the markers, one per player in order.
+    void CreatePlayerIndicators(const std::vector<Shared<ChallengeMetaPlayer>>& players, TooltipAction showTooltip);
+    /// The player's own entry takes the "me" template and stands at the displayed score; others at their score.
+    Ref<ChallengePlayerWidget> CreatePlayerIndicator(Shared<ChallengeMetaPlayer> player, TooltipAction showTooltip,
+                                                     const std::string& decorationImage);
     void ClearPlayers();
 
     float ScoreMin() const { return _scoreMin; }
@@ -116,8 +122,6 @@ private:
 
     void RefreshBackground(bool animate);
     void RefreshProgressFill();
-    Ref<ChallengePlayerWidget> CreatePlayerIndicator(const Shared<ChallengeMetaPlayer>& player,
-                                                     const std::function<void(Ref<ChallengePlayerWidget>)>& tooltip);
     void Bounce(const Ref<SceneObject>& target, const ScaleBounce& bounce);
 
     Ref<SceneObject> _lockedBackground;
