@@ -2,6 +2,8 @@
 
 #include "app/app_managers.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/collections/screens/collection_widgets.h"
+#include "meta/collections/screens/collections_overview.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_inventory_model.h"
@@ -345,10 +347,23 @@ void BoardsPanel::HandleSelectedBoardChanged(const Shared<AvailableBoard>& board
     _itemGrid->RebuildGrid();
 }
 
+void CharactersSlice::OnPrepare() {
+    TabbedSlice::OnPrepare();
+    ApplyCollectionState();
+}
+
 void CharactersSlice::OnNavigationContextReplace() {
-    // TODO(CollectionStateInfo): a CollectionStateInfo selects its tab, toggles its button and lets the collections
-    // overview AutoSelect the collection.
     TabbedSlice::OnNavigationContextReplace();
+    ApplyCollectionState();
+}
+
+void CharactersSlice::ApplyCollectionState() {
+    // Its tab index has selected the collections tab already.
+    const Shared<CollectionStateInfo> info = FindStateInfo<CollectionStateInfo>();
+    if (!info) return;
+    for (const Ref<TabbedPanel>& panel : _tabPanels) {
+        if (auto* overview = dynamic_cast<CollectionsOverview*>(panel.Get())) overview->AutoSelect(*info);
+    }
 }
 
 }  // namespace Brantel::Vovezur

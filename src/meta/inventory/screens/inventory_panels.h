@@ -130,7 +130,10 @@ class CharactersSlice final : public TabbedSlice {
 private:
     DESCRIBED(CharactersSlice);
 
+    void OnPrepare() override;
     void OnNavigationContextReplace() override;
+    /// A `CollectionStateInfo` has the collections tab inspect its collection or open the meter at its tier.
+    void ApplyCollectionState();
 };
 
 }  // namespace Brantel::Vovezur

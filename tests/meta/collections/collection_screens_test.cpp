@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/app_managers.h"
+#include "meta/collections/collection_data.h"
+#include "meta/collections/collection_model.h"
+#include "meta/collections/collections_manager.h"
+#include "meta/collections/screens/collection_widgets.h"
+#include "meta/collections/screens/collections_overview.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/widgets/reward_widget.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
+#include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Testing::EconomyFixture;
+
+TEST(CollectionMeterTierTest, ABarHalfIsAShareInZeroToOneWhateverTheRequirements) {
+    struct Case {
+        float gain, span, share;
+    };
+    // A claimed top tier and a tier one point below the next have no span; a requirement of 0 neither.
+    for (const Case& each : {Case{0, 0, 0}, Case{12, 0, 1}, Case{0, -1, 0}, Case{50, 100, 0.5f}, Case{500, 100, 1},
+                             Case{-5, 100, 0}, Case{INFINITY, 10, 1}, Case{NAN, 10, 0}}) {
+        const float share = CollectionMeterTierWidget::BarShare(each.gain, each.span);
+        EXPECT_TRUE(std::isfinite(share));
+        EXPECT_FLOAT_EQ(share, each.share) << each.gain << " of " << each.span;
+    }
+}
+
+TEST(CollectionMeterTierTest, TheListOpensAtTheTierToClaim) {
+    struct Case {
+        int index, count;
+        float position;
+    };
+    for (const Case& each : {Case{5, 10, 0.6f}, Case{8, 10, 1}, Case{2, 10, 0}, Case{3, 10, 0.2f}, Case{0, 0, 0}}) {
+        EXPECT_FLOAT_EQ(CollectionsMeterPopup::GetCurrentScroll(each.index, each.count), each.position)
+            << each.index << " of " << each.count;
+    }
+    EXPECT_EQ(CollectionsMeterPopup::GetCurrentClaimableIndex({{.Claimed = true}, {}, {}}), 1);
+    EXPECT_EQ(CollectionsMeterPopup::GetCurrentClaimableIndex({{.Claimed = true}}), 0) << "all claimed";
+    EXPECT_EQ(CollectionsMeterPopup::GetCurrentClaimableIndex({}), 0);
+}
+
+class CollectionsMeterPopupTest : public EconomyFixture {
+protected:
+    static CollectionModel& Model() { return *AppManagers::Collections().Model(); }
+};
+
+TEST_F(CollectionsMeterPopupTest, EveryBarOfAFullyClaimedMeterIsFiniteAndTheClaimedTiersAreFull) {
+    Model().MeterLevelClaimed.assign(5, {.Claimed = true, .IsAvailable = true});
+    AppManagers::Collections().SetCollectionPoints(900);
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsMeterPopup);
+    RunSeconds(2);
+    const Ref<CollectionsMeterPopup> popup = World::FindFirst<CollectionsMeterPopup>();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->TierWidgets().size(), 5u);
+    for (const Ref<CollectionMeterTierWidget>& tier : popup->TierWidgets()) {
+        EXPECT_FLOAT_EQ(tier->LowerProgress(), 1.0f) << "tier " << tier->Index();
+        EXPECT_TRUE(tier->UpperProgress() >= 0 && tier->UpperProgress() <= 1) << "tier " << tier->Index();
+    }
+    // The top tier has no next one: its upper half would divide 150 by nothing.
+    EXPECT_EQ(popup->TierWidgets().front()->Index(), 4);
+    EXPECT_FLOAT_EQ(popup->TierWidgets().front()->UpperProgress(), 1.0f);
+}
+
+TEST_F(CollectionsMeterPopupTest, TheReminderOfASpecialTierShowsThatTiersOwnPrize) {
+    // The special tier (index 3, a super mystery box) has a state entry and is not claimed yet.
+    Model().MeterLevelClaimed = {{.Claimed = true, .IsAvailable = true}, {}, {}, {}};
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsMeterPopup);
+    RunSeconds(2);
+    const Ref<CollectionsMeterPopup> popup = World::FindFirst<CollectionsMeterPopup>();
+    ASSERT_TRUE(popup);
+    Ref<CollectionMeterTierWidget> special;
+    for (const Ref<CollectionMeterTierWidget>& tier : popup->TierWidgets()) {
+        if (tier->Index() == 3) special = tier;
+    }
+    ASSERT_TRUE(special);
+    const Shared<RewardTier> tier = AppManagers::Collections().Data()->GetMeterTier(3);
+    // The rows below it are in view, and it scrolls out over the top.
+    for (int index : {0, 1, 2, 3}) {
+        popup->TierWidgets()[4 - index]->OnInViewPortUpdate.Invoke(
+            index, AppManagers::Collections().Data()->GetMeterTier(index), true);
+    }
+    special->OnInViewPortUpdate.Invoke(3, tier, false);
+    EXPECT_EQ(popup->ReminderIndex(), 3);
+    const Shared<RewardItemData>& shown = popup->Reminder()->RewardWidget()->RewardItemData();
+    ASSERT_TRUE(shown) << "a tier with a state entry still shows its reward";
+    EXPECT_EQ(shown->ID, "super_mystery_box");
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
