@@ -1,6 +1,11 @@
 #include "ui/widgets/backgrounds/modular_background.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/time/vovezur_time.h"
+#include "meta/progress/top_run/screens/top_run_result.h"
+#include "meta/progress/top_run/top_run_group.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
@@ -41,9 +46,12 @@ DESCRIBE(ModularBackgroundParticles) {
 
 std::string ModularBackgroundColorSchema::GetSchemaByContext(const NavigationContext* context,
                                                              std::string_view fallback) {
-    // TODO(TopRunResultStateInfo): a context whose top-run result lies in the bracket "diamond", "champion",
-    // "champion2" or "superchampion" gives EpicSchemaId.
-    (void)context;
+    // A week's result in one of the top brackets is shown on the grander background.
+    if (const Shared<GetResultStateInfo> info = context ? context->TryGet<GetResultStateInfo>() : nullptr;
+        info && info->Result) {
+        constexpr std::array<std::string_view, 4> epic = {"diamond", "champion", "champion2", "superchampion"};
+        if (std::ranges::find(epic, info->Result->BracketId) != epic.end()) return std::string(EpicSchemaId);
+    }
     return std::string(fallback.empty() ? DefaultSchemaId : fallback);
 }
 
