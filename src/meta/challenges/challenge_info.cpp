@@ -3,6 +3,7 @@
 #include "app/app_managers.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 #include "privacy/localization/localization_helper.h"
@@ -19,6 +20,10 @@ DESCRIBE(ChallengeNavigationContext) {
     FIELD(_challengeIndex);
     FIELD(_eventIndex);
 }
+
+ChallengeInfo::ChallengeInfo(Shared<ChallengeInstanceData> challenge)
+    : Challenge(std::move(challenge)),
+      UIDataProvider(Challenge ? MakeShared<ChallengeUIDataProvider>(Challenge) : nullptr) {}
 
 Shared<ChallengeInfo> ChallengeInfo::FromName(std::string_view challengeId) {
     return MakeShared<ChallengeInfo>(AppManagers::Challenges().GetChallenge(challengeId));
@@ -39,7 +44,11 @@ bool ChallengeInfo::HasNonDefaultChallenge(const ChallengeInfo* info) {
 void ChallengeInfo::TrySetNewChallenge(ChallengeInfo* info, std::string_view challengeId,
                                        Shared<ChallengeInstanceData> instance) {
     if (info == nullptr) return;
-    if (!info->Challenge || info->Challenge->ChallengeID == challengeId) info->Challenge = std::move(instance);
+    if (info->Challenge && info->Challenge->ChallengeID != challengeId) return;
+    if (info->Challenge != instance) {
+        info->UIDataProvider = instance ? MakeShared<ChallengeUIDataProvider>(instance) : nullptr;
+    }
+    info->Challenge = std::move(instance);
 }
 
 ChallengeLoadingData::ChallengeLoadingData(Shared<ChallengeInstanceData> challenge)
@@ -47,9 +56,7 @@ ChallengeLoadingData::ChallengeLoadingData(Shared<ChallengeInstanceData> challen
       _uiData(_challenge ? AppManagers::Challenges().GetChallengeUIData(_challenge->ChallengeID) : nullptr) {}
 
 std::string ChallengeLoadingData::GetImageAssetId() const {
-    // TODO(ChallengeUIHelper): GetLoadingScreenIconId.
-    if (!_uiData) return {};
-    return _uiData->LoadingScreenSprite.empty() ? _uiData->Icon : _uiData->LoadingScreenSprite;
+    return _challenge ? ChallengeUIHelper::GetLoadingScreenIconId(*_challenge) : std::string();
 }
 
 std::string ChallengeLoadingData::BackgroundColorSchema() const {

@@ -16,11 +16,12 @@
 namespace Brantel::Vovezur {
 
 struct ChallengeInstanceData;
+class ChallengeUIDataProvider;
 
 /// Names the challenge that a runner scene plays; it may hold none. Every query accepts a missing info.
 class ChallengeInfo final : public DefaultSceneInfo {
 public:
-    explicit ChallengeInfo(Shared<ChallengeInstanceData> challenge = nullptr) : Challenge(std::move(challenge)) {}
+    explicit ChallengeInfo(Shared<ChallengeInstanceData> challenge = nullptr);
 
     static Shared<ChallengeInfo> FromNothing() { return MakeShared<ChallengeInfo>(); }
     /// With the manager's instance of that id, or none.
@@ -33,17 +34,22 @@ public:
     static Shared<ChallengeInstanceData> GetChallenge(const ChallengeInfo* info) {
         return info != nullptr ? info->Challenge : nullptr;
     }
+    /// Null without an info or a challenge.
+    static Shared<ChallengeUIDataProvider> GetUIDataProvider(const ChallengeInfo* info) {
+        return HasChallenge(info) ? info->UIDataProvider : nullptr;
+    }
     /// Empty without one.
     static std::string GetChallengeId(const ChallengeInfo* info);
     static bool HasDefaultChallenge(const ChallengeInfo* info);
     static bool HasNonDefaultChallenge(const ChallengeInfo* info);
-    /// Replaces the challenge when the info holds none or one of that id; `instance` may be null (dropped).
+    /// Replaces the challenge when the info holds none or one of that id; `instance` may be null (dropped). A new
+    /// challenge gets a new plain UI data provider.
     static void TrySetNewChallenge(ChallengeInfo* info, std::string_view challengeId,
                                    Shared<ChallengeInstanceData> instance);
 
     Shared<ChallengeInstanceData> Challenge;
-    // TODO(ChallengeUIDataProvider): made from the challenge when the info is made; a mode may replace it with one of
-    // its own.
+    /// Made from the challenge with the info; a game mode may put one of its own in its place.
+    Shared<ChallengeUIDataProvider> UIDataProvider;
 };
 
 /// What the loading screen shows while a challenge's scene loads.

@@ -285,8 +285,8 @@ void TimeLimitedRunMutator::Enable() {
 
     EventProvider::OnStateMachineInitialized.RemoveListeners(this);
     EventProvider::OnStateMachineInitialized.AddListener(this, &TimeLimitedRunMutator::HandleStateMachineInitialized);
-    // TODO(ChallengeInfo): give the scene's challenge record a TLRChallengeUIDataProvider over its challenge and
-    // TimeLeftMax; a scene without a record keeps none.
+    // TODO(TLRChallengeUIDataProvider): put one over the challenge and TimeLeftMax in the scene's ChallengeInfo
+    // (its UIDataProvider); a scene without a challenge record keeps none.
 }
 
 void TimeLimitedRunMutator::HandleStateMachineInitialized(const Ref<IStateMachine>& machine) {

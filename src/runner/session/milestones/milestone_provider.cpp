@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
+#include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
+#include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/milestone_display_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "meta/progress/meta_players.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
@@ -64,9 +67,9 @@ void MilestoneProvider::Check() {
 }
 
 std::string MilestoneProvider::GetLocalizedTitle() const {
-    // TODO(ChallengeUIDataProvider): for a challenge instance that is not the default one, format the title with the
-    // challenge's title.
-    return Localized(_data->DisplayData->TitleTextKey);
+    if (!_challengeInstance || _challengeInstance->Default) return Localized(_data->DisplayData->TitleTextKey);
+    return Texts().FormatString(_data->DisplayData->TitleTextKey,
+                                ChallengeUIHelper::GetChallengeTitle(*_challengeInstance));
 }
 
 std::string MilestoneProvider::GetLocalizedReviveHintHeadline() const {
@@ -84,14 +87,17 @@ std::string MilestoneProvider::GetLocalizedReviveHintDescription() const {
     const std::string key = LocalizationHelper::GetReviveCommunicationDescription(_challengeID);
     const int32_t difference = static_cast<int32_t>(std::clamp<int64_t>(GetDifference(), 0, INT32_MAX));
     if (Texts().HasKey(key)) {
-        // TODO(ChallengeUIDataProvider): the arguments that the scene's challenge UI data provider gives for the
-        // difference.
-        return Texts().FormatString(key, Texts().FormatNumber(difference));
+        const Shared<ChallengeUIDataProvider> provider = ChallengeInfo::GetUIDataProvider(
+            AppManagers::HasInstance() ? AppManagers::Scenes().GetInfo<ChallengeInfo>().Get() : nullptr);
+        if (!provider) return Texts().FormatString(key, Texts().FormatNumber(difference));
+        const std::vector<std::string> arguments = provider->GetReviveScreenArguments(difference);
+        return Texts().FormatStringList(key, std::vector<FormatArg>(arguments.begin(), arguments.end()));
     }
     const std::string generic = LocalizationHelper::GetReviveCommunicationKey(DefaultChallengeReviveKey);
     if (Texts().HasKey(generic)) {
-        // TODO(ChallengeUIDataProvider): the challenge's title as the second argument.
-        return Texts().FormatString(generic, Texts().FormatNumber(difference));
+        if (!_challengeInstance) return Texts().FormatString(generic, Texts().FormatNumber(difference));
+        return Texts().FormatString(generic, Texts().FormatNumber(difference),
+                                    ChallengeUIHelper::GetChallengeTitle(*_challengeInstance));
     }
     return Localized(_reviveHintData->DescriptionTextKey);
 }
