@@ -10,6 +10,7 @@
 #include "backend/gamedata/features_toggle_manager.h"
 #include "identity/auth_manager.h"
 #include "identity/friends_manager.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/collections/collections_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
@@ -83,7 +84,7 @@ void AppManagers::CreateManagers() {
     // TODO(CharacterHuntManager): Create(_characterHunt);
     Create(_seasonHunt);
     Create(_scoreMultiplier);
-    // TODO(InGameNotificationsManager): Create(_inGameNotifications);
+    Create(_inGameNotifications);
     // TODO(DeviceNotificationsManager): Create(_deviceNotifications);
     Create(_achievements);
     Create(_scheduler);
@@ -148,7 +149,7 @@ void AppManagers::Initialize() {
     _characters->Initialize();
     _scoreMultiplier->Initialize();
     // TODO(DeviceNotificationsManager): _deviceNotifications->Initialize();
-    // TODO(InGameNotificationsManager): _inGameNotifications->Initialize();
+    _inGameNotifications->Initialize();
     _popups->Initialize();
     _promoCodes->Initialize();
     // TODO(CrossPromotionManager): _crossPromotion->Initialize();
@@ -162,7 +163,7 @@ void AppManagers::Update() {
     // TODO(DeviceNotificationsManager): _deviceNotifications->Update();
     _session->Update();
     AssetManager::Instance().Update();
-    // TODO(InGameNotificationsManager): _inGameNotifications->Update();
+    _inGameNotifications->Update();
     _auth->TryToRefreshTokenIfExpired();
 }
 

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "messaging/notifications/in_game_notification.h"
+#include "platform/base/date_time.h"
+#include "platform/base/event.h"
+#include "platform/base/shared.h"
+
+namespace Brantel::Vovezur {
+
+class InGameNotificationsModel;
+class ModelBase;
+class ProfileModel;
+
+/// The one owner of the menus' badge notifications, reached as `AppManagers::InGameNotifications()`. Features add,
+/// renew and remove notifications by path (`InGameNotificationsHelper` builds them); badges ask what lies at or below
+/// their node and redraw on `OnChange`, which comes at most once a frame, on the `Update` after a change. The records
+/// live in the current profile, read anew at each use, so a loaded or merged profile needs no re-binding. Besides,
+/// the manager rebuilds most badges from the game state in one gather pass, and keeps some up to date from the
+/// features' events. Main thread only.
+///
+/// A filter (node path) F matches a path P when P is F, or P starts with F and a dot, letter case ignored; an empty
+/// filter matches nothing. Unless seen ones are asked for, a record whose seen mark contains F is left out.
+class InGameNotificationsManager final : public Object {
+public:
+    using Predicate = std::function<bool(const Shared<InGameNotificationInstance>&)>;
+
+    InGameNotificationsManager();
+    ~InGameNotificationsManager() override;
+
+    /// Subscribes to the features' events. Nothing is gathered until a profile is announced.
+    void Initialize();
+    /// Once a frame: raises `OnChange` when something changed since the last one.
+    void Update();
+
+    /// Creates the record, or renews an existing match (seen ones too): a live one only gets the new expiration, an
+    /// expired one also shows as new again.
+    void AddOrUpdateNotification(std::string_view id, UINotificationType type, DateTime expirationDate,
+                                 bool canBeSeen = true);
+    /// The record with exactly this path and type.
+    void RemoveNotification(std::string_view id, UINotificationType type);
+    void RemoveAllNotifications(const Predicate& predicate);
+    /// Removes it when not visible, else adds or renews it until tomorrow (the next UTC midnight).
+    void RefreshPermanentNotification(std::string_view id, UINotificationType type, bool isVisible,
+                                      bool canBeSeen = true);
+
+    /// Clears `result` and fills it in store order.
+    void GetNotifications(std::string_view filter, std::vector<Shared<InGameNotificationInstance>>& result,
+                          bool includeSeen = false) const;
+    std::vector<Shared<InGameNotificationInstance>> GetNotifications(std::string_view filter,
+                                                                     bool includeSeen = false) const;
+    Shared<InGameNotificationInstance> GetFirstNotification(std::string_view filter, bool includeSeen = false) const;
+    bool HasNotifications(std::string_view filter, bool includeSeen = false) const;
+    /// The first record of the type under `id` by the filter rule, seen or not.
+    Shared<InGameNotificationInstance> GetNotification(std::string_view id, UINotificationType type) const;
+
+    /// False for an empty path or before the managers exist.
+    static bool IsNotificationActive(std::string_view nodePath, bool includeSeen = false);
+    static bool AreStoreNotifications();
+    static bool AreOfferNotifications();
+    static bool AreMissionsNotifications();
+    static bool AreQuestNotifications();
+    static bool AreAchievementsNotifications();
+
+    /// A full seen mark at the record's own path; saves when it changed.
+    bool ClearNotification(InGameNotificationInstance& notification);
+    /// Marks seen every unseen record under the node, and broadcasts when any changed.
+    void ClearNotifications(std::string_view nodePath);
+    void ClearNotifications(const std::vector<Shared<InGameNotificationInstance>>& notifications);
+    /// As `ClearNotifications`, but badges redraw only at the next change that broadcasts.
+    void MarkPathAsSeen(std::string_view path);
+
+    /// Sorts in place: the listed types first in list order, then the rest; paths break ties. Null for an empty list.
+    static std::vector<Shared<InGameNotificationInstance>>* ApplyPriority(
+        std::vector<Shared<InGameNotificationInstance>>& notifications,
+        const std::vector<UINotificationType>* priorities);
+    static int PriorityComparer(const InGameNotificationInstance& x, const InGameNotificationInstance& y,
+                                const std::vector<UINotificationType>& priorities);
+
+    /// Requests a broadcast unless a gather pass runs.
+    void TryToBroadcastChange();
+
+    /// Rebuilds most badges from the game state, with one save and one `OnChange` for the whole pass. The runner
+    /// scene calls it when its theme is ready.
+    void GatherNotifications();
+
+    Event<> OnChange;
+
+private:
+    InGameNotificationsModel& Store() const;
+    DateTime Now() const;
+    DateTime Tomorrow() const;
+    void RequestBroadcast();
+    void HandleProfileLoaded(Shared<ProfileModel> profile);
+
+    /// Reused by the queries that hand no list back; valid until the next one.
+    mutable std::vector<Shared<InGameNotificationInstance>> _helper;
+    bool _stopBroadcasting = true;
+    bool _pendingNotifications = true;
+    /// The top-run model that the rule listens to, so that a new profile's replaces it.
+    ModelBase* _watchedTopRun = nullptr;
+};
+
+}  // namespace Brantel::Vovezur
