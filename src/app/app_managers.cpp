@@ -14,6 +14,7 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/collections/collections_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
+#include "meta/events/live/live_events_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -106,7 +107,7 @@ void AppManagers::CreateManagers() {
     Create(_rewards);
     Create(_friends);
     Create(_shop);
-    // TODO(LiveEventsManager): Create(_liveEvents);
+    Create(_liveEvents);
     Create(_tooltips);
     Create(_popups);
     Create(_calendars);

@@ -4,6 +4,7 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "meta/events/calendars/calendar_manager.h"
+#include "meta/events/live/live_events_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
@@ -56,8 +57,22 @@ nlohmann::json SeasonState() {
             {"skipPrice", seasons.GetSkipTierPrice().Value}};
 }
 
+/// The live events happening at the last processing, in the data's order, and the daily event among them.
+nlohmann::json LiveState() {
+    const LiveEventsManager& events = AppManagers::LiveEvents();
+    nlohmann::json happening = nlohmann::json::array();
+    for (const auto& [id, instance] : events.GetEventsHappening()) {
+        happening.push_back({{"id", id},
+                             {"occurrence", instance.TimeSlot.Occurrence},
+                             {"end", instance.TimeSlot.EndTime.ToString("yyyy-MM-dd HH:mm")}});
+    }
+    const LiveEventInstance* daily = events.GetActiveDailyEvent();
+    return {{"count", happening.size()}, {"events", happening}, {"daily", daily ? daily->EventId : std::string()}};
+}
+
 /// What the calendar and the events show now: "events.calendar.days.2" is the third day's state,
 /// "events.calendar.today" the place of today's gift, "events.season.tier" the number of the season's tiers unlocked,
+/// "events.live.daily" the id of the daily event on now, "events.live.events.0.id" the first live event happening,
 /// "events.calendars" the number of calendars that the player holds, "events.assigned" that of all ever given.
 const StateKey kEvents("events", []() -> nlohmann::json {
     if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
@@ -65,6 +80,7 @@ const StateKey kEvents("events", []() -> nlohmann::json {
     return {{"now", AppCore::Time().UTCTime().ToString("yyyy-MM-dd HH:mm")},
             {"calendar", CalendarState()},
             {"season", SeasonState()},
+            {"live", LiveState()},
             {"calendars", model ? model->CalendarInstances.Count() : 0},
             {"assigned", model ? model->AssignedCalendars.Count() : 0}};
 });

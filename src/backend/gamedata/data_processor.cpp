@@ -8,6 +8,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/events/live/live_events_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/events/scheduler/time_slot_status.h"
@@ -108,13 +109,12 @@ void DataProcessor::ProcessGameData(const VovezurGameData& gameData) {
     ProcessPromotions(gameData);
 }
 
-void DataProcessor::ProcessLiveEvents([[maybe_unused]] const VovezurGameData& gameData) {
+void DataProcessor::ProcessLiveEvents(const VovezurGameData& gameData) {
     AppManagers::ScoreMultiplier().ClearContentMultipliers();
 
     // TODO(CharacterHuntManager): clear its event data.
     AppManagers::Rewards().ClearLootTableOverride();
-    // TODO(LiveEventsManager): ApplyLiveEvent for each one that is happening: its loot-table overrides, and its
-    // occurrence's products (AddProductToGroup), multipliers and character set.
+    AppManagers::LiveEvents().ApplyEventsHappening(gameData);
 }
 
 void DataProcessor::ProcessPromotions(const VovezurGameData& gameData) {

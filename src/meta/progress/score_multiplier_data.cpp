@@ -1,6 +1,8 @@
 #include "meta/progress/score_multiplier_data.h"
 
+#include "app/app_managers.h"
 #include "json/json_attributes.h"
+#include "meta/events/live/live_events_manager.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {
@@ -16,13 +18,13 @@ DESCRIBE(TemporaryMultiplierData) {
 }
 
 std::string EventScoreMultiplier::GetEventName() const {
-    // TODO(LiveEventsManager): the display name of the event EventId.
-    return EventId;
+    return AppManagers::LiveEvents().GetEventDisplayName(EventId);
 }
 
 std::optional<DateTime> EventScoreMultiplier::GetExpiryDate() const {
-    // TODO(LiveEventsManager): the EndTime of the event's current time status.
-    return std::nullopt;
+    const TimeSlotStatus status = AppManagers::LiveEvents().GetTimeStatusForEvent(EventId);
+    if (!status.Happening) return std::nullopt;
+    return status.EndTime;
 }
 
 void ItemScoreMultiplierMap::Add(const std::string& itemId, Shared<EventScoreMultiplier> multiplier) {

@@ -42,7 +42,7 @@ struct AddedScoreMultiplier {
 struct EventScoreMultiplier : AddedScoreMultiplier {
     EventScoreMultiplier(std::string eventId, int value) : AddedScoreMultiplier(value), EventId(std::move(eventId)) {}
 
-    /// The event's display name; its id while the live events cannot name it.
+    /// The event's display name.
     std::string GetEventName() const;
     /// When the event's current time status ends; unset while it is not known.
     std::optional<DateTime> GetExpiryDate() const;

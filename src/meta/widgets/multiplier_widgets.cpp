@@ -6,6 +6,7 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/events/live/live_events_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/progress/score_multiplier_manager.h"
@@ -96,9 +97,13 @@ void TopBarMultiplierTip::Show() {
     _crewEntry->Initialize(
         multipliers.CrewMultiplierTotal(),
         running ? std::optional<TimeSpan>(season->TimeSlot.EndTime - AppCore::Time().UTCTime()) : std::nullopt);
-    // TODO(LiveEventsManager): the character's and the board's rows count down to the active daily event's end.
-    _characterEntry->Initialize(multipliers.GetSelectedCharacterMultiplier(), std::nullopt);
-    _boardEntry->Initialize(multipliers.GetSelectedBoardMultiplier(), std::nullopt);
+    // Live events keep the player's own time.
+    const LiveEventInstance* dailyEvent = AppManagers::LiveEvents().GetActiveDailyEvent();
+    const std::optional<TimeSpan> dailyEventLeft =
+        dailyEvent ? std::optional<TimeSpan>(dailyEvent->TimeSlot.EndTime - AppCore::Time().ClientLocalTime())
+                   : std::nullopt;
+    _characterEntry->Initialize(multipliers.GetSelectedCharacterMultiplier(), dailyEventLeft);
+    _boardEntry->Initialize(multipliers.GetSelectedBoardMultiplier(), dailyEventLeft);
     if (_spawnAnimation) _spawnAnimation->Play();
 }
 

@@ -8,6 +8,7 @@
 #include "backend/gamedata/general_data.h"
 #include "backend/requirements/requirement_kind.h"
 #include "identity/identity_model.h"
+#include "meta/events/live/live_event_data.h"
 #include "meta/events/scheduler/time_slot_rules.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/shop_model.h"
@@ -84,7 +85,13 @@ void SchedulerManager::ProcessEvents() {
             if (const Shared<TimeSlotData> slot = entry->TimeSlot()) ObserveTimeSlot(now, slot, profile);
         }
     }
-    // TODO(LiveEventDataCollection): observe the TimeSlot of each of Events.
+    if (const Shared<LiveEventDataCollection>& liveEvents = GameDataManager::Instance().LiveEvents()) {
+        for (const auto& [id, event] : liveEvents->Events) {
+            if (const Shared<TimeSlotData> slot = event ? event->TimeSlot() : nullptr) {
+                ObserveTimeSlot(now, slot, profile);
+            }
+        }
+    }
     ObserveNextHour("next_hour", now, now, profile);
     ObserveNextHour("next_hour_local", now, AppCore::Time().ClientLocalTime(), profile);
     const DateTime created = profile.Identity->CreationDate;

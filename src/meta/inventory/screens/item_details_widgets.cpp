@@ -3,6 +3,7 @@
 #include "app/app_managers.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
+#include "meta/events/live/live_events_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/item_action_buttons.h"
@@ -190,17 +191,30 @@ void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
     if (showName) _skinNameText->SetText([this] { return GetLocalizedSkinName(); });
     HideEventAndPromotionElements();
     if (const Shared<SkinnableItem> item = Item()) ShowEventBanner(item->ID());
-    // TODO(LiveEventsManager): the count-down to the end of the live event's slot for a LiveEvent_* source.
     const Shared<SkinnableItem> item = Item();
     const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
-    if (item && _offerTimer && item->HasSource(ItemSource::SeasonHunt, skinId) && season && season->Data &&
-        !season->IsExpired()) {
+    const ItemSource liveEventSource = item && item->HasSource(ItemSource::LiveEvent_Multiplier, skinId)
+                                           ? ItemSource::LiveEvent_Multiplier
+                                           : ItemSource::LiveEvent_CharacterHunt;
+    const TimeSlotStatus liveEvent =
+        item && _offerTimer && item->HasSource(liveEventSource, skinId)
+            ? AppManagers::LiveEvents().GetTimeStatusForEvent(item->GetRelatedSourceData(liveEventSource, skinId))
+            : TimeSlotStatus::NotHappening;
+    if (liveEvent.Happening) {
+        // Live events keep the player's own time.
+        _offerTimer->GetObject().SetActive(true);
+        _offerTimer->SetUseLocalTime(true);
+        _offerTimer->Init(liveEvent.EndTime);
+    } else if (item && _offerTimer && item->HasSource(ItemSource::SeasonHunt, skinId) && season && season->Data &&
+               !season->IsExpired()) {
+        _offerTimer->SetUseLocalTime(false);
         _offerTimer->GetObject().SetActive(true);
         _offerTimer->Init(season->TimeSlot.EndTime);
     } else if (item && _offerTimer && item->HasSource(ItemSource::Calendar, skinId)) {
         const std::string calendarId = item->GetRelatedSourceData(ItemSource::Calendar, skinId);
         if (const Shared<CalendarInstanceData> calendar = AppManagers::Calendars().GetCalendar(calendarId)) {
             _offerTimer->GetObject().SetActive(true);
+            _offerTimer->SetUseLocalTime(false);
             _offerTimer->Init(calendar->EndTime);
         }
     }
@@ -208,6 +222,7 @@ void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
         const std::string challengeId = item->GetRelatedSourceData(ItemSource::Challenge, skinId);
         if (const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge(challengeId)) {
             _offerTimer->GetObject().SetActive(true);
+            _offerTimer->SetUseLocalTime(false);
             _offerTimer->Init(challenge->EndDate);
         }
     }

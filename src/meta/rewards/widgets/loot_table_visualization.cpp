@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/app_managers.h"
+#include "meta/events/live/live_events_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "platform/base/format.h"
 #include "platform/base/type.h"
@@ -13,17 +14,35 @@ std::string LootTableVisualEntry::ToString() const {
     return Format("Entry: {0} {1} {2}-{3} Chance: {4}", ID, EnumName(Type), Min, Max, Chance);
 }
 
+namespace {
+
+Shared<LootTableOverride> JackpotOverrideFor(const LootTableData& table) {
+    const LiveEventsManager& events = AppManagers::LiveEvents();
+    const std::string latest = events.GetLatestEventId();
+    if (latest.empty()) return nullptr;
+    if (table.ID == LootTableVisualizationHelper::MysteryBoxIdLootableID)
+        return events.GetMegaJackpotLootTableOverride(latest);
+    if (table.ID == LootTableVisualizationHelper::SuperMysteryBoxLootableID)
+        return events.GetSuperMegaJackpotLootTableOverride(latest);
+    return nullptr;
+}
+
+}  // namespace
+
 namespace LootTableVisualizationHelper {
 
 std::vector<LootTableVisualEntry> GetLootTableVisualization(const LootTableData& table) {
     const int totalWeight = TotalWeight(table);
-    // TODO(LiveEventsManager): for MysteryBoxIdLootableID and SuperMysteryBoxLootableID, swap the entry equal to the
-    // first ToOverride of the latest event's (super) mega jackpot override for its first ToOverrideWith. An override
-    // that RewardsManager::ApplyLootTableOverride has put into the table in place already shows.
+    const Shared<LootTableOverride> jackpot = JackpotOverrideFor(table);
     constexpr std::array kOrder{EntryVisualizationCategory::Common, EntryVisualizationCategory::Uncommon,
                                 EntryVisualizationCategory::Rare};
     std::array<LootEntryList, kOrder.size()> groups;
-    for (const Shared<LootTableEntryData>& entry : ValidEntriesForPlayer(table)) {
+    for (Shared<LootTableEntryData> entry : ValidEntriesForPlayer(table)) {
+        // The latest event's jackpot shows, also where the processing in the player's own time has not put it in.
+        if (jackpot && !jackpot->ToOverride.empty() && !jackpot->ToOverrideWith.empty() &&
+            *entry == *jackpot->ToOverride.front()) {
+            entry = jackpot->ToOverrideWith.front();
+        }
         for (size_t group = 0; group < kOrder.size(); ++group) {
             if (entry->VisualizationCategory == kOrder[group]) groups[group].push_back(entry);
         }

@@ -1,7 +1,9 @@
 #include "runner/character/scene/game_scene_context.h"
 
+#include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirements_factory.h"
+#include "meta/events/live/live_events_manager.h"
 #include "runner/powers/modes/game_mode_info.h"
 
 namespace Brantel::Vovezur {
@@ -21,7 +23,11 @@ void GameSceneContext::AddMutator(const MutatorData& data) {
 void GameSceneContext::AddLiveEventsMutators() {
     if (!GetInfo<GameModeInfo>()->DailyEventsEnabled()) return;
     _mutators.CleanLiveEvents();
-    // TODO(LiveEventsManager): AddLiveEventMutator for each mutator of GetEventsHappening.
+    for (const auto& [id, instance] : AppManagers::LiveEvents().GetEventsHappening()) {
+        for (const Shared<MutatorData>& data : instance.Data->Mutators) {
+            if (data) AddLiveEventMutator(*data);
+        }
+    }
 }
 
 void GameSceneContext::AddLiveEventMutator(const MutatorData& data) {
