@@ -29,6 +29,7 @@ struct ViewConfigIds : StringEnumIds<ViewConfigIds> {
     static constexpr auto UiMainMenuView = "ui_main_menu_view";
     static constexpr auto UiMainMenuCityView = "ui_main_menu_city_view";
     static constexpr auto UiMainMenuFtueView = "ui_main_menu_ftue_view";
+    static constexpr auto UiDailyEventPopupView = "ui_daily_event_popup_view";
     static constexpr auto UiDailyVideoPopupView = "ui_daily_video_popup_view";
     static constexpr auto UiSettingsView = "ui_settings_view";
     static constexpr auto UiChangeLanguageView = "ui_change_language_view";

@@ -152,7 +152,11 @@ TEST_F(SchedulerInGame, WatchesBothFullHoursAndTheGracePeriod) {
     for (const NextEventEntry& entry : AppManagers::Scheduler().GetNextEvents()) {
         watched.push_back(entry.NextChange.ToString("HH:mm ") + entry.MainTimeSlotData->ID);
     }
-    EXPECT_EQ(watched, (std::vector<std::string>{"05:00 next_hour", "05:30 next_hour_local", "05:45 grace_period"}));
+    ASSERT_GT(watched.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(watched.begin(), watched.begin() + 3),
+              (std::vector<std::string>{"05:00 next_hour", "05:30 next_hour_local", "05:45 grace_period"}));
+    // The live events' slots come after them, from their first start in 2026.
+    EXPECT_NE(std::ranges::find(watched, "00:00 daily_event_tuesday"), watched.end());
 }
 
 TEST_F(SchedulerInGame, ReadsTheWallClockAndThePlayersHistory) {

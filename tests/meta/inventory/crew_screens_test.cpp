@@ -22,6 +22,7 @@
 #include "platform/base/sort.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/world.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
@@ -354,6 +355,8 @@ TEST_F(CrewScreensTest, AnItemsMultiplierListHasARowOfItsKindForEach) {
     const Ref<StackedMultiplierListWidget> list = World::FindFirst<StackedMultiplierListWidget>(Inactive::Include);
     ASSERT_TRUE(list);
     list->GetObject().SetActive(true);
+    // No live event of that id is on, so it has no name.
+    const Testing::ExpectError unnamed("No event found with key wordWeekend");
     list->SetData({MakeShared<AddedScoreMultiplier>(2), MakeShared<EventScoreMultiplier>("wordWeekend", 3)});
     const auto rows = list->GetObject().GetComponentsInChildren<ScoreMultiplierInfoWidget>();
     ASSERT_EQ(rows.size(), 2u);

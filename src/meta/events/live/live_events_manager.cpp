@@ -162,7 +162,7 @@ std::string LiveEventsManager::GetEventDisplayName(std::string_view eventId) con
             _logger.ErrorFormat("{0} event should have a character multiplier defined! Check game data!", eventId);
             return {};
         }
-        return Format(localization.GetString(key), LocalizationHelper::GetCharacterName(multiplier->Id));
+        return localization.FormatString(key, LocalizationHelper::GetCharacterName(multiplier->Id));
     }
     return localization.GetString(key);
 }
