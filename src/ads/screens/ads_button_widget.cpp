@@ -4,6 +4,7 @@
 #include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_info_popup.h"
+#include "ads/screens/revive_bonus_animator.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
@@ -41,6 +42,7 @@ DESCRIBE(AdsButtonWidget) {
     FIELD(_rareBonusRoot, OptionalReference());
     FIELD(_rareBonusIconLoaders);
     FIELD(_rareBonusName, OptionalReference());
+    FIELD(_reviveBonusAnimator, OptionalReference());
     METHOD(HandleClicked);
 }
 
@@ -110,6 +112,7 @@ void AdsButtonWidget::Dismiss() {
     _tokenSource.reset();
     InteractionBlocker::SetIsBlocking(false);
     _hasRequestedToWatch = false;
+    if (_reviveBonusAnimator) _reviveBonusAnimator->Dismiss();
 }
 
 void AdsButtonWidget::Initialize(Shared<AdPlacementData> data, Ads::RequestType requestType) {
@@ -338,6 +341,7 @@ void AdsButtonWidget::SetupRareBonus(const std::vector<std::string>& iconIds, co
         if (_rareBonusIconLoaders[i]) _rareBonusIconLoaders[i]->Request(iconIds[i]);
     }
     if (_rareBonusName) _rareBonusName->SetText(text);
+    if (_reviveBonusAnimator) _reviveBonusAnimator->Animate();
 }
 
 void AdsButtonMultiplierWidget::SetState(AdVisualState state) {

@@ -21,6 +21,7 @@ namespace Brantel::Vovezur {
 
 class ImageLoader;
 class NavigationContext;
+class ReviveBonusAnimator;
 class SimpleButton;
 struct AdPlacementData;
 
@@ -113,6 +114,7 @@ private:
     Ref<SceneObject> _rareBonusRoot;
     std::vector<Ref<ImageLoader>> _rareBonusIconLoaders;
     Ref<TextLabel> _rareBonusName;
+    Ref<ReviveBonusAnimator> _reviveBonusAnimator;
 
     bool _hasTrackExistence = false;
     Shared<Ads::AbstractRewardedAd> _rewardedAd;

@@ -299,7 +299,7 @@ TEST_F(RunFlow, KeyPricesGrowByTheModeAndOnlyAnAdReviveGrantsItsBonusOnce) {
     EXPECT_EQ(boosts, 0);
 
     const Shared<ActiveReviveBonus> bonus = Revive().CreateActiveBonus();
-    EXPECT_EQ(bonus->Text, "ui.reviveBonus.initial");
+    EXPECT_EQ(bonus->Text, "initial");
     Revive().OnRevivedWithAd();
     EXPECT_EQ(Number(IntVariableId::ReviveWithAdsCount), 1);
     EXPECT_EQ(Revive().ReviveCost(), 2);
@@ -307,7 +307,7 @@ TEST_F(RunFlow, KeyPricesGrowByTheModeAndOnlyAnAdReviveGrantsItsBonusOnce) {
     Revive().ActivateReviveBonus();
     Revive().ActivateReviveBonus();
     EXPECT_EQ(boosts, 1);
-    EXPECT_EQ(Revive().CreateActiveBonus()->Text, "ui.reviveBonus.subsequent");
+    EXPECT_EQ(Revive().CreateActiveBonus()->Text, "subsequent");
 }
 
 TEST_F(RunFlow, TheRunMultiplierIsTheEventFactorAndDoubleScoreTimesTheBasePlusTheBonuses) {

@@ -10,16 +10,20 @@
 #include "core/systems/system_provider.h"
 #include "libs/analytics/generated_events.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/wallet/currency.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "meta/widgets/price_display.h"
+#include "platform/animation/clip_player.h"
+#include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/scene_object.h"
+#include "privacy/localization/localization_helper.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
@@ -47,6 +51,8 @@ DESCRIBE(RunReviveScreen) {
     FIELD(_reviveHintRoot, OptionalReference());
     FIELD(_adsButton, OptionalReference());
     FIELD(_adMessage, OptionalReference());
+    FIELD(_bonusRoot, OptionalReference());
+    FIELD(_bonusAnimations);
     FIELD(_bonusAnimationDelay);
     METHOD(ReviveWithKeys);
     METHOD(StartWatchAd);
@@ -98,7 +104,8 @@ void RunReviveScreen::OnPrepare() {
     } else {
         _keyButton->SetActive(false);
     }
-    SetNoActiveBonus();
+    _bonusAnimationWait.Kill();
+    if (_bonusRoot) _bonusRoot->SetActive(false);
     InitializeAdButton();
     if (!_stateInfo || !_stateInfo->ReviveForKeys) SetNoKeyRevive();
 
@@ -115,6 +122,7 @@ void RunReviveScreen::InitializeAdButton() {
         AppManagers::AdPlacements().GetAdPlacementByPlacementId(AdPlacementOptionsId());
     if (!_adsButton || !_stateInfo || !_stateInfo->ReviveForAds || !placement) {
         if (_adsButton) _adsButton->Hide();
+        SetNoActiveBonus();
         SetNoActiveAds();
         return;
     }
@@ -126,6 +134,54 @@ void RunReviveScreen::InitializeAdButton() {
     _adsButton->OnAdRequestFailure.Add(this, &RunReviveScreen::OnAdRequestFailed);
     _adsButton->OnAdInfoShown.Add(this, &RunReviveScreen::OnAdInfoShown);
     _adsButton->OnAdInfoSeen.Add(this, &RunReviveScreen::OnAdInfoSeen);
+    if (_activeBonus && _activeBonus->HasBonus()) {
+        SetUpBonus();
+    } else {
+        SetNoActiveBonus();
+    }
+}
+
+RunReviveScreen::BonusInfo RunReviveScreen::GetBonusInfo() const {
+    BonusInfo info;
+    const RewardList& items = _activeBonus->ReviveBonus();
+    for (const Shared<RewardItemData>& item : items) {
+        if (!item) continue;
+        if (item->Type == RewardType::Powerup) {
+            info.IconIds.push_back(PowerupIconId(item->ID));
+        } else {
+            info.IconIds.push_back(item->Type == RewardType::LootBox ? "lootbox_" + item->ID : item->ID);
+        }
+    }
+    if (items.size() < 2) {
+        info.Text = LocalizationHelper::GetRewardName(*items.front(), false);
+    } else {
+        info.Text = Translate(LocalizationHelper::GetReviveCommunicationKey(_activeBonus->Text.value_or("")));
+    }
+    return info;
+}
+
+void RunReviveScreen::SetUpBonus() {
+    // An override left out of the data keeps the usual times rather than ending the offer at once.
+    if (_activeBonus->ReviveTimeoutOverride() > 0) _timeToAutoDismiss = _activeBonus->ReviveTimeoutOverride();
+    if (_activeBonus->ReviveDelayBeforeInputOverride() > 0) {
+        _delayForUserDismiss = _activeBonus->ReviveDelayBeforeInputOverride();
+    }
+    const BonusInfo info = GetBonusInfo();
+    if (info.IconIds.size() > 1) {
+        _adsButton->SetupRareBonus(info.IconIds, info.Text);
+    } else {
+        _adsButton->SetupSingleBonus(info.IconIds.empty() ? std::string() : info.IconIds.front(), info.Text);
+    }
+    const bool hasHint = _reviveSystem && _reviveSystem->HasMilestoneHint();
+    const float delay = hasHint ? std::min(_bonusAnimationDelay, ReviveTimes().ReviveTime) : 0.0f;
+    _bonusAnimationWait = Tweens::After(this, delay, [this] { ShowBonus(); }).SetUnscaled();
+}
+
+void RunReviveScreen::ShowBonus() {
+    if (_bonusRoot) _bonusRoot->SetActive(true);
+    for (const Ref<ClipPlayer>& clip : _bonusAnimations) {
+        if (clip) clip->Play();
+    }
 }
 
 void RunReviveScreen::OnAdRequested() {
@@ -333,6 +389,7 @@ void RunReviveScreen::ReportChoice(ReviveChoiceType choice, bool revived) {
 
 void RunReviveScreen::PrepareHide() {
     Slice::PrepareHide();
+    _bonusAnimationWait.Kill();
     if (AppManagers::Profiles().Current()) Wallet().OnCurrencyUpdated.RemoveAll(this);
     if (_adsButton) {
         for (Event<>* event :

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/tween.h"
 #include "platform/base/shared.h"
 #include "ui/navigation/slice.h"
 
 namespace Brantel {
+class ClipPlayer;
 class Image;
 class TextLabel;
 }  // namespace Brantel
@@ -46,6 +48,12 @@ protected:
     virtual void SetNoKeyRevive() {}
     virtual void SetNoActiveAds() {}
     virtual void SetNoActiveBonus() {}
+    /// The bonus's icons and its line on the ads button.
+    struct BonusInfo {
+        std::vector<std::string> IconIds;
+        std::string Text;
+    };
+    virtual BonusInfo GetBonusInfo() const;
     virtual void DismissEvent();
     /// Whether the start of an ad is told to the runner, which has a state for it only after a death.
     virtual bool ShouldRaiseAdEvents() const { return true; }
@@ -67,6 +75,8 @@ private:
     void OnAdInfoShown();
     void OnAdInfoSeen();
     void ShowAdMessage(std::string_view key);
+    void SetUpBonus();
+    void ShowBonus();
 
     std::vector<Ref<SceneObject>> _timerObjects;
     Ref<Image> _timerFill;
@@ -80,10 +90,12 @@ private:
     Ref<AdsButtonWidget> _adsButton;
     /// Says why the ad gave no revive.
     Ref<TextLabel> _adMessage;
-    // TODO(ReviveBonusAnimator): the bonus layouts of the ad button; with a bonus the countdown and the dismiss delay
-    // take the bonus's overrides and the bonus root plays its animations after _bonusAnimationDelay.
+    /// Shown, and its clips played, a moment after the screen opens with a bonus.
+    Ref<SceneObject> _bonusRoot;
+    std::vector<Ref<ClipPlayer>> _bonusAnimations;
     // TODO(ChallengeHeaderWidget): the challenge header, shown during a challenge that is not the default one.
     float _bonusAnimationDelay = 0.65f;
+    Tween _bonusAnimationWait;
 
     Shared<RunReviveStateInfo> _stateInfo;
     Shared<ActiveReviveBonus> _activeBonus;

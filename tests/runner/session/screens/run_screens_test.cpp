@@ -37,6 +37,7 @@
 #include "ui/navigation/slice_manager.h"
 #include "ui/navigation/top_bar.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/translate.h"
 #include "ui/ui_manager.h"
 
 namespace Brantel::Vovezur {
@@ -113,6 +114,36 @@ TEST_F(RunScreens, AnUnansweredReviveOfferEndsTheRunOnceItsTimeIsUp) {
     EXPECT_EQ(_quits, 1);
 }
 
+TEST_F(RunScreens, AnAdsBonusLengthensTheOfferAndShowsOneBoostByNameOrTheRareStickerWithTwo) {
+    const auto active = [](const Ref<RunReviveScreen>& screen, std::string_view name) {
+        const Ref<SceneObject> object = screen->GetObject().FindDescendant(name);
+        return object && object->IsActiveInHierarchy();
+    };
+    StartRun();
+    Ref<RunReviveScreen> screen = Die();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(active(screen, "adsButton")) << "the fixture's player is offered an ad";
+    EXPECT_FLOAT_EQ(screen->TimeToAutoDismiss(), 8);
+    RunFrames(60);
+    EXPECT_TRUE(active(screen, "bonus"));
+    EXPECT_TRUE(active(screen, "bonusSingle"));
+    EXPECT_FALSE(active(screen, "bonusRare"));
+    const Ref<TextLabel> name = screen->GetObject().FindDescendant("bonusName")->GetComponent<TextLabel>();
+    EXPECT_FALSE(name->Text().empty());
+    screen->ReviveWithKeys();
+    ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 600));
+
+    // Long after the last ad's revive of this mode, the rare table gives two boosts.
+    Profile().Stats->SetLastReviveWithAdsDateTime(GameModeInfo::Current()->Entry->Id, DateTime(2020, 1, 1));
+    screen = Die();
+    ASSERT_TRUE(screen);
+    RunFrames(60);
+    EXPECT_TRUE(active(screen, "bonusRare"));
+    EXPECT_FALSE(active(screen, "bonusSingle"));
+    const Ref<TextLabel> rareName = screen->GetObject().FindDescendant("rareName")->GetComponent<TextLabel>();
+    EXPECT_EQ(rareName->Text(), Translate("ui.reviveCommunication.rare"));
+}
+
 TEST_F(RunScreens, KeysComeFromTheRunFirstAndASecondTapIsIgnored) {
     StartRun();
     EventProvider::Pickups_Key.DispatchEvent();
@@ -162,7 +193,11 @@ TEST_F(RunScreens, ATapBesideTheOfferCountsOnlyAfterItsDelay) {
     screen->UserClickOutside();
     RunFrames(2);
     EXPECT_EQ(_quits, 0);
+    // The ad's bonus gives the player a little longer before a tap beside counts.
     RunSeconds(1.1f);
+    screen->UserClickOutside();
+    EXPECT_EQ(_quits, 0);
+    RunSeconds(0.5f);
     screen->UserClickOutside();
     screen->UserClickOutside();
     EXPECT_EQ(_quits, 1);
