@@ -14,6 +14,8 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/collections/collections_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
+#include "meta/events/hunts/character_hunt_manager.h"
+#include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
@@ -81,8 +83,8 @@ void AppManagers::Create(Shared<Manager>& slot) {
 void AppManagers::CreateManagers() {
     Create(_profiles);
     Create(_missions);
-    // TODO(WordHuntManager): Create(_wordHunt);
-    // TODO(CharacterHuntManager): Create(_characterHunt);
+    Create(_wordHunt);
+    Create(_characterHunt);
     Create(_seasonHunt);
     Create(_scoreMultiplier);
     Create(_inGameNotifications);
@@ -137,8 +139,8 @@ void AppManagers::Initialize() {
     _auth->Initialize();
     _achievements->Initialize();
     _seasonHunt->Initialize();
-    // TODO(WordHuntManager): _wordHunt->Initialize();
-    // TODO(CharacterHuntManager): _characterHunt->Initialize();
+    _wordHunt->Initialize();
+    _characterHunt->Initialize();
     _challenges->Initialize();
     _leaderboards->Initialize();
     _shop->Initialize();

@@ -4,6 +4,10 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "meta/events/calendars/calendar_manager.h"
+#include "meta/events/hunts/character_hunt_manager.h"
+#include "meta/events/hunts/character_hunt_model.h"
+#include "meta/events/hunts/word_hunt_manager.h"
+#include "meta/events/hunts/word_hunt_model.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "platform/base/type.h"
@@ -70,6 +74,39 @@ nlohmann::json LiveState() {
     return {{"count", happening.size()}, {"events", happening}, {"daily", daily ? daily->EventId : std::string()}};
 }
 
+/// The word of the day: "events.word.letters" the letters collected, "events.word.next" the one to pick up ("" once
+/// the word is complete).
+nlohmann::json WordState() {
+    const WordHuntManager& hunt = AppManagers::WordHunt();
+    const WordHuntInstanceData& instance = hunt.WordHuntInstance;
+    const Shared<WordHuntModel>& model = AppManagers::Profiles().Current()->WordHunt;
+    if (instance.CurrentWord.empty() || !model) return nullptr;
+    const std::optional<char16_t> next = instance.GetCurrentLetter();
+    return {{"word", instance.CurrentWord},
+            {"index", instance.CurrentIndex},
+            {"letters", model->CurrentLetterIndex},
+            {"next", next ? std::string(1, static_cast<char>(*next)) : std::string()},
+            {"complete", hunt.HasCompletedHunt()},
+            {"streak", model->CurrentStreak},
+            {"reward", instance.CurrentReward ? instance.CurrentReward->ID : std::string()},
+            {"secondsLeft", instance.WordHuntTimeLeft()}};
+}
+
+/// The character that a live event hunts: "events.characterHunt.character", its position in the set and letters.
+nlohmann::json CharacterHuntState() {
+    const CharacterHuntManager& hunt = AppManagers::CharacterHunt();
+    const Shared<CharacterHuntModel>& model = AppManagers::Profiles().Current()->CharacterHunt;
+    if (hunt.GetCharacterSet().empty() || !model) return nullptr;
+    const CharacterHuntInstanceData& instance = hunt.CharacterHuntInstance;
+    return {{"event", hunt.CharacterHuntEventId()},
+            {"set", hunt.GetCharacterSet()},
+            {"character", instance.CurrentWord},
+            {"position", model->CurrentWordIndex},
+            {"letters", model->CurrentLetterIndex},
+            {"complete", instance.HasCompletedHunt()},
+            {"pending", model->PendingCharacterRewards.size()}};
+}
+
 /// What the calendar and the events show now: "events.calendar.days.2" is the third day's state,
 /// "events.calendar.today" the place of today's gift, "events.season.tier" the number of the season's tiers unlocked,
 /// "events.live.daily" the id of the daily event on now, "events.live.events.0.id" the first live event happening,
@@ -81,6 +118,8 @@ const StateKey kEvents("events", []() -> nlohmann::json {
             {"calendar", CalendarState()},
             {"season", SeasonState()},
             {"live", LiveState()},
+            {"word", WordState()},
+            {"characterHunt", CharacterHuntState()},
             {"calendars", model ? model->CalendarInstances.Count() : 0},
             {"assigned", model ? model->AssignedCalendars.Count() : 0}};
 });

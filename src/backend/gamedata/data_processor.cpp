@@ -8,6 +8,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/events/hunts/character_hunt_manager.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
@@ -112,7 +113,7 @@ void DataProcessor::ProcessGameData(const VovezurGameData& gameData) {
 void DataProcessor::ProcessLiveEvents(const VovezurGameData& gameData) {
     AppManagers::ScoreMultiplier().ClearContentMultipliers();
 
-    // TODO(CharacterHuntManager): clear its event data.
+    AppManagers::CharacterHunt().ClearEventData();
     AppManagers::Rewards().ClearLootTableOverride();
     AppManagers::LiveEvents().ApplyEventsHappening(gameData);
 }

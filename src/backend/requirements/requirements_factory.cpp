@@ -16,7 +16,6 @@ public:
 
 // The kinds that are still to be registered, by the class that they ask:
 // TODO(MailBoxManager): HasAnyMail.
-// TODO(WordHuntManager): WordHuntNotCompleted.
 class UnbuiltRequirementInstance final : public AbstractRequirementInstance {
 public:
     bool Validate() const override { return false; }

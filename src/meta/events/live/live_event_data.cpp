@@ -4,6 +4,7 @@
 #include "backend/gamedata/game_data_section.h"
 #include "json/json_attributes.h"
 #include "json/validation/validation_attributes.h"
+#include "meta/events/hunts/character_hunt_data.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/products/product_data_collection.h"
@@ -27,6 +28,7 @@ DESCRIBE(AddProductToGroupData) {
 DESCRIBE(RecurringLiveEventData) {
     FIELD(ProductToGroups, "addProductToGroup");
     FIELD(Multipliers, "multipliers");
+    FIELD(CharacterSetSelection, "characterSetSelection");
 }
 
 DESCRIBE(LiveEventData) {

@@ -12,6 +12,8 @@
 
 namespace Brantel::Vovezur {
 
+struct CharacterSetSelectionData;
+
 struct MutatorData;
 struct ProductData;
 struct ProductGroupData;
@@ -43,7 +45,8 @@ struct RecurringLiveEventData {
 
     std::vector<Shared<AddProductToGroupData>> ProductToGroups;
     std::vector<TemporaryMultiplierData> Multipliers;
-    // TODO(CharacterHuntManager): "characterSetSelection", the hunt that an occurrence starts.
+    /// The character hunt that an occurrence starts; null for none.
+    Shared<CharacterSetSelectionData> CharacterSetSelection;
 };
 
 /// A record that changes the game while its time slot is happening, in the player's own time.

@@ -7,6 +7,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/vovezur_game_data.h"
 #include "core/time/vovezur_time.h"
+#include "meta/events/hunts/character_hunt_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/inventory/skinnable_item_data.h"
@@ -77,7 +78,10 @@ void LiveEventsManager::ApplyEvent(const VovezurGameData& gameData, const LiveEv
         if (multiplier.Type == TemporaryMultiplierType::Default) continue;
         AppManagers::ScoreMultiplier().AddEventScoreMultiplier(instance.EventId, multiplier);
     }
-    // TODO(CharacterHuntManager): ApplyEventData with the occurrence's character set, its status and the event id.
+    if (occurrence->CharacterSetSelection) {
+        AppManagers::CharacterHunt().ApplyEventData(occurrence->CharacterSetSelection, instance.TimeSlot,
+                                                    instance.EventId);
+    }
 }
 
 std::optional<LiveEventInstance> LiveEventsManager::EventHappeningAt(DateTime date) const {
@@ -201,8 +205,9 @@ bool LiveEventsManager::IsEventAffectingContent(std::string_view eventId, Tempor
                                                 std::string_view contentId, std::string_view productId) const {
     const Shared<RecurringLiveEventData> occurrence = GetCurrentOccurrenceData(eventId);
     if (!occurrence) return false;
-    // TODO(CharacterHuntManager): a character is affected while it is the current hunt character of an occurrence
-    // with a character set.
+    if (occurrence->CharacterSetSelection && AppManagers::CharacterHunt().IsCurrentHuntCharacter(contentId)) {
+        return true;
+    }
     if (occurrence->FindMultiplier(type, contentId) != nullptr) return true;
     return !productId.empty() && occurrence->IsAddingProduct(productId);
 }

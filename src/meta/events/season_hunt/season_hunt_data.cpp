@@ -48,6 +48,8 @@ DESCRIBE(SeasonHuntConfigurationData) {
 DESCRIBE(HuntData) {
     FIELD(SeasonHuntConfiguration, "seasonHuntConfiguration");
     FIELD(SeasonHunts, "seasonHunts", kRequired, kForceSerialize);
+    FIELD(WordHunt, "wordHunt");
+    FIELD(CharacterHunt, "characterHunt");
 }
 
 const GameDataSection<HuntData> kHuntsSection;

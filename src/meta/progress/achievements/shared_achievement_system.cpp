@@ -7,6 +7,10 @@
 #include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
 #include "core/variables/variable_provider.h"
+#include "meta/events/hunts/character_hunt_manager.h"
+#include "meta/events/hunts/character_hunt_model.h"
+#include "meta/events/hunts/word_hunt_manager.h"
+#include "meta/events/hunts/word_hunt_model.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_inventory_model.h"
@@ -38,10 +42,17 @@ void SharedAchievementSystem::Setup() {
     profiles.OnProfileLoaded.Add(this, &SharedAchievementSystem::FollowTrophies);
     profiles.OnProfileMerged.Add(this, &SharedAchievementSystem::FollowTrophies);
     AppManagers::Missions().OnMissionCompleted.Add(this, [this](const MissionEntry&) { HandleMissionComplete(); });
-    // TODO(WordHuntManager): OnWordHuntCompleted sets "CompleteDailyInRow" to the word hunt's CurrentStreak
-    // (AlwaysSave).
-    // TODO(CharacterHuntManager): OnCharacterHuntCompleted adds 1 to "WordWeekendsComplete" and to
-    // "WordWeekendsCompleteSingleEvent", then saves.
+    AppManagers::WordHunt().OnWordHuntCompleted.Add(this, [this] {
+        const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+        if (!profile || !profile->WordHunt) return;
+        UpdateAchievementProgress(Types::CompleteDailyInRow, profile->WordHunt->CurrentStreak, Set,
+                                  AchievementSaveOption::AlwaysSave);
+    });
+    AppManagers::CharacterHunt().OnCharacterHuntCompleted.Add(this, [this] {
+        UpdateAchievementProgress(Types::WordWeekendsComplete, 1, Add, AchievementSaveOption::SkipSave);
+        UpdateAchievementProgress(Types::WordWeekendsCompleteSingleEvent, 1, Add, AchievementSaveOption::SkipSave);
+        AppManagers::Achievements().SaveState();
+    });
     AppManagers::AdPlacements().OnDailyVideoWatched.Add(
         this, [this] { UpdateAchievementProgress(Types::WatchAdForKeys, 1, Add, AchievementSaveOption::AlwaysSave); });
     AppManagers::TopRun().OnCollectTopRunReward.Add(this, &SharedAchievementSystem::HandleCollectTopRunReward);
@@ -167,8 +178,11 @@ void SharedAchievementSystem::HandleAchievementsUpdated() {
         _achievements.Set(achievement->Type(), achievement);
     }
     SetOwnedCounts();
-    // TODO(CharacterHuntManager): with the character hunt at its first character (CurrentWordIndex 0), reset
-    // "WordWeekendsCompleteSingleEvent".
+    // A new event's hunt starts at its first character, and so does the count of characters in one event.
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (profile && profile->CharacterHunt && profile->CharacterHunt->CurrentWordIndex == 0) {
+        UpdateAchievementProgress(Types::WordWeekendsCompleteSingleEvent, 0, Set, AchievementSaveOption::SkipSave);
+    }
 }
 
 void SharedAchievementSystem::UpdateAchievementProgress(std::string_view type, int amount, bool setProgress,

@@ -10,6 +10,7 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/collections/collections_manager.h"
+#include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "meta/rewards/box_opened_event_data.h"
 #include "meta/rewards/reward_item_data.h"
@@ -134,7 +135,7 @@ void MissionTargetHelper::Setup() {
     AppManagers::Challenges().OnChallengeUpdated.Add(this, &MissionTargetHelper::HandleChallengeUpdated);
     AppManagers::Challenges().OnEliteChallengeJoined.Add(
         this, [this](const Shared<ChallengeInstanceData>&) { Notify(MissionTarget::JoinRankedRewards, 1); });
-    // TODO(WordHuntManager): OnWordHuntCompleted reports CompleteWords.
+    AppManagers::WordHunt().OnWordHuntCompleted.Add(this, [this] { Notify(MissionTarget::CompleteWords, 1); });
     AppManagers::AdPlacements().OnAdVisualizationFinished.Add(
         this, [this](const std::string&) { Notify(MissionTarget::WatchAnAd, 1); });
     AppManagers::Profiles().OnProfileLoaded.Add(this, &MissionTargetHelper::OnProfileLoaded);

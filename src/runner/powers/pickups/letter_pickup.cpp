@@ -1,5 +1,8 @@
 #include "runner/powers/pickups/letter_pickup.h"
 
+#include "app/app_managers.h"
+#include "meta/events/hunts/character_hunt_manager.h"
+#include "meta/events/hunts/word_hunt_manager.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/render/mesh.h"
@@ -21,10 +24,26 @@ DESCRIBE(LetterSpawner) {
     FIELD(_letterType);
 }
 
-std::optional<char16_t> LetterPickup::CurrentLetter(LetterType /*type*/) {
-    // TODO(WordHuntManager): GetCurrentLetter of its instance; while enabled, a pickup hears its OnWordHuntProgress.
-    // TODO(CharacterHuntManager): the same for the character hunt.
-    return std::nullopt;
+std::optional<char16_t> LetterPickup::CurrentLetter(LetterType type) {
+    if (!AppManagers::HasInstance()) return std::nullopt;
+    return type == LetterType::WordHunt ? AppManagers::WordHunt().WordHuntInstance.GetCurrentLetter()
+                                        : AppManagers::CharacterHunt().CharacterHuntInstance.GetCurrentLetter();
+}
+
+void LetterPickup::OnEnabled() {
+    if (!AppManagers::HasInstance()) return;
+    // Every letter on the track shows the next one to collect, and goes once the word is complete.
+    if (_letterType == LetterType::WordHunt) {
+        AppManagers::WordHunt().OnWordHuntProgress.Add(this, &LetterPickup::OnHuntProgress);
+    } else {
+        AppManagers::CharacterHunt().OnCharacterHuntProgress.Add(this, &LetterPickup::OnHuntProgress);
+    }
+}
+
+void LetterPickup::OnDisabled() {
+    if (!AppManagers::HasInstance()) return;
+    AppManagers::WordHunt().OnWordHuntProgress.RemoveAll(this);
+    AppManagers::CharacterHunt().OnCharacterHuntProgress.RemoveAll(this);
 }
 
 void LetterPickup::PickUp(Ref<CharacterMotor> motor) {

@@ -24,6 +24,9 @@ public:
 private:
     DESCRIBED(LetterPickup);
 
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     LetterType _letterType = LetterType::WordHunt;
     /// From "a" on.
     std::vector<Shared<Mesh>> _letterMeshes;

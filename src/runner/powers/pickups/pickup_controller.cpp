@@ -2,6 +2,8 @@
 
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "meta/events/hunts/character_hunt_manager.h"
+#include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/rewards/rewards_manager.h"
 #include "runner/session/run_session_data.h"
@@ -14,6 +16,8 @@ PickupController::PickupController(RunSessionData& sessionData) : _sessionData(s
     EventProvider::Pickups_MysteryBox.AddListener(this, &PickupController::HandleMysteryBox);
     EventProvider::Pickups_SuperMysteryBox.AddListener(this, &PickupController::HandleSuperMysteryBox);
     EventProvider::Gained_SeasonTokens.AddListener(this, &PickupController::HandleSeasonTokens);
+    EventProvider::Pickups_Letter.AddListener(this, &PickupController::HandleLetter);
+    EventProvider::Pickups_CharacterLetter.AddListener(this, &PickupController::HandleCharacterLetter);
 }
 
 void PickupController::Destroy() {
@@ -22,6 +26,16 @@ void PickupController::Destroy() {
     EventProvider::Pickups_MysteryBox.RemoveListeners(this);
     EventProvider::Pickups_SuperMysteryBox.RemoveListeners(this);
     EventProvider::Gained_SeasonTokens.RemoveListeners(this);
+    EventProvider::Pickups_Letter.RemoveListeners(this);
+    EventProvider::Pickups_CharacterLetter.RemoveListeners(this);
+}
+
+void PickupController::HandleLetter() {
+    AppManagers::WordHunt().WordHuntLetterPickedUp();
+}
+
+void PickupController::HandleCharacterLetter() {
+    AppManagers::CharacterHunt().CharacterHuntLetterPickedUp();
 }
 
 void PickupController::HandleSeasonTokens(const int& tokens) {

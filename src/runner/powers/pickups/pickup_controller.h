@@ -20,10 +20,10 @@ private:
     void HandleMysteryBox();
     void HandleSuperMysteryBox();
     void HandleSeasonTokens(const int& tokens);
+    void HandleLetter();
+    void HandleCharacterLetter();
 
     RunSessionData& _sessionData;
-    // TODO(WordHuntManager): Pickups_Letter goes to WordHuntLetterPickedUp.
-    // TODO(CharacterHuntManager): Pickups_CharacterLetter goes to CharacterHuntLetterPickedUp.
 };
 
 }  // namespace Brantel::Vovezur

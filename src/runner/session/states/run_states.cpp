@@ -9,6 +9,7 @@
 #include "core/events/event_provider.h"
 #include "core/time/time_scale_controller.h"
 #include "core/time/vovezur_time.h"
+#include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/upgrades/profile_upgrade_expirator.h"
 #include "meta/progress/achievements/achievements_manager.h"
@@ -188,7 +189,7 @@ void RunnerStateEnterRun::OnEnterState() {
     Character().PreRunSetup();
     if (const Ref<CameraRigController> rig = SharedSceneContext::Current()->CameraRigController()) rig->OnRunStart();
     Chaser().EnterRunSetup();
-    // TODO(WordHuntManager): refresh the word hunt.
+    AppManagers::WordHunt().Refresh();
     IfPresent<ISpawnSystem>([](ISpawnSystem& spawns) { spawns.ResetSpawnController(); });
     SetBool(BoolVariableId::IsInPlayState, true);
     NavigateToRunViews();

@@ -2,7 +2,11 @@
 
 #include "app/app_managers.h"
 #include "core/random/brantel_random.h"
+#include "meta/events/hunts/character_hunt_manager.h"
+#include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "platform/base/text.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -21,13 +25,14 @@ bool SeasonTokenSpawnLogic::CanSpawn(const SpawnEntryData& /*entry*/) const {
 }
 
 bool WordHuntSpawnLogic::CanSpawn(const SpawnEntryData& /*entry*/) const {
-    // TODO(WordHuntManager): whether the current hunt has a current letter.
-    return false;
+    return AppManagers::HasInstance() && AppManagers::WordHunt().WordHuntInstance.GetCurrentLetter().has_value();
 }
 
 bool CharacterHuntSpawnLogic::CanSpawn(const SpawnEntryData& /*entry*/) const {
-    // TODO(CharacterHuntManager): whether its word is the selected character's id, and it has a current letter.
-    return false;
+    if (!AppManagers::HasInstance()) return false;
+    const CharacterHuntInstanceData& hunt = AppManagers::CharacterHunt().CharacterHuntInstance;
+    return Strings::EqualsIgnoreCase(AppManagers::Characters().SelectedCharacter().Character, hunt.CurrentWord) &&
+           hunt.GetCurrentLetter().has_value();
 }
 
 bool SpawnModeHelper::ShouldActivate(ActivationMode mode, float chance) {

@@ -1,0 +1,19 @@
+// The requirement kind that asks about the word hunt.
+
+#include "app/app_managers.h"
+#include "backend/requirements/requirement_kind.h"
+#include "meta/events/hunts/word_hunt_manager.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+/// Today's word still has letters to collect.
+class RequirementWordHuntNotCompleted final : public AbstractRequirementInstance {
+public:
+    bool Validate() const override { return !AppManagers::WordHunt().HasCompletedHunt(); }
+};
+
+const RequirementKind<RequirementWordHuntNotCompleted> kWordHuntNotCompleted(RequirementType::WordHuntNotCompleted);
+
+}  // namespace
+}  // namespace Brantel::Vovezur
