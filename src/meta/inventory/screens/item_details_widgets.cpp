@@ -1,7 +1,10 @@
 #include "meta/inventory/screens/item_details_widgets.h"
 
 #include "app/app_managers.h"
+#include "backend/gamedata/features_toggle_manager.h"
 #include "meta/challenges/challenge_manager.h"
+#include "meta/collections/collections_manager.h"
+#include "meta/collections/screens/collection_widgets.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
@@ -18,6 +21,8 @@
 #include "presentation/menu/menu_character.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localized_texts.h"
+#include "ui/tooltips/tooltip_manager.h"
+#include "ui/widgets/buttons/button_base.h"
 #include "ui/widgets/layout/ui_element_spawner.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
@@ -53,6 +58,7 @@ DESCRIBE(SkinnableItemDetailsWidget) {
     FIELD(_loadingCompletedStateElements);
     FIELD(_loadingFailedState);
     FIELD(_collectionButton, OptionalReference());
+    FIELD(_tooltipRoot, OptionalReference());
     FIELD(_yOffset);
     METHOD(OnFavoriteButtonPressed);
 }
@@ -239,9 +245,37 @@ void SkinnableItemDetailsWidget::TryShowBundleButtons() {
 }
 
 void SkinnableItemDetailsWidget::TryShowCollectionButton() {
-    if (_collectionButton) _collectionButton->SetActive(false);
-    // TODO(CollectionTooltip): with collections on, show the button when the item and skin belong to a collection
-    // (CollectionsManager::BelongsToCollection); a press toggles the collections tooltip at _tooltipRoot.
+    HideCollectionTooltip();
+    if (!_collectionButton) return;
+    const bool show =
+        FeaturesToggleManager::IsFeatureOn(CollectionsManager::FeatureToggle) && !CollectionPairs().empty();
+    _collectionButton->SetActive(show);
+    if (const Ref<ButtonBase> button = _collectionButton->GetComponent<ButtonBase>()) {
+        button->OnClick.RemoveAll(this);
+        button->OnClick.Add(this, &SkinnableItemDetailsWidget::ToggleCollectionTooltip);
+    }
+}
+
+std::vector<PointsCollectionPair> SkinnableItemDetailsWidget::CollectionPairs() const {
+    const Shared<SkinnableItem> item = Item();
+    if (!item) return {};
+    CollectionsManager& collections = AppManagers::Collections();
+    if (MultiplierType() == TemporaryMultiplierType::Character) {
+        return collections.BelongsToCollection(CharacterOutfitIdentifier::FromIDs(item->ID(), _selectedSkin));
+    }
+    return collections.BelongsToCollection(BoardUpgradeIdentifier::FromIDs(item->ID(), _selectedSkin));
+}
+
+void SkinnableItemDetailsWidget::ToggleCollectionTooltip() {
+    if (_collectionTooltipId) return HideCollectionTooltip();
+    _collectionTooltipId = AppManagers::Tooltips().ForceShowTooltip(
+        TooltipIdentifier::CollectionsBottom, _collectionButton, _tooltipRoot ? _tooltipRoot : _collectionButton,
+        CollectionTooltip::CreateData(CollectionPairs()));
+}
+
+void SkinnableItemDetailsWidget::HideCollectionTooltip() {
+    if (_collectionTooltipId && AppManagers::HasInstance()) AppManagers::Tooltips().HideTooltip(*_collectionTooltipId);
+    _collectionTooltipId.reset();
 }
 
 void SkinnableItemDetailsWidget::UpdateActionButton(const std::string& skinId) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
+
+struct PointsCollectionPair;
 
 class AddedMultiplierWidget;
 class AvailableCharacter;
@@ -111,6 +115,10 @@ protected:
     void HideEventAndPromotionElements();
     void TryShowBundleButtons();
     void TryShowCollectionButton();
+    /// The collections that the shown item and skin belong to, with the points it gives there.
+    std::vector<PointsCollectionPair> CollectionPairs() const;
+    void ToggleCollectionTooltip();
+    void HideCollectionTooltip();
     void NotifyLoadingStarted();
     void NotifyLoadingCompleted(bool success);
     void SelectSkinButton(NonConsumableItemSkinButton& skinButton);
@@ -140,6 +148,8 @@ private:
     std::vector<Ref<SceneObject>> _loadingCompletedStateElements;
     Ref<SceneObject> _loadingFailedState;
     Ref<SceneObject> _collectionButton;
+    Ref<SceneObject> _tooltipRoot;
+    std::optional<int> _collectionTooltipId;
     bool _allowSkins = true;
     bool _isLoaded = false;
     float _yOffset = 0;
