@@ -65,7 +65,6 @@ private:
     bool _characterEventActive = false;
     // TODO(MysteryHurdleRunInfo): the hurdle score and dodge groups, and the mode multiplier feedback step.
     // TODO(SocialConnectWidget): _facebookWidget, shown while its provider is not connected.
-    // TODO(TopRunTab): the top-run and leaderboards tabs, and the group leaderboard root.
     // TODO(ChallengeHeaderWidget): the challenge header and group icons during a challenge, with the visit-city
     // buttons and the travel texts.
     // TODO(AdPlacementsManager): the lower banner: the daily video, else the promotion of the end of a run
