@@ -4,6 +4,8 @@
 #include "app/assets/image_loaders.h"
 #include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
+#include "meta/progress/leaderboards/screens/score_widget.h"
+#include "meta/progress/meta_players.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -23,6 +25,7 @@ DESCRIBE(MilestoneTickerWidget) {
     FIELD(_titleText);
     FIELD(_scoreText, OptionalReference());
     FIELD(_rivalPicture, OptionalReference());
+    FIELD(_profileImage, OptionalReference());
     FIELD(_iconLoader, OptionalReference());
     FIELD(_check, OptionalReference());
     FIELD(_canvasGroup, OptionalReference());
@@ -88,8 +91,8 @@ void MilestoneTickerWidget::PopulateScore() {
 void MilestoneTickerWidget::LoadImage() {
     ClearImage();
     const bool rival = _provider->GetPlayer() && _provider->GetImageID().empty();
-    // TODO(ProfileImageLoader): the rival's profile picture.
     if (_rivalPicture) _rivalPicture->SetActive(rival);
+    if (rival && _profileImage) _profileImage->SetData(*_provider->GetPlayer(), true);
     if (_iconLoader) {
         _iconLoader->GetObject().SetActive(!rival);
         if (!rival && !_provider->GetImageID().empty()) _iconLoader->Request(_provider->GetImageID(), nullptr);
@@ -98,6 +101,7 @@ void MilestoneTickerWidget::LoadImage() {
 
 void MilestoneTickerWidget::ClearImage() {
     if (_iconLoader) _iconLoader->Clear();
+    if (_profileImage) _profileImage->ReleaseImageLoad();
 }
 
 void MilestoneTickerWidget::Toggle(bool active) {

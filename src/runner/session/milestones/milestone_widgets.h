@@ -20,6 +20,7 @@ namespace Brantel::Vovezur {
 
 class ImageLoader;
 class MilestoneProvider;
+class ProfileImageLoaderWidget;
 class RichTextLocalized;
 class RunVariableMilestoneProvider;
 struct Milestone;
@@ -45,6 +46,8 @@ private:
     Ref<RichTextLocalized> _titleText;
     Ref<TextLabel> _scoreText;
     Ref<SceneObject> _rivalPicture;
+    /// The rival's own picture, under `_rivalPicture`.
+    Ref<ProfileImageLoaderWidget> _profileImage;
     Ref<ImageLoader> _iconLoader;
     Ref<SceneObject> _check;
     Ref<CanvasGroup> _canvasGroup;

@@ -1,6 +1,10 @@
 #include "runner/session/screens/revive_hint_display.h"
 
+#include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "meta/progress/leaderboards/leaderboards_manager.h"
+#include "meta/progress/leaderboards/screens/score_widget.h"
+#include "meta/progress/meta_players.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
@@ -18,6 +22,7 @@ DESCRIBE(BaseReviveHintDisplay) {
 }
 
 DESCRIBE(MilestoneReviveHintDisplay) {
+    FIELD(_profileImages);
     FIELD(_iconLoader, OptionalReference());
     FIELD(_rivalRoot, OptionalReference());
 }
@@ -60,9 +65,13 @@ void MilestoneReviveHintDisplay::UpdateVisuals() {
 void MilestoneReviveHintDisplay::LoadImages() {
     if (!HasMilestoneData()) return;
     const Milestone& milestone = *_provider->Data();
-    // TODO(ProfileImageLoader): element 0 shows the player's own leaderboard entry, element 1 the rival.
     const bool rival = milestone.Player != nullptr;
     if (_rivalRoot) _rivalRoot->SetActive(rival);
+    if (rival) {
+        const Shared<FriendMetaPlayer> me = AppManagers::Leaderboards().GetMe();
+        if (!_profileImages.empty() && _profileImages[0] && me) _profileImages[0]->SetData(*me, true);
+        if (_profileImages.size() > 1 && _profileImages[1]) _profileImages[1]->SetData(*milestone.Player, true);
+    }
     if (_iconLoader) {
         _iconLoader->GetObject().SetActive(!rival && !_provider->GetImageID().empty());
         if (!rival && !_provider->GetImageID().empty()) _iconLoader->Request(_provider->GetImageID(), nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <string>
 
 #include "platform/base/shared.h"
@@ -8,6 +10,7 @@
 namespace Brantel::Vovezur {
 
 class ImageLoader;
+class ProfileImageLoaderWidget;
 class MilestoneProvider;
 class RichTextLocalized;
 
@@ -45,7 +48,8 @@ private:
 
     void LoadImages();
 
-    // TODO(ProfileImageLoader): _profileImages, the player's own leaderboard entry and the rival's picture.
+    /// The player's own picture, then the rival's.
+    std::vector<Ref<ProfileImageLoaderWidget>> _profileImages;
     Ref<ImageLoader> _iconLoader;
     Ref<SceneObject> _rivalRoot;
     // TODO(MilestoneColorReceiver): the provider's colour schema, or the receiver's default colour data.
