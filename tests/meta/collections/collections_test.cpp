@@ -166,7 +166,12 @@ TEST_F(CollectionsManagerTest, AnItemBelongsWhereTheDataPutsItAndTheCelebrationS
     EXPECT_EQ(pairs[0].Points, 50);
     EXPECT_EQ(pairs[0].LocalizedName, "Crew Classics");
     EXPECT_TRUE(Collections().BelongsToCollection(BoardUpgradeIdentifier::FromID("kite.deluxe")).size() == 1);
-    EXPECT_TRUE(Collections().BelongsToCollection(CharacterOutfitIdentifier::FromID("tavrin.gala")).empty());
+    // The season's crew counts too; a skin that no collection holds belongs nowhere.
+    const auto crew = Collections().BelongsToCollection(CharacterOutfitIdentifier::FromID("tavrin.gala"));
+    ASSERT_EQ(crew.size(), 1u);
+    EXPECT_EQ(crew[0].CollectionId, "season_crew_gala");
+    EXPECT_EQ(crew[0].LocalizedName, "Brickport crew") << "named after the featured city";
+    EXPECT_TRUE(Collections().BelongsToCollection(CharacterOutfitIdentifier::FromID("pell.default")).empty());
 
     const Shared<CollectionDataEntry> entry = Collections().Data()->GetById("crew_classics");
     EXPECT_EQ(Collections().GetCompletionImageID("crew_classics"), entry->WidgetImage);
