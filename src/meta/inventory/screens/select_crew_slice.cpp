@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/screens/travel/challenge_travel_widgets.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/board_details_widget.h"
@@ -30,6 +33,9 @@ DESCRIBE(SelectCrewSlice) {
     FIELD(_characterCrewActionButton);
     FIELD(_boardCrewActionButton);
     FIELD(_headerText, OptionalReference());
+    FIELD(_stagesIndicator, OptionalReference());
+    FIELD(_eventIconRoot, OptionalReference());
+    FIELD(_eventIconLoader, OptionalReference());
     FIELD(_gridParts);
     FIELD(_showGridWhenSingleElement);
     FIELD(_yOffset);
@@ -72,7 +78,15 @@ void SelectCrewSlice::OnPrepare(SelectCrewStateInfo& stateInfo) {
             AppManagers::Challenges().GetChallenge(_characterCrewActionButton->ChallengeID);
         if (challenge && !AppManagers::Challenges().IsRunning(*challenge)) NavigationManager::Instance().RemoveMe(this);
     });
-    // TODO(StagesIndicatorWidget): initialize the stages indicator and the event icon with the challenge instance.
+    const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge(stateInfo.ChallengeId);
+    if (challenge && _stagesIndicator) _stagesIndicator->Initialize(challenge, false);
+    if (_eventIconRoot) {
+        const Shared<ChallengeUIData> ui =
+            challenge ? AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID) : nullptr;
+        const bool shown = ui && !ui->SelectionScreenSprite.empty() && _eventIconLoader;
+        _eventIconRoot->SetActive(shown);
+        if (shown) _eventIconLoader->Request(ui->SelectionScreenSprite);
+    }
     _characterCrewActionButton->HandleTravel = stateInfo.HandleCrewSelected;
     _characterCrewActionButton->ChallengeID = stateInfo.ChallengeId;
     _boardCrewActionButton->HandleTravel = stateInfo.HandleCrewSelected;

@@ -8,6 +8,9 @@
 
 namespace Brantel::Vovezur {
 
+class ImageLoader;
+class StagesIndicatorWidget;
+
 class BoardCrewActionButtonWidget;
 class BoardDetailsWidget;
 class BoardGrid;
@@ -57,6 +60,9 @@ private:
     Ref<CharacterCrewActionButtonWidget> _characterCrewActionButton;
     Ref<BoardCrewActionButtonWidget> _boardCrewActionButton;
     Ref<BaseLocalized> _headerText;
+    Ref<StagesIndicatorWidget> _stagesIndicator;
+    Ref<SceneObject> _eventIconRoot;
+    Ref<ImageLoader> _eventIconLoader;
     std::vector<Ref<SceneObject>> _gridParts;
     bool _showGridWhenSingleElement = false;
     float _yOffset = 0;

@@ -35,14 +35,13 @@ public:
 private:
     DESCRIBED(EventItemRewardDisplay);
 
-    void OnDestroyed() override;
-
     Ref<ImageLoader> _imageLoader;
     Ref<MultiplierDisplayWidget> _multiplierDisplay;
     Ref<BaseLocalized> _title;
     Ref<BaseLocalized> _description;
     Ref<RectTransform> _itemRect;
     float _scaleUpDuration = 0.35f;
+    /// Ends with the item's rect.
     Tween _tween;
 };
 

@@ -24,6 +24,10 @@ class ChallengeCostWidget;
 class ChallengeManager;
 class ChallengePlayerWidget;
 class DailyChallengeTierWidget;
+class EliteChallengeExpander;
+class EliteChallengeHeaderWidget;
+class EliteChallengeJoinReminder;
+class EliteChallengeTierWidget;
 class MultiplierDisplayWidget;
 class NextStageWidget;
 class PlayerIndicatorTooltip;
@@ -43,7 +47,7 @@ public:
     const Shared<ChallengeInstanceData>& Instance() const { return _challengeInstance; }
 
 protected:
-    Ref<Transform> _tooltipContainer;
+    Ref<SceneObject> _tooltipContainer;
     Shared<ChallengeInstanceData> _challengeInstance;
     Ref<Camera> _renderCamera;
     Ref<Transform> _renderModelsRoot;
@@ -94,6 +98,8 @@ public:
     void HandleStageUpdate();
 
     const std::vector<Ref<DailyChallengeTierWidget>>& TierWidgets() const { return _tierWidgets; }
+    const std::vector<Ref<EliteChallengeTierWidget>>& EliteTierWidgets() const { return _eliteTierWidgets; }
+    const Ref<EliteChallengeExpander>& EliteExpander() const { return _eliteExpanderWidget; }
     const Ref<ChallengePlayerWidget>& MeIndicator() const { return _meIndicator; }
     bool IsAnimating() const { return !_animatingTiers.empty(); }
 
@@ -113,23 +119,29 @@ private:
     void TryShowActiveMultiplier();
     void TryShowMultiplier(const Shared<RewardItemData>& reward);
     void ToggleTooltip(const Shared<ChallengeMetaPlayer>& player, const Ref<SceneObject>& root);
-    Ref<DailyChallengeTierWidget> NewTierWidget(int index);
+    Ref<EliteChallengeTierWidget> NewEliteTierWidget(const Shared<ClaimableEliteEntry>& entry, int index);
     static int AddWidgetToList(const Ref<Transform>& root, const Ref<SceneObject>& widget, int counter,
                                int siblingIndex);
+    template <class Widget>
+    static int AddWidgetsToList(const Ref<Transform>& root, const std::vector<Ref<Widget>>& widgets, int counter,
+                                int total, int siblingIndex);
 
     Ref<RectTransform> _root;
     Ref<RectTransform> _contentRoot;
     int _paddingWithElite = 0;
     int _paddingWithoutElite = 0;
     Ref<ScrollListSnapping> _scrollSnapping;
-    /// The tier template: a daily tier widget on its root.
-    Ref<SceneObject> _tierWidgetPrefab;
-    // TODO(EliteChallengeTierWidget): the elite tier, header, expander, description and divider templates, the elite
-    // part of RefreshUI, OnEnterEliteTiers and the join reminder.
+    Ref<DailyChallengeTierWidget> _tierWidgetPrefab;
+    Ref<EliteChallengeTierWidget> _eliteTierWidgetPrefab;
+    Ref<EliteChallengeHeaderWidget> _eliteHeaderWidgetPrefab;
+    Ref<EliteChallengeExpander> _eliteExpanderWidgetPrefab;
+    Ref<SceneObject> _eliteDescriptionWidgetPrefab;
+    Ref<SceneObject> _eliteDividerWidgetPrefab;
+    Ref<EliteChallengeJoinReminder> _eliteJoinReminderPrefab;
     Ref<ChallengeCostWidget> _challengeCostWidget;
     Ref<NextStageWidget> _nextStageWidget;
     Ref<PlayerIndicatorTooltip> _playerIndicatorTooltip;
-    Ref<Transform> _eliteTooltipAnchor;
+    Ref<SceneObject> _eliteTooltipAnchor;
 
     float _animationDelay = 0.3f;
     float _minDuration = 0.5f;
@@ -152,6 +164,13 @@ private:
     Shared<ClaimableEntriesController<ClaimableChallengeEntry>> _normalEntries;
     Shared<ClaimableEntriesController<ClaimableEliteEntry>> _eliteEntries;
     std::vector<Ref<DailyChallengeTierWidget>> _tierWidgets;
+    std::vector<Ref<EliteChallengeTierWidget>> _eliteTierWidgets;
+    Ref<EliteChallengeHeaderWidget> _eliteHeaderWidget;
+    Ref<SceneObject> _eliteDividerWidget;
+    Ref<EliteChallengeExpander> _eliteExpanderWidget;
+    Ref<SceneObject> _eliteDescriptionWidget;
+    Ref<EliteChallengeJoinReminder> _eliteJoinReminder;
+    RoutineHandle _processGroupRoutine;
     Ref<ChallengePlayerWidget> _meIndicator;
     std::vector<ChallengeWidgetAnimatingTier> _animatingTiers;
     TweenSequence _multiplierSequence;

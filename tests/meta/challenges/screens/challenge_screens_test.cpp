@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <ranges>
+#include <string>
+#include <vector>
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
+#include "app/services/app_time.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/challenges/challenge_info.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/progress_tracker.h"
+#include "meta/challenges/screens/common/challenge_header_widgets.h"
+#include "meta/challenges/screens/common/challenge_ui_helper.h"
+#include "meta/challenges/screens/common/event_item_views.h"
+#include "meta/challenges/screens/travel/challenge_travel_widgets.h"
+#include "meta/challenges/screens/widget/challenge_widget.h"
+#include "meta/rewards/reward_display_content.h"
+#include "meta/rewards/reward_item_data.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
+#include "runner/track/cities/cities_manager.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+/// The booted game, with the challenge screens' templates on a canvas of their own.
+class ChallengeScreensTest : public Testing::EconomyFixture {
+protected:
+    SceneObject& Show(std::string_view children) {
+        _root = SpawnJson(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children": {{ {} }}}})", children));
+        RunFrames(2);
+        return *_root;
+    }
+    Ref<SceneObject> Find(std::string_view path) const {
+        Ref<SceneObject> object = _root;
+        for (const auto part : std::views::split(path, '/')) {
+            if (object) object = object->FindDescendant(std::string_view(part.begin(), part.end()));
+        }
+        return object;
+    }
+    bool Shown(std::string_view path) const {
+        const Ref<SceneObject> object = Find(path);
+        return object && object->IsActiveInHierarchy();
+    }
+    std::string TextOf(std::string_view path) const {
+        const Ref<SceneObject> object = Find(path);
+        if (!object || !object->IsActiveInHierarchy()) return "(hidden)";
+        const Ref<TextLabel> label = object->GetComponentInChildren<TextLabel>();
+        return label ? label->Text() : "(no label)";
+    }
+
+    static ChallengeManager& Challenges() { return AppManagers::Challenges(); }
+    static Shared<ChallengeInstanceData> Daily() {
+        return Challenges().GetChallenge(ChallengeManager::DailyChallengeId);
+    }
+    static Shared<ChallengeInstanceData> CityTour() { return Challenges().GetChallenge("city_tour"); }
+    static ChallengeData& DataOf(std::string_view id) { return *GameDataManager::Instance().Challenges()->GetById(id); }
+
+    Ref<SceneObject> _root;
+};
+
+TEST_F(ChallengeScreensTest, TitlesFallBackFromTheirKeysToTheCityAndThenToTheDailyText) {
+    ChallengeUIData both;
+    both.PopupTitleKey = "ui.challengeCity.title";
+    both.HeaderTitleKey = "ui.dailyChallenge.title";
+    const std::string city = AppManagers::Cities().GetFeaturedOrBuiltInCityId();
+    const std::string cityName = LocalizationHelper::GetCityName(city);
+    struct Case {
+        const ChallengeUIData* ui;
+        std::string targetCity;
+        bool popup;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {&both, city, true, "City Tour"},        {&both, city, false, "Daily Challenge"},
+        {nullptr, city, false, cityName},        {nullptr, "nowhere", false, "Daily High Score"},
+        {nullptr, "", true, "Daily High Score"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChallengeUIHelper::GetChallengeTitle(c.ui, c.targetCity, c.popup), c.expected)
+            << c.targetCity << " popup " << c.popup;
+    }
+}
+
+TEST_F(ChallengeScreensTest, EachIconTakesItsOwnSpriteThenTheHeaderSpriteThenTheCityIcon) {
+    const Shared<ChallengeInstanceData> daily = Daily();
+    ASSERT_TRUE(daily);
+    ChallengeUIData& ui = *DataOf(ChallengeManager::DailyChallengeId).UI;
+    const std::string cityIcon = AppManagers::Cities().GetCityIcon(daily->TargetCity);
+
+    ui.HeaderSprite.clear();
+    ui.LoadingScreenSprite = "icon_challenge_city";
+    EXPECT_EQ(ChallengeUIHelper::GetLoadingScreenIconId(*daily), "icon_challenge_city");
+    EXPECT_EQ(ChallengeUIHelper::GetHeaderIconId(*daily), cityIcon);
+    EXPECT_EQ(ChallengeUIHelper::GetPopupIconId(*daily), cityIcon);
+    EXPECT_EQ(ChallengeUIHelper::GetEventWidgetIconId(*daily), cityIcon);
+
+    ui.HeaderSprite = "icon_challenge_daily";
+    ui.PopupSprite = "icon_challenge_coinmeter";
+    EXPECT_EQ(ChallengeUIHelper::GetPopupIconId(*daily), "icon_challenge_coinmeter");
+    EXPECT_EQ(ChallengeUIHelper::GetEventWidgetIconId(*daily), "icon_challenge_daily");
+    EXPECT_EQ(ChallengeUIHelper::GetHeaderIconId(*daily), "icon_challenge_daily");
+}
+
+TEST_F(ChallengeScreensTest, TheBannerAsksASummedChallengeOnlyForWhatIsLeft) {
+    const Shared<ChallengeInstanceData> daily = Daily();
+    ASSERT_TRUE(daily);
+    const ChallengeUIDataProvider provider(daily);
+    daily->SuccessBehaviour = ChallengeSuccessBehaviour::Sum;
+    daily->CurrentScore = 700;
+    EXPECT_EQ(provider.GetObjectiveBannerArguments(1000), std::vector<std::string>{"300"});
+    {
+        const Testing::ExpectError past("past the last tier's score");
+        daily->CurrentScore = 1000;
+        EXPECT_EQ(provider.GetTargetScore(1000), 0);
+    }
+    daily->SuccessBehaviour = ChallengeSuccessBehaviour::SingleRun;
+    EXPECT_EQ(provider.GetObjectiveBannerArguments(12000), std::vector<std::string>{"12,000"});
+    EXPECT_EQ(provider.GetReviveScreenArguments(2500), std::vector<std::string>{"2,500"});
+
+    // A scene's challenge record carries a provider for its challenge, and a new challenge gets a new one.
+    const Shared<ChallengeInfo> info = ChallengeInfo::FromChallenge(daily);
+    ASSERT_TRUE(ChallengeInfo::GetUIDataProvider(info.Get()));
+    EXPECT_EQ(ChallengeInfo::GetUIDataProvider(info.Get())->Instance(), daily);
+    const Shared<ChallengeInfo> empty = ChallengeInfo::FromNothing();
+    EXPECT_FALSE(ChallengeInfo::GetUIDataProvider(empty.Get()));
+    ChallengeInfo::TrySetNewChallenge(empty.Get(), daily->ChallengeID, daily);
+    EXPECT_EQ(ChallengeInfo::GetUIDataProvider(empty.Get())->Instance(), daily);
+}
+
+TEST_F(ChallengeScreensTest, EachTierCoversTheScoresUpToMidwayToTheNextAndTheLastToTwiceItsOwn) {
+    const std::vector<ChallengeScoreBand> bands = ChallengeScoreBand::FromRequirements({100, 200, 400});
+    ASSERT_EQ(bands.size(), 3u);
+    EXPECT_FLOAT_EQ(bands[0].Min, 0);
+    EXPECT_FLOAT_EQ(bands[0].Max, 150);
+    EXPECT_FLOAT_EQ(bands[1].Min, 150);
+    EXPECT_FLOAT_EQ(bands[1].Max, 300);
+    EXPECT_FLOAT_EQ(bands[2].Min, 300);
+    EXPECT_FLOAT_EQ(bands[2].Max, 800);
+    EXPECT_TRUE(bands[1].Holds(150));
+    EXPECT_FALSE(bands[1].Holds(300));
+    // Two tiers of one score share their border.
+    const std::vector<ChallengeScoreBand> equal = ChallengeScoreBand::FromRequirements({500, 500});
+    EXPECT_FLOAT_EQ(equal[0].Max, 500);
+    EXPECT_FLOAT_EQ(equal[1].Min, 500);
+    EXPECT_FLOAT_EQ(equal[1].Max, 1000);
+}
+
+TEST_F(ChallengeScreensTest, TheTravelButtonSaysPlayStartOrTheStageByTheChallengeAndItsAccess) {
+    Show(R"("area": { "extends": "challenge_travel_area" })");
+    ChallengeTravelWidget& travel = *Find("area")->GetComponent<ChallengeTravelWidget>();
+
+    travel.Initialize(Daily(), false, "test");
+    travel.UpdateVisuals(AccessState::FreeAccess);
+    RunFrames(1);
+    EXPECT_EQ(TextOf("freeTravel/face/label"), "Play");
+    EXPECT_FALSE(Shown("purchase"));
+
+    const Shared<ChallengeInstanceData> city = CityTour();
+    ASSERT_TRUE(city);
+    ASSERT_TRUE(city->IsStagedChallenge());
+    city->LastSeenGroupId = 1;
+    travel.Initialize(city, false, "test");
+    travel.UpdateVisuals(AccessState::FreeAccess);
+    RunFrames(1);
+    EXPECT_EQ(TextOf("freeTravel/face/label"), "Start stage 2/3");
+    travel.UpdateVisuals(AccessState::TravelStarted);
+    RunFrames(1);
+    EXPECT_TRUE(Shown("travel"));
+    EXPECT_FALSE(Shown("freeTravel"));
+    EXPECT_EQ(TextOf("freeTravel/face/label"), "(hidden)");
+    travel.UpdateVisuals(AccessState::Disabled);
+    RunFrames(1);
+    EXPECT_EQ(TextOf("disabled/face/label"), "Start stage 2/3");
+
+    {
+        const Testing::ExpectError unknown("Unknown Challenge Access State!");
+        travel.UpdateVisuals(AccessState::NotAvailable);
+    }
+    RunFrames(1);
+    for (const char* button : {"freeTravel", "travel", "purchase", "disabled"})
+        EXPECT_FALSE(Shown(button)) << button;
+}
+
+TEST_F(ChallengeScreensTest, TravellingGoesBackToTheMenuForTheDefaultChallengeAndThroughTheCrewForACrewedOne) {
+    NavigationManager& views = NavigationManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return views.HasViewActive(ViewConfigIds::UiMainMenuView); }));
+    Show(R"("area": { "extends": "challenge_travel_area" })");
+    ChallengeTravelWidget& travel = *Find("area")->GetComponent<ChallengeTravelWidget>();
+
+    views.QueueNavigation(ViewConfigIds::UiMissionsView);
+    ASSERT_TRUE(RunUntil([&] { return views.HasViewActive(ViewConfigIds::UiMissionsView); }));
+    travel.Initialize(Daily(), false, "test");
+    travel.UpdateVisuals(AccessState::FreeAccess);
+    travel.HandleTryToTravel();
+    EXPECT_TRUE(RunUntil([&] { return !views.HasViewActive(ViewConfigIds::UiMissionsView); }));
+    EXPECT_TRUE(views.HasViewActive(ViewConfigIds::UiMainMenuView));
+
+    // The city tour names its crew, so travelling asks for one first.
+    travel.Initialize(CityTour(), false, "test");
+    travel.UpdateVisuals(AccessState::FreeAccess);
+    travel.HandleTryToTravel();
+    EXPECT_TRUE(RunUntil([&] { return views.HasViewActive(ViewConfigIds::UiSelectCrewPopupView); }));
+}
+
+TEST_F(ChallengeScreensTest, AHeaderWithoutItsElementsStillLoadsItsIconAndASubtitleKeyPrefersTheDaysOwnText) {
+    Show(R"("header": { "extends": "challenge_header" })");
+    ChallengeHeaderWidget& header = *Find("header")->GetComponent<ChallengeHeaderWidget>();
+    const Shared<ChallengeInstanceData> daily = Daily();
+    header.Initialize(daily);
+    header.UpdateVisuals(false);
+    RunFrames(2);
+    EXPECT_FALSE(Shown("ribbon"));
+    EXPECT_FALSE(Shown("score"));
+    EXPECT_FALSE(Shown("timer"));
+    EXPECT_TRUE(Find("badge/icon")->GetComponent<ImageLoader>()->HasRequest());
+
+    header.UpdateVisuals(true);
+    RunFrames(2);
+    EXPECT_EQ(TextOf("ribbon/title"), "Daily Challenge");
+    EXPECT_TRUE(Shown("timer"));
+    EXPECT_EQ(TextOf("score/caption"),
+              daily->SuccessBehaviour == ChallengeSuccessBehaviour::Sum ? "Total score" : "High score");
+    // The day's entry has a subtitle of its own; an entry without one takes the common text.
+    const std::string own = AppManagers::Localization().GetString("ui." + daily->CurrentSetEntryID + ".subtitle");
+    ASSERT_FALSE(own.empty()) << daily->CurrentSetEntryID;
+    EXPECT_EQ(TextOf("ribbon/subtitle"), own);
+    daily->CurrentSetEntryID = "daily_unknown";
+    header.UpdateVisuals(true);
+    RunFrames(1);
+    EXPECT_EQ(TextOf("ribbon/subtitle"), "Reach the goals, claim the prizes");
+}
+
+TEST_F(ChallengeScreensTest, TappingAMarkerTwiceClosesItsTooltipAndAnotherMarkerMovesIt) {
+    Show(R"("tip": { "extends": "challenge_player_tooltip" }, "a": { "size": 10, "at": [-200, 0] },
+            "b": { "size": 10, "at": [200, 0] })");
+    PlayerIndicatorTooltip& tooltip = *Find("tip")->GetComponent<PlayerIndicatorTooltip>();
+    auto rival = MakeShared<ChallengeMetaPlayer>();
+    rival->uid = "rival";
+    rival->Score = 4321;
+    auto me = MakeShared<ChallengeMetaPlayer>();
+    me->uid = "me";
+    me->IsMe = true;
+
+    tooltip.ToggleToolTip(rival, Find("a"));
+    RunFrames(1);
+    EXPECT_TRUE(Shown("tip"));
+    EXPECT_EQ(TextOf("tip/score"), "4,321");
+    tooltip.ToggleToolTip(me, Find("b"));
+    RunFrames(1);
+    EXPECT_EQ(tooltip.ShownPlayer(), me);
+    EXPECT_EQ(TextOf("tip/name"), "You");
+    EXPECT_NEAR(Find("tip")->GetTransform().Position().x, Find("b")->GetTransform().Position().x, 0.01);
+    tooltip.ToggleToolTip(me, Find("b"));
+    RunFrames(1);
+    EXPECT_FALSE(Shown("tip"));
+    EXPECT_FALSE(tooltip.ShownPlayer());
+}
+
+TEST_F(ChallengeScreensTest, AMultiplierEventItemShowsItsValueOnABadgeAndAnUnknownOneOnlyItsPicture) {
+    Show(R"("cell": { "extends": "event_item_container" })");
+    EventItemContainer& container = *Find("cell")->GetComponent<EventItemContainer>();
+    auto multiplier = MakeShared<RewardItemData>();
+    multiplier->Type = RewardType::EventItem;
+    multiplier->ID = "HurdleMultiplier";
+    multiplier->Value = 3;
+    container.SetData(multiplier);
+    RunFrames(1);
+    EXPECT_TRUE(Shown("cell/multiplier"));
+    EXPECT_EQ(TextOf("cell/multiplier"), "x3");
+    EXPECT_FALSE(Shown("cell/nameText"));
+
+    auto unknown = MakeShared<RewardItemData>();
+    unknown->Type = RewardType::EventItem;
+    unknown->ID = "NoSuchItem";
+    {
+        const Testing::ExpectError missing("Missing EventRewardData ID : NoSuchItem");
+        container.SetData(unknown);
+    }
+    RunFrames(1);
+    EXPECT_TRUE(Shown("cell/icon"));
+    EXPECT_FALSE(Shown("cell/nameText"));
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
