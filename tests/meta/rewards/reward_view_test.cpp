@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/events/event_provider.h"
+#include "meta/challenges/screens/common/event_item_views.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/screens/general_reward_slice.h"
@@ -65,8 +66,9 @@ TEST_F(RewardViewTest, AnEmptyListClosesAtOnceAndStillCallsBack) {
 }
 
 TEST_F(RewardViewTest, ABoxIsSqueezedOpenAndEachRewardWaitsForItsTap) {
-    // No display takes an event item here, so it is passed over instead of holding the view.
-    const auto item = RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::EventItem, "nothing"));
+    // An event item has a display of its own between the box and the coins.
+    const auto item =
+        RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::EventItem, "HurdleMultiplier"));
     Show({Coins(250, "mystery_box"), item, Coins(40)});
     ASSERT_TRUE(IsOpen());
     ASSERT_EQ(CurrentDisplay(), "lootboxDisplay");
@@ -90,6 +92,9 @@ TEST_F(RewardViewTest, ABoxIsSqueezedOpenAndEachRewardWaitsForItsTap) {
     box->OnPointerDown({});
     box->OnPointerUp({});
 
+    ASSERT_EQ(CurrentDisplay(), "eventItemDisplay");
+    Slice()->CurrentDisplay().As<EventItemRewardDisplay>()->OnTapToContinue();
+    RunFrames(2);
     ASSERT_EQ(CurrentDisplay(), "singleDisplay");
     EXPECT_EQ(Slice()->Index(), 2);
     const auto single = Slice()->CurrentDisplay().As<SingleRewardDisplay>();
