@@ -6,6 +6,7 @@
 
 #include "core/events/event_provider.h"
 #include "meta/challenges/screens/common/event_item_views.h"
+#include "meta/inventory/item_identifiers.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/screens/general_reward_slice.h"
@@ -225,6 +226,42 @@ TEST_F(RewardDetailsTest, TheSliceInsertsWhatAnAdDerivedAndAnOutfitThatItComplet
     // Short of the target, nothing is unlocked early.
     _details->OnMultipliedRewardWithoutDerived.Invoke(*Coins(1)->RewardItemData, Coins(1));
     EXPECT_EQ(Slice()->GetRemainingRewards().size(), 4u);
+}
+
+TEST_F(RewardViewTest, ExtraTokensThatPayForTheNextUnlockMoveTheRestOnDropItsDuplicateAndRollSpentBoxesAgain) {
+    const auto hats = [](int amount, int nextLevel, std::string box = {}) {
+        const Shared<RewardDisplayContent> content =
+            RewardDisplayContent::FromReward(RewardItemData::FromCurrency(CurrencyType::Hat, amount), std::move(box));
+        content->NextTokenUnlockLevelBefore[CurrencyType::Hat] = nextLevel;
+        content->CurrenciesAfter[CurrencyType::Hat] = 20;
+        return content;
+    };
+    const auto pell = [](std::string_view outfit) {
+        return RewardDisplayContent::FromCharacter(CharacterOutfitIdentifier("pell", std::string(outfit)),
+                                                   RewardOrigin::Default);
+    };
+
+    // The first outfit: the later box's tokens pay for it and stop short of the last outfit, so they stay.
+    const RewardDisplayList first{hats(10, 0), pell("default"), hats(5, 0, "mystery_box"), pell("default")};
+    Show(first);
+    Slice()->SpreadMultipliedReward(*first[0]);
+    RewardDisplayList rest = Slice()->GetRemainingRewards();
+    ASSERT_EQ(rest.size(), 2u);
+    EXPECT_TRUE(rest[0]->RewardItemData->IsCharacter());
+    EXPECT_EQ(rest[1], first[2]);
+    EXPECT_EQ(rest[1]->GetNextTokenUnlockBefore(CurrencyType::Hat), 1);
+    EXPECT_LT(rest[1]->GetCurrencyAfter(CurrencyType::Hat), 20);
+    RunSeconds(3);
+
+    // The last outfit: a box's tokens after it can buy nothing more, so that box is opened again.
+    const RewardDisplayList last{hats(10, 1), pell("gala"), hats(5, 1, "mystery_box")};
+    Show(last);
+    Slice()->SpreadMultipliedReward(*last[0]);
+    rest = Slice()->GetRemainingRewards();
+    ASSERT_GE(rest.size(), 2u);
+    EXPECT_NE(rest[1], last[2]);
+    EXPECT_FALSE(rest[1]->RewardItemData->IsCurrency() &&
+                 rest[1]->RewardItemData->GetCurrencyType() == CurrencyType::Hat);
 }
 
 TEST_F(RewardViewTest, ABoxIsTheModelOfItsVisualsAndAnAdLightsItsStarsAgain) {

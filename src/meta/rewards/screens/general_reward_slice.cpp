@@ -1,10 +1,18 @@
 #include "meta/rewards/screens/general_reward_slice.h"
 
+#include <optional>
+
 #include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/screens/reward_details_widget.h"
 #include "meta/rewards/screens/reward_displays.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/wallet/currency.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -141,8 +149,59 @@ void GeneralRewardSlice::SpreadMultipliedReward(const RewardDisplayContent& mult
     for (auto i = _index + 1; i < std::ssize(rewards); ++i) {
         if (rewards[i]) rewards[i]->AddRewardToDisplayContent(*multiplied.RewardItemData, true, true);
     }
-    // TODO(RewardAdWatchingControl): the early character unlock and re-rolled worthless boxes after a multiplied
-    // token reward, once an ad can multiply a reward here.
+    SpreadTokensOverUnlock(multiplied);
+}
+
+void GeneralRewardSlice::SpreadTokensOverUnlock(const RewardDisplayContent& multiplied) {
+    // The extra tokens may have paid for the character that the next content unlocks: the contents after it then
+    // stand an outfit further on, a later unlock of the same character goes, and a box whose tokens can now buy
+    // nothing more is rolled again.
+    const RewardItemData& reward = *multiplied.RewardItemData;
+    auto& rewards = _stateInfo->Rewards;
+    if (!reward.IsCurrency() || !Currency::IsTokenType(reward.GetCurrencyType())) return;
+    if (_index + 1 >= std::ssize(rewards)) return;
+    const Shared<RewardDisplayContent> unlockContent = rewards[_index + 1];
+    if (!unlockContent || !unlockContent->RewardItemData || !unlockContent->RewardItemData->IsCharacter()) return;
+    const RewardItemData& unlock = *unlockContent->RewardItemData;
+    const CurrencyType token = reward.GetCurrencyType();
+    const Shared<ProductDataCollection> products = GameDataManager::Instance().Products();
+    const Shared<ProductData> product = products ? products->GetProductDataForRewardItemData(unlock) : nullptr;
+    const int cost = product && product->Cost ? product->Cost->Value : 0;
+    const int level = multiplied.GetNextTokenUnlockBefore(token);
+    const Shared<CharacterDataCollection> characters = GameDataManager::Instance().Characters();
+    const Shared<CharacterData> character =
+        characters ? characters->GetCharacter(unlock.GetCharacterOutfitId().Character) : nullptr;
+    const int skins = character ? character->SkinCount() : 0;
+
+    std::optional<std::ptrdiff_t> duplicate;
+    for (std::ptrdiff_t i = _index + 2; i < std::ssize(rewards); ++i) {
+        const Shared<RewardDisplayContent> content = rewards[i];
+        if (!content) continue;
+        if (content->GetNextTokenUnlockBefore(token) < level + 1)
+            content->SubtractRewardAfterCharacterUnlock(token, cost);
+        content->NextTokenUnlockLevelBefore[token] = level + 1;
+        const Shared<RewardItemData>& item = content->RewardItemData;
+        if (item && item->IsCharacter() && item->ID == unlock.ID) {
+            duplicate = i;
+            continue;
+        }
+        if (content->LootboxId.empty() || !item || !item->IsCurrency() || item->GetCurrencyType() != token ||
+            content->GetNextTokenUnlockBefore(token) < skins) {
+            continue;
+        }
+        auto box = MakeShared<RewardItemData>();
+        box->Type = RewardType::LootBox;
+        box->ID = content->LootboxId;
+        box->Value = 1;
+        const DerivedRewardResponse response =
+            AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(box, content->Origin);
+        response.Dismiss();
+        const RewardDisplayList& rolled = response.Entries();
+        if (rolled.empty()) continue;
+        rewards[i] = rolled.front();
+        rewards.insert(rewards.begin() + i + 1, rolled.begin() + 1, rolled.end());
+    }
+    if (duplicate) rewards.erase(rewards.begin() + *duplicate);
 }
 
 }  // namespace Brantel::Vovezur

@@ -22,6 +22,9 @@ public:
     void HandleDerivedRewardGiven(const RewardDisplayList& rewards, int startIndex);
     Ref<RewardDisplay> CurrentDisplay() const { return _currentDisplay; }
     int Index() const { return _index; }
+    /// After an ad multiplied the reward being shown: the later counters count the extra in, and extra tokens that
+    /// pay for the character unlocked next move the rest of the list on past that unlock.
+    void SpreadMultipliedReward(const RewardDisplayContent& multiplied);
 
     void PrepareHide() override;
 
@@ -35,7 +38,7 @@ private:
     void ShowNext();
     void HideAll();
     void OnDisplayDone(bool multiplied);
-    void SpreadMultipliedReward(const RewardDisplayContent& multiplied);
+    void SpreadTokensOverUnlock(const RewardDisplayContent& multiplied);
     /// The panels whose ad offers can change the rest of the list.
     std::vector<Ref<RewardDetailsWidget>> FollowedDetails() const;
     /// A token reward that an ad multiplied may complete the next outfit, which then gets a screen of its own.

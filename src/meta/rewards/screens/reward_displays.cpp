@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/screens/rewarded_ad_watching_control.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
@@ -34,6 +35,8 @@ namespace Brantel::Vovezur {
 namespace {
 
 constexpr float kNamePopSeconds = 0.3f;
+/// The context of a reward that an ad multiplied on these displays.
+constexpr auto kRewardDoublerContext = "RewardDoubler";
 
 }  // namespace
 
@@ -62,6 +65,7 @@ DESCRIBE(SingleRewardDisplay) {
     FIELD(_rewardDetailsDisplayTime);
     FIELD(_clickDelay);
     FIELD(_dismissDelay);
+    FIELD(_adWatchingControl, OptionalReference());
     METHOD(Tap);
 }
 
@@ -77,6 +81,7 @@ DESCRIBE(LootboxRewardDisplay) {
     FIELD(_boxImage, OptionalReference());
     FIELD(_lootBoxStars, OptionalReference());
     FIELD(_infoButton, OptionalReference());
+    FIELD(_adWatchingControl, OptionalReference());
     FIELD(_tapToContinueText);
     FIELD(_title, OptionalReference());
     FIELD(_closedTitleKey);
@@ -197,7 +202,12 @@ void RewardDisplay::Finish() {
 
 void SingleRewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
     RewardDisplay::Display(std::move(content), std::move(callback));
-    // TODO(RewardAdWatchingControl): offer to multiply the reward with an ad, from RewardedVideo, "RewardDoubler".
+    if (_adWatchingControl && _rewardDisplayContent->RewardItemData) {
+        DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
+        origin.AddOriginAndContextFrom(_rewardDisplayContent->Origin);
+        origin.AddContext(kRewardDoublerContext);
+        _adWatchingControl->SetReward(_rewardDisplayContent->RewardItemData, origin);
+    }
     _rewardState = RewardState::Default;
     _clickActivation.Kill();
     _dismissWait.Kill();
@@ -403,6 +413,11 @@ void CollectionRewardDisplay::Tap() {
 void LootboxRewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
     RewardDisplay::Display(std::move(content), std::move(callback));
     PrepareBox();
+    if (_adWatchingControl && _rewardDisplayContent->RewardItemData) {
+        DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
+        origin.AddContext(kRewardDoublerContext);
+        _adWatchingControl->SetReward(_rewardDisplayContent->RewardItemData, origin);
+    }
 }
 
 void LootboxRewardDisplay::PrepareBox() {

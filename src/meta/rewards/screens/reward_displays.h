@@ -22,6 +22,7 @@ class NumberLocalized;
 class BaseLocalized;
 class ModularBackgroundColorReceiver;
 class RewardDetailsWidget;
+class RewardMultiplierAdWatchingControl;
 class ImageLoader;
 class MenuCharacter;
 struct LootBoxData;
@@ -110,6 +111,8 @@ private:
     float _rewardDetailsDisplayTime = 1;
     float _clickDelay = 0.5f;
     float _dismissDelay = 0.3f;
+    /// An offer of its own to multiply the reward with an ad; the details panel's serves where there is none.
+    Ref<RewardMultiplierAdWatchingControl> _adWatchingControl;
     RewardState _rewardState = RewardState::Default;
     Tween _clickActivation;
     Tween _detailsWait;
@@ -178,6 +181,8 @@ private:
     Ref<Image> _boxImage;
     Ref<SceneObject> _lootBoxStars;
     Ref<SceneObject> _infoButton;
+    /// As the single reward's.
+    Ref<RewardMultiplierAdWatchingControl> _adWatchingControl;
     Ref<BaseLocalized> _tapToContinueText;
     /// Says that a box came while it is shut, and what it gave once it is open.
     Ref<BaseLocalized> _title;
