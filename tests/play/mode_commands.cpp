@@ -70,6 +70,21 @@ const StateKey kMode("mode", []() -> nlohmann::json {
         state["vines"] = vines->IsEffectActive();
         state["vineSpikes"] = vines->IsShowingSpikes();
     }
+    // The plant invasion's own pieces on the track: its vine wagons, its vine curtains and those of them dropping now.
+    if (const auto curtains = World::FindAll<PlantInvasionMovingBlocker>(); !curtains.empty()) {
+        state["vineCurtains"] = curtains.size();
+        state["vineCurtainsDropping"] =
+            std::ranges::count_if(curtains, [](const auto& curtain) { return curtain->IsUnfolding(); });
+    }
+    if (const auto wagons = World::FindAll<PlantInvasionFallingTrain>(); !wagons.empty()) {
+        state["vineWagons"] = wagons.size();
+    }
+    if (const Ref<PlantInvasionIntroVines> intro = World::FindFirst<PlantInvasionIntroVines>()) {
+        const AnimatorId played = intro->LastPlayedState();
+        state["introVines"] = played == PlantInvasionIntroVines::PlayIntro  ? "intro"
+                              : played == PlantInvasionIntroVines::PlayIdle ? "idle"
+                                                                            : "none";
+    }
     if (const Ref<FloorIsLavaReviveTrainPlacer> placer = World::FindFirst<FloorIsLavaReviveTrainPlacer>()) {
         state["reviveTrainPaddings"] = placer->ActivePaddings();
         state["reviveTrainsPlaced"] = placer->TrainsPlaced();

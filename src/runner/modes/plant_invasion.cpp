@@ -1,6 +1,12 @@
 #include "runner/modes/plant_invasion.h"
 
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/scenes/scene_loading.h"
+#include "core/collections/list_extensions.h"
 #include "core/events/event_provider.h"
+#include "core/random/brantel_random.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -13,10 +19,15 @@
 #include "platform/scene/transform.h"
 #include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/death_cause.h"
 #include "runner/character/stumble/stumble_config.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/tutorial/tutorial_model.h"
+#include "runner/track/effects/shadow_effect_controller.h"
 #include "runner/track/entities/entity_type.h"
 
 namespace Brantel::Vovezur {
@@ -171,6 +182,179 @@ void ThemeEffectPlantInvasion::OnDestroyed() {
     EventProvider::State_CharacterDied.RemoveListeners(this);
     EventProvider::State_PlayerPausedRun.RemoveListeners(this);
     EventProvider::State_GameUnpaused.RemoveListeners(this);
+}
+
+// Falling train
+
+DESCRIBE(PlantInvasionFallingTrain) {
+    FIELD(_animator);
+    FIELD(_vineAudio, OptionalReference());
+    FIELD(_dragAudio, OptionalReference());
+}
+
+void PlantInvasionFallingTrain::OnCreated() {
+    _characterMotor = MainCharacterMotor();
+    _animator->SetTrigger(Reset);
+}
+
+bool PlantInvasionFallingTrain::RunnerFlies() const {
+    const Ref<CharacterMotor> motor = _characterMotor ? _characterMotor : MainCharacterMotor();
+    return motor && motor->IsFlying();
+}
+
+void PlantInvasionFallingTrain::OnSpawned() {
+    _animator->SetTrigger(Reset);
+}
+
+void PlantInvasionFallingTrain::OnDespawn() {
+    _animator->SetTrigger(Reset);
+}
+
+void PlantInvasionFallingTrain::OnStartHint() {
+    if (!RunnerFlies()) {
+        if (const Ref<AudioHandler> audio = AudioHandler::Instance(); audio && _vineAudio) audio->PlayClip(_vineAudio);
+    }
+    _animator->SetTrigger(Attack);
+}
+
+void PlantInvasionFallingTrain::OnStartFall() {
+    if (RunnerFlies()) return;
+    if (const Ref<AudioHandler> audio = AudioHandler::Instance(); audio && _dragAudio) audio->PlayClip(_dragAudio);
+}
+
+// Moving blocker
+
+DESCRIBE(UnfoldEntry) {
+    FIELD(Animation);
+    FIELD(Shadow, OptionalReference());
+    FIELD(ShadowRayOrigin, OptionalReference());
+}
+
+DESCRIBE(PlantInvasionMovingBlocker) {
+    FIELD(_entries);
+    FIELD(_idleAnimation);
+    FIELD(_dropAnimation);
+    FIELD(_minDelay);
+    FIELD(_maxDelay);
+    FIELD(_foldDownAudio, OptionalReference());
+}
+
+void PlantInvasionMovingBlocker::OnCreated() {
+    _characterMotor = MainCharacterMotor();
+    Start(_idleAnimation, false);
+    for (const UnfoldEntry& entry : _entries) {
+        if (entry.Shadow) entry.Shadow->CharacterCenter = entry.ShadowRayOrigin;
+    }
+}
+
+void PlantInvasionMovingBlocker::StartMove() {
+    Start(_dropAnimation, true);
+    if (!_foldDownAudio) return;
+    const Ref<CharacterMotor> motor = _characterMotor ? _characterMotor : MainCharacterMotor();
+    if (motor && motor->IsFlying()) return;
+    if (const Ref<AudioHandler> audio = AudioHandler::Instance()) audio->PlayClip(_foldDownAudio);
+}
+
+void PlantInvasionMovingBlocker::Reset() {
+    Start(_idleAnimation, false);
+}
+
+void PlantInvasionMovingBlocker::Start(std::string clip, bool foldOut) {
+    _currentRoutine.Stop();
+    _currentRoutine = AppCore::StartGlobalRoutine(PlaySequence(std::move(clip), foldOut));
+}
+
+Routine PlantInvasionMovingBlocker::PlaySequence(std::string clip, bool foldOut) {
+    Lists::Shuffle(_entries);
+    // A copy: the blocker may be destroyed while the strands still drop, and the routine must not read it then.
+    const std::vector<UnfoldEntry> entries = _entries;
+    const int minDelay = _minDelay;
+    const int maxDelay = _maxDelay;
+    for (const UnfoldEntry& entry : entries) {
+        if (entry.Animation) {
+            entry.Animation->Stop();
+            entry.Animation->Rewind();
+            entry.Animation->Play(clip);
+        }
+        if (entry.Shadow) entry.Shadow->SetVisible(foldOut);
+        if (!foldOut) continue;
+        const int milliseconds = BrantelRandomContainer::Instance().Random.Range(minDelay, maxDelay);
+        co_await Wait::Seconds(static_cast<float>(milliseconds) / 1000.0f);
+    }
+}
+
+// Menu vines
+
+DESCRIBE(PlantInvasionIntroVines) {
+    FIELD(_vineAnimator);
+    FIELD(_vineAudio, OptionalReference());
+    FIELD(_vinePokeAudio, OptionalReference());
+    FIELD(_characterShakeAudio, OptionalReference());
+    METHOD(OnVinePoke);
+    METHOD(OnCharacterShake);
+}
+
+bool PlantInvasionIntroVines::IntroductionCompleted() {
+    const Shared<ProfileModel> profile = AppManagers::HasInstance() ? AppManagers::Profiles().Current() : nullptr;
+    return profile && profile->Tutorial && profile->Tutorial->IsTutorialSetCompleted(TutorialID::PlantInvasionIntro);
+}
+
+bool PlantInvasionIntroVines::InActiveRun() {
+    return AppManagers::HasInstance() && AppManagers::CoreRunner().IsInActiveRun();
+}
+
+void PlantInvasionIntroVines::OnCreated() {
+    EventProvider::State_PlayerStartedRun.AddListener(this, &PlantInvasionIntroVines::OnRunStarted);
+    EventProvider::RunEnded.AddListener(this, &PlantInvasionIntroVines::StartPlaying);
+    SceneLoading::Instance().OnLoadingFinished.Add(this, &PlantInvasionIntroVines::StartPlaying);
+    // In a scene that is already loaded the menu shows at once.
+    if (!InActiveRun()) StartPlaying();
+}
+
+void PlantInvasionIntroVines::OnDestroyed() {
+    EventProvider::State_PlayerStartedRun.RemoveListeners(this);
+    EventProvider::RunEnded.RemoveListeners(this);
+    SceneLoading::Instance().OnLoadingFinished.RemoveAll(this);
+}
+
+void PlantInvasionIntroVines::OnEnabled() {
+    // The animator forgets its state while its object is off.
+    if (_lastPlayedState != AnimatorId()) _vineAnimator->SetTrigger(_lastPlayedState);
+}
+
+void PlantInvasionIntroVines::SetTrigger(AnimatorId id) {
+    _vineAnimator->SetTrigger(id);
+    _lastPlayedState = id;
+}
+
+void PlantInvasionIntroVines::StartPlaying() {
+    if (IntroductionCompleted()) return SetTrigger(PlayIdle);
+    SetTrigger(PlayIntro);
+    if (const Ref<AudioHandler> audio = AudioHandler::Instance(); audio && _vineAudio) {
+        _vineIntroSource = audio->PlayClip(_vineAudio);
+    }
+}
+
+void PlantInvasionIntroVines::OnRunStarted() {
+    if (_vineIntroSource) _vineIntroSource->Stop();
+    if (_characterShakeSource) _characterShakeSource->Stop();
+    _vineIntroSource = nullptr;
+    _characterShakeSource = nullptr;
+    if (IntroductionCompleted()) SetTrigger(PlayIdle);
+}
+
+void PlantInvasionIntroVines::OnVinePoke() {
+    if (InActiveRun()) return;
+    if (const Ref<AudioHandler> audio = AudioHandler::Instance(); audio && _vinePokeAudio)
+        audio->PlayClip(_vinePokeAudio);
+}
+
+void PlantInvasionIntroVines::OnCharacterShake() {
+    if (InActiveRun()) return;
+    if (_characterShakeSource) _characterShakeSource->Stop();
+    if (const Ref<AudioHandler> audio = AudioHandler::Instance(); audio && _characterShakeAudio) {
+        _characterShakeSource = audio->PlayClip(_characterShakeAudio);
+    }
 }
 
 }  // namespace Brantel::Vovezur

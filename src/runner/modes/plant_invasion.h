@@ -2,10 +2,14 @@
 
 #include <vector>
 
+#include "platform/animation/animator_types.h"
 #include "platform/base/shared.h"
 #include "runner/track/effects/theme/theme_effect_segments.h"
+#include "runner/track/entities/falling_train.h"
+#include "runner/track/entities/moving_blocker.h"
 
 namespace Brantel {
+class Animator;
 class AudioSource;
 class BoxCollider;
 class ClipPlayer;
@@ -18,6 +22,7 @@ namespace Brantel::Vovezur {
 
 class AudioClipInfo;
 class CharacterMotor;
+class ShadowEffectController;
 struct DeathCause;
 enum class StumbleGroup;
 enum class SurfaceKind;
@@ -75,6 +80,103 @@ private:
     RoutineHandle _routine;
     Ref<AudioSource> _activeAudio;
     Ref<CharacterMotor> _characterMotor;
+};
+
+/// The vine look of a falling train: vines grab the train as its fall is hinted at and drag it down. The sounds stay
+/// silent while the runner flies, the animation does not.
+class PlantInvasionFallingTrain final : public FallingTrainVisuals {
+public:
+    static constexpr AnimatorId Attack{"Attack"};
+    static constexpr AnimatorId Reset{"Reset"};
+
+    void OnStartHint() override;
+    void OnStartFall() override;
+    void OnDespawn() override;
+    void OnSpawned() override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    DESCRIBED(PlantInvasionFallingTrain);
+
+    bool RunnerFlies() const;
+
+    Ref<Animator> _animator;
+    Shared<AudioClipInfo> _vineAudio;
+    Shared<AudioClipInfo> _dragAudio;
+    Ref<CharacterMotor> _characterMotor;
+};
+
+/// One strand of a vine curtain, with its shadow on the track.
+struct UnfoldEntry {
+    Ref<ClipPlayer> Animation;
+    Ref<ShadowEffectController> Shadow;
+    Ref<Transform> ShadowRayOrigin;
+};
+
+/// The vine look of a moving blocker: its strands hang folded up until the blocker starts to move, and then drop one
+/// after another, in a new random order each time, a random few milliseconds apart. The sequence runs on the app's
+/// global routines, so it goes on while the blocker's object is inactive.
+class PlantInvasionMovingBlocker final : public MovingBlockerVisuals {
+public:
+    void StartMove() override;
+    void Reset() override;
+    bool IsUnfolding() const { return _currentRoutine.IsRunning(); }
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override { _currentRoutine.Stop(); }
+
+private:
+    DESCRIBED(PlantInvasionMovingBlocker);
+
+    void Start(std::string clip, bool foldOut);
+    Routine PlaySequence(std::string clip, bool foldOut);
+
+    std::vector<UnfoldEntry> _entries;
+    std::string _idleAnimation = "Idle";
+    std::string _dropAnimation = "Drop";
+    /// Milliseconds between two strands; the upper bound is excluded.
+    int _minDelay = 40;
+    int _maxDelay = 120;
+    Shared<AudioClipInfo> _foldDownAudio;
+    Ref<CharacterMotor> _characterMotor;
+    RoutineHandle _currentRoutine;
+};
+
+/// The vines beside the runner in the menu of a plant invasion: they play their introduction until the mode's
+/// introduction tutorial is done, and idle afterwards. Their animation calls `OnVinePoke` and `OnCharacterShake`.
+class PlantInvasionIntroVines final : public Component {
+public:
+    static constexpr AnimatorId PlayIntro{"PlayIntro"};
+    static constexpr AnimatorId PlayIdle{"PlayIdle"};
+
+    void OnVinePoke();
+    void OnCharacterShake();
+    AnimatorId LastPlayedState() const { return _lastPlayedState; }
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDestroyed() override;
+
+private:
+    DESCRIBED(PlantInvasionIntroVines);
+
+    void StartPlaying();
+    void OnRunStarted();
+    void SetTrigger(AnimatorId id);
+    static bool IntroductionCompleted();
+    static bool InActiveRun();
+
+    Ref<Animator> _vineAnimator;
+    Shared<AudioClipInfo> _vineAudio;
+    Shared<AudioClipInfo> _vinePokeAudio;
+    Shared<AudioClipInfo> _characterShakeAudio;
+    Ref<AudioSource> _vineIntroSource;
+    Ref<AudioSource> _characterShakeSource;
+    AnimatorId _lastPlayedState;
 };
 
 }  // namespace Brantel::Vovezur

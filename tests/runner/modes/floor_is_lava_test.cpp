@@ -91,7 +91,8 @@ TEST_F(FloorIsLavaTest, TheRunIsInTheOvergrownCityWhoseVinesBareTheirThornsWhile
     const Shared<ThemeConfig> theme = ThemeSystem::Instance().Theme();
     ASSERT_TRUE(theme);
     EXPECT_EQ(theme->CachedName(), "vinegarden_config");
-    EXPECT_EQ(theme->ThemeEffects.size(), 2u);
+    // The vine floor, the menu vines, the sprouts and the gulls.
+    EXPECT_EQ(theme->ThemeEffects.size(), 4u);
     const Ref<ThemeEffectPlantInvasion> vines = World::FindFirst<ThemeEffectPlantInvasion>(Inactive::Include);
     ASSERT_TRUE(vines);
     EXPECT_TRUE(vines->IsEffectActive());

@@ -32,6 +32,7 @@ public:
     void KillSequence();
     void HideProgressWidget();
     void SetScoreText(Ref<TextLabel> text) { _scoreValueText = std::move(text); }
+    const Ref<TextLabel>& ScoreText() const { return _scoreValueText; }
     void SetOverrideTargetScore(int score) { _overrideTargetScore = score; }
     int GetTargetScore() const;
     bool HasCompletedOnce() const { return _hasCompletedOnce; }

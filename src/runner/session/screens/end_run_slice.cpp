@@ -28,6 +28,9 @@
 #include "profile/stats/user_stats_model.h"
 #include "runner/character/character_info.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/modes/mode_screens.h"
+#include "runner/modes/mystery_hurdle.h"
+#include "runner/modes/mystery_hurdle_end_screens.h"
 #include "runner/powers/modes/game_mode_data.h"
 #include "runner/powers/modes/game_mode_info.h"
 #include "runner/session/core_runner_manager.h"
@@ -53,6 +56,9 @@ DESCRIBE(EndRunSlice) {
     FIELD(_endRunSequence);
     FIELD(_endRunInterstitial, OptionalReference());
     FIELD(_scoreGroup);
+    FIELD(_hurdleScoreGroup, OptionalReference());
+    FIELD(_hurdleScore, OptionalReference());
+    FIELD(_hurdleDodgeCount, OptionalReference());
     FIELD(_coinGroup);
     FIELD(_homeButton);
     FIELD(_playButton);
@@ -105,8 +111,21 @@ void EndRunSlice::SetupButtons() {
 
 void EndRunSlice::SetupGameModeParts() {
     _challengeName.clear();
-    _scoreGroup->SetActive(true);
+    const bool hurdles = MysteryHurdleRunInfo::Current() && _hurdleScoreGroup && _hurdleScore;
+    _scoreGroup->SetActive(!hurdles);
     _coinGroup->SetActive(true);
+    if (_hurdleScoreGroup) _hurdleScoreGroup->SetActive(hurdles);
+    if (!_defaultScoreText) _defaultScoreText = _endRunSequence->ScoreText();
+    if (!hurdles) {
+        _endRunSequence->SetScoreText(_defaultScoreText);
+        _endRunSequence->SetOverrideTargetScore(0);
+        return;
+    }
+    _hurdleScore->Init();
+    if (_hurdleDodgeCount) _hurdleDodgeCount->UpdateDodgedCount();
+    // The count-up runs in the hurdle score, to the points before the multiplier when there is one.
+    _endRunSequence->SetScoreText(_hurdleScore->ScoreText());
+    _endRunSequence->SetOverrideTargetScore(_hurdleScore->ScoreBeforeMultiply());
 }
 
 void EndRunSlice::ShowCharacter() {
@@ -153,6 +172,10 @@ void EndRunSlice::BuildFeedbackQueue() {
     if (!runner.HasSeenEndScreen()) {
         runner.SetHasSeenEndScreen(true);
         _feedbackQueue->Enqueue(MakeShared<EndRunSequenceUIFeedback>(_endRunSequence));
+        if (_hurdleScoreGroup && _hurdleScoreGroup->IsActiveSelf() && _hurdleScore->Multiplier() >= 2) {
+            _feedbackQueue->Enqueue(MakeShared<EventMultiplierUIFeedback>(
+                [score = _hurdleScore] { return score ? score->GetMultiplierTweenSequence() : TweenSequence(); }));
+        }
     } else {
         _endRunSequence->SkipToEnd();
     }

@@ -13,6 +13,8 @@ class InterstitialsControl;
 
 class EndRunSequence;
 class MenuCharacter;
+class MysteryHurdleDodgeCountWidget;
+class MysteryHurdleScoreWidget;
 class PopupCollection;
 class SimpleButton;
 class UIFeedbackQueue;
@@ -63,7 +65,12 @@ private:
     Ref<InterstitialsControl> _endRunInterstitial;
     Ref<MenuCharacter> _menuCharacter;
     bool _characterEventActive = false;
-    // TODO(MysteryHurdleRunInfo): the hurdle score and dodge groups, and the mode multiplier feedback step.
+    /// Shown in place of the score after a hurdle run: the hurdle points, counted without and then with the run's
+    /// multiplier, and the hurdles dodged.
+    Ref<SceneObject> _hurdleScoreGroup;
+    Ref<MysteryHurdleScoreWidget> _hurdleScore;
+    Ref<MysteryHurdleDodgeCountWidget> _hurdleDodgeCount;
+    Ref<TextLabel> _defaultScoreText;
     // TODO(SocialConnectWidget): _facebookWidget, shown while its provider is not connected.
     // TODO(ChallengeHeaderWidget): the challenge header and group icons during a challenge, with the visit-city
     // buttons and the travel texts.

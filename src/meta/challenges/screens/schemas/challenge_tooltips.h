@@ -9,7 +9,7 @@ namespace Brantel::Vovezur {
 class BaseLocalized;
 class ImageLoader;
 class ThemedChallengeTooltipColorSchemaReceiver;
-struct ChallengeData;
+struct ChallengeInstanceData;
 struct InfoPopupItemData;
 
 /// The items of a challenge's info, one line each, in the challenge icon tooltip.
@@ -40,7 +40,7 @@ enum class ThemedChallengeType { None = 0, Group = 1, Instance = 2 };
 class ThemedChallengeGetter final : public Component {
 public:
     /// Null for `None`, or when no themed challenge has news.
-    Shared<ChallengeData> GetChallengeToShow() const;
+    Shared<ChallengeInstanceData> GetChallengeToShow() const;
 
 private:
     DESCRIBED(ThemedChallengeGetter);
@@ -62,7 +62,7 @@ private:
 
     Ref<ThemedChallengeGetter> _challengeGetter;
     Ref<ThemedChallengeTooltipColorSchemaReceiver> _colorReceiver;
-    Shared<ChallengeData> _challenge;
+    Shared<ChallengeInstanceData> _challenge;
     TooltipLocation _tooltipLocation = TooltipLocation::Other;
 };
 
