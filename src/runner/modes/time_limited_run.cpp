@@ -8,6 +8,8 @@
 #include "app/scenes/scene_context.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/shared_scene_context.h"
+#include "meta/challenges/challenge_info.h"
+#include "runner/modes/time_limited_run_ui.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
@@ -285,8 +287,12 @@ void TimeLimitedRunMutator::Enable() {
 
     EventProvider::OnStateMachineInitialized.RemoveListeners(this);
     EventProvider::OnStateMachineInitialized.AddListener(this, &TimeLimitedRunMutator::HandleStateMachineInitialized);
-    // TODO(TLRChallengeUIDataProvider): put one over the challenge and TimeLeftMax in the scene's ChallengeInfo
-    // (its UIDataProvider); a scene without a challenge record keeps none.
+    // The challenge's texts name the run's time as well; a scene without a challenge record keeps no provider.
+    if (const Shared<ChallengeInfo> challenge = AppManagers::Scenes().GetInfo<ChallengeInfo>();
+        challenge && ChallengeInfo::HasChallenge(challenge.Get())) {
+        challenge->UIDataProvider =
+            MakeShared<TLRChallengeUIDataProvider>(ChallengeInfo::GetChallenge(challenge.Get()), info->TimeLeftMax);
+    }
 }
 
 void TimeLimitedRunMutator::HandleStateMachineInitialized(const Ref<IStateMachine>& machine) {

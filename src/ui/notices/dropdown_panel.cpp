@@ -3,6 +3,10 @@
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ad_meter_dropdown.h"
 #include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/screens/schemas/challenge_dropdown.h"
+#include "runner/session/milestones/milestone.h"
 #include "core/events/event_provider.h"
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
@@ -102,7 +106,13 @@ void DropdownPanel::SubscribeToSources() {
     // TODO(CharacterHuntManager): the same, with "ui.run.charHuntCompleted" and the character's name in capitals.
     AppManagers::SeasonHunt().OnSeasonHuntRewardUnlocked.Add(
         this, [this](const Shared<SeasonHuntTier>& tier) { QueueDropdown(SeasonHuntDropdownData::From(tier)); });
-    // TODO(ChallengeDropdownData): MilestoneCompleted queues a challenge notice, if the game data has that challenge.
+    EventProvider::MilestoneCompleted.AddListener(this, [this](const Shared<Milestone>& milestone) {
+        if (!milestone || milestone->ChallengeID.empty() || !milestone->DisplayData) return;
+        const Shared<ChallengeDataCollection>& challenges = GameDataManager::Instance().Challenges();
+        if (const Shared<ChallengeData> challenge = challenges ? challenges->GetById(milestone->ChallengeID) : nullptr) {
+            QueueDropdown(ChallengeDropdownData::From(challenge, *milestone->DisplayData));
+        }
+    });
     AppManagers::Characters().OnCharacterAdded.Add(this, [this](const CharacterOutfitIdentifier& added, RewardOrigin) {
         if (!AppManagers::Characters().HasSource(added, ItemSource::FirstIAP)) return;
         QueueText(Translate("ui.boards.youUnlocked") + " " + LocalizationHelper::GetCharacterName(added.Character));

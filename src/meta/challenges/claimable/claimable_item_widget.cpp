@@ -153,6 +153,9 @@ void ClaimableItemWidget::OnAdDonePlaying() {
     _entry->Claimed = true;
     _claimable = false;
     if (_adsRoot) _adsRoot->SetActive(false);
+    // The claimed look has neither mark, though the owner may keep the widget in place.
+    if (_readyToClaimIndicator) _readyToClaimIndicator->GetObject().SetActive(false);
+    if (_notificationIconRoot) _notificationIconRoot->SetActive(false);
     if (_handleClaimRewardClicked) _handleClaimRewardClicked(_index);
     HandleClaimed();
 }

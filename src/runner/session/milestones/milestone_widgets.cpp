@@ -8,6 +8,8 @@
 #include "meta/progress/meta_players.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
+#include "meta/challenges/milestone_display_data.h"
+#include "meta/challenges/screens/schemas/challenge_color_schemas.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
@@ -32,6 +34,7 @@ DESCRIBE(MilestoneTickerWidget) {
     FIELD(_fadeCurve);
     FIELD(_fadeDuration);
     FIELD(_fadeAlpha);
+    FIELD(_colorReceiver, OptionalReference());
 }
 
 DESCRIBE(MilestoneWidgetController) {
@@ -96,6 +99,9 @@ void MilestoneTickerWidget::LoadImage() {
     if (_iconLoader) {
         _iconLoader->GetObject().SetActive(!rival);
         if (!rival && !_provider->GetImageID().empty()) _iconLoader->Request(_provider->GetImageID(), nullptr);
+    }
+    if (_colorReceiver && _provider->Data()->DisplayData) {
+        _colorReceiver->ApplyChallengeSchema(_provider->Data()->DisplayData->SchemaId);
     }
 }
 

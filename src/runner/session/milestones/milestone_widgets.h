@@ -19,6 +19,7 @@ class TextLabel;
 namespace Brantel::Vovezur {
 
 class ImageLoader;
+class MilestoneColorReceiver;
 class MilestoneProvider;
 class ProfileImageLoaderWidget;
 class RichTextLocalized;
@@ -54,7 +55,8 @@ private:
     KeyframeCurve _fadeCurve = KeyframeCurve::EaseInOut(0, 0, 1, 1);
     float _fadeDuration = 0.3f;
     float _fadeAlpha = 0.5f;
-    // TODO(MilestoneColorReceiver): the provider's colour schema, or the receiver's default colour data.
+    /// The icon's background, in the colours of the milestone's schema, or in its own without one.
+    Ref<MilestoneColorReceiver> _colorReceiver;
 
     Shared<RunVariableMilestoneProvider> _provider;
     std::string _scoreStringBuilder;

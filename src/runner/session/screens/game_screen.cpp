@@ -3,6 +3,10 @@
 #include "app/app_managers.h"
 #include "core/collections/list_extensions.h"
 #include "core/events/event_provider.h"
+#include "app/scenes/scene_manager.h"
+#include "core/systems/system_provider.h"
+#include "meta/challenges/challenge_info.h"
+#include "meta/challenges/screens/in_run/challenge_run_widgets.h"
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "platform/animation/tweens.h"
@@ -18,6 +22,8 @@
 #include "runner/powers/modes/game_mode_data.h"
 #include "runner/powers/modes/game_mode_info.h"
 #include "runner/session/core_runner_manager.h"
+#include "runner/session/milestones/milestone_widgets.h"
+#include "runner/session/revive/revive_system.h"
 #include "runner/session/run_session_data.h"
 #include "runner/session/scoring/core_run_multiplier.h"
 #include "runner/session/screens/score_multiplier_effects.h"
@@ -28,6 +34,8 @@ namespace Brantel::Vovezur {
 DESCRIBE(GameScreen) {
     FIELD(_boosterPanel);
     FIELD(_seasonTokenDisplay, OptionalReference());
+    FIELD(_challengeObjectiveBanner, OptionalReference());
+    FIELD(_challengeMilestoneWidget, OptionalReference());
     FIELD(_coinsText);
     FIELD(_coinsRoot);
     FIELD(_pauseButton);
@@ -71,7 +79,13 @@ void GameScreen::OnEnabled() {
     SortIndicators();
     _runSessionData->Coins.Current.OnChanged.Add(this, &GameScreen::ShowCoins);
     _runSessionData->Points.Current.OnChanged.Add(this, &GameScreen::ShowPoints);
-    // TODO(ChallengeObjectiveBanner): initialise it with the scene's challenge when that is not the default one.
+    if (_challengeObjectiveBanner) {
+        const Shared<ChallengeInfo> challenge = AppManagers::Scenes().GetInfo<ChallengeInfo>();
+        _challengeObjectiveBanner->Initialize(ChallengeInfo::HasNonDefaultChallenge(challenge.Get())
+                                                  ? ChallengeInfo::GetChallenge(challenge.Get())
+                                                  : nullptr);
+        _challengeObjectiveBanner->AssignMilestoneWidget(_challengeMilestoneWidget);
+    }
 }
 
 void GameScreen::OnDisabled() {
@@ -100,6 +114,11 @@ void GameScreen::OnPrepare() {
     _boosterPanel->Prepare();
     if (_seasonTokenDisplay) _seasonTokenDisplay->UpdateSeasonHuntDisplay(false);
     UpdatePauseButtonState();
+    if (_challengeObjectiveBanner) {
+        const Ref<ReviveSystem> revives = GetSystem<ReviveSystem>();
+        const bool interrupted = (revives && revives->HasRevived()) || _runSessionData->PausedRunOnce();
+        _challengeObjectiveBanner->UpdateVisuals(!interrupted);
+    }
     EventProvider::State_CharacterDied.AddListener(this, &GameScreen::HandleCharacterDied);
     AppManagers::Missions().OnMissionSetClaimable.RemoveAll(this);
     AppManagers::Missions().OnMissionSetClaimable.Add(this, &GameScreen::UpdatePauseButtonState);

@@ -18,7 +18,9 @@ namespace Brantel::Vovezur {
 class SeasonTokenDisplayWidget;
 
 class BoosterPanel;
+class ChallengeObjectiveBanner;
 class GameModeInfo;
+class MilestoneWidgetController;
 class PowerupIndicator;
 class RunSessionData;
 class ScoreMultiplierEffects;
@@ -72,8 +74,10 @@ private:
     std::vector<Ref<PowerupIndicator>> _activeIndicators;
     /// Counts itself up on each token gained.
     Ref<SeasonTokenDisplayWidget> _seasonTokenDisplay;
-    // TODO(ChallengeObjectiveBanner): _challengeObjectiveBanner with _challengeMilestoneWidget; it shows its elements
-    // only when the run was neither revived nor paused.
+    /// States the challenge's next target at the start of a challenge run, then hands over to the goal ticker. It
+    /// shows only while the run was neither revived nor paused.
+    Ref<ChallengeObjectiveBanner> _challengeObjectiveBanner;
+    Ref<MilestoneWidgetController> _challengeMilestoneWidget;
 
     RunSessionData* _runSessionData = nullptr;
     Shared<GameModeInfo> _gameModeInfo;

@@ -7,7 +7,12 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
+#include "meta/challenges/challenge_info.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/model/challenge_instance_data.h"
 #include "platform/base/describe.h"
+#include "ui/widgets/colors/color_receiver.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/scene/frame_time.h"
@@ -42,6 +47,7 @@ DESCRIBE(NewHighscoreSlice) {
     FIELD(_particleSpeedChangeTime);
     FIELD(_particleSpeedChangeCurve);
     FIELD(_menuCharacter, OptionalReference());
+    FIELD(_backgroundColorReceiver, OptionalReference());
     METHOD(HandleTapToContinue);
 }
 
@@ -49,8 +55,15 @@ void NewHighscoreSlice::OnPrepare() {
     Slice::OnPrepare();
     _newHighScoreStateInfo = FindStateInfo<NewHighScoreStateInfo>();
     _stateInfoWithCallbacks = FindStateInfo<StateInfoWithCallbacks>();
-    // TODO(ChallengeWidgetColorSchema): with a challenge id in the scene, the background takes the challenge UI's
-    // HighScoreColorSchema (AppManagers::Challenges().GetChallengeUIData) instead of the authored yellow.
+    if (_backgroundColorReceiver) {
+        // A challenge's own high-score colours; its default ones otherwise, which also undo a challenge's.
+        const Shared<ChallengeInstanceData> challenge =
+            ChallengeInfo::GetChallenge(AppManagers::Scenes().GetInfo<ChallengeInfo>().Get());
+        const Shared<ChallengeUIData> ui =
+            challenge && !challenge->Default ? AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID)
+                                             : nullptr;
+        _backgroundColorReceiver->ApplySchema(ui ? ui->HighScoreColorSchema : std::string());
+    }
 
     _tapToContinueText->SetActive(false);
     _allowTapToContinue = false;

@@ -16,6 +16,7 @@ class Transform;
 
 namespace Brantel::Vovezur {
 
+class ElementColorReceiver;
 class MenuCharacter;
 class RichTextLocalized;
 
@@ -66,6 +67,8 @@ private:
     KeyframeCurve _particleSpeedChangeCurve = KeyframeCurve::Constant(1);
 
     Ref<MenuCharacter> _menuCharacter;
+    /// Paints the backdrop in the high-score colours of the run's challenge.
+    Ref<ElementColorReceiver> _backgroundColorReceiver;
     float _animationSpeed = 1;
     float _particleElapsed = 0;
     Tween _localMoveTween;

@@ -6,6 +6,8 @@
 #include "meta/progress/leaderboards/screens/score_widget.h"
 #include "meta/progress/meta_players.h"
 #include "platform/assets/content_attributes.h"
+#include "meta/challenges/milestone_display_data.h"
+#include "meta/challenges/screens/schemas/challenge_color_schemas.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
@@ -25,6 +27,7 @@ DESCRIBE(MilestoneReviveHintDisplay) {
     FIELD(_profileImages);
     FIELD(_iconLoader, OptionalReference());
     FIELD(_rivalRoot, OptionalReference());
+    FIELD(_colorReceiver, OptionalReference());
 }
 
 void BaseReviveHintDisplay::SetData(Shared<MilestoneProvider> provider) {
@@ -76,6 +79,7 @@ void MilestoneReviveHintDisplay::LoadImages() {
         _iconLoader->GetObject().SetActive(!rival && !_provider->GetImageID().empty());
         if (!rival && !_provider->GetImageID().empty()) _iconLoader->Request(_provider->GetImageID(), nullptr);
     }
+    if (_colorReceiver && milestone.DisplayData) _colorReceiver->ApplyChallengeSchema(milestone.DisplayData->SchemaId);
 }
 
 std::string MilestoneReviveHintDisplay::GetHeaderText() const {

@@ -10,8 +10,9 @@
 namespace Brantel::Vovezur {
 
 class ImageLoader;
-class ProfileImageLoaderWidget;
+class MilestoneColorReceiver;
 class MilestoneProvider;
+class ProfileImageLoaderWidget;
 class RichTextLocalized;
 
 /// The hint on the revive screen: a headline and a description from a milestone provider, evaluated again when a
@@ -52,7 +53,8 @@ private:
     std::vector<Ref<ProfileImageLoaderWidget>> _profileImages;
     Ref<ImageLoader> _iconLoader;
     Ref<SceneObject> _rivalRoot;
-    // TODO(MilestoneColorReceiver): the provider's colour schema, or the receiver's default colour data.
+    /// The icon's background, in the colours of the milestone's schema, or in its own without one.
+    Ref<MilestoneColorReceiver> _colorReceiver;
 };
 
 }  // namespace Brantel::Vovezur

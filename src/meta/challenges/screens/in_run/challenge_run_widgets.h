@@ -4,6 +4,7 @@
 
 #include "platform/animation/tween.h"
 #include "platform/base/curve.h"
+#include "platform/base/shared.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 

@@ -1,0 +1,34 @@
+#include "meta/challenges/screens/schemas/challenge_dropdown.h"
+
+#include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
+#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/screens/common/challenge_ui_helper.h"
+#include "meta/challenges/screens/schemas/challenge_color_schemas.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/text/text_label.h"
+#include "privacy/localization/localization_manager.h"
+#include "ui/translate.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(ChallengeDropdownVisuals) {
+    FIELD(_infoText);
+    FIELD(_iconLoader, OptionalReference());
+    FIELD(_milestoneColorReceiver, OptionalReference());
+}
+
+void ChallengeDropdownVisuals::OnInitialize(const ChallengeDropdownData& data) {
+    const std::string& key = data.DisplayData.DropdownTextKey;
+    if (!data.Challenge || data.Challenge->Default) {
+        _infoText->SetText(Translate(key));
+    } else {
+        _infoText->SetText(
+            AppManagers::Localization().FormatString(key, ChallengeUIHelper::GetChallengeTitle(*data.Challenge)));
+    }
+    if (_iconLoader) _iconLoader->Request(data.DisplayData.ImageId);
+    if (_milestoneColorReceiver) _milestoneColorReceiver->ApplyChallengeSchema(data.DisplayData.SchemaId);
+}
+
+}  // namespace Brantel::Vovezur

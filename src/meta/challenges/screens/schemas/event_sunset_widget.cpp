@@ -1,0 +1,32 @@
+#include "meta/challenges/screens/schemas/event_sunset_widget.h"
+
+#include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
+#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/rewards/thumbnails/thumbnail_layouts.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/widgets/colors/color_receiver.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(EventSunsetWidget) {
+    FIELD(_imageLoader, OptionalReference());
+    FIELD(_tittleText, OptionalReference());
+    FIELD(_colorReceiver, OptionalReference());
+    FIELD(_thumbnails, OptionalReference());
+}
+
+void EventSunsetWidget::Initialize(const SunsetChallengeInfo& sunset) {
+    if (_imageLoader && !sunset.Image.empty()) _imageLoader->Request(sunset.Image);
+    if (_colorReceiver && !sunset.ColorSchemaId.empty()) _colorReceiver->ApplySchema(sunset.ColorSchemaId);
+    if (_tittleText) _tittleText->SetKey(sunset.HeaderId);
+    if (_thumbnails) {
+        // Like rewards show once, their amounts added.
+        _thumbnails->Init(RewardsManager::MergeAllRewards(AppManagers::Rewards().GetAvailableRewards(sunset.Rewards)));
+    }
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "meta/challenges/challenge_info.h"
+#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/screens/in_run/challenge_run_widgets.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
+#include "runner/modes/time_limited_run.h"
+#include "runner/modes/time_limited_run_ui.h"
+#include "tests/runner/modes/mode_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+class ChallengeInRunTest : public Testing::ModeFixture {};
+
+TEST_F(ChallengeInRunTest, AChallengeRunStatesItsNextTargetOnceAndHandsOverToTheTicker) {
+    EnterMode("default", "city_tour");
+    StartRun();
+    const Ref<ChallengeObjectiveBanner> banner = World::FindFirst<ChallengeObjectiveBanner>(Inactive::Include);
+    ASSERT_TRUE(banner);
+    ASSERT_TRUE(banner->Loaded());
+    const Shared<ChallengeInstanceData> tour =
+        ChallengeInfo::GetChallenge(AppManagers::Scenes().GetInfo<ChallengeInfo>().Get());
+    const std::string& text = banner->GetObject().Find("ribbon")->Find("tip")->GetComponent<TextLabel>()->Text();
+    EXPECT_EQ(text, banner->BuildLabelText(tour->GetNextLockedRewardTier()->RequiredScore));
+    EXPECT_FALSE(text.empty());
+    EXPECT_TRUE(banner->GetObject().IsActiveSelf());
+    // It drops in, waits and fades in unscaled time, then is gone for the run.
+    RunFrames(60 * 5);
+    EXPECT_FALSE(banner->GetObject().IsActiveSelf());
+}
+
+TEST_F(ChallengeInRunTest, TheDefaultChallengeAndARunWithoutAChallengeShowNoBanner) {
+    EnterMode("default");
+    StartRun();
+    const Ref<ChallengeObjectiveBanner> banner = World::FindFirst<ChallengeObjectiveBanner>(Inactive::Include);
+    ASSERT_TRUE(banner);
+    EXPECT_FALSE(banner->Loaded());
+    EXPECT_FALSE(banner->GetObject().IsActiveSelf());
+}
+
+TEST_F(ChallengeInRunTest, ATimedChallengeNamesItsWholeTimeInTheBannerAndTheTimeLeftOnTheReviveScreen) {
+    EXPECT_EQ(TLRChallengeUIDataProvider::FormatSeconds(90), "1:30");
+    EXPECT_EQ(TLRChallengeUIDataProvider::FormatSeconds(5.4f), "0:05");
+    EXPECT_EQ(TLRChallengeUIDataProvider::FormatSeconds(-3), "0:00");
+
+    EnterMode("time_limited_run", "city_tour");
+    const Shared<ChallengeInfo> info = AppManagers::Scenes().GetInfo<ChallengeInfo>();
+    const Shared<ChallengeUIDataProvider> provider = ChallengeInfo::GetUIDataProvider(info.Get());
+    ASSERT_TRUE(provider.As<TLRChallengeUIDataProvider>()) << "the mode gives the run its own provider";
+    const Shared<TimeLimitedRunInfo> clock = TimeLimitedRunInfo::Current();
+    const std::vector<std::string> banner = provider->GetObjectiveBannerArguments(1200);
+    ASSERT_EQ(banner.size(), 2u);
+    EXPECT_EQ(banner[1], TLRChallengeUIDataProvider::FormatSeconds(clock->TimeLeftMax));
+    clock->TimeLeft = 5.4f;
+    EXPECT_EQ(provider->GetReviveScreenArguments(300), (std::vector<std::string>{"300", "0:05"}));
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
