@@ -4,12 +4,11 @@
 #include "ads/screens/ad_meter_dropdown.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
-#include "meta/challenges/data/challenge_data.h"
-#include "meta/challenges/screens/schemas/challenge_dropdown.h"
-#include "runner/session/milestones/milestone.h"
 #include "core/events/event_provider.h"
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
+#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/screens/schemas/challenge_dropdown.h"
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
@@ -25,6 +24,7 @@
 #include "privacy/localization/localization_failed_dropdown.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
+#include "runner/session/milestones/milestone.h"
 #include "ui/notices/text_dropdowns.h"
 #include "ui/translate.h"
 
@@ -109,7 +109,8 @@ void DropdownPanel::SubscribeToSources() {
     EventProvider::MilestoneCompleted.AddListener(this, [this](const Shared<Milestone>& milestone) {
         if (!milestone || milestone->ChallengeID.empty() || !milestone->DisplayData) return;
         const Shared<ChallengeDataCollection>& challenges = GameDataManager::Instance().Challenges();
-        if (const Shared<ChallengeData> challenge = challenges ? challenges->GetById(milestone->ChallengeID) : nullptr) {
+        if (const Shared<ChallengeData> challenge =
+                challenges ? challenges->GetById(milestone->ChallengeID) : nullptr) {
             QueueDropdown(ChallengeDropdownData::From(challenge, *milestone->DisplayData));
         }
     });

@@ -1,9 +1,9 @@
 #include "runner/session/screens/game_screen.h"
 
 #include "app/app_managers.h"
+#include "app/scenes/scene_manager.h"
 #include "core/collections/list_extensions.h"
 #include "core/events/event_provider.h"
-#include "app/scenes/scene_manager.h"
 #include "core/systems/system_provider.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/screens/in_run/challenge_run_widgets.h"

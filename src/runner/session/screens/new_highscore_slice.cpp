@@ -4,15 +4,14 @@
 #include "app/scenes/player_visual_info.h"
 #include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/tweens.h"
-#include "platform/assets/content_attributes.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "ui/widgets/colors/color_receiver.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/scene/frame_time.h"
@@ -24,6 +23,7 @@
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_session_data.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/widgets/colors/color_receiver.h"
 
 namespace Brantel::Vovezur {
 
@@ -59,9 +59,9 @@ void NewHighscoreSlice::OnPrepare() {
         // A challenge's own high-score colours; its default ones otherwise, which also undo a challenge's.
         const Shared<ChallengeInstanceData> challenge =
             ChallengeInfo::GetChallenge(AppManagers::Scenes().GetInfo<ChallengeInfo>().Get());
-        const Shared<ChallengeUIData> ui =
-            challenge && !challenge->Default ? AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID)
-                                             : nullptr;
+        const Shared<ChallengeUIData> ui = challenge && !challenge->Default
+                                               ? AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID)
+                                               : nullptr;
         _backgroundColorReceiver->ApplySchema(ui ? ui->HighScoreColorSchema : std::string());
     }
 
