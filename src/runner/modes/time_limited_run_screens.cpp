@@ -6,11 +6,13 @@
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
 #include "core/time/vovezur_time.h"
+#include "meta/rewards/reward_item_data.h"
 #include "platform/animation/clip_player.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/curve.h"
 #include "platform/base/describe.h"
+#include "platform/base/format.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
@@ -18,8 +20,10 @@
 #include "platform/scene/scene_object.h"
 #include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
+#include "privacy/localization/localization_helper.h"
 #include "runner/modes/time_limited_run.h"
 #include "runner/powers/power_system.h"
+#include "runner/session/revive/active_revive_bonus.h"
 #include "ui/widgets/effects/gradient_effects.h"
 #include "ui/widgets/progress/fill_follower.h"
 #include "ui/widgets/text/fading_text.h"
@@ -352,6 +356,22 @@ void TimeLimitedRunSlice::UpdateSlice() {
 }
 
 // The offer of extra time.
+
+RunReviveScreen::BonusInfo TimeLimitedRunReviveScreen::GetBonusInfo() const {
+    BonusInfo info = RunReviveScreen::GetBonusInfo();
+    if (!ActiveBonus()) return info;
+    const RewardList& items = ActiveBonus()->ReviveBonus();
+    if (items.empty() || !items.front()) return info;
+    const Shared<TimeLimitedRunInfo> clock = TimeLimitedRunInfo::Current();
+    const float seconds = clock ? clock->ExtraTimeForAd : 0;
+    // The name is a text with a hole for the seconds, such as "+{0}s and a magnet".
+    try {
+        info.Text = Format(LocalizationHelper::GetRewardName(*items.front(), false), seconds);
+    } catch (const FormatException&) {
+        info.Text = LocalizationHelper::GetRewardName(*items.front(), false);
+    }
+    return info;
+}
 
 void TimeLimitedRunReviveScreen::DismissEvent() {
     EventProvider::State_TLR_RunEndedDueToTime.DispatchEvent();

@@ -173,6 +173,8 @@ private:
 class TimeLimitedRunReviveScreen final : public RunReviveScreen {
 protected:
     std::string AdPlacementOptionsId() const override { return "ExtraTimeForAd"; }
+    /// The bonus's icons; its first item's name, without the amount, says how many seconds the ad adds.
+    BonusInfo GetBonusInfo() const override;
     void DismissEvent() override;
     bool ShouldRaiseAdEvents() const override { return false; }
 

@@ -54,6 +54,8 @@ protected:
         std::string Text;
     };
     virtual BonusInfo GetBonusInfo() const;
+    /// Null while the offer has no bonus.
+    const Shared<ActiveReviveBonus>& ActiveBonus() const { return _activeBonus; }
     virtual void DismissEvent();
     /// Whether the start of an ad is told to the runner, which has a state for it only after a death.
     virtual bool ShouldRaiseAdEvents() const { return true; }

@@ -3,6 +3,8 @@
 #include "ads/placements/rewarded_popup_offering.h"
 #include "analytics/app_user_attribution.h"
 #include "app/app_core.h"
+#include "meta/challenges/challenge_info.h"
+#include "meta/challenges/screens/popups/challenge_popups.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirements_factory.h"
@@ -59,8 +61,8 @@ void PopupManager::Initialize() {
         _customOpeningLogic[type] = rewarded;
     }
     // TODO(SeasonHuntManager): PopupOpeningSeasonStart and PopupOpeningSeasonOver.
-    // TODO(ChallengePopupStateInfo): CustomPopupRequirementChallengeStarted (meta/challenges/challenge_info.h) with
-    // PopupOpeningChallengeStarted, which opens the entry's view on the next challenge to show.
+    _customRequirements[PopupType::ChallengeStarted] = MakeShared<CustomPopupRequirementChallengeStarted>();
+    _customOpeningLogic[PopupType::ChallengeStarted] = MakeShared<PopupOpeningChallengeStarted>();
     _customOpeningLogic[PopupType::Calendar] = MakeShared<BasePopupOpeningCalendar>();
     // TODO(CrossPromotionManager): CustomPopupRequirementCrossPromotion and PopupOpeningCrossPromotion.
     _customRequirements[PopupType::DataDeletionRequest] = MakeShared<CustomPopupRequirementDataDeletionRequest>();

@@ -7,6 +7,7 @@
 #include "meta/challenges/challenge_info.h"
 #include "meta/rewards/reward_with_fallback.h"
 #include "ui/navigation/state_info.h"
+#include "ui/popups/automatic/popup_opening.h"
 #include "ui/popups/composed_popup_slice.h"
 
 namespace Brantel {
@@ -43,6 +44,12 @@ struct ChallengeAdrewardStateInfo final : StateInfo {
     RewardWithFallbackList Rewards;
     std::function<void(bool watchedAd)> Callback;
     int Multiplier = 1;
+};
+
+/// Opens the popup entry's view on the next challenge to advertise; with none it opens nothing.
+class PopupOpeningChallengeStarted final : public PopupOpening {
+public:
+    void Open(const PopupEntry& entry) override;
 };
 
 /// "ui_challenge_started_popup_view": a challenge that has just begun, with its time left and a button to see it.
