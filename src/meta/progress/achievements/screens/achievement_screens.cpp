@@ -7,6 +7,7 @@
 #include "identity/auth/auth_provider.h"
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
+#include "identity/social/widgets/social_connection_widgets.h"
 #include "meta/progress/achievements/achievements_manager.h"
 #include "meta/progress/trophies/trophies_model.h"
 #include "meta/rewards/reward_display_content.h"
@@ -43,6 +44,8 @@ DESCRIBE(AchievementWidget) {
     FIELD(_progressGroup);
     FIELD(_progressBar);
     FIELD(_sparkle, OptionalReference());
+    FIELD(_socialLock, OptionalReference());
+    FIELD(_connectButton, OptionalReference());
     FIELD(_background, OptionalReference());
     FIELD(_targetColor);
     FIELD(_backgroundIncomplete);
@@ -87,10 +90,20 @@ std::string FormatNumber(int value) {
 void AchievementWidget::OnCreated() {
     UIRecycleScrollingElement::OnCreated();
     AppManagers::Achievements().OnAchievementsClaimed.Add(this, &AchievementWidget::OnAchievementClaimed);
+    // A row that waits for the player to connect opens as soon as they have.
+    const auto onProvider = [this](const Auth::AuthProvider&) {
+        if (_achievement && _achievement->Definition->RequiresFacebook()) UpdateInfo();
+    };
+    AppManagers::Auth().OnProviderConnected.Add(this, onProvider);
+    AppManagers::Auth().OnProviderDisconnected.Add(this, onProvider);
 }
 
 void AchievementWidget::OnDestroyed() {
-    if (AppManagers::HasInstance()) AppManagers::Achievements().OnAchievementsClaimed.RemoveAll(this);
+    if (AppManagers::HasInstance()) {
+        AppManagers::Achievements().OnAchievementsClaimed.RemoveAll(this);
+        AppManagers::Auth().OnProviderConnected.RemoveAll(this);
+        AppManagers::Auth().OnProviderDisconnected.RemoveAll(this);
+    }
     UIRecycleScrollingElement::OnDestroyed();
 }
 
@@ -122,8 +135,18 @@ bool AchievementWidget::UpdateSharedInfo() {
     for (int i = 0; i < std::ssize(_completedMarkers); ++i) {
         _completedMarkers[i]->SetActive(i < achievement.CurrentTier);
     }
-    // TODO(SocialConnectWidget): an achievement that needs Facebook, while the player is not connected and the tier is
-    // not completed, shows the social lock and the connect button in place of its progress.
+    const bool locked = achievement.Definition->RequiresFacebook() && !achievement.IsTierCompleted() &&
+                        !AppManagers::Auth().IsConnectedToProvider(Auth::AuthProvider::Facebook);
+    if (_socialLock) _socialLock->SetActive(locked);
+    if (_connectButton) {
+        _connectButton->GetObject().SetActive(locked);
+        if (locked) _connectButton->RefreshState();
+    }
+    if (locked) {
+        _checkmark->SetActive(false);
+        _progressGroup->SetActive(false);
+        return false;
+    }
     const bool completed = achievement.IsAchievementCompleted();
     _checkmark->SetActive(completed);
     if (_sparkle) _sparkle->SetActive(achievement.IsTierCompleted() || achievement.IsLastTier());

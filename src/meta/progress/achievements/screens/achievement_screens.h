@@ -24,6 +24,8 @@ class SimpleButton;
 class SimpleProgressBar;
 
 /// One achievement in the list: its tier markers, title and description, progress, reward and claim button.
+class ConnectSocialProviderWidget;
+
 class AchievementWidget : public UIRecycleScrollingElement {
 public:
     static constexpr auto AchievementTargetFormat = "<color=#{0}>{1}</color>";
@@ -58,6 +60,9 @@ protected:
     Ref<SceneObject> _progressGroup;
     Ref<SimpleProgressBar> _progressBar;
     Ref<SceneObject> _sparkle;
+    /// In place of the progress while an achievement that counts friends waits for the player to connect.
+    Ref<SceneObject> _socialLock;
+    Ref<ConnectSocialProviderWidget> _connectButton;
     Ref<Image> _background;
     Color _targetColor{0.2f, 0.45f, 0.95f};
     Color _backgroundIncomplete{1, 1, 1};
