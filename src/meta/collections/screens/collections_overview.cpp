@@ -606,6 +606,11 @@ void CollectionsOverview::UpdateContent() {
     TryShowFTUE();
 }
 
+void CollectionsOverview::ViewFullyShown() {
+    TabbedPanel::ViewFullyShown();
+    TryShowFTUE();
+}
+
 void CollectionsOverview::OnDestroyed() {
     _panelSequence.Kill();
     _contentSequence.Kill();

@@ -254,6 +254,8 @@ public:
     static constexpr float InspectPanelInitialY = -3000;
 
     void UpdateContent() override;
+    /// A view opened straight onto the tab is current only once shown.
+    void ViewFullyShown() override;
     bool TryCustomBackButtonHandling() override;
     void AutoSelect(const CollectionStateInfo& stateInfo);
     void HandleShowInfoView();

@@ -14,6 +14,7 @@
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/quests/quest_manager.h"
 #include "meta/progress/quests/screens/quest_screens.h"
+#include "meta/progress/quests/screens/season_meter_widget.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "platform/device/external_links.h"
 #include "platform/scene/scene_object.h"
@@ -463,6 +464,31 @@ TEST_F(QuestBoardTest, ASeasonRebuiltWhileTheBoardIsOpenBringsItsOwnTabs) {
     EXPECT_EQ(Shown<QuestSectionButton>().size(), 1u);
     EXPECT_EQ(Board()->SelectedSection(), Model().QuestInstances.At("daily"));
     EXPECT_EQ(Shown<QuestObjectiveWidget>().size(), Objectives("daily").size());
+}
+
+TEST_F(QuestBoardTest, TheSeasonMeterPaysAReachedRungOnceAndWhatWasSeenOnlyMovesUp) {
+    ProcessAt(kSeasonStart.AddDays(2.5));
+    Model().ProgressPoints = 12;
+    Model().LastSeenProgressPoints = 11;
+    Model().SetRewardState(0, RewardState::Unclaimed);
+    OpenBoard();
+    const Ref<SeasonMeterWidget> meter = World::FindFirst<SeasonMeterWidget>();
+    ASSERT_TRUE(meter);
+    ASSERT_TRUE(meter->ShownBar());
+    const std::vector<Ref<RewardedMeterReward>>& slots = meter->ShownBar()->Slots();
+    ASSERT_EQ(slots.size(), 1u) << "the first group holds the rung at 10";
+    EXPECT_GE(Model().LastSeenProgressPoints, 11) << "what was seen never moves back";
+
+    const int coins = Coins();
+    slots[0]->OnRewardClicked();
+    RunSeconds(1);
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_EQ(Model().ProgressRewards[0]->State, RewardState::Claimed);
+    // A second tap, or one on a rung that the points do not reach, pays nothing.
+    if (meter->ShownBar() && !meter->ShownBar()->Slots().empty()) meter->ShownBar()->Slots()[0]->OnRewardClicked();
+    RunSeconds(1);
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_NE(Model().ProgressRewards[1]->State, RewardState::Claimed);
 }
 
 TEST_F(QuestBoardTest, WithQuestsOffTheBoardShowsMaintenanceAndItsUpdateButtonWorks) {

@@ -13,6 +13,7 @@
 #include "app/services/app_time.h"
 #include "core/systems/system_provider.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/progress/quests/screens/season_meter_widget.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"
@@ -140,6 +141,7 @@ DESCRIBE(QuestsOverview) {
     FIELD(_noAccessOverlay);
     FIELD(_maintenanceOverlay);
     FIELD(_colorReceiver);
+    FIELD(_seasonMeter, OptionalReference());
     METHOD(ShowInfoView);
     METHOD(OnClaimLocalSunsetClick);
     METHOD(OnClaimGlobalSunsetClick);
@@ -554,8 +556,7 @@ void QuestsOverview::SetupAsActive() {
             ++index;
         }
         if (!toOpen && !model.QuestInstances.empty()) toOpen = model.QuestInstances.begin()->second;
-        // TODO(SeasonMeterWidget): SetupMeter, the ladder's pages and its claims; meanwhile the header shows the
-        // season's points.
+        if (_seasonMeter) _seasonMeter->SetupMeter();
     } else {
         toOpen = _lastSelectedSection;
         openIndex = _lastSelectedIndex;

@@ -30,6 +30,7 @@ class ImageLoader;
 class PriceDisplay;
 class RadioGroup;
 class RichTextLocalized;
+class SeasonMeterWidget;
 class SimpleProgressBar;
 class ToggleButton;
 class UITimeUpdater;
@@ -264,6 +265,7 @@ private:
     Ref<SceneObject> _noAccessOverlay;
     Ref<SceneObject> _maintenanceOverlay;
     Ref<QuestsOverviewColorReceiver> _colorReceiver;
+    Ref<SeasonMeterWidget> _seasonMeter;
 
     std::vector<Ref<QuestObjectiveWidget>> _widgetPool;
     std::vector<Ref<QuestObjectiveWidget>> _activeWidgets;
