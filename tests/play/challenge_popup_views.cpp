@@ -17,6 +17,13 @@ const ViewSample kChallengeStarted("ui_challenge_started_popup_view", []() -> Sh
     return info;
 });
 
+// The city tour, as the travel widget opens it once its every stage is claimed.
+const ViewSample kChallengeCompleted("ui_challenge_completed_popup_view", []() -> Shared<StateInfo> {
+    auto info = MakeShared<ChallengePopupStateInfo>();
+    info->ChallengeId = "city_tour";
+    return info;
+});
+
 // A tier of two rewards, tripled for a video.
 const ViewSample kChallengeAdReward("ui_challenge_ad_reward_popup_view", []() -> Shared<StateInfo> {
     auto info = MakeShared<ChallengeAdrewardStateInfo>();

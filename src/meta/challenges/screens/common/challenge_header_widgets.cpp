@@ -10,6 +10,7 @@
 #include "meta/challenges/milestone_display_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
+#include "meta/challenges/screens/schemas/challenge_tooltips.h"
 #include "meta/progress/leaderboards/screens/score_widget.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -155,8 +156,6 @@ std::string ChallengeHeaderScoreWidget::GetLocalizedScoreTypeText() const {
 
 void ChallengeGroupIconWidget::OnCreated() {
     _tooltipButton->OnClick.Add(this, &ChallengeGroupIconWidget::OnShowTooltip);
-    // TODO(ChallengeIconTooltip): the tooltip that lists the items; until it exists the icons do not open one.
-    _tooltipButton->GetObject().SetActive(false);
 }
 
 void ChallengeGroupIconWidget::OnDestroyed() {
@@ -193,9 +192,15 @@ int ChallengeGroupIconWidget::ShownIcons() const {
 }
 
 void ChallengeGroupIconWidget::OnShowTooltip() {
-    // TODO(ChallengeIconTooltip): ChallengeIconTooltip::CreateData(_popupItem) shown as
-    // TooltipIdentifier::ChallengeIcons at _tooltipAnchorPoint, inside _tooltipContainer when set (ForceShowTooltip),
-    // else on top (ForceShowTooltipOnTop); keep the id in _tooltipInstanceId.
+    if (_popupItem.empty()) return;
+    TooltipManager& tooltips = AppManagers::Tooltips();
+    if (_tooltipInstanceId > 0) tooltips.HideTooltip(_tooltipInstanceId);
+    const Shared<ChallengeIconTooltipData> data = ChallengeIconTooltip::CreateData(_popupItem);
+    const std::optional<int> shown =
+        _tooltipContainer
+            ? tooltips.ForceShowTooltip(TooltipIdentifier::ChallengeIcons, _tooltipAnchorPoint, _tooltipContainer, data)
+            : tooltips.ForceShowTooltipOnTop(TooltipIdentifier::ChallengeIcons, _tooltipAnchorPoint, data);
+    _tooltipInstanceId = shown.value_or(-1);
 }
 
 void ChallengeGroupIconColorReceiver::ApplyColorData(const ColorData& data) {

@@ -33,8 +33,8 @@
 #include "ui/popups/automatic/popup_data.h"
 #include "ui/seen/ui_seen_model.h"
 #include "ui/translate.h"
-#include "ui/widgets/text/ui_helper.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/text/ui_helper.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
@@ -126,9 +126,8 @@ void ChallengeStartedPopup::PrepareHide() {
 // Ad multiplier offer
 
 void ChallengeAdRewardSlice::OnPrepare(ChallengeAdrewardStateInfo& stateInfo) {
-    _adsButton->Initialize(
-        AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId::ChallengeRewardDoubler),
-        Ads::RequestType::Single);
+    _adsButton->Initialize(AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId::ChallengeRewardDoubler),
+                           Ads::RequestType::Single);
     _adsButton->OnWatchedAdSuccess.RemoveAll(this);
     _adsButton->OnWatchedAdSuccess.Add(this, &ChallengeAdRewardSlice::OnAdDonePlaying);
     _cancelButton->OnClick.RemoveAll(this);
@@ -270,7 +269,7 @@ void ChallengeInfoSlice::OnPrepare() {
             // Opened without a challenge it names the daily challenge, which every player has.
             const std::string id = challengeId.empty() ? std::string("dailyChallenge") : challengeId;
             return AppManagers::Challenges().GetChallengeUIData(id) ? LocalizationHelper::GetChallengeHeaderInfo(id)
-                                                                     : std::string();
+                                                                    : std::string();
         });
     }
     SetActive(_currencyAccessRoot, !freeAccess);

@@ -13,6 +13,7 @@
 #include "meta/challenges/challenge_requirements.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/screens/popups/challenge_popups.h"
 #include "meta/inventory/screens/select_crew_slice.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"
@@ -216,8 +217,9 @@ void ChallengeTravelWidget::SetButtonText() {
 void ChallengeTravelWidget::HandleTryToTravel() {
     if (!_challengeInstance) return;
     if (_challengeInstance->IsCompleteAndClaimed() && !_challengeInstance->Default && !_forceTravel) {
-        // TODO(ChallengePopupStateInfo): queue ViewConfigIds::UiChallengeCompletedPopupView with a
-        // ChallengePopupStateInfo whose ChallengeId is the challenge's; until then the finished challenge stays put.
+        auto info = MakeShared<ChallengePopupStateInfo>();
+        info->ChallengeId = _challengeInstance->ChallengeID;
+        NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiChallengeCompletedPopupView, info);
         return;
     }
     const Shared<ChallengeRequirements>& requirements = _challengeInstance->Requirements;

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "meta/challenges/claimable/claimable_entries.h"
+#include "meta/challenges/screens/popups/challenge_popups.h"
+#include "meta/challenges/screens/tiers/challenge_tier_widgets.h"
+#include "meta/rewards/reward_item_data.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
+#include "platform/scene/world.h"
+#include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+class ChallengePopupsTest : public Testing::EconomyFixture {
+protected:
+    static Shared<RewardWithFallback> Coins(int amount) {
+        auto reward = MakeShared<RewardWithFallback>();
+        reward->Reward = RewardItemData::FromCurrency(CurrencyType::Coins, amount);
+        return reward;
+    }
+
+    Ref<ChallengeAdRewardSlice> OpenOffer(RewardWithFallbackList rewards, int multiplier) {
+        auto info = MakeShared<ChallengeAdrewardStateInfo>();
+        info->Rewards = std::move(rewards);
+        info->Multiplier = multiplier;
+        info->Callback = [this](bool watched) { _answers.push_back(watched); };
+        NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiChallengeAdRewardPopupView, info);
+        EXPECT_TRUE(RunUntil([] {
+            return NavigationManager::Instance().CurrentViewId() == ViewConfigIds::UiChallengeAdRewardPopupView;
+        }));
+        RunFrames(30);
+        return World::FindFirst<ChallengeAdRewardSlice>();
+    }
+
+    std::vector<bool> _answers;
+};
+
+TEST_F(ChallengePopupsTest, TheMultiplierOfferSaysWhatAVideoGivesForOneRewardOrSeveral) {
+    struct Case {
+        RewardWithFallbackList rewards;
+        int multiplier;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{Coins(100)}, 3, "Get 300"},
+             {{Coins(100), Coins(5)}, 2, "Double it!"},
+             {{Coins(100), Coins(5)}, 3, "Get x3!"},
+         }) {
+        const Ref<ChallengeAdRewardSlice> offer = OpenOffer(c.rewards, c.multiplier);
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->WatchButtonText(), c.text);
+        EXPECT_EQ(offer->BadgeText(), "x" + std::to_string(c.multiplier));
+        NavigationManager::Instance().GoBack();
+        RunFrames(30);
+    }
+    EXPECT_TRUE(_answers.empty()) << "leaving by the back way answers nothing";
+}
+
+TEST_F(ChallengePopupsTest, DecliningTheVideoStillClaimsTheTierUnmultipliedAndAnswersOnce) {
+    const Ref<SceneObject> object = Instantiate(Assets::Load<SceneTemplate>("challenge_daily_tier")->Root());
+    const Ref<DailyChallengeTierWidget> tier = object->GetComponent<DailyChallengeTierWidget>();
+    auto entry = MakeShared<ClaimableEntry>();
+    entry->Requirement = 100;
+    entry->HasAds = true;
+    entry->AdMultiplier = 3;
+    entry->Rewards.push_back(Coins(200));
+    int claimed = -1;
+    tier->Initialize(entry, 150, [&](int index) { claimed = index; }, 0, object);
+
+    // The optional video opens the offer; the tier waits for its answer.
+    tier->OnRewardClicked();
+    ASSERT_TRUE(RunUntil(
+        [] { return NavigationManager::Instance().CurrentViewId() == ViewConfigIds::UiChallengeAdRewardPopupView; }));
+    RunFrames(30);
+    EXPECT_EQ(claimed, -1);
+    const Ref<ChallengeAdRewardSlice> offer = World::FindFirst<ChallengeAdRewardSlice>();
+    ASSERT_TRUE(offer);
+    offer->ClaimBasicReward();
+    offer->ClaimBasicReward();
+    EXPECT_EQ(claimed, 0);
+    EXPECT_TRUE(entry->Claimed);
+    EXPECT_EQ(entry->Rewards.front()->Reward->Value, 200);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
