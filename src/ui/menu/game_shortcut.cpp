@@ -86,8 +86,8 @@ using enum ShortcutLocation;
 
 constexpr Destination kDestinations[] = {
     {SeasonHunt, ViewConfigIds::UiSeasonHuntView, {}, &SelectSeasonTier},
-    {DailyEvents, ViewConfigIds::UiWordHuntView, 2},
-    {WordHunt, ViewConfigIds::UiWordHuntView, 1},
+    {DailyEvents, ViewConfigIds::UiWordHuntView, 1},
+    {WordHunt, ViewConfigIds::UiWordHuntView, 0},
     {MiniStore, ViewConfigIds::UiMiniStoreView},
     // TODO(WorldTourStateInfo): select the challenge that the data names.
     {WorldTour, ViewConfigIds::UiWorldTourView},

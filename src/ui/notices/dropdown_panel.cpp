@@ -9,6 +9,11 @@
 #include "identity/social/auth_social_integration.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/screens/schemas/challenge_dropdown.h"
+#include "meta/events/hunts/character_hunt_manager.h"
+#include "meta/events/hunts/character_hunt_model.h"
+#include "meta/events/hunts/screens/hunt_screens.h"
+#include "meta/events/hunts/word_hunt_manager.h"
+#include "meta/events/hunts/word_hunt_model.h"
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
@@ -18,12 +23,16 @@
 #include "meta/progress/quests/quest_manager.h"
 #include "meta/progress/quests/screens/quest_screens.h"
 #include "meta/rewards/reward_view_system.h"
+#include "meta/rewards/widgets/reward_text_widgets.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
+#include "platform/base/text.h"
 #include "privacy/localization/localization_failed_dropdown.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
 #include "runner/session/milestones/milestone.h"
 #include "ui/notices/text_dropdowns.h"
 #include "ui/translate.h"
@@ -102,8 +111,26 @@ void DropdownPanel::SubscribeToSources() {
         this, [this](const MissionEntry& entry) { QueueDropdown(MissionDropdownData::From(entry)); });
     AppManagers::Missions().OnMissionSetCompleted.Add(
         this, [this](const MissionSetData& set) { QueueDropdown(MissionSetDropdownData::From(set)); });
-    // TODO(WordHuntManager): progress queues the hunt's notice; completion a reward notice, "ui.run.wordHuntCompleted".
-    // TODO(CharacterHuntManager): the same, with "ui.run.charHuntCompleted" and the character's name in capitals.
+    WordHuntManager& words = AppManagers::WordHunt();
+    words.OnWordHuntProgress.Add(this, [this, &words] {
+        QueueDropdown(WordHuntDropdownData::From(AppManagers::Profiles().Current()->WordHunt, &words.WordHuntInstance));
+    });
+    words.OnWordHuntCompleted.Add(this, [this, &words] {
+        QueueDropdown(
+            RewardDropdownData::From(words.WordHuntInstance.CurrentReward, Translate("ui.run.wordHuntCompleted")));
+    });
+    CharacterHuntManager& characters = AppManagers::CharacterHunt();
+    characters.OnCharacterHuntProgress.Add(this, [this, &characters] {
+        QueueDropdown(
+            CharacterHuntDropdownData::From(characters.CharacterHuntInstance.CurrentWord,
+                                            AppManagers::Profiles().Current()->CharacterHunt->CurrentLetterIndex));
+    });
+    characters.OnCharacterHuntCompleted.Add(this, [this, &characters] {
+        const std::string name =
+            Strings::ToUpper(LocalizationHelper::GetCharacterName(characters.LastCharacterCompleted));
+        QueueDropdown(RewardDropdownData::From(characters.CharacterHuntInstance.CurrentReward,
+                                               Strings::Replace(Translate("ui.run.charHuntCompleted"), "{0}", name)));
+    });
     AppManagers::SeasonHunt().OnSeasonHuntRewardUnlocked.Add(
         this, [this](const Shared<SeasonHuntTier>& tier) { QueueDropdown(SeasonHuntDropdownData::From(tier)); });
     EventProvider::MilestoneCompleted.AddListener(this, [this](const Shared<Milestone>& milestone) {

@@ -3,6 +3,7 @@
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/events/hunts/hunt_data.h"
+#include "meta/events/hunts/screens/hunt_screens.h"
 #include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/hunts/word_hunt_model.h"
 #include "meta/events/scheduler/time_slot_data.h"
@@ -235,6 +236,40 @@ TEST(WordHuntMergeTest, TheFurtherDeviceWinsAndBrokenStreaksJoinWhereTheyMeet) {
     played.CurrentStreak = 1;
     MergeWordHunt(played, fresh, today);
     EXPECT_EQ(played.CurrentStreak, 1);
+}
+
+TEST(WordHuntScreensTest, TheWordShowsItsCollectedLettersInTheirOwnColour) {
+    const Color missing{0, 0, 1, 1};
+    const Color picked{1, 1, 0, 1};
+    const auto text = [&](int letters) {
+        return WordHuntStateWidget::WordProgressText("signal", letters, missing, picked);
+    };
+    EXPECT_EQ(text(2), "<color=#0000FFFF><color=#FFFF00FF>SI</color>GNAL</color>");
+    EXPECT_EQ(text(0), "<color=#0000FFFF><color=#FFFF00FF></color>SIGNAL</color>");
+    EXPECT_EQ(text(6), "<color=#0000FFFF><color=#FFFF00FF>SIGNAL</color></color>");
+    EXPECT_EQ(text(9), text(6));
+}
+
+TEST(WordHuntScreensTest, TheTabMarksTheDaysCollectedAndTodaysDay) {
+    struct Case {
+        int streak;
+        bool done;
+        const char* expected;  // For each of seven days: 'c' collected, 'C' collected and current, '>' current, '.'.
+    };
+    const Case cases[] = {
+        {0, false, ">......"}, {3, true, "ccC...."},   {3, false, "ccc>..."},
+        {6, false, "cccccc>"}, {10, false, "cccccc>"}, {10, true, "ccccccC"},
+    };
+    for (const Case& test : cases) {
+        std::string days;
+        for (int i = 0; i < 7; ++i) {
+            bool current = false;
+            bool collected = false;
+            WordHuntPanel::GetRewardStates(test.streak, 7, test.done, i, current, collected);
+            days += current ? (collected ? 'C' : '>') : (collected ? 'c' : '.');
+        }
+        EXPECT_EQ(days, test.expected) << "streak " << test.streak << (test.done ? ", done" : "");
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "json/json_attributes.h"
+#include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/widgets/reward_widget.h"
@@ -98,6 +99,7 @@ DESCRIBE(SeasonTokenDisplayWidget) {
 DESCRIBE(HuntsMainMenuWidget) {
     FIELD(_seasonHuntRoot);
     FIELD(_progressWidget);
+    FIELD(_wordHuntRoot, OptionalReference());
     METHOD(Open);
 }
 
@@ -558,6 +560,7 @@ void HuntsMainMenuWidget::Refresh() {
     const bool hasSeason = season && season->Data;
     _seasonHuntRoot->SetActive(hasSeason);
     if (hasSeason) _progressWidget->ShowProgress();
+    if (_wordHuntRoot) _wordHuntRoot->SetActive(!AppManagers::WordHunt().WordHuntInstance.CurrentWord.empty());
 }
 
 void HuntsMainMenuWidget::Open() {

@@ -216,7 +216,8 @@ private:
 
     Ref<SceneObject> _seasonHuntRoot;
     Ref<SeasonHuntProgressWidget> _progressWidget;
-    // TODO(WordHuntManager): the word hunt's root, shown when no season has data.
+    /// Shown while the word hunt has a word.
+    Ref<SceneObject> _wordHuntRoot;
 };
 
 /// The price of the current tier's missing tokens, and whom to ask.
