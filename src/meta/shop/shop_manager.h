@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "libs/core/logging/log.h"
 #include "meta/shop/products/product_data.h"
@@ -14,7 +15,9 @@
 
 namespace Brantel::Vovezur {
 
+struct CrewBonusEntryData;
 struct ProductGroupData;
+struct ShopWidgetData;
 struct PromotionData;
 struct ScheduledPromotionData;
 enum class DisplayInfoType;
@@ -61,6 +64,14 @@ public:
     // Offers.
 
     bool OwnsPurchasedMultiplier() const;
+    /// The bundle that sells the score multiplier, while the player has none: the multiplier pack, else the welcome
+    /// pack; none once one is owned or neither can be bought.
+    std::optional<std::string> GetActiveBundleWithMultiplier() const;
+    /// The running promotion that offers that bundle; null for none.
+    Shared<ScheduledPromotionData> GetActiveMultiplierPromotion() const;
+    /// The season's crew bonus of the characters and boards that the group's running promotions offer, each entry with
+    /// a positive bonus; empty without a season hunt, a crew bonus or a running promotion of the group.
+    std::vector<Shared<CrewBonusEntryData>> BonusEntriesForWidgetData(const ShopWidgetData& data) const;
     /// These two give null when there is none.
     Shared<ProductData> GetCoinDoublerProduct() const;
     Shared<ProductData> GetNextValuePackProduct() const;

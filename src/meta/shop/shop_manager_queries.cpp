@@ -7,6 +7,7 @@
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/characters/characters_inventory_model.h"
+#include "meta/inventory/crew_bonus_data.h"
 #include "meta/inventory/upgrades/upgrades_meta_helper.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/rewards/rewards_manager.h"
@@ -101,6 +102,42 @@ bool ShopManager::HasNotOwnedItems(const ProductData& product) const {
 bool ShopManager::OwnsPurchasedMultiplier() const {
     return std::ranges::any_of(Products().ProductsWithPurchasedScoreMultiplier,
                                [this](const std::string& id) { return IsProductOwned(id); });
+}
+
+std::optional<std::string> ShopManager::GetActiveBundleWithMultiplier() const {
+    if (OwnsPurchasedMultiplier()) return std::nullopt;
+    for (const std::string_view id : {std::string_view(MultiplierPack), std::string_view(WelcomePack)}) {
+        const Shared<ProductData> product = Products().GetProduct(id);
+        if (product && product->ProductType == ProductType::Bundle && !IsProductOwned(*product)) {
+            return std::string(id);
+        }
+    }
+    return std::nullopt;
+}
+
+Shared<ScheduledPromotionData> ShopManager::GetActiveMultiplierPromotion() const {
+    const std::optional<std::string> id = GetActiveBundleWithMultiplier();
+    const Shared<ProductData> product = id ? Products().GetProduct(*id) : nullptr;
+    return product ? GetScheduledPromotionData(*product) : nullptr;
+}
+
+std::vector<Shared<CrewBonusEntryData>> ShopManager::BonusEntriesForWidgetData(const ShopWidgetData& data) const {
+    std::vector<Shared<CrewBonusEntryData>> entries;
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    const Shared<CrewBonusData> bonus = season && season->Data ? season->Data->CrewBonus : nullptr;
+    if (!bonus || data.PromotionGroupId.empty()) return entries;
+    for (const Shared<ScheduledPromotionData>& promotion : FindPromotionsByGroupId(data.PromotionGroupId)) {
+        if (!promotion->PromotionData) continue;
+        for (const Shared<ProductData>& product : promotion->PromotionData->ProductsData) {
+            const Shared<RewardItemData> item = product ? product->GetMainItem() : nullptr;
+            if (!item) continue;
+            Shared<CrewBonusEntryData> entry;
+            if (product->ProductType == ProductType::Character) entry = bonus->BonusEntryForCharacter(item->ID);
+            if (product->ProductType == ProductType::Hoverboard) entry = bonus->BonusEntryForBoard(item->ID);
+            if (entry && entry->Bonus > 0) entries.push_back(entry);
+        }
+    }
+    return entries;
 }
 
 Shared<ProductData> ShopManager::GetCoinDoublerProduct() const {

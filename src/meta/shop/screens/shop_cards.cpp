@@ -1,11 +1,17 @@
 #include "meta/shop/screens/shop_cards.h"
 
 #include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_inventory_model.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/crew_bonus_data.h"
 #include "meta/inventory/upgrades/modifier_data.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"
 #include "meta/shop/products/product_data.h"
@@ -20,9 +26,11 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "runner/track/cities/cities_manager.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/tooltips/generic_tooltips.h"
@@ -73,6 +81,17 @@ DESCRIBE(SectionHeaderWidget) {
     FIELD(_descriptionText, OptionalReference());
     FIELD(_infoButton, OptionalReference());
     FIELD(_tooltipAnchor, OptionalReference());
+}
+
+DESCRIBE(SeasonSubheaderWidget) {
+    FIELD(_subBannerRoot);
+    FIELD(_ownedMultiplierText);
+    FIELD(_totalMultiplierText);
+}
+
+DESCRIBE(ShopSeasonHeaderWidget) {
+    FIELD(_seasonImageLoader);
+    FIELD(_cityImageRoot);
 }
 
 DESCRIBE(BannerShopWidget) {
@@ -332,6 +351,76 @@ void SectionHeaderWidget::HandleInfoClick() {
 void SectionHeaderWidget::OnDestroyed() {
     if (_tooltipInstanceId && AppManagers::HasInstance()) AppManagers::Tooltips().HideTooltip(*_tooltipInstanceId);
     ShopWidget::OnDestroyed();
+}
+
+// The season's headers.
+
+bool SeasonSubheaderWidget::ShouldShowWidget(const ShopWidgetData& data) {
+    _bonusEntries = AppManagers::Shop().BonusEntriesForWidgetData(data);
+    return !_bonusEntries.empty();
+}
+
+void SeasonSubheaderWidget::OnEnabled() {
+    ShopWidget::OnEnabled();
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, &SeasonSubheaderWidget::RefreshSubBanner);
+}
+
+void SeasonSubheaderWidget::OnDisabled() {
+    if (AppManagers::HasInstance()) AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
+    ShopWidget::OnDisabled();
+}
+
+void SeasonSubheaderWidget::RefreshWidget() {
+    RefreshSubBanner();
+}
+
+bool SeasonSubheaderWidget::IsProductOwned(std::string_view crewId) {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (!profile) return false;
+    return profile->Characters->HasOutfit(CharacterOutfitIdentifier::FromID(crewId)) ||
+           profile->Boards->HasBoardUpgrade(BoardUpgradeIdentifier::FromID(crewId));
+}
+
+void SeasonSubheaderWidget::RefreshSubBanner() {
+    _bonusEntries = _shopWidgetData ? AppManagers::Shop().BonusEntriesForWidgetData(*_shopWidgetData)
+                                    : std::vector<Shared<CrewBonusEntryData>>();
+    _subBannerRoot->SetActive(!_bonusEntries.empty());
+    if (_bonusEntries.empty()) return;
+    int64_t total = 0;
+    int64_t owned = 0;
+    for (const Shared<CrewBonusEntryData>& entry : _bonusEntries) {
+        total += entry->Bonus;
+        if (IsProductOwned(entry->CrewId)) owned += entry->Bonus;
+    }
+    LocalizationManager& localization = AppManagers::Localization();
+    _ownedMultiplierText->SetText("+" + localization.FormatNumber(owned));
+    _totalMultiplierText->SetText("/" + localization.FormatNumber(total));
+}
+
+void ShopSeasonHeaderWidget::OnEnabled() {
+    GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, &ShopSeasonHeaderWidget::Refresh);
+    Refresh();
+}
+
+void ShopSeasonHeaderWidget::OnDisabled() {
+    GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
+}
+
+void ShopSeasonHeaderWidget::OnDestroyed() {
+    GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
+}
+
+void ShopSeasonHeaderWidget::Refresh() {
+    // No season at all reads as one that is over. A hidden picture stays hidden until the page is built again.
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    if (!season || season->IsExpired()) {
+        _cityImageRoot->SetActive(false);
+        return;
+    }
+    const std::string icon = AppManagers::Cities().GetCityIcon(AppManagers::Cities().GetFeaturedOrBuiltInCity());
+    if (!icon.empty()) _seasonImageLoader->Request(icon, nullptr);
 }
 
 void BannerShopWidget::RefreshWidget() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "meta/inventory/item_identifiers.h"
 #include "meta/shop/screens/shop_widget.h"
@@ -13,9 +15,11 @@ namespace Brantel::Vovezur {
 
 class BaseLocalized;
 class CharacterRenderImage;
+class ImageLoader;
 class ProductWidget;
 class PurchaseDisplay;
 class SimpleButton;
+struct CrewBonusEntryData;
 
 /// A card that sells one product of its entry, through a `ProductWidget`.
 class ProductShopWidget : public ShopWidget {
@@ -170,8 +174,45 @@ private:
     DESCRIBED(SectionHeaderWidget);
 };
 
-// TODO(SeasonHuntManager): the season's sub-header (the crew bonus that the season's offers give, and how much of it
-// is owned) and the page's season header (the featured city while the hunt runs).
+/// Under the season's offers: the crew bonus that the characters and boards of its promotion group give during the
+/// season hunt, "+owned" and "/total". It takes no place while the group gives none.
+class SeasonSubheaderWidget final : public ShopWidget {
+public:
+    bool ShouldShowWidget(const ShopWidgetData& data) override;
+    void RefreshWidget() override;
+    void RefreshSubBanner();
+    /// A character of that id is owned, else a board of that id.
+    static bool IsProductOwned(std::string_view crewId);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    DESCRIBED(SeasonSubheaderWidget);
+
+    Ref<SceneObject> _subBannerRoot;
+    Ref<TextLabel> _ownedMultiplierText;
+    Ref<TextLabel> _totalMultiplierText;
+    std::vector<Shared<CrewBonusEntryData>> _bonusEntries;
+};
+
+/// The shop page's picture of the season's featured city, hidden once the season hunt is over.
+class ShopSeasonHeaderWidget final : public Component {
+public:
+    void Refresh();
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+private:
+    DESCRIBED(ShopSeasonHeaderWidget);
+
+    Ref<ImageLoader> _seasonImageLoader;
+    Ref<SceneObject> _cityImageRoot;
+};
 
 /// A banner with a text of its entry.
 class BannerShopWidget final : public ShopWidget {

@@ -1,12 +1,15 @@
 #include "meta/shop/screens/timed_widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/vovezur_game_data.h"
+#include "meta/events/season_hunt/screens/season_hunt_screens.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/upgrades/modifier_data.h"
@@ -24,6 +27,7 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
@@ -31,6 +35,10 @@
 #include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "ui/tooltips/generic_tooltips.h"
+#include "ui/tooltips/tooltip_data.h"
+#include "ui/tooltips/tooltip_manager.h"
+#include "ui/tooltips/tooltip_types.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/timers/ui_time_updater.h"
@@ -48,6 +56,14 @@ DESCRIBE(TimeLimitedShopWidget) {
 
 DESCRIBE(TimedModifierShopWidget) {
     FIELD(_durationText, OptionalReference());
+}
+
+DESCRIBE(TokenMultiplierShopWidget) {
+    FIELD(_durationText, OptionalReference());
+    FIELD(_tokenLoader, OptionalReference());
+    FIELD(_tooltipAnchor, OptionalReference());
+    FIELD(_multiplierText, OptionalReference());
+    METHOD(HandleOnClick);
 }
 
 DESCRIBE(ZidirazShopWidget) {
@@ -108,7 +124,7 @@ void TimeLimitedShopWidget::Initialize() {
     _initialized = true;
     if (_mainButton) {
         _mainButton->RemoveAllListeners();
-        _mainButton->OnClick.Add(this, &TimeLimitedShopWidget::HandleOnClickPurchaseButton);
+        _mainButton->OnClick.Add(this, &TimeLimitedShopWidget::OnMainButtonClicked);
     }
 }
 
@@ -177,6 +193,91 @@ void TimedModifierShopWidget::OnActiveStateChanged() {
     const int hours = modifier->Duration / 3600;
     _durationText->SetText(
         [hours] { return AppManagers::Localization().FormatString("ui.store.timed.duration", hours); });
+}
+
+// The season-token multiplier.
+
+bool TokenMultiplierShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
+    // No season at all reads as one that is over.
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    if (!season || !season->Data || season->IsComplete() || season->IsExpired()) return false;
+    return TimeLimitedShopWidget::ShouldShowWidget(data);
+}
+
+void TokenMultiplierShopWidget::RefreshWidget() {
+    TimeLimitedShopWidget::RefreshWidget();
+    if (!_multiplierText) return;
+    const Shared<ProductModifier> modifier = _productData ? ModifierOf(*_productData) : nullptr;
+    float value = 0;
+    if (modifier) {
+        for (const Shared<ModifierData>& entry : modifier->Modifiers) {
+            if (entry && entry->ModifierSubType == ModifierSubType::SeasonToken) value = entry->Value;
+        }
+    }
+    const int shown = static_cast<int>(std::lround(value));
+    _multiplierText->GetObject().SetActive(shown > 0);
+    _multiplierText->SetText([shown] {
+        return Strings::Replace(Translate("ui.common.xmultiplier"), "{0}",
+                                AppManagers::Localization().FormatNumber(shown));
+    });
+}
+
+void TokenMultiplierShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot,
+                                                  Ref<Camera> orthoCamera, ViewportCallback onViewportChange) {
+    TimeLimitedShopWidget::SetRenderElements(renderCamera, modelRoot, orthoCamera, std::move(onViewportChange));
+    if (_tokenLoader) _tokenLoader->LoadToken();
+}
+
+bool TokenMultiplierShopWidget::ShouldShowActiveState() {
+    const Shared<ProductModifier> modifier = _productData ? ModifierOf(*_productData) : nullptr;
+    return (modifier && UpgradesMetaHelper::IsProductHasModifierActive(modifier->ID)) ||
+           UpgradesMetaHelper::IsProductHasModifierActive(UpgradesMetaHelper::AdsTokenMultiplierUpgradeID);
+}
+
+int64_t TokenMultiplierShopWidget::GetRemainingActiveTime() {
+    const Shared<ProductModifier> modifier = _productData ? ModifierOf(*_productData) : nullptr;
+    const int64_t own = modifier ? UpgradesMetaHelper::GetActiveProductModifierTime(modifier->ID) : -1;
+    if (own > 0) return own;
+    const int64_t ads =
+        UpgradesMetaHelper::GetActiveProductModifierTime(UpgradesMetaHelper::AdsTokenMultiplierUpgradeID);
+    return ads > 0 ? ads : -1;
+}
+
+void TokenMultiplierShopWidget::OnActiveStateChanged() {
+    if (!_durationText) return;
+    const Shared<ProductModifier> modifier = _productData ? ModifierOf(*_productData) : nullptr;
+    if (!modifier) return _durationText->SetText([] { return std::string(); });
+    if (UpgradesMetaHelper::IsProductHasModifierActive(modifier->ID)) {
+        return _durationText->SetText([] { return Translate(PopoverKey); });
+    }
+    const int hours = static_cast<int>(modifier->Duration / 3600);
+    _durationText->SetText([hours] { return AppManagers::Localization().FormatString(DurationKey, hours); });
+}
+
+void TokenMultiplierShopWidget::OnMainButtonClicked() {
+    if (!_showsActiveState) return HandleOnClickPurchaseButton();
+    const Ref<SceneObject> anchor =
+        _tooltipAnchor ? _tooltipAnchor : (_mainButton ? &_mainButton->GetObject() : nullptr);
+    if (!anchor) return;
+    HideTooltip();
+    _tooltipInstanceId = AppManagers::Tooltips().ForceShowTooltipOnTop(
+        TooltipIdentifier::GenericDismissable, anchor,
+        GenericTooltip::CreateData(TooltipLocalesRaw(PopoverKey), TooltipArrowAnchor::BottomCenter));
+}
+
+void TokenMultiplierShopWidget::HideTooltip() {
+    if (_tooltipInstanceId && AppManagers::HasInstance()) AppManagers::Tooltips().HideTooltip(*_tooltipInstanceId);
+    _tooltipInstanceId.reset();
+}
+
+void TokenMultiplierShopWidget::CleanupElement() {
+    TimeLimitedShopWidget::CleanupElement();
+    HideTooltip();
+}
+
+void TokenMultiplierShopWidget::OnDestroyed() {
+    TimeLimitedShopWidget::OnDestroyed();
+    HideTooltip();
 }
 
 // The first purchase's courier.

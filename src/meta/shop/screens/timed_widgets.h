@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "meta/shop/screens/shop_widget.h"
 
@@ -13,6 +14,7 @@ namespace Brantel::Vovezur {
 class BaseLocalized;
 class ProductWidget;
 class PurchaseDisplay;
+class SeasonHuntTokenImageLoader;
 class SimpleButton;
 class ThumbnailWidget;
 class UITimeUpdater;
@@ -39,6 +41,8 @@ protected:
     /// Milliseconds; -1 when there is no active time.
     virtual int64_t GetRemainingActiveTime() { return -1; }
     virtual void OnActiveStateChanged() {}
+    /// The main button's press: the shop's purchase click here.
+    virtual void OnMainButtonClicked() { HandleOnClickPurchaseButton(); }
     void OnDestroyed() override;
 
     Ref<SimpleButton> _mainButton;
@@ -59,7 +63,40 @@ private:
     bool _initialized = false;
 };
 
-// TODO(SeasonHuntManager): the season-token multiplier's card, a time-limited widget shown while the hunt runs.
+/// The season-token multiplier's card: shown while the season hunt runs, and as a timed product. It is active while
+/// its own multiplier or the one that a video gives runs; then a press explains it instead of buying.
+class TokenMultiplierShopWidget final : public TimeLimitedShopWidget {
+public:
+    static constexpr auto PopoverKey = "ui.tokenDoubler.popover";
+    static constexpr auto DurationKey = "ui.tokenDoubler.duration";
+
+    bool ShouldShowWidget(const ShopWidgetData& data) override;
+    void RefreshWidget() override;
+    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
+                           ViewportCallback onViewportChange) override;
+    void CleanupElement() override;
+    /// A press on the card: buys, or while it runs explains it.
+    void HandleOnClick() { OnMainButtonClicked(); }
+
+protected:
+    bool ShouldShowActiveState() override;
+    int64_t GetRemainingActiveTime() override;
+    void OnActiveStateChanged() override;
+    void OnMainButtonClicked() override;
+    void OnDestroyed() override;
+
+private:
+    DESCRIBED(TokenMultiplierShopWidget);
+
+    void HideTooltip();
+
+    Ref<BaseLocalized> _durationText;
+    Ref<SeasonHuntTokenImageLoader> _tokenLoader;
+    Ref<SceneObject> _tooltipAnchor;
+    // TODO(MultiplierUpgradeWidget): forced to show the product for season tokens; the label stands in.
+    Ref<BaseLocalized> _multiplierText;
+    std::optional<int> _tooltipInstanceId;
+};
 
 /// The product modifier of the coin rush, the plain timed product of the shop: active while its modifier runs.
 class TimedModifierShopWidget final : public TimeLimitedShopWidget {
