@@ -1,8 +1,14 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_manager.h"
 #include "platform/sdk/ad_mediation_service.h"
 #include "tests/play/ad_placements_state.h"
+#include "tests/play/driver.h"
+#include "tests/play/interface_commands.h"
 #include "tests/play/registry.h"
 #include "tests/play/script.h"
 
@@ -24,6 +30,27 @@ const DriverCommand kAds("ads fill|nofill|fail|slow|early-close", [](Driver&, Co
     if (found == kBehaviours.end())
         throw ScriptFailure("ads takes fill, nofill, fail, slow or early-close, not " + word);
     AdMediationService::Instance().SetBehaviour(found->second);
+});
+
+/// Waits for the view as a player reaches it: a popup that the game opens by itself on the way (a promotion, an
+/// offer) is closed by its close button, however many come.
+const DriverCommand kWaitViewClosingPopups("wait-view-closing-popups ID", [](Driver& driver,
+                                                                             CommandArguments& arguments) {
+    const std::string id = arguments.Word();
+    constexpr int kFrameLimit = 60 * 60;
+    constexpr int kClosingFrames = 30;
+    for (int frame = 0; frame < kFrameLimit; ++frame) {
+        // Settled views, the top one first.
+        const std::vector<std::string> views = OpenViews::Collect();
+        if (!views.empty() && views.front() == id) return;
+        if (!views.empty() && views.front().find("_popup_") != std::string::npos) {
+            TapObject(driver, "closeButton");
+            driver.RunFrames(kClosingFrames);
+            continue;
+        }
+        driver.RunFrames();
+    }
+    throw ScriptFailure("the view " + id + " did not open");
 });
 
 /// The ad on screen, if any (its kind and placement), whether a banner shows, whether the ads library runs, and what

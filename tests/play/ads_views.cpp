@@ -30,6 +30,9 @@ const ViewSample kOfflineEarnings(
 const ViewSample kSurpriseGift(
     "ui_surprise_gift_popup_view",
     RewardedPopup<SurpriseGiftRewardedPopupData, &RewardedPopupDataCollection::SurpriseGiftPopup>);
+const ViewSample kAdTokenMultiplier(
+    "ui_popup_ad_token_multiplier_view",
+    RewardedPopup<AdTokenMultiplierPopupData, &RewardedPopupDataCollection::AdTokenMultiplierPopup>);
 const ViewSample kTimedRiches(
     "ui_timed_riches_popup_view",
     RewardedPopup<TimedRichesRewardedPopupData, &RewardedPopupDataCollection::TimedRichesPopup>);

@@ -109,6 +109,14 @@ const ViewSample kMissingCoins("ui_not_enough_coins_or_keys_view",
 const ViewSample kMissingBoards("ui_not_enough_other_currency_view",
                                 []() -> Shared<StateInfo> { return Missing(CurrencyType::Hoverboards, 1); });
 
+const ViewSample kMissingEventCoins("ui_not_enough_event_coins_view", []() -> Shared<StateInfo> {
+    auto info = Missing(CurrencyType::EventCoins, 300).As<NotEnoughCurrencyStateInfo>();
+    info->Product = GameDataManager::Instance().Products()->GetProduct("season_mystery_box");
+    return info;
+});
+const ViewSample kMissingEventCoinsOnly("ui_not_enough_event_coins_currency_view",
+                                        []() -> Shared<StateInfo> { return Missing(CurrencyType::EventCoins, 100); });
+
 const ViewSample kConsumableOffer("ui_consumable_inspect_popup_view", []() -> Shared<StateInfo> {
     return MakeShared<ConsumableItemPurchasePopupStateInfo>(
         GameDataManager::Instance().Products()->GetProduct("headstart_single"));

@@ -16,7 +16,7 @@ ads_state() {
 }
 
 # Watches the day's first video from the menu and takes its prize, then waits to be killed.
-printf '%s\n' "include $lib/../../lib/boot.drive" 'ads fill' 'wait-view ui_main_menu_view' 'tap dailyVideo/adsButton' \
+printf '%s\n' "include $lib/../../lib/boot.drive" 'ads fill' 'wait-view-closing-popups ui_main_menu_view' 'tap dailyVideo/adsButton' \
     'wait-state ads.onScreen.placement DailyVideo' 'frames 70' 'tap adCloseButton' \
     'wait-view ui_general_reward_view' 'wait-text 250' 'frames 30' 'tap singleDisplay' 'wait-view ui_daily_video_popup_view' 'wait-limit 36000' 'wait-state frame < 0' \
     > "$work/watch.drive"

@@ -7,11 +7,16 @@
 #include "meta/collections/screens/collection_widgets.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/live/live_events_manager.h"
+#include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/item_action_buttons.h"
 #include "meta/inventory/screens/skin_buttons.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotions_helper.h"
+#include "meta/shop/shop_manager.h"
 #include "meta/widgets/multiplier_widgets.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -23,6 +28,7 @@
 #include "privacy/localization/localized_texts.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/widgets/buttons/button_base.h"
+#include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/layout/ui_element_spawner.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
@@ -238,10 +244,40 @@ void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
 }
 
 void SkinnableItemDetailsWidget::TryShowBundleButtons() {
-    // TODO(ScheduledPromotionData): the products of ProductGroupId that hold this item and belong to a scheduled
-    // promotion not all owned; a bundle's promotion shows the bundle-offer button, which opens its popup, and the first
-    // such product's promotion gives the count-down.
     if (_bundleOfferButton) _bundleOfferButton->SetActive(false);
+    const Shared<SkinnableItem> item = Item();
+    if (!item) return;
+    ShopManager& shop = AppManagers::Shop();
+    const RewardType type = ProductGroupId() == "boards" ? RewardType::Hoverboard : RewardType::Character;
+    const bool anySkin = item->SkinCount() > 0 && _selectedSkin == item->GetSkinId(0);
+    const std::optional<ProductList> products =
+        shop.GetProductsWithItemInGroup(type, ItemSkinIdentifier(item->ID(), _selectedSkin), anySkin, ProductGroupId());
+    if (!products) return;
+    Shared<ScheduledPromotionData> bundle;
+    bool timed = false;
+    for (const Shared<ProductData>& product : *products) {
+        const Shared<ScheduledPromotionData> promotion = shop.GetScheduledPromotionData(*product);
+        if (!promotion || !promotion->PromotionData || shop.ArePromotionProductsOwned(*promotion)) continue;
+        if (product->ProductType == ProductType::Bundle) bundle = promotion;
+        if (timed || !_offerTimer) continue;
+        // The first offer's end takes the place of the source's count-down.
+        timed = true;
+        const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(promotion->TimeSlot());
+        if (!status.Happening) continue;
+        _offerTimer->GetObject().SetActive(true);
+        _offerTimer->Init(status.EndTime);
+    }
+    // Only a bundle whose promotion can open its popup.
+    if (!bundle || !_bundleOfferButton || !shop.IsValidPromotion(*bundle) ||
+        !bundle->PromotionData->PopupPromotionDisplayData) {
+        return;
+    }
+    _bundleOfferButton->SetActive(true);
+    if (const Ref<SimpleButton> button = _bundleOfferButton->GetComponent<SimpleButton>()) {
+        button->RemoveAllListeners();
+        button->OnClick.Add(this,
+                            [bundle] { PromotionsHelper::PerformOpenPopupAction(bundle, nullptr, false, false); });
+    }
 }
 
 void SkinnableItemDetailsWidget::TryShowCollectionButton() {

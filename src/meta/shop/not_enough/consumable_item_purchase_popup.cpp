@@ -4,15 +4,18 @@
 #include "core/systems/system_provider.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_status.h"
+#include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/screens/product_widget.h"
 #include "meta/shop/shop_manager.h"
+#include "meta/widgets/top_menu_bar.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
@@ -36,6 +39,9 @@ void ConsumableItemPurchasePopup::OnPrepare(ConsumableItemPurchasePopupStateInfo
     if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) {
         rewards->OnLastRewardShown.Add(this, &ConsumableItemPurchasePopup::HandleLastRewardShown);
     }
+    const Shared<RewardItemData> main = info.Product->GetMainItem();
+    ShowEventCoins(info.Product->IsBuyableWith(CurrencyType::EventCoins) ||
+                   (main && main->GetCurrencyType() == CurrencyType::EventCoins));
     if (_offerTimer) {
         const Shared<ScheduledPromotionData> entry = AppManagers::Shop().GetScheduledPromotionData(*info.Product);
         const TimeSlotStatus status =
@@ -60,7 +66,13 @@ void ConsumableItemPurchasePopup::HandleLastRewardShown() {
     if (_autoClose || _autoCloseOnPurchase) GoBack();
 }
 
+void ConsumableItemPurchasePopup::ShowEventCoins(bool show) {
+    // The top bar lives in the shared scene, and only one stands at a time.
+    if (const Ref<TopMenuBar> bar = World::FindFirst<TopMenuBar>()) bar->ShowEventCoinsTemporary(show, nullptr, true);
+}
+
 void ConsumableItemPurchasePopup::Hide() {
+    ShowEventCoins(false);
     if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) rewards->OnLastRewardShown.RemoveAll(this);
     ComposedPopupSliceOf::Hide();
 }

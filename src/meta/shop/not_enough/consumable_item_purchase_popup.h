@@ -27,12 +27,13 @@ private:
     void OnTryToPurchase(Shared<ProductData> product);
     Task<> Purchase(Shared<ProductData> product);
     void HandleLastRewardShown();
+    /// The top bar's event-coins mini bar, for a product that event coins buy or that gives them.
+    static void ShowEventCoins(bool show);
 
     Ref<BaseRewardWidget> _rewardWidget;
     Ref<ProductWidget> _productWidget;
     /// Counts to the end of the slot of the product's promotion, if it has one.
     Ref<UITimeUpdater> _offerTimer;
-    // TODO(SeasonHuntManager): the top bar's event-coins mini bar for a product that event coins buy.
     bool _autoCloseOnPurchase = true;
     bool _autoClose = false;
     PurchaseFlowController _purchaseFlow;

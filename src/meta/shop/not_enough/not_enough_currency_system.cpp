@@ -2,6 +2,7 @@
 
 #include "core/events/event_provider.h"
 #include "core/variables/variable_provider.h"
+#include "meta/rewards/reward_item_data.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/base/text.h"
 #include "platform/base/type.h"
@@ -27,9 +28,12 @@ void SharedNotEnoughCurrencySystem::Show(CurrencyType type, int amountNeeded, Sh
         EventProvider::State_PlayerGetCurrencyPause.DispatchEvent();
         _isPausedByThis = true;
     }
-    // TODO(SeasonHuntManager): event coins open "ui_not_enough_event_coins_currency_view", or with a product that is
-    // not a currency pack "ui_not_enough_event_coins_view".
     const char* view = coinsOrKeys ? CoinsOrKeysView : OtherCurrencyView;
+    if (type == CurrencyType::EventCoins) {
+        // A request without a product shows the popup without its picture.
+        const Shared<RewardItemData> main = product ? product->GetMainItem() : nullptr;
+        view = !main || main->Type == RewardType::Currency ? EventCoinsCurrencyView : EventCoinsView;
+    }
     const auto context = MakeShared<NavigationContext>(std::string_view(view));
     context->Set(info);
     context->Set(MakeShared<AnalyticsStateInfo>(Strings::ToLower(EnumName(type))));

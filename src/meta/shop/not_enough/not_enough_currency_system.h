@@ -47,6 +47,8 @@ class SharedNotEnoughCurrencySystem final : public NotEnoughCurrencySystem {
 public:
     static constexpr auto CoinsOrKeysView = "ui_not_enough_coins_or_keys_view";
     static constexpr auto OtherCurrencyView = "ui_not_enough_other_currency_view";
+    static constexpr auto EventCoinsView = "ui_not_enough_event_coins_view";
+    static constexpr auto EventCoinsCurrencyView = "ui_not_enough_event_coins_currency_view";
 
     void Setup() override { _isPausedByThis = false; }
     using NotEnoughCurrencySystem::Show;

@@ -11,9 +11,13 @@
 #include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
+#include "meta/events/hunts/hunt_data.h"
+#include "meta/events/season_hunt/season_hunt_data.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "meta/rewards/widgets/reward_item_widget.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/screens/shop_widget.h"
@@ -33,12 +37,14 @@
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
+#include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "ui/translate.h"
 #include "ui/ui_log.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
 
@@ -66,6 +72,16 @@ DESCRIBE(NotEnoughOtherCurrencySlice) {
     FIELD(_adButtonText, OptionalReference());
     METHOD(Close);
     METHOD(TryPurchase);
+}
+
+DESCRIBE(NotEnoughEventCoinsSlice) {
+    FIELD(_itemPreview, OptionalReference());
+    FIELD(_purchaseButton);
+    FIELD(_priceDisplay);
+    FIELD(_missingCoinsText);
+    FIELD(_timeIndicator, OptionalReference());
+    METHOD(Close);
+    METHOD(OnBuyMissingEventCoins);
 }
 
 namespace {
@@ -444,6 +460,89 @@ void NotEnoughOtherCurrencySlice::Hide() {
         _freeCurrencyWithAds = CurrencyType::None;
         EventProvider::Ui_OpenBoosterWindow.DispatchEvent();
     }
+}
+
+// Event coins.
+
+int NotEnoughEventCoinsSlice::KeysFor(int missingEventCoins) {
+    const Shared<HuntData> hunt = SeasonHuntManager::Data();
+    if (!hunt || !hunt->SeasonHuntConfiguration || missingEventCoins < 1) return 0;
+    return hunt->SeasonHuntConfiguration->KeysToEventCoins.Convert(static_cast<float>(missingEventCoins));
+}
+
+void NotEnoughEventCoinsSlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
+    _closed = false;
+    _boughtCurrency = false;
+    _buying = false;
+    _callback = info.Callback;
+    Popup().SetOnCloseAction([this] { OnClose(false); });
+    // No season at all reads as one that is over: no countdown.
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    const bool running = season && season->Data && !season->IsExpired();
+    if (_timeIndicator) {
+        _timeIndicator->GetObject().SetActive(running);
+        if (running) _timeIndicator->Init(season->TimeSlot.EndTime);
+    }
+    _product = info.Product && !info.Product->Items.empty() ? info.Product : nullptr;
+    _purchaseButton->OnClick.RemoveAll(this);
+    _purchaseButton->OnClick.Add(this, &NotEnoughEventCoinsSlice::OnBuyMissingEventCoins);
+    // Asked without a product, it can only say why: there is nothing to offer.
+    _purchaseButton->GetObject().SetActive(_product != nullptr);
+    if (!_product || !_product->Cost) {
+        _missingEventCoins = 0;
+        _keyCost = 0;
+        _missingCoinsText->SetText([] { return Translate(NoOfferKey); });
+        return;
+    }
+    _shouldShowRewardScreen = info.ShouldShowRewardScreen;
+    if (_itemPreview) _itemPreview->SetData(_product->GetMainItem(), false, true);
+    const int balance = AppManagers::Profiles().Current()->Wallet->GetCurrency(_product->Cost->CurrencyType);
+    _missingEventCoins = std::max(0, _product->Cost->Value - balance);
+    _missingCoinsText->SetText(
+        [missing = _missingEventCoins] { return AppManagers::Localization().FormatString(NeededKey, missing); });
+    _keyCost = KeysFor(_missingEventCoins);
+    _priceDisplay->SetPrice(Currency(CurrencyType::Keys, _keyCost));
+}
+
+void NotEnoughEventCoinsSlice::OnBuyMissingEventCoins() {
+    if (_buying || !_product || _closed) return;
+    BuyMissingEventCoins();
+}
+
+Task<> NotEnoughEventCoinsSlice::BuyMissingEventCoins() {
+    _buying = true;
+    const Hold done(this, [this] { _buying = false; });
+    auto coins = MakeShared<ProductData>();
+    coins->Id = TemporaryProductId;
+    coins->CanOnlyBeBoughtOnce = false;
+    coins->Cost = MakeShared<Currency>(CurrencyType::Keys, _keyCost);
+    auto item = RewardItemData::Create(RewardType::Currency, "EventCoins", _missingEventCoins);
+    item->Multiplier = 1;
+    coins->Items.push_back(std::move(item));
+    const PurchaseEventData bought = co_await _purchaseFlow.DoPurchase(coins, false);
+    if (!bought.IsSuccess() || _closed) co_return;
+    const PurchaseEventData main = co_await _purchaseFlow.DoPurchase(_product, _shouldShowRewardScreen);
+    if (!main.IsSuccess()) co_return;
+    _boughtCurrency = true;
+    OnClose(true);
+}
+
+void NotEnoughEventCoinsSlice::OnClose(bool goBack) {
+    if (_closed) return;
+    _closed = true;
+    // The popup buys the product itself, so its caller is never asked to buy it again.
+    const std::function<void(bool)> callback = std::move(_callback);
+    _callback = nullptr;
+    if (callback) callback(false);
+    if (NotEnoughCurrencySystem* system = System(); system && !callback) system->Dismiss(true, false);
+    if (goBack) GoBack();
+}
+
+void NotEnoughEventCoinsSlice::Hide() {
+    // Closed any other way, the game must still go on.
+    if (!_closed) OnClose(false);
+    if (_purchaseButton) _purchaseButton->OnClick.RemoveAll(this);
+    ComposedPopupSliceOf::Hide();
 }
 
 }  // namespace Brantel::Vovezur

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "meta/shop/not_enough/not_enough_currency_system.h"
@@ -16,7 +17,10 @@ class TextLabel;
 namespace Brantel::Vovezur {
 
 class AdsButtonWidget;
+class BaseLocalized;
 class PriceDisplay;
+class RewardItemWidget;
+class UITimeUpdater;
 class RewardedAdWatchingControl;
 class ZidirazShopWidget;
 struct AdPlacementData;
@@ -122,6 +126,47 @@ private:
     bool _freeTokenBox = false;
     bool _closed = false;
     RoutineHandle _rewardFeedback;
+    PurchaseFlowController _purchaseFlow;
+};
+
+/// Sells the season's event coins that a product lacks for keys, and then buys the product. The keys' price rises
+/// with the amount along the season's conversion curve. Without a product it only says how long the season runs.
+class NotEnoughEventCoinsSlice final : public ComposedPopupSliceOf<NotEnoughCurrencyStateInfo> {
+public:
+    static constexpr auto NeededKey = "ui.eventCoins.eventCoinsNeeded";
+    static constexpr auto NoOfferKey = "ui.eventCoins.noOffer";
+    static constexpr auto TemporaryProductId = "EventCoinsForKeys";
+
+    /// The keys that buy that many event coins; 0 for none.
+    static int KeysFor(int missingEventCoins);
+    void Close() { OnClose(true); }
+    void OnBuyMissingEventCoins();
+    bool TryCustomBackButtonHandling() override {
+        OnClose(true);
+        return true;
+    }
+
+private:
+    DESCRIBED(NotEnoughEventCoinsSlice);
+
+    void OnPrepare(NotEnoughCurrencyStateInfo& info) override;
+    void Hide() override;
+    void OnClose(bool goBack);
+    Task<> BuyMissingEventCoins();
+
+    Ref<RewardItemWidget> _itemPreview;
+    Ref<SimpleButton> _purchaseButton;
+    Ref<PriceDisplay> _priceDisplay;
+    Ref<BaseLocalized> _missingCoinsText;
+    Ref<UITimeUpdater> _timeIndicator;
+    Shared<ProductData> _product;
+    std::function<void(bool)> _callback;
+    bool _shouldShowRewardScreen = false;
+    bool _boughtCurrency = false;
+    bool _buying = false;
+    bool _closed = false;
+    int _keyCost = 0;
+    int _missingEventCoins = 0;
     PurchaseFlowController _purchaseFlow;
 };
 

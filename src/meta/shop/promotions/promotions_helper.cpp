@@ -280,6 +280,14 @@ PromotionEndRunBannerWidgetType PromotionsHelper::GetEndRunBannerTypeByPromotion
     return PromotionEndRunBannerWidgetType::Default;
 }
 
+std::string PromotionsHelper::FirstShopDisplayColorSchema(const PromotionData* promotion) {
+    if (!promotion || promotion->ShopPromotionDisplayData.empty() || !promotion->ShopPromotionDisplayData.front()) {
+        return std::string();
+    }
+    const Shared<SharedPromotionDisplayData>& shared = promotion->ShopPromotionDisplayData.front()->SharedDisplayData;
+    return shared ? shared->ColorSchema : std::string();
+}
+
 bool PromotionsHelper::ShouldShowThumbnails(const PromotionData& promotion) {
     const std::optional<RewardList> consumables = promotion.GetConsumablesFromPromoBundle();
     return !consumables || !consumables->empty();

@@ -56,6 +56,8 @@ public:
     static PromotionEndRunBannerWidgetType GetEndRunBannerTypeByPromotionProduct(const PromotionData& promotion);
     /// False only for a single bundle with no consumables.
     static bool ShouldShowThumbnails(const PromotionData& promotion);
+    /// The colour schema that the promotion's first shop display names; empty for the receiver's own.
+    static std::string FirstShopDisplayColorSchema(const PromotionData* promotion);
     /// A courier or a board.
     static bool ValidNavigationForItem(const RewardItemData* item);
 

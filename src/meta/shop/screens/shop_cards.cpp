@@ -1,5 +1,7 @@
 #include "meta/shop/screens/shop_cards.h"
 
+#include <algorithm>
+
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
@@ -18,6 +20,7 @@
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/promotions/promotions_helper.h"
+#include "meta/shop/promotions/screens/promotion_color_schemas.h"
 #include "meta/shop/screens/product_widget.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
@@ -55,6 +58,7 @@ DESCRIBE(CurrencyShopWidget) {
     FIELD(_purchaseDisplay, OptionalReference());
     FIELD(_bannerGroup, OptionalReference());
     FIELD(_bannerText, OptionalReference());
+    FIELD(_colorSchemaReceiver, OptionalReference());
 }
 
 DESCRIBE(LootBoxProductShopWidget) {
@@ -97,6 +101,8 @@ DESCRIBE(ShopSeasonHeaderWidget) {
 DESCRIBE(BannerShopWidget) {
     FIELD(_bannerText, OptionalReference());
 }
+
+DESCRIBE(LimitedDealsBannerWidget) {}
 
 DESCRIBE(CoinDoublerShopWidget) {
     FIELD(_productWidget);
@@ -206,6 +212,11 @@ void CurrencyShopWidget::BuildProduct() {
         _previousProductName->GetObject().SetActive(true);
     }
     if (_currentProductName) _currentProductName->SetText(ShortAmountOf(*_productData));
+    // Only a product that a promotion sells takes its colours.
+    const Shared<PromotionData> promotion = AppManagers::Shop().GetPromotionData(*_productData);
+    if (_colorSchemaReceiver && promotion && !promotion->ShopPromotionDisplayData.empty()) {
+        _colorSchemaReceiver->ApplySchema(PromotionsHelper::FirstShopDisplayColorSchema(promotion.Get()));
+    }
 }
 
 void LootBoxProductShopWidget::OpenContentInfo() {
@@ -426,6 +437,27 @@ void ShopSeasonHeaderWidget::Refresh() {
 void BannerShopWidget::RefreshWidget() {
     if (!_bannerText || !_shopWidgetData) return;
     _bannerText->SetText([key = _shopWidgetData->Text] { return Translate(key); });
+}
+
+bool LimitedDealsBannerWidget::ShouldShowWidget(const ShopWidgetData& data) {
+    const ShopManager& shop = AppManagers::Shop();
+    return std::ranges::any_of(data.RequiredPromotionGroupIds,
+                               [&](const std::string& group) { return !shop.AllPromotionsInGroupOwned(group); });
+}
+
+bool LimitedDealsBannerWidget::InterestedInProduct(const ProductData& product) const {
+    if (!_shopWidgetData) return false;
+    const ShopManager& shop = AppManagers::Shop();
+    for (const std::string& group : _shopWidgetData->RequiredPromotionGroupIds) {
+        for (const Shared<ScheduledPromotionData>& entry : shop.FindPromotionsByGroupId(group)) {
+            if (!entry->PromotionData) continue;
+            const ProductList& offered = entry->PromotionData->ProductsData;
+            if (std::ranges::any_of(offered, [&](const Shared<ProductData>& item) { return item.Get() == &product; })) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool CoinDoublerShopWidget::ShouldShowWidget(const ShopWidgetData& data) {

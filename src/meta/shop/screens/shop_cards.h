@@ -15,6 +15,7 @@ namespace Brantel::Vovezur {
 
 class BaseLocalized;
 class CharacterRenderImage;
+class CurrencySalesColorSchemaReceiver;
 class ImageLoader;
 class ProductWidget;
 class PurchaseDisplay;
@@ -64,7 +65,8 @@ private:
     Ref<PurchaseDisplay> _purchaseDisplay;
     Ref<SceneObject> _bannerGroup;
     Ref<BaseLocalized> _bannerText;
-    // TODO(CurrencySalesColorSchemaReceiver): the sale's colour schema from its promotion's shop display.
+    /// Colours the sale as its promotion's shop display says.
+    Ref<CurrencySalesColorSchemaReceiver> _colorSchemaReceiver;
 };
 
 /// A loot box, with an info control that lists what it may hold.
@@ -215,7 +217,7 @@ private:
 };
 
 /// A banner with a text of its entry.
-class BannerShopWidget final : public ShopWidget {
+class BannerShopWidget : public ShopWidget {
 public:
     void RefreshWidget() override;
 
@@ -223,6 +225,16 @@ private:
     DESCRIBED(BannerShopWidget);
 
     Ref<BaseLocalized> _bannerText;
+};
+
+/// A banner over limited deals: shown while one of the entry's promotion groups runs with something not yet owned.
+class LimitedDealsBannerWidget final : public BannerShopWidget {
+public:
+    bool ShouldShowWidget(const ShopWidgetData& data) override;
+    bool InterestedInProduct(const ProductData& product) const override;
+
+private:
+    DESCRIBED(LimitedDealsBannerWidget);
 };
 
 /// The coin doubler, while the player lacks its modifier.

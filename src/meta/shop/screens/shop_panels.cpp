@@ -5,6 +5,7 @@
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
+#include "meta/shop/promotions/screens/promotion_shop_widgets.h"
 #include "meta/shop/screens/shop_widget.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -145,7 +146,11 @@ int ShopScrollablePanel::FindSnapElement(const std::string& selectedId) {
     for (int i = 0; i < std::ssize(slots); ++i) {
         if (!slots[i] || !slots[i]->Element) continue;
         auto* widget = dynamic_cast<ShopWidget*>(slots[i]->Element.Get());
-        // TODO(SmartPromotionGroupWidget): a promotion group is asked for its inner widget of that id.
+        // A promotion group holds the widget of that id inside it.
+        if (auto* group = dynamic_cast<SmartPromotionGroupWidget*>(widget)) {
+            const Ref<ShopWidget> inner = group->GetShopWidgetById(selectedId);
+            if (inner) widget = inner.Get();
+        }
         if (widget == nullptr || !widget->Data() || !widget->Data()->HasMatchedID(selectedId)) continue;
         if (_stateInfo && _stateInfo->AutoOpen) widget->HandleOnClickPurchaseButton();
         return i;

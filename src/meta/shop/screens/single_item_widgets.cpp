@@ -12,6 +12,7 @@
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/promotions/promotions_helper.h"
+#include "meta/shop/promotions/screens/promotion_color_schemas.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/widgets/price_display.h"
@@ -45,6 +46,7 @@ DESCRIBE(SingleItemProductShopWidget) {
     FIELD(_ownedTooltipMode);
     FIELD(_ownedTooltipAnchor, OptionalReference());
     FIELD(_button);
+    FIELD(_colorReceiver, OptionalReference());
 }
 
 DESCRIBE(SingleNonConsumableShopWidget) {
@@ -54,6 +56,7 @@ DESCRIBE(SingleNonConsumableShopWidget) {
     FIELD(_activateWhenOwned);
     FIELD(_deactivateWhenOwned);
     FIELD(_button);
+    FIELD(_colorReceiver, OptionalReference());
 }
 
 DESCRIBE(SingleItemSlotsShopWidget) {
@@ -63,6 +66,12 @@ DESCRIBE(SingleItemSlotsShopWidget) {
 }
 
 namespace {
+
+/// The colours of the promotion's first shop display, or the receiver's own; only for a promotion that has one.
+void ApplyColors(const Ref<PromotionSingleItemColorReceiver>& receiver, const Shared<PromotionData>& promotion) {
+    if (!receiver || !promotion || promotion->ShopPromotionDisplayData.empty()) return;
+    receiver->ApplySchema(PromotionsHelper::FirstShopDisplayColorSchema(promotion.Get()));
+}
 
 Shared<PromotionData> PromotionNamed(const std::string& id) {
     const Shared<PromotionDataCollection>& promotions =
@@ -169,7 +178,7 @@ void SingleItemProductShopWidget::RefreshWidget() {
     _rewardWidget->SetData(_productData->GetMainItem());
     RefreshOwnedState();
     RefreshPrice();
-    // TODO(PromotionSingleItemColorReceiver): the colours of the first shop display's schema.
+    ApplyColors(_colorReceiver, _promotionData);
     // TODO(BreadcrumbNotificationNode): the badge at "shop.offers." + the product's id.
 }
 
@@ -270,7 +279,7 @@ void SingleNonConsumableShopWidget::RefreshWidget() {
     if (!_shopWidgetData) return;
     if (!_productData) _productData = _shopWidgetData->Product();
     if (!_productData) return LogNoProduct(*_shopWidgetData);
-    // TODO(PromotionSingleItemColorReceiver): the colours of the first shop display's schema.
+    ApplyColors(_colorReceiver, _promotionData);
     if (_nonConsumableName) {
         const std::string name = ProductName();
         _nonConsumableName->GetObject().SetActive(!name.empty());

@@ -15,6 +15,7 @@ namespace Brantel::Vovezur {
 class BaseLocalized;
 class ModularRewardWidget;
 class PriceDisplay;
+class PromotionSingleItemColorReceiver;
 class ShopLayoutGroupCollection;
 class SimpleButton;
 struct PromotionData;
@@ -66,6 +67,7 @@ private:
     OwnedTooltipMode _ownedTooltipMode = OwnedTooltipMode::None;
     Ref<SceneObject> _ownedTooltipAnchor;
     Ref<SimpleButton> _button;
+    Ref<PromotionSingleItemColorReceiver> _colorReceiver;
     Shared<PromotionData> _promotionData;
     std::optional<int> _tooltipInstanceId;
 };
@@ -95,6 +97,7 @@ private:
     std::vector<Ref<SceneObject>> _activateWhenOwned;
     std::vector<Ref<SceneObject>> _deactivateWhenOwned;
     Ref<SimpleButton> _button;
+    Ref<PromotionSingleItemColorReceiver> _colorReceiver;
     Shared<PromotionData> _promotionData;
     bool _wired = false;
 };

@@ -16,6 +16,7 @@
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_feedback_steps.h"
+#include "meta/shop/promotions/screens/end_run_promotion_widget.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
@@ -67,6 +68,7 @@ DESCRIBE(EndRunSlice) {
     FIELD(_bestScoreText, OptionalReference());
     FIELD(_menuCharacter, OptionalReference());
     FIELD(_characterEventActive);
+    FIELD(_lowerBanner, OptionalReference());
     METHOD(PlayButton_OnClicked);
     METHOD(QuitButton_OnClicked);
     METHOD(BoosterButton_OnClicked);
@@ -195,6 +197,7 @@ bool EndRunSlice::IsShowingFeedback() const {
 
 void EndRunSlice::UpdateContext() {
     Slice::UpdateContext();
+    if (_lowerBanner) _lowerBanner->Refresh();
     if (_endRunSequence->HasCompletedOnce()) {
         _endRunSequence->SkipToEnd();
         _inputBlocker->SetActive(false);

@@ -9,6 +9,8 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class EndRunBanner;
+
 class InterstitialsControl;
 
 class EndRunSequence;
@@ -74,9 +76,9 @@ private:
     // TODO(SocialConnectWidget): _facebookWidget, shown while its provider is not connected.
     // TODO(ChallengeHeaderWidget): the challenge header and group icons during a challenge, with the visit-city
     // buttons and the travel texts.
-    // TODO(AdPlacementsManager): the lower banner: the daily video, else the promotion of the end of a run
-    // (ScheduledPromotionData), else the shop link for a coin doubler owner (ShopSlice), else the coin doubler offer
-    // (IAPPurchasesManager). None of them can be had yet, so there is no banner.
+    /// The daily video, else the promotion of the end of a run, else the shop link or the coin doubler offer. It
+    /// refreshes itself when the screen shows.
+    Ref<EndRunBanner> _lowerBanner;
 
     /// The active missions' state when the screen opened.
     int _missionsSnapshotSet = 0;

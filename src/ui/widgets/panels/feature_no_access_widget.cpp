@@ -1,6 +1,9 @@
 #include "ui/widgets/panels/feature_no_access_widget.h"
 
 #include "app/app_managers.h"
+#include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotions_helper.h"
+#include "meta/shop/shop_manager.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
@@ -20,9 +23,9 @@ void FeatureNoAccessWidget::OnCreated() {
         const LocalizationManager& texts = AppManagers::Localization();
         return texts.FormatString(LockedKey, texts.FormatNumber(GetAccessRequirement()), GetLocalizedTitle());
     });
-    // TODO(ScheduledPromotionData): _activeBundleId = ShopManager::GetActiveBundleWithMultiplier(), and show the
-    // bundle button exactly when ShopManager::IsPromotionProduct finds a scheduled promotion for it.
-    ShowBundleOption(false);
+    // The bundle with the score multiplier, while a promotion sells it.
+    _activeBundleId = AppManagers::Shop().GetActiveBundleWithMultiplier().value_or(std::string());
+    ShowBundleOption(!_activeBundleId.empty() && AppManagers::Shop().GetActiveMultiplierPromotion() != nullptr);
     _missionsButton->OnClick.Add(this, &FeatureNoAccessWidget::OnMissionsClicked);
     _bundleButton->OnClick.Add(this, &FeatureNoAccessWidget::OnBundleClicked);
 }
@@ -41,9 +44,10 @@ void FeatureNoAccessWidget::OnMissionsClicked() {
 }
 
 void FeatureNoAccessWidget::OnBundleClicked() {
-    // TODO(PromotionsHelper): look the promotion of _activeBundleId up again and, when there is one, open its popup
-    // with PerformOpenPopupAction (no product data, not queued, not automatic). Without promotions there is none.
-    (void)_activeBundleId;
+    // Looked up again: the promotion may have ended while the screen stood.
+    if (_activeBundleId.empty()) return;
+    const Shared<ScheduledPromotionData> promotion = AppManagers::Shop().GetActiveMultiplierPromotion();
+    if (promotion) PromotionsHelper::PerformOpenPopupAction(promotion, nullptr, false, false);
 }
 
 }  // namespace Brantel::Vovezur

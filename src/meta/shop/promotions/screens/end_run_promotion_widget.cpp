@@ -1,18 +1,29 @@
 #include "meta/shop/promotions/screens/end_run_promotion_widget.h"
 
+#include "ads/placements/ad_placement_options_id.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/screens/rewarded_ad_watching_control.h"
+#include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "app/services/app_network.h"
+#include "backend/gamedata/features_toggle_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/rewards/thumbnails/thumbnail_layouts.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/promotions/screens/promotion_color_schemas.h"
 #include "meta/shop/shop_manager.h"
+#include "meta/widgets/price_display.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 #include "platform/base/type.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localized_texts.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "ui/menu/game_shortcut.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 
@@ -32,9 +43,16 @@ DESCRIBE(EndRunPromotionWidgetCollection) {
     FIELD(_templates);
 }
 
-DESCRIBE(EndRunPromotionBanner) {
-    FIELD(_widgets);
-    FIELD(_promotionRoot);
+DESCRIBE(EndRunBanner) {
+    FIELD(_adsBanner);
+    FIELD(_coinDoublerBanner);
+    FIELD(_goToShopBanner);
+    FIELD(_dailyVideoControl);
+    FIELD(_promotionBannerRoot);
+    FIELD(_coinDoublerPrice, OptionalReference());
+    FIELD(_promotionWidgets);
+    METHOD(OpenShop);
+    METHOD(BuyCoinDoubler);
 }
 
 void EndRunSingleProductPromoWidget::SetData(Shared<BasePromotionDisplayData> displayData,
@@ -125,29 +143,113 @@ Ref<EndRunSingleProductPromoWidget> EndRunPromotionWidgetCollection::ShowPromoti
     return nullptr;
 }
 
-void EndRunPromotionBanner::OnEnabled() {
+// The lower banner.
+
+void EndRunBanner::OnEnabled() {
+    Initialize(true);
+}
+
+void EndRunBanner::OnDisabled() {
+    Dismiss();
+}
+
+void EndRunBanner::OnDestroyed() {
+    Dismiss();
+}
+
+void EndRunBanner::Initialize(bool doRefresh) {
+    ShowOnly(_goToShopBanner);
+    _coinDoublerProduct = AppManagers::Shop().GetCoinDoublerProduct();
+    _dailyVideoEndRunCap = AppManagers::AdPlacements().GetDailyVideoEndRunCap();
+    if (doRefresh) Refresh();
+}
+
+void EndRunBanner::ShowOnly(const Ref<SceneObject>& shown) {
+    for (const Ref<SceneObject>& banner :
+         {_adsBanner, _coinDoublerBanner, _goToShopBanner, Ref<SceneObject>(&_promotionBannerRoot->GetObject())}) {
+        if (banner) banner->SetActive(banner == shown);
+    }
+}
+
+bool EndRunBanner::ShouldShowAds() const {
+    if (!FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::OfflineAds) && !AppCore::Network().IsAvailable()) {
+        return false;
+    }
+    AdPlacementsManager& ads = AppManagers::AdPlacements();
+    if (ads.IsAdPlacementCapped(AdPlacementOptionsId::DailyVideo)) return false;
+    return _dailyVideoEndRunCap < 1 || ads.GetSessionViews(EndRunAdPlacementID) < _dailyVideoEndRunCap;
+}
+
+void EndRunBanner::Refresh() {
+    Dismiss();
+    if (ShouldShowAds()) return ShowDailyVideo();
+    if (ShowPromotion()) return;
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (profile && profile->Upgrades->HasModifierFor(UpgradesModel::kDoubleCoins)) return ShowOnly(_goToShopBanner);
+    ShowCoinDoublerOffer();
+}
+
+void EndRunBanner::ShowDailyVideo() {
+    ShowOnly(_adsBanner);
+    _dailyVideoControl->Initialize(AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId::DailyVideo));
+    _dailyVideoControl->SetVisualsActive(true);
+    _dailyVideoControl->OnAdWatchedSuccess.Add(this, &EndRunBanner::OnDailyVideoWatched);
+    _dailyVideoControl->OnAdWatchedFailed.Add(this, &EndRunBanner::OnDailyVideoFailed);
+}
+
+void EndRunBanner::OnDailyVideoWatched(const Shared<RewardItemData>& /*reward*/) {
+    AppManagers::AdPlacements().AddSessionVisualization(EndRunAdPlacementID);
     Refresh();
 }
 
-void EndRunPromotionBanner::OnDisabled() {
-    Dismiss();
+void EndRunBanner::OnDailyVideoFailed() {
+    Refresh();
 }
 
-void EndRunPromotionBanner::Dismiss() {
-    if (_shown) {
-        _shown->RemoveListeners();
-        _shown->Cleanup();
-    }
-    _shown = nullptr;
-}
-
-void EndRunPromotionBanner::Refresh() {
-    Dismiss();
+bool EndRunBanner::ShowPromotion() {
     ShopManager& shop = AppManagers::Shop();
     const Shared<ScheduledPromotionData> entry = shop.GetActivePromotionByDisplayType(DisplayInfoType::EndRunBanner);
-    const bool show = entry && !shop.ArePromotionProductsOwned(*entry);
-    if (show) _shown = _widgets->ShowPromotion(*_promotionRoot, entry, [this] { Refresh(); });
-    _promotionRoot->GetObject().SetActive(static_cast<bool>(_shown));
+    if (!entry || shop.ArePromotionProductsOwned(*entry)) return false;
+    _promotionWidget = _promotionWidgets->ShowPromotion(*_promotionBannerRoot, entry, [this] { Refresh(); });
+    if (!_promotionWidget) return false;
+    ShowOnly(&_promotionBannerRoot->GetObject());
+    return true;
+}
+
+void EndRunBanner::ShowCoinDoublerOffer() {
+    if (!_coinDoublerProduct) return ShowOnly(_goToShopBanner);
+    ShowOnly(_coinDoublerBanner);
+    if (_coinDoublerPrice && _coinDoublerProduct->Cost) _coinDoublerPrice->SetPrice(*_coinDoublerProduct->Cost);
+}
+
+void EndRunBanner::BuyCoinDoubler() {
+    if (_buying || !_coinDoublerProduct) return;
+    PurchaseCoinDoubler();
+}
+
+Task<> EndRunBanner::PurchaseCoinDoubler() {
+    _buying = true;
+    const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(_coinDoublerProduct, false);
+    _buying = false;
+    // Bought, it is the shop's way in that shows now.
+    result.IsSuccess() ? Refresh() : ShowOnly(_goToShopBanner);
+}
+
+void EndRunBanner::OpenShop() {
+    GameShortcut::Open(ShortcutLocation::Shop);
+}
+
+void EndRunBanner::Dismiss() {
+    if (_dailyVideoControl) {
+        _dailyVideoControl->OnAdWatchedSuccess.RemoveAll(this);
+        _dailyVideoControl->OnAdWatchedFailed.RemoveAll(this);
+        _dailyVideoControl->Dismiss();
+    }
+    if (_promotionWidget) {
+        _promotionWidget->RemoveListeners();
+        _promotionWidget->Cleanup();
+    }
+    _promotionWidget = nullptr;
 }
 
 }  // namespace Brantel::Vovezur

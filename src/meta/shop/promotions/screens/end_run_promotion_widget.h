@@ -4,17 +4,22 @@
 #include <vector>
 
 #include "meta/shop/purchase_flow_controller.h"
+#include "platform/base/task.h"
 #include "platform/scene/component.h"
 
 namespace Brantel::Vovezur {
 
 class BaseLocalized;
+class DailyVideoAdWatchingControl;
 class ImageLoader;
+class PriceDisplay;
 class PromotionColorSchemaReceiver;
 class SimpleButton;
 class ThumbnailsElasticRowWidget;
 struct BasePromotionDisplayData;
+struct ProductData;
 struct PromotionData;
+struct RewardItemData;
 struct ScheduledPromotionData;
 
 /// One promotion on the end-of-run banner: its headline, picture, added-value badge and colours, and a row of the
@@ -67,25 +72,50 @@ private:
     std::vector<Ref<EndRunSingleProductPromoWidget>> _templates;
 };
 
-/// The promotion part of the end-of-run banner: the running promotion of the highest priority that has an end-of-run
-/// display and something not yet owned, shown in a fresh widget of its kind.
-class EndRunPromotionBanner final : public Component {
+/// The end of a run's lower banner, which shows exactly one of, in this order: the daily video, while ads may show
+/// and this run has not used its share of it; the running promotion of the highest priority that has an end-of-run
+/// display and something not yet owned; a way to the shop for a player who owns the coin doubler; the coin doubler
+/// for sale. A watched video or a purchase made through the banner shows it anew.
+class EndRunBanner final : public Component {
 public:
-    /// Shows the promotion again, as after a purchase made through it.
+    /// The session count of the daily videos watched from this banner; the start of every run empties it.
+    static constexpr auto EndRunAdPlacementID = "dailyVideo_endRun";
+
+    void Initialize(bool doRefresh);
     void Refresh();
+    void Dismiss();
+    bool ShouldShowAds() const;
+    void OpenShop();
+    void BuyCoinDoubler();
 
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
 
 private:
-    DESCRIBED(EndRunPromotionBanner);
+    DESCRIBED(EndRunBanner);
 
-    void Dismiss();
+    void ShowOnly(const Ref<SceneObject>& shown);
+    void ShowDailyVideo();
+    bool ShowPromotion();
+    void ShowCoinDoublerOffer();
+    void OnDailyVideoWatched(const Shared<RewardItemData>& reward);
+    void OnDailyVideoFailed();
+    Task<> PurchaseCoinDoubler();
 
-    Ref<EndRunPromotionWidgetCollection> _widgets;
-    Ref<Transform> _promotionRoot;
-    Ref<EndRunSingleProductPromoWidget> _shown;
+    Ref<SceneObject> _adsBanner;
+    Ref<SceneObject> _coinDoublerBanner;
+    Ref<SceneObject> _goToShopBanner;
+    Ref<DailyVideoAdWatchingControl> _dailyVideoControl;
+    Ref<Transform> _promotionBannerRoot;
+    Ref<PriceDisplay> _coinDoublerPrice;
+    Ref<EndRunPromotionWidgetCollection> _promotionWidgets;
+    Ref<EndRunSingleProductPromoWidget> _promotionWidget;
+    PurchaseFlowController _purchaseFlow;
+    Shared<ProductData> _coinDoublerProduct;
+    int _dailyVideoEndRunCap = 0;
+    bool _buying = false;
 };
 
 }  // namespace Brantel::Vovezur

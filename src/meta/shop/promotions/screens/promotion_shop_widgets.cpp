@@ -8,6 +8,8 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirements_factory.h"
+#include "core/pooling/pool_manager.h"
+#include "core/pooling/spawn_pools_dict.h"
 #include "core/time/vovezur_time.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/scheduler/scheduler_manager.h"
@@ -70,6 +72,8 @@ DESCRIBE(SmartPromotionGroupWidget) {
     FIELD(_layoutGroupCollection);
     FIELD(_widgetCollection);
     FIELD(_contentRoot);
+    FIELD(_useWidgetSpawnPool);
+    FIELD(_spawnPoolName);
 }
 
 DESCRIBE(PromotionGroupSectionHeaderWidget) {
@@ -373,11 +377,36 @@ bool SmartPromotionGroupWidget::ShouldShowWidget(const ShopWidgetData& data) {
 void SmartPromotionGroupWidget::Clear() {
     _layoutRoutine.Stop();
     for (PromotionWidgetInfo& info : _widgets) {
-        if (info.WidgetInstance) info.WidgetInstance->CleanupElement();
+        if (!info.WidgetInstance) continue;
+        info.WidgetInstance->CleanupElement();
+        Despawn(&info.WidgetInstance->GetObject());
     }
-    if (_contentRoot) _contentRoot->GetObject().DestroyChildren();
+    for (auto group = _usedLayoutGroups.rbegin(); group != _usedLayoutGroups.rend(); ++group) {
+        if (*group) Despawn(*group);
+    }
     _widgets.clear();
     _usedLayoutGroups.clear();
+}
+
+Ref<SpawnPool> SmartPromotionGroupWidget::Pool() {
+    if (!_useWidgetSpawnPool) return nullptr;
+    if (!_spawnPool) _spawnPool = PoolManager::Pools().GetOrCreate(_spawnPoolName);
+    return _spawnPool;
+}
+
+Ref<SceneObject> SmartPromotionGroupWidget::Spawn(const Ref<SceneObject>& prefab, const Ref<Transform>& parent) {
+    if (const Ref<SpawnPool> pool = Pool()) return pool->Spawn(prefab, &parent->GetObject());
+    return Instantiate(prefab, &parent->GetObject());
+}
+
+void SmartPromotionGroupWidget::Despawn(const Ref<SceneObject>& instance) {
+    // One of the pool's, in use or parked already, goes back to it only once.
+    const Ref<SpawnPool> pool = Pool();
+    if (pool && pool->GetPrefab(instance.Get())) {
+        if (pool->IsSpawned(instance.Get())) pool->Despawn(instance.Get());
+        return;
+    }
+    instance->Destroy();
 }
 
 void SmartPromotionGroupWidget::RefreshWidget() {
@@ -424,14 +453,15 @@ Ref<Transform> SmartPromotionGroupWidget::AddLayoutGroup(std::string_view name) 
         UI().Warning("No Prefab found for Layout '" + std::string(name) + "'");
         return _contentRoot;
     }
-    const Ref<RectTransform> group = Instantiate(prefab, &_contentRoot->GetObject());
-    group->GetObject().SetActive(true);
-    _usedLayoutGroups.push_back(&group->GetObject());
-    return group.Get();
+    const Ref<SceneObject> group = Spawn(&prefab->GetObject(), _contentRoot);
+    group->SetActive(true);
+    _usedLayoutGroups.push_back(group);
+    return &group->GetTransform();
 }
 
 void SmartPromotionGroupWidget::AddWidget(PromotionWidgetInfo info, Ref<Transform> parent) {
-    const Ref<ShopWidget> widget = Instantiate(info.Template, &parent->GetObject());
+    const Ref<SceneObject> instance = Spawn(&info.Template->GetObject(), parent);
+    const Ref<ShopWidget> widget = instance ? instance->GetComponent<ShopWidget>() : nullptr;
     if (!widget) {
         UI().Warning("No Prefab found for Widget '" + info.Template->GetObject().Name() +
                      "'. Promotion skipped!! Shoudn't happen");
@@ -464,7 +494,7 @@ void SmartPromotionGroupWidget::TryUpdateGroupContent() {
             ++info;
             continue;
         }
-        if (info->WidgetInstance) info->WidgetInstance->GetObject().Destroy();
+        if (info->WidgetInstance) Despawn(&info->WidgetInstance->GetObject());
         info = decltype(info)(_widgets.erase(std::next(info).base()));
         removed = true;
     }
@@ -476,7 +506,7 @@ void SmartPromotionGroupWidget::TryUpdateGroupContent() {
 Routine SmartPromotionGroupWidget::UpdateLayoutNextFrame() {
     co_await Wait::Frame();
     for (auto group = _usedLayoutGroups.rbegin(); group != _usedLayoutGroups.rend(); ++group) {
-        if (*group && (*group)->ChildCount() == 0) (*group)->Destroy();
+        if (*group && (*group)->ChildCount() == 0) Despawn(*group);
     }
     FitSlotToContent();
     if (_widgets.empty() && _onUpdateLayout) _onUpdateLayout(*this);

@@ -9,8 +9,9 @@
 #include "platform/base/date_time.h"
 
 namespace Brantel {
+class SpawnPool;
 class Image;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
@@ -160,6 +161,10 @@ private:
     Shared<ShopWidgetData> GetShopWidgetDataFromPromotionData(const ScheduledPromotionData& entry) const;
     void BuildGroup();
     void Clear();
+    /// The named pool when the group takes its widgets from one, made on first use; null otherwise.
+    Ref<SpawnPool> Pool();
+    Ref<SceneObject> Spawn(const Ref<SceneObject>& prefab, const Ref<Transform>& parent);
+    void Despawn(const Ref<SceneObject>& instance);
     Ref<Transform> AddLayoutGroup(std::string_view name);
     void AddWidget(PromotionWidgetInfo info, Ref<Transform> parent);
     void TryUpdateGroupContent();
@@ -169,6 +174,9 @@ private:
     Ref<ShopLayoutGroupCollection> _layoutGroupCollection;
     Ref<ShopWidgetCollection> _widgetCollection;
     Ref<Transform> _contentRoot;
+    bool _useWidgetSpawnPool = false;
+    std::string _spawnPoolName = "OffersWidgetPool";
+    Ref<SpawnPool> _spawnPool;
     std::string _groupId;
     std::vector<Shared<ScheduledPromotionData>> _groupPromotions;
     std::vector<PromotionWidgetInfo> _widgets;
