@@ -14,6 +14,8 @@
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/products/product_data.h"
+#include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/wallet/currency.h"
 #include "meta/widgets/flying_currency_counter.h"
@@ -636,6 +638,7 @@ void CollectionsLockedPopupSlice::OnPrepare() {
     _multiplierText->SetText(Format("{0}", GetRequiredMultiplier()));
     RefreshOptions();
     _missionsButton->OnClick.Add(this, &CollectionsLockedPopupSlice::HandleOnClickMissions);
+    _offersButton->OnClick.Add(this, &CollectionsLockedPopupSlice::HandleOnClickOffers);
     AppManagers::Shop().PurchaseComplete.Add(this, [this](const Shared<ProductData>&) { RefreshOptions(); });
     AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Add(this, [this](auto&&...) {
         // The event's done callback is its sender's to call.
@@ -644,13 +647,14 @@ void CollectionsLockedPopupSlice::OnPrepare() {
 }
 
 void CollectionsLockedPopupSlice::RefreshOptions() {
-    // TODO(ScheduledPromotionData): the offers button shows while ShopManager::GetActiveMultiplierPromotion gives a
-    // promotion, and opens its popup (PromotionsHelper::PerformOpenPopupAction, no product, not queued, not
-    // automatic). Until multiplier promotions exist there is none.
-    _offersButton->GetObject().SetActive(false);
+    _offersButton->GetObject().SetActive(AppManagers::Shop().GetActiveMultiplierPromotion() != nullptr);
 }
 
-void CollectionsLockedPopupSlice::HandleOnClickOffers() {}
+void CollectionsLockedPopupSlice::HandleOnClickOffers() {
+    // Looked up again: the promotion may have ended while the popup stood.
+    const Shared<ScheduledPromotionData> promotion = AppManagers::Shop().GetActiveMultiplierPromotion();
+    if (promotion) PromotionsHelper::PerformOpenPopupAction(promotion, nullptr, false, false);
+}
 
 void CollectionsLockedPopupSlice::HandleOnClickMissions() {
     GameShortcut::Open(ShortcutLocation::Missions);
