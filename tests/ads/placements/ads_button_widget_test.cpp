@@ -3,8 +3,11 @@
 #include "ads/placements/ad_placements_model.h"
 #include "ads/screens/ads_button_widget.h"
 #include "backend/gamedata/general_data.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/ad_mediation_service.h"
+#include "presentation/audio/audio_manager.h"
+#include "presentation/audio/mixer_controller.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 
@@ -77,6 +80,42 @@ TEST_F(AdsButtonWidgetTest, AWatchedAdCountsItsViewOnceAndAnEarlyCloseNone) {
     EXPECT_EQ(watched, 1);
     EXPECT_EQ(Profile().AdPlacement->AdPlacementsDailyViews.GetAdsShown("DailyVideo"), 1);
     EXPECT_EQ(Profile().AdPlacement->GlobalAdViewsPerDay, 1);
+}
+
+// The game's sound is silent for as long as an ad is on screen, watched or closed early, and comes back after.
+TEST_F(AdsButtonWidgetTest, TheGameIsSilentWhileAnAdIsOpen) {
+    AdsButtonWidget& button = OpenButton();
+    int ended = 0;
+    Object listener;
+    button.OnWatchedAdSuccess.Add(&listener, [&] { ++ended; });
+    button.OnWatchedAdFailure.Add(&listener, [&] { ++ended; });
+    AdMediationService& network = AdMediationService::Instance();
+    const auto gains = [] {
+        std::vector<float> levels;
+        MixerController& mixer = AudioManager::Instance()->MixerController();
+        for (const VovezurMixerGroup group :
+             {VovezurMixerGroup::UI, VovezurMixerGroup::Effects, VovezurMixerGroup::Music})
+            levels.push_back(mixer.GetAudioMixerGroup(group)->Gain());
+        return levels;
+    };
+    const std::vector<float> before = gains();
+    for (const float gain : before)
+        ASSERT_GT(gain, 0.0f) << "the game sounds before the ad";
+
+    for (const AdNetworkBehaviour behaviour : {AdNetworkBehaviour::EarlyClose, AdNetworkBehaviour::Fill}) {
+        network.SetBehaviour(behaviour);
+        const int endedBefore = ended;
+        button.HandleClicked();
+        ASSERT_TRUE(RunUntil([&] { return network.OnScreen().has_value(); }, 60 * 20));
+        RunSeconds(1);
+        for (const float gain : gains())
+            EXPECT_EQ(gain, 0.0f) << "silent while the ad is open";
+        if (behaviour == AdNetworkBehaviour::Fill) RunSeconds(network.Simulate.watchSeconds + 1);
+        network.ReportScreenClosed();
+        ASSERT_TRUE(RunUntil([&] { return ended == endedBefore + 1; }, 60 * 5));
+        RunSeconds(1);
+        EXPECT_EQ(gains(), before) << "the sound is back once the ad has closed";
+    }
 }
 
 }  // namespace

@@ -1,12 +1,21 @@
 #include <gmock/gmock.h>
 
+#include "app/app_managers.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/crew_bonus_data.h"
+#include "meta/inventory/item_identifiers.h"
+#include "meta/inventory/upgrades/upgrades_meta_helper.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/products/product_modifier.h"
+#include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/screens/shop_cards.h"
 #include "meta/shop/screens/single_item_widgets.h"
 #include "meta/shop/screens/timed_widgets.h"
 #include "meta/shop/shop_data.h"
+#include "meta/shop/shop_manager.h"
 #include "platform/scene/scene_object.h"
 #include "tests/support/game/economy_fixture.h"
 
@@ -66,6 +75,66 @@ TEST_F(ShopWidgets, TheOwnedTooltipShowsOnlyForWhatItsModeNames) {
         EXPECT_EQ(SingleItemProductShopWidget::ShowsOwnedTooltip(c.mode, c.owned, c.nonConsumable), c.shows)
             << static_cast<int>(c.mode) << " owned " << c.owned << " lasting " << c.nonConsumable;
     }
+}
+
+// The board deal offers one board of the season's promotion; its crew bonus, and only its, is what the sub-header sums.
+TEST_F(ShopWidgets, TheSeasonSubheaderSumsTheCrewBonusOfTheGroupsRunningOffers) {
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    ASSERT_TRUE(season && season->Data);
+    auto entry = MakeShared<ShopWidgetData>();
+    entry->PromotionGroupId = "boards_promotions";
+    // Asked as the page asks its templates, which stand inactive.
+    const Ref<SeasonSubheaderWidget> widget = SceneObject::Create("sub")->AddComponent<SeasonSubheaderWidget>();
+    widget->GetObject().SetActive(false);
+    EXPECT_FALSE(widget->ShouldShowWidget(*entry)) << "a season without a crew bonus";
+
+    const std::vector<Shared<ScheduledPromotionData>> deals =
+        AppManagers::Shop().FindPromotionsByGroupId("boards_promotions");
+    ASSERT_FALSE(deals.empty());
+    ASSERT_FALSE(deals.front()->PromotionData->ProductsData.empty());
+    const std::string offered = deals.front()->PromotionData->ProductsData.front()->GetMainItem()->ID;
+    auto bonus = MakeShared<CrewBonusData>();
+    for (const auto& [id, amount] :
+         std::vector<std::pair<std::string, int>>{{offered, 5}, {"biscuit.default", 10}, {"kite", 0}}) {
+        auto crew = MakeShared<CrewBonusEntryData>();
+        crew->CrewId = id;
+        crew->Bonus = amount;
+        bonus->BoardCrew.push_back(crew);
+    }
+    season->Data->CrewBonus = bonus;
+    const std::vector<Shared<CrewBonusEntryData>> entries = AppManagers::Shop().BonusEntriesForWidgetData(*entry);
+    ASSERT_EQ(entries.size(), 1u) << "only what the group offers now, with a bonus";
+    EXPECT_EQ(entries.front()->Bonus, 5);
+    EXPECT_TRUE(widget->ShouldShowWidget(*entry));
+    EXPECT_FALSE(SeasonSubheaderWidget::IsProductOwned(offered));
+    AppManagers::Boards().AddBoardOrUpgrade(BoardUpgradeIdentifier::FromID(offered), RewardOrigin::Default);
+    EXPECT_TRUE(SeasonSubheaderWidget::IsProductOwned(offered));
+
+    auto otherGroup = MakeShared<ShopWidgetData>();
+    otherGroup->PromotionGroupId = "no_such_group";
+    EXPECT_TRUE(AppManagers::Shop().BonusEntriesForWidgetData(*otherGroup).empty()) << "a group with nothing running";
+    season->Data->CrewBonus = nullptr;
+}
+
+TEST_F(ShopWidgets, TheTokenMultiplierShowsWhileTheSeasonRunsAndIsActiveWithTheVideosToo) {
+    const Ref<TokenMultiplierShopWidget> widget =
+        SceneObject::Create("token")->AddComponent<TokenMultiplierShopWidget>();
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    ASSERT_TRUE(season && season->Data);
+    EXPECT_TRUE(widget->ShouldShowWidget(*Entry("token_multiplier_low")));
+    season->Expired = true;
+    EXPECT_FALSE(widget->ShouldShowWidget(*Entry("token_multiplier_low"))) << "an expired season";
+    season->Expired = false;
+
+    // A video's multiplier runs the card's active state too, though the card sells the other.
+    EXPECT_FALSE(AppManagers::Shop().CheckRewardItemProduct(*Product("token_multiplier_low")));
+    UpgradesMetaHelper helper(nullptr);
+    helper.HandleModifierPurchased(RewardItemData::Create(RewardType::Upgrade, "token_multiplier_ads", 1),
+                                   RewardOrigin::RewardedVideo);
+    EXPECT_TRUE(AppManagers::Shop().CheckRewardItemProduct(*Product("token_multiplier_low")));
+    const int64_t left = UpgradesMetaHelper::GetActiveProductModifierTime("token_multiplier_ads");
+    EXPECT_GT(left, 899 * 1000);
+    EXPECT_LE(left, 900 * 1000);
 }
 
 }  // namespace

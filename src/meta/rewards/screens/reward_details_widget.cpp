@@ -75,7 +75,7 @@ void RewardDetailsWidget::SetActive(const Ref<BaseLocalized>& text, bool active)
 }
 
 void RewardDetailsWidget::SetData(const Shared<RewardItemData>& reward, std::optional<int> multiplier,
-                                  Shared<RewardDisplayContent> content) {
+                                  Shared<RewardDisplayContent> content, bool withContentOrigin) {
     _rewardDisplayContent = std::move(content);
     _reward = reward;
     if (!reward) return;
@@ -96,6 +96,7 @@ void RewardDetailsWidget::SetData(const Shared<RewardItemData>& reward, std::opt
     offered->Multiplier = _currentMultiplier;
     DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
     origin.AddContext(kRewardDoublerContext);
+    if (withContentOrigin && _rewardDisplayContent) origin.AddOriginAndContextFrom(_rewardDisplayContent->Origin);
     _adControl->SetReward(offered, origin);
     StopFollowingAdControl();
     _adControl->OnAdWatchedSuccess.Add(this, [this](const Shared<RewardItemData>& watched) {
@@ -262,7 +263,6 @@ void RewardDetailsWidget::HandleAdWatched(const RewardItemData& reward) {
     } else {
         origin.AddContext(kRewardDoublerContext);
     }
-    // TODO(RewardDisplayContent): for the single-item display, also the shown content's origin and context.
     const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(extra, origin);
     response.Dismiss();
     RewardDisplayList derived = response.Entries();

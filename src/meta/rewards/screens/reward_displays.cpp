@@ -174,10 +174,10 @@ void RewardDisplay::HideReward() {
     CloseRewardDetails();
 }
 
-void RewardDisplay::DisplayRewardDetails(const Shared<RewardItemData>& reward) {
+void RewardDisplay::DisplayRewardDetails(const Shared<RewardItemData>& reward, bool withContentOrigin) {
     if (!_rewardDetails) return;
     _rewardDetails->GetObject().SetActive(true);
-    _rewardDetails->SetData(reward, std::nullopt, _rewardDisplayContent);
+    _rewardDetails->SetData(reward, std::nullopt, _rewardDisplayContent, withContentOrigin);
     // The details name the amount, which the picture's own count would only repeat.
     _rewardAmount->GetObject().SetActive(false);
 }
@@ -224,7 +224,8 @@ void SingleRewardDisplay::ShowDetails() {
     if (_rewardState == RewardState::Shown || IsRewardShown() || !_rewardDisplayContent) return;
     EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
     ShowReward(*_rewardDisplayContent->RewardItemData);
-    DisplayRewardDetails(_rewardDisplayContent->RewardItemData);
+    // Its details offer the ad's multiple; a watched ad names where the shown reward came from.
+    DisplayRewardDetails(_rewardDisplayContent->RewardItemData, true);
     _dismissWait = Tweens::After(this, _dismissDelay, [this] { _rewardState = RewardState::Shown; }).SetUnscaled();
 }
 

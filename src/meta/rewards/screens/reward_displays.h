@@ -62,7 +62,7 @@ protected:
     void Finish();
     const RewardVisual* FindVisual(RewardType type, std::string_view id) const;
     /// Opens the details panel for the reward, with its own multiplier.
-    void DisplayRewardDetails(const Shared<RewardItemData>& reward);
+    void DisplayRewardDetails(const Shared<RewardItemData>& reward, bool withContentOrigin = false);
     void CloseRewardDetails();
     bool AreRewardDetailsShown() const;
 
