@@ -119,6 +119,8 @@ private:
     void TryShowActiveMultiplier();
     void TryShowMultiplier(const Shared<RewardItemData>& reward);
     void ToggleTooltip(const Shared<ChallengeMetaPlayer>& player, const Ref<SceneObject>& root);
+    /// Without them a challenge's elite part is left out of the card.
+    bool HasEliteTemplates() const;
     Ref<EliteChallengeTierWidget> NewEliteTierWidget(const Shared<ClaimableEliteEntry>& entry, int index);
     static int AddWidgetToList(const Ref<Transform>& root, const Ref<SceneObject>& widget, int counter,
                                int siblingIndex);

@@ -1,0 +1,281 @@
+#include "meta/challenges/screens/tab/challenge_tab.h"
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/services/app_time.h"
+#include "core/events/event_provider.h"
+#include "libs/core/crash_reports.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/challenge_requirements.h"
+#include "meta/challenges/claimable/coin_meter_widget.h"
+#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/progress_tracker.h"
+#include "meta/challenges/screens/common/challenge_header_widgets.h"
+#include "meta/challenges/screens/common/challenge_ui_helper.h"
+#include "meta/challenges/screens/widget/challenge_widget.h"
+#include "meta/progress/leaderboards/screens/score_widget.h"
+#include "meta/rewards/derived_reward_response.h"
+#include "meta/rewards/reward_origin.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/shop_manager.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/errors.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/localization/localization_manager.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/widgets/buttons/brantel_button.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(ChallengeTab) {
+    FIELD(_challengeHeaderWidget);
+    FIELD(_noCurrentChallengeUI);
+    FIELD(_notEnoughModifierUI);
+    FIELD(_challengeUI);
+    FIELD(_claimAllRewardsUI);
+    FIELD(_notEnoughModifierText);
+    FIELD(_notEnoughModifierIconText);
+    FIELD(_multiplierBundleButton);
+    FIELD(_claimAllButton);
+    FIELD(_challengeWidget);
+    FIELD(_coinMeterWidget);
+    FIELD(_mainUserProfileWidget, OptionalReference());
+    FIELD(_flyingCurrencyOutset);
+    FIELD(_alwaysShow);
+    METHOD(HandleClaimAllPressed);
+    METHOD(OpenMultiplierBundle);
+}
+
+namespace {
+
+ChallengeManager& Challenges() {
+    return AppManagers::Challenges();
+}
+
+DateTime Now() {
+    return AppCore::Time().UTCTime();
+}
+
+int RequiredMultiplier(const ChallengeInstanceData& instance) {
+    if (!instance.Requirements) return 1;
+    instance.Requirements->Populate();
+    return instance.Requirements->GetRequiredMultiplier(instance.LastSeenGroupId);
+}
+
+}  // namespace
+
+void ChallengeTab::OnCreated() {
+    AppManagers::Shop().PurchaseComplete.Add(this, &ChallengeTab::OnPurchaseComplete);
+}
+
+void ChallengeTab::OnDestroyed() {
+    CancelFetch();
+    if (AppManagers::HasInstance()) AppManagers::Shop().PurchaseComplete.RemoveAll(this);
+    RemoveButtonListeners();
+}
+
+void ChallengeTab::Initialize(Shared<ChallengeInstanceData> instance, Ref<ToggleButton> /*challengeButton*/,
+                              Ref<Camera> renderCamera, Ref<Transform> renderModelsRoot, bool accessEnabled) {
+    _challengeInstance = std::move(instance);
+    _challengeId = _challengeInstance ? _challengeInstance->ChallengeID : std::string();
+    _challengeHeaderWidget->Initialize(_challengeInstance);
+    _accessEnabled = accessEnabled;
+    _renderCamera = std::move(renderCamera);
+    _renderModelsRoot = std::move(renderModelsRoot);
+    RemoveButtonListeners();
+}
+
+void ChallengeTab::AddButtonListeners() {
+    RemoveButtonListeners();
+    _multiplierBundleButton->OnClick.Add(this, &ChallengeTab::OpenMultiplierBundle);
+    _claimAllButton->OnClick.Add(this, &ChallengeTab::HandleClaimAllPressed);
+}
+
+void ChallengeTab::RemoveButtonListeners() {
+    if (_multiplierBundleButton) _multiplierBundleButton->OnClick.RemoveAll(this);
+    if (_claimAllButton) _claimAllButton->OnClick.RemoveAll(this);
+}
+
+void ChallengeTab::OnEnabled() {
+    TabbedPanel::OnEnabled();
+    AddButtonListeners();
+    if (!_challengeInstance || _challengeId.empty()) return;
+    if (_challengeInstance->AccessRequirementsMet() && _hasCreatedTabContent) {
+        if (Challenges().NeedsToClaimPreviousChallenge(*_challengeInstance)) return;
+        UpdateRelatedChallenge();
+    } else {
+        _hasCreatedTabContent = true;
+        UpdateVisuals();
+    }
+    TryToFetchGroup();
+}
+
+void ChallengeTab::OnDisabled() {
+    CancelFetch();
+    RemoveButtonListeners();
+}
+
+void ChallengeTab::CancelFetch() {
+    // A fetch that is left running finds its number stale and keeps nothing.
+    ++_fetchGeneration;
+    _fetching = false;
+}
+
+bool ChallengeTab::HasAvailableChallenge() const {
+    return !_challengeId.empty() && _challengeInstance && _challengeInstance->AccessRequirementsMet();
+}
+
+void ChallengeTab::UpdateVisuals() {
+    _challengeHeaderWidget->UpdateVisuals(HasAvailableChallenge() || _alwaysShow);
+    PickAndShowBottomUI();
+    UpdateNotifications();
+    if (_challengeGroup) _challengeWidget->HandleChallengeGroupUpdated(_challengeGroup);
+}
+
+void ChallengeTab::HideBottomUI() {
+    _noCurrentChallengeUI->SetActive(false);
+    _notEnoughModifierUI->SetActive(false);
+    _challengeUI->SetActive(false);
+    _claimAllRewardsUI->SetActive(false);
+    // TODO(EliteChallengeOverWidget): hide the elite area of a finished challenge too.
+    _shownArea = BottomArea::None;
+}
+
+void ChallengeTab::PickAndShowBottomUI() {
+    HideBottomUI();
+    if (!_challengeInstance) {
+        _noCurrentChallengeUI->SetActive(true);
+        _shownArea = BottomArea::NoChallenge;
+        return;
+    }
+    ChallengeManager& challenges = Challenges();
+    if (!_challengeInstance->AccessRequirementsMet()) {
+        _notEnoughModifierUI->SetActive(true);
+        _shownArea = BottomArea::NotEnoughMultiplier;
+        const int multiplier = RequiredMultiplier(*_challengeInstance);
+        _notEnoughModifierText->SetText([this] { return GetLocalizedNotEnoughMultiplierText(); });
+        _notEnoughModifierIconText->SetText(
+            AppManagers::Localization().FormatString("x{0}", AppManagers::Localization().FormatNumber(multiplier)));
+        // TODO(ScheduledPromotionData): show the bundle button exactly when the shop names an active bundle with a
+        // multiplier (ShopManager::GetActiveBundleWithMultiplier).
+        _multiplierBundleButton->GetObject().SetActive(false);
+        return;
+    }
+    const bool running = challenges.IsRunning(*_challengeInstance);
+    if (!running && _challengeInstance->HasJoinedEliteChallenge()) {
+        // TODO(EliteChallengeOverWidget): show it, initialised with the instance, HandleClaimAllPressed, the render
+        // camera and the models root; until then the claim-all area stands in.
+        _claimAllRewardsUI->SetActive(true);
+        _shownArea = BottomArea::ClaimAll;
+        return;
+    }
+    if (!running && challenges.NeedsToClaimPreviousChallenge(*_challengeInstance)) {
+        _claimAllRewardsUI->SetActive(true);
+        _shownArea = BottomArea::ClaimAll;
+        return;
+    }
+    _challengeUI->SetActive(true);
+    _shownArea = BottomArea::Challenge;
+    DisplayChallenge(_challengeInstance, *_challengeWidget);
+    if (_challengeInstance->IsRunning(Now())) UpdateRelatedChallenge();
+}
+
+void ChallengeTab::DisplayChallenge(const Shared<ChallengeInstanceData>& instance, BaseChallengeWidget& widget) {
+    if (!_challengeInstance || !instance || !instance->IsRunning(Now())) return;
+    widget.DisplayChallenge(instance, _renderCamera, _renderModelsRoot, _accessEnabled);
+}
+
+std::string ChallengeTab::GetLocalizedNotEnoughMultiplierText() const {
+    if (!_challengeInstance) return {};
+    const LocalizationManager& texts = AppManagers::Localization();
+    return texts.FormatString(NotEnoughMultiplier, texts.FormatNumber(RequiredMultiplier(*_challengeInstance)),
+                              ChallengeUIHelper::GetChallengeTitle(*_challengeInstance));
+}
+
+void ChallengeTab::UpdateRelatedChallenge() {
+    if (!_challengeInstance || _challengeInstance->RelatedChallenge.empty()) {
+        _coinMeterWidget->GetObject().SetActive(false);
+        return;
+    }
+    const Shared<ChallengeInstanceData> related = Challenges().GetChallenge(_challengeInstance->RelatedChallenge);
+    _coinMeterWidget->GetObject().SetActive(related != nullptr);
+    if (related) _coinMeterWidget->SetupChallenge(related);
+}
+
+void ChallengeTab::TryToFetchGroup() {
+    if (_challengeGroup || !_challengeInstance || _fetching) return;
+    if (!Challenges().IsRunning(*_challengeInstance)) return;
+    GetChallengeGroup();
+}
+
+Task<> ChallengeTab::GetChallengeGroup() {
+    CancelFetch();
+    const int generation = _fetchGeneration;
+    _fetching = true;
+    Shared<ChallengeGroup> group;
+    std::exception_ptr failure;
+    try {
+        group = co_await Challenges().FetchChallengeGroup(_challengeId);
+    } catch (const OperationCanceledException&) {
+        if (generation == _fetchGeneration) _fetching = false;
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (generation != _fetchGeneration) co_return;
+    _fetching = false;
+    if (failure) {
+        CrashReports::LogVovezurException(FetchFailureContext, failure);
+        co_return;
+    }
+    _challengeGroup = group;
+    if (_challengeGroup) HandleChallengeGroupUpdated(_challengeGroup);
+}
+
+void ChallengeTab::HandleChallengeGroupUpdated(const Shared<ChallengeGroup>& group) {
+    if (!group) return;
+    if (group->Me && _mainUserProfileWidget) _mainUserProfileWidget->SetData(*group->Me, true);
+    if (_challengeWidget) _challengeWidget->HandleChallengeGroupUpdated(group);
+}
+
+void ChallengeTab::HandleClaimAllPressed() {
+    if (!_challengeInstance) return;
+    NavigationManager::Instance().GoBack();
+    EventProvider::Audio_UnlockTier.DispatchEvent();
+    const RewardList rewards = Challenges().GetClaimAllRewards(_challengeInstance);
+    DetailedRewardOrigin origin(ChallengeManager::GetOrigin(*_challengeInstance));
+    origin.AddContext(_challengeId);
+    origin.AddContext(ClaimAllContext);
+    const DerivedRewardResponse response =
+        AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(rewards, origin, true, true);
+    response.TryShowAsFlying(_flyingCurrencyOutset, {this, &ChallengeTab::OnRewardsClaimed});
+}
+
+void ChallengeTab::OnRewardsClaimed() {
+    _challengeGroup = nullptr;
+    if (!_challengeInstance) return;
+    ChallengeManager& challenges = Challenges();
+    challenges.RemoveIfNeeded(*_challengeInstance);
+    challenges.NotifyOnClearChallenge(_challengeInstance);
+}
+
+void ChallengeTab::UpdateNotifications() {
+    // TODO(BreadcrumbNotificationNode): the tab's badge takes the challenge's action path while it has something to
+    // claim (HasClaimableRewards, HasUnclaimedEliteReward), else its new-access path, and checks again.
+}
+
+void ChallengeTab::OnPurchaseComplete(const Shared<ProductData>& product) {
+    if (!product) return;
+    if (product->Id == MultiplierPack || product->Id == WelcomePack) UpdateVisuals();
+}
+
+void ChallengeTab::OpenMultiplierBundle() {
+    // TODO(ScheduledPromotionData): open the promotion of ShopManager::GetActiveBundleWithMultiplier through
+    // PromotionsHelper::PerformOpenPopupAction (no product, not queued, not automatic); nothing without one.
+}
+
+}  // namespace Brantel::Vovezur
