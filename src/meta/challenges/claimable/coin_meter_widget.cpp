@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/screens/coin_meter_reward_tooltip.h"
 #include "app/app_managers.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_model.h"
@@ -108,11 +109,10 @@ std::string CoinMeterRewardWidget::GetTooltipText() const {
 
 Shared<TooltipData> CoinMeterRewardWidget::CreateTooltipData(TooltipIdentifier& identifier) const {
     identifier = _isLastReward ? TooltipIdentifier::CoinMeterAwardRight : TooltipIdentifier::CoinMeterAwardCenter;
-    auto data = MakeShared<GenericTooltipData>();
-    data->LocalizedText = [self = Ref<const CoinMeterRewardWidget>(this)] {
-        return self ? self->GetTooltipText() : std::string();
-    };
-    return data;
+    // The coin meter's tooltip lists the slot's rewards under its line.
+    return MakeShared<CoinMeterRewardTooltipData>(
+        [self = Ref<const CoinMeterRewardWidget>(this)] { return self ? self->GetTooltipText() : std::string(); },
+        _entry ? std::optional<RewardWithFallbackList>(_entry->Rewards) : std::nullopt);
 }
 
 }  // namespace Brantel::Vovezur
