@@ -1,8 +1,14 @@
 #include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
+#include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/shop_manager.h"
+#include "privacy/localization/localization_manager.h"
 #include "tests/play/view_sample.h"
 #include "ui/navigation/view_config_ids.h"
 
@@ -32,6 +38,18 @@ const ViewSample kSkipSeasonTier(ViewConfigIds::UiSkipSeasonTierView, []() -> Sh
     auto info = MakeShared<SkipSeasonTierPopupStateInfo>();
     info->SkipPrice = AppManagers::SeasonHunt().GetSkipTierPrice();
     info->SeasonHuntManager = &AppManagers::SeasonHunt();
+    return info;
+});
+
+/// The season's token multiplier where the shop sells one, else the coin doubler.
+const ViewSample kMultiplierUpgrade(ViewConfigIds::UiMultiplierUpgradePopupView, []() -> Shared<StateInfo> {
+    const Shared<ProductDataCollection>& products = GameDataManager::Instance().Products();
+    Shared<ProductData> product = products->GetProduct("token_multiplier_low");
+    if (!product) product = products->GetProduct(ShopManager::DoubleCoinsProductId);
+    auto info = MakeShared<MultiplierUpgradeStateInfo>();
+    info->Product = product;
+    info->HeaderText = AppManagers::Localization().GetString(product ? product->Name : std::string());
+    info->ContentText = AppManagers::Localization().GetString(product ? product->Description : std::string());
     return info;
 });
 

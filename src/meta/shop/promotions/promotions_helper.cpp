@@ -11,6 +11,7 @@
 #include "core/systems/system_provider.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/scheduler/scheduler_manager.h"
+#include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/item_panel_state_info.h"
@@ -21,6 +22,7 @@
 #include "meta/shop/shop_manager.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/type.h"
+#include "privacy/localization/localization_manager.h"
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
@@ -193,9 +195,14 @@ Shared<StateInfo> PromotionsHelper::GetInspectStateInfo(const Shared<ProductData
             info->SelectedSkinId = outfit.Outfit;
             return info;
         }
-        case ProductType::Upgrade:
-            // TODO(MultiplierUpgradeStateInfo): the product with its description as Description and its name as Text.
-            return nullptr;
+        case ProductType::Upgrade: {
+            const LocalizationManager& localization = AppManagers::Localization();
+            auto info = MakeShared<MultiplierUpgradeStateInfo>();
+            info->Product = product;
+            info->Text = localization.GetString(product->Name);
+            info->Description = localization.GetString(product->Description);
+            return info;
+        }
         default:
             break;
     }

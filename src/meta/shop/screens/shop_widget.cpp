@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
+#include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/shop/products/product_data.h"
@@ -11,6 +12,9 @@
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 #include "platform/scene/scene_object.h"
+#include "privacy/localization/localization_manager.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
 #include "ui/ui_log.h"
 
 namespace Brantel::Vovezur {
@@ -110,10 +114,15 @@ Task<> ShopWidget::ClickPurchase() {
         case ShopWidgetAction::Purchase:
             co_await TryToPurchase(_productData, RewardOrigin::Default, _showRewardViewAfterPurchase);
             break;
-        case ShopWidgetAction::MultiplierPopup:
-            // TODO(MultiplierUpgradeStateInfo): queue "ui_multiplier_upgrade_popup_view" with the localized Text and
-            // Description of the data, and its product.
+        case ShopWidgetAction::MultiplierPopup: {
+            const LocalizationManager& localization = AppManagers::Localization();
+            auto info = MakeShared<MultiplierUpgradeStateInfo>();
+            info->Product = _productData;
+            info->HeaderText = localization.GetString(_shopWidgetData->Text);
+            info->ContentText = localization.GetString(_shopWidgetData->Description);
+            NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiMultiplierUpgradePopupView, info);
             break;
+        }
     }
 }
 
