@@ -4,12 +4,16 @@
 #include "meta/events/calendars/screens/calendar_screens.h"
 #include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
+#include "meta/events/season_hunt/screens/season_popups.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/rewards/rewards_manager.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/shop_manager.h"
 #include "privacy/localization/localization_manager.h"
+#include "runner/track/cities/cities_manager.h"
 #include "tests/play/view_sample.h"
+#include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Testing {
@@ -50,6 +54,18 @@ const ViewSample kMultiplierUpgrade(ViewConfigIds::UiMultiplierUpgradePopupView,
     info->Product = product;
     info->HeaderText = AppManagers::Localization().GetString(product ? product->Name : std::string());
     info->ContentText = AppManagers::Localization().GetString(product ? product->Description : std::string());
+    return info;
+});
+
+/// The popup that the last season's rule would open, or one with 120 event coins left where none was.
+const ViewSample kSeasonOver(PopupOpeningSeasonOver::ViewId, []() -> Shared<StateInfo> {
+    if (Shared<UIPopupSeasonOverStateInfo> info = PopupOpeningSeasonOver::BuildStateInfo()) return info;
+    auto info = MakeShared<UIPopupSeasonOverStateInfo>();
+    info->EventCoinsBalance = 120;
+    info->ConvertedReward = RewardItemData::Create(RewardType::Currency, RewardsManager::CoinsId, 600);
+    info->IconId = AppManagers::Cities().GetCityIcon(AppManagers::Cities().GetFeaturedOrBuiltInCity());
+    info->RewardsItemData = {RewardItemData::Create(RewardType::Currency, RewardsManager::EventCoinsId, 120)};
+    info->OnClaim = [](Ref<Transform>) { NavigationManager::Instance().GoBack(); };
     return info;
 });
 

@@ -9,6 +9,7 @@
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/screens/popups/challenge_popups.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
+#include "meta/events/season_hunt/screens/season_popups.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "platform/base/text.h"
 #include "privacy/dataprotection/data_protection_screens.h"
@@ -60,7 +61,8 @@ void PopupManager::Initialize() {
          {PopupType::Rewarded_OfflineEarnings, PopupType::Rewarded_TimedRiches, PopupType::Rewarded_SurpriseGift}) {
         _customOpeningLogic[type] = rewarded;
     }
-    // TODO(SeasonHuntManager): PopupOpeningSeasonStart and PopupOpeningSeasonOver.
+    _customOpeningLogic[PopupType::SeasonStarted] = MakeShared<PopupOpeningSeasonStart>();
+    _customOpeningLogic[PopupType::SeasonOver] = MakeShared<PopupOpeningSeasonOver>();
     _customRequirements[PopupType::ChallengeStarted] = MakeShared<CustomPopupRequirementChallengeStarted>();
     _customOpeningLogic[PopupType::ChallengeStarted] = MakeShared<PopupOpeningChallengeStarted>();
     _customOpeningLogic[PopupType::Calendar] = MakeShared<BasePopupOpeningCalendar>();

@@ -1,0 +1,128 @@
+#include "meta/events/season_hunt/screens/season_popups.h"
+
+#include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/events/hunts/hunt_data.h"
+#include "meta/events/season_hunt/season_hunt_data.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/rewards/widgets/reward_widget.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "meta/widgets/price_display.h"
+#include "platform/assets/asset.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "privacy/localization/localization_manager.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "runner/track/cities/cities_manager.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/seen/ui_seen_model.h"
+#include "ui/widgets/buttons/simple_button.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(SeasonOverPopup) {
+    FIELD(_cityImageLoader, OptionalReference());
+    FIELD(_coinsPriceDisplay);
+    FIELD(_rewardContainer);
+    FIELD(_rewardTemplate);
+    FIELD(_claimButton);
+    FIELD(_rewardFlyOutOrigin);
+    FIELD(_eventCoinIcon, OptionalReference());
+    METHOD(Claim);
+}
+
+std::string SeasonOverPopup::EventCoinIconAddress() {
+    const Shared<SeasonHuntData> previous = AppManagers::SeasonHunt().GetPreviousSeasonData();
+    const std::string visuals =
+        previous && !previous->CurrencyVisualsId.empty() ? previous->CurrencyVisualsId : DefaultCurrencyVisuals;
+    return Format(IconAddressFormat, visuals);
+}
+
+void SeasonOverPopup::OnPrepare(UIPopupSeasonOverStateInfo& info) {
+    _claimed = false;
+    if (_cityImageLoader && !info.IconId.empty()) _cityImageLoader->Request(info.IconId);
+    for (const Ref<BaseRewardWidget>& widget : _rewards) {
+        widget->GetObject().Destroy();
+    }
+    _rewards.clear();
+    for (const Shared<RewardItemData>& reward : info.RewardsItemData) {
+        const Ref<BaseRewardWidget> widget = Instantiate(_rewardTemplate, &_rewardContainer->GetObject());
+        widget->GetObject().SetActive(true);
+        widget->GetTransform().SetLocalScale({1, 1, 1});
+        widget->SetData(reward);
+        _rewards.push_back(widget);
+    }
+    // The coins look as the season that they came from had them.
+    if (_eventCoinIcon) {
+        _eventCoinIcon->Request(EventCoinIconAddress(),
+                                Assets::Load<Sprite>(Format(IconAddressFormat, DefaultCurrencyVisuals)));
+    }
+    if (info.ConvertedReward) {
+        _coinsPriceDisplay->SetPrice(Currency(CurrencyType::Coins, info.ConvertedReward->Value));
+    }
+    _claimButton->OnClick.Add(this, &SeasonOverPopup::Claim);
+}
+
+void SeasonOverPopup::Claim() {
+    if (!_stateInfo || std::exchange(_claimed, true)) return;
+    if (_stateInfo->OnClaim) _stateInfo->OnClaim(_rewardFlyOutOrigin);
+}
+
+void SeasonOverPopup::PrepareHide() {
+    ComposedPopupSliceOf::PrepareHide();
+    _claimButton->OnClick.RemoveAll(this);
+}
+
+void PopupOpeningSeasonStart::Open(const PopupEntry&) {
+    SeasonHuntManager& seasons = AppManagers::SeasonHunt();
+    const Shared<SeasonHunt>& season = seasons.CurrentSeasonHunt();
+    if (!season || !season->Data || !seasons.ShouldShowNewFeaturedCityPopup()) return;
+    CurrentUISeen().SetLastSeenSeason(season->ID());
+    // The ladder greets the same season no more.
+    if (seasons.ShouldShowNewSeasonHuntPopup()) seasons.NewSeasonHuntPopupShown();
+    QueueNavigation(ViewConfigIds::UiNewSeasonHuntPopupView);
+}
+
+Shared<UIPopupSeasonOverStateInfo> PopupOpeningSeasonOver::BuildStateInfo() {
+    SeasonHuntManager& seasons = AppManagers::SeasonHunt();
+    const Shared<SeasonHuntData> previous = seasons.GetPreviousSeasonData();
+    if (!previous) return nullptr;
+    // A season that no city was featured for shows the city of the present.
+    CitiesManager& cities = AppManagers::Cities();
+    Shared<CityEntry> city = cities.GetFeaturedCity(previous->TimeSlotId);
+    if (!city) city = cities.GetFeaturedOrBuiltInCity();
+    if (!city) return nullptr;
+    const int balance = AppManagers::Profiles().Current()->Wallet->GetCurrency(CurrencyType::EventCoins);
+    const Shared<HuntData>& hunts = GameDataManager::Instance().Hunts();
+    const int coins = hunts && hunts->SeasonHuntConfiguration
+                          ? hunts->SeasonHuntConfiguration->EventCoinsToCoins.Convert(static_cast<float>(balance))
+                          : 0;
+    const LocalizationManager& localization = AppManagers::Localization();
+    auto info = MakeShared<UIPopupSeasonOverStateInfo>();
+    info->HeaderText = localization.GetString("ui.seasonPopup.seasonOver");
+    info->ContentText = localization.GetString("ui.eventCoins.leftOverCoins");
+    info->EventCoinsBalance = balance;
+    info->ConvertedReward = RewardItemData::Create(RewardType::Currency, RewardsManager::CoinsId, coins);
+    info->IconId = cities.GetCityIcon(city);
+    info->RewardsItemData = {RewardItemData::Create(RewardType::Currency, RewardsManager::EventCoinsId, balance)};
+    info->OnClaim = [](Ref<Transform> origin) {
+        AppManagers::SeasonHunt().ExchangeEventCoins(std::move(origin));
+        NavigationManager::Instance().GoBack();
+    };
+    return info;
+}
+
+void PopupOpeningSeasonOver::Open(const PopupEntry& entry) {
+    const Shared<UIPopupSeasonOverStateInfo> info = BuildStateInfo();
+    if (!info) return;
+    QueueNavigation(entry.ViewConfig.empty() ? std::string_view(ViewId) : std::string_view(entry.ViewConfig), {info});
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "meta/rewards/reward_item_data.h"
+#include "ui/navigation/state_info.h"
+#include "ui/popups/automatic/popup_opening.h"
+#include "ui/popups/composed_popup_slice.h"
+
+namespace Brantel {
+class Transform;
+}
+
+namespace Brantel::Vovezur {
+
+class BaseRewardWidget;
+class ImageLoader;
+class PriceDisplay;
+class SimpleButton;
+
+/// What the season-over popup shows: the event coins left, what they turn into, the city and the rewards listed.
+struct UIPopupSeasonOverStateInfo final : UIPopupBaseStateInfo {
+    int EventCoinsBalance = 0;
+    Shared<RewardItemData> ConvertedReward;
+    std::string IconId;
+    RewardList RewardsItemData;
+    std::function<void(Ref<Transform>)> OnClaim;
+};
+
+/// After a season: its leftover event coins, exchanged for coins by a tap.
+class SeasonOverPopup final : public ComposedPopupSliceOf<UIPopupSeasonOverStateInfo> {
+public:
+    static constexpr auto IconAddressFormat = "icon_{0}";
+    static constexpr auto DefaultCurrencyVisuals = "event_coin_purple";
+
+    void Claim();
+    /// "icon_" and the previous season's event-coin look.
+    static std::string EventCoinIconAddress();
+
+private:
+    DESCRIBED(SeasonOverPopup);
+
+    void OnPrepare(UIPopupSeasonOverStateInfo& info) override;
+    void PrepareHide() override;
+
+    Ref<ImageLoader> _cityImageLoader;
+    Ref<PriceDisplay> _coinsPriceDisplay;
+    Ref<Transform> _rewardContainer;
+    Ref<BaseRewardWidget> _rewardTemplate;
+    Ref<SimpleButton> _claimButton;
+    Ref<Transform> _rewardFlyOutOrigin;
+    Ref<ImageLoader> _eventCoinIcon;
+    std::vector<Ref<BaseRewardWidget>> _rewards;
+    bool _claimed = false;
+};
+
+/// Greets a new season on the menu, once for each season.
+class PopupOpeningSeasonStart final : public PopupOpening {
+public:
+    void Open(const PopupEntry& entry) override;
+};
+
+/// Offers the last season's leftover event coins for coins.
+class PopupOpeningSeasonOver final : public PopupOpening {
+public:
+    static constexpr auto ViewId = "ui_season_over_popup_view";
+
+    void Open(const PopupEntry& entry) override;
+    /// Null when there was no season.
+    static Shared<UIPopupSeasonOverStateInfo> BuildStateInfo();
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "app/app_managers.h"
+#include "meta/events/hunts/hunt_data.h"
+#include "meta/events/season_hunt/screens/season_popups.h"
+#include "meta/events/season_hunt/season_hunt_data.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "tests/support/game/economy_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+DateTime At(std::string_view text) {
+    return DateTime::TryParse(text).value().WithKind(DateTimeKind::Utc);
+}
+
+class SeasonPopupsTest : public Testing::EconomyFixture {};
+
+TEST_F(SeasonPopupsTest, TheSeasonOverPopupOffersTheLeftoverEventCoinsForCoinsOnce) {
+    GoTo(At("2025-02-03T12:00:00Z"));
+    AppManagers::SeasonHunt().Refresh();
+    const Shared<SeasonHuntData> previous = AppManagers::SeasonHunt().GetPreviousSeasonData();
+    ASSERT_TRUE(previous);
+    EXPECT_EQ(previous->ID(), "season_2025_01");
+    Wallet().AddCurrency(CurrencyType::EventCoins, 120, RewardOrigin::Default);
+
+    const Shared<UIPopupSeasonOverStateInfo> info = PopupOpeningSeasonOver::BuildStateInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->EventCoinsBalance, 120);
+    ASSERT_EQ(info->RewardsItemData.size(), 1u);
+    EXPECT_EQ(info->RewardsItemData[0]->ID, "EventCoins");
+    ASSERT_TRUE(info->ConvertedReward);
+    const int coins = Coins();
+    info->OnClaim(nullptr);
+    RunSeconds(1);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::EventCoins), 0);
+    EXPECT_EQ(Coins(), coins + info->ConvertedReward->Value);
+}
+
+TEST_F(SeasonPopupsTest, TheEventCoinsTakeTheLookOfTheSeasonThatTheyCameFrom) {
+    GoTo(At("2025-02-03T12:00:00Z"));
+    AppManagers::SeasonHunt().Refresh();
+    const Shared<SeasonHuntData> previous = AppManagers::SeasonHunt().GetPreviousSeasonData();
+    ASSERT_TRUE(previous);
+    previous->CurrencyVisualsId.clear();
+    EXPECT_EQ(SeasonOverPopup::EventCoinIconAddress(), "icon_event_coin_purple");
+    previous->CurrencyVisualsId = "event_coin_gold";
+    EXPECT_EQ(SeasonOverPopup::EventCoinIconAddress(), "icon_event_coin_gold");
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
