@@ -4,6 +4,8 @@
 
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "meta/events/season_hunt/screens/season_hunt_screens.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
@@ -20,6 +22,7 @@ namespace Brantel::Vovezur {
 
 DESCRIBE(EndRunSequence) {
     FIELD(_endRunCoinWidget, OptionalReference());
+    FIELD(_seasonHuntProgress, OptionalReference());
     FIELD(_scoreValueText);
     FIELD(_splitScoreFromCoinScore);
     FIELD(_coinValueText);
@@ -41,6 +44,11 @@ DESCRIBE(EndRunSequence) {
 }
 
 namespace {
+
+bool HasRunningSeason() {
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    return season && season->Data && !season->IsExpired();
+}
 
 RunSessionData& Session() {
     return AppManagers::CoreRunner().RunSessionData();
@@ -162,13 +170,21 @@ void EndRunSequence::StartSequence() {
     const bool second = split && coins >= 1;
     const float secondDuration = second ? CoinDuration(coins) : 0;
     _totalScoreCountDuration = first + secondDuration;
-    // TODO(SeasonHuntProgressWidget): prepare its animation again, and show it only when the challenge runs or has
-    // an unclaimed reward that needs no ad.
+    // TODO(ChallengeProgressWidget): during a challenge its bar takes the place of the season's.
+    const bool season = HasRunningSeason();
+    if (_seasonHuntProgress) {
+        _seasonHuntProgress->GetObject().SetActive(season);
+        if (season) _seasonHuntProgress->PrepareProgressAnimation();
+    }
 
     TweenSequence sequence = TweenSequence::Start(this);
     sequence.AppendInterval(_initialDelay);
     sequence.AppendInterval(_multiplierPopDelay);
-    // TODO(SeasonHuntProgressWidget): start the bar's animation over _totalScoreCountDuration here.
+    if (_seasonHuntProgress && season) {
+        sequence.AppendCallback([this] {
+            if (_seasonHuntProgress) _seasonHuntProgress->AnimateProgress(_totalScoreCountDuration);
+        });
+    }
     if (split) {
         AppendScoreCount(sequence, GetTargetScore(), first, /*join=*/false);
     } else {
@@ -209,7 +225,7 @@ void EndRunSequence::ShowFinalNumbers() {
     WriteCoins();
     if (HasGivenBonusCoins()) _coinValueText->SetColor(_coinsColorAfterDoubling);
     EventProvider::Audio_StopCoinCountup.DispatchEvent();
-    // TODO(SeasonHuntProgressWidget): show the current progress at once.
+    if (_seasonHuntProgress && _seasonHuntProgress->GetObject().IsActiveSelf()) _seasonHuntProgress->ShowProgress();
 }
 
 void EndRunSequence::ShowBonusCoins() {
@@ -237,7 +253,8 @@ void EndRunSequence::KillSequence() {
 }
 
 void EndRunSequence::HideProgressWidget() {
-    // TODO(SeasonHuntProgressWidget): hide both progress widgets.
+    if (_seasonHuntProgress) _seasonHuntProgress->GetObject().SetActive(false);
+    // TODO(ChallengeProgressWidget): hide the challenge's bar too.
 }
 
 void EndRunSequenceUIFeedback::Execute() {

@@ -13,6 +13,7 @@ class TextLabel;
 namespace Brantel::Vovezur {
 
 class EndRunCoinWidget;
+class SeasonHuntProgressWidget;
 
 /// Counts a finished run's score, coins and keys up in front of the player, with count sounds, in unscaled time.
 class EndRunSequence final : public Component {
@@ -63,7 +64,8 @@ private:
     void Finish();
 
     Ref<EndRunCoinWidget> _endRunCoinWidget;
-    // TODO(SeasonHuntProgressWidget): _seasonHuntProgress, shown and filled outside challenges.
+    /// Shown and filled outside challenges, while a season runs.
+    Ref<SeasonHuntProgressWidget> _seasonHuntProgress;
     // TODO(ChallengeProgressWidget): _challengeProgress, shown and filled during a challenge.
     Ref<TextLabel> _scoreValueText;
     bool _splitScoreFromCoinScore = true;

@@ -1,5 +1,7 @@
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
 
+#include <algorithm>
+
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
@@ -29,6 +31,7 @@
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/lists/scroll_list_snapping.h"
 #include "ui/widgets/timers/time_formatter.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
@@ -80,6 +83,7 @@ DESCRIBE(SeasonHuntPanel) {
     FIELD(_noDataOverlay);
     FIELD(_infoButton);
     FIELD(_list);
+    FIELD(_scrollSnapping, OptionalReference());
     FIELD(_listRoot);
     FIELD(_firstTierTemplate, OptionalReference());
     FIELD(_tierTemplate);
@@ -364,8 +368,20 @@ int SeasonHuntPanel::AutoScrollTarget() const {
 }
 
 void SeasonHuntPanel::ScrollToTier(int tierIndex) {
-    // TODO(ScrollListSnapping): snap the ladder to the tier's slot; it opens at its top for now.
-    (void)tierIndex;
+    if (!_scrollSnapping) return;
+    _pendingScroll.Stop();
+    // The slots are laid out by the end of the frame; an ended season jumps.
+    _pendingScroll = StartRoutine(ScrollAtEndOfFrame(tierIndex, !_season || _season->IsExpired()));
+}
+
+Routine SeasonHuntPanel::ScrollAtEndOfFrame(int tierIndex, bool immediate) {
+    co_await Wait::EndOfFrame();
+    const auto& slots = _list->RecycleScrollingSlots();
+    if (slots.empty()) co_return;
+    const int slot = std::clamp(tierIndex, 0, static_cast<int>(slots.size()) - 1);
+    if (!slots[static_cast<size_t>(slot)]) co_return;
+    _scrollSnapping->ScrollToElement(slots[static_cast<size_t>(slot)]->GetRectTransform(),
+                                     immediate ? 0 : ScrollListSnapping::kAutomaticDuration);
 }
 
 int SeasonHuntPanel::GetNumberOfChildren(UIRecycleScrolling&) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "platform/scene/routine.h"
 
 #include "app/assets/image_loaders.h"
 #include "meta/events/season_hunt/season_hunt.h"
@@ -22,6 +23,7 @@ class BaseLocalized;
 class BaseRewardWidget;
 class ISeasonHuntManager;
 class PriceDisplay;
+class ScrollListSnapping;
 class SimpleButton;
 class UITimeUpdater;
 
@@ -159,6 +161,7 @@ private:
     void ShowTooltip(const Ref<SceneObject>& anchor, const std::string& key, bool countdown);
     void HideTooltip();
     void ScrollToTier(int tierIndex);
+    Routine ScrollAtEndOfFrame(int tierIndex, bool immediate);
     int AutoScrollTarget() const;
 
     Ref<SeasonHuntTopBanner> _topBanner;
@@ -166,12 +169,14 @@ private:
     Ref<SceneObject> _noDataOverlay;
     Ref<SceneObject> _infoButton;
     Ref<UIRecycleScrolling> _list;
+    Ref<ScrollListSnapping> _scrollSnapping;
     Ref<Transform> _listRoot;
     Ref<SeasonHuntTierWidget> _firstTierTemplate;
     Ref<SeasonHuntTierWidget> _tierTemplate;
     Ref<SeasonHuntTierWidget> _repeatingTierTemplate;
 
     Shared<SeasonHunt> _season;
+    RoutineHandle _pendingScroll;
     bool _dirty = false;
     std::optional<int> _tooltipId;
 };
