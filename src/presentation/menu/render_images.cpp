@@ -5,6 +5,7 @@
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"
 #include "meta/inventory/boards/board_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/shop/products/product_data.h"
@@ -219,8 +220,11 @@ void MeshPreviewController::ShowFromRewardItem(const ProductData& product) {
         _characterWidget->SetData(item->GetCharacterOutfitId());
     } else if (item->Type == RewardType::Upgrade &&
                (item->ID == "token_multiplier_low" || item->ID == "token_multiplier_high")) {
-        // TODO(SeasonTokenBoostPreview): give the token boost widget the product's id.
         SetActive(_tokenBoostWidget, true);
+        if (const Ref<MeshTokenBoostPreview> preview =
+                _tokenBoostWidget ? _tokenBoostWidget->GetComponent<MeshTokenBoostPreview>() : nullptr) {
+            preview->SetData(product.Id);
+        }
     }
 }
 

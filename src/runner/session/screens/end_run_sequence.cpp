@@ -174,7 +174,11 @@ void EndRunSequence::StartSequence() {
     const bool season = HasRunningSeason();
     if (_seasonHuntProgress) {
         _seasonHuntProgress->GetObject().SetActive(season);
-        if (season) _seasonHuntProgress->PrepareProgressAnimation();
+        // Where the run left no snapshot the bar shows where the season stands.
+        if (season) {
+            _seasonHuntProgress->ShowProgress();
+            _seasonHuntProgress->PrepareProgressAnimation();
+        }
     }
 
     TweenSequence sequence = TweenSequence::Start(this);

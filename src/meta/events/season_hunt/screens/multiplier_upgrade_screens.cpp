@@ -54,6 +54,11 @@ DESCRIBE(MultiplierUpgradeSlice) {
     FIELD(_iconLoader);
 }
 
+DESCRIBE(MeshTokenBoostPreview) {
+    FIELD(_tokenImageLoader, OptionalReference());
+    FIELD(_multiplierWidget);
+}
+
 namespace {
 
 /// Null without a profile.
@@ -227,6 +232,13 @@ void MultiplierUpgradeSlice::PrepareHide() {
     ComposedPopupSliceOf::PrepareHide();
     AppManagers::Shop().PurchaseComplete.RemoveAll(this);
     _purchaseButton->OnClick.RemoveAll(this);
+}
+
+// The preview.
+
+void MeshTokenBoostPreview::SetData(std::string_view productId) {
+    _multiplierWidget->ForceShowProduct(productId, ModifierSubType::SeasonToken);
+    if (_tokenImageLoader) _tokenImageLoader->LoadToken();
 }
 
 }  // namespace Brantel::Vovezur

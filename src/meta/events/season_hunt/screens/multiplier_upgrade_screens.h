@@ -87,4 +87,16 @@ private:
     Shared<PurchaseFlowController> _purchaseFlowController;
 };
 
+/// A token-boost product in a reward's preview: the season's token and the product's multiplier.
+class MeshTokenBoostPreview final : public Component {
+public:
+    void SetData(std::string_view productId);
+
+private:
+    DESCRIBED(MeshTokenBoostPreview);
+
+    Ref<SeasonHuntTokenImageLoader> _tokenImageLoader;
+    Ref<MultiplierUpgradeWidget> _multiplierWidget;
+};
+
 }  // namespace Brantel::Vovezur
