@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "core/events/event_provider.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/screens/in_run/challenge_run_widgets.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/particles/particle_system.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
+#include "runner/character/character_info.h"
 #include "runner/modes/time_limited_run.h"
 #include "runner/modes/time_limited_run_ui.h"
+#include "runner/session/milestones/milestone.h"
 #include "tests/runner/modes/mode_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -30,6 +34,27 @@ TEST_F(ChallengeInRunTest, AChallengeRunStatesItsNextTargetOnceAndHandsOverToThe
     // It drops in, waits and fades in unscaled time, then is gone for the run.
     RunFrames(60 * 5);
     EXPECT_FALSE(banner->GetObject().IsActiveSelf());
+}
+
+TEST_F(ChallengeInRunTest, StarsBurstOnTheRunnerAtAChallengesGoalAndAtNoOtherMilestone) {
+    EnterMode("default");
+    StartRun();
+    const Ref<ChallengeMilestoneParticleEffect> effect = World::FindFirst<ChallengeMilestoneParticleEffect>();
+    ASSERT_TRUE(effect);
+    Ref<ParticleSystem> burst;
+    for (const Ref<ParticleSystem>& system : World::FindAll<ParticleSystem>(Inactive::Include)) {
+        if (system->GetObject().Name() == "burst" && system->GetObject().GetComponentInParent<CharacterInfo>()) {
+            burst = system;
+        }
+    }
+    ASSERT_TRUE(burst) << "the burst lives under the runner";
+    auto rival = MakeShared<Milestone>();
+    EventProvider::MilestoneCompleted.DispatchEvent(rival);
+    EXPECT_FALSE(burst->IsPlaying());
+    auto goal = MakeShared<Milestone>();
+    goal->ChallengeID = "dailyChallenge";
+    EventProvider::MilestoneCompleted.DispatchEvent(goal);
+    EXPECT_TRUE(burst->IsPlaying());
 }
 
 TEST_F(ChallengeInRunTest, TheDefaultChallengeAndARunWithoutAChallengeShowNoBanner) {

@@ -181,12 +181,18 @@ void HoverboardChallengeSuccessBanner::OnHoverboardButtonClicked() {
 // Milestone particles
 
 void ChallengeMilestoneParticleEffect::OnCreated() {
-    if (const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>()) {
-        if (const Ref<CharacterInfo> character = characters->MainCharacter()) {
-            _particleSystem->GetTransform().SetParent(Ref<Transform>(&character->GetTransform()), Keep::LocalPose);
-        }
-    }
+    AttachToRunner();
     EventProvider::MilestoneCompleted.AddListener(this, &ChallengeMilestoneParticleEffect::OnMilestoneCompleted);
+}
+
+void ChallengeMilestoneParticleEffect::AttachToRunner() {
+    if (_attached || !_particleSystem) return;
+    const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>();
+    const Ref<CharacterInfo> character = characters ? characters->MainCharacter() : nullptr;
+    // Before the scene has booted there is no runner yet; the first milestone tries again.
+    if (!character) return;
+    _particleSystem->GetTransform().SetParent(Ref<Transform>(&character->GetTransform()), Keep::LocalPose);
+    _attached = true;
 }
 
 void ChallengeMilestoneParticleEffect::OnDestroyed() {
@@ -196,7 +202,9 @@ void ChallengeMilestoneParticleEffect::OnDestroyed() {
 }
 
 void ChallengeMilestoneParticleEffect::OnMilestoneCompleted(const Shared<Milestone>& milestone) {
-    if (milestone && !milestone->ChallengeID.empty() && _particleSystem) _particleSystem->Restart();
+    if (!milestone || milestone->ChallengeID.empty() || !_particleSystem) return;
+    AttachToRunner();
+    _particleSystem->Restart();
 }
 
 }  // namespace Brantel::Vovezur

@@ -115,8 +115,10 @@ private:
     DESCRIBED(ChallengeMilestoneParticleEffect);
 
     void OnMilestoneCompleted(const Shared<Milestone>& milestone);
+    void AttachToRunner();
 
     Ref<ParticleSystem> _particleSystem;
+    bool _attached = false;
 };
 
 }  // namespace Brantel::Vovezur
