@@ -7,6 +7,7 @@
 #include "app/app_managers.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
+#include "meta/collections/collections_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
@@ -114,6 +115,10 @@ void GameShortcut::Open(ShortcutLocation location, const GameShortcutParams& par
     // TODO(PhotoModeSceneInfo): PhotoMode loads its scene with the character that the data names, or else "tavrin".
     const auto* destination = std::ranges::find(kDestinations, location, &Destination::location);
     if (destination == std::end(kDestinations)) return;
+    // Without the score multiplier that they ask for, the collections say what unlocks them instead.
+    if (location == ShortcutLocation::Collections && !AppManagers::Collections().HasAccess()) {
+        return NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsLockedPopup);
+    }
 
     const auto context = MakeShared<NavigationContext>(std::string_view(destination->viewId));
     if (parameters.RemoveCurrent) context->Set(RemoveCurrentFromStackStateInfo::Instance());

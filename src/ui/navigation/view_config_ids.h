@@ -111,6 +111,7 @@ struct ViewConfigIds : StringEnumIds<ViewConfigIds> {
     static constexpr auto UIRewardedVideoView = "ui_rewarded_video_view";
     static constexpr auto UICollectionsMainView = "ui_collections_main_view";
     static constexpr auto UICollectionsMeterPopup = "ui_collections_meter_popup_view";
+    static constexpr auto UICollectionsLockedPopup = "ui_collections_locked_popup_view";
     static constexpr auto UIAdTokenMultiplierPopup = "ui_popup_ad_token_multiplier_view";
     static constexpr auto UIPhotoMode = "ui_photo_mode_view";
     static constexpr auto UIPhotoModeCharacters = "ui_photo_mode_character_view";

@@ -3,16 +3,20 @@
 #include <cmath>
 
 #include "app/app_managers.h"
+#include "backend/requirements/requirements_collection.h"
 #include "meta/collections/collection_data.h"
 #include "meta/collections/collection_model.h"
 #include "meta/collections/collections_manager.h"
 #include "meta/collections/screens/collection_widgets.h"
 #include "meta/collections/screens/collections_overview.h"
+#include "meta/progress/score_multiplier_data.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 
@@ -93,6 +97,38 @@ TEST_F(CollectionsMeterPopupTest, TheReminderOfASpecialTierShowsThatTiersOwnPriz
     const Shared<RewardItemData>& shown = popup->Reminder()->RewardWidget()->RewardItemData();
     ASSERT_TRUE(shown) << "a tier with a state entry still shows its reward";
     EXPECT_EQ(shown->ID, "super_mystery_box");
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
+
+namespace Brantel::Vovezur {
+namespace {
+
+class CollectionsLockedTest : public EconomyFixture {};
+
+TEST_F(CollectionsLockedTest, WithoutTheMultiplierTheShortcutSaysWhatUnlocksThemAndReachingItClosesThePopup) {
+    CollectionCommonData& common = *AppManagers::Collections().Data()->Common;
+    common.AccessRequirement = Read<RequirementsCollection>(
+        R"({ "Operator": "And", "Data": [{ "Type": "BaseMultiplier", "Operation": "GreaterEqual", "Value": "4" }] })");
+    ASSERT_FALSE(AppManagers::Collections().HasAccess());
+    GameShortcut::Open(ShortcutLocation::Collections);
+    RunSeconds(2);
+    const Ref<CollectionsLockedPopupSlice> popup = World::FindFirst<CollectionsLockedPopupSlice>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->GetRequiredMultiplier(), 4);
+    EXPECT_NE(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsMainView);
+
+    // A rise that still falls short leaves it open; one that reaches the requirement closes it.
+    AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Invoke(ScoreMultiplierType::PermanentMissionSetMultiplier,
+                                                                     2, Listener<>());
+    RunSeconds(1);
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsLockedPopup);
+    common.AccessRequirement = nullptr;
+    AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Invoke(ScoreMultiplierType::PermanentMissionSetMultiplier,
+                                                                     4, Listener<>());
+    RunSeconds(1);
+    EXPECT_NE(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsLockedPopup);
 }
 
 }  // namespace
