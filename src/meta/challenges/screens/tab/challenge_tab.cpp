@@ -12,6 +12,7 @@
 #include "meta/challenges/progress_tracker.h"
 #include "meta/challenges/screens/common/challenge_header_widgets.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
+#include "meta/challenges/screens/tiers/elite_challenge_widgets.h"
 #include "meta/challenges/screens/widget/challenge_widget.h"
 #include "meta/progress/leaderboards/screens/score_widget.h"
 #include "meta/rewards/derived_reward_response.h"
@@ -37,6 +38,7 @@ DESCRIBE(ChallengeTab) {
     FIELD(_notEnoughModifierUI);
     FIELD(_challengeUI);
     FIELD(_claimAllRewardsUI);
+    FIELD(_eliteChallengeOverWidget, OptionalReference());
     FIELD(_notEnoughModifierText);
     FIELD(_notEnoughModifierIconText);
     FIELD(_multiplierBundleButton);
@@ -141,7 +143,7 @@ void ChallengeTab::HideBottomUI() {
     _notEnoughModifierUI->SetActive(false);
     _challengeUI->SetActive(false);
     _claimAllRewardsUI->SetActive(false);
-    // TODO(EliteChallengeOverWidget): hide the elite area of a finished challenge too.
+    if (_eliteChallengeOverWidget) _eliteChallengeOverWidget->GetObject().SetActive(false);
     _shownArea = BottomArea::None;
 }
 
@@ -167,10 +169,19 @@ void ChallengeTab::PickAndShowBottomUI() {
     }
     const bool running = challenges.IsRunning(*_challengeInstance);
     if (!running && _challengeInstance->HasJoinedEliteChallenge()) {
-        // TODO(EliteChallengeOverWidget): show it, initialised with the instance, HandleClaimAllPressed, the render
-        // camera and the models root; until then the claim-all area stands in.
-        _claimAllRewardsUI->SetActive(true);
-        _shownArea = BottomArea::ClaimAll;
+        if (!_eliteChallengeOverWidget) {
+            _claimAllRewardsUI->SetActive(true);
+            _shownArea = BottomArea::ClaimAll;
+            return;
+        }
+        _eliteChallengeOverWidget->GetObject().SetActive(true);
+        _eliteChallengeOverWidget->Initialize(
+            _challengeInstance,
+            [self = Ref<ChallengeTab>(this)] {
+                if (self) self->HandleClaimAllPressed();
+            },
+            _renderCamera, _renderModelsRoot);
+        _shownArea = BottomArea::EliteOver;
         return;
     }
     if (!running && challenges.NeedsToClaimPreviousChallenge(*_challengeInstance)) {

@@ -18,6 +18,7 @@ class BaseLocalized;
 class BrantelButton;
 class ChallengeHeaderWidget;
 class ChallengeWidget;
+class EliteChallengeOverWidget;
 class CoinMeterWidget;
 class ProfileImageLoaderWidget;
 class ToggleButton;
@@ -80,7 +81,8 @@ private:
     Ref<SceneObject> _notEnoughModifierUI;
     Ref<SceneObject> _challengeUI;
     Ref<SceneObject> _claimAllRewardsUI;
-    // TODO(EliteChallengeOverWidget): the elite area of a finished challenge, which the player joined.
+    /// The end of a finished challenge whose elite race the player joined; optional.
+    Ref<EliteChallengeOverWidget> _eliteChallengeOverWidget;
     Ref<BaseLocalized> _notEnoughModifierText;
     Ref<TextLabel> _notEnoughModifierIconText;
     Ref<BrantelButton> _multiplierBundleButton;
