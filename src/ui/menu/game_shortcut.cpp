@@ -11,6 +11,7 @@
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
+#include "meta/events/world_tour/world_tour_screens.h"
 #include "meta/inventory/screens/item_panel_state_info.h"
 #include "meta/shop/screens/shop_state_info.h"
 #include "platform/base/describe.h"
@@ -83,6 +84,13 @@ void SelectCalendar(const std::string& data, NavigationContext& context) {
         MakeShared<CalendarStateInfo>(data.empty() ? calendars.GetActiveCalendar() : calendars.GetCalendar(data)));
 }
 
+/// The challenge whose popup opens once the list is shown.
+void SelectWorldTourChallenge(const std::string& data, NavigationContext& context) {
+    auto info = MakeShared<WorldTourStateInfo>();
+    info->AutoSelectChallengeId = data;
+    context.Set(info);
+}
+
 using enum ShortcutLocation;
 
 constexpr Destination kDestinations[] = {
@@ -90,8 +98,7 @@ constexpr Destination kDestinations[] = {
     {DailyEvents, ViewConfigIds::UiWordHuntView, 1},
     {WordHunt, ViewConfigIds::UiWordHuntView, 0},
     {MiniStore, ViewConfigIds::UiMiniStoreView},
-    // TODO(WorldTourStateInfo): select the challenge that the data names.
-    {WorldTour, ViewConfigIds::UiWorldTourView},
+    {WorldTour, ViewConfigIds::UiWorldTourView, {}, &SelectWorldTourChallenge},
     {ChallengePopup, ViewConfigIds::UiGenericChallengePopupView, {}, &GetChallengePopupInfo<true>},
     {ChallengePopup_NoAccess, ViewConfigIds::UiGenericChallengePopupView, {}, &GetChallengePopupInfo<false>},
     {Shop, ViewConfigIds::UiStoreView, 1, &SelectInShop<false>},

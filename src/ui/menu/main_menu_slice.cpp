@@ -215,8 +215,7 @@ void MainMenuCitySlice::ReturnToWorldTour() {
         return;
     }
     AppManagers::CoreRunner().CancelRun();
-    // TODO(WorldTourStateInfo): open ViewConfigIds::UiWorldTourView over the menu.
-    SceneLoadingDefault::Load();
+    SceneLoadingDefault::Load(nullptr, nullptr, ViewConfigIds::UiWorldTourView);
 }
 
 }  // namespace Brantel::Vovezur

@@ -271,7 +271,7 @@ void EndRunSlice::InputBlocker_OnClicked() {
 
 void EndRunSlice::HandleTryToTravel() {
     if (IsShowingFeedback()) return;
-    // TODO(WorldTourSlice): load the main runner scene with the default scene data and "ui_world_tour_view".
+    SceneLoadingDefault::Load(nullptr, nullptr, ViewConfigIds::UiWorldTourView);
 }
 
 bool EndRunSlice::TryCustomBackButtonHandling() {
