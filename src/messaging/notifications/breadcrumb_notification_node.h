@@ -114,7 +114,9 @@ public:
     /// Neither recounts.
     void AddNodePath(std::string path, bool includeSeen);
     void ClearNodePaths() { _nodePaths.clear(); }
+    const std::vector<NotificationPathSet>& NodePaths() const { return _nodePaths; }
     const Shared<InGameNotificationInstance>& DisplayedNotificationInstance() const { return _displayed; }
+    const Ref<NotificationIndicatorWidget>& Indicator() const { return _indicator; }
 
 protected:
     void OnCreated() override;

@@ -2,12 +2,24 @@
 
 #include <algorithm>
 
+#include "ads/placements/ad_placements_manager.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_model.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/collections/collections_manager.h"
+#include "meta/events/calendars/calendar_manager.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/progress/achievements/achievements_manager.h"
+#include "meta/progress/missions/missions_manager.h"
+#include "meta/progress/score_multiplier_manager.h"
+#include "meta/progress/top_run/top_run_model.h"
+#include "meta/rewards/reward_origin.h"
 #include "platform/base/text.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -35,6 +47,29 @@ void InGameNotificationsManager::Initialize() {
     profiles.OnProfileLoaded.Add(this, &InGameNotificationsManager::HandleProfileLoaded);
     profiles.OnProfileMerged.Add(this, &InGameNotificationsManager::HandleProfileLoaded);
     GameDataManager::Instance().OnPostGameDataProcessed.Add(this, &InGameNotificationsManager::GatherNotifications);
+    // TODO(MailBoxManager): OnMailsUpdated runs the mail rule: one "inbox.mail<i>" badge for each unread mail.
+    AppManagers::Achievements().AchievementsStateSaved.Add(this,
+                                                           &InGameNotificationsManager::AddAchievementNotifications);
+    ScoreMultiplierManager& multiplier = AppManagers::ScoreMultiplier();
+    multiplier.OnScoreMultiplierUpdated.Add(this, &InGameNotificationsManager::AddChallengesNotifications);
+    ChallengeManager& challenges = AppManagers::Challenges();
+    challenges.OnEliteChallengeJoined.Add(
+        this, [this](const Shared<ChallengeInstanceData>&) { AddChallengesNotifications(); });
+    challenges.OnUpdateChallengeNotifications.Add(this, &InGameNotificationsManager::AddChallengesNotifications);
+    AppManagers::Calendars().OnCalendarUpdate.Add(this, &InGameNotificationsManager::AddOrUpdateCalendarNotifications);
+    AppManagers::Missions().OnProgressUpdated.Add(this, &InGameNotificationsManager::AddOrUpdateMissionsNotification);
+    AppManagers::AdPlacements().OnAdMeterProgressUpdated.Add(
+        this, [this](const std::string&) { AddAdMetersClaimNotifications(); });
+    CollectionsManager& collections = AppManagers::Collections();
+    collections.OnItemClaimed.Add(
+        this, [this](const std::string&, const CollectionItemInstance&) { HandleCollectionsNotifications(); });
+    collections.OnProgressUpdated.Add(this, &InGameNotificationsManager::HandleCollectionsNotifications);
+    multiplier.OnScoreMultiplierUpdated.Add(this, &InGameNotificationsManager::HandleCollectionsNotifications);
+    CharactersManager& characters = AppManagers::Characters();
+    const auto collectionsRule = [this](const auto&, RewardOrigin) { HandleCollectionsNotifications(); };
+    characters.OnCharacterAdded.Add(this, collectionsRule);
+    characters.OnOutfitAdded.Add(this, collectionsRule);
+    AppManagers::Boards().OnBoardAdded.Add(this, collectionsRule);
 }
 
 void InGameNotificationsManager::Update() {
@@ -213,23 +248,11 @@ int InGameNotificationsManager::PriorityComparer(const InGameNotificationInstanc
     return x.Path.compare(y.Path) < 0 ? -1 : (x.Path == y.Path ? 0 : 1);
 }
 
-void InGameNotificationsManager::HandleProfileLoaded(Shared<ProfileModel>) {
+void InGameNotificationsManager::HandleProfileLoaded(Shared<ProfileModel> profile) {
     GatherNotifications();
-}
-
-void InGameNotificationsManager::GatherNotifications() {
-    if (!AppManagers::Profiles().Current()) return;
-    _stopBroadcasting = true;
-    const DateTime now = Now();
-    RemoveAllNotifications([now](const Shared<InGameNotificationInstance>& notification) {
-        return !notification || notification->IsExpired(now) || notification->CreationTime > now;
-    });
-    RemoveAllNotifications([](const Shared<InGameNotificationInstance>& notification) {
-        return !notification || InGameNotificationsHelper::IsStoreNotificationPath(notification->Path);
-    });
-    _stopBroadcasting = false;
-    Store().NotifyChanges();
-    _pendingNotifications = true;
+    if (_watchedTopRun) _watchedTopRun->OnChanged.RemoveAll(this);
+    _watchedTopRun = profile ? Shared<ModelBase>(profile->TopRun) : nullptr;
+    if (_watchedTopRun) _watchedTopRun->OnChanged.Add(this, &InGameNotificationsManager::OnTopRunModelChanged);
 }
 
 }  // namespace Brantel::Vovezur

@@ -12,9 +12,13 @@
 
 namespace Brantel::Vovezur {
 
+class AvailableBoard;
+class AvailableCharacter;
 class InGameNotificationsModel;
 class ModelBase;
 class ProfileModel;
+class SkinnableItem;
+struct CollectionInstanceData;
 
 /// The one owner of the menus' badge notifications, reached as `AppManagers::InGameNotifications()`. Features add,
 /// renew and remove notifications by path (`InGameNotificationsHelper` builds them); badges ask what lies at or below
@@ -88,6 +92,27 @@ public:
     /// scene calls it when its theme is ready.
     void GatherNotifications();
 
+    // The rules, each of which brings one feature's badges up to date from its state.
+    void AddAchievementNotifications();
+    void AddCharacterNotifications();
+    void AddBoardNotifications();
+    void RefreshNotifications(const AvailableCharacter& character);
+    void RefreshNotifications(const AvailableBoard& board);
+    void AddMeMainNotifications();
+    void AddFreeLootboxNotifications();
+    void AddSeasonHuntNotifications();
+    void RefreshTopRunNotification();
+    void AddChallengesNotifications();
+    void AddPromotionNotifications();
+    /// One badge for each unclaimed completed mission, numbered from 0.
+    void AddOrUpdateMissionsNotification();
+    void AddAdMetersClaimNotifications();
+    void HandleQuestNotifications();
+    void HandleUnclaimedQuestNotifications();
+    void HandleCollectionsNotifications();
+    void AddOrUpdateCalendarNotifications();
+    void AddMailNotification(int index);
+
     Event<> OnChange;
 
 private:
@@ -96,13 +121,18 @@ private:
     DateTime Tomorrow() const;
     void RequestBroadcast();
     void HandleProfileLoaded(Shared<ProfileModel> profile);
+    void OnTopRunModelChanged(ModelBase* model);
+    /// The type and end of an item's badge, from the first of its sources that gives one.
+    bool FindSourceBadge(const SkinnableItem& item, bool isBoard, UINotificationType& type, DateTime& expiration) const;
+    void UpdateCollectionsNotifications(const std::vector<Shared<CollectionInstanceData>>& instances,
+                                        DateTime expiration);
 
     /// Reused by the queries that hand no list back; valid until the next one.
     mutable std::vector<Shared<InGameNotificationInstance>> _helper;
     bool _stopBroadcasting = true;
     bool _pendingNotifications = true;
     /// The top-run model that the rule listens to, so that a new profile's replaces it.
-    ModelBase* _watchedTopRun = nullptr;
+    Shared<ModelBase> _watchedTopRun;
 };
 
 }  // namespace Brantel::Vovezur

@@ -10,6 +10,8 @@
 #include "backend/requirements/requirements_factory.h"
 #include "backend/rest/challenges_service.h"
 #include "core/random/brantel_random.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/challenges/event_item_handler.h"
 #include "meta/challenges/model/challenge_model.h"
 #include "meta/events/scheduler/scheduler_manager.h"
@@ -579,9 +581,21 @@ Shared<TimeSlotData> ChallengeManager::GetNextTimeSlot(const ChallengeData& data
     return best;
 }
 
-void ChallengeManager::UpdateNewChallengeNotification(const std::vector<Shared<ChallengeInstanceData>>&) {
-    // TODO(InGameNotificationsManager): the "challenge"/"newChallenge" badge until the first new instance's end, or
-    // else until the end of the last running, accessible and unseen instance.
+void ChallengeManager::UpdateNewChallengeNotification(const std::vector<Shared<ChallengeInstanceData>>& newInstances) {
+    std::optional<DateTime> until;
+    if (!newInstances.empty() && newInstances.front()) {
+        until = newInstances.front()->EndDate;
+    } else {
+        for (const Shared<ChallengeInstanceData>& instance : GetAllChallenges()) {
+            if (instance && IsRunning(*instance) && instance->AccessRequirementsMet() && !instance->MarkAsSeen) {
+                until = instance->EndDate;
+            }
+        }
+    }
+    if (until) {
+        AppManagers::InGameNotifications().AddOrUpdateNotification(
+            InGameNotificationsHelper::NewChallengeNotification(), UINotificationType::Generic, *until);
+    }
 }
 
 void ChallengeManager::SortChallenges(std::vector<Shared<ChallengeInstanceData>>& instances) const {

@@ -4,6 +4,8 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "backend/requirements/requirements_factory.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/event_item_handler.h"
 #include "meta/challenges/model/challenge_model.h"
@@ -100,7 +102,8 @@ void ChallengeManager::RemoveIfNeeded(const ChallengeInstanceData& instance) {
     model->NotifyChanges();
     if (BuildChallengeAndRelatedFromGameData(id)) model->NotifyChanges();
     OnUpdateChallengeNotifications();
-    // TODO(InGameNotificationsManager): remove the "challenge"/"newChallengeAccess"/id badge.
+    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::NewChallengeAccessNotification(id),
+                                                          UINotificationType::Generic);
 }
 
 std::vector<StagedRewardGroup> ChallengeManager::GetNonConsumeableStageRewards(
@@ -158,7 +161,8 @@ void ChallengeManager::ClaimAllMissedRewards(Ref<Transform> from) {
         RewardsManager::MergeAllRewards(std::move(rewards)), DetailedRewardOrigin(RewardOrigin::ChallengeMissedRewards),
         true, true);
     response.TryShowAsFlying(from, [] { NavigationManager::Instance().GoBack(); });
-    // TODO(InGameNotificationsManager): remove the "challenge"/"sunsetChallenge" badge.
+    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::ChallengeInSunset(),
+                                                          UINotificationType::Generic);
 }
 
 RewardOrigin ChallengeManager::GetOrigin(const ChallengeInstanceData& instance) {

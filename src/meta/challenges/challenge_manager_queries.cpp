@@ -5,6 +5,8 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirements_factory.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_model.h"
 #include "meta/rewards/derived_reward_response.h"
@@ -198,7 +200,8 @@ bool ChallengeManager::HasBeenRevealed(const ChallengeInstanceData& instance) co
 
 DerivedRewardResponse ChallengeManager::MarkAsRevealed(ChallengeInstanceData& instance) {
     if (ChallengeModel* model = Model()) model->MarkAsSeen(instance, true);
-    // TODO(InGameNotificationsManager): remove the "challenge"/"newChallengeAccess"/id badge.
+    AppManagers::InGameNotifications().RemoveNotification(
+        InGameNotificationsHelper::NewChallengeAccessNotification(instance.ChallengeID), UINotificationType::Generic);
     if (UISeenModel* seen = SeenModel()) seen->AddRevealedChallenge(RevealKey(instance), Now());
     OnChallengeUpdated(ChallengeUpdateData{instance.ChallengeID, RewardState::Locked, 0, false});
     if (instance.RevealReward) {
@@ -240,7 +243,8 @@ Shared<ChallengeInstanceData> ChallengeManager::GetThemedChallengeNewGroup(DateT
 }
 
 void ChallengeManager::RemoveNewChallengeNotifications() {
-    // TODO(InGameNotificationsManager): remove the "challenge"/"newChallenge" badge.
+    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::NewChallengeNotification(),
+                                                          UINotificationType::Generic);
 }
 
 void ChallengeManager::SetEventItemContext(ChallengeInstanceData* instance, const Shared<EventItemContext>& context) {

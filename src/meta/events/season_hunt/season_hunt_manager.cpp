@@ -6,6 +6,8 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
@@ -227,7 +229,9 @@ void SeasonHuntManager::UnlockNextReward(bool isPurchase) {
     const int rewards = tier->MainRewardData ? static_cast<int>(tier->MainRewardData->TierRewards.size()) : 0;
     season.Model()->AddOrModifyReward(index, SeasonRewardStatus::Unlocked, rewards);
     tier->RefreshRewardState(*season.Model());
-    // TODO(InGameNotificationsManager): the tier's notice at "hunts.season.reward.{index}", until the day part ends.
+    AppManagers::InGameNotifications().AddOrUpdateNotification(
+        InGameNotificationsHelper::SeasonHuntRewardNotification(index), UINotificationType::Generic,
+        season.CurrentPartEndTime(), false);
     season.TierIndex = index + 1;
     season.Refresh();
     OnSeasonHuntRewardUnlocked(tier);
@@ -340,7 +344,8 @@ DerivedRewardResponse SeasonHuntManager::ClaimSeasonRewards(int tierIndex, const
             state->MainRewardsStatus[i] =
                 isFallback[i] ? SeasonRewardStatus::ClaimedAsFallback : SeasonRewardStatus::Claimed;
         }
-        // TODO(InGameNotificationsManager): remove the tier's notice.
+        AppManagers::InGameNotifications().RemoveNotification(
+            InGameNotificationsHelper::SeasonHuntRewardNotification(tierIndex), UINotificationType::Generic);
         const Shared<RewardItemData>& reward = rewards[i];
         if (!reward || (skipConsumables && reward->IsConsumable())) continue;
         if (forcedSource && reward->IsCharacter()) {

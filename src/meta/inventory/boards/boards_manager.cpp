@@ -4,9 +4,12 @@
 #include "app/services/crash_reporter.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/random/brantel_random.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/progress/achievements/achievements_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
+#include "meta/shop/products/product_data.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
@@ -248,8 +251,13 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
     announce(added, origin);
     RefreshAchievements();
 
-    // TODO(InGameNotificationsManager): for a free product of the skin, RemoveBoardUpgradeNotification (Gift, at
-    // "me.boards.<board>.<upgrade>") and its free offer's (Generic); for one of origin Event, the board's (Event).
+    if (const Shared<ProductData> product = item->GetProduct(added.Upgrade); product && product->IsFree()) {
+        InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+        notifications.RemoveNotification(InGameNotificationsHelper::BoardUpgradeNotification(added),
+                                         UINotificationType::Gift);
+        notifications.RemoveNotification(InGameNotificationsHelper::OffersFreeNonConsumable(product->Id),
+                                         UINotificationType::Generic);
+    }
     if (!ShouldAutoSelectWhenAdded(origin)) return;
     if (upgrade) {
         TurnOnUpgrade(added);

@@ -10,8 +10,11 @@
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
+#include "meta/shop/products/product_data.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
 #include "platform/base/type.h"
@@ -241,8 +244,13 @@ CharacterOutfitIdentifier CharactersManager::AddCharacter(const CharacterOutfitI
     if (isNewCharacter) Grant(*item, plain.Outfit);
     const bool isNewOutfit = Grant(*item, added.Outfit);
 
-    // TODO(InGameNotificationsManager): for a free product of the outfit, remove OutfitNotification (Gift) and
-    // OffersFreeNonConsumable (Generic); for one of origin Event, CharacterNotification (Event).
+    if (const Shared<ProductData> product = item->GetProduct(added.Outfit); product && product->IsFree()) {
+        InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+        notifications.RemoveNotification(InGameNotificationsHelper::OutfitNotification(added),
+                                         UINotificationType::Gift);
+        notifications.RemoveNotification(InGameNotificationsHelper::OffersFreeNonConsumable(product->Id),
+                                         UINotificationType::Generic);
+    }
     if (ShouldAutoSelectWhenAdded(character->ID, origin)) SelectCharacter(added);
     if (isNewCharacter) OnCharacterAdded(plain, origin);
     if (isNewOutfit) OnOutfitAdded(added, origin);

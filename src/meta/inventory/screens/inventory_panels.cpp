@@ -1,7 +1,11 @@
 #include "meta/inventory/screens/inventory_panels.h"
 
 #include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
+#include "messaging/notifications/notifications_data.h"
 #include "meta/collections/screens/collection_widgets.h"
 #include "meta/collections/screens/collections_overview.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
@@ -22,6 +26,27 @@
 #include "ui/components/expandable_rect_controller.h"
 
 namespace Brantel::Vovezur {
+namespace {
+
+/// The path of the screen's first unseen notification, by the game data's order of types, for which `accept` holds;
+/// then every notification of the screen counts as seen. Empty for none.
+std::string TakeFirstNotificationPath(std::string_view screenPath,
+                                      const std::function<bool(const InGameNotificationInstance&)>& accept) {
+    InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+    std::vector<Shared<InGameNotificationInstance>> unseen = notifications.GetNotifications(screenPath);
+    const Shared<NotificationsData>& data = GameDataManager::Instance().Notifications();
+    InGameNotificationsManager::ApplyPriority(unseen, data ? &data->MePriorities : nullptr);
+    std::string path;
+    for (const Shared<InGameNotificationInstance>& notification : unseen) {
+        if (!accept(*notification)) continue;
+        path = notification->Path;
+        break;
+    }
+    notifications.ClearNotifications(screenPath);
+    return path;
+}
+
+}  // namespace
 
 DESCRIBE(SkinnableItemPanel) {
     FIELD(_itemGrid);
@@ -244,8 +269,13 @@ bool CharactersPanel::ShouldApplySliceState(const ItemPanelStateInfo& stateInfo)
 }
 
 std::unique_ptr<IItemSkinIdentifier> CharactersPanel::GetFirstSelectionItem() const {
-    // TODO(InGameNotificationsManager): the first unseen notification under "me.characters" by MePriorities, marked
-    // seen, names the item; then all of them are marked seen.
+    const std::string path = TakeFirstNotificationPath(InGameNotificationsHelper::CategoryCharacters,
+                                                       [](const InGameNotificationInstance&) { return true; });
+    if (!path.empty()) {
+        auto identifier = std::make_unique<CharacterOutfitIdentifier>(
+            CharacterOutfitIdentifier::FromID(InGameNotificationsHelper::GetCharacterId(path)));
+        if (IsItemAvailable(*identifier)) return identifier;
+    }
     return std::make_unique<CharacterOutfitIdentifier>(AppManagers::Characters().SelectedCharacter());
 }
 
@@ -266,7 +296,10 @@ void CharactersPanel::StopListeningToManagers() {
 }
 
 void CharactersPanel::HandleCellClicked(SkinnableItemGridCell& cell) {
-    // TODO(InGameNotificationsManager): mark "me.characters.<id>" as seen.
+    if (cell.Item()) {
+        AppManagers::InGameNotifications().ClearNotifications(
+            InGameNotificationsHelper::CharacterNotification(cell.Item()->ID()));
+    }
     SkinnableItemPanel::HandleCellClicked(cell);
 }
 
@@ -308,8 +341,18 @@ bool BoardsPanel::ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) con
 }
 
 std::unique_ptr<IItemSkinIdentifier> BoardsPanel::GetFirstSelectionItem() const {
-    // TODO(InGameNotificationsManager): the first unseen notification under "me.boards", by MePriorities, of a board
-    // not owned, marked seen, names the item; then all of them are marked seen.
+    const std::string path = TakeFirstNotificationPath(
+        InGameNotificationsHelper::CategoryBoards, [](const InGameNotificationInstance& found) {
+            const BoardUpgradeIdentifier board =
+                BoardUpgradeIdentifier::FromID(InGameNotificationsHelper::GetBoardId(found.Path));
+            const Shared<AvailableBoard> available = AppManagers::Boards().GetBoard(board.Board);
+            return available && !available->IsOwned();
+        });
+    if (!path.empty()) {
+        auto identifier = std::make_unique<BoardUpgradeIdentifier>(
+            BoardUpgradeIdentifier::FromID(InGameNotificationsHelper::GetBoardId(path)));
+        if (IsItemAvailable(*identifier)) return identifier;
+    }
     return std::make_unique<BoardUpgradeIdentifier>(
         BoardUpgradeIdentifier::FromID(AppManagers::Boards().SelectedBoard()));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "platform/assets/content_attributes.h"
@@ -59,9 +60,14 @@ PrioritySorter::PrioritySorter()
         _notificationIndex[_notificationOrder[index]] = index;
     }
     _activeRules = &_defaultRules;
-    // TODO(InGameNotificationsManager): read the notifications under an item's path, seen ones included, and refill
-    // the cache (notifying) on the manager's change event; until then no item has a notification.
-    _notifications = [](std::string_view) { return std::vector<UINotificationType>(); };
+    _notifications = [](std::string_view path) {
+        std::vector<UINotificationType> types;
+        for (const auto& notification : AppManagers::InGameNotifications().GetNotifications(path, true)) {
+            types.push_back(notification->Type);
+        }
+        return types;
+    };
+    AppManagers::InGameNotifications().OnChange.Add(this, [this] { UpdateNotificationsCache(true); });
 }
 
 void PrioritySorter::Start() {

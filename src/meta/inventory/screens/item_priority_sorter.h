@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "messaging/notifications/in_game_notification.h"
 #include "meta/inventory/owned_item.h"
 #include "platform/base/event.h"
 #include "platform/base/object.h"
@@ -30,22 +31,6 @@ enum class SortPriority {
     ItemPriority = 7,
     SearchResult = 8,
     Alphabetical = 9,
-};
-
-/// The kinds of the in-game notifications, by which an item counts as a gift, an offer or a seasonal item.
-enum class UINotificationType {
-    None = 0,
-    Generic = 1,
-    Gift = 2,
-    LimitedTimeOffer = 3,
-    Event = 4,
-    SeasonHunt = 5,
-    Challenge = 6,
-    LiveEvent = 7,
-    Promotion = 8,
-    Sale = 9,
-    AdReward = 10,
-    Calendar = 11,
 };
 
 /// Orders the items of one inventory panel. A negative comparison puts the first item first.

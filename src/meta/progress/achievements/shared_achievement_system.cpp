@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "ads/placements/ad_placements_manager.h"
+#include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_time.h"
 #include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
 #include "core/variables/variable_provider.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/hunts/character_hunt_manager.h"
 #include "meta/events/hunts/character_hunt_model.h"
 #include "meta/events/hunts/word_hunt_manager.h"
@@ -236,8 +239,9 @@ void SharedAchievementSystem::NotifyAchievementComplete(Achievement& achievement
     const Shared<Achievement> shared = _achievements.GetOrDefault(achievement.Type());
     if (shared) EventProvider::Ui_AchievementComplete.DispatchEvent(shared);
     if (saveOption == AchievementSaveOption::SaveIfComplete) AppManagers::Achievements().SaveState();
-    // TODO(InGameNotificationsManager): add or update the Generic notification at NotificationPath(), expiring at the
-    // start of tomorrow (UTC), that can be seen.
+    AppManagers::InGameNotifications().AddOrUpdateNotification(
+        achievement.NotificationPath(), UINotificationType::Generic,
+        AppCore::Time().ClientUTCToday() + TimeSpan::FromDays(1));
 }
 
 void SharedAchievementSystem::HandleRunStarted() {

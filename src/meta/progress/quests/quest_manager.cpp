@@ -11,6 +11,7 @@
 #include "backend/requirements/requirements_factory.h"
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/progress/missions/mission_condition.h"
 #include "meta/progress/missions/mission_target.h"
@@ -110,7 +111,7 @@ void QuestManager::OnScoreMultiplierUpdated() {
     _listensToMultiplier = false;
     // A board left open under the missions that gave the access shows the new season when the player comes back.
     OnQuestReset();
-    // TODO(InGameNotificationsManager): HandleQuestNotifications.
+    AppManagers::InGameNotifications().HandleQuestNotifications();
 }
 
 bool QuestManager::HasAccess() const {
@@ -288,7 +289,7 @@ void QuestManager::ClaimQuestEntry(const Shared<QuestObjectiveEntry>& entry) {
     entry->Claimed = true;
     AddProgressPoints(entry->SeasonPoints);
     OnQuestClaimed(entry);
-    // TODO(InGameNotificationsManager): HandleUnclaimedQuestNotifications.
+    AppManagers::InGameNotifications().HandleUnclaimedQuestNotifications();
 }
 
 int QuestManager::ClaimQuestSection(const Shared<QuestSectionInstanceData>& state) {
@@ -326,8 +327,7 @@ void QuestManager::UnlockReachedRungs(bool announce) {
         unlocked = true;
         if (announce) OnProgressRewardUnlocked(rung);
     }
-    // TODO(InGameNotificationsManager): HandleUnclaimedQuestNotifications when a rung was unlocked and announced.
-    (void)unlocked;
+    if (unlocked && announce) AppManagers::InGameNotifications().HandleUnclaimedQuestNotifications();
 }
 
 void QuestManager::AddProgressPoints(int points) {
@@ -359,7 +359,7 @@ void QuestManager::MarkProgressRewardsAsClaimed() {
 void QuestManager::TryClaimProgressReward(const Shared<ProgressRewardInstanceData>& rung) {
     if (!_questModel || !rung || _questModel->ProgressPoints < rung->PointsToUnlock) return;
     _questModel->SetRewardState(rung->Index, RewardState::Claimed);
-    // TODO(InGameNotificationsManager): HandleUnclaimedQuestNotifications.
+    AppManagers::InGameNotifications().HandleUnclaimedQuestNotifications();
     OnProgressRewardClaimed(rung);
 }
 
@@ -461,7 +461,7 @@ void QuestManager::OnTargetUpdate(MissionTarget target, int amount) {
     }
     if (!_questModel) return;
     if (completed || !InActiveRun()) {
-        // TODO(InGameNotificationsManager): HandleUnclaimedQuestNotifications.
+        AppManagers::InGameNotifications().HandleUnclaimedQuestNotifications();
         _questModel->NotifyChanges();
     } else if (changed) {
         _questModel->MarkAsDirty();

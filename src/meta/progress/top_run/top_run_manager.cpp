@@ -13,6 +13,8 @@
 #include "identity/auth/auth_provider.h"
 #include "identity/auth_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
@@ -440,7 +442,8 @@ Task<Shared<TopRunResult>> TopRunManager::CollectTopRunReward() {
     model->SetLastClaimedTournamentStartDate(_activeTopRun->Start);
     model->SetPreviousBracket(bracket);
     OnCollectTopRunReward.Invoke(bracket);
-    // TODO(InGameNotificationsManager): remove the Generic notification at "topRun.reward".
+    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::TopRunUnclaimedReward(),
+                                                          UINotificationType::Generic);
     result->Week = _activeTopRun->Week;
     result->CountryID = model->CurrentCountry;
     result->Score = _activeTopRun->Me->scores.current;

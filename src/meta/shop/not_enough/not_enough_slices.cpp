@@ -11,6 +11,8 @@
 #include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
@@ -435,7 +437,9 @@ Task<> NotEnoughOtherCurrencySlice::PurchaseTokenBox(bool free) {
     if (free && result.IsSuccess()) {
         // Only a box that was really given counts as claimed.
         AppManagers::Shop().SetFreeTokenBoxClaimed();
-        // TODO(InGameNotificationsManager): clear "shop.store.freeTokenboxGift" and "main.freeTokenboxGift".
+        InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+        notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
+        notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
     }
     if (!free && result.IsSuccess()) OnClose(true);
 }

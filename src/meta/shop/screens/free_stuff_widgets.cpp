@@ -8,6 +8,8 @@
 #include "app/services/app_time.h"
 #include "identity/auth/auth_provider.h"
 #include "identity/auth_manager.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/rewards/widgets/reward_item_widget.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/shop_data.h"
@@ -122,7 +124,7 @@ void FreeLootBoxShopWidget::RefreshWidget() {
 }
 
 void FreeLootBoxShopWidget::HandleCollectButtonClicked() {
-    // TODO(InGameNotificationsManager): clear the free box's badge.
+    AppManagers::InGameNotifications().ClearNotifications(InGameNotificationsHelper::FreeLootboxNotification());
     TryToPurchase(_productData, RewardOrigin::Default, true);
 }
 
@@ -295,7 +297,8 @@ void FreeStuffSocialProviderEntry::RefreshWidget() {
 
 void FreeStuffSocialProviderEntry::CollectWeeklyReward() {
     if (!_shopWidgetData || !IsConnected() || !AppManagers::Shop().IsFacebookWeeklyGiftAvailable()) return;
-    // TODO(InGameNotificationsManager): remove the weekly gift's badge.
+    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::WeeklyFacebookGift(),
+                                                          UINotificationType::Generic);
     TryToPurchase(_shopWidgetData->Product(), RewardOrigin::Default, true);
 }
 

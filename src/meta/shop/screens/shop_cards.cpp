@@ -5,6 +5,8 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -248,7 +250,9 @@ void TokenBoxShopWidget::RefreshWidget() {
 }
 
 Task<> TokenBoxShopWidget::ClaimFree() {
-    // TODO(InGameNotificationsManager): clear the badge and the notifications at "main.freeTokenboxGift".
+    InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+    notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
+    notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
     co_await TryToPurchase(GameDataManager::Instance().Products()->GetProduct(ShopManager::FreeTokeBoxProductId),
                            RewardOrigin::Default, true);
 }

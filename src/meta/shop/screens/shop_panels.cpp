@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/promotions/screens/promotion_shop_widgets.h"
 #include "meta/shop/screens/shop_widget.h"
@@ -40,7 +41,9 @@ DESCRIBE(ShopPanel) {}
 DESCRIBE(OffersPanel) {}
 
 int ShopNavigationContext::GetDefaultIndex() const {
-    // TODO(InGameNotificationsManager): the store tab when the store has notifications and the offers have none.
+    if (InGameNotificationsManager::AreStoreNotifications() && !InGameNotificationsManager::AreOfferNotifications()) {
+        return _storeTabIndex;
+    }
     return _offersTabIndex;
 }
 

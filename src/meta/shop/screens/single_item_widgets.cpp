@@ -4,6 +4,8 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/sources/item_source.h"
@@ -218,7 +220,8 @@ void SingleItemProductShopWidget::HandleClick() {
     if (ShowsOwnedTooltip(_ownedTooltipMode, IsOwned(*_productData), _productData->ContainsNonConsumable())) {
         return ShowOwnedTooltip();
     }
-    // TODO(InGameNotificationsManager): clear the notifications at the badge's path.
+    AppManagers::InGameNotifications().ClearNotifications(
+        InGameNotificationsHelper::OffersFreeNonConsumable(_productData->Id));
     PerformPromotionAction(*this, _purchaseFlow, _promotionData, _productData, _shopWidgetData->Promotion);
 }
 
@@ -272,7 +275,7 @@ std::string SingleNonConsumableShopWidget::ProductName() const {
 }
 
 std::string SingleNonConsumableShopWidget::GetNotificationPath() const {
-    return _productData ? "shop.offers." + _productData->Id : std::string();
+    return _productData ? InGameNotificationsHelper::OffersFreeNonConsumable(_productData->Id) : std::string();
 }
 
 void SingleNonConsumableShopWidget::RefreshWidget() {
@@ -294,7 +297,7 @@ void SingleNonConsumableShopWidget::RefreshWidget() {
 void SingleNonConsumableShopWidget::HandleClick() {
     if (!_productData || !_shopWidgetData) return;
     PerformPromotionAction(*this, _purchaseFlow, _promotionData, _productData, _shopWidgetData->Promotion);
-    // TODO(InGameNotificationsManager): clear the notifications at GetNotificationPath.
+    AppManagers::InGameNotifications().ClearNotifications(GetNotificationPath());
 }
 
 void SingleNonConsumableShopWidget::OnDestroyed() {

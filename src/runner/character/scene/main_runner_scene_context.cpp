@@ -18,6 +18,7 @@
 #include "core/pooling/pool_manager.h"
 #include "libs/boot/bootstrap_builder.h"
 #include "libs/boot/bootstrap_tree.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "platform/base/describe.h"
 #include "platform/base/shared.h"
 #include "platform/render/camera.h"
@@ -224,7 +225,7 @@ void MainRunnerSceneContext::OnThemeReady() {
     PoolManager::BalancingBudgetMS = kPoolBalancingBudgetMs;
     PoolManager::SetBalancingEnabled(true);
     EventProvider::Ui_DropdownAllowed.DispatchEvent(true);
-    // TODO(InGameNotificationsManager): GatherNotifications.
+    AppManagers::InGameNotifications().GatherNotifications();
     SharedSceneContext::Current()->MainCamera()->Camera()->SetFarClip(ThemeSystem::Instance().Theme()->CameraFar);
     BendShaderController::Instance().EnableBend();
 }

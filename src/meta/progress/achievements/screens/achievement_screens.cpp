@@ -8,6 +8,7 @@
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
 #include "identity/social/widgets/social_connection_widgets.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/progress/achievements/achievements_manager.h"
 #include "meta/progress/trophies/trophies_model.h"
 #include "meta/rewards/reward_display_content.h"
@@ -185,7 +186,8 @@ void AchievementWidget::UpdateInfo() {
 
 void AchievementWidget::Collect() {
     if (!_achievement || !_achievement->IsTierCompleted() || _achievement->IsAchievementCompleted()) return;
-    // TODO(InGameNotificationsManager): remove the Generic notification at the achievement's NotificationPath.
+    AppManagers::InGameNotifications().RemoveNotification(_achievement->NotificationPath(),
+                                                          UINotificationType::Generic);
     _collectButton->SetActive(false);
     if (OnAchievementCollected) OnAchievementCollected(_achievement);
 }

@@ -1,0 +1,67 @@
+#include "messaging/notifications/notifications_data.h"
+
+#include "backend/gamedata/game_data_section.h"
+#include "json/json_attributes.h"
+#include "json/validation/validation_attributes.h"
+#include "platform/base/describe.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(LocalNotificationKind, DailyEvent, WordHunt, TopRun, Inactivity, Promotion, DailyVideo, FreeDailyGift,
+              FlashDeals, FreeEventCoins, SeasonHuntStart, TokensLeft, CalendarRewards, CalendarMegaRewards,
+              NewCalendar, SpendEventCurrency, CollectEventCurrency, ChallengeEnd, ChallengeStart, ChallengeLive);
+
+DESCRIBE(NotificationConfiguration) {
+    FIELD(Kind, "kind", kRequired, kEnumAsString, kForceSerialize);
+    FIELD(Priority, "priority", kRequired, kForceSerialize);
+    FIELD(Enabled, "enabled");
+}
+
+DESCRIBE(NotificationsData) {
+    FIELD(WordHuntReminderTime, "wordHuntReminderTime", kRequired);
+    FIELD(DailyVideoReminderTime, "dailyVideoReminderTime", kRequired);
+    FIELD(TopRunReminderHours, "topRunReminderHours", kRequired, kForceSerialize);
+    FIELD(InactivityReminderDays, "inactivityReminderDays", kRequired, kForceSerialize);
+    FIELD(SeasonHuntStartReminderTime, "seasonHuntStartReminderTime", kRequired);
+    FIELD(SeasonHuntEndReminderHours, "seasonHuntEndReminderHours", kRequired, kForceSerialize);
+    FIELD(EarliestReminderTime, "earliestReminderTime", kRequired);
+    FIELD(LatestReminderTime, "latestReminderTime", kRequired);
+    FIELD(DailyEventOffsetHours, "dailyEventOffsetHours", kRequired, kForceSerialize);
+    FIELD(PromotionLastCallOffsetHours, "promotionLastCallOffsetHours");
+    FIELD(MePriorities, "mePriorities", kEnumAsString);
+    FIELD(NumDaysLookahead, "numDaysLookahead");
+    FIELD(MaxDailyNotifications, "maxDailyNotifications");
+    FIELD(SeasonHuntTokenNotificationThreshold, "seasonHuntNotificationThreshold");
+    FIELD(SeasonEndWarningHours, "seasonEndWarningHours");
+    FIELD(NumCollectECToSchedule, "numCollectECToSchedule");
+    FIELD(MinutesBetweenNotifications, "minutesBetweenNotifications");
+    FIELD(SpendEventCoinsLatestWarningHours, "spendEventCoinsLatestWarningHours");
+    FIELD(ClaimMegaRewardWarningHours, "claimMegaRewardWarningHours");
+    FIELD(Configs, "configurations", kRequired);
+}
+
+namespace {
+
+const GameDataSection<NotificationsData> kSection;
+
+}  // namespace
+
+const NotificationConfiguration* NotificationsData::FindConfiguration(LocalNotificationKind kind) const {
+    // Where two entries name a kind, the later one counts. The list is short, so a walk beats keeping a map in step.
+    for (auto entry = Configs.rbegin(); entry != Configs.rend(); ++entry) {
+        if (entry->Kind == kind) return &*entry;
+    }
+    return nullptr;
+}
+
+int NotificationsData::GetPriority(LocalNotificationKind kind) const {
+    const NotificationConfiguration* configuration = FindConfiguration(kind);
+    return configuration ? configuration->Priority : 0;
+}
+
+bool NotificationsData::GetEnabled(LocalNotificationKind kind) const {
+    const NotificationConfiguration* configuration = FindConfiguration(kind);
+    return configuration && configuration->Enabled;
+}
+
+}  // namespace Brantel::Vovezur

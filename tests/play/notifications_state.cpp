@@ -1,0 +1,56 @@
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "app/app_managers.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
+#include "messaging/notifications/in_game_notifications_model.h"
+#include "platform/base/type.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "tests/play/registry.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+void AddShown(nlohmann::json& shown, const Ref<NotificationIndicatorWidget>& indicator, const std::string& path) {
+    if (!indicator || !indicator->GetObject().IsActiveInHierarchy()) return;
+    if (indicator->ShownType() == UINotificationType::None) return;
+    std::string key = path;
+    std::ranges::replace(key, '.', '_');
+    shown[key] = {{"type", EnumName(indicator->ShownType())}, {"count", indicator->ShownCount()}};
+}
+
+/// The badges drawn now, by their node paths with "_" for "." (several joined with "+"), with the type and count that
+/// each shows; and the records behind them: path, type and whether the player has seen it.
+const StateKey kBadges("badges", []() -> nlohmann::json {
+    if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
+    nlohmann::json shown = nlohmann::json::object();
+    for (const Ref<BreadcrumbNotificationNode>& node : World::FindAll<BreadcrumbNotificationNode>()) {
+        AddShown(shown, node->Indicator(), node->NodePath());
+    }
+    for (const Ref<BreadcrumbNotificationNodeMultiplePaths>& node :
+         World::FindAll<BreadcrumbNotificationNodeMultiplePaths>()) {
+        std::string paths;
+        for (const NotificationPathSet& set : node->NodePaths()) {
+            paths += (paths.empty() ? "" : "+") + set.Path;
+        }
+        AddShown(shown, node->Indicator(), paths);
+    }
+    nlohmann::json records = nlohmann::json::array();
+    const Shared<InGameNotificationsModel>& model = AppManagers::Profiles().Current()->InGameNotifications;
+    for (const Shared<InGameNotificationInstance>& record :
+         model ? model->CurrentNotifications : std::vector<Shared<InGameNotificationInstance>>{}) {
+        if (!record) continue;
+        records.push_back({{"path", record->Path}, {"type", EnumName(record->Type)}, {"seen", record->Seen()}});
+    }
+    return {{"shown", shown}, {"records", records}};
+});
+
+}  // namespace
+}  // namespace Brantel::Testing
