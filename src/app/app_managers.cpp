@@ -10,6 +10,7 @@
 #include "backend/gamedata/features_toggle_manager.h"
 #include "identity/auth_manager.h"
 #include "identity/friends_manager.h"
+#include "messaging/notifications/device_notifications_manager.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/collections/collections_manager.h"
@@ -88,7 +89,7 @@ void AppManagers::CreateManagers() {
     Create(_seasonHunt);
     Create(_scoreMultiplier);
     Create(_inGameNotifications);
-    // TODO(DeviceNotificationsManager): Create(_deviceNotifications);
+    Create(_deviceNotifications);
     Create(_achievements);
     Create(_scheduler);
     Create(_iap);
@@ -151,7 +152,7 @@ void AppManagers::Initialize() {
     _boards->Initialize();
     _characters->Initialize();
     _scoreMultiplier->Initialize();
-    // TODO(DeviceNotificationsManager): _deviceNotifications->Initialize();
+    _deviceNotifications->Initialize();
     _inGameNotifications->Initialize();
     _popups->Initialize();
     _promoCodes->Initialize();
@@ -163,7 +164,7 @@ void AppManagers::Initialize() {
 void AppManagers::Update() {
     _profiles->Update();
     _scheduler->Update();
-    // TODO(DeviceNotificationsManager): _deviceNotifications->Update();
+    _deviceNotifications->Update();
     _session->Update();
     AssetManager::Instance().Update();
     _inGameNotifications->Update();

@@ -4,11 +4,13 @@
 
 #include "app/app_managers.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/device_notifications_manager.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "messaging/notifications/in_game_notifications_model.h"
 #include "platform/base/type.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/local_notification_service.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "tests/play/registry.h"
@@ -50,6 +52,31 @@ const StateKey kBadges("badges", []() -> nlohmann::json {
         records.push_back({{"path", record->Path}, {"type", EnumName(record->Type)}, {"seen", record->Seen()}});
     }
     return {{"shown", shown}, {"records", records}};
+});
+
+std::string LocalText(DateTime time) {
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", time.Year(), time.Month(), time.Day(), time.Hour(),
+                       time.Minute());
+}
+
+/// The device notifications: where the permission request stands, those scheduled on the device's service, earliest
+/// first, with their local time, text and badge number, and how many the tray shows.
+const StateKey kNotifications("notifications", []() -> nlohmann::json {
+    nlohmann::json scheduled = nlohmann::json::array();
+    for (const LocalNotificationRecord& record : LocalNotificationService::Scheduled()) {
+        scheduled.push_back({{"id", record.Id},
+                             {"time", LocalText(record.FireTime)},
+                             {"title", record.Title},
+                             {"text", record.Text},
+                             {"badge", record.Number},
+                             {"channel", record.Channel}});
+    }
+    nlohmann::json state = nullptr;
+    if (AppManagers::HasInstance()) state = EnumName(AppManagers::DeviceNotifications().GetState());
+    return {{"state", state},
+            {"count", scheduled.size()},
+            {"scheduled", scheduled},
+            {"displayed", LocalNotificationService::Displayed().size()}};
 });
 
 }  // namespace

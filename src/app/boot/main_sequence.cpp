@@ -9,6 +9,7 @@
 #include "app/scenes/scene_loading.h"
 #include "core/events/event_id.h"
 #include "identity/identity_steps.h"
+#include "messaging/notifications/notifications_boot_step.h"
 #include "meta/challenges/challenge_steps.h"
 #include "privacy/consent/consent_flow_steps.h"
 
@@ -43,7 +44,7 @@ void AddAfterProfile(BootstrapListBuilder& stage) {
 
     AddItem<BootstrapRequestIDFA>(stage);
 
-    // TODO(DeviceNotificationsManager): BootstrapInitializeNotifications, as a user-input item.
+    AddUserInputDependentItem(stage, MakeShared<BootstrapInitializeNotifications>());
     AddServerData(stage.AddSequence("sequence_server_data"));
 }
 

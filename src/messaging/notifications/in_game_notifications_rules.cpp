@@ -26,6 +26,8 @@
 #include "meta/collections/collections_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/calendar_model.h"
+#include "meta/events/live/live_event_data.h"
+#include "meta/events/live/live_events_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
@@ -138,10 +140,12 @@ bool InGameNotificationsManager::FindSourceBadge(const SkinnableItem& item, bool
         return true;
     }
     if (item.CheckDefaultSource(ItemSource::LiveEvent_Multiplier)) {
-        // TODO(LiveEventsManager): no badge for an owned item of a product event; else LiveEvent (a board: Event)
-        // until the end of the event's time status.
-        (void)isBoard;
-        return false;
+        LiveEventsManager& events = AppManagers::LiveEvents();
+        const std::string eventId = item.GetRelatedSourceData(ItemSource::LiveEvent_Multiplier, kDefaultSkin);
+        if (events.IsProductEvent(eventId) && item.IsOwned()) return false;
+        type = isBoard ? UINotificationType::Event : UINotificationType::LiveEvent;
+        expiration = events.GetTimeStatusForEvent(eventId).EndTime;
+        return true;
     }
     if (item.IsUnclaimedChallengeSource()) {
         const Shared<ChallengeInstanceData> challenge =
@@ -251,8 +255,10 @@ void InGameNotificationsManager::OnTopRunModelChanged(ModelBase*) {
 
 void InGameNotificationsManager::AddChallengesNotifications() {
     RemoveAllNotifications(&Only<&Helper::IsChallengeNotificationPath>);
-    // TODO(LiveEventsManager): NewDailyEventNotification (Generic, tomorrow) while the active daily event differs
-    // from UISeenModel::LastSeenDailyEvent.
+    const LiveEventInstance* daily = AppManagers::LiveEvents().GetActiveDailyEvent();
+    if (daily != nullptr && Profile().UISeen && daily->EventId != Profile().UISeen->LastSeenDailyEvent) {
+        AddOrUpdateNotification(Helper::NewDailyEventNotification(), UINotificationType::Generic, Tomorrow());
+    }
     if (const Shared<ChallengeModel>& model = Profile().Challenge; model && !model->ChallengeSunsets.empty()) {
         AddOrUpdateNotification(Helper::ChallengeInSunset(), UINotificationType::Generic,
                                 AppCore::Time().ClientUTCToday() + TimeSpan::FromDays(2));

@@ -12,6 +12,7 @@
 #include "identity/identity_model.h"
 #include "libs/core/crypt/base64.h"
 #include "libs/http/connection/nc_listener_plugin.h"
+#include "messaging/notifications/device_notifications_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/base/clock.h"
 #include "platform/base/type.h"
@@ -64,7 +65,7 @@ void CustomerSupportUserInfo::WriteSimple() {
     Append(fmt::format("Network Ping: {0}", network.LastInternetCheckTimeMS()));
     Append(fmt::format("Network Reachability: {0}", EnumName(network.Status())));
     Breakline();
-    // TODO(DeviceNotificationsManager): "Device Notifications Status: " and the name of GetState.
+    Append("Device Notifications Status: " + std::string(EnumName(AppManagers::DeviceNotifications().GetState())));
     Append(fmt::format("Device IAP Status: {0}", EnumName(AppManagers::IAP().GetState())));
     Append("Device Storage Space: " + AppCore::Instance().StorageSpace().GetFormattedAvailableSpace());
     Breakline();

@@ -163,9 +163,10 @@ TEST_F(CrewScreensTest, NotificationChangesWithinAFrameAnnounceOneRebuild) {
 TEST_F(CrewScreensTest, ANullSelectedBoardLeavesTheBoardsScreenAsItWas) {
     auto& panel = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView);
     ASSERT_TRUE(panel.Details()->Item());
+    const std::string shown = panel.Details()->Item()->ID();
     AppManagers::Boards().OnSelectedBoardChanged.Invoke(nullptr);
     RunFrames(3);
-    EXPECT_EQ(panel.Details()->Item()->ID(), "default");
+    EXPECT_EQ(panel.Details()->Item()->ID(), shown);
     EXPECT_GT(panel.Grid()->ItemCount(), 1);
 }
 
