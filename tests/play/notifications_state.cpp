@@ -14,6 +14,8 @@
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "tests/play/registry.h"
+#include "tests/play/view_sample.h"
+#include "ui/navigation/state_info.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -53,6 +55,11 @@ const StateKey kBadges("badges", []() -> nlohmann::json {
     }
     return {{"shown", shown}, {"records", records}};
 });
+
+/// The shop opens on its store while only the store has badges, and a visit marks them seen; the views' check opens
+/// it again and again, so it names the tab that a new player sees.
+const ViewSample kStoreSample("ui_store_view",
+                              []() -> Shared<StateInfo> { return MakeShared<TabbedSliceStateInfo>(0); });
 
 std::string LocalText(DateTime time) {
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", time.Year(), time.Month(), time.Day(), time.Hour(),

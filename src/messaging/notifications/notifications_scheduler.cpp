@@ -16,6 +16,8 @@
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/calendar_model.h"
 #include "meta/events/hunts/hunt_data.h"
+#include "meta/events/hunts/word_hunt_manager.h"
+#include "meta/events/hunts/word_hunt_model.h"
 #include "meta/events/live/live_event_data.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
@@ -25,6 +27,7 @@
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/progress/top_run/top_run_group.h"
 #include "meta/progress/top_run/top_run_manager.h"
+#include "meta/rewards/reward_item_data.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/shop_manager.h"
@@ -167,8 +170,23 @@ void NotificationsScheduler::ScheduleDailyEventNotifications(DateTime now, std::
     }
 }
 
-void NotificationsScheduler::ScheduleWordHuntNotifications(DateTime, std::vector<LocalNotification>&) {
-    // TODO(WordHuntManager): today's or tomorrow's reminder at the word hunt's time, with the streak's next reward.
+void NotificationsScheduler::ScheduleWordHuntNotifications(DateTime now, std::vector<LocalNotification>& list) {
+    if (!Enabled(Kind::WordHunt)) return;
+    WordHuntManager& hunt = AppManagers::WordHunt();
+    const DateTime reminder = DateTimeExtensions::ToLocalToday(Data().WordHuntReminderTime);
+    const bool completed = hunt.HasCompletedHunt();
+    const DateTime time =
+        CreateDeliveryTime(now.Hour() < reminder.Hour() && !completed ? reminder : reminder + TimeSpan::FromDays(1));
+    const std::vector<Shared<RewardItemData>>& rewards = hunt.GetWordHuntRewards();
+    if (rewards.empty()) return;
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    int streak = profile && profile->WordHunt ? profile->WordHunt->CurrentStreak : 0;
+    if (time.Date() != now.Date() && !completed) ++streak;
+    const Shared<RewardItemData>& reward = rewards[static_cast<size_t>(streak) % rewards.size()];
+    if (reward) {
+        TryToEnqueue(now, list, LocalizationHelper::GetNotificationBodyWordHunt(PlayerName(), *reward), time,
+                     Kind::WordHunt);
+    }
 }
 
 void NotificationsScheduler::ScheduleTopRunNotifications(DateTime now, std::vector<LocalNotification>& list) {

@@ -28,6 +28,7 @@
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
 #include "platform/base/text.h"
+#include "platform/sdk/local_notification_service.h"
 #include "privacy/localization/localization_failed_dropdown.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
@@ -104,6 +105,9 @@ void DropdownPanel::OnDropdownAllowed(bool allowed) {
 
 void DropdownPanel::SubscribeToSources() {
     EventProvider::Ui_UserWarning.AddListener(this, &DropdownPanel::HandleUserWarning);
+    // This machine has no tray of its own: a device notification that comes due while the game runs shows here.
+    LocalNotificationService::OnNotificationReceived.Add(
+        this, [this](const LocalNotificationRecord& record) { QueueText(record.Text); });
     EventProvider::Ui_AchievementComplete.AddListener(this, [this](const Shared<Achievement>& achievement) {
         QueueDropdown(AchievementDropdownData::From(achievement));
     });

@@ -1,6 +1,8 @@
 #include "ui/tabs/tabbed_slice.h"
 
 #include "core/events/event_provider.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "ui/navigation/navigation_manager.h"
@@ -12,6 +14,24 @@ namespace Brantel::Vovezur {
 
 DESCRIBE(TabbedPanel) {
     FIELD(AnalyticsName);
+    FIELD(_notificationNode, OptionalReference());
+    FIELD(_alwaysClearNotifications);
+    FIELD(_hideNotificationOnFocus);
+}
+
+void TabbedPanel::OnEnabled() {
+    _isVisited = true;
+    if (_notificationNode && _hideNotificationOnFocus) _notificationNode->SetEnabled(false);
+}
+
+void TabbedPanel::OnDisabled() {
+    if (!_notificationNode) return;
+    if (_isVisited || _alwaysClearNotifications) ClearNotification();
+    _notificationNode->SetEnabled(true);
+}
+
+void TabbedPanel::ClearNotification() {
+    if (_notificationNode) _notificationNode->ClearNotification();
 }
 
 DESCRIBE(TabbedSlice) {
@@ -55,6 +75,12 @@ void TabbedSlice::OnPrepare() {
     if (!_stateInfo) {
         _stateInfo = MakeShared<TabbedSliceStateInfo>();
         GetNavigationContext()->Set(_stateInfo);
+    }
+    // Each panel takes its tab's badge, unless the content gave it one of its own.
+    for (int index = 0; index < std::ssize(_tabPanels) && index < std::ssize(_toggleButtons); ++index) {
+        if (_tabPanels[index] && _toggleButtons[index] && _toggleButtons[index]->IngameNotificationNode()) {
+            _tabPanels[index]->SetNotification(_toggleButtons[index]->IngameNotificationNode());
+        }
     }
     if (InitializeRadioGroup) _radioGroup->Initialize(false, _stateInfo->SelectedIndex);
 }

@@ -7,6 +7,7 @@
 
 namespace Brantel::Vovezur {
 
+class BreadcrumbNotificationNode;
 class RadioGroup;
 class ToggleButton;
 
@@ -16,8 +17,10 @@ public:
     /// With none, the tab is not reported.
     std::string AnalyticsName;
 
-    // TODO(BreadcrumbNotificationNode): the tab's badge, with SetNotification, ClearNotification (once visited, or with
-    // _alwaysClearNotifications) and _hideNotificationOnFocus, which disables it while the panel is enabled.
+    /// The badge of the panel's tab. While the panel is shown the badge hides, if it is to; on leaving a visited
+    /// panel what the badge showed counts as seen.
+    void SetNotification(Ref<BreadcrumbNotificationNode> node) { _notificationNode = std::move(node); }
+    void ClearNotification();
     bool IsVisited() const { return _isVisited; }
     virtual void UpdatePanel() {}
     virtual void RefreshPanel() {}
@@ -27,9 +30,15 @@ public:
     virtual bool TryCustomBackButtonHandling() { return false; }
 
 protected:
-    void OnEnabled() override { _isVisited = true; }
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
+    DESCRIBED(TabbedPanel);
+
+    Ref<BreadcrumbNotificationNode> _notificationNode;
+    bool _alwaysClearNotifications = false;
+    bool _hideNotificationOnFocus = true;
     bool _isVisited = false;
 };
 

@@ -110,7 +110,7 @@ TEST_F(DeviceNotificationsTest, TheWindowClampsTimesAndTheBoundsDropWhatItCannot
                            DateTime::MinValue(), Local(16, 22));
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].LocalDeliveryTime, Local(16, 21));
-    scheduler.TryToEnqueue(now, list, "off", Local(16, 15), LocalNotificationKind::WordHunt);
+    scheduler.TryToEnqueue(now, list, "off", Local(16, 15), LocalNotificationKind::ChallengeStart);
     EXPECT_EQ(list.size(), 1u) << "a kind switched off adds nothing";
 }
 

@@ -4,6 +4,8 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "json/json_attributes.h"
 #include "json/validation/validation_attributes.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/hunts/character_hunt_model.h"
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/live/live_events_manager.h"
@@ -127,8 +129,12 @@ void CharacterHuntManager::Refresh() {
     CharacterHuntInstance.CurrentReward = data ? data->Reward : nullptr;
     CharacterHuntInstance.CurrentIndex = model->CurrentWordIndex;
     CharacterHuntInstance.NextWordTime = GetCharacterHuntTimeStatus().EndTime;
-    // TODO(InGameNotificationsManager): while the hunt is on, add or update the character's notification (type Event,
-    // expiring at the end of GetCharacterHuntTimeStatus, can be seen).
+    if (const TimeSlotStatus hunt = GetCharacterHuntTimeStatus();
+        hunt.Happening && !CharacterHuntInstance.CurrentWord.empty()) {
+        AppManagers::InGameNotifications().AddOrUpdateNotification(
+            InGameNotificationsHelper::CharacterNotification(CharacterHuntInstance.CurrentWord),
+            UINotificationType::Event, hunt.EndTime);
+    }
 }
 
 TimeSlotStatus CharacterHuntManager::GetCharacterHuntTimeStatus() const {
@@ -159,7 +165,8 @@ void CharacterHuntManager::CharacterHuntLetterPickedUp() {
     }
     model->AddPendingCharacterRewards(model->CurrentWordIndex);
     model->HasCompletedPreviousCharacter = true;
-    // TODO(InGameNotificationsManager): remove the completed character's notification (type Event).
+    AppManagers::InGameNotifications().RemoveNotification(
+        InGameNotificationsHelper::CharacterNotification(CharacterHuntInstance.CurrentWord), UINotificationType::Event);
     model->IncrementWordIndex(static_cast<int>(_characterSet.size()) - 1);
     CharacterHuntInstance.CurrentIndex = model->CurrentWordIndex;
     RemoveItemSources();
@@ -171,7 +178,8 @@ void CharacterHuntManager::CharacterHuntLetterPickedUp() {
 void CharacterHuntManager::CharacterHuntCharacterSkipped() {
     const Shared<CharacterHuntModel> model = Model();
     if (!model) return;
-    // TODO(InGameNotificationsManager): remove the skipped character's notification (type Event).
+    AppManagers::InGameNotifications().RemoveNotification(
+        InGameNotificationsHelper::CharacterNotification(CharacterHuntInstance.CurrentWord), UINotificationType::Event);
     model->IncrementWordIndex(static_cast<int>(_characterSet.size()) - 1);
     model->HasCompletedPreviousCharacter = false;
     model->NotifyChanges();

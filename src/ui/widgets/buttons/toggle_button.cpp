@@ -1,6 +1,7 @@
 #include "ui/widgets/buttons/toggle_button.h"
 
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -30,6 +31,7 @@ DESCRIBE(ToggleButton) {
     METHOD(Toggle);
     METHOD(SetToggleState);
     METHOD(SilentToggle);
+    FIELD(_ingameNotificationNode, OptionalReference());
 }
 
 void ToggleButton::Initialize(Ref<RadioGroup> radioGroup, bool force) {

@@ -16,6 +16,7 @@ class Animator;
 namespace Brantel::Vovezur {
 
 class AudioClipInfo;
+class BreadcrumbNotificationNode;
 
 class RadioGroup;
 class RichTextLocalized;
@@ -47,7 +48,8 @@ public:
     EventId ClickSoundId = EventId::Audio_GuiTab;
     /// When set, it plays in place of the sound event.
     Shared<AudioClipInfo> ClickSoundInfo;
-    // TODO(BreadcrumbNotificationNode): the optional reference IngameNotificationNode, a badge that screens attach.
+    /// The tab's badge, if it has one; a tabbed slice hands it to the tab's panel.
+    const Ref<BreadcrumbNotificationNode>& IngameNotificationNode() const { return _ingameNotificationNode; }
 
 protected:
     void OnCreated() override;
@@ -65,6 +67,7 @@ private:
     UiClickButtonType _toggledOffEventType = UiClickButtonType::None;
 
     Ref<RadioGroup> _radioGroup;
+    Ref<BreadcrumbNotificationNode> _ingameNotificationNode;
     bool _isInitialized = false;
     bool _toggleState = false;
     bool _hasMappedStringsToHashes = false;

@@ -8,6 +8,8 @@
 #include "core/events/event_provider.h"
 #include "core/vovezur_exception.h"
 #include "libs/core/logging/log.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/character_data.h"
@@ -355,7 +357,8 @@ void DailyEventTab::ShowEvent(const LiveEventInstance* instance) {
         _eventId = instance->EventId;
         _eventEndTime = instance->TimeSlot.EndTime;
         ShowPanel(_eventId);
-        // TODO(InGameNotificationsManager): remove the generic notification at the new-daily-event path.
+        AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::NewDailyEventNotification(),
+                                                              UINotificationType::Generic);
         CurrentUISeen().SetLastSeenDailyEvent(_eventId);
     } else {
         DestroyPanel();

@@ -1,6 +1,7 @@
 #include "meta/progress/missions/screens/missions_navigation_context.h"
 
 #include "app/app_managers.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/progress/quests/quest_manager.h"
 #include "platform/base/describe.h"
 
@@ -15,8 +16,9 @@ DESCRIBE(MissionsNavigationContext) {
 int MissionsNavigationContext::GetDefaultIndex() const {
     const QuestManager& quests = AppManagers::Quests();
     const bool questsOpen = _questsIndex >= 0 && quests.Enabled() && quests.HasAccess();
-    // TODO(InGameNotificationsManager): quest notifications open _questsIndex when the quests are open, then mission
-    // notifications _missionsIndex, then achievement notifications _achievementsIndex.
+    if (questsOpen && InGameNotificationsManager::AreQuestNotifications()) return _questsIndex;
+    if (InGameNotificationsManager::AreMissionsNotifications()) return _missionsIndex;
+    if (InGameNotificationsManager::AreAchievementsNotifications()) return _achievementsIndex;
     return questsOpen ? _questsIndex : _missionsIndex;
 }
 

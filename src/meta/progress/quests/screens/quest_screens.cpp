@@ -12,6 +12,8 @@
 #include "app/services/app_native_store_manager.h"
 #include "app/services/app_time.h"
 #include "core/systems/system_provider.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/progress/quests/screens/season_meter_widget.h"
 #include "meta/rewards/derived_reward_response.h"
@@ -505,7 +507,7 @@ void QuestsOverview::ShowTryReactivate() {
     } else {
         ShowInactive();
     }
-    // TODO(InGameNotificationsManager): HandleUnclaimedQuestNotifications.
+    AppManagers::InGameNotifications().HandleUnclaimedQuestNotifications();
 }
 
 void QuestsOverview::BuildTabs() {
@@ -569,7 +571,8 @@ void QuestsOverview::SetupAsActive() {
     for (int i = 0; i < std::ssize(_sectionButtons); ++i) {
         if (_sectionButtons[i]) _sectionButtons[i]->Button()->SilentToggle(i == openIndex);
     }
-    // TODO(InGameNotificationsManager): remove the badge "quests.quests.newQuests".
+    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::QuestNewEntriesNotification(),
+                                                          UINotificationType::Generic);
 }
 
 void QuestsOverview::UpdatePoints() {
@@ -706,7 +709,7 @@ void QuestsOverview::OnClaimLocalSunsetClick() {
     Quests().TryRefreshSection(*section);
     OnTabSelected(section, _lastSelectedIndex);
     _localSunsetOverlay->SetActive(false);
-    // TODO(InGameNotificationsManager): HandleUnclaimedQuestNotifications.
+    AppManagers::InGameNotifications().HandleUnclaimedQuestNotifications();
 }
 
 void QuestsOverview::OnClaimGlobalSunsetClick() {
