@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
+#include "meta/challenges/data/challenge_data.h"
+#include "meta/collections/collection_data.h"
 #include "meta/collections/collection_model.h"
 #include "meta/collections/collections_manager.h"
 #include "platform/base/type.h"
@@ -12,8 +14,10 @@ namespace {
 
 using namespace Vovezur;
 
-/// "collections.points", "collections.meter" (one flag a tier entry: claimed), whether access is granted, and by id
-/// "collections.sets.crew_classics.claimed", its item count and "levels" (the upgrade states by name).
+/// "collections.points", "collections.meter" (one flag a tier entry: claimed), "nextTier" (the points that the meter
+/// shows as its target), whether access is granted, how many collections are "completed" of the "active" ones, by id
+/// "collections.sets.crew_classics.claimed", its item count and "levels" (the upgrade states by name), and the
+/// "seasonCrew" with its bonus gathered of its total.
 const StateKey kCollections("collections", []() -> nlohmann::json {
     if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
     CollectionsManager& collections = AppManagers::Collections();
@@ -33,11 +37,24 @@ const StateKey kCollections("collections", []() -> nlohmann::json {
                     {"pending", collections.ItemsPendingToClaim(*instance)},
                     {"levels", levels}};
     }
+    nlohmann::json crew = nullptr;
+    if (const Shared<CollectionInstanceData> seasonal = collections.GetSeasonalCrewActive()) {
+        const Shared<CollectionData> data = collections.Data();
+        const Shared<CollectionDataEntry> entry = data ? data->GetById(seasonal->Id) : nullptr;
+        crew = {{"id", seasonal->Id},
+                {"bonus", collections.GetBonusOwned(*seasonal)},
+                {"total", entry ? entry->GetTotalBonus() : 0},
+                {"claimed", seasonal->GetTotalItemsClaimed()}};
+    }
+    const Shared<RewardTier> next = collections.GetNextMeterTier();
     return {{"access", collections.HasAccess()},
             {"points", collections.CollectionPoints()},
             {"meter", meter},
+            {"nextTier", next ? next->RequiredScore : collections.CollectionPoints()},
             {"active", collections.GetActiveCollectionsCount()},
-            {"sets", sets}};
+            {"completed", collections.GetCompletedCollections()},
+            {"sets", sets},
+            {"seasonCrew", crew}};
 });
 
 }  // namespace
