@@ -30,6 +30,12 @@ void TabbedPanel::OnDisabled() {
     _notificationNode->SetEnabled(true);
 }
 
+void TabbedPanel::SetNotification(Ref<BreadcrumbNotificationNode> node) {
+    _notificationNode = std::move(node);
+    // The page that the slice opens on is shown before its tab's badge is handed over.
+    if (_notificationNode && _hideNotificationOnFocus && IsActiveAndEnabled()) _notificationNode->SetEnabled(false);
+}
+
 void TabbedPanel::ClearNotification() {
     if (_notificationNode) _notificationNode->ClearNotification();
 }

@@ -19,7 +19,7 @@ public:
 
     /// The badge of the panel's tab. While the panel is shown the badge hides, if it is to; on leaving a visited
     /// panel what the badge showed counts as seen.
-    void SetNotification(Ref<BreadcrumbNotificationNode> node) { _notificationNode = std::move(node); }
+    void SetNotification(Ref<BreadcrumbNotificationNode> node);
     void ClearNotification();
     bool IsVisited() const { return _isVisited; }
     virtual void UpdatePanel() {}
