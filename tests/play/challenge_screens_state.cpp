@@ -9,6 +9,7 @@
 #include "meta/challenges/screens/popups/challenge_popups.h"
 #include "meta/challenges/screens/tab/challenge_tab.h"
 #include "meta/challenges/screens/tiers/challenge_tier_widgets.h"
+#include "meta/challenges/screens/tiers/elite_challenge_widgets.h"
 #include "meta/challenges/screens/travel/challenge_travel_widgets.h"
 #include "meta/challenges/screens/widget/challenge_widget.h"
 #include "platform/scene/scene_object.h"
@@ -73,8 +74,8 @@ std::string AccessName(AccessState state) {
 
 /// `challengeScreen.challenge`, `.area` (Challenge, ClaimAll, NotEnoughMultiplier, NoChallenge, EliteOver), `.travel`
 /// (the start button's access state), `.tiers` (lowest first: `requirement`, `claimable`, `claimed`), `.rivals` (the
-/// markers of other players), `.me` (the tier index of the player's marker) and `.coinMeter`. Null while the challenge
-/// popup is not on top.
+/// markers of other players), `.me` (the tier index of the player's marker), `.coinMeter` and `.elite` (the elite
+/// part's header). Null while the challenge popup is not on top.
 const StateKey kChallengeScreen("challengeScreen", []() -> Json {
     const Ref<ChallengeTab> tab = OpenTab();
     if (!tab) return nullptr;
@@ -104,13 +105,15 @@ const StateKey kChallengeScreen("challengeScreen", []() -> Json {
     }
     const Ref<ChallengeTravelWidget> travel = tab->GetObject().GetComponentInChildren<ChallengeTravelWidget>();
     const Ref<SceneObject> coinMeter = tab->GetObject().FindDescendant("coinMeter");
+    const Ref<EliteChallengeHeaderWidget> elite = tab->GetObject().GetComponentInChildren<EliteChallengeHeaderWidget>();
     return {{"challenge", instance ? instance->ChallengeID : std::string()},
             {"area", AreaName(tab->ShownArea())},
             {"travel", travel ? AccessName(travel->State()) : std::string()},
             {"tiers", tiers},
             {"rivals", rivals},
             {"me", me},
-            {"coinMeter", coinMeter && coinMeter->IsActiveInHierarchy()}};
+            {"coinMeter", coinMeter && coinMeter->IsActiveInHierarchy()},
+            {"elite", elite && elite->GetObject().IsActiveInHierarchy()}};
 });
 
 }  // namespace
