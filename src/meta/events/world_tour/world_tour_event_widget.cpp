@@ -192,6 +192,17 @@ EventState WorldTourEventWidget::EvaluateState(ChallengeManager& challenges,
     return EventState::RefreshNeed;
 }
 
+EventState WorldTourEventWidget::SettleState(const std::function<EventState()>& evaluate,
+                                             const std::function<int()>& stage) {
+    EventState state = EventState::RefreshNeed;
+    while (state == EventState::RefreshNeed) {
+        const int before = stage();
+        state = evaluate();
+        if (state == EventState::RefreshNeed && stage() == before) state = EventState::InProgress;
+    }
+    return state;
+}
+
 // The widget.
 
 void WorldTourEventWidget::Initialize(Shared<ChallengeInstanceData> instance) {
@@ -236,13 +247,8 @@ void WorldTourEventWidget::OnChallengeUpdated(const ChallengeUpdateData& update)
 void WorldTourEventWidget::Refresh(std::string_view challengeId) {
     if (!_instance || !_challenges) return;
     if (!challengeId.empty() && !Strings::EqualsIgnoreCase(challengeId, _instance->ChallengeID)) return;
-    EventState state = EventState::RefreshNeed;
-    while (state == EventState::RefreshNeed) {
-        const int stage = _instance->LastSeenGroupId;
-        state = EvaluateState(*_challenges, _instance, _uiData.Get());
-        // A challenge on its last stage is not moved on: evaluating it again would find the same without end.
-        if (state == EventState::RefreshNeed && _instance->LastSeenGroupId == stage) state = EventState::InProgress;
-    }
+    const EventState state = SettleState([this] { return EvaluateState(*_challenges, _instance, _uiData.Get()); },
+                                         [this] { return _instance->LastSeenGroupId; });
     _state = state;
     UpdateVisuals();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,9 @@ public:
     /// The state that the challenge is in; `RefreshNeed` after moving it to its next stage.
     static EventState EvaluateState(ChallengeManager& challenges, const Shared<ChallengeInstanceData>& instance,
                                     const ChallengeUIData* ui);
+    /// Evaluates until the state is settled. A `RefreshNeed` that left the stage where it was (the last stage cannot
+    /// be moved on) settles as `InProgress`, instead of being evaluated without end.
+    static EventState SettleState(const std::function<EventState()>& evaluate, const std::function<int()>& stage);
 
     void HandleOnClickMissions();
     void HandleOnClickOffers();
