@@ -17,6 +17,7 @@
 #include "meta/challenges/screens/common/challenge_header_widgets.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "meta/challenges/screens/common/event_item_views.h"
+#include "meta/challenges/screens/tab/challenge_tab.h"
 #include "meta/challenges/screens/travel/challenge_travel_widgets.h"
 #include "meta/challenges/screens/widget/challenge_widget.h"
 #include "meta/rewards/reward_display_content.h"
@@ -292,6 +293,43 @@ TEST_F(ChallengeScreensTest, AMultiplierEventItemShowsItsValueOnABadgeAndAnUnkno
     RunFrames(1);
     EXPECT_TRUE(Shown("cell/icon"));
     EXPECT_FALSE(Shown("cell/nameText"));
+}
+
+TEST_F(ChallengeScreensTest, TheTabShowsTheCardWhileItsChallengeRunsAndTheClaimAllOnceItEndedUnclaimed) {
+    Show(R"("none": { "extends": "challenge_tab", "size": [1000, 1640], "active": false },
+            "running": { "extends": "challenge_tab", "size": [1000, 1640], "active": false },
+            "ended": { "extends": "challenge_tab", "size": [1000, 1640], "active": false })");
+    const auto open = [this](std::string_view name, Shared<ChallengeInstanceData> instance) -> ChallengeTab& {
+        SceneObject& object = *Find(name);
+        ChallengeTab& tab = *object.GetComponent<ChallengeTab>();
+        tab.Initialize(std::move(instance), nullptr, nullptr, nullptr, true);
+        object.SetActive(true);
+        RunFrames(2);
+        return tab;
+    };
+
+    // A challenge that is gone (an unknown id) shows the no-challenge area.
+    EXPECT_EQ(open("none", nullptr).ShownArea(), ChallengeTab::BottomArea::NoChallenge);
+    EXPECT_TRUE(Shown("none/body/none"));
+    EXPECT_FALSE(Shown("none/body/challenge"));
+
+    const Shared<ChallengeInstanceData> daily = Daily();
+    EXPECT_EQ(open("running", daily).ShownArea(), ChallengeTab::BottomArea::Challenge);
+    EXPECT_TRUE(Shown("running/body/challenge/coinMeter"));
+    const Ref<ChallengeWidget> card = Find("running/body/challenge/card")->GetComponent<ChallengeWidget>();
+    EXPECT_EQ(card->TierWidgets().size(), daily->GetRewardTiers().size());
+
+    // Ended with a tier reached and never claimed: the tab offers to collect it, and collecting pays it once.
+    daily->RewardTiers.front()->State = RewardState::Unclaimed;
+    daily->ForceExpire(AppCore::Time().UTCTime());
+    ChallengeTab& ended = open("ended", daily);
+    EXPECT_EQ(ended.ShownArea(), ChallengeTab::BottomArea::ClaimAll);
+    EXPECT_TRUE(Shown("ended/body/claimAll"));
+    const int coins = Coins();
+    ended.HandleClaimAllPressed();
+    RunSeconds(3);
+    EXPECT_GT(Coins(), coins);
+    EXPECT_EQ(daily->RewardTiers.front()->State, RewardState::Claimed);
 }
 
 }  // namespace

@@ -105,7 +105,11 @@ void ChallengeTab::RemoveButtonListeners() {
 void ChallengeTab::OnEnabled() {
     TabbedPanel::OnEnabled();
     AddButtonListeners();
-    if (!_challengeInstance || _challengeId.empty()) return;
+    // A challenge that is gone shows the no-challenge area, and fetches nothing.
+    if (!_challengeInstance || _challengeId.empty()) {
+        PickAndShowBottomUI();
+        return;
+    }
     if (_challengeInstance->AccessRequirementsMet() && _hasCreatedTabContent) {
         if (Challenges().NeedsToClaimPreviousChallenge(*_challengeInstance)) return;
         UpdateRelatedChallenge();
