@@ -1,6 +1,5 @@
 #include "ads/screens/ad_token_multiplier.h"
 
-#include <cmath>
 
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_button_widget.h"
@@ -9,6 +8,7 @@
 #include "app/services/app_network.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/upgrades/upgrades_meta_helper.h"
@@ -16,7 +16,6 @@
 #include "meta/shop/products/product_data_collection.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "platform/base/text.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
@@ -31,14 +30,14 @@ namespace Brantel::Vovezur {
 DESCRIBE(AdTokenMultiplierButtonWidget) {
     FIELD(_button);
     FIELD(_tokenLoader, OptionalReference());
-    FIELD(_multiplierText, OptionalReference());
+    FIELD(_multiplierWidget, OptionalReference());
     METHOD(OnButtonClicked);
 }
 
 DESCRIBE(AdTokenMultiplierPopupSlice) {
     FIELD(_durationTimeField);
     FIELD(_tokenLoader, OptionalReference());
-    FIELD(_multiplierText, OptionalReference());
+    FIELD(_multiplierWidget, OptionalReference());
 }
 
 namespace {
@@ -53,20 +52,6 @@ Shared<ProfileModel> Profile() {
 }
 
 }  // namespace
-
-std::string AdTokenMultiplierText() {
-    const Shared<ProductDataCollection>& products = GameDataManager::Instance().Products();
-    const Shared<ProductModifier> modifier =
-        products ? products->GetProductModifier(UpgradesMetaHelper::AdsTokenMultiplierUpgradeID) : nullptr;
-    float value = 0;
-    if (modifier) {
-        for (const Shared<ModifierData>& entry : modifier->Modifiers) {
-            if (entry && entry->ModifierSubType == ModifierSubType::SeasonToken) value = entry->Value;
-        }
-    }
-    const std::string number = AppManagers::Localization().FormatNumber(static_cast<int>(std::lround(value)));
-    return Strings::Replace(Translate("ui.common.xmultiplier"), "{0}", number);
-}
 
 // The button.
 
@@ -121,7 +106,10 @@ void AdTokenMultiplierButtonWidget::RefreshUI() {
     _button->GetObject().SetActive(show);
     if (!show) return;
     if (_tokenLoader) _tokenLoader->LoadToken();
-    if (_multiplierText) _multiplierText->SetText([] { return AdTokenMultiplierText(); });
+    if (_multiplierWidget) {
+        _multiplierWidget->ForceShowProduct(UpgradesMetaHelper::AdsTokenMultiplierUpgradeID,
+                                            ModifierSubType::SeasonToken);
+    }
 }
 
 void AdTokenMultiplierButtonWidget::OnButtonClicked() {
@@ -140,7 +128,10 @@ void AdTokenMultiplierPopupSlice::InitializeRewardedPopup() {
         DurationMinutes(UpgradesMetaHelper::GetProductModifierTime(UpgradesMetaHelper::AdsTokenMultiplierUpgradeID));
     _durationTimeField->SetText([minutes] { return AppManagers::Localization().FormatString(DurationKey, minutes); });
     if (_tokenLoader) _tokenLoader->LoadToken();
-    if (_multiplierText) _multiplierText->SetText([] { return AdTokenMultiplierText(); });
+    if (_multiplierWidget) {
+        _multiplierWidget->ForceShowProduct(UpgradesMetaHelper::AdsTokenMultiplierUpgradeID,
+                                            ModifierSubType::SeasonToken);
+    }
     AppManagers::SeasonHunt().OnSeasonHuntRefreshed.RemoveAll(this);
     AppManagers::SeasonHunt().OnSeasonHuntRefreshed.Add(this, &AdTokenMultiplierPopupSlice::HandleSeasonHuntRefresh);
 }

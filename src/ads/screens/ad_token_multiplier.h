@@ -7,6 +7,7 @@
 
 namespace Brantel::Vovezur {
 
+class MultiplierUpgradeWidget;
 class SeasonHuntTokenImageLoader;
 class UpgradesModel;
 
@@ -37,8 +38,7 @@ private:
 
     Ref<SimpleButton> _button;
     Ref<SeasonHuntTokenImageLoader> _tokenLoader;
-    // TODO(MultiplierUpgradeWidget): forced to show "token_multiplier_ads" for season tokens; the label stands in.
-    Ref<BaseLocalized> _multiplierText;
+    Ref<MultiplierUpgradeWidget> _multiplierWidget;
     Shared<UpgradesModel> _upgrades;
 };
 
@@ -64,11 +64,7 @@ private:
 
     Ref<BaseLocalized> _durationTimeField;
     Ref<SeasonHuntTokenImageLoader> _tokenLoader;
-    // TODO(MultiplierUpgradeWidget): forced to show "token_multiplier_ads" for season tokens; the label stands in.
-    Ref<BaseLocalized> _multiplierText;
+    Ref<MultiplierUpgradeWidget> _multiplierWidget;
 };
-
-/// "x2": the value of the ads' token multiplier, as the game data gives it.
-std::string AdTokenMultiplierText();
 
 }  // namespace Brantel::Vovezur

@@ -1,13 +1,13 @@
 #include "meta/shop/screens/timed_widgets.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/vovezur_game_data.h"
+#include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/character_data.h"
@@ -62,7 +62,7 @@ DESCRIBE(TokenMultiplierShopWidget) {
     FIELD(_durationText, OptionalReference());
     FIELD(_tokenLoader, OptionalReference());
     FIELD(_tooltipAnchor, OptionalReference());
-    FIELD(_multiplierText, OptionalReference());
+    FIELD(_multiplierWidget, OptionalReference());
     METHOD(HandleOnClick);
 }
 
@@ -206,20 +206,8 @@ bool TokenMultiplierShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
 
 void TokenMultiplierShopWidget::RefreshWidget() {
     TimeLimitedShopWidget::RefreshWidget();
-    if (!_multiplierText) return;
-    const Shared<ProductModifier> modifier = _productData ? ModifierOf(*_productData) : nullptr;
-    float value = 0;
-    if (modifier) {
-        for (const Shared<ModifierData>& entry : modifier->Modifiers) {
-            if (entry && entry->ModifierSubType == ModifierSubType::SeasonToken) value = entry->Value;
-        }
-    }
-    const int shown = static_cast<int>(std::lround(value));
-    _multiplierText->GetObject().SetActive(shown > 0);
-    _multiplierText->SetText([shown] {
-        return Strings::Replace(Translate("ui.common.xmultiplier"), "{0}",
-                                AppManagers::Localization().FormatNumber(shown));
-    });
+    if (_multiplierWidget && _productData)
+        _multiplierWidget->ForceShowProduct(_productData->Id, ModifierSubType::SeasonToken);
 }
 
 void TokenMultiplierShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot,

@@ -13,6 +13,7 @@ namespace Brantel::Vovezur {
 
 class BaseLocalized;
 class ProductWidget;
+class MultiplierUpgradeWidget;
 class PurchaseDisplay;
 class SeasonHuntTokenImageLoader;
 class SimpleButton;
@@ -93,8 +94,7 @@ private:
     Ref<BaseLocalized> _durationText;
     Ref<SeasonHuntTokenImageLoader> _tokenLoader;
     Ref<SceneObject> _tooltipAnchor;
-    // TODO(MultiplierUpgradeWidget): forced to show the product for season tokens; the label stands in.
-    Ref<BaseLocalized> _multiplierText;
+    Ref<MultiplierUpgradeWidget> _multiplierWidget;
     std::optional<int> _tooltipInstanceId;
 };
 
