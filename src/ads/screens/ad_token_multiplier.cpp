@@ -1,6 +1,5 @@
 #include "ads/screens/ad_token_multiplier.h"
 
-
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_button_widget.h"
 #include "app/app_core.h"
