@@ -1,4 +1,5 @@
 #include "meta/inventory/screens/item_details_widgets.h"
+#include "meta/events/hunts/character_hunt_manager.h"
 
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
@@ -459,9 +460,11 @@ void CharacterDetailsWidget::UpdateActionButton(const std::string& skinId) {
     if (_firstIAPBanner) _firstIAPBanner->SetActive(state == ActionButtonType::FirstIAP);
 }
 
-void CharacterDetailsWidget::ShowEventBanner(std::string_view /*characterId*/) {
-    // TODO(CharacterHuntManager): show the banner during the daily event "wordWeekend" for the hunt's current word.
-    if (_eventBanner) _eventBanner->SetActive(false);
+void CharacterDetailsWidget::ShowEventBanner(std::string_view characterId) {
+    if (!_eventBanner) return;
+    const CharacterHuntManager& hunt = AppManagers::CharacterHunt();
+    _eventBanner->SetActive(hunt.CharacterHuntEventId() == CharacterHuntManager::WordWeekendEventId &&
+                            hunt.IsCurrentHuntCharacter(characterId));
 }
 
 }  // namespace Brantel::Vovezur
