@@ -125,7 +125,10 @@ void SceneLoadingChallenge::LoadChallenge(Shared<ChallengeInstanceData> challeng
     if (entry == nullptr || !*entry) return;
     const std::string routeConfig = challenge->RouteConfig.empty() ? (*entry)->RouteConfig : challenge->RouteConfig;
     const auto data = MakeShared<SceneData>();
-    data->Add(MakeShared<BaseRunnerSceneInfo>(AppManagers::Cities().GetCity(challenge->TargetCity), routeConfig));
+    // A challenge of the "default" city, or of one that the game data no longer has, plays where the menu stands.
+    Shared<CityEntry> city = AppManagers::Cities().GetCity(challenge->TargetCity);
+    if (!city) city = AppManagers::Cities().GetCity(AppManagers::Cities().GetFeaturedOrBuiltInCityId());
+    data->Add(MakeShared<BaseRunnerSceneInfo>(std::move(city), routeConfig));
     data->Add(GameModeInfo::FromEntry(*entry));
     data->Add(ChallengeInfo::FromChallenge(challenge));
     data->Add(std::move(playerInfo));

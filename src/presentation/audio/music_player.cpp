@@ -57,6 +57,7 @@ void MusicPlayer::OnEnabled() {
     _settingsWatcher = MakeShared<SettingsWatcher>(&SettingsModel::OnSelectedMusicChanged,
                                                    Listener<>(this, &MusicPlayer::PlaySelectedOrThemeMusic));
     ThemeSystem::Instance().OnSequenceStarted.Add(this, [this](const Shared<CityEntry>& city) {
+        if (!city) return;
         _themeMusic = city->MusicKey;
         PlaySelectedOrThemeMusic();
     });
