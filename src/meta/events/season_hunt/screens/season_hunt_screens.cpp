@@ -14,6 +14,7 @@
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/widgets/price_display.h"
+#include "platform/animation/tweens.h"
 #include "platform/assets/asset.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -88,7 +89,24 @@ DESCRIBE(SeasonHuntPanel) {
     FIELD(_firstTierTemplate, OptionalReference());
     FIELD(_tierTemplate);
     FIELD(_repeatingTierTemplate, OptionalReference());
+    FIELD(_unlockSequence, OptionalReference());
     METHOD(OpenInfo);
+}
+
+DESCRIBE(SeasonHuntUnlockTierSequence) {
+    FIELD(_firstTimeScrollDelay);
+    FIELD(_firstTimeScrollDuration);
+    FIELD(_initialDelay);
+    FIELD(_tierUnlockedOverlayDelay);
+    FIELD(_scrollToTargetDelay);
+    FIELD(_unlockTiersDelay);
+    FIELD(_singleTierUnlockDelay);
+    FIELD(_showDividerDelay);
+    FIELD(_endDelay);
+    FIELD(_scrollToTargetDuration);
+    FIELD(_inputBlocker, OptionalReference());
+    FIELD(_tierUnlockedOverlay, OptionalReference());
+    FIELD(_overlayText, OptionalReference());
 }
 
 DESCRIBE(SeasonTokenDisplayWidget) {
@@ -304,12 +322,35 @@ void SeasonHuntPanel::OnEnabled() {
     seasons.OnSeasonHuntRewardUnlocked.Add(this, [this](const Shared<SeasonHuntTier>&) { _dirty = true; });
     _season = seasons.CurrentSeasonHunt();
     Repopulate();
-    if (_season && _season->Data && seasons.ShouldShowNewSeasonHuntPopup()) {
+    PrepareUnlockAnimation();
+    RunOpenSequence();
+}
+
+void SeasonHuntPanel::PrepareUnlockAnimation() {
+    if (!_unlockSequence || !_season || !_season->Data) return;
+    const int previous = Seasons().GetLastUnlockedSeasonTierSeen();
+    const int target = _season->CurrentTierIndex();
+    if (previous < target && target > 1) _unlockSequence->PrepareSequence(previous, target, _season->ReachedTimeGate());
+}
+
+void SeasonHuntPanel::RunOpenSequence() {
+    if (!_season || !_season->Data) return;
+    SeasonHuntManager& seasons = Seasons();
+    if (seasons.ShouldShowNewSeasonHuntPopup()) {
         seasons.NewSeasonHuntPopupShown();
         NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiNewSeasonHuntPopupView);
+        if (_unlockSequence) _unlockSequence->PrepareFirstTimeScroll(*this);
     }
-    if (_season) seasons.MarkUnlockedSeasonTierAsSeen(_season->CurrentTierIndex());
-    ScrollToTier(AutoScrollTarget());
+    if (!_unlockSequence || !_unlockSequence->HasAnimationToPlay()) {
+        seasons.MarkUnlockedSeasonTierAsSeen(_season->CurrentTierIndex());
+        ScrollToTier(AutoScrollTarget());
+        return;
+    }
+    const int last = _season->CurrentTierIndex() - 1;
+    _unlockSequence->SetUnlockText(last >= 0 && last < static_cast<int>(_season->Tiers.size()) &&
+                                   _season->Tiers[static_cast<size_t>(last)]->IsRepeatingTier);
+    seasons.MarkUnlockedSeasonTierAsSeen(_season->CurrentTierIndex());
+    _unlockSequence->PlayAnimations(*this);
 }
 
 void SeasonHuntPanel::OnDisabled() {
@@ -368,20 +409,156 @@ int SeasonHuntPanel::AutoScrollTarget() const {
 }
 
 void SeasonHuntPanel::ScrollToTier(int tierIndex) {
-    if (!_scrollSnapping) return;
-    _pendingScroll.Stop();
-    // The slots are laid out by the end of the frame; an ended season jumps.
-    _pendingScroll = StartRoutine(ScrollAtEndOfFrame(tierIndex, !_season || _season->IsExpired()));
+    // An ended season jumps.
+    ScrollToTierOver(tierIndex, !_season || _season->IsExpired() ? 0 : ScrollListSnapping::kAutomaticDuration);
 }
 
-Routine SeasonHuntPanel::ScrollAtEndOfFrame(int tierIndex, bool immediate) {
+void SeasonHuntPanel::ScrollToTierOver(int tierIndex, float seconds) {
+    if (!_scrollSnapping) return;
+    _pendingScroll.Stop();
+    // The slots are laid out by the end of the frame.
+    _pendingScroll = StartRoutine(ScrollAtEndOfFrame(tierIndex, seconds));
+}
+
+void SeasonHuntPanel::ScrollToListPosition(float position, float seconds) {
+    if (!_scrollSnapping) return;
+    _pendingScroll.Stop();
+    if (seconds <= 0) {
+        _scrollSnapping->SetScrollPos(position);
+    } else {
+        _scrollSnapping->DOScroll(position, seconds);
+    }
+}
+
+Routine SeasonHuntPanel::ScrollAtEndOfFrame(int tierIndex, float seconds) {
     co_await Wait::EndOfFrame();
     const auto& slots = _list->RecycleScrollingSlots();
     if (slots.empty()) co_return;
     const int slot = std::clamp(tierIndex, 0, static_cast<int>(slots.size()) - 1);
     if (!slots[static_cast<size_t>(slot)]) co_return;
-    _scrollSnapping->ScrollToElement(slots[static_cast<size_t>(slot)]->GetRectTransform(),
-                                     immediate ? 0 : ScrollListSnapping::kAutomaticDuration);
+    _scrollSnapping->ScrollToElement(slots[static_cast<size_t>(slot)]->GetRectTransform(), seconds);
+}
+
+bool SeasonHuntPanel::RedrawTier(int tierIndex, bool pop) {
+    for (const Ref<SeasonHuntTierWidget>& widget : GetObject().GetComponentsInChildren<SeasonHuntTierWidget>()) {
+        if (!widget->Tier() || widget->Tier()->TierIndex != tierIndex || !widget->GetObject().IsActiveInHierarchy()) {
+            continue;
+        }
+        widget->Populate(widget->Tier(), *this);
+        if (pop) {
+            const Ref<Transform> transform(&widget->GetTransform());
+            TweenSequence::Start(this)
+                .Append(Tweens::Scale(transform, 1.08f, 0.12f))
+                .Append(Tweens::Scale(transform, 1.0f, 0.12f))
+                .SetUnscaled();
+        }
+        return true;
+    }
+    return false;
+}
+
+// The unlock sequence.
+
+void SeasonHuntUnlockTierSequence::SetBlocking(bool blocking) {
+    if (_inputBlocker) _inputBlocker->SetActive(blocking);
+}
+
+void SeasonHuntUnlockTierSequence::PrepareSequence(int previousTier, int targetTier, bool reachedTimeGate) {
+    _previousTier = previousTier;
+    _targetTier = targetTier;
+    _reachedTimeGate = reachedTimeGate;
+    _releasedUpTo = previousTier;
+    _installed = true;
+    _unlockQueued = true;
+    SetBlocking(true);
+}
+
+void SeasonHuntUnlockTierSequence::SetUnlockText(bool repeating) {
+    if (_overlayText) _overlayText->SetKey(repeating ? "ui.hunts.repeatingTierUnlocked" : "ui.hunts.tierUnlocked");
+}
+
+void SeasonHuntUnlockTierSequence::PrepareFirstTimeScroll(SeasonHuntPanel& panel) {
+    panel.ScrollToListPosition(0, 0);
+    _firstTimeScrollQueued = true;
+    SetBlocking(true);
+}
+
+std::optional<SeasonHuntTierVisualState> SeasonHuntUnlockTierSequence::OverrideFor(const SeasonHuntTier& tier) const {
+    if (!_installed || tier.TierIndex < _releasedUpTo || tier.TierIndex >= _targetTier) return std::nullopt;
+    if (tier.IsRepeatingTier) {
+        return tier.IsClaimable ? SeasonHuntTierVisualState::Claimable : SeasonHuntTierVisualState::ClaimableBlocked;
+    }
+    return SeasonHuntTierVisualState::Locked;
+}
+
+std::optional<bool> SeasonHuntUnlockTierSequence::DisplayedAsCurrent(int tierIndex) const {
+    if (!_installed) return std::nullopt;
+    return tierIndex == std::max(_releasedUpTo, _previousTier) && _releasedUpTo < _targetTier;
+}
+
+void SeasonHuntUnlockTierSequence::PlayAnimations(SeasonHuntPanel& panel) {
+    _timeline.Kill();
+    _playing = true;
+    const Ref<SeasonHuntPanel> target(&panel);
+    const int previous = _previousTier;
+    TweenSequence sequence = TweenSequence::Start(this);
+    if (_firstTimeScrollQueued) {
+        sequence.AppendInterval(_firstTimeScrollDelay);
+        sequence.AppendCallback([target, duration = _firstTimeScrollDuration] {
+            if (target) target->ScrollToListPosition(1, duration);
+        });
+        sequence.AppendInterval(_firstTimeScrollDuration);
+        if (!_unlockQueued) sequence.AppendCallback([this] { End(); });
+    }
+    if (_unlockQueued) {
+        sequence.AppendCallback([target, previous] {
+            if (target) target->ScrollToTierOver(std::max(previous - 1, 0), 0);
+        });
+        sequence.AppendInterval(_initialDelay + _tierUnlockedOverlayDelay);
+        sequence.AppendCallback([this] {
+            if (_tierUnlockedOverlay) _tierUnlockedOverlay->SetActive(true);
+        });
+        const float start = _initialDelay + _tierUnlockedOverlayDelay;
+        sequence.InsertCallback(start + _scrollToTargetDelay, [this, target] {
+            if (target) target->ScrollToTierOver(std::max(_targetTier - 1, 0), _scrollToTargetDuration);
+        });
+        sequence.InsertCallback(start + _unlockTiersDelay, [this, target] {
+            if (target) UnlockAllTiers(*target);
+        });
+        sequence.InsertCallback(start + _showDividerDelay + _endDelay, [this] { End(); });
+    }
+    sequence.SetUnscaled();
+    _timeline = sequence;
+}
+
+void SeasonHuntUnlockTierSequence::UnlockAllTiers(SeasonHuntPanel& panel) {
+    const Ref<SeasonHuntPanel> target(&panel);
+    for (int tier = _previousTier; tier < _targetTier; ++tier) {
+        const float delay = _singleTierUnlockDelay * static_cast<float>(tier - _previousTier + 1) * 0.25f;
+        Tweens::After(this, delay, [this, target, tier] {
+            _releasedUpTo = std::max(_releasedUpTo, tier + 1);
+            if (target) target->RedrawTier(tier, true);
+        }).SetUnscaled();
+    }
+}
+
+void SeasonHuntUnlockTierSequence::End() {
+    const bool wasInstalled = _installed;
+    _unlockQueued = false;
+    _firstTimeScrollQueued = false;
+    _installed = false;
+    _playing = false;
+    _releasedUpTo = _targetTier;
+    SetBlocking(false);
+    if (_tierUnlockedOverlay) _tierUnlockedOverlay->SetActive(false);
+    _timeline.Kill();
+    if (wasInstalled) {
+        if (const Ref<SeasonHuntPanel> panel = GetObject().GetComponentInParent<SeasonHuntPanel>()) {
+            for (int tier = _previousTier; tier <= _targetTier; ++tier)
+                panel->RedrawTier(tier, false);
+        }
+    }
+    SequenceEnded();
 }
 
 int SeasonHuntPanel::GetNumberOfChildren(UIRecycleScrolling&) {
@@ -413,6 +590,9 @@ SeasonHuntTierVisualState SeasonHuntPanel::GetTierVisualState(int tierIndex) con
         return SeasonHuntTierVisualState::Locked;
     }
     const SeasonHuntTier& tier = *_season->Tiers[static_cast<size_t>(tierIndex)];
+    if (_unlockSequence) {
+        if (const std::optional<SeasonHuntTierVisualState> held = _unlockSequence->OverrideFor(tier)) return *held;
+    }
     if (tier.IsMainRewardClaimed()) return SeasonHuntTierVisualState::Claimed;
     if (tier.IsClaimable) return SeasonHuntTierVisualState::Claimable;
     if (tier.IsRepeatingTier && _season->HasEnoughTokensFor(tier)) return SeasonHuntTierVisualState::ClaimableBlocked;
@@ -422,6 +602,9 @@ SeasonHuntTierVisualState SeasonHuntPanel::GetTierVisualState(int tierIndex) con
 }
 
 bool SeasonHuntPanel::IsTierDisplayedAsCurrent(int tierIndex) const {
+    if (_unlockSequence) {
+        if (const std::optional<bool> held = _unlockSequence->DisplayedAsCurrent(tierIndex)) return *held;
+    }
     return _season && tierIndex == _season->CurrentTierIndex() && !_season->IsComplete();
 }
 

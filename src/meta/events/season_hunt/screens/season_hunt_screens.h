@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "platform/animation/tween.h"
 #include "platform/scene/routine.h"
 
 #include "app/assets/image_loaders.h"
@@ -128,6 +129,56 @@ private:
     SeasonHuntTierVisualState _visualState = SeasonHuntTierVisualState::Default;
 };
 
+/// Plays the tiers unlocked since the player last looked: the ladder scrolls to them, they unlock one after another
+/// and the current tier's divider shows. Until it ends it holds their old looks and blocks input.
+class SeasonHuntUnlockTierSequence final : public Component {
+public:
+    Event<> SequenceEnded;
+
+    void PrepareSequence(int previousTier, int targetTier, bool reachedTimeGate);
+    void PrepareFirstTimeScroll(SeasonHuntPanel& panel);
+    bool HasAnimationToPlay() const { return _unlockQueued || _firstTimeScrollQueued; }
+    bool IsPlaying() const { return _playing; }
+    void PlayAnimations(SeasonHuntPanel& panel);
+    void SetUnlockText(bool repeating);
+    /// The look that a tier keeps while it waits for its turn; none for a tier that the sequence leaves alone.
+    std::optional<SeasonHuntTierVisualState> OverrideFor(const SeasonHuntTier& tier) const;
+    std::optional<bool> DisplayedAsCurrent(int tierIndex) const;
+    void End();
+
+private:
+    DESCRIBED(SeasonHuntUnlockTierSequence);
+
+    void OnDestroyed() override { _timeline.Kill(); }
+    void UnlockAllTiers(SeasonHuntPanel& panel);
+    void SetBlocking(bool blocking);
+
+    float _firstTimeScrollDelay = 0.5f;
+    float _firstTimeScrollDuration = 2;
+    float _initialDelay = 0.5f;
+    float _tierUnlockedOverlayDelay = 0.5f;
+    float _scrollToTargetDelay = 0.5f;
+    float _unlockTiersDelay = 0.5f;
+    float _singleTierUnlockDelay = 0.5f;
+    float _showDividerDelay = 0.5f;
+    float _endDelay = 0.5f;
+    float _scrollToTargetDuration = 0.5f;
+    Ref<SceneObject> _inputBlocker;
+    Ref<SceneObject> _tierUnlockedOverlay;
+    Ref<BaseLocalized> _overlayText;
+
+    int _previousTier = 0;
+    int _targetTier = 0;
+    bool _reachedTimeGate = false;
+    bool _unlockQueued = false;
+    bool _firstTimeScrollQueued = false;
+    bool _installed = false;
+    bool _playing = false;
+    /// Tiers below it have been let go of.
+    int _releasedUpTo = 0;
+    TweenSequence _timeline;
+};
+
 /// Where a shortcut or an item's source asks the ladder to open.
 struct SeasonHuntPanelStateInfo : StateInfo {
     Shared<RewardItemData> AutoScrollReward;
@@ -144,6 +195,11 @@ public:
     void HandleTrySkipTier();
     void OpenInfo();
     const Shared<SeasonHunt>& Season() const { return _season; }
+    /// Snaps the ladder to a tier's slot over that many seconds, or at once with 0.
+    void ScrollToTierOver(int tierIndex, float seconds);
+    void ScrollToListPosition(float position, float seconds);
+    /// Draws a built tier again, with a pop when asked; nothing for a tier whose slot is not built.
+    bool RedrawTier(int tierIndex, bool pop);
 
     int GetNumberOfChildren(UIRecycleScrolling& list) override;
     Ref<Transform> GetElementParent(UIRecycleScrolling& list, int index) override;
@@ -161,7 +217,9 @@ private:
     void ShowTooltip(const Ref<SceneObject>& anchor, const std::string& key, bool countdown);
     void HideTooltip();
     void ScrollToTier(int tierIndex);
-    Routine ScrollAtEndOfFrame(int tierIndex, bool immediate);
+    Routine ScrollAtEndOfFrame(int tierIndex, float seconds);
+    void PrepareUnlockAnimation();
+    void RunOpenSequence();
     int AutoScrollTarget() const;
 
     Ref<SeasonHuntTopBanner> _topBanner;
@@ -174,6 +232,7 @@ private:
     Ref<SeasonHuntTierWidget> _firstTierTemplate;
     Ref<SeasonHuntTierWidget> _tierTemplate;
     Ref<SeasonHuntTierWidget> _repeatingTierTemplate;
+    Ref<SeasonHuntUnlockTierSequence> _unlockSequence;
 
     Shared<SeasonHunt> _season;
     RoutineHandle _pendingScroll;
