@@ -353,7 +353,8 @@ void DailyEventTab::DestroyPanel() {
 }
 
 void DailyEventTab::ShowEvent(const LiveEventInstance* instance) {
-    if (instance && _renderCamera) {
+    // The panels draw their models inline, so a host that hands over no render camera still shows the event.
+    if (instance) {
         _eventId = instance->EventId;
         _eventEndTime = instance->TimeSlot.EndTime;
         ShowPanel(_eventId);
