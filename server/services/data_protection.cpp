@@ -78,6 +78,9 @@ void DeleteData(Database& database, const std::string& userId) {
     database.Execute("DELETE FROM challenge_members WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM challenge_scores WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM top_run_members WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM mail_reads WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM mail_claims WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM mails WHERE receiver = ?", {userId});
 }
 
 /// Finishes the job when its time has come.

@@ -10,6 +10,7 @@
 #include "backend/gamedata/features_toggle_manager.h"
 #include "identity/auth_manager.h"
 #include "identity/friends_manager.h"
+#include "messaging/mailbox/mailbox_manager.h"
 #include "messaging/notifications/device_notifications_manager.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/challenges/challenge_manager.h"
@@ -96,7 +97,7 @@ void AppManagers::CreateManagers() {
     Create(_analytics);
     Create(_adPlacements);
     Create(_auth);
-    // TODO(MailBoxManager): Create(_mailBox);
+    Create(_mailBox);
     Create(_topRun);
     Create(_cities);
     Create(_challenges);
@@ -145,7 +146,7 @@ void AppManagers::Initialize() {
     _challenges->Initialize();
     _leaderboards->Initialize();
     _shop->Initialize();
-    // TODO(MailBoxManager): _mailBox->Initialize();
+    _mailBox->Initialize();
     _calendars->Initialize();
     _quests->Initialize();
     _collections->Initialize();

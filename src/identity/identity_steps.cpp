@@ -5,6 +5,7 @@
 #include "identity/friends_manager.h"
 #include "identity/identity_model.h"
 #include "identity/social/auth_social_integration.h"
+#include "messaging/mailbox/mailbox_manager.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "meta/shop/promo_codes/promo_codes_manager.h"
 #include "privacy/dataprotection/data_consent_model.h"
@@ -56,7 +57,7 @@ Task<> BootstrapFetchServerData::DoExecute() {
     if (!auth.HasValidToken()) return Yield();
 
     std::vector<Task<>> fetches;
-    // TODO(MailBoxManager): Refresh().
+    fetches.push_back(AppManagers::MailBox().Refresh());
     // TODO(CrossPromotionManager): UpdateCampaigns(Token()).
     fetches.push_back(auth.FetchWhoAmIInfo(false, Token()));
     if (const auto& profile = AppManagers::Profiles().Current();

@@ -19,7 +19,8 @@ const std::map<std::string, bool> kTablesByDeletion = {
     {"data_reports", true},      {"promo_redemptions", true},
     {"challenge_members", true}, {"challenge_scores", true},
     {"top_run_members", true},   {"tokens", false},
-    {"data_jobs", false},
+    {"data_jobs", false},        {"mail_reads", true},
+    {"mail_claims", true},
 };
 
 class DataProtectionService : public ::testing::Test {

@@ -14,8 +14,7 @@ public:
     bool Validate() const override { return true; }
 };
 
-// The kinds that are still to be registered, by the class that they ask:
-// TODO(MailBoxManager): HasAnyMail.
+// Stands in for a kind that no class has registered.
 class UnbuiltRequirementInstance final : public AbstractRequirementInstance {
 public:
     bool Validate() const override { return false; }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/app_managers.h"
+#include "messaging/mailbox/screens/mailbox_state_info.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/collections/collections_manager.h"
@@ -91,6 +92,11 @@ void SelectWorldTourChallenge(const std::string& data, NavigationContext& contex
     context.Set(info);
 }
 
+/// The mail that the data names opens over the list.
+void SelectMail(const std::string& data, NavigationContext& context) {
+    context.Set(MakeShared<MailboxNavigationStateInfo>(data));
+}
+
 using enum ShortcutLocation;
 
 constexpr Destination kDestinations[] = {
@@ -109,8 +115,7 @@ constexpr Destination kDestinations[] = {
     {Characters, ViewConfigIds::UiCharactersPopupView, 0, &SelectCharacter},
     {Boards, ViewConfigIds::UiBoardsPopupView, 1, &SelectBoard},
     {TopRun, ViewConfigIds::UiTopRunAndLeaderboardsView},
-    // TODO(MailboxNavigationStateInfo): the mail that the data names.
-    {MailBox, ViewConfigIds::UiMailboxView},
+    {MailBox, ViewConfigIds::UiMailboxView, {}, &SelectMail},
     {Quests, ViewConfigIds::UiQuestsView},
     {Achievements, ViewConfigIds::UiAchievementsView},
     {Collections, ViewConfigIds::UICollectionsMainView, 3},

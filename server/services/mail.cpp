@@ -1,0 +1,104 @@
+// The mailbox: mails for every player or for one, each read and each claim kept per player. A claim pays its
+// attachments once; the game grants them, so the service only says whether this player may.
+
+#include <nlohmann/json.hpp>
+
+#include "server/service.h"
+
+namespace Brantel::Server {
+namespace {
+
+constexpr Sql kSchema = R"(
+    CREATE TABLE IF NOT EXISTS mails (
+        id TEXT PRIMARY KEY, receiver TEXT, mail TEXT NOT NULL, sent TEXT NOT NULL, expires_ticks INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS mail_reads (
+        mail_id TEXT NOT NULL, user_id TEXT NOT NULL, read TEXT NOT NULL, PRIMARY KEY (mail_id, user_id));
+    CREATE TABLE IF NOT EXISTS mail_claims (
+        mail_id TEXT NOT NULL, user_id TEXT NOT NULL, claimed TEXT NOT NULL, PRIMARY KEY (mail_id, user_id));
+    INSERT OR IGNORE INTO mails (id, mail, sent) VALUES
+        ('welcome_parcel', '{"header":"mail.welcomeParcel.header","body":"mail.welcomeParcel.body",
+          "sender":{"name":"Vovezur Post","uid":"depot_post"},
+          "attachments":[{"id":"Coins","type":"Currency","value":750},{"id":"Keys","type":"Currency","value":3}]}',
+         '2025-01-10T09:00:00Z'),
+        ('depot_news', '{"header":"mail.depotNews.header","body":"mail.depotNews.body",
+          "sender":{"name":"Vovezur Post","uid":"depot_post"},
+          "media":[{"type":"Addressables","url":"mail_depot_news","size":{"width":512,"height":256}}],
+          "actions":[{"type":"Link","value":"https://www.brantel.localhost/depot-news",
+                      "metadata":[{"key":"label","value":"mail.depotNews.readMore"}]},
+                     {"type":"Shortcut","value":"Shop",
+                      "metadata":[{"key":"label","value":"mail.depotNews.toShop"},{"key":"color","value":"green"}]}]}',
+         '2025-01-12T16:30:00Z');
+    INSERT OR IGNORE INTO mails (id, mail, sent, expires_ticks) VALUES
+        ('lost_and_found', '{"header":"mail.lostAndFound.header","body":"mail.lostAndFound.body",
+          "sender":{"name":"Vovezur Post","uid":"depot_post"},
+          "attachments":[{"id":"Coins","type":"Currency","value":300}]}',
+         '2025-01-14T08:00:00Z', 642024575990000000);
+)";
+
+/// The mail that this player may see: one for everybody or for them, not expired.
+std::optional<Row> FindMail(const Request& request, const std::string& id) {
+    return request.database.QueryOne(
+        "SELECT mail FROM mails WHERE id = ? AND (receiver IS NULL OR receiver = ?) "
+        "AND (expires_ticks = 0 OR expires_ticks > ?)",
+        {id, request.userId, request.now.Ticks()});
+}
+
+std::string MailId(const Request& request) {
+    const std::string id = request.Json().at("id").get<std::string>();
+    if (id.empty()) throw Refusal(400, "A mail needs an id");
+    return id;
+}
+
+HttpResponse Fetch(const Request& request) {
+    request.Json();  // A body that is no JSON object is refused.
+    nlohmann::json mails = nlohmann::json::array();
+    for (const Row& row : request.database.Query(
+             "SELECT m.id, m.mail, m.sent, m.expires_ticks, r.read FROM mails m "
+             "LEFT JOIN mail_reads r ON r.mail_id = m.id AND r.user_id = ? "
+             "WHERE (m.receiver IS NULL OR m.receiver = ?) AND (m.expires_ticks = 0 OR m.expires_ticks > ?) "
+             "AND NOT EXISTS (SELECT 1 FROM mail_claims c WHERE c.mail_id = m.id AND c.user_id = ?) "
+             "ORDER BY m.sent, m.id",
+             {request.userId, request.userId, request.now.Ticks(), request.userId})) {
+        nlohmann::json mail = nlohmann::json::parse(row[1].Text());
+        mail["id"] = row[0].Text();
+        mail["sent"] = row[2].Text();
+        if (row[3].Integer() != 0)
+            mail["expires"] =
+                DateTime::FromTicks(row[3].Integer(), DateTimeKind::Utc).ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
+        // A mail with attachments counts as read only once it is claimed, and a claimed one is not sent again.
+        const bool hasAttachments = mail.contains("attachments") && !mail["attachments"].empty();
+        if (!row[4].IsNull() && !hasAttachments) mail["read"] = row[4].Text();
+        mails.push_back(std::move(mail));
+    }
+    return JsonReply({{"mail", std::move(mails)}});
+}
+
+HttpResponse MarkRead(const Request& request) {
+    const std::string id = MailId(request);
+    if (!FindMail(request, id)) throw Refusal(404, "No such mail");
+    request.database.Execute("INSERT OR IGNORE INTO mail_reads VALUES (?, ?, ?)",
+                             {id, request.userId, request.now.ToString("yyyy-MM-dd'T'HH:mm:ss'Z'")});
+    return JsonReply(nlohmann::json::object());
+}
+
+HttpResponse Claim(const Request& request) {
+    const std::string id = MailId(request);
+    if (!FindMail(request, id)) throw Refusal(404, "No such mail");
+    // The player of the token, and no other, is the one for whom the mail is paid.
+    if (request.database.QueryOne("SELECT 1 FROM mail_claims WHERE mail_id = ? AND user_id = ?",
+                                  {id, request.userId})) {
+        throw Refusal(409, "The mail is claimed already");
+    }
+    const std::string now = request.now.ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
+    request.database.Execute("INSERT INTO mail_claims VALUES (?, ?, ?)", {id, request.userId, now});
+    request.database.Execute("INSERT OR IGNORE INTO mail_reads VALUES (?, ?, ?)", {id, request.userId, now});
+    return JsonReply(nlohmann::json::object());
+}
+
+}  // namespace
+
+const Service kMail(kSchema, {{"POST", "/v2.0/mail", Access::Player, Fetch},
+                              {"POST", "/v2.0/mail/read", Access::Player, MarkRead},
+                              {"POST", "/v2.0/mail/claim", Access::Player, Claim}});
+
+}  // namespace Brantel::Server

@@ -1,0 +1,357 @@
+#include "messaging/mailbox/mailbox_manager.h"
+
+#include <algorithm>
+
+#include "analytics/analytics_manager.h"
+#include "analytics/game_analytics_events.h"
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/services/app_network.h"
+#include "app/services/app_time.h"
+#include "backend/content/daraver_data_manager.h"
+#include "backend/gamedata/features_toggle_manager.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/requirements/requirement_kind.h"
+#include "backend/requirements/requirements_factory.h"
+#include "core/events/event_provider.h"
+#include "identity/auth/auth_contracts.h"
+#include "identity/auth_manager.h"
+#include "libs/analytics/generated_events.h"
+#include "meta/events/scheduler/scheduler_manager.h"
+#include "meta/progress/score_multiplier_manager.h"
+#include "meta/rewards/derived_reward_response.h"
+#include "meta/rewards/rewards_manager.h"
+#include "platform/base/type.h"
+#include "privacy/localization/localization_manager.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "profile/stats/user_stats_model.h"
+#include "ui/seen/ui_seen_model.h"
+
+namespace Brantel::Vovezur {
+
+using Mailbox::BrantelMailAction;
+using Mailbox::BrantelMailAttachment;
+using Mailbox::BrantelMailMedia;
+using Mailbox::BrantelMailMetaData;
+using Mailbox::IMail;
+
+namespace {
+
+constexpr auto kAnalyticsAppStepEvents = "analytics_app_step_events";
+/// How long after a mail's end its slot stays open, so that the processing that drops it comes after the end.
+constexpr TimeSpan kExpiryMargin = TimeSpan::FromSeconds(10);
+
+std::string FindMetadata(const std::optional<std::vector<BrantelMailMetaData>>& list, std::string_view key,
+                         std::string_view defaultValue) {
+    if (list) {
+        for (const BrantelMailMetaData& entry : *list) {
+            if (!entry.Key.empty() && entry.Key == key) return entry.Value;
+        }
+    }
+    return std::string(defaultValue);
+}
+
+std::vector<BrantelMailAction> ToActions(const MailBoxEntry& entry) {
+    std::vector<BrantelMailAction> actions;
+    if (entry.Actions) {
+        for (const Shared<MailboxEntryAction>& action : *entry.Actions) {
+            if (!action) continue;
+            BrantelMailAction result{action->Type, action->Value, std::nullopt};
+            if (action->Metadata) {
+                result.MetaData.emplace();
+                for (const auto& [key, value] : *action->Metadata)
+                    result.MetaData->push_back({key, value});
+            }
+            actions.push_back(std::move(result));
+        }
+        return actions;
+    }
+    using Manager = MailBoxManager;
+    if (!entry.Link.empty()) {
+        actions.push_back({Manager::ActionTypeLink, entry.Link,
+                           std::vector<BrantelMailMetaData>{{Manager::MetaDataLabel, entry.LinkLabel}}});
+    }
+    if (entry.GameShortcut != ShortcutLocation::None) {
+        actions.push_back({Manager::ActionTypeShortcut, EnumName(entry.GameShortcut),
+                           std::vector<BrantelMailMetaData>{{Manager::MetaDataParameters, entry.ShortcutData},
+                                                            {Manager::MetaDataLabel, entry.LinkLabel}}});
+    } else if (entry.Attachments.empty() && entry.Link.empty() && !entry.LinkLabel.empty()) {
+        actions.push_back({Manager::ActionTypeReadOnly, EnumName(ShortcutLocation::None),
+                           std::vector<BrantelMailMetaData>{{Manager::MetaDataLabel, entry.LinkLabel}}});
+    }
+    return actions;
+}
+
+}  // namespace
+
+Task<> GameDataMailProvider::UpdateMails() {
+    _mails.clear();
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    const Shared<MailBoxData>& data = GameDataManager::Instance().MailBox();
+    if (!profile || !data) co_return;
+    const UISeenModel& seenModel = *profile->UISeen;
+    const DateTime now = AppCore::Time().UTCTime();
+    for (const auto& [key, entry] : data->Entries) {
+        if (!entry) continue;
+        // The seen mark is written under the mail's id, which is the entry's id: read it back the same way, so that
+        // an entry whose key differs from its id is not shown as new again after every refresh.
+        const bool seen = seenModel.LocalMailsSeen.GetOrDefault(entry->ID);
+        const bool openEnded = VovezurTime::IsMaxValueUTC(entry->EndTime);
+        if ((entry->ReadStrategy == MailReadStrategy::DeleteAfterRead && seen) ||
+            (entry->ReadStrategy == MailReadStrategy::KeepUntilExpired && openEnded)) {
+            continue;
+        }
+        const bool started = now >= entry->StartTime;
+        const bool expired = !openEnded && now >= entry->EndTime;
+        if (expired || !started) {
+            if (entry->StartTime > now) {
+                AppManagers::Scheduler().ObserveTimeSlot(entry->ID, now, entry->StartTime, entry->EndTime, *profile);
+            }
+            continue;
+        }
+        if (!RequirementsFactory::Validate(entry->ReceiverRequirements, true)) continue;
+        Shared<IMail> mail = ToMail(*entry, seen);
+        _mails.push_back(mail);
+        _onMailAdded(mail);
+        if (!openEnded) {
+            AppManagers::Scheduler().ObserveTimeSlot(entry->ID, now, entry->EndTime, entry->EndTime + kExpiryMargin,
+                                                     *profile);
+        }
+    }
+    co_return;
+}
+
+Shared<GameDataMailInstance> GameDataMailProvider::ToMail(const MailBoxEntry& entry, bool seen) {
+    auto mail = MakeShared<GameDataMailInstance>();
+    mail->Id = entry.ID;
+    mail->Body = entry.Body;
+    mail->Header = entry.Header;
+    mail->SentDateTime = entry.StartTime;
+    mail->ExpireDateTime = entry.EndTime;
+    mail->ReadStrategy = entry.ReadStrategy;
+    if (seen) mail->ReadDateTime = AppCore::Time().UTCTime().ToLocalTime();
+    mail->Attachments.emplace();
+    for (const Shared<RewardItemData>& reward : entry.Attachments) {
+        if (reward) mail->Attachments->push_back({reward->ID, EnumName(reward->Type), reward->Value});
+    }
+    mail->Media.emplace();
+    const Mailbox::BrantelMailMediaSize size{entry.BodyImageWidth, entry.BodyImageHeight};
+    if (!entry.BodyImageUrl.empty())
+        mail->Media->push_back({MailBoxManager::MediaTypeRemote, entry.BodyImageUrl, size});
+    if (!entry.BodyImageKey.empty()) {
+        mail->Media->push_back({MailBoxManager::MediaTypeAddressables, entry.BodyImageKey, size});
+    }
+    mail->MailActions = ToActions(entry);
+    return mail;
+}
+
+Task<> GameDataMailProvider::Read(Shared<IMail> mail) {
+    ReadInternally(mail);
+    co_return;
+}
+
+Task<> GameDataMailProvider::ClaimAttachment(Shared<IMail> mail) {
+    if (mail && mail->IsRead()) throw InvalidOperationException("The mail's attachments are claimed already");
+    ReadInternally(mail);
+    co_return;
+}
+
+void GameDataMailProvider::ReadInternally(const Shared<IMail>& mail) {
+    const Shared<GameDataMailInstance> instance = mail.As<GameDataMailInstance>();
+    if (!instance) throw InvalidCastException("The mail is not one of the game data");
+    if (!instance->IsRead()) {
+        instance->ReadDateTime = AppCore::Time().UTCTime();
+        AppManagers::Profiles().Current()->UISeen->AddSeenLocalMail(instance->Id);
+    }
+    const bool kept = instance->ReadStrategy == MailReadStrategy::KeepAfterRead ||
+                      (instance->ReadStrategy == MailReadStrategy::KeepUntilExpired && instance->ExpireDateTime);
+    if (instance->CanClaimAttachment() || !kept) RemoveAndNotify(mail);
+    _onUpdated();
+}
+
+MailBoxManager::MailBoxManager()
+    : _logger(LogChannels::Engine("MailBoxManager", LogLevel::Error)), _mailboxSystem(_logger) {}
+
+MailBoxManager::~MailBoxManager() {
+    EventProvider::BootstrapCompleted.RemoveListener(this, &MailBoxManager::OnBootstrapCompleted);
+}
+
+std::string MailBoxManager::LanguageCode() {
+    return Strings::ToLower(AppManagers::Localization().CurrentCulture().Name());
+}
+
+void MailBoxManager::Initialize() {
+    _defaultProvider = std::make_unique<Mailbox::DefaultBrantelMailProvider>(
+        _logger, AppCore::Network().HttpRequester(), AppManagers::Auth().TokenProvider(),
+        AppManagers::Daraver().ServicesUrl(), LanguageCode());
+    _defaultProvider->SetAPIVersion(APIVersion);
+    _gameDataProvider = std::make_unique<GameDataMailProvider>();
+    _mailboxSystem.RegisterMailProvider(_defaultProvider.get());
+    _mailboxSystem.RegisterMailProvider(_gameDataProvider.get());
+    EventProvider::BootstrapCompleted.AddListener(this, &MailBoxManager::OnBootstrapCompleted);
+}
+
+void MailBoxManager::OnBootstrapCompleted() {
+    EventProvider::BootstrapCompleted.RemoveListener(this, &MailBoxManager::OnBootstrapCompleted);
+    AppManagers::Localization().OnLocalizationLoaded.Add(this, &MailBoxManager::OnLanguageLoaded);
+    AppManagers::Profiles().OnProfileMerged.Add(this, [this](const Shared<ProfileModel>&) { RefreshSilently(); });
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, &MailBoxManager::RefreshSilently);
+    AppCore::Network().OnChanged.Add(this, &MailBoxManager::OnNetworkChanged);
+    RefreshSilently();
+}
+
+void MailBoxManager::OnLanguageLoaded() {
+    try {
+        _defaultProvider->ChangeUserLanguage(LanguageCode());
+    } catch (const Mailbox::MailboxSystemException& error) {
+        // The earlier language stays; the refresh still runs.
+        _logger.Error(error.what());
+    }
+    RefreshSilently();
+}
+
+void MailBoxManager::OnNetworkChanged(bool online) {
+    if (online) RefreshSilently();
+}
+
+void MailBoxManager::RefreshSilently() {
+    Refresh();
+}
+
+Task<> MailBoxManager::Refresh() {
+    Mails.clear();
+    OnMailsUpdateStarted();
+    try {
+        co_await _mailboxSystem.FetchMails();
+    } catch (const std::exception& error) {
+        _logger.Error(error.what());
+    }
+    FillList();
+    OnMailsUpdated();
+}
+
+void MailBoxManager::FillList() {
+    Mails.clear();
+    const auto append = [this](const Mailbox::IMailProvider* provider, bool unreadOnly) {
+        if (provider == nullptr) return;
+        for (const Shared<IMail>& mail : provider->Mails()) {
+            if (unreadOnly && mail->IsRead()) continue;
+            if (Shared<DefaultBrantelMail> defaultMail = mail.As<DefaultBrantelMail>()) Mails.push_back(defaultMail);
+        }
+    };
+    append(_defaultProvider.get(), true);
+    append(_gameDataProvider.get(), false);
+}
+
+int MailBoxManager::GetUnreadMailCount() const {
+    return _mailboxSystem.GetUnreadMailCount();
+}
+
+Shared<DefaultBrantelMail> MailBoxManager::Get(std::string_view id) const {
+    const auto found =
+        std::ranges::find_if(Mails, [id](const Shared<DefaultBrantelMail>& mail) { return mail->Id == id; });
+    return found == Mails.end() ? nullptr : *found;
+}
+
+Task<> MailBoxManager::Read(Shared<DefaultBrantelMail> mail) {
+    try {
+        co_await _mailboxSystem.ReadMail(mail);
+        LogReadEvent(*mail);
+        ProcessCustomMetadata(*mail);
+        FillList();
+        OnMailUpdated(mail);
+        OnMailsUpdated();
+    } catch (const std::exception& error) {
+        _logger.Error(error.what());
+    }
+}
+
+Task<std::optional<DerivedRewardResponse>> MailBoxManager::Claim(Shared<DefaultBrantelMail> mail) {
+    std::optional<DerivedRewardResponse> response;
+    try {
+        co_await _mailboxSystem.ClaimAttachment(mail);
+        LogReadEvent(*mail);
+        response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
+            ToRewardData(mail->Attachments.value_or(std::vector<BrantelMailAttachment>{})),
+            DetailedRewardOrigin(RewardOrigin::Mailbox), true);
+        AppManagers::ScoreMultiplier().ForceMultiplierRecalculate();
+        FillList();
+        OnMailUpdated(mail);
+        OnMailsUpdated();
+    } catch (const std::exception& error) {
+        _logger.Error(error.what());
+    }
+    co_return response;
+}
+
+RewardList MailBoxManager::ToRewardData(const std::vector<BrantelMailAttachment>& attachments) const {
+    RewardList rewards;
+    for (const BrantelMailAttachment& attachment : attachments) {
+        // The claim is spent by now, so a slip in one attachment costs that one alone.
+        const std::optional<RewardType> type = ParseEnum<RewardType>(attachment.Type, NameMatch::Exact);
+        if (!type || *type == RewardType::Default || attachment.Value < 0) {
+            _logger.ErrorFormat("A mail's attachment {0} of type \"{1}\" and value {2} is left out", attachment.Id,
+                                attachment.Type, attachment.Value);
+            continue;
+        }
+        rewards.push_back(RewardItemData::Create(*type, attachment.Id, attachment.Value));
+    }
+    return rewards;
+}
+
+void MailBoxManager::LogReadEvent(const DefaultBrantelMail& mail) const {
+    const bool hasAttachment = mail.Attachments && !mail.Attachments->empty();
+    MailReadEvent event;
+    event.Configure(mail.Id, mail.Header, hasAttachment);
+    AppManagers::Analytics().LogEvent(event);
+    if (FeaturesToggleManager::IsFeatureOn(kAnalyticsAppStepEvents)) {
+        Analytics::Generated::MailReadParameters parameters;
+        parameters.SetHeader(mail.Header);
+        parameters.SetMailId(mail.Id);
+        parameters.SetHasAttachment(hasAttachment ? 1 : 0);
+        Analytics::Generated::AnalyticsPostEventHelper::PostMailReadEvent(parameters);
+    }
+}
+
+void MailBoxManager::ProcessCustomMetadata(const DefaultBrantelMail& mail) {
+    UserStatsModel& stats = *AppManagers::Profiles().Current()->Stats;
+    if (MailExtensions::HasMetadata(mail, MetaDataConvertToPayee)) {
+        stats.ModifyUserStat(UserStatKind::TotalIAPs, 1);
+    } else if (MailExtensions::HasMetadata(mail, MetaDataConvertToNonPayee)) {
+        stats.SetUserStat(UserStatKind::TotalIAPs, 0);
+    }
+}
+
+namespace MailExtensions {
+
+bool HasMetadata(const DefaultBrantelMail& mail, std::string_view key) {
+    return mail.MetaData && std::ranges::any_of(*mail.MetaData, [key](const BrantelMailMetaData& entry) {
+               return !entry.Key.empty() && entry.Key == key;
+           });
+}
+
+std::string GetMetadata(const DefaultBrantelMail& mail, std::string_view key, std::string_view defaultValue) {
+    return FindMetadata(mail.MetaData, key, defaultValue);
+}
+
+std::string GetMetadata(const BrantelMailAction& action, std::string_view key, std::string_view defaultValue) {
+    return FindMetadata(action.MetaData, key, defaultValue);
+}
+
+}  // namespace MailExtensions
+}  // namespace Brantel::Vovezur
+
+namespace Brantel::Vovezur {
+namespace {
+
+/// True while the player has a mail that is not read.
+class RequirementHasAnyMail final : public AbstractRequirementInstance {
+public:
+    bool Validate() const override { return AppManagers::MailBox().GetUnreadMailCount() > 0; }
+};
+
+const RequirementKind<RequirementHasAnyMail> kHasAnyMail(RequirementType::HasAnyMail);
+
+}  // namespace
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/clock.h"
+#include "server/service.h"
+#include "tests/support/game/test_backend.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Server;
+using Json = nlohmann::json;
+
+class MailService : public ::testing::Test {
+protected:
+    Json Call(std::string_view path, std::string body, int expected, const std::string& token) {
+        const HttpResponse response = TestBackend::Send("POST", std::string(path), std::move(body), token);
+        EXPECT_EQ(response.status, expected) << path << ": " << response.body;
+        return Json::parse(response.body, nullptr, false);
+    }
+    std::vector<std::string> MailIds(const std::string& token) {
+        std::vector<std::string> ids;
+        const Json answer = Call("/v2.0/mail", R"({"language":"en-us"})", 200, token);
+        for (const Json& mail : answer["mail"]) {
+            ids.push_back(mail["id"]);
+        }
+        return ids;
+    }
+
+    ManualClock _clock{DateTime::Utc(2025, 1, 15, 12)};
+    TestBackend _backend;
+    std::string _ada = _backend.IssueToken("ada");
+    std::string _bob = _backend.IssueToken("bob");
+};
+
+TEST_F(MailService, AClaimPaysOncePerPlayerAndTheClaimedMailIsNotSentAgain) {
+    EXPECT_THAT(MailIds(_ada), ::testing::ElementsAre("welcome_parcel", "depot_news", "lost_and_found"));
+    Call("/v2.0/mail/claim", R"({"id":"welcome_parcel"})", 200, _ada);
+    EXPECT_EQ(Call("/v2.0/mail/claim", R"({"id":"welcome_parcel"})", 409, _ada)["error"],
+              "The mail is claimed already");
+    EXPECT_THAT(MailIds(_ada), ::testing::Not(::testing::Contains("welcome_parcel")));
+    // Another player's claim is their own.
+    EXPECT_THAT(MailIds(_bob), ::testing::Contains("welcome_parcel"));
+    Call("/v2.0/mail/claim", R"({"id":"welcome_parcel"})", 200, _bob);
+}
+
+TEST_F(MailService, AReadMailComesBackReadUnlessItHasAttachmentsStillToClaim) {
+    Call("/v2.0/mail/read", R"({"id":"depot_news"})", 200, _ada);
+    Call("/v2.0/mail/read", R"({"id":"lost_and_found"})", 200, _ada);
+    const Json forAda = Call("/v2.0/mail", "{}", 200, _ada);
+    ASSERT_EQ(forAda["mail"].size(), 3u);
+    for (const Json& mail : forAda["mail"]) {
+        EXPECT_EQ(mail.contains("read"), mail["id"] == "depot_news") << mail.dump();
+        EXPECT_FALSE(mail["sent"].is_null());
+    }
+    const Json forBob = Call("/v2.0/mail", "{}", 200, _bob);
+    for (const Json& mail : forBob["mail"])
+        EXPECT_FALSE(mail.contains("read"));
+}
+
+TEST_F(MailService, AMailForOnePlayerIsNeitherShownNorPaidToAnother) {
+    _backend.WithDatabase([](Database& database) {
+        database.Execute(R"(INSERT INTO mails (id, receiver, mail, sent) VALUES
+            ('ada_only', 'ada', '{"attachments":[{"id":"Keys","type":"Currency","value":9}]}', '2025-01-15T10:00:00Z'))");
+    });
+    EXPECT_THAT(MailIds(_ada), ::testing::Contains("ada_only"));
+    EXPECT_THAT(MailIds(_bob), ::testing::Not(::testing::Contains("ada_only")));
+    Call("/v2.0/mail/claim", R"({"id":"ada_only"})", 404, _bob);
+    Call("/v2.0/mail/read", R"({"id":"ada_only"})", 404, _bob);
+    Call("/v2.0/mail/claim", R"({"id":"ada_only"})", 200, _ada);
+}
+
+TEST_F(MailService, RefusesRequestsWithoutATokenOrWithAMalformedBody) {
+    Call("/v2.0/mail", "{}", 401, "");
+    Call("/v2.0/mail/claim", R"({"id":"welcome_parcel"})", 401, "not-a-token");
+    for (const char* body : {"", "[1]", "{\"id\":7}", "{}", "{\"id\":\"\"}", "{\"id\":"}) {
+        Call("/v2.0/mail/claim", body, 400, _ada);
+    }
+    Call("/v2.0/mail/claim", R"({"id":"no_such_mail"})", 404, _ada);
+}
+
+TEST_F(MailService, AnExpiredMailIsGone) {
+    _clock.SetUtcNow(DateTime::Utc(2036, 1, 1));
+    _ada = _backend.IssueToken("ada");
+    EXPECT_THAT(MailIds(_ada), ::testing::Not(::testing::Contains("lost_and_found")));
+    Call("/v2.0/mail/claim", R"({"id":"lost_and_found"})", 404, _ada);
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
