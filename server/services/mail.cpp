@@ -22,7 +22,7 @@ constexpr Sql kSchema = R"(
          '2025-01-10T09:00:00Z'),
         ('depot_news', '{"header":"mail.depotNews.header","body":"mail.depotNews.body",
           "sender":{"name":"Vovezur Post","uid":"depot_post"},
-          "media":[{"type":"Addressables","url":"mail_depot_news","size":{"width":512,"height":256}}],
+          "media":[{"type":"Addressables","url":"mail_depot_news","size":{"width":400,"height":200}}],
           "actions":[{"type":"Link","value":"https://www.brantel.localhost/depot-news",
                       "metadata":[{"key":"label","value":"mail.depotNews.readMore"}]},
                      {"type":"Shortcut","value":"Shop",
