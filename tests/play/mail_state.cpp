@@ -2,8 +2,11 @@
 
 #include "app/app_managers.h"
 #include "messaging/mailbox/mailbox_manager.h"
+#include "messaging/mailbox/screens/mailbox_state_info.h"
 #include "profile/profile_manager.h"
 #include "tests/play/registry.h"
+#include "tests/play/view_sample.h"
+#include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -22,6 +25,11 @@ const StateKey kMail("mail", []() -> nlohmann::json {
                            {"local", static_cast<bool>(mail.As<GameDataMailInstance>())}};
     }
     return {{"unread", mailbox.GetUnreadMailCount()}, {"count", mailbox.Mails.size()}, {"mails", std::move(mails)}};
+});
+
+/// The backend's letter with a picture and two buttons; with the backend away, the popup shows no mail and stays.
+const ViewSample kMailContent(ViewConfigIds::UiMailboxContentView, []() -> Shared<StateInfo> {
+    return MakeShared<MailboxNavigationStateInfo>("depot_news");
 });
 
 }  // namespace

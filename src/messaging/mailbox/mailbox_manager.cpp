@@ -171,7 +171,7 @@ void GameDataMailProvider::ReadInternally(const Shared<IMail>& mail) {
 }
 
 MailBoxManager::MailBoxManager()
-    : _logger(LogChannels::Engine("MailBoxManager", LogLevel::Error)), _mailboxSystem(_logger) {}
+    : _logger(LogChannels::Engine("MailBoxManager", LogLevel::Error | LogLevel::Warning)), _mailboxSystem(_logger) {}
 
 MailBoxManager::~MailBoxManager() {
     EventProvider::BootstrapCompleted.RemoveListener(this, &MailBoxManager::OnBootstrapCompleted);
@@ -225,10 +225,14 @@ Task<> MailBoxManager::Refresh() {
     try {
         co_await _mailboxSystem.FetchMails();
     } catch (const std::exception& error) {
-        _logger.Error(error.what());
+        LogFailure(error);
     }
     FillList();
     OnMailsUpdated();
+}
+
+void MailBoxManager::LogFailure(const std::exception& error) const {
+    Mailbox::IsPassing(error) ? _logger.Warning(error.what()) : _logger.Error(error.what());
 }
 
 void MailBoxManager::FillList() {
@@ -263,7 +267,7 @@ Task<> MailBoxManager::Read(Shared<DefaultBrantelMail> mail) {
         OnMailUpdated(mail);
         OnMailsUpdated();
     } catch (const std::exception& error) {
-        _logger.Error(error.what());
+        LogFailure(error);
     }
 }
 
@@ -280,7 +284,7 @@ Task<std::optional<DerivedRewardResponse>> MailBoxManager::Claim(Shared<DefaultB
         OnMailUpdated(mail);
         OnMailsUpdated();
     } catch (const std::exception& error) {
-        _logger.Error(error.what());
+        LogFailure(error);
     }
     co_return response;
 }

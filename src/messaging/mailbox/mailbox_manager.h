@@ -93,6 +93,7 @@ private:
     void OnLanguageLoaded();
     void OnNetworkChanged(bool online);
     void FillList();
+    void LogFailure(const std::exception& error) const;
     void LogReadEvent(const DefaultBrantelMail& mail) const;
     static void ProcessCustomMetadata(const DefaultBrantelMail& mail);
     static std::string LanguageCode();

@@ -14,6 +14,17 @@ namespace Brantel::Mailbox {
 namespace {
 
 constexpr int kOk = 200;
+
+}  // namespace
+
+bool IsPassing(const std::exception& error) {
+    if (dynamic_cast<const NetworkException*>(&error) != nullptr) return true;
+    const auto* mailbox = dynamic_cast<const MailboxSystemException*>(&error);
+    return mailbox != nullptr &&
+           (mailbox->Kind == MailboxException::HttpRequestError || mailbox->Kind == MailboxException::Authentication);
+}
+
+namespace {
 constexpr int kUnauthorized = 401;
 
 std::string_view KindName(MailboxException kind) {
@@ -92,7 +103,9 @@ Task<> BrantelMailProvider::UpdateMails() {
         _mails = std::move(mails);
         _onUpdated();
     } catch (const MailboxSystemException& error) {
-        _logger.ErrorFormat("Error occured: Code{0} {1} on UpdateMails", error.ResponseCode, error.ErrorMessage);
+        const std::string message =
+            Format("Error occured: Code{0} {1} on UpdateMails", error.ResponseCode, error.ErrorMessage);
+        IsPassing(error) ? _logger.Warning(message) : _logger.Error(message);
         failure = std::current_exception();
     } catch (const std::exception& error) {
         _logger.Error(
@@ -139,7 +152,7 @@ Task<std::string> BrantelMailProvider::Token(bool refresh) {
     } catch (const std::exception& error) {
         failure = fmt::format("Exception {}, while trying to fetch auth token", error.what());
     }
-    _logger.Error(failure);
+    _logger.Warning(failure);
     throw MailboxSystemException(MailboxException::Authentication, failure);
 }
 
@@ -148,7 +161,8 @@ Task<std::pair<int, std::string>> BrantelMailProvider::PerformRequest(HttpReques
         const HttpResponse response = co_await _requester->Request(std::move(request));
         co_return std::pair{response.status, HttpResponseMessageExtensions::ReadText(response)};
     } catch (const std::exception& error) {
-        _logger.Error(fmt::format("Error occured: {} while calling SendRequest() in RemoteMailProvider", error.what()));
+        _logger.Warning(
+            fmt::format("Error occured: {} while calling SendRequest() in RemoteMailProvider", error.what()));
         throw;
     }
 }
@@ -198,10 +212,12 @@ Task<> MailboxSystem::FetchMails() {
         try {
             co_await provider->UpdateMails();
         } catch (const MailboxSystemException& error) {
-            _logger.Error(fmt::format("Error occured while fetching mail from this provider: {},  {}",
-                                      FullTypeName(typeid(*provider)), error.ErrorMessage));
+            const std::string message = fmt::format("Error occured while fetching mail from this provider: {},  {}",
+                                                    FullTypeName(typeid(*provider)), error.ErrorMessage);
+            IsPassing(error) ? _logger.Warning(message) : _logger.Error(message);
         } catch (const std::exception& error) {
-            _logger.Error(fmt::format("Error occured {}", error.what()));
+            const std::string message = fmt::format("Error occured {}", error.what());
+            IsPassing(error) ? _logger.Warning(message) : _logger.Error(message);
         }
     }
 }

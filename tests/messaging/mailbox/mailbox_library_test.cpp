@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include "identity/auth/auth_contracts.h"
+#include "libs/http/http_requester.h"
+#include "messaging/mailbox/mail_records.h"
+#include "messaging/mailbox/mailbox_system.h"
+#include "platform/base/clock.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/pump.h"
+
+namespace Brantel::Mailbox {
+namespace {
+
+using namespace Testing;
+
+/// Answers each request with the next status and body of its script.
+class ScriptedRequester final : public IHttpRequester {
+public:
+    Task<HttpResponse> Request(HttpRequest request, CancellationToken) override {
+        requests.push_back(std::move(request));
+        const auto [status, body] = answers.at(requests.size() - 1);
+        co_return HttpResponse{.status = status, .body = body};
+    }
+
+    std::vector<std::pair<int, std::string>> answers;
+    std::vector<HttpRequest> requests;
+};
+
+class CountingTokens final : public Auth::IAuthIdentityTokenProvider {
+public:
+    Task<Auth::AuthIdentityToken> ProvideIdentityToken(CancellationToken) override { co_return current; }
+    Task<Auth::AuthIdentityToken> RefreshIdentityToken(CancellationToken) override {
+        ++refreshes;
+        current = {"fresh-" + std::to_string(refreshes), Clock::UtcNow() + TimeSpan::FromHours(1)};
+        co_return current;
+    }
+
+    Auth::AuthIdentityToken current{"first", DateTime::Utc(2025, 1, 15, 13)};
+    int refreshes = 0;
+};
+
+std::string Bearer(const HttpRequest& request) {
+    return request.headers.Find("Authorization").value_or("");
+}
+
+TEST(MailJson, ReadsMailsAsTheServiceWritesThem) {
+    const Shared<DefaultBrantelMail> empty = MailJson::DeserializeMail("{}");
+    EXPECT_EQ(empty->Id, "");
+    EXPECT_EQ(empty->SentDateTime, DateTime::MinValue());
+    EXPECT_FALSE(empty->IsRead());
+    EXPECT_FALSE(empty->ExpireDateTime);
+    EXPECT_FALSE(empty->CanClaimAttachment());
+    EXPECT_FALSE(MailJson::DeserializeMail(R"({"attachments":[]})")->CanClaimAttachment());
+    EXPECT_EQ(MailJson::DeserializeMail("null"), nullptr);
+
+    const Shared<DefaultBrantelMail> mail = MailJson::DeserializeMail(
+        R"({"id":"a","id":"b","skip":{"x":[1,{"y":[]}]},"read":"2025-01-02T03:04:05Z","expires":"2025-03-04",)"
+        R"("attachments":[{"id":"Coins","type":"Currency","value":5}],"sent":"2025-01-01T10:00:00+02:00"})");
+    EXPECT_EQ(mail->Id, "b");  // The last of a repeated key.
+    EXPECT_TRUE(mail->CanClaimAttachment());
+    ASSERT_TRUE(mail->ReadDateTime);
+    EXPECT_EQ(*mail->ReadDateTime, DateTime::Utc(2025, 1, 2, 3, 4, 5));
+    EXPECT_EQ(mail->ReadDateTime->Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(*mail->ExpireDateTime, DateTime(2025, 3, 4));
+    EXPECT_EQ(mail->ExpireDateTime->Kind(), DateTimeKind::Unspecified);
+    EXPECT_EQ(mail->SentDateTime.ToUniversalTime(), DateTime::Utc(2025, 1, 1, 8));
+}
+
+TEST(MailJson, RefusesAMailWithAWrongValue) {
+    for (const char* text : {R"({"sent":"2025-01-01 10:00:00"})", R"({"sent":null})", R"({"sent":"2025-1-1"})",
+                             R"({"attachments":[{"value":"5"}]})", R"({"attachments":[{"value":3000000000}]})",
+                             R"({"id":7})", R"({"media":{}})", R"({"id":)"}) {
+        EXPECT_THROW(MailJson::DeserializeMail(text), Exception) << text;
+    }
+    try {
+        MailJson::DeserializeMail(R"({"sent":"2025-01-01 10:00:00"})");
+    } catch (const Exception& error) {
+        EXPECT_STREQ(error.what(), "invalid datetime format. value:2025-01-01 10:00:00");
+    }
+}
+
+TEST(MailJson, WritesEveryKeyInItsOrder) {
+    DefaultBrantelMail mail;
+    mail.Id = "m";
+    mail.SentDateTime = DateTime::Utc(2025, 1, 2, 3, 4, 5);
+    mail.Attachments = std::vector<BrantelMailAttachment>{{"Keys", "Currency", 2}};
+    EXPECT_EQ(MailJson::Serialize(mail),
+              R"({"attachments":[{"id":"Keys","type":"Currency","value":2}],"media":null,"actions":null,"id":"m",)"
+              R"("sent":"2025-01-02T03:04:05Z","read":null,"expires":null,"sender":null,"receiver":null,)"
+              R"("header":null,"body":null,"metadata":null})");
+    EXPECT_EQ(MailJson::Serialize(BrantelMailPostRequestParameter{"m"}), R"({"id":"m"})");
+}
+
+TEST(MailJson, AnAnswerWithoutMailsHasNone) {
+    EXPECT_FALSE(MailJson::DeserializeResponse("{}").Mails);
+    EXPECT_FALSE(MailJson::DeserializeResponse(R"({"mail":null})").Mails);
+    EXPECT_THAT(*MailJson::DeserializeResponse(R"({"mail":[null,{"id":"a"}]})").Mails,
+                ::testing::ElementsAre("null", R"({"id":"a"})"));
+}
+
+class MailProviderTest : public ::testing::Test {
+protected:
+    ManualClock clock{DateTime::Utc(2025, 1, 15, 12)};
+    Log log{LogChannels::Engine("MailTest", LogLevel::Error)};
+    Shared<ScriptedRequester> http = MakeShared<ScriptedRequester>();
+    Shared<CountingTokens> tokens = MakeShared<CountingTokens>();
+    DefaultBrantelMailProvider provider{log, http, tokens, "https://api.test", "en-us"};
+};
+
+TEST_F(MailProviderTest, ARefusedTokenIsRefreshedAndTheRequestSentOnceMore) {
+    http->answers = {{401, ""}, {200, R"({"mail":[{"id":"a","sent":"2025-01-01"},null]})"}};
+    provider.SetAPIVersion("v2.0");
+    Await(provider.UpdateMails());
+    ASSERT_EQ(http->requests.size(), 2u);
+    EXPECT_EQ(http->requests[0].url, "https://api.test/v2.0/mail");
+    EXPECT_EQ(Bearer(http->requests[0]), "Bearer first");
+    EXPECT_EQ(Bearer(http->requests[1]), "Bearer fresh-1");
+    EXPECT_EQ(http->requests[0].body, http->requests[1].body);
+    EXPECT_EQ(provider.Mails().size(), 1u);
+    EXPECT_EQ(provider.GetUnreadMailCount(), 1);
+}
+
+TEST_F(MailProviderTest, OnlyA200Succeeds) {
+    for (const int status : {401, 201, 204, 500}) {
+        http->requests.clear();
+        http->answers = {{status, "nope"}, {status, "nope"}};
+        try {
+            Await(provider.UpdateMails());
+            ADD_FAILURE() << status;
+        } catch (const MailboxSystemException& error) {
+            EXPECT_EQ(error.Kind, MailboxException::HttpRequestError);
+            EXPECT_EQ(error.ResponseCode, status);
+            EXPECT_EQ(error.ErrorMessage, "nope");
+        }
+        // A 401 is answered once more after a refresh, and never a third time.
+        EXPECT_EQ(http->requests.size(), status == 401 ? 2u : 1u);
+    }
+}
+
+TEST_F(MailProviderTest, AnExpiredTokenIsRefreshedBeforeTheFirstRequest) {
+    tokens->current.ExpiresAt = DateTime::Utc(2025, 1, 15, 11);
+    http->answers = {{200, "{}"}};
+    Await(provider.UpdateMails());
+    EXPECT_EQ(Bearer(http->requests.at(0)), "Bearer fresh-1");
+}
+
+TEST_F(MailProviderTest, AnUnreadableMailKeepsTheEarlierList) {
+    http->answers = {{200, R"({"mail":[{"id":"a"}]})"}, {200, R"({"mail":[{"id":"b"},{"id":5}]})"}};
+    Await(provider.UpdateMails());
+    const ExpectError named("Cannot deserialize {\"id\":5}");
+    const ExpectError why("while calling DeserializeMail");
+    EXPECT_THROW(Await(provider.UpdateMails()), MailboxSystemException);
+    ASSERT_EQ(provider.Mails().size(), 1u);
+    EXPECT_EQ(provider.Mails()[0].As<BrantelMail>()->Id, "a");
+}
+
+TEST_F(MailProviderTest, TheSystemRoutesAReadToItsProviderAndGoesOnPastAFailedFetch) {
+    DefaultBrantelMailProvider second{log, http, tokens, "https://other.test", "en-us"};
+    MailboxSystem system(log);
+    system.RegisterMailProvider(&provider);
+    system.RegisterMailProvider(&provider);
+    system.RegisterMailProvider(&second);
+    int updates = 0;
+    system.OnMailProviderUpdated.Add(&provider, [&updates] { ++updates; });
+    http->answers = {{500, ""},
+                     {200, R"({"mail":[{"id":"x"},{"id":"y","attachments":[{"id":"Keys"}]}]})"},
+                     {200, "{}"},
+                     {200, "{}"},
+                     {200, "{}"},
+                     {200, "{}"}};
+    Await(system.FetchMails());
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(system.GetUnreadMailCount(), 2);
+    // Another object with a held id goes to the provider that holds it.
+    auto copy = MakeShared<DefaultBrantelMail>();
+    copy->Id = "x";
+    Await(system.ReadMail(copy));
+    EXPECT_EQ(http->requests.at(2).url, "https://other.test/v1.0/mail/read");
+    Await(system.ReadMail(second.Mails().at(0)));
+    EXPECT_EQ(system.GetUnreadMailCount(), 1);
+    // A mail with attachments stays after a read, and leaves with its claim.
+    const Shared<IMail> parcel = second.Mails().at(0);
+    Await(system.ReadMail(parcel));
+    EXPECT_EQ(system.GetUnreadMailCount(), 1);
+    Await(system.ClaimAttachment(parcel));
+    EXPECT_EQ(system.GetUnreadMailCount(), 0);
+    auto stranger = MakeShared<DefaultBrantelMail>();
+    stranger->Id = "nobody";
+    EXPECT_THROW(Await(system.ReadMail(stranger)), MailboxSystemException);
+}
+
+TEST(MailboxSystem, FetchingWithoutProvidersFails) {
+    MailboxSystem system(Log(LogChannels::Engine("MailTest", LogLevel::Error)));
+    const ExpectError expected("Mail providers have to be registered");
+    EXPECT_THROW(Await(system.FetchMails()), MailboxSystemException);
+}
+
+}  // namespace
+}  // namespace Brantel::Mailbox
