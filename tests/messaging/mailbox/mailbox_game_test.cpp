@@ -13,7 +13,7 @@ using namespace Testing;
 TEST(MailboxPopup, APictureFillsItsAreaByAWholeFactorOrShrinksToIt) {
     using Area = std::optional<std::pair<int, int>>;
     const std::tuple<int, int, Area> cases[] = {
-        {512, 256, std::pair{1024, 512}}, {300, 200, std::pair{900, 600}}, {1024, 1024, std::pair{1024, 1024}},
+        {512, 256, std::pair{1024, 512}},  {300, 200, std::pair{900, 600}}, {1024, 1024, std::pair{1024, 1024}},
         {2048, 512, std::pair{1024, 256}}, {4000, 10, std::pair{1024, 2}},  {0, 200, std::nullopt},
         {200, -1, std::nullopt},
     };

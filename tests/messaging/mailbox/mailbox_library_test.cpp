@@ -162,12 +162,9 @@ TEST_F(MailProviderTest, TheSystemRoutesAReadToItsProviderAndGoesOnPastAFailedFe
     system.RegisterMailProvider(&second);
     int updates = 0;
     system.OnMailProviderUpdated.Add(&provider, [&updates] { ++updates; });
-    http->answers = {{500, ""},
-                     {200, R"({"mail":[{"id":"x"},{"id":"y","attachments":[{"id":"Keys"}]}]})"},
-                     {200, "{}"},
-                     {200, "{}"},
-                     {200, "{}"},
-                     {200, "{}"}};
+    http->answers = {{500, ""},   {200, R"({"mail":[{"id":"x"},{"id":"y","attachments":[{"id":"Keys"}]}]})"},
+                     {200, "{}"}, {200, "{}"},
+                     {200, "{}"}, {200, "{}"}};
     Await(system.FetchMails());
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(system.GetUnreadMailCount(), 2);
