@@ -108,8 +108,9 @@ Task<> BrantelMailProvider::UpdateMails() {
         IsPassing(error) ? _logger.Warning(message) : _logger.Error(message);
         failure = std::current_exception();
     } catch (const std::exception& error) {
-        _logger.Error(
-            fmt::format("Error occured: {} while trying to serialize UpdateMailHttpResponseMessage", error.what()));
+        const std::string message =
+            fmt::format("Error occured: {} while trying to serialize UpdateMailHttpResponseMessage", error.what());
+        IsPassing(error) ? _logger.Warning(message) : _logger.Error(message);
         failure = std::current_exception();
     }
     if (failure) std::rethrow_exception(failure);
