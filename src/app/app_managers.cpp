@@ -10,6 +10,7 @@
 #include "backend/gamedata/features_toggle_manager.h"
 #include "identity/auth_manager.h"
 #include "identity/friends_manager.h"
+#include "messaging/crosspromo/cross_promotion_manager.h"
 #include "messaging/mailbox/mailbox_manager.h"
 #include "messaging/notifications/device_notifications_manager.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
@@ -117,7 +118,7 @@ void AppManagers::CreateManagers() {
     Create(_calendars);
     Create(_session);
     Create(_coreRunner);
-    // TODO(CrossPromotionManager): Create(_crossPromotion);
+    Create(_crossPromotion);
     Create(_quests);
     AssetManager::Instance();
     MissionTargetHelper::Instance();
@@ -157,7 +158,7 @@ void AppManagers::Initialize() {
     _inGameNotifications->Initialize();
     _popups->Initialize();
     _promoCodes->Initialize();
-    // TODO(CrossPromotionManager): _crossPromotion->Initialize();
+    _crossPromotion->Initialize();
     _friends->Initialize();
     _customerSupport->Initialize();
 }

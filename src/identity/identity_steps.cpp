@@ -5,6 +5,7 @@
 #include "identity/friends_manager.h"
 #include "identity/identity_model.h"
 #include "identity/social/auth_social_integration.h"
+#include "messaging/crosspromo/cross_promotion_manager.h"
 #include "messaging/mailbox/mailbox_manager.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "meta/shop/promo_codes/promo_codes_manager.h"
@@ -58,7 +59,7 @@ Task<> BootstrapFetchServerData::DoExecute() {
 
     std::vector<Task<>> fetches;
     fetches.push_back(AppManagers::MailBox().Refresh());
-    // TODO(CrossPromotionManager): UpdateCampaigns(Token()).
+    fetches.push_back(AppManagers::CrossPromotion().UpdateCampaigns(Token()));
     fetches.push_back(auth.FetchWhoAmIInfo(false, Token()));
     if (const auto& profile = AppManagers::Profiles().Current();
         profile && profile->DataConsent &&

@@ -54,6 +54,8 @@ public:
     Shared<Texture> VideoTexture() const;
     int Width() const;
     int Height() const;
+    /// How long it has played since it was prepared or rewound.
+    double PlayedSeconds() const { return _playedSeconds; }
 
     Event<> PrepareCompleted;
     /// The last picture was shown; a looping player goes on from the start.

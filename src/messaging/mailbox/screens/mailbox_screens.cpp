@@ -8,6 +8,7 @@
 #include "app/services/app_time.h"
 #include "libs/core/crypt/digests.h"
 #include "messaging/mailbox/mailbox_manager.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/widgets/reward_widget.h"
@@ -70,6 +71,7 @@ bool MayFollow(std::string_view url) {
 }  // namespace
 
 DESCRIBE(MailboxWidget) {
+    FIELD(_notification);
     FIELD(_button);
     METHOD(Open);
 }
@@ -77,6 +79,10 @@ DESCRIBE(MailboxWidget) {
 void MailboxWidget::OnCreated() {
     TheMailbox().OnMailsUpdated.Add(this, &MailboxWidget::UpdateBadge);
     TheMailbox().OnMailUpdated.Add(this, [this](const Shared<DefaultBrantelMail>&) { UpdateBadge(); });
+}
+
+void MailboxWidget::OnStart() {
+    // After the badge's own start, which hides it.
     UpdateBadge();
 }
 
@@ -87,8 +93,12 @@ void MailboxWidget::OnDestroyed() {
 }
 
 void MailboxWidget::UpdateBadge() {
-    // TODO(NotificationIndicatorWidget): ShowNotification(UINotificationType::Generic, count) while
-    // GetUnreadMailCount() is above 0, and hide the badge otherwise.
+    const int count = TheMailbox().GetUnreadMailCount();
+    if (count < 1) {
+        _notification->HideNotification();
+    } else {
+        _notification->ShowNotification(UINotificationType::Generic, count);
+    }
 }
 
 void MailboxWidget::Open() {

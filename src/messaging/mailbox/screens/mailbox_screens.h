@@ -22,6 +22,7 @@ namespace Brantel::Vovezur {
 class BaseLocalized;
 class ImageLoader;
 class ModularRewardWidget;
+class NotificationIndicatorWidget;
 class RewardViewSystem;
 class SimpleButton;
 class TextureLoader;
@@ -36,6 +37,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnStart() override;
     void OnDestroyed() override;
 
 private:
@@ -43,6 +45,8 @@ private:
 
     void UpdateBadge();
 
+    /// The count of unread mails.
+    Ref<NotificationIndicatorWidget> _notification;
     Ref<SimpleButton> _button;
 };
 

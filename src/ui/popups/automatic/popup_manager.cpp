@@ -6,6 +6,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirements_factory.h"
+#include "messaging/crosspromo/cross_promotion_manager.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/screens/popups/challenge_popups.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
@@ -66,7 +67,8 @@ void PopupManager::Initialize() {
     _customRequirements[PopupType::ChallengeStarted] = MakeShared<CustomPopupRequirementChallengeStarted>();
     _customOpeningLogic[PopupType::ChallengeStarted] = MakeShared<PopupOpeningChallengeStarted>();
     _customOpeningLogic[PopupType::Calendar] = MakeShared<BasePopupOpeningCalendar>();
-    // TODO(CrossPromotionManager): CustomPopupRequirementCrossPromotion and PopupOpeningCrossPromotion.
+    _customRequirements[PopupType::CrossPromotion] = MakeShared<CustomPopupRequirementCrossPromotion>();
+    _customOpeningLogic[PopupType::CrossPromotion] = MakeShared<PopupOpeningCrossPromotion>();
     _customRequirements[PopupType::DataDeletionRequest] = MakeShared<CustomPopupRequirementDataDeletionRequest>();
     _customOpeningLogic[PopupType::DataDeletionRequest] = MakeShared<PopupOpeningDataDeletionRequest>();
     // TODO(PhotoModeSceneInfo): CustomPopupRequirementTryPhotoMode.

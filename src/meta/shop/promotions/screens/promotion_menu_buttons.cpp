@@ -3,6 +3,8 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/crosspromo/cross_promotion_manager.h"
+#include "messaging/crosspromo/screens/crosspromo_screens.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/shop_manager.h"
@@ -26,6 +28,7 @@ DESCRIBE(PromotionMenuButton) {
 DESCRIBE(PromotionsButtonWidget) {
     FIELD(_promotionButtons);
     FIELD(_freeTokenBoxButton, OptionalReference());
+    FIELD(_crossPromotionButton, OptionalReference());
     METHOD(ShowPromotions);
 }
 
@@ -68,12 +71,14 @@ void PromotionMenuButton::OnExpired() {
 void PromotionsButtonWidget::OnEnabled() {
     AppManagers::Shop().PurchaseComplete.Add(this, [this](Shared<ProductData>) { OnProductPurchased(); });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &PromotionsButtonWidget::ShowPromotions);
+    AppManagers::CrossPromotion().OnCampaignsUpdated.Add(this, &PromotionsButtonWidget::ShowCrossPromotionButton);
     ShowPromotions();
 }
 
 void PromotionsButtonWidget::OnDisabled() {
     AppManagers::Shop().PurchaseComplete.RemoveAll(this);
     GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
+    AppManagers::CrossPromotion().OnCampaignsUpdated.RemoveAll(this);
 }
 
 void PromotionsButtonWidget::OnProductPurchased() {
@@ -83,6 +88,7 @@ void PromotionsButtonWidget::OnProductPurchased() {
 void PromotionsButtonWidget::ShowPromotions() {
     ShowGenericPromotions();
     ShowFreeTokenButton();
+    ShowCrossPromotionButton();
 }
 
 void PromotionsButtonWidget::ShowGenericPromotions() {
@@ -104,6 +110,14 @@ void PromotionsButtonWidget::ShowGenericPromotions() {
 
 void PromotionsButtonWidget::ShowFreeTokenButton() {
     if (_freeTokenBoxButton) _freeTokenBoxButton->SetActive(!AppManagers::Shop().HasCollectedFreeTokenBox());
+}
+
+void PromotionsButtonWidget::ShowCrossPromotionButton() {
+    if (!_crossPromotionButton) return;
+    const Shared<CrossPromo::Campaign> campaign =
+        AppManagers::CrossPromotion().GetActiveCampaign(CrossPromotionPlacement::MainMenuButton);
+    if (campaign) _crossPromotionButton->Initialize(campaign);
+    _crossPromotionButton->GetObject().SetActive(static_cast<bool>(campaign));
 }
 
 }  // namespace Brantel::Vovezur

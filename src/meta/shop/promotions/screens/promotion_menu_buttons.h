@@ -7,6 +7,7 @@
 
 namespace Brantel::Vovezur {
 
+class CrossPromotionButton;
 class ElementColorReceiver;
 class ImageLoader;
 class SimpleButton;
@@ -49,6 +50,7 @@ public:
     void ShowPromotions();
     void ShowGenericPromotions();
     void ShowFreeTokenButton();
+    void ShowCrossPromotionButton();
 
 protected:
     void OnEnabled() override;
@@ -61,7 +63,8 @@ private:
 
     std::vector<Ref<PromotionMenuButton>> _promotionButtons;
     Ref<SceneObject> _freeTokenBoxButton;
-    // TODO(CrossPromotionManager): the cross-promotion button, shown while a campaign runs for MainMenuButton.
+    /// Shown while a campaign runs for the menu's button.
+    Ref<CrossPromotionButton> _crossPromotionButton;
 };
 
 }  // namespace Brantel::Vovezur

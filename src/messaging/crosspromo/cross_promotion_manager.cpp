@@ -1,0 +1,105 @@
+#include "messaging/crosspromo/cross_promotion_manager.h"
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/services/app_network.h"
+#include "backend/content/daraver_data_manager.h"
+#include "core/events/event_provider.h"
+#include "identity/auth_manager.h"
+#include "libs/core/crash_reports.h"
+#include "messaging/crosspromo/cross_promo_manager.h"
+#include "messaging/crosspromo/screens/crosspromo_screens.h"
+#include "platform/base/describe.h"
+#include "platform/base/text.h"
+#include "platform/base/type.h"
+#include "privacy/localization/localization_manager.h"
+
+namespace Brantel::Vovezur {
+
+using namespace CrossPromo;
+
+DESCRIBE_ENUM(CrossPromotionPlacement, MainMenuButton, MainMenuPopup, EndRunPopup);
+
+CrossPromotionManager::CrossPromotionManager()
+    : _logger(LogChannels::Engine("CrossPromotionManager", LogLevel::Error | LogLevel::Warning)) {}
+
+CrossPromotionManager::~CrossPromotionManager() {
+    EventProvider::BootstrapCompleted.RemoveListener(this, &CrossPromotionManager::OnBootstrapCompleted);
+}
+
+void CrossPromotionManager::Initialize() {
+    CrossPromoConstants::SetApplicationIdentifier(AppCore::Identifier());
+    CrossPromoManager::Instance().Init(_logger, AppCore::Network().HttpRequester(), MakeShared<AnalyticsLayer>(),
+                                       false);
+    EventProvider::BootstrapCompleted.AddListener(this, &CrossPromotionManager::OnBootstrapCompleted);
+}
+
+void CrossPromotionManager::OnBootstrapCompleted() {
+    EventProvider::BootstrapCompleted.RemoveListener(this, &CrossPromotionManager::OnBootstrapCompleted);
+    AppManagers::Localization().OnLocalizationLoaded.Add(this, [this] { UpdateCampaigns({}); });
+    AppCore::Network().OnChanged.Add(this, [this](bool online) { OnNetworkChanged(online); });
+}
+
+Task<> CrossPromotionManager::OnNetworkChanged(bool online) {
+    co_await Yield();
+    if (online) co_await UpdateCampaigns({});
+}
+
+Task<> CrossPromotionManager::UpdateCampaigns(CancellationToken token) {
+    const std::string language = Strings::ToLower(AppManagers::Localization().CurrentCulture().Name());
+    // A newer update replaces an older one; the older one ends cancelled and leaves this source alone.
+    if (_activeUpdate) _activeUpdate->Cancel();
+    const CancellationTokenSource source = CancellationTokenSource::Linked({token});
+    _activeUpdate = source;
+    std::exception_ptr failure;
+    bool cancelled = false;
+    try {
+        co_await CrossPromoManager::Instance().UpdateCampaigns(AppManagers::Auth().TokenProvider(),
+                                                               AppManagers::Daraver().ServicesUrl(), language,
+                                                               source.Token(), MediaCachingPolicy::Automatic);
+    } catch (const OperationCanceledException&) {
+        cancelled = true;
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (_activeUpdate == source) _activeUpdate.reset();
+    if (cancelled || source.IsCancellationRequested()) {
+        _logger.Info("UpdateCampaigns - Cancelled");
+    } else if (failure) {
+        _logger.Warning("Error During the UpdateCampaigns " + ExceptionMessage(failure));
+    } else {
+        OnCampaignsUpdated();
+    }
+}
+
+Shared<Campaign> CrossPromotionManager::GetActiveCampaign(CrossPromotionPlacement placement) {
+    try {
+        return CrossPromoManager::Instance().GetActiveCampaign(EnumName(placement), CampaignSelectionPolicy::All);
+    } catch (const MissingMediaException&) {
+        CrashReports::LogVovezurException("GetActiveCampaign::MissingMediaException", std::current_exception());
+    } catch (const std::exception&) {
+        CrashReports::LogVovezurException("GetActiveCampaign::Exception", std::current_exception());
+    }
+    return nullptr;
+}
+
+CrossPromotionPlacement CrossPromotionManager::PlacementOf(PopupPlacement placement) {
+    const int flags = static_cast<int>(placement);
+    if (flags & (static_cast<int>(PopupPlacement::Post) | static_cast<int>(PopupPlacement::Pre))) {
+        return CrossPromotionPlacement::MainMenuPopup;
+    }
+    return CrossPromotionPlacement::EndRunPopup;
+}
+
+bool CustomPopupRequirementCrossPromotion::Validate(PopupPlacement placement) const {
+    return AppManagers::CrossPromotion().GetActiveCampaign(CrossPromotionManager::PlacementOf(placement)) != nullptr;
+}
+
+void PopupOpeningCrossPromotion::Open(const PopupEntry& entry) {
+    const Shared<Campaign> campaign =
+        AppManagers::CrossPromotion().GetActiveCampaign(CrossPromotionManager::PlacementOf(entry.Placement));
+    if (!campaign) return;
+    QueueNavigation(CrossPromoSlice::ViewIdOf(*campaign), {MakeShared<CrossPromoStateInfo>(campaign)});
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include "identity/auth/auth_contracts.h"
+#include "libs/core/storage/file_storage.h"
+#include "libs/http/http_requester.h"
+#include "messaging/crosspromo/campaign_service.h"
+#include "messaging/crosspromo/cross_promo_manager.h"
+#include "platform/assets/app_folders.h"
+#include "platform/base/clock.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/pump.h"
+
+namespace Brantel::CrossPromo {
+namespace {
+
+using namespace Testing;
+
+constexpr int64_t kHour = 3'600'000'000'000;
+
+class ScriptedRequester final : public IHttpRequester {
+public:
+    Task<HttpResponse> Request(HttpRequest request, CancellationToken) override {
+        requests.push_back(std::move(request));
+        const auto [status, body] = answers.at(requests.size() - 1);
+        co_return HttpResponse{.status = status, .reasonPhrase = "phrase", .body = body};
+    }
+
+    std::vector<std::pair<int, std::string>> answers;
+    std::vector<HttpRequest> requests;
+};
+
+class Tokens final : public Auth::IAuthIdentityTokenProvider {
+public:
+    Task<Auth::AuthIdentityToken> ProvideIdentityToken(CancellationToken) override { co_return current; }
+    Task<Auth::AuthIdentityToken> RefreshIdentityToken(CancellationToken) override {
+        ++refreshes;
+        current = {"fresh", Clock::UtcNow() + TimeSpan::FromHours(1)};
+        co_return current;
+    }
+
+    Auth::AuthIdentityToken current{"first", DateTime::Utc(2025, 1, 15, 13)};
+    int refreshes = 0;
+};
+
+std::string CampaignText(std::string id, std::string placement, int priority, int count, int64_t interval,
+                         std::string extra = "") {
+    return fmt::format(R"({{"id":"{}","placement":"{}","priority":{},"endDate":"2030-01-01T00:00:00Z",)"
+                       R"("impressionCap":{{"count":{},"interval":{}}},"frequencyCap":{{"count":0,"interval":0}},)"
+                       R"("creative":{{"id":"c{}","source":"https://cdn.test/{}.mp4"}}{}}})",
+                       id, placement, priority, count, interval, id, id, extra);
+}
+
+std::string Answer(std::vector<std::string> campaigns, int globalCount = 10) {
+    std::string list;
+    for (const std::string& campaign : campaigns)
+        list += (list.empty() ? "" : ",") + campaign;
+    return fmt::format(R"({{"globalConf":{{"impressionCap":{{"count":{},"interval":0}}}},"campaigns":[{}]}})",
+                       globalCount, list);
+}
+
+class CampaignServiceTest : public ::testing::Test {
+protected:
+    void Update(std::string answer) {
+        http->answers.emplace_back(200, std::move(answer));
+        Await(service.UpdateCampaigns(tokens, "https://api.test", "en-us", {}, MediaCachingPolicy::None, {}));
+    }
+    std::string Next(const std::string& placement) {
+        const Shared<Campaign> campaign = service.GetActiveCampaign(placement, CampaignSelectionPolicy::All);
+        if (!campaign) return "none";
+        service.OnImpression(campaign->Id);
+        return campaign->Id;
+    }
+
+    ManualClock clock{DateTime::Utc(2025, 1, 15, 12)};
+    Log log{LogChannels::Engine("CrossPromoTest", LogLevel::Error)};
+    Shared<ScriptedRequester> http = MakeShared<ScriptedRequester>();
+    Shared<Tokens> tokens = MakeShared<Tokens>();
+    Shared<FileStorage> capping = MakeShared<FileStorage>((AppFolders::Persistent() / "capping").string());
+    Shared<FileStorage> cache = MakeShared<FileStorage>((AppFolders::Persistent() / "cache").string());
+    DefaultCampaignService service{log, http, capping, cache, nullptr, false};
+};
+
+TEST_F(CampaignServiceTest, CampaignsTakeTurnsByPriorityWithinTheirCaps) {
+    Update(Answer({CampaignText("b", "P", 2, 0, 0), CampaignText("a", "P", 1, 0, 0)}));
+    EXPECT_EQ(http->requests.at(0).url, "https://api.test/v1.0/crosspromo/match");
+    EXPECT_EQ(Next("P"), "a");
+    EXPECT_EQ(Next("P"), "b");
+    EXPECT_EQ(Next("P"), "a");
+    EXPECT_EQ(Next("Q"), "none");
+
+    // Two an hour: the third waits until the first is an hour old.
+    Update(Answer({CampaignText("a", "P", 1, 2, kHour)}));
+    EXPECT_EQ(Next("P"), "none");  // a was shown twice in the last hour.
+    clock.Advance(TimeSpan::FromMinutes(61));
+    EXPECT_EQ(Next("P"), "a");
+}
+
+TEST_F(CampaignServiceTest, TheGlobalCapCountsEveryImpressionAndZeroBlocksAll) {
+    Update(Answer({CampaignText("a", "P", 1, 0, 0)}, 0));
+    EXPECT_EQ(Next("P"), "none");
+    Update(Answer({CampaignText("a", "P", 1, 0, 0)}, 2));
+    EXPECT_EQ(Next("P"), "a");
+    EXPECT_EQ(Next("P"), "a");
+    EXPECT_EQ(Next("P"), "none");
+}
+
+TEST_F(CampaignServiceTest, ExclusionsAndEndDatesKeepCampaignsBack) {
+    Update(Answer({CampaignText("x", "P", 1, 0, 0, R"(,"excludedCampaigns":["y"])"), CampaignText("y", "Q", 1, 0, 0),
+                   R"({"id":"old","placement":"Q","impressionCap":{"count":0},"frequencyCap":{"count":0}})"}));
+    EXPECT_EQ(Next("Q"), "none");
+    clock.SetUtcNow(DateTime::Utc(2031, 1, 1));
+    EXPECT_EQ(Next("Q"), "none");  // Both have ended, and one without an end date never ran.
+}
+
+TEST_F(CampaignServiceTest, ARefusedTokenIsRefreshedOnceAndAFailedUpdateKeepsTheCampaigns) {
+    Update(Answer({CampaignText("a", "P", 1, 0, 0)}));
+    http->answers = {{200, ""}, {401, ""}, {401, ""}, {500, ""}, {200, "not json"}};
+    EXPECT_THROW(Await(service.UpdateCampaigns(tokens, "https://api.test", "en", {}, MediaCachingPolicy::None, {})),
+                 HttpException);
+    EXPECT_EQ(tokens->refreshes, 1);
+    EXPECT_EQ(http->requests.size(), 3u);
+    try {
+        Await(service.UpdateCampaigns(tokens, "https://api.test", "en", {}, MediaCachingPolicy::None, {}));
+    } catch (const HttpException& error) {
+        EXPECT_EQ(error.ErrorCode, 500);
+    }
+    EXPECT_THROW(Await(service.UpdateCampaigns(tokens, "https://api.test", "en", {}, MediaCachingPolicy::None, {})),
+                 FormatException);
+    EXPECT_EQ(Next("P"), "a");
+}
+
+TEST(CampaignCacheKey, NoSourceNamesAFileOutsideTheCache) {
+    EXPECT_EQ(DefaultCampaignService::CacheKey("https://cdn.test/a/b.mp4"), "https___cdn.test_a_b.mp4");
+    EXPECT_EQ(DefaultCampaignService::CacheKey(".."), "");
+    EXPECT_EQ(DefaultCampaignService::CacheKey("."), "");
+    EXPECT_EQ(DefaultCampaignService::CacheKey("../../etc/passwd"), ".._.._etc_passwd");
+    const std::string longUrl = "https://cdn.test/" + std::string(400, 'x') + ".png";
+    const std::string key = DefaultCampaignService::CacheKey(longUrl);
+    EXPECT_LT(key.size(), 64u);
+    EXPECT_TRUE(key.ends_with(".png"));
+    EXPECT_NE(key, DefaultCampaignService::CacheKey(longUrl + "?v=2"));
+}
+
+TEST(CampaignRecords, ReadAndWriteTheirWireForm) {
+    const Shared<Campaign> empty = CrossPromoJson::DeserializeCampaign("{}");
+    EXPECT_EQ(empty->EndDate, DateTime::MinValue());
+    EXPECT_FALSE(empty->Creative);
+    CappingData cap{1, 1'500'000};
+    EXPECT_EQ(cap.IntervalInMilliseconds(), 1);
+    EXPECT_EQ((CappingData{1, 999'999}.IntervalInMilliseconds()), 0);
+    Campaign campaign;
+    campaign.ImpressionCap = cap;
+    const std::string text = CrossPromoJson::Serialize(campaign);
+    EXPECT_THAT(text,
+                ::testing::HasSubstr(R"("impressionCap":{"IntervalInMilliseconds":1,"count":1,"interval":1500000})"));
+    EXPECT_EQ(CrossPromoJson::DeserializeCampaign(text)->ImpressionCap->Interval, 1'500'000);
+    EXPECT_THROW(CrossPromoJson::DeserializeCampaign(R"({"priority":"1"})"), FormatException);
+
+    for (const auto& [source, image] : std::vector<std::pair<std::string, bool>>{{"a.png", true},
+                                                                                 {"A.PNG", true},
+                                                                                 {"x/y.jpe", true},
+                                                                                 {"b.jpeg", true},
+                                                                                 {"c.bmp", true},
+                                                                                 {"d.mp4", false},
+                                                                                 {"noext", false},
+                                                                                 {"e.png?v=1", false},
+                                                                                 {"dir.png/file", false}}) {
+        EXPECT_EQ(Campaign::CheckImageType(source), image) << source;
+    }
+    const std::vector<CapImpression> impressions{{"a", DateTime::Utc(2025, 1, 2, 3, 4, 5)}};
+    EXPECT_EQ(CrossPromoJson::Serialize(impressions), R"([{"campaignId":"a","date":"2025-01-02T03:04:05Z"}])");
+    EXPECT_EQ(CrossPromoJson::DeserializeImpressions(CrossPromoJson::Serialize(impressions)).at(0).Date,
+              impressions[0].Date);
+}
+
+TEST(CrossPromoUtils, QueriesSplitAtTheFirstMarkOnly) {
+    const auto [base, query] = Utils::GetQueryParameters(std::string("https://s.test/p?a=b=c&d&e=%41%zz+&a=2&k=x?y"));
+    EXPECT_EQ(base, "https://s.test/p");
+    // Padded Base64 and a second "?" stay in their values.
+    EXPECT_THAT(*query, ::testing::ElementsAre(std::pair<std::string, std::string>{"a", "2"},
+                                               std::pair<std::string, std::string>{"d", ""},
+                                               std::pair<std::string, std::string>{"e", "A%zz+"},
+                                               std::pair<std::string, std::string>{"k", "x?y"}));
+    EXPECT_EQ(Utils::GetQueryParameters(std::string("https://s.test/p")).second, std::nullopt);
+    EXPECT_EQ(Utils::ConstructUrl("https://s.test", Utils::QueryMap{}), "https://s.test");
+    EXPECT_EQ(Utils::ConstructUrl("https://s.test", Utils::QueryMap{{"a b", "c/d"}}), "https://s.test?a%20b=c%2Fd");
+    const auto padded = Utils::GetQueryParameters(std::string("https://s.test/?t=YWJjZA=="));
+    EXPECT_EQ(padded.second->at(0).second, "YWJjZA==");
+}
+
+TEST(CrossPromoUtils, AnAttributedLinkCarriesItsPayloadThere) {
+    DeepLinkData data;
+    data.ImpressionId = "imp";
+    data.SourceAppId = "com.game";
+    data.CampaignId = "camp";
+    data.VendorId = "device";
+    const std::string plain = Utils::EmbedDeeplinkData("https://store.test/app", data);
+    EXPECT_TRUE(plain.starts_with("https://store.test/app?_p=%7B%22brantel_xp_popup%22"));
+    EXPECT_EQ(Utils::TryGetXPDataFromDeepLinkUrl(plain), data);
+
+    const std::string kept =
+        Utils::EmbedDeeplinkData("https://store.test/app?ref=menu&_p=%7B%22x%22%3A%22y%22%7D", data);
+    EXPECT_TRUE(kept.starts_with("https://store.test/app?ref=menu&_p=")) << kept;
+    const auto payload = CrossPromoJson::DeserializeMap(Utils::GetQueryParameters(kept).second->at(1).second);
+    EXPECT_EQ(payload->at(0), (std::pair<std::string, std::string>{"x", "y"}));
+    EXPECT_EQ(Utils::TryGetXPDataFromDeepLinkUrl(kept), data);
+
+    const std::string raw = Utils::EmbedDeeplinkData("https://store.test/app?_p=plain", data);
+    EXPECT_EQ(CrossPromoJson::DeserializeMap(Utils::GetQueryParameters(raw).second->at(0).second)->at(0).first,
+              "plain");
+    for (const char* url :
+         {"", "https://store.test/app", "https://store.test/app?_p=nojson", "https://s.test/?_p=%7B%7D"}) {
+        EXPECT_EQ(Utils::TryGetXPDataFromDeepLinkUrl(url), std::nullopt) << url;
+    }
+}
+
+}  // namespace
+}  // namespace Brantel::CrossPromo
