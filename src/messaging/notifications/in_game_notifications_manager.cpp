@@ -7,6 +7,7 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/mailbox/mailbox_manager.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_model.h"
 #include "meta/challenges/challenge_manager.h"
@@ -47,7 +48,7 @@ void InGameNotificationsManager::Initialize() {
     profiles.OnProfileLoaded.Add(this, &InGameNotificationsManager::HandleProfileLoaded);
     profiles.OnProfileMerged.Add(this, &InGameNotificationsManager::HandleProfileLoaded);
     GameDataManager::Instance().OnPostGameDataProcessed.Add(this, &InGameNotificationsManager::GatherNotifications);
-    // TODO(MailBoxManager): OnMailsUpdated runs the mail rule: one "inbox.mail<i>" badge for each unread mail.
+    AppManagers::MailBox().OnMailsUpdated.Add(this, &InGameNotificationsManager::HandleOnMailsUpdated);
     AppManagers::Achievements().AchievementsStateSaved.Add(this,
                                                            &InGameNotificationsManager::AddAchievementNotifications);
     ScoreMultiplierManager& multiplier = AppManagers::ScoreMultiplier();

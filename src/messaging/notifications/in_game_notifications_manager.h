@@ -111,6 +111,8 @@ public:
     void HandleUnclaimedQuestNotifications();
     void HandleCollectionsNotifications();
     void AddOrUpdateCalendarNotifications();
+    /// One badge for each unread mail, numbered from 0.
+    void HandleOnMailsUpdated();
     void AddMailNotification(int index);
 
     Event<> OnChange;

@@ -15,6 +15,7 @@
 #include "core/time/vovezur_time.h"
 #include "identity/auth/auth_provider.h"
 #include "identity/auth_manager.h"
+#include "messaging/mailbox/mailbox_manager.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "messaging/notifications/in_game_notifications_model.h"
@@ -472,6 +473,14 @@ void InGameNotificationsManager::AddOrUpdateCalendarNotifications() {
     } else {
         RemoveNotification(Helper::CalendarMegaRewardUnclaimed(), UINotificationType::Generic);
     }
+}
+
+void InGameNotificationsManager::HandleOnMailsUpdated() {
+    // Every update makes the mail badges anew, so one that was seen shows again while its mail is unread.
+    RemoveAllNotifications(&Only<&Helper::IsMailNotificationPath>);
+    const int unread = AppManagers::MailBox().GetUnreadMailCount();
+    for (int index = 0; index < unread; ++index)
+        AddMailNotification(index);
 }
 
 void InGameNotificationsManager::AddMailNotification(int index) {
