@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_managers.h"
+#include "messaging/mailbox/mailbox_manager.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "messaging/notifications/in_game_notifications_model.h"
@@ -16,6 +17,8 @@ class InGameNotificationsManagerTest : public Testing::EconomyFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
+        // The mail badges follow the mailbox's fetches, which would land here at any frame.
+        AppManagers::MailBox().OnMailsUpdated.RemoveAll(&Manager());
         Store().CurrentNotifications.clear();
         Manager().OnChange.Add(&_counter, [this] { ++_broadcasts; });
         RunFrames(1);
