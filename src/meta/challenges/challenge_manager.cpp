@@ -16,6 +16,9 @@
 #include "meta/challenges/model/challenge_model.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/events/season_hunt/season_hunt.h"
+#include "meta/events/season_hunt/season_hunt_data.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/inventory_requirements.h"
@@ -302,7 +305,14 @@ bool ChallengeManager::BuildChallengeFromGameData(const ChallengeData& data, Sha
         state->RequiredScore = GetRoundedScoreRequirement(tier->RequiredScore, requirementsMultiplier, rounding);
         built->RewardTiers.push_back(std::move(state));
     }
-    // TODO(SeasonHuntManager): seasonal rewards take the time slot of the current season hunt.
+    // A seasonal reward falls back once the season that runs now is over.
+    if (const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt(); season && season->Data) {
+        for (const Shared<RewardTierData>& tier : built->RewardTiers) {
+            for (const Shared<RewardWithFallback>& reward : tier->Rewards) {
+                if (reward && reward->Reward && reward->Reward->IsSeasonal()) reward->TimeSlot = season->Data->ID();
+            }
+        }
+    }
     requirements->LastCooldownCostReset = now;
     requirements->Populate();
 
