@@ -21,6 +21,8 @@ public:
     /// panel what the badge showed counts as seen.
     void SetNotification(Ref<BreadcrumbNotificationNode> node);
     void ClearNotification();
+    /// Null without one.
+    const Ref<BreadcrumbNotificationNode>& NotificationNode() const { return _notificationNode; }
     bool IsVisited() const { return _isVisited; }
     virtual void UpdatePanel() {}
     virtual void RefreshPanel() {}

@@ -5,6 +5,8 @@
 #include "app/services/app_time.h"
 #include "core/events/event_provider.h"
 #include "libs/core/crash_reports.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/challenge_requirements.h"
 #include "meta/challenges/claimable/coin_meter_widget.h"
@@ -279,8 +281,12 @@ void ChallengeTab::OnRewardsClaimed() {
 }
 
 void ChallengeTab::UpdateNotifications() {
-    // TODO(BreadcrumbNotificationNode): the tab's badge takes the challenge's action path while it has something to
-    // claim (HasClaimableRewards, HasUnclaimedEliteReward), else its new-access path, and checks again.
+    const Ref<BreadcrumbNotificationNode>& badge = NotificationNode();
+    if (!badge || !_challengeInstance) return;
+    const bool claimable = _challengeInstance->HasClaimableRewards() || _challengeInstance->HasUnclaimedEliteReward();
+    badge->SetPath(claimable ? InGameNotificationsHelper::ChallengeActionPath(_challengeId)
+                             : InGameNotificationsHelper::NewChallengeAccessNotification(_challengeId));
+    badge->CheckForNotifications();
 }
 
 void ChallengeTab::OnPurchaseComplete(const Shared<ProductData>& product) {
