@@ -258,8 +258,11 @@ void WorldTourSlice::Refresh() {
         position = model->WorldTourLastScrollPos;
     }
     _scrollList->SetScrollPos(position);
-    // TODO(MissedRewardsPopupSlice): with any challenge in its sunset (challenges.IsAnyEventInSunset()), queue
-    // "ui_popup_events_missed_rewards".
+    // Rewards left unclaimed by ended challenges are offered at once, in one popup however often the list refreshes.
+    NavigationManager& navigation = NavigationManager::Instance();
+    if (challenges.IsAnyEventInSunset() && !navigation.IsShowingOrLoadingView(ViewConfigIds::UiEventsMissedRewards)) {
+        navigation.QueueNavigation(ViewConfigIds::UiEventsMissedRewards);
+    }
 }
 
 void WorldTourSlice::ViewFullyShown() {
