@@ -19,6 +19,7 @@
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/widgets/reward_widget.h"
+#include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
@@ -483,10 +484,20 @@ void WorldTourEventWidget::HandleOnClickUnrevealed() {
     _unrevealedRootButton->SetIsDisabled(true);
     _whiteoutSequence.Kill();
     _whiteoutImage->SetColor(kTransparentWhiteout);
-    // TODO(TweenSequence): the whiteout fades to white in 0.2 s, the reward flies and the widget refreshes, then it
-    // fades back in 0.2 s.
-    response.TryShowAsFlying(Ref<Transform>(&GetObject().GetTransform()));
-    Refresh({});
+    // The card flashes white, and behind the flash the reward flies off and the card turns to its revealed side. Cut
+    // short, the reward is still let go of, so that the counters do not wait for it.
+    const auto flown = MakeShared<bool>(false);
+    _whiteoutSequence = TweenSequence::Start(this)
+                            .Append(Tweens::Fade(_whiteoutImage, 1, 0.2f))
+                            .AppendCallback([this, response, flown] {
+                                *flown = true;
+                                response.TryShowAsFlying(Ref<Transform>(&GetObject().GetTransform()));
+                                Refresh({});
+                            })
+                            .Append(Tweens::Fade(_whiteoutImage, 0, 0.2f))
+                            .OnKill([response, flown] {
+                                if (!*flown) response.Dismiss();
+                            });
 }
 
 void WorldTourEventWidget::OnDestroyed() {
