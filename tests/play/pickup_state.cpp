@@ -82,11 +82,14 @@ constexpr std::string_view kOpened = "Tap to carry on";
 constexpr int kPrizeFrames = 30;
 constexpr int kMostBoxes = 20;
 
-/// `open-boxes`: waits for the reward view, then presses each box that it shows until it opens and taps on past its
-/// prize, until the view closes. Prints how many it opened.
-void OpenBoxes(Driver& driver, CommandArguments&) {
-    driver.WaitUntil([]() -> std::optional<std::string> {
+/// `open-boxes [if-any]`: waits for the reward view, then presses each box that it shows until it opens and taps on
+/// past its prize, until the view closes. Prints how many it opened. With `if-any`, a run's end that found nothing to
+/// show, and so goes straight to the end screen, passes with none opened.
+void OpenBoxes(Driver& driver, CommandArguments& arguments) {
+    const bool ifAny = !arguments.IsEmpty() && arguments.Word() == "if-any";
+    driver.WaitUntil([ifAny]() -> std::optional<std::string> {
         if (IsRewardViewOpen()) return std::nullopt;
+        if (ifAny && std::ranges::count(OpenViews::Collect(), ViewConfigIds::UiEndRunView) > 0) return std::nullopt;
         return "the reward view is not open";
     });
     int opened = 0;
@@ -112,7 +115,7 @@ void OpenBoxes(Driver& driver, CommandArguments&) {
     fmt::print("opened {} boxes\n", opened);
 }
 
-const DriverCommand kOpenBoxes("open-boxes", &OpenBoxes);
+const DriverCommand kOpenBoxes("open-boxes [if-any]", &OpenBoxes);
 
 }  // namespace
 }  // namespace Brantel::Testing
