@@ -19,6 +19,8 @@
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/widgets/reward_widget.h"
+#include "meta/shop/promotions/promotions_helper.h"
+#include "meta/shop/shop_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -424,8 +426,8 @@ void WorldTourEventWidget::ShowLockedView() {
     _unlockText->SetText(
         AppManagers::Localization().FormatString("ui.challenge.access_locked", multiplier, GetLocalizedTitle()));
     _unlockValueText->SetText(std::to_string(multiplier));
-    // TODO(ShopManager): the offers button shows while the shop's active bundle with a multiplier is a promotion.
-    SetActive(_offersButton, false);
+    // The bundle with the score multiplier, while a promotion sells it.
+    SetActive(_offersButton, AppManagers::Shop().GetActiveMultiplierPromotion() != nullptr);
 }
 
 void WorldTourEventWidget::ShowAccessGatedView() {
@@ -455,7 +457,8 @@ void WorldTourEventWidget::HandleOnClickMissions() {
 }
 
 void WorldTourEventWidget::HandleOnClickOffers() {
-    // TODO(ShopManager): open the promotion of the shop's active bundle with a multiplier.
+    const Shared<ScheduledPromotionData> promotion = AppManagers::Shop().GetActiveMultiplierPromotion();
+    if (promotion) PromotionsHelper::PerformOpenPopupAction(promotion, nullptr, false, false);
 }
 
 void WorldTourEventWidget::HandleOnClickView() {

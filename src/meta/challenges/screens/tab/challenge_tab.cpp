@@ -21,6 +21,7 @@
 #include "meta/rewards/reward_origin.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/products/product_data.h"
+#include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -168,9 +169,8 @@ void ChallengeTab::PickAndShowBottomUI() {
         _notEnoughModifierText->SetText([this] { return GetLocalizedNotEnoughMultiplierText(); });
         _notEnoughModifierIconText->SetText(
             AppManagers::Localization().FormatString("x{0}", AppManagers::Localization().FormatNumber(multiplier)));
-        // TODO(ScheduledPromotionData): show the bundle button exactly when the shop names an active bundle with a
-        // multiplier (ShopManager::GetActiveBundleWithMultiplier).
-        _multiplierBundleButton->GetObject().SetActive(false);
+        // The bundle with the score multiplier, while a promotion sells it.
+        _multiplierBundleButton->GetObject().SetActive(AppManagers::Shop().GetActiveMultiplierPromotion() != nullptr);
         return;
     }
     const bool running = challenges.IsRunning(*_challengeInstance);
@@ -295,8 +295,9 @@ void ChallengeTab::OnPurchaseComplete(const Shared<ProductData>& product) {
 }
 
 void ChallengeTab::OpenMultiplierBundle() {
-    // TODO(ScheduledPromotionData): open the promotion of ShopManager::GetActiveBundleWithMultiplier through
-    // PromotionsHelper::PerformOpenPopupAction (no product, not queued, not automatic); nothing without one.
+    // Looked up again: the promotion may have ended while the tab stood.
+    const Shared<ScheduledPromotionData> promotion = AppManagers::Shop().GetActiveMultiplierPromotion();
+    if (promotion) PromotionsHelper::PerformOpenPopupAction(promotion, nullptr, false, false);
 }
 
 }  // namespace Brantel::Vovezur
