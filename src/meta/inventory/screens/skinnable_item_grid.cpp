@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/widgets/multiplier_widgets.h"
@@ -32,6 +33,7 @@ DESCRIBE(SkinnableItemGridCell) {
     FIELD(_ownedIndicator);
     FIELD(_selectedIndicator, OptionalReference());
     FIELD(_cellButton);
+    FIELD(_notificationNode, OptionalReference());
     FIELD(_multiplierWidget, OptionalReference());
     FIELD(_itemCanvas);
     FIELD(_favoriteIcon, OptionalReference());
@@ -137,7 +139,7 @@ void SkinnableItemGrid::BuildElement(UIRecycleScrollingElement& element, int ind
 void SkinnableItemGrid::SelectCell(SkinnableItemGridCell& cell) {
     _rememberedCell = Ref<SkinnableItemGridCell>(&cell);
     cell.SetHighlightState(true);
-    // TODO(BreadcrumbNotificationNode): clear the notifications under the cell's badge path.
+    cell.ClearNotifications();
 }
 
 void SkinnableItemGrid::HandleCellSelected(SkinnableItemGridCell& cell) {
@@ -189,6 +191,7 @@ void SkinnableItemGridCell::SetData(Shared<SkinnableItem> item, ISkinnableItemGr
     _item = std::move(item);
     SetSelectedState(isSelectedItem);
     RefreshOwnedIndicator();
+    ShowNotificationIcon();
     SetHighlightState(false);
     SetItemMultiplier();
     if (_grid != nullptr) {
@@ -200,8 +203,24 @@ void SkinnableItemGridCell::SetData(Shared<SkinnableItem> item, ISkinnableItemGr
 }
 
 void SkinnableItemGridCell::UpdateVisuals() {
-    // TODO(BreadcrumbNotificationNode): show the badge and let it check its notifications.
+    UpdateNotifications();
     if (_item) ShowFavorite(_item->IsFavorite());
+}
+
+void SkinnableItemGridCell::ShowNotificationIcon() {
+    if (!_notificationNode) return;
+    _notificationNode->SetPath(GetNotificationPath());
+    UpdateNotifications();
+}
+
+void SkinnableItemGridCell::UpdateNotifications() {
+    if (!_notificationNode) return;
+    _notificationNode->GetObject().SetActive(true);
+    _notificationNode->CheckForNotifications();
+}
+
+void SkinnableItemGridCell::ClearNotifications() {
+    if (_notificationNode) _notificationNode->ClearNotification();
 }
 
 void SkinnableItemGridCell::ShowFavorite(bool favorite) {

@@ -22,6 +22,7 @@ namespace Brantel::Vovezur {
 class AddedMultiplierWidget;
 class AvailableBoard;
 class AvailableCharacter;
+class BreadcrumbNotificationNode;
 class ImageLoader;
 class ScrollingGridController;
 class SimpleButton;
@@ -130,6 +131,11 @@ public:
     void SetSelectedState(bool on);
     virtual void RefreshSelected(std::string skin);
     void RefreshOwnedIndicator();
+    /// Points the badge at the cell's item, then `UpdateNotifications`.
+    void ShowNotificationIcon();
+    void UpdateNotifications();
+    /// Marks seen what lies under the cell's badge.
+    void ClearNotifications();
     void ApplySearchInput(std::string_view text);
     void HandleHighlightedItemChanged(const ItemSkinIdentifier& identifier);
     void HandleSelectedItemChanged(const ItemSkinIdentifier& identifier);
@@ -161,8 +167,8 @@ private:
     Ref<SceneObject> _ownedIndicator;
     Ref<SceneObject> _selectedIndicator;
     Ref<SimpleButton> _cellButton;
-    // TODO(BreadcrumbNotificationNode): the cell's badge, whose path is GetNotificationPath; the grid clears it when
-    // it builds or selects the cell.
+    /// The cell's badge, at GetNotificationPath; selecting the cell marks what it shows as seen.
+    Ref<BreadcrumbNotificationNode> _notificationNode;
     Ref<AddedMultiplierWidget> _multiplierWidget;
     Ref<CanvasGroup> _itemCanvas;
     Ref<SceneObject> _favoriteIcon;

@@ -8,6 +8,7 @@
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
 #include "identity/social/widgets/social_connection_widgets.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/progress/achievements/achievements_manager.h"
 #include "meta/progress/trophies/trophies_model.h"
@@ -48,6 +49,7 @@ DESCRIBE(AchievementWidget) {
     FIELD(_socialLock, OptionalReference());
     FIELD(_connectButton, OptionalReference());
     FIELD(_background, OptionalReference());
+    FIELD(_breadcrumbNode, OptionalReference());
     FIELD(_targetColor);
     FIELD(_backgroundIncomplete);
     FIELD(_backgroundComplete);
@@ -117,11 +119,25 @@ void AchievementWidget::BuildAchievement(const Shared<Achievement>& achievement)
         _achievement = achievement;
         _currentTier = achievement ? achievement->CurrentTier : 0;
         UpdateInfo();
-        // TODO(BreadcrumbNotificationNode): the badge at the achievement's NotificationPath while it is active.
+        UpdateBreadcrumb();
         return;
     }
     UpdateInfo();
+    // A claimed tier moves the badge to the next tier's path.
+    if (achievement && achievement->CurrentTier != _currentTier) UpdateBreadcrumb();
     _currentTier = achievement ? achievement->CurrentTier : 0;
+}
+
+void AchievementWidget::UpdateBreadcrumb() {
+    if (!_breadcrumbNode) return;
+    SceneObject& badge = _breadcrumbNode->GetObject();
+    if (!_achievement || !InGameNotificationsManager::IsNotificationActive(_achievement->NotificationPath())) {
+        badge.SetActive(false);
+        return;
+    }
+    badge.SetActive(true);
+    _breadcrumbNode->SetPath(_achievement->NotificationPath());
+    _breadcrumbNode->CheckForNotifications();
 }
 
 bool AchievementWidget::UpdateSharedInfo() {

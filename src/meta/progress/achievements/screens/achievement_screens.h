@@ -19,6 +19,7 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class BreadcrumbNotificationNode;
 class RichTextLocalized;
 class SimpleButton;
 class SimpleProgressBar;
@@ -45,6 +46,7 @@ protected:
     void OnDestroyed() override;
     /// What both kinds of row show; false when the row is locked and shows no progress.
     bool UpdateSharedInfo();
+    void UpdateBreadcrumb();
 
     Shared<Achievement> _achievement;
     int _currentTier = 0;
@@ -64,6 +66,8 @@ protected:
     Ref<SceneObject> _socialLock;
     Ref<ConnectSocialProviderWidget> _connectButton;
     Ref<Image> _background;
+    /// Lit while the current tier waits to be claimed.
+    Ref<BreadcrumbNotificationNode> _breadcrumbNode;
     Color _targetColor{0.2f, 0.45f, 0.95f};
     Color _backgroundIncomplete{1, 1, 1};
     Color _backgroundComplete{0.85f, 1, 0.85f};
