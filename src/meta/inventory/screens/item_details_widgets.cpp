@@ -1,4 +1,5 @@
 #include "meta/inventory/screens/item_details_widgets.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/events/hunts/character_hunt_manager.h"
 
 #include "app/app_managers.h"
@@ -188,7 +189,7 @@ void SkinnableItemDetailsWidget::HandleSkinButtonSelected(NonConsumableItemSkinB
     if (item) ShowEventBanner(item->ID());
     TryShowCollectionButton();
     // TODO(PhotoModeSceneInfo): the photo-mode button updates its visuals from GetPhotoModeVisualInfo.
-    // TODO(BreadcrumbNotificationNode): clear the selected skin button's badge.
+    if (const Ref<BreadcrumbNotificationNode>& badge = skinButton.NotificationNode()) badge->ClearNotification();
 }
 
 void SkinnableItemDetailsWidget::HideEventAndPromotionElements() {

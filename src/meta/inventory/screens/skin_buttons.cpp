@@ -2,12 +2,14 @@
 
 #include "app/assets/image_loaders.h"
 #include "app/scenes/scene_systems.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/inventory/boards/board_data.h"
 #include "meta/inventory/characters/character_data.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/scene/scene_object.h"
 #include "runner/powers/boards/hoverboard_system.h"
 #include "runner/powers/boards/main_hoverboard_system.h"
 #include "ui/widgets/buttons/simple_button.h"
@@ -20,6 +22,7 @@ DESCRIBE(NonConsumableItemSkinButton) {
     FIELD(_defaultIconColor);
     FIELD(_selectedOutfitFrame);
     FIELD(_lockedOutfitIndicator);
+    FIELD(_notificationNode, OptionalReference());
     METHOD(OnButtonSelected);
 }
 
@@ -52,9 +55,16 @@ bool NonConsumableItemSkinButton::IsLocked() const {
     return _lockedOutfitIndicator->IsActiveSelf();
 }
 
-void NonConsumableItemSkinButton::UpdateButtonNotifications(std::string_view /*itemId*/, bool /*isOwned*/) {
-    // TODO(BreadcrumbNotificationNode): for a skin not owned, point the badge at GetNotificationPath and show it;
-    // hide it for an owned one.
+void NonConsumableItemSkinButton::UpdateButtonNotifications(std::string_view itemId, bool isOwned) {
+    if (!_notificationNode) return;
+    SceneObject& badge = _notificationNode->GetObject();
+    if (isOwned) {
+        badge.SetActive(false);
+        return;
+    }
+    _notificationNode->SetPath(GetNotificationPath(itemId, _skinId));
+    badge.SetActive(true);
+    _notificationNode->CheckForNotifications();
 }
 
 void NonConsumableItemSkinButton::SetIcon(std::string_view backgroundColor, std::string_view foregroundColor,

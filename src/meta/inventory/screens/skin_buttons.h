@@ -15,6 +15,7 @@ class Sprite;
 
 namespace Brantel::Vovezur {
 
+class BreadcrumbNotificationNode;
 class HoverboardSystem;
 class ImageLoader;
 class SimpleButton;
@@ -45,6 +46,8 @@ public:
     void OnButtonSelected();
 
     const std::string& SkinId() const { return _skinId; }
+    /// The skin's badge, if the button has one.
+    const Ref<BreadcrumbNotificationNode>& NotificationNode() const { return _notificationNode; }
     virtual std::string GetNotificationPath(std::string_view itemId, std::string_view skinId) const = 0;
 
 protected:
@@ -57,7 +60,7 @@ private:
     Color _defaultIconColor = Color::White();
     Ref<Image> _selectedOutfitFrame;
     Ref<SceneObject> _lockedOutfitIndicator;
-    // TODO(BreadcrumbNotificationNode): the badge, whose path UpdateButtonNotifications sets.
+    Ref<BreadcrumbNotificationNode> _notificationNode;
     std::string _skinId;
     SelectedCallback _selectedCallback;
     bool _selected = false;

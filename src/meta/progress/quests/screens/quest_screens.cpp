@@ -12,6 +12,7 @@
 #include "app/services/app_native_store_manager.h"
 #include "app/services/app_time.h"
 #include "core/systems/system_provider.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
@@ -98,6 +99,7 @@ DESCRIBE(QuestCountdownWidget) {
 DESCRIBE(QuestSectionButton) {
     FIELD(_buttonText);
     FIELD(_button);
+    FIELD(_notificationNode, OptionalReference());
 }
 
 DESCRIBE(QuestsNoAccessWidget) {}
@@ -347,7 +349,10 @@ void QuestSectionButton::Setup(Shared<QuestSectionInstanceData> instance, int ta
         if (_clickCallback) _clickCallback(_instance, _tabIndex);
     });
     _buttonText->SetKey(_instance->TitleKey);
-    // TODO(BreadcrumbNotificationNode): the badge at "quests.quests.unclaimedQuests.<section id>".
+    if (_notificationNode) {
+        _notificationNode->SetPath(InGameNotificationsHelper::QuestUnclaimedNotification(_instance->Id));
+        _notificationNode->CheckForNotifications();
+    }
 }
 
 void QuestSectionButton::OnDestroyed() {

@@ -24,6 +24,8 @@ class Transform;
 
 namespace Brantel::Vovezur {
 
+class BreadcrumbNotificationNode;
+
 class AdsButtonWidget;
 class ButtonBase;
 class ImageLoader;
@@ -156,6 +158,8 @@ private:
 
     Ref<RichTextLocalized> _buttonText;
     Ref<ToggleButton> _button;
+    /// Lit while the section has something to claim.
+    Ref<BreadcrumbNotificationNode> _notificationNode;
     Shared<QuestSectionInstanceData> _instance;
     TabSelected _clickCallback;
     int _tabIndex = 0;
