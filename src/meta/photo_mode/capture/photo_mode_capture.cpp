@@ -1,0 +1,167 @@
+#include "meta/photo_mode/capture/photo_mode_capture.h"
+
+#include "app/app_core.h"
+#include "app/services/app_permissions.h"
+#include "app/services/app_storage_space.h"
+#include "app/services/crash_reporter.h"
+#include "core/events/event_provider.h"
+#include "meta/photo_mode/capture/photo_mode_capture_infos.h"
+#include "meta/photo_mode/capture/recording/camera_recorder.h"
+#include "platform/base/hold.h"
+#include "platform/device/screen.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/texture.h"
+#include "platform/scene/frame_time.h"
+#include "ui/dialogs/ui_dialog_window_state_info.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/notices/thinking_overlay.h"
+#include "ui/translate.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr auto kErrorTitleKey = "ui.errors.errorHeaderOops";
+constexpr auto kRecordingFailedKey = "ui.errors.errorDescription_01";
+constexpr auto kWriteRefusedKey = "ui.photoMode.storage_permission_popup_body";
+constexpr auto kReadRefusedKey = "ui.photoMode.storage_permission_read_popup_body";
+
+}  // namespace
+
+PhotoModeCapture::PhotoModeCapture(PhotoCaptureHost& host) : _host(&host) {}
+
+PhotoModeCapture::~PhotoModeCapture() = default;
+
+void PhotoModeCapture::ConfigureRecorder(int width, int height, int frameRate, bool matchFrameRate) {
+    _recorder = std::make_unique<Recording::CameraRecorder>(width, height, frameRate, matchFrameRate);
+}
+
+bool PhotoModeCapture::IsRecording() const {
+    return _recorder && _recorder->IsRecording();
+}
+
+float PhotoModeCapture::RecordingDuration() const {
+    return _recorder ? _recorder->ElapsedTime() : 0.0f;
+}
+
+Shared<Texture> PhotoModeCapture::TakeScreenShot() {
+    const auto target = MakeShared<RenderTexture>(Screen::Width(), Screen::Height());
+    _host->RenderComposed(target);
+    _screenshotTexture = MakeShared<Texture>(target->ReadPixels());
+    return _screenshotTexture;
+}
+
+void PhotoModeCapture::StartRecording() {
+    if (!_recorder || _recorder->IsRecording()) return;
+    if (AppCore::Instance().StorageSpace().GetAvailableSpaceInBytes() <= MinStorageSpace) {
+        NavigationManager::Instance().QueueNavigation(StorageSpacePopup);
+        return;
+    }
+    // TODO(AudioEncoder): record the music too when it is on in the settings; videos have no sound for now.
+    _recorder->StartRecording([host = _host](const Shared<RenderTexture>& target) { host->RenderComposed(target); });
+    _startRecordingFrameCount = FrameTime::FrameCount();
+    OnRecordingStateChanged(true);
+}
+
+Task<> PhotoModeCapture::StopRecording() {
+    if (ThinkingOverlay::IsShowing() || IsBusy() || !_recorder) co_return;
+    const Hold overlay = ThinkingOverlay::ShowWhileHeld();
+    ++_busy;
+    const ScopeExit idle([this] { --_busy; });
+    std::exception_ptr failure;
+    try {
+        const float duration = _recorder->ElapsedTime();
+        std::string path = co_await _recorder->StopRecording();
+        if (path.empty()) {
+            ShowGenericErrorMessage(kErrorTitleKey, kRecordingFailedKey);
+        } else {
+            // A video replaces the one held before; only one capture is previewed at a time.
+            if (!_videoCapturePath.empty() && _videoCapturePath != path) _recorder->DiscardRecording(_videoCapturePath);
+            _videoCapturePath = std::move(path);
+            const auto frames = static_cast<float>(FrameTime::FrameCount() - _startRecordingFrameCount);
+            const float framerate = duration > 0 ? frames / duration : 0.0f;
+            NavigationManager::Instance().QueueNavigation(
+                CapturePreview,
+                MakeShared<PhotoModeCapturePreviewInfo>(_videoCapturePath, framerate, _host->BackgroundAnalyticsKey()));
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) CrashReporter::LogVovezurException("PhotoMode Recording Failed", failure);
+    OnRecordingStateChanged(false);
+}
+
+void PhotoModeCapture::DiscardCapture(bool silent) {
+    if (IsBusy()) return;
+    if (_screenshotTexture) {
+        _screenshotTexture = nullptr;
+        if (!silent) EventProvider::PhotoMode_PhotoDeleted.DispatchEvent();
+    }
+    if (!_videoCapturePath.empty()) {
+        _videoCapturePath.clear();
+        if (!silent) EventProvider::PhotoMode_VideoDeleted.DispatchEvent();
+    }
+}
+
+void PhotoModeCapture::SaveCapture() {
+    if (IsBusy()) return;
+    switch (AppCore::Instance().Permissions().GetStorageWritePermission()) {
+        case AppPermissionStatus::NotDetermined:
+            NavigationManager::Instance().QueueNavigation(
+                StoragePreRequestPopup, MakeShared<PhotoModeStoragePreRequestPermissionStateInfo>(Listener<>(
+                                            this, &PhotoModeCapture::OnContinueAfterPermissionsPreRequestPrompt)));
+            break;
+        case AppPermissionStatus::Rejected:
+            NavigationManager::Instance().QueueNavigation(
+                StoragePermissionPopup, MakeShared<PhotoModeStoragePermissionStateInfo>(kWriteRefusedKey));
+            break;
+        case AppPermissionStatus::Granted:
+            OnContinueWithPermissions();
+            break;
+    }
+}
+
+Task<> PhotoModeCapture::OnContinueWithPermissions() {
+    co_await SaveInternally();
+}
+
+Task<> PhotoModeCapture::OnContinueAfterPermissionsPreRequestPrompt() {
+    if (co_await AppCore::Instance().Permissions().RequestStorageWritePermissions()) co_await SaveInternally();
+}
+
+Task<> PhotoModeCapture::SaveInternally() {
+    co_await Yield();
+}
+
+Task<> PhotoModeCapture::ShareCapture(Listener<std::string> /*onShareTarget*/) {
+    co_return;
+}
+
+Task<> PhotoModeCapture::GetImageFromGallery(Listener<Shared<Texture>> callback) {
+    auto& permissions = AppCore::Instance().Permissions();
+    AppPermissionStatus status = permissions.GetStorageReadPermission();
+    if (status == AppPermissionStatus::NotDetermined) {
+        status = co_await permissions.RequestStorageReadPermissions() ? AppPermissionStatus::Granted
+                                                                      : AppPermissionStatus::Rejected;
+    }
+    if (status != AppPermissionStatus::Granted) {
+        callback(nullptr);
+        ShowReadPermissionPopup();
+        co_return;
+    }
+    callback(nullptr);
+}
+
+void PhotoModeCapture::ShowGenericErrorMessage(std::string_view titleKey, std::string_view bodyKey) {
+    NavigationManager::Instance().QueueNavigation(
+        ViewConfigIds::UiDialogWindowPopupView,
+        UIDialogWindowStateInfo::AsMessage(Translate(titleKey), Translate(bodyKey),
+                                           UIDialogWindowHelper::DefaultOKText()));
+}
+
+void PhotoModeCapture::ShowReadPermissionPopup() {
+    NavigationManager::Instance().QueueNavigation(StoragePermissionPopup,
+                                                  MakeShared<PhotoModeStoragePermissionStateInfo>(kReadRefusedKey));
+}
+
+}  // namespace Brantel::Vovezur
