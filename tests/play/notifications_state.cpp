@@ -30,13 +30,17 @@ void AddShown(nlohmann::json& shown, const Ref<NotificationIndicatorWidget>& ind
     shown[key] = {{"type", EnumName(indicator->ShownType())}, {"count", indicator->ShownCount()}};
 }
 
-/// The badges drawn now, by their node paths with "_" for "." (several joined with "+"), with the type and count that
-/// each shows; and the records behind them: path, type and whether the player has seen it.
+/// The badges drawn now, by their node paths with "_" for "." (several joined with "+"; "@" and the name of its
+/// parent for a badge that mirrors another), with the type and count that each shows; and the records behind them:
+/// path, type and whether the player has seen it.
 const StateKey kBadges("badges", []() -> nlohmann::json {
     if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
     nlohmann::json shown = nlohmann::json::object();
     for (const Ref<BreadcrumbNotificationNode>& node : World::FindAll<BreadcrumbNotificationNode>()) {
-        AddShown(shown, node->Indicator(), node->NodePath());
+        // A badge with no path of its own only mirrors another one: it goes by the name of what it sits on.
+        const Ref<SceneObject> parent = node->GetObject().Parent();
+        const std::string key = !node->NodePath().empty() ? node->NodePath() : parent ? "@" + parent->Name() : "@";
+        AddShown(shown, node->Indicator(), key);
     }
     for (const Ref<BreadcrumbNotificationNodeMultiplePaths>& node :
          World::FindAll<BreadcrumbNotificationNodeMultiplePaths>()) {

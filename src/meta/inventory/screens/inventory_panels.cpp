@@ -3,6 +3,7 @@
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "messaging/notifications/notifications_data.h"
@@ -121,6 +122,7 @@ void SkinnableItemPanel::OnEnabled() {
     InitializeDetailsPanel(highlighted);
     UpdateTabNotification();
     _shownBefore = true;
+    ClearNotification();
     ListenToManagers();
 }
 
@@ -192,12 +194,19 @@ void SkinnableItemPanel::InitializeDetailsPanel(const IItemSkinIdentifier& ident
 
 void SkinnableItemPanel::SetFocusFromNotification() {
     UpdateTabNotification();
-    // TODO(BreadcrumbNotificationNode): when the tab's badge shows a notification, highlight the available item of its
-    // path relative to the badge, without an event or a rebuild.
+    const Ref<BreadcrumbNotificationNode>& badge = NotificationNode();
+    if (!badge || !badge->DisplayedNotificationInstance()) return;
+    const std::string& path = badge->DisplayedNotificationInstance()->Path;
+    const std::string& root = badge->NodePath();
+    if (path.size() <= root.size() + 1 || !Strings::StartsWithIgnoreCase(path, root) || path[root.size()] != '.')
+        return;
+    const std::unique_ptr<IItemSkinIdentifier> identifier =
+        GetItemIdentifierFromNotification(std::string_view(path).substr(root.size() + 1));
+    if (identifier && IsItemAvailable(*identifier)) SetHighlighted(*identifier, false);
 }
 
 void SkinnableItemPanel::UpdateTabNotification() {
-    // TODO(BreadcrumbNotificationNode): the tab's badge checks its notifications again.
+    if (const Ref<BreadcrumbNotificationNode>& badge = NotificationNode()) badge->CheckForNotifications();
 }
 
 void SkinnableItemPanel::SetHighlighted(const IItemSkinIdentifier& identifier, bool notify) {
@@ -279,6 +288,11 @@ std::unique_ptr<IItemSkinIdentifier> CharactersPanel::GetFirstSelectionItem() co
     return std::make_unique<CharacterOutfitIdentifier>(AppManagers::Characters().SelectedCharacter());
 }
 
+std::unique_ptr<IItemSkinIdentifier> CharactersPanel::GetItemIdentifierFromNotification(
+    std::string_view relativePath) const {
+    return std::make_unique<CharacterOutfitIdentifier>(CharacterOutfitIdentifier::FromID(relativePath));
+}
+
 void CharactersPanel::ListenToManagers() {
     CharactersManager& characters = AppManagers::Characters();
     characters.OnSelectedCharacterChanged.Add(this, &CharactersPanel::HandleSelectedCharacterChanged);
@@ -355,6 +369,11 @@ std::unique_ptr<IItemSkinIdentifier> BoardsPanel::GetFirstSelectionItem() const 
     }
     return std::make_unique<BoardUpgradeIdentifier>(
         BoardUpgradeIdentifier::FromID(AppManagers::Boards().SelectedBoard()));
+}
+
+std::unique_ptr<IItemSkinIdentifier> BoardsPanel::GetItemIdentifierFromNotification(
+    std::string_view relativePath) const {
+    return std::make_unique<BoardUpgradeIdentifier>(BoardUpgradeIdentifier::FromID(relativePath));
 }
 
 void BoardsPanel::ListenToManagers() {

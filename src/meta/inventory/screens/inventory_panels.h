@@ -58,6 +58,9 @@ protected:
     virtual bool ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) const = 0;
     /// The item of the strongest unseen notification, else the equipped one; none for the base.
     virtual std::unique_ptr<IItemSkinIdentifier> GetFirstSelectionItem() const = 0;
+    /// The item that a notification names, from its path below the tab badge's own ("tavrin.gala").
+    virtual std::unique_ptr<IItemSkinIdentifier> GetItemIdentifierFromNotification(
+        std::string_view relativePath) const = 0;
     virtual void ListenToManagers() = 0;
     virtual void StopListeningToManagers() = 0;
     virtual void HandleCellClicked(SkinnableItemGridCell& cell);
@@ -75,7 +78,9 @@ protected:
 private:
     DESCRIBED(SkinnableItemPanel);
 
+    /// Highlights the available item of what the tab's badge shows, with no event and no rebuild.
     void SetFocusFromNotification();
+    /// The tab's badge counts again.
     void UpdateTabNotification();
 
     Ref<SortingButton> _sortingButton;
@@ -102,6 +107,8 @@ private:
     void SelectItem(const SkinnableItem& item) const override;
     bool ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) const override;
     std::unique_ptr<IItemSkinIdentifier> GetFirstSelectionItem() const override;
+    std::unique_ptr<IItemSkinIdentifier> GetItemIdentifierFromNotification(
+        std::string_view relativePath) const override;
     void ListenToManagers() override;
     void StopListeningToManagers() override;
     void HandleCellClicked(SkinnableItemGridCell& cell) override;
@@ -120,6 +127,8 @@ private:
     void SelectItem(const SkinnableItem& item) const override;
     bool ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) const override;
     std::unique_ptr<IItemSkinIdentifier> GetFirstSelectionItem() const override;
+    std::unique_ptr<IItemSkinIdentifier> GetItemIdentifierFromNotification(
+        std::string_view relativePath) const override;
     void ListenToManagers() override;
     void StopListeningToManagers() override;
     void HandleSelectedBoardChanged(const Shared<AvailableBoard>& board);

@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/scenes/scene_systems.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
@@ -58,6 +59,7 @@ DESCRIBE(NonConsumableItemActionButtonState) {
 DESCRIBE(SkinnableItemActionButton) {
     FIELD(_containerRoot, OptionalReference());
     FIELD(_buttonStates);
+    FIELD(_buttonNotification, OptionalReference());
     FIELD(_purchaseButtonPrice, OptionalReference());
 }
 

@@ -23,6 +23,7 @@ class PurchaseFlowController;
 class SkinnableItem;
 class AvailableCharacter;
 class AvailableBoard;
+class BreadcrumbNotificationNode;
 struct Currency;
 
 /// The state ids of an item's action button. Each value is its name.
@@ -87,6 +88,8 @@ public:
 
     const Shared<SkinnableItem>& Item() const { return _item; }
     const std::string& SelectedSkin() const { return _selectedSkin; }
+    /// The button's badge, which shows what the chosen skin's badge shows; null without one.
+    const Ref<BreadcrumbNotificationNode>& ButtonNotificationNode() const { return _buttonNotification; }
     bool AllowSelect = true;
 
 protected:
@@ -118,6 +121,7 @@ private:
     Task<> Purchase(Shared<SkinnableItem> item, std::string skin);
 
     std::vector<NonConsumableItemActionButtonState> _buttonStates;
+    Ref<BreadcrumbNotificationNode> _buttonNotification;
     Ref<SceneObject> _bundleOfferButton;
     std::unique_ptr<PurchaseFlowController> _purchaseFlowController;
 };

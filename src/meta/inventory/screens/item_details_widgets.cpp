@@ -318,7 +318,17 @@ void SkinnableItemDetailsWidget::HideCollectionTooltip() {
 
 void SkinnableItemDetailsWidget::UpdateActionButton(const std::string& skinId) {
     _actionButton->SetSelectedSkin(skinId);
-    // TODO(BreadcrumbNotificationNode): sync the action button's badge with the selected skin button's.
+    const Ref<BreadcrumbNotificationNode>& badge = _actionButton->ButtonNotificationNode();
+    const Ref<BreadcrumbNotificationNode> skinBadge =
+        _selectedSkinButton ? _selectedSkinButton->NotificationNode() : Ref<BreadcrumbNotificationNode>();
+    if (!badge || !skinBadge) return;
+    // A skin that is owned hides its badge and keeps whatever its last check found; the button follows what shows.
+    if (skinBadge->GetObject().IsActiveSelf()) {
+        badge->SyncToNode(*skinBadge);
+    } else {
+        badge->SetDisplayedNotificationInstance(nullptr);
+        if (badge->Indicator()) badge->Indicator()->HideNotification();
+    }
 }
 
 void SkinnableItemDetailsWidget::ShowEventBanner(std::string_view /*itemId*/) {

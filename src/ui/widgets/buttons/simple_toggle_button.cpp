@@ -1,5 +1,7 @@
 #include "ui/widgets/buttons/simple_toggle_button.h"
 
+#include "messaging/notifications/breadcrumb_notification_node.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "ui/widgets/animation/simple_button_animator.h"
@@ -8,6 +10,7 @@ namespace Brantel::Vovezur {
 
 DESCRIBE(SimpleToggleButton) {
     FIELD(_fillImage);
+    FIELD(_ingameNotificationNode, OptionalReference());
     FIELD(OnToggle);
     METHOD(Toggle);
 }

@@ -8,6 +8,8 @@ class Image;
 
 namespace Brantel::Vovezur {
 
+class BreadcrumbNotificationNode;
+
 /// A two-state button with tweened looks. A click only ever switches it on.
 class SimpleToggleButton : public SimpleButton {
 public:
@@ -18,7 +20,8 @@ public:
     void SilentToggle(bool state);
 
     CallbackList<bool> OnToggle;
-    // TODO(BreadcrumbNotificationNode): the optional reference IngameNotificationNode, a badge that screens attach.
+    /// A badge that a screen may attach to the toggle, null without one; the toggle itself never reads it.
+    const Ref<BreadcrumbNotificationNode>& IngameNotificationNode() const { return _ingameNotificationNode; }
 
 protected:
     void Clicked() override { SetToggleState(true); }
@@ -29,6 +32,7 @@ private:
 
     /// Shown while the toggle is off.
     Ref<Image> _fillImage;
+    Ref<BreadcrumbNotificationNode> _ingameNotificationNode;
     bool _toggleState = false;
 };
 
