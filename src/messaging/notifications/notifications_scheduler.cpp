@@ -8,10 +8,13 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "backend/requirements/requirements_factory.h"
 #include "core/time/date_time_extensions.h"
 #include "identity/identity_model.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "messaging/notifications/device_notifications_manager.h"
+#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "meta/events/calendars/calendar_data.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/calendar_model.h"
@@ -22,6 +25,7 @@
 #include "meta/events/live/live_events_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/events/scheduler/time_slot_status.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
@@ -66,9 +70,15 @@ DateTime StartOfMinute(DateTime time) {
 }
 
 bool HasFreeEventCoins(const std::vector<Shared<ScheduledPromotionData>>& promotions) {
+    const Shared<PromotionDataCollection>& collection = GameDataManager::Instance().Promotions();
     for (const Shared<ScheduledPromotionData>& promotion : promotions) {
-        if (!promotion || !promotion->PromotionData) continue;
-        for (const Shared<ProductData>& product : promotion->PromotionData->ProductsData) {
+        if (!promotion) continue;
+        // A promotion of a later day has not been resolved yet: its data is looked up by its id.
+        const Shared<PromotionData> data = promotion->PromotionData ? promotion->PromotionData
+                                           : collection             ? collection->GetPromotionData(promotion->ID)
+                                                                    : nullptr;
+        if (!data) continue;
+        for (const Shared<ProductData>& product : data->ProductsData) {
             if (product && product->ContainsCurrencyOfType(CurrencyType::EventCoins) &&
                 (product->IsFree() || product->IsBuyableWithAds())) {
                 return true;
@@ -119,7 +129,8 @@ std::vector<LocalNotification> NotificationsScheduler::GatherCandidates(DateTime
 void NotificationsScheduler::TryToEnqueue(DateTime now, std::vector<LocalNotification>& list, std::string text,
                                           DateTime time, LocalNotificationKind kind, DateTime earliest,
                                           DateTime latest) {
-    if (!Enabled(kind)) return;
+    // A text whose key the content lacks reads as empty: a blank notice on the device tells the player nothing.
+    if (!Enabled(kind) || text.empty()) return;
     const int priority = Data().GetPriority(kind);
     time = ClampDeliveryTime(time);
     if (time > latest) time -= TimeSpan::FromDays(1);
@@ -333,9 +344,49 @@ void NotificationsScheduler::ScheduleCalendarNotification(DateTime now, std::vec
     }
 }
 
-void NotificationsScheduler::ScheduleChallengeNotification(DateTime, std::vector<LocalNotification>&) {
-    // TODO(ChallengeUIHelper): each season set's challenges from the game data, with a title for a challenge that has
-    // no instance yet: their start, midpoint and last day.
+void NotificationsScheduler::ScheduleChallengeNotification(DateTime now, std::vector<LocalNotification>& list) {
+    if (!Enabled(Kind::ChallengeStart) && !Enabled(Kind::ChallengeLive) && !Enabled(Kind::ChallengeEnd)) return;
+    const Shared<ChallengeDataCollection>& challenges = GameDataManager::Instance().Challenges();
+    if (!challenges) return;
+    const DateTime utcNow = now.ToUniversalTime();
+    for (const Shared<ChallengeData>& challenge : challenges->Challenges) {
+        if (!challenge || challenge->Default || !challenge->ChallengeEnabled) continue;
+        if (!RequirementsFactory::Validate(challenge->VisibilityRequirement, true) ||
+            !RequirementsFactory::Validate(challenge->AccessRequirement, true)) {
+            continue;
+        }
+        const std::string title = ChallengeUIHelper::GetChallengeTitle(*challenge);
+        for (const Shared<ChallengeSet>& set : challenge->SeasonChallengeSets) {
+            if (!set || !set->TimeSlot()) continue;
+            // The entries run back to back from the start of the slot's occurrence that runs now or comes next: a
+            // slot that recurs would otherwise count from its first start, long past. A slot with none left is over.
+            const TimeSlotStatus occurrence = SchedulerManager::GetNextOccurrence(utcNow, *set->TimeSlot(), true);
+            if (occurrence.StartTime == DateTime::MinValue()) continue;
+            DateTime start = occurrence.StartTime;
+            for (const Shared<ChallengeSetEntry>& entry : set->Challenges()) {
+                if (!entry) continue;
+                const DateTime end = start + entry->Duration();
+                const DateTime startLocal = start.ToLocalTime();
+                const DateTime middle =
+                    (start + TimeSpan::FromHours(static_cast<float>(entry->DurationHours) * 0.5f)).ToLocalTime();
+                const DateTime lastDay = (end - TimeSpan::FromDays(1)).ToLocalTime();
+                if (startLocal > now) {
+                    TryToEnqueue(now, list, Texts().FormatString("notifications.newSpecialEvent.newEventStart", title),
+                                 startLocal, Kind::ChallengeStart, startLocal);
+                }
+                if (middle > now && lastDay - middle >= TimeSpan::FromDays(1)) {
+                    TryToEnqueue(now, list,
+                                 Texts().FormatString("notifications.newSpecialEvent.newEventReminder", title), middle,
+                                 Kind::ChallengeLive);
+                }
+                if (lastDay > now) {
+                    TryToEnqueue(now, list, Texts().FormatString("notifications.newSpecialEvent.newEventEnding", title),
+                                 lastDay, Kind::ChallengeEnd);
+                }
+                start = end;
+            }
+        }
+    }
 }
 
 void NotificationsScheduler::ScheduleAlternatingNotifications(DateTime now, std::vector<LocalNotification>& list) {
@@ -356,9 +407,10 @@ void NotificationsScheduler::ScheduleAlternatingNotifications(DateTime now, std:
                 break;
             }
             if (offer == AlternatingNotificationKind::FreeEventCoins && coins) {
-                // TODO(ShopManager): GetActivePromotionsForTime, to look at the promotions of that day when none runs
-                // now.
-                if (!HasFreeEventCoins(shop.GetActivePromotions())) continue;
+                if (!HasFreeEventCoins(shop.GetActivePromotions()) &&
+                    !HasFreeEventCoins(shop.GetActivePromotionsForTime(time.ToUniversalTime()))) {
+                    continue;
+                }
                 list.emplace_back(Texts().GetString("notifications.eventCurrency.freeEC"), time,
                                   Data().GetPriority(Kind::FreeEventCoins));
                 break;

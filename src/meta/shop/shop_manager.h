@@ -102,6 +102,9 @@ public:
     /// The active entries whose id or group is `id`.
     std::vector<Shared<ScheduledPromotionData>> FindPromotionsByGroupId(std::string_view id) const;
     std::vector<Shared<ScheduledPromotionData>> GetActivePromotions() const;
+    /// Every scheduled promotion of the game data, resolved or not, whose occurrence that runs now, or else comes next,
+    /// holds that moment (both ends excluded): what will be on at a later time.
+    std::vector<Shared<ScheduledPromotionData>> GetActivePromotionsForTime(DateTime time) const;
     /// The active one of highest priority with a display of that type; null for none.
     Shared<ScheduledPromotionData> GetActivePromotionByDisplayType(DisplayInfoType type) const;
     /// Whether a running promotion already offers one of the product's lasting items.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
@@ -8,8 +10,13 @@
 #include "messaging/notifications/device_notifications_manager.h"
 #include "messaging/notifications/notifications_data.h"
 #include "messaging/notifications/notifications_scheduler.h"
+#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/screens/common/challenge_ui_helper.h"
+#include "meta/events/scheduler/time_slot_data.h"
+#include "meta/shop/promotions/promotion_data.h"
 #include "platform/device/system_permissions.h"
 #include "platform/sdk/local_notification_service.h"
+#include "privacy/localization/localization_manager.h"
 #include "privacy/settings/settings_model.h"
 #include "tests/support/game/economy_fixture.h"
 
@@ -28,6 +35,22 @@ protected:
     static NotificationsData& Data() { return *GameDataManager::Instance().Notifications(); }
     static DateTime Local(int day, int hour, int minute = 0, int second = 0) {
         return DateTime(2025, 1, day, hour, minute, second, DateTimeKind::Local);
+    }
+    /// Switches the kinds on, and every other kind that the test names off.
+    static void Enable(std::initializer_list<LocalNotificationKind> on,
+                       std::initializer_list<LocalNotificationKind> off) {
+        for (const LocalNotificationKind kind : on)
+            Data().Configs.push_back({kind, 5, true});
+        for (const LocalNotificationKind kind : off)
+            Data().Configs.push_back({kind, 5, false});
+    }
+    /// The local times of the candidates of one run whose text is that.
+    static std::vector<DateTime> TimesOf(const std::vector<LocalNotification>& candidates, const std::string& text) {
+        std::vector<DateTime> times;
+        for (const LocalNotification& candidate : candidates) {
+            if (candidate.BodyText() == text) times.push_back(candidate.LocalDeliveryTime);
+        }
+        return times;
     }
     static std::vector<int> ScheduledIds() {
         std::vector<int> ids;
@@ -110,8 +133,11 @@ TEST_F(DeviceNotificationsTest, TheWindowClampsTimesAndTheBoundsDropWhatItCannot
                            DateTime::MinValue(), Local(16, 22));
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].LocalDeliveryTime, Local(16, 21));
+    Data().Configs.push_back({LocalNotificationKind::ChallengeStart, 7, false});
     scheduler.TryToEnqueue(now, list, "off", Local(16, 15), LocalNotificationKind::ChallengeStart);
     EXPECT_EQ(list.size(), 1u) << "a kind switched off adds nothing";
+    scheduler.TryToEnqueue(now, list, "", Local(16, 15), LocalNotificationKind::Inactivity);
+    EXPECT_EQ(list.size(), 1u) << "nor does a text that the content lacks";
 }
 
 TEST_F(DeviceNotificationsTest, ADayKeepsItsMostImportantAndSpreadsThoseOfOneMinute) {
@@ -138,6 +164,91 @@ TEST_F(DeviceNotificationsTest, ADayKeepsItsMostImportantAndSpreadsThoseOfOneMin
                                                                  {"alone", Local(17, 18, 0, 40)},
                                                                  {"bounded", Local(18, 18)}};
     EXPECT_EQ(made, expected) << "the second spread one passed its latest bound";
+}
+
+TEST_F(DeviceNotificationsTest, AChallengeIsRecalledAtItsStartAndOnItsLastDayAndMidwayOnlyWhenItLastsFourDays) {
+    using Kind = LocalNotificationKind;
+    Enable({Kind::ChallengeStart, Kind::ChallengeLive, Kind::ChallengeEnd}, {});
+    Data().EarliestReminderTime = DateTime::Utc(2000, 1, 1, 0);
+    Data().LatestReminderTime = DateTime::Utc(2000, 1, 1, 23, 59);
+    // One challenge whose set begins three days from now, with a single entry; the others stay out.
+    ChallengeData* tour = nullptr;
+    for (const Shared<ChallengeData>& challenge : GameDataManager::Instance().Challenges()->Challenges) {
+        if (challenge->Default || challenge->SeasonChallengeSets.empty() || tour) {
+            challenge->ChallengeEnabled = false;
+            continue;
+        }
+        tour = challenge.Get();
+    }
+    ASSERT_NE(tour, nullptr);
+    tour->ChallengeEnabled = true;
+    tour->VisibilityRequirement = nullptr;
+    tour->AccessRequirement = nullptr;
+    const Shared<ChallengeSet>& set = tour->SeasonChallengeSets.front();
+    ASSERT_TRUE(set->TimeSlot());
+    ASSERT_EQ(set->Challenges().size(), 1u);
+    TimeSlotData& slot = *set->TimeSlot();
+    slot.StartTime = DateTime::Utc(2025, 1, 18);
+    slot.EndTime = VovezurTime::MinValueUTC;
+    slot.DurationInSeconds = 30 * 24 * 3600;
+    slot.RepetitionData.reset();
+
+    const std::string title = ChallengeUIHelper::GetChallengeTitle(*tour);
+    LocalizationManager& texts = AppManagers::Localization();
+    const std::string start = texts.FormatString("notifications.newSpecialEvent.newEventStart", title);
+    const std::string midway = texts.FormatString("notifications.newSpecialEvent.newEventReminder", title);
+    const std::string ending = texts.FormatString("notifications.newSpecialEvent.newEventEnding", title);
+    ASSERT_FALSE(title.empty());
+    NotificationsScheduler scheduler(Manager());
+    const DateTime now = AppCore::Time().ClientLocalTime();
+    const struct {
+        int hours;
+        std::vector<DateTime> midway, ending;
+    } cases[] = {{72, {}, {Local(20, 0)}}, {96, {Local(20, 0)}, {Local(21, 0)}}};
+    for (const auto& each : cases) {
+        set->Challenges().front()->DurationHours = each.hours;
+        const std::vector<LocalNotification> candidates = scheduler.GatherCandidates(now);
+        EXPECT_EQ(TimesOf(candidates, start), std::vector<DateTime>{Local(18, 0)}) << each.hours;
+        EXPECT_EQ(TimesOf(candidates, midway), each.midway) << each.hours;
+        EXPECT_EQ(TimesOf(candidates, ending), each.ending) << each.hours;
+    }
+}
+
+TEST_F(DeviceNotificationsTest, FreeEventCoinsAreRecalledOnTheDaysOfAPromotionThatHasNotBegunYet) {
+    using Kind = LocalNotificationKind;
+    Enable({Kind::FreeEventCoins}, {Kind::FreeDailyGift, Kind::FlashDeals});
+    Data().NumDaysLookahead = 7;
+    // The weekend's promotion, which gives event coins for nothing; today is a Wednesday.
+    Shared<ScheduledPromotionData> weekend;
+    for (const Shared<ScheduledPromotionData>& entry : GameDataManager::Instance().Promotions()->GetAllPromotions()) {
+        if (entry->TimeSlotId == "promo_weekend") weekend = entry;
+    }
+    ASSERT_TRUE(weekend);
+    const Shared<PromotionData> promotion = GameDataManager::Instance().Promotions()->GetPromotionData(weekend->ID);
+    ASSERT_TRUE(promotion);
+    promotion->ProductsData = {Read<ProductData>(R"({"id": "weekend_coins", "productType": "Currency",
+        "cost": {"currencyType": "None", "value": 0}, "items": [{"type": "Currency", "id": "EventCoins", "value": 50}]})")};
+    const DateTime now = AppCore::Time().ClientLocalTime();
+    ASSERT_EQ(now.Date(), Local(15, 0)) << "a Wednesday";
+    for (const Shared<ScheduledPromotionData>& running : Shop().GetActivePromotions()) {
+        ASSERT_NE(running, weekend);
+    }
+    const struct {
+        DateTime time;
+        bool listed;
+    } moments[] = {{DateTime::Utc(2025, 1, 15, 12), false},
+                   {DateTime::Utc(2025, 1, 18, 12), true},
+                   {DateTime::Utc(2025, 1, 20, 12), false}};
+    for (const auto& [time, listed] : moments) {
+        const std::vector<Shared<ScheduledPromotionData>> found = Shop().GetActivePromotionsForTime(time);
+        EXPECT_EQ(std::ranges::find(found, weekend) != found.end(), listed) << time.ToString();
+    }
+    NotificationsScheduler scheduler(Manager());
+    // Saturday and Sunday, at this time of day.
+    const std::vector<DateTime> expected{now + TimeSpan::FromDays(3), now + TimeSpan::FromDays(4)};
+    EXPECT_EQ(TimesOf(scheduler.GatherCandidates(now),
+                      AppManagers::Localization().GetString("notifications.eventCurrency.freeEC")),
+              expected);
 }
 
 }  // namespace

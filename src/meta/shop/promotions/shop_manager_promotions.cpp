@@ -89,6 +89,23 @@ Shared<ScheduledPromotionData> ShopManager::GetActivePromotionByDisplayType(Disp
     return best;
 }
 
+std::vector<Shared<ScheduledPromotionData>> ShopManager::GetActivePromotionsForTime(DateTime time) const {
+    std::vector<Shared<ScheduledPromotionData>> active;
+    const Shared<PromotionDataCollection>& promotions = GameDataManager::Instance().Promotions();
+    if (!promotions) return active;
+    const DateTime now = AppCore::Time().UTCTime();
+    for (const Shared<ScheduledPromotionData>& entry : promotions->GetAllPromotions()) {
+        const Shared<TimeSlotData> slot = entry ? entry->TimeSlot() : nullptr;
+        // The occurrence that runs now, or else the next one: a slot that is not on now has no present occurrence,
+        // and the days ahead would never find what begins on them.
+        if (!slot) continue;
+        TimeSlotStatus occurrence = SchedulerManager::GetNextOccurrence(now, *slot, true);
+        if (occurrence.EndTime <= now) occurrence = SchedulerManager::GetNextOccurrence(now, *slot, false);
+        if (occurrence.Contains(time)) active.push_back(entry);
+    }
+    return active;
+}
+
 bool ShopManager::AreProductItemsInPromotion(const ProductData& product) const {
     const Shared<PromotionDataCollection>& promotions = GameDataManager::Instance().Promotions();
     if (!promotions) return false;
