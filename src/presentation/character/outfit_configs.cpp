@@ -30,6 +30,13 @@ DESCRIBE(CharacterOutfitVisuals) {
 DESCRIBE(PhotoModeAnimation) {
     FIELD(AnimationKey);
     FIELD(Clip);
+    FIELD(Sequence);
+    FIELD(PropsVisible);
+}
+
+std::vector<Shared<AnimationClip>> PhotoModeAnimation::Clips() const {
+    if (!Sequence.empty() || !Clip) return Sequence;
+    return {Clip};
 }
 
 DESCRIBE(OutfitBaseConfig) {

@@ -42,10 +42,17 @@ struct CharacterOutfitVisuals {
                                                        const CharacterOutfitVisuals& overrides);
 };
 
-/// One pose that photo mode offers for an outfit.
+/// One pose that photo mode offers for an outfit: its clips, played in order and again from the first. `Clip` is
+/// short for a sequence of one.
 struct PhotoModeAnimation {
     PhotoModeAnimationKey AnimationKey{};
     Shared<AnimationClip> Clip;
+    std::vector<Shared<AnimationClip>> Sequence;
+    /// Whether the props that belong to a pose may show while it plays.
+    bool PropsVisible = true;
+
+    /// `Sequence`, or else `Clip` alone.
+    std::vector<Shared<AnimationClip>> Clips() const;
 };
 
 class ICharacterOutfitConfig {

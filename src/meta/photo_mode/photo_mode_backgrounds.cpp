@@ -1,0 +1,203 @@
+#include "meta/photo_mode/photo_mode_backgrounds.h"
+
+#include "app/assets/image_loaders.h"
+#include "backend/gamedata/device_capabilities.h"
+#include "backend/gamedata/features_toggle_manager.h"
+#include "meta/photo_mode/photo_mode_input.h"
+#include "meta/photo_mode/photo_mode_system.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
+#include "platform/scene/transform.h"
+#include "ui/notices/thinking_overlay.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+constexpr auto kGalleryToggle = "galleryBackgrounds";
+
+class PhotomodeBackgroundGalleryItem final : public PhotomodeBackgroundItem {
+public:
+    PhotomodeBackgroundGalleryItem(PhotomodeBackgroundGallery config, Shared<InputConfig> input)
+        : PhotomodeBackgroundItem(std::move(input)), _config(std::move(config)) {}
+
+    void ApplyButton(ImageLoader& imageLoader, Image& /*buttonImage*/) override { imageLoader.Request(_config.Icon); }
+    void ApplyBackground(Image& /*background*/, PhotoModeBackgroundManager& manager) override {
+        // TODO(PhotoModeCapture): pick a gallery picture and show it, centred at its own size, as "CustomImage".
+        manager.OnBackgroundLoaded(false, *this);
+    }
+    bool IsValid() const override {
+        // TODO(PhotoModeCapture): offered once pictures can be picked from the gallery.
+        return false && FeaturesToggleManager::IsFeatureOn(kGalleryToggle) && DeviceCapabilities::Current().CanGallery();
+    }
+    bool GetIsInteractable() const override { return _config.IsInteractable; }
+    bool CanBeReapplied() const override { return false; }
+    std::string GetAnalyticsKey() const override { return "cameraRoll"; }
+
+private:
+    PhotomodeBackgroundGallery _config;
+};
+
+class PhotomodeBackgroundPrefabItem final : public PhotomodeBackgroundItem {
+public:
+    PhotomodeBackgroundPrefabItem(PhotomodeBackgroundPrefab config, Shared<InputConfig> input)
+        : PhotomodeBackgroundItem(std::move(input)), _config(std::move(config)) {}
+
+    void ApplyButton(ImageLoader& imageLoader, Image& buttonImage) override {
+        if (!_config.Icon.empty()) {
+            imageLoader.Request(_config.Icon);
+        } else if (_config.IconPrefab) {
+            _config.IconPrefab->Instantiate(buttonImage.GetObject());
+        }
+    }
+    void ApplyBackground(Image& background, PhotoModeBackgroundManager& manager) override {
+        manager.OnBackgroundLoaded(true, *this);
+        if (_config.Prefab) _config.Prefab->Instantiate(background.GetObject());
+        if (_config.Prefab3D) {
+            if (const Ref<Transform> root = manager.System().Get3DBackgroundRoot()) {
+                _config.Prefab3D->Instantiate(root->GetObject());
+            }
+        }
+        manager.System().ToggleDropShadows(true);
+    }
+    bool GetIsDefault() const override { return _config.IsDefault; }
+    std::string GetAnalyticsKey() const override { return _config.AnalyticsKey; }
+
+private:
+    PhotomodeBackgroundPrefab _config;
+};
+
+class PhotomodeBackgroundColourItem final : public PhotomodeBackgroundItem {
+public:
+    PhotomodeBackgroundColourItem(PhotomodeBackgroundColour config, Shared<InputConfig> input)
+        : PhotomodeBackgroundItem(std::move(input)), _config(config) {}
+
+    void ApplyButton(ImageLoader& /*imageLoader*/, Image& buttonImage) override { buttonImage.SetColor(_config.Colour); }
+    void ApplyBackground(Image& background, PhotoModeBackgroundManager& manager) override {
+        manager.OnBackgroundLoaded(true, *this);
+        background.SetColor(_config.Colour);
+        manager.System().ToggleDropShadows(ShowShadows());
+    }
+    bool ShowShadows() const override { return false; }
+    std::string GetAnalyticsKey() const override { return "colored"; }
+
+private:
+    PhotomodeBackgroundColour _config;
+};
+
+}  // namespace
+
+DESCRIBE(PhotomodeBackgroundGallery) {
+    FIELD(Icon);
+    FIELD(IsInteractable);
+}
+
+DESCRIBE(PhotomodeBackgroundPrefab) {
+    FIELD(Icon);
+    FIELD(IconPrefab);
+    FIELD(Prefab);
+    FIELD(Prefab3D);
+    FIELD(IsDefault);
+    FIELD(Input);
+    FIELD(AnalyticsKey);
+}
+
+DESCRIBE(PhotomodeBackgroundColour) {
+    FIELD(Colour, "color");
+}
+
+DESCRIBE(PhotomodeBackgroundConfig) {
+    FIELD(GalleryItem);
+    FIELD(GalleryInputConfig);
+    FIELD(PrefabItems);
+    FIELD(ColourItems);
+    FIELD(ColourInputConfig);
+}
+
+std::unique_ptr<PhotomodeBackgroundItem> PhotomodeBackgroundItem::FromGallery(const PhotomodeBackgroundGallery& config,
+                                                                              Shared<InputConfig> inputConfig) {
+    return std::make_unique<PhotomodeBackgroundGalleryItem>(config, std::move(inputConfig));
+}
+
+std::unique_ptr<PhotomodeBackgroundItem> PhotomodeBackgroundItem::FromPrefab(const PhotomodeBackgroundPrefab& config,
+                                                                             Shared<InputConfig> inputConfig) {
+    return std::make_unique<PhotomodeBackgroundPrefabItem>(config, std::move(inputConfig));
+}
+
+std::unique_ptr<PhotomodeBackgroundItem> PhotomodeBackgroundItem::FromColour(const PhotomodeBackgroundColour& config,
+                                                                             Shared<InputConfig> inputConfig) {
+    return std::make_unique<PhotomodeBackgroundColourItem>(config, std::move(inputConfig));
+}
+
+PhotoModeBackgroundManager::PhotoModeBackgroundManager(IPhotomodeSystem& system,
+                                                       const PhotomodeBackgroundConfig& config)
+    : _photomodeSystem(system) {
+    _backgroundItems.push_back(PhotomodeBackgroundItem::FromGallery(config.GalleryItem, config.GalleryInputConfig));
+    for (const PhotomodeBackgroundPrefab& prefab : config.PrefabItems) {
+        _backgroundItems.push_back(PhotomodeBackgroundItem::FromPrefab(prefab, prefab.Input));
+    }
+    for (const PhotomodeBackgroundColour& colour : config.ColourItems) {
+        _backgroundItems.push_back(PhotomodeBackgroundItem::FromColour(colour, config.ColourInputConfig));
+    }
+}
+
+PhotoModeBackgroundManager::~PhotoModeBackgroundManager() {
+    // A picture still being picked when the scene goes must not leave the waiting overlay up.
+    for (; _pending > 0; --_pending) ThinkingOverlay::Hide();
+}
+
+void PhotoModeBackgroundManager::LoadDefaultBackground() {
+    for (const std::unique_ptr<PhotomodeBackgroundItem>& item : _backgroundItems) {
+        if (!item->GetIsDefault()) continue;
+        _defaultBackground = _prevSelectedItem = _selectedItem = item.get();
+        ApplyBackground(item.get());
+        break;
+    }
+    _prevSelectedItem = _selectedItem;
+}
+
+void PhotoModeBackgroundManager::ApplyBackground(PhotomodeBackgroundItem* item, Listener<bool> onLoaded) {
+    if (item == nullptr) {
+        if (onLoaded) onLoaded(false);
+        return;
+    }
+    ++_pending;
+    ThinkingOverlay::Show();
+    _onLoaded = std::move(onLoaded);
+    OnApplyBackground(item);
+}
+
+void PhotoModeBackgroundManager::OnBackgroundLoaded(bool loaded, PhotomodeBackgroundItem& item) {
+    if (loaded) {
+        ResetBackground();
+        if (item.GetInputConfig()) _photomodeSystem.SetInputStrategy(item.GetInputConfig());
+        if (_selectedItem != nullptr && _selectedItem->CanBeReapplied()) _prevSelectedItem = _selectedItem;
+        _selectedItem = &item;
+    }
+    if (_pending > 0) {
+        --_pending;
+        ThinkingOverlay::Hide();
+    }
+    if (const Listener<bool> onLoaded = std::exchange(_onLoaded, nullptr)) onLoaded(loaded);
+}
+
+void PhotoModeBackgroundManager::ResetBackground() {
+    OnResetBackground();
+    if (const Ref<Transform> root = _photomodeSystem.Get3DBackgroundRoot()) root->GetObject().DestroyChildren();
+}
+
+PhotomodeBackgroundItem* PhotoModeBackgroundManager::GetPreviousSelectedOrDefaultItem() const {
+    if (_prevSelectedItem != nullptr && _prevSelectedItem->CanBeReapplied()) return _prevSelectedItem;
+    return _defaultBackground;
+}
+
+void PhotoModeBackgroundManager::ToggleInteraction(bool active) {
+    OnToggleInteraction(active && _selectedItem != nullptr && _selectedItem->GetIsInteractable());
+}
+
+std::string PhotoModeBackgroundManager::GetAnalyticsKey() const {
+    return _selectedItem != nullptr ? _selectedItem->GetAnalyticsKey() : std::string();
+}
+
+}  // namespace Brantel::Vovezur
