@@ -25,7 +25,8 @@ bool IsBlacklisted(const DeviceCapabilityOs& os, std::string_view model) {
     return Listed(os.Blacklist, [&](const std::string& entry) { return model == entry; }) ||
            Listed(os.BlacklistStartsWith, [&](const std::string& entry) { return model.starts_with(entry); }) ||
            Listed(os.BlacklistEndsWith, [&](const std::string& entry) { return model.ends_with(entry); }) ||
-           Listed(os.BlacklistContains, [&](const std::string& entry) { return model.find(entry) != std::string_view::npos; });
+           Listed(os.BlacklistContains,
+                  [&](const std::string& entry) { return model.find(entry) != std::string_view::npos; });
 }
 
 std::string ThisModel() {
@@ -81,7 +82,8 @@ bool DeviceCapabilities::CanGallery() const {
     return CanGallery(ThisModel());
 }
 
-Shared<DeviceCapabilityFeature> DeviceCapabilities::GetCapabilityFeatureFromType(DeviceCapabilityFeatureType type) const {
+Shared<DeviceCapabilityFeature> DeviceCapabilities::GetCapabilityFeatureFromType(
+    DeviceCapabilityFeatureType type) const {
     switch (type) {
         case DeviceCapabilityFeatureType::Share:
             return Share;

@@ -69,15 +69,16 @@ std::unique_ptr<PhotoModeAnimationPlayer> PhotoModeAnimator::TryPlayOn(MenuChara
     const bool shared = _type == PhotoAnimationType::Shared;
     photoCharacter.GetObject().SetActive(!shared);
     sharedCharacter.GetObject().SetActive(shared);
-    return std::make_unique<PhotoModeAnimationPlayer>(_sequence,
-                                                      AnimatorOf(shared ? sharedCharacter : photoCharacter));
+    return std::make_unique<PhotoModeAnimationPlayer>(_sequence, AnimatorOf(shared ? sharedCharacter : photoCharacter));
 }
 
 PhotoModeAnimator PhotoModeAnimationUtils::GetAnimationType(PhotoModeAnimationKey key,
                                                             std::span<const PhotoModeAnimation> characterAnims,
                                                             std::span<const PhotoModeAnimation> sharedAnims) {
-    if (const PhotoModeAnimation* own = FindKey(characterAnims, key)) return FromEntry(*own, PhotoAnimationType::Character);
-    if (const PhotoModeAnimation* common = FindKey(sharedAnims, key)) return FromEntry(*common, PhotoAnimationType::Shared);
+    if (const PhotoModeAnimation* own = FindKey(characterAnims, key))
+        return FromEntry(*own, PhotoAnimationType::Character);
+    if (const PhotoModeAnimation* common = FindKey(sharedAnims, key))
+        return FromEntry(*common, PhotoAnimationType::Shared);
     if (!characterAnims.empty()) return FromEntry(characterAnims.front(), PhotoAnimationType::Character);
     if (!sharedAnims.empty()) return FromEntry(sharedAnims.front(), PhotoAnimationType::Shared);
     return {{}, false, PhotoAnimationType::None};

@@ -7,6 +7,9 @@
 #include "meta/photo_mode/photo_mode_system.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
@@ -23,20 +26,43 @@ public:
         : PhotomodeBackgroundItem(std::move(input)), _config(std::move(config)) {}
 
     void ApplyButton(ImageLoader& imageLoader, Image& /*buttonImage*/) override { imageLoader.Request(_config.Icon); }
-    void ApplyBackground(Image& /*background*/, PhotoModeBackgroundManager& manager) override {
-        // TODO(PhotoModeCapture): pick a gallery picture and show it, centred at its own size, as "CustomImage".
-        manager.OnBackgroundLoaded(false, *this);
+    void ApplyBackground(Image& background, PhotoModeBackgroundManager& manager) override {
+        _parentTransform = &background.GetTransform();
+        _manager = &manager;
+        manager.System().GetImageFromGallery({&background, [this](Shared<Texture> picture) { OnPicked(picture); }});
     }
     bool IsValid() const override {
-        // TODO(PhotoModeCapture): offered once pictures can be picked from the gallery.
-        return false && FeaturesToggleManager::IsFeatureOn(kGalleryToggle) && DeviceCapabilities::Current().CanGallery();
+        // TODO(PhotoModeCapture): offer it once GetImageFromGallery hands back the pictures that the player picks.
+        constexpr bool kPickerReady = false;
+        return kPickerReady && FeaturesToggleManager::IsFeatureOn(kGalleryToggle) &&
+               DeviceCapabilities::Current().CanGallery();
     }
     bool GetIsInteractable() const override { return _config.IsInteractable; }
     bool CanBeReapplied() const override { return false; }
     std::string GetAnalyticsKey() const override { return "cameraRoll"; }
 
 private:
+    void OnPicked(const Shared<Texture>& picture) {
+        if (!picture || !_parentTransform) return _manager->OnBackgroundLoaded(false, *this);
+        _manager->OnBackgroundLoaded(true, *this);
+        const Ref<SceneObject> shown = SceneObject::Create("CustomImage");
+        const Ref<Image> image = shown->AddComponent<Image>();
+        const Vector2 size(static_cast<float>(picture->Width()), static_cast<float>(picture->Height()));
+        image->SetColor(Color(1, 1, 1));
+        image->SetSprite(MakeShared<Sprite>(picture, Rect{0, 0, size.x, size.y}));
+        RectTransform& rect = image->GetRectTransform();
+        rect.SetPivot(Vector2(0.5f));
+        rect.SetLocalScale(Vector3(1));
+        rect.SetSizeDelta(size);
+        rect.SetPosition(Vector3(0));
+        // At the picture's own size, centred on the background: it is not fitted to the screen.
+        shown->SetParent(_parentTransform->GetObject(), Keep::LocalPose);
+        _manager->System().ToggleDropShadows(true);
+    }
+
     PhotomodeBackgroundGallery _config;
+    Ref<Transform> _parentTransform;
+    PhotoModeBackgroundManager* _manager = nullptr;
 };
 
 class PhotomodeBackgroundPrefabItem final : public PhotomodeBackgroundItem {
@@ -73,7 +99,9 @@ public:
     PhotomodeBackgroundColourItem(PhotomodeBackgroundColour config, Shared<InputConfig> input)
         : PhotomodeBackgroundItem(std::move(input)), _config(config) {}
 
-    void ApplyButton(ImageLoader& /*imageLoader*/, Image& buttonImage) override { buttonImage.SetColor(_config.Colour); }
+    void ApplyButton(ImageLoader& /*imageLoader*/, Image& buttonImage) override {
+        buttonImage.SetColor(_config.Colour);
+    }
     void ApplyBackground(Image& background, PhotoModeBackgroundManager& manager) override {
         manager.OnBackgroundLoaded(true, *this);
         background.SetColor(_config.Colour);
@@ -144,7 +172,8 @@ PhotoModeBackgroundManager::PhotoModeBackgroundManager(IPhotomodeSystem& system,
 
 PhotoModeBackgroundManager::~PhotoModeBackgroundManager() {
     // A picture still being picked when the scene goes must not leave the waiting overlay up.
-    for (; _pending > 0; --_pending) ThinkingOverlay::Hide();
+    for (; _pending > 0; --_pending)
+        ThinkingOverlay::Hide();
 }
 
 void PhotoModeBackgroundManager::LoadDefaultBackground() {

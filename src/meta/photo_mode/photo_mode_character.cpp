@@ -65,7 +65,8 @@ void PropVisibilityEntry::SetVisible(PhotoModeAnimationKey key) const {
 
 void PhotoModeCharacter::OnCreated() {
     _requestedAnimation = PhotoModeAnimationKey::Breathe;
-    if (const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>()) _sharedAnimations = system->SharedAnimations();
+    if (const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>())
+        _sharedAnimations = system->SharedAnimations();
     _currentVisualInfo = PhotoModePlayerInfo();
     if (_currentVisualInfo && _currentVisualInfo->HasCharacter()) {
         LoadCharacter(_currentVisualInfo->Character(), nullptr, nullptr);
@@ -160,7 +161,8 @@ void PhotoModeCharacter::PlayAnimationID(PhotoModeAnimationKey animation) {
         PhotoModeAnimationUtils::GetAnimationType(animation, outfit ? outfit->Animations() : kNone, _sharedAnimations);
     _currentPlayer = chosen.TryPlayOn(*_photoCharacter, *_sharedCharacter);
     const PhotoModeAnimationKey shown = chosen.PropsVisible() ? animation : PhotoModeAnimationKey::None;
-    for (const PropVisibilityEntry& entry : _propVisibility) entry.SetVisible(shown);
+    for (const PropVisibilityEntry& entry : _propVisibility)
+        entry.SetVisible(shown);
 }
 
 void PhotoModeCharacter::SetInputActive(bool enabled) {
@@ -187,7 +189,8 @@ void CrewComposition::Setup(const std::vector<const CrewSetup*>& crew) const {
 }
 
 void PhotoModeCrewProp::OnCreated() {
-    for (const CrewSetup& member : _crew) member.Load();
+    for (const CrewSetup& member : _crew)
+        member.Load();
 }
 
 void PhotoModeCrewProp::OnEnabled() {
@@ -239,7 +242,8 @@ void PhotoModeShadowController::OnEnabled() {
 }
 
 void PhotoModeShadowController::OnDisabled() {
-    if (const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>()) system->OnShadowStateChanged.RemoveAll(this);
+    if (const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>())
+        system->OnShadowStateChanged.RemoveAll(this);
 }
 
 void PhotoModeShadowController::ToggleShadowVisibilty(bool active) {

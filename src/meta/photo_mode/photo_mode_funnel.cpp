@@ -18,8 +18,7 @@ constexpr auto kAppStepToggle = "analytics_app_step_events";
 
 }  // namespace
 
-void SessionAppStepDataEvent::Configure(const std::string& type, const std::string& subType, int step,
-                                        int totalSteps) {
+void SessionAppStepDataEvent::Configure(const std::string& type, const std::string& subType, int step, int totalSteps) {
     ClearAndPrepare();
     AddParameter("type", type);
     AddParameter("sub_type", subType);
@@ -34,8 +33,8 @@ void SessionAppStepDataEvent::ConfigureValidator(AnalyticsDataEventValidator& va
         .AddMandatoryNonNull("steps", PropertyKind::Int);
 }
 
-void PhotoModeAppStepDataEvent::Configure(const std::string& type, const std::string& subType, int step,
-                                          int totalSteps, int64_t elapsedMilliseconds) {
+void PhotoModeAppStepDataEvent::Configure(const std::string& type, const std::string& subType, int step, int totalSteps,
+                                          int64_t elapsedMilliseconds) {
     SessionAppStepDataEvent::Configure(type, subType, step, totalSteps);
     AddParameter(Time, elapsedMilliseconds);
 }

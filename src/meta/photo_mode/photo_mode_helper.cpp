@@ -52,8 +52,8 @@ void PhotoModeHelper::CheckPhotoModeConsentAndSupport(Listener<bool> callback) {
     if (protection.CanTriggerAR()) return TriggerARSupportCheck();
     if (!protection.ShouldAskForCustomARConsent()) return InvokeARSupportCallback(false);
     AppManagers::Profiles().Current()->DataConsent->SetHasSeenCustomARConsent(true);
-    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDataConsentView,
-                                                  MakeShared<SimpleCallbackStateInfo>(&PhotoModeHelper::OnConsentClosed));
+    NavigationManager::Instance().QueueNavigation(
+        ViewConfigIds::UiDataConsentView, MakeShared<SimpleCallbackStateInfo>(&PhotoModeHelper::OnConsentClosed));
 }
 
 void PhotoModeHelper::CheckPhotoModeConsentAndSupportSilent(Listener<bool> callback) {

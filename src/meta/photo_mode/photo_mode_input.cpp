@@ -216,7 +216,8 @@ void ImageInputHandler::OnUpdate() {
     }
     const TwoFingerGesture gesture = TwoFingerGesture::Between(fingers[0], fingers[1]);
     Vector3 size = _rectTransform->LocalScale() * gesture.pinchScale;
-    for (int axis = 0; axis < 3; ++axis) size[axis] = std::clamp(size[axis], MinScale, MaxScale);
+    for (int axis = 0; axis < 3; ++axis)
+        size[axis] = std::clamp(size[axis], MinScale, MaxScale);
     _rectTransform->SetLocalScale(size);
     const Quaternion twist = glm::angleAxis(glm::radians(gesture.twistDegrees), Math::kForward);
     _rectTransform->SetLocalRotation(twist * _rectTransform->LocalRotation());

@@ -9,8 +9,8 @@
 #include "libs/core/logging/log.h"
 #include "meta/photo_mode/photo_mode_state_machine.h"
 #include "meta/photo_mode/photo_mode_system.h"
-#include "platform/scene/scene_template.h"
 #include "platform/base/describe.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
 #include "presentation/boards/board_controller.h"
 #include "presentation/boards/hoverboard_loader.h"
@@ -54,7 +54,8 @@ void PhotoModeSceneContext::RegisterSystems() {
 }
 
 void PhotoModeSceneContext::OnAwake() {
-    Log(LogChannels::Engine(PhotoModeSystem::LogChannel, LogLevel::All)).Info("Device model: " + AppCore::DeviceModel());
+    Log(LogChannels::Engine(PhotoModeSystem::LogChannel, LogLevel::All))
+        .Info("Device model: " + AppCore::DeviceModel());
 }
 
 void PhotoModeSceneContext::OnContextDestroyed() {

@@ -1,7 +1,7 @@
 #include "meta/photo_mode/photo_mode_scene_info.h"
 
-#include "app/scenes/player_visual_info.h"
 #include "app/app_managers.h"
+#include "app/scenes/player_visual_info.h"
 #include "app/scenes/scene_loading.h"
 #include "app/scenes/scene_manager.h"
 #include "meta/photo_mode/photo_mode_scene_context.h"
@@ -33,8 +33,8 @@ void SceneLoadingPhotoMode::LoadWithInfo(Shared<PhotoModeSceneInfo> sceneInfo, L
     const auto data = MakeShared<SceneData>();
     if (sceneInfo->PlayerInfo) data->Add(sceneInfo->PlayerInfo);
     data->Add(std::move(sceneInfo));
-    SceneLoading::Instance().LoadScene(Scene::PhotoMode, MakeShared<PhotoModeLoadingData>(), data,
-                                       std::move(onSuccess), std::move(onFailure));
+    SceneLoading::Instance().LoadScene(Scene::PhotoMode, MakeShared<PhotoModeLoadingData>(), data, std::move(onSuccess),
+                                       std::move(onFailure));
 }
 
 }  // namespace Brantel::Vovezur

@@ -5,10 +5,10 @@
 #include "app/services/app_permissions.h"
 #include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
+#include "meta/inventory/characters/character_data.h"
 #include "meta/photo_mode/photo_mode_funnel.h"
 #include "meta/photo_mode/photo_mode_helper.h"
 #include "meta/photo_mode/photo_mode_system.h"
-#include "meta/inventory/characters/character_data.h"
 #include "platform/base/describe.h"
 #include "platform/sdk/ar_session.h"
 #include "privacy/dataprotection/data_protection_manager.h"
@@ -240,7 +240,7 @@ void PhotoModeCharacterInteractionState::OnEnterState() {
 void PhotoModeCharacterInteractionState::OnStateUpdate() {
     IPhotomodeSystem& system = System();
     if (system.IsRecording() && system.RecordingDuration() >= system.MaxRecordingDuration()) {
-        // TODO(PhotoModeCapture): stop the recording that has reached its longest.
+        system.StopRecording();
     }
 }
 

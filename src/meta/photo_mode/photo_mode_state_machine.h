@@ -109,8 +109,8 @@ protected:
     void OnExitState() override;
 };
 
-class PhotoModeStateMachine final : public StateMachine<PhotoModeStates, PhotoModeStateMachineState,
-                                                        PhotoModeStateMachineVariablesContainer> {
+class PhotoModeStateMachine final
+    : public StateMachine<PhotoModeStates, PhotoModeStateMachineState, PhotoModeStateMachineVariablesContainer> {
 public:
     /// The state entered last; while one is being entered, the one that was left.
     PhotoModeStates CurrentState() const { return CurrentStateType(); }

@@ -115,8 +115,7 @@ void ARPhotomodeStrategy::SetSubsystemsActive(bool active) {
 
 bool ARPhotomodeStrategy::TryRaycast(Pose& pose) {
     const std::vector<ArRaycastHit> hits =
-        _arCamera ? ArSession::Instance().Raycast(_arCamera->ScreenPointToRay(
-                        kViewportCentre * _arCamera->PixelSize()))
+        _arCamera ? ArSession::Instance().Raycast(_arCamera->ScreenPointToRay(kViewportCentre * _arCamera->PixelSize()))
                   : std::vector<ArRaycastHit>{};
     if (hits.empty()) {
         pose = Pose{};

@@ -31,7 +31,11 @@ DESCRIBE(PhotoModeSystemData) {
     FIELD(Backgrounds3DParent);
 }
 
-PhotoModeSystem::PhotoModeSystem() : _currentRequestedAnimation(PhotoModeAnimationKey::Breathe) {}
+PhotoModeSystem::PhotoModeSystem()
+    : _currentRequestedAnimation(PhotoModeAnimationKey::Breathe),
+      _capture(std::make_unique<PhotoModeCapture>(static_cast<PhotoCaptureHost&>(*this))) {
+    _capture->OnRecordingStateChanged.Add(this, &PhotoModeSystem::ForwardRecordingState);
+}
 
 PhotoModeSystem::~PhotoModeSystem() = default;
 
@@ -55,7 +59,16 @@ void PhotoModeSystem::Setup() {
 }
 
 void PhotoModeSystem::Destroy() {
+    _capture.reset();
     _backgroundManager.reset();
+}
+
+void PhotoModeSystem::RenderComposed(const Shared<RenderTexture>& target) {
+    if (_currentStrategy) _currentStrategy->RenderTo(target, _backgroundCamera);
+}
+
+std::string PhotoModeSystem::BackgroundAnalyticsKey() const {
+    return _backgroundManager ? _backgroundManager->GetAnalyticsKey() : std::string();
 }
 
 void PhotoModeSystem::MigrateSave() {
@@ -76,13 +89,11 @@ const std::vector<PhotoModeAnimation>& PhotoModeSystem::SharedAnimations() const
 }
 
 bool PhotoModeSystem::IsRecording() const {
-    // TODO(PhotoModeCapture): the recorder's recording flag.
-    return false;
+    return _capture && _capture->IsRecording();
 }
 
 float PhotoModeSystem::RecordingDuration() const {
-    // TODO(PhotoModeCapture): the recorder's elapsed seconds.
-    return 0;
+    return _capture ? _capture->RecordingDuration() : 0.0f;
 }
 
 int PhotoModeSystem::RecordHeightFor(int width, float screenWidth, float screenHeight) {
@@ -108,7 +119,7 @@ void PhotoModeSystem::SetRecorderMatchFramerate(bool match) {
 }
 
 void PhotoModeSystem::CreateRecorder() {
-    // TODO(PhotoModeCapture): a recorder over the width, height, frame rate and frame-rate matching.
+    if (_capture) _capture->ConfigureRecorder(_recordWidth, _recordHeight, _recordFrameRate, _recordMatchFramerate);
 }
 
 void PhotoModeSystem::SpawnCharacter() {

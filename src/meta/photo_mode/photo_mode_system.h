@@ -7,8 +7,9 @@
 
 #include "app/scenes/scene_systems.h"
 #include "libs/core/logging/log.h"
-#include "meta/photo_mode/photo_mode_funnel.h"
 #include "meta/inventory/item_identifiers.h"
+#include "meta/photo_mode/capture/photo_mode_capture.h"
+#include "meta/photo_mode/photo_mode_funnel.h"
 #include "platform/base/event.h"
 #include "platform/base/listener.h"
 #include "platform/base/maths.h"
@@ -16,6 +17,7 @@
 
 namespace Brantel {
 class Camera;
+class Texture;
 class Transform;
 }  // namespace Brantel
 
@@ -97,10 +99,26 @@ public:
     virtual void SetSubsystemsActive(bool active) = 0;
     /// The strategy now in use; null before the set-up.
     virtual Ref<BasePhotomodeStrategy> CurrentStrategy() const = 0;
+
+    /// Taking, keeping, saving and sharing photos and videos, and picking gallery pictures.
+    virtual PhotoModeCapture& Capture() = 0;
+    Shared<Texture> TakeScreenShot() { return Capture().TakeScreenShot(); }
+    void StartRecording() { Capture().StartRecording(); }
+    void StopRecording() { Capture().StopRecording().IgnoreFailure(); }
+    void DiscardCapture(bool silent) { Capture().DiscardCapture(silent); }
+    void SaveCapture() { Capture().SaveCapture(); }
+    void ShareCapture(Listener<std::string> onShareTarget) {
+        Capture().ShareCapture(std::move(onShareTarget)).IgnoreFailure();
+    }
+    void GetImageFromGallery(Listener<Shared<Texture>> callback) {
+        Capture().GetImageFromGallery(std::move(callback)).IgnoreFailure();
+    }
 };
 
 /// Photo mode's system. The scene registers it; the set-up runs once the scene's data is there.
-class PhotoModeSystem final : public DataThemeSystem<PhotoModeSystemData, IPhotomodeSystem>, public IPhotomodeSystem {
+class PhotoModeSystem final : public DataThemeSystem<PhotoModeSystemData, IPhotomodeSystem>,
+                              public IPhotomodeSystem,
+                              private PhotoCaptureHost {
 public:
     /// A recording needs more free space than this.
     static constexpr int64_t MIN_STORAGE_SPACE = 157'286'400;
@@ -149,6 +167,7 @@ public:
     bool IsCameraTooClose() override;
     void SetSubsystemsActive(bool active) override;
     Ref<BasePhotomodeStrategy> CurrentStrategy() const override { return _currentStrategy; }
+    PhotoModeCapture& Capture() override { return *_capture; }
 
     /// Each stores its value; the height follows the width and the screen's shape, rounded to an even number.
     void SetRecorderWidth(int width);
@@ -160,6 +179,9 @@ public:
 private:
     void MigrateSave();
     void CreateRecorder();
+    void RenderComposed(const Shared<RenderTexture>& target) override;
+    std::string BackgroundAnalyticsKey() const override;
+    void ForwardRecordingState(bool recording) { OnRecordingStateChanged(recording); }
 
     Log _logger;
     Ref<BasePhotomodeStrategy> _currentStrategy;
@@ -174,6 +196,7 @@ private:
     PhotoModeAnimationKey _currentRequestedAnimation;
     bool _tutorialAlreadyCompleted = false;
     PhotoModeFunnelLog _funnel;
+    std::unique_ptr<PhotoModeCapture> _capture;
 };
 
 }  // namespace Brantel::Vovezur

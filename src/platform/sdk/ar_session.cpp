@@ -128,7 +128,8 @@ void ArSession::PlaceCamera() {
     const float sway = _device.driftMetres * std::sin(_driftClock * kDriftPace);
     const float bob = 0.5f * _device.driftMetres * std::sin(_driftClock * kDriftPace * 1.7f);
     _cameraPosition = _aimPosition + Vector3(sway, bob, 0.0f);
-    _cameraRotation = Math::FromEuler(_aimEuler + Vector3(0.0f, 2.0f * std::sin(_driftClock * kDriftPace * 0.6f), 0.0f));
+    _cameraRotation =
+        Math::FromEuler(_aimEuler + Vector3(0.0f, 2.0f * std::sin(_driftClock * kDriftPace * 0.6f), 0.0f));
 }
 
 std::vector<ArRaycastHit> ArSession::Raycast(const Ray& ray) const {

@@ -11,7 +11,16 @@
 namespace Brantel {
 
 /// Where a session stands, from the availability check to tracking the room.
-enum class ArSessionState { None, Unsupported, CheckingAvailability, NeedsInstall, Installing, Ready, SessionInitializing, SessionTracking };
+enum class ArSessionState {
+    None,
+    Unsupported,
+    CheckingAvailability,
+    NeedsInstall,
+    Installing,
+    Ready,
+    SessionInitializing,
+    SessionTracking
+};
 
 /// A flat surface that the session has found: a rectangle about its centre, turned about the vertical axis.
 struct ArPlane {
