@@ -18,6 +18,10 @@
 #include "platform/device/app_status.h"
 #include "profile/cloud/cloud_sync_model.h"
 #include "profile/cloud/profile_remote_provider.h"
+#include "profile/legacy/ostrik_platform.h"
+#include "profile/legacy/profile_legacy_local_provider.h"
+#include "profile/legacy/profile_legacy_model_migrator.h"
+#include "profile/legacy/profile_ostrik_local_provider.h"
 #include "profile/saving/profile_save_processor.h"
 #include "profile/stats/user_stats_model.h"
 #include "profile/storage/profile_local_provider.h"
@@ -72,11 +76,14 @@ void ProfileManager::Setup(std::string folderPath) {
     ProfilePatchDeclaration::RegisterAll(_rules->Patchers);
 
     _localProvider = MakeShared<ProfileLocalProvider>(folder, streamers);
-    _remoteProvider = MakeShared<ProfileRemoteProvider>(streamers);
-    // TODO(ProfileLegacyLocalProvider): ask it second; add HasLegacy and DeleteLegacy.
-    // TODO(ProfileOstrikLocalProvider): ask it third; add HasOstrik and DeleteOstrik.
-    _prioritizedLocalProvider =
-        MakeShared<ProfilePrioritizedProvider>(std::vector<Shared<ProfileProvider>>{_localProvider});
+    const auto legacyMigrator = MakeShared<const ProfileLegacyModelMigrator>();
+    _remoteProvider = MakeShared<ProfileRemoteProvider>(streamers, legacyMigrator);
+    _legacyProvider = MakeShared<ProfileLegacyLocalProvider>(_localProvider, legacyMigrator);
+    _ostrikProvider =
+        MakeShared<ProfileOstrikLocalProvider>(_localProvider, Migration::OstrikPlatform::GetCloudsaveFilename());
+    // The older saves are read only while there is no profile of today's files, which their import writes.
+    _prioritizedLocalProvider = MakeShared<ProfilePrioritizedProvider>(
+        std::vector<Shared<ProfileProvider>>{_localProvider, _legacyProvider, _ostrikProvider});
 
     _saveProcessor = MakeShared<ProfileSaveProcessor>(_localProvider, _remoteProvider, _logger);
     _saveProcessor->OnModelAction().Add(this,
@@ -305,10 +312,26 @@ void ProfileManager::DeleteLocal() {
     _localProvider->Delete();
 }
 
+bool ProfileManager::HasLegacy() const {
+    return _legacyProvider->HasData();
+}
+
+void ProfileManager::DeleteLegacy() {
+    _legacyProvider->Delete();
+}
+
+bool ProfileManager::HasOstrik() const {
+    return _ostrikProvider->HasData();
+}
+
+void ProfileManager::DeleteOstrik() {
+    _ostrikProvider->Delete();
+}
+
 void ProfileManager::DeleteAll() {
     DeleteLocal();
-    // TODO(ProfileLegacyLocalProvider): DeleteLegacy().
-    // TODO(ProfileOstrikLocalProvider): DeleteOstrik().
+    DeleteLegacy();
+    DeleteOstrik();
 }
 
 void ProfileManager::StartListening() {

@@ -12,7 +12,9 @@
 
 namespace Brantel::Vovezur {
 
+class ProfileLegacyLocalProvider;
 class ProfileLocalProvider;
+class ProfileOstrikLocalProvider;
 class ProfilePrioritizedProvider;
 class ProfileProvider;
 class ProfileRemoteProvider;
@@ -103,6 +105,11 @@ public:
     bool IsRemotePrepared() const;
     bool HasLocal() const;
     void DeleteLocal();
+    /// The saves of earlier builds and of the earlier edition, which are imported when there is no profile.
+    bool HasLegacy() const;
+    void DeleteLegacy();
+    bool HasOstrik() const;
+    void DeleteOstrik();
     void DeleteAll();
     void StopListening();
 
@@ -127,6 +134,8 @@ private:
     Shared<ProfileRules> _rules;
     Shared<ProfileLocalProvider> _localProvider;
     Shared<ProfileRemoteProvider> _remoteProvider;
+    Shared<ProfileLegacyLocalProvider> _legacyProvider;
+    Shared<ProfileOstrikLocalProvider> _ostrikProvider;
     Shared<ProfilePrioritizedProvider> _prioritizedLocalProvider;
     Shared<ProfileProvider> _preparedLocalProvider;
     Shared<ProfileSaveProcessor> _saveProcessor;

@@ -7,10 +7,14 @@
 #include "libs/http/network_exceptions.h"
 #include "platform/base/text.h"
 #include "profile/cloud/cloud_sync_model.h"
+#include "profile/legacy/profile_legacy_remote_versioned_provider.h"
 
 namespace Brantel::Vovezur {
 namespace {
 
+/// Formats 0 and 1 held the whole single-file profile of earlier builds.
+constexpr int kLegacyVersion0 = 0;
+constexpr int kLegacyVersion1 = 1;
 /// Older builds cannot read a higher one.
 constexpr int kUploadVersion = 2;
 constexpr int kBadRequest = 400;
@@ -35,11 +39,16 @@ void ReportReadFailure() {
 
 }  // namespace
 
-ProfileRemoteProvider::ProfileRemoteProvider(ModelStreamers streamers)
+ProfileRemoteProvider::ProfileRemoteProvider(ModelStreamers streamers,
+                                             Shared<const ProfileLegacyModelMigrator> legacyMigrator)
     : _streamers(std::move(streamers)), _service(MakeShared<ProfileService>()) {
-    // TODO(ProfileLegacyModelMigrator): add the reader of versions 0 and 1, the whole-profile format.
     const auto modelMapReader = MakeShared<ProfileRemoteProviderVersionDefault>(_streamers);
-    _versionedProviders = {{kUploadVersion, modelMapReader}, {CurrentVersion, modelMapReader}};
+    _versionedProviders = {
+        {kLegacyVersion0, MakeShared<ProfileLegacyRemoteVersionedProvider>(legacyMigrator)},
+        {kLegacyVersion1, MakeShared<ProfileLegacyRemoteVersionedProvider>(legacyMigrator)},
+        {kUploadVersion, modelMapReader},
+        {CurrentVersion, modelMapReader},
+    };
 }
 
 Task<bool> ProfileRemoteProvider::Load(CancellationToken) {

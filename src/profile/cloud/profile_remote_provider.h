@@ -11,6 +11,7 @@
 
 namespace Brantel::Vovezur {
 
+class ProfileLegacyModelMigrator;
 class ProfileService;
 
 /// The service has refused an upload as invalid.
@@ -36,7 +37,8 @@ public:
     /// The newest format that can be read.
     static constexpr int CurrentVersion = 3;
 
-    explicit ProfileRemoteProvider(ModelStreamers streamers);
+    /// The converter reads the formats that held the whole single-file profile.
+    ProfileRemoteProvider(ModelStreamers streamers, Shared<const ProfileLegacyModelMigrator> legacyMigrator);
 
     const CloudAccount& Account() const { return _account; }
     void SetAccount(CloudAccount account) { _account = std::move(account); }

@@ -1,0 +1,151 @@
+// The reader of the earlier edition's binary save: each kind of value it takes, each it refuses with its message, and
+// files that are cut short, filled with noise or that lie about their lengths and nesting, which it refuses without
+// reading past the bytes that are there.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/base/errors.h"
+#include "profile/legacy/ostrik_bson_parser.h"
+#include "tests/support/game/older_saves.h"
+
+namespace Brantel::Vovezur::Migration {
+namespace {
+
+using namespace Testing::OlderSaves;
+
+std::string Int32(int32_t value) {
+    std::string bytes(4, '\0');
+    for (int index = 0; index < 4; ++index)
+        bytes[index] = static_cast<char>((static_cast<uint32_t>(value) >> (8 * index)) & 0xFF);
+    return bytes;
+}
+
+std::string Int64(int64_t value) {
+    return Int32(static_cast<int32_t>(value & 0xFFFFFFFF)) + Int32(static_cast<int32_t>(value >> 32));
+}
+
+std::string TextOf(const JsonDict& document, std::string_view key) {
+    const JsonValue* value = document.Find(key);
+    return value ? value->ToString() : "(absent)";
+}
+
+std::string ErrorOf(std::string_view bytes) {
+    try {
+        OstrikBsonParser::Parse(bytes);
+    } catch (const InvalidDataException& error) {
+        return error.what();
+    }
+    return "(read)";
+}
+
+TEST(OstrikBsonReader, ReadsEachKindOfValue) {
+    const std::string elements =
+        BsonElement(0x01, "real", Int64(std::bit_cast<int64_t>(2.5))) +
+        BsonElement(0x02, "text", Int32(6) + "kite." + '\0') +
+        BsonElement(0x03, "object", BsonWrap(BsonElement(0x10, "inner", Int32(7)))) +
+        BsonElement(0x04, "list", BsonWrap(BsonElement(0x10, "9", Int32(1)) + BsonElement(0x10, "x", Int32(2)))) +
+        BsonElement(0x08, "yes", "\1") + BsonElement(0x08, "two", "\2") +
+        BsonElement(0x09, "date", Int64(1'554'199'200'123)) + BsonElement(0x09, "early", Int64(-99'999'999'999'999)) +
+        BsonElement(0x09, "late", Int64(std::numeric_limits<int64_t>::max())) + BsonElement(0x0A, "none", "") +
+        BsonElement(0x10, "small", Int32(-5)) + BsonElement(0x12, "large", Int64(int64_t{1} << 40)) +
+        BsonElement(0x13, "decimal", Int32(12345) + Int32(0) + Int32(0) + Int32(static_cast<int32_t>(0x8002'0000u)));
+    const Shared<JsonDict> document = OstrikBsonParser::Parse(BsonWrap(elements));
+
+    EXPECT_EQ(TextOf(*document, "real"), "2.5");
+    EXPECT_EQ(TextOf(*document, "text"), "kite.");
+    EXPECT_EQ(document->GetDict("object")->At("inner").AsInteger(), 7);
+    // The keys of a list are not read: the elements keep their order.
+    ASSERT_EQ(document->GetList("list")->Count(), 2);
+    EXPECT_EQ(document->GetList("list")->GetInt(1), 2);
+    EXPECT_EQ(document->At("yes").AsBool(), true);
+    EXPECT_EQ(document->At("two").AsBool(), false);
+    EXPECT_EQ(TextOf(*document, "date"), "2019-04-02T10:00:00.123Z");
+    EXPECT_EQ(TextOf(*document, "early"), "0001-01-01T00:00:00Z");
+    EXPECT_EQ(TextOf(*document, "late"), "9999-12-31T23:59:59.9999999Z");
+    EXPECT_TRUE(document->At("none").IsNull());
+    EXPECT_EQ(document->At("small").AsInteger(), -5);
+    EXPECT_EQ(document->At("large").AsInteger(), int64_t{1} << 40);
+    EXPECT_EQ(TextOf(*document, "decimal"), "-123.45");
+}
+
+TEST(OstrikBsonReader, RefusesKindsThatTheSaveNeverHeldAndRepeatedKeys) {
+    const struct {
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {BsonWrap(BsonElement(0x0E, "symbol", Int32(1) + '\0')),
+         "Deprecated element kind, key=symbol kind=0xE pos=0xC"},
+        {BsonWrap(BsonElement(0x7F, "top", "")), "Unsupported element key=top kind=0x7F pos=0x9"},
+        {BsonWrap(BsonElement(0x14, "new", "")), "Unknown element key=new kind=0x14 pos=0x9"},
+        {BsonWrap(BsonElement(0x10, "coins", Int32(1)) + BsonElement(0x10, "coins", Int32(2))), "coins occurs twice"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        EXPECT_NE(ErrorOf(bytes).find(message), std::string::npos) << ErrorOf(bytes);
+    }
+}
+
+TEST(OstrikBsonReader, RefusesLengthsAndNestingThatTheBytesDoNotHold) {
+    std::string deep = BsonWrap("");
+    for (int level = 0; level < 100; ++level)
+        deep = BsonWrap(BsonElement(0x03, "d", deep));
+    std::string allowed = BsonWrap("");
+    for (int level = 1; level < OstrikBsonParser::MaximumDepth; ++level)
+        allowed = BsonWrap(BsonElement(0x03, "d", allowed));
+
+    const std::string cases[] = {
+        deep,
+        Int32(0x7FFF'FFFF) + BsonElement(0x10, "a", Int32(1)) + '\0',  // A document larger than the file.
+        Int32(3) + std::string(8, '\0'),                               // Smaller than any document.
+        BsonWrap(BsonElement(0x02, "t", Int32(0x7FFF'FFFF) + "ab" + '\0')),
+        BsonWrap(BsonElement(0x02, "t", Int32(0) + '\0')),
+        BsonWrap(BsonElement(0x05, "b", Int32(-1) + '\0')),
+        BsonWrap(BsonElement(0x05, "b", Int32(1000) + '\0' + "xy")),
+        // An inner document that claims more than its outer one holds.
+        BsonWrap(BsonElement(0x03, "o", Int32(64) + std::string(4, '\0'))),
+        BsonWrap(BsonElement(0x02, "t", Int32(3) + "\xFF\xFE" + '\0')),  // Not UTF-8.
+        BsonWrap(std::string(1, '\x10') + "key-without-end"),
+    };
+    for (const std::string& bytes : cases) {
+        EXPECT_NE(ErrorOf(bytes), "(read)");
+    }
+    EXPECT_EQ(ErrorOf(allowed), "(read)");
+}
+
+TEST(OstrikBsonReader, EveryCutOfASaveAndAnyNoiseIsRefusedOrReadWithinItsBytes) {
+    const std::string file = OstrikFile(BsonDocument(OstrikSave()));
+    const Shared<JsonDict> whole = OstrikBsonApi::DeserializeFile(file);
+    EXPECT_EQ(whole->At("highScore").AsInteger(), 54321);
+    for (size_t keep = 0; keep < file.size(); ++keep) {
+        EXPECT_THROW(OstrikBsonApi::DeserializeFile(CutShort(file, keep)), InvalidDataException) << keep;
+    }
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        // From the document's size on, and from somewhere inside it.
+        for (const size_t from : {OstrikBsonApi::HeaderBytes, file.size() / 2}) {
+            try {
+                OstrikBsonApi::DeserializeFile(FillWithNoise(file, from, seed));
+            } catch (const InvalidDataException&) {
+            }
+        }
+    }
+}
+
+TEST(OstrikBsonReader, TheHeaderHoldsAHashOnlyWhenItsFirstWordSaysSo) {
+    const std::string document = BsonDocument(JsonDict{{"highScore", 5}});
+    size_t start = 0;
+    const std::optional<std::string> hash = OstrikBsonApi::ReadHash(OstrikFile(document), start);
+    EXPECT_EQ(start, 28u);
+    EXPECT_EQ(hash->size(), 40u);
+    // Whatever the hash bytes are, they are not checked.
+    std::string file = OstrikFile(document);
+    file[10] = static_cast<char>(file[10] ^ 0x55);
+    EXPECT_EQ(OstrikBsonApi::DeserializeFile(file)->At("highScore").AsInteger(), 5);
+
+    EXPECT_FALSE(OstrikBsonApi::ReadHash(Int32(7) + document, start));
+    EXPECT_EQ(start, 4u);
+    EXPECT_EQ(OstrikBsonApi::DeserializeFile(Int32(7) + document)->At("highScore").AsInteger(), 5);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur::Migration

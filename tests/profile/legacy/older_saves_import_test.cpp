@@ -1,0 +1,200 @@
+// The saves of earlier builds (one JSON file) and of the earlier edition (a binary file), made by our own writer: a
+// whole one becomes a working profile once, and one that is cut short, filled with noise or emptied is refused with a
+// report, changes nothing, and leaves the game a new profile or the one it had.
+
+#include <filesystem>
+
+#include "identity/identity_model.h"
+#include "meta/inventory/boards/boards_inventory_model.h"
+#include "meta/inventory/characters/characters_inventory_model.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/progress/achievements/achievements_model.h"
+#include "meta/progress/missions/missions_model.h"
+#include "meta/progress/trophies/trophies_model.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "platform/assets/app_folders.h"
+#include "platform/assets/files.h"
+#include "privacy/settings/settings_model.h"
+#include "profile/cloud/cloud_sync_model.h"
+#include "profile/stats/user_stats_model.h"
+#include "runner/session/tutorial/tutorial_model.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/older_saves.h"
+#include "tests/support/game/profile_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using namespace Testing;
+namespace fs = std::filesystem;
+
+fs::path LegacyFile() {
+    return AppFolders::Persistent() / "Hollin" / "local_storage.json";
+}
+
+fs::path OstrikFile() {
+    return AppFolders::Persistent() / "ostrik" / "Save" / "cloud";
+}
+
+void Place(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    Files::WriteAtomically(file, bytes);
+}
+
+std::string LegacyText() {
+    return OlderSaves::LegacyProfile().Serialize();
+}
+
+std::string OstrikBytes() {
+    return OlderSaves::OstrikFile(OlderSaves::BsonDocument(OlderSaves::OstrikSave()));
+}
+
+std::vector<std::string> OwnedIds(const CharactersInventoryModel& characters) {
+    return characters.OwnedCharacters.Keys();
+}
+
+class OlderSavesImport : public ProfileFixture {
+protected:
+    std::string Flag() const { return Files::Read(PathOf("profile_flag.json")); }
+};
+
+TEST_F(OlderSavesImport, ALegacyFileBecomesAWorkingProfileOnce) {
+    Place(LegacyFile(), LegacyText());
+    {
+        const Profiles profiles = Start();
+        const ProfileModel& profile = *profiles->Current();
+        EXPECT_EQ(profile.Identity->ProfileID, "7d1f4c2a-0b8e-4d55-9a61-3c2e8f0b1a77");
+        EXPECT_FALSE(profile.Identity->IsNewAccount);
+        EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Coins), 4321);
+        EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Keys), 17);
+        EXPECT_EQ(profile.Wallet->LootboxQueue.UnopenedLootBoxes.size(), 1u);
+        EXPECT_EQ(profile.Wallet->OwnedOnlyBuyOnceProducts, std::vector<std::string>{"coin_doubler"});
+        EXPECT_EQ(OwnedIds(*profile.Characters), (std::vector<std::string>{"tavrin", "mibbet"}));
+        EXPECT_EQ(profile.Characters->SelectedCharacter.Outfit, "gala");
+        EXPECT_TRUE(profile.Boards->IsOwned("kite"));
+        EXPECT_EQ(profile.Boards->OwnedBoards.Count(), 2) << "an entry without an id is skipped";
+        EXPECT_EQ(profile.Boards->SelectedBoard, "kite");
+        EXPECT_EQ(profile.Stats->GetDefaultHighScore(), 98765);
+        EXPECT_EQ(profile.Stats->GetUserStat(UserStatKind::TotalRuns), 64);
+        EXPECT_EQ(profile.Stats->GetUserStat(UserStatKind::TotalTimeInRuns), 3600);
+        EXPECT_EQ(profile.Missions->CurrentMissionSet, 3);
+        ASSERT_EQ(profile.Missions->ActiveMissions.size(), 1u);
+        EXPECT_EQ(profile.Missions->ActiveMissions[0]->ClaimedProgress, 4);
+        ASSERT_EQ(profile.Achievements->Achievements.size(), 1u) << "number 26 names no achievement";
+        EXPECT_EQ(profile.Achievements->Achievements[0]->Type, "OwnCharacters");
+        EXPECT_EQ(profile.Trophies->TrophiesEarned, std::vector<std::string>{"trophy.headphones"});
+        EXPECT_TRUE(profile.Tutorial->IsTutorialSetCompleted(TutorialID::FTUERun));
+        EXPECT_EQ(profile.Upgrades->GetPowerupLevel("magnet"), 3);
+        EXPECT_FALSE(profile.Settings->MusicEnabled);
+        EXPECT_TRUE(profile.Settings->SoundEnabled);
+        EXPECT_EQ(profile.CloudSync->LastSync, "b1946ac92492d2347c6235b4d2611184");
+        EXPECT_EQ(Flag(), "FromLegacy");
+        profile.Wallet->SetCurrency(CurrencyType::Coins, 12);
+        Drain(*profiles);
+    }
+    EXPECT_TRUE(fs::exists(LegacyFile())) << "the earlier file stays";
+    EXPECT_EQ(Start()->Current()->Wallet->GetCurrency(CurrencyType::Coins), 12) << "a second start imported again";
+}
+
+TEST_F(OlderSavesImport, ALegacyFileWithoutAStateGivesItsSettingsToANewProfile) {
+    Place(LegacyFile(), R"({"MusicEnabled": false, "SavedRemoteHash": "abc"})");
+    const Profiles profiles = Start();
+    const ProfileModel& profile = *profiles->Current();
+    EXPECT_TRUE(profile.Identity->IsNewAccount);
+    EXPECT_FALSE(profile.Identity->ProfileID.empty());
+    EXPECT_FALSE(profile.Settings->MusicEnabled);
+    EXPECT_TRUE(profile.Settings->RemindersEnabled);
+    EXPECT_EQ(profile.CloudSync->LastSync, "abc");
+    EXPECT_EQ(Flag(), "FromLegacy");
+}
+
+TEST_F(OlderSavesImport, AnEarlierEditionsSaveBecomesAWorkingProfileOnce) {
+    Place(OstrikFile(), OstrikBytes());
+    {
+        const Profiles profiles = Start();
+        const ProfileModel& profile = *profiles->Current();
+        EXPECT_FALSE(profile.Identity->ProfileID.empty());
+        EXPECT_FALSE(profile.Identity->IsNewAccount);
+        EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Coins), 2500);
+        EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Keys), 30);
+        EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Hoverboards), 4);
+        EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::HeadStarts), 2);
+        EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::SprayCan), 3);
+        // Only the courier that today's game data knows; the outfit index beyond its outfits is skipped.
+        EXPECT_EQ(OwnedIds(*profile.Characters), std::vector<std::string>{"tavrin"});
+        EXPECT_EQ(profile.Characters->GetCharacter("tavrin")->OwnedOutfits,
+                  (std::vector<std::string>{"default", "gala"}));
+        EXPECT_EQ(profile.Characters->SelectedCharacter.Character, "tavrin");
+        EXPECT_EQ(profile.Characters->SelectedCharacter.Outfit, "gala");
+        EXPECT_TRUE(profile.Boards->IsOwned("default"));
+        EXPECT_EQ(profile.Boards->OwnedBoards.Count(), 1);
+        EXPECT_EQ(profile.Stats->GetDefaultHighScore(), 54321);
+        EXPECT_EQ(profile.Stats->GetUserStat(UserStatKind::TotalRuns), 77);
+        EXPECT_EQ(profile.Missions->CurrentMissionSet, 3);
+        EXPECT_EQ(profile.Missions->ActiveMissions.size(), 3u);
+        const Shared<AchievementState> owned = profile.Achievements->GetByType("OwnCharacters");
+        ASSERT_TRUE(owned);
+        EXPECT_EQ(owned->Tier, 3) << "a finished gold award";
+        EXPECT_EQ(profile.Trophies->TrophiesEarned, std::vector<std::string>{"trophy.headphones"});
+        EXPECT_EQ(profile.Wallet->GetLootBoxesOpened("mystery_box"), 5);
+        EXPECT_EQ(profile.Wallet->OwnedOnlyBuyOnceProducts,
+                  (std::vector<std::string>{"hollin_value_pack_02", "hollin_value_pack_01"}));
+        EXPECT_EQ(profile.Upgrades->GetPowerupLevel("jetpack"), 2);
+        EXPECT_EQ(profile.Upgrades->GetPowerupLevel("magnet"), 3);
+        EXPECT_TRUE(profile.Tutorial->IsTutorialSetCompleted(TutorialID::FTUERun));
+        EXPECT_FALSE(profile.Settings->MusicEnabled);
+        EXPECT_EQ(Flag(), "FromOstrek");
+        profile.Wallet->SetCurrency(CurrencyType::Keys, 1);
+        Drain(*profiles);
+    }
+    EXPECT_TRUE(fs::exists(OstrikFile()));
+    EXPECT_EQ(Start()->Current()->Wallet->GetCurrency(CurrencyType::Keys), 1) << "a second start imported again";
+}
+
+TEST_F(OlderSavesImport, ADamagedFileIsRefusedWithAReportAndChangesNothing) {
+    const std::string legacy = LegacyText();
+    const std::string ostrik = OstrikBytes();
+    const struct {
+        std::string what;
+        fs::path file;
+        std::string bytes;
+        std::string report;
+    } cases[] = {
+        {"legacy cut in half", LegacyFile(), OlderSaves::CutShort(legacy, legacy.size() / 2),
+         "[ProfileLegacyLocalProvider]::Load"},
+        {"legacy cut by one byte", LegacyFile(), OlderSaves::CutShort(legacy, legacy.size() - 1),
+         "[ProfileLegacyLocalProvider]::Load"},
+        {"legacy filled with noise", LegacyFile(), OlderSaves::FillWithNoise(legacy, 0, 7),
+         "[ProfileLegacyLocalProvider]::Load"},
+        {"legacy emptied", LegacyFile(), "", "[ProfileLegacyLocalProvider]::Load"},
+        {"legacy not an object", LegacyFile(), "[1, 2]", "[ProfileLegacyLocalProvider]::Load"},
+        {"save cut in half", OstrikFile(), OlderSaves::CutShort(ostrik, ostrik.size() / 2),
+         "[ProfileOstrikLocalProvider]::Load"},
+        {"save cut by one byte", OstrikFile(), OlderSaves::CutShort(ostrik, ostrik.size() - 1),
+         "[ProfileOstrikLocalProvider]::Load"},
+        {"save filled with noise", OstrikFile(), OlderSaves::FillWithNoise(ostrik, 28, 7),
+         "[ProfileOstrikLocalProvider]::Load"},
+        {"save emptied", OstrikFile(), "", "[ProfileOstrikLocalProvider]::Load"},
+    };
+    int device = 0;
+    for (const auto& [what, file, bytes, report] : cases) {
+        SCOPED_TRACE(what);
+        Place(file, bytes);
+        const std::string name = "device" + std::to_string(device++);
+        {
+            const ExpectError refused(report);
+            const Profiles profiles = Start(name);
+            EXPECT_TRUE(profiles->Current()->Identity->IsNewAccount) << "the game did not start afresh";
+        }
+        EXPECT_EQ(Files::Read(PathOf("profile_flag.json", name)), "FromDefault");
+        EXPECT_EQ(Files::Read(file), bytes) << "the damaged file was changed";
+
+        // With a profile of today's files, the damaged file is not even read.
+        const Profiles again = Start(name);
+        EXPECT_FALSE(again->Current()->Identity->IsNewAccount);
+        fs::remove(file);
+    }
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
