@@ -7,6 +7,11 @@
 #include "app/scenes/scene_loading.h"
 #include "core/events/event_provider.h"
 #include "libs/core/crash_reports.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/screens/common/challenge_header_widgets.h"
+#include "meta/challenges/screens/in_run/challenge_run_widgets.h"
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_view_system.h"
@@ -55,7 +60,16 @@ DESCRIBE(MainMenuSlice) {
 
 DESCRIBE(MainMenuFTUE_Slice) {}
 
+DESCRIBE(SuccessBannerMapping) {
+    FIELD(SuccessParameter);
+    FIELD(RequiresGameDataKey);
+    FIELD(BannerPrefab);
+}
+
 DESCRIBE(MainMenuCitySlice) {
+    FIELD(_challengeHeader, OptionalReference());
+    FIELD(_successBannerRoot, OptionalReference());
+    FIELD(_successBannerMapping);
     METHOD(ReturnToWorldTour);
 }
 
@@ -200,8 +214,37 @@ void MainMenuFTUE_Slice::OnProfileMerged() {
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiMainMenuView);
 }
 
-// TODO(ChallengeHeaderWidget): MainMenuCitySlice::OnPrepare fills the header and the success banners from the scene's
-// challenge (ChallengeInfo of the current scene).
+void MainMenuCitySlice::OnPrepare() {
+    BaseMainMenuSlice::OnPrepare();
+    _challengeInstance = ChallengeManager::RunChallenge();
+    ClearSuccessBanners();
+    if (!_challengeInstance) return;
+    if (_challengeHeader) {
+        _challengeHeader->Initialize(_challengeInstance);
+        _challengeHeader->UpdateVisuals(true);
+    }
+    ShowSuccessBanners();
+}
+
+void MainMenuCitySlice::ShowSuccessBanners() {
+    if (!_successBannerRoot) return;
+    for (const SuccessBannerMapping& mapping : _successBannerMapping) {
+        if (mapping.SuccessParameter != _challengeInstance->SuccessParameter || !mapping.BannerPrefab) continue;
+        Shared<ChallengeUIData> ui = AppManagers::Challenges().GetChallengeUIData(_challengeInstance->ChallengeID);
+        if (mapping.RequiresGameDataKey && (!ui || ui->TapToPlayTipKey.empty())) return;
+        const Ref<ChallengeSuccessBanner> banner = Instantiate(mapping.BannerPrefab, _successBannerRoot);
+        banner->GetObject().SetActive(true);
+        banner->SetData(std::move(ui));
+        _successBanners.push_back(banner);
+    }
+}
+
+void MainMenuCitySlice::ClearSuccessBanners() {
+    for (const Ref<ChallengeSuccessBanner>& banner : _successBanners) {
+        if (banner) banner->GetObject().Destroy();
+    }
+    _successBanners.clear();
+}
 
 bool MainMenuCitySlice::TryCustomBackButtonHandling() {
     ReturnToWorldTour();

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <vector>
+
+#include "meta/challenges/milestone_display_data.h"
+#include "platform/base/shared.h"
 #include "ui/navigation/slice.h"
 
 namespace Brantel::Vovezur {
 
+class ChallengeHeaderWidget;
+class ChallengeSuccessBanner;
 class InterstitialsControl;
+struct ChallengeInstanceData;
 class MainMenuAdWatchingControl;
 class NumberLocalized;
 class PopupCollection;
@@ -63,12 +70,35 @@ private:
     Routine ShowPendingRedeemCodes();
 };
 
-/// The menu of a challenge's city.
+/// A success banner that the city menu shows for challenges won by one success parameter.
+struct SuccessBannerMapping {
+    ChallengeSuccessParameter SuccessParameter = ChallengeSuccessParameter::Score;
+    /// Only for a challenge whose UI data has a tap-to-play tip; without one no later mapping is looked at either.
+    bool RequiresGameDataKey = false;
+    Ref<ChallengeSuccessBanner> BannerPrefab;
+};
+
+/// The menu of a challenge's city: the challenge's header, the tips on how it is won, and the way back to the world
+/// tour.
 class MainMenuCitySlice final : public BaseMainMenuSlice {
 public:
     bool TryCustomBackButtonHandling() override;
     /// Content binds it to the back button.
     void ReturnToWorldTour();
+    int SuccessBannerCount() const { return static_cast<int>(_successBanners.size()); }
+
+private:
+    DESCRIBED(MainMenuCitySlice);
+
+    void OnPrepare() override;
+    void ShowSuccessBanners();
+    void ClearSuccessBanners();
+
+    Ref<ChallengeHeaderWidget> _challengeHeader;
+    Ref<Transform> _successBannerRoot;
+    std::vector<SuccessBannerMapping> _successBannerMapping;
+    Shared<ChallengeInstanceData> _challengeInstance;
+    std::vector<Ref<ChallengeSuccessBanner>> _successBanners;
 };
 
 }  // namespace Brantel::Vovezur

@@ -4,6 +4,9 @@
 
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/screens/common/challenge_header_widgets.h"
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
@@ -23,6 +26,7 @@ namespace Brantel::Vovezur {
 DESCRIBE(EndRunSequence) {
     FIELD(_endRunCoinWidget, OptionalReference());
     FIELD(_seasonHuntProgress, OptionalReference());
+    FIELD(_challengeProgress, OptionalReference());
     FIELD(_scoreValueText);
     FIELD(_splitScoreFromCoinScore);
     FIELD(_coinValueText);
@@ -44,6 +48,12 @@ DESCRIBE(EndRunSequence) {
 }
 
 namespace {
+
+/// The run's challenge when it is one of its own, not the default one.
+Shared<ChallengeInstanceData> OwnRunChallenge() {
+    Shared<ChallengeInstanceData> challenge = ChallengeManager::RunChallenge();
+    return challenge && !challenge->Default ? challenge : nullptr;
+}
 
 bool HasRunningSeason() {
     const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
@@ -113,9 +123,17 @@ void EndRunSequence::WriteCoins() {
 }
 
 void EndRunSequence::Init() {
-    // TODO(ChallengeProgressWidget): during a challenge that is not the default one the challenge progress widget is
-    // used, else the season hunt's; it first shows the progress from before the run
-    // (ChallengeManager::LastChallengeProgressSnapshot).
+    const Shared<ChallengeInstanceData> challenge = OwnRunChallenge();
+    _usesChallengeProgress = challenge && _challengeProgress;
+    if (_challengeProgress) {
+        _challengeProgress->GetObject().SetActive(_usesChallengeProgress);
+        _challengeProgress->SetChallenge(challenge);
+    }
+    if (_usesChallengeProgress) {
+        if (_seasonHuntProgress) _seasonHuntProgress->GetObject().SetActive(false);
+        // First as it stood before the run.
+        _challengeProgress->PrepareProgressAnimation();
+    }
     _totalScoreCountDuration = 0;
     if (EndRunCoinWidget::OwnsCoinDoubler()) _coinValueText->SetColor(_coinsColorAfterDoubling);
     WriteScore();
@@ -170,9 +188,17 @@ void EndRunSequence::StartSequence() {
     const bool second = split && coins >= 1;
     const float secondDuration = second ? CoinDuration(coins) : 0;
     _totalScoreCountDuration = first + secondDuration;
-    // TODO(ChallengeProgressWidget): during a challenge its bar takes the place of the season's.
-    const bool season = HasRunningSeason();
-    if (_seasonHuntProgress) {
+    bool progressShown = false;
+    if (_usesChallengeProgress) {
+        // An ended challenge keeps its bar only while a reward waits that needs no ad.
+        const Shared<ChallengeInstanceData>& challenge = _challengeProgress->Instance();
+        progressShown =
+            !challenge || AppManagers::Challenges().IsRunning(*challenge) || challenge->HasNonAdsUnclaimedReward();
+        _challengeProgress->GetObject().SetActive(progressShown);
+        if (progressShown) _challengeProgress->PrepareProgressAnimation();
+    }
+    const bool season = !_usesChallengeProgress && HasRunningSeason();
+    if (_seasonHuntProgress && !_usesChallengeProgress) {
         _seasonHuntProgress->GetObject().SetActive(season);
         // Where the run left no snapshot the bar shows where the season stands.
         if (season) {
@@ -187,6 +213,22 @@ void EndRunSequence::StartSequence() {
     if (_seasonHuntProgress && season) {
         sequence.AppendCallback([this] {
             if (_seasonHuntProgress) _seasonHuntProgress->AnimateProgress(_totalScoreCountDuration);
+        });
+    }
+    if (progressShown) {
+        // A reward that is ready pops its claim button once the score has counted; else the bar fills as it counts.
+        sequence.AppendCallback([this] {
+            if (!_challengeProgress) return;
+            const Shared<IRewardProgress>& current = _challengeProgress->CurrentProgress();
+            if (current && current->HasUnclaimedReward()) {
+                _challengeProgress->ShowProgress();
+                _claimPopWait.Kill();
+                _claimPopWait = Tweens::After(this, _totalScoreCountDuration, [this] {
+                                    if (_challengeProgress) _challengeProgress->PlayClaimButtonPopAnimation();
+                                }).SetUnscaled();
+            } else {
+                _challengeProgress->AnimateProgress(_totalScoreCountDuration);
+            }
         });
     }
     if (split) {
@@ -230,6 +272,7 @@ void EndRunSequence::ShowFinalNumbers() {
     if (HasGivenBonusCoins()) _coinValueText->SetColor(_coinsColorAfterDoubling);
     EventProvider::Audio_StopCoinCountup.DispatchEvent();
     if (_seasonHuntProgress && _seasonHuntProgress->GetObject().IsActiveSelf()) _seasonHuntProgress->ShowProgress();
+    if (_challengeProgress && _challengeProgress->GetObject().IsActiveSelf()) _challengeProgress->ShowProgress();
 }
 
 void EndRunSequence::ShowBonusCoins() {
@@ -252,13 +295,14 @@ void EndRunSequence::ShowBonusCoins() {
 }
 
 void EndRunSequence::KillSequence() {
+    _claimPopWait.Kill();
     if (_endRunSequence) _endRunSequence.Kill();
     _endRunSequence = {};
 }
 
 void EndRunSequence::HideProgressWidget() {
     if (_seasonHuntProgress) _seasonHuntProgress->GetObject().SetActive(false);
-    // TODO(ChallengeProgressWidget): hide the challenge's bar too.
+    if (_challengeProgress) _challengeProgress->GetObject().SetActive(false);
 }
 
 void EndRunSequenceUIFeedback::Execute() {

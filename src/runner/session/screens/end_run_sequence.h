@@ -12,6 +12,7 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class ChallengeProgressWidget;
 class EndRunCoinWidget;
 class SeasonHuntProgressWidget;
 
@@ -66,7 +67,8 @@ private:
     Ref<EndRunCoinWidget> _endRunCoinWidget;
     /// Shown and filled outside challenges, while a season runs.
     Ref<SeasonHuntProgressWidget> _seasonHuntProgress;
-    // TODO(ChallengeProgressWidget): _challengeProgress, shown and filled during a challenge.
+    /// Shown and filled in its place during a challenge that is not the default one.
+    Ref<ChallengeProgressWidget> _challengeProgress;
     Ref<TextLabel> _scoreValueText;
     bool _splitScoreFromCoinScore = true;
     Ref<TextLabel> _coinValueText;
@@ -87,10 +89,12 @@ private:
     float _colorChangeTime = 0.2f;
 
     TweenSequence _endRunSequence;
+    Tween _claimPopWait;
     int _currentScore = 0;
     int _currentCoins = 0;
     int _currentKeys = 0;
     int _overrideTargetScore = 0;
+    bool _usesChallengeProgress = false;
     float _totalScoreCountDuration = 0;
     bool _hasCompletedOnce = false;
 };

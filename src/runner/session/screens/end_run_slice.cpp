@@ -1,5 +1,7 @@
 #include "runner/session/screens/end_run_slice.h"
 
+#include <cmath>
+
 #include "ads/screens/interstitials_control.h"
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
@@ -11,6 +13,8 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/challenge_requirements.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/progress_tracker.h"
+#include "meta/challenges/screens/common/challenge_header_widgets.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/select_crew_slice.h"
 #include "meta/progress/missions/missions_manager.h"
@@ -24,6 +28,7 @@
 #include "presentation/character/character_graphics_controller.h"
 #include "presentation/menu/menu_character.h"
 #include "privacy/localization/localization_manager.h"
+#include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
@@ -50,8 +55,23 @@
 #include "ui/popups/automatic/popup_collection.h"
 #include "ui/popups/automatic/popup_data.h"
 #include "ui/popups/automatic/popup_manager.h"
+#include "ui/widgets/text/ui_helper.h"
 
 namespace Brantel::Vovezur {
+
+namespace {
+
+/// The run's challenge when it is one of its own, not the default one.
+Shared<ChallengeInstanceData> OwnRunChallenge() {
+    Shared<ChallengeInstanceData> challenge = ChallengeManager::RunChallenge();
+    return challenge && !challenge->Default ? challenge : nullptr;
+}
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
 
 DESCRIBE(EndRunSlice) {
     FIELD(_endRunSequence);
@@ -69,6 +89,14 @@ DESCRIBE(EndRunSlice) {
     FIELD(_menuCharacter, OptionalReference());
     FIELD(_characterEventActive);
     FIELD(_lowerBanner, OptionalReference());
+    FIELD(_challengeHeader, OptionalReference());
+    FIELD(_defaultTitle, OptionalReference());
+    FIELD(_challengeGroupIcons, OptionalReference());
+    FIELD(_visitCityHomeButton, OptionalReference());
+    FIELD(_visitCityPlayButton, OptionalReference());
+    FIELD(_visitCityExpiredButton, OptionalReference());
+    FIELD(_travelTimeLeftText, OptionalReference());
+    FIELD(_travelTimeExpiredText, OptionalReference());
     METHOD(PlayButton_OnClicked);
     METHOD(QuitButton_OnClicked);
     METHOD(BoosterButton_OnClicked);
@@ -83,11 +111,13 @@ void EndRunSlice::OnPrepare() {
     _missionsSnapshotClaimable = MissionsManager::IsSetCompletedAndClaimable(missions.MissionEntries);
     GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, [this] {
-        // A challenge of its own that has ended offers no further run of it.
-        const Shared<ChallengeInstanceData> challenge = ChallengeManager::RunChallenge();
-        if (challenge && !challenge->Default && !AppManagers::Challenges().IsRunning(*challenge) && _playButton) {
-            _playButton->SetActive(false);
-        }
+        // A challenge of its own that has ended offers no further run of it, and keeps its bar only for a reward
+        // that waits without an ad.
+        const Shared<ChallengeInstanceData> challenge = OwnRunChallenge();
+        if (!challenge || AppManagers::Challenges().IsRunning(*challenge)) return;
+        SetShown(_playButton, false);
+        SetShown(_visitCityPlayButton, false);
+        if (!challenge->HasNonAdsUnclaimedReward()) _endRunSequence->HideProgressWidget();
     });
     SetupButtons();
     SetupGameModeParts();
@@ -99,16 +129,67 @@ void EndRunSlice::OnPrepare() {
             AppManagers::Localization().FormatNumber(profile ? profile->Stats->GetDefaultHighScore() : 0));
     }
     _eligiblePopups = AppManagers::Popups().GetEligiblePopups(PopupPlacement::EndRun);
+    SetupChallengeHeader();
     _endRunSequence->Init();
     BuildFeedbackQueue();
 }
 
 void EndRunSlice::SetupButtons() {
-    // Outside a challenge; the challenge's buttons come with the challenges.
+    for (const Ref<SceneObject>& button :
+         {_homeButton, _playButton, _visitCityHomeButton, _visitCityPlayButton, _visitCityExpiredButton}) {
+        SetShown(button, false);
+    }
+    if (OwnRunChallenge() && _visitCityHomeButton) {
+        SetupChallengeButtons();
+        return;
+    }
     _homeButton->SetActive(true);
     _playButton->SetActive(true);
     _boostsButton->SetActive(true);
     _quitBehavior = QuitBehavior::Quit;
+}
+
+void EndRunSlice::SetupChallengeButtons() {
+    const Shared<ChallengeInstanceData> challenge = OwnRunChallenge();
+    ChallengeManager& challenges = AppManagers::Challenges();
+    _boostsButton->SetActive(false);
+    _visitCityHomeButton->SetActive(true);
+    _quitBehavior = QuitBehavior::Travel;
+    const AccessState access = challenges.GetAccessState(challenge.Get());
+    const bool running = challenges.IsRunning(*challenge);
+    if (running &&
+        (access == AccessState::FreeAccess || access == AccessState::Disabled || access == AccessState::Gated)) {
+        _playButton->SetActive(true);
+    } else if (!challenges.IsAccessGranted(*challenge)) {
+        // Whether the expired button shows is the content's choice; its text is ready.
+        if (_travelTimeExpiredText) {
+            _travelTimeExpiredText->SetText([] { return UIHelper::FormatTime(0, SimpleTimeFormat::DaysHoursMinutes); });
+        }
+    } else if (running) {
+        if (_travelTimeLeftText) {
+            _travelTimeLeftText->SetText([challenge] {
+                const double seconds = AppManagers::Challenges().GetAccessToChallengeTimeLeft(challenge.Get());
+                return UIHelper::FormatTime(std::ceil(seconds), SimpleTimeFormat::DaysHoursMinutes);
+            });
+        }
+        SetShown(_visitCityPlayButton, true);
+    }
+}
+
+void EndRunSlice::SetupChallengeHeader() {
+    const Shared<ChallengeInstanceData> challenge = OwnRunChallenge();
+    SetShown(_defaultTitle, !challenge || !_challengeHeader);
+    if (_challengeHeader) {
+        _challengeHeader->GetObject().SetActive(challenge != nullptr);
+        if (challenge) {
+            _challengeHeader->Initialize(challenge);
+            _challengeHeader->UpdateVisuals(true);
+        }
+    }
+    if (_challengeGroupIcons) {
+        _challengeGroupIcons->GetObject().SetActive(challenge != nullptr);
+        if (challenge) _challengeGroupIcons->Init(challenge->ChallengeID, nullptr);
+    }
 }
 
 void EndRunSlice::SetupGameModeParts() {
@@ -233,6 +314,17 @@ Ref<CharacterGraphicsController> RunCharacterGraphics() {
 
 }  // namespace
 
+void EndRunSlice::BeginRun() {
+    // A challenge's next run starts from its city's menu.
+    if (OwnRunChallenge()) {
+        NavigationManager& navigation = NavigationManager::Instance();
+        navigation.ClearAll();
+        navigation.QueueNavigation(ViewConfigIds::UiMainMenuCityView);
+        return;
+    }
+    EventProvider::State_PlayerStartedRun.DispatchEvent();
+}
+
 void EndRunSlice::StartRun() {
     // The next run waits for the courier's outfit, under the waiting overlay; a second tap changes nothing.
     const Ref<CharacterGraphicsController> graphics = RunCharacterGraphics();
@@ -242,11 +334,11 @@ void EndRunSlice::StartRun() {
         graphics->OnLoadingDone.Add(this, [this, graphics](bool) {
             graphics->OnLoadingDone.RemoveAll(this);
             if (std::exchange(_waitingForGraphics, false)) ThinkingOverlay::Hide();
-            EventProvider::State_PlayerStartedRun.DispatchEvent();
+            BeginRun();
         });
         return;
     }
-    EventProvider::State_PlayerStartedRun.DispatchEvent();
+    BeginRun();
 }
 
 void EndRunSlice::QuitButton_OnClicked() {

@@ -9,6 +9,9 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class BaseLocalized;
+class ChallengeGroupIconWidget;
+class ChallengeHeaderWidget;
 class EndRunBanner;
 
 class InterstitialsControl;
@@ -48,11 +51,14 @@ private:
     DESCRIBED(EndRunSlice);
 
     void SetupButtons();
+    void SetupChallengeButtons();
+    void SetupChallengeHeader();
     void SetupGameModeParts();
     void ShowCharacter();
     void BuildFeedbackQueue();
     void OnFeedbackDone();
     void StartRun();
+    void BeginRun();
 
     Ref<EndRunSequence> _endRunSequence;
     Ref<SceneObject> _scoreGroup;
@@ -74,8 +80,17 @@ private:
     Ref<MysteryHurdleDodgeCountWidget> _hurdleDodgeCount;
     Ref<TextLabel> _defaultScoreText;
     // TODO(SocialConnectWidget): _facebookWidget, shown while its provider is not connected.
-    // TODO(ChallengeHeaderWidget): the challenge header and group icons during a challenge, with the visit-city
-    // buttons and the travel texts.
+    /// During a challenge of its own: its header and info icons, and in place of home the way back to the world tour,
+    /// with the time that the player's access to the challenge has left.
+    Ref<ChallengeHeaderWidget> _challengeHeader;
+    /// The screen's own title, which the challenge's header replaces.
+    Ref<SceneObject> _defaultTitle;
+    Ref<ChallengeGroupIconWidget> _challengeGroupIcons;
+    Ref<SceneObject> _visitCityHomeButton;
+    Ref<SceneObject> _visitCityPlayButton;
+    Ref<SceneObject> _visitCityExpiredButton;
+    Ref<BaseLocalized> _travelTimeLeftText;
+    Ref<BaseLocalized> _travelTimeExpiredText;
     /// The daily video, else the promotion of the end of a run, else the shop link or the coin doubler offer. It
     /// refreshes itself when the screen shows.
     Ref<EndRunBanner> _lowerBanner;

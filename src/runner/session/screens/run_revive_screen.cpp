@@ -9,6 +9,9 @@
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
 #include "libs/analytics/generated_events.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/screens/common/challenge_header_widgets.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
@@ -52,6 +55,7 @@ DESCRIBE(RunReviveScreen) {
     FIELD(_adsButton, OptionalReference());
     FIELD(_adMessage, OptionalReference());
     FIELD(_bonusRoot, OptionalReference());
+    FIELD(_challengeHeader, OptionalReference());
     FIELD(_bonusAnimations);
     FIELD(_bonusAnimationDelay);
     METHOD(ReviveWithKeys);
@@ -111,7 +115,18 @@ void RunReviveScreen::OnPrepare() {
 
     UpdateHint();
     _choiceInfo = MakeShared<ReviveChoiceInfo>(_stateInfo.Get(), _activeBonus);
+    UpdateChallengeHeader();
     PostReviveRequestAnalytics();
+}
+
+void RunReviveScreen::UpdateChallengeHeader() {
+    if (!_challengeHeader) return;
+    const Shared<ChallengeInstanceData> challenge = ChallengeManager::RunChallenge();
+    const bool shown = challenge && !challenge->Default;
+    _challengeHeader->GetObject().SetActive(shown);
+    if (!shown) return;
+    _challengeHeader->Initialize(challenge);
+    _challengeHeader->UpdateVisuals(true);
 }
 
 void RunReviveScreen::InitializeAdButton() {

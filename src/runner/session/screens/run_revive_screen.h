@@ -18,6 +18,7 @@ namespace Brantel::Vovezur {
 class ActiveReviveBonus;
 class AdsButtonWidget;
 class BaseReviveHintDisplay;
+class ChallengeHeaderWidget;
 class PriceDisplay;
 class ReviveSystem;
 class RunReviveStateInfo;
@@ -66,6 +67,7 @@ private:
     void Dismiss();
     void ReportChoice(ReviveChoiceType choice, bool revived);
     void UpdateHint();
+    void UpdateChallengeHeader();
     void UpdateKeyCount();
     void PostReviveRequestAnalytics();
     void OnNotEnoughKeysDone(bool success);
@@ -95,7 +97,8 @@ private:
     /// Shown, and its clips played, a moment after the screen opens with a bonus.
     Ref<SceneObject> _bonusRoot;
     std::vector<Ref<ClipPlayer>> _bonusAnimations;
-    // TODO(ChallengeHeaderWidget): the challenge header, shown during a challenge that is not the default one.
+    /// Shown during a challenge that is not the default one.
+    Ref<ChallengeHeaderWidget> _challengeHeader;
     float _bonusAnimationDelay = 0.65f;
     Tween _bonusAnimationWait;
 
