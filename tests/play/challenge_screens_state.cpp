@@ -13,11 +13,14 @@
 #include "meta/challenges/screens/travel/challenge_travel_widgets.h"
 #include "meta/challenges/screens/widget/challenge_widget.h"
 #include "platform/scene/scene_object.h"
+#include "tests/play/driver.h"
+#include "tests/play/interface_commands.h"
 #include "tests/play/registry.h"
 #include "tests/play/view_sample.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice.h"
 #include "ui/navigation/slice_manager.h"
+#include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -114,6 +117,27 @@ const StateKey kChallengeScreen("challengeScreen", []() -> Json {
             {"me", me},
             {"coinMeter", coinMeter && coinMeter->IsActiveInHierarchy()},
             {"elite", elite && elite->GetObject().IsActiveInHierarchy()}};
+});
+
+/// Lets the game settle, closing by its close button, as a player would, the new challenge's popup that the menu may
+/// open by itself. It returns once a view has stayed on top for a moment, whichever it is, so that a script that meets
+/// another popup goes on as before.
+const DriverCommand kCloseChallengePopup("close-challenge-popup", [](Driver& driver, CommandArguments&) {
+    constexpr int kFrameLimit = 60 * 60;
+    constexpr int kClosingFrames = 30;
+    constexpr int kSettlingFrames = 30;
+    int settled = 0;
+    for (int frame = 0; frame < kFrameLimit && settled < kSettlingFrames; ++frame) {
+        const std::vector<std::string> views = OpenViews::Collect();
+        if (!views.empty() && views.front() == ViewConfigIds::UiChallengeStartedPopupView) {
+            TapObject(driver, "closeButton");
+            driver.RunFrames(kClosingFrames);
+            settled = 0;
+            continue;
+        }
+        settled = views.empty() ? 0 : settled + 1;
+        driver.RunFrames();
+    }
 });
 
 }  // namespace
