@@ -22,6 +22,8 @@ class AdBannersTest : public Testing::EconomyFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
+        // What the menu opens by itself (a new challenge's popup) has arrived before the views here do.
+        RunFrames(120);
         AdPlacementsDataCollection& data = *GameData().AdPlacements;
         data.BannersData = {};
         Add({.Id = "end", .PlacementId = "EndBanner", .Position = BannerDataPosition::Bottom});
