@@ -1,6 +1,8 @@
 #include "platform/assets/files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,23 +45,48 @@ void WriteAll(int file, std::string_view bytes, const fs::path& path) {
     }
 }
 
-}  // namespace
-
-std::string Read(const fs::path& path) {
+int OpenToRead(const fs::path& path) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) {
         throw FileNotFoundException(fmt::format("Could not find file '{}'.", path.string()));
     }
     if (file < 0) ThrowLastError("open", path);
+    return file;
+}
+
+}  // namespace
+
+std::string Read(const fs::path& path) {
+    const int file = OpenToRead(path);
     const ScopeExit close([file] { ::close(file); });
 
     std::string bytes;
+    // Room for the whole file at once; a file that grows meanwhile still reads to its end.
+    struct stat status{};
+    if (::fstat(file, &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<size_t>(status.st_size));
     std::array<char, kReadChunkBytes> chunk;
     while (const ssize_t count = ::read(file, chunk.data(), chunk.size())) {
         if (count < 0 && errno != EINTR) ThrowLastError("read", path);
         if (count > 0) bytes.append(chunk.data(), static_cast<size_t>(count));
     }
     return bytes;
+}
+
+std::unique_ptr<MappedFile> MappedFile::Open(const fs::path& path) {
+    const int file = OpenToRead(path);
+    const ScopeExit close([file] { ::close(file); });
+    struct stat status{};
+    if (::fstat(file, &status) != 0) ThrowLastError("read", path);
+    const auto size = static_cast<size_t>(std::max<off_t>(status.st_size, 0));
+    // An empty file cannot be mapped, and needs no mapping.
+    if (size == 0) return std::unique_ptr<MappedFile>(new MappedFile(nullptr, 0));
+    void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+    if (address == MAP_FAILED) ThrowLastError("map", path);
+    return std::unique_ptr<MappedFile>(new MappedFile(address, size));
+}
+
+MappedFile::~MappedFile() {
+    if (_address != nullptr) ::munmap(_address, _size);
 }
 
 void WriteAtomically(const fs::path& path, std::string_view bytes,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,24 @@ namespace Brantel::Files {
 
 /// Throws `FileNotFoundException` when there is no such file, and `IOException` for any other failure.
 std::string Read(const std::filesystem::path& path);
+
+/// A whole file, mapped read-only into memory rather than copied: the pages that nobody touches are never read. The
+/// bytes stay valid for the object's life. Throws as `Read` does.
+class MappedFile {
+public:
+    static std::unique_ptr<MappedFile> Open(const std::filesystem::path& path);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view Bytes() const { return {static_cast<const char*>(_address), _size}; }
+
+private:
+    MappedFile(void* address, std::size_t size) : _address(address), _size(size) {}
+
+    void* _address;
+    std::size_t _size;
+};
 
 /// Replaces the file, or creates it and its folders, so that a crash or a power cut at any moment leaves either all of
 /// the old bytes or all of the new. The file is readable by its owner alone. Throws `IOException`.

@@ -30,6 +30,19 @@ TEST_F(StorageTest, AnAtomicWriteReplacesTheFileOrLeavesNothingBehind) {
     EXPECT_EQ(fs::status(AppFolders::Persistent()).permissions(), fs::perms::owner_all);
 }
 
+TEST_F(StorageTest, AMappedFileHoldsTheSameBytesAsARead) {
+    const fs::path folder = AppFolders::Persistent() / "mapped";
+    std::string large(300'000, 'a');
+    large[123'456] = '\0';
+    Files::WriteAtomically(folder / "large", large);
+    Files::WriteAtomically(folder / "empty", "");
+
+    EXPECT_EQ(Files::MappedFile::Open(folder / "large")->Bytes(), Files::Read(folder / "large"));
+    EXPECT_TRUE(Files::MappedFile::Open(folder / "empty")->Bytes().empty());
+    EXPECT_THROW(Files::MappedFile::Open(folder / "none"), FileNotFoundException);
+    EXPECT_THROW(Files::MappedFile::Open(folder), IOException);
+}
+
 TEST_F(StorageTest, APackagedReaderCannotLeaveItsFolder) {
     Files::WriteAtomically(DataFolder() / "settings/a.json", "{}");
     Files::WriteAtomically(DataFolder() / "outside", "");

@@ -17,8 +17,10 @@ Shared<Font> defaultFont;
 std::vector<Shared<Font>> fallbackFonts;
 int version = 0;
 
+/// A font file is large, and text uses little of it, so it is mapped rather than read.
 Shared<Asset> LoadTypeface(const CatalogEntry& entry) {
-    return MakeShared<Typeface>(entry.ReadBytes());
+    if (entry.Bytes) return MakeShared<Typeface>(*entry.Bytes);
+    return MakeShared<Typeface>(Files::MappedFile::Open(entry.File));
 }
 
 const AssetLoader kTypefaceLoader("typeface", &LoadTypeface);

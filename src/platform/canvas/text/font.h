@@ -17,6 +17,7 @@ namespace Brantel {
 class Typeface : public Asset {
 public:
     explicit Typeface(std::string fileBytes) : _face(std::move(fileBytes)) {}
+    explicit Typeface(std::unique_ptr<Files::MappedFile> file) : _face(std::move(file)) {}
 
     const FontFace& Face() const { return _face; }
 

@@ -42,7 +42,22 @@ struct FontFace::Handles {
 };
 
 FontFace::FontFace(std::string fileBytes)
-    : _fileBytes(std::move(fileBytes)), _handles(std::make_unique<Handles>()), _id(NextFaceId()) {
+    : _ownedBytes(std::move(fileBytes)),
+      _fileBytes(_ownedBytes),
+      _handles(std::make_unique<Handles>()),
+      _id(NextFaceId()) {
+    Open();
+}
+
+FontFace::FontFace(std::unique_ptr<Files::MappedFile> file)
+    : _mappedFile(std::move(file)),
+      _fileBytes(_mappedFile->Bytes()),
+      _handles(std::make_unique<Handles>()),
+      _id(NextFaceId()) {
+    Open();
+}
+
+void FontFace::Open() {
     const auto* bytes = reinterpret_cast<const FT_Byte*>(_fileBytes.data());
     if (FT_Init_FreeType(&_handles->library) != 0 ||
         FT_New_Memory_Face(_handles->library, bytes, static_cast<FT_Long>(_fileBytes.size()), 0, &_handles->face) !=

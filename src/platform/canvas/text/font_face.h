@@ -8,6 +8,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/assets/files.h"
+
 namespace Brantel {
 
 /// One glyph of shaped text. Lengths are in ems, so that one shaping serves every font size.
@@ -30,6 +32,8 @@ class FontFace {
 public:
     /// Throws when `fileBytes` is not a scalable font.
     explicit FontFace(std::string fileBytes);
+    /// The same over a mapped file, whose pages are read only as the outlines and tables are used.
+    explicit FontFace(std::unique_ptr<Files::MappedFile> file);
     ~FontFace();
 
     /// Never reused within a process, so it can key a cache that outlives the face.
@@ -46,7 +50,11 @@ public:
 private:
     struct Handles;
 
-    std::string _fileBytes;
+    void Open();
+
+    std::string _ownedBytes;
+    std::unique_ptr<Files::MappedFile> _mappedFile;
+    std::string_view _fileBytes;
     std::unique_ptr<Handles> _handles;
     uint32_t _id;
     float _capHeight;
