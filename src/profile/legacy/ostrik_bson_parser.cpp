@@ -7,7 +7,6 @@
 #include <type_traits>
 
 #include "core/time/vovezur_time.h"
-#include "libs/core/crypt/base64.h"
 #include "platform/base/errors.h"
 #include "platform/base/format.h"
 #include "platform/base/guid.h"

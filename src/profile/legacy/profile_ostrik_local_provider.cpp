@@ -2,14 +2,13 @@
 
 #include <filesystem>
 
-#include "json/json_api.h"
-#include "json/json_parser.h"
 #include "libs/core/crash_reports.h"
 #include "platform/assets/files.h"
 #include "platform/base/workers.h"
 #include "profile/legacy/ostrik_bson_parser.h"
 #include "profile/legacy/ostrik_cloud_save.h"
 #include "profile/legacy/ostrik_profile_migrator.h"
+#include "profile/legacy/profile_legacy_serializer.h"
 #include "profile/profile_model.h"
 #include "profile/storage/profile_local_provider.h"
 
@@ -27,9 +26,10 @@ Shared<OstrikCloudSave> ReadSave(const std::string& fileName) {
         throw InvalidDataException("The earlier edition's save is larger than any save");
     }
     const std::string bytes = Files::Read(fileName);
-    const JsonParser::Quiet quiet;  // The values are the player's own.
     const Shared<JsonDict> document = Migration::OstrikBsonApi::DeserializeFile(bytes);
-    return JsonApi::ReflectionDeserializeDom<Shared<OstrikCloudSave>>(JsonValue(document));
+    Shared<OstrikCloudSave> save = ProfileLegacySerializer::Map<OstrikCloudSave>(JsonValue(document));
+    if (!save) throw InvalidDataException("The earlier edition's save holds values of the wrong kind");
+    return save;
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ std::string OstrikBytes() {
     return OlderSaves::OstrikFile(OlderSaves::BsonDocument(OlderSaves::OstrikSave()));
 }
 
+/// A document that is whole but whose values do not fit the save; the text would otherwise reach the log.
+std::string WrongKinds() {
+    return OlderSaves::OstrikFile(OlderSaves::BsonDocument(
+        JsonDict{{"obfuscatedCoins", "secret"}, {"unlockedCharacters", JsonDict{{"a", 1}}}, {"highScore", 5}}));
+}
+
 std::vector<std::string> OwnedIds(const CharactersInventoryModel& characters) {
     return characters.OwnedCharacters.Keys();
 }
@@ -175,6 +181,9 @@ TEST_F(OlderSavesImport, ADamagedFileIsRefusedWithAReportAndChangesNothing) {
         {"save filled with noise", OstrikFile(), OlderSaves::FillWithNoise(ostrik, 28, 7),
          "[ProfileOstrikLocalProvider]::Load"},
         {"save emptied", OstrikFile(), "", "[ProfileOstrikLocalProvider]::Load"},
+        {"save of the wrong kinds", OstrikFile(), WrongKinds(), "[ProfileOstrikLocalProvider]::Load"},
+        {"legacy of the wrong kinds", LegacyFile(), R"({"Profile": {"highscore": "lots", "wallet": []}})",
+         "[ProfileLegacyLocalProvider]::Load"},
     };
     int device = 0;
     for (const auto& [what, file, bytes, report] : cases) {
@@ -182,9 +191,11 @@ TEST_F(OlderSavesImport, ADamagedFileIsRefusedWithAReportAndChangesNothing) {
         Place(file, bytes);
         const std::string name = "device" + std::to_string(device++);
         {
+            const LogCapture log;
             const ExpectError refused(report);
             const Profiles profiles = Start(name);
             EXPECT_TRUE(profiles->Current()->Identity->IsNewAccount) << "the game did not start afresh";
+            EXPECT_FALSE(log.Contains("secret")) << "the player's text reached the log";
         }
         EXPECT_EQ(Files::Read(PathOf("profile_flag.json", name)), "FromDefault");
         EXPECT_EQ(Files::Read(file), bytes) << "the damaged file was changed";
