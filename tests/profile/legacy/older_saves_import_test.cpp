@@ -14,8 +14,10 @@
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
+#include "platform/assets/preferences.h"
 #include "privacy/settings/settings_model.h"
 #include "profile/cloud/cloud_sync_model.h"
+#include "profile/legacy/ostrik_platform.h"
 #include "profile/stats/user_stats_model.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "tests/support/expect_log.h"
@@ -209,3 +211,28 @@ TEST_F(OlderSavesImport, ADamagedFileIsRefusedWithAReportAndChangesNothing) {
 
 }  // namespace
 }  // namespace Brantel::Vovezur
+
+namespace Brantel::Vovezur::Migration {
+namespace {
+
+/// The tag comes from a file that the player can write, so it must not lead the read out of the save's folder.
+TEST_F(OlderSavesImport, TheSavesTagNamesAFileInItsFolderOrNone) {
+    const struct {
+        std::string tag;
+        std::string fileName;
+    } cases[] = {
+        {"", (AppFolders::Persistent() / "ostrik" / "Save" / "cloud").string()},
+        {"7", (AppFolders::Persistent() / "ostrik" / "Save" / "cloud7").string()},
+        {"/../../identity", ""},
+        {"..", ""},
+        {"a\\b", ""},
+    };
+    for (const auto& [tag, fileName] : cases) {
+        Preferences::SetString(OstrikPlatform::CloudsaveTagKey, tag);
+        EXPECT_EQ(OstrikPlatform::GetCloudsaveFilename(), fileName) << tag;
+    }
+    Preferences::DeleteKey(OstrikPlatform::CloudsaveTagKey);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur::Migration
