@@ -1,8 +1,10 @@
 #include "platform/assets/app_folders.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 
 namespace Brantel {
 namespace {
@@ -42,7 +44,42 @@ fs::path PrivateFolder(const char* belowDataFolder, const char* variable, const 
     return folder;
 }
 
+/// The value of `XDG_PICTURES_DIR` in the desktop's `user-dirs.dirs`, with `$HOME` expanded; empty when not set there.
+fs::path PicturesFromUserDirs(const fs::path& home) {
+    const fs::path file = BaseDirectory("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs";
+    std::ifstream in(file);
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
+    for (std::string line; std::getline(in, line);) {
+        if (!line.starts_with(kKey)) continue;
+        std::string value = line.substr(kKey.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.starts_with("$HOME")) return home / fs::path(value.substr(5)).relative_path();
+        if (fs::path(value).is_absolute()) return value;
+    }
+    return {};
+}
+
 }  // namespace
+
+fs::path AppFolders::Pictures() {
+    fs::path folder;
+    {
+        const std::scoped_lock lock(Chosen().mutex);
+        if (!Chosen().data.empty()) folder = Chosen().data / "pictures";
+    }
+    if (folder.empty()) {
+        if (const char* value = std::getenv("XDG_PICTURES_DIR"); value && fs::path(value).is_absolute()) {
+            folder = value;
+        } else {
+            const char* home = std::getenv("HOME");
+            if (!home || !*home) throw std::runtime_error("HOME is not set: choose a folder with --data-dir");
+            folder = PicturesFromUserDirs(home);
+            if (folder.empty()) folder = fs::path(home) / "Pictures";
+        }
+    }
+    fs::create_directories(folder);
+    return folder;
+}
 
 fs::path AppFolders::Persistent() {
     return PrivateFolder("data", "XDG_DATA_HOME", ".local/share");

@@ -14,6 +14,9 @@ public:
     static std::filesystem::path Cache();
     /// The read-only files that ship with the program: by default `content` beside the executable.
     static std::filesystem::path Packaged();
+    /// The player's own pictures, which other programs show: `root/pictures` under a data folder, else the XDG
+    /// pictures folder (from the environment or `user-dirs.dirs`, else `~/Pictures`). Created when asked for.
+    static std::filesystem::path Pictures();
 
     /// Puts the private folders at `root/data` and `root/cache`. An empty path restores the XDG folders.
     static void SetDataFolder(const std::filesystem::path& root);

@@ -15,6 +15,7 @@
 #include "platform/device/screen.h"
 #include "platform/device/system_alerts.h"
 #include "platform/render/graphics.h"
+#include "platform/sdk/share_sheet_service.h"
 
 namespace Brantel {
 namespace {
@@ -56,6 +57,7 @@ Application::Application(const ApplicationOptions& options)
         QuitOnSignals();
         KeepUntilExit(AudioSystem::OpenSoundCard());
         ExternalLinks::SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+        ShareSheetService::SetFolderOpener(&ShareSheetService::OpenWithDesktop);
     }
 }
 
@@ -66,6 +68,7 @@ Application::~Application() {
         _services.pop_back();
     }
     ExternalLinks::SetOpener(nullptr);
+    ShareSheetService::SetFolderOpener(nullptr);
     visibleWindow = nullptr;
     Graphics::Detach();
 }

@@ -4,9 +4,11 @@
 #include "app/services/app_permissions.h"
 #include "app/services/app_storage_space.h"
 #include "app/services/crash_reporter.h"
+#include "app/start_game.h"
 #include "core/events/event_provider.h"
 #include "meta/photo_mode/capture/photo_mode_capture_infos.h"
 #include "meta/photo_mode/capture/recording/camera_recorder.h"
+#include "meta/photo_mode/capture/sharing/content_sharing.h"
 #include "platform/base/hold.h"
 #include "platform/device/screen.h"
 #include "platform/render/render_texture.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr auto kErrorTitleKey = "ui.errors.errorHeaderOops";
 constexpr auto kRecordingFailedKey = "ui.errors.errorDescription_01";
+constexpr auto kSaveFailedKey = "ui.photoMode.popup_storage_space_message";
+constexpr auto kShareFailedKey = "ui.photoMode.popup_share_failed_message";
 constexpr auto kWriteRefusedKey = "ui.photoMode.storage_permission_popup_body";
 constexpr auto kReadRefusedKey = "ui.photoMode.storage_permission_read_popup_body";
 
@@ -98,6 +102,12 @@ void PhotoModeCapture::DiscardCapture(bool silent) {
         if (!silent) EventProvider::PhotoMode_PhotoDeleted.DispatchEvent();
     }
     if (!_videoCapturePath.empty()) {
+        if (_recorder) {
+            _recorder->DiscardRecording(_videoCapturePath);
+        } else {
+            std::error_code ignored;
+            std::filesystem::remove(_videoCapturePath, ignored);
+        }
         _videoCapturePath.clear();
         if (!silent) EventProvider::PhotoMode_VideoDeleted.DispatchEvent();
     }
@@ -126,15 +136,67 @@ Task<> PhotoModeCapture::OnContinueWithPermissions() {
 }
 
 Task<> PhotoModeCapture::OnContinueAfterPermissionsPreRequestPrompt() {
+    if (IsBusy()) co_return;
     if (co_await AppCore::Instance().Permissions().RequestStorageWritePermissions()) co_await SaveInternally();
 }
 
 Task<> PhotoModeCapture::SaveInternally() {
+    if (IsBusy()) co_return;
+    ++_busy;
+    const ScopeExit idle([this] { --_busy; });
     co_await Yield();
+    // The capture may be discarded while the writes run, so they work on their own references.
+    const Shared<Texture> photo = _screenshotTexture;
+    const std::string video = _videoCapturePath;
+    const std::string album(kGameTitle);
+    bool failed = false;
+    try {
+        if (photo) {
+            if (co_await Sharing::ContentSharing::SaveTextureToGallery(photo, album,
+                                                                       std::string(SharedImageDefaultName))) {
+                EventProvider::PhotoMode_PhotoSaved.DispatchEvent();
+            } else {
+                failed = true;
+            }
+        }
+        if (!video.empty()) {
+            if (co_await Sharing::ContentSharing::SaveVideoToGallery(video, album)) {
+                EventProvider::PhotoMode_VideoSaved.DispatchEvent();
+            } else {
+                failed = true;
+            }
+        }
+    } catch (const std::exception&) {
+        failed = true;
+    }
+    // A refusal is as much a failure to the player as an exception: the capture is not in the gallery.
+    if (failed) ShowGenericErrorMessage(kErrorTitleKey, kSaveFailedKey);
 }
 
-Task<> PhotoModeCapture::ShareCapture(Listener<std::string> /*onShareTarget*/) {
-    co_return;
+Task<> PhotoModeCapture::ShareCapture(Listener<std::string> onShareTarget) {
+    if (IsBusy()) co_return;
+    ++_busy;
+    const ScopeExit idle([this] { --_busy; });
+    const Shared<Texture> photo = _screenshotTexture;
+    const std::string video = _videoCapturePath;
+    bool failed = false;
+    try {
+        if (photo) {
+            if (co_await Sharing::ContentSharing::ShareTexture(photo, onShareTarget,
+                                                               std::string(SharedImageDefaultName), {}, {}, {})) {
+                EventProvider::PhotoMode_PhotoShared.DispatchEvent();
+            }
+        }
+        if (!video.empty()) {
+            if (co_await Sharing::ContentSharing::ShareFile(video, onShareTarget, {}, {}, {}, {})) {
+                EventProvider::PhotoMode_VideoShared.DispatchEvent();
+            }
+        }
+    } catch (const std::exception&) {
+        failed = true;
+    }
+    // A share the player cancels is no failure; one that the sheet could not carry out is, and says so.
+    if (failed) ShowGenericErrorMessage(kErrorTitleKey, kShareFailedKey);
 }
 
 Task<> PhotoModeCapture::GetImageFromGallery(Listener<Shared<Texture>> callback) {
@@ -149,7 +211,7 @@ Task<> PhotoModeCapture::GetImageFromGallery(Listener<Shared<Texture>> callback)
         ShowReadPermissionPopup();
         co_return;
     }
-    callback(nullptr);
+    Sharing::ContentSharing::GetImageFromGallery(std::move(callback));
 }
 
 void PhotoModeCapture::ShowGenericErrorMessage(std::string_view titleKey, std::string_view bodyKey) {
