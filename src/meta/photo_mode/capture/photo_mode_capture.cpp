@@ -32,9 +32,13 @@ constexpr auto kReadRefusedKey = "ui.photoMode.storage_permission_read_popup_bod
 
 }  // namespace
 
-PhotoModeCapture::PhotoModeCapture(PhotoCaptureHost& host) : _host(&host) {}
+PhotoModeCapture::PhotoModeCapture(PhotoCaptureHost& host) : _host(&host) {
+    _active = this;
+}
 
-PhotoModeCapture::~PhotoModeCapture() = default;
+PhotoModeCapture::~PhotoModeCapture() {
+    if (_active.Get() == this) _active = nullptr;
+}
 
 void PhotoModeCapture::ConfigureRecorder(int width, int height, int frameRate, bool matchFrameRate) {
     _recorder = std::make_unique<Recording::CameraRecorder>(width, height, frameRate, matchFrameRate);
@@ -51,7 +55,11 @@ float PhotoModeCapture::RecordingDuration() const {
 Shared<Texture> PhotoModeCapture::TakeScreenShot() {
     const auto target = MakeShared<RenderTexture>(Screen::Width(), Screen::Height());
     _host->RenderComposed(target);
-    _screenshotTexture = MakeShared<Texture>(target->ReadPixels());
+    // A photo is opaque: where the cameras left the picture clear, it shows black, as on the screen.
+    Bitmap pixels = target->ReadPixels();
+    for (Color32& pixel : pixels.pixels)
+        pixel.a = 255;
+    _screenshotTexture = MakeShared<Texture>(pixels);
     return _screenshotTexture;
 }
 
@@ -84,9 +92,10 @@ Task<> PhotoModeCapture::StopRecording() {
             _videoCapturePath = std::move(path);
             const auto frames = static_cast<float>(FrameTime::FrameCount() - _startRecordingFrameCount);
             const float framerate = duration > 0 ? frames / duration : 0.0f;
-            NavigationManager::Instance().QueueNavigation(
-                CapturePreview,
-                MakeShared<PhotoModeCapturePreviewInfo>(_videoCapturePath, framerate, _host->BackgroundAnalyticsKey()));
+            auto info =
+                MakeShared<PhotoModeCapturePreviewInfo>(_videoCapturePath, framerate, _host->BackgroundAnalyticsKey());
+            info->VideoSeconds = duration;
+            NavigationManager::Instance().QueueNavigation(CapturePreview, std::move(info));
         }
     } catch (...) {
         failure = std::current_exception();

@@ -8,6 +8,7 @@
 #include "platform/base/event.h"
 #include "platform/base/listener.h"
 #include "platform/base/object.h"
+#include "platform/base/ref.h"
 #include "platform/base/shared.h"
 #include "platform/base/task.h"
 
@@ -56,6 +57,9 @@ public:
     explicit PhotoModeCapture(PhotoCaptureHost& host);
     ~PhotoModeCapture() override;
 
+    /// The capture of the photo-mode scene that is open; null outside photo mode. The capture preview acts on it.
+    static Ref<PhotoModeCapture> Active() { return _active; }
+
     /// Replaces the recorder; a recording in progress on the old one is dropped with it.
     void ConfigureRecorder(int width, int height, int frameRate, bool matchFrameRate);
     bool IsRecording() const;
@@ -93,6 +97,8 @@ public:
 private:
     Task<> OnContinueWithPermissions();
     Task<> OnContinueAfterPermissionsPreRequestPrompt();
+
+    static inline Ref<PhotoModeCapture> _active;
 
     PhotoCaptureHost* _host;
     std::unique_ptr<Recording::CameraRecorder> _recorder;

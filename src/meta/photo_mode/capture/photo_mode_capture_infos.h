@@ -30,6 +30,8 @@ struct PhotoModeCapturePreviewInfo final : StateInfo {
     float AverageFramerate = 0;
     /// The analytics key of the background the capture was made over.
     std::string BackgroundUsed;
+    /// How long the video lasts; 0 for a photo.
+    float VideoSeconds = 0;
 };
 
 /// The body of the storage permission popup, as a text key.

@@ -1,0 +1,47 @@
+#include <cstdlib>
+
+#include "app/scenes/player_visual_info.h"
+#include "meta/photo_mode/capture/photo_mode_capture.h"
+#include "meta/photo_mode/capture/photo_mode_capture_infos.h"
+#include "meta/photo_mode/capture/screens/photo_mode_popups.h"
+#include "platform/device/screen.h"
+#include "platform/render/texture.h"
+#include "tests/play/view_sample.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+
+/// A photo of the screen's size: sky above, floor below, and a courier-sized block between.
+Shared<Texture> SamplePhoto() {
+    Bitmap picture(Screen::Width(), Screen::Height(), Color32{120, 190, 240, 255});
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (y < picture.height / 3) picture.At(x, y) = Color32{90, 160, 90, 255};
+            const bool block =
+                std::abs(x - picture.width / 2) < picture.width / 8 && y > picture.height / 4 && y < picture.height / 2;
+            if (block) picture.At(x, y) = Color32{230, 120, 40, 255};
+        }
+    }
+    return MakeShared<Texture>(picture);
+}
+
+const ViewSample kCapturePreview(std::string(PhotoModeCapture::CapturePreview), []() -> Shared<StateInfo> {
+    return MakeShared<PhotoModeCapturePreviewInfo>(SamplePhoto(), "color_blue");
+});
+
+const ViewSample kStoragePermission(std::string(PhotoModeCapture::StoragePermissionPopup), []() -> Shared<StateInfo> {
+    return MakeShared<PhotoModeStoragePermissionStateInfo>("ui.photoMode.storage_permission_popup_body");
+});
+
+const ViewSample kStoragePreRequest(std::string(PhotoModeCapture::StoragePreRequestPopup), []() -> Shared<StateInfo> {
+    return MakeShared<PhotoModeStoragePreRequestPermissionStateInfo>(nullptr);
+});
+
+const ViewSample kFirstVisit("ui_photo_mode_ftue_popup_view", []() -> Shared<StateInfo> {
+    return MakeShared<PhotoModeFTUEPopupStateInfo>(PlayerVisualInfo::FromCharacter("tavrin", "default"));
+});
+
+}  // namespace
+}  // namespace Brantel::Testing
