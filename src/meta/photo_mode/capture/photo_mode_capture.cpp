@@ -83,6 +83,7 @@ Task<> PhotoModeCapture::StopRecording() {
     std::exception_ptr failure;
     try {
         const float duration = _recorder->ElapsedTime();
+        const auto frames = static_cast<float>(FrameTime::FrameCount() - _startRecordingFrameCount);
         std::string path = co_await _recorder->StopRecording();
         if (path.empty()) {
             ShowGenericErrorMessage(kErrorTitleKey, kRecordingFailedKey);
@@ -90,7 +91,6 @@ Task<> PhotoModeCapture::StopRecording() {
             // A video replaces the one held before; only one capture is previewed at a time.
             if (!_videoCapturePath.empty() && _videoCapturePath != path) _recorder->DiscardRecording(_videoCapturePath);
             _videoCapturePath = std::move(path);
-            const auto frames = static_cast<float>(FrameTime::FrameCount() - _startRecordingFrameCount);
             const float framerate = duration > 0 ? frames / duration : 0.0f;
             auto info =
                 MakeShared<PhotoModeCapturePreviewInfo>(_videoCapturePath, framerate, _host->BackgroundAnalyticsKey());

@@ -1,5 +1,6 @@
 #include "meta/photo_mode/capture/recording/camera_recorder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -70,8 +71,10 @@ private:
         while (!_disposed) {
             co_await EndOfFrame();
             if (_disposed) break;
+            // A frame is due once the clock has passed its time: a recording stopped after three seconds at 30
+            // frames a second holds 90 frames, the first of them taken at the start.
             const double elapsed = FrameTime::UnscaledTime() - _startTime;
-            const auto due = static_cast<int64_t>(std::floor(elapsed * _framesPerSecond + 1e-6)) + 1;
+            const auto due = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(elapsed * _framesPerSecond - 1e-6)));
             if (due > _committed) Capture(due - _committed);
         }
     }
