@@ -7,6 +7,7 @@
 #include "app/scenes/view_steps.h"
 #include "libs/boot/bootstrap_builder.h"
 #include "libs/core/logging/log.h"
+#include "meta/photo_mode/capture/recording/clear_legacy_stored_videos.h"
 #include "meta/photo_mode/photo_mode_state_machine.h"
 #include "meta/photo_mode/photo_mode_system.h"
 #include "platform/base/describe.h"
@@ -91,7 +92,7 @@ void PhotoModeSceneContext::AddPreloadedAssets() {
 
 Shared<const IBootstrapStage> PhotoModeSceneContext::CreateBootstrapSequence() {
     BootstrapSequenceBuilder sequence(SceneId());
-    // TODO(ClearLegacyStoredVideos): delete the videos that earlier editions left, ahead of everything else.
+    AddItem<ClearLegacyStoredVideos>(sequence);
     AddSceneActivation(sequence);
     AddAssetStepTo(sequence, /*required=*/true);
     AddAssetStepTo(sequence, /*required=*/false);

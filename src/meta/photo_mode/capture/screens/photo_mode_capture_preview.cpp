@@ -2,14 +2,16 @@
 
 #include <cmath>
 
-#include "analytics/analytics_manager.h"
-#include "app/app_managers.h"
-#include "backend/gamedata/features_toggle_manager.h"
+#include "app/scenes/player_visual_info.h"
+#include "backend/gamedata/device_capabilities.h"
 #include "core/events/event_provider.h"
-#include "libs/analytics/generated_events.h"
+#include "core/systems/system_provider.h"
+#include "meta/inventory/characters/character_data.h"
 #include "meta/photo_mode/capture/photo_mode_analytics_events.h"
 #include "meta/photo_mode/capture/photo_mode_capture.h"
 #include "meta/photo_mode/capture/photo_mode_capture_infos.h"
+#include "meta/photo_mode/photo_mode_scene_info.h"
+#include "meta/photo_mode/photo_mode_system.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/raw_image.h"
 #include "platform/canvas/rect_transform.h"
@@ -77,6 +79,17 @@ const std::array<StatusText, 5>& StatusTexts() {
     return texts;
 }
 
+/// The courier shown, the pose asked for and whether AR is on.
+void DescribeScene(PhotoModeContentFacts& facts) {
+    if (const Shared<PlayerVisualInfo> info = PhotoModePlayerInfo(); info && info->HasCharacter()) {
+        facts.assetName = info->Character().Character;
+    }
+    if (const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>()) {
+        facts.mode = EnumName(system->CurrentRequestedAnimation());
+        facts.isAR = system->IsAR();
+    }
+}
+
 }  // namespace
 
 void PhotoModeCapturePreviewSlice::OnPrepare() {
@@ -94,9 +107,8 @@ void PhotoModeCapturePreviewSlice::OnPrepare() {
         event->AddListener(this, &PhotoModeCapturePreviewSlice::OnCaptureKept);
     }
     _listening = true;
-    // TODO(PhotoModeSystem): switch the photo-mode camera off while the preview is up, and on again when it hides.
-    // TODO(DeviceCapabilityFeatureType): show the share control only where the capabilities allow sharing.
-    _shareButton->GetObject().SetActive(true);
+    if (const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>()) system->SetCameraActive(false);
+    _shareButton->GetObject().SetActive(DeviceCapabilities::Current().CanShare());
     if (!_info->VideoPath.empty()) {
         ShowVideo(_info->VideoPath);
     } else if (_info->Texture) {
@@ -113,6 +125,9 @@ void PhotoModeCapturePreviewSlice::PrepareHide() {
         _videoPlayer->Stop();
     }
     if (_previewImage) _previewImage->SetTexture(nullptr);
+    if (_info) {
+        if (const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>()) system->SetCameraActive(true);
+    }
     if (_listening) {
         _saveButton->OnClick.RemoveAll(this);
         _shareButton->OnClick.RemoveAll(this);
@@ -233,7 +248,7 @@ void PhotoModeCapturePreviewSlice::SendActionAnalyticsEvent(PhotoModeContentActi
     facts.duration = facts.isVideo ? static_cast<int>(_info ? _info->VideoSeconds : 0.0f) : 0;
     facts.backgroundType = _info ? _info->BackgroundUsed : std::string();
     facts.action = EnumName(action);
-    // TODO(PhotoModeSystem): the courier shown, the requested animation's name and whether AR is on.
+    DescribeScene(facts);
     PostPhotoModeContentAction(facts);
 }
 
@@ -246,6 +261,7 @@ void PhotoModeCapturePreviewSlice::SendResultAnalytics(PhotoModeContentAction ac
     facts.backgroundType = _info ? _info->BackgroundUsed : std::string();
     facts.action = EnumName(action);
     if (action == PhotoModeContentAction::Share) facts.shareTarget = shareTarget;
+    DescribeScene(facts);
     PostPhotoModeContentActionResult(facts);
 }
 

@@ -7,9 +7,12 @@
 #include "app/services/app_permissions.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "core/systems/system_provider.h"
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/photo_mode/capture/photo_mode_capture_infos.h"
+#include "meta/photo_mode/photo_mode_scene_info.h"
+#include "meta/photo_mode/photo_mode_system.h"
 #include "platform/base/describe.h"
 #include "platform/device/app_status.h"
 #include "privacy/localization/localized_texts.h"
@@ -51,8 +54,10 @@ void OpenAppSettings() {
     AppCore::Instance().NativeSettingsMenu().OpenSettings();
 }
 
-void LoadPhotoMode(const Shared<PlayerVisualInfo>& /*playerInfo*/) {
-    // TODO(PhotoModeSceneInfo): open photo mode with this courier through SceneLoadingPhotoMode::LoadWithInfo.
+void LoadPhotoMode(const Shared<PlayerVisualInfo>& playerInfo) {
+    auto sceneInfo = MakeShared<PhotoModeSceneInfo>();
+    sceneInfo->PlayerInfo = playerInfo;
+    SceneLoadingPhotoMode::LoadWithInfo(std::move(sceneInfo));
 }
 
 }  // namespace
@@ -77,7 +82,8 @@ void PhotoModeCameraPermissionSlice::OnSettingsClick() {
 
 void PhotoModeCameraPermissionSlice::OnDismissClick() {
     NavigationManager::Instance().GoBack();
-    // TODO(PhotoModeSystem): photo mode goes on without the camera: ToggleARMode(false).
+    // Photo mode goes on without the camera.
+    if (const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>()) system->ToggleARMode(false);
 }
 
 bool PhotoModeCameraPermissionSlice::TryCustomBackButtonHandling() {
