@@ -4,8 +4,11 @@
 #include "meta/photo_mode/capture/photo_mode_capture.h"
 #include "meta/photo_mode/capture/photo_mode_capture_infos.h"
 #include "meta/photo_mode/capture/screens/photo_mode_popups.h"
+#include "platform/assets/app_folders.h"
 #include "platform/device/screen.h"
 #include "platform/render/texture.h"
+#include "platform/sdk/share_sheet_service.h"
+#include "tests/play/registry.h"
 #include "tests/play/view_sample.h"
 
 namespace Brantel::Testing {
@@ -41,6 +44,32 @@ const ViewSample kStoragePreRequest(std::string(PhotoModeCapture::StoragePreRequ
 
 const ViewSample kFirstVisit("ui_photo_mode_ftue_popup_view", []() -> Shared<StateInfo> {
     return MakeShared<PhotoModeFTUEPopupStateInfo>(PlayerVisualInfo::FromCharacter("tavrin", "default"));
+});
+
+/// The pictures in a folder and its albums, by path below it.
+nlohmann::json PicturesIn(const std::filesystem::path& root) {
+    nlohmann::json files = nlohmann::json::array();
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(root, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error)) files.push_back(entry->path().lexically_relative(root).string());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+/// What photo mode holds and what reached the player's pictures: `photo.held`, `photo.video`, `photo.pictures`.
+const StateKey kPhoto("photo", []() -> nlohmann::json {
+    nlohmann::json state;
+    const Ref<PhotoModeCapture> capture = PhotoModeCapture::Active();
+    state["open"] = capture != nullptr;
+    state["held"] = capture && capture->Photo() != nullptr;
+    state["video"] = capture ? capture->VideoPath() : std::string();
+    state["recording"] = capture && capture->IsRecording();
+    state["busy"] = capture && capture->IsBusy();
+    state["pictures"] = PicturesIn(AppFolders::Pictures());
+    state["openedFolder"] = ShareSheetService::LastOpenedFolder().string();
+    return state;
 });
 
 }  // namespace
