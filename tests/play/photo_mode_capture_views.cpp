@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "app/scenes/player_visual_info.h"
 #include "meta/photo_mode/capture/photo_mode_capture.h"
 #include "meta/photo_mode/capture/photo_mode_capture_infos.h"
@@ -48,14 +50,14 @@ const ViewSample kFirstVisit("ui_photo_mode_ftue_popup_view", []() -> Shared<Sta
 
 /// The pictures in a folder and its albums, by path below it.
 nlohmann::json PicturesIn(const std::filesystem::path& root) {
-    nlohmann::json files = nlohmann::json::array();
+    std::vector<std::string> files;
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator entry(root, error), end; !error && entry != end;
          entry.increment(error)) {
         if (entry->is_regular_file(error)) files.push_back(entry->path().lexically_relative(root).string());
     }
     std::ranges::sort(files);
-    return files;
+    return nlohmann::json(files);
 }
 
 /// What photo mode holds and what reached the player's pictures: `photo.held`, `photo.video`, `photo.pictures`.
