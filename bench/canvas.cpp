@@ -1,11 +1,16 @@
-// Frames of a full screen of interface with a list of a hundred rows, at the default window size.
+// Frames of a full screen of interface with a list of a hundred rows, at the default window size; and the making of a
+// glyph's distance field, which a text's first appearance waits for.
 
 #include <optional>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/allocation_count.h"
+#include "platform/assets/asset.h"
 #include "platform/canvas/input/scroll_view.h"
+#include "platform/canvas/text/distance_field.h"
+#include "platform/canvas/text/font.h"
+#include "platform/canvas/text/glyph_atlas.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scene_template.h"
@@ -60,6 +65,20 @@ void TimeFrames(benchmark::State& state, Motion motion, Picture picture) {
 void FixedRun(benchmark::internal::Benchmark* run) {
     run->Iterations(kWarmUpFrames)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
+
+/// One glyph of the typeface after another, as the atlas makes them: coverage at twice the size, then the field.
+void MakeGlyphs(benchmark::State& state, const char* typeface) {
+    const FontFace& face = Assets::Load<Typeface>(typeface)->Face();
+    std::uint32_t glyph = 1;
+    for (auto _ : state) {
+        const GlyphCoverage coverage = face.Rasterise(glyph, GlyphAtlas::kTexelsPerEm * 2);
+        benchmark::DoNotOptimize(BuildDistanceField(coverage, 2, GlyphAtlas::kReachTexels));
+        glyph = glyph % 200 + 1;
+    }
+}
+
+BENCHMARK_CAPTURE(MakeGlyphs, Latin, "typeface_body")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MakeGlyphs, Cjk, "typeface_cjk")->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(TimeFrames, Idle, Motion::Idle, Picture::None)->Apply(FixedRun);
 BENCHMARK_CAPTURE(TimeFrames, Scrolling, Motion::Scrolling, Picture::None)->Apply(FixedRun);
