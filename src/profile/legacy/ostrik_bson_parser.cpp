@@ -76,7 +76,7 @@ public:
     }
     double Double(size_t end) { return std::bit_cast<double>(Number<uint64_t>(end)); }
     /// The bytes up to a 0 byte, which is passed over.
-    std::string_view CString(size_t end) {
+    std::string_view ReadNullTerminatedString(size_t end) {
         const size_t terminator = _bytes.substr(0, end).find('\0', _position);
         if (terminator == std::string_view::npos) Fail(Format("A key runs past its document at 0x{0:X}", _position));
         const std::string_view text = _bytes.substr(_position, terminator - _position);
@@ -94,8 +94,8 @@ std::string Utf8(std::string_view text, size_t position) {
     return std::string(text);
 }
 
-/// The form in which the earlier edition wrote its dates as text.
-std::string FormatDate(int64_t milliseconds) {
+/// Milliseconds from the Unix epoch, as the text in which the earlier edition's mapper read its dates.
+std::string ReadDatetime(int64_t milliseconds) {
     milliseconds = std::clamp(milliseconds, -kDateLimitMilliseconds, kDateLimitMilliseconds);
     const int64_t ticks = DateTime::UnixEpoch().Ticks() + milliseconds * TimeSpan::kTicksPerMillisecond;
     const DateTime date =
@@ -159,8 +159,8 @@ private:
         JsonList list;
         while (_reader.Position() < elementsEnd) {
             const uint8_t kind = _reader.Byte(elementsEnd);
-            const std::string key = Utf8(_reader.CString(elementsEnd), _reader.Position());
-            JsonValue value = ReadValue(kind, key, elementsEnd, depth);
+            const std::string key = Utf8(_reader.ReadNullTerminatedString(elementsEnd), _reader.Position());
+            JsonValue value = ReadElement(kind, key, elementsEnd, depth);
             if (isArray) {
                 list.Add(std::move(value));
             } else {
@@ -173,7 +173,7 @@ private:
         return JsonValue(std::move(dict));
     }
 
-    JsonValue ReadValue(uint8_t kind, const std::string& key, size_t end, int depth) {
+    JsonValue ReadElement(uint8_t kind, const std::string& key, size_t end, int depth) {
         switch (kind) {
             case kDouble:
                 return _reader.Double(end);
@@ -190,7 +190,7 @@ private:
             case kBoolean:
                 return _reader.Byte(end) == 1;
             case kDateTime:
-                return FormatDate(_reader.Number<int64_t>(end));
+                return ReadDatetime(_reader.Number<int64_t>(end));
             case kNull:
                 return nullptr;
             case kInt32:
@@ -216,6 +216,9 @@ private:
                 Fail(Format("Unknown element key={0} kind=0x{1:X} pos=0x{2:X}", key, kind, _reader.Position()));
         }
     }
+
+    /// A document whose keys are not read: its values, in order.
+    JsonValue ReadArray(size_t end, int depth) { return ReadDocument(/*isArray=*/true, end, depth); }
 
     /// Its length counts the terminator.
     JsonValue ReadString(size_t end) {
@@ -258,12 +261,12 @@ Shared<JsonDict> OstrikBsonParser::Parse(std::string_view bytes) {
 std::optional<std::string> OstrikBsonApi::ReadHash(std::string_view file, size_t& documentStart) {
     Reader reader(file);
     if (reader.Size() < sizeof(int32_t)) Fail("The save is too short for its header");
-    if (reader.Number<int32_t>(reader.Size()) != HashSize) {
+    if (reader.Number<int32_t>(reader.Size()) != HASH_SIZE) {
         documentStart = sizeof(int32_t);
         return std::nullopt;
     }
     if (reader.Size() < HeaderBytes) Fail("The save is too short for its header");
-    std::string hash = FormatHash(reader.Take(HashSize, reader.Size()));
+    std::string hash = FormatHash(reader.Take(HASH_SIZE, reader.Size()));
     reader.Number<int32_t>(reader.Size());  // Written by the earlier edition, and never read by it.
     documentStart = reader.Position();
     return hash;

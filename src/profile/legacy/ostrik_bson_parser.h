@@ -29,11 +29,11 @@ public:
 /// The earlier edition's save file: a header with a hash, then the document.
 class OstrikBsonApi {
 public:
-    static constexpr int32_t HashSize = 20;
+    static constexpr int32_t HASH_SIZE = 20;
     /// The document after a header with a hash; the rest of the header.
     static constexpr size_t HeaderBytes = 28;
 
-    /// The header's hash, or nothing when its first word is not `HashSize`; in that case the document begins after
+    /// The header's hash, or nothing when its first word is not `HASH_SIZE`; in that case the document begins after
     /// that word. Throws `InvalidDataException` for a file too short for its header.
     static std::optional<std::string> ReadHash(std::string_view file, size_t& documentStart);
     /// Two lower-case hexadecimal digits for each byte.

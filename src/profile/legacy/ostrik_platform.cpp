@@ -12,7 +12,7 @@ std::string OstrikPlatform::GetCloudsaveFilename() {
         Diagnostics::Warning("The earlier edition's save tag names another folder; no save of it is read");
         return {};
     }
-    return GetUserdataPath() + "/" + std::string(CloudsaveFolder) + "/" + std::string(CloudsavePrefix) + tag;
+    return GetUserdataPath() + "/" + std::string(CLOUDSAVE_FOLDER) + "/" + std::string(CLOUDSAVE_PREFIX) + tag;
 }
 
 std::string OstrikPlatform::GetUserdataPath() {
@@ -20,7 +20,7 @@ std::string OstrikPlatform::GetUserdataPath() {
 }
 
 std::string OstrikPlatform::GetCloudsaveLastTag() {
-    return Preferences::GetString(CloudsaveTagKey);
+    return Preferences::GetString(CLOUDSAVE_TAGKEY);
 }
 
 }  // namespace Brantel::Vovezur::Migration

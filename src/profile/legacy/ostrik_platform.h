@@ -8,10 +8,10 @@ namespace Brantel::Vovezur::Migration {
 /// Where the game's earlier edition kept its save on this device.
 class OstrikPlatform {
 public:
-    static constexpr std::string_view CloudsaveFolder = "Save";
-    static constexpr std::string_view CloudsavePrefix = "cloud";
+    static constexpr std::string_view CLOUDSAVE_FOLDER = "Save";
+    static constexpr std::string_view CLOUDSAVE_PREFIX = "cloud";
     /// The stored setting that names the save's tag.
-    static constexpr std::string_view CloudsaveTagKey = "CloudSaveLastUsedOstrikTag";
+    static constexpr std::string_view CLOUDSAVE_TAGKEY = "CloudSaveLastUsedOstrikTag";
 
     /// The save's full path. Empty when the stored tag would lead out of the save's folder: it comes from a file that
     /// anyone can write.

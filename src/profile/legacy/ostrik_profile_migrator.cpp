@@ -111,7 +111,7 @@ public:
         MigrateMissions();
         MigrateAchievements();
         MigrateMysteryBoxesOpened();
-        MigratePurchasedBundles();
+        MigratePurhasedBundles();
     }
 
 private:
@@ -326,7 +326,7 @@ private:
         }
     }
 
-    void MigratePurchasedBundles() {
+    void MigratePurhasedBundles() {
         std::vector<std::string>& owned = _profile.Wallet->OwnedOnlyBuyOnceProducts;
         if (std::ranges::find(_save.UnlockedBoards, kStarterPackBoard) != _save.UnlockedBoards.end()) {
             AppendUnlessThere<std::string>(owned, kWelcomePack);

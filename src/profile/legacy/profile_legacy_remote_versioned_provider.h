@@ -17,7 +17,7 @@ public:
     explicit ProfileLegacyRemoteVersionedProvider(Shared<const ProfileLegacyModelMigrator> modelMigrator)
         : _modelMigrator(std::move(modelMigrator)) {}
 
-    /// Fails for text that holds no state.
+    /// Null, after a report, for text that holds no state.
     Task<Shared<ProfileModel>> Load(std::string text) override;
 
 private:

@@ -128,7 +128,7 @@ TEST_F(OlderSavesConversion, ACloudCopyOfTheSingleFileFormatsIsAlwaysMerged) {
         Drain(*profiles);
         EXPECT_EQ(profiles->Current()->Wallet->GetCurrency(CurrencyType::Coins), 4321);
     }
-    const ExpectError refused("[ProfileRemoteProvider]::Read Profile Failed");
+    const ExpectError refused("[ProfileLegacyRemoteProvider]::Read Profile Failed");
     EXPECT_FALSE(Await(profiles->GenerateRemoteProfile(0, "{\"wallet\": ")));
 }
 

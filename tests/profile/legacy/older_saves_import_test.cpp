@@ -228,10 +228,10 @@ TEST_F(OlderSavesImport, TheSavesTagNamesAFileInItsFolderOrNone) {
         {"a\\b", ""},
     };
     for (const auto& [tag, fileName] : cases) {
-        Preferences::SetString(OstrikPlatform::CloudsaveTagKey, tag);
+        Preferences::SetString(OstrikPlatform::CLOUDSAVE_TAGKEY, tag);
         EXPECT_EQ(OstrikPlatform::GetCloudsaveFilename(), fileName) << tag;
     }
-    Preferences::DeleteKey(OstrikPlatform::CloudsaveTagKey);
+    Preferences::DeleteKey(OstrikPlatform::CLOUDSAVE_TAGKEY);
 }
 
 }  // namespace
