@@ -28,10 +28,12 @@ std::shared_ptr<const std::string> ReadWhole(const std::filesystem::path& file) 
 Bitmap Picture(int frame) {
     Bitmap picture(kWidth, kHeight, Color32{200, 30, 30, 255});
     for (int y = kHeight / 2; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) picture.At(x, y) = Color32{30, 30, 200, 255};
+        for (int x = 0; x < kWidth; ++x)
+            picture.At(x, y) = Color32{30, 30, 200, 255};
     }
     for (int y = 0; y < kHeight; ++y) {
-        for (int x = frame * 4; x < frame * 4 + 8 && x < kWidth; ++x) picture.At(x, y) = Color32{30, 220, 30, 255};
+        for (int x = frame * 4; x < frame * 4 + 8 && x < kWidth; ++x)
+            picture.At(x, y) = Color32{30, 220, 30, 255};
     }
     return picture;
 }
@@ -45,7 +47,8 @@ TEST(VideoEncoderTest, WhatItWritesDecodesToTheSamePicturesInTheSameOrderAndRate
     const auto file = folder / "clips" / "moving.ogv";
     VideoEncoder encoder(file, {.width = kWidth, .height = kHeight, .framesPerSecond = 30, .bitsPerSecond = 2'000'000});
     constexpr int kFrames = 12;
-    for (int frame = 0; frame < kFrames; ++frame) encoder.AddFrame(Picture(frame));
+    for (int frame = 0; frame < kFrames; ++frame)
+        encoder.AddFrame(Picture(frame));
     encoder.Finish();
     EXPECT_EQ(encoder.FrameCount(), kFrames);
 
