@@ -9,11 +9,19 @@
 #include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/hunts/word_hunt_model.h"
 #include "meta/events/live/live_events_manager.h"
+#include "meta/events/season_hunt/screens/event_coins_widgets.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/widgets/event_coins_mini_bar.h"
+#include "meta/widgets/top_menu_bar.h"
 #include "platform/base/type.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "tests/play/registry.h"
+#include "ui/ui_manager.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -122,6 +130,29 @@ const StateKey kEvents("events", []() -> nlohmann::json {
             {"characterHunt", CharacterHuntState()},
             {"calendars", model ? model->CalendarInstances.Count() : 0},
             {"assigned", model ? model->AssignedCalendars.Count() : 0}};
+});
+
+/// The top bar's event-coins bar: "eventCoinsBar.shown", and "eventCoinsBar.lent" while a screen shows it in a place
+/// of its own.
+const StateKey kEventCoinsBar("eventCoinsBar", []() -> nlohmann::json {
+    if (!UIManager::Instance()) return nullptr;
+    const Ref<TopMenuBar> bar = UIManager::Instance()->TopBar().As<TopMenuBar>();
+    const Ref<EventCoinsMiniBar> mini = bar ? bar->MiniBar() : nullptr;
+    if (!mini) return nullptr;
+    const Ref<Transform> parent = mini->GetTransform().Parent();
+    const bool shown = mini->GetObject().IsActiveInHierarchy();
+    return {{"shown", shown}, {"lent", shown && parent && parent->GetObject().Name() != "eventCoinsHome"}};
+});
+
+/// Whether the world tour's event-coins store button shows its lit colours; null while it is not shown.
+const StateKey kEventCoinsStoreLit("eventCoinsStoreLit", []() -> nlohmann::json {
+    const Ref<EventCoinsStoreButton> button = World::FindFirst<EventCoinsStoreButton>();
+    const Ref<SceneObject> face = button ? button->GetObject().Find("face") : nullptr;
+    const Ref<Image> image = face ? face->GetComponent<Image>() : nullptr;
+    const Shared<EventCoinsStoreColorSchema> schema =
+        UIManager::Instance()->Schemas().Get<EventCoinsStoreColorSchema>(EventCoinsStoreButton::SchemaId);
+    if (!image || !schema) return nullptr;
+    return image->GetColor() == schema->BackgroundColor;
 });
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "meta/widgets/event_coins_mini_bar.h"
 
+#include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_time.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/widgets/flying_sprite_listener.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/scene/scene_object.h"
 #include "ui/widgets/timers/ui_time_updater.h"
@@ -18,6 +21,11 @@ DESCRIBE(EventCoinsMiniBar) {
     FIELD(_timer, OptionalReference());
     FIELD(_content);
     FIELD(_group);
+    FIELD(_timerBackground, OptionalReference());
+    FIELD(_expirationWarningColor);
+    FIELD(_showExpirationWarning);
+    FIELD(_warningThreshold);
+    FIELD(_defaultCurrencyCounterState);
     FIELD(_slideDistance);
 }
 
@@ -32,9 +40,34 @@ void EventCoinsMiniBar::Init() {
         Hide();
         return;
     }
-    if (_timer) _timer->Init(AppManagers::SeasonHunt().CurrentSeasonHunt()->TimeSlot.EndTime);
-    _counter->SetLockedState(false);
+    if (_timerBackground && !_originalColor) _originalColor = _timerBackground->GetColor();
+    Init(AppManagers::SeasonHunt().CurrentSeasonHunt()->TimeSlot.EndTime);
+}
+
+void EventCoinsMiniBar::Init(DateTime endTime) {
+    UpdateTimeIndicator(endTime);
+    _counter->SetDefaultState(_defaultCurrencyCounterState);
+    _counter->SetLockedState(_defaultCurrencyCounterState);
     _counter->SetDirectly();
+}
+
+void EventCoinsMiniBar::UpdateTimeIndicator(DateTime endTime) {
+    if (_timerBackground && !_originalColor) _originalColor = _timerBackground->GetColor();
+    if (_timerBackground) _timerBackground->SetColor(*_originalColor);
+    if (_timer) {
+        // The bar's plate carries the colour; a plate of the countdown's own would cover it.
+        if (_timerBackground && &_timerBackground->GetObject() != &_timer->GetObject()) _timer->EnableBackground(false);
+        _timer->Init(endTime);
+    }
+    const int64_t remaining = static_cast<int64_t>((endTime - AppCore::Time().UTCTime()).TotalSeconds());
+    if (_timerBackground && _showExpirationWarning && remaining <= _warningThreshold) {
+        _timerBackground->SetColor(_expirationWarningColor);
+    }
+}
+
+bool EventCoinsMiniBar::IsShowingExpirationWarning() const {
+    return _timerBackground && _originalColor && _timerBackground->GetColor() == _expirationWarningColor &&
+           *_originalColor != _expirationWarningColor;
 }
 
 void EventCoinsMiniBar::SetValueDirectly(int amount) {

@@ -11,6 +11,7 @@
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/model/challenge_model.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
+#include "meta/events/season_hunt/screens/event_coins_widgets.h"
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/events/world_tour/world_tour_event_widget.h"
@@ -134,14 +135,14 @@ void WorldTourCategoryWidget::Initialize(const Shared<ChallengeUiCategory>& cate
 void WorldTourHeaderWidget::Initialize(const Shared<ChallengeUiCategory>& category, bool /*isEmpty*/) {
     WorldTourCategoryWidget::Initialize(category, false);
     if (IsSeasonExpired()) {
-        _eventCoinsStoreButton->SetActive(false);
+        _eventCoinsStoreButton->GetObject().SetActive(false);
         _seasonTimerContainer->SetActive(false);
         AddHeight(_layoutElement, -_seasonTimerHeight);
     } else {
         _seasonTimer->Init(AppManagers::SeasonHunt().CurrentSeasonHunt()->TimeSlot.EndTime);
     }
     _cityNameText->SetText(FeaturedCityName());
-    // TODO(EventCoinsStoreButton): the store button checks its products, here and when the store closes.
+    if (_eventCoinsStoreButton) _eventCoinsStoreButton->CheckEventCoinsProducts();
 }
 
 void WorldTourHeaderWidget::OpenInfo() {
@@ -149,8 +150,12 @@ void WorldTourHeaderWidget::OpenInfo() {
 }
 
 void WorldTourHeaderWidget::OpenEventCoinsStore() {
-    // TODO(EventCoinsStoreSlice): open ViewConfigIds::UiEventCoinsStoreView with a StateInfoWithCallbacks whose close
-    // callback has the store button check its products again.
+    const auto info = MakeShared<StateInfoWithCallbacks>();
+    // What was bought there may leave nothing more to buy.
+    info->OnClose.Add(this, [this] {
+        if (_eventCoinsStoreButton) _eventCoinsStoreButton->CheckEventCoinsProducts();
+    });
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiEventCoinsStoreView, info);
 }
 
 void WorldTourSectionWidget::Initialize(const Shared<ChallengeUiCategory>& category, bool isEmpty) {

@@ -19,6 +19,7 @@ class Transform;
 
 namespace Brantel::Vovezur {
 
+class EventCoinsStoreButton;
 class ImageLoader;
 class ScrollListSnapping;
 class SeasonHuntTokenImageLoader;
@@ -59,7 +60,7 @@ private:
 
     Ref<TextLabel> _cityNameText;
     Ref<UITimeUpdater> _seasonTimer;
-    Ref<SceneObject> _eventCoinsStoreButton;
+    Ref<EventCoinsStoreButton> _eventCoinsStoreButton;
     Ref<SceneObject> _seasonTimerContainer;
     Ref<LayoutElement> _layoutElement;
     float _seasonTimerHeight = 0;

@@ -8,12 +8,16 @@
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/promotions/screens/promotion_shop_widgets.h"
 #include "meta/shop/screens/shop_widget.h"
+#include "meta/widgets/top_menu_bar.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
+#include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice.h"
 #include "ui/ui_log.h"
 #include "ui/widgets/lists/scroll_list_snapping.h"
@@ -38,7 +42,9 @@ DESCRIBE(ShopScrollablePanel) {
 }
 
 DESCRIBE(ShopPanel) {}
-DESCRIBE(OffersPanel) {}
+DESCRIBE(OffersPanel) {
+    FIELD(_eventCoinsRoot, OptionalReference());
+}
 
 int ShopNavigationContext::GetDefaultIndex() const {
     if (InGameNotificationsManager::AreStoreNotifications() && !InGameNotificationsManager::AreOfferNotifications()) {
@@ -236,10 +242,54 @@ const ShopData::Layout* OffersPanel::GetLayoutData() const {
     return shop ? &shop->GetOffersLayout() : nullptr;
 }
 
-void OffersPanel::OnHandleViewportChange(bool inViewport) {
-    _inViewport = inViewport;
+void OffersPanel::ShowEventCoinsBar(bool show, Ref<RectTransform> root, bool immediate) {
+    if (const Ref<TopMenuBar> bar = World::FindFirst<TopMenuBar>()) bar->ShowEventCoinsTemporary(show, root, immediate);
 }
 
-void OffersPanel::PrepareHide() {}
+void OffersPanel::OnStart() {
+    ShopScrollablePanel::OnStart();
+    OnHandleViewportChange(true);
+    NavigationManager::Instance().OnNavigationStarted.Add(this, &OffersPanel::OnNavigationStarted);
+}
+
+void OffersPanel::OnDestroyed() {
+    ShopScrollablePanel::OnDestroyed();
+    if (const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance()) {
+        navigation->OnNavigationStarted.RemoveAll(this);
+    }
+}
+
+void OffersPanel::OnEnabled() {
+    ShopScrollablePanel::OnEnabled();
+    _onScreen = true;
+    ShowEventCoinsBar(!_inViewport, _eventCoinsRoot, false);
+}
+
+void OffersPanel::ViewFullyShown() {
+    ShopScrollablePanel::ViewFullyShown();
+    _onScreen = true;
+    ShowEventCoinsBar(!_inViewport, _eventCoinsRoot, false);
+}
+
+void OffersPanel::OnDisabled() {
+    ShopScrollablePanel::OnDisabled();
+    _onScreen = false;
+    ShowEventCoinsBar(false, nullptr, false);
+}
+
+void OffersPanel::OnHandleViewportChange(bool inViewport) {
+    if (!_onScreen) return;
+    _inViewport = inViewport;
+    ShowEventCoinsBar(!inViewport, _eventCoinsRoot, false);
+}
+
+void OffersPanel::OnNavigationStarted() {
+    _onScreen = false;
+    ShowEventCoinsBar(false, nullptr, true);
+}
+
+void OffersPanel::PrepareHide() {
+    ShowEventCoinsBar(false, nullptr, true);
+}
 
 }  // namespace Brantel::Vovezur

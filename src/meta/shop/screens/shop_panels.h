@@ -111,22 +111,32 @@ private:
     DESCRIBED(ShopPanel);
 };
 
-/// The offers page: the offers layout.
+/// The offers page: the offers layout. While the page is on screen and its event-coins header is scrolled out of view,
+/// the top bar lends it its event-coins bar, under the page's event-coins root. The event-coins store embeds this page
+/// too, and tells it when it shows and hides.
 class OffersPanel final : public ShopScrollablePanel {
 public:
     void PrepareShow() {}
     void PrepareHide();
+    void ViewFullyShown() override;
 
 protected:
     const ShopData::Layout* GetLayoutData() const override;
     void OnHandleViewportChange(bool inViewport) override;
+    void OnStart() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
 
 private:
     DESCRIBED(OffersPanel);
 
-    // TODO(EventCoinsMiniStore): the event-coins root, and the top bar's mini bar shown there while the page's own
-    // event-coins widget is out of view.
+    void OnNavigationStarted();
+    static void ShowEventCoinsBar(bool show, Ref<RectTransform> root, bool immediate);
+
+    Ref<RectTransform> _eventCoinsRoot;
     bool _inViewport = true;
+    bool _onScreen = false;
 };
 
 }  // namespace Brantel::Vovezur
