@@ -146,6 +146,7 @@ const StateKey kEventCoinsBar("eventCoinsBar", []() -> nlohmann::json {
 
 /// Whether the world tour's event-coins store button shows its lit colours; null while it is not shown.
 const StateKey kEventCoinsStoreLit("eventCoinsStoreLit", []() -> nlohmann::json {
+    if (!UIManager::Instance()) return nullptr;
     const Ref<EventCoinsStoreButton> button = World::FindFirst<EventCoinsStoreButton>();
     const Ref<SceneObject> face = button ? button->GetObject().Find("face") : nullptr;
     const Ref<Image> image = face ? face->GetComponent<Image>() : nullptr;
