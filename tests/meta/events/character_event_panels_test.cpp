@@ -6,6 +6,12 @@
 #include "meta/events/live/live_event_data.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/events/live/screens/character_event_panels.h"
+#include "meta/rewards/reward_display_content.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/reward_view_system.h"
+#include "meta/rewards/screens/general_reward_slice.h"
+#include "meta/rewards/screens/reward_displays.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 #include "profile/profile_model.h"
@@ -108,6 +114,45 @@ TEST_F(CharacterEventPanelsTest, ACourierDayWithoutAMultiplierSaysSoAndShowsNoCo
     EXPECT_EQ(panel->EventMultiplier(), nullptr);
     EXPECT_FALSE(panel->GetObject().Find("stageBox/stage")->IsActiveSelf());
     EXPECT_FALSE(panel->GetObject().Find("stageBox/multiplier")->IsActiveInHierarchy());
+}
+
+TEST_F(CharacterEventPanelsTest, ABoxOfTheWeekendHuntNamesTheCourierWhoseNameWasSpelledOnce) {
+    GoTo(At("2026-01-10T12:00:00Z"));
+    RunSeconds(1);
+    const std::vector<std::string> set = AppManagers::CharacterHunt().GetCharacterSet();
+    ASSERT_GE(set.size(), 2u);
+    CharacterHuntModel& model = *Profile().CharacterHunt;
+    model.AddPendingCharacterRewards(1);
+
+    struct Case {
+        RewardOrigin origin;
+        bool named;
+    };
+    // Only the weekend's own box takes the pending courier, and only once.
+    for (const Case& test : {Case{RewardOrigin::Default, false}, Case{RewardOrigin::WordWeekend, true},
+                             Case{RewardOrigin::WordWeekend, false}}) {
+        const Shared<RewardItemData> reward = RewardItemData::FromCurrency(CurrencyType::Coins, 300);
+        reward->LootBoxOriginalOrigin = DetailedRewardOrigin(test.origin);
+        GetSystem<RewardViewSystem>()->ShowGeneralRewardView({RewardDisplayContent::FromReward(reward, "mystery_box")},
+                                                             nullptr);
+        RunSeconds(0.5);
+        const Ref<CharacterEventRewardInfoWidget> info = World::FindFirst<CharacterEventRewardInfoWidget>();
+        EXPECT_EQ(info != nullptr, test.named);
+        if (info) {
+            const Ref<TextLabel> name = info->GetObject().Find("name")->GetComponent<TextLabel>();
+            EXPECT_NE(name->Text().find("Zuzka"), std::string::npos) << name->Text();
+            EXPECT_EQ(info->GetObject().Find("index")->GetComponent<TextLabel>()->Text(), "#2");
+        }
+        const Ref<GeneralRewardSlice> slice = World::FindFirst<GeneralRewardSlice>();
+        ASSERT_TRUE(slice);
+        const auto box = slice->CurrentDisplay().As<LootboxRewardDisplay>();
+        box->OnPointerDown({});
+        box->OnPointerUp({});
+        EXPECT_FALSE(World::FindFirst<CharacterEventRewardInfoWidget>()) << "the open box hides it";
+        NavigationManager::QueueGoBack();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(model.PeekNextPendingCharacterReward(), -1);
 }
 
 }  // namespace

@@ -8,9 +8,13 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "json/json_attributes.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/challenge_requirements.h"
 #include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/model/challenge_model.h"
 #include "meta/challenges/screens/common/challenge_header_widgets.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "meta/challenges/screens/schemas/challenge_color_schemas.h"
@@ -70,6 +74,7 @@ DESCRIBE(WorldTourEventWidget) {
     FIELD(_colorReceiver, OptionalReference());
     FIELD(_commonVisualsRoot);
     FIELD(_stateVisuals);
+    FIELD(_breadcrumbNodes);
     FIELD(_subTitleText);
     FIELD(_buttonsGroupRoot);
     FIELD(_decorationImageLoader, OptionalReference());
@@ -448,8 +453,27 @@ void WorldTourEventWidget::ShowTimeGatedView() {
 }
 
 void WorldTourEventWidget::UpdateNotifications() {
-    // TODO(BreadcrumbNotificationNode): outside Locked, Upcoming and Unrevealed, mark the challenge seen and remove its
-    // new-access notification; each node shows the badge of the challenge's (or its related challenge's) action path.
+    if (!_instance) return;
+    InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+    if (_state != EventState::Locked && _state != EventState::Upcoming && _state != EventState::Unrevealed) {
+        // Every refresh comes here: only a change is saved or broadcast.
+        const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+        if (profile && profile->Challenge && !_instance->MarkAsSeen) profile->Challenge->MarkAsSeen(*_instance, true);
+        const std::string access = InGameNotificationsHelper::NewChallengeAccessNotification(_instance->ChallengeID);
+        if (notifications.GetNotification(access, UINotificationType::Generic)) {
+            notifications.RemoveNotification(access, UINotificationType::Generic);
+        }
+    }
+    // A city tour's later stage keeps its badges under the challenge it came from.
+    std::string path = InGameNotificationsHelper::ChallengeActionPath(_instance->ChallengeID);
+    if (!notifications.HasNotifications(path) && !_instance->RelatedChallenge.empty()) {
+        path = InGameNotificationsHelper::ChallengeActionPath(_instance->RelatedChallenge);
+    }
+    for (const Ref<BreadcrumbNotificationNode>& node : _breadcrumbNodes) {
+        if (!node) continue;
+        node->SetPath(path);
+        node->CheckForNotifications();
+    }
 }
 
 void WorldTourEventWidget::HandleOnClickMissions() {

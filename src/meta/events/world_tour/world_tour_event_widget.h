@@ -17,6 +17,8 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class BreadcrumbNotificationNode;
+
 class ChallengeGroupIconWidget;
 class ChallengeManager;
 class ChallengeTravelWidget;
@@ -148,7 +150,8 @@ private:
     Ref<SceneObject> _joinButton;
     Ref<ChallengeTravelWidget> _travelWidget;
     Ref<ChallengeGroupIconWidget> _groupIconWidget;
-    // TODO(BreadcrumbNotificationNode): the badges of the challenge's action path.
+    /// The badges of the challenge's action path.
+    std::vector<Ref<BreadcrumbNotificationNode>> _breadcrumbNodes;
 
     EventState _state = EventState::Locked;
     Shared<ChallengeUIData> _uiData;

@@ -8,6 +8,8 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
 #include "meta/collections/collections_manager.h"
+#include "meta/events/hunts/character_hunt_manager.h"
+#include "meta/events/hunts/character_hunt_model.h"
 #include "meta/inventory/boards/board_data.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/character_data.h"
@@ -20,7 +22,9 @@
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/base/format.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/transform.h"
@@ -28,6 +32,9 @@
 #include "presentation/menu/menu_character.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localized_texts.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "ui/translate.h"
 #include "ui/widgets/backgrounds/modular_background.h"
 
 namespace Brantel::Vovezur {
@@ -76,8 +83,17 @@ DESCRIBE(MenuLootboxController) {
     METHOD(OverrideOnSpeedup);
 }
 
+DESCRIBE(CharacterEventRewardInfoWidget) {
+    FIELD(_fallbackTitle, OptionalReference());
+    FIELD(_formattedIndexText, OptionalReference());
+    FIELD(_indexFormat);
+    FIELD(_rewardIndexColor);
+    FIELD(_nameText);
+}
+
 DESCRIBE(LootboxRewardDisplay) {
     FIELD(_lootboxRoot);
+    FIELD(_characterEventWidget, OptionalReference());
     FIELD(_boxImage, OptionalReference());
     FIELD(_lootBoxStars, OptionalReference());
     FIELD(_infoButton, OptionalReference());
@@ -445,13 +461,41 @@ void LootboxRewardDisplay::PrepareBox() {
         return;
     }
     _currentState = ScreenState::Closed;
-    // TODO(CharacterHuntModel): for a box from a WordWeekend origin, take the next pending character reward of the
-    // character hunt and show it on a character event widget over the box.
+    const Shared<RewardItemData>& reward = _rewardDisplayContent->RewardItemData;
+    ShowCharacterHuntInfo(reward ? reward->LootBoxOriginalOrigin.GetOrigin()
+                                 : _rewardDisplayContent->Origin.GetOrigin());
     const Ref<SceneObject> box = Instantiate(model, &_lootboxRoot->GetObject());
     box->SetLayerRecursively(_lootboxRoot->GetObject().Layer());
     _lootboxInstance = box->GetComponent<MenuLootboxController>();
     if (_lootBoxStars) _lootBoxStars->SetActive(!_lootboxInstance || _lootboxInstance->HasStars());
     SetPrompt(kTapToOpenKey);
+}
+
+void LootboxRewardDisplay::ShowCharacterHuntInfo(RewardOrigin displayOrigin) {
+    if (!_characterEventWidget) return;
+    _characterEventWidget->GetObject().SetActive(false);
+    if (displayOrigin != RewardOrigin::WordWeekend) return;
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    const Shared<CharacterHuntModel> model = profile ? profile->CharacterHunt : nullptr;
+    const std::vector<std::string>& set = AppManagers::CharacterHunt().GetCharacterSet();
+    if (!model || set.empty() || model->PeekNextPendingCharacterReward() < 0) return;
+    const int index = model->DequeueNextPendingCharacterReward();
+    _characterEventWidget->GetObject().SetActive(true);
+    _characterEventWidget->SetData(index < std::ssize(set) ? set[index] : std::string(), index);
+}
+
+void CharacterEventRewardInfoWidget::SetData(const std::string& characterId, int index) {
+    if (_fallbackTitle) _fallbackTitle->SetActive(characterId.empty());
+    if (characterId.empty()) {
+        _nameText->GetObject().SetActive(false);
+    } else {
+        _nameText->SetText(
+            Format(Translate(CharacterHuntNameCompletedKey), LocalizationHelper::GetCharacterName(characterId)));
+    }
+    if (_formattedIndexText) {
+        _formattedIndexText->SetText(Format(_indexFormat, index + 1));
+        _formattedIndexText->SetColor(_rewardIndexColor);
+    }
 }
 
 void LootboxRewardDisplay::DestroyBox() {
@@ -519,6 +563,7 @@ void LootboxRewardDisplay::HandleOpened() {
     _tapToContinueText->GetObject().SetActive(false);
     if (_lootBoxStars) _lootBoxStars->SetActive(false);
     if (_lootboxInstance) _lootboxInstance->OpenBox();
+    if (_characterEventWidget) _characterEventWidget->GetObject().SetActive(false);
 }
 
 void LootboxRewardDisplay::SpeedUp() {

@@ -7,6 +7,7 @@
 #include "meta/inventory/item_identifiers.h"
 #include "meta/rewards/reward_display_content.h"
 #include "platform/animation/tween.h"
+#include "platform/base/color.h"
 #include "platform/canvas/input/pointer_event.h"
 #include "platform/canvas/ui_component.h"
 
@@ -14,6 +15,7 @@ namespace Brantel {
 class Animator;
 class Image;
 class Sprite;
+class TextLabel;
 }  // namespace Brantel
 
 namespace Brantel::Vovezur {
@@ -141,6 +143,24 @@ private:
     bool _hasStars = true;
 };
 
+/// Over a box that the weekend's courier hunt paid: which courier's name was spelled, and its place in the hunt.
+class CharacterEventRewardInfoWidget final : public Component {
+public:
+    static constexpr auto CharacterHuntNameCompletedKey = "ui.rewardDetails.nameCompleted";
+
+    /// An empty id shows the fallback title in place of the name.
+    void SetData(const std::string& characterId, int index);
+
+private:
+    DESCRIBED(CharacterEventRewardInfoWidget);
+
+    Ref<SceneObject> _fallbackTitle;
+    Ref<TextLabel> _formattedIndexText;
+    std::string _indexFormat = "#{0}";
+    Color _rewardIndexColor = Color::White();
+    Ref<TextLabel> _nameText;
+};
+
 class LootboxRewardDisplay final : public RewardDisplay, public IPressHandler {
 public:
     enum class ScreenState { Closed, Squeezing, Opening, Open, Done, Exiting };
@@ -173,8 +193,11 @@ private:
     void OnEnabled() override;
     void OnRewardMultiplied();
     void DestroyBox();
+    /// Shows the courier whose spelled name paid this box, for a box of the weekend's hunt.
+    void ShowCharacterHuntInfo(RewardOrigin displayOrigin);
 
     Ref<Transform> _lootboxRoot;
+    Ref<CharacterEventRewardInfoWidget> _characterEventWidget;
     Ref<MenuLootboxController> _lootboxInstance;
     Shared<LootBoxData> _lootBoxData;
     /// The box's icon, where the layout shows one beside its model.

@@ -9,6 +9,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "core/time/vovezur_time.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/reward_view_system.h"
@@ -135,6 +136,7 @@ DESCRIBE(CalendarAccessWidget) {
     FIELD(_defaultIcon);
     FIELD(_defaultBackground);
     FIELD(_goldBackground);
+    FIELD(_notification, OptionalReference());
     FIELD(_button);
     METHOD(Open);
 }
@@ -695,6 +697,7 @@ void CalendarAccessWidget::UpdateState() {
     const bool gold = _calendarInstance->MegaRewardStatus == CalendarRewardStatus::Unclaimed;
     _goldBackground->SetActive(gold);
     _defaultBackground->SetActive(!gold);
+    if (_notification) _notification->CheckForNotifications();
 }
 
 void CalendarAccessWidget::Open() {

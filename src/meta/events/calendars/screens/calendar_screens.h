@@ -25,6 +25,7 @@ class AdsButtonWidget;
 class BackgroundLabelColorReceiver;
 class BaseLocalized;
 class BaseRewardWidget;
+class BreadcrumbNotificationNodeMultiplePaths;
 class ImageLoader;
 class PriceDisplay;
 class SimpleButton;
@@ -274,7 +275,8 @@ private:
     std::string _defaultIcon;
     Ref<SceneObject> _defaultBackground;
     Ref<SceneObject> _goldBackground;
-    // TODO(InGameNotificationsManager): the calendar's badge, which checks its notification paths with the count shown.
+    /// The calendar's badge, over its day's and its prize's paths.
+    Ref<BreadcrumbNotificationNodeMultiplePaths> _notification;
     Ref<SimpleButton> _button;
     Shared<CalendarInstanceData> _calendarInstance;
 };

@@ -357,8 +357,8 @@ void WordWeekendPanel::SkipCharacterHunt() {
     _skipGroup->SetActive(false);
     AppManagers::CharacterHunt().CharacterHuntCharacterSkipped();
     for (const Shared<HuntCharacterInfo>& info : _infos) {
-        info->SetPosition(
-            static_cast<HuntPosition>(std::max(static_cast<int>(info->Position()) - 1, static_cast<int>(HuntPosition::Past))));
+        info->SetPosition(static_cast<HuntPosition>(
+            std::max(static_cast<int>(info->Position()) - 1, static_cast<int>(HuntPosition::Past))));
     }
     PrepareFutureCharacter();
     RefreshCharacterHuntElements();

@@ -8,6 +8,7 @@
 #include "core/events/event_provider.h"
 #include "core/vovezur_exception.h"
 #include "libs/core/logging/log.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/live/live_events_manager.h"
@@ -365,6 +366,14 @@ void DailyEventTab::ShowEvent(const LiveEventInstance* instance) {
         DestroyPanel();
         if (_noEventsRoot) _noEventsRoot->SetActive(true);
     }
+    RefreshNotifications();
+}
+
+void DailyEventTab::RefreshNotifications() {
+    const Ref<BreadcrumbNotificationNode>& node = NotificationNode();
+    if (!node) return;
+    node->SetPath(InGameNotificationsHelper::NewDailyEventNotification());
+    node->CheckForNotifications();
 }
 
 void DailyEventTab::ShowPanel(const std::string& eventId) {

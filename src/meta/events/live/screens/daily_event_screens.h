@@ -130,6 +130,8 @@ public:
     void ShowEvent(const LiveEventInstance* instance);
     void ShowPanel(const std::string& eventId);
     void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelsRoot);
+    /// The tab's badge, when the host gave it one, shows whether a new daily event waits to be seen.
+    void RefreshNotifications();
 
 private:
     DESCRIBED(DailyEventTab);
@@ -148,7 +150,6 @@ private:
     Ref<DailyEventPanel> _eventPanel;
     Ref<Camera> _renderCamera;
     Ref<Transform> _renderModelsRoot;
-    // TODO(BreadcrumbNotificationNode): the new-daily-event badge ("hunts", "newDailyEvent"), refreshed on ShowEvent.
 };
 
 /// The daily event that is on, in a popup of its own; its panel stays the same while it is open.
