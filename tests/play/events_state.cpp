@@ -20,6 +20,7 @@
 #include "platform/scene/world.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "runner/track/cities/cities_manager.h"
 #include "tests/play/registry.h"
 #include "ui/ui_manager.h"
 
@@ -43,6 +44,7 @@ nlohmann::json CalendarState() {
             {"giftCollected", CalendarManager::IsDailyGiftCollected(active)},
             {"claimed", active->TotalRegularRewardsClaimed()},
             {"mega", EnumName(active->MegaRewardStatus)},
+            {"look", active->UIData ? active->UIData->HeaderImage : std::string()},
             {"ads", active->WatchedAdsCount}};
 }
 
@@ -118,7 +120,8 @@ nlohmann::json CharacterHuntState() {
 /// What the calendar and the events show now: "events.calendar.days.2" is the third day's state,
 /// "events.calendar.today" the place of today's gift, "events.season.tier" the number of the season's tiers unlocked,
 /// "events.live.daily" the id of the daily event on now, "events.live.events.0.id" the first live event happening,
-/// "events.calendars" the number of calendars that the player holds, "events.assigned" that of all ever given.
+/// "events.calendars" the number of calendars that the player holds, "events.assigned" that of all ever given,
+/// "events.city" the featured city, or the built-in one, and "events.calendar.look" the calendar's header picture.
 const StateKey kEvents("events", []() -> nlohmann::json {
     if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
     const Shared<CalendarModel>& model = AppManagers::Profiles().Current()->Calendar;
@@ -128,6 +131,7 @@ const StateKey kEvents("events", []() -> nlohmann::json {
             {"live", LiveState()},
             {"word", WordState()},
             {"characterHunt", CharacterHuntState()},
+            {"city", AppManagers::Cities().GetFeaturedOrBuiltInCityId()},
             {"calendars", model ? model->CalendarInstances.Count() : 0},
             {"assigned", model ? model->AssignedCalendars.Count() : 0}};
 });
