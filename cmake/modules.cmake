@@ -37,6 +37,10 @@ function(add_module folder pch)
     module_name(name ${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT VOVEZUR_DEBUG_TOOLS)
+        # Each folder below src/tools is a debug tool; the files directly in it serve the platform's showcase.
+        list(FILTER sources EXCLUDE REGEX "/src/tools/[^/]+/")
+    endif()
     add_objects(module_${name} ${pch} ${sources})
 endfunction()
 

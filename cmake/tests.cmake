@@ -31,6 +31,9 @@ function(add_module_tests)
         module_name(name ${folder})
         string(REGEX REPLACE "^src/" "" path ${folder})
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${path}/*.cpp)
+        if(NOT VOVEZUR_DEBUG_TOOLS)
+            list(FILTER sources EXCLUDE REGEX "/tests/tools/")
+        endif()
         if(NOT sources)
             continue()
         endif()
@@ -86,6 +89,35 @@ add_program(drive pch_test CONTENT SOURCES ${driver} MODULES ${game_test_librari
 # The shell scripts run the game and the backend from the build folder too. Building the driver builds them, so that
 # no script finds one missing, or older than the code that it tests.
 add_dependencies(drive vovezur server)
+
+# Release has none of the debug tools; this build has them if it was configured so.
+if(VOVEZUR_DEBUG_TOOLS)
+    set(debug_tools on)
+else()
+    set(debug_tools off)
+endif()
+add_test(NAME debug_switches
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/tools/debug_switches.sh ${PROJECT_SOURCE_DIR} $<TARGET_FILE:vovezur>
+        ${debug_tools})
+
+# The test lab: each scenario in a game of its own with no window, as a test lab launches it. The five-minute runs are
+# slow.
+if(VOVEZUR_DEBUG_TOOLS)
+    set(testlab_scenarios BootstrapAndClose BootstrapContinuationAndClose RunOnce5Sec RunOnce30Sec RunOnce5Min
+        TryAllCharacters TryAllBoards TravelToCity WatchAds RunOnce5MinNoRendering CrossPromoVideo
+        TriggerShareScreenshot Record30Sec BenchmarkChunks InitializeAds)
+    set(number 0)
+    foreach(key ${testlab_scenarios})
+        math(EXPR number "${number} + 1")
+        add_test(NAME testlab.${key}
+            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/tools/testlab.sh $<TARGET_FILE:vovezur> ${number} ${key})
+        if(key MATCHES 5Min)
+            set_tests_properties(testlab.${key} PROPERTIES LABELS "slow;testlab" TIMEOUT ${slow_timeout_seconds})
+        else()
+            set_tests_properties(testlab.${key} PROPERTIES LABELS testlab TIMEOUT 900)
+        endif()
+    endforeach()
+endif()
 
 # Scripts for the driver, and shell tests, which run whole programs and find them in the working folder.
 find_sources(scripts tests/play/*.drive tests/play/*.sh tests/play/slow/*.drive tests/play/slow/*.sh)

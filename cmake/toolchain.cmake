@@ -5,6 +5,10 @@ set(VOVEZUR_HOT_OPTIMIZATION -O1 CACHE STRING "Optimisation of the platform and 
 set(VOVEZUR_SANITIZERS "" CACHE STRING "Value of -fsanitize=")
 option(VOVEZUR_RELEASE "Leave out assertions, and let warnings pass" OFF)
 option(VOVEZUR_FUZZ "Instrument for libFuzzer" OFF)
+# The test lab, the previewer, the mock services, the debug settings and the debug content. They give free items or
+# another backend, so only developer and test builds have them: release turns them off, and then the folders below
+# src/tools are not built at all. The game reaches them only through registries that they fill from their own files.
+option(VOVEZUR_DEBUG_TOOLS "Build the debug and test tools" ON)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/launch_extensions.h"
 #include "app/start_game.h"
 #include "platform/assets/app_folders.h"
 #include "platform/device/application.h"
@@ -28,11 +29,18 @@ void DeclareOptions(CLI::App& parser, Arguments& arguments) {
     parser.add_flag("--offline", arguments.offline, "Play as if there were no network");
     parser.add_option("--scene", arguments.scene, "Open this scene in place of the game")->type_name("KEY");
     parser.add_option("link", arguments.launchUrl, "A link into the game")->type_name("URL");
+    for (const auto& extension : LaunchExtensions::All())
+        extension->DeclareOptions(parser);
 }
 
-void Play(const Arguments& arguments) {
+/// Gives what the program returns.
+int Play(Arguments arguments) {
     ApplicationOptions options{.title = std::string(kGameTitle)};
     if (!arguments.size.empty()) options.size = ParseScreenSize(arguments.size);
+    for (const auto& extension : LaunchExtensions::All()) {
+        if (const std::optional<std::string> scene = extension->FirstScene()) arguments.scene = *scene;
+        if (extension->Headless()) options.mode = WindowMode::Offscreen;
+    }
     AppFolders::SetDataFolder(arguments.dataFolder);
     Network::SetOffline(arguments.offline);
 
@@ -40,6 +48,10 @@ void Play(const Arguments& arguments) {
     if (!arguments.launchUrl.empty()) ExternalLinks::Receive(arguments.launchUrl);
     StartGame(application, arguments.scene);
     application.Run();
+    for (const auto& extension : LaunchExtensions::All()) {
+        if (const std::optional<int> status = extension->ExitStatus()) return *status;
+    }
+    return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -53,8 +65,7 @@ int main(int argc, char** argv) {
     DeclareOptions(parser, arguments);
     CLI11_PARSE(parser, argc, argv);
     try {
-        Play(arguments);
-        return EXIT_SUCCESS;
+        return Play(std::move(arguments));
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} cannot start. {}\n", kGameTitle, error.what());
         return EXIT_FAILURE;

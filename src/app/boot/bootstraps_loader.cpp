@@ -32,8 +32,12 @@ constexpr int kFramesBeforeBoot = 3;
 
 bool isDone = false;
 bool hasFailed = false;
+Ref<IBootstrapReporter> reporter;
 
-const ResetStep kReset([] { isDone = hasFailed = false; });
+const ResetStep kReset([] {
+    isDone = hasFailed = false;
+    reporter = nullptr;
+});
 
 }  // namespace
 
@@ -50,11 +54,15 @@ bool BootstrapsLoader::BootstrapFailed() {
     return hasFailed;
 }
 
+void BootstrapsLoader::SetReporter(Ref<IBootstrapReporter> value) {
+    reporter = std::move(value);
+}
+
 Task<> BootstrapsLoader::BeginBootstrap() {
     for (int frame = 0; frame < kFramesBeforeBoot; ++frame) {
         co_await EndOfFrame();
     }
-    const Bootstrapper bootstrapper(Log::Null(), this, nullptr, /*analyticsLogEnabled=*/true);
+    const Bootstrapper bootstrapper(Log::Null(), this, reporter, /*analyticsLogEnabled=*/true);
     try {
         PrepareServices();
         co_await bootstrapper.Execute(BuildMainSequence(InitialScene), _cancellation.Token());

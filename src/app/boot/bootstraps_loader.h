@@ -14,6 +14,8 @@ class BootstrapsLoader : public Component, public IBootstrapWatcher {
 public:
     static bool BootstrapDone();
     static bool BootstrapFailed();
+    /// Hears the main boot's report when it ends, as the test lab's metrics do; null for none.
+    static void SetReporter(Ref<IBootstrapReporter> reporter);
 
     void OnBootstrapProgress(const BootstrapProgress& progress) override;
     void OnBootstrapFailure(const BootstrapFailure& failure) override;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/core/logging/log.h"
+#include "platform/base/cancellation.h"
+#include "platform/base/hold.h"
+#include "platform/base/task.h"
+#include "platform/scene/component.h"
+#include "tools/testlab/testlab_abstract_scenario.h"
+
+namespace Brantel {
+struct LogEntry;
+}
+
+namespace Brantel::Build::Testlab {
+class ITestlabContext;
+}
+
+namespace Brantel::Vovezur::Testlab {
+
+/// Runs the one scenario that the launch names, writes its results to the launch's results file and quits the game.
+/// It lives in the test lab's own scene, which the game opens in place of the boot scene for a test-lab launch; the
+/// scenario boots the game from there.
+///
+/// A run always ends: a scenario that fails, logs an exception, is stopped by quitting or outlasts its time limit
+/// still gets its results written, the launcher told and the game quit. The first failure is the one reported.
+class TestLabScenarioRunner final : public Component {
+public:
+    static constexpr std::string_view BranchKey = "-branch";
+    static constexpr std::string_view ScenarioCity = "-selectcity";
+    static constexpr std::string_view EnvironmentFileLocation = "Test/environment_variables.json";
+    /// Beyond its own length, the most that a scenario may take; then it is stopped as failed.
+    static constexpr int kScenarioLimitSeconds = 600;
+    static constexpr int kDoneDelayMilliseconds = 5000;
+    static constexpr int kQuitDelayMilliseconds = 2000;
+
+    /// Whether the last run passed; nothing while none has finished.
+    static std::optional<bool> Outcome();
+
+    /// A runner that has scenarios when it is first enabled keeps them in place of its table.
+    void RegisterScenario(std::unique_ptr<TestLabAbstractScenario> scenario);
+    const std::vector<std::unique_ptr<TestLabAbstractScenario>>& Scenarios() const { return _scenariosList; }
+    /// The scenario of a number from 1; the first for any number outside the list.
+    TestLabAbstractScenario& ChooseScenario(int number) const;
+    /// The environment variables of the packaged file; empty without one. Throws when its text is no object of texts.
+    static EnvironmentVariables ReadEnvironment();
+
+    void Execute(std::unique_ptr<Build::Testlab::ITestlabContext> context, Log log, CancellationToken token);
+    /// The token that a failure, the time limit or quitting cancels; the start passes it to `Execute`.
+    CancellationToken RunToken() const { return _source ? _source->Token() : CancellationToken(); }
+
+private:
+    DESCRIBED(TestLabScenarioRunner);
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroyed() override;
+
+    void RegisterTable();
+    Task<> Run(std::unique_ptr<Build::Testlab::ITestlabContext> context, Log log, CancellationToken token);
+    /// Records the failure, unless an earlier one was recorded, and stops the scenario.
+    void RecordFailure(const std::string& text);
+    void OnApplicationQuitting();
+    void OnLogMessageReceived(const LogEntry& entry);
+    void OnTimeLimit();
+
+    std::optional<CancellationTokenSource> _source;
+    Log _log;
+    std::vector<std::unique_ptr<TestLabAbstractScenario>> _scenariosList;
+    Hold _logHook;
+    Hold _timeLimit;
+    /// While set, the runner's own log lines are not taken for failures of the game.
+    bool _logging = false;
+    bool _running = false;
+};
+
+}  // namespace Brantel::Vovezur::Testlab

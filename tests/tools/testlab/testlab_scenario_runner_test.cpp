@@ -1,0 +1,137 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/base/diagnostics.h"
+#include "platform/device/app_status.h"
+#include "platform/scene/scene_object.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/scene_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tools/testlab/testlab_context.h"
+#include "tools/testlab/testlab_scenario_runner.h"
+#include "tools/testlab/testlab_scenarios.h"
+
+namespace Brantel::Vovezur::Testlab {
+namespace {
+
+/// Keeps what the runner writes, and whether it said it was done.
+struct Launch {
+    std::string written;
+    bool done = false;
+};
+
+/// The launch context of a file, which also hears when the runner is done.
+class FileContext final : public Build::Testlab::ITestlabContext {
+public:
+    FileContext(Launch& launch, const std::string& path)
+        : _file(Build::Testlab::TestlabLaunchContext::Create(Log::Null(), 1, path)), _launch(launch) {}
+
+    int Scenario() const override { return _file->Scenario(); }
+    std::unique_ptr<Build::Testlab::ResultsStream> Results() const override { return _file->Results(); }
+    void Done() override { _launch.done = true; }
+
+private:
+    std::unique_ptr<Build::Testlab::TestlabLaunchContext> _file;
+    Launch& _launch;
+};
+
+/// A scenario whose body is given by the test.
+class ScriptedScenario final : public TestLabAbstractScenario {
+public:
+    enum class Ending { Pass, Throw, LogThenThrow, Hang };
+
+    explicit ScriptedScenario(Ending ending) : _ending(ending) {}
+
+    Task<> Execute(EnvironmentVariables /*variables*/, CancellationToken token) override {
+        co_await Yield();
+        switch (_ending) {
+            case Ending::Pass:
+                break;
+            case Ending::Throw:
+                throw ScenarioCheckFailure("the menu never came");
+            case Ending::LogThenThrow:
+                Diagnostics::Exception(std::runtime_error("a widget broke"));
+                throw ScenarioCheckFailure("the run never ended");
+            case Ending::Hang:
+                for (;;) {
+                    token.ThrowIfCancellationRequested();
+                    co_await Yield();
+                }
+        }
+    }
+    std::string Key() const override { return "Scripted"; }
+
+private:
+    Ending _ending;
+};
+
+class TestLabRunnerTest : public Testing::SceneFixture {
+protected:
+    /// Runs the scenario to the runner's quit, and gives the results.
+    nlohmann::json Run(ScriptedScenario::Ending ending, double waitSeconds = 0) {
+        const Ref<SceneObject> object = SceneObject::Create("testLab");
+        object->SetActive(false);
+        const Ref<TestLabScenarioRunner> runner = object->AddComponent<TestLabScenarioRunner>();
+        runner->RegisterScenario(std::make_unique<ScriptedScenario>(ending));
+        object->SetActive(true);
+        runner->Execute(std::make_unique<FileContext>(_launch, (_folder / "results.json").string()), Log::Null(),
+                        runner->RunToken());
+        if (waitSeconds > 0) RunSeconds(waitSeconds);
+        EXPECT_FALSE(AppStatus::IsQuitRequested());
+        // The runner waits for the launcher to take the file, then quits.
+        RunSeconds((TestLabScenarioRunner::kDoneDelayMilliseconds + TestLabScenarioRunner::kQuitDelayMilliseconds) /
+                   1000.0);
+        EXPECT_TRUE(RunUntil([] { return AppStatus::IsQuitRequested(); }, 10));
+        _launch.written = _folder.Read("results.json");
+        return nlohmann::json::parse(_launch.written);
+    }
+
+    Testing::TempFolder _folder;
+    Launch _launch;
+};
+
+TEST_F(TestLabRunnerTest, APassingScenarioWritesItsResultsTellsTheLauncherAndQuits) {
+    const nlohmann::json results = Run(ScriptedScenario::Ending::Pass);
+    EXPECT_EQ(results["name"], "Scripted");
+    EXPECT_EQ(results["clientBranch"], "main");
+    EXPECT_FALSE(results.contains("innerException"));
+    EXPECT_TRUE(_launch.done);
+    EXPECT_EQ(TestLabScenarioRunner::Outcome(), true);
+}
+
+TEST_F(TestLabRunnerTest, AFailureIsReportedAndTheRunStillEnds) {
+    const nlohmann::json results = Run(ScriptedScenario::Ending::Throw);
+    EXPECT_NE(results["innerException"].get<std::string>().find("the menu never came"), std::string::npos);
+    EXPECT_TRUE(_launch.done);
+    EXPECT_EQ(TestLabScenarioRunner::Outcome(), false);
+}
+
+TEST_F(TestLabRunnerTest, TheFirstFailureIsTheOneReported) {
+    const Testing::ExpectError broke("a widget broke");
+    const nlohmann::json results = Run(ScriptedScenario::Ending::LogThenThrow);
+    const std::string failure = results["innerException"];
+    EXPECT_TRUE(failure.starts_with("Exception: ")) << failure;
+    EXPECT_NE(failure.find("a widget broke"), std::string::npos) << failure;
+    EXPECT_TRUE(_launch.done);
+    EXPECT_EQ(TestLabScenarioRunner::Outcome(), false);
+}
+
+TEST_F(TestLabRunnerTest, AScenarioThatHangsIsStoppedAtItsLimit) {
+    const nlohmann::json results =
+        Run(ScriptedScenario::Ending::Hang, TestLabScenarioRunner::kScenarioLimitSeconds + 1);
+    EXPECT_NE(results["innerException"].get<std::string>().find("did not end within"), std::string::npos);
+    EXPECT_TRUE(_launch.done);
+}
+
+TEST_F(TestLabRunnerTest, EveryNumberOutsideTheTableRunsTheFirstScenario) {
+    const Ref<SceneObject> object = SceneObject::Create("testLab");
+    const Ref<TestLabScenarioRunner> runner = object->AddComponent<TestLabScenarioRunner>();
+    ASSERT_EQ(runner->Scenarios().size(), 15u);
+    const std::vector<std::pair<int, std::string>> cases = {
+        {1, "BootstrapAndClose"}, {3, "RunOnce5Sec"},       {9, "WatchAds"},           {10, "RunOnce5MinNoRendering"},
+        {15, "InitializeAds"},    {0, "BootstrapAndClose"}, {16, "BootstrapAndClose"}, {-3, "BootstrapAndClose"}};
+    for (const auto& [number, key] : cases)
+        EXPECT_EQ(runner->ChooseScenario(number).Key(), key) << number;
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur::Testlab
