@@ -69,7 +69,7 @@ void PhotoModeCapture::StartRecording() {
         NavigationManager::Instance().QueueNavigation(StorageSpacePopup);
         return;
     }
-    // TODO(AudioEncoder): record the music too when it is on in the settings; videos have no sound for now.
+    // The music is not recorded even when it is on: the project has no audio encoder, so videos are silent.
     _recorder->StartRecording([host = _host](const Shared<RenderTexture>& target) { host->RenderComposed(target); });
     _startRecordingFrameCount = FrameTime::FrameCount();
     OnRecordingStateChanged(true);

@@ -315,6 +315,32 @@ TEST_F(PhotoModeCaptureTest, OldVideosAreClearedAndOneThatCannotBeDeletedIsOnlyL
     EXPECT_THAT(FilesIn(recordings), testing::IsEmpty());
 }
 
+TEST_F(PhotoModeCaptureTest, TheRecorderFollowsTheCaptureRateOnlyWhileItRecordsAndAStopWithoutARecordingIsEmpty) {
+    Screen::SetTargetFrameRate(60);
+    Recording::CameraRecorder recorder(Log(LogChannels::Engine("Recorder", LogLevel::All)), 32, 32, 24,
+                                       /*matchTargetFrameRate=*/true);
+    int frames = 0;
+    recorder.StartRecording([&](const Shared<RenderTexture>&) { ++frames; });
+    EXPECT_EQ(Screen::TargetFrameRate(), 24);
+    {
+        const Testing::ExpectError already("recording already in progress");
+        recorder.StartRecording([](const Shared<RenderTexture>&) {});
+    }
+    RunSeconds(1.0);
+    EXPECT_EQ(frames, 24) << "one picture for each frame of the video that has begun";
+    const std::string path = Finish(recorder.StopRecording());
+    EXPECT_EQ(Screen::TargetFrameRate(), 60);
+    EXPECT_THAT(recorder.RecordingHistory(), testing::ElementsAre(path));
+    {
+        const Testing::ExpectError nothing("No Recording in progress, can't stop");
+        EXPECT_EQ(Finish(recorder.StopRecording()), "");
+    }
+    EXPECT_TRUE(recorder.DiscardRecording(path));
+    EXPECT_TRUE(recorder.DiscardRecording(path)) << "a file that is already gone counts as discarded";
+    EXPECT_THAT(recorder.RecordingHistory(), testing::IsEmpty());
+    Screen::SetTargetFrameRate(0);
+}
+
 class PhotoModeCapturePreviewTest : public PhotoModeCaptureTest {
 protected:
     Testing::TestGameData _gameData;
