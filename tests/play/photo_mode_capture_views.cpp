@@ -60,8 +60,8 @@ nlohmann::json PicturesIn(const std::filesystem::path& root) {
     return nlohmann::json(files);
 }
 
-/// What photo mode holds and what reached the player's pictures: `photo.held`, `photo.video`, `photo.pictures`.
-const StateKey kPhoto("photo", []() -> nlohmann::json {
+/// What the capture holds and what reached the player's pictures: `capture.held`, `capture.video`, `capture.pictures`.
+const StateKey kCapture("capture", []() -> nlohmann::json {
     nlohmann::json state;
     const Ref<PhotoModeCapture> capture = PhotoModeCapture::Active();
     state["open"] = capture != nullptr;
