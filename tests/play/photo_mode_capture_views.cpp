@@ -7,9 +7,11 @@
 #include "meta/photo_mode/capture/photo_mode_capture_infos.h"
 #include "meta/photo_mode/capture/screens/photo_mode_popups.h"
 #include "platform/assets/app_folders.h"
+#include "platform/assets/files.h"
 #include "platform/device/screen.h"
 #include "platform/render/texture.h"
 #include "platform/sdk/share_sheet_service.h"
+#include "platform/video/video_decoder.h"
 #include "tests/play/registry.h"
 #include "tests/play/view_sample.h"
 
@@ -60,6 +62,20 @@ nlohmann::json PicturesIn(const std::filesystem::path& root) {
     return nlohmann::json(files);
 }
 
+/// How many pictures the project's own decoder reads from a video file; 0 for none.
+int VideoFrames(const std::string& path) {
+    if (path.empty() || !std::filesystem::exists(path)) return 0;
+    try {
+        VideoDecoder decoder(std::make_shared<const std::string>(Files::Read(path)));
+        int frames = 0;
+        while (decoder.DecodeNext())
+            ++frames;
+        return frames;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
 /// What the capture holds and what reached the player's pictures: `capture.held`, `capture.video`, `capture.pictures`.
 const StateKey kCapture("capture", []() -> nlohmann::json {
     nlohmann::json state;
@@ -70,6 +86,8 @@ const StateKey kCapture("capture", []() -> nlohmann::json {
     state["recording"] = capture && capture->IsRecording();
     state["busy"] = capture && capture->IsBusy();
     state["pictures"] = PicturesIn(AppFolders::Pictures());
+    state["pictureCount"] = state["pictures"].size();
+    state["videoFrames"] = capture ? VideoFrames(capture->VideoPath()) : 0;
     state["openedFolder"] = ShareSheetService::LastOpenedFolder().string();
     return state;
 });
