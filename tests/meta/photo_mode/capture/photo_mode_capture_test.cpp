@@ -5,13 +5,16 @@
 
 #include "core/events/event_provider.h"
 #include "libs/core/logging/log.h"
+#include "meta/inventory/item_identifiers.h"
 #include "meta/photo_mode/capture/photo_mode_capture.h"
 #include "meta/photo_mode/capture/photo_mode_capture_infos.h"
 #include "meta/photo_mode/capture/recording/camera_recorder.h"
 #include "meta/photo_mode/capture/recording/clear_legacy_stored_videos.h"
+#include "meta/photo_mode/capture/screens/photo_mode_popups.h"
 #include "meta/photo_mode/capture/sharing/content_sharing.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
+#include "platform/device/app_status.h"
 #include "platform/device/device_info.h"
 #include "platform/device/screen.h"
 #include "platform/device/system_alerts.h"
@@ -394,6 +397,47 @@ TEST_F(PhotoModeCapturePreviewTest, AfterASaveCloseDeletesSilentlyAndTheStatusSa
     EXPECT_EQ(capture.Photo(), nullptr);
     EXPECT_THAT(events, testing::ElementsAre(EventId::PhotoMode_PhotoSaved));
     EXPECT_THAT(FilesIn(Album()), testing::ElementsAre("VovezurStudio.png"));
+}
+
+TEST_F(PhotoModeCapturePreviewTest, TheCameraPopupClosesOnceThePermissionIsGrantedAndOnlyThen) {
+    int granted = 0;
+    EventProvider::PhotoMode_AR_CameraPermissionGranted.AddListener(&_listener, [&] { ++granted; });
+    Open(kBaseView);
+    Open("ui_photo_mode_ar_camera_permission_popup_view");
+    AppStatus::SetFocused(false);
+    AppStatus::SetFocused(true);
+    Settle();
+    EXPECT_EQ(Top(), "ui_photo_mode_ar_camera_permission_popup_view");
+    EXPECT_EQ(granted, 0);
+
+    AppStatus::SetFocused(false);
+    Allow(SystemPermission::Camera);
+    AppStatus::SetFocused(true);
+    Settle();
+    EXPECT_EQ(History(), Ids{kBaseView});
+    EXPECT_EQ(granted, 1);
+}
+
+TEST_F(PhotoModeCapturePreviewTest, ThePreRequestRunsItsCallbackOnlyThroughItsConfirmControl) {
+    int asked = 0;
+    const auto info =
+        MakeShared<PhotoModeStoragePreRequestPermissionStateInfo>(Listener<>(&_listener, [&] { ++asked; }));
+    Open(kBaseView);
+    Open(PhotoModeCapture::StoragePreRequestPopup, info);
+    Tap("closeButton");
+    EXPECT_EQ(History(), Ids{kBaseView});
+    Open(PhotoModeCapture::StoragePreRequestPopup, info);
+    PressBack();
+    EXPECT_EQ(asked, 0);
+    Open(PhotoModeCapture::StoragePreRequestPopup, info);
+    Tap("confirmButton");
+    EXPECT_EQ(History(), Ids{kBaseView});
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(PhotoModeCapturePreviewTest, TheFallbackCourierPosesAndAnUnknownOneDoesNot) {
+    EXPECT_TRUE(PhotoModeTryPopupSlice::CharacterAvailableInPhotoMode(CharacterOutfitIdentifier("tavrin", "gala")));
+    EXPECT_FALSE(PhotoModeTryPopupSlice::CharacterAvailableInPhotoMode(CharacterOutfitIdentifier("nobody")));
 }
 
 }  // namespace
