@@ -8,6 +8,7 @@
 #include "app/services/app_time.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/model/challenge_model.h"
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
@@ -32,7 +33,7 @@ Json TierStates(const std::vector<Shared<RewardTierData>>& tiers) {
 
 /// `challenges.active` (the running ids), `challenges.run` (the scene's challenge), `challenges.sunsets`, and for
 /// each id `challenges.all.dailyChallenge.score`, `.entry`, `.running`, `.submitted`, `.stage`, `.tiers.0.state`,
-/// `.elite.unlocked`, `.elite.joined`, `.elite.tiers`.
+/// `.elite.unlocked`, `.elite.joined`, `.elite.tiers`, and the event item's `.eventItem.value` and `.eventItem.active`.
 const StateKey kChallenges("challenges", []() -> Json {
     if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
     const ChallengeManager& challenges = AppManagers::Challenges();
@@ -46,6 +47,9 @@ const StateKey kChallenges("challenges", []() -> Json {
                       {"running", challenges.IsRunning(*instance)}, {"score", instance->CurrentScore},
                       {"submitted", instance->LastSubmittedScore},  {"stage", instance->LastSeenGroupId},
                       {"tiers", TierStates(instance->RewardTiers)}, {"unclaimed", instance->NumUnclaimedReward()}};
+        if (const Shared<EventItemContext>& item = instance->EventItemContext) {
+            entry["eventItem"] = {{"value", item->MultiplierValue}, {"active", item->IsActive}};
+        }
         if (const Shared<EliteChallengeInstanceData>& elite = instance->EliteChallenge) {
             std::vector<Shared<RewardTierData>> tiers(elite->RewardTiers.begin(), elite->RewardTiers.end());
             entry["elite"] = {{"unlocked", elite->Unlocked},

@@ -269,7 +269,10 @@ TEST_F(ChallengeManagerTest, TheCityTourHoldsARunInsideItsStageAndOpensTheNextOn
 }
 
 TEST_F(ChallengeManagerTest, TheStartPopupTakesTurnsAfterTheOneShownLastAndWaitsItsHours) {
-    // Three challenges of their own beside the daily one, started at the same moment.
+    // Three challenges of their own beside the daily one, started at the same moment; the game's others are seen.
+    for (const Shared<ChallengeInstanceData>& other : Challenges().GetActiveMainChallenges()) {
+        if (!other->Default && other->ChallengeID != "city_tour") Challenges().MarkChallengeFTUEAsSeen(*other);
+    }
     const Shared<ChallengeInstanceData> tour = Challenges().GetChallenge("city_tour");
     std::vector<std::string> ids{"city_tour"};
     for (const char* id : {"tour_b", "tour_c"}) {
