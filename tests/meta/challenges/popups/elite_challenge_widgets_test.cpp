@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/progress_tracker.h"
 #include "meta/challenges/screens/tiers/elite_challenge_widgets.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
+#include "platform/scene/world.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_session_data.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/widgets/lists/scroll_list_snapping.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -76,6 +81,48 @@ TEST_F(EliteChallengeWidgetsTest, TheRaceEndsWithItsRungsFromTheTopAndTheOneReac
     RunFrames(1);
     EXPECT_EQ(object->Find("list")->GetComponentsInChildren<EliteChallengeTierClaimWidget>().size(),
               elite.RewardTiers.size());
+}
+
+TEST_F(EliteChallengeWidgetsTest, TheJoinReminderShowsWhileTheGoalsAreScrolledAwayAndItsTapScrollsBackToTheRace) {
+    const Shared<ChallengeInstanceData> daily = EliteDaily();
+    ASSERT_TRUE(daily && daily->EliteChallenge);
+    PlayRun(daily->EliteChallenge->UnlockingValue);
+    ASSERT_EQ(AppManagers::Challenges().GetEliteChallengeStatus(*daily), EliteChallengeStatus::Eligible);
+    auto info = MakeShared<ChallengeStateInfo>();
+    info->ChallengeID = daily->ChallengeID;
+    info->accessEnabled = true;
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiGenericChallengePopupView, info);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::FindFirst<EliteChallengeJoinReminder>()); }, 600));
+    const Ref<EliteChallengeJoinReminder> reminder = World::FindFirst<EliteChallengeJoinReminder>();
+    const Ref<ScrollListSnapping> list = reminder->GetObject().Parent()->GetComponentInChildren<ScrollListSnapping>();
+    ASSERT_TRUE(list);
+
+    // Once the card has scrolled to where the player stands: shown while the goals below the race are in sight, and
+    // not at the race itself.
+    RunFrames(240);
+    list->SetScrollPos(0.5f);
+    RunFrames(2);
+    EXPECT_TRUE(reminder->IsShowingTooltip()) << list->GetNormalizedPos();
+    list->SetScrollPos(0.9f);
+    RunFrames(2);
+    EXPECT_FALSE(reminder->IsShowingTooltip()) << list->GetNormalizedPos();
+
+    // Its tap takes the list back up to the race, and it stays away while the list moves.
+    list->SetScrollPos(0.5f);
+    RunFrames(2);
+    ASSERT_TRUE(reminder->IsShowingTooltip());
+    reminder->OnClickTooltip();
+    EXPECT_FALSE(reminder->IsShowingTooltip());
+    RunFrames(60);
+    EXPECT_NEAR(list->GetNormalizedPos(), 1.0f, 0.01f);
+    EXPECT_FALSE(reminder->IsShowingTooltip());
+
+    // Once joined, it is done for good.
+    AppManagers::Challenges().JoinEliteChallenges(daily);
+    RunFrames(2);
+    if (list) list->SetScrollPos(0.5f);
+    RunFrames(30);
+    EXPECT_FALSE(reminder && reminder->IsShowingTooltip());
 }
 
 }  // namespace
