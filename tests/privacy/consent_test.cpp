@@ -246,6 +246,17 @@ TEST_F(LegacyConsentTest, AnUnreadableOrForeignProfileFileFallsBackToTheOldest) 
     EXPECT_EQ(Resolve(), nullptr);
 }
 
+TEST_F(LegacyConsentTest, ADamagedEarlierProfileIsReportedWithoutQuotingIt) {
+    WriteFile("/Hollin", "local_storage.json", R"({"DataConsent":{"name":"Ada Lovecraft)");
+    const Testing::LogCapture log;
+    {
+        const Testing::ExpectError failure("not valid JSON");
+        EXPECT_EQ(Resolve(), nullptr);
+    }
+    for (const std::string& message : log.Messages())
+        EXPECT_THAT(message, ::testing::Not(::testing::HasSubstr("Lovecraft")));
+}
+
 TEST_F(LegacyConsentTest, AnImportedRecordIsCopiedIntoTheConsentFile) {
     WriteFile("/Hollin", "local_storage.json", R"({"DataConsent":{"age":30,"consent":2}})");
     Manager().AddResolver(MakeShared<LegacyConsentDataResolver>(Folder(), Key()));

@@ -1,5 +1,6 @@
 #include "privacy/consent/legacy_consent_resolver.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/app_folders.h"
@@ -15,6 +16,14 @@ using Consent::ConsentData;
 enum class ConsentStatus { Default = 0, NotAsked = 1, Given = 2, Refused = 3 };
 
 constexpr std::string_view kZeroVector("\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 16);
+
+/// What went wrong, in words that leave the player's file out: the parser's own message quotes what it last read.
+std::string WithoutContents(const std::exception& error) {
+    if (const auto* parse = dynamic_cast<const Json::parse_error*>(&error)) {
+        return fmt::format("The earlier profile is not valid JSON (at byte {}).", parse->byte);
+    }
+    return error.what();
+}
 
 int IntegerOf(const Json& record, std::string_view key, int fallback) {
     const auto found = record.find(key);
@@ -97,7 +106,7 @@ std::optional<Shared<ConsentData>> LegacyConsentDataResolver::FromProfileFile(st
         if (!parsed.is_object() || (!parsed.contains("age") && !parsed.contains("consent"))) return std::nullopt;
         return FromNewerFormat(parsed);
     } catch (const std::exception& error) {
-        _log.Error(error.what());
+        _log.Error(WithoutContents(error));
         return std::nullopt;
     }
 }
@@ -112,7 +121,7 @@ Task<Shared<ConsentData>> LegacyConsentDataResolver::Resolve(CancellationToken t
     try {
         container = Json::parse(*text);
     } catch (const std::exception& error) {
-        _log.Error(error.what());
+        _log.Error(WithoutContents(error));
         co_return nullptr;
     }
     if (!container.is_object() || !container.contains("DataConsent") || !container["DataConsent"].is_object())
