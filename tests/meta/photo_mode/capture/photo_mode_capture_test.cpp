@@ -14,6 +14,7 @@
 #include "meta/photo_mode/capture/sharing/content_sharing.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/device/app_status.h"
 #include "platform/device/device_info.h"
 #include "platform/device/screen.h"
@@ -22,6 +23,7 @@
 #include "platform/render/bitmap.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/texture.h"
+#include "platform/scene/scene_object.h"
 #include "platform/sdk/share_sheet_service.h"
 #include "platform/video/video_decoder.h"
 #include "tests/support/expect_log.h"
@@ -342,6 +344,30 @@ TEST_F(PhotoModeCaptureTest, TheRecorderFollowsTheCaptureRateOnlyWhileItRecordsA
     EXPECT_TRUE(recorder.DiscardRecording(path)) << "a file that is already gone counts as discarded";
     EXPECT_THAT(recorder.RecordingHistory(), testing::IsEmpty());
     Screen::SetTargetFrameRate(0);
+}
+
+TEST_F(PhotoModeCaptureTest, TheFileStatusShowsTheLatestOfItsEventsForItsWholeDuration) {
+    const Ref<SceneObject> status = SpawnJson(R"({ "extends": "photo_mode_file_status" })");
+    const Ref<SceneObject> plate = status->Find("plate");
+    const auto text = [&] { return plate->GetComponentInChildren<TextLabel>(Inactive::Include)->Text(); };
+    RunFrames();
+
+    // A shared photo has no status of its own.
+    EventProvider::PhotoMode_PhotoShared.DispatchEvent();
+    RunFrames();
+    EXPECT_FALSE(plate->IsActiveSelf());
+
+    EventProvider::PhotoMode_VideoSaved.DispatchEvent();
+    RunFrames();
+    EXPECT_TRUE(plate->IsActiveSelf());
+    EXPECT_EQ(text(), "Video saved to your pictures");
+    RunSeconds(2.0);
+    EventProvider::PhotoMode_VideoShared.DispatchEvent();
+    RunSeconds(2.5);
+    EXPECT_TRUE(plate->IsActiveSelf()) << "the second status lasts its own three seconds";
+    EXPECT_EQ(text(), "Video shared");
+    RunSeconds(0.6);
+    EXPECT_FALSE(plate->IsActiveSelf());
 }
 
 class PhotoModeCapturePreviewTest : public PhotoModeCaptureTest {
