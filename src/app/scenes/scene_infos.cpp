@@ -4,6 +4,7 @@
 #include "app/scenes/scene_context.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/photo_mode/photo_mode_scene_info.h"
 #include "runner/track/cities/cities_manager.h"
 
 namespace Brantel::Vovezur {
@@ -22,6 +23,10 @@ Shared<BaseRunnerSceneInfo> BaseRunnerSceneInfo::GetOrCreateFromScene(SceneConte
     }
     context.AddInfo(created);
     return created;
+}
+
+Shared<SceneLoadFailedInfo> SceneLoadFailedInfo::AsPhotoMode() {
+    return MakeShared<SceneLoadFailedInfo>(MakeShared<PhotoModeLoadFailedInfo>());
 }
 
 Shared<SceneLoadFailedInfo> SceneLoadFailedInfo::AsChallenge() {

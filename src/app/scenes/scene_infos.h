@@ -50,7 +50,8 @@ public:
 
     /// Tells that a challenge's scene could not be loaded.
     static Shared<SceneLoadFailedInfo> AsChallenge();
-    // TODO(PhotoModeLoadFailedInfo): AsPhotoMode.
+    /// Tells that photo mode could not be opened.
+    static Shared<SceneLoadFailedInfo> AsPhotoMode();
 
     void ShowFailureFeedback() const {
         if (_implementation) _implementation->ShowFailureFeedback();

@@ -15,6 +15,7 @@
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/photo_mode/photo_mode_scene_info.h"
 #include "platform/base/diagnostics.h"
 #include "platform/scene/frame_loop.h"
 #include "runner/powers/modes/game_mode_data.h"
@@ -93,7 +94,7 @@ Task<> SceneLoading::FallBack(Shared<SceneData> failedData, Listener<> onFailure
         failed && !ChallengeInfo::HasDefaultChallenge(failed->Get())) {
         data->Add(SceneLoadFailedInfo::AsChallenge());
     }
-    // TODO(PhotoModeSceneInfo): add SceneLoadFailedInfo::AsPhotoMode() if failedData has one.
+    if (failedData->TryGet<PhotoModeSceneInfo>()) data->Add(SceneLoadFailedInfo::AsPhotoMode());
     LoadScene(Scene::MainRunner, MakeShared<DefaultLoadingData>(), data, std::move(onFailure));
 }
 

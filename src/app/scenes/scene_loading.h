@@ -64,8 +64,6 @@ void LoadChallenge(Shared<ChallengeInstanceData> challenge, Shared<PlayerVisualI
 
 }  // namespace SceneLoadingChallenge
 
-// TODO(PhotoModeSceneInfo): SceneLoadingPhotoMode::LoadWithInfo.
-
 /// What the runner scene starts with, and falls back to.
 Shared<SceneData> MakeDefaultSceneData();
 

@@ -5,6 +5,7 @@
 #include "backend/gamedata/features_toggle_manager.h"
 #include "meta/photo_mode/photo_mode_input.h"
 #include "meta/photo_mode/photo_mode_system.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -74,15 +75,15 @@ public:
         if (!_config.Icon.empty()) {
             imageLoader.Request(_config.Icon);
         } else if (_config.IconPrefab) {
-            _config.IconPrefab->Instantiate(buttonImage.GetObject());
+            Instantiate(*_config.IconPrefab, {.Parent = buttonImage.GetObject()});
         }
     }
     void ApplyBackground(Image& background, PhotoModeBackgroundManager& manager) override {
         manager.OnBackgroundLoaded(true, *this);
-        if (_config.Prefab) _config.Prefab->Instantiate(background.GetObject());
+        if (_config.Prefab) Instantiate(*_config.Prefab, {.Parent = background.GetObject()});
         if (_config.Prefab3D) {
             if (const Ref<Transform> root = manager.System().Get3DBackgroundRoot()) {
-                _config.Prefab3D->Instantiate(root->GetObject());
+                Instantiate(*_config.Prefab3D, {.Parent = root->GetObject()});
             }
         }
         manager.System().ToggleDropShadows(true);
@@ -123,9 +124,9 @@ DESCRIBE(PhotomodeBackgroundGallery) {
 
 DESCRIBE(PhotomodeBackgroundPrefab) {
     FIELD(Icon);
-    FIELD(IconPrefab);
-    FIELD(Prefab);
-    FIELD(Prefab3D);
+    FIELD(IconPrefab, OptionalReference());
+    FIELD(Prefab, OptionalReference());
+    FIELD(Prefab3D, OptionalReference());
     FIELD(IsDefault);
     FIELD(Input);
     FIELD(AnalyticsKey);

@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/asset.h"
 #include "platform/base/color.h"
 #include "platform/base/described.h"
 #include "platform/base/event.h"
 #include "platform/base/listener.h"
+#include "platform/base/ref.h"
 #include "platform/base/shared.h"
 
 namespace Brantel {
 class Image;
-class SceneTemplate;
+class SceneObject;
 class Texture;
 }  // namespace Brantel
 
@@ -35,9 +37,9 @@ struct PhotomodeBackgroundGallery {
 struct PhotomodeBackgroundPrefab {
     /// The button's sprite; empty for `IconPrefab`.
     std::string Icon;
-    Shared<SceneTemplate> IconPrefab;
-    Shared<SceneTemplate> Prefab;
-    Shared<SceneTemplate> Prefab3D;
+    Ref<SceneObject> IconPrefab;
+    Ref<SceneObject> Prefab;
+    Ref<SceneObject> Prefab3D;
     bool IsDefault = false;
     /// How the courier moves in front of it.
     Shared<InputConfig> Input;
@@ -50,7 +52,7 @@ struct PhotomodeBackgroundColour {
 
 /// The backgrounds that photo mode offers, in the order of their buttons: the gallery, the prepared scenes, the
 /// colours.
-class PhotomodeBackgroundConfig final {
+class PhotomodeBackgroundConfig final : public ConfigAsset {
 public:
     PhotomodeBackgroundGallery GalleryItem;
     Shared<InputConfig> GalleryInputConfig;

@@ -7,6 +7,7 @@
 #include "meta/photo_mode/photo_mode_input.h"
 #include "meta/photo_mode/photo_mode_scene_info.h"
 #include "meta/photo_mode/photo_mode_system.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
@@ -51,7 +52,7 @@ DESCRIBE(PhotoModeCrewProp) {
 }
 
 DESCRIBE(PhotoModePropSpawner) {
-    FIELD(_prefab);
+    FIELD(_prefab, OptionalReference());
     FIELD(_addressableKey);
 }
 
@@ -217,14 +218,16 @@ void PhotoModeCrewProp::SetupAs(const std::string& currentCharacterID) {
 }
 
 void PhotoModePropSpawner::OnCreated() {
-    if (_prefab) return Spawn(_prefab);
+    if (_prefab) return Spawn(*_prefab);
     _loader = std::make_unique<AbstractAssetLoader<SceneTemplate>>(this, /*isReady=*/true);
-    _loader->OnRequestSuccess.Add(this, [this](Shared<SceneTemplate> prefab) { Spawn(prefab); });
+    _loader->OnRequestSuccess.Add(this, [this](Shared<SceneTemplate> prefab) {
+        if (prefab && !_object) _object = prefab->Instantiate(GetObject());
+    });
     _loader->Request(_addressableKey);
 }
 
-void PhotoModePropSpawner::Spawn(const Shared<SceneTemplate>& prefab) {
-    if (prefab && !_object) _object = prefab->Instantiate(GetObject());
+void PhotoModePropSpawner::Spawn(const SceneObject& prefab) {
+    if (!_object) _object = Instantiate(prefab, {.Parent = GetObject()});
 }
 
 void PhotoModePropSpawner::OnDestroyed() {

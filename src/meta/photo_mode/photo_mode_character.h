@@ -120,9 +120,9 @@ private:
 
     void OnCreated() override;
     void OnDestroyed() override;
-    void Spawn(const Shared<SceneTemplate>& prefab);
+    void Spawn(const SceneObject& prefab);
 
-    Shared<SceneTemplate> _prefab;
+    Ref<SceneObject> _prefab;
     std::string _addressableKey;
     std::unique_ptr<AbstractAssetLoader<SceneTemplate>> _loader;
     Ref<SceneObject> _object;

@@ -8,8 +8,10 @@
 #include "libs/boot/bootstrap_builder.h"
 #include "libs/core/logging/log.h"
 #include "meta/photo_mode/capture/recording/clear_legacy_stored_videos.h"
+#include "meta/photo_mode/photo_mode_helper.h"
 #include "meta/photo_mode/photo_mode_state_machine.h"
 #include "meta/photo_mode/photo_mode_system.h"
+#include "meta/photo_mode/photo_mode_tutorial.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
@@ -51,7 +53,7 @@ void PhotoModeSceneContext::TravelBack() {
 
 void PhotoModeSceneContext::RegisterSystems() {
     RegisterSystem(MakeShared<PhotoModeSystem>());
-    // TODO(PhotoModeTutorialSystem): register the photo-mode tutorial's system after the photo-mode system.
+    RegisterSystem(MakeShared<PhotoModeTutorialSystem>());
 }
 
 void PhotoModeSceneContext::OnAwake() {
@@ -60,6 +62,8 @@ void PhotoModeSceneContext::OnAwake() {
 }
 
 void PhotoModeSceneContext::OnContextDestroyed() {
+    // A consent or support check still running would otherwise answer a view that is gone, or block the next visit.
+    PhotoModeHelper::Reset();
     // A recording that matched the frame rate changed it; the player's own settings come back.
     AppCore::ApplyStoredScreenSettings();
 }
@@ -108,7 +112,9 @@ void PhotoModeSceneContext::OnReadyForStateMachine() {
 }
 
 void PhotoModeSceneContext::TryLoadTutorial() {
-    // TODO(PhotoModeTutorialSystem): make the tutorial set PhotoMode the active one.
+    if (const Ref<IBaseTutorialSystem> tutorials = GetSystem<IBaseTutorialSystem>()) {
+        tutorials->SetActiveTutorialSet(TutorialSet::PhotoMode);
+    }
 }
 
 }  // namespace Brantel::Vovezur

@@ -3,6 +3,7 @@
 #include "core/events/event_provider.h"
 #include "meta/photo_mode/photo_mode_character.h"
 #include "meta/photo_mode/photo_mode_input.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_texture.h"
@@ -20,6 +21,7 @@ constexpr Vector2 kViewportCentre{0.5f, 0.5f};
 DESCRIBE(BasePhotomodeStrategy) {
     FIELD(_camera);
     FIELD(_photomodeCharacter);
+    FIELD(_depthReset, OptionalReference());
 }
 
 DESCRIBE(DefaultPhotoModeStrategy) {}
@@ -28,6 +30,23 @@ DESCRIBE(ARPhotomodeStrategy) {
     FIELD(_arSubsystems);
     FIELD(_arCamera);
     FIELD(_tooCloseDistance);
+}
+
+DESCRIBE(ArPlaneVisualizer) {
+    FIELD(_marker);
+}
+
+void ArPlaneVisualizer::OnUpdate() {
+    if (!_marker) return;
+    const std::vector<ArPlane>& planes = ArSession::Instance().Planes();
+    _marker->SetActive(!planes.empty());
+    if (planes.empty()) return;
+    const ArPlane& plane = planes.front();
+    Transform& marker = _marker->GetTransform();
+    // Just above the surface, so that it does not fight the table for depth.
+    marker.SetPositionAndRotation(plane.center + Vector3(0, 0.002f, 0),
+                                  glm::angleAxis(glm::radians(plane.yawDegrees), Math::kUp));
+    marker.SetLocalScale(Vector3(plane.halfExtents.x * 2, 1, plane.halfExtents.y * 2));
 }
 
 void BasePhotomodeStrategy::OnCreated() {
@@ -70,6 +89,12 @@ void BasePhotomodeStrategy::DoRender(const Shared<RenderTexture>& target, Ref<Br
     camera->SetTarget(target);
     camera->Render();
     camera->SetTarget(kept);
+}
+
+void BasePhotomodeStrategy::PlaceAfter(const Brantel::Camera& background) {
+    // The interface's cameras stand one apart, so these fit between the background's and the next.
+    if (_camera) _camera->SetDepth(background.Depth() + 0.25f);
+    if (_depthReset) _depthReset->SetDepth(background.Depth() + 0.5f);
 }
 
 void BasePhotomodeStrategy::SetInputActive(bool active) {

@@ -27,6 +27,9 @@ public:
     void RenderTo(const Shared<RenderTexture>& target, Ref<Camera> backgroundCamera);
     void SetInputActive(bool active);
     void SetCharacterActive(bool active);
+    /// Draws the courier just after the background's camera, and wipes the depth that it wrote before the next one
+    /// draws the interface over it.
+    void PlaceAfter(const Brantel::Camera& background);
 
     virtual bool TryRaycast(Pose& pose);
     virtual void MoveCharacterToPose(const Pose& /*pose*/) {}
@@ -44,6 +47,8 @@ protected:
 
     Ref<Brantel::Camera> _camera;
     Ref<PhotoModeCharacter> _photomodeCharacter;
+    /// Clears depth only, between the courier and the interface.
+    Ref<Brantel::Camera> _depthReset;
 
 private:
     DESCRIBED(BasePhotomodeStrategy);
@@ -86,6 +91,16 @@ private:
     Ref<SceneObject> _arSubsystems;
     Ref<Brantel::Camera> _arCamera;
     float _tooCloseDistance = 12;
+};
+
+/// Lays a marker over the first surface that the AR session has found, and hides it while there is none.
+class ArPlaneVisualizer final : public Component {
+private:
+    DESCRIBED(ArPlaneVisualizer);
+
+    void OnUpdate() override;
+
+    Ref<SceneObject> _marker;
 };
 
 }  // namespace Brantel::Vovezur

@@ -122,6 +122,14 @@ void PhotoModeSystem::CreateRecorder() {
     if (_capture) _capture->ConfigureRecorder(_recordWidth, _recordHeight, _recordFrameRate, _recordMatchFramerate);
 }
 
+void PhotoModeSystem::SetBackgroundCamera(Ref<Camera> camera) {
+    _backgroundCamera = camera;
+    if (!camera || !_data) return;
+    for (const Ref<BasePhotomodeStrategy>& strategy : {_data->ARStrategy, _data->NonArStrategy}) {
+        if (strategy) strategy->PlaceAfter(*camera);
+    }
+}
+
 void PhotoModeSystem::SpawnCharacter() {
     _currentStrategy->ShowObject();
 }

@@ -148,7 +148,7 @@ public:
     bool IsRecording() const override;
     float RecordingDuration() const override;
     Ref<Camera> BackgroundCamera() const override { return _backgroundCamera; }
-    void SetBackgroundCamera(Ref<Camera> camera) override { _backgroundCamera = camera; }
+    void SetBackgroundCamera(Ref<Camera> camera) override;
     float MaxRecordingDuration() const override { return _maxRecordingDuration; }
 
     void SpawnCharacter() override;

@@ -40,6 +40,8 @@
 #include "runner/session/tutorial/tutorial_model.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/tooltips/generic_tooltips.h"
+#include "ui/tooltips/tooltip_manager.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/buttons/toggle_button.h"
@@ -58,6 +60,21 @@ const TutorialCompleteData& PhotoModeTutorial() {
 bool HasCompletedStep(TutorialSteps step) {
     const TutorialCompleteData& tutorial = PhotoModeTutorial();
     return tutorial.IsCompleted() || tutorial.CompletedSteps.Contains(step);
+}
+
+/// The tooltip's id, or `kNoTooltip`.
+int ShowTooltip(const Ref<SimpleButton>& button, std::string key, TooltipArrowAnchor anchor) {
+    if (!button) return kNoTooltip;
+    const Ref<SceneObject> target(&button->GetObject());
+    return AppManagers::Tooltips()
+        .ForceShowTooltip(TooltipIdentifier::GenericClickable, target, target,
+                          GenericTooltip::CreateData([key] { return Translate(key); }, anchor))
+        .value_or(kNoTooltip);
+}
+
+void HideTooltip(int& instanceId) {
+    if (instanceId != kNoTooltip) AppManagers::Tooltips().HideTooltip(instanceId);
+    instanceId = kNoTooltip;
 }
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
@@ -156,6 +173,8 @@ void PhotoModeSlice::OnPrepare() {
     _ARModeToggleButton->OnToggle.Add(this, &PhotoModeSlice::OnARModeToggled);
     _ARDisabledButton->OnClick.Add(this, &PhotoModeSlice::OnDisabledARToggleClick);
     _backButton->OnClick.Add(this, &PhotoModeSlice::OnBackClick);
+    // The picture is adjusted only while its adjustment view is open.
+    if (_inputHandler) _inputHandler->SetEnabled(false);
     _photomodeSystem = GetSystem<IPhotomodeSystem>();
     if (!_photomodeSystem) {
         SetShown(_arToggleContainer, false);
@@ -174,6 +193,7 @@ void PhotoModeSlice::OnPrepare() {
 
 void PhotoModeSlice::PrepareHide() {
     Slice::PrepareHide();
+    HideTooltip(_tooltipInstanceId);
     _ARModeToggleButton->OnToggle.RemoveAll(this);
     _ARDisabledButton->OnClick.RemoveAll(this);
     _backButton->OnClick.RemoveAll(this);
@@ -215,9 +235,15 @@ void PhotoModeSlice::CanShowARToggle(bool active) {
         return;
     }
     SetShown(_ARDisabledButton, false);
-    if (_tooltipActive) {
+    if (_tooltipActive && _tooltipInstanceId == kNoTooltip && _ARModeToggleButton) {
         _photomodeSystem->LogFunnel(PhotoModeFunnel::Step_4_ARToolTip);
-        // TODO(PhotoModeTutorialSet): point the try-AR tooltip ("ui.photoMode.try_ar_mode") at the toggle.
+        const Ref<SceneObject> target(&_ARModeToggleButton->GetObject());
+        _tooltipInstanceId =
+            AppManagers::Tooltips()
+                .ForceShowTooltip(TooltipIdentifier::GenericClickable, target, target,
+                                  GenericTooltip::CreateData([] { return Translate("ui.photoMode.try_ar_mode"); },
+                                                             TooltipArrowAnchor::MiddleRight))
+                .value_or(kNoTooltip);
     }
 }
 
@@ -225,6 +251,8 @@ void PhotoModeSlice::OnARStateChanged() {
     if (_photomodeSystem && _ARModeToggleButton->ToggleState() != _photomodeSystem->IsAR()) {
         _ARModeToggleButton->SilentToggle(_photomodeSystem->IsAR());
     }
+    // In AR the device's camera shows the room in place of the picture.
+    if (_photomodeSystem && _background) _background->SetEnabled(!_photomodeSystem->IsAR());
     StartRoutine(UpdateVisibilityLater());
 }
 
@@ -291,7 +319,9 @@ void PhotoModeSlice::OnTutorialStepStarted(TutorialSteps step) {
 }
 
 void PhotoModeSlice::OnTutorialStepEnded(TutorialSteps step) {
-    if (step == TutorialSteps::PhotoModeTryAR) _tooltipActive = false;
+    if (step != TutorialSteps::PhotoModeTryAR) return;
+    HideTooltip(_tooltipInstanceId);
+    _tooltipActive = false;
 }
 
 // ---- Posing.
@@ -322,16 +352,15 @@ void PhotoModeCharacterInteractionSlice::OnPrepare() {
     } else {
         OnTogglePhoto();
     }
-    const bool ar = _photomodeSystem && _photomodeSystem->IsAR();
-    SetShown(_rescanButton, ar);
-    SetShown(_changeBackgroundButton, !ar);
+    SetShown(_rescanButton, _photomodeSystem && _photomodeSystem->IsAR());
     GateBackgroundButton();
 }
 
 void PhotoModeCharacterInteractionSlice::GateBackgroundButton() {
-    SetShown(_changeBackgroundButton, false);
+    // Set once: switching it off and on again would take its tutorial tooltip with it.
     const bool ar = _photomodeSystem && _photomodeSystem->IsAR();
-    if (!ar && HasCompletedStep(TutorialSteps::PhotoModeCharacters)) SetShown(_changeBackgroundButton, true);
+    const bool hinted = _backgroundTooltipInstanceId != kNoTooltip;
+    SetShown(_changeBackgroundButton, hinted || (!ar && HasCompletedStep(TutorialSteps::PhotoModeCharacters)));
 }
 
 void PhotoModeCharacterInteractionSlice::UpdateContext() {
@@ -343,6 +372,8 @@ void PhotoModeCharacterInteractionSlice::UpdateContext() {
 
 void PhotoModeCharacterInteractionSlice::PrepareHide() {
     Slice::PrepareHide();
+    HideTooltip(_characterTooltipInstanceId);
+    HideTooltip(_backgroundTooltipInstanceId);
     for (const Ref<SimpleButton>& button :
          {_rescanButton, _characterButton, _changeBackgroundButton, _videoCaptureButton, _stopVideoCaptureButton,
           _photoCaptureButton, _photoToggle, _videoToggle, _infoButton}) {
@@ -493,15 +524,26 @@ bool PhotoModeCharacterInteractionSlice::TryCustomBackButtonHandling() {
 
 void PhotoModeCharacterInteractionSlice::OnTutorialStepStarted(TutorialSteps step) {
     if (step == TutorialSteps::PhotoModeCharacters) {
+        HideTooltip(_characterTooltipInstanceId);
+        _characterTooltipInstanceId =
+            ShowTooltip(_characterButton, "ui.photoMode.try_other_characters", TooltipArrowAnchor::MiddleLeft);
         if (_photomodeSystem) _photomodeSystem->LogFunnel(PhotoModeFunnel::Step_2_CharacterSwapTooltip);
     } else if (step == TutorialSteps::PhotoModeBackgrounds) {
         SetShown(_changeBackgroundButton, true);
+        HideTooltip(_backgroundTooltipInstanceId);
+        _backgroundTooltipInstanceId =
+            ShowTooltip(_changeBackgroundButton, "ui.photoMode.try_other_backgrounds", TooltipArrowAnchor::MiddleLeft);
         if (_photomodeSystem) _photomodeSystem->LogFunnel(PhotoModeFunnel::Step_3_BackgroundsTooltip);
     }
 }
 
 void PhotoModeCharacterInteractionSlice::OnTutorialStepEnded(TutorialSteps step) {
-    if (step == TutorialSteps::PhotoModeBackgrounds) SetShown(_changeBackgroundButton, true);
+    if (step == TutorialSteps::PhotoModeBackgrounds) {
+        SetShown(_changeBackgroundButton, true);
+        HideTooltip(_backgroundTooltipInstanceId);
+    } else if (step == TutorialSteps::PhotoModeCharacters) {
+        HideTooltip(_characterTooltipInstanceId);
+    }
 }
 
 // ---- The courier's choice.

@@ -29,6 +29,9 @@ class ToggleButton;
 struct CharacterPhotoAnimationData;
 enum class TutorialSteps;
 
+/// A tooltip id that stands for none.
+inline constexpr int kNoTooltip = -2147483647 - 1;
+
 /// How the posing view hears of the character view: it shows an outfit, and it was closed.
 struct PhotoModeCharacterUpdatedStateInfo final : StateInfo {
     using UpdateCallback = std::function<void(CharacterOutfitIdentifier, Listener<>, Listener<>)>;
@@ -85,6 +88,7 @@ private:
     Ref<SimpleButton> _ARDisabledButton;
     Ref<SceneObject> _arToggleContainer;
     Ref<IPhotomodeSystem> _photomodeSystem;
+    int _tooltipInstanceId = kNoTooltip;
     bool _tooltipActive = false;
 };
 
@@ -142,6 +146,8 @@ private:
     Ref<SceneObject> _videoProgressContainer;
     std::vector<Ref<PhotoModeAnimationButton>> _animationButtons;
     Ref<IPhotomodeSystem> _photomodeSystem;
+    int _characterTooltipInstanceId = kNoTooltip;
+    int _backgroundTooltipInstanceId = kNoTooltip;
 };
 
 /// One outfit usable in photo mode, in the character view's list.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/app_managers.h"
+#include "app/scenes/player_visual_info.h"
 #include "messaging/mailbox/screens/mailbox_state_info.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
@@ -14,6 +15,7 @@
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
 #include "meta/events/world_tour/world_tour_screens.h"
 #include "meta/inventory/screens/item_panel_state_info.h"
+#include "meta/photo_mode/photo_mode_scene_info.h"
 #include "meta/shop/screens/shop_state_info.h"
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_manager.h"
@@ -124,7 +126,12 @@ constexpr Destination kDestinations[] = {
 }  // namespace
 
 void GameShortcut::Open(ShortcutLocation location, const GameShortcutParams& parameters) {
-    // TODO(PhotoModeSceneInfo): PhotoMode loads its scene with the character that the data names, or else "tavrin".
+    if (location == ShortcutLocation::PhotoMode) {
+        auto info = MakeShared<PhotoModeSceneInfo>();
+        info->PlayerInfo = PlayerVisualInfo::FromCharacter(
+            CharacterOutfitIdentifier::FromID(parameters.Data.empty() ? "tavrin" : parameters.Data));
+        return SceneLoadingPhotoMode::LoadWithInfo(info);
+    }
     const auto* destination = std::ranges::find(kDestinations, location, &Destination::location);
     if (destination == std::end(kDestinations)) return;
     // Without the score multiplier that they ask for, the collections say what unlocks them instead.

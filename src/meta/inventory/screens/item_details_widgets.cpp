@@ -3,6 +3,7 @@
 #include "meta/events/hunts/character_hunt_manager.h"
 
 #include "app/app_managers.h"
+#include "app/scenes/player_visual_info.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/collections/collections_manager.h"
@@ -14,6 +15,7 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/item_action_buttons.h"
 #include "meta/inventory/screens/skin_buttons.h"
+#include "meta/photo_mode/photo_mode_entry.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotion_data.h"
@@ -66,6 +68,7 @@ DESCRIBE(SkinnableItemDetailsWidget) {
     FIELD(_loadingCompletedStateElements);
     FIELD(_loadingFailedState);
     FIELD(_collectionButton, OptionalReference());
+    FIELD(_photoModeButton, OptionalReference());
     FIELD(_tooltipRoot, OptionalReference());
     FIELD(_yOffset);
     METHOD(OnFavoriteButtonPressed);
@@ -188,7 +191,10 @@ void SkinnableItemDetailsWidget::HandleSkinButtonSelected(NonConsumableItemSkinB
     if (item) UpdateMultipliers(ItemSkinIdentifier::FromIds(item->ID(), _selectedSkin));
     if (item) ShowEventBanner(item->ID());
     TryShowCollectionButton();
-    // TODO(PhotoModeSceneInfo): the photo-mode button updates its visuals from GetPhotoModeVisualInfo.
+    if (_photoModeButton && item) {
+        _photoModeButton->UpdateVisuals(
+            [itemId = item->ID(), skin = _selectedSkin] { return PlayerVisualInfo::FromCharacter(itemId, skin); });
+    }
     if (const Ref<BreadcrumbNotificationNode>& badge = skinButton.NotificationNode()) badge->ClearNotification();
 }
 

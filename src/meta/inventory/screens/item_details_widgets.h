@@ -14,6 +14,8 @@
 
 namespace Brantel::Vovezur {
 
+class PhotoModeEntryButton;
+
 struct PointsCollectionPair;
 
 class AddedMultiplierWidget;
@@ -148,6 +150,8 @@ private:
     std::vector<Ref<SceneObject>> _loadingCompletedStateElements;
     Ref<SceneObject> _loadingFailedState;
     Ref<SceneObject> _collectionButton;
+    /// On the couriers' details only.
+    Ref<PhotoModeEntryButton> _photoModeButton;
     Ref<SceneObject> _tooltipRoot;
     std::optional<int> _collectionTooltipId;
     bool _allowSkins = true;

@@ -390,7 +390,6 @@ void CharacterRewardDisplay::Display(Shared<RewardDisplayContent> content, Callb
     _characterModel->LoadAndShowCharacter(_displayedCharacter.Character, _displayedCharacter.Outfit,
                                           OutfitVisualMode::Idle, /*useOutfitAnimator=*/true,
                                           {this, &CharacterRewardDisplay::OnCharacterLoaded});
-    // TODO(PhotoModeEntryButton): keep the photo mode's entry button of this display hidden.
 }
 
 void CharacterRewardDisplay::OnCharacterLoaded() {

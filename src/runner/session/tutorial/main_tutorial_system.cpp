@@ -177,6 +177,8 @@ void BaseTutorialSystem<TData, TInterface>::OnProfileMerged() {
 }
 
 template class BaseTutorialSystem<MainTutorialSystemData, ITutorialSystem>;
+// The photo-mode scene's system has no data of its own.
+template class BaseTutorialSystem<BaseTutorialSystemData, IBaseTutorialSystem>;
 
 void MainTutorialSystem::Setup() {
     BaseTutorialSystem::Setup();

@@ -1,3 +1,4 @@
+#include "meta/photo_mode/photo_mode_tutorial.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "runner/modes/mode_tutorials.h"
@@ -15,7 +16,8 @@ Shared<BaseTutorialSet> TutorialSetFactory::CreateTutorialSet(const TutorialSetD
             return MakeShared<MysteryHurdleTutorialSet>(data);
         case TutorialSet::PlantInvasionIntro:
             return MakeShared<PlantInvasionTutorialSet>(data);
-        // TODO(PhotoModeTutorialSet): the set PhotoMode, in the photo-mode scene's own system.
+        case TutorialSet::PhotoMode:
+            return MakeShared<PhotoModeTutorialSet>(data);
         default:
             Diagnostics::Error("Tutorial set not found : " + EnumName(data.SetID));
             return nullptr;

@@ -11,6 +11,7 @@
 #include "meta/challenges/screens/popups/challenge_popups.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
 #include "meta/events/season_hunt/screens/season_popups.h"
+#include "meta/photo_mode/photo_mode_entry.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "platform/base/text.h"
 #include "privacy/dataprotection/data_protection_screens.h"
@@ -71,7 +72,7 @@ void PopupManager::Initialize() {
     _customOpeningLogic[PopupType::CrossPromotion] = MakeShared<PopupOpeningCrossPromotion>();
     _customRequirements[PopupType::DataDeletionRequest] = MakeShared<CustomPopupRequirementDataDeletionRequest>();
     _customOpeningLogic[PopupType::DataDeletionRequest] = MakeShared<PopupOpeningDataDeletionRequest>();
-    // TODO(PhotoModeSceneInfo): CustomPopupRequirementTryPhotoMode.
+    _customRequirements[PopupType::TryPhotoMode] = MakeShared<CustomPopupRequirementTryPhotoMode>();
     AppCore::Instance().UserAttribution().RegisterToAttributionReceived(
         {this, [this] {
              AppUserAttribution& attribution = AppCore::Instance().UserAttribution();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "meta/inventory/item_identifiers.h"
+#include "platform/base/shared.h"
+#include "platform/scene/component.h"
+#include "ui/popups/automatic/popup_opening.h"
+
+namespace Brantel::Vovezur {
+
+class PlayerVisualInfo;
+class SimpleButton;
+
+/// The way into photo mode from the courier's details: shown while the feature is on, marked while the courier on
+/// screen can be posed. The first visit goes through the first-time popup; later ones open the scene at once.
+class PhotoModeEntryButton final : public Component {
+public:
+    using VisualInfoGetter = std::function<Shared<PlayerVisualInfo>()>;
+
+    /// From the details screen, whenever its courier or outfit changes.
+    void UpdateVisuals(VisualInfoGetter getter);
+    void UpdateVisuals();
+    static bool HasExperiencedPhotomode();
+    /// Owned, or the default outfit of a default photo courier.
+    static bool OwnsCharacterForPhotoMode(const CharacterOutfitIdentifier& outfit);
+    static bool IsPosable(const CharacterOutfitIdentifier& outfit);
+    /// The visuals to pose: those shown, else the selection, else "tavrin" with the selected board.
+    Shared<PlayerVisualInfo> GetPlayerVisualInfo() const;
+    static void ShowNotOwnedDialog();
+    void OnClickHandler();
+
+private:
+    DESCRIBED(PhotoModeEntryButton);
+
+    void OnCreated() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+    Ref<SimpleButton> _button;
+    Ref<SceneObject> _availableContainer;
+    VisualInfoGetter _infoGetter;
+};
+
+/// Offers the try-photo-mode popup at growing intervals until the player has been to photo mode.
+class CustomPopupRequirementTryPhotoMode final : public ICustomPopupRequirement {
+public:
+    bool Validate(PopupPlacement placement) const override;
+
+private:
+    std::array<int, 5> _timePeriodsInDays{0, 3, 7, 30, 120};
+};
+
+}  // namespace Brantel::Vovezur
