@@ -24,6 +24,7 @@
 #include "tests/play/driver.h"
 #include "tests/play/registry.h"
 #include "tests/play/view_sample.h"
+#include "ui/menu/game_shortcut.h"
 #include "ui/seen/ui_seen_model.h"
 
 namespace Brantel::Testing {
@@ -241,6 +242,19 @@ const DriverCommand kArDevice("ar-device supported|unsupported", [](Driver& driv
     ArSession::Instance().SetSimulation(device);
     driver.RunFrames();
 });
+
+}  // namespace
+}  // namespace Brantel::Testing
+
+namespace Brantel::Testing {
+namespace {
+
+/// Takes the game shortcut into photo mode, as a mail or a promotion does, with the courier and outfit that it names.
+const DriverCommand kPhotoModeShortcut("photo-mode-shortcut CHARACTER.OUTFIT",
+                                       [](Driver& driver, CommandArguments& arguments) {
+                                           GameShortcut::Open(ShortcutLocation::PhotoMode, {.Data = arguments.Word()});
+                                           driver.RunFrames();
+                                       });
 
 }  // namespace
 }  // namespace Brantel::Testing

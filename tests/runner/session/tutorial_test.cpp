@@ -170,11 +170,12 @@ TEST_F(FirstRunTutorial, TheLastRequiredStepCompletesTheSetOnceAndGivesTheRunIts
 }
 
 TEST_F(FirstRunTutorial, ASetThatCannotBePlayedChangesNothing) {
+    constexpr auto kUnknownSet = static_cast<TutorialSet>(99);
     const Ref<SceneObject> holder = SceneObject::Create("tutorials");
     const Ref<MainTutorialSystemData> data = holder->AddComponent<MainTutorialSystemData>();
     data->TutorialSetData = {
         {.ID = TutorialID::FTUERun, .SetID = TutorialSet::FTUERunTutorial, .Steps = {RunTutorialStart}},
-        {.ID = TutorialID::PhotoMode, .SetID = TutorialSet::PhotoMode}};
+        {.ID = TutorialID::PhotoMode, .SetID = kUnknownSet}};
     const Ref<SystemDataContainer> container = holder->AddComponent<SystemDataContainer>();
     const auto system = MakeShared<MainTutorialSystem>();
     system->InitializeData(container);
@@ -183,9 +184,9 @@ TEST_F(FirstRunTutorial, ASetThatCannotBePlayedChangesNothing) {
     system->SetActiveTutorialSet(TutorialSet::FTUERunTutorial);
     const Shared<ITutorialRevive> revive = system->ReviveSystem();
     ASSERT_TRUE(revive);
-    // The photo mode's set is played by its own scene; the plant invasion's has no data here.
+    // A set that no class plays; the plant invasion's has no data here.
     for (const auto& [set, message] :
-         {std::pair{TutorialSet::PhotoMode, "Tutorial set not found : PhotoMode"},
+         {std::pair{kUnknownSet, "Tutorial set not found : "},
           {TutorialSet::PlantInvasionIntro, "Tutorial set data not found : PlantInvasionIntro"}}) {
         const Testing::ExpectError error(message);
         system->SetActiveTutorialSet(set);
