@@ -37,7 +37,8 @@ nlohmann::json Vector(const Vector3& value) {
 }
 
 /// Photo mode: the state of its machine, the mode, the posed courier (its outfit, whether both copies have loaded,
-/// the pose asked for, where it stands and how big it is), the background and the AR session. Null elsewhere.
+/// the pose asked for, where it stands and how big it is), the outfit kept, the background, the tutorial and the AR
+/// session. Null outside photo mode; what the capture holds is `capture`.
 const StateKey kPhotoMode("photo", []() -> nlohmann::json {
     const Ref<PhotoModeSceneContext> scene = AppManagers::Scenes().GetScene<PhotoModeSceneContext>();
     const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>();

@@ -33,10 +33,7 @@ public:
         manager.System().GetImageFromGallery({&background, [this](Shared<Texture> picture) { OnPicked(picture); }});
     }
     bool IsValid() const override {
-        // TODO(PhotoModeCapture): offer it once GetImageFromGallery hands back the pictures that the player picks.
-        constexpr bool kPickerReady = false;
-        return kPickerReady && FeaturesToggleManager::IsFeatureOn(kGalleryToggle) &&
-               DeviceCapabilities::Current().CanGallery();
+        return FeaturesToggleManager::IsFeatureOn(kGalleryToggle) && DeviceCapabilities::Current().CanGallery();
     }
     bool GetIsInteractable() const override { return _config.IsInteractable; }
     bool CanBeReapplied() const override { return false; }

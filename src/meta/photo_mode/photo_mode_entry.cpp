@@ -12,6 +12,7 @@
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_inventory_model.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/photo_mode/capture/screens/photo_mode_popups.h"
 #include "meta/photo_mode/photo_mode_scene_info.h"
 #include "meta/photo_mode/photo_mode_system.h"
 #include "platform/base/describe.h"
@@ -113,7 +114,12 @@ Shared<PlayerVisualInfo> PhotoModeEntryButton::GetPlayerVisualInfo() const {
 
 void PhotoModeEntryButton::OnClickHandler() {
     const Shared<PlayerVisualInfo> visuals = GetPlayerVisualInfo();
-    // TODO(PhotoModeFTUEPopupStateInfo): a first visit goes through the first-time popup, which then opens the scene.
+    if (!HasExperiencedPhotomode()) {
+        // The first-time popup explains photo mode, and its button then opens it with these visuals.
+        NavigationManager::Instance().QueueNavigation(ViewConfigIds::UIPhotoModeFTUEPopup,
+                                                      MakeShared<PhotoModeFTUEPopupStateInfo>(visuals));
+        return;
+    }
     auto info = MakeShared<PhotoModeSceneInfo>();
     info->PlayerInfo = visuals;
     SceneLoadingPhotoMode::LoadWithInfo(info);

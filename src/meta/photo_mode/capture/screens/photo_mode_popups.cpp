@@ -146,8 +146,6 @@ void PhotoModeStorageSpaceLowSlice::OnSettingsClick() {
 void PhotoModeFTUEPopupSlice::OnPrepare(PhotoModeFTUEPopupStateInfo& /*info*/) {
     _info = _stateInfo;
     _acceptButton->OnClick.Add(this, &PhotoModeFTUEPopupSlice::OnAcceptClick);
-    // TODO(PhotoModeScene): show the control once the photo-mode scene is in the content.
-    _acceptButton->GetObject().SetActive(false);
 }
 
 void PhotoModeFTUEPopupSlice::PrepareHide() {
@@ -162,8 +160,6 @@ void PhotoModeFTUEPopupSlice::OnAcceptClick() {
 void PhotoModeTryPopupSlice::OnPrepare() {
     ComposedPopupSlice::OnPrepare();
     _tryNowButton->OnClick.Add(this, &PhotoModeTryPopupSlice::OnTryNowClick);
-    // TODO(PhotoModeScene): show the control once the photo-mode scene is in the content.
-    _tryNowButton->GetObject().SetActive(false);
 }
 
 void PhotoModeTryPopupSlice::PrepareHide() {
