@@ -139,6 +139,8 @@ void PhotoModeSystem::ToggleARMode(bool ar) {
     if (target == _currentStrategy) return;
     if (_currentStrategy) _currentStrategy->GetObject().SetActive(false);
     _currentStrategy = target;
+    // The sets of the backgrounds are in lane units, where the AR room is in metres: they would fill it.
+    if (_data->Backgrounds3DParent) _data->Backgrounds3DParent->GetObject().SetActive(!ar);
     _currentStrategy->GetObject().SetActive(true);
 }
 
