@@ -87,9 +87,14 @@ const StateKey kCapture("capture", []() -> nlohmann::json {
     state["busy"] = capture && capture->IsBusy();
     state["pictures"] = PicturesIn(AppFolders::Pictures());
     state["pictureCount"] = state["pictures"].size();
-    state["videoFrames"] = capture ? VideoFrames(capture->VideoPath()) : 0;
     state["openedFolder"] = ShareSheetService::LastOpenedFolder().string();
     return state;
+});
+
+/// The frames of the held video as the project's decoder reads them back. A key of its own, since it decodes the file.
+const StateKey kCaptureFrames("captureFrames", []() -> nlohmann::json {
+    const Ref<PhotoModeCapture> capture = PhotoModeCapture::Active();
+    return capture ? VideoFrames(capture->VideoPath()) : 0;
 });
 
 }  // namespace
