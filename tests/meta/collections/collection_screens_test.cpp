@@ -58,19 +58,19 @@ protected:
 };
 
 TEST_F(CollectionsMeterPopupTest, EveryBarOfAFullyClaimedMeterIsFiniteAndTheClaimedTiersAreFull) {
-    Model().MeterLevelClaimed.assign(5, {.Claimed = true, .IsAvailable = true});
-    AppManagers::Collections().SetCollectionPoints(900);
+    Model().MeterLevelClaimed.assign(6, {.Claimed = true, .IsAvailable = true});
+    AppManagers::Collections().SetCollectionPoints(1200);
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsMeterPopup);
     RunSeconds(2);
     const Ref<CollectionsMeterPopup> popup = World::FindFirst<CollectionsMeterPopup>();
     ASSERT_TRUE(popup);
-    ASSERT_EQ(popup->TierWidgets().size(), 5u);
+    ASSERT_EQ(popup->TierWidgets().size(), 6u);
     for (const Ref<CollectionMeterTierWidget>& tier : popup->TierWidgets()) {
         EXPECT_FLOAT_EQ(tier->LowerProgress(), 1.0f) << "tier " << tier->Index();
         EXPECT_TRUE(tier->UpperProgress() >= 0 && tier->UpperProgress() <= 1) << "tier " << tier->Index();
     }
-    // The top tier has no next one: its upper half would divide 150 by nothing.
-    EXPECT_EQ(popup->TierWidgets().front()->Index(), 4);
+    // The top tier has no next one: its upper half would divide 200 by nothing.
+    EXPECT_EQ(popup->TierWidgets().front()->Index(), 5);
     EXPECT_FLOAT_EQ(popup->TierWidgets().front()->UpperProgress(), 1.0f);
 }
 

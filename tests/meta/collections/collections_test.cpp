@@ -121,7 +121,7 @@ TEST_F(CollectionsManagerTest, ClaimingItemsPaysPointsOnceAndFillsTheMeterTierBy
     Collections().TryClaimMeterReward();
     Collections().TryClaimMeterReward();
     EXPECT_EQ(Coins(), coins) << "the first unclaimed tier needs 150 points of the 50 that the claims give";
-    Model().MeterLevelClaimed.assign(5, {.Claimed = true});
+    Model().MeterLevelClaimed.assign(6, {.Claimed = true});
     Collections().TryClaimMeterReward();
     EXPECT_TRUE(Collections().IsAllMeterClaimed());
 }

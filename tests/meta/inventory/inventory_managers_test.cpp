@@ -239,16 +239,16 @@ TEST_F(InventoryTest, ProcessingTheGameDataForgetsOffersButKeepsItemsAndOwnershi
     EXPECT_TRUE(mibbet->IsUnclaimedSeasonSource());
     EXPECT_EQ(mibbet->GetRelatedSourceData(ItemSource::SeasonHunt, "default"), "spring");
 
-    Boards().RemoveSource("comet", ItemSource::Purchase);
-    EXPECT_TRUE(Boards().IsAvailable("comet"));
-    Boards().RemoveSource("comet.deluxe", ItemSource::Purchase);
-    EXPECT_FALSE(Boards().IsAvailable("comet"));
+    Boards().RemoveSource("zipper", ItemSource::Purchase);
+    EXPECT_TRUE(Boards().IsAvailable("zipper"));
+    Boards().RemoveSource("zipper.deluxe", ItemSource::Purchase);
+    EXPECT_FALSE(Boards().IsAvailable("zipper"));
 
     DataProcessor::ProcessData();
     EXPECT_EQ(Characters().GetCharacter("MIBBET"), mibbet);
     EXPECT_FALSE(mibbet->IsUnclaimedSeasonSource());
     EXPECT_TRUE(Characters().IsOwned("orlo"));
-    EXPECT_TRUE(Boards().IsAvailable("comet", "deluxe"));
+    EXPECT_TRUE(Boards().IsAvailable("zipper", "deluxe"));
 }
 
 TEST_F(InventoryTest, WhatAMergeBringsIsOwnedAtOnce) {

@@ -415,6 +415,11 @@ void CharactersSlice::OnPrepare() {
 }
 
 void CharactersSlice::OnNavigationContextReplace() {
+    // A collection's state names its tab too, which the tabs look for as a plain tab state.
+    const Shared<CollectionStateInfo> collection = FindStateInfo<CollectionStateInfo>();
+    if (collection && !FindStateInfo<TabbedSliceStateInfo>()) {
+        GetNavigationContext()->Set(MakeShared<TabbedSliceStateInfo>(collection->SelectedIndex));
+    }
     TabbedSlice::OnNavigationContextReplace();
     ApplyCollectionState();
 }

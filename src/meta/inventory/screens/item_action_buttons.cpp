@@ -4,6 +4,8 @@
 #include "app/scenes/scene_systems.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/challenges/challenge_manager.h"
+#include "meta/collections/collections_manager.h"
+#include "meta/collections/screens/collection_widgets.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
 #include "meta/events/season_hunt/screens/season_hunt_screens.h"
@@ -181,8 +183,26 @@ void SkinnableItemActionButton::OnButtonClicked(std::string state) {
                                                           MakeShared<CalendarStateInfo>(calendar));
         }
     }
-    // TODO(CollectionsMainSlice): "CollectionsReward" queues or updates "ui_collections_main_view" on its tab 3, at
-    // the item's meter reward.
+    if (state == ActionButtonType::CollectionsReward) OpenCollectionsReward();
+}
+
+void SkinnableItemActionButton::OpenCollectionsReward() {
+    if (!_item) return;
+    // The collections tab, with the meter at the tier that gives the item when one does. Rewards name the skin too
+    // ("comet.default"), so that form is looked for first.
+    const CollectionsManager& collections = AppManagers::Collections();
+    int tier = _selectedSkin.empty() ? -1 : collections.GetMeterRewardIndex(_item->ID() + "." + _selectedSkin);
+    if (tier < 0) tier = collections.GetMeterRewardIndex(_item->ID());
+    Shared<TabbedSliceStateInfo> info;
+    if (tier < 0) {
+        info = MakeShared<TabbedSliceStateInfo>(3);
+    } else {
+        auto collection = MakeShared<CollectionStateInfo>();
+        collection->TierIndex = tier;
+        info = std::move(collection);
+    }
+    NavigationManager::QueueOrUpdate(ViewConfigGroups::MeMenuConfigGroup, ViewConfigIds::UICollectionsMainView,
+                                     std::move(info));
 }
 
 void SkinnableItemActionButton::OpenSeasonHunt() {

@@ -102,6 +102,7 @@ protected:
     virtual void OnPlayButtonPressed() {}
     virtual void OnSelectButtonPressed() {}
     void OpenSeasonHunt();
+    void OpenCollectionsReward();
     virtual void OnPurchaseButtonPressed();
     /// Null here.
     virtual std::unique_ptr<IItemSkinIdentifier> GetItemIdentifier() const { return nullptr; }
