@@ -7,6 +7,8 @@
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/item_identifiers.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/products/product_data.h"
 #include "tests/support/game/economy_fixture.h"
 
@@ -79,6 +81,14 @@ TEST(CollectionModelTest, ClaimsChangeOnlyWhatTheyClaim) {
 
 class CollectionsManagerTest : public EconomyFixture {
 protected:
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        // The collections open at a x2 score multiplier.
+        Profile().Upgrades->SetPermanentModifier(
+            {"first_missions", ModifierType::RunAdder, ModifierSubType::ScoreMultiplier, 1});
+        AppManagers::ScoreMultiplier().CalculateAddedMultipliers();
+        ASSERT_TRUE(Collections().HasAccess());
+    }
     static CollectionsManager& Collections() { return AppManagers::Collections(); }
     Object _listener;
     static CollectionModel& Model() { return *Collections().Model(); }

@@ -584,6 +584,9 @@ void CollectionsOverview::OnCreated() {
         });
         AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Add(
             this, [this](auto&&...) { ShowTryReactivate(Collections().HasAccess()); });
+        // The increase is announced only by the missions' feedback, which a player can leave before it plays; the
+        // recount after any change opens the tab as well.
+        AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, [this] { MatchAccess(); });
     }
     _rootPanelPosition = _inspectPanelRoot->AnchoredPosition();
     _inspectPanelRoot->SetAnchoredPosition(_rootPanelPosition + Vector2{0, InspectPanelInitialY});
@@ -598,7 +601,13 @@ void CollectionsOverview::OnCreated() {
 
 void CollectionsOverview::OnEnabled() {
     TabbedPanel::OnEnabled();
+    MatchAccess();
     TryShowFTUE();
+}
+
+void CollectionsOverview::MatchAccess() {
+    const bool hasAccess = Collections().HasAccess();
+    if (_noAccessOverlay->GetObject().IsActiveSelf() == hasAccess) ShowTryReactivate(hasAccess);
 }
 
 void CollectionsOverview::UpdateContent() {
@@ -618,6 +627,7 @@ void CollectionsOverview::OnDestroyed() {
     if (_listening) {
         AppManagers::Shop().PurchaseComplete.RemoveAll(this);
         AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.RemoveAll(this);
+        AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
     }
     if (_infoButton) _infoButton->OnClick.RemoveAll(this);
     Collections().OnUpgradeClaimed.RemoveAll(this);
@@ -662,6 +672,7 @@ void CollectionsOverview::ShowTryReactivate(bool hasAccess) {
 
 void CollectionsOverview::SetUpAsActive() {
     _noAccessOverlay->GetObject().SetActive(false);
+    _contentGroup->GetObject().SetActive(true);
     _meterWidget->GetObject().SetActive(true);
     _collectedProgress->GetObject().SetActive(true);
     _contentOverlayRoot->SetActive(false);
@@ -684,6 +695,8 @@ void CollectionsOverview::ShowNoAccess() {
     _noAccessOverlay->GetObject().SetActive(true);
     _meterWidget->GetObject().SetActive(false);
     _collectedProgress->GetObject().SetActive(false);
+    // The cards and the season's crew are built only with access; under the overlay they would stand empty.
+    _contentGroup->GetObject().SetActive(false);
 }
 
 void CollectionsOverview::UpdateGlobalProgress() {

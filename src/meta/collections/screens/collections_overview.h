@@ -271,6 +271,8 @@ private:
     DESCRIBED(CollectionsOverview);
 
     void ShowTryReactivate(bool hasAccess);
+    /// Switches to the active or the locked look when the one shown no longer fits the access.
+    void MatchAccess();
     void SetUpAsActive();
     void ShowNoAccess();
     void UpdateGlobalProgress();
