@@ -3,9 +3,12 @@
 #include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "app/app_managers.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
 #include "meta/rewards/reward_with_fallback.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"
 #include "meta/shop/shop_data.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -27,6 +30,7 @@ DESCRIBE(AdMeterShopWidget) {
     FIELD(_progressionPanel);
     FIELD(_descriptionText);
     FIELD(_claimStateDescription);
+    FIELD(_notificationNode, OptionalReference());
     METHOD(OnClickMainButton);
 }
 
@@ -36,7 +40,7 @@ bool AdMeterShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
 }
 
 std::string AdMeterShopWidget::GetBreadcrumbNotificationPath(const ShopWidgetData& /*data*/) const {
-    return "shop.store.reward";
+    return InGameNotificationsHelper::AdMeterClaimNotification();
 }
 
 void AdMeterShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
@@ -60,8 +64,7 @@ void AdMeterShopWidget::OnAdPlacementModelUpdated(const std::string& /*meterId*/
 
 void AdMeterShopWidget::RefreshWidget() {
     UpdateProgression();
-    // TODO(InGameNotificationsManager): show the card's notification node while the path of the shop's rewards holds
-    // unseen notifications, bound to that path; hide it otherwise.
+    if (_shopWidgetData) ShowBadge(_notificationNode, GetBreadcrumbNotificationPath(*_shopWidgetData));
 }
 
 void AdMeterShopWidget::UpdateProgression() {

@@ -7,6 +7,7 @@
 namespace Brantel::Vovezur {
 
 class BaseLocalized;
+class BreadcrumbNotificationNode;
 class SimpleButton;
 class SimpleProgressBar;
 struct AdMeterData;
@@ -49,6 +50,7 @@ private:
     Ref<SceneObject> _progressionPanel;
     Ref<BaseLocalized> _descriptionText;
     Ref<BaseLocalized> _claimStateDescription;
+    Ref<BreadcrumbNotificationNode> _notificationNode;
     Shared<AdMeterData> _adMeterData;
     int _currentAdWatched = 0;
     int _requiredAdWatched = 0;

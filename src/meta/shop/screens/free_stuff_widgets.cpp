@@ -123,7 +123,12 @@ void FreeLootBoxShopWidget::RefreshWidget() {
     if (_effects) _effects->SetActive(available);
 }
 
+std::string FreeLootBoxShopWidget::GetBreadcrumbNotificationPath(const ShopWidgetData& /*data*/) const {
+    return InGameNotificationsHelper::FreeLootboxNotification();
+}
+
 void FreeLootBoxShopWidget::HandleCollectButtonClicked() {
+    ClearNotification();
     AppManagers::InGameNotifications().ClearNotifications(InGameNotificationsHelper::FreeLootboxNotification());
     TryToPurchase(_productData, RewardOrigin::Default, true);
 }
@@ -293,6 +298,10 @@ void FreeStuffSocialProviderEntry::RefreshWidget() {
     const bool connected = IsConnected();
     _rewardGroup->SetActive(connected);
     _connectGroup->SetActive(!connected);
+}
+
+std::string FreeStuffSocialProviderEntry::GetBreadcrumbNotificationPath(const ShopWidgetData& /*data*/) const {
+    return InGameNotificationsHelper::WeeklyFacebookGift();
 }
 
 void FreeStuffSocialProviderEntry::CollectWeeklyReward() {

@@ -16,6 +16,7 @@ public:
 
     void BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
                       UpdateLayoutCallback onUpdateLayout) override;
+    std::string GetBreadcrumbNotificationPath(const ShopWidgetData& data) const override;
     void RefreshWidget() override;
     void HandlePurchaseCompleted(Shared<ProductData> product) override;
     void HandleCollectButtonClicked();
@@ -101,6 +102,7 @@ private:
 class FreeStuffSocialProviderEntry final : public ShopWidget {
 public:
     bool ShouldShowWidget(const ShopWidgetData& data) override;
+    std::string GetBreadcrumbNotificationPath(const ShopWidgetData& data) const override;
     void BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
                       UpdateLayoutCallback onUpdateLayout) override;
     void RefreshWidget() override;

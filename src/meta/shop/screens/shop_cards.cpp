@@ -5,6 +5,7 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
@@ -64,6 +65,8 @@ DESCRIBE(CurrencyShopWidget) {
 }
 
 DESCRIBE(LootBoxProductShopWidget) {
+    FIELD(_notificationNode, OptionalReference());
+    FIELD(_notificationEffects);
     METHOD(OpenContentInfo);
 }
 
@@ -221,6 +224,18 @@ void CurrencyShopWidget::BuildProduct() {
     }
 }
 
+void LootBoxProductShopWidget::RefreshWidget() {
+    ProductShopWidget::RefreshWidget();
+    _notified = _shopWidgetData && ShowBadge(_notificationNode, GetBreadcrumbNotificationPath(*_shopWidgetData));
+    for (const Ref<SceneObject>& effect : _notificationEffects) {
+        if (effect) effect->SetActive(_notified);
+    }
+}
+
+void LootBoxProductShopWidget::ClearNotification() {
+    if (_notificationNode) _notificationNode->ClearNotification();
+}
+
 void LootBoxProductShopWidget::OpenContentInfo() {
     if (!_productData) return;
     const Shared<LootBoxData> box = _productData->GetAssociatedLootBox();
@@ -250,6 +265,7 @@ void TokenBoxShopWidget::RefreshWidget() {
 }
 
 Task<> TokenBoxShopWidget::ClaimFree() {
+    ClearNotification();
     InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
     notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
     notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());

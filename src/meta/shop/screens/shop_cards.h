@@ -73,11 +73,20 @@ private:
 class LootBoxProductShopWidget : public ProductShopWidget {
 public:
     void OpenContentInfo();
+    void RefreshWidget() override;
+    /// Marks seen what the badge shows.
+    void ClearNotification();
+    bool IsNotified() const { return _notified; }
+
+protected:
+    Ref<BreadcrumbNotificationNode> _notificationNode;
 
 private:
     DESCRIBED(LootBoxProductShopWidget);
 
-    // TODO(BreadcrumbNotificationNode): the badge, and the effects that play while its notification is unseen.
+    /// They play while the box's notification is unseen.
+    std::vector<Ref<SceneObject>> _notificationEffects;
+    bool _notified = false;
 };
 
 /// The token box: free once, then for its price; done once every token that couriers need is owned.

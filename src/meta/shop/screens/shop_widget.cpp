@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
@@ -53,6 +55,17 @@ void ShopWidget::OnDestroyed() {
 std::string ShopWidget::GetBreadcrumbNotificationPath(const ShopWidgetData& data) const {
     if (data.Promotion.empty()) return {};
     return "shop.store." + data.Promotion;
+}
+
+bool ShopWidget::ShowBadge(const Ref<BreadcrumbNotificationNode>& badge, const std::string& path) {
+    if (!badge) return false;
+    const bool shown = !path.empty() && AppManagers::InGameNotifications().GetFirstNotification(path) != nullptr;
+    badge->GetObject().SetActive(shown);
+    if (shown) {
+        badge->SetPath(path);
+        badge->CheckForNotifications();
+    }
+    return shown;
 }
 
 void ShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,

@@ -15,6 +15,7 @@ class Camera;
 
 namespace Brantel::Vovezur {
 
+class BreadcrumbNotificationNode;
 struct ProductData;
 struct RewardItemData;
 struct ShopWidgetData;
@@ -42,6 +43,9 @@ public:
                                    Ref<Camera> /*orthoCamera*/, ViewportCallback /*onViewportChange*/) {}
     /// Where its badge lives; empty for none.
     virtual std::string GetBreadcrumbNotificationPath(const ShopWidgetData& data) const;
+    /// Shows the badge, bound to the path, while an unseen notification lies at or below it, and hides it otherwise;
+    /// true when it shows. Nothing without a badge.
+    static bool ShowBadge(const Ref<BreadcrumbNotificationNode>& badge, const std::string& path);
     /// Takes the entry, forgets the product, and shows it.
     virtual void BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
                               UpdateLayoutCallback onUpdateLayout);

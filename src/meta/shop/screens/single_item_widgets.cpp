@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -49,6 +50,7 @@ DESCRIBE(SingleItemProductShopWidget) {
     FIELD(_ownedTooltipAnchor, OptionalReference());
     FIELD(_button);
     FIELD(_colorReceiver, OptionalReference());
+    FIELD(_notificationNode, OptionalReference());
 }
 
 DESCRIBE(SingleNonConsumableShopWidget) {
@@ -59,6 +61,7 @@ DESCRIBE(SingleNonConsumableShopWidget) {
     FIELD(_deactivateWhenOwned);
     FIELD(_button);
     FIELD(_colorReceiver, OptionalReference());
+    FIELD(_notificationNode, OptionalReference());
 }
 
 DESCRIBE(SingleItemSlotsShopWidget) {
@@ -181,7 +184,10 @@ void SingleItemProductShopWidget::RefreshWidget() {
     RefreshOwnedState();
     RefreshPrice();
     ApplyColors(_colorReceiver, _promotionData);
-    // TODO(BreadcrumbNotificationNode): the badge at "shop.offers." + the product's id.
+    if (_notificationNode) {
+        _notificationNode->SetPath(InGameNotificationsHelper::OffersFreeNonConsumable(_productData->Id));
+        _notificationNode->CheckForNotifications();
+    }
 }
 
 void SingleItemProductShopWidget::RefreshOwnedState() {
@@ -291,7 +297,10 @@ void SingleNonConsumableShopWidget::RefreshWidget() {
     }
     if (_productData->Cost) _priceDisplay->SetPrice(*_productData->Cost, false);
     if (_showWhenOwned) SetOwnedObjects(_activateWhenOwned, _deactivateWhenOwned, IsOwned(*_productData));
-    // TODO(BreadcrumbNotificationNode): the badge at GetNotificationPath.
+    if (_notificationNode) {
+        _notificationNode->SetPath(GetNotificationPath());
+        _notificationNode->CheckForNotifications();
+    }
 }
 
 void SingleNonConsumableShopWidget::HandleClick() {

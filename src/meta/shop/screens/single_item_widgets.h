@@ -17,6 +17,7 @@ class ModularRewardWidget;
 class PriceDisplay;
 class PromotionSingleItemColorReceiver;
 class ShopLayoutGroupCollection;
+class BreadcrumbNotificationNode;
 class SimpleButton;
 struct PromotionData;
 
@@ -68,6 +69,7 @@ private:
     Ref<SceneObject> _ownedTooltipAnchor;
     Ref<SimpleButton> _button;
     Ref<PromotionSingleItemColorReceiver> _colorReceiver;
+    Ref<BreadcrumbNotificationNode> _notificationNode;
     Shared<PromotionData> _promotionData;
     std::optional<int> _tooltipInstanceId;
 };
@@ -98,6 +100,7 @@ private:
     std::vector<Ref<SceneObject>> _deactivateWhenOwned;
     Ref<SimpleButton> _button;
     Ref<PromotionSingleItemColorReceiver> _colorReceiver;
+    Ref<BreadcrumbNotificationNode> _notificationNode;
     Shared<PromotionData> _promotionData;
     bool _wired = false;
 };
