@@ -395,8 +395,13 @@ Ref<SpawnPool> SmartPromotionGroupWidget::Pool() {
 }
 
 Ref<SceneObject> SmartPromotionGroupWidget::Spawn(const Ref<SceneObject>& prefab, const Ref<Transform>& parent) {
-    if (const Ref<SpawnPool> pool = Pool()) return pool->Spawn(prefab, &parent->GetObject());
-    return Instantiate(prefab, &parent->GetObject());
+    const Ref<SpawnPool> pool = Pool();
+    const Ref<SceneObject> instance =
+        pool ? pool->Spawn(prefab, &parent->GetObject()) : Instantiate(prefab, &parent->GetObject());
+    // A pool numbers what it makes; the card keeps its template's name, by which it is found and tapped, however
+    // often it comes back.
+    if (instance) instance->SetName(prefab->Name());
+    return instance;
 }
 
 void SmartPromotionGroupWidget::Despawn(const Ref<SceneObject>& instance) {
