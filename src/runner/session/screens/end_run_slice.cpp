@@ -10,6 +10,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
+#include "identity/social/widgets/social_connection_widgets.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/challenge_requirements.h"
 #include "meta/challenges/model/challenge_instance_data.h"
@@ -97,6 +98,7 @@ DESCRIBE(EndRunSlice) {
     FIELD(_visitCityExpiredButton, OptionalReference());
     FIELD(_travelTimeLeftText, OptionalReference());
     FIELD(_travelTimeExpiredText, OptionalReference());
+    FIELD(_facebookWidget, OptionalReference());
     METHOD(PlayButton_OnClicked);
     METHOD(QuitButton_OnClicked);
     METHOD(BoosterButton_OnClicked);
@@ -122,6 +124,7 @@ void EndRunSlice::OnPrepare() {
     SetupButtons();
     SetupGameModeParts();
     ShowCharacter();
+    RefreshSocialWidget();
     if (_bestScoreText) {
         // The run has been paid out by now, so a new best is in it already.
         const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
@@ -279,10 +282,17 @@ bool EndRunSlice::IsShowingFeedback() const {
 void EndRunSlice::UpdateContext() {
     Slice::UpdateContext();
     if (_lowerBanner) _lowerBanner->Refresh();
+    RefreshSocialWidget();
     if (_endRunSequence->HasCompletedOnce()) {
         _endRunSequence->SkipToEnd();
         _inputBlocker->SetActive(false);
     }
+}
+
+void EndRunSlice::RefreshSocialWidget() {
+    if (!_facebookWidget) return;
+    _facebookWidget->RefreshState();
+    _facebookWidget->GetObject().SetActive(_facebookWidget->ConnectionStatus() == SocialConnectionStatus::NotConnected);
 }
 
 void EndRunSlice::PlayButton_OnClicked() {

@@ -12,6 +12,7 @@ namespace Brantel::Vovezur {
 class BaseLocalized;
 class ChallengeGroupIconWidget;
 class ChallengeHeaderWidget;
+class ConnectSocialProviderWidget;
 class EndRunBanner;
 
 class InterstitialsControl;
@@ -59,6 +60,8 @@ private:
     void OnFeedbackDone();
     void StartRun();
     void BeginRun();
+    /// Shown only while its provider can be connected and is not.
+    void RefreshSocialWidget();
 
     Ref<EndRunSequence> _endRunSequence;
     Ref<SceneObject> _scoreGroup;
@@ -79,7 +82,8 @@ private:
     Ref<MysteryHurdleScoreWidget> _hurdleScore;
     Ref<MysteryHurdleDodgeCountWidget> _hurdleDodgeCount;
     Ref<TextLabel> _defaultScoreText;
-    // TODO(SocialConnectWidget): _facebookWidget, shown while its provider is not connected.
+    /// Invites the player to connect, so that friends' scores show; it hides itself once connected.
+    Ref<ConnectSocialProviderWidget> _facebookWidget;
     /// During a challenge of its own: its header and info icons, and in place of home the way back to the world tour,
     /// with the time that the player's access to the challenge has left.
     Ref<ChallengeHeaderWidget> _challengeHeader;
