@@ -6,6 +6,7 @@
 #include "app/app_core.h"
 #include "app/services/app_network.h"
 #include "libs/http/http_requester.h"
+#include "messaging/crosspromo/campaign_service.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/assets/files.h"
 #include "platform/base/describe.h"
@@ -137,12 +138,52 @@ void VideoXpRenderer::Initialize(VideoDataUrl data) {
         OnError("The video has no source");
         return;
     }
+    _download = CancellationTokenSource();
+    if (data.Url.starts_with("https://") || data.Url.starts_with("http://")) {
+        Download(std::move(data.Url), _download.Token());
+        return;
+    }
+    Start(data.Url);
+}
+
+Task<> VideoXpRenderer::Download(std::string url, CancellationToken token) {
+    std::string error;
+    std::filesystem::path file;
+    try {
+        const std::string key = DefaultCampaignService::CacheKey(url);
+        const HttpResponse response =
+            co_await Vovezur::AppCore::Network().HttpRequester()->Request(HttpRequest{"GET", url, {}, {}}, token);
+        if (key.empty()) {
+            error = "The video's address names no file: " + url;
+        } else if (!response.IsSuccess()) {
+            error = "Failed video download: " + response.reasonPhrase;
+        } else {
+            file = CrossPromoConstants::CacheRootPath() / key;
+            co_await Workers::Run([file, body = response.body] {
+                std::filesystem::create_directories(file.parent_path());
+                Files::WriteAtomically(file, body);
+            });
+        }
+    } catch (const OperationCanceledException&) {
+        error = "Video download was canceled.";
+    } catch (const std::exception& failure) {
+        error = std::string("Video download threw exception ") + failure.what() + ".";
+    }
+    if (token.IsCancellationRequested()) co_return;
+    if (!error.empty()) {
+        OnError(error);
+        co_return;
+    }
+    Start(file.string());
+}
+
+void VideoXpRenderer::Start(const std::string& file) {
     _player->SetFrame(0);
     if (!_renderTexture) _renderTexture = MakeShared<Texture>(_renderTextureSize, _renderTextureSize);
     _player->SetTargetTexture(_renderTexture);
     _rawImage->SetTexture(_renderTexture);
     _player->SetSource(VideoSource::Url);
-    _player->SetUrl(data.Url);
+    _player->SetUrl(file);
     _player->Prepare();
 }
 
@@ -188,6 +229,7 @@ void VideoXpRenderer::OnEnded() {
 }
 
 void VideoXpRenderer::Reset() {
+    _download.Cancel();
     if (IsPlaying()) OnRendererPlayStateChanged(false);
     if (_rawImage) _rawImage->SetTexture(nullptr);
 }

@@ -111,11 +111,16 @@ protected:
 private:
     DESCRIBED(VideoXpRenderer);
 
+    /// Our player reads files: a video from the network is downloaded into the media cache first, where the next
+    /// showing finds it.
+    Task<> Download(std::string url, CancellationToken token);
+    void Start(const std::string& file);
     void OnPrepared();
     void OnEnded();
 
     Ref<RawImage> _rawImage;
     Ref<VideoPlayer> _player;
+    CancellationTokenSource _download;
     int _renderTextureSize = 256;
     Shared<Texture> _renderTexture;
     bool _soundMuted = false;
