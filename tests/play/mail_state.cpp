@@ -2,7 +2,11 @@
 
 #include "app/app_managers.h"
 #include "messaging/mailbox/mailbox_manager.h"
+#include "messaging/mailbox/screens/mailbox_screens.h"
 #include "messaging/mailbox/screens/mailbox_state_info.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
 #include "profile/profile_manager.h"
 #include "tests/play/registry.h"
 #include "tests/play/view_sample.h"
@@ -13,7 +17,8 @@ namespace {
 
 using namespace Vovezur;
 
-/// "mail.unread", and by id "mail.mails.welcome_parcel.read", "claimable" and whether it came from the game data
+/// "mail.unread", "mail.badge" (the count that the menu's mail button shows), and by id
+/// "mail.mails.welcome_parcel.read", "claimable" and whether it came from the game data
 /// ("local"). A mail that is claimed leaves the list.
 const StateKey kMail("mail", []() -> nlohmann::json {
     if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
@@ -24,7 +29,19 @@ const StateKey kMail("mail", []() -> nlohmann::json {
                            {"claimable", mail->CanClaimAttachment() && !mail->IsRead()},
                            {"local", static_cast<bool>(mail.As<GameDataMailInstance>())}};
     }
-    return {{"unread", mailbox.GetUnreadMailCount()}, {"count", mailbox.Mails.size()}, {"mails", std::move(mails)}};
+    // The count on the menu's mail button while it shows; null while it is hidden or the menu is away.
+    nlohmann::json badge = nullptr;
+    for (const Ref<MailboxWidget>& widget : World::FindAll<MailboxWidget>()) {
+        const Ref<NotificationIndicatorWidget>& indicator = widget->Notification();
+        if (indicator && indicator->GetObject().IsActiveInHierarchy() &&
+            indicator->ShownType() != UINotificationType::None) {
+            badge = indicator->ShownCount();
+        }
+    }
+    return {{"unread", mailbox.GetUnreadMailCount()},
+            {"count", mailbox.Mails.size()},
+            {"badge", std::move(badge)},
+            {"mails", std::move(mails)}};
 });
 
 /// The backend's letter with a picture and two buttons; with the backend away, the popup shows no mail and stays.

@@ -34,6 +34,7 @@ class MailboxWidget final : public Component {
 public:
     /// Opens the list.
     void Open();
+    const Ref<NotificationIndicatorWidget>& Notification() const { return _notification; }
 
 protected:
     void OnCreated() override;
