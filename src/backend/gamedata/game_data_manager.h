@@ -50,6 +50,9 @@ public:
     bool HasDataObject() const { return _dataObject != nullptr; }
     /// Raises no event.
     void SetDataObject(Shared<VovezurGameData> dataObject, std::string hash);
+    /// Runs on every set before it becomes the current one, as the debug tools' test content does. For a static
+    /// object of the preparer's own file.
+    static void AddDataPreparer(void (*preparer)(VovezurGameData&));
 
     /// For `DataProcessor` alone.
     void NotifyPreGameDataProcessed() const { OnPreGameDataProcessed(); }

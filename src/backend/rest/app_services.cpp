@@ -5,6 +5,14 @@
 #include "backend/rest/app_service_base.h"
 
 namespace Brantel::Vovezur {
+namespace {
+
+std::vector<void (*)(AppServices&)>& Initializers() {
+    static std::vector<void (*)(AppServices&)> initializers;
+    return initializers;
+}
+
+}  // namespace
 
 AppServices& AppServices::Instance() {
     // Never destroyed, since services leave it when their managers go, which may be at any point of the exit.
@@ -23,11 +31,17 @@ void AppServices::Unregister(AppServiceBase& service) {
     std::erase(_services, &service);
 }
 
+void AppServices::AddInitializer(void (*initializer)(AppServices&)) {
+    Initializers().push_back(initializer);
+}
+
 void AppServices::Initialize(Shared<IHttpRequester> httpRequester) {
     _httpRequester = std::move(httpRequester);
     for (AppServiceBase* service : _services) {
         service->Setup(_logger, _httpRequester);
     }
+    for (const auto initializer : Initializers())
+        initializer(*this);
 }
 
 void AppServices::SetupEndpoint(std::string endpoint) {

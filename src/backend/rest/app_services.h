@@ -29,6 +29,9 @@ public:
     void Unregister(AppServiceBase& service);
 
     void Initialize(Shared<IHttpRequester> httpRequester);
+    /// Runs at the end of each `Initialize`, as the debug tools' mock services do. For a static object of the
+    /// initializer's own file.
+    static void AddInitializer(void (*initializer)(AppServices&));
     void SetupEndpoint(std::string endpoint);
     /// Until it is set there is no token, and every call ends with 503.
     void SetIdentity(RestIdentity identity) { _identity = std::move(identity); }

@@ -18,6 +18,7 @@ DESCRIBE(AppServiceSettings) {
 DESCRIBE(AppServicesSettings) {
     ATTRIBUTE(SettingsAttribute("app_services_settings"));
     FIELD(MailBox);
+    FIELD(IAP);
     FIELD(Profile);
     FIELD(PromoCodes);
     FIELD(TopRun);
@@ -28,8 +29,10 @@ DESCRIBE(AppServicesSettings) {
 
 AppServiceSettings* AppServicesSettings::Get(std::string_view serviceId) {
     const CaseBlindMap<AppServiceSettings*> entries = {
-        {"mailbox", &MailBox}, {"profile", &Profile},      {"promo_codes", &PromoCodes},         {"top_run", &TopRun},
-        {"friends", &Friends}, {"challenge", &Challenges}, {"data_protection", &DataProtection},
+        {"mailbox", &MailBox},      {"iap_purchases", &IAP},
+        {"profile", &Profile},      {"promo_codes", &PromoCodes},
+        {"top_run", &TopRun},       {"friends", &Friends},
+        {"challenge", &Challenges}, {"data_protection", &DataProtection},
     };
     return entries.GetOrDefault(serviceId);
 }

@@ -19,6 +19,7 @@ struct AppServicesSettings {
     AppServiceSettings* Get(std::string_view serviceId);
 
     AppServiceSettings MailBox;
+    AppServiceSettings IAP;
     AppServiceSettings Profile;
     AppServiceSettings PromoCodes;
     AppServiceSettings TopRun;

@@ -60,11 +60,16 @@ TEST(ResultsStream, AWriteThatTheFileCutsShortIsFinishedOrReported) {
     ASSERT_GE(descriptor, 0);
     // A file that may grow to 10 bytes: a write of 16 is cut short at 10, and the rest cannot be written.
     std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{.rlim_cur = 10, .rlim_max = RLIM_INFINITY};
+    rlimit unlimited{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const rlimit limit{.rlim_cur = 10, .rlim_max = unlimited.rlim_max};
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    ResultsStream stream(descriptor);
-    EXPECT_NO_THROW(stream.Write("0123456789"));
-    EXPECT_THROW(stream.Write("abcdef"), IOException);
+    {
+        ResultsStream stream(descriptor);
+        EXPECT_NO_THROW(stream.Write("0123456789"));
+        EXPECT_THROW(stream.Write("abcdef"), IOException);
+    }
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
     ::close(descriptor);
     EXPECT_EQ(folder.Read("results.json"), "0123456789");
 }

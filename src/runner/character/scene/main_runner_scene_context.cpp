@@ -38,6 +38,7 @@
 #include "runner/session/revive/revive_system.h"
 #include "runner/session/run_controller.h"
 #include "runner/session/run_controller_entries.h"
+#include "runner/session/run_debug_system.h"
 #include "runner/session/states/runner_state_machine.h"
 #include "runner/session/tutorial/main_tutorial_system.h"
 #include "runner/track/cities/cities_manager.h"
@@ -75,7 +76,7 @@ void MainRunnerSceneContext::RegisterSystems() {
     RegisterSystem(MakeShared<MainSpawnSystem>());
     RegisterSystem(MakeShared<MainPowerSystem>());
     RegisterSystem(MakeShared<MainTrainAudioSystem>());
-    // TODO(MainRunDebugSystem): register it.
+    if (Shared<IGenericSystem> debug = RunDebugSystem::Create()) RegisterSystem(std::move(debug));
     RegisterSystem(MakeShared<MainUpgradeSystem>());
     RegisterSystem(MakeShared<MainBoosterSystem>());
     RegisterSystem(MakeShared<MainReviveSystem>());

@@ -35,6 +35,7 @@
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/revive/revive_system.h"
 #include "runner/session/run_controller.h"
+#include "runner/session/run_debug_system.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "runner/session/tutorial/tutorial_system.h"
 #include "runner/track/route/route_generation_system.h"
@@ -237,7 +238,7 @@ void RunnerStatePlaying::OnStateUpdate() {
         IfPresent<BoosterSystem>([distance](BoosterSystem& boosters) { boosters.WorldReposition(distance); });
         _distanceAnchor = route.StartPos();
     }
-    // TODO(MainRunDebugSystem): update it.
+    IfPresent<RunDebugSystem>([](RunDebugSystem& debug) { debug.UpdateRun(); });
     MissionTargetHelper::Instance().HandleRunTime(VovezurTime::deltaTime);
 }
 

@@ -1,0 +1,176 @@
+#include "tools/debug/debug_content_injector.h"
+#include "backend/gamedata/vovezur_game_data.h"
+#include "meta/inventory/boards/board_data.h"
+#include "meta/inventory/characters/character_data.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/products/product_group_data.h"
+#include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/shop_data.h"
+#include "meta/shop/wallet/currency.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/scene_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+class DebugContentInjectorTest : public Testing::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        DebugContentInjector::SetContentRoot(_art.Path());
+    }
+    void TearDown() override {
+        DebugContentInjector::SetContentRoot(std::nullopt);
+        SceneFixture::TearDown();
+    }
+
+    void Touch(const std::string& path) const { _art.Write(path, "art"); }
+
+    static Shared<ShopData> Shop() {
+        auto shop = MakeShared<ShopData>();
+        for (const char* id : {ProductGroupData::kCharacters, ProductGroupData::kBoards}) {
+            auto group = MakeShared<ProductGroupData>();
+            group->Id = id;
+            shop->Groups.push_back(group);
+        }
+        return shop;
+    }
+
+    static std::vector<std::string> GroupIds(const ShopData& shop, std::string_view id) {
+        for (const Shared<ProductGroupData>& group : shop.Groups) {
+            if (group->Id == id) return group->ProductIds;
+        }
+        return {};
+    }
+
+    Testing::TempFolder _art;
+};
+
+TEST_F(DebugContentInjectorTest, FileNamesGiveTheIdsBetweenTheirSeparators) {
+    const std::vector<std::tuple<std::string, std::optional<std::string>>> cases = {
+        {"Tavrin_Default_model.fbx", "default"}, {"Tavrin_Punk_Hat_model.fbx", "punk_Hat"},
+        {"Tavrin_model.fbx", std::nullopt},      {"Tavrin.fbx", std::nullopt},
+        {"Board_Comet_Prefab.asset", "comet"},
+    };
+    for (const auto& [name, id] : cases)
+        EXPECT_EQ(DebugContentInjector::ExtractIdFromFileName(name, "_"), id) << name;
+    EXPECT_EQ(DebugContentInjector::GetIdToLower("Tavrin"), "tavrin");
+    EXPECT_EQ(DebugContentInjector::GetIdToLower("TavRin"), "tavRin");
+    EXPECT_EQ(DebugContentInjector::GetIdToLower(""), "");
+}
+
+TEST_F(DebugContentInjectorTest, CharacterFoldersGiveTheirOutfitsAndSkipWhatBreaksTheRules) {
+    Touch("Art/Characters/Tavrin/Outfits/Tavrin_Default_model.fbx");
+    Touch("Art/Characters/Tavrin/Outfits/Tavrin_Punk_model.fbx");
+    Touch("Art/Characters/Tavrin/Outfits/Tavrin_Punk_texture.png");
+    Touch("Art/Characters/Tavrin_old/Outfits/Tavrin_Gala_model.fbx");
+    Touch("Art/Characters/Quill/Outfits/Quill.fbx");
+    Touch("Art/Characters/Wren/readme.txt");
+    const std::vector<Shared<CharacterData>> found = DebugContentInjector::GetNewCharactersFromContent(nullptr);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->ID, "tavrin");
+    std::vector<std::string> outfits;
+    for (const Shared<OutfitData>& outfit : found[0]->Outfits)
+        outfits.push_back(outfit->ID);
+    EXPECT_EQ(outfits, (std::vector<std::string>{"default", "punk"}));
+    EXPECT_EQ(found[0]->Priority, INT32_MAX);
+}
+
+TEST_F(DebugContentInjectorTest, ACharacterThatTheDataHasWhollyIsNotAddedAgain) {
+    Touch("Art/Characters/Tavrin/Outfits/Tavrin_Default_model.fbx");
+    Touch("Art/Characters/Tavrin/Outfits/Tavrin_Gala_model.fbx");
+    CharacterDataCollection characters;
+    characters.Characters["tavrin"] = CharacterData::CreateCharacterDataFromID("tavrin", {"gala"}, 5);
+    EXPECT_TRUE(DebugContentInjector::GetNewCharactersFromContent(&characters).empty());
+
+    Touch("Art/Characters/Tavrin/Outfits/Tavrin_Punk_model.fbx");
+    EXPECT_EQ(DebugContentInjector::GetNewCharactersFromContent(&characters).size(), 1u);
+}
+
+TEST_F(DebugContentInjectorTest, NewCharactersAndBoardsGetOneCoinProductsInTheirGroups) {
+    Touch("Art/Characters/Quill/Outfits/Quill_Default_model.fbx");
+    Touch("Art/Characters/Quill/Outfits/Quill_Storm_model.fbx");
+    Touch("Art/Boards/Glider/Prefabs/Board_Glider_Prefab.asset");
+    Touch("Art/Boards/Glider/Upgrades/Glider_Upgrade_Gold.asset");
+    Touch("Art/Boards/Glider/Upgrades/BoardUpgrade.asset");
+    Touch("Art/Boards/Glider/Upgrades/Glider_Upgrade_.asset");
+    CharacterDataCollection characters;
+    BoardDataCollection boards;
+    ProductDataCollection products;
+    // The plain outfit's product is there already: it is not made again, but it joins the group.
+    auto existing = MakeShared<ProductData>();
+    existing->Id = "quill";
+    products.Products["quill"] = existing;
+    const Shared<ShopData> shop = Shop();
+
+    DebugContentInjector::AddNewContentCharacters(characters, products, *shop);
+    DebugContentInjector::AddNewContentBoards(boards, products, *shop);
+
+    ASSERT_TRUE(characters.GetCharacter("quill"));
+    EXPECT_EQ(products.Products.GetOrDefault("quill"), existing);
+    const Shared<ProductData> storm = products.Products.GetOrDefault("quill_storm");
+    ASSERT_TRUE(storm);
+    EXPECT_EQ(storm->ProductType, ProductType::Character);
+    EXPECT_TRUE(storm->CanOnlyBeBoughtOnce);
+    EXPECT_EQ(storm->Cost->CurrencyType, CurrencyType::Coins);
+    EXPECT_EQ(storm->Cost->Value, 1);
+    EXPECT_EQ(storm->Name, "Characters.quillstorm");
+    ASSERT_EQ(storm->Items.size(), 1u);
+    EXPECT_EQ(storm->Items[0]->ID, characters.GetOutfit("quill", "storm")->ReferenceId);
+    EXPECT_EQ(GroupIds(*shop, ProductGroupData::kCharacters), (std::vector<std::string>{"quill", "quill_storm"}));
+
+    const Shared<BoardData> glider = boards.GetBoard("glider");
+    ASSERT_TRUE(glider);
+    EXPECT_EQ(glider->GetAllUpgradeIds(), (std::vector<std::string>{"gold"}));
+    const std::vector<std::string> boardGroup = GroupIds(*shop, ProductGroupData::kBoards);
+    EXPECT_EQ(boardGroup.size(), 2u);
+    for (const std::string& id : boardGroup) {
+        EXPECT_EQ(products.Products.GetOrDefault(id)->ProductType, ProductType::Hoverboard) << id;
+    }
+}
+
+TEST_F(DebugContentInjectorTest, WithoutArtFoldersTheScanFails) {
+    EXPECT_THROW(DebugContentInjector::GetNewCharactersFromContent(nullptr), DirectoryNotFoundException);
+    EXPECT_THROW(DebugContentInjector::GetNewBoardsFromContent(nullptr), DirectoryNotFoundException);
+}
+
+TEST_F(DebugContentInjectorTest, TestPromotionsFindTheirProductsAndAreInjectedOnce) {
+    ProductDataCollection products;
+    for (const char* id : {"tavrin", "comet"}) {
+        auto product = MakeShared<ProductData>();
+        product->Id = id;
+        products.Products[id] = product;
+    }
+    PromotionDataCollection promotions;
+    const Testing::LogCapture log;
+    DebugContentInjector::InjectPromotions(products, promotions, {"tavrin_default", "nobody", "comet"});
+    EXPECT_TRUE(log.Contains("can't find product for nobody"));
+    ASSERT_EQ(promotions.Promotions.size(), 1u);
+    const Shared<PromotionData> promotion = promotions.Promotions[0];
+    EXPECT_EQ(promotion->ID, "injected_promotions");
+    ASSERT_EQ(promotion->ProductSales.size(), 2u);
+    EXPECT_EQ(promotion->ProductSales[0]->ProductID, "tavrin");
+    EXPECT_EQ(promotion->ProductSales[1]->ProductID, "comet");
+    ASSERT_EQ(promotions.AdHocPromotions.size(), 1u);
+    EXPECT_EQ(promotions.AdHocPromotions[0]->TimeSlotId, "always");
+    EXPECT_EQ(promotions.AdHocPromotions[0]->PromotionGroupID, "group_welcome_pack");
+
+    CharacterDataCollection characters;
+    characters.Characters["tavrin"] = CharacterData::CreateCharacterDataFromID("tavrin", {"gala"}, 5);
+    characters.Characters["orlo"] = CharacterData::CreateCharacterDataFromID("orlo", {}, 4);
+    DebugContentInjector::InjectPromoWithAllCharacters(characters, products, promotions);
+    DebugContentInjector::InjectPromoWithAllCharacters(characters, products, promotions);
+    const Shared<ProductData> bundle = products.Products.GetOrDefault("all_chars_bundle_product");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->Cost->CurrencyType, CurrencyType::Keys);
+    EXPECT_EQ(bundle->Cost->Value, 10);
+    EXPECT_EQ(bundle->Items.size(), 3u);
+    EXPECT_EQ(promotions.Promotions.size(), 2u);
+    EXPECT_EQ(promotions.Promotions[1]->ID, "injected_all_chars_promo");
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
