@@ -4,6 +4,8 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
 #include "meta/collections/collection_data.h"
 #include "meta/collections/collections_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -125,6 +127,7 @@ DESCRIBE(CollectionWidget) {
     FIELD(_progressText);
     FIELD(_progressBar);
     FIELD(_notificationUpgrade);
+    FIELD(_notification, OptionalReference());
     METHOD(HandleInspect);
 }
 
@@ -566,14 +569,30 @@ void CollectionWidget::UpdateVisualState() {
 }
 
 void CollectionWidget::InitNotifications() {
-    // TODO(BreadcrumbNotificationNode): the card's badge over the paths "collection.unclaimedUpgrade.<id>_<item>" of
-    // each item and "collection.unclaimedUpgrade.<id>_upgrade_<i>" of each upgrade level, without seen notifications.
+    if (!_notification || !_instanceData) return;
+    // An item waiting to be claimed, and an upgrade level waiting to be bought.
+    _notification->ClearNodePaths();
+    const std::string& id = _instanceData->Id;
+    for (const Shared<CollectionItemInstance>& item : _instanceData->Items) {
+        if (item)
+            _notification->AddNodePath(
+                InGameNotificationsHelper::CollectionUpgradeUnclaimedNotification(id + "_" + item->Id), false);
+    }
+    for (size_t level = 0; level < _instanceData->UpgradesState.size(); ++level) {
+        _notification->AddNodePath(
+            InGameNotificationsHelper::CollectionUpgradeUnclaimedNotification(id + "_upgrade_" + std::to_string(level)),
+            false);
+    }
 }
 
 void CollectionWidget::UpdateNotifications() {
     if (!_instanceData) return;
-    // TODO(BreadcrumbNotificationNode): otherwise the badge is enabled and checks its paths with the count shown.
-    _notificationUpgrade->SetActive(_instanceData->IsCompletedUnclaimed());
+    // A collection claimed whole but not yet upgraded says so on its own mark instead of the badge.
+    const bool upgradeWaits = _instanceData->IsCompletedUnclaimed();
+    _notificationUpgrade->SetActive(upgradeWaits);
+    if (!_notification) return;
+    _notification->GetObject().SetActive(!upgradeWaits);
+    if (!upgradeWaits) _notification->CheckForNotifications();
 }
 
 // The tooltip.

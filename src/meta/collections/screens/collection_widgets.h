@@ -27,6 +27,7 @@ class Transform;
 
 namespace Brantel::Vovezur {
 
+class BreadcrumbNotificationNodeMultiplePaths;
 class ButtonBase;
 class GradientImageEffect;
 class IItemSkinIdentifier;
@@ -280,6 +281,7 @@ private:
     Ref<TextLabel> _progressText;
     Ref<SimpleProgressBar> _progressBar;
     Ref<SceneObject> _notificationUpgrade;
+    Ref<BreadcrumbNotificationNodeMultiplePaths> _notification;
     Shared<CollectionInstanceData> _instanceData;
     Shared<CollectionDataEntry> _dataEntry;
     bool _subscribed = false;

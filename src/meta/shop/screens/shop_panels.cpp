@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/notifications/in_game_notification.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/promotions/screens/promotion_shop_widgets.h"
@@ -122,9 +123,11 @@ Ref<Transform> ShopScrollablePanel::AddShopLayoutGroup(const std::string& name) 
 }
 
 void ShopScrollablePanel::AddShopWidget(Ref<ShopWidget> prefab, Shared<ShopWidgetData> data, Ref<Transform> parent) {
-    // TODO(InGameNotificationsManager): the entry's notification, found by the template's breadcrumb path, so that the
-    // page can scroll to the first that is not seen.
-    _widgetInfos.push_back({parent, prefab, std::move(data)});
+    // Looked up once, so that the page can scroll to the first entry whose notification is not seen.
+    const std::string path = prefab->GetBreadcrumbNotificationPath(*data);
+    Shared<InGameNotificationInstance> notification =
+        path.empty() ? nullptr : AppManagers::InGameNotifications().GetNotification(path, UINotificationType::Generic);
+    _widgetInfos.push_back({parent, prefab, std::move(data), std::move(notification)});
 }
 
 void ShopScrollablePanel::HideEmptyLayoutGroups() {
@@ -146,8 +149,9 @@ void ShopScrollablePanel::SetCorrectSiblingOrder() {
 }
 
 int ShopScrollablePanel::FindSnapToPosition() const {
-    // TODO(InGameNotificationsManager): the first entry whose notification is there and not seen.
-    return -1;
+    const auto unseen = std::ranges::find_if(
+        _widgetInfos, [](const ShopWidgetInfo& info) { return info.Notification && !info.Notification->Seen(); });
+    return unseen == _widgetInfos.end() ? -1 : static_cast<int>(unseen - _widgetInfos.begin());
 }
 
 int ShopScrollablePanel::FindSnapElement(const std::string& selectedId) {

@@ -15,6 +15,8 @@ class Camera;
 
 namespace Brantel::Vovezur {
 
+class InGameNotificationInstance;
+
 class ScrollListSnapping;
 class ShopLayoutGroupCollection;
 class ShopWidget;
@@ -51,6 +53,8 @@ public:
         Ref<Transform> Parent;
         Ref<ShopWidget> WidgetPrefab;
         Shared<ShopWidgetData> Data;
+        /// The entry's own notification at its template's badge path, or none.
+        Shared<InGameNotificationInstance> Notification;
     };
 
     void BuildShopPage(bool allowAutoScroll);

@@ -11,6 +11,7 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/sources/item_source.h"
 #include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/widgets/reward_text_widgets.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotion_data.h"
@@ -183,6 +184,11 @@ void SingleItemProductShopWidget::RefreshWidget() {
     _rewardWidget->SetData(_productData->GetMainItem());
     RefreshOwnedState();
     RefreshPrice();
+    // The reward's container takes its name colour from the same schema.
+    if (_colorReceiver && _rewardWidget->CurrentContainer()) {
+        _colorReceiver->SetRewardContainerColorReceiver(
+            _rewardWidget->CurrentContainer()->GetComponent<RewardContainerColorReceiver>());
+    }
     ApplyColors(_colorReceiver, _promotionData);
     if (_notificationNode) {
         _notificationNode->SetPath(InGameNotificationsHelper::OffersFreeNonConsumable(_productData->Id));
