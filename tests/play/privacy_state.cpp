@@ -8,6 +8,7 @@
 #include "app/scenes/scene_manager.h"
 #include "app/start_backend.h"
 #include "identity/auth_manager.h"
+#include "platform/device/system_alerts.h"
 #include "privacy/consent/consent_flow.h"
 #include "privacy/consent/consent_manager.h"
 #include "privacy/dataprotection/data_consent_model.h"
@@ -87,18 +88,37 @@ const StateKey kBackend("backend", []() -> nlohmann::json {
     return state;
 });
 
-/// Waits until the boot is over or the consent flow asks something, and in the latter case runs the script.
+/// Waits until the boot is over, the consent flow asks something or the device asks a permission, and if it is the
+/// consent flow, runs the script.
 void IncludeIfConsentAsked(Driver& driver, CommandArguments& arguments) {
     const std::string file = arguments.Text();
     driver.WaitUntil([]() -> std::optional<std::string> {
-        if (BootstrapsLoader::BootstrapDone() || BootstrapsLoader::BootstrapFailed() || !AskedScreen().empty())
+        if (BootstrapsLoader::BootstrapDone() || BootstrapsLoader::BootstrapFailed() || !AskedScreen().empty() ||
+            SystemAlerts::Current())
             return std::nullopt;
         return "the boot is neither done nor asking for consent";
     });
     if (!AskedScreen().empty()) driver.Commands().Include(file);
 }
 
+/// Waits until the boot is done, answering with BUTTON each device permission that it asks for meanwhile, as a
+/// returning player does when a later session asks whether the game may send notifications.
+void WaitForBoot(Driver& driver, CommandArguments& arguments) {
+    const std::string answer = arguments.Text();
+    driver.WaitUntil([&]() -> std::optional<std::string> {
+        if (const SystemAlert* alert = SystemAlerts::Current(); alert && alert->title == "Permission") {
+            const auto button = std::ranges::find(alert->buttons, answer);
+            if (button == alert->buttons.end()) throw ScriptFailure("the alert has no button " + answer);
+            SystemAlerts::Answer(static_cast<int>(button - alert->buttons.begin()));
+        }
+        if (BootstrapsLoader::BootstrapFailed()) throw ScriptFailure("the boot failed");
+        if (BootstrapsLoader::BootstrapDone()) return std::nullopt;
+        return "the boot is not done";
+    });
+}
+
 const DriverCommand kIncludeIfConsent("include-if-consent FILE", &IncludeIfConsentAsked);
+const DriverCommand kWaitForBoot("wait-boot ANSWER", &WaitForBoot);
 
 }  // namespace
 }  // namespace Brantel::Testing

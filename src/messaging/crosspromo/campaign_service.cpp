@@ -84,7 +84,8 @@ void CappingServiceWithStorage::Prune(const std::set<std::string>& activeCampaig
 
 void CappingServiceWithStorage::Save() const {
     try {
-        _storage->Write(FileName, CrossPromoJson::Serialize(_impressions));
+        // Whole or not at all, so that a game killed mid-write keeps the caps that it had.
+        _storage->WriteTransactional(FileName, CrossPromoJson::Serialize(_impressions));
     } catch (const std::exception& error) {
         _logger.Error(fmt::format("Exception {} when trying to save cap impression to storage", error.what()));
     }

@@ -7,7 +7,8 @@ source "$(dirname "$0")/lib/played.sh"
 # the boot's fetch of the week's tournament then finds not running; nothing else may. The JSON reader logs a number that it cannot read, and noise that starts with a minus sign is one, before
 # it says that the text failed to parse.
 allowed=('Failed to parse Json' 'is not a number.' 'is out of range.' '[ModelLocalStreamer]::Read::'
-    'Failed parsing stored identity' 'daraver: Failed' 'tournament/group, status: ConnectFailure')
+    'Failed parsing stored identity' 'daraver: Failed' 'tournament/group, status: ConnectFailure'
+    'when trying to read cap impression from storage')
 # The noise comes from this seed, so that a failure can be played again with DAMAGE_SEED set to it.
 seed=${DAMAGE_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 echo "seed $seed"

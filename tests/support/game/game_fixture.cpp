@@ -1,5 +1,7 @@
 #include "tests/support/game/game_fixture.h"
 
+#include <algorithm>
+
 #include "app/app_managers.h"
 #include "app/boot/boot_step.h"
 #include "app/boot/bootstraps_loader.h"
@@ -13,6 +15,7 @@
 #include "platform/base/text.h"
 #include "platform/device/app_status.h"
 #include "platform/device/network.h"
+#include "platform/device/system_alerts.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/sign_in_service.h"
@@ -72,7 +75,14 @@ void GameFixture::Launch() {
 }
 
 void GameFixture::WaitForMainMenu() {
-    const auto isOver = [] { return BootstrapsLoader::BootstrapFailed() || !World::FindScene(kBootScene); };
+    const auto isOver = [] {
+        // From the tenth session the boot asks whether the game may send notifications; the player allows it.
+        if (const SystemAlert* alert = SystemAlerts::Current(); alert && alert->title == "Permission") {
+            const auto allow = std::ranges::find(alert->buttons, "Allow");
+            if (allow != alert->buttons.end()) SystemAlerts::Answer(static_cast<int>(allow - alert->buttons.begin()));
+        }
+        return BootstrapsLoader::BootstrapFailed() || !World::FindScene(kBootScene);
+    };
     if (!RunUntil(isOver, kMaxBootFrames) || !BootstrapsLoader::BootstrapDone()) {
         throw Exception("The game did not boot. Waiting: " +
                         Strings::Join(LoggedBootstrapExecuteable::RunningSteps(), ", "));
