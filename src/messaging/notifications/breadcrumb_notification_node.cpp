@@ -7,6 +7,7 @@
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "runner/session/ftue_popups/ftue_popup_item.h"
 
 namespace Brantel::Vovezur {
 
@@ -30,6 +31,7 @@ DESCRIBE(BreadcrumbNotificationNode) {
     FIELD(_priorityOrder);
     FIELD(_includeSeen);
     FIELD(_checkOnStart);
+    FIELD(_ftuePopupItems);
     FIELD(_applyPriority);
     METHOD(ClearNotification);
 }
@@ -44,6 +46,7 @@ DESCRIBE(BreadcrumbNotificationNodeMultiplePaths) {
     FIELD(_nodePaths);
     FIELD(_forceType);
     FIELD(_checkOnStart);
+    FIELD(_ftuePopupItems);
 }
 
 namespace {
@@ -116,7 +119,8 @@ void BreadcrumbNotificationNode::OnDestroyed() {
 }
 
 bool BreadcrumbNotificationNode::CheckForNotifications() {
-    // TODO(FTUEPopupItem): refresh the badges of the node's first-time popup items.
+    for (const Shared<FTUEPopupItem>& item : _ftuePopupItems)
+        item->AddOrUpdateNotification();
     InGameNotificationsManager* manager = Manager();
     if (_nodePath.empty() || manager == nullptr) return false;
     manager->GetNotifications(_nodePath, _nodeNotifications, _includeSeen);
@@ -210,7 +214,8 @@ void BreadcrumbNotificationNodeMultiplePaths::AddNodePath(std::string path, bool
 }
 
 bool BreadcrumbNotificationNodeMultiplePaths::CheckForNotifications() {
-    // TODO(FTUEPopupItem): refresh the badges of the node's first-time popup items.
+    for (const Shared<FTUEPopupItem>& item : _ftuePopupItems)
+        item->AddOrUpdateNotification();
     _allNotifications.clear();
     InGameNotificationsManager* manager = Manager();
     if (manager == nullptr) return false;

@@ -14,6 +14,8 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class FTUEPopupItem;
+
 /// One type's look on a `NotificationIndicatorWidget`. The count label, when there is one, shows the default text
 /// below 2.
 struct NotificationVisuals {
@@ -90,6 +92,8 @@ private:
     std::vector<UINotificationType> _priorityOrder;
     bool _includeSeen = false;
     bool _checkOnStart = true;
+    /// First-time popups whose badges this node refreshes when it checks.
+    std::vector<Shared<FTUEPopupItem>> _ftuePopupItems;
     bool _applyPriority = false;
     bool _isEnabled = true;
     int _savedNotificationCount = 0;
@@ -130,6 +134,8 @@ private:
     std::vector<NotificationPathSet> _nodePaths;
     UINotificationType _forceType = UINotificationType::None;
     bool _checkOnStart = true;
+    /// First-time popups whose badges this node refreshes when it checks.
+    std::vector<Shared<FTUEPopupItem>> _ftuePopupItems;
     std::vector<Shared<InGameNotificationInstance>> _allNotifications;
     std::vector<Shared<InGameNotificationInstance>> _scratch;
     Shared<InGameNotificationInstance> _displayed;

@@ -38,6 +38,4 @@ private:
     Ref<SceneObject> _tapToContinueRoot;
 };
 
-// TODO(FTUEPopupItem): ShowFTUEItemUIFeedback, which shows the item's popup if it is due or forced, until its OnClose.
-
 }  // namespace Brantel::Vovezur

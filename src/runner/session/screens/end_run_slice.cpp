@@ -41,6 +41,7 @@
 #include "runner/powers/modes/game_mode_data.h"
 #include "runner/powers/modes/game_mode_info.h"
 #include "runner/session/core_runner_manager.h"
+#include "runner/session/ftue_popups/ftue_popup_item.h"
 #include "runner/session/run_session_data.h"
 #include "runner/session/screens/end_run_sequence.h"
 #include "runner/session/screens/multiplier_feedback_steps.h"
@@ -264,6 +265,9 @@ void EndRunSlice::BuildFeedbackQueue() {
         }
     } else {
         _endRunSequence->SkipToEnd();
+    }
+    for (const Shared<FTUEPopupItem>& item : EndRunFTUEPopupItems()) {
+        _feedbackQueue->Enqueue(MakeShared<ShowFTUEItemUIFeedback>(item));
     }
     _inputBlocker->SetActive(true);
     _feedbackQueue->OnDone.Add(this, &EndRunSlice::OnFeedbackDone);

@@ -1,0 +1,109 @@
+#include "runner/session/ftue_popups/ftue_popups.h"
+
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "identity/auth_manager.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
+#include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/purchase_flow_controller.h"
+#include "meta/shop/shop_manager.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/seen/ui_seen_model.h"
+#include "ui/widgets/buttons/button_base.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(FTUEPopupBase) {
+    FIELD(_actionButton, OptionalReference());
+    FIELD(_id);
+    METHOD(ButtonAction);
+}
+
+DESCRIBE(FTUECloudSave) {}
+DESCRIBE(FTUEFacebook) {}
+DESCRIBE(FTUEConnectFBCollectCharacter) {}
+DESCRIBE(FTUETokenBox) {}
+
+namespace {
+
+constexpr auto kFacebookConnectView = "ui_facebook_connect_popup_view";
+constexpr auto kTopRunView = "ui_top_run_and_leaderboards_view";
+constexpr auto kSettingsView = "ui_settings_view";
+
+}  // namespace
+
+void FTUEPopupBase::Show() {
+    ComposedPopupSlice::Show();
+    if (_actionButton) _actionButton->OnClick.Add(this, [this] { ButtonAction(); });
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (!_id.empty() && profile && profile->UISeen && !profile->UISeen->HasBeenSeen(_id)) {
+        profile->UISeen->AddFTUEPopup(_id);
+    }
+}
+
+void FTUEPopupBase::PrepareHide() {
+    ComposedPopupSlice::PrepareHide();
+    if (_actionButton) _actionButton->OnClick.RemoveAll(this);
+}
+
+void FTUEPopupBase::ButtonAction() {
+    NavigationManager::Instance().GoBack();
+}
+
+void FTUECloudSave::ButtonAction() {
+    // Off the popup and the screen under it, to the settings.
+    FTUEPopupBase::ButtonAction();
+    NavigationManager::Instance().GoBack();
+    NavigationManager::Instance().QueueNavigation(kSettingsView);
+}
+
+void FTUEFacebook::ButtonAction() {
+    FTUEPopupBase::ButtonAction();
+    const bool connected = AppManagers::Auth().IsConnectedToProvider(AuthProvider::Facebook);
+    NavigationManager::Instance().QueueNavigation(connected ? kTopRunView : kFacebookConnectView);
+}
+
+void FTUEConnectFBCollectCharacter::ButtonAction() {
+    NavigationManager::Instance().QueueNavigation(kFacebookConnectView);
+}
+
+FTUETokenBox::FTUETokenBox() : _purchaseFlowController(MakeShared<PurchaseFlowController>()) {}
+
+FTUETokenBox::~FTUETokenBox() = default;
+
+void FTUETokenBox::OnPrepare() {
+    FTUEPopupBase::OnPrepare();
+    AppManagers::InGameNotifications().ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
+}
+
+void FTUETokenBox::ButtonAction() {
+    Claim();
+}
+
+Task<> FTUETokenBox::Claim() {
+    FTUEPopupBase::ButtonAction();
+    NavigationManager::Instance().GoBack();
+    // The controller outlives this popup's view for as long as the purchase runs.
+    const Shared<PurchaseFlowController> flow = _purchaseFlowController;
+    const Shared<ProductData> product =
+        GameDataManager::Instance().Products()->GetProduct(ShopManager::FreeTokeBoxProductId);
+    co_await ClaimFreeTokenBox(flow->DoPurchase(product, true));
+}
+
+Task<bool> FTUETokenBox::ClaimFreeTokenBox(Task<PurchaseEventData> purchase) {
+    const PurchaseEventData result = co_await std::move(purchase);
+    if (!result.IsSuccess()) co_return false;
+    AppManagers::Shop().SetFreeTokenBoxClaimed();
+    InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+    notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
+    notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
+    co_return true;
+}
+
+}  // namespace Brantel::Vovezur
