@@ -138,6 +138,13 @@ bool IsMenuUsable() {
            CurrentRunnerState() == RunnerStates::MainMenu && TapPoint("playButton");
 }
 
+/// The menu takes taps: its play button, or the close button of a popup that it opened by itself, such as a new
+/// challenge's.
+bool IsMenuUp() {
+    return BootstrapsLoader::BootstrapDone() && !World::FindScene(kBootScene) &&
+           CurrentRunnerState() == RunnerStates::MainMenu && (TapPoint("playButton") || TapPoint("closeButton"));
+}
+
 /// What one kind of frame cost, one entry a frame.
 struct Samples {
     std::vector<double> milliseconds;
@@ -159,7 +166,8 @@ public:
         AppManagers::Profiles().OnProfileLoaded.Add(&_tutorialSkipper, [](const Shared<ProfileModel>& profile) {
             if (profile) SkipFirstRunTutorial(*profile);
         });
-        WaitFor(IsMenuUsable, 120, "the menu");
+        WaitFor(IsMenuUp, 120, "the menu");
+        CloseMenuPopups();
     }
 
     /// Draws every frame from now on, or only runs its logic.
@@ -232,9 +240,20 @@ public:
         return false;
     }
 
+    /// Closes by their close buttons, as a player does, the popups that the menu opens by itself.
+    void CloseMenuPopups() {
+        constexpr int kSettlingFrames = 60;
+        Frames(kSettlingFrames);
+        for (int tries = 0; tries < 10 && !IsMenuUsable(); ++tries) {
+            TapAny({"closeButton"});
+            Frames(kSettlingFrames);
+        }
+    }
+
     /// From the menu into a run by the play button.
     void StartRun() {
-        WaitFor(IsMenuUsable, 60, "menu to start a run from");
+        WaitFor(IsMenuUp, 60, "menu to start a run from");
+        CloseMenuPopups();
         TapAny({"playButton"});
         WaitFor([] { return CurrentRunnerState() == RunnerStates::Playing; }, 30, "run");
     }
@@ -285,7 +304,7 @@ int BootOnly(const std::filesystem::path& data) {
     Application application({.size = kScreen, .mode = WindowMode::Offscreen});
     StartGame(application, kBootScene);
     Clocked::time_point last = Clocked::now();
-    for (const Clocked::time_point end = last + std::chrono::seconds(60); !IsMenuUsable();) {
+    for (const Clocked::time_point end = last + std::chrono::seconds(60); !IsMenuUp();) {
         const Clocked::time_point now = Clocked::now();
         if (now > end) return EXIT_FAILURE;
         application.RunFrame(std::max(Milliseconds(now - last) / 1000, kFrameSeconds));
