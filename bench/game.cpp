@@ -138,11 +138,12 @@ bool IsMenuUsable() {
            CurrentRunnerState() == RunnerStates::MainMenu && TapPoint("playButton");
 }
 
-/// The menu takes taps: its play button, or the close button of a popup that it opened by itself, such as a new
+/// The menu takes taps: its play button, or the close button of a popup or ad that it opened by itself, such as a new
 /// challenge's.
 bool IsMenuUp() {
     return BootstrapsLoader::BootstrapDone() && !World::FindScene(kBootScene) &&
-           CurrentRunnerState() == RunnerStates::MainMenu && (TapPoint("playButton") || TapPoint("closeButton"));
+           CurrentRunnerState() == RunnerStates::MainMenu &&
+           (TapPoint("playButton") || TapPoint("closeButton") || TapPoint("adCloseButton"));
 }
 
 /// What one kind of frame cost, one entry a frame.
@@ -240,12 +241,12 @@ public:
         return false;
     }
 
-    /// Closes by their close buttons, as a player does, the popups that the menu opens by itself.
+    /// Closes by their close buttons, as a player does, the popups and ads that the menu opens by itself.
     void CloseMenuPopups() {
         constexpr int kSettlingFrames = 60;
         Frames(kSettlingFrames);
-        for (int tries = 0; tries < 10 && !IsMenuUsable(); ++tries) {
-            TapAny({"closeButton"});
+        for (int tries = 0; tries < 20 && !IsMenuUsable(); ++tries) {
+            TapAny({"adCloseButton", "closeButton"});
             Frames(kSettlingFrames);
         }
     }
