@@ -1,5 +1,6 @@
 #include "meta/rewards/widgets/reward_widget.h"
 
+#include <algorithm>
 #include <map>
 #include <ranges>
 
@@ -10,6 +11,7 @@
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
@@ -66,11 +68,25 @@ void ModularRewardWidget::SetData(Shared<Vovezur::RewardItemData> reward) {
     const NameDisplayMode mode = FindNameDisplayMode(reward->Type);
     _currentRewardContainer = Instantiate(container, _containerRoot);
     _currentRewardContainer->GetTransform().SetLocalPosition({});
+    FitContainerToCell();
     _currentRewardContainer->SetNameDisplayMode(mode);
     _currentRewardContainer->SetRenderElements(_currentRenderCamera, _currentModelRoot);
     _currentRewardContainer->SetNameDisplayMode(mode);
     _currentRewardContainer->SetData(reward);
     _currentRewardContainer->GetObject().SetActive(true);
+}
+
+// The containers are drawn for a cell of their own size. A smaller cell shows the container shrunk to fit, so that its
+// name stays inside the cell instead of spilling over what lies below it.
+void ModularRewardWidget::FitContainerToCell() {
+    const RectTransform* cell = _containerRoot ? RectTransform::Of(_containerRoot->GetObject()) : nullptr;
+    const RectTransform* drawn = RectTransform::Of(_currentRewardContainer->GetObject());
+    if (!cell || !drawn) return;
+    const Vector2 room = cell->Size();
+    const Vector2 need = drawn->Size();
+    if (need.x <= 0 || need.y <= 0 || room.x <= 0 || room.y <= 0) return;
+    const float fit = std::min({1.0f, room.x / need.x, room.y / need.y});
+    _currentRewardContainer->GetTransform().SetLocalScale({fit, fit, 1});
 }
 
 void ModularRewardWidget::SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) {

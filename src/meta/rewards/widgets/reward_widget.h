@@ -93,6 +93,7 @@ private:
     /// Of the first entry of the type.
     NameDisplayMode FindNameDisplayMode(RewardType type) const;
     void DestroyContainer();
+    void FitContainerToCell();
 
     std::vector<TypedRewardContainer> _rewardContainers;
     Ref<Transform> _containerRoot;
