@@ -6,7 +6,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED
     cpp-httplib egl fmt freetype2 glesv2 harfbuzz icu-i18n icu-uc libcurl ogg openssl sdl2 sqlite3 stb theoradec
-    theoraenc zlib)
+    theoraenc vorbis vorbisenc zlib)
 
 include_directories(SYSTEM ${SYSTEM_INCLUDE_DIRS})
 add_compile_options(${SYSTEM_CFLAGS_OTHER})

@@ -14,6 +14,7 @@
 #include "platform/video/video_decoder.h"
 #include "tests/play/registry.h"
 #include "tests/play/view_sample.h"
+#include "tests/support/video_sound.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -95,6 +96,19 @@ const StateKey kCapture("capture", []() -> nlohmann::json {
 const StateKey kCaptureFrames("captureFrames", []() -> nlohmann::json {
     const Ref<PhotoModeCapture> capture = PhotoModeCapture::Active();
     return capture ? VideoFrames(capture->VideoPath()) : 0;
+});
+
+/// The sound track of the held video: its length and its loudest second's level; null when it has none.
+const StateKey kCaptureSound("captureSound", []() -> nlohmann::json {
+    const Ref<PhotoModeCapture> capture = PhotoModeCapture::Active();
+    const std::string path = capture ? capture->VideoPath() : std::string();
+    if (path.empty() || !std::filesystem::exists(path)) return nullptr;
+    const std::optional<VideoSound> sound = ReadVideoSound(Files::Read(path));
+    if (!sound) return nullptr;
+    double level = 0;
+    for (double second = 0; second < sound->Seconds(); ++second)
+        level = std::max(level, sound->Level(0, second, second + 1));
+    return {{"seconds", sound->Seconds()}, {"level", level}, {"rate", sound->sampleRate}};
 });
 
 }  // namespace

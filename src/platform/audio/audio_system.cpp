@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/audio_capture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/voice_bank.h"
 #include "platform/base/diagnostics.h"
@@ -24,6 +25,8 @@ struct AudioState {
     std::unique_ptr<VoiceBank> bank;
     SDL_AudioDeviceID soundCard = 0;
     std::vector<VoiceState> voices;
+    /// Each hears its source apart from the output.
+    std::vector<AudioCapture*> captures;
     bool isSuspended = false;
     /// The first frame after a suspension carries the time away, during which nothing played.
     bool skipsNextFrame = false;
@@ -116,6 +119,14 @@ void AudioSystem::RemovePlaying(AudioSource& source) {
     std::erase(audio.playing, &source);
 }
 
+void AudioSystem::AddCapture(AudioCapture& capture) {
+    audio.captures.push_back(&capture);
+}
+
+void AudioSystem::RemoveCapture(AudioCapture& capture) {
+    std::erase(audio.captures, &capture);
+}
+
 void AudioSystem::RunFrame() {
     if (audio.isSuspended) return;
     const float seconds = std::exchange(audio.skipsNextFrame, false) ? 0.0f : FrameTime::UnscaledDelta();
@@ -124,10 +135,18 @@ void AudioSystem::RunFrame() {
     for (size_t index = audio.playing.size(); index-- > 0;) {
         audio.playing[index]->Advance(seconds);
     }
-    if (!audio.bank) return;
+    if (!audio.bank && audio.captures.empty()) return;
 
     const Ref<Camera> camera = Camera::Main();
     const Transform* listener = camera ? &camera->GetTransform() : nullptr;
+    for (AudioCapture* capture : audio.captures) {
+        const bool plays =
+            capture->_source && std::ranges::find(audio.playing, capture->_source) != audio.playing.end();
+        if (plays) audio.voices.push_back(capture->_source->Voice(listener));
+        capture->_bank->Submit(audio.voices);
+        audio.voices.clear();
+    }
+    if (!audio.bank) return;
     for (const Ref<AudioSource>& source : audio.playing) {
         audio.voices.push_back(source->Voice(listener));
     }

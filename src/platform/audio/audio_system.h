@@ -6,6 +6,7 @@
 
 namespace Brantel {
 
+class AudioCapture;
 class AudioSource;
 class FrameStep;
 
@@ -35,10 +36,13 @@ public:
     static void Reset(const AudioConfiguration& configuration);
 
 private:
+    friend class AudioCapture;
     friend class AudioSource;
 
     static void AddPlaying(AudioSource& source);
     static void RemovePlaying(AudioSource& source);
+    static void AddCapture(AudioCapture& capture);
+    static void RemoveCapture(AudioCapture& capture);
     static void RunFrame();
 
     static const FrameStep kStep;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/assets/catalog.h"
+#include "platform/audio/audio_capture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/scene/frame_time.h"
@@ -161,6 +162,50 @@ TEST_F(AudioTest, SourcesPlayAlikeWithAndWithoutASoundCard) {
         RunSeconds(0.2);
         EXPECT_FALSE(source->IsPlaying());
     }
+}
+
+TEST_F(AudioTest, ACaptureHearsItsOwnSourceAloneWithOrWithoutAnOutput) {
+    const Ref<AudioSource> other = Spawn<AudioSource>();
+    other->SetClip(Tone(450.0f));
+    other->SetLoop(true);
+    other->Play();
+    source->SetLoop(true);
+    mixer->SetFloat("MusicVolume", -6.02f);
+
+    const int rate = AudioSystem::Configuration().SampleRate;
+    AudioCapture capture(source, rate);
+    std::vector<float> samples(static_cast<size_t>(rate) / 10 * 2);
+    const auto listen = [&] {
+        RunFrames();
+        capture.Mix(samples);
+        capture.Mix(samples);
+        float level = 0.0f, hertz = 0.0f;
+        for (size_t left = 2; left < samples.size(); left += 2) {
+            level = std::max(level, std::abs(samples[left]) / kTonePeak);
+            if (samples[left - 2] < 0.0f && samples[left] >= 0.0f) hertz += 10.0f;
+        }
+        return std::pair{level, hertz};
+    };
+    EXPECT_EQ(listen().first, 0.0f) << "only the other source plays";
+
+    // Heard through its group's volume, with no sound card, while the other source is left out.
+    source->Play();
+    auto [level, hertz] = listen();
+    EXPECT_NEAR(level, 0.5f, 0.01f);
+    EXPECT_NEAR(hertz, 200.0f, 11.0f);
+
+    // The output mixes both as before.
+    {
+        const Hold output = AudioSystem::OpenOffline();
+        RunFrames();
+        std::vector<float> heard(samples.size());
+        AudioSystem::Mix(heard);
+        AudioSystem::Mix(heard);
+        EXPECT_GT(*std::ranges::max_element(heard) / kTonePeak, 1.2f);
+    }
+
+    source->GetObject().Destroy();
+    EXPECT_EQ(listen().first, 0.0f) << "a source that is gone leaves silence";
 }
 
 }  // namespace

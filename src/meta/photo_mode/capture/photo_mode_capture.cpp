@@ -1,6 +1,7 @@
 #include "meta/photo_mode/capture/photo_mode_capture.h"
 
 #include "app/app_core.h"
+#include "app/scenes/shared_scene_context.h"
 #include "app/services/app_permissions.h"
 #include "app/services/app_storage_space.h"
 #include "app/services/crash_reporter.h"
@@ -9,11 +10,15 @@
 #include "meta/photo_mode/capture/photo_mode_capture_infos.h"
 #include "meta/photo_mode/capture/recording/camera_recorder.h"
 #include "meta/photo_mode/capture/sharing/content_sharing.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/hold.h"
 #include "platform/device/screen.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/texture.h"
 #include "platform/scene/frame_time.h"
+#include "presentation/audio/game_audio.h"
+#include "presentation/audio/sound_settings.h"
+#include "privacy/settings/settings_model.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -29,6 +34,12 @@ constexpr auto kSaveFailedKey = "ui.photoMode.popup_storage_space_message";
 constexpr auto kShareFailedKey = "ui.photoMode.popup_share_failed_message";
 constexpr auto kWriteRefusedKey = "ui.photoMode.storage_permission_popup_body";
 constexpr auto kReadRefusedKey = "ui.photoMode.storage_permission_read_popup_body";
+
+Ref<AudioSource> MusicSource() {
+    const Ref<SharedSceneContext> shared = SharedSceneContext::Current();
+    const Ref<GameAudio> audio = shared ? shared->GameAudio() : nullptr;
+    return audio ? audio->GetMusicAudioSource() : nullptr;
+}
 
 }  // namespace
 
@@ -69,8 +80,16 @@ void PhotoModeCapture::StartRecording() {
         NavigationManager::Instance().QueueNavigation(StorageSpacePopup);
         return;
     }
-    // The music is not recorded even when it is on: the project has no audio encoder, so videos are silent.
-    _recorder->StartRecording([host = _host](const Shared<RenderTexture>& target) { host->RenderComposed(target); });
+    Recording::FrameSource frames = [host = _host](const Shared<RenderTexture>& target) {
+        host->RenderComposed(target);
+    };
+    // The video carries the music only when the player hears it; with the music off it has no sound at all.
+    const Shared<SettingsModel> settings = CurrentSettings();
+    if (const Ref<AudioSource> music = MusicSource(); music && settings && settings->MusicEnabled) {
+        _recorder->StartRecording(music, std::move(frames));
+    } else {
+        _recorder->StartRecording(std::move(frames));
+    }
     _startRecordingFrameCount = FrameTime::FrameCount();
     OnRecordingStateChanged(true);
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 #include "core/events/event_provider.h"
@@ -14,6 +16,9 @@
 #include "meta/photo_mode/capture/sharing/content_sharing.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/device/app_status.h"
 #include "platform/device/device_info.h"
@@ -29,6 +34,7 @@
 #include "tests/support/expect_log.h"
 #include "tests/support/game/test_game_data.h"
 #include "tests/support/game/ui_fixture.h"
+#include "tests/support/video_sound.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/thinking_overlay.h"
 
@@ -344,6 +350,48 @@ TEST_F(PhotoModeCaptureTest, TheRecorderFollowsTheCaptureRateOnlyWhileItRecordsA
     EXPECT_TRUE(recorder.DiscardRecording(path)) << "a file that is already gone counts as discarded";
     EXPECT_THAT(recorder.RecordingHistory(), testing::IsEmpty());
     Screen::SetTargetFrameRate(0);
+}
+
+TEST_F(PhotoModeCaptureTest, ARecordingWithSoundCarriesTheSourceForAsLongAsItsPicturesEvenOverSlowFrames) {
+    // A looping tone of 250 Hz, half of full scale.
+    Waveform tone{{}, 1, 24'000};
+    for (int frame = 0; frame < 24'000; ++frame) {
+        tone.Samples.push_back(static_cast<int16_t>(16384 * std::sin(2 * std::numbers::pi * 250 * frame / 24'000.0)));
+    }
+    const Ref<AudioSource> music = Spawn<AudioSource>("music");
+    music->SetClip(MakeShared<AudioClip>(tone));
+    music->SetLoop(true);
+    music->Play();
+
+    Recording::CameraRecorder recorder(32, 32, 30, false);
+    recorder.StartRecording(music, [](const Shared<RenderTexture>&) {});
+    RunSeconds(1.0);
+    RunFrames(10, 0.1);  // A stall: the pictures repeat, the sound goes on.
+    RunSeconds(1.0);
+    const std::string path = Finish(recorder.StopRecording());
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(music->IsPlaying()) << "the music stays heard while it is recorded";
+
+    const std::string bytes = Files::Read(path);
+    VideoDecoder decoder(std::make_shared<const std::string>(bytes));
+    int frames = 0;
+    while (decoder.DecodeNext())
+        ++frames;
+    EXPECT_EQ(frames, 90);
+    const std::optional<Testing::VideoSound> sound = Testing::ReadVideoSound(bytes);
+    ASSERT_TRUE(sound.has_value());
+    EXPECT_EQ(sound->channels, 2);
+    EXPECT_EQ(sound->sampleRate, AudioSystem::Configuration().SampleRate);
+    EXPECT_NEAR(sound->Seconds(), frames / 30.0, 1.0 / 30);
+    for (const double from : {0.2, 1.2, 2.2}) {
+        EXPECT_NEAR(sound->CrossingsPerSecond(0, from, from + 0.6), 250, 5) << from;
+        EXPECT_NEAR(sound->Level(1, from, from + 0.6), 0.5 / std::numbers::sqrt2, 0.05) << from;
+    }
+
+    // Without a source the video has no sound at all.
+    recorder.StartRecording([](const Shared<RenderTexture>&) {});
+    RunSeconds(0.5);
+    EXPECT_EQ(Testing::ReadVideoSound(Files::Read(Finish(recorder.StopRecording()))), std::nullopt);
 }
 
 TEST_F(PhotoModeCaptureTest, TheFileStatusShowsTheLatestOfItsEventsForItsWholeDuration) {

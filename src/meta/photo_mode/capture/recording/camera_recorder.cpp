@@ -7,6 +7,9 @@
 
 #include "libs/core/logging/log.h"
 #include "platform/assets/app_folders.h"
+#include "platform/audio/audio_capture.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/base/clock.h"
 #include "platform/base/date_time.h"
 #include "platform/base/workers.h"
@@ -27,6 +30,7 @@ constexpr auto kFileExtension = ".ogv";
 /// Pictures waiting for the encoder; beyond this the recorder repeats its last picture rather than read new ones,
 /// so that a slow encoder costs smoothness and not memory.
 constexpr int kMaxQueuedPictures = 6;
+constexpr int kAudioChannels = 2;
 
 }  // namespace
 
@@ -117,6 +121,54 @@ private:
     Task<> _loop;
 };
 
+/// Hears the source of sound apart from the sound card, and at the end of each frame hands the samples that the clock
+/// says are due to the encoder, on the camera input's worker, so that sound and pictures reach it in time order.
+class AudioInput final : public Object {
+public:
+    AudioInput(std::shared_ptr<EncoderLane> lane, SerialWorker& worker, Ref<AudioSource> source, int sampleRate)
+        : _lane(std::move(lane)),
+          _worker(&worker),
+          _capture(std::move(source), sampleRate),
+          _startTime(FrameTime::UnscaledTime()) {
+        _loop = Loop();
+    }
+
+    /// Takes no more samples.
+    void Dispose() { _disposed = true; }
+
+private:
+    Task<> Loop() {
+        while (!_disposed) {
+            co_await EndOfFrame();
+            if (_disposed) break;
+            const double elapsed = FrameTime::UnscaledTime() - _startTime;
+            const auto due = static_cast<int64_t>(std::llround(elapsed * _capture.SampleRate()));
+            if (due > _committed) Commit(due - _committed);
+        }
+    }
+
+    void Commit(int64_t frames) {
+        _committed += frames;
+        auto samples = std::make_shared<std::vector<float>>(static_cast<size_t>(frames) * kAudioChannels);
+        _capture.Mix(*samples);
+        static_cast<void>(_worker->Run([lane = _lane, samples = std::move(samples)] {
+            try {
+                if (!lane->HasFailed()) lane->encoder->AddAudio(*samples);
+            } catch (...) {
+                lane->Fail(std::current_exception());
+            }
+        }));
+    }
+
+    std::shared_ptr<EncoderLane> _lane;
+    SerialWorker* _worker;
+    AudioCapture _capture;
+    double _startTime;
+    int64_t _committed = 0;
+    bool _disposed = false;
+    Task<> _loop;
+};
+
 CameraRecorder::CameraRecorder(int width, int height, int frameRate, bool matchTargetFrameRate)
     : CameraRecorder(Log::Null(), width, height, frameRate, matchTargetFrameRate) {}
 
@@ -136,6 +188,14 @@ fs::path CameraRecorder::RecordingsFolder() {
 }
 
 void CameraRecorder::StartRecording(FrameSource frames) {
+    Start(nullptr, false, std::move(frames));
+}
+
+void CameraRecorder::StartRecording(Ref<AudioSource> audio, FrameSource frames) {
+    Start(std::move(audio), true, std::move(frames));
+}
+
+void CameraRecorder::Start(Ref<AudioSource> audio, bool withSound, FrameSource frames) {
     if (_isRecording) {
         Log(LogChannels::Engine("Engine", LogLevel::All)).Error("StartRecording, recording already in progress");
         return;
@@ -149,14 +209,22 @@ void CameraRecorder::StartRecording(FrameSource frames) {
                                        .height = _height,
                                        .framesPerSecond = static_cast<double>(_targetFrameRate),
                                        .bitsPerSecond = kVideoBitsPerSecond,
-                                       .keyFrameSeconds = kKeyFrameSeconds});
+                                       .keyFrameSeconds = kKeyFrameSeconds,
+                                       .audioSampleRate = withSound ? AudioSystem::Configuration().SampleRate : 0,
+                                       .audioChannels = kAudioChannels});
     } catch (const std::exception& error) {
         throw VideoRecorderException(error.what());
     }
     try {
         _cameraInput = std::make_unique<CameraInput>(lane, std::move(frames), _width, _height,
                                                      static_cast<double>(_targetFrameRate));
+        if (withSound) {
+            _audioInput = std::make_unique<AudioInput>(lane, _cameraInput->Worker(), std::move(audio),
+                                                       AudioSystem::Configuration().SampleRate);
+        }
     } catch (const std::exception& error) {
+        _audioInput.reset();
+        _cameraInput.reset();
         throw CameraInputException(error.what());
     }
     _lane = std::move(lane);
@@ -177,6 +245,7 @@ Task<std::string> CameraRecorder::StopRecording() {
         co_return std::string();
     }
     _cameraInput->Dispose();
+    if (_audioInput) _audioInput->Dispose();
     std::exception_ptr failure;
     std::string path;
     try {
@@ -194,6 +263,7 @@ Task<std::string> CameraRecorder::StopRecording() {
     } catch (...) {
         failure = std::current_exception();
     }
+    _audioInput.reset();
     _cameraInput.reset();
     _lane.reset();
     _isRecording = false;

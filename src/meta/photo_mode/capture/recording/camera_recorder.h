@@ -9,12 +9,14 @@
 #include "libs/core/logging/log.h"
 #include "platform/base/errors.h"
 #include "platform/base/object.h"
+#include "platform/base/ref.h"
 #include "platform/base/shared.h"
 #include "platform/base/task.h"
 
 namespace Brantel {
+class AudioSource;
 class RenderTexture;
-}
+}  // namespace Brantel
 
 namespace Brantel::Recording {
 
@@ -33,13 +35,15 @@ public:
 /// Draws one video frame into the target it is given.
 using FrameSource = std::function<void(const Shared<RenderTexture>& target)>;
 
+class AudioInput;
 class CameraInput;
 struct EncoderLane;
 
-/// Records what a frame source draws into a video file that common players open (Ogg Theora, no sound). One
-/// recording at a time; each start makes a fresh file, encoder and clock. Frames are taken at the end of each game
-/// frame and stamped by the unscaled clock, so the video keeps real time: a slow game frame repeats the last picture.
-/// The encoding runs on a worker. Main thread only.
+/// Records what a frame source draws, and with a source of sound what that plays, into a video file that common
+/// players open (Ogg Theora pictures, Vorbis stereo sound at the engine's output rate). One recording at a time; each
+/// start makes a fresh file, encoder and clock. Frames are taken at the end of each game frame and stamped by the
+/// unscaled clock, so the video keeps real time: a slow game frame repeats the last picture, and the sound runs on
+/// unbroken beside it. The encoding runs on a worker. Main thread only.
 class CameraRecorder : public Object {
 public:
     static constexpr int kVideoBitsPerSecond = 5'909'760;
@@ -56,6 +60,9 @@ public:
     /// Throws `VideoRecorderException` when the file cannot be made and `CameraInputException` when the first
     /// picture cannot be taken; nothing is recording then. A start while recording is logged and changes nothing.
     void StartRecording(FrameSource frames);
+    /// The same with the sound of `audio`, which stays heard while it is recorded. A source that goes away meanwhile
+    /// leaves silence.
+    void StartRecording(Ref<AudioSource> audio, FrameSource frames);
     /// Finishes the file and completes with its path; the empty text when nothing was recording. Fails when the file
     /// cannot be finished, and the recording has ended then all the same.
     Task<std::string> StopRecording();
@@ -72,8 +79,12 @@ public:
     const std::vector<std::string>& RecordingHistory() const { return _recordingHistory; }
 
 private:
+    void Start(Ref<AudioSource> audio, bool withSound, FrameSource frames);
+
     std::vector<std::string> _recordingHistory;
     std::unique_ptr<CameraInput> _cameraInput;
+    /// Uses the camera input's worker, so it goes first.
+    std::unique_ptr<AudioInput> _audioInput;
     std::shared_ptr<EncoderLane> _lane;
     int _height;
     Log _logger;
