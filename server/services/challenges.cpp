@@ -11,6 +11,7 @@
 #include "platform/base/text.h"
 #include "platform/sdk/sign_in_accounts.h"
 #include "server/players.h"
+#include "server/seeded_random.h"
 #include "server/service.h"
 
 namespace Brantel::Server {
@@ -48,19 +49,6 @@ constexpr Sql kSchema = R"(
         user_id TEXT NOT NULL, tournament_id TEXT NOT NULL, matchmaking_value INTEGER NOT NULL, score INTEGER NOT NULL,
         metadata TEXT NOT NULL, submitted_ticks INTEGER NOT NULL, PRIMARY KEY (user_id, tournament_id));
 )";
-
-/// One step of a well-mixed sequence: the same seed gives the same numbers on every machine.
-uint64_t NextRandom(uint64_t& state) {
-    state += 0x9e37'79b9'7f4a'7c15;
-    uint64_t z = state;
-    z = (z ^ (z >> 30)) * 0xbf58'476d'1ce4'e5b9;
-    z = (z ^ (z >> 27)) * 0x94d0'49bb'1331'11eb;
-    return z ^ (z >> 31);
-}
-
-int64_t RandomBetween(uint64_t& state, int64_t low, int64_t high) {
-    return low + static_cast<int64_t>(NextRandom(state) % static_cast<uint64_t>(high - low + 1));
-}
 
 /// Players whose multipliers lie within one doubling of each other meet.
 int64_t BandOf(int64_t multiplier) {

@@ -9,6 +9,7 @@
 #include "platform/base/text.h"
 #include "platform/sdk/sign_in_accounts.h"
 #include "server/players.h"
+#include "server/seeded_random.h"
 #include "server/service.h"
 
 namespace Brantel::Server {
@@ -44,18 +45,6 @@ constexpr Sql kSchema = R"(
         group_id INTEGER NOT NULL, user_id TEXT NOT NULL, score INTEGER NOT NULL, metadata TEXT NOT NULL,
         PRIMARY KEY (group_id, user_id));
 )";
-
-uint64_t NextRandom(uint64_t& state) {
-    state += 0x9e37'79b9'7f4a'7c15;
-    uint64_t z = state;
-    z = (z ^ (z >> 30)) * 0xbf58'476d'1ce4'e5b9;
-    z = (z ^ (z >> 27)) * 0x94d0'49bb'1331'11eb;
-    return z ^ (z >> 31);
-}
-
-int64_t RandomBetween(uint64_t& state, int64_t low, int64_t high) {
-    return low + static_cast<int64_t>(NextRandom(state) % static_cast<uint64_t>(high - low + 1));
-}
 
 /// Monday 00:00 UTC of the week that holds the time.
 int64_t WeekStart(DateTime now) {
