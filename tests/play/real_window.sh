@@ -182,10 +182,15 @@ after_click "${points[6]}" "${points[7]}" 'the data handling was not taken'
 xdotool mousemove "${points[8]}" "${points[9]}" click 1
 eventually 'the consent was not stored' test -f "$work/data/data/BRANTEL.Consent.ConsentDataKey"
 eventually 'the first menu is not drawn' is_drawn
+# The first menu never stands still, so a click that a slow machine takes in the middle of its opening, and drops,
+# shows only as a run that never comes to rest; the click is then repeated.
 sleep 1
-before=$(picture)
-xdotool mousemove "${points[10]}" "${points[11]}" click 1
-eventually 'the play button did not start the run' changed_from "$before"
+for ((tries = 0; tries < 4; tries++)); do
+    before=$(picture)
+    xdotool mousemove "${points[10]}" "${points[11]}" click 1
+    eventually 'the play button did not start the run' changed_from "$before"
+    within 40 stands_still 1 && break
+done
 eventually 'the run did not wait for a jump' stands_still 1
 xdotool key Up
 eventually 'the arrow key did not jump' moves
