@@ -1,8 +1,9 @@
 // `play-runs N SECONDS`: N runs from the menu, each played by the runner bot for up to SECONDS and then left by real
-// input, through whatever the run's end shows (a revive offer, a new best, boxes, the missions overlay), back to the
-// menu.
+// input, through whatever the run's end shows (a revive offer, a new best, boxes, the missions overlay, a first-time
+// popup), back to the menu.
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
 #include "runner/session/core_runner_manager.h"
@@ -28,10 +29,34 @@ std::string TopView() {
     return navigation ? navigation->CurrentViewId() : std::string{};
 }
 
+/// Whether a first-time popup is the view on top, over whatever the navigation shows, once the views have settled.
+bool FirstTimePopupUp(Driver& driver) {
+    Run(driver, "wait-state views.settled true");
+    const std::vector<std::string> views = OpenViews::Collect();
+    return !views.empty() && views.front().starts_with("ui_ftue_");
+}
+
+/// Waits for the end screen to count its score; false when a first-time popup comes up meanwhile.
+bool EndScreenDoneCounting(Driver& driver) {
+    constexpr int kFrameLimit = 60 * 60;
+    for (int frame = 0; frame < kFrameLimit; ++frame) {
+        if (ReadState("endRun.counting") != true) return true;
+        const std::vector<std::string> views = OpenViews::Collect();
+        if (!views.empty() && views.front().starts_with("ui_ftue_")) return false;
+        driver.RunFrames();
+    }
+    throw ScriptFailure("play-runs: the end screen went on counting");
+}
+
 void BackToTheMenu(Driver& driver) {
     constexpr int kMaxSteps = 40;
     for (int step = 0; step < kMaxSteps; ++step) {
         Run(driver, "wait-state views.settled true");
+        if (FirstTimePopupUp(driver)) {
+            Run(driver, "tap closeButton");
+            driver.RunFrames(30);
+            continue;
+        }
         const std::string view = TopView();
         if (view == "ui_main_menu_view") return;
         if (view == "ui_run_view" || view == "ui_run_view_hints") {
@@ -41,6 +66,7 @@ void BackToTheMenu(Driver& driver) {
             Run(driver, "tap negativeButton");
         } else if (view == "ui_run_revive_view") {
             driver.RunFrames(90);
+            if (FirstTimePopupUp(driver)) continue;
             Run(driver, "tap outside");
         } else if (view == "ui_new_high_score_view") {
             Run(driver, "wait-text Tap to go on");
@@ -49,8 +75,13 @@ void BackToTheMenu(Driver& driver) {
             Run(driver, "open-boxes");
         } else if (view == "ui_missions_overlay_view") {
             driver.RunFrames(120);
+            if (FirstTimePopupUp(driver)) continue;
             Run(driver, "tap closeButton");
         } else if (view == "ui_end_run_view") {
+            // The end screen counts its score first, and a first-time popup may come up over it meanwhile.
+            if (!EndScreenDoneCounting(driver)) continue;
+            driver.RunFrames(60);
+            if (FirstTimePopupUp(driver)) continue;
             Run(driver, "tap homeButton");
         } else {
             Run(driver, "key escape");
