@@ -12,11 +12,9 @@ enum class ReviveChoiceType;
 
 namespace Brantel::Vovezur::Analytics {
 
-// TODO(AnalyticsEventController): binds the counters below to their bus events, resets the statistics at
-// State_GameStartedRun, and posts GameStartedEvent and RunFinishedEvent (run_events.h) from them.
-
 /// Gathers the statistics of the current game for the run events: what was used and collected, stumbles, revives,
-/// points, speed, frame rate, and where the run ended. One for the process.
+/// points, speed, frame rate, and where the run ended. One for the process; `AnalyticsEventController` feeds it from
+/// the bus and resets it when a game starts.
 class AnalyticsHelper {
 public:
     static AnalyticsHelper& Instance();

@@ -9,6 +9,7 @@
 #include "meta/inventory/boards/hoverboard_power.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "platform/base/describe.h"
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -61,6 +62,8 @@ AnalyticsDataEventValidator::Validators Range(int32_t min, int32_t max) {
 }
 
 }  // namespace
+
+DESCRIBE_ENUM(ReviveHintType, None, HighScore, DailyChallenge, CoinMeter, CityChallege);
 
 GameStartedEvent& GameStartedEvent::Configure(const HoverboardSystem* hoverboards, const RunStats& stats) {
     Clear();

@@ -9,6 +9,9 @@ class HoverboardSystem;
 
 namespace Brantel::Vovezur::Analytics {
 
+/// Which hint a revive offer showed. Every offer is reported with `HighScore`.
+enum class ReviveHintType { None, HighScore, DailyChallenge, CoinMeter, CityChallege };
+
 /// "game_started": who plays where, with which board and multipliers. One instance is configured again before each
 /// post.
 class GameStartedEvent final : public AnalyticsDataEvent {

@@ -1,5 +1,6 @@
 #include "app/boot/profile_steps.h"
 
+#include "analytics/analytics_event_controller.h"
 #include "app/app_managers.h"
 #include "backend/content/daraver_data_manager.h"
 #include "backend/gamedata/data_processor.h"
@@ -43,7 +44,7 @@ Task<> BootstrapSynchronization::DoExecute() {
 
 Task<> BootstrapFinishProfile::DoExecute() {
     AppManagers::Instance().Initialize();
-    // TODO(AnalyticsEventController): Initialize.
+    Analytics::AnalyticsEventController::Instance().Initialize();
     if (!co_await AppManagers::Profiles().FinishProfile(GameDataManager::Instance().DataObject(), Token())) {
         throw Exception("Missing profile object");
     }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "analytics/run/analytics_helper.h"
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
 #include "meta/rewards/rewards_manager.h"
@@ -35,9 +34,6 @@ void CoreRunnerManager::StartRun() {
     } else {
         _statsModel->AddTotalRuns(1);
     }
-    // TODO(AnalyticsEventController): starts the game's statistics with the "game_started" event; until it exists
-    // the run's start does, as the revive price reads the run's time from them.
-    Analytics::AnalyticsHelper::Instance().StartNewGame();
     EventProvider::RunStarted.DispatchEvent();
 }
 
