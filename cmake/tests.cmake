@@ -117,6 +117,9 @@ if(VOVEZUR_DEBUG_TOOLS)
             set_tests_properties(testlab.${key} PROPERTIES LABELS testlab TIMEOUT 900)
         endif()
     endforeach()
+    # The animation previewer captures every courier's clips with no window.
+    add_test(NAME previewer COMMAND bash ${PROJECT_SOURCE_DIR}/tests/tools/previewer.sh $<TARGET_FILE:vovezur>)
+    set_tests_properties(previewer PROPERTIES TIMEOUT 600)
 endif()
 
 # Scripts for the driver, and shell tests, which run whole programs and find them in the working folder.

@@ -11,7 +11,7 @@ game=$2
 expected=$3
 
 help=$("$game" --help)
-for option in --test-lab; do
+for option in --test-lab --animation-previewer; do
     if grep -q -- "$option" <<<"$help"; then present=on; else present=off; fi
     if [[ $present != "$expected" ]]; then
         echo "the game's --help has $option $present, but this build has its debug tools $expected" >&2
