@@ -12,9 +12,12 @@
 #include "platform/render/texture.h"
 #include "platform/sdk/share_sheet_service.h"
 #include "platform/video/video_decoder.h"
+#include "tests/play/driver.h"
+#include "tests/play/interface_commands.h"
 #include "tests/play/registry.h"
 #include "tests/play/view_sample.h"
 #include "tests/support/video_sound.h"
+#include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -96,6 +99,28 @@ const StateKey kCapture("capture", []() -> nlohmann::json {
 const StateKey kCaptureFrames("captureFrames", []() -> nlohmann::json {
     const Ref<PhotoModeCapture> capture = PhotoModeCapture::Active();
     return capture ? VideoFrames(capture->VideoPath()) : 0;
+});
+
+/// Lets the menu settle, closing by their close buttons, as a player would, the offers that it opens by itself: the
+/// photo-mode popup and a new challenge's, in whichever order they come. It returns once a view has stayed on top for a
+/// moment, whichever it is, so that a script that meets another popup goes on as before.
+const DriverCommand kCloseMenuOffers("close-menu-offers", [](Driver& driver, CommandArguments&) {
+    constexpr int kFrameLimit = 60 * 60;
+    constexpr int kClosingFrames = 30;
+    constexpr int kSettlingFrames = 30;
+    int settled = 0;
+    for (int frame = 0; frame < kFrameLimit && settled < kSettlingFrames; ++frame) {
+        const std::vector<std::string> views = OpenViews::Collect();
+        if (!views.empty() && (views.front() == ViewConfigIds::UIPhotoModeTryPopup ||
+                               views.front() == ViewConfigIds::UiChallengeStartedPopupView)) {
+            TapObject(driver, "closeButton");
+            driver.RunFrames(kClosingFrames);
+            settled = 0;
+            continue;
+        }
+        settled = views.empty() ? 0 : settled + 1;
+        driver.RunFrames();
+    }
 });
 
 /// The sound track of the held video: its length and its loudest second's level; null when it has none.

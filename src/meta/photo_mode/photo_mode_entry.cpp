@@ -15,6 +15,8 @@
 #include "meta/photo_mode/capture/screens/photo_mode_popups.h"
 #include "meta/photo_mode/photo_mode_scene_info.h"
 #include "meta/photo_mode/photo_mode_system.h"
+#include "meta/progress/score_multiplier_manager.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "profile/profile_manager.h"
@@ -25,6 +27,8 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/seen/ui_seen_model.h"
+#include "ui/tooltips/generic_tooltips.h"
+#include "ui/tooltips/tooltip_manager.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 
@@ -44,6 +48,8 @@ Shared<PlayerVisualInfo> CurrentSelection() {
 
 DESCRIBE(PhotoModeEntryButton) {
     FIELD(_button);
+    FIELD(_tooltipAnchor, OptionalReference());
+    FIELD(_tooltipContainer, OptionalReference());
     FIELD(_availableContainer);
     METHOD(OnClickHandler);
 }
@@ -56,6 +62,7 @@ void PhotoModeEntryButton::OnCreated() {
 }
 
 void PhotoModeEntryButton::OnDisabled() {
+    CloseTooltip();
     _infoGetter = nullptr;
 }
 
@@ -74,10 +81,39 @@ void PhotoModeEntryButton::UpdateVisuals() {
     // Read here: the details screen may hand its visuals over before the button has woken.
     if (!visuals || !FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::VovezurStudio)) {
         GetObject().SetActive(false);
+        UpdateTooltip(false);
         return;
     }
     GetObject().SetActive(true);
+    UpdateTooltip(true);
     if (_availableContainer) _availableContainer->SetActive(visuals->HasCharacter() && IsPosable(visuals->Character()));
+}
+
+void PhotoModeEntryButton::UpdateTooltip(bool active) {
+    if (!active) {
+        CloseTooltip();
+        return;
+    }
+    if (IsTooltipShown() || HasExperiencedPhotomode() ||
+        AppManagers::ScoreMultiplier().PermanentBaseMultiplier() < MinMultiplierForToolTip) {
+        return;
+    }
+    const Ref<SceneObject> anchor = _tooltipAnchor ? _tooltipAnchor : Ref<SceneObject>(&GetObject());
+    _tooltipInstanceId =
+        AppManagers::Tooltips()
+            .ForceShowTooltip(
+                TooltipIdentifier::GenericClickable, anchor, _tooltipContainer ? _tooltipContainer : anchor,
+                GenericTooltip::CreateData(&PhotoModeEntryButton::GetTooltipText, TooltipArrowAnchor::MiddleLeft))
+            .value_or(kNoTooltipInstance);
+}
+
+void PhotoModeEntryButton::CloseTooltip() {
+    if (IsTooltipShown()) AppManagers::Tooltips().HideTooltip(_tooltipInstanceId);
+    _tooltipInstanceId = kNoTooltipInstance;
+}
+
+std::string PhotoModeEntryButton::GetTooltipText() {
+    return Translate(TooltipTextKey);
 }
 
 bool PhotoModeEntryButton::HasExperiencedPhotomode() {
@@ -113,6 +149,7 @@ Shared<PlayerVisualInfo> PhotoModeEntryButton::GetPlayerVisualInfo() const {
 }
 
 void PhotoModeEntryButton::OnClickHandler() {
+    CloseTooltip();
     const Shared<PlayerVisualInfo> visuals = GetPlayerVisualInfo();
     if (!HasExperiencedPhotomode()) {
         // The first-time popup explains photo mode, and its button then opens it with these visuals.

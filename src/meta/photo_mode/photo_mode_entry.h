@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "meta/inventory/item_identifiers.h"
 #include "platform/base/shared.h"
@@ -14,10 +15,14 @@ class PlayerVisualInfo;
 class SimpleButton;
 
 /// The way into photo mode from the courier's details: shown while the feature is on, marked while the courier on
-/// screen can be posed. The first visit goes through the first-time popup; later ones open the scene at once.
+/// screen can be posed. The first visit goes through the first-time popup; later ones open the scene at once. Until
+/// then, a player far enough along (a permanent score multiplier of at least 3) sees a tooltip pointing at it.
 class PhotoModeEntryButton final : public Component {
 public:
     using VisualInfoGetter = std::function<Shared<PlayerVisualInfo>()>;
+
+    static constexpr int MinMultiplierForToolTip = 3;
+    static constexpr auto TooltipTextKey = "ui.tooltip.mail_received";
 
     /// From the details screen, whenever its courier or outfit changes.
     void UpdateVisuals(VisualInfoGetter getter);
@@ -30,6 +35,11 @@ public:
     Shared<PlayerVisualInfo> GetPlayerVisualInfo() const;
     static void ShowNotOwnedDialog();
     void OnClickHandler();
+    /// Offers the tooltip while the button is shown, unless the player knows photo mode or is new to the game.
+    void UpdateTooltip(bool active);
+    void CloseTooltip();
+    bool IsTooltipShown() const { return _tooltipInstanceId != kNoTooltipInstance; }
+    static std::string GetTooltipText();
 
 private:
     DESCRIBED(PhotoModeEntryButton);
@@ -38,8 +48,14 @@ private:
     void OnDisabled() override;
     void OnDestroyed() override;
 
+    static constexpr int kNoTooltipInstance = -2147483647 - 1;
+
     Ref<SimpleButton> _button;
+    /// Where the tooltip points, and what it is placed in; the button itself when not given.
+    Ref<SceneObject> _tooltipAnchor;
+    Ref<SceneObject> _tooltipContainer;
     Ref<SceneObject> _availableContainer;
+    int _tooltipInstanceId = kNoTooltipInstance;
     VisualInfoGetter _infoGetter;
 };
 
