@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <map>
+#include <ranges>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +11,7 @@
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
 #include "platform/device/screen.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/texture.h"
 #include "platform/sdk/share_sheet_service.h"
 #include "platform/video/video_decoder.h"
@@ -99,6 +102,23 @@ const StateKey kCapture("capture", []() -> nlohmann::json {
 const StateKey kCaptureFrames("captureFrames", []() -> nlohmann::json {
     const Ref<PhotoModeCapture> capture = PhotoModeCapture::Active();
     return capture ? VideoFrames(capture->VideoPath()) : 0;
+});
+
+/// The first saved picture, decoded: its size, and how much of it differs from its commonest colour (a blank picture
+/// has none). Null before anything is saved.
+const StateKey kSavedPicture("savedPicture", []() -> nlohmann::json {
+    const nlohmann::json pictures = PicturesIn(AppFolders::Pictures());
+    if (pictures.empty()) return nullptr;
+    const Bitmap picture = Bitmap::Decode(Files::Read(AppFolders::Pictures() / pictures.front().get<std::string>()));
+    std::map<uint32_t, int> counts;
+    for (const Color32& pixel : picture.pixels)
+        ++counts[(uint32_t{pixel.r} << 16) | (uint32_t{pixel.g} << 8) | pixel.b];
+    const int commonest = std::ranges::max(counts | std::views::values);
+    const auto total = static_cast<double>(picture.pixels.size());
+    return {{"width", picture.width},
+            {"height", picture.height},
+            {"varied", total > 0 ? 1.0 - commonest / total : 0.0},
+            {"screen", {Screen::Width(), Screen::Height()}}};
 });
 
 /// Lets the menu settle, closing by their close buttons, as a player would, the offers that it opens by itself: the

@@ -8,6 +8,7 @@
 #include "meta/inventory/characters/character_data.h"
 #include "meta/photo_mode/photo_mode_backgrounds.h"
 #include "meta/photo_mode/photo_mode_character.h"
+#include "meta/photo_mode/photo_mode_input.h"
 #include "meta/photo_mode/photo_mode_scene_context.h"
 #include "meta/photo_mode/photo_mode_scene_info.h"
 #include "meta/photo_mode/photo_mode_state_machine.h"
@@ -15,8 +16,10 @@
 #include "meta/photo_mode/photo_mode_system.h"
 #include "meta/photo_mode/photo_mode_tutorial.h"
 #include "platform/base/type.h"
+#include "platform/canvas/input/pointers.h"
 #include "platform/device/screen.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 #include "platform/sdk/ar_session.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -75,6 +78,16 @@ const StateKey kPhotoMode("photo", []() -> nlohmann::json {
     for (const auto& item : backgrounds.BackgroundItems())
         offered += item->IsValid() ? 1 : 0;
     state["backgrounds"] = offered;
+    // The backdrop picture that the fingers move and scale while it takes them.
+    if (const Ref<ImageInputHandler> picture = World::FindFirst<ImageInputHandler>()) {
+        const Transform& where = picture->GetTransform();
+        state["picture"] = {{"enabled", picture->IsEnabled()},
+                            {"x", where.LocalPosition().x},
+                            {"y", where.LocalPosition().y},
+                            {"scale", where.LocalScale().x}};
+        const Ref<SceneObject> hit = Pointers::HitTest(glm::vec2(Screen::Width(), Screen::Height()) * 0.5f).Target;
+        state["picture"]["hit"] = hit ? hit->Name() : "";
+    }
     const ArSession& session = ArSession::Instance();
     state["session"] = {{"state", EnumName(session.State())},
                         {"running", session.SubsystemsRunning()},

@@ -47,6 +47,8 @@ private:
         const Ref<Image> image = shown->AddComponent<Image>();
         const Vector2 size(static_cast<float>(picture->Width()), static_cast<float>(picture->Height()));
         image->SetColor(Color(1, 1, 1));
+        // The fingers that move and scale the picture pass through it, as through the backdrop it lies on.
+        image->SetTakesHits(false);
         image->SetSprite(MakeShared<Sprite>(picture, Rect{0, 0, size.x, size.y}));
         RectTransform& rect = image->GetRectTransform();
         rect.SetPivot(Vector2(0.5f));
