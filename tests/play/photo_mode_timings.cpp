@@ -49,20 +49,31 @@ bool IsOnTop(const std::string& view) {
     return !views.empty() && views.front() == view;
 }
 
-/// `timed-tap NAME VIEW`: taps NAME and records the slowest frame until VIEW has opened and settled.
-void TimedTap(Driver& driver, CommandArguments& arguments) {
-    const std::string name = arguments.Word();
-    const std::string view = arguments.Word();
-    TapObject(driver, name);
+/// Records the slowest frame until VIEW has opened and settled, under LABEL or else the view's id.
+void TimeUntilOpen(Driver& driver, const std::string& view, std::string label) {
     Timing timing;
-    int frame = 0;
-    for (; frame < kMostFramesToOpen && !IsOnTop(view); ++frame)
+    for (int frame = 0; frame < kMostFramesToOpen && !IsOnTop(view); ++frame)
         timing.frames.push_back(TimedFrame(driver));
     if (!IsOnTop(view)) throw ScriptFailure(view + " did not open");
     for (int after = 0; after < kFramesAfterSettling; ++after)
         timing.frames.push_back(TimedFrame(driver));
     timing.openMs = *std::ranges::max_element(timing.frames);
-    Timings()[view] = std::move(timing);
+    Timings()[label.empty() ? view : std::move(label)] = std::move(timing);
+}
+
+/// `timed-tap NAME VIEW [LABEL]`: taps NAME, then times the frames until VIEW is open.
+void TimedTap(Driver& driver, CommandArguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::string view = arguments.Word();
+    std::string label = arguments.IsEmpty() ? std::string() : arguments.Word();
+    TapObject(driver, name);
+    TimeUntilOpen(driver, view, std::move(label));
+}
+
+/// `timed-wait VIEW [LABEL]`: times the frames until VIEW, which the game opens by itself, is open.
+void TimedWait(Driver& driver, CommandArguments& arguments) {
+    const std::string view = arguments.Word();
+    TimeUntilOpen(driver, view, arguments.IsEmpty() ? std::string() : arguments.Word());
 }
 
 /// `save-timings FILE`: the slowest frame of each view timed so far, and every frame, as JSON.
@@ -77,7 +88,8 @@ void SaveTimings(Driver&, CommandArguments& arguments) {
         << nlohmann::json{{"open_frame_ms_max_by_view", opened}, {"frames_ms", frames}}.dump() << '\n';
 }
 
-const DriverCommand kTimedTap("timed-tap NAME VIEW", &TimedTap);
+const DriverCommand kTimedTap("timed-tap NAME VIEW [LABEL]", &TimedTap);
+const DriverCommand kTimedWait("timed-wait VIEW [LABEL]", &TimedWait);
 const DriverCommand kSaveTimings("save-timings FILE", &SaveTimings);
 
 }  // namespace
