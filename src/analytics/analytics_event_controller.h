@@ -128,8 +128,14 @@ public:
     void HandleProgressRewardClaimed(const ProgressRewardInstanceData& entry);
     void HandleAchievementClaimed(const Achievement& achievement);
 
+    /// The tiers from `firstTier` to `lastTier` of an achievement, reached at once; each reported as unlocked.
+    void HandleAchievementTiersUnlocked(const Achievement& achievement, int firstTier, int lastTier);
+
     // Interface.
     void HandleTooltipShown(const TooltipEntry& entry);
+
+    /// A currency that no wallet holds, such as the season's tokens, received with its new total.
+    void LogCurrencyReceived(CurrencyType type, int amount, int ownedTotal, const DetailedRewardOrigin& origin);
 
 private:
     void HandleProfileLoaded(const Shared<ProfileModel>& profile);

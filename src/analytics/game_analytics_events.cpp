@@ -57,11 +57,15 @@ std::string CollectibleActionText(CollectibleAnalyticAction action) {
     return {};
 }
 
-void SharedUiEvent::ConfigureShared(SharedUiType type, const std::string& screenName, const std::string& screenData,
-                                    const std::optional<std::string>& previousScreenName) {
+std::string SharedUiEvent::GetTypeValue(SharedUiType type) {
     static constexpr const char* kTypes[] = {"scn", "a-pop", "m-pop"};
     const auto index = static_cast<std::size_t>(type);
-    AddParameter("type", index < std::size(kTypes) ? kTypes[index] : "default");
+    return index < std::size(kTypes) ? kTypes[index] : "default";
+}
+
+void SharedUiEvent::ConfigureShared(SharedUiType type, const std::string& screenName, const std::string& screenData,
+                                    const std::optional<std::string>& previousScreenName) {
+    AddParameter("type", GetTypeValue(type));
     AddParameter("name", screenData.empty() ? screenName : screenName + "." + screenData);
     AddParameter("prev_name", previousScreenName);
 }

@@ -28,6 +28,8 @@ public:
     using AnalyticsDataEvent::AnalyticsDataEvent;
 
     void ConfigureValidator(AnalyticsDataEventValidator& validator) const override;
+    /// "scn", "a-pop" or "m-pop"; "default" for any other value.
+    static std::string GetTypeValue(SharedUiType type);
 
 protected:
     void ConfigureShared(SharedUiType type, const std::string& screenName, const std::string& screenData,

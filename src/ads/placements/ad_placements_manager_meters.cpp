@@ -4,6 +4,7 @@
 
 #include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
+#include "analytics/features/shared_feature_events.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/vovezur_game_data.h"
@@ -73,9 +74,8 @@ void AdPlacementsManager::ClaimAdMeterRewards(const std::string& meterId) {
     SendAdMeterAnalyticsEvent(meterId, true);
 }
 
-void AdPlacementsManager::SendAdMeterAnalyticsEvent(const std::string&, bool) {
-    // TODO(AdMeterSharedEvent): log the unlock or claim form for the meter, and under "analytics_feature_events" post
-    // its FeatureRwUnlockParameters or FeatureRwClaimParameters with the "ad_meter" default information.
+void AdPlacementsManager::SendAdMeterAnalyticsEvent(const std::string& meterId, bool claimed) {
+    AdMeterSharedEvent::Report(meterId, claimed);
 }
 
 }  // namespace Brantel::Vovezur

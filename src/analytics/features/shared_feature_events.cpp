@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "analytics/analytics_manager.h"
 #include "analytics/analytics_values.h"
+#include "analytics/features/feature_event_extensions.h"
 #include "app/app_managers.h"
+#include "backend/gamedata/features_toggle_manager.h"
+#include "libs/analytics/generated_events.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/collections/collection_model.h"
 #include "meta/events/calendars/calendar_manager.h"
@@ -415,6 +419,21 @@ std::unique_ptr<AdMeterSharedEvent> AdMeterSharedEvent::AsClaim(const std::strin
     auto event = Make<AdMeterSharedEvent>(NameClaimed);
     event->WithDefaultParameters(AdMeterFeatureID, meterId, AnalyticsValues::Location());
     return event;
+}
+
+void AdMeterSharedEvent::Report(const std::string& meterId, bool claimed) {
+    AppManagers::Analytics().LogEvent(claimed ? *AsClaim(meterId) : *AsUnlock(meterId));
+    if (!FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::AnalyticsFeatureEvents)) return;
+    const std::string location = AnalyticsValues::Location();
+    if (claimed) {
+        Brantel::Analytics::Generated::FeatureRwClaimParameters set;
+        AnalyticsFeatureEventExtensions::AddDefaultInfo(set, AdMeterFeatureID, meterId, location);
+        Brantel::Analytics::Generated::AnalyticsPostEventHelper::PostFeatureRwClaimEvent(set);
+    } else {
+        Brantel::Analytics::Generated::FeatureRwUnlockParameters set;
+        AnalyticsFeatureEventExtensions::AddDefaultInfo(set, AdMeterFeatureID, meterId, location);
+        Brantel::Analytics::Generated::AnalyticsPostEventHelper::PostFeatureRwUnlockEvent(set);
+    }
 }
 
 // Season hunt.

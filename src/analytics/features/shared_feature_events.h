@@ -186,6 +186,9 @@ public:
 
     static std::unique_ptr<AdMeterSharedEvent> AsUnlock(const std::string& meterId);
     static std::unique_ptr<AdMeterSharedEvent> AsClaim(const std::string& meterId);
+    /// Logs the unlock or the claim for the mobile SDK and, under "analytics_feature_events", posts the own
+    /// pipeline's event with the same default information.
+    static void Report(const std::string& meterId, bool claimed);
 };
 
 class SeasonHuntSharedEvent final : public SharedFeatureBaseEvent {

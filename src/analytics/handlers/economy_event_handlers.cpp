@@ -74,6 +74,11 @@ void AnalyticsEventController::TrackCurrencyReceived(CurrencyType type, int amou
         _currencyReceivedAnalyticsEvent.Configure(type, amount, WalletBalance(type), origin));
 }
 
+void AnalyticsEventController::LogCurrencyReceived(CurrencyType type, int amount, int ownedTotal,
+                                                   const DetailedRewardOrigin& origin) {
+    AppManagers::Analytics().LogEvent(_currencyReceivedAnalyticsEvent.Configure(type, amount, ownedTotal, origin));
+}
+
 // Shop purchases.
 
 void AnalyticsEventController::HandleCurrencySpent(const ProductData& product) {

@@ -381,6 +381,23 @@ void AnalyticsEventController::HandleAchievementClaimed(const Achievement& achie
     Generated::AnalyticsPostEventHelper::PostFeatureRwClaimEvent(set);
 }
 
+void AnalyticsEventController::HandleAchievementTiersUnlocked(const Achievement& achievement, int firstTier,
+                                                              int lastTier) {
+    const auto& tiers = achievement.Definition->Tiers;
+    const int32_t run = AnalyticsValues::GameNumber();
+    for (int tier = std::max(firstTier, 0); tier <= lastTier && static_cast<std::size_t>(tier) < tiers.size(); ++tier) {
+        if (!tiers[tier]) continue;
+        Log(AchievementSharedEvent::AsUnlock(achievement, tier));
+        if (!FeatureEventsOn()) continue;
+        Generated::FeatureRwUnlockParameters set;
+        Blocks::AddDefaultInfo(set, AchievementSharedEvent::FeatureId, achievement.Type(), AnalyticsValues::Location());
+        Blocks::AddUnlockInfo(set, AchievementSharedEvent::ObjectiveUnlock, Count(tiers.size()), tier);
+        Blocks::AddRunInfo(set, run);
+        Blocks::AddRequirementsInfo(set, tiers[tier]->Goal);
+        Generated::AnalyticsPostEventHelper::PostFeatureRwUnlockEvent(set);
+    }
+}
+
 // Interface.
 
 void AnalyticsEventController::HandleTooltipShown(const TooltipEntry& entry) {

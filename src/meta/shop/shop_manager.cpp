@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/transaction_data_extension.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
@@ -9,6 +10,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "libs/analytics/attribution/user_attribution.h"
 #include "libs/analytics/audience/audience_manager.h"
+#include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/sources/item_source.h"
@@ -117,8 +119,12 @@ Task<PurchaseEventData> ShopManager::TryPurchaseProductIAP(Shared<ProductData> p
         co_return PurchaseEventData::BuildFailure(product, IAPPurchaseErrors::ProductNotFoundInStore);
     }
     IAPPurchasesManager& iap = AppManagers::IAP();
+    Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransactionClick(
+        TransactionDataExtension::AsClickData(product.Get(), iap.GetProduct(cost.GetPlatformIAPID())));
     const IAPPurchaseResult store = co_await iap.Purchase(cost.GetPlatformIAPID());
-    // TODO(AnalyticsWrapper): post the transaction of the store's outcome.
+    if (const auto record = TransactionDataExtension::ForOutcome(*product, store, store.TransactionId)) {
+        Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransaction(*record);
+    }
     switch (store.Status) {
         case PurchaseStatus::Success:
             break;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ads/placements/ad_placements_manager.h"
+#include "analytics/analytics_manager.h"
+#include "analytics/features/shared_feature_events.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
@@ -382,7 +384,8 @@ void CalendarManager::ClaimMegaReward(const Shared<CalendarInstanceData>& instan
 
 void CalendarManager::SendAnalyticsEvent(const CalendarInstanceData& instance, int dayIndex, CalendarClaimMethod method,
                                          bool isMegaReward) const {
-    // TODO(CalendarSharedEvent): log the claim for the mobile SDK through AppManagers::Analytics().LogEvent.
+    AppManagers::Analytics().LogEvent(isMegaReward ? *CalendarSharedEvent::AsMegaRewardClaim(instance, method)
+                                                   : *CalendarSharedEvent::AsClaim(instance, method, dayIndex));
     if (!FeaturesToggleManager::IsFeatureOn("analytics_feature_events")) return;
     const int claimType = method == CalendarClaimMethod::LateAds        ? 1
                           : method == CalendarClaimMethod::LateCurrency ? 4

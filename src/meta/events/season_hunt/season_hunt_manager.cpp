@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/analytics_event_controller.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
@@ -265,10 +266,12 @@ void SeasonHuntManager::SeasonTokenPickedUp(int amount) {
     AddSeasonTokens(amount, false);
 }
 
-void SeasonHuntManager::GiveSeasonTokens(int tokenCount, const DetailedRewardOrigin&) {
-    // TODO(AnalyticsEventController): log "currency_received" with the season tokens, the amount, the new total and
-    // the origin.
+void SeasonHuntManager::GiveSeasonTokens(int tokenCount, const DetailedRewardOrigin& origin) {
     AddSeasonTokens(tokenCount, false);
+    if (const Shared<SeasonHuntModel> model = Model(); model && tokenCount > 0) {
+        Analytics::AnalyticsEventController::Instance().LogCurrencyReceived(CurrencyType::SeasonTokens, tokenCount,
+                                                                            model->CollectedTokens, origin);
+    }
 }
 
 void SeasonHuntManager::AddSeasonTokens(int tokenCount, bool isPurchase) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "analytics/analytics_manager.h"
+#include "analytics/other/other_analytics_events.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/progress/achievements/achievements_model.h"
@@ -79,8 +81,9 @@ Shared<RewardDisplayContent> AchievementsManager::CollectAchievement(const Share
     content->AddRewardToDisplayContent(*achievement->NextReward, false, false);
     RewardDisplayList derived;
     AppManagers::Rewards().AddRewardToWallet(achievement->NextReward, &derived, RewardOrigin::Achievement);
-    // TODO(AnalyticsEventController): log "achievement_claimed" with the type, the goal, the claimed tier and the
-    // reward's value as "keys_collected".
+    AchievementCollectedEvent collected;
+    AppManagers::Analytics().LogEvent(collected.Configure(achievement->Type(), achievement->Goal,
+                                                          achievement->CurrentTier, achievement->NextReward->Value));
     achievement->NotifiedTier = achievement->GetPreviousProgressingTier();
     ++achievement->CurrentTier;
     if (achievement->CurrentTier <= kLastTier) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/placements/ad_placements_manager.h"
+#include "analytics/analytics_event_controller.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
@@ -230,8 +231,8 @@ void SharedAchievementSystem::NotifyAchievementComplete(Achievement& achievement
             model.NotifyChanges();
         }
         if (state->LastCompletedTier < tier) {
-            // TODO(AnalyticsEventController): for each tier from LastCompletedTier + 1 up to this one, log the unlock
-            // record AchievementSharedEvent.AsUnlock, and under "analytics_feature_events" the feature-unlock event.
+            Analytics::AnalyticsEventController::Instance().HandleAchievementTiersUnlocked(
+                achievement, state->LastCompletedTier + 1, tier);
             state->SetLastCompletedTier(tier, model);
         }
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "analytics/analytics_manager.h"
+#include "analytics/other/other_analytics_events.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
@@ -450,7 +452,8 @@ Task<Shared<TopRunResult>> TopRunManager::CollectTopRunReward() {
     result->Rank = _activeTopRun->RankOf(*_activeTopRun->Me);
     result->BracketId = bracket;
     OnTopRunResult.Invoke(*result);
-    // TODO(AnalyticsEventController): "toprun_claimed" configured from the result and the local player.
+    TopRunClaimedEvent claimed;
+    AppManagers::Analytics().LogEvent(claimed.Configure(*result, *_activeTopRun->Me));
 
     Shared<TopRunGroup> next;
     try {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "analytics/transaction_data_extension.h"
 #include "app/app_managers.h"
 #include "app/services/crash_reporter.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "libs/core/settings/settings.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/sources/item_source.h"
@@ -182,7 +184,8 @@ Task<DerivedRewardResponse> IAPPurchasesManager::ClaimDeferredPurchases() {
             _log.Warning("A claimed purchase matches no product, and stays with the store: " + result.StoreId());
             continue;
         }
-        // TODO(AnalyticsWrapper): post the transaction of a claimed deferred purchase.
+        Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransaction(
+            TransactionDataExtension::AsDeferredClaimed(*product, result, result.TransactionId));
         AppManagers::Shop().ProcessPurchasedProduct(product, RewardOrigin::RealCurrencyPurchase);
         items.insert(items.end(), product->Items.begin(), product->Items.end());
         MarkGranted(result.TransactionId);

@@ -6,6 +6,8 @@
 #include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_button_widget.h"
+#include "analytics/analytics_manager.h"
+#include "analytics/features/shared_feature_events.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
@@ -270,7 +272,7 @@ void QuestObjectiveWidget::OnClaimClicked() {
 
 void QuestObjectiveWidget::OnGoClicked() {
     if (!_entry) return;
-    // TODO(AnalyticsEventController): "feature_optin" for "SeasonObjectives" with the objective's sub-feature id.
+    AppManagers::Analytics().LogEvent(*QuestsSharedEvent::AsOptin(*_entry));
     GameShortcut::Open(_entry->Shortcut, GameShortcutParams{.RemoveCurrent = true});
 }
 

@@ -1,0 +1,112 @@
+#include "analytics/transaction_data_extension.h"
+
+#include "meta/shop/iap/iap_purchase_result.h"
+#include "meta/shop/products/product_data.h"
+#include "platform/base/type.h"
+
+namespace Brantel::Vovezur::TransactionDataExtension {
+namespace {
+
+using Brantel::Analytics::Wrapper::TransactionStatus;
+
+constexpr int32_t kNoErrorCode = -1;
+constexpr float kUnknownPrice = -1;
+
+std::string DiscountName(DiscountType type) {
+    switch (type) {
+        case DiscountType::DiscountPercentage:
+            return "DiscountPercentage";
+        case DiscountType::DiscountPrice:
+            return "DiscountPrice";
+        default:
+            return "NoDiscount";
+    }
+}
+
+void SetupParameters(TransactionData& data, const IAPPurchaseResult& result) {
+    data.InternalErrorCode = result.Error != nullptr ? result.Error->ErrorInternalCode : kNoErrorCode;
+}
+
+/// The store's product of this build names no ISO currency and no decimal price, so both stay as they are.
+void SetupProductParameters(TransactionData&, const IAPPurchaseResult&) {}
+
+template <class Record>
+void SetupProductDataParameters(Record& data, const ProductData* product) {
+    if (product == nullptr) return;
+    data.ProductID = product->Id;
+    data.ProductType = EnumName(product->ProductType);
+    data.SalesType = DiscountName(DiscountType::NoDiscount);
+    data.SalesID.clear();
+    if (const Shared<ProductSalesInfo>& sale = product->ProductSalesInfo) {
+        data.SalesType = DiscountName(sale->DiscountType);
+        data.SalesID = sale->SaleTimeSlotID;
+    }
+}
+
+TransactionData Build(TransactionStatus status, const ProductData* product, const IAPPurchaseResult& result) {
+    TransactionData data;
+    data.IAPStatus = status;
+    SetupParameters(data, result);
+    SetupProductParameters(data, result);
+    SetupProductDataParameters(data, product);
+    return data;
+}
+
+TransactionData WithId(TransactionData data, const std::string& id) {
+    data.TransactionID = id;
+    return data;
+}
+
+}  // namespace
+
+TransactionData AsAlreadyPurchased(const ProductData& product, const IAPPurchaseResult& result,
+                                   const std::string& analyticsTransactionId) {
+    return WithId(Build(TransactionStatus::IAPAlreadyPurchased, &product, result), analyticsTransactionId);
+}
+
+TransactionData AsDeferred(const ProductData& product, const IAPPurchaseResult& result,
+                           const std::string& analyticsTransactionId) {
+    return WithId(Build(TransactionStatus::PurchaseDeferred, &product, result), analyticsTransactionId);
+}
+
+TransactionData AsDeferredClaimed(const ProductData& product, const IAPPurchaseResult& result,
+                                  const std::string& analyticsTransactionId) {
+    return WithId(Build(TransactionStatus::PurchaseDeferredClaimed, &product, result), analyticsTransactionId);
+}
+
+TransactionData AsSystemNotAvailable(const IAPPurchaseResult& result) {
+    return Build(TransactionStatus::TransactionCancelled, nullptr, result);
+}
+
+TransactionData AsFailure(const ProductData* product, const IAPPurchaseResult& result) {
+    // The shared error object, not just an equal code, says that the player cancelled.
+    const bool cancelled = result.Error == &IAPPurchaseErrors::UserCancelled;
+    return Build(
+        cancelled ? TransactionStatus::TransactionCancelledByThePlayer : TransactionStatus::TransactionCancelled,
+        product, result);
+}
+
+std::optional<TransactionData> ForOutcome(const ProductData& product, const IAPPurchaseResult& result,
+                                          const std::string& analyticsTransactionId) {
+    switch (result.Status) {
+        case PurchaseStatus::Success:
+            return std::nullopt;
+        case PurchaseStatus::Deferred:
+            return AsDeferred(product, result, analyticsTransactionId);
+        case PurchaseStatus::AlreadyPurchased:
+            return AsAlreadyPurchased(product, result, analyticsTransactionId);
+        default:
+            if (result.Error == &IAPPurchaseErrors::PurchasingUnavailable) return AsSystemNotAvailable(result);
+            return AsFailure(&product, result);
+    }
+}
+
+TransactionClickData AsClickData(const ProductData* product, const std::optional<StoreProduct>&) {
+    TransactionClickData data;
+    data.CurrencyCode.clear();
+    data.LocalCurrencyValue = kUnknownPrice;
+    SetupProductDataParameters(data, product);
+    return data;
+}
+
+}  // namespace Brantel::Vovezur::TransactionDataExtension
