@@ -158,7 +158,7 @@ void AnalyticsEventController::Initialize() {
         if (entry) HandleTooltipShown(*entry);
     });
     if (const Ref<AppLifeCycle> lifeCycle = AppCore::Instance().LifeCycle()) {
-        lifeCycle->OnApplicationQuitEvent.Add(owner, [this] { HandleRunFinished(RunEndedReason::Quit); });
+        lifeCycle->OnApplicationQuitEvent.Add(owner, [this] { HandleApplicationQuit(); });
     }
 
     AppManagers::Achievements().OnAchievementsClaimed.Add(owner, [this](const Shared<Achievement>& achievement) {
@@ -174,13 +174,11 @@ void AnalyticsEventController::SubscribeToBus() {
         owner, [this](const ReviveChoiceEventInfo& data) { NotifyOfReviveChoice(data); });
     EventProvider::State_GameStartedRun.AddListener(owner, [this] { HandleGameStarted(); });
     EventProvider::Game_CharacterStumbled.AddListener(owner, [&helper] { helper.HandleStumble(); });
-    EventProvider::Game_CharacterStumbledTwice.AddListener(owner,
-                                                           [this] { HandleRunFinished(RunEndedReason::Stumble); });
-    EventProvider::Game_CharacterHitByMovingTrain.AddListener(owner,
-                                                              [this] { HandleRunFinished(RunEndedReason::Hit); });
-    EventProvider::Game_CharacterHit.AddListener(owner, [this] { HandleRunFinished(RunEndedReason::Hit); });
-    EventProvider::State_PlayerQuitRun.AddListener(owner, [this] { HandleRunFinished(RunEndedReason::Leave); });
-    EventProvider::State_TLR_TimeRanOut.AddListener(owner, [this] { HandleRunFinished(RunEndedReason::OutOfTime); });
+    EventProvider::Game_CharacterStumbledTwice.AddListener(owner, [this] { HandleRunEventStumbleTwice(); });
+    EventProvider::Game_CharacterHitByMovingTrain.AddListener(owner, [this] { HandleRunEventHit(); });
+    EventProvider::Game_CharacterHit.AddListener(owner, [this] { HandleRunEventHit(); });
+    EventProvider::State_PlayerQuitRun.AddListener(owner, [this] { HandlePlayerQuitRun(); });
+    EventProvider::State_TLR_TimeRanOut.AddListener(owner, [this] { HandlePlayerRanOutOfTime(); });
     EventProvider::State_GameEndedRun.AddListener(owner, [this] { HandleGameFinished(); });
     EventProvider::BootstrapCompleted.AddListener(owner, [this] { HandleBootstrapCompleted(); });
     EventProvider::Game_StateBoxOpened.AddListener(owner,

@@ -80,6 +80,12 @@ public:
     // Run (each is one source's handler).
     void HandleGameStarted();
     void HandleRunFinished(RunEndedReason reason);
+    // The five ends of a run.
+    void HandleRunEventHit() { HandleRunFinished(RunEndedReason::Hit); }
+    void HandleRunEventStumbleTwice() { HandleRunFinished(RunEndedReason::Stumble); }
+    void HandlePlayerQuitRun() { HandleRunFinished(RunEndedReason::Leave); }
+    void HandleApplicationQuit() { HandleRunFinished(RunEndedReason::Quit); }
+    void HandlePlayerRanOutOfTime() { HandleRunFinished(RunEndedReason::OutOfTime); }
     void NotifyOfReviveChoice(const ReviveChoiceEventInfo& data);
     void HandleGameFinished();
     void OnPowerupState(const PowerupStateData& state);

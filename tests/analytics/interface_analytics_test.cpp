@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "analytics/analytics_data_event.h"
+#include "analytics/analytics_manager.h"
+#include "analytics/navigation/analytics_navigation_controller.h"
+#include "analytics/other/other_analytics_events.h"
+#include "analytics/transaction_data_extension.h"
+#include "app/app_managers.h"
+#include "core/events/event_provider.h"
+#include "meta/progress/top_run/top_run_group.h"
+#include "meta/shop/iap/iap_purchase_result.h"
+#include "meta/shop/products/product_data.h"
+#include "platform/scene/world.h"
+#include "tests/support/game/game_fixture.h"
+#include "ui/navigation/navigation_context.h"
+#include "ui/navigation/state_info.h"
+#include "ui/navigation/view_config.h"
+#include "ui/tabs/tab_navigation.h"
+
+namespace Brantel::Testing {
+namespace {
+
+using namespace Vovezur;
+using Analytics::Wrapper::TransactionStatus;
+
+std::string TextOf(const RawParameters& parameters, std::string_view key) {
+    for (const auto& [name, value] : parameters) {
+        if (name == key) return std::get<std::string>(value);
+    }
+    return "<absent>";
+}
+
+int64_t IntegerOf(const RawParameters& parameters, std::string_view key) {
+    for (const auto& [name, value] : parameters) {
+        if (name == key) return std::get<int64_t>(value);
+    }
+    return -999;
+}
+
+TEST(TransactionRecords, EachOutcomeHasItsStatusAndTheProductsSale) {
+    ProductData product;
+    product.Id = "coin_pouch";
+    product.ProductType = ProductType::CurrencyPack;
+    struct Case {
+        PurchaseStatus status;
+        const PurchaseError* error;
+        TransactionStatus expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {PurchaseStatus::Error, &IAPPurchaseErrors::UserCancelled,
+              TransactionStatus::TransactionCancelledByThePlayer},
+             {PurchaseStatus::Error, &IAPPurchaseErrors::PaymentDeclined, TransactionStatus::TransactionCancelled},
+             // A failure without an error object is not the player's.
+             {PurchaseStatus::Error, nullptr, TransactionStatus::TransactionCancelled},
+             {PurchaseStatus::Error, &IAPPurchaseErrors::PurchasingUnavailable,
+              TransactionStatus::TransactionCancelled},
+             {PurchaseStatus::Deferred, nullptr, TransactionStatus::PurchaseDeferred},
+             {PurchaseStatus::AlreadyPurchased, nullptr, TransactionStatus::IAPAlreadyPurchased}}) {
+        const IAPPurchaseResult result(c.status, c.error);
+        const std::optional<Analytics::Wrapper::TransactionData> record =
+            TransactionDataExtension::ForOutcome(product, result, "t1");
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->IAPStatus, c.expected) << static_cast<int>(c.status);
+        EXPECT_EQ(record->InternalErrorCode, c.error ? c.error->ErrorInternalCode : -1);
+    }
+    EXPECT_FALSE(
+        TransactionDataExtension::ForOutcome(product, IAPPurchaseResult(PurchaseStatus::Success, nullptr), ""));
+
+    const auto deferred = TransactionDataExtension::AsDeferredClaimed(product, {}, "t2");
+    EXPECT_EQ(deferred.IAPStatus, TransactionStatus::PurchaseDeferredClaimed);
+    EXPECT_EQ(deferred.TransactionID, "t2");
+    EXPECT_EQ(deferred.ProductID, "coin_pouch");
+    EXPECT_EQ(deferred.ProductType, "CurrencyPack");
+    EXPECT_EQ(deferred.SalesType, "NoDiscount");
+    EXPECT_EQ(deferred.SalesID, "");
+
+    product.ProductSalesInfo = MakeShared<ProductSalesInfo>();
+    product.ProductSalesInfo->DiscountType = DiscountType::DiscountPercentage;
+    product.ProductSalesInfo->SaleTimeSlotID = "spring_sale";
+    const auto click = TransactionDataExtension::AsClickData(&product, std::nullopt);
+    EXPECT_EQ(click.SalesType, "DiscountPercentage");
+    EXPECT_EQ(click.SalesID, "spring_sale");
+    // The store has no price for it.
+    EXPECT_EQ(click.LocalCurrencyValue, -1);
+    EXPECT_EQ(click.CurrencyCode, "");
+}
+
+TEST(OtherAnalyticsEvents, CarryTheirValuesAndPassTheirSchemas) {
+    FTUEStepEvent step;
+    step.Configure(FTUEStep::Left2);
+    EXPECT_EQ(TextOf(step.Raw(), "step"), "Left2");
+
+    TopRunResult result;
+    result.Week = 12;
+    result.CountryID = "dk";
+    result.BracketId = "gold_league";
+    result.Rank = 3;
+    result.Score = 123456789012;
+    TournamentMetaPlayer me;
+    me.SetScoreMetadata({4, "board_x", "tavrin"});
+    TopRunClaimedEvent claimed;
+    claimed.Configure(result, me);
+    EXPECT_EQ(TextOf(claimed.Raw(), "medal"), "Gold_league");
+    EXPECT_EQ(IntegerOf(claimed.Raw(), "score"), 123456789012);
+    EXPECT_EQ(IntegerOf(claimed.Raw(), "score_multiplier"), 4);
+    EXPECT_EQ(TextOf(claimed.Raw(), "character"), "tavrin");
+
+    AchievementCollectedEvent collected;
+    collected.Configure("OwnBoards", 2, 0, 5);
+    EXPECT_EQ(IntegerOf(collected.Raw(), "keys_collected"), 5);
+
+    for (const AnalyticsDataEvent* event : std::vector<const AnalyticsDataEvent*>{&step, &claimed, &collected}) {
+        EXPECT_EQ(event->GetValidator()->Validate(event->Name, event->Raw()), std::nullopt) << event->Name;
+    }
+}
+
+class NavigationAnalyticsTest : public GameFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        // The popups that the menu opens by itself come first.
+        (void)RunUntil([] { return false; }, 300);
+        _controller = World::FindFirst<AnalyticsNavigationController>();
+        ASSERT_TRUE(_controller);
+        AppManagers::Analytics().OnEvent.Add(&_listener, [this](AnalyticsDataEvent* event) {
+            if (event->Name == "ui_shown" || event->Name == "ui_click") _reports.push_back({event->Name, event->Raw()});
+        });
+    }
+
+    static Shared<NavigationContext> Context(const std::string& viewId, ViewOcclusion occlusion,
+                                             Shared<StateInfo> info = nullptr) {
+        auto config = MakeShared<ViewConfig>();
+        config->SetOcclusion(occlusion);
+        auto context = MakeShared<NavigationContext>(viewId);
+        context->SetViewConfig(config);
+        context->Set(std::move(info));
+        return context;
+    }
+
+    Ref<AnalyticsNavigationController> _controller;
+    Object _listener;
+    std::vector<std::pair<std::string, RawParameters>> _reports;
+};
+
+TEST_F(NavigationAnalyticsTest, AViewShownAgainIsReportedOnlyWhenListedAndCarriesTheTimeOnThePreviousOne) {
+    _controller->HandleNavigatedToView(Context("ui_missions_view", ViewOcclusion::FullScreen));
+    (void)RunUntil([] { return false; }, 30);
+    _controller->HandleNavigatedToView(
+        Context("ui_mailbox_view", ViewOcclusion::Popup, MakeShared<AnalyticsStateInfo>("inbox")));
+    // The same view again: not reported, and its time goes on.
+    _controller->HandleNavigatedToView(Context("ui_mailbox_view", ViewOcclusion::Popup));
+    // A reward view is listed as one to report again.
+    _controller->HandleNavigatedToView(
+        Context("ui_general_reward_view", ViewOcclusion::Popup, MakeShared<AutomaticallyOpenedStateInfo>()));
+    _controller->HandleNavigatedToView(Context("ui_general_reward_view", ViewOcclusion::Popup));
+    // Never reported.
+    _controller->HandleNavigatedToView(Context("ui_empty_view", ViewOcclusion::FullScreen));
+    _controller->HandleNavigationToTab(TabNavigation{"MeMenu.boards", {}});
+
+    std::vector<std::string> names;
+    for (const auto& [event, parameters] : _reports) {
+        names.push_back(event + " " + TextOf(parameters, "name"));
+    }
+    ASSERT_EQ(_reports.size(), 5u) << testing::PrintToString(names);
+    const RawParameters& mailbox = _reports[1].second;
+    EXPECT_EQ(TextOf(mailbox, "type"), "m-pop");
+    EXPECT_EQ(TextOf(mailbox, "name"), "ui_mailbox_view.inbox");
+    EXPECT_EQ(TextOf(mailbox, "prev_name"), "ui_missions_view");
+    EXPECT_EQ(IntegerOf(mailbox, "prev_ms"), 500);
+    EXPECT_EQ(TextOf(_reports[0].second, "type"), "scn");
+    EXPECT_EQ(TextOf(_reports[2].second, "type"), "a-pop");
+    EXPECT_EQ(TextOf(_reports[2].second, "prev_name"), "ui_mailbox_view");
+    EXPECT_EQ(TextOf(_reports[3].second, "prev_name"), "ui_general_reward_view");
+    EXPECT_EQ(TextOf(_reports[4].second, "name"), "MeMenu.boards");
+}
+
+}  // namespace
+}  // namespace Brantel::Testing
