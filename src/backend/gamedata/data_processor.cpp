@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
@@ -23,11 +24,21 @@
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/base/hold.h"
+#include "platform/scene/frame_loop.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 
 namespace Brantel::Vovezur {
 namespace {
+
+/// Made at the first processing of a launch, with a random stream seeded from the clock then; a later launch in the
+/// same process (a test, a relaunch) starts a stream of its own rather than going on with the last one's draws.
+std::optional<PromotionStrategies>& Strategies() {
+    static std::optional<PromotionStrategies> strategies;
+    return strategies;
+}
+
+const ResetStep kForgetStrategies([] { Strategies().reset(); });
 
 ProductSalesInfo& StartSale(ProductData& product, const SalesData& sale) {
     product.ProductSalesInfo = MakeShared<ProductSalesInfo>();
@@ -124,7 +135,8 @@ void DataProcessor::ProcessPromotions(const VovezurGameData& gameData) {
     promotions.CollectAllPromotions();
     if (promotions.AllPromotions.empty()) return;
 
-    static PromotionStrategies strategies;
+    if (!Strategies()) Strategies().emplace();
+    PromotionStrategies& strategies = *Strategies();
     strategies.SetProductCollection(gameData.Products);
     ShopManager& shop = AppManagers::Shop();
     shop.CleanupResolvedPromotions();
