@@ -86,6 +86,11 @@ TEST_F(ShopWidgets, TheSeasonSubheaderSumsTheCrewBonusOfTheGroupsRunningOffers) 
     // Asked as the page asks its templates, which stand inactive.
     const Ref<SeasonSubheaderWidget> widget = SceneObject::Create("sub")->AddComponent<SeasonSubheaderWidget>();
     widget->GetObject().SetActive(false);
+    // Every authored season's crew holds the boards that the deal draws from.
+    const Shared<CrewBonusData> authored = season->Data->CrewBonus;
+    ASSERT_TRUE(authored);
+    EXPECT_TRUE(widget->ShouldShowWidget(*entry)) << "the authored season";
+    season->Data->CrewBonus = nullptr;
     EXPECT_FALSE(widget->ShouldShowWidget(*entry)) << "a season without a crew bonus";
 
     const std::vector<Shared<ScheduledPromotionData>> deals =
@@ -113,7 +118,7 @@ TEST_F(ShopWidgets, TheSeasonSubheaderSumsTheCrewBonusOfTheGroupsRunningOffers) 
     auto otherGroup = MakeShared<ShopWidgetData>();
     otherGroup->PromotionGroupId = "no_such_group";
     EXPECT_TRUE(AppManagers::Shop().BonusEntriesForWidgetData(*otherGroup).empty()) << "a group with nothing running";
-    season->Data->CrewBonus = nullptr;
+    season->Data->CrewBonus = authored;
 }
 
 TEST_F(ShopWidgets, TheTokenMultiplierShowsWhileTheSeasonRunsAndIsActiveWithTheVideosToo) {

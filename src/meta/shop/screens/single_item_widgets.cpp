@@ -330,7 +330,24 @@ int SingleItemSlotsShopWidget::RowCount(int products, int itemsPerRow) {
 
 bool SingleItemSlotsShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
     const Shared<PromotionData> promotion = PromotionNamed(data.Promotion);
-    return promotion && !promotion->ProductsData.empty();
+    if (!promotion) return false;
+    return std::ranges::any_of(promotion->ProductsData, [&](const Shared<ProductData>& product) {
+        return product && (!_slotTemplate || _slotTemplate->ShouldShowWidget(*SlotData(data, product)));
+    });
+}
+
+Shared<ShopWidgetData> SingleItemSlotsShopWidget::SlotData(const ShopWidgetData& owner,
+                                                           const Shared<ProductData>& product) {
+    auto data = MakeShared<ShopWidgetData>();
+    data->ProductId = product->Id;
+    data->Promotion = owner.Promotion;
+    data->SetProduct(product);
+    data->PromotionGroupId = owner.PromotionGroupId;
+    return data;
+}
+
+bool SingleItemSlotsShopWidget::HasShownChild(const SceneObject& object) {
+    return std::ranges::any_of(object.ChildSpan(), [](const SceneObject* child) { return child->IsActiveSelf(); });
 }
 
 void SingleItemSlotsShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
@@ -383,21 +400,36 @@ void SingleItemSlotsShopWidget::BuildRow(int row) {
     for (int index = first; index < end; ++index) {
         if (_products[index]) BuildSlot(_products[index], rowObject.Get());
     }
+    // Every card of the row hides (its products are owned): the row would stand empty.
+    if (!HasShownChild(rowObject->GetObject())) rowObject->GetObject().Destroy();
 }
 
 void SingleItemSlotsShopWidget::BuildSlot(const Shared<ProductData>& product, Ref<Transform> row) {
-    auto data = MakeShared<ShopWidgetData>();
-    data->ProductId = product->Id;
-    data->Promotion = _promotionId;
-    data->SetProduct(product);
-    data->PromotionGroupId = _shopWidgetData ? _shopWidgetData->PromotionGroupId : std::string();
+    ShopWidgetData owner;
+    owner.Promotion = _promotionId;
+    if (_shopWidgetData) owner.PromotionGroupId = _shopWidgetData->PromotionGroupId;
+    const Shared<ShopWidgetData> data = SlotData(owner, product);
     if (!_slotTemplate || !_slotTemplate->ShouldShowWidget(*data)) return;
     const Ref<ShopWidget> widget = Instantiate(_slotTemplate, &row->GetObject());
     widget->GetObject().SetActive(true);
     widget->SetRenderElements(_renderCamera, _modelRoot, _orthoCamera, nullptr);
-    widget->BuildElement(data, _parentSlot, nullptr);
+    const Ref<SingleItemSlotsShopWidget> self = this;
+    widget->BuildElement(data, _parentSlot, [self](ShopWidget&) {
+        if (self) self->OnSlotHidden();
+    });
     const bool listed = std::ranges::any_of(_slots, [&](const Slot& slot) { return slot.Instance == widget; });
     if (!listed) _slots.push_back({widget, data});
+}
+
+void SingleItemSlotsShopWidget::OnSlotHidden() {
+    bool anyShown = false;
+    for (const Ref<SceneObject>& row : _rootTransform->GetObject().Children()) {
+        if (!row) continue;
+        const bool shown = HasShownChild(*row);
+        row->SetActive(shown);
+        anyShown = anyShown || shown;
+    }
+    if (!anyShown) HideAndUpdateLayout();
 }
 
 Ref<ShopWidget> SingleItemSlotsShopWidget::GetShopWidgetByID(std::string_view id) const {

@@ -113,7 +113,8 @@ public:
     /// Rows for that many products: none without products, else rounded up.
     static int RowCount(int products, int itemsPerRow);
 
-    /// Only while its promotion has something on offer: an empty box would stand on the page.
+    /// Only while its promotion offers something that a card of its shows (a bought board's card hides): an empty box
+    /// would stand on the page.
     bool ShouldShowWidget(const ShopWidgetData& data) override;
     void BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
                       UpdateLayoutCallback onUpdateLayout) override;
@@ -133,9 +134,15 @@ private:
         Shared<ShopWidgetData> Data;
     };
 
+    /// The entry of the card for one product of the promotion that `owner` names.
+    static Shared<ShopWidgetData> SlotData(const ShopWidgetData& owner, const Shared<ProductData>& product);
     void CleanContent();
     void BuildRow(int row);
     void BuildSlot(const Shared<ProductData>& product, Ref<Transform> row);
+    /// A card hid itself (its product was bought): rows left empty take no room, and with no card left the widget
+    /// leaves the page.
+    void OnSlotHidden();
+    static bool HasShownChild(const SceneObject& object);
 
     Ref<ShopWidget> _slotTemplate;
     Ref<ShopLayoutGroupCollection> _layoutGroupCollection;
