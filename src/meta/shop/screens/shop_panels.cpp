@@ -149,9 +149,9 @@ void ShopScrollablePanel::SetCorrectSiblingOrder() {
 }
 
 int ShopScrollablePanel::FindSnapToPosition() const {
-    // TODO(InGameNotificationsManager): the first entry whose notification is there and not seen
-    // (`ShopWidgetInfo::Notification`); the shop scripts still expect the page to open at its top.
-    return -1;
+    const auto unseen = std::ranges::find_if(
+        _widgetInfos, [](const ShopWidgetInfo& info) { return info.Notification && !info.Notification->Seen(); });
+    return unseen == _widgetInfos.end() ? -1 : static_cast<int>(unseen - _widgetInfos.begin());
 }
 
 int ShopScrollablePanel::FindSnapElement(const std::string& selectedId) {
