@@ -18,6 +18,7 @@
 #include "tests/support/game/economy_fixture.h"
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/state_info.h"
 #include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur {
@@ -129,6 +130,34 @@ TEST_F(CollectionsLockedTest, WithoutTheMultiplierTheShortcutSaysWhatUnlocksThem
                                                                      4, Listener<>());
     RunSeconds(1);
     EXPECT_NE(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsLockedPopup);
+}
+
+TEST_F(CollectionsLockedTest, TheLockedTabSaysWhatUnlocksThemOnceAVisitAndTheRecountThatBringsAccessClosesIt) {
+    CollectionCommonData& common = *AppManagers::Collections().Data()->Common;
+    const Shared<RequirementsCollection> authored = common.AccessRequirement;
+    ASSERT_FALSE(AppManagers::Collections().HasAccess());
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsMainView,
+                                                  MakeShared<TabbedSliceStateInfo>(3));
+    RunSeconds(2);
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsLockedPopup);
+
+    // Closed, it leaves the locked tab, which does not ask again while it stays open.
+    NavigationManager::QueueGoBack();
+    RunSeconds(2);
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsMainView);
+
+    // Leaving the tab and coming back is another visit. Access that only a recount announces closes the popup.
+    const Ref<CollectionsOverview> tab = World::FindFirst<CollectionsOverview>();
+    ASSERT_TRUE(tab);
+    tab->GetObject().SetActive(false);
+    tab->GetObject().SetActive(true);
+    RunSeconds(2);
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsLockedPopup);
+    common.AccessRequirement = nullptr;
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Invoke();
+    RunSeconds(1);
+    EXPECT_FALSE(World::FindFirst<CollectionsLockedPopupSlice>());
+    common.AccessRequirement = authored;
 }
 
 }  // namespace

@@ -659,10 +659,20 @@ void CollectionsLockedPopupSlice::OnPrepare() {
     _missionsButton->OnClick.Add(this, &CollectionsLockedPopupSlice::HandleOnClickMissions);
     _offersButton->OnClick.Add(this, &CollectionsLockedPopupSlice::HandleOnClickOffers);
     AppManagers::Shop().PurchaseComplete.Add(this, [this](const Shared<ProductData>&) { RefreshOptions(); });
-    AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Add(this, [this](auto&&...) {
-        // The event's done callback is its sender's to call.
-        if (Collections().HasAccess()) NavigationManager::Instance().RemoveMe(this);
-    });
+    // The event's done callback is its sender's to call.
+    AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Add(this, [this](auto&&...) { CloseOnAccess(); });
+    // The increase is announced only by the missions' feedback, which a player can leave before it plays; the
+    // recount after any change closes the popup as well.
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, [this] { CloseOnAccess(); });
+}
+
+void CollectionsLockedPopupSlice::ViewFullyShown() {
+    ComposedPopupSlice::ViewFullyShown();
+    CloseOnAccess();
+}
+
+void CollectionsLockedPopupSlice::CloseOnAccess() {
+    if (Collections().HasAccess()) NavigationManager::Instance().RemoveMe(this);
 }
 
 void CollectionsLockedPopupSlice::RefreshOptions() {
@@ -685,6 +695,7 @@ void CollectionsLockedPopupSlice::PrepareHide() {
     if (_offersButton) _offersButton->OnClick.RemoveAll(this);
     AppManagers::Shop().PurchaseComplete.RemoveAll(this);
     AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.RemoveAll(this);
+    AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
 }
 
 }  // namespace Brantel::Vovezur

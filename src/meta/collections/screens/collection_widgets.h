@@ -335,6 +335,8 @@ private:
 /// reached.
 class CollectionsLockedPopupSlice final : public ComposedPopupSlice {
 public:
+    /// Shown again once access came (back from the missions that brought it), the popup closes.
+    void ViewFullyShown() override;
     void PrepareHide() override;
     int GetRequiredMultiplier() const;
 
@@ -347,6 +349,7 @@ private:
     void RefreshOptions();
     void HandleOnClickOffers();
     void HandleOnClickMissions();
+    void CloseOnAccess();
 
     Ref<TextLabel> _multiplierText;
     Ref<ButtonBase> _offersButton;

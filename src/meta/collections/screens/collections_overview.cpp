@@ -603,6 +603,12 @@ void CollectionsOverview::OnEnabled() {
     TabbedPanel::OnEnabled();
     MatchAccess();
     TryShowFTUE();
+    TryShowLockedPopup();
+}
+
+void CollectionsOverview::OnDisabled() {
+    TabbedPanel::OnDisabled();
+    _lockedPopupShown = false;
 }
 
 void CollectionsOverview::MatchAccess() {
@@ -613,11 +619,13 @@ void CollectionsOverview::MatchAccess() {
 void CollectionsOverview::UpdateContent() {
     TabbedPanel::UpdateContent();
     TryShowFTUE();
+    TryShowLockedPopup();
 }
 
 void CollectionsOverview::ViewFullyShown() {
     TabbedPanel::ViewFullyShown();
     TryShowFTUE();
+    TryShowLockedPopup();
 }
 
 void CollectionsOverview::OnDestroyed() {
@@ -738,6 +746,14 @@ void CollectionsOverview::TryShowFTUE() {
     }
     HandleShowInfoView();
     Collections().MarkAsViewed(true);
+}
+
+void CollectionsOverview::TryShowLockedPopup() {
+    if (_lockedPopupShown || Collections().HasAccess()) return;
+    const std::string view = NavigationManager::Instance().CurrentViewId();
+    if (std::ranges::find(FtueViews, view) == FtueViews.end()) return;
+    _lockedPopupShown = true;
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsLockedPopup);
 }
 
 void CollectionsOverview::HandleShowInfoView() {

@@ -246,7 +246,8 @@ private:
 };
 
 /// The collections tab: the meter, how many collections are complete, the season crew, a card for each active
-/// collection and the panel that inspects one; or, without access, what unlocks them.
+/// collection and the panel that inspects one; or, without access, what unlocks them, and each time that the player
+/// opens the tab so, the popup that says it.
 class CollectionsOverview final : public TabbedPanel {
 public:
     static constexpr auto CollectProgressKey = "ui.collections.collected_progress";
@@ -265,6 +266,7 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
 
 private:
@@ -278,6 +280,8 @@ private:
     void UpdateGlobalProgress();
     void BuildCollections();
     void TryShowFTUE();
+    /// Once a visit of the locked tab, when its screen is the one in front.
+    void TryShowLockedPopup();
     void HandleInspectCollection(const Shared<CollectionInstanceData>& instance);
     void HandleCloseInspectPanel();
     void ResetInspectPanel();
@@ -307,6 +311,7 @@ private:
     TweenSequence _panelSequence;
     TweenSequence _contentSequence;
     bool _listening = false;
+    bool _lockedPopupShown = false;
 };
 
 }  // namespace Brantel::Vovezur
