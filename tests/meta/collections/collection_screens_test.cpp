@@ -132,26 +132,32 @@ TEST_F(CollectionsLockedTest, WithoutTheMultiplierTheShortcutSaysWhatUnlocksThem
     EXPECT_NE(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsLockedPopup);
 }
 
-TEST_F(CollectionsLockedTest, TheLockedTabSaysWhatUnlocksThemOnceAVisitAndTheRecountThatBringsAccessClosesIt) {
+TEST_F(CollectionsLockedTest, TheLockedTabChosenSaysWhatUnlocksThemOnceAVisitAndTheRecountThatBringsAccessClosesIt) {
     CollectionCommonData& common = *AppManagers::Collections().Data()->Common;
     const Shared<RequirementsCollection> authored = common.AccessRequirement;
     ASSERT_FALSE(AppManagers::Collections().HasAccess());
+    // A view opened straight onto the tab shows its overlay alone.
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsMainView,
                                                   MakeShared<TabbedSliceStateInfo>(3));
     RunSeconds(2);
-    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsLockedPopup);
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsMainView);
 
-    // Closed, it leaves the locked tab, which does not ask again while it stays open.
+    // Choosing the tab on the open screen brings the popup; closed, it does not come back while the tab stays.
+    const Ref<CollectionsOverview> tab = World::FindFirst<CollectionsOverview>();
+    ASSERT_TRUE(tab);
+    const auto chooseTab = [&] {
+        tab->GetObject().SetActive(false);
+        tab->GetObject().SetActive(true);
+        RunSeconds(2);
+    };
+    chooseTab();
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsLockedPopup);
     NavigationManager::QueueGoBack();
     RunSeconds(2);
     EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsMainView);
 
     // Leaving the tab and coming back is another visit. Access that only a recount announces closes the popup.
-    const Ref<CollectionsOverview> tab = World::FindFirst<CollectionsOverview>();
-    ASSERT_TRUE(tab);
-    tab->GetObject().SetActive(false);
-    tab->GetObject().SetActive(true);
-    RunSeconds(2);
+    chooseTab();
     EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsLockedPopup);
     common.AccessRequirement = nullptr;
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Invoke();

@@ -619,13 +619,11 @@ void CollectionsOverview::MatchAccess() {
 void CollectionsOverview::UpdateContent() {
     TabbedPanel::UpdateContent();
     TryShowFTUE();
-    TryShowLockedPopup();
 }
 
 void CollectionsOverview::ViewFullyShown() {
     TabbedPanel::ViewFullyShown();
     TryShowFTUE();
-    TryShowLockedPopup();
 }
 
 void CollectionsOverview::OnDestroyed() {
@@ -750,8 +748,10 @@ void CollectionsOverview::TryShowFTUE() {
 
 void CollectionsOverview::TryShowLockedPopup() {
     if (_lockedPopupShown || Collections().HasAccess()) return;
-    const std::string view = NavigationManager::Instance().CurrentViewId();
-    if (std::ranges::find(FtueViews, view) == FtueViews.end()) return;
+    // Only for a tab chosen on a screen that stands open: a view opened straight onto the tab shows its overlay.
+    const NavigationManager& navigation = NavigationManager::Instance();
+    if (!navigation.IsReadyForNavigation() || navigation.HasNavigationQueued()) return;
+    if (std::ranges::find(FtueViews, navigation.CurrentViewId()) == FtueViews.end()) return;
     _lockedPopupShown = true;
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsLockedPopup);
 }

@@ -247,7 +247,7 @@ private:
 
 /// The collections tab: the meter, how many collections are complete, the season crew, a card for each active
 /// collection and the panel that inspects one; or, without access, what unlocks them, and each time that the player
-/// opens the tab so, the popup that says it.
+/// chooses the tab so, the popup that says it.
 class CollectionsOverview final : public TabbedPanel {
 public:
     static constexpr auto CollectProgressKey = "ui.collections.collected_progress";
@@ -280,7 +280,7 @@ private:
     void UpdateGlobalProgress();
     void BuildCollections();
     void TryShowFTUE();
-    /// Once a visit of the locked tab, when its screen is the one in front.
+    /// Once a visit of the locked tab, when the player chose it on a screen in front.
     void TryShowLockedPopup();
     void HandleInspectCollection(const Shared<CollectionInstanceData>& instance);
     void HandleCloseInspectPanel();
