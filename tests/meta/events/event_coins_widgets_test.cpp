@@ -12,6 +12,7 @@
 #include "meta/widgets/event_coins_mini_bar.h"
 #include "meta/widgets/top_menu_bar.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
@@ -108,6 +109,13 @@ TEST_F(EventCoinsWidgetsTest, TheStoreHeadsItsOffersWithTheSeasonAndRunsItsClose
     int closed = 0;
     info->OnClose.Add(Listener<>([&closed] { ++closed; }));
     Open(ViewConfigIds::UiEventCoinsStoreView, info);
+    // The page opens at the free prizes that the player has not seen; its header stands above them.
+    const Ref<EventCoinsMiniStoreSlice> store = World::FindFirst<EventCoinsMiniStoreSlice>();
+    ASSERT_TRUE(store);
+    const Ref<ScrollView> page = store->GetObject().GetComponentInChildren<ScrollView>();
+    ASSERT_TRUE(page);
+    page->SetNormalizedPosition(kAxisY, 1);
+    RunSeconds(1);
     const Ref<EventCoinsTopBarWidget> header = World::FindFirst<EventCoinsTopBarWidget>();
     ASSERT_TRUE(header);
     ASSERT_TRUE(header->GetObject().IsActiveInHierarchy());
