@@ -66,9 +66,9 @@ private:
         }
         const int percent = _random.Range(0, 100);
         if (state == RunnerStates::Playing || state == RunnerStates::DefaultPauseCountdown) return ActInARun(percent);
-        if (percent < 30) {
+        if (percent < 45) {
             TapAControl();
-        } else if (percent < 45) {
+        } else if (percent < 58) {
             Tap(AnyPoint());
         } else if (percent < 88) {
             Swipe();
@@ -118,9 +118,28 @@ private:
         return nullptr;
     }
 
+    /// Mostly a control that it has not tapped yet on this view, so that its inputs spread over the game's screens
+    /// instead of going round the few that a random tap falls on most.
     void TapAControl() {
         const std::vector<Ref<SceneObject>> controls = UiQueries::Tappable();
-        if (!controls.empty()) Tap(UiQueries::TapPoint(*controls[_random.Range(0, static_cast<int>(controls.size()))]));
+        if (controls.empty()) return;
+        const std::string view = TopViewId();
+        std::vector<const Ref<SceneObject>*> untried;
+        for (const Ref<SceneObject>& control : controls) {
+            if (!_tapped.contains(view + "|" + control->Path())) untried.push_back(&control);
+        }
+        constexpr int kNewControlPercent = 75;
+        const Ref<SceneObject>& chosen = !untried.empty() && _random.Range(0, 100) < kNewControlPercent
+                                             ? *untried[_random.Range(0, static_cast<int>(untried.size()))]
+                                             : controls[_random.Range(0, static_cast<int>(controls.size()))];
+        _tapped.insert(view + "|" + chosen->Path());
+        Tap(UiQueries::TapPoint(*chosen));
+    }
+
+    static std::string TopViewId() {
+        const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance();
+        if (!navigation || navigation->HistoryStack().empty()) return {};
+        return navigation->HistoryStack().back().ViewConfigId;
     }
 
     void Tap(std::optional<Vector2> point) {
@@ -173,6 +192,7 @@ private:
     bool _hasChosenHowToRun = false;
     std::set<std::string> _reached;
     std::set<std::string> _languages;
+    std::set<std::string> _tapped;
 };
 
 const DriverCommand kMonkey("monkey INPUTS", [](Driver& driver, CommandArguments& arguments) {
