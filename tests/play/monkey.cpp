@@ -181,7 +181,7 @@ private:
         for (const Ref<TextLabel>& label : UiQueries::VisibleLabels()) {
             const SceneObject& object = label->GetObject();
             if (object.GetComponentInParent<TooltipView>()) _reached.insert("(tooltip)");
-            if (object.GetComponentInParent<RewardDetailsWidget>()) _reached.insert("(reward details)");
+            if (object.GetComponentInParent<RewardDetailsWidget>()) _reached.insert("(reward-details)");
             if (object.GetComponentInParent<LootboxRewardDisplay>()) _reached.insert("(box)");
         }
     }

@@ -20,3 +20,6 @@ for seed in $(seq "$seeds"); do
     echo "seed $seed: $inputs inputs"
     grep '^monkey ' "$work/$seed.log" || true
 done
+# What all the seeds reached together.
+sed -n 's/^monkey reached [0-9]* places: //p' "$work"/*.log | tr ' ' '\n' | sort -u | paste -sd ' ' |
+    awk '{ print "monkey reached " NF " places over all seeds: " $0 }'
