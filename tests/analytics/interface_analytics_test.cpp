@@ -3,14 +3,19 @@
 #include "analytics/analytics_data_event.h"
 #include "analytics/analytics_manager.h"
 #include "analytics/navigation/analytics_navigation_controller.h"
+#include "analytics/other/me_menu_analytic_controller.h"
 #include "analytics/other/other_analytics_events.h"
+#include "analytics/other/send_ftue_step_event.h"
 #include "analytics/transaction_data_extension.h"
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/item_identifiers.h"
 #include "meta/progress/top_run/top_run_group.h"
 #include "meta/shop/iap/iap_purchase_result.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/scene/world.h"
+#include "runner/session/tutorial/tutorial_ids.h"
 #include "tests/support/game/game_fixture.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/state_info.h"
@@ -172,6 +177,46 @@ TEST_F(NavigationAnalyticsTest, AViewShownAgainIsReportedOnlyWhenListedAndCarrie
     EXPECT_EQ(TextOf(_reports[2].second, "prev_name"), "ui_mailbox_view");
     EXPECT_EQ(TextOf(_reports[3].second, "prev_name"), "ui_general_reward_view");
     EXPECT_EQ(TextOf(_reports[4].second, "name"), "MeMenu.boards");
+}
+
+TEST_F(NavigationAnalyticsTest, TheProfileMenuReportsEachChangeOfCourierOnceAndNothingWhileDisabled) {
+    std::vector<std::string> actions;
+    AppManagers::Analytics().OnEvent.Add(&_listener, [&](AnalyticsDataEvent* event) {
+        if (event->Name != "collectible_action") return;
+        actions.push_back(TextOf(event->Raw(), "name") + " " + TextOf(event->Raw(), "action"));
+    });
+    const Ref<MeMenuAnalyticController> controller = Spawn<MeMenuAnalyticController>("meMenu");
+    const std::string start = AppManagers::Characters().SelectedCharacter().Character;
+    CharactersManager& characters = AppManagers::Characters();
+    characters.OnSelectedCharacterChanged.Invoke(CharacterOutfitIdentifier("orlo"));
+    characters.OnSelectedCharacterChanged.Invoke(CharacterOutfitIdentifier(start));
+    characters.OnSelectedCharacterChanged.Invoke(CharacterOutfitIdentifier("orlo"));
+    // Another outfit of the current courier: told as an outfit change, then as the same selection.
+    characters.OnCharacterOutfitChanged.Invoke(CharacterOutfitIdentifier("orlo", "gala"));
+    characters.OnSelectedCharacterChanged.Invoke(CharacterOutfitIdentifier("orlo", "gala"));
+    characters.OnFavoriteCharacterChanged.Invoke(CharacterOutfitIdentifier("orlo"), false);
+    controller->GetObject().SetActive(false);
+    characters.OnSelectedCharacterChanged.Invoke(CharacterOutfitIdentifier(start));
+
+    EXPECT_THAT(actions, testing::ElementsAre("orlo selected", start + " selected", "orlo selected",
+                                              "orlo changeAttribute", "orlo unfavorited"));
+}
+
+TEST_F(NavigationAnalyticsTest, ATutorialStepIsReportedOnceAndNoneIsNotReported) {
+    std::vector<std::string> steps;
+    AppManagers::Analytics().OnEvent.Add(&_listener, [&](AnalyticsDataEvent* event) {
+        if (event->Name == "ftue_step") steps.push_back(TextOf(event->Raw(), "step"));
+    });
+    ASSERT_TRUE(SpawnJson(R"({ "children": {
+        "none": { "components": { "SendFTUEStepEvent": { "tutorialStep": "RunTutorialForceJump" } } },
+        "jump": { "components": { "SendFTUEStepEvent": { "subType": "Left2", "tutorialStep": "RunTutorialForceJump" } } }
+    } })"));
+    EventProvider::Tutorial_ShowStepUI.DispatchEvent(TutorialSteps::RunTutorialForceSlide);
+    EventProvider::Tutorial_ShowStepUI.DispatchEvent(TutorialSteps::RunTutorialForceJump);
+    EventProvider::Tutorial_ShowStepUI.DispatchEvent(TutorialSteps::RunTutorialForceJump);
+    // The runner's own tutorial objects answer too; this one, once.
+    EXPECT_EQ(std::ranges::count(steps, "Left2"), 1);
+    EXPECT_EQ(std::ranges::count(steps, "None"), 0);
 }
 
 }  // namespace
