@@ -9,15 +9,31 @@
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/shared_scene_context.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/crosspromo/campaign_records.h"
+#include "messaging/crosspromo/cross_promo_manager.h"
+#include "messaging/crosspromo/cross_promotion_manager.h"
+#include "messaging/crosspromo/crosspromo_renderers.h"
 #include "meta/inventory/boards/available_board.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/available_character.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/item_identifiers.h"
+#include "meta/photo_mode/capture/recording/camera_recorder.h"
+#include "meta/photo_mode/capture/sharing/content_sharing.h"
 #include "meta/rewards/reward_origin.h"
+#include "platform/base/hold.h"
+#include "platform/canvas/graphics/raw_image.h"
+#include "platform/device/screen.h"
+#include "platform/device/system_alerts.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/share_sheet_service.h"
+#include "platform/video/video_player.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
@@ -35,6 +51,8 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice_manager.h"
 
+#include <filesystem>
+
 namespace Brantel::Vovezur::Testlab {
 namespace {
 
@@ -42,6 +60,22 @@ namespace {
 constexpr int kLingerMilliseconds = 2000;
 /// Long enough for the menu character of a new pick to be loaded and shown.
 constexpr int kItemSettleMilliseconds = 500;
+/// The overlays that show a video over the game: a dimmed screen and the picture in its middle.
+constexpr std::string_view kCrossPromoPreview = "testlab_crosspromo_preview";
+constexpr std::string_view kVideoPreview = "testlab_video_preview";
+constexpr std::string_view kPreviewImage = "previewImage";
+/// The file name of the shared picture, as photo mode names its own.
+constexpr std::string_view kShareFileName = "TestLabScreenshot.png";
+/// The share sheet's button that copies into the shared folder.
+constexpr int kCopyToFolder = 1;
+constexpr int kRecordingWidth = 270;
+constexpr int kRecordingHeight = 480;
+constexpr int kRecordingFrameRate = 30;
+constexpr int kRecordingMilliseconds = 30000;
+
+Ref<SceneObject> MakePreview(std::string_view key) {
+    return Assets::Load<SceneTemplate>(key)->Instantiate();
+}
 
 std::optional<RunnerStates> CurrentRunnerState() {
     const Ref<MainRunnerSceneContext> scene = AppManagers::Scenes().TryGetCurrentAs<MainRunnerSceneContext>();
@@ -175,19 +209,115 @@ Task<> TestLabScenarioWatchAd::Execute(EnvironmentVariables /*variables*/, Cance
 
 Task<> TestLabScenarioCrossPromoVideo::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {
     co_await WaitForBootstrapAndMainMenu(token);
-    // TODO(CrossPromoVideoPlayer): play the cross-promotion's video and wait for its end.
+    // The video campaign comes with the campaigns that the boot fetched.
+    co_await WaitUntil(
+        [] {
+            const Shared<CrossPromo::Campaign> campaign =
+                AppManagers::CrossPromotion().GetActiveCampaign(CrossPromotionPlacement::EndRunPopup);
+            return campaign && campaign->Creative && !campaign->IsImageCreative();
+        },
+        token);
+    const Shared<CrossPromo::Campaign> campaign =
+        AppManagers::CrossPromotion().GetActiveCampaign(CrossPromotionPlacement::EndRunPopup);
+    std::string source = CrossPromo::CrossPromoManager::Instance().GetCachedCreativeContentSource(*campaign);
+    if (source.empty()) source = campaign->GetCreativeSource();
+
+    const Ref<SceneObject> preview = MakePreview(kCrossPromoPreview);
+    const Ref<CrossPromo::VideoXpRenderer> renderer =
+        preview->FindDescendant(kPreviewImage)->GetComponent<CrossPromo::VideoXpRenderer>();
+    bool loaded = false;
+    bool ended = false;
+    std::string error;
+    // The listeners hold this run's locals, so they go with it on every way out, a cancellation too.
+    const ScopeExit cleanup([this, preview, renderer] {
+        if (renderer) {
+            renderer->OnLoaded.RemoveAll(this);
+            renderer->OnReachedPlayEnd.RemoveAll(this);
+            renderer->OnError.RemoveAll(this);
+        }
+        if (preview) preview->Destroy();
+    });
+    renderer->OnLoaded.Add(this, [&loaded] { loaded = true; });
+    renderer->OnReachedPlayEnd.Add(this, [&ended] { ended = true; });
+    renderer->OnError.Add(this, [&error](const std::string& message) { error = message; });
+    renderer->Initialize({.Url = source});
+    co_await WaitUntil([&] { return loaded || !error.empty(); }, token);
+    Require(error.empty(), "the cross-promotion's video could not be played: " + error);
+    renderer->Play();
+    co_await WaitUntil([&] { return ended || !error.empty(); }, token);
+    const double played = renderer->TimeHelper().Player ? renderer->TimeHelper().Player->PlayedSeconds() : 0;
+    Require(error.empty(), "the cross-promotion's video stopped: " + error);
+    Require(played > 0, "the cross-promotion's video ended without playing");
     co_await DelayMilliseconds(kLingerMilliseconds, token);
 }
 
 Task<> TestLabScenarioSharing::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {
     co_await WaitForBootstrapAndMainMenu(token);
-    // TODO(SharingLibrary): take a screenshot and hand it to the share sheet.
+    const auto picture = MakeShared<Texture>(Graphics::Capture());
+    _target.reset();
+    // The sheet may answer after a cancelled run has gone, so the answer goes into the scenario itself.
+    Task<bool> share = Sharing::ContentSharing::ShareTexture(
+        picture, Sharing::ShareTargetCallback(this, [this](std::string chosen) { _target = std::move(chosen); }),
+        std::string(kShareFileName), {}, {}, {});
+    // The desktop's share sheet asks where to; the lab copies the picture into the shared folder.
+    co_await WaitUntil([&share] { return SystemAlerts::Current() != nullptr || share.IsCompleted(); }, token);
+    if (SystemAlerts::Current() != nullptr) SystemAlerts::Answer(kCopyToFolder);
+    const bool shared = co_await share;
+    Require(shared, "the screenshot was not shared");
+    Require(_target == ShareSheetService::kFolderTarget,
+            "the share sheet reported the target '" + _target.value_or("none") + "'");
+    std::error_code error;
+    bool copied = false;
+    for (const auto& entry : std::filesystem::directory_iterator(ShareSheetService::SharedFolder(), error)) {
+        copied = copied || (entry.path().filename().string().starts_with("TestLabScreenshot") &&
+                            entry.path().extension() == ".png" && entry.file_size() > 0);
+    }
+    Require(copied, "no picture arrived in the shared folder");
     co_await DelayMilliseconds(kLingerMilliseconds, token);
 }
 
 Task<> TestLabScenarioRecording::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {
     co_await WaitForBootstrapAndMainMenu(token);
-    // TODO(ScreenRecorder): record for thirty seconds after `_startDelay`, and show it when `_preview` is set.
+    co_await DelayMilliseconds(_startDelay, token);
+    Recording::CameraRecorder recorder(kRecordingWidth, kRecordingHeight, kRecordingFrameRate,
+                                       /*matchTargetFrameRate=*/false);
+    // The world as the main camera sees it, drawn into each video frame.
+    recorder.StartRecording([](const Shared<RenderTexture>& target) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        Shared<RenderTexture> previous = camera->Target();
+        camera->SetTarget(target);
+        camera->Render();
+        camera->SetTarget(std::move(previous));
+    });
+    co_await DelayMilliseconds(kRecordingMilliseconds, token);
+    const std::string path = co_await recorder.StopRecording();
+    std::error_code error;
+    Require(!path.empty() && std::filesystem::file_size(path, error) > 0 && !error, "the recording left no video");
+    if (_preview) {
+        const double played = co_await PlayPreview(path, token);
+        Require(played > 0, "the recording's video did not play");
+    }
+    Require(recorder.DiscardRecording(path), "the recording could not be deleted");
+}
+
+Task<double> TestLabScenarioRecording::PlayPreview(std::string path, CancellationToken token) {
+    const Ref<SceneObject> preview = MakePreview(kVideoPreview);
+    preview->SetName(Key() + "(Preview Object)");
+    const ScopeExit cleanup([preview] {
+        if (preview) preview->Destroy();
+    });
+    const Ref<VideoPlayer> player = preview->FindDescendant(kPreviewImage)->GetComponent<VideoPlayer>();
+    const Ref<RawImage> image = player->GetObject().GetComponent<RawImage>();
+    const auto texture = MakeShared<Texture>(Screen::Width(), Screen::Height());
+    player->SetTargetTexture(texture);
+    image->SetTexture(texture);
+    player->SetSource(VideoSource::Url);
+    player->SetUrl(path);
+    player->Prepare();
+    player->Play();
+    co_await DelayMilliseconds(kRecordingMilliseconds, token);
+    co_return player->IsPrepared() ? player->PlayedSeconds() : 0;
 }
 
 Task<> TestLabScenarioBenchmarkChunks::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "tools/testlab/testlab_abstract_scenario.h"
 
 namespace Brantel::Vovezur::Testlab {
@@ -71,21 +74,24 @@ private:
     int _adWatchCount;
 };
 
-/// Boots and shows the menu, where the cross-promotion's video would play.
+/// Boots, then plays the video campaign of the cross-promotion over the menu to its end.
 class TestLabScenarioCrossPromoVideo final : public TestLabAbstractScenario {
 public:
     Task<> Execute(EnvironmentVariables variables, CancellationToken token) override;
     std::string Key() const override { return "CrossPromoVideo"; }
 };
 
-/// Boots and takes a picture of the screen to share.
+/// Boots, takes a picture of the screen and shares it into the desktop's shared folder.
 class TestLabScenarioSharing final : public TestLabAbstractScenario {
 public:
     Task<> Execute(EnvironmentVariables variables, CancellationToken token) override;
     std::string Key() const override { return "TriggerShareScreenshot"; }
+
+private:
+    std::optional<std::string> _target;
 };
 
-/// Records the screen for thirty seconds and previews the video.
+/// Records the main camera for thirty seconds after a delay, and previews the video for as long.
 class TestLabScenarioRecording final : public TestLabAbstractScenario {
 public:
     TestLabScenarioRecording(int startDelayMilliseconds, bool preview)
@@ -93,6 +99,9 @@ public:
 
     Task<> Execute(EnvironmentVariables variables, CancellationToken token) override;
     std::string Key() const override { return "Record30Sec"; }
+
+    /// Plays the video over the game for thirty seconds; gives how long it played.
+    Task<double> PlayPreview(std::string path, CancellationToken token);
 
 private:
     int _startDelay;
