@@ -7,16 +7,19 @@
 #include "platform/base/color.h"
 #include "platform/base/maths.h"
 #include "platform/base/ordered_map.h"
+#include "platform/base/shared.h"
 #include "platform/scene/component.h"
 #include "runner/track/entities/entity_type.h"
 
 namespace Brantel {
+class Asset;
 class Transform;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
 class Chunk;
+class SectionConfig;
 
 /// Debug shapes of the authoring tools, to be drawn back to front. The game has no scene view to draw them in, so
 /// `BatchDraw` only lets them go.
@@ -141,6 +144,32 @@ private:
     void OnStart() override;
 
     Ref<Chunk> _asset;
+};
+
+/// Remembers one section configuration to play directly. A section is an asset, not a scene object, so only an asset
+/// can be assigned.
+class QuickPlaySectionConfigManager final : public Component {
+public:
+    static Ref<QuickPlaySectionConfigManager> GetAsset();
+    static bool HasAsset() { return GetAsset() != nullptr; }
+    /// The first in the loaded scenes, or a new one on an object "Debug_QuickPlay_SectionConfig".
+    static Ref<QuickPlaySectionConfigManager> GetOrCreateAsset();
+    static void SetAsset(Shared<SectionConfig> section) { GetOrCreateAsset()->_asset = std::move(section); }
+
+    const Shared<SectionConfig>& QuickPlayAsset() const { return _asset; }
+    /// A scene object never carries a section.
+    bool IsAssignaleFromObject(const SceneObject& object) const;
+    bool IsAssignaleFromObject(const Shared<Asset>& asset) const;
+    /// Whether the remembered section changed.
+    bool TryAssignFromObject(const SceneObject& object);
+    bool TryAssignFromObject(const Shared<Asset>& asset);
+
+private:
+    DESCRIBED(QuickPlaySectionConfigManager);
+
+    void OnStart() override;
+
+    Shared<SectionConfig> _asset;
 };
 
 }  // namespace Brantel::Vovezur
