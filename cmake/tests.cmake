@@ -120,6 +120,10 @@ if(VOVEZUR_DEBUG_TOOLS)
     # The animation previewer captures every courier's clips with no window.
     add_test(NAME previewer COMMAND bash ${PROJECT_SOURCE_DIR}/tests/tools/previewer.sh $<TARGET_FILE:vovezur>)
     set_tests_properties(previewer PROPERTIES TIMEOUT 600)
+    # The test scenes and the readers of the debug settings, played by the driver.
+    add_test(NAME debug_scenes
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/tools/debug_scenes.sh ${PROJECT_SOURCE_DIR} $<TARGET_FILE:drive>)
+    set_tests_properties(debug_scenes PROPERTIES TIMEOUT 600)
 endif()
 
 # Scripts for the driver, and shell tests, which run whole programs and find them in the working folder.

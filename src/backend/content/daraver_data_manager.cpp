@@ -32,7 +32,22 @@ DaraverDataManager::DaraverDataManager(Shared<IHttpRequester> requester) {
     _gameDataHandler = MakeShared<DaraverGameDataHandler>(_logger, _service);
 }
 
+namespace {
+std::string (*serviceKeyOverride)(std::string_view defaultKey) = nullptr;
+}
+
+void DaraverDataManager::SetServiceKeyOverride(std::string (*override)(std::string_view defaultKey)) {
+    serviceKeyOverride = override;
+}
+
 std::string DaraverDataManager::ServicesUrl() const {
+    const std::string key =
+        serviceKeyOverride ? serviceKeyOverride(ServiceManifestKey) : std::string(ServiceManifestKey);
+    if (key != ServiceManifestKey) {
+        if (std::string url = _clientManifestHandler->GetService(key); !url.empty()) return url;
+        // An environment that the manifest does not have leaves the game on its own one.
+        _logger.Warning("The manifest has no service " + key);
+    }
     return _clientManifestHandler->GetService(ServiceManifestKey);
 }
 

@@ -38,6 +38,8 @@ public:
 
     /// The base URL of the REST services.
     std::string ServicesUrl() const;
+    /// Lets a developer build name another environment of the manifest's services than `ServiceManifestKey`.
+    static void SetServiceKeyOverride(std::string (*override)(std::string_view defaultKey));
     std::string AppVersion() const;
     std::string AddressablesContentTag() const;
     Daraver::ManifestLifecycle Lifecycle() const;

@@ -1,0 +1,75 @@
+// What the debug game settings steer besides the debug content: the backend environment, the source of the game
+// data, the first run's tutorial and the feature toggles. Only builds with the debug tools have this file, so a
+// settings file cannot change any of it in a release build.
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/services/app_time.h"
+#include "backend/content/daraver_data_manager.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/general_data.h"
+#include "backend/gamedata/vovezur_game_data.h"
+#include "backend/rest/app_services.h"
+#include "libs/core/settings/settings.h"
+#include "platform/base/diagnostics.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "runner/session/tutorial/tutorial_ids.h"
+#include "runner/session/tutorial/tutorial_model.h"
+#include "tools/debug/debug_settings.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+using Meta::DebugInGameSettings;
+
+Shared<DebugInGameSettings> DebugSettings() {
+    return Settings::Fetch<DebugInGameSettings>();
+}
+
+std::string ServiceKey(std::string_view defaultKey) {
+    return DebugSettings()->GetMetaServerKeyOverride(defaultKey);
+}
+
+void ApplyTutorialState(const Shared<ProfileModel>& profile) {
+    if (!profile || !profile->Tutorial) return;
+    switch (DebugSettings()->TutorialState) {
+        case Meta::TutorialDebugState::Skip:
+            if (!profile->Tutorial->IsTutorialSetCompleted(TutorialID::FTUERun)) {
+                profile->Tutorial->SkipTutorialOverride(TutorialID::FTUERun, AppCore::Time().UTCTime());
+            }
+            break;
+        case Meta::TutorialDebugState::ForcePlay:
+            profile->Tutorial->ClearCompletedData(TutorialID::FTUERun);
+            break;
+        case Meta::TutorialDebugState::Default:
+            break;
+    }
+}
+
+/// Runs as the backend's services are set up, before the boot loads the manifest and the profile.
+void ApplyToServices(AppServices& /*services*/) {
+    if (!AppManagers::HasInstance()) return;
+    if (DebugSettings()->GameDataType == Meta::GameDataType::Local) AppManagers::Daraver().ForceLocal();
+    AppManagers::Profiles().OnProfileLoaded.Add(&ApplyTutorialState);
+}
+
+void ApplyFeatureToggleOverride(VovezurGameData& gameData) {
+    const Meta::FeatureToggleOverride toggles = DebugSettings()->FeatureToggleOverride;
+    if (toggles == Meta::FeatureToggleOverride::AsIs || !gameData.General) return;
+    const bool enabled = toggles == Meta::FeatureToggleOverride::Enabled;
+    for (auto& [id, entry] : gameData.General->FeatureToggles) {
+        entry.Enabled = enabled;
+        // A forced toggle asks for nothing more of the player or the device.
+        if (enabled) entry.Requirements = entry.AndroidRequirements = entry.iOSRequirements = nullptr;
+    }
+}
+
+const bool registered = [] {
+    DaraverDataManager::SetServiceKeyOverride(&ServiceKey);
+    AppServices::AddInitializer(&ApplyToServices);
+    GameDataManager::AddDataPreparer(&ApplyFeatureToggleOverride);
+    return true;
+}();
+
+}  // namespace
+}  // namespace Brantel::Vovezur
