@@ -9,6 +9,7 @@
 #include "core/random/random_gen.h"
 #include "libs/boot/bootstrap_builder.h"
 #include "libs/core/settings/settings.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/clock.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
@@ -34,7 +35,8 @@ DESCRIBE(MainRunDebugSystemData) {}
 DESCRIBE(DummySceneContext) {}
 DESCRIBE(DummySceneSlice) {
     FIELD(_backButton);
-    FIELD(_addressablesButton);
+    // Its click does nothing, so the dummy screen leaves it out.
+    FIELD(_addressablesButton, OptionalReference());
 }
 DESCRIBE(AdsTestingInitializer) {}
 
