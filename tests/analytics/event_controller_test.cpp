@@ -178,6 +178,26 @@ TEST_F(EventControllerTest, ARunEndsOnceAndTheGameCountsItsRunsAndRevives) {
     EXPECT_EQ(games[0]["fps_01perc_low"], -1.0);
 }
 
+TEST_F(EventControllerTest, WithTheRunAndEconomyTogglesOffOnlyTheSdkHearsAndARunStillEndsOnce) {
+    SetToggle("analytics_run_events", false);
+    SetToggle("analytics_economy_events", false);
+    SetInPlayState(true);
+    Controller().HandleGameStarted();
+    Controller().HandleRunEventHit();
+    Controller().HandleRunEventHit();
+    Controller().HandleRewardsReceived({RewardItemData::Create(RewardType::Currency, "Coins", 5)},
+                                       DetailedRewardOrigin(RewardOrigin::Mission));
+    SetInPlayState(false);
+    SetToggle("analytics_run_events", true);
+    SetToggle("analytics_economy_events", true);
+
+    EXPECT_EQ(Sdk("game_started").size(), 1u);
+    EXPECT_EQ(Sdk("run_finished").size(), 1u);
+    EXPECT_TRUE(Own("game_start").empty());
+    EXPECT_TRUE(Own("run_finish").empty());
+    EXPECT_TRUE(Own("ecn_item_free").empty());
+}
+
 TEST_F(EventControllerTest, WithItsToggleOffAFeatureStillReachesTheSdkAndNotTheOwnPipeline) {
     AppManagers::Collections().SetCollectionPoints(120);
     SetToggle("analytics_feature_events", false);
