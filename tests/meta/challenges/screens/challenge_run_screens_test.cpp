@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/events/event_provider.h"
+#include "core/variables/variable_provider.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/screens/common/challenge_header_widgets.h"
 #include "platform/canvas/text/text_label.h"
@@ -49,7 +50,19 @@ TEST_F(ChallengeRunScreensTest, OnlyAChallengeOfItsOwnHeadsTheReviveAndTheEndAnd
             const Ref<ChallengeHeaderWidget> header =
                 revive->GetObject().FindDescendant("challengeHeader")->GetComponent<ChallengeHeaderWidget>();
             EXPECT_EQ(header->Instance()->ChallengeID, "city_tour");
+            EXPECT_TRUE(header->GetObject().GetComponent<ChallengeReviveHeaderWidget>())
+                << "the revive offer's own variant";
         }
+        // The header follows the resume countdown, and only in a challenge of its own.
+        VariableProvider::SetBool(BoolVariableId::CountdownActive, true);
+        EXPECT_EQ(Active(*revive, "challengeHeader"), c.own);
+        if (c.own) {
+            const Ref<SceneObject> ribbon =
+                revive->GetObject().FindDescendant("challengeHeader")->FindDescendant("ribbon");
+            EXPECT_TRUE(ribbon->IsActiveInHierarchy()) << "with its title";
+        }
+        VariableProvider::SetBool(BoolVariableId::CountdownActive, false);
+        EXPECT_FALSE(Active(*revive, "challengeHeader"));
 
         RunFrames(70);
         revive->UserClickOutside();
