@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_managers.h"
 #include "backend/gamedata/data_processor.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/events/live/live_events_manager.h"
+#include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_manager.h"
@@ -189,6 +192,28 @@ TEST_F(LiveEventsTest, LiveEventsKeepThePlayersOwnTimeAndTheLatestEventKeepsUtc)
     EXPECT_FALSE(Events().EventHappeningAt(At("2024-03-04T00:00:00Z")));
     ASSERT_TRUE(Events().EventHappeningAt(At("2024-03-04T00:00:01Z")));
     EXPECT_EQ(Events().EventHappeningAt(At("2024-03-04T00:00:01Z"))->EventId, "early");
+}
+
+TEST_F(LiveEventsTest, EveryDayFrom2025To2030HasItsDailyEventSoTheMenuNeverGoesWithoutOne) {
+    // The authored week, from its first hours to its last, in every week of those years.
+    std::vector<std::string> withoutEvent;
+    for (DateTime day = DateTime::Utc(2025, 1, 1); day < DateTime::Utc(2031, 1, 1); day = day.AddDays(1)) {
+        for (const TimeSpan at : {TimeSpan::FromMinutes(1), TimeSpan::FromHours(12), TimeSpan::FromHours(23.9)}) {
+            const bool found = std::ranges::any_of(GameData().LiveEvents->Events, [&](const auto& entry) {
+                return Events().IsDailyEvent(entry.first) &&
+                       SchedulerManager::GetTimeSlotStatus(entry.second->TimeSlot(), day + at).Happening;
+            });
+            if (!found) withoutEvent.push_back((day + at).ToString("yyyy-MM-dd HH:mm"));
+        }
+    }
+    EXPECT_TRUE(withoutEvent.empty()) << withoutEvent.size() << " moments, the first " << withoutEvent.front();
+
+    // The driver's default day, a Wednesday of 2025, has its spotlight, and asking for it logs nothing.
+    ProcessAt("2025-01-15T12:00:00Z");
+    const Testing::LogCapture log;
+    ASSERT_TRUE(Events().GetActiveDailyEvent());
+    EXPECT_EQ(Events().GetActiveDailyEvent()->EventId, "bonusWednesday");
+    EXPECT_FALSE(log.Contains("No time slot status found"));
 }
 
 }  // namespace

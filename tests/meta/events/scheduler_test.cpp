@@ -155,7 +155,7 @@ TEST_F(SchedulerInGame, WatchesBothFullHoursAndTheGracePeriod) {
     ASSERT_GT(watched.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(watched.begin(), watched.begin() + 3),
               (std::vector<std::string>{"05:00 next_hour", "05:30 next_hour_local", "05:45 grace_period"}));
-    // The live events' slots come after them, from their first start in 2026.
+    // The live events' slots come after them.
     EXPECT_NE(std::ranges::find(watched, "00:00 daily_event_tuesday"), watched.end());
 }
 
