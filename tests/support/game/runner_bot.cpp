@@ -82,7 +82,11 @@ double RunnerBot::Play(double seconds) {
     const auto frames = static_cast<int64_t>(seconds * kFramesPerSecond);
     while (FrameTime::FrameCount() - start < frames) {
         const std::optional<RunnerStates> state = CurrentRunnerState();
-        if (!state) throw std::runtime_error("no run is being played");
+        if (!state) {
+            // A run whose scene goes away under the bot, as when the game loads another one, has ended.
+            if (FrameTime::FrameCount() == start) throw std::runtime_error("no run is being played");
+            break;
+        }
         if (HasRunEnded(*state)) break;
         if (*state != RunnerStates::Playing || !Act()) _input.Frame();
         if (_motor) _topSpeed = std::max(_topSpeed, _motor->Velocity.z);

@@ -55,7 +55,8 @@ public:
     bool Crashes = false;
 
     /// Plays until the run ends or the time is up. Gives the seconds that the runner lived through, which are
-    /// `seconds` or more if it is still running. Throws when no run is being played.
+    /// `seconds` or more if it is still running. Throws when no run is being played at the start; a run whose scene
+    /// goes away later has ended.
     double Play(double seconds);
 
     /// The highest forward speed that the runner has reached while this bot played.
