@@ -36,6 +36,10 @@ void UITimeUpdater::Init(DateTime endTime) {
     SetTimeSpan(_endTime - TimeNow());
 }
 
+void UITimeUpdater::Refresh() {
+    if (_active) SetTimeSpan(_endTime - TimeNow());
+}
+
 void UITimeUpdater::ClearLast() {
     _lastTimeSpan.reset();
     _active = false;

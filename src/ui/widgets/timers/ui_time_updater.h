@@ -22,6 +22,9 @@ public:
     Event<> OnTimeExpired;
 
     void Init(DateTime endTime);
+    /// Shows the time left by the clock now, without waiting for the next second's refresh. Unlike `Init`, it redraws
+    /// only when the numbers shown change, so that a screen may call it every frame.
+    void Refresh();
     /// Stops the countdown until the next `Init`.
     void ClearLast();
     /// A format with the time as {0}, which takes the place of the prefix.

@@ -427,7 +427,8 @@ void DailyEventPopUpSlice::ShowPanel(const std::string& eventId) {
 
 void DailyEventPopUpSlice::UpdateSlice() {
     ComposedPopupSlice::UpdateSlice();
-    if (_eventPanel && _eventPanel->TimeIndicator()) _eventPanel->TimeIndicator()->Init(_eventEndTime);
+    // The countdown follows the clock every frame; it is drawn anew only when its numbers change.
+    if (_eventPanel && _eventPanel->TimeIndicator()) _eventPanel->TimeIndicator()->Refresh();
 }
 
 void DailyEventPopUpSlice::PrepareHide() {
