@@ -21,6 +21,7 @@
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/ar_session.h"
+#include "presentation/menu/menu_character.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/session/tutorial/tutorial_model.h"
@@ -87,6 +88,13 @@ const StateKey kPhotoMode("photo", []() -> nlohmann::json {
                             {"scale", where.LocalScale().x}};
         const Ref<SceneObject> hit = Pointers::HitTest(glm::vec2(Screen::Width(), Screen::Height()) * 0.5f).Target;
         state["picture"]["hit"] = hit ? hit->Name() : "";
+    }
+    // The crew that some poses bring beside the courier: how many of them stand in view.
+    if (const Ref<PhotoModeCrewProp> crew = World::FindFirst<PhotoModeCrewProp>(Inactive::Include)) {
+        int standing = 0;
+        for (const Ref<MenuCharacter>& member : crew->GetComponentsInChildren<MenuCharacter>())
+            standing += member->GetObject().IsActiveInHierarchy() ? 1 : 0;
+        state["crew"] = {{"shown", crew->GetObject().IsActiveInHierarchy()}, {"standing", standing}};
     }
     const ArSession& session = ArSession::Instance();
     state["session"] = {{"state", EnumName(session.State())},
