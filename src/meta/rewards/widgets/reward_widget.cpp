@@ -76,8 +76,8 @@ void ModularRewardWidget::SetData(Shared<Vovezur::RewardItemData> reward) {
     _currentRewardContainer->GetObject().SetActive(true);
 }
 
-// The containers are drawn for a cell of their own size. A smaller cell shows the container shrunk to fit, so that its
-// name stays inside the cell instead of spilling over what lies below it.
+// The containers are drawn for a cell of their own size. A smaller cell shows the container shrunk to fit in its
+// middle, so that its name stays inside the cell instead of spilling over what lies below it.
 void ModularRewardWidget::FitContainerToCell() {
     const RectTransform* cell = _containerRoot ? RectTransform::Of(_containerRoot->GetObject()) : nullptr;
     const RectTransform* drawn = RectTransform::Of(_currentRewardContainer->GetObject());
@@ -86,6 +86,9 @@ void ModularRewardWidget::FitContainerToCell() {
     const Vector2 need = drawn->Size();
     if (need.x <= 0 || need.y <= 0 || room.x <= 0 || room.y <= 0) return;
     const float fit = std::min({1.0f, room.x / need.x, room.y / need.y});
+    if (fit >= 1) return;
+    const Vector2 middle = cell->LocalRect().Center();
+    _currentRewardContainer->GetTransform().SetLocalPosition({middle.x, middle.y, 0});
     _currentRewardContainer->GetTransform().SetLocalScale({fit, fit, 1});
 }
 
