@@ -18,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -133,17 +134,33 @@ std::optional<Vector2> TapPoint(std::string_view name) {
     return std::nullopt;
 }
 
+/// What a player sees and can tap now, for a benchmark that gives up.
+std::string DescribeScreen() {
+    std::string description =
+        fmt::format("runner state {}; tappable:", CurrentRunnerState() ? static_cast<int>(*CurrentRunnerState()) : -1);
+    for (const Ref<SceneObject>& receiver : UiQueries::Tappable())
+        description += " " + PlainName(*receiver);
+    description += "; texts:";
+    for (const std::string& text : UiQueries::VisibleTexts())
+        description += " \"" + text + "\"";
+    return description;
+}
+
 bool IsMenuUsable() {
     return BootstrapsLoader::BootstrapDone() && !World::FindScene(kBootScene) &&
            CurrentRunnerState() == RunnerStates::MainMenu && TapPoint("playButton");
 }
 
-/// The menu takes taps: its play button, or the close button of a popup or ad that it opened by itself, such as a new
-/// challenge's.
+/// The buttons by which a player closes what the menu opens over itself: an ad, a popup such as a new challenge's, and
+/// the rating prompt, which a player puts off.
+constexpr std::array<std::string_view, 3> kMenuCoverCloses{"adCloseButton", "closeButton", "laterButton"};
+
+/// The menu takes taps: its play button, or the button that closes a popup or ad that it opened by itself.
 bool IsMenuUp() {
     return BootstrapsLoader::BootstrapDone() && !World::FindScene(kBootScene) &&
            CurrentRunnerState() == RunnerStates::MainMenu &&
-           (TapPoint("playButton") || TapPoint("closeButton") || TapPoint("adCloseButton"));
+           (TapPoint("playButton") ||
+            std::ranges::any_of(kMenuCoverCloses, [](std::string_view name) { return TapPoint(name).has_value(); }));
 }
 
 /// What one kind of frame cost, one entry a frame.
@@ -204,7 +221,9 @@ public:
     template <class Condition>
     void WaitFor(Condition condition, double seconds, std::string_view what) {
         for (int frame = 0; !condition(); ++frame) {
-            if (frame > seconds * kFramesPerSecond) throw std::runtime_error(fmt::format("no {}", what));
+            if (frame > seconds * kFramesPerSecond) {
+                throw std::runtime_error(fmt::format("no {} ({})", what, DescribeScreen()));
+            }
             Frame();
         }
     }
@@ -228,7 +247,8 @@ public:
     }
 
     /// Taps the first of the names that a finger can reach. Gives whether there was one.
-    bool TapAny(std::initializer_list<std::string_view> names) {
+    bool TapAny(std::initializer_list<std::string_view> names) { return TapAny(std::span(names.begin(), names.end())); }
+    bool TapAny(std::span<const std::string_view> names) {
         // The game's buttons ignore a click that comes too soon after the last.
         Frames(16);
         for (const std::string_view name : names) {
@@ -246,17 +266,27 @@ public:
         constexpr int kSettlingFrames = 60;
         Frames(kSettlingFrames);
         for (int tries = 0; tries < 20 && !IsMenuUsable(); ++tries) {
-            TapAny({"adCloseButton", "closeButton"});
+            TapAny(kMenuCoverCloses);
             Frames(kSettlingFrames);
         }
     }
 
-    /// From the menu into a run by the play button.
+    /// From the menu into a run by the play button. A popup that the menu opens just before the tap takes it, as it
+    /// would a player's, who then closes the popup and taps again.
     void StartRun() {
-        WaitFor(IsMenuUp, 60, "menu to start a run from");
-        CloseMenuPopups();
-        TapAny({"playButton"});
-        WaitFor([] { return CurrentRunnerState() == RunnerStates::Playing; }, 30, "run");
+        constexpr int kTries = 5;
+        constexpr int kFramesToStart = 10 * kFramesPerSecond;
+        for (int tries = 0; tries < kTries; ++tries) {
+            WaitFor(IsMenuUp, 60, "menu to start a run from");
+            CloseMenuPopups();
+            TapAny({"playButton"});
+            for (int frame = 0; frame < kFramesToStart; ++frame) {
+                if (CurrentRunnerState() == RunnerStates::Playing) return;
+                if (CurrentRunnerState() == RunnerStates::MainMenu && IsMenuUp() && !IsMenuUsable()) break;
+                Frame();
+            }
+        }
+        throw std::runtime_error(fmt::format("no run ({})", DescribeScreen()));
     }
 
     /// Past the revive and the run's end screens, back to a menu that starts a run, as a player taps through them.
@@ -280,7 +310,9 @@ public:
         // count-up; the menu may ask for a rating.
         for (int tries = 0; tries < 40 && !IsMenuUsable(); ++tries)
             TapAny({"homeButton", "inputBlocker", "lootboxDisplay", "laterButton", "closeButton", "positiveButton"});
-        if (!IsMenuUsable()) throw std::runtime_error("the menu does not come back after the run");
+        if (!IsMenuUsable()) {
+            throw std::runtime_error(fmt::format("the menu does not come back after the run ({})", DescribeScreen()));
+        }
     }
 
 private:
