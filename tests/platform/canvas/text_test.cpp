@@ -27,6 +27,25 @@ TEST(RichTextTags, AreTakenOutAndTheRestStays) {
     }
 }
 
+TEST(RichTextTags, ParsedIntoAnEarlierTextLeaveNothingOfIt) {
+    RichText reused;
+    for (const char* markup :
+         {"<link=\"a\"><color=#FF0000>long red text</color></link>", "b", "<color=#00FF00>c</color>", "", "plain"}) {
+        RichText::Parse(markup, reused);
+        const RichText fresh = RichText::Parse(markup);
+        EXPECT_EQ(reused.units, fresh.units) << markup;
+        EXPECT_EQ(reused.links, fresh.links) << markup;
+        ASSERT_EQ(reused.styles.size(), fresh.styles.size()) << markup;
+        for (size_t unit = 0; unit < fresh.styles.size(); ++unit) {
+            EXPECT_EQ(reused.styles[unit].color, fresh.styles[unit].color) << markup;
+            EXPECT_EQ(reused.styles[unit].link, fresh.styles[unit].link) << markup;
+        }
+    }
+    RichText::Plain("<b>", reused);
+    EXPECT_EQ(reused.ToUtf8(), "<b>");
+    EXPECT_TRUE(reused.links.empty());
+}
+
 TEST(RichTextTags, Nest) {
     const RichText text =
         RichText::Parse("<color=#FF0000>a<link=\"x?y=1\"><color=#00FF0080>b</color>c</link></color>d");

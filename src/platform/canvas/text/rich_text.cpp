@@ -16,9 +16,17 @@ void Append(RichText& target, std::string_view utf8, const RichText::Style& styl
     target.styles.resize(target.units.size(), style);
 }
 
+void Clear(RichText& target) {
+    target.units.clear();
+    target.styles.clear();
+    target.links.clear();
+}
+
 class MarkupReader {
 public:
-    RichText Read(std::string_view markup) {
+    explicit MarkupReader(RichText& result) : _result(result) { Clear(_result); }
+
+    void Read(std::string_view markup) {
         while (!markup.empty()) {
             size_t length = ReadControl(markup);
             if (length == 0) {
@@ -27,7 +35,6 @@ public:
             }
             markup.remove_prefix(length);
         }
-        return std::move(_result);
     }
 
 private:
@@ -85,7 +92,7 @@ private:
         Append(_result, utf8, style);
     }
 
-    RichText _result;
+    RichText& _result;
     std::vector<Color32> _colors;
     std::vector<int> _links;
 };
@@ -93,13 +100,24 @@ private:
 }  // namespace
 
 RichText RichText::Parse(std::string_view markup) {
-    return MarkupReader().Read(markup);
+    RichText result;
+    Parse(markup, result);
+    return result;
 }
 
 RichText RichText::Plain(std::string_view text) {
     RichText result;
-    Append(result, text, {});
+    Plain(text, result);
     return result;
+}
+
+void RichText::Parse(std::string_view markup, RichText& target) {
+    MarkupReader(target).Read(markup);
+}
+
+void RichText::Plain(std::string_view text, RichText& target) {
+    Clear(target);
+    Append(target, text, {});
 }
 
 std::string RichText::ToUtf8() const {

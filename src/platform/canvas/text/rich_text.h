@@ -24,6 +24,9 @@ struct RichText {
     static RichText Parse(std::string_view markup);
     /// Takes the text as it stands, for what a player typed.
     static RichText Plain(std::string_view text);
+    /// The same into `target`, whose room is kept, so that a text that changes every frame need not allocate.
+    static void Parse(std::string_view markup, RichText& target);
+    static void Plain(std::string_view text, RichText& target);
 
     std::string ToUtf8() const;
 

@@ -22,7 +22,11 @@ void TextBlock::SetText(const std::string& text, bool hasTags, const Shared<Font
     _frame.reset();
     _placed.clear();
     _shaped.Clear();
-    _parsed = hasTags ? RichText::Parse(text) : RichText::Plain(text);
+    if (hasTags) {
+        RichText::Parse(text, _parsed);
+    } else {
+        RichText::Plain(text, _parsed);
+    }
     if (font) _shaped.Shape(_parsed.units, *font);
 }
 
