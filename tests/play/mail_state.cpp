@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_network.h"
 #include "messaging/mailbox/mailbox_manager.h"
 #include "messaging/mailbox/screens/mailbox_screens.h"
 #include "messaging/mailbox/screens/mailbox_state_info.h"
@@ -17,7 +19,8 @@ namespace {
 
 using namespace Vovezur;
 
-/// "mail.unread", "mail.badge" (the count that the menu's mail button shows), and by id
+/// "mail.unread", "mail.badge" (the count that the menu's mail button shows), "mail.reachable" (whether the game's
+/// network check reaches the backend), and by id
 /// "mail.mails.welcome_parcel.read", "claimable" and whether it came from the game data
 /// ("local"). A mail that is claimed leaves the list.
 const StateKey kMail("mail", []() -> nlohmann::json {
@@ -41,6 +44,7 @@ const StateKey kMail("mail", []() -> nlohmann::json {
     return {{"unread", mailbox.GetUnreadMailCount()},
             {"count", mailbox.Mails.size()},
             {"badge", std::move(badge)},
+            {"reachable", AppCore::Network().IsAvailable()},
             {"mails", std::move(mails)}};
 });
 

@@ -15,8 +15,9 @@ namespace Brantel::Vovezur {
 /// Where a campaign may show; the names are the campaigns' placement texts.
 enum class CrossPromotionPlacement : int32_t { MainMenuButton = 0, MainMenuPopup = 1, EndRunPopup = 2 };
 
-/// The game's side of the cross-promotion: it sets the library up, fetches campaigns at the boot, on each language and
-/// when the network comes back, and answers which campaign each placement shows. A newer update cancels an older
+/// The game's side of the cross-promotion: it sets the library up, fetches campaigns at the boot, on each language,
+/// when the network comes back, when an account first arrives and, after a failed update, when the game returns to the
+/// foreground; and it answers which campaign each placement shows. A newer update cancels an older
 /// one. Reached as `AppManagers::CrossPromotion()`.
 class CrossPromotionManager final : public Object {
 public:
@@ -36,9 +37,16 @@ public:
 private:
     void OnBootstrapCompleted();
     Task<> OnNetworkChanged(bool online);
+    void OnUserIdChanged(std::string userId);
+    /// Back in the foreground after an update failed: makes sure of an identity and updates again.
+    Task<> OnApplicationFocus(bool focus);
 
     Log _logger;
     std::optional<CancellationTokenSource> _activeUpdate;
+    /// The account of the last update; a new one (as after a boot without a backend) updates again.
+    std::string _userId;
+    bool _lastUpdateFailed = false;
+    bool _isRetrying = false;
 };
 
 /// Lets the popup manager offer a cross-promotion popup only while a campaign runs for its placement.

@@ -6,6 +6,7 @@
 #include "analytics/game_analytics_events.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_life_cycle.h"
 #include "app/services/app_network.h"
 #include "app/services/app_time.h"
 #include "backend/content/daraver_data_manager.h"
@@ -198,6 +199,11 @@ void MailBoxManager::OnBootstrapCompleted() {
     AppManagers::Profiles().OnProfileMerged.Add(this, [this](const Shared<ProfileModel>&) { RefreshSilently(); });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &MailBoxManager::RefreshSilently);
     AppCore::Network().OnChanged.Add(this, &MailBoxManager::OnNetworkChanged);
+    _userId = AppManagers::Auth().GetUserId();
+    AppManagers::Auth().OnUserIdChanged.Add(this, &MailBoxManager::OnUserIdChanged);
+    if (const Ref<AppLifeCycle> lifeCycle = AppCore::Instance().LifeCycle()) {
+        lifeCycle->OnApplicationFocusEvent.Add(this, &MailBoxManager::OnApplicationFocus);
+    }
     RefreshSilently();
 }
 
@@ -213,6 +219,35 @@ void MailBoxManager::OnLanguageLoaded() {
 
 void MailBoxManager::OnNetworkChanged(bool online) {
     if (online) RefreshSilently();
+}
+
+void MailBoxManager::OnUserIdChanged(std::string userId) {
+    // The network's return fetches at once, before the account that it also brings is there; this fetch has one.
+    if (userId.empty() || userId == _userId) return;
+    _userId = std::move(userId);
+    RefreshSilently();
+}
+
+void MailBoxManager::OnApplicationFocus(bool focus) {
+    if (focus) RetryIfServiceMissed();
+}
+
+Task<> MailBoxManager::RetryIfServiceMissed() {
+    if (_isRetrying || !_defaultProvider || !_defaultProvider->LastUpdateFailed() ||
+        !AppCore::Network().IsAvailable()) {
+        co_return;  // While the backend cannot be reached, its return fetches again.
+    }
+    _isRetrying = true;
+    AuthManager& auth = AppManagers::Auth();
+    // Registers first when the boot found no backend to register with; a failure leaves the token invalid.
+    try {
+        if (!auth.HasValidToken()) co_await auth.ProvideIdentityToken();
+    } catch (const std::exception& error) {
+        _logger.Warning(error.what());
+    }
+    _userId = auth.GetUserId();
+    co_await Refresh();
+    _isRetrying = false;
 }
 
 void MailBoxManager::RefreshSilently() {

@@ -66,6 +66,10 @@ public:
     /// Never fails: a provider's failure is logged, and the list is rebuilt from what the providers hold.
     Task<> Refresh();
     void RefreshSilently();
+    /// When the service's mails could not be fetched (no backend, no identity yet, a bad answer), makes sure of an
+    /// identity and fetches again; otherwise does nothing. The mailbox asks it as it opens, and the game as it comes
+    /// back to the foreground.
+    Task<> RetryIfServiceMissed();
 
     /// Over both providers' own lists; a read game-data mail that is kept is listed but not counted.
     int GetUnreadMailCount() const;
@@ -92,6 +96,8 @@ private:
     void OnBootstrapCompleted();
     void OnLanguageLoaded();
     void OnNetworkChanged(bool online);
+    void OnUserIdChanged(std::string userId);
+    void OnApplicationFocus(bool focus);
     void FillList();
     void LogFailure(const std::exception& error) const;
     void LogReadEvent(const DefaultBrantelMail& mail) const;
@@ -102,6 +108,10 @@ private:
     Mailbox::MailboxSystem _mailboxSystem;
     std::unique_ptr<Mailbox::DefaultBrantelMailProvider> _defaultProvider;
     std::unique_ptr<GameDataMailProvider> _gameDataProvider;
+    /// The account that the last fetch spoke for: a new one (the first registration after a boot without a backend,
+    /// another account taken over) brings its own mails.
+    std::string _userId;
+    bool _isRetrying = false;
 };
 
 /// The mail's own metadata, matched by exact key; entries with an empty key are skipped.

@@ -113,6 +113,7 @@ Task<> BrantelMailProvider::UpdateMails() {
         IsPassing(error) ? _logger.Warning(message) : _logger.Error(message);
         failure = std::current_exception();
     }
+    _lastUpdateFailed = failure != nullptr;
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -205,7 +205,11 @@ void MailboxSlice::OnPrepare() {
     ComposedPopupSlice::OnPrepare();
     FillList();
     const Shared<MailboxNavigationStateInfo> stateInfo = FindStateInfo<MailboxNavigationStateInfo>();
-    if (!stateInfo || stateInfo->MailId.empty()) return;
+    if (!stateInfo || stateInfo->MailId.empty()) {
+        // The service's mails that an earlier fetch missed come in while the list shows.
+        TheMailbox().RetryIfServiceMissed();
+        return;
+    }
     if (const Shared<DefaultBrantelMail> mail = TheMailbox().Get(stateInfo->MailId)) HandleOnSelect(mail);
 }
 
