@@ -16,6 +16,7 @@
 #include "tests/play/registry.h"
 #include "tests/play/view_sample.h"
 #include "ui/navigation/state_info.h"
+#include "ui/widgets/buttons/notification_highlight_button.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -32,7 +33,8 @@ void AddShown(nlohmann::json& shown, const Ref<NotificationIndicatorWidget>& ind
 
 /// The badges drawn now, by their node paths with "_" for "." (several joined with "+"; "@" and the name of its
 /// parent for a badge that mirrors another), with the type and count that each shows; and the records behind them:
-/// path, type and whether the player has seen it.
+/// path, type and whether the player has seen it. "highlighted" names the buttons that glow for their badges, by the
+/// name of what they sit in.
 const StateKey kBadges("badges", []() -> nlohmann::json {
     if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
     nlohmann::json shown = nlohmann::json::object();
@@ -57,7 +59,14 @@ const StateKey kBadges("badges", []() -> nlohmann::json {
         if (!record) continue;
         records.push_back({{"path", record->Path}, {"type", EnumName(record->Type)}, {"seen", record->Seen()}});
     }
-    return {{"shown", shown}, {"records", records}};
+    nlohmann::json highlighted = nlohmann::json::array();
+    for (const Ref<NotificationHighlightButton>& button : World::FindAll<NotificationHighlightButton>()) {
+        const Ref<SceneObject> parent = button->GetObject().Parent();
+        if (button->IsHighlighted() && button->GetObject().IsActiveInHierarchy() && parent) {
+            highlighted.push_back(parent->Name());
+        }
+    }
+    return {{"shown", shown}, {"records", records}, {"highlighted", highlighted}};
 });
 
 /// The shop opens on its store while only the store has badges, and a visit marks them seen; the views' check opens

@@ -54,9 +54,9 @@ void BrantelButton::UpdateVisuals() {
 }
 
 void ConditionalHighlightButton::Refresh() {
-    const bool highlight = IsHighlightCondition();
-    _defaultStateRoot->SetActive(!highlight);
-    _highlightStateRoot->SetActive(highlight);
+    _isHighlighted = IsHighlightCondition();
+    _defaultStateRoot->SetActive(!_isHighlighted);
+    _highlightStateRoot->SetActive(_isHighlighted);
 }
 
 }  // namespace Brantel::Vovezur

@@ -47,6 +47,8 @@ private:
 class ConditionalHighlightButton : public BrantelButton {
 public:
     void Refresh();
+    /// Whether the last refresh chose the highlight.
+    bool IsHighlighted() const { return _isHighlighted; }
 
 protected:
     virtual bool IsHighlightCondition() = 0;
@@ -56,6 +58,7 @@ private:
 
     Ref<SceneObject> _defaultStateRoot;
     Ref<SceneObject> _highlightStateRoot;
+    bool _isHighlighted = false;
 };
 
 }  // namespace Brantel::Vovezur
