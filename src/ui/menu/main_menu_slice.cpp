@@ -6,6 +6,7 @@
 #include "app/app_managers.h"
 #include "app/scenes/scene_loading.h"
 #include "core/events/event_provider.h"
+#include "identity/auth_manager.h"
 #include "libs/core/crash_reports.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data.h"
@@ -27,6 +28,7 @@
 #include "profile/stats/user_stats_model.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/session/core_runner_manager.h"
+#include "runner/session/ftue_popups/ftue_popups.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "runner/track/cities/cities_manager.h"
 #include "ui/menu/game_shortcut.h"
@@ -56,6 +58,7 @@ DESCRIBE(MainMenuSlice) {
     FIELD(_dailyVideo, OptionalReference());
     FIELD(_promotionsWidget, OptionalReference());
     FIELD(_huntsWidget, OptionalReference());
+    FIELD(_ftueSocialNotification, OptionalReference());
 }
 
 DESCRIBE(MainMenuFTUE_Slice) {}
@@ -133,7 +136,9 @@ void MainMenuSlice::UpdateContext() {
     BaseMainMenuSlice::UpdateContext();
     if (_dailyVideo) _dailyVideo->RefreshDailyVideo();
     if (_promotionsWidget) _promotionsWidget->ShowPromotions();
-    // TODO(FTUENotificationObject): show the social hint to a connected player when it is due.
+    if (_ftueSocialNotification && AppManagers::Auth().IsConnectedToProvider(AuthProvider::Facebook)) {
+        _ftueSocialNotification->GetObject().SetActive(_ftueSocialNotification->ShouldShow());
+    }
 }
 
 void MainMenuSlice::RefreshUI() {

@@ -30,6 +30,7 @@ protected:
     /// Shows what a promo code redeemed during the boot gave, or why it failed; false when nothing waits.
     static bool TryToShowPendingRedeemCodes();
 };
+class FTUEPopupNotification;
 class HuntsMainMenuWidget;
 
 /// The menu between runs, and the place where automatic popups open.
@@ -57,6 +58,8 @@ private:
     Ref<MainMenuAdWatchingControl> _dailyVideo;
     Ref<PromotionsButtonWidget> _promotionsWidget;
     Ref<HuntsMainMenuWidget> _huntsWidget;
+    /// The hint shown to players connected to Facebook while its first-time popup is due.
+    Ref<FTUEPopupNotification> _ftueSocialNotification;
 
     RoutineHandle _interstitialsNextFrameCheck;
     Shared<PopupCollection> _eligablePopups;

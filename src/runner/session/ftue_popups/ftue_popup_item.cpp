@@ -42,7 +42,8 @@ const Log& FTUELog() {
 }
 
 /// The end-run popups, in the order they are offered; each is an authored asset.
-constexpr std::string_view kEndRunItems[] = {"ftue_popup_token_box", "ftue_popup_cloud_save"};
+constexpr std::string_view kEndRunItems[] = {"ftue_popup_token_box", "ftue_popup_hoverboards", "ftue_popup_event_coins",
+                                             "ftue_popup_connect_fb_character", "ftue_popup_cloud_save"};
 
 }  // namespace
 

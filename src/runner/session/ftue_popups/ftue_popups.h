@@ -10,9 +10,13 @@
 
 namespace Brantel::Vovezur {
 
+class BrantelButton;
 class ButtonBase;
+class FTUEPopupItem;
+class NotEnoughCurrencySystem;
 class PurchaseFlowController;
-class TextLabel;
+class RichTextLocalized;
+class UITimeUpdater;
 
 /// A first-time popup: records itself as seen when shown, and its action button closes it unless a popup does more.
 class FTUEPopupBase : public ComposedPopupSlice {
@@ -57,6 +61,26 @@ private:
     DESCRIBED(FTUEConnectFBCollectCharacter);
 };
 
+/// A gift of hoverboards: taking it grants them and flies them off the button, then offers more.
+class FTUEHoverboardSlice final : public FTUEPopupBase {
+public:
+    static constexpr int FreeHoverboardCount = 3;
+    static constexpr auto FtueHoverboardsEntry = "ftueHoverboards";
+    static constexpr auto ButtonTextId = "buttonText";
+
+    void ButtonAction() override;
+    void Close();
+
+protected:
+    void OnPrepare() override;
+
+private:
+    DESCRIBED(FTUEHoverboardSlice);
+
+    Ref<RichTextLocalized> _buttonText;
+    Ref<NotEnoughCurrencySystem> _notEnoughCurrencySystem;
+};
+
 /// Offers the free token box; taking it buys the free product, and only a purchase that succeeds uses the gift up.
 class FTUETokenBox final : public FTUEPopupBase {
 public:
@@ -78,6 +102,45 @@ private:
     Task<> Claim();
 
     Shared<PurchaseFlowController> _purchaseFlowController;
+};
+
+/// Explains event coins, with the time left in the season hunt that they belong to.
+class TutorialEventCoins final : public ComposedPopupSlice {
+public:
+    static constexpr auto HeadlineKey = "common.eventcoins.name";
+    static constexpr auto InfoKey1 = "ui.eventCoins.aboutEventCoins_01";
+    static constexpr auto InfoKey2 = "ui.eventCoins.aboutEventCoins_02";
+    static constexpr auto InfoKey3 = "ui.eventCoins.aboutEventCoins_03";
+
+protected:
+    void OnPrepare() override;
+    void OnDisabled() override;
+
+private:
+    DESCRIBED(TutorialEventCoins);
+
+    Ref<RichTextLocalized> _headlineText;
+    Ref<RichTextLocalized> infoText1;
+    Ref<RichTextLocalized> infoText2;
+    Ref<RichTextLocalized> infoText3;
+    Ref<BrantelButton> _closeButton;
+    Ref<UITimeUpdater> _timer;
+};
+
+/// Sits on a menu button that opens a first-time popup: the button shows exactly while the popup is due.
+class FTUEPopupNotification final : public Component {
+public:
+    bool ShouldShow() const;
+    /// Opens the popup, which then counts as seen.
+    void ShowView();
+
+protected:
+    void OnEnabled() override;
+
+private:
+    DESCRIBED(FTUEPopupNotification);
+
+    Shared<FTUEPopupItem> _ftuePopupItem;
 };
 
 }  // namespace Brantel::Vovezur

@@ -1,15 +1,25 @@
 #include "runner/session/ftue_popups/ftue_popups.h"
+
 #include "app/app_managers.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
+#include "meta/events/season_hunt/season_hunt.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/purchase_error.h"
 #include "meta/shop/shop_manager.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
 #include "runner/session/ftue_popups/ftue_popup_item.h"
+#include "tests/support/game/economy_fixture.h"
 #include "tests/support/game/game_fixture.h"
+#include "ui/navigation/navigation_manager.h"
 #include "ui/seen/ui_seen_model.h"
+#include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -102,6 +112,64 @@ TEST_F(FTUEPopupsInGame, AShownPopupIsSavedAsSeenAndIsNotDueAgainAfterARestart) 
     Restart();
     EXPECT_TRUE(AppManagers::Profiles().Current()->UISeen->HasBeenSeen(item->ID()));
     EXPECT_FALSE(item->ShouldShow());
+}
+
+/// The booted game on 2025-01-15, in January's season hunt.
+class FTUEPopupViews : public Testing::EconomyFixture {
+protected:
+    void Open(std::string_view view) {
+        NavigationManager::Instance().QueueNavigation(view);
+        RunSeconds(1);
+        ASSERT_EQ(NavigationManager::Instance().CurrentViewId(), view);
+    }
+
+    static std::vector<std::string> Texts(const SceneObject& root) {
+        std::vector<std::string> texts;
+        for (const Ref<TextLabel>& label : root.GetComponentsInChildren<TextLabel>()) {
+            if (label->GetObject().IsActiveInHierarchy()) texts.push_back(label->Text());
+        }
+        return texts;
+    }
+
+    static bool Shows(const SceneObject& root, std::string_view text) {
+        const std::vector<std::string> texts = Texts(root);
+        return std::ranges::find(texts, text) != texts.end();
+    }
+};
+
+TEST_F(FTUEPopupViews, TheHoverboardGiftGivesThreeAndThenShowsWhereMoreAreSold) {
+    Open("ui_ftue_hoverboards_popup_view");
+    const Ref<FTUEHoverboardSlice> gift = World::FindFirst<FTUEHoverboardSlice>();
+    ASSERT_TRUE(gift);
+    EXPECT_TRUE(Shows(gift->GetObject(), "Take 3")) << "the button's label is filled with the gift's size";
+    const int before = Wallet().GetCurrency(CurrencyType::Hoverboards);
+
+    gift->ButtonAction();
+    RunSeconds(1);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), before + FTUEHoverboardSlice::FreeHoverboardCount);
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), SharedNotEnoughCurrencySystem::OtherCurrencyView);
+    EXPECT_TRUE(AppManagers::Profiles().Current()->UISeen->HasBeenSeen("ftueHoverboards"));
+}
+
+TEST_F(FTUEPopupViews, TheEventCoinsTutorialExplainsThemAndCountsDownToTheSeasonsEnd) {
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    ASSERT_TRUE(season);
+    Open("ui_tutorial_event_coins_view");
+    const Ref<TutorialEventCoins> tutorial = World::FindFirst<TutorialEventCoins>();
+    ASSERT_TRUE(tutorial);
+    for (const std::string_view line :
+         {"Event Coins", "Earn event coins in the season hunt and on the world tour's city events.",
+          "Spend them on boxes and bundles while the season lasts.",
+          "At the season's end, whatever you have left turns into coins."}) {
+        EXPECT_TRUE(Shows(tutorial->GetObject(), line)) << line;
+    }
+    const Ref<UITimeUpdater> timer = tutorial->GetObject().GetComponentInChildren<UITimeUpdater>();
+    ASSERT_TRUE(timer && timer->GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(timer->GetLocalizedTime().empty());
+
+    NavigationManager::Instance().GoBack();
+    RunSeconds(1);
+    EXPECT_NE(NavigationManager::Instance().CurrentViewId(), "ui_tutorial_event_coins_view");
 }
 
 }  // namespace
