@@ -32,26 +32,32 @@ const DriverCommand kAds("ads fill|nofill|fail|slow|early-close", [](Driver&, Co
     AdMediationService::Instance().SetBehaviour(found->second);
 });
 
+/// A popup by its id; the first-time popups have ids of their own.
+bool IsPopupView(std::string_view id) {
+    return id.find("_popup_") != std::string_view::npos || id.starts_with("ui_ftue_") ||
+           id == "ui_tutorial_event_coins_view";
+}
+
 /// Waits for the view as a player reaches it: a popup that the game opens by itself on the way (a promotion, an
-/// offer) is closed by its close button, however many come.
-const DriverCommand kWaitViewClosingPopups("wait-view-closing-popups ID", [](Driver& driver,
-                                                                             CommandArguments& arguments) {
-    const std::string id = arguments.Word();
-    constexpr int kFrameLimit = 60 * 60;
-    constexpr int kClosingFrames = 30;
-    for (int frame = 0; frame < kFrameLimit; ++frame) {
-        // Settled views, the top one first.
-        const std::vector<std::string> views = OpenViews::Collect();
-        if (!views.empty() && views.front() == id) return;
-        if (!views.empty() && views.front().find("_popup_") != std::string::npos) {
-            TapObject(driver, "closeButton");
-            driver.RunFrames(kClosingFrames);
-            continue;
-        }
-        driver.RunFrames();
-    }
-    throw ScriptFailure("the view " + id + " did not open");
-});
+/// offer, a first-time popup) is closed by its close button, however many come.
+const DriverCommand kWaitViewClosingPopups("wait-view-closing-popups ID",
+                                           [](Driver& driver, CommandArguments& arguments) {
+                                               const std::string id = arguments.Word();
+                                               constexpr int kFrameLimit = 60 * 60;
+                                               constexpr int kClosingFrames = 30;
+                                               for (int frame = 0; frame < kFrameLimit; ++frame) {
+                                                   // Settled views, the top one first.
+                                                   const std::vector<std::string> views = OpenViews::Collect();
+                                                   if (!views.empty() && views.front() == id) return;
+                                                   if (!views.empty() && IsPopupView(views.front())) {
+                                                       TapObject(driver, "closeButton");
+                                                       driver.RunFrames(kClosingFrames);
+                                                       continue;
+                                                   }
+                                                   driver.RunFrames();
+                                               }
+                                               throw ScriptFailure("the view " + id + " did not open");
+                                           });
 
 /// The ad on screen, if any (its kind and placement), whether a banner shows, whether the ads library runs, and what
 /// the network was told of the player.

@@ -10,6 +10,7 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/menu/bottom_button_main_menu_widget.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -115,6 +116,57 @@ TEST_F(BadgesTest, ABadgeOverSeveralPathsChoosesItsRecordAfreshAtEachCheck) {
     EXPECT_EQ(badge->Indicator()->ShownType(), Generic);
     EXPECT_EQ(badge->Indicator()->ShownCount(), 1);
     EXPECT_EQ(badge->DisplayedNotificationInstance()->Path, "calendar.reward");
+}
+
+TEST_F(BadgesTest, AMenuButtonRingsFromTheBroadcastAfterItsBadgeFindsSomethingUntilThatIsSeen) {
+    const Ref<SceneObject> object = SpawnJson(R"({ "extends": "main_menu_bottom_button",
+        "BreadcrumbNavigation.targets": [{ "pathFilter": "me.boards", "viewConfigId": "ui_boards_popup_view" }],
+        "BottomButtonMainMenuWidget.notificationNode": "./badge", "BreadcrumbNavigation.breadcrumbNode": "./badge",
+        "children": { "badge": { "extends": "notification_badge", "BreadcrumbNotificationNode.nodePath": "me.boards" } } })");
+    RunFrames(1);
+    const Ref<BottomButtonMainMenuWidget> button = object->GetComponent<BottomButtonMainMenuWidget>();
+    const Ref<SceneObject> ring = object->Find("highlightState");
+    ASSERT_TRUE(ring);
+    EXPECT_FALSE(button->IsHighlighted());
+    EXPECT_TRUE(object->Find("defaultState")->IsActiveSelf());
+
+    Manager().AddOrUpdateNotification("me.boards.b1", Gift, Tomorrow());
+    EXPECT_FALSE(ring->IsActiveSelf()) << "until the broadcast";
+    RunFrames(1);
+    EXPECT_TRUE(button->IsHighlighted());
+    EXPECT_TRUE(ring->IsActiveSelf());
+    EXPECT_FALSE(object->Find("defaultState")->IsActiveSelf());
+
+    object->Find("badge")->GetComponent<BreadcrumbNotificationNode>()->ClearNotification();
+    RunFrames(1);
+    EXPECT_FALSE(ring->IsActiveSelf());
+}
+
+TEST_F(BadgesTest, ABreadcrumbNavigationLeadsToTheFirstListedTargetThatTheBadgeShows) {
+    const Ref<SceneObject> object = SpawnJson(R"({ "extends": "main_menu_bottom_button",
+        "BreadcrumbNavigation.targets": [
+          { "pathFilter": "calendar.megaReward", "viewConfigId": "ui_boards_popup_view" },
+          { "pathFilter": "calendar.reward", "viewConfigId": "ui_characters_popup_view" }],
+        "BottomButtonMainMenuWidget.notificationNodeMultiPath": "./badge",
+        "BreadcrumbNavigation.breadcrumbMultiplePathsNode": "./badge",
+        "children": { "badge": { "extends": "notification_badge_paths",
+          "BreadcrumbNotificationNodeMultiplePaths.nodePaths": [{ "path": "calendar.reward" }, { "path": "calendar.megaReward" }] } } })");
+    RunFrames(1);
+    const Ref<BreadcrumbNavigation> navigation = object->GetComponent<BreadcrumbNavigation>();
+    const auto target = [&] { return navigation->ChooseTarget()->ViewConfigId.value; };
+    EXPECT_TRUE(navigation->GetAllPaths().empty());
+    EXPECT_EQ(target(), "ui_boards_popup_view") << "with nothing shown, the first target";
+
+    Manager().AddOrUpdateNotification("calendar.reward", Generic, Tomorrow());
+    RunFrames(1);
+    EXPECT_EQ(target(), "ui_characters_popup_view");
+
+    // Both shown, the daily one first among the badge's records: the order of the targets decides.
+    Manager().AddOrUpdateNotification("calendar.megaReward", Generic, Tomorrow());
+    RunFrames(1);
+    EXPECT_EQ(navigation->GetAllPaths(), (std::vector<std::string>{"calendar.reward", "calendar.megaReward"}));
+    EXPECT_EQ(target(), "ui_boards_popup_view");
+    EXPECT_TRUE(object->GetComponent<BottomButtonMainMenuWidget>()->IsHighlighted());
 }
 
 TEST_F(BadgesTest, AClaimedMissionTakesItsBadgeWithItAtOnce) {

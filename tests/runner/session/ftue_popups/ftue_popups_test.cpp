@@ -138,7 +138,7 @@ protected:
 };
 
 TEST_F(FTUEPopupViews, TheHoverboardGiftGivesThreeAndThenShowsWhereMoreAreSold) {
-    Open("ui_ftue_hoverboards_popup_view");
+    Open("ui_ftue_hoverboards_view");
     const Ref<FTUEHoverboardSlice> gift = World::FindFirst<FTUEHoverboardSlice>();
     ASSERT_TRUE(gift);
     EXPECT_TRUE(Shows(gift->GetObject(), "Take 3")) << "the button's label is filled with the gift's size";
