@@ -34,8 +34,7 @@ const DriverCommand kAds("ads fill|nofill|fail|slow|early-close", [](Driver&, Co
 
 /// A popup by its id; the first-time popups have ids of their own.
 bool IsPopupView(std::string_view id) {
-    return id.find("_popup_") != std::string_view::npos || id.starts_with("ui_ftue_") ||
-           id == "ui_tutorial_event_coins_view";
+    return id.find("_popup_") != std::string_view::npos || id.starts_with("ui_ftue_");
 }
 
 /// Waits for the view as a player reaches it: a popup that the game opens by itself on the way (a promotion, an

@@ -154,7 +154,7 @@ TEST_F(FTUEPopupViews, TheHoverboardGiftGivesThreeAndThenShowsWhereMoreAreSold) 
 TEST_F(FTUEPopupViews, TheEventCoinsTutorialExplainsThemAndCountsDownToTheSeasonsEnd) {
     const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
     ASSERT_TRUE(season);
-    Open("ui_tutorial_event_coins_view");
+    Open("ui_ftue_tutorial_event_coins_view");
     const Ref<TutorialEventCoins> tutorial = World::FindFirst<TutorialEventCoins>();
     ASSERT_TRUE(tutorial);
     for (const std::string_view line :
@@ -169,7 +169,7 @@ TEST_F(FTUEPopupViews, TheEventCoinsTutorialExplainsThemAndCountsDownToTheSeason
 
     NavigationManager::Instance().GoBack();
     RunSeconds(1);
-    EXPECT_NE(NavigationManager::Instance().CurrentViewId(), "ui_tutorial_event_coins_view");
+    EXPECT_NE(NavigationManager::Instance().CurrentViewId(), "ui_ftue_tutorial_event_coins_view");
 }
 
 }  // namespace
