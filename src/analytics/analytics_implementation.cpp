@@ -39,6 +39,8 @@ void AbstractAnalyticsImplementation::Initialize() {
         }
     } catch (const std::exception&) {
         CrashReporter::LogVovezurException("Analytics sample file", std::current_exception());
+        // A damaged file is written again from what is known, instead of failing at every start.
+        exists = false;
     }
     if (!exists) {
         _sampleConfiguration->IsIAPConverted = Preferences::HasKey(LegacyIapConvertedKey);

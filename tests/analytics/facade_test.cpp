@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "analytics/analytics_data_event.h"
@@ -70,6 +72,20 @@ TEST_F(FacadeTest, AnUnwritableSampleFileIsReportedAndTheFlagLivesInMemory) {
     analytics.Configure(true, true);
     EXPECT_TRUE(analytics.GetIapConverted());
     EXPECT_TRUE(analytics.IsEnabled());
+}
+
+TEST_F(FacadeTest, ADamagedSampleFileIsReportedOnceAndWrittenAgain) {
+    std::filesystem::create_directories(SampleFile().parent_path());
+    std::ofstream(SampleFile()) << "9";
+    {
+        const ExpectError reported("Analytics sample file");
+        AnalyticsManager analytics;
+    }
+    std::ifstream written(SampleFile());
+    const std::string text{std::istreambuf_iterator<char>(written), {}};
+    EXPECT_TRUE(text.starts_with("{")) << text;
+    // The next start reads it without a word.
+    AnalyticsManager again;
 }
 
 TEST_F(FacadeTest, TheSchemaReportsEveryBrokenRuleAndNothingWhenAllHold) {

@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib/played.sh"
 # it says that the text failed to parse.
 allowed=('Failed to parse Json' 'is not a number.' 'is out of range.' '[ModelLocalStreamer]::Read::'
     'Failed parsing stored identity' 'daraver: Failed' 'tournament/group, status: ConnectFailure'
-    'when trying to read cap impression from storage')
+    'when trying to read cap impression from storage' 'Cannot translate value')
 # The noise comes from this seed, so that a failure can be played again with DAMAGE_SEED set to it.
 seed=${DAMAGE_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 echo "seed $seed"
