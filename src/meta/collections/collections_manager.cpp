@@ -64,11 +64,11 @@ void CollectionsManager::Initialize() {
     GameDataManager::Instance().OnGameDataProcessed.Add(this, [this] { OnProcessCollections(); });
     CharactersManager& characters = AppManagers::Characters();
     characters.OnCharacterAdded.Add(
-        this, [this](const CharacterOutfitIdentifier& identifier, RewardOrigin) { HandleCharacterAdded(identifier); });
+        this, [this](const CharacterOutfitIdentifier& identifier, RewardOrigin) { HandleSkinAdded(identifier); });
     characters.OnOutfitAdded.Add(
-        this, [this](const CharacterOutfitIdentifier& identifier, RewardOrigin) { HandleCharacterAdded(identifier); });
+        this, [this](const CharacterOutfitIdentifier& identifier, RewardOrigin) { HandleSkinAdded(identifier); });
     AppManagers::Boards().OnBoardAdded.Add(
-        this, [this](const BoardUpgradeIdentifier& identifier, RewardOrigin) { HandleBoardAdded(identifier); });
+        this, [this](const BoardUpgradeIdentifier& identifier, RewardOrigin) { HandleSkinAdded(identifier); });
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, [this] {
         if (HasAccess()) ProcessCollections();
     });
@@ -504,20 +504,8 @@ void CollectionsManager::AddItemsFromSources() {
     }
 }
 
-void CollectionsManager::HandleCharacterAdded(const CharacterOutfitIdentifier& identifier) {
-    const Shared<CollectionModel> model = Model();
-    if (!model) return;
-    if (const std::string id = BelongsToAnyCollection(identifier); !id.empty()) {
-        OnItemUnlocked.Invoke(id, identifier.ToString());
-        model->SetLastUpdate();
-    }
-    if (const std::string id = BelongsToAnySeasonCrewCollection(identifier); !id.empty()) {
-        OnItemUnlocked.Invoke(id, identifier.ToString());
-        OnSeasonCrewUnlocked.Invoke();
-    }
-}
-
-void CollectionsManager::HandleBoardAdded(const BoardUpgradeIdentifier& identifier) {
+template <class Identifier>
+void CollectionsManager::HandleSkinAdded(const Identifier& identifier) {
     const Shared<CollectionModel> model = Model();
     if (!model) return;
     if (const std::string id = BelongsToAnyCollection(identifier); !id.empty()) {

@@ -133,8 +133,9 @@ public:
     void TryClaimMeterReward();
 
 private:
-    void HandleCharacterAdded(const CharacterOutfitIdentifier& identifier);
-    void HandleBoardAdded(const BoardUpgradeIdentifier& identifier);
+    /// A character, outfit or board that the player gained: tells the collections that hold it.
+    template <class Identifier>
+    void HandleSkinAdded(const Identifier& identifier);
     /// The level bought and paid: its rewards, and the events.
     void FinishUpgradeClaim(CollectionInstanceData& instance, int level, bool showRewards);
     void ProcessExisting(CollectionModel::Instances& instances, CollectionModel& model);
