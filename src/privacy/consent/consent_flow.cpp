@@ -73,6 +73,15 @@ Task<> ConsentFlowHandler::GetConfirmation(CancellationToken token) {
     GetObject().SetActive(false);
 }
 
+Task<> ConsentFlowHandler::OnGetConfirmation(CancellationToken) {
+    co_await WaitForAnswer();
+}
+
+Task<> ConsentFlowHandler::WaitForAnswer() {
+    _answer = {};
+    co_await _answer.GetTask();
+}
+
 void AgeSelectionSlider::OnCreated() {
     _slider->SetMaxMin(0, MaxAge, 0);
     _slider->OnValueChanged.Add(this, &AgeSelectionSlider::UpdateSelection);
@@ -104,11 +113,6 @@ void AgeGateHandler::OnDestroyed() {
     _okButton->OnClick.RemoveAll(this);
 }
 
-Task<> AgeGateHandler::OnGetConfirmation(CancellationToken) {
-    _taskCompletionSource = {};
-    co_await _taskCompletionSource.GetTask();
-}
-
 void AgeGateHandler::OnOkClicked() {
     if (_isStoring || _ageSlider->Age() == 0) return;
     HandleAgeConfirmed();
@@ -122,20 +126,15 @@ Task<> AgeGateHandler::HandleAgeConfirmed() {
     _elapsedTime.Stop();
     Consent::ConsentManager::PostAgeRespEvent(age, milliseconds);
     _isStoring = false;
-    _taskCompletionSource.TrySetResult(true);
+    Answered();
 }
 
 void DataHandlingHandler::OnCreated() {
-    _okButton->OnClick.Add(this, &DataHandlingHandler::OkButtonPressed);
+    _okButton->OnClick.Add(this, &DataHandlingHandler::Answered);
 }
 
 void DataHandlingHandler::OnDestroyed() {
     _okButton->OnClick.RemoveAll(this);
-}
-
-Task<> DataHandlingHandler::OnGetConfirmation(CancellationToken) {
-    _taskCompletionSource = {};
-    co_await _taskCompletionSource.GetTask();
 }
 
 void DataConsentHandler::OnCreated() {
@@ -150,11 +149,6 @@ void DataConsentHandler::OnDestroyed() {
     _declineButton->OnClick.RemoveAll(this);
 }
 
-Task<> DataConsentHandler::OnGetConfirmation(CancellationToken) {
-    _taskCompletionSource = {};
-    co_await _taskCompletionSource.GetTask();
-}
-
 Task<> DataConsentHandler::HandleConsentChosen(bool consentGiven) {
     if (_isStoring) co_return;
     _isStoring = true;
@@ -163,13 +157,13 @@ Task<> DataConsentHandler::HandleConsentChosen(bool consentGiven) {
     const int64_t milliseconds = _elapsedTime.ElapsedMilliseconds();
     _elapsedTime.Stop();
     Consent::ConsentManager::PostConsentRespEvent(consentGiven, milliseconds);
-    _taskCompletionSource.TrySetResult(true);
+    Answered();
 }
 
 void AttHandler::OnCreated() {
     _elapsedTime.Restart();
     Consent::ConsentManager::PostConsentReqEvent();
-    _continueButton->OnClick.Add(this, &AttHandler::HandleContinuePressed);
+    _continueButton->OnClick.Add(this, &AttHandler::Answered);
 }
 
 void AttHandler::OnDestroyed() {
@@ -177,8 +171,7 @@ void AttHandler::OnDestroyed() {
 }
 
 Task<> AttHandler::OnGetConfirmation(CancellationToken token) {
-    _continueButtonTask = {};
-    co_await _continueButtonTask.GetTask();
+    co_await WaitForAnswer();
     TrackingAuthorizationStatus status = TrackingAuthorizationStatus::NotDetermined;
     try {
         status = co_await Consent::ConsentManager::RequestATTrackingAuthorization(token, false);

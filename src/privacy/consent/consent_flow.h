@@ -20,11 +20,16 @@ public:
     Task<> GetConfirmation(CancellationToken token);
 
 protected:
-    /// Finishes when the player has answered.
-    virtual Task<> OnGetConfirmation(CancellationToken token) = 0;
+    /// Finishes when the player has answered; by default, once the screen calls `Answered`.
+    virtual Task<> OnGetConfirmation(CancellationToken token);
+    /// Finishes at the next `Answered`; an answer given before the wait began is forgotten.
+    Task<> WaitForAnswer();
+    void Answered() { _answer.TrySetResult(true); }
 
 private:
     DESCRIBED(ConsentFlowHandler);
+
+    TaskCompletionSource<bool> _answer;
 };
 
 /// Picks an age from 0 to 65, where the top reads "65+".
@@ -56,14 +61,12 @@ private:
 
     void OnCreated() override;
     void OnDestroyed() override;
-    Task<> OnGetConfirmation(CancellationToken token) override;
     void OnOkClicked();
     Task<> HandleAgeConfirmed();
 
     Ref<AgeSelectionSlider> _ageSlider;
     Ref<SimpleButton> _okButton;
     Stopwatch _elapsedTime;
-    TaskCompletionSource<bool> _taskCompletionSource;
     bool _isStoring = false;
 };
 
@@ -74,11 +77,8 @@ private:
 
     void OnCreated() override;
     void OnDestroyed() override;
-    Task<> OnGetConfirmation(CancellationToken token) override;
-    void OkButtonPressed() { _taskCompletionSource.TrySetResult(true); }
 
     Ref<SimpleButton> _okButton;
-    TaskCompletionSource<bool> _taskCompletionSource;
 };
 
 class DataConsentHandler : public ConsentFlowHandler {
@@ -91,14 +91,12 @@ private:
 
     void OnCreated() override;
     void OnDestroyed() override;
-    Task<> OnGetConfirmation(CancellationToken token) override;
     void AcceptConsent() { HandleConsentChosen(true); }
     void DeclineConsent() { HandleConsentChosen(false); }
 
     Ref<SimpleButton> _okButton;
     Ref<SimpleButton> _declineButton;
     Stopwatch _elapsedTime;
-    TaskCompletionSource<bool> _taskCompletionSource;
     bool _isStoring = false;
 };
 
@@ -113,10 +111,8 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     Task<> OnGetConfirmation(CancellationToken token) override;
-    void HandleContinuePressed() { _continueButtonTask.TrySetResult(true); }
 
     Ref<SimpleButton> _continueButton;
-    TaskCompletionSource<bool> _continueButtonTask;
     Stopwatch _elapsedTime;
 };
 
