@@ -372,15 +372,11 @@ void SectionHeaderWidget::HandleInfoClick() {
     const Ref<SceneObject> anchor =
         _tooltipAnchor ? _tooltipAnchor : (_infoButton ? &_infoButton->GetObject() : nullptr);
     if (!anchor || _tooltipKey.empty()) return;
-    TooltipManager& tooltips = AppManagers::Tooltips();
-    if (_tooltipInstanceId) tooltips.HideTooltip(*_tooltipInstanceId);
-    _tooltipInstanceId = tooltips.ForceShowTooltipOnTop(
-        TooltipIdentifier::GenericDismissable, anchor,
-        GenericTooltip::CreateData(TooltipLocalesRaw(_tooltipKey), TooltipArrowAnchor::TopRight));
+    ShowCardTooltip(anchor, _tooltipKey, TooltipArrowAnchor::TopRight);
 }
 
 void SectionHeaderWidget::OnDestroyed() {
-    if (_tooltipInstanceId && AppManagers::HasInstance()) AppManagers::Tooltips().HideTooltip(*_tooltipInstanceId);
+    HideCardTooltip();
     ShopWidget::OnDestroyed();
 }
 

@@ -175,7 +175,6 @@ protected:
     Ref<SimpleButton> _infoButton;
     /// Where the tooltip points; the info button without one.
     Ref<SceneObject> _tooltipAnchor;
-    std::optional<int> _tooltipInstanceId;
     std::string _headlineKey;
     std::string _descriptionKey;
     std::string _tooltipKey;

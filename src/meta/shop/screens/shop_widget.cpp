@@ -17,6 +17,9 @@
 #include "privacy/localization/localization_manager.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/tooltips/generic_tooltips.h"
+#include "ui/tooltips/tooltip_data.h"
+#include "ui/tooltips/tooltip_manager.h"
 #include "ui/ui_log.h"
 
 namespace Brantel::Vovezur {
@@ -50,6 +53,18 @@ void ShopWidget::OnCreated() {
 void ShopWidget::OnDestroyed() {
     CleanupElement();
     UIRecycleScrollingElement::OnDestroyed();
+}
+
+void ShopWidget::ShowCardTooltip(Ref<SceneObject> anchor, std::string_view key, TooltipArrowAnchor arrow) {
+    HideCardTooltip();
+    _cardTooltipId = AppManagers::Tooltips().ForceShowTooltipOnTop(
+        TooltipIdentifier::GenericDismissable, std::move(anchor),
+        GenericTooltip::CreateData(TooltipLocalesRaw(std::string(key)), arrow));
+}
+
+void ShopWidget::HideCardTooltip() {
+    if (_cardTooltipId && AppManagers::HasInstance()) AppManagers::Tooltips().HideTooltip(*_cardTooltipId);
+    _cardTooltipId.reset();
 }
 
 std::string ShopWidget::GetBreadcrumbNotificationPath(const ShopWidgetData& data) const {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "meta/rewards/reward_origin.h"
 #include "meta/shop/purchase_flow_controller.h"
+#include "ui/tooltips/tooltip_types.h"
 #include "ui/widgets/lists/recycle_scrolling.h"
 
 namespace Brantel {
@@ -75,6 +77,10 @@ protected:
     /// Hides the widget and tells the page, which drops its slot.
     void HideAndUpdateLayout();
     Task<> ClickPurchase();
+    /// Shows the dismissable tooltip of the text key at the anchor, in place of the one this card showed before.
+    void ShowCardTooltip(Ref<SceneObject> anchor, std::string_view key, TooltipArrowAnchor arrow);
+    /// Hides the tooltip that this card shows, if any.
+    void HideCardTooltip();
 
     Shared<ShopWidgetData> _shopWidgetData;
     Ref<UIRecycleScrollingSlot> _parentSlot;
@@ -83,6 +89,7 @@ protected:
     bool _purchaseInProgress = false;
     bool _showRewardViewAfterPurchase = true;
     PurchaseFlowController _purchaseFlow;
+    std::optional<int> _cardTooltipId;
 
 private:
     DESCRIBED(ShopWidget);

@@ -239,25 +239,17 @@ void SingleItemProductShopWidget::HandleClick() {
 
 void SingleItemProductShopWidget::ShowOwnedTooltip() {
     const Ref<SceneObject> anchor = _ownedTooltipAnchor ? _ownedTooltipAnchor : &GetObject();
-    HideTooltip();
-    _tooltipInstanceId = AppManagers::Tooltips().ForceShowTooltipOnTop(
-        TooltipIdentifier::GenericDismissable, anchor,
-        GenericTooltip::CreateData(TooltipLocalesRaw(OwnedTooltipText), TooltipArrowAnchor::BottomCenter));
-}
-
-void SingleItemProductShopWidget::HideTooltip() {
-    if (_tooltipInstanceId && AppManagers::HasInstance()) AppManagers::Tooltips().HideTooltip(*_tooltipInstanceId);
-    _tooltipInstanceId.reset();
+    ShowCardTooltip(anchor, OwnedTooltipText, TooltipArrowAnchor::BottomCenter);
 }
 
 void SingleItemProductShopWidget::CleanupElement() {
     ShopWidget::CleanupElement();
     if (_rewardWidget) _rewardWidget->Cleanup();
-    HideTooltip();
+    HideCardTooltip();
 }
 
 void SingleItemProductShopWidget::OnDestroyed() {
-    HideTooltip();
+    HideCardTooltip();
     ShopWidget::OnDestroyed();
 }
 

@@ -54,7 +54,6 @@ private:
     void RefreshOwnedState();
     void RefreshPrice();
     void ShowOwnedTooltip();
-    void HideTooltip();
 
     Ref<ModularRewardWidget> _rewardWidget;
     Ref<PriceDisplay> _priceDisplay;
@@ -71,7 +70,6 @@ private:
     Ref<PromotionSingleItemColorReceiver> _colorReceiver;
     Ref<BreadcrumbNotificationNode> _notificationNode;
     Shared<PromotionData> _promotionData;
-    std::optional<int> _tooltipInstanceId;
 };
 
 /// A lasting product of a promotion (an upgrade, a multiplier): its name as the data writes it, its price and what it

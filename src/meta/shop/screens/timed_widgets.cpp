@@ -247,25 +247,17 @@ void TokenMultiplierShopWidget::OnMainButtonClicked() {
     const Ref<SceneObject> anchor =
         _tooltipAnchor ? _tooltipAnchor : (_mainButton ? &_mainButton->GetObject() : nullptr);
     if (!anchor) return;
-    HideTooltip();
-    _tooltipInstanceId = AppManagers::Tooltips().ForceShowTooltipOnTop(
-        TooltipIdentifier::GenericDismissable, anchor,
-        GenericTooltip::CreateData(TooltipLocalesRaw(PopoverKey), TooltipArrowAnchor::BottomCenter));
-}
-
-void TokenMultiplierShopWidget::HideTooltip() {
-    if (_tooltipInstanceId && AppManagers::HasInstance()) AppManagers::Tooltips().HideTooltip(*_tooltipInstanceId);
-    _tooltipInstanceId.reset();
+    ShowCardTooltip(anchor, PopoverKey, TooltipArrowAnchor::BottomCenter);
 }
 
 void TokenMultiplierShopWidget::CleanupElement() {
     TimeLimitedShopWidget::CleanupElement();
-    HideTooltip();
+    HideCardTooltip();
 }
 
 void TokenMultiplierShopWidget::OnDestroyed() {
     TimeLimitedShopWidget::OnDestroyed();
-    HideTooltip();
+    HideCardTooltip();
 }
 
 // The first purchase's courier.

@@ -89,13 +89,10 @@ protected:
 private:
     DESCRIBED(TokenMultiplierShopWidget);
 
-    void HideTooltip();
-
     Ref<BaseLocalized> _durationText;
     Ref<SeasonHuntTokenImageLoader> _tokenLoader;
     Ref<SceneObject> _tooltipAnchor;
     Ref<MultiplierUpgradeWidget> _multiplierWidget;
-    std::optional<int> _tooltipInstanceId;
 };
 
 /// The product modifier of the coin rush, the plain timed product of the shop: active while its modifier runs.
