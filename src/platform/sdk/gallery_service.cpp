@@ -19,20 +19,8 @@ namespace fs = std::filesystem;
 
 constexpr std::array kPictureExtensions{".png", ".jpg", ".jpeg", ".bmp"};
 
-GalleryPermission WritePermission() {
-    switch (SystemPermissions::State(SystemPermission::WriteStorage)) {
-        case PermissionState::Granted:
-            return GalleryPermission::Granted;
-        case PermissionState::Denied:
-            return GalleryPermission::Denied;
-        case PermissionState::Undecided:
-            break;
-    }
-    return GalleryPermission::ShouldAsk;
-}
-
-GalleryPermission ReadPermission() {
-    switch (SystemPermissions::State(SystemPermission::ReadStorage)) {
+GalleryPermission PermissionOf(SystemPermission permission) {
+    switch (SystemPermissions::State(permission)) {
         case PermissionState::Granted:
             return GalleryPermission::Granted;
         case PermissionState::Denied:
@@ -68,7 +56,7 @@ GalleryPermission Save(const fs::path& source, const std::string& album, const s
     if (!fs::is_regular_file(source, error)) {
         throw FileNotFoundException("The gallery cannot find " + source.string() + ".");
     }
-    const GalleryPermission permission = WritePermission();
+    const GalleryPermission permission = PermissionOf(SystemPermission::WriteStorage);
     if (permission != GalleryPermission::Granted) return permission;
     static_cast<void>(CopyAndReport(source, GalleryService::AlbumFolder(album), fileName, std::move(saved)));
     return permission;
@@ -130,7 +118,7 @@ GalleryPermission GalleryService::SaveVideoToGallery(const fs::path& source, con
 GalleryPermission GalleryService::PickImage(Picked picked, const std::string& title, const std::string& /*mediaType*/) {
     // The gallery holds nothing but pictures, so every filter that a caller passes is met.
     static_cast<void>(PickAndReport(title, std::move(picked)));
-    return ReadPermission();
+    return PermissionOf(SystemPermission::ReadStorage);
 }
 
 std::optional<Bitmap> GalleryService::LoadImage(const fs::path& file) {
