@@ -1,6 +1,10 @@
 #include "platform/canvas/canvas_batcher.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <utility>
 
 #include "platform/canvas/graphics/graphic.h"
 #include "platform/canvas/text/glyph_atlas.h"
@@ -10,6 +14,73 @@ namespace {
 
 constexpr float kLeastVisibleAlpha = 0.5f / 255;
 constexpr size_t kMostBatchesLookedBack = 32;
+/// Taken off each side of an opaque rectangle, in canvas units, so that the smoothing of its edge is never relied on.
+constexpr float kOccluderMargin = 2;
+/// Canvas units within which vertices count as lying on one line.
+constexpr float kAlignment = 0.001f;
+/// A quad cut into more pieces than this is drawn with those it has, uncut further.
+constexpr size_t kMostPieces = 48;
+
+bool Near(float a, float b) {
+    return std::abs(a - b) <= kAlignment;
+}
+
+/// Whether the transform keeps a rectangle of the plane a rectangle in the canvas's plane, with its sides along the
+/// axes, so that what covers it can be worked out in two dimensions.
+bool KeepsFlatRectangles(const Matrix4& transform) {
+    return Near(transform[1][0], 0) && Near(transform[0][1], 0) && Near(transform[0][2], 0) &&
+           Near(transform[1][2], 0) && Near(transform[3][2], 0);
+}
+
+Rect Transformed(const Rect& rect, const Matrix4& transform) {
+    const Vector3 a = Math::TransformPoint(transform, Vector3(rect.Min(), 0));
+    const Vector3 b = Math::TransformPoint(transform, Vector3(rect.Max(), 0));
+    return Rect::FromMinMax(glm::min(Vector2(a), Vector2(b)), glm::max(Vector2(a), Vector2(b)));
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+/// Appends the parts of `rect` outside `hole`: at most four.
+void Subtract(const Rect& rect, const Rect& hole, std::vector<Rect>& out) {
+    if (!rect.Overlaps(hole)) {
+        out.push_back(rect);
+        return;
+    }
+    const Vector2 low = rect.Min();
+    const Vector2 high = rect.Max();
+    const float bandLow = std::max(low.y, hole.y);
+    const float bandHigh = std::min(high.y, hole.Max().y);
+    if (hole.y > low.y) out.push_back(Rect::FromMinMax(low, {high.x, hole.y}));
+    if (hole.Max().y < high.y) out.push_back(Rect::FromMinMax({low.x, hole.Max().y}, high));
+    if (hole.x > low.x) out.push_back(Rect::FromMinMax({low.x, bandLow}, {hole.x, bandHigh}));
+    if (hole.Max().x < high.x) out.push_back(Rect::FromMinMax({hole.Max().x, bandLow}, {high.x, bandHigh}));
+}
+
+/// Whether the six indices from `first` make the two triangles of `UiMesh::AddQuad`, over one rectangle along the
+/// axes that has a single colour and the same extras all over, and a texture rectangle along the axes too. Such a
+/// quad can be cut into smaller ones that draw the same.
+bool IsPlainQuad(const UiMesh& mesh, size_t first, const std::array<FlatVertex, 4>& corners) {
+    const std::span<const std::uint32_t> indices(mesh.indices.data() + first, 6);
+    const std::uint32_t base = indices[0];
+    if (indices[1] != base + 1 || indices[2] != base + 2 || indices[3] != base + 2 || indices[4] != base + 3 ||
+        indices[5] != base) {
+        return false;
+    }
+    const auto& [bottomLeft, topLeft, topRight, bottomRight] = corners;
+    for (const FlatVertex& corner : {topLeft, topRight, bottomRight}) {
+        if (corner.color != bottomLeft.color || corner.color2 != bottomLeft.color2 ||
+            corner.extra != bottomLeft.extra || !Near(corner.position.z, bottomLeft.position.z)) {
+            return false;
+        }
+    }
+    return topRight.position.x > bottomLeft.position.x && topRight.position.y > bottomLeft.position.y &&
+           Near(bottomLeft.position.x, topLeft.position.x) && Near(topRight.position.x, bottomRight.position.x) &&
+           Near(bottomLeft.position.y, bottomRight.position.y) && Near(topLeft.position.y, topRight.position.y) &&
+           bottomLeft.uv.x == topLeft.uv.x && topRight.uv.x == bottomRight.uv.x &&
+           bottomLeft.uv.y == bottomRight.uv.y && topLeft.uv.y == topRight.uv.y;
+}
 
 void AppendMesh(UiMesh& target, const UiMesh& source, const Matrix4& transform, float alpha) {
     const auto first = static_cast<std::uint32_t>(target.vertices.size());
@@ -70,16 +141,32 @@ void CanvasBatcher::Rebuild(const Transform& canvas) {
     _batchedItems = _items;
     _batchCount = 0;
     const Matrix4 worldToCanvas = canvas.WorldToLocal();
-    for (const Item& item : _items) {
-        if (item.graphic != nullptr) {
-            AddGraphic(item, worldToCanvas);
+    FindOccluders(worldToCanvas);
+    for (size_t index = 0; index < _items.size(); ++index) {
+        if (_items[index].graphic != nullptr) {
+            AddGraphic(index, worldToCanvas);
         } else {
-            StartBatch(item.state);
+            StartBatch(_items[index].state);
         }
     }
 }
 
-void CanvasBatcher::AddGraphic(const Item& item, const Matrix4& worldToCanvas) {
+void CanvasBatcher::FindOccluders(const Matrix4& worldToCanvas) {
+    _occluders.clear();
+    for (size_t index = 0; index < _items.size(); ++index) {
+        const Item& item = _items[index];
+        if (item.graphic == nullptr || item.alpha < 1 || !item.graphic->OpaqueRect()) continue;
+        const Matrix4 toCanvas = worldToCanvas * item.graphic->GetTransform().LocalToWorld();
+        if (!KeepsFlatRectangles(toCanvas)) continue;
+        Rect area = Transformed(*item.graphic->OpaqueRect(), toCanvas);
+        if (item.state.clip) area = area.Intersection(*item.state.clip);
+        area = Rect::FromMinMax(area.Min() + kOccluderMargin, area.Max() - kOccluderMargin);
+        if (!area.IsEmpty()) _occluders.push_back({index, area});
+    }
+}
+
+void CanvasBatcher::AddGraphic(size_t index, const Matrix4& worldToCanvas) {
+    const Item& item = _items[index];
     const Matrix4 toCanvas = worldToCanvas * item.graphic->GetTransform().LocalToWorld();
     const Rect extent = item.graphic->MeshExtent();
     const Bounds bounds = Bounds{Vector3(extent.Min(), 0), Vector3(extent.Max(), 0)}.Transformed(toCanvas);
@@ -87,9 +174,89 @@ void CanvasBatcher::AddGraphic(const Item& item, const Matrix4& worldToCanvas) {
     if (item.state.clip) area = area.Intersection(*item.state.clip);
     if (area.IsEmpty()) return;
 
+    _covering.clear();
+    if (KeepsFlatRectangles(toCanvas)) {
+        for (const Occluder& occluder : _occluders) {
+            if (occluder.item <= index || !occluder.area.Overlaps(area)) continue;
+            if (Inside(area, occluder.area)) return;
+            _covering.push_back(occluder.area);
+        }
+        // The largest first, so that a smaller one inside it cuts nothing more.
+        std::ranges::sort(_covering, std::greater{}, [](const Rect& hole) { return hole.width * hole.height; });
+    }
+
     Batch& batch = BatchFor(item.state, area);
+    // The whole area, even where it is cut away, so that what it overlapped keeps its order.
     batch.covered.push_back(area);
-    AppendMesh(batch.mesh, item.graphic->Mesh(), toCanvas, item.alpha);
+    if (_covering.empty()) {
+        AppendMesh(batch.mesh, item.graphic->Mesh(), toCanvas, item.alpha);
+    } else {
+        AppendUncovered(batch.mesh, item.graphic->Mesh(), toCanvas, item.alpha);
+    }
+}
+
+void CanvasBatcher::AppendUncovered(UiMesh& target, const UiMesh& source, const Matrix4& transform, float alpha) {
+    const auto place = [&](FlatVertex vertex) {
+        vertex.position = Math::TransformPoint(transform, vertex.position);
+        vertex.color.a = static_cast<std::uint8_t>(std::lround(vertex.color.a * alpha));
+        return vertex;
+    };
+    size_t first = 0;
+    while (first + 3 <= source.indices.size()) {
+        std::array<FlatVertex, 4> corners;
+        bool isQuad = first + 6 <= source.indices.size() && source.indices[first] + 3 < source.vertices.size();
+        if (isQuad) {
+            for (std::uint32_t corner = 0; corner < 4; ++corner) {
+                corners[corner] = place(source.vertices[source.indices[first] + corner]);
+            }
+            isQuad = IsPlainQuad(source, first, corners);
+        }
+        if (!isQuad) {
+            // Anything else is drawn as it is.
+            const auto base = static_cast<std::uint32_t>(target.vertices.size());
+            for (size_t corner = 0; corner < 3; ++corner) {
+                target.vertices.push_back(place(source.vertices[source.indices[first + corner]]));
+                target.indices.push_back(base + static_cast<std::uint32_t>(corner));
+            }
+            first += 3;
+            continue;
+        }
+        first += 6;
+
+        const FlatVertex& bottomLeft = corners[0];
+        const Rect quad = Rect::FromMinMax(Vector2(bottomLeft.position), Vector2(corners[2].position));
+        const Rect uv = Rect::FromMinMax(bottomLeft.uv, corners[2].uv);
+        _pieces.assign(1, quad);
+        for (const Rect& hole : _covering) {
+            if (_pieces.size() > kMostPieces) break;
+            if (std::ranges::none_of(_pieces, [&](const Rect& piece) { return piece.Overlaps(hole); })) continue;
+            _cut.clear();
+            for (const Rect& piece : _pieces) {
+                Subtract(piece, hole, _cut);
+            }
+            _pieces.swap(_cut);
+        }
+        for (const Rect& piece : _pieces) {
+            if (piece.IsEmpty()) continue;
+            const Vector2 low = (piece.Min() - quad.Min()) / quad.Size();
+            const Vector2 high = (piece.Max() - quad.Min()) / quad.Size();
+            const Rect pieceUv = Rect::FromMinMax(uv.Min() + low * uv.Size(), uv.Min() + high * uv.Size());
+            const auto base = static_cast<std::uint32_t>(target.vertices.size());
+            for (const auto& [position, texel] :
+                 {std::pair(piece.Min(), pieceUv.Min()),
+                  std::pair(Vector2(piece.x, piece.Max().y), Vector2(pieceUv.x, pieceUv.Max().y)),
+                  std::pair(piece.Max(), pieceUv.Max()),
+                  std::pair(Vector2(piece.Max().x, piece.y), Vector2(pieceUv.Max().x, pieceUv.y))}) {
+                FlatVertex vertex = bottomLeft;
+                vertex.position = Vector3(position, bottomLeft.position.z);
+                vertex.uv = texel;
+                target.vertices.push_back(vertex);
+            }
+            for (const std::uint32_t corner : {0u, 1u, 2u, 2u, 3u, 0u}) {
+                target.indices.push_back(base + corner);
+            }
+        }
+    }
 }
 
 CanvasBatcher::Batch& CanvasBatcher::BatchFor(const DrawState& state, const Rect& area) {

@@ -13,6 +13,9 @@ class Transform;
 
 /// Joins the meshes of a canvas into as few draws as it can: an element joins an earlier draw of the same texture,
 /// material and clip unless something drawn in between overlaps it. The draws are kept until an element changes.
+///
+/// What an opaque rectangle drawn later hides is left out: an element that it covers whole is not drawn, and the
+/// quads of one that it covers in part are cut around it, so that the rasteriser fills each pixel fewer times.
 class CanvasBatcher {
 public:
     void Paint(const CanvasContents& contents, const Transform& canvas, Painter& painter);
@@ -45,9 +48,17 @@ private:
         std::vector<Rect> covered;
     };
 
+    /// An opaque rectangle in the canvas's space, and the item that draws it.
+    struct Occluder {
+        size_t item = 0;
+        Rect area;
+    };
+
     void Survey(const CanvasContents& contents);
     void Rebuild(const Transform& canvas);
-    void AddGraphic(const Item& item, const Matrix4& worldToCanvas);
+    void FindOccluders(const Matrix4& worldToCanvas);
+    void AddGraphic(size_t index, const Matrix4& worldToCanvas);
+    void AppendUncovered(UiMesh& target, const UiMesh& source, const Matrix4& transform, float alpha);
     Batch& BatchFor(const DrawState& state, const Rect& area);
     Batch& StartBatch(const DrawState& state);
 
@@ -56,6 +67,11 @@ private:
     /// Those past the count are spares that keep their memory.
     std::vector<Batch> _batches;
     size_t _batchCount = 0;
+    std::vector<Occluder> _occluders;
+    /// The occluders drawn after the element being added that overlap it.
+    std::vector<Rect> _covering;
+    std::vector<Rect> _pieces;
+    std::vector<Rect> _cut;
 };
 
 }  // namespace Brantel

@@ -1,8 +1,16 @@
 #include "platform/render/sprite.h"
 
+#include <algorithm>
+
 #include "platform/base/describe.h"
 
 namespace Brantel {
+namespace {
+
+/// How far beyond the middle, in texels, the sampling of a smoothed or shrunken sprite may reach.
+constexpr int kSampledRing = 2;
+
+}  // namespace
 
 DESCRIBE(Sprite) {}
 
@@ -15,6 +23,29 @@ Sprite::Sprite(Shared<Texture> texture, Rect pixels, Vector4 border)
 Rect Sprite::UvRect() const {
     const Vector2 size = _texture->Size();
     return Rect::FromMinMax(_pixels.Min() / size, _pixels.Max() / size);
+}
+
+bool Sprite::IsOpaqueInside() const {
+    if (_opaqueInside) return *_opaqueInside;
+    _opaqueInside = false;
+    const Texture& texture = *_texture;
+    if (texture.Format() != PixelFormat::Rgba8 || texture.Bytes().empty() || _pixels.IsEmpty()) return false;
+
+    // The middle, grown by the ring and kept inside the sprite.
+    const glm::ivec2 spriteMin = glm::clamp(glm::ivec2(glm::floor(_pixels.Min())), glm::ivec2(0), texture.Size() - 1);
+    const glm::ivec2 spriteMax = glm::clamp(glm::ivec2(glm::ceil(_pixels.Max())), glm::ivec2(1), texture.Size());
+    const glm::ivec2 lowBorder(glm::floor(Vector2(_border.x, _border.y)));
+    const glm::ivec2 highBorder(glm::floor(Vector2(_border.z, _border.w)));
+    const glm::ivec2 low = glm::max(spriteMin, spriteMin + lowBorder - kSampledRing);
+    const glm::ivec2 high = glm::min(spriteMax, spriteMax - highBorder + kSampledRing);
+    if (low.x >= high.x || low.y >= high.y) return false;
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
+            if (texture.Pixel(x, y).a != 255) return false;
+        }
+    }
+    _opaqueInside = true;
+    return true;
 }
 
 }  // namespace Brantel

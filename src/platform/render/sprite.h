@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/assets/asset.h"
 #include "platform/base/maths.h"
 #include "platform/base/shared.h"
@@ -24,10 +26,16 @@ public:
     Vector4 Border() const { return _border; }
     bool HasBorder() const { return _border != Vector4(0); }
 
+    /// Whether every pixel inside the border, and the ring around it that smoothing and smaller levels reach, is
+    /// fully opaque, so that the middle of the sprite hides whatever was drawn before it. Worked out once, from the
+    /// pixels in memory, which a sprite's texture keeps unchanged; false for a texture that lives on the card alone.
+    bool IsOpaqueInside() const;
+
 private:
     Shared<Texture> _texture;
     Rect _pixels;
     Vector4 _border;
+    mutable std::optional<bool> _opaqueInside;
 };
 
 }  // namespace Brantel

@@ -129,6 +129,43 @@ TEST_F(SlowCanvasDrawing, TextSurvivesAFullGlyphAtlas) {
     EXPECT_TRUE(std::ranges::equal(before.pixels, after.pixels, alike));
 }
 
+TEST_F(CanvasDrawing, WhatAnOpaqueImageHidesIsLeftOutAndTheRestStays) {
+    const Testing::OffscreenGl gl({108, 192});
+    // Beneath a red square: a green one that it covers whole, and the blue screen, cut around it. Over it and beside
+    // it, what is see-through or turned hides nothing: a glass, a faded yellow band, a tilted square, a framed panel
+    // whose corners are round, a round picture.
+    Show(R"("back": {"solid": "#0000ff"},
+            "hidden": {"solid": "#00ff00", "anchor": "bottomLeft", "at": [100, 100], "size": 200},
+            "cover": {"solid": "#ff0000", "anchor": "bottomLeft", "size": 600},
+            "glass": {"solid": "#ffffff80", "anchor": "bottomLeft", "at": [500, 500], "size": 200},
+            "faded": {"alpha": 0.5, "anchor": "top", "size": [1080, 300], "at": [0, -400],
+                      "children": {"yellow": {"solid": "#ffff00"}}},
+            "tilted": {"solid": "#00ff00", "anchor": "bottomRight", "at": [-200, 200], "size": 200, "pivot": [0.5, 0.5],
+                       "rotation": [0, 0, 30]},
+            "framed": {"image": "ui_panel", "anchor": "topLeft", "size": 400},
+            "round": {"anchor": "topRight", "size": 300, "components": {"Image": {"sprite": "ui_circle"}}})");
+    Graphics::RenderFrame();
+    const int triangles = Graphics::Statistics().triangles;
+    Named("hidden").SetActive(false);
+    Step();
+    Graphics::RenderFrame();
+    EXPECT_EQ(Graphics::Statistics().triangles, triangles) << "the covered square is not drawn";
+    Named("hidden").SetActive(true);
+    Step();
+
+    const Bitmap picture = Graphics::Capture();
+    const std::tuple<int, int, Color32> samples[] = {
+        {20, 20, {255, 0, 0}},     {59, 30, {255, 0, 0}},     {61, 30, {0, 0, 255}},      {100, 20, {0, 0, 255}},
+        {55, 55, {255, 128, 128}}, {65, 65, {128, 128, 255}}, {10, 140, {128, 128, 128}}, {77, 29, {0, 255, 0}},
+        {78, 42, {0, 0, 255}},     {69, 21, {0, 0, 255}},     {0, 191, {0, 0, 255}},      {107, 191, {0, 0, 255}},
+    };
+    for (const auto& [x, y, expected] : samples) {
+        const Vector4 actual = picture.At(x, y).ToColor().ToVector();
+        EXPECT_LT(glm::distance(actual, expected.ToColor().ToVector()), 0.02f)
+            << fmt::format("at {}, {}: {}", x, y, picture.At(x, y).ToColor().ToHtmlRgb());
+    }
+}
+
 TEST_F(CanvasDrawing, TheRowsOfAListShareTheirDraws) {
     const Testing::OffscreenGl gl({108, 192});
     Show(R"("list": "kit/list")");

@@ -52,11 +52,17 @@ void Graphic::RebuildMesh() {
     _meshVersion = ++lastVersion;
     _mesh.Clear();
     BuildMesh(_mesh);
+    bool modified = false;
     for (const auto& component : GetObject().ComponentSpan()) {
         auto* modifier = dynamic_cast<MeshModifier*>(component.get());
-        if (modifier != nullptr && modifier->IsEnabled()) modifier->ModifyMesh(_mesh);
+        if (modifier != nullptr && modifier->IsEnabled()) {
+            modifier->ModifyMesh(_mesh);
+            modified = true;
+        }
     }
     _meshExtent = _mesh.Extent();
+    const bool plain = !modified && !_material && DrawMaterial() == nullptr && Color32(_color).a == 255;
+    _opaqueRect = plain ? OpaqueArea() : std::nullopt;
     if (_material && _material == DrawMaterial()) StorePlaces(_mesh, _meshExtent);
     _meshDirty = false;
 }

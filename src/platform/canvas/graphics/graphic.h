@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/base/color.h"
 #include "platform/base/shared.h"
@@ -35,6 +36,9 @@ public:
     /// These describe the mesh that `Mesh` last gave. No two meshes have the same version.
     std::uint64_t MeshVersion() const { return _meshVersion; }
     const Rect& MeshExtent() const { return _meshExtent; }
+    /// A rectangle of that mesh, in local space, that is sure to be opaque, so that it hides what was drawn there
+    /// before it. None for a see-through colour, a material, or a mesh modifier.
+    const std::optional<Rect>& OpaqueRect() const { return _opaqueRect; }
 
     /// Null draws as white.
     virtual const Texture* MainTexture() const { return nullptr; }
@@ -45,6 +49,9 @@ protected:
     virtual void BuildMesh(UiMesh& mesh) = 0;
     /// For a mesh that depends on more than the graphic's own values.
     virtual bool IsMeshStale() const { return false; }
+    /// Where the mesh that `BuildMesh` makes covers its rectangle with pixels of full opacity, in the graphic's own
+    /// colour; only asked of an opaque colour without a material.
+    virtual std::optional<Rect> OpaqueArea() const { return std::nullopt; }
     /// Marks the mesh, and the layout that may depend on its size.
     void MarkContentChanged();
 
@@ -62,6 +69,7 @@ private:
     Shared<Material> _material;
     UiMesh _mesh;
     Rect _meshExtent;
+    std::optional<Rect> _opaqueRect;
     std::uint64_t _meshVersion = 0;
     bool _meshDirty = true;
 };

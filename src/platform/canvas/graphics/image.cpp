@@ -111,6 +111,21 @@ void Image::BuildMesh(UiMesh& mesh) {
     }
 }
 
+std::optional<Rect> Image::OpaqueArea() const {
+    const Sprite* sprite = ShownSprite().Get();
+    if (sprite == nullptr) {
+        // Plain colour.
+        return _type == ImageType::Simple || _type == ImageType::Sliced ? std::optional(GetRectTransform().LocalRect())
+                                                                        : std::nullopt;
+    }
+    if (sprite->PixelRect().IsEmpty() || !sprite->IsOpaqueInside()) return std::nullopt;
+    const ImageGeometry geometry = Geometry();
+    if (_type == ImageType::Sliced && _fillCenter) return geometry.SlicedCenter();
+    // Stretched whole, only a sprite without a border is known to be opaque all over.
+    if (_type == ImageType::Simple && !sprite->HasBorder()) return geometry.area;
+    return std::nullopt;
+}
+
 ImageGeometry Image::Geometry() const {
     ImageGeometry geometry;
     geometry.area = GetRectTransform().LocalRect();

@@ -57,6 +57,7 @@ public:
 
 protected:
     void BuildMesh(UiMesh& mesh) override;
+    std::optional<Rect> OpaqueArea() const override;
 
 private:
     DESCRIBED(Image);

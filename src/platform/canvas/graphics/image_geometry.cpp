@@ -41,13 +41,20 @@ void ImageGeometry::AddCropped(UiMesh& mesh, const Rect& part) const {
     mesh.AddQuad(PartOf(area, part), color, PartOf(uv, part));
 }
 
-void ImageGeometry::AddSliced(UiMesh& mesh, const Rect& part, bool fillCenter) const {
+/// Canvas units for each border pixel of the sliced `covered` part of the area.
+Vector2 ImageGeometry::SliceScale(const Rect& covered) const {
     const Vector2 low(border.x, border.y);
     const Vector2 high(border.z, border.w);
     const Vector2 wholeFit = BorderFit(area.Size(), (low + high) * unitsPerPixel);
-    Vector2 scale(unitsPerPixel * std::min(wholeFit.x, wholeFit.y));
+    const Vector2 scale(unitsPerPixel * std::min(wholeFit.x, wholeFit.y));
+    return scale * BorderFit(covered.Size(), (low + high) * scale);
+}
+
+void ImageGeometry::AddSliced(UiMesh& mesh, const Rect& part, bool fillCenter) const {
+    const Vector2 low(border.x, border.y);
+    const Vector2 high(border.z, border.w);
     const Rect covered = PartOf(area, part);
-    scale *= BorderFit(covered.Size(), (low + high) * scale);
+    const Vector2 scale = SliceScale(covered);
 
     const auto positions = SliceLines(covered, low * scale, high * scale);
     const auto uvs = SliceLines(uv, low / pixels * uv.Size(), high / pixels * uv.Size());
@@ -59,6 +66,12 @@ void ImageGeometry::AddSliced(UiMesh& mesh, const Rect& part, bool fillCenter) c
             }
         }
     }
+}
+
+Rect ImageGeometry::SlicedCenter() const {
+    const Vector2 scale = SliceScale(area);
+    return Rect::FromMinMax(area.Min() + Vector2(border.x, border.y) * scale,
+                            area.Max() - Vector2(border.z, border.w) * scale);
 }
 
 void ImageGeometry::AddTiled(UiMesh& mesh) const {

@@ -13,6 +13,8 @@ struct ImageGeometry {
     void AddCropped(UiMesh& mesh, const Rect& part) const;
     /// Nine slices over `part` of the area. A border too thick for the area shrinks evenly, so corners stay round.
     void AddSliced(UiMesh& mesh, const Rect& part, bool fillCenter) const;
+    /// Where `AddSliced` puts the middle slice over the whole area.
+    Rect SlicedCenter() const;
     /// Repeats the picture from the bottom-left corner.
     void AddTiled(UiMesh& mesh) const;
     /// A pie slice. Angles are in turns, clockwise from the top; a negative `sweep` runs the other way.
@@ -25,6 +27,9 @@ struct ImageGeometry {
     Vector2 pixels{1};
     Vector4 border{0};
     float unitsPerPixel = 1;
+
+private:
+    Vector2 SliceScale(const Rect& covered) const;
 };
 
 }  // namespace Brantel
