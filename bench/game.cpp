@@ -371,7 +371,10 @@ nlohmann::json MeasureScreens() {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     const std::filesystem::path script = work.Path() / "screens.drive";
     const std::filesystem::path figures = work.Path() / "screens.json";
-    std::ofstream(script) << "include tests/play/lib/boot.drive\nmeasure-screens " << figures.string() << "\n";
+    // The player reaches the missions' first set by taps, as collections_access.drive plays it, so that the
+    // collections tab is open and its list scrolls like the others.
+    std::ofstream(script) << "include tests/play/lib/boot.drive\ninclude tests/play/lib/collections_access.drive\n"
+                          << "measure-screens " << figures.string() << "\n";
 
     std::string drive = (self.parent_path() / "drive").string();
     std::string sizeFlag = "--size";
