@@ -3,6 +3,15 @@
 #include "libs/core/settings/settings.h"
 
 namespace Brantel::Vovezur {
+namespace {
+
+void (*experimentOverride)(std::optional<Daraver::ClientExperiment>&) = nullptr;
+
+}  // namespace
+
+void DaraverABTestingHandler::SetExperimentOverride(void (*override)(std::optional<Daraver::ClientExperiment>&)) {
+    experimentOverride = override;
+}
 
 void DaraverABTestingHandler::CreateService(const std::string& url, Shared<IHttpRequester> requester,
                                             Shared<Auth::IAuthIdentityTokenProvider> tokenProvider,
@@ -20,6 +29,7 @@ Task<> DaraverABTestingHandler::FetchABTesting(CancellationToken token) {
     } catch (const std::exception&) {
         _experiment.reset();
     }
+    if (experimentOverride) experimentOverride(_experiment);
 }
 
 }  // namespace Brantel::Vovezur

@@ -21,6 +21,8 @@ public:
                        Shared<Auth::IAuthIdentityTokenProvider> tokenProvider, const std::string& path);
     /// Never fails: after a failure there is no experiment.
     Task<> FetchABTesting(CancellationToken token);
+    /// Lets a developer build change the experiment that a fetch reports, also when the fetch failed.
+    static void SetExperimentOverride(void (*override)(std::optional<Daraver::ClientExperiment>& experiment));
 
 private:
     Log _logger;

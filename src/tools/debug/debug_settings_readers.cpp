@@ -1,9 +1,10 @@
 // What the debug game settings steer besides the debug content: the backend environment, the source of the game
-// data, the first run's tutorial and the feature toggles. Only builds with the debug tools have this file, so a
-// settings file cannot change any of it in a release build.
+// data, the experiment, the player's region, the first run's tutorial and the feature toggles. Only builds with the
+// debug tools have this file, so a settings file cannot change any of it in a release build.
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
+#include "backend/abtesting/daraver_ab_testing_handler.h"
 #include "backend/content/daraver_data_manager.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
@@ -11,6 +12,8 @@
 #include "backend/rest/app_services.h"
 #include "libs/core/settings/settings.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/text.h"
+#include "privacy/localization/app_language.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/session/tutorial/tutorial_ids.h"
@@ -46,8 +49,28 @@ void ApplyTutorialState(const Shared<ProfileModel>& profile) {
     }
 }
 
+/// The experiment and variant that the content service reports, whatever the player was assigned, or when the
+/// assignment failed. Either may be set alone; the other keeps what the service said.
+void ApplyExperimentOverride(std::optional<Daraver::ClientExperiment>& experiment) {
+    const Shared<DebugInGameSettings> settings = DebugSettings();
+    if (settings->Experiment.empty() && settings->Variant.empty()) return;
+    Daraver::ClientExperiment forced = experiment.value_or(Daraver::ClientExperiment());
+    if (!settings->Experiment.empty()) forced.Experiment = settings->Experiment;
+    if (!settings->Variant.empty()) forced.Variant = settings->Variant;
+    Diagnostics::Warning(Format("[DebugInGameSettings] The experiment is forced to {0}", forced.ToString()));
+    experiment = std::move(forced);
+}
+
+/// The device's region, which the profile, the region rules and the support form take, as if the device said so.
+void ApplyDebugRegion() {
+    const std::string region = Strings::ToLower(DebugSettings()->DebugRegion);
+    if (region.empty()) return;
+    AppCore::Instance().Language().DeviceRegion = region;
+}
+
 /// Runs as the backend's services are set up, before the boot loads the manifest and the profile.
 void ApplyToServices(AppServices& /*services*/) {
+    ApplyDebugRegion();
     if (!AppManagers::HasInstance()) return;
     if (DebugSettings()->GameDataType == Meta::GameDataType::Local) AppManagers::Daraver().ForceLocal();
     AppManagers::Profiles().OnProfileLoaded.Add(&ApplyTutorialState);
@@ -66,6 +89,7 @@ void ApplyFeatureToggleOverride(VovezurGameData& gameData) {
 
 const bool registered = [] {
     DaraverDataManager::SetServiceKeyOverride(&ServiceKey);
+    DaraverABTestingHandler::SetExperimentOverride(&ApplyExperimentOverride);
     AppServices::AddInitializer(&ApplyToServices);
     GameDataManager::AddDataPreparer(&ApplyFeatureToggleOverride);
     return true;
