@@ -1,8 +1,10 @@
 // What the debug game settings steer besides the debug content: the backend environment, the source of the game
-// data, the experiment, the player's region, the first run's tutorial and the feature toggles. Only builds with the
+// data, the experiment, the player's region, the first run's tutorial, the feature toggles and whether the game stops
+// while its window is in the background. Only builds with the
 // debug tools have this file, so a settings file cannot change any of it in a release build.
 #include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_life_cycle.h"
 #include "app/services/app_time.h"
 #include "backend/abtesting/daraver_ab_testing_handler.h"
 #include "backend/content/daraver_data_manager.h"
@@ -10,6 +12,7 @@
 #include "backend/gamedata/general_data.h"
 #include "backend/gamedata/vovezur_game_data.h"
 #include "backend/rest/app_services.h"
+#include "core/time/time_scale_controller.h"
 #include "libs/core/settings/settings.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
@@ -68,9 +71,22 @@ void ApplyDebugRegion() {
     AppCore::Instance().Language().DeviceRegion = region;
 }
 
+/// A developer who leaves the window finds the whole game where it was, menus and timers included, not only the run.
+void PauseOnFocusLoss() {
+    static Object listener;
+    const Ref<AppLifeCycle> lifeCycle = AppCore::Instance().LifeCycle();
+    if (!lifeCycle) return;
+    lifeCycle->OnApplicationFocusEvent.RemoveAll(&listener);
+    if (!DebugSettings()->PauseOnFocusLoss) return;
+    lifeCycle->OnApplicationFocusEvent.Add(&listener, [](bool focused) {
+        TimeScaleController::ChangeTimeScale(TimeScaleKey::Debug, focused ? 1.0f : 0.0f);
+    });
+}
+
 /// Runs as the backend's services are set up, before the boot loads the manifest and the profile.
 void ApplyToServices(AppServices& /*services*/) {
     ApplyDebugRegion();
+    PauseOnFocusLoss();
     if (!AppManagers::HasInstance()) return;
     if (DebugSettings()->GameDataType == Meta::GameDataType::Local) AppManagers::Daraver().ForceLocal();
     AppManagers::Profiles().OnProfileLoaded.Add(&ApplyTutorialState);
