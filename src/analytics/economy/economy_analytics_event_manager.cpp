@@ -1,5 +1,8 @@
 #include "analytics/economy/economy_analytics_event_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "analytics/analytics_values.h"
 #include "analytics/run/analytics_helper.h"
 #include "app/app_managers.h"
@@ -36,9 +39,12 @@ void SetRunNumbersIfInRun(Parameters& parameters, const AnalyticsHelper& helper)
     parameters.SetGameNo(AnalyticsValues::GameNumber());
 }
 
+/// Adds up the amounts of one kind of item, stopping at the largest amount that a record can hold.
 void Increase(IntMap& items, const std::string& key, int32_t amount) {
     const int32_t* known = items.Find(key);
-    items.Set(key, (known != nullptr ? *known : 0) + amount);
+    const int64_t sum = int64_t{known != nullptr ? *known : 0} + amount;
+    items.Set(key, static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                            std::numeric_limits<int32_t>::max())));
 }
 
 }  // namespace
