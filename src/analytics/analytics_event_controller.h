@@ -150,6 +150,8 @@ private:
     void LogPermanentlyUnlocked(AnalyticsProductType type, const std::string& itemId, RewardOrigin origin);
     void LogCurrencySpent(const Currency& cost, AnalyticsProgressActionType type, const std::string& productId);
     void HandleSeasonHuntTierUnlockedWithKeys(const SeasonHuntTier& tier);
+    /// A season tier unlocked by the season's tokens or, `withKeys`, bought with keys.
+    void LogSeasonHuntTierUnlocked(const SeasonHuntTier& tier, bool withKeys);
     int32_t RunNumber() const;
 
     GameStartedEvent _gameStartedAnalyticsEvent;

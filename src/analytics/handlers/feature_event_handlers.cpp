@@ -167,29 +167,23 @@ void AnalyticsEventController::HandleCollectionItemUnlocked(const std::string& c
 // Season hunt.
 
 void AnalyticsEventController::HandleSeasonHuntRewardUnlocked(const SeasonHuntTier& tier) {
-    const int32_t run = RunNumber();
-    const Shared<SeasonHunt>& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt();
-    if (!hunt) return;
-    Log(SeasonHuntSharedEvent::AsUnlock(*hunt, tier.TierIndex, run, false));
-    if (!FeatureEventsOn()) return;
-    Generated::FeatureRwUnlockParameters set;
-    Blocks::AddDefaultInfo(set, SeasonHuntSharedEvent::FeatureId, hunt->ID(), AnalyticsValues::Location());
-    Blocks::AddRunInfo(set, run);
-    Blocks::AddUnlockInfo(set, SeasonHuntSharedEvent::GetUnlockType(false), hunt->NumberOfNonRepeatingTiers,
-                          tier.TierIndex);
-    Generated::AnalyticsPostEventHelper::PostFeatureRwUnlockEvent(set);
+    LogSeasonHuntTierUnlocked(tier, false);
 }
 
 void AnalyticsEventController::HandleSeasonHuntTierUnlockedWithKeys(const SeasonHuntTier& tier) {
+    LogSeasonHuntTierUnlocked(tier, true);
+}
+
+void AnalyticsEventController::LogSeasonHuntTierUnlocked(const SeasonHuntTier& tier, bool withKeys) {
     const int32_t run = RunNumber();
     const Shared<SeasonHunt>& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt();
     if (!hunt) return;
-    Log(SeasonHuntSharedEvent::AsUnlock(*hunt, tier.TierIndex, run, true));
+    Log(SeasonHuntSharedEvent::AsUnlock(*hunt, tier.TierIndex, run, withKeys));
     if (!FeatureEventsOn()) return;
     Generated::FeatureRwUnlockParameters set;
     Blocks::AddDefaultInfo(set, SeasonHuntSharedEvent::FeatureId, hunt->ID(), AnalyticsValues::Location());
     Blocks::AddRunInfo(set, run);
-    Blocks::AddUnlockInfo(set, SeasonHuntSharedEvent::GetUnlockType(true), hunt->NumberOfNonRepeatingTiers,
+    Blocks::AddUnlockInfo(set, SeasonHuntSharedEvent::GetUnlockType(withKeys), hunt->NumberOfNonRepeatingTiers,
                           tier.TierIndex);
     Generated::AnalyticsPostEventHelper::PostFeatureRwUnlockEvent(set);
 }
