@@ -20,7 +20,7 @@
 #include "platform/scene/world.h"
 #include "privacy/localization/localization_helper.h"
 #include "tests/support/expect_log.h"
-#include "tests/support/game/economy_fixture.h"
+#include "tests/support/game/widgets_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/notices/dropdown_panel.h"
 #include "ui/ui_manager.h"
@@ -32,22 +32,8 @@ namespace Brantel::Vovezur {
 namespace {
 
 /// The booted game, with widgets of the content on a canvas of their own.
-class RewardWidgetsTest : public Testing::EconomyFixture {
+class RewardWidgetsTest : public Testing::WidgetsFixture {
 protected:
-    SceneObject& Show(std::string_view children) {
-        _root = SpawnJson(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children": {{ {} }}}})", children));
-        RunFrames(2);
-        return *_root;
-    }
-    /// "a/b" is a "b" below an "a".
-    Ref<SceneObject> Find(std::string_view path) const {
-        Ref<SceneObject> object = _root;
-        for (const auto part : std::views::split(path, '/')) {
-            if (object) object = object->FindDescendant(std::string_view(part.begin(), part.end()));
-        }
-        return object;
-    }
-    SceneObject& Named(std::string_view path) const { return *Find(path); }
     std::string TextOf(std::string_view name) const {
         const Ref<SceneObject> object = Find(name);
         return object && object->IsActiveInHierarchy() ? object->GetComponentInChildren<TextLabel>()->Text()
@@ -66,8 +52,6 @@ protected:
         }
         return rows;
     }
-
-    Ref<SceneObject> _root;
 };
 
 TEST_F(RewardWidgetsTest, ALootTableIsListedAsThePlayerWouldGetIt) {

@@ -29,7 +29,7 @@
 #include "privacy/localization/localization_manager.h"
 #include "runner/track/cities/cities_manager.h"
 #include "tests/support/expect_log.h"
-#include "tests/support/game/economy_fixture.h"
+#include "tests/support/game/widgets_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 
@@ -37,24 +37,8 @@ namespace Brantel::Vovezur {
 namespace {
 
 /// The booted game, with the challenge screens' templates on a canvas of their own.
-class ChallengeScreensTest : public Testing::EconomyFixture {
+class ChallengeScreensTest : public Testing::WidgetsFixture {
 protected:
-    SceneObject& Show(std::string_view children) {
-        _root = SpawnJson(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children": {{ {} }}}})", children));
-        RunFrames(2);
-        return *_root;
-    }
-    Ref<SceneObject> Find(std::string_view path) const {
-        Ref<SceneObject> object = _root;
-        for (const auto part : std::views::split(path, '/')) {
-            if (object) object = object->FindDescendant(std::string_view(part.begin(), part.end()));
-        }
-        return object;
-    }
-    bool Shown(std::string_view path) const {
-        const Ref<SceneObject> object = Find(path);
-        return object && object->IsActiveInHierarchy();
-    }
     std::string TextOf(std::string_view path) const {
         const Ref<SceneObject> object = Find(path);
         if (!object || !object->IsActiveInHierarchy()) return "(hidden)";
@@ -68,8 +52,6 @@ protected:
     }
     static Shared<ChallengeInstanceData> CityTour() { return Challenges().GetChallenge("city_tour"); }
     static ChallengeData& DataOf(std::string_view id) { return *GameDataManager::Instance().Challenges()->GetById(id); }
-
-    Ref<SceneObject> _root;
 };
 
 TEST_F(ChallengeScreensTest, TitlesFallBackFromTheirKeysToTheCityAndThenToTheDailyText) {
