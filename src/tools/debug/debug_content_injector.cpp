@@ -9,6 +9,9 @@
 #include "libs/core/settings/settings.h"
 #include "meta/inventory/boards/board_data.h"
 #include "meta/inventory/characters/character_data.h"
+#include "meta/inventory/item_identifiers.h"
+#include "meta/inventory/screens/skinnable_item_grid.h"
+#include "meta/inventory/skinnable_item.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/products/product_data_collection.h"
@@ -20,6 +23,7 @@
 #include "platform/assets/app_folders.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/errors.h"
+#include "platform/base/ordered_map.h"
 #include "platform/base/text.h"
 #include "tools/debug/debug_settings.h"
 
@@ -33,11 +37,51 @@ constexpr int kAllCharactersKeys = 10;
 constexpr int kAllBoardsKeys = 1;
 
 std::optional<fs::path> contentRoot;
+CaseBlindSet injectedCharacters;
+CaseBlindSet injectedBoards;
+
+Shared<Meta::DebugInGameSettings> DebugSettings() {
+    return Settings::Fetch<Meta::DebugInGameSettings>();
+}
+
+bool IsListedCharacter(const SkinnableItem& item) {
+    return !DebugSettings()->ShowOnlyInjectedCharacters || DebugContentInjector::IsInjectedCharacter(item.ID());
+}
+
+bool IsListedBoard(const SkinnableItem& item) {
+    return !DebugSettings()->ShowOnlyInjectedBoards || DebugContentInjector::IsInjectedBoard(item.ID());
+}
 
 const bool registered = [] {
     GameDataManager::AddDataPreparer(&DebugContentInjector::ApplyDebugSettings);
+    CharacterGrid::SetListFilter(&IsListedCharacter);
+    BoardGrid::SetListFilter(&IsListedBoard);
     return true;
 }();
+
+/// The collection indexes its promotions only once the set is processed, so this looks through the list itself.
+Shared<PromotionData> FindPromotion(const PromotionDataCollection& promotions, std::string_view id) {
+    for (const Shared<PromotionData>& promotion : promotions.Promotions) {
+        if (promotion && promotion->ID == id) return promotion;
+    }
+    return nullptr;
+}
+
+/// The characters and boards that the selected products' test promotion sells.
+void RecordPromotedItems(const VovezurGameData& gameData) {
+    const Shared<PromotionData> promotion =
+        FindPromotion(*gameData.Promotions, DebugContentInjector::InjectedPromotionId);
+    if (!promotion) return;
+    for (const Shared<SalesData>& sale : promotion->ProductSales) {
+        const Shared<ProductData> product = gameData.Products->Products.GetOrDefault(sale->ProductID);
+        if (!product) continue;
+        for (const Shared<RewardItemData>& item : product->Items) {
+            if (!item) continue;
+            if (item->IsCharacter()) injectedCharacters.Add(CharacterOutfitIdentifier::FromID(item->ID).Character);
+            if (item->IsBoard()) injectedBoards.Add(BoardUpgradeIdentifier::FromID(item->ID).Board);
+        }
+    }
+}
 
 /// The folders of a folder in the order listed, or the files.
 std::vector<fs::path> Entries(const fs::path& folder, bool folders) {
@@ -126,8 +170,18 @@ void DebugContentInjector::SetContentRoot(std::optional<fs::path> root) {
     contentRoot = std::move(root);
 }
 
+bool DebugContentInjector::IsInjectedCharacter(std::string_view id) {
+    return injectedCharacters.Contains(id);
+}
+
+bool DebugContentInjector::IsInjectedBoard(std::string_view id) {
+    return injectedBoards.Contains(id);
+}
+
 void DebugContentInjector::ApplyDebugSettings(VovezurGameData& gameData) {
-    const Shared<Meta::DebugInGameSettings> settings = Settings::Fetch<Meta::DebugInGameSettings>();
+    const Shared<Meta::DebugInGameSettings> settings = DebugSettings();
+    injectedCharacters.Clear();
+    injectedBoards.Clear();
     if (!gameData.Characters || !gameData.Boards || !gameData.Products || !gameData.Shop || !gameData.Promotions)
         return;
     if (settings->MakeTestContentPurchaseable) {
@@ -138,6 +192,7 @@ void DebugContentInjector::ApplyDebugSettings(VovezurGameData& gameData) {
     std::vector<std::string> ids = settings->InjectedPromotionCharacters;
     ids.insert(ids.end(), settings->InjectedPromotionBoards.begin(), settings->InjectedPromotionBoards.end());
     if (!ids.empty()) InjectPromotions(*gameData.Products, *gameData.Promotions, ids);
+    RecordPromotedItems(gameData);
     if (settings->InjectAllCharsBundle) {
         InjectPromoWithAllCharacters(*gameData.Characters, *gameData.Products, *gameData.Promotions);
     }
@@ -336,6 +391,7 @@ void DebugContentInjector::AddNewContentCharacters(CharacterDataCollection& char
     const std::vector<Shared<CharacterData>> added = GetNewCharactersFromContent(&characters);
     CharacterDataCollection::AddCharacters(added, characters);
     for (const Shared<CharacterData>& character : added) {
+        injectedCharacters.Add(character->ID);
         const std::vector<Shared<ProductData>> created = AddProductsForCharacter(*character, products);
         AddProducts(products, created);
         if (!character->Outfits.empty()) {
@@ -353,6 +409,7 @@ void DebugContentInjector::AddNewContentBoards(BoardDataCollection& boards, Prod
     const std::vector<Shared<BoardData>> added = GetNewBoardsFromContent(&boards);
     BoardDataCollection::AddBoardsData(added, boards);
     for (const Shared<BoardData>& board : added) {
+        injectedBoards.Add(board->ID);
         const std::vector<Shared<ProductData>> created = AddProductsForBoard(*board, products);
         AddProducts(products, created);
         AddProductsToGroup(shop, created, ProductGroupData::kBoards);
@@ -368,7 +425,7 @@ void DebugContentInjector::AddNewContentBoards(BoardDataCollection& boards, Prod
 void DebugContentInjector::InjectPromotions(const ProductDataCollection& products, PromotionDataCollection& promotions,
                                             const std::vector<std::string>& productIds) {
     // Injected once into a set: a second processing of the same data finds it there.
-    if (promotions.GetPromotionData(InjectedPromotionId)) return;
+    if (FindPromotion(promotions, InjectedPromotionId)) return;
     std::vector<Shared<ProductData>> found;
     for (const std::string& id : productIds) {
         Shared<ProductData> product = products.Products.GetOrDefault(id);

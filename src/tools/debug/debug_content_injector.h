@@ -46,6 +46,11 @@ public:
 
     /// What the debug game settings ask of a freshly loaded game data set.
     static void ApplyDebugSettings(VovezurGameData& gameData);
+    /// Whether the last game data set that the settings were applied to got that character or board from here: from
+    /// the art folders, or as a product of the selected products' test promotion. Ids ignore case. With
+    /// `ShowOnlyInjectedCharacters` or `ShowOnlyInjectedBoards` the crew's grids list only these.
+    static bool IsInjectedCharacter(std::string_view id);
+    static bool IsInjectedBoard(std::string_view id);
 
     static void AddNewContentCharacters(CharacterDataCollection& characters, ProductDataCollection& products,
                                         ShopData& shop);

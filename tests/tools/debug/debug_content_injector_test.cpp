@@ -1,5 +1,6 @@
 #include "tools/debug/debug_content_injector.h"
 #include "backend/gamedata/vovezur_game_data.h"
+#include "libs/core/settings/settings.h"
 #include "meta/inventory/boards/board_data.h"
 #include "meta/inventory/characters/character_data.h"
 #include "meta/rewards/reward_item_data.h"
@@ -12,6 +13,7 @@
 #include "tests/support/expect_log.h"
 #include "tests/support/scene_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tools/debug/debug_settings.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -170,6 +172,52 @@ TEST_F(DebugContentInjectorTest, TestPromotionsFindTheirProductsAndAreInjectedOn
     EXPECT_EQ(bundle->Items.size(), 3u);
     EXPECT_EQ(promotions.Promotions.size(), 2u);
     EXPECT_EQ(promotions.Promotions[1]->ID, "injected_all_chars_promo");
+}
+
+// What the crew's grids narrow to: the characters and boards that a processing brought from the art folders or put in
+// the test promotion, and only those of the latest processing.
+TEST_F(DebugContentInjectorTest, AProcessingRecordsTheCharactersAndBoardsThatItInjected) {
+    Touch("Art/Characters/Quill/Outfits/Quill_Default_model.fbx");
+    Touch("Art/Characters/Tavrin/Outfits/Tavrin_Default_model.fbx");
+    Touch("Art/Boards/Glider/Prefabs/Board_Glider_Prefab.asset");
+    VovezurGameData gameData;
+    gameData.Characters = MakeShared<CharacterDataCollection>();
+    gameData.Characters->Characters["tavrin"] = CharacterData::CreateCharacterDataFromID("tavrin", {"default"}, 5);
+    gameData.Characters->Characters["orlo"] = CharacterData::CreateCharacterDataFromID("orlo", {"default"}, 4);
+    gameData.Boards = MakeShared<BoardDataCollection>();
+    gameData.Products = MakeShared<ProductDataCollection>();
+    gameData.Shop = Shop();
+    gameData.Promotions = MakeShared<PromotionDataCollection>();
+    const std::vector<std::tuple<std::string, RewardType, std::string>> products = {
+        {"orlo_default", RewardType::Character, "orlo.default"},
+        {"board_comet", RewardType::Hoverboard, "comet.default"},
+    };
+    for (const auto& [id, type, item] : products) {
+        auto product = MakeShared<ProductData>();
+        product->Id = id;
+        product->Items.push_back(RewardItemData::Create(type, item, 1));
+        gameData.Products->Products[id] = product;
+    }
+    Meta::DebugInGameSettings& debug = *Settings::Fetch<Meta::DebugInGameSettings>();
+    debug.MakeTestContentPurchaseable = true;
+    debug.InjectedPromotionCharacters = {"orlo_default"};
+    debug.InjectedPromotionBoards = {"board_comet"};
+
+    DebugContentInjector::ApplyDebugSettings(gameData);
+    EXPECT_TRUE(DebugContentInjector::IsInjectedCharacter("Quill")) << "new in the art folders";
+    EXPECT_TRUE(DebugContentInjector::IsInjectedCharacter("orlo")) << "in the test promotion";
+    EXPECT_FALSE(DebugContentInjector::IsInjectedCharacter("tavrin")) << "the data had all of its art already";
+    EXPECT_TRUE(DebugContentInjector::IsInjectedBoard("glider"));
+    EXPECT_TRUE(DebugContentInjector::IsInjectedBoard("comet"));
+
+    // A second processing of the same set injects nothing new, yet its promotion is still the test promotion.
+    debug.MakeTestContentPurchaseable = false;
+    DebugContentInjector::ApplyDebugSettings(gameData);
+    EXPECT_FALSE(DebugContentInjector::IsInjectedCharacter("quill"));
+    EXPECT_FALSE(DebugContentInjector::IsInjectedBoard("glider"));
+    EXPECT_TRUE(DebugContentInjector::IsInjectedCharacter("orlo"));
+    EXPECT_TRUE(DebugContentInjector::IsInjectedBoard("comet"));
+    EXPECT_EQ(gameData.Promotions->Promotions.size(), 1u) << "the test promotion is injected once";
 }
 
 }  // namespace

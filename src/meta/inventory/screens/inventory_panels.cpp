@@ -169,6 +169,10 @@ void SkinnableItemPanel::AutoSelectItem(bool checkStateInfo) {
     }
     item = GetFirstSelectionItem();
     if (item) SelectItem(*item, true);
+    // A narrowed list (a developer build's test content only) may leave it out: the details show what is listed.
+    if (_itemGrid->GetHighlightedItemIndex() < 0 && _itemGrid->ItemCount() > 0) {
+        SelectItem(ItemSkinIdentifier(_itemGrid->GetItem(0)->ID()), false);
+    }
 }
 
 void SkinnableItemPanel::SelectItem(const IItemSkinIdentifier& identifier, bool build) {

@@ -27,6 +27,31 @@ DESCRIBE(SkinnableItemGrid) {
 DESCRIBE(CharacterGrid) {}
 DESCRIBE(BoardGrid) {}
 
+namespace {
+
+// Filled at start, before any grid exists, so they live in functions rather than in the order of static start-up.
+SkinnableItemGrid::Filter& CharacterListFilter() {
+    static SkinnableItemGrid::Filter filter;
+    return filter;
+}
+
+SkinnableItemGrid::Filter& BoardListFilter() {
+    static SkinnableItemGrid::Filter filter;
+    return filter;
+}
+
+template <class Item>
+std::vector<Shared<SkinnableItem>> Listed(const std::vector<Shared<Item>>& all,
+                                          const SkinnableItemGrid::Filter& filter) {
+    std::vector<Shared<SkinnableItem>> items;
+    for (const Shared<Item>& item : all) {
+        if (!filter || filter(*item)) items.push_back(item);
+    }
+    return items;
+}
+
+}  // namespace
+
 DESCRIBE(SkinnableItemGridCell) {
     FIELD(_selectedCellFrame, OptionalReference());
     FIELD(_cellAnimator, OptionalReference());
@@ -161,9 +186,12 @@ ItemSkinIdentifier CharacterGrid::SelectedItemIdentifier() const {
     return ItemSkinIdentifier(selected.Character, selected.Outfit);
 }
 
+void CharacterGrid::SetListFilter(Filter filter) {
+    CharacterListFilter() = std::move(filter);
+}
+
 std::vector<Shared<SkinnableItem>> CharacterGrid::Items() const {
-    const auto& characters = AppManagers::Characters().GetAvailableCharacters();
-    return {characters.begin(), characters.end()};
+    return Listed(AppManagers::Characters().GetAvailableCharacters(), CharacterListFilter());
 }
 
 ItemSkinIdentifier BoardGrid::SelectedItemIdentifier() const {
@@ -171,9 +199,12 @@ ItemSkinIdentifier BoardGrid::SelectedItemIdentifier() const {
     return ItemSkinIdentifier(selected.Board, selected.Upgrade);
 }
 
+void BoardGrid::SetListFilter(Filter filter) {
+    BoardListFilter() = std::move(filter);
+}
+
 std::vector<Shared<SkinnableItem>> BoardGrid::Items() const {
-    const auto& boards = AppManagers::Boards().GetAvailableBoards();
-    return {boards.begin(), boards.end()};
+    return Listed(AppManagers::Boards().GetAvailableBoards(), BoardListFilter());
 }
 
 void SkinnableItemGridCell::OnCreated() {

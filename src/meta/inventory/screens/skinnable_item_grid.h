@@ -105,6 +105,9 @@ private:
 class CharacterGrid final : public SkinnableItemGrid {
 public:
     ItemSkinIdentifier SelectedItemIdentifier() const override;
+    /// Narrows what every character grid lists, ahead of a grid's own filter: developer builds show only their test
+    /// content with it. Without one a grid lists all of the manager's characters.
+    static void SetListFilter(Filter filter);
 
 private:
     DESCRIBED(CharacterGrid);
@@ -114,6 +117,8 @@ private:
 class BoardGrid final : public SkinnableItemGrid {
 public:
     ItemSkinIdentifier SelectedItemIdentifier() const override;
+    /// As `CharacterGrid::SetListFilter`, for the boards.
+    static void SetListFilter(Filter filter);
 
 private:
     DESCRIBED(BoardGrid);
