@@ -1,7 +1,7 @@
 // What the debug game settings steer besides the debug content: the backend environment, the source of the game
-// data, the experiment, the player's region, the first run's tutorial, the feature toggles and whether the game stops
-// while its window is in the background. Only builds with the
-// debug tools have this file, so a settings file cannot change any of it in a release build.
+// data, the experiment, the player's region, the first run's tutorial, the feature toggles, whether the game stops
+// while its window is in the background and whether a courier without its look runs as a silhouette. Only builds
+// with the debug tools have this file, so a settings file cannot change any of it in a release build.
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_life_cycle.h"
@@ -19,6 +19,7 @@
 #include "privacy/localization/app_language.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "runner/character/scene/character_boot_steps.h"
 #include "runner/session/tutorial/tutorial_ids.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "tools/debug/debug_settings.h"
@@ -103,8 +104,15 @@ void ApplyFeatureToggleOverride(VovezurGameData& gameData) {
     }
 }
 
+/// A courier whose look is missing, such as one that the content injector found only as a folder of art, runs as a
+/// silhouette rather than giving way to the default courier.
+bool PlaysFallbackCharacters() {
+    return DebugSettings()->EnableFallbackCharacters;
+}
+
 const bool registered = [] {
     DaraverDataManager::SetServiceKeyOverride(&ServiceKey);
+    BootstrapCharacterLoading::SetPlaysFallbackCharacters(&PlaysFallbackCharacters);
     DaraverABTestingHandler::SetExperimentOverride(&ApplyExperimentOverride);
     AppServices::AddInitializer(&ApplyToServices);
     GameDataManager::AddDataPreparer(&ApplyFeatureToggleOverride);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/boot/boot_step.h"
 #include "platform/base/ref.h"
 
@@ -24,17 +26,25 @@ private:
     Task<> DoExecute() override;
 };
 
-/// Points the main camera at the runner, and dresses the runner as the scene or the player has chosen. A look that
-/// cannot be loaded is shown as a silhouette from then on.
+/// Points the main camera at the runner, and dresses the runner as the scene or the player has chosen. When the
+/// player's courier cannot be loaded, the default courier is selected and runs instead; a look that cannot be loaded
+/// after that, or one that the scene names, is shown as a silhouette. From then on every look that cannot be loaded
+/// is.
 class BootstrapCharacterLoading final : public LoggedBootstrapExecuteable {
 public:
     explicit BootstrapCharacterLoading(Ref<SceneContext> scene = nullptr) : _scene(scene) {}
 
     std::string Name() const override { return "CharacterLoading"; }
 
+    /// Developer builds may keep the player's courier whose look is missing, and run it as a silhouette, so that
+    /// content without its art can be played. Without the hook, or when it answers false, the default one runs.
+    static void SetPlaysFallbackCharacters(bool (*plays)());
+
 private:
     Task<> DoExecute() override;
-    Task<bool> Reload();
+    /// Starts a load by `request` and gives whether it succeeded.
+    Task<bool> Load(std::function<void()> request);
+    void Reload();
 
     Ref<SceneContext> _scene;
 };
