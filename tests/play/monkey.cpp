@@ -1,5 +1,9 @@
-// `monkey N`: a player who does things at random, but never quits.
+// `monkey N`: a player who does things at random, but never quits. Now and then it leaves the game for a while and
+// comes back, as a player does between sessions, so that what waits for the clock (offline earnings, new days, the ends
+// of events and seasons) comes up too.
 
+#include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,6 +28,7 @@
 #include "tests/play/driver_bot_input.h"
 #include "tests/play/player.h"
 #include "tests/play/registry.h"
+#include "tests/play/view_sample.h"
 #include "tests/support/game/runner_bot.h"
 #include "ui/navigation/interaction_blocker.h"
 #include "ui/navigation/navigation_manager.h"
@@ -44,17 +49,23 @@ public:
         constexpr int kLongestPauseFrames = 14;
         for (int input = 1; input <= inputs; ++input) {
             Act();
-            _driver.RunFrames(_random.Range(0, kLongestPauseFrames));
+            RunFramesNotingViews(_random.Range(0, kLongestPauseFrames));
             NoteWhatIsShown();
             if (input % kInputsBetweenChecks == 0 || input == inputs) RequireUsableScreen();
         }
         fmt::print("monkey reached {} places: {}\n", _reached.size(), fmt::join(_reached, " "));
         fmt::print("monkey spoke {} languages: {}\n", _languages.size(), fmt::join(_languages, " "));
+        const std::vector<std::string> authored = ViewSample::AuthoredViews();
+        fmt::print("monkey knows {} authored views: {}\n", authored.size(), fmt::join(authored, " "));
     }
 
 private:
     void Act() {
-        if (SystemAlerts::Current()) return SystemAlerts::Answer(0);
+        _lastTap.reset();
+        if (const SystemAlert* alert = SystemAlerts::Current()) {
+            // Either way: a player allows a permission as often as not, and sometimes denies it.
+            return SystemAlerts::Answer(_random.Range(0, std::max(1, static_cast<int>(alert->buttons.size()))));
+        }
         if (const Ref<SceneObject> stay = StayLabel()) return Tap(UiQueries::ScreenCenter(*stay));
 
         const std::optional<RunnerStates> state = CurrentRunnerState();
@@ -76,10 +87,24 @@ private:
             _player.HitKey("space");
         } else if (percent < 98) {
             _player.HitKey("escape");
-        } else {
+        } else if (_random.Range(0, 3) > 0) {
             _player.SetWindowFocused(false);
             _player.SetWindowFocused(true);
+        } else {
+            LeaveForAWhile();
         }
+    }
+
+    /// Puts the game away, lets minutes, hours or days go by, and comes back to it.
+    void LeaveForAWhile() {
+        constexpr std::array<double, 7> kAwaySeconds{5 * 60,    50 * 60,   3 * 3600, 9 * 3600,
+                                                     26 * 3600, 2 * 86400, 4 * 86400};
+        _player.SetWindowFocused(false);
+        _player.SetWindowMinimized(true);
+        _driver.GameClock().AdvanceSeconds(kAwaySeconds[_random.Range(0, static_cast<int>(kAwaySeconds.size()))]);
+        _driver.RunFrames();
+        _player.SetWindowMinimized(false);
+        _player.SetWindowFocused(true);
     }
 
     /// A player in a run mostly runs, also while it counts down to go on after a pause. A monkey that pressed pause as
@@ -119,21 +144,58 @@ private:
     }
 
     /// Mostly a control that it has not tapped yet on this view, so that its inputs spread over the game's screens
-    /// instead of going round the few that a random tap falls on most.
+    /// instead of going round the few that a random tap falls on most. Once it has tried them all, it would rather take
+    /// a control that led it before to a view where it has not tried everything yet.
     void TapAControl() {
         const std::vector<Ref<SceneObject>> controls = UiQueries::Tappable();
         if (controls.empty()) return;
         const std::string view = TopViewId();
         std::vector<const Ref<SceneObject>*> untried;
+        std::vector<const Ref<SceneObject>*> leadingOn;
         for (const Ref<SceneObject>& control : controls) {
-            if (!_tapped.contains(view + "|" + control->Path())) untried.push_back(&control);
+            const std::string key = view + "|" + control->Path();
+            if (!_tapped.contains(key)) {
+                untried.push_back(&control);
+            } else if (LeadsToUnexplored(key, view)) {
+                leadingOn.push_back(&control);
+            }
         }
+        _untriedLeft[view] = static_cast<int>(untried.size());
         constexpr int kNewControlPercent = 75;
-        const Ref<SceneObject>& chosen = !untried.empty() && _random.Range(0, 100) < kNewControlPercent
-                                             ? *untried[_random.Range(0, static_cast<int>(untried.size()))]
-                                             : controls[_random.Range(0, static_cast<int>(controls.size()))];
-        _tapped.insert(view + "|" + chosen->Path());
-        Tap(UiQueries::TapPoint(*chosen));
+        constexpr int kLeadingOnPercent = 60;
+        const Ref<SceneObject>* chosen = &controls[_random.Range(0, static_cast<int>(controls.size()))];
+        if (!untried.empty() && _random.Range(0, 100) < kNewControlPercent) {
+            chosen = untried[_random.Range(0, static_cast<int>(untried.size()))];
+        } else if (untried.empty() && !leadingOn.empty() && _random.Range(0, 100) < kLeadingOnPercent) {
+            chosen = leadingOn[_random.Range(0, static_cast<int>(leadingOn.size()))];
+        }
+        const std::string key = view + "|" + (*chosen)->Path();
+        if (_tapped.insert(key).second && _untriedLeft[view] > 0) --_untriedLeft[view];
+        _lastTap = {key, view};
+        Tap(UiQueries::TapPoint(**chosen));
+    }
+
+    bool LeadsToUnexplored(const std::string& key, const std::string& view) const {
+        const auto led = _ledTo.find(key);
+        if (led == _ledTo.end()) return false;
+        return std::ranges::any_of(led->second, [&](const std::string& next) {
+            const auto left = _untriedLeft.find(next);
+            return next != view && (left == _untriedLeft.end() || left->second > 0);
+        });
+    }
+
+    /// Remembers which view came up on top after the latest tap of a control, within bounds.
+    void NoteWhereTheTapLed() {
+        if (!_lastTap) return;
+        const std::string view = TopViewId();
+        if (view.empty() || view == _lastTap->second) return;
+        constexpr size_t kMostControls = 4096;
+        constexpr size_t kMostViewsAControlOpens = 6;
+        const auto led = _ledTo.find(_lastTap->first);
+        if (led == _ledTo.end() && _ledTo.size() >= kMostControls) return;
+        std::set<std::string>& views = led == _ledTo.end() ? _ledTo[_lastTap->first] : led->second;
+        if (views.size() < kMostViewsAControlOpens) views.insert(view);
+        _lastTap.reset();
     }
 
     static std::string TopViewId() {
@@ -170,13 +232,28 @@ private:
         });
     }
 
-    /// Where the monkey has been: the views on top, and the panels and bubbles that open inside a view, so that a
-    /// script can tell which screens its inputs reach.
-    void NoteWhatIsShown() {
-        if (const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance()) {
-            const auto& history = navigation->HistoryStack();
-            if (!history.empty()) _reached.insert(history.back().ViewConfigId);
+    /// Every view that is open on any frame counts as reached, also one that a popup covers or that is gone again
+    /// before the next input.
+    void RunFramesNotingViews(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            _driver.RunFrames();
+            NoteOpenViews();
         }
+    }
+
+    void NoteOpenViews() {
+        const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance();
+        if (!navigation) return;
+        for (const auto& entry : navigation->HistoryStack()) {
+            if (!_reached.contains(entry.ViewConfigId)) _reached.insert(entry.ViewConfigId);
+        }
+    }
+
+    /// Where the monkey has been: the views, and the panels and bubbles that open inside a view, so that a script can
+    /// tell which screens its inputs reach.
+    void NoteWhatIsShown() {
+        NoteOpenViews();
+        NoteWhereTheTapLed();
         if (AppManagers::HasInstance()) _languages.insert(AppManagers::Localization().CurrentCulture().Name());
         for (const Ref<TextLabel>& label : UiQueries::VisibleLabels()) {
             const SceneObject& object = label->GetObject();
@@ -193,6 +270,12 @@ private:
     std::set<std::string> _reached;
     std::set<std::string> _languages;
     std::set<std::string> _tapped;
+    /// By "view|control": the views that tapping it brought up.
+    std::map<std::string, std::set<std::string>> _ledTo;
+    /// By view: how many of its controls were still untried when it was last on top.
+    std::map<std::string, int> _untriedLeft;
+    /// The latest tap's "view|control" and view.
+    std::optional<std::pair<std::string, std::string>> _lastTap;
 };
 
 const DriverCommand kMonkey("monkey INPUTS", [](Driver& driver, CommandArguments& arguments) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <ranges>
 
@@ -105,11 +107,15 @@ const StateKey kCaptureFrames("captureFrames", []() -> nlohmann::json {
 });
 
 /// The first saved picture, decoded: its size, and how much of it differs from its commonest colour (a blank picture
-/// has none). Null before anything is saved.
+/// has none). Null before a picture is saved. The videos saved beside the pictures do not count.
 const StateKey kSavedPicture("savedPicture", []() -> nlohmann::json {
-    const nlohmann::json pictures = PicturesIn(AppFolders::Pictures());
-    if (pictures.empty()) return nullptr;
-    const Bitmap picture = Bitmap::Decode(Files::Read(AppFolders::Pictures() / pictures.front().get<std::string>()));
+    const nlohmann::json files = PicturesIn(AppFolders::Pictures());
+    const auto first = std::ranges::find_if(files, [](const nlohmann::json& file) {
+        const std::string extension = std::filesystem::path(file.get<std::string>()).extension().string();
+        return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+    });
+    if (first == files.end()) return nullptr;
+    const Bitmap picture = Bitmap::Decode(Files::Read(AppFolders::Pictures() / first->get<std::string>()));
     std::map<uint32_t, int> counts;
     for (const Color32& pixel : picture.pixels)
         ++counts[(uint32_t{pixel.r} << 16) | (uint32_t{pixel.g} << 8) | pixel.b];

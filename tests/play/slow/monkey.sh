@@ -1,25 +1,96 @@
 #!/bin/bash
-# A played game survives seeds of random input without a crash, a logged error or a screen that stays locked.
-# MONKEY_SEEDS and MONKEY_INPUTS make it shorter or longer. Every language that the monkey may pick has its texts. An
-# unlink of a provider that the backend no longer counts as linked, and a link of a second account of a provider that
-# the player's account already links, are logged as errors by design, and random taps among sign-ins, account switches
-# and unlinks can get there.
+# Seeds of random input reach every view that a player can reach, without a crash, a logged error or a screen that
+# stays locked. MONKEY_SEEDS and MONKEY_INPUTS make it shorter or longer, MONKEY_JOBS runs that many seeds at once.
+#
+# The seeds play different players: one who starts the game for the first time (the consent, the tutorial and the
+# first-time popups), and the played game of lib/played.sh. A seed's inputs come in sessions: between two the player
+# quits the game and starts it again, sometimes hours or days later.
+#
+# monkey_views.txt beside this script lists every authored view: "reached" ones must come up in some seed; the others
+# say why not. The test fails on a view that the list lacks, and on one that it says is reached and was not.
+#
+# Every language that the monkey may pick has its texts. An unlink of a provider that the backend no longer counts as
+# linked, and a link of a second account of a provider that the player's account already links, are logged as errors
+# by design, and random taps among sign-ins, account switches and unlinks can get there.
 source "$(dirname "$0")/lib/played.sh"
 
 seeds=${MONKEY_SEEDS:-20}
 inputs=${MONKEY_INPUTS:-5000}
-for seed in $(seq "$seeds"); do
-    cp -r "$played" "$work/$seed"
-    printf '%s\n' "allow-error DisconnectProvider ProviderNotLinkedException" \
-        "allow-error ConnectProvider ProviderAlreadyLinkedException" \
-        "include $lib/../../lib/boot.drive" "monkey $inputs" > "$work/$seed.drive"
-    ./drive --seed "$seed" --data-dir "$work/$seed" "$work/$seed.drive" > "$work/$seed.log" 2>&1 ||
-        { tail -40 "$work/$seed.log" >&2; fail "seed $seed of $inputs inputs"; }
-    saved_state "$work/$seed" > /dev/null || fail "no start after seed $seed"
+parallel=${MONKEY_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
+table=$lib/../monkey_views.txt
+
+# script SEED: the commands of that seed's sessions.
+script() {
+    RANDOM=$1
+    local left=$inputs session
+    while ((left > 0)); do
+        session=$((inputs / 4 + RANDOM % (inputs / 2 + 1)))
+        ((session > left || left - session < inputs / 10)) && session=$left
+        left=$((left - session))
+        printf '%s\n' "allow-error DisconnectProvider ProviderNotLinkedException" \
+            "allow-error ConnectProvider ProviderAlreadyLinkedException" "monkey $session"
+        if ((left > 0)); then
+            echo restart
+            # Back at once, after a night, or a few days later.
+            case $((RANDOM % 3)) in
+            1) echo "advance-clock $((8 * 3600 + RANDOM % (6 * 3600)))" ;;
+            2) echo "advance-clock $((86400 + RANDOM % (3 * 86400)))" ;;
+            esac
+        fi
+    done
+}
+
+play_seed() {
+    local seed=$1
+    if ((seed % 4 == 2)); then mkdir "$work/$seed"; else cp -r "$played" "$work/$seed"; fi
+    script "$seed" > "$work/$seed.drive"
+    if ! ./drive --seed "$seed" --data-dir "$work/$seed" "$work/$seed.drive" > "$work/$seed.log" 2>&1; then
+        tail -40 "$work/$seed.log" > "$work/$seed.failed"
+    elif ! saved_state "$work/$seed" > /dev/null 2> "$work/$seed.start"; then
+        { cat "$work/$seed.start"; echo "no start after the seed"; } > "$work/$seed.failed"
+    fi
     rm -rf "$work/$seed"
-    echo "seed $seed: $inputs inputs"
-    grep '^monkey ' "$work/$seed.log" || true
+}
+
+for seed in $(seq "$seeds"); do
+    while (($(jobs -pr | wc -l) >= parallel)); do wait -n || true; done
+    play_seed "$seed" &
 done
-# What all the seeds reached together.
-sed -n 's/^monkey reached [0-9]* places: //p' "$work"/*.log | tr ' ' '\n' | sort -u | paste -sd ' ' |
-    awk '{ print "monkey reached " NF " places over all seeds: " $0 }'
+wait
+
+failed=0
+for seed in $(seq "$seeds"); do
+    if [[ -f $work/$seed.failed ]]; then
+        cat "$work/$seed.failed" >&2
+        echo "FAILED: seed $seed of $inputs inputs" >&2
+        failed=1
+    else
+        echo "seed $seed: $inputs inputs"
+        grep '^monkey spoke ' "$work/$seed.log" | sort -u || true
+    fi
+done
+# MONKEY_LOGS=FOLDER keeps the seeds' scripts and logs there.
+[[ -z ${MONKEY_LOGS:-} ]] || { mkdir -p "$MONKEY_LOGS" && cp "$work"/*.drive "$work"/*.log "$MONKEY_LOGS"; }
+((failed == 0)) || exit 1
+
+# What all the seeds reached together, against the list.
+sed -n 's/^monkey reached [0-9]* places: //p' "$work"/*.log | tr ' ' '\n' | sort -u > "$work/reached"
+sed -n 's/^monkey knows [0-9]* authored views: //p' "$work"/*.log | tr ' ' '\n' | sort -u > "$work/authored"
+paste -sd ' ' "$work/reached" | awk '{ print "monkey reached " NF " places over all seeds: " $0 }'
+grep -v '^#' "$table" | awk 'NF { print $1 }' | sort > "$work/listed"
+[[ -z $(uniq -d "$work/listed") ]] || fail "listed twice in $table: $(uniq -d "$work/listed" | paste -sd ' ')"
+awk '!/^#/ && NF && $2 != "reached" && $2 != "out:" && $2 != "pending:" { print }' "$table" | grep . &&
+    fail "each line of $table is a view and \"reached\", \"out: WHY\" or \"pending: WHY\""
+awk '!/^#/ && ($2 == "out:" || $2 == "pending:") && NF < 3 { print }' "$table" | grep . &&
+    fail "a view that is not reached needs its reason in $table"
+unlisted=$(comm -23 "$work/authored" "$work/listed")
+[[ -z $unlisted ]] || fail "authored views missing from $table: $(paste -sd ' ' <<< "$unlisted")"
+gone=$(comm -13 "$work/authored" "$work/listed")
+[[ -z $gone ]] || fail "views in $table that are no longer authored: $(paste -sd ' ' <<< "$gone")"
+# Only a full round can tell that a view is not reached.
+if ((seeds >= 20 && inputs >= 5000)); then
+    missed=$(awk '$2 == "reached" { print $1 }' "$table" | comm -23 - "$work/reached")
+    [[ -z $missed ]] || fail "views that $table says are reached and no seed reached: $(paste -sd ' ' <<< "$missed")"
+fi
+pending=$(awk '$2 == "pending:" { print $1 }' "$table" | comm -23 - "$work/reached")
+[[ -z $pending ]] || echo "monkey has yet to reach: $(paste -sd ' ' <<< "$pending")"

@@ -14,10 +14,14 @@ fail() {
 # saved_state FOLDER: the profile's saved keys after a start on that data folder, as one line of JSON. The start may log
 # the errors that contain one of the texts in the array "allowed".
 allowed=()
+# Several may run at once.
 saved_state() {
-    { for text in "${allowed[@]}"; do echo "allow-error $text"; done; echo "include $lib/saved.drive"; } > "$work/saved.drive"
-    ./drive --data-dir "$1" "$work/saved.drive" > "$work/saved.log" 2>&1 || { cat "$work/saved.log" >&2; return 1; }
-    grep '^{' "$work/saved.log" | jq -cS '{profile, wallet, highScore, settings}'
+    local script log
+    script=$(mktemp -p "$work" saved.XXXX.drive)
+    log=$(mktemp -p "$work" saved.XXXX.log)
+    { for text in "${allowed[@]}"; do echo "allow-error $text"; done; echo "include $lib/saved.drive"; } > "$script"
+    ./drive --data-dir "$1" "$script" > "$log" 2>&1 || { cat "$log" >&2; return 1; }
+    grep '^{' "$log" | jq -cS '{profile, wallet, highScore, settings}'
 }
 
 played=$work/played
