@@ -22,6 +22,7 @@
 #include "platform/canvas/ui_queries.h"
 #include "platform/device/screen.h"
 #include "platform/device/system_alerts.h"
+#include "platform/sdk/ar_session.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "tests/play/driver.h"
@@ -77,12 +78,20 @@ private:
         }
         const int percent = _random.Range(0, 100);
         if (state == RunnerStates::Playing || state == RunnerStates::DefaultPauseCountdown) return ActInARun(percent);
+        constexpr int kTurnThePhonePercent = 10;
+        if (ArSession::Instance().SubsystemsRunning() && _random.Range(0, 100) < kTurnThePhonePercent) {
+            return TurnThePhone();
+        }
         if (percent < 45) {
             TapAControl();
-        } else if (percent < 58) {
+        } else if (percent < 56) {
             Tap(AnyPoint());
-        } else if (percent < 88) {
+        } else if (percent < 80) {
             Swipe();
+        } else if (percent < 86) {
+            Drag();
+        } else if (percent < 88) {
+            Watch();
         } else if (percent < 93) {
             _player.HitKey("space");
         } else if (percent < 98) {
@@ -214,6 +223,38 @@ private:
         const Vector2 to = AnyPoint();
         _player.Stroke(AnyPoint(), to, 2);
         _player.Release(to);
+    }
+
+    /// A slow straight drag, as a player scrolls a list to what is further down or along, or moves a thing about.
+    void Drag() {
+        const Vector2 from = AnyPoint();
+        const bool upOrDown = _random.Range(0, 3) > 0;
+        const float length = (0.2f + 0.5f * _random.Value()) * (_random.Range(0, 2) == 0 ? 1.0f : -1.0f);
+        const Vector2 to =
+            glm::clamp(from + Vector2(Screen::Size()) * (upOrDown ? Vector2{0, length} : Vector2{length, 0}),
+                       Vector2{0, 0}, Vector2(Screen::Size() - 1));
+        _player.Stroke(from, to, _random.Range(8, 30));
+        _player.Release(to);
+    }
+
+    /// Does nothing for a few seconds, as a player who reads a screen or waits to see what it does.
+    void Watch() {
+        constexpr int kShortestSeconds = 2;
+        constexpr int kLongestSeconds = 12;
+        RunFramesNotingViews(_random.Range(kShortestSeconds, kLongestSeconds) * Driver::kFramesPerSecond);
+    }
+
+    /// While the camera shows the room, points the phone back at the table in front of it, or away somewhere else.
+    void TurnThePhone() {
+        ArSession& session = ArSession::Instance();
+        const ArSession::Device& device = session.Simulation();
+        if (_random.Range(0, 2) == 0) {
+            session.AimCamera(device.cameraRest, Vector3{device.cameraPitchDegrees, 0, 0});
+        } else {
+            const Vector3 angles{_random.Range(-40.0f, 20.0f), _random.Range(60.0f, 300.0f), 0.0f};
+            session.AimCamera(device.cameraRest, angles);
+        }
+        RunFramesNotingViews(_random.Range(10, 90));
     }
 
     Vector2 AnyPoint() { return Vector2{_random.Value(), _random.Value()} * Vector2(Screen::Size() - 1); }

@@ -19,22 +19,37 @@ inputs=${MONKEY_INPUTS:-5000}
 parallel=${MONKEY_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
 table=$lib/../monkey_views.txt
 
+# device SEED: what that seed's phone is like, said again at each start. Most are plain; some have little room left, some
+# cannot show the room through the camera, and some are on a family account whose purchases wait for a parent, who
+# approves them while the game is away.
+device() {
+    case $(($1 % 5)) in
+    0) echo "store defer" ;;
+    1) echo "free-space 100" ;;
+    3) echo "ar-device unsupported" ;;
+    esac
+}
+
 # script SEED: the commands of that seed's sessions.
 script() {
     RANDOM=$1
-    local left=$inputs session
+    local left=$inputs session first=1
     while ((left > 0)); do
-        session=$((inputs / 4 + RANDOM % (inputs / 2 + 1)))
-        ((session > left || left - session < inputs / 10)) && session=$left
+        session=$((inputs / 25 + RANDOM % (inputs / 5 + 1)))
+        ((session > left || left - session < inputs / 25)) && session=$left
         left=$((left - session))
+        ((first)) || { (($1 % 5 == 0)) && echo "store approve"; }
+        first=0
+        device "$1"
         printf '%s\n' "allow-error DisconnectProvider ProviderNotLinkedException" \
             "allow-error ConnectProvider ProviderAlreadyLinkedException" "monkey $session"
         if ((left > 0)); then
             echo restart
-            # Back at once, after a night, or a few days later.
-            case $((RANDOM % 3)) in
-            1) echo "advance-clock $((8 * 3600 + RANDOM % (6 * 3600)))" ;;
-            2) echo "advance-clock $((86400 + RANDOM % (3 * 86400)))" ;;
+            # Back at once, a few hours later, after a night, or a few days later.
+            case $((RANDOM % 4)) in
+            1) echo "advance-clock $((3600 + RANDOM % (4 * 3600)))" ;;
+            2) echo "advance-clock $((8 * 3600 + RANDOM % (6 * 3600)))" ;;
+            3) echo "advance-clock $((86400 + RANDOM % (3 * 86400)))" ;;
             esac
         fi
     done
