@@ -338,6 +338,9 @@ void DailyEventTab::OnDisabled() {
     if (!_eventPanel) return;
     if (_eventPanel->TimeIndicator()) _eventPanel->TimeIndicator()->OnTimeExpired.RemoveAll(this);
     _eventPanel->Cleanup();
+    // The day's event may have changed by the next enabling, which builds its panel anew; this one must not wake with
+    // the tab and name an event that is over.
+    _eventPanel->GetObject().SetActive(false);
 }
 
 void DailyEventTab::SetRenderElements(Ref<Camera> camera, Ref<Transform> modelsRoot) {
