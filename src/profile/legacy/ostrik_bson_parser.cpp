@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <concepts>
 #include <cstring>
 #include <type_traits>
@@ -175,8 +176,14 @@ private:
 
     JsonValue ReadElement(uint8_t kind, const std::string& key, size_t end, int depth) {
         switch (kind) {
-            case kDouble:
-                return _reader.Double(end);
+            case kDouble: {
+                const size_t position = _reader.Position();
+                const double number = _reader.Double(end);
+                // JSON text has no NaN or infinity, so a tree with one could never be saved again.
+                if (!std::isfinite(number))
+                    Fail(Format("A number that is not finite, key={0} pos=0x{1:X}", key, position));
+                return number;
+            }
             case kString:
                 return ReadString(end);
             case kDocument:

@@ -70,7 +70,7 @@ TEST(OstrikBsonReader, ReadsEachKindOfValue) {
     EXPECT_EQ(TextOf(*document, "decimal"), "-123.45");
 }
 
-TEST(OstrikBsonReader, RefusesKindsThatTheSaveNeverHeldAndRepeatedKeys) {
+TEST(OstrikBsonReader, RefusesKindsAndNumbersThatTheSaveNeverHeldAndRepeatedKeys) {
     const struct {
         std::string bytes;
         std::string message;
@@ -80,6 +80,13 @@ TEST(OstrikBsonReader, RefusesKindsThatTheSaveNeverHeldAndRepeatedKeys) {
         {BsonWrap(BsonElement(0x7F, "top", "")), "Unsupported element key=top kind=0x7F pos=0x9"},
         {BsonWrap(BsonElement(0x14, "new", "")), "Unknown element key=new kind=0x14 pos=0x9"},
         {BsonWrap(BsonElement(0x10, "coins", Int32(1)) + BsonElement(0x10, "coins", Int32(2))), "coins occurs twice"},
+        // JSON text cannot hold these, so the imported profile could never be written.
+        {BsonWrap(BsonElement(0x01, "nan", Int64(std::bit_cast<int64_t>(std::numeric_limits<double>::quiet_NaN())))),
+         "A number that is not finite, key=nan pos=0x9"},
+        {BsonWrap(BsonElement(0x01, "up", Int64(std::bit_cast<int64_t>(std::numeric_limits<double>::infinity())))),
+         "A number that is not finite, key=up"},
+        {BsonWrap(BsonElement(0x01, "down", Int64(std::bit_cast<int64_t>(-std::numeric_limits<double>::infinity())))),
+         "A number that is not finite, key=down"},
     };
     for (const auto& [bytes, message] : cases) {
         EXPECT_NE(ErrorOf(bytes).find(message), std::string::npos) << ErrorOf(bytes);
@@ -129,6 +136,15 @@ TEST(OstrikBsonReader, EveryCutOfASaveAndAnyNoiseIsRefusedOrReadWithinItsBytes) 
             }
         }
     }
+}
+
+TEST(OstrikBsonReader, AFileWithANaNUnderAnEmptyKeyIsRefused) {
+    // A header word that is not the hash's size, then a document of one double whose bits are a NaN, and noise.
+    const std::string file(
+        "\x0a\x20\xa2\x0a\x0f\x00\x00\x00\x01\x00\x7f\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff"
+        "\xff\xff\xff\xff\xd7\xa3\x2e\xb1\xb0\x08\x0a\x07\x00\x0a\x0a\x0a\x00\x00\x00\xaa\x17",
+        42);
+    EXPECT_THROW(OstrikBsonApi::DeserializeFile(file), InvalidDataException);
 }
 
 TEST(OstrikBsonReader, TheHeaderHoldsAHashOnlyWhenItsFirstWordSaysSo) {
