@@ -41,6 +41,8 @@ public:
 
     TimeSpan Timeout() const { return _timeout; }
     void SetTimeout(TimeSpan value);
+    /// What the requests go through.
+    const Shared<HttpClient>& Client() const { return _client; }
 
     Task<HttpResponse> Request(HttpRequest request, CancellationToken ct = {}) override;
 

@@ -188,6 +188,10 @@ void Workers::SetPeersMayHang(bool mayHang) {
     Pool().SetPeersMayHang(mayHang);
 }
 
+bool Workers::PeersMayHang() {
+    return Pool().peersMayHang;
+}
+
 void Workers::WaitUntilIdle() {
     Pool().Finish(nullptr);
 }

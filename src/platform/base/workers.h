@@ -98,6 +98,7 @@ bool IsDeterministic();
 /// waits only for the others. A peer that never answers then leaves the frames going, and with them the clocks that
 /// end its wait, while all other work still finishes in the frame and order that it would without the peer.
 void SetPeersMayHang(bool mayHang);
+bool PeersMayHang();
 
 /// Blocks until every job given so far has run. Results still arrive in the next `Scheduler::Pump`.
 void WaitUntilIdle();

@@ -7,6 +7,7 @@
 #include "libs/http/connection/nc_listener_settings.h"
 #include "libs/http/http_requester.h"
 #include "platform/base/describe.h"
+#include "platform/base/scheduler.h"
 
 namespace Brantel {
 
@@ -35,7 +36,10 @@ void NetworkConnectionListener::Initialize(Shared<IHttpRequester> requester, Log
         std::make_unique<NCListenerPlugin>(Listener<NetworkStatus>(this, &NetworkConnectionListener::OnNetworkStatus));
     _maxExpBackOff = SaturatingCast<int>(std::ceil(_ncListenerSettings->MaxCheckIntervalInSeconds_WithConnection /
                                                    _ncListenerSettings->MinCheckIntervalInSeconds_WithConnection));
-    PollNetworkReachability();
+    _ping = PingSender::For(_httpRequester, _ncListenerSettings->PingHost);
+    // Every frame: a repeating timer allocates nothing once made.
+    _stepping = Scheduler::Every(TimeSpan::FromTicks(1), [this] { Step(); });
+    LookForCheck();
 }
 
 void NetworkConnectionListener::CreateAppStateListener() {
@@ -52,22 +56,27 @@ void NetworkConnectionListener::CreateAppStateListener() {
 void NetworkConnectionListener::ShutDown() {
     _serverTimeHelper.OnShutdown();
     _plugin->ShutDown();
-    _cancellationTokenSource.Cancel();
-    _wakeUp.Cancel();
+    _isShutDown = true;
+    _step = CheckStep::Stopped;
+    _stepping.Release();
+    _ping->Abandon();
 }
 
 void NetworkConnectionListener::WakeUp() {
-    if (_cancellationTokenSource.IsCancellationRequested()) return;
-    const CancellationTokenSource sleeping = std::exchange(_wakeUp, CancellationTokenSource());
-    sleeping.Cancel();
+    // A sleep ends at the next step; a check under way goes on, and its end sets the next.
+    if (_step == CheckStep::Sleeping) _stepEnds = TimeSpan::MinValue();
 }
 
 template <class T>
-Task<> NetworkConnectionListener::SetAndAnnounce(T& field, T value, const Event<T>& changed) {
-    if (std::exchange(field, value) == value || changed.IsEmpty()) co_return;
+void NetworkConnectionListener::SetAndAnnounce(T& field, T value, const Event<T>& changed) {
+    if (std::exchange(field, value) != value && !changed.IsEmpty()) Announce(value, changed);
+}
+
+template <class T>
+Task<> NetworkConnectionListener::Announce(T value, const Event<T>& changed) {
     co_await Yield();
     try {
-        if (!_cancellationTokenSource.IsCancellationRequested()) changed(value);
+        if (!_isShutDown) changed(value);
     } catch (const std::exception& error) {
         _logger.Warning(DescribeException(error));
     }
@@ -81,49 +90,70 @@ void NetworkConnectionListener::OnNetworkStatus(NetworkStatus status) {
     if (_analytics != nullptr) _analytics->UpdateNetworkStatus(EnumName(status));
 }
 
-Task<> NetworkConnectionListener::PollNetworkReachability() {
-    for (;;) {
-        try {
-            if (ShouldCheckInternet()) {
-                const float waitSeconds = co_await PerformInternetCheck();
-                _nextInternetCheckTime = Clock::Monotonic() + TimeSpan::FromSeconds(waitSeconds);
-                if (_analytics != nullptr) _analytics->UpdateNetworkPing(_lastInternetCheckTimeMS);
+void NetworkConnectionListener::Step() {
+    switch (_step) {
+        case CheckStep::Stopped:
+            return;
+        case CheckStep::Sleeping:
+            if (Clock::Monotonic() >= _stepEnds) LookForCheck();
+            return;
+        case CheckStep::Preparing:
+            SendPing();
+            return;
+        case CheckStep::Sending:
+            if (const std::optional<PingAnswer> answer = _ping->Poll()) {
+                OnAnswer(*answer);
+            } else if (Clock::Monotonic() >= _stepEnds) {
+                _ping->Abandon();
+                OnAnswer({});
             }
-        } catch (const std::exception& error) {
-            if (!_cancellationTokenSource.IsCancellationRequested()) _logger.Exception(error);
-        }
-        // Sleeps until the next check is due rather than looking every few frames, so that an idle game does no work
-        // for it; a new network, a check that a caller asks for and the end of a pause wake it at once.
-        try {
-            co_await Delay(TimeUntilNextCheck(), _wakeUp.Token());
-        } catch (const TaskCanceledException&) {
-            if (_cancellationTokenSource.IsCancellationRequested()) throw;
-        }
+            return;
+        case CheckStep::Pausing:
+            if (Clock::Monotonic() >= _stepEnds) _step = CheckStep::Preparing;
+            return;
     }
 }
 
-TimeSpan NetworkConnectionListener::TimeUntilNextCheck() const {
-    const TimeSpan least =
-        TimeSpan::FromMilliseconds(WholeMilliseconds(_ncListenerSettings->CheckInternetTaskDelayInSeconds));
-    if (_appInPause) return least;
-    return std::max(least, _nextInternetCheckTime - Clock::Monotonic());
+void NetworkConnectionListener::LookForCheck() {
+    if (!ShouldCheckInternet()) return Sleep();
+    _isSecondPing = false;
+    _step = CheckStep::Preparing;
 }
 
-bool NetworkConnectionListener::ShouldCheckInternet() const {
-    return !_appInPause && Clock::Monotonic() >= _nextInternetCheckTime;
+void NetworkConnectionListener::SendPing() {
+    if (_networkStatus == NetworkStatus::NoConnection) return OnPingDone(false);
+    _pingTime = Stopwatch::StartNew();
+    _stepEnds = Clock::Monotonic() +
+                std::min(TimeSpan::FromSeconds(_ncListenerSettings->PingTimeoutInSeconds), _ping->TimeLimit());
+    _step = CheckStep::Sending;
+    if (const std::optional<PingAnswer> answer = _ping->Send()) OnAnswer(*answer);
 }
 
-Task<float> NetworkConnectionListener::PerformInternetCheck() {
+void NetworkConnectionListener::OnAnswer(const PingAnswer& answer) {
+    if (!answer.answered) {
+        _lastInternetCheckTimeMS = -1;
+        return OnPingDone(false);
+    }
+    if (answer.succeeded) _serverTimeHelper.UpdateServerTime(answer.serverTime);
+    _lastInternetCheckTimeMS = SaturatingCast<int>(_pingTime.ElapsedMilliseconds());
+    OnPingDone(answer.succeeded);
+}
+
+void NetworkConnectionListener::OnPingDone(bool reached) {
+    if (reached || _isSecondPing || !_isInternetAvailable) return FinishCheck(reached);
+    // A failure while online is confirmed by a second ping before it counts.
+    _isSecondPing = true;
+    const float pause = _ncListenerSettings->Offline_SecondInternetCheckDelaySeconds;
+    if (pause > 0) {
+        _stepEnds = Clock::Monotonic() + TimeSpan::FromMilliseconds(WholeMilliseconds(pause));
+        _step = CheckStep::Pausing;
+    } else {
+        _step = CheckStep::Preparing;
+    }
+}
+
+void NetworkConnectionListener::FinishCheck(bool reached) {
     const NCListenerSettings& settings = *_ncListenerSettings;
-    bool reached = co_await PerformNativeInternetCheck();
-    if (!reached && _isInternetAvailable) {
-        if (settings.Offline_SecondInternetCheckDelaySeconds > 0) {
-            co_await DelayMilliseconds(WholeMilliseconds(settings.Offline_SecondInternetCheckDelaySeconds),
-                                       _cancellationTokenSource.Token());
-        }
-        reached = co_await PerformNativeInternetCheck();
-    }
-
     const bool online = reached && _networkStatus != NetworkStatus::NoConnection;
     float waitSeconds = settings.CheckIntervalInSeconds_NoConnection;
     if (online) {
@@ -135,28 +165,31 @@ Task<float> NetworkConnectionListener::PerformInternetCheck() {
     }
     SetAndAnnounce(_isInternetAvailable, online, InternetAvailabilityChanged);
     _internetCheckDone = true;
-    co_return waitSeconds;
+    _nextInternetCheckTime = Clock::Monotonic() + TimeSpan::FromSeconds(waitSeconds);
+    try {
+        if (_analytics != nullptr) _analytics->UpdateNetworkPing(_lastInternetCheckTimeMS);
+    } catch (const std::exception& error) {
+        _logger.Exception(error);
+    }
+    Sleep();
 }
 
-Task<bool> NetworkConnectionListener::PerformNativeInternetCheck() {
-    co_await Yield();
-    if (_networkStatus == NetworkStatus::NoConnection) co_return false;
+void NetworkConnectionListener::Sleep() {
+    // Sleeps until the next check is due rather than looking every few frames; a new network, a check that a caller
+    // asks for and the end of a pause wake it at once.
+    _step = CheckStep::Sleeping;
+    _stepEnds = Clock::Monotonic() + TimeUntilNextCheck();
+}
 
-    const Stopwatch stopwatch = Stopwatch::StartNew();
-    const auto limit = CancellationTokenSource::Linked({_cancellationTokenSource.Token()});
-    limit.CancelAfter(TimeSpan::FromSeconds(_ncListenerSettings->PingTimeoutInSeconds));
-    try {
-        const HttpResponse response =
-            co_await _httpRequester->Request({.url = _ncListenerSettings->PingHost}, limit.Token());
-        if (response.IsSuccess()) {
-            _serverTimeHelper.UpdateServerTime(DateTime::TryParseHttpDate(response.headers.Find("Date").value_or("")));
-        }
-        _lastInternetCheckTimeMS = SaturatingCast<int>(stopwatch.ElapsedMilliseconds());
-        co_return response.IsSuccess();
-    } catch (const std::exception&) {
-        _lastInternetCheckTimeMS = -1;
-        co_return false;
-    }
+TimeSpan NetworkConnectionListener::TimeUntilNextCheck() const {
+    const TimeSpan least =
+        TimeSpan::FromMilliseconds(WholeMilliseconds(_ncListenerSettings->CheckInternetTaskDelayInSeconds));
+    if (_appInPause) return least;
+    return std::max(least, _nextInternetCheckTime - Clock::Monotonic());
+}
+
+bool NetworkConnectionListener::ShouldCheckInternet() const {
+    return !_appInPause && Clock::Monotonic() >= _nextInternetCheckTime;
 }
 
 Task<bool> NetworkConnectionListener::ScheduleInternetConnectionCheck(CancellationToken ct) {

@@ -6,8 +6,11 @@
 #include "libs/core/logging/log.h"
 #include "libs/core/singletons/singleton.h"
 #include "libs/http/connection/nc_listener_plugin.h"
+#include "libs/http/connection/ping_sender.h"
 #include "libs/http/connection/server_time_helper.h"
+#include "platform/base/clock.h"
 #include "platform/base/event.h"
+#include "platform/base/hold.h"
 #include "platform/base/shared.h"
 #include "platform/base/task.h"
 
@@ -27,7 +30,8 @@ public:
 };
 
 /// Knows whether the backend can be reached and what time it is there. It pings at intervals that grow while all is
-/// well, and not at all while the application is paused. Main thread only, except for the server time.
+/// well, and not at all while the application is paused. With the game's own requester a check allocates nothing on
+/// the main thread, so that it costs a screen at rest nothing. Main thread only, except for the server time.
 class NetworkConnectionListener final : public Singleton<NetworkConnectionListener> {
 public:
     /// The sink must live until it is replaced; null removes it.
@@ -53,22 +57,43 @@ public:
     Event<NetworkStatus> NetworkStatusChanged;
 
 private:
+    /// Where the reachability poll stands. It is stepped once a frame rather than run as a coroutine, and keeps its
+    /// request, so that a game at rest allocates nothing for it.
+    enum class CheckStep {
+        /// Not started, or shut down.
+        Stopped,
+        /// Until the next look at whether a check is due.
+        Sleeping,
+        /// A frame's wait before a ping goes out.
+        Preparing,
+        /// For the ping's answer.
+        Sending,
+        /// Before a ping that confirms a failure.
+        Pausing,
+    };
+
     using Singleton::Initialize;
 
     void CreateAppStateListener();
     void OnNetworkStatus(NetworkStatus status);
     void ShutDown();
 
-    Task<> PollNetworkReachability();
+    void Step();
+    /// Starts a check if one is due, and otherwise sleeps.
+    void LookForCheck();
+    void SendPing();
+    void OnAnswer(const PingAnswer& answer);
+    void OnPingDone(bool reached);
+    void FinishCheck(bool reached);
+    void Sleep();
     bool ShouldCheckInternet() const;
     TimeSpan TimeUntilNextCheck() const;
     void WakeUp();
-    /// Gives the wait until the next check, in seconds.
-    Task<float> PerformInternetCheck();
-    Task<bool> PerformNativeInternetCheck();
 
     template <class T>
-    Task<> SetAndAnnounce(T& field, T value, const Event<T>& changed);
+    void SetAndAnnounce(T& field, T value, const Event<T>& changed);
+    template <class T>
+    Task<> Announce(T value, const Event<T>& changed);
 
     static inline INetworkAnalyticsSink* _analytics = nullptr;
 
@@ -76,11 +101,10 @@ private:
     Shared<NCListenerSettings> _ncListenerSettings;
     Shared<IHttpRequester> _httpRequester;
     std::unique_ptr<NCListenerPlugin> _plugin;
-    CancellationTokenSource _cancellationTokenSource;
-    /// Cancelled, and replaced, to end the reachability poll's sleep early.
-    CancellationTokenSource _wakeUp;
+    std::unique_ptr<PingSender> _ping;
     ServerTimeHelper _serverTimeHelper;
 
+    bool _isShutDown = false;
     bool _appInPause = false;
     int _expBackOff = 1;
     int _maxExpBackOff = 1;
@@ -90,6 +114,15 @@ private:
     NetworkStatus _networkStatus = NetworkStatus::Invalid;
     bool _isInternetAvailable = false;
     int _lastInternetCheckTimeMS = 0;
+
+    CheckStep _step = CheckStep::Stopped;
+    /// Of the step: the end of a sleep, of a ping's time or of the pause before the second ping.
+    TimeSpan _stepEnds;
+    /// The second ping of a check confirms a failure.
+    bool _isSecondPing = false;
+    Stopwatch _pingTime;
+    /// Released first when the listener goes.
+    Hold _stepping;
 };
 
 }  // namespace Brantel
