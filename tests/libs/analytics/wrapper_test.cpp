@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cstdint>
+
 #include "libs/analytics/analytics_manager.h"
 #include "libs/analytics/analytics_service.h"
 #include "libs/analytics/analytics_settings.h"
@@ -16,10 +18,13 @@
 #include "platform/device/external_links.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/sdk/attribution_service.h"
+#include "platform/sdk/crash_service.h"
 #include "platform/sdk/mobile_sdk_application.h"
 #include "platform/sdk/sdk_analytics.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/scene_fixture.h"
+
+#include "bench/allocation_count.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -106,6 +111,18 @@ TEST_F(WrapperTest, TheSdkGetsItsCopyOnceItHasStartedAndSampledAsItsSettingsSay)
     const std::vector<SdkAnalytics::LoggedEvent> events = SdkAnalytics::Events();
     for (const auto& parameter : events[0].parameters)
         EXPECT_NE(parameter.name, "error");
+}
+
+TEST_F(WrapperTest, TheNetworksPingWaitsForTheSdkAndThenCostsNoAllocation) {
+    AnalyticsWrapper::UpdateNetworkPing(40);
+    EXPECT_FALSE(CrashService::UserProperties().contains("net_ping"));
+    StartSdk();
+    EXPECT_EQ(CrashService::UserProperties().at("net_ping"), "40");
+
+    const std::int64_t before = allocationCount;
+    AnalyticsWrapper::UpdateNetworkPing(16);
+    EXPECT_EQ(allocationCount - before, 0);
+    EXPECT_EQ(CrashService::UserProperties().at("net_ping"), "16");
 }
 
 TEST_F(WrapperTest, TheDeviceIsDescribedOnceToEachSide) {

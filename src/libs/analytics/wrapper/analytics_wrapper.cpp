@@ -202,6 +202,13 @@ void AnalyticsWrapper::ExecuteCall(const std::optional<EventData>& event, const 
     ownAction();
     if (!sdkAction) return;
     if (event && CheckEventShouldBeIgnoredForSdk(event->EventName)) return;
+    // Once the SDK is up the action runs at once, without the handler that would wrap it: the periodic properties,
+    // such as the network's ping, then cost an idle frame no allocation.
+    if (MobileSdkApplication::Initialized()) {
+        EnsureSdkUserPropertiesAreSet();
+        sdkAction();
+        return;
+    }
     MobileSdkApplication::ExecuteAfterInit([sdkAction = std::move(sdkAction)](SdkDependencyStatus) {
         EnsureSdkUserPropertiesAreSet();
         sdkAction();
