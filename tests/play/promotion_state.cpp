@@ -27,21 +27,26 @@ const StateKey kPromotions("promotions", []() -> nlohmann::json {
     return {{"active", active}, {"popup", PromotionsHelper::CanShowPromotionPopups()}};
 });
 
-/// The products that a promotion offers when its slot runs, for one whose slot does not run on the driver's clock.
-ProductList ProductsOf(const PromotionData& promotion) {
+/// A promotion as it looks when its slot runs, for one whose slot does not run on the driver's clock: with the
+/// products that it offers, and with the looks that its nested promotions lend it, the last one's winning.
+Shared<PromotionData> AsScheduled(const PromotionData& promotion) {
     const PromotionDataCollection& promotions = *GameDataManager::Instance().Promotions();
-    ProductList products;
+    auto sample = MakeShared<PromotionData>(promotion);
+    sample->ProductsData.clear();
     for (const Shared<SalesData>& sale : promotion.ProductSales) {
         std::string id = sale->ProductID;
         if (!sale->IsProductSale()) {
             const Shared<PromotionData> nested = promotions.GetPromotionData(sale->NestedPromotionID);
-            if (nested && !nested->ProductSales.empty()) id = nested->ProductSales.front()->ProductID;
+            if (!nested || nested->ProductSales.empty()) continue;
+            id = nested->ProductSales.front()->ProductID;
+            sample->ImportVisuals(*nested);
         }
         if (const Shared<ProductData> product = GameDataManager::Instance().Products()->GetProduct(id)) {
-            products.push_back(product);
+            sample->ProductsData.push_back(product);
         }
     }
-    return products;
+    sample->ApplyDisplaysOverride();
+    return sample;
 }
 
 /// The popup of the first running promotion of that kind; else that of the first scheduled one, as it looks when its
@@ -55,11 +60,12 @@ Shared<StateInfo> PopupOf(PromotionPopupType type) {
     }
     for (const Shared<ScheduledPromotionData>& entry : GameDataManager::Instance().Promotions()->GetAllPromotions()) {
         const Shared<PromotionData> data = GameDataManager::Instance().Promotions()->GetPromotionData(entry->ID);
-        if (!data || !data->PopupPromotionDisplayData) continue;
-        auto promotion = MakeShared<PromotionData>(*data);
-        promotion->ProductsData = ProductsOf(*data);
-        promotion->ApplyDisplaysOverride();
-        if (PromotionsHelper::GetPromotionPopupTypeByPromotionProduct(*promotion) != type) continue;
+        if (!data) continue;
+        const Shared<PromotionData> promotion = AsScheduled(*data);
+        if (!promotion->PopupPromotionDisplayData ||
+            PromotionsHelper::GetPromotionPopupTypeByPromotionProduct(*promotion) != type) {
+            continue;
+        }
         auto sample = MakeShared<ScheduledPromotionData>(*entry);
         sample->PromotionData = promotion;
         return PromotionsHelper::GetPromotionPopupStateInfo(sample);
