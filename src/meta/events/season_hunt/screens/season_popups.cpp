@@ -6,6 +6,7 @@
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/events/world_tour/world_tour_screens.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/wallet/wallet_model.h"
@@ -80,14 +81,17 @@ void SeasonOverPopup::PrepareHide() {
     _claimButton->OnClick.RemoveAll(this);
 }
 
-void PopupOpeningSeasonStart::Open(const PopupEntry&) {
+void PopupOpeningSeasonStart::Open(const PopupEntry& entry) {
     SeasonHuntManager& seasons = AppManagers::SeasonHunt();
     const Shared<SeasonHunt>& season = seasons.CurrentSeasonHunt();
     if (!season || !season->Data || !seasons.ShouldShowNewFeaturedCityPopup()) return;
-    CurrentUISeen().SetLastSeenSeason(season->ID());
-    // The ladder greets the same season no more.
-    if (seasons.ShouldShowNewSeasonHuntPopup()) seasons.NewSeasonHuntPopupShown();
-    QueueNavigation(ViewConfigIds::UiNewSeasonHuntPopupView);
+    // The menu welcomes the player to the season's city; the ladder keeps its own greeting for its first visit.
+    seasons.FlagFeaturedCityPopupAsShown();
+    auto info = MakeShared<WelcomeCityPopupStateInfo>();
+    info->city = AppManagers::Cities().GetFeaturedOrBuiltInCity();
+    info->tokenVisualsId = season->TokenId();
+    info->endSeasonTime = season->TimeSlot.EndTime;
+    QueueNavigation(entry.ViewConfig, {info});
 }
 
 Shared<UIPopupSeasonOverStateInfo> PopupOpeningSeasonOver::BuildStateInfo() {
