@@ -96,6 +96,8 @@ private:
 /// shows the tab with no challenge.
 class ChallengePopupSlice final : public ComposedPopupSliceOf<ChallengeStateInfo> {
 public:
+    /// The challenge's information page: its city or trophy, what entry costs, and what coins do in it.
+    void ShowInfo();
     void ViewFullyShown() override;
     void PrepareHide() override;
     void Hide() override;

@@ -12,11 +12,17 @@
 #include "ui/navigation/navigation_manager.h"
 
 namespace Brantel::Vovezur {
+namespace {
+
+constexpr auto InfoViewId = "ui_challenge_info_popup_view";
+
+}  // namespace
 
 DESCRIBE(ChallengePopupSlice) {
     FIELD(_genericChallengeTab);
     FIELD(_renderCamera, OptionalReference());
     FIELD(_renderModelsRoot, OptionalReference());
+    METHOD(ShowInfo);
 }
 
 void ChallengePopupSlice::OnPrepare(ChallengeStateInfo& stateInfo) {
@@ -35,6 +41,14 @@ void ChallengePopupSlice::OnPrepare(ChallengeStateInfo& stateInfo) {
 
     GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &ChallengePopupSlice::OnGameDataProcessed);
+}
+
+void ChallengePopupSlice::ShowInfo() {
+    if (!_challenge) return;
+    const Shared<ChallengeInstanceData> related = AppManagers::Challenges().GetChallenge(_challenge->RelatedChallenge);
+    const bool access = _info && _info->accessEnabled;
+    NavigationManager::Instance().QueueNavigation(InfoViewId,
+                                                  ChallengeStateInfo::From(*_challenge, related.Get(), access));
 }
 
 void ChallengePopupSlice::OnGameDataProcessed() {
