@@ -267,7 +267,15 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 }
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
-    return Join(Split(text, from), to);
+    // In place of splitting and joining, which would allocate the parts even for a result that fits the string.
+    std::string result;
+    result.reserve(text.size());
+    size_t start = 0;
+    for (size_t found = 0; !from.empty() && (found = text.find(from, start)) != std::string_view::npos;
+         start = found + from.size()) {
+        result.append(text.substr(start, found - start)).append(to);
+    }
+    return result.append(text.substr(start));
 }
 
 std::string PadLeft(std::string_view text, size_t width, char padding) {

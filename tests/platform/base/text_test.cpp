@@ -1,6 +1,10 @@
 #include "platform/base/text.h"
 
+#include <cstdint>
+
 #include "platform/base/guid.h"
+
+#include "bench/allocation_count.h"
 
 namespace Brantel::Strings {
 namespace {
@@ -38,6 +42,13 @@ TEST(TextTest, SplitsTrimsAndReplaces) {
     EXPECT_EQ(Trim("///", "/"), "");
     EXPECT_EQ(Replace("aaa", "a", "aa"), "aaaaaa");
     EXPECT_EQ(Replace("abc", "", "x"), "abc");
+    EXPECT_EQ(Replace("{0}/{1} of {0}", "{0}", "12"), "12/{1} of 12");
+    EXPECT_EQ(Replace("ab", "abc", "x"), "ab");
+    // A counter's text, formatted each frame while it counts, allocates nothing while it fits the string.
+    const std::int64_t before = Testing::allocationCount;
+    const std::string counted = Replace(Replace("{0} / {1}", "{0}", "1,250"), "{1}", "3,000");
+    EXPECT_EQ(Testing::allocationCount - before, 0);
+    EXPECT_EQ(counted, "1,250 / 3,000");
 }
 
 TEST(TextTest, ParsesWholeNumbersOnly) {
