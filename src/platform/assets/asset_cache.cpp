@@ -86,7 +86,9 @@ Shared<Asset> AssetCache::Load(const CatalogEntry& entry) {
 void AssetCache::Publish(std::string_view key, const Shared<Asset>& asset) {
     asset->_key.text = Strings::ToLower(key);
     if (asset->_name.empty()) asset->_name = key;
-    _assets[asset->_key.text] = asset;
+    Shared<Asset>& entry = _assets[asset->_key.text];
+    if (entry && entry != asset) ForgetOwnerHolds(*entry);
+    entry = asset;
 }
 
 void AssetCache::Complete(Asset& asset) {
@@ -96,15 +98,39 @@ void AssetCache::Complete(Asset& asset) {
         part->OnLoaded();
     }
     asset.OnLoaded();
+    RecordOwnerHolds(asset);
 }
 
-bool AssetCache::IsUnused(const Shared<Asset>& asset) {
-    if (!asset || asset.Pointer().use_count() > 1 || asset->StaysLoaded()) return false;
-    return std::ranges::all_of(asset->_subAssets, IsUnused);
+void AssetCache::RecordOwnerHolds(const Asset& owner) {
+    for (const Shared<Asset>& part : owner._subAssets) {
+        _ownerHolds[part.Get()] = part.Pointer().use_count();
+        RecordOwnerHolds(*part);
+    }
+}
+
+void AssetCache::ForgetOwnerHolds(const Asset& owner) {
+    for (const Shared<Asset>& part : owner._subAssets) {
+        _ownerHolds.erase(part.Get());
+        ForgetOwnerHolds(*part);
+    }
+}
+
+/// Unused when nobody holds it beyond `allowedHolds`, nor any of its parts beyond what their owner holds itself.
+bool AssetCache::IsUnused(const Shared<Asset>& asset, long allowedHolds) const {
+    if (!asset || asset.Pointer().use_count() > allowedHolds || asset->StaysLoaded()) return false;
+    return std::ranges::all_of(asset->_subAssets, [&](const Shared<Asset>& part) {
+        const auto holds = _ownerHolds.find(part.Get());
+        return IsUnused(part, holds == _ownerHolds.end() ? 1 : holds->second);
+    });
 }
 
 void AssetCache::UnloadUnused() {
-    const auto canGo = [](const auto& entry) { return IsUnused(entry.second) && Catalog::Find(entry.first); };
+    const auto canGo = [this](const auto& entry) {
+        // The cache's own entry is the one hold allowed.
+        if (!IsUnused(entry.second, 1) || !Catalog::Find(entry.first)) return false;
+        ForgetOwnerHolds(*entry.second);
+        return true;
+    };
     // Freeing one asset may let go of the last hold on another.
     while (std::erase_if(_assets, canGo) > 0) {
     }
@@ -112,6 +138,7 @@ void AssetCache::UnloadUnused() {
 
 void AssetCache::Clear() {
     _pinned.clear();
+    _ownerHolds.clear();
     for (const auto& [key, asset] : std::exchange(_assets, {})) {
         // Config assets may hold each other in a ring, which would never be freed.
         if (!asset.As<ConfigAsset>()) continue;

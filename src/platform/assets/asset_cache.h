@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/assets/asset.h"
@@ -31,12 +32,17 @@ public:
 private:
     Shared<Asset> Get(const std::string& key);
     Shared<Asset> Load(const CatalogEntry& entry);
-    static void Complete(Asset& asset);
-    static bool IsUnused(const Shared<Asset>& asset);
+    void Complete(Asset& asset);
+    bool IsUnused(const Shared<Asset>& asset, long allowedHolds) const;
+    void RecordOwnerHolds(const Asset& owner);
+    void ForgetOwnerHolds(const Asset& owner);
 
     /// By lower-case key. Null while an asset is being loaded and is not yet published.
     std::map<std::string, Shared<Asset>, std::less<>> _assets;
     std::unordered_set<Shared<Asset>> _pinned;
+    /// For each part of a loaded asset, the holds on it that its owner keeps: its list of parts, and the fields that
+    /// the loader filled with it, such as a sprite's texture. Only holds beyond these are someone else's.
+    std::unordered_map<const Asset*, long> _ownerHolds;
 };
 
 }  // namespace Brantel

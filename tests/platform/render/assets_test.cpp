@@ -92,6 +92,24 @@ TEST_F(RenderAssets, DamagedFilesFailToLoad) {
     }
 }
 
+TEST_F(RenderAssets, ASpriteIsFreedOnceNothingHoldsItOrItsTexture) {
+    Catalog::AddInline("dot", "sprite", Bitmap(2, 1).EncodePng());
+    Catalog::AddInline("lamp", "material", R"({"shader": "unlit", "properties": {"_MainTex": "dot"}})");
+    const Ref<Asset> dot = Assets::Load<Sprite>("dot").Get();
+    Shared<Sprite> shown = Assets::Load<Sprite>("dot");
+    Shared<Material> lamp = Assets::Load<Material>("lamp");
+
+    Assets::UnloadUnused();
+    EXPECT_TRUE(dot) << "held";
+    shown = nullptr;
+    Assets::UnloadUnused();
+    EXPECT_TRUE(dot) << "a material draws with its texture";
+    lamp = nullptr;
+    Assets::UnloadUnused();
+    EXPECT_FALSE(dot);
+    EXPECT_EQ(Assets::Load<Sprite>("dot")->Size(), Vector2(2, 1)) << "and it loads again when asked for";
+}
+
 TEST_F(RenderAssets, MaterialsExtendEachOtherAndOwnCopiesLeaveThemAlone) {
     Bitmap picture(2, 1);
     picture.At(0, 0) = {255, 0, 0};
