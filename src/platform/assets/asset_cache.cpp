@@ -1,5 +1,7 @@
 #include "platform/assets/asset_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include <fmt/core.h>
@@ -132,8 +134,13 @@ void AssetCache::UnloadUnused() {
         return true;
     };
     // Freeing one asset may let go of the last hold on another.
-    while (std::erase_if(_assets, canGo) > 0) {
+    std::size_t freed = 0;
+    for (std::size_t round; (round = std::erase_if(_assets, canGo)) > 0;) {
+        freed += round;
     }
+    // Pictures and sounds are large blocks amid small ones that stay, so the allocator would keep their pages for
+    // itself; they go back to the system.
+    if (freed > 0) malloc_trim(0);
 }
 
 void AssetCache::Clear() {
