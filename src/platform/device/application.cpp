@@ -1,5 +1,7 @@
 #include "platform/device/application.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -23,6 +25,9 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 
 constexpr int kPausedFrameRate = 10;
+/// The workers, the local backend and the graphics driver run dozens of threads. Each would otherwise get a heap of its
+/// own, which keeps the pages that it once needed, and the process grows with every short task that lands on a new one.
+constexpr int kHeaps = 2;
 /// With vertical sync the display sets the pace; the limit is then only for drivers that ignore it.
 constexpr double kSyncedFrameSlack = 0.9;
 
@@ -49,6 +54,7 @@ void QuitOnSignals() {
 
 Application::Application(const ApplicationOptions& options)
     : _dataLock(AppFolders::Persistent()), _window(options.title, options.size, options.mode), _mode(options.mode) {
+    mallopt(M_ARENA_MAX, kHeaps);
     std::signal(SIGPIPE, SIG_IGN);
     Graphics::Attach();
     Graphics::SetScreenSize(Screen::Size());
