@@ -474,6 +474,16 @@ void LiveEventsMenuWidget::OnDestroyed() {
     GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
 }
 
+std::string LiveEventsMenuWidget::HappeningEventName(bool daily, const std::string& group) {
+    LiveEventsManager& events = Events();
+    for (const auto& [id, instance] : events.GetEventsHappening()) {
+        if (daily ? events.IsDailyEvent(id) : instance.Data->EventGroupId == group) {
+            return events.GetEventDisplayName(id);
+        }
+    }
+    return {};
+}
+
 void LiveEventsMenuWidget::Refresh() {
     LiveEventsManager& events = Events();
     const LiveEventInstance* daily = nullptr;
@@ -485,14 +495,16 @@ void LiveEventsMenuWidget::Refresh() {
     _dailyRoot->SetActive(daily != nullptr);
     if (daily) {
         _dailyIcon->Request(daily->Data->Icon);
-        _dailyName->SetText([id = daily->EventId] { return Events().GetEventDisplayName(id); });
+        // The names follow the events as they stand when the text is made: a label that outlives a day, or that a
+        // copy of this menu brings along before its own refresh, names no event that is over.
+        _dailyName->SetText([] { return HappeningEventName(true, {}); });
         _dailyCountdown->Init(daily->TimeSlot.EndTime);
     }
     _festivalRoot->SetActive(festival != nullptr);
     _festivalId = festival ? festival->EventId : std::string();
     if (festival) {
         _festivalIcon->Request(festival->Data->Icon);
-        _festivalName->SetText([id = festival->EventId] { return Events().GetEventDisplayName(id); });
+        _festivalName->SetText([group = _festivalGroup] { return HappeningEventName(false, group); });
         _festivalCountdown->Init(festival->TimeSlot.EndTime);
     }
 }

@@ -202,6 +202,8 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     void Refresh();
+    /// The name of the first happening daily event, or else of the group's first happening event; empty for none.
+    static std::string HappeningEventName(bool daily, const std::string& group);
 
     Ref<SceneObject> _dailyRoot;
     Ref<ImageLoader> _dailyIcon;
