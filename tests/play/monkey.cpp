@@ -23,6 +23,7 @@
 #include "platform/device/screen.h"
 #include "platform/device/system_alerts.h"
 #include "platform/sdk/ar_session.h"
+#include "platform/sdk/store_service.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "tests/play/driver.h"
@@ -82,6 +83,12 @@ private:
         if (ArSession::Instance().SubsystemsRunning() && _random.Range(0, 100) < kTurnThePhonePercent) {
             return TurnThePhone();
         }
+        // A player comes for the runs: from the menu, one in a few inputs starts the next, so that what a count of runs
+        // brings (the first-time popups, the offers after so many runs) comes up too.
+        constexpr int kPlayPercent = 15;
+        if (_random.Range(0, 100) < kPlayPercent) {
+            if (const Ref<SceneObject> play = ControlNamed("playButton")) return Tap(UiQueries::TapPoint(*play));
+        }
         if (percent < 45) {
             TapAControl();
         } else if (percent < 56) {
@@ -111,6 +118,10 @@ private:
         _player.SetWindowFocused(false);
         _player.SetWindowMinimized(true);
         _driver.GameClock().AdvanceSeconds(kAwaySeconds[_random.Range(0, static_cast<int>(kAwaySeconds.size()))]);
+        // On a family account a parent looks at the purchases that wait, and mostly approves them.
+        constexpr int kApprovePercent = 70;
+        StoreService& store = StoreService::Instance();
+        if (store.DeferredCount() > 0 && _random.Range(0, 100) < kApprovePercent) store.ApproveDeferred();
         _driver.RunFrames();
         _player.SetWindowMinimized(false);
         _player.SetWindowFocused(true);
@@ -141,6 +152,13 @@ private:
         constexpr int kLongestSeconds = 70;
         DriverBotInput input(_driver);
         RunnerBot(input).Play(_random.Range(kShortestSeconds, kLongestSeconds));
+    }
+
+    static Ref<SceneObject> ControlNamed(std::string_view name) {
+        for (const Ref<SceneObject>& control : UiQueries::Tappable()) {
+            if (control->Name() == name) return control;
+        }
+        return nullptr;
     }
 
     /// The harmless answer of the dialog that asks whether to quit, while that is up.

@@ -11,17 +11,20 @@
 #
 # Every language that the monkey may pick has its texts. An unlink of a provider that the backend no longer counts as
 # linked, and a link of a second account of a provider that the player's account already links, are logged as errors
-# by design, and random taps among sign-ins, account switches and unlinks can get there.
+# by design, and random taps among sign-ins, account switches and unlinks can get there. So is a link or an unlink whose
+# identity token runs out on its way, when the game is put away for days while the request is out; it refreshes the
+# token for the next try. And once the deletion of the player's data that the monkey may ask for has run on the backend,
+# the session's refresh token is gone with it.
 source "$(dirname "$0")/lib/played.sh"
 
 seeds=${MONKEY_SEEDS:-20}
 inputs=${MONKEY_INPUTS:-5000}
-parallel=${MONKEY_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
+parallel=${MONKEY_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}
 table=$lib/../monkey_views.txt
 
 # device SEED: what that seed's phone is like, said again at each start. Most are plain; some have little room left, some
-# cannot show the room through the camera, and some are on a family account whose purchases wait for a parent, who
-# approves them while the game is away.
+# cannot show the room through the camera, and some are on a family account whose purchases wait for a parent (the
+# monkey approves them while the game is away).
 device() {
     case $(($1 % 5)) in
     0) echo "store defer" ;;
@@ -38,11 +41,20 @@ script() {
         session=$((inputs / 25 + RANDOM % (inputs / 5 + 1)))
         ((session > left || left - session < inputs / 25)) && session=$left
         left=$((left - session))
-        ((first)) || { (($1 % 5 == 0)) && echo "store approve"; }
+        # Now and then a session starts where the phone has no network, and the next finds it back. Offline, the
+        # services that the menu asks log their failures, with the status that the device gives them.
+        if ((!first && RANDOM % 8 == 0)); then
+            printf '%s\n' "network off" "allow-error Status Code: 502" "allow-error Status Code: 503"
+        else
+            echo "network on"
+        fi
         first=0
         device "$1"
         printf '%s\n' "allow-error DisconnectProvider ProviderNotLinkedException" \
-            "allow-error ConnectProvider ProviderAlreadyLinkedException" "monkey $session"
+            "allow-error ConnectProvider ProviderAlreadyLinkedException" \
+            "allow-error ConnectProvider InvalidIdentityTokenException" \
+            "allow-error DisconnectProvider InvalidIdentityTokenException" \
+            "allow-error RefreshIdentityToken InvalidRefreshTokenException" "monkey $session"
         if ((left > 0)); then
             echo restart
             # Back at once, a few hours later, after a night, or a few days later.
@@ -55,11 +67,19 @@ script() {
     done
 }
 
+# clock SEED: when that seed's first session starts, from the day that the played game was played on to the month's
+# end, so that the seeds between them meet every weekday, the offers of the weekend and of the month's last days, and
+# the end of a month's season.
+clock() {
+    date -u -d "2025-01-15 12:00 UTC + $(($1 * 3 % 17)) days + $(($1 * 7 % 12)) hours" +%Y-%m-%dT%H:%M:%SZ
+}
+
 play_seed() {
     local seed=$1
     if ((seed % 4 == 2)); then mkdir "$work/$seed"; else cp -r "$played" "$work/$seed"; fi
     script "$seed" > "$work/$seed.drive"
-    if ! ./drive --seed "$seed" --data-dir "$work/$seed" "$work/$seed.drive" > "$work/$seed.log" 2>&1; then
+    if ! ./drive --seed "$seed" --clock "$(clock "$seed")" --data-dir "$work/$seed" "$work/$seed.drive" \
+        > "$work/$seed.log" 2>&1; then
         tail -40 "$work/$seed.log" > "$work/$seed.failed"
     elif ! saved_state "$work/$seed" > /dev/null 2> "$work/$seed.start"; then
         { cat "$work/$seed.start"; echo "no start after the seed"; } > "$work/$seed.failed"
