@@ -286,7 +286,10 @@ private:
                 if (InteractionBlocker::IsBlocking()) return "input is still blocked";
                 if (ThinkingOverlay::IsShowing()) return "the busy overlay is still up";
             }
-            if (UiQueries::Tappable().empty()) return "nothing can be tapped";
+            // A run is played by swipes, and its tutorial may wait for one with nothing to tap.
+            if (UiQueries::Tappable().empty() && CurrentRunnerState() != RunnerStates::Playing) {
+                return "nothing can be tapped";
+            }
             return std::nullopt;
         });
     }
