@@ -1,9 +1,11 @@
 #pragma once
 
 // Counts each thread's allocations. Outside the sanitizers it replaces the global allocator, so only one file of a
-// program may include this.
+// program may include this; and then, while AllocationStacks records, it keeps the stack of each allocation.
 
 #include <cstdint>
+
+#include "bench/allocation_stacks.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
@@ -48,6 +50,7 @@ inline thread_local std::int64_t allocationCount = 0;
 
 void* operator new(std::size_t size) {
     ++Brantel::Testing::allocationCount;
+    Brantel::Testing::AllocationStacks::Record(size);
     void* memory = std::malloc(size > 0 ? size : 1);
     if (memory == nullptr) throw std::bad_alloc();
     return memory;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/graphics.h"
+#include "runner/session/screens/end_run_slice.h"
 #include "tests/play/driver.h"
 #include "tests/play/registry.h"
 #include "tests/play/script.h"
@@ -67,6 +70,20 @@ bool IsSettled() {
     return navigation.IsReadyForNavigation() && !navigation.HasNavigationQueued();
 }
 
+/// The view over the empty one, when that is the one that was opened.
+Ref<Slice> OpenedSlice(const std::string& id) {
+    NavigationManager& navigation = NavigationManager::Instance();
+    if (navigation.HistoryStack().size() < 2 || navigation.HistoryStack()[1].ViewConfigId != id) return nullptr;
+    return navigation.GetSliceManager().ActiveSlices()[1];
+}
+
+/// Whether the view still plays what it shows as it opens: the end of a run holds its buttons back until its
+/// count-up, and the steps after it, are done.
+bool IsStillOpening(const Slice& slice) {
+    const auto* endRun = dynamic_cast<const EndRunSlice*>(&slice);
+    return endRun && endRun->IsShowingFeedback();
+}
+
 /// The scroll view of the slice whose content reaches furthest beyond its viewport; null when nothing scrolls.
 Ref<ScrollView> LongestList(const Slice& slice) {
     Ref<ScrollView> longest;
@@ -91,8 +108,9 @@ struct ViewFigures {
     double idleAllocations = 0;
 };
 
-/// Opens the view over an empty one, as `check-views` does, timing each frame from the navigation call on.
-std::optional<ViewFigures> Measure(Driver& driver, const std::string& id) {
+/// Opens the view over an empty one, as `check-views` does, timing each frame from the navigation call on. Writes
+/// the stacks of its idle allocations to `stacks`, when given.
+std::optional<ViewFigures> Measure(Driver& driver, const std::string& id, std::FILE* stacks) {
     NavigationManager& navigation = NavigationManager::Instance();
     navigation.ClearAll();
     navigation.QueueNavigation(ViewConfigIds::UiEmptyView);
@@ -106,12 +124,16 @@ std::optional<ViewFigures> Measure(Driver& driver, const std::string& id) {
     int frames = 0;
     for (; frames < kMostFramesToOpen && !IsSettled(); ++frames)
         figures.openMs = std::max(figures.openMs, TimedFrame(driver));
+    for (const Ref<Slice> opening = OpenedSlice(id); frames < kMostFramesToOpen && opening && IsStillOpening(*opening);
+         ++frames) {
+        figures.openMs = std::max(figures.openMs, TimedFrame(driver));
+    }
     for (int frame = 0; frame < kFramesAfterSettling; ++frame)
         figures.openMs = std::max(figures.openMs, TimedFrame(driver));
-    if (navigation.HistoryStack().size() < 2 || navigation.HistoryStack()[1].ViewConfigId != id) return std::nullopt;
-    const Ref<Slice> slice = navigation.GetSliceManager().ActiveSlices()[1];
+    const Ref<Slice> slice = OpenedSlice(id);
+    if (!slice) return std::nullopt;
 
-    if (const Ref<ScrollView> list = slice ? LongestList(*slice) : nullptr) {
+    if (const Ref<ScrollView> list = LongestList(*slice)) {
         const RectAxis axis = list->Scrolls(kAxisY) ? kAxisY : kAxisX;
         const float start = list->NormalizedPosition()[axis];
         for (int frame = 0; frame <= 2 * kScrollFrames && list; ++frame) {
@@ -123,9 +145,12 @@ std::optional<ViewFigures> Measure(Driver& driver, const std::string& id) {
     for (int frame = 0; frame < kRestFrames; ++frame)
         TimedFrame(driver);
     const std::int64_t before = allocationCount;
+    if (stacks) AllocationStacks::Start();
     for (int frame = 0; frame < kIdleFrames; ++frame)
         TimedFrame(driver);
+    AllocationStacks::Stop();
     figures.idleAllocations = static_cast<double>(allocationCount - before) / kIdleFrames;
+    if (stacks) AllocationStacks::Write(stacks, id, kIdleFrames);
     return figures;
 }
 
@@ -146,17 +171,21 @@ void MeasureScreens(Driver& driver, CommandArguments& arguments) {
     while (!arguments.IsEmpty())
         only.push_back(arguments.Word());
     if (!NavigationManager::TryGetInstance()) throw ScriptFailure("the interface is not up yet; wait for a view first");
+    // Where each view allocates while it rests, for whoever sets this to a file.
+    const char* stacksFile = std::getenv("VOVEZUR_IDLE_ALLOCATION_STACKS");
+    std::FILE* stacks = stacksFile ? std::fopen(stacksFile, "w") : nullptr;
     std::vector<ViewFigures> views;
     std::vector<std::string> closed;
     for (const std::string& id : ViewSample::AuthoredViews()) {
         if (!ViewSample::OpensOverTheMenu(id)) continue;
         if (!only.empty() && std::ranges::find(only, id) == only.end()) continue;
-        if (std::optional<ViewFigures> figures = Measure(driver, id)) {
+        if (std::optional<ViewFigures> figures = Measure(driver, id, stacks)) {
             views.push_back(std::move(*figures));
         } else {
             closed.push_back(id);
         }
     }
+    if (stacks) std::fclose(stacks);
     if (views.empty()) throw ScriptFailure("no view stayed open");
     NavigationManager::Instance().ClearAll();
     driver.RunFrames(kRestFrames);

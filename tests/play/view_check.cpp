@@ -85,15 +85,29 @@ bool ViewSample::OpensOverTheMenu(const std::string& viewId) {
     return sample == All().end() || sample->second != kOnlyInItsFlow;
 }
 
+namespace {
+
+/// The developers' test scenes open views of their own, which a player never sees, and a release build has no code
+/// for their screens: loading one there fails.
+bool IsDeveloperToolView(std::string_view id) {
+    const CatalogEntry* entry = Catalog::Find(id);
+    return entry && entry->Source.starts_with("tools/");
+}
+
+}  // namespace
+
 std::vector<std::string> ViewSample::AuthoredViews() {
     std::vector<std::string> ids;
     for (const std::string_view id : ViewConfigIds::GetFieldIdsArray()) {
-        if (Assets::Find<ViewConfig>(id)) ids.emplace_back(id);
+        if (!IsDeveloperToolView(id) && Assets::Find<ViewConfig>(id)) ids.emplace_back(id);
     }
     // Views that the game opens by a name of their own feature, not from the shared list.
     for (const auto& [key, entry] : Catalog::All()) {
         const bool isView = entry.Kind == "asset" && key.starts_with("ui_") && key.ends_with("_view");
-        if (isView && std::ranges::find(ids, key) == ids.end() && Assets::Find<ViewConfig>(key)) ids.push_back(key);
+        if (isView && !IsDeveloperToolView(key) && std::ranges::find(ids, key) == ids.end() &&
+            Assets::Find<ViewConfig>(key)) {
+            ids.push_back(key);
+        }
     }
     return ids;
 }
