@@ -14,7 +14,10 @@ AuthIdentityToken AuthManager::GetToken() const {
 }
 
 bool AuthManager::IsTokenSoonToExpire() const {
-    return GetToken().ExpiresIn(Clock::UtcNow()).TotalMinutes() <= MinMinutesToRefresh;
+    // Read in place: the frame's check asks every half minute, and a copy would allocate the token's text.
+    static const AuthIdentityToken kNone = AuthIdentityToken::Invalid();
+    const AuthIdentityToken& token = _service ? _service->Token() : kNone;
+    return token.ExpiresIn(Clock::UtcNow()).TotalMinutes() <= MinMinutesToRefresh;
 }
 
 Shared<IAuthIdentityTokenProvider> AuthManager::TokenProvider() const {
