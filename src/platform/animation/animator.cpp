@@ -112,6 +112,10 @@ void Animator::PlayClip(Shared<AnimationClip> clip) {
     _soloTime = 0.0;
 }
 
+void Animator::PrepareClip(const Shared<AnimationClip>& clip) {
+    GetPose().Prepare(clip);
+}
+
 void Animator::ResetState() {
     if (_instance) _instance->Reset();
 }

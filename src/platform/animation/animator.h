@@ -73,6 +73,8 @@ public:
     /// `StopClip`. It needs no controller.
     void PlayClip(Shared<AnimationClip> clip);
     void StopClip() { PlayClip(nullptr); }
+    /// Readies a clip that `PlayClip` will be given later, so that it starts without allocating in that frame.
+    void PrepareClip(const Shared<AnimationClip>& clip);
     /// What `PlayClip` was given, or null.
     const Shared<AnimationClip>& PlayingClip() const { return _soloClip; }
     /// Whether that clip has played through once. It then holds its last pose, or loops on.

@@ -53,9 +53,16 @@ void Pose::Write(Released released) {
     }
 }
 
+void Pose::Prepare(const Shared<AnimationClip>& clip) {
+    if (!clip) return;
+    BindAgainIfChanged();
+    BindingOf(clip);
+}
+
 const Pose::Binding& Pose::BindingOf(const Shared<AnimationClip>& clip) {
     Binding& binding = _bindings[clip.Get()];
     if (!binding.clip) binding.clip = clip;
+    binding.slots.reserve(clip->Tracks().size());
     while (binding.slots.size() < clip->Tracks().size()) {
         binding.slots.push_back(SlotOf(*clip, clip->Tracks()[binding.slots.size()]));
     }

@@ -24,6 +24,8 @@ public:
     void Mix(const Shared<AnimationClip>& clip, double seconds, float weight);
     void EndLayer(float weight);
     void Write(Released released);
+    /// Finds now what the clip drives, which `Mix` would otherwise do, allocating, the first time that it meets it.
+    void Prepare(const Shared<AnimationClip>& clip);
 
 private:
     /// One property of one object, shared by all tracks that drive it.

@@ -113,6 +113,13 @@ void MenuIdleAnimationPlayer::BeginSequence() {
         }
     }
     StopIdleSequence();
+    // The sequence moves on from clip to clip while the menu rests; each is readied now, while the view changes.
+    const IdleAnimationSequence* entry = _activeSequence ? _activeSequence->GetForGameMode(_introType) : nullptr;
+    if (entry && _animator) {
+        for (const Shared<AnimationClip>& clip : entry->Sequence)
+            _animator->PrepareClip(clip);
+        _animator->PrepareClip(entry->Loop);
+    }
     PlayNext();
 }
 
