@@ -129,7 +129,7 @@ inline std::map<void*, std::string> Describe(const std::vector<void*>& addresses
 
 /// Prints what the last recording kept under a heading, each distinct stack once with how often it came, the most
 /// frequent first, from the allocation outwards; `skip` frames of each stack, the allocator's own, are left out.
-inline void Write(std::FILE* out, const std::string& heading, int frames, int skip = 2) {
+inline void Write(std::FILE* out, const std::string& heading, int frameCount, int skip = 2) {
     const bool was = recording;
     recording = false;
     // The outermost frames that every stack shares, the program's main loop, say nothing.
@@ -161,8 +161,10 @@ inline void Write(std::FILE* out, const std::string& heading, int frames, int sk
     const std::map<void*, std::string> names = Detail::Describe(addresses);
 
     std::vector<std::pair<std::vector<void*>, std::pair<int, std::size_t>>> ordered(counts.begin(), counts.end());
-    std::ranges::stable_sort(ordered, [](const auto& a, const auto& b) { return a.second.first > b.second.first; });
-    std::fprintf(out, "== %s: %d allocations in %d frames%s\n", heading.c_str(), kept, frames,
+    std::ranges::sort(ordered, [](const auto& a, const auto& b) {
+        return a.second.first != b.second.first ? a.second.first > b.second.first : a.first < b.first;
+    });
+    std::fprintf(out, "== %s: %d allocations in %d frames%s\n", heading.c_str(), kept, frameCount,
                  missed > 0 ? " (and more that were not kept)" : "");
     for (const auto& [frames, count] : ordered) {
         std::fprintf(out, "%d times, %zu bytes:\n", count.first, count.second);
