@@ -77,6 +77,8 @@ Application::~Application() {
     ShareSheetService::SetFolderOpener(nullptr);
     visibleWindow = nullptr;
     Graphics::Detach();
+    // All that the game held is free now; a game started after it in the same process begins from what it needs.
+    malloc_trim(0);
 }
 
 void Application::Run() {
