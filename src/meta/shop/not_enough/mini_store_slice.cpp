@@ -20,6 +20,7 @@ DESCRIBE(MiniStoreSlice) {
     FIELD(_scrollContent);
     FIELD(_widgetCollection);
     FIELD(_zidirazWidget, OptionalReference());
+    FIELD(_zidirazRoot, OptionalReference());
 }
 
 namespace {
@@ -54,7 +55,7 @@ void MiniStoreSlice::OnPrepare() {
     AppManagers::Shop().PurchaseComplete.Add(this, &MiniStoreSlice::OnPurchaseSuccess);
     if (_zidirazWidget) {
         const bool show = !ZidirazShopWidget::IsFirstPurchaseCharacterOwned();
-        _zidirazWidget->GetObject().SetActive(show);
+        ShowZidiraz(show);
         if (show) _zidirazWidget->BuildElement(MakeShared<ShopWidgetData>(), nullptr, nullptr);
     }
     _coinWidgets.clear();
@@ -92,7 +93,12 @@ void MiniStoreSlice::Rebuild() {
 }
 
 void MiniStoreSlice::OnPurchaseSuccess(Shared<ProductData>) {
-    if (_zidirazWidget) _zidirazWidget->GetObject().SetActive(false);
+    ShowZidiraz(false);
+}
+
+void MiniStoreSlice::ShowZidiraz(bool show) {
+    if (_zidirazWidget) _zidirazWidget->GetObject().SetActive(show);
+    if (_zidirazRoot) _zidirazRoot->SetActive(show);
 }
 
 void MiniStoreSlice::Hide() {

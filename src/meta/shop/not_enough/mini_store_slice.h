@@ -28,11 +28,14 @@ private:
     void Hide() override;
     void Rebuild();
     void OnPurchaseSuccess(Shared<ProductData> product);
+    void ShowZidiraz(bool show);
 
     Ref<SceneObject> _scrollContent;
     Ref<ShopWidgetCollection> _widgetCollection;
     /// The first purchase's courier, shown while the player lacks it and hidden after any purchase.
     Ref<ZidirazShopWidget> _zidirazWidget;
+    /// What holds the courier's plate in the popup's column, hidden with it so that it leaves no gap.
+    Ref<SceneObject> _zidirazRoot;
     std::vector<Shared<ShopWidgetData>> _coinWidgets;
     std::vector<Shared<ShopWidgetData>> _keyWidgets;
 };

@@ -57,6 +57,7 @@ DESCRIBE(NotEnoughCoinsOrKeysSlice) {
     FIELD(_widgetCollection);
     FIELD(_layoutRoot);
     FIELD(_zidirazWidget, OptionalReference());
+    FIELD(_zidirazRoot, OptionalReference());
     FIELD(_freeCoinsTemplate, OptionalReference());
     FIELD(_freeKeysTemplate, OptionalReference());
     METHOD(CloseButtonClicked);
@@ -168,6 +169,7 @@ void NotEnoughCoinsOrKeysSlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
     if (_zidirazWidget) {
         const bool show = !ZidirazShopWidget::IsFirstPurchaseCharacterOwned();
         _zidirazWidget->GetObject().SetActive(show);
+        if (_zidirazRoot) _zidirazRoot->SetActive(show);
         if (show) _zidirazWidget->BuildElement(MakeShared<ShopWidgetData>(), nullptr, nullptr);
     }
     const std::string name = LocalizationHelper::GetCurrencyName(info.CurrencyType);

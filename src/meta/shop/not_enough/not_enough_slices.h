@@ -70,6 +70,8 @@ private:
     Ref<SceneObject> _layoutRoot;
     /// The courier that the first purchase brings, shown while the player lacks it.
     Ref<ZidirazShopWidget> _zidirazWidget;
+    /// What holds the courier's plate in the popup's column, hidden with it so that it leaves no gap.
+    Ref<SceneObject> _zidirazRoot;
     /// The free-coins and free-keys ads, which take the first slot unless ads are capped for the region.
     Ref<RewardedAdWatchingControl> _freeCoinsTemplate;
     Ref<RewardedAdWatchingControl> _freeKeysTemplate;
