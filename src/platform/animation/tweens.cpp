@@ -18,22 +18,27 @@ class WriterState : public TweenState {
 public:
     WriterState(TweenTarget target, float seconds, std::function<Writer()> begin)
         : TweenState(target, seconds, Ease::OutQuad), _begin(std::move(begin)) {}
+    WriterState(TweenTarget target, float seconds, std::function<void()> start, Writer write)
+        : TweenState(target, seconds, Ease::OutQuad), _start(std::move(start)), _write(std::move(write)) {}
 
     void Release() override {
         TweenState::Release();
         _begin = nullptr;
+        _start = nullptr;
         _write = nullptr;
     }
 
 private:
     void Begin() override {
         if (_begin) _write = _begin();
+        if (_start) _start();
     }
     void Show(float progress, bool /*withCallbacks*/) override {
         if (_write) _write(progress);
     }
 
     std::function<Writer()> _begin;
+    std::function<void()> _start;
     Writer _write;
 };
 
@@ -54,7 +59,7 @@ Tween Swing(TweenTarget target, float seconds, std::vector<Vector3> turns, std::
             units -= static_cast<float>(++swing);
         set(Blend(turns[swing], turns[swing + 1], Eased(Ease::OutQuad, units / static_cast<float>(swing + 1))));
     };
-    return Start(target, seconds, [write = std::move(write)] { return write; }).SetEase(Ease::Linear);
+    return Start(target, seconds, nullptr, std::move(write)).SetEase(Ease::Linear);
 }
 
 /// A setter of offsets from what `get` gives at the first write.
@@ -111,6 +116,12 @@ private:
 
 Tween Start(TweenTarget target, float seconds, std::function<Writer()> begin) {
     const auto state = std::make_shared<WriterState>(target, seconds, std::move(begin));
+    TweenState::Schedule(state);
+    return Tween(state);
+}
+
+Tween Start(TweenTarget target, float seconds, std::function<void()> begin, Writer write) {
+    const auto state = std::make_shared<WriterState>(target, seconds, std::move(begin), std::move(write));
     TweenState::Schedule(state);
     return Tween(state);
 }

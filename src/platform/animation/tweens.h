@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <type_traits>
 
@@ -30,6 +31,9 @@ using Writer = std::function<void(float progress)>;
 
 /// The general form: `begin` runs at the first step, where it can read start values, and returns the writer.
 Tween Start(TweenTarget target, float seconds, std::function<Writer()> begin);
+/// The same with one writer for all of the tween's life: `begin`, which may be null, runs at the first step and again
+/// each time that a sequence holding the tween starts over. Unlike a writer made anew, this allocates nothing then.
+Tween Start(TweenTarget target, float seconds, std::function<void()> begin, Writer write);
 /// Calls back after a time.
 Tween After(TweenTarget target, float seconds, Tween::Callback callback);
 
@@ -52,9 +56,10 @@ T Blend(const T& from, const T& to, float progress) {
 /// Takes a float, integer, vector, rotation or colour from what `get()` gives at the first step to `end`.
 template <class T, class Get, class Set>
 Tween To(TweenTarget target, Get get, Set set, T end, float seconds) {
-    return Start(target, seconds, [=] {
-        return Writer([=, from = static_cast<T>(get())](float progress) { set(Blend(from, end, progress)); });
-    });
+    const std::shared_ptr<T> from = std::make_shared<T>();
+    return Start(
+        target, seconds, [=] { *from = static_cast<T>(get()); },
+        [=](float progress) { set(Blend(*from, end, progress)); });
 }
 
 /// `Tweens::Value(this, 0.0f, 1.0f, 0.3f, [this](float fill) { ... })`. Integer ends give integer steps.

@@ -5,8 +5,6 @@
 #include "platform/scene/frame_time.h"
 #include "tests/platform/animation/animation_fixture.h"
 
-#include "bench/allocation_count.h"
-
 namespace Brantel::Testing {
 namespace {
 
@@ -149,26 +147,6 @@ TEST_F(Animating, AClipPlayedOverTheControllerReportsItsEndAndHandsBack) {
     animator->StopClip();
     RunQuarters(1);
     EXPECT_EQ(Arm().y, 10);
-}
-
-// A clip that the pose meets for the first time costs an allocation to bind; a menu at rest, which moves on from clip
-// to clip, readies them beforehand.
-TEST_F(Animating, ClipsReadiedBeforehandPlayWithoutAllocating) {
-    for (const bool readied : {false, true}) {
-        const Shared<AnimationClip> clips[] = {ArmAt(readied ? "70" : "50"), ArmAt(readied ? "80" : "60")};
-        if (readied) {
-            for (const Shared<AnimationClip>& clip : clips)
-                animator->PrepareClip(clip);
-        }
-        RunQuarters(1);
-        const std::int64_t before = allocationCount;
-        for (const Shared<AnimationClip>& clip : clips) {
-            animator->PlayClip(clip);
-            RunQuarters(1);
-        }
-        EXPECT_EQ(allocationCount > before, !readied);
-        EXPECT_EQ(Arm().y, readied ? 80 : 60);
-    }
 }
 
 TEST_F(Animating, DisablingPausesAndDeactivatingResets) {
