@@ -4,6 +4,7 @@
 #include "platform/assets/preferences.h"
 #include "platform/base/guid.h"
 #include "platform/base/random.h"
+#include "platform/base/scheduler.h"
 #include "platform/device/app_status.h"
 
 namespace Brantel::Analytics {
@@ -154,14 +155,25 @@ namespace Utils {
 Task<> AutoCaller(int32_t delaySeconds, std::function<void()> action, bool callActionFirst, CancellationToken token) {
     const int periodMs = SaturatingCast<int>(int64_t{delaySeconds} * kMillisecondsPerSecond);
     try {
-        for (;;) {
-            if (callActionFirst) action();
-            co_await DelayMilliseconds(periodMs, token);
-            if (!callActionFirst) action();
-        }
+        if (callActionFirst) action();
     } catch (const std::exception&) {
-        // A cancellation or a failing action ends the timer quietly.
+        co_return;
     }
+    if (token.IsCancellationRequested()) co_return;
+    // One repeating timer for all periods: a new delay each period would allocate behind whatever screen rests.
+    const TaskCompletionSource<> over;
+    Hold timer;
+    timer = Scheduler::Every(TimeSpan::FromMilliseconds(periodMs), [&action, &timer, over] {
+        try {
+            action();
+        } catch (const std::exception&) {
+            // A failing action ends the timer quietly.
+            timer.Release();
+            over.TrySetResult();
+        }
+    });
+    const Hold cancelled = token.Register([over] { over.TrySetResult(); });
+    co_await over.GetTask();
 }
 
 }  // namespace Utils

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <stdexcept>
 
 #include "libs/analytics/analytics_manager.h"
 #include "libs/analytics/analytics_service.h"
@@ -123,6 +124,46 @@ TEST_F(WrapperTest, TheNetworksPingWaitsForTheSdkAndThenCostsNoAllocation) {
     AnalyticsWrapper::UpdateNetworkPing(16);
     EXPECT_EQ(allocationCount - before, 0);
     EXPECT_EQ(CrashService::UserProperties().at("net_ping"), "16");
+}
+
+class AutoCallerTest : public SceneFixture {};
+
+// The engagement event and the log's flush run on this timer behind whatever screen rests, so its periods must cost
+// nothing of their own; it still ends on a cancellation or a failing action.
+TEST_F(AutoCallerTest, CallsEachPeriodWithoutAllocatingUntilCancelledOrFailing) {
+    for (const bool callFirst : {false, true}) {
+        SCOPED_TRACE(callFirst);
+        const CancellationTokenSource source;
+        int calls = 0;
+        const Task<> timer = Utils::AutoCaller(2, [&calls] { ++calls; }, callFirst, source.Token());
+        const int first = callFirst ? 1 : 0;
+        EXPECT_EQ(calls, first);
+        RunFrames(7, 0.25);
+        EXPECT_EQ(calls, first);
+        RunFrames(1, 0.25);
+        EXPECT_EQ(calls, first + 1);
+
+        const std::int64_t before = allocationCount;
+        RunFrames(24, 0.25);
+        EXPECT_EQ(allocationCount - before, 0);
+        EXPECT_EQ(calls, first + 4);
+
+        source.Cancel();
+        RunFrames(1);
+        EXPECT_TRUE(timer.IsCompleted());
+        RunFrames(16, 0.25);
+        EXPECT_EQ(calls, first + 4);
+    }
+
+    int calls = 0;
+    const Task<> failing = Utils::AutoCaller(1,
+                                             [&calls] {
+                                                 if (++calls == 2) throw std::runtime_error("gone");
+                                             },
+                                             false, {});
+    RunFrames(20, 0.25);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(failing.IsCompleted());
 }
 
 TEST_F(WrapperTest, TheDeviceIsDescribedOnceToEachSide) {
