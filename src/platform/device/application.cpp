@@ -27,7 +27,9 @@ using Seconds = std::chrono::duration<double>;
 constexpr int kPausedFrameRate = 10;
 /// The workers, the local backend and the graphics driver run dozens of threads. Each would otherwise get a heap of its
 /// own, which keeps the pages that it once needed, and the process grows with every short task that lands on a new one.
+/// Set before any of them starts: the window's graphics context starts the driver's.
 constexpr int kHeaps = 2;
+const bool kHeapsLimited = mallopt(M_ARENA_MAX, kHeaps) == 1;
 /// With vertical sync the display sets the pace; the limit is then only for drivers that ignore it.
 constexpr double kSyncedFrameSlack = 0.9;
 
@@ -54,7 +56,6 @@ void QuitOnSignals() {
 
 Application::Application(const ApplicationOptions& options)
     : _dataLock(AppFolders::Persistent()), _window(options.title, options.size, options.mode), _mode(options.mode) {
-    mallopt(M_ARENA_MAX, kHeaps);
     std::signal(SIGPIPE, SIG_IGN);
     Graphics::Attach();
     Graphics::SetScreenSize(Screen::Size());
