@@ -72,8 +72,12 @@ Router::Router(const std::filesystem::path& databaseFile, std::filesystem::path 
         for (const Service* service : Service::All()) {
             database.ExecuteScript(service->Schema);
         }
+        const DateTime now = Clock::UtcNow();
+        for (const Service* service : Service::All()) {
+            if (service->SeedRows) service->SeedRows(database, now);
+        }
         SeedPlayers(database);
-        Tokens::DropExpired(database, Clock::UtcNow());
+        Tokens::DropExpired(database, now);
     });
 }
 

@@ -51,7 +51,8 @@ HttpResponse ErrorReply(int status, std::string_view message, int kind) {
     return JsonReply({{"error", message}, {"kind", kind}}, status);
 }
 
-Service::Service(Sql schema, std::vector<Route> routes) : Schema(schema), Routes(std::move(routes)) {
+Service::Service(Sql schema, std::vector<Route> routes, Seed seed)
+    : Schema(schema), Routes(std::move(routes)), SeedRows(seed) {
     Registry().push_back(this);
 }
 

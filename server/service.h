@@ -80,8 +80,11 @@ struct Route {
 ///                          {{"GET", "/v1.0/notes", Access::Player, GetNotes}});
 class Service {
 public:
-    /// The schema runs at every start.
-    Service(Sql schema, std::vector<Route> routes);
+    /// Fills rows whose dates follow the time at which the database is opened, after every schema has run.
+    using Seed = void (*)(Database& database, DateTime now);
+
+    /// The schema runs at every start, and so does the seed.
+    Service(Sql schema, std::vector<Route> routes, Seed seed = nullptr);
     explicit Service(std::vector<Route> routes) : Service("", std::move(routes)) {}
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
@@ -90,6 +93,7 @@ public:
 
     const Sql Schema;
     const std::vector<Route> Routes;
+    const Seed SeedRows;
 };
 
 }  // namespace Brantel::Server

@@ -15,25 +15,44 @@ constexpr Sql kSchema = R"(
         mail_id TEXT NOT NULL, user_id TEXT NOT NULL, read TEXT NOT NULL, PRIMARY KEY (mail_id, user_id));
     CREATE TABLE IF NOT EXISTS mail_claims (
         mail_id TEXT NOT NULL, user_id TEXT NOT NULL, claimed TEXT NOT NULL, PRIMARY KEY (mail_id, user_id));
-    INSERT OR IGNORE INTO mails (id, mail, sent) VALUES
-        ('welcome_parcel', '{"header":"mail.welcomeParcel.header","body":"mail.welcomeParcel.body",
-          "sender":{"name":"Vovezur Post","uid":"depot_post"},
-          "attachments":[{"id":"Coins","type":"Currency","value":750},{"id":"Keys","type":"Currency","value":3}]}',
-         '2025-01-10T09:00:00Z'),
-        ('depot_news', '{"header":"mail.depotNews.header","body":"mail.depotNews.body",
-          "sender":{"name":"Vovezur Post","uid":"depot_post"},
-          "media":[{"type":"Addressables","url":"mail_depot_news","size":{"width":400,"height":200}}],
-          "actions":[{"type":"Link","value":"https://www.brantel.localhost/depot-news",
-                      "metadata":[{"key":"label","value":"mail.depotNews.readMore"}]},
-                     {"type":"Shortcut","value":"Shop",
-                      "metadata":[{"key":"label","value":"mail.depotNews.toShop"},{"key":"color","value":"green"}]}]}',
-         '2025-01-12T16:30:00Z');
-    INSERT OR IGNORE INTO mails (id, mail, sent, expires_ticks) VALUES
-        ('lost_and_found', '{"header":"mail.lostAndFound.header","body":"mail.lostAndFound.body",
-          "sender":{"name":"Vovezur Post","uid":"depot_post"},
-          "attachments":[{"id":"Coins","type":"Currency","value":300}]}',
-         '2025-01-14T08:00:00Z', 642024575990000000);
 )";
+
+/// The depot's own mails, dated from the moment the database was made, so that they are recent whichever day the
+/// backend first runs: a parcel and a newsletter from the days before, and a find that waits a month for its owner.
+void SeedMails(Database& database, DateTime now) {
+    struct Seeded {
+        const char* id;
+        const char* mail;
+        TimeSpan sentBefore;
+        TimeSpan expiresAfter;
+    };
+    const Seeded mails[] = {
+        {"welcome_parcel",
+         R"({"header":"mail.welcomeParcel.header","body":"mail.welcomeParcel.body",
+             "sender":{"name":"Vovezur Post","uid":"depot_post"},
+             "attachments":[{"id":"Coins","type":"Currency","value":750},{"id":"Keys","type":"Currency","value":3}]})",
+         TimeSpan::FromDays(5) + TimeSpan::FromHours(3), TimeSpan::Zero()},
+        {"depot_news",
+         R"({"header":"mail.depotNews.header","body":"mail.depotNews.body",
+             "sender":{"name":"Vovezur Post","uid":"depot_post"},
+             "media":[{"type":"Addressables","url":"mail_depot_news","size":{"width":400,"height":200}}],
+             "actions":[{"type":"Link","value":"https://www.brantel.localhost/depot-news",
+                         "metadata":[{"key":"label","value":"mail.depotNews.readMore"}]},
+                        {"type":"Shortcut","value":"Shop",
+                         "metadata":[{"key":"label","value":"mail.depotNews.toShop"},{"key":"color","value":"green"}]}]})",
+         TimeSpan::FromDays(2) + TimeSpan::FromHours(19.5), TimeSpan::Zero()},
+        {"lost_and_found",
+         R"({"header":"mail.lostAndFound.header","body":"mail.lostAndFound.body",
+             "sender":{"name":"Vovezur Post","uid":"depot_post"},
+             "attachments":[{"id":"Coins","type":"Currency","value":300}]})",
+         TimeSpan::FromHours(28), TimeSpan::FromDays(30)},
+    };
+    for (const Seeded& mail : mails) {
+        const int64_t expires = mail.expiresAfter.Ticks() == 0 ? 0 : (now + mail.expiresAfter).Ticks();
+        database.Execute("INSERT OR IGNORE INTO mails (id, mail, sent, expires_ticks) VALUES (?, ?, ?, ?)",
+                         {mail.id, mail.mail, (now - mail.sentBefore).ToString("yyyy-MM-dd'T'HH:mm:ss'Z'"), expires});
+    }
+}
 
 /// The mail that this player may see: one for everybody or for them, not expired.
 std::optional<Row> FindMail(const Request& request, const std::string& id) {
@@ -97,8 +116,10 @@ HttpResponse Claim(const Request& request) {
 
 }  // namespace
 
-const Service kMail(kSchema, {{"POST", "/v2.0/mail", Access::Player, Fetch},
-                              {"POST", "/v2.0/mail/read", Access::Player, MarkRead},
-                              {"POST", "/v2.0/mail/claim", Access::Player, Claim}});
+const Service kMail(kSchema,
+                    {{"POST", "/v2.0/mail", Access::Player, Fetch},
+                     {"POST", "/v2.0/mail/read", Access::Player, MarkRead},
+                     {"POST", "/v2.0/mail/claim", Access::Player, Claim}},
+                    SeedMails);
 
 }  // namespace Brantel::Server

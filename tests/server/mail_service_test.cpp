@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -80,10 +82,32 @@ TEST_F(MailService, RefusesRequestsWithoutATokenOrWithAMalformedBody) {
 }
 
 TEST_F(MailService, AnExpiredMailIsGone) {
-    _clock.SetUtcNow(DateTime::Utc(2036, 1, 1));
+    // The find waits a month from the day the database was made.
+    _clock.SetUtcNow(DateTime::Utc(2025, 2, 14, 11, 59));
+    _ada = _backend.IssueToken("ada");
+    EXPECT_THAT(MailIds(_ada), ::testing::Contains("lost_and_found"));
+    _clock.SetUtcNow(DateTime::Utc(2025, 2, 14, 12));
     _ada = _backend.IssueToken("ada");
     EXPECT_THAT(MailIds(_ada), ::testing::Not(::testing::Contains("lost_and_found")));
     Call("/v2.0/mail/claim", R"({"id":"lost_and_found"})", 404, _ada);
+}
+
+TEST(MailDates, FollowTheDayTheDatabaseWasMadeAndStayWhenTheDaysGoOn) {
+    ManualClock clock{DateTime::Utc(2027, 6, 20, 8)};
+    TestBackend backend;
+    clock.SetUtcNow(DateTime::Utc(2027, 6, 23, 8));
+    const std::string token = backend.IssueToken("ada");
+    const HttpResponse response = TestBackend::Send("POST", "/v2.0/mail", "{}", token);
+    ASSERT_EQ(response.status, 200) << response.body;
+    std::map<std::string, Json> byId;
+    const Json answer = Json::parse(response.body);
+    for (const Json& mail : answer["mail"])
+        byId[mail["id"].get<std::string>()] = mail;
+    EXPECT_EQ(byId.at("welcome_parcel")["sent"], "2027-06-15T05:00:00Z");
+    EXPECT_EQ(byId.at("depot_news")["sent"], "2027-06-17T12:30:00Z");
+    EXPECT_EQ(byId.at("lost_and_found")["sent"], "2027-06-19T04:00:00Z");
+    EXPECT_EQ(byId.at("lost_and_found")["expires"], "2027-07-20T08:00:00Z");
+    EXPECT_FALSE(byId.at("welcome_parcel").contains("expires"));
 }
 
 }  // namespace
