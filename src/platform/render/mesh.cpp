@@ -94,6 +94,12 @@ void Mesh::SetGeometry(std::span<const MeshVertex> vertices, std::span<const std
     RecalculateBounds();
 }
 
+void Mesh::Reserve(std::size_t vertexCount, std::size_t indexCount) {
+    _vertices.reserve(vertexCount);
+    _indices.reserve(indexCount);
+    _subMeshes.reserve(1);
+}
+
 std::span<MeshVertex> Mesh::EditVertices() {
     _verticesChanged = true;
     return _vertices;

@@ -72,6 +72,8 @@ public:
     /// Throws if an index or a sub-mesh is out of range.
     void SetGeometry(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
                      std::span<const SubMesh> subMeshes = {});
+    /// Makes room for a shape of up to this size, so that one set later, however often, allocates nothing.
+    void Reserve(std::size_t vertexCount, std::size_t indexCount);
     std::span<const MeshVertex> Vertices() const { return _vertices; }
     /// For changing vertices in place. The bounds stay until RecalculateBounds().
     std::span<MeshVertex> EditVertices();

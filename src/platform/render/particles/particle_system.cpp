@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/describe.h"
+#include "platform/render/particles/geometry_scratch.h"
 #include "platform/render/particles/particle_geometry.h"
 #include "platform/render/texture.h"
 #include "platform/scene/frame_loop.h"
@@ -89,7 +90,7 @@ std::optional<Bounds> ParticleSystem::WorldBounds() {
 
 Renderer::Geometry ParticleSystem::PrepareGeometry(const Viewpoint& viewpoint) {
     if (_particles.empty()) return {};
-    if (!_geometry) _geometry = MakeShared<Mesh>();
+    if (!_geometry) ReserveRoom();
     return {_geometry.Get(), ParticleGeometry(*this).Build(viewpoint, *_geometry)};
 }
 
@@ -113,6 +114,7 @@ void ParticleSystem::OnCreated() {
 
 void ParticleSystem::OnEnabled() {
     Renderer::OnEnabled();
+    ReserveRoom();
     if (playOnEnable) Begin();
 }
 
@@ -145,6 +147,31 @@ void ParticleSystem::Begin() {
         Simulate(lifetime.max / kPrewarmSteps);
     }
     _lastPosition.reset();
+}
+
+int ParticleSystem::MostAlive() const {
+    const int allowed = std::max(maxParticles, 0);
+    if (rateOverDistance > 0) return allowed;
+    const float life = std::max({lifetime.min, lifetime.max, kMinDuration});
+    const float cycle = std::max(duration, kMinDuration);
+    const float emitting = looping ? life : std::min(life, cycle);
+    double most = std::ceil(std::max(rate, 0.0f) * emitting) + 1;
+    // A looping cycle shorter than a lifetime brings its bursts round again before the last ones are gone.
+    const double cycles = looping ? std::ceil(life / cycle) + 1 : 1;
+    for (const ParticleBurst& burst : bursts) {
+        most += std::clamp(burst.count, 0, allowed) * cycles;
+    }
+    return static_cast<int>(std::min(most, static_cast<double>(allowed)));
+}
+
+void ParticleSystem::ReserveRoom() {
+    const auto most = static_cast<std::size_t>(MostAlive());
+    const std::size_t vertices = most * (mesh ? mesh->Vertices().size() : 4);
+    const std::size_t indices = most * (mesh ? mesh->Indices().size() : 6);
+    _particles.reserve(most);
+    if (!_geometry) _geometry = MakeShared<Mesh>();
+    _geometry->Reserve(vertices, indices);
+    GeometryScratch::Reserve(vertices, indices);
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -200,7 +227,6 @@ int ParticleSystem::CountBursts(float from, float to) const {
 void ParticleSystem::Spawn(int count, Vector3 travel) {
     count = std::min(count, maxParticles - static_cast<int>(_particles.size()));
     if (count <= 0) return;
-    _particles.reserve(maxParticles);
 
     const Transform& transform = GetTransform();
     for (int i = 0; i < count; ++i) {

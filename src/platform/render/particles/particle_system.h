@@ -67,6 +67,12 @@ private:
     void OnLateUpdate() override;
 
     void Begin();
+    /// The most particles that the settings can have alive at once, counting the emission over a lifetime and the
+    /// bursts that overlap; all that are allowed while it emits along its travel.
+    int MostAlive() const;
+    /// Sizes the particles, the mesh and the shared scratch for the most alive, so that a system playing behind a
+    /// screen at rest grows none of them.
+    void ReserveRoom();
     void Simulate(float seconds);
     void MoveParticles(float seconds);
     void RunEmission(float seconds);
