@@ -87,6 +87,7 @@ DESCRIBE(EndRunSlice) {
     FIELD(_playButton);
     FIELD(_boostsButton);
     FIELD(_inputBlocker);
+    FIELD(_bestGroup, OptionalReference());
     FIELD(_bestScoreText, OptionalReference());
     FIELD(_menuCharacter, OptionalReference());
     FIELD(_characterEventActive);
@@ -126,12 +127,7 @@ void EndRunSlice::OnPrepare() {
     SetupGameModeParts();
     ShowCharacter();
     RefreshSocialWidget();
-    if (_bestScoreText) {
-        // The run has been paid out by now, so a new best is in it already.
-        const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
-        _bestScoreText->SetText(
-            AppManagers::Localization().FormatNumber(profile ? profile->Stats->GetDefaultHighScore() : 0));
-    }
+    ShowBestScore();
     _eligiblePopups = AppManagers::Popups().GetEligiblePopups(PopupPlacement::EndRun);
     SetupChallengeHeader();
     _endRunSequence->Init();
@@ -226,6 +222,19 @@ void EndRunSlice::ShowCharacter() {
     const std::string selected = AppManagers::Characters().SelectedCharacter().Character;
     _menuCharacter->SetStarParticlesActive(
         _characterEventActive || AppManagers::ScoreMultiplier().GetCharacterTotalMultiplierValue(selected) > 0);
+}
+
+void EndRunSlice::ShowBestScore() {
+    // A challenge or a special mode keeps no best of its own, and the regular game's best beside such a run's score
+    // would read as this run's.
+    const Shared<GameModeInfo> mode = GameModeInfo::Current();
+    const bool kept = mode && mode->HighScoreEnabled();
+    SetShown(_bestGroup, kept);
+    if (!kept || !_bestScoreText) return;
+    // The run has been paid out by now, so a new best is in it already.
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    _bestScoreText->SetText(AppManagers::Localization().FormatNumber(
+        profile ? profile->Stats->GetHighScore(mode->Entry->HighScoreCategory) : 0));
 }
 
 void EndRunSlice::BuildFeedbackQueue() {
