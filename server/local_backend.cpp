@@ -1,5 +1,7 @@
 #include "server/local_backend.h"
 
+#include <charconv>
+
 #include <httplib.h>
 
 #include "platform/base/clock.h"
@@ -11,9 +13,11 @@ constexpr const char* kLoopback = "127.0.0.1";
 /// Far more than the game keeps connections open, so that clients that send nothing cannot hold every worker. Handlers
 /// run one at a time anyway; the workers mostly wait on their sockets.
 constexpr size_t kThreadCount = 32;
-/// How long a worker waits for the next bytes of a request, and for a kept connection's next request.
-constexpr time_t kReadTimeoutSeconds = 1;
-constexpr time_t kKeepAliveSeconds = 1;
+/// How long a worker waits for a connection's request, and then for each next part of it. A game whose thread is busy
+/// may connect and send a moment later, or send its request in parts; an idle client holds one worker this long.
+/// The library reads a body beyond the limit to its end before it refuses it, so a client that stops sending in the
+/// middle of one hears of the refusal only after this time.
+constexpr time_t kRequestWaitSeconds = 5;
 constexpr size_t kMaxBodyBytes = 16 << 20;
 constexpr size_t kMaxPathBytes = 1024;
 
@@ -28,6 +32,20 @@ HttpRequest Translate(const httplib::Request& incoming) {
         request.headers.Add(name, value);
     }
     return request;
+}
+
+/// The status that refuses a request from its head alone, before its body is read, or 0.
+int RefusalOfHead(const httplib::Request& incoming) {
+    // The library's pattern matching recurses for each character of the path.
+    if (incoming.path.size() > kMaxPathBytes) return 414;
+    if (!incoming.has_header("Content-Length")) return 0;
+    // The library reads a length that is no number as a huge one, and would wait for that much.
+    const std::string length = incoming.get_header_value("Content-Length");
+    const char* const last = length.data() + length.size();
+    uint64_t bytes = 0;
+    const auto [end, error] = std::from_chars(length.data(), last, bytes);
+    if (error == std::errc::result_out_of_range) return 413;
+    return error == std::errc() && end == last ? 0 : 400;
 }
 
 void SendHalf(std::string body, const std::string& contentType, httplib::Response& outgoing) {
@@ -69,18 +87,19 @@ void LocalBackend::Configure() {
     _server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
     _server->set_payload_max_length(kMaxBodyBytes);
     _server->set_keep_alive_max_count(1);
-    _server->set_keep_alive_timeout(kKeepAliveSeconds);
-    _server->set_read_timeout(kReadTimeoutSeconds, 0);
+    // With one request a connection, the keep-alive time is the wait for its first and only request.
+    _server->set_keep_alive_timeout(kRequestWaitSeconds);
+    _server->set_read_timeout(kRequestWaitSeconds, 0);
     _server->set_tcp_nodelay(true);
     // The library's default would let a second server share the port.
     _server->set_socket_options([](socket_t socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
     });
-    // The library's pattern matching recurses for each character of the path.
     _server->set_pre_routing_handler([](const httplib::Request& incoming, httplib::Response& outgoing) {
-        if (incoming.path.size() <= kMaxPathBytes) return httplib::Server::HandlerResponse::Unhandled;
-        outgoing.status = 414;
+        const int refusal = RefusalOfHead(incoming);
+        if (refusal == 0) return httplib::Server::HandlerResponse::Unhandled;
+        outgoing.status = refusal;
         return httplib::Server::HandlerResponse::Handled;
     });
 

@@ -220,32 +220,75 @@ TEST_F(HostileClient, ATicketSignsInOnceAndThenNoMore) {
 TEST_F(HostileClient, MalformedRequestsAreAnsweredOrDroppedAndTheServerStaysUp) {
     const std::string ada = IssueToken("ada");
     const std::string before = Everything();
-    const char* const garbage[] = {
-        "HELLO\r\n\r\n",
-        "GET\r\n\r\n",
-        "GET /ping HTTP/9.9\r\n\r\n",
-        "POST /v1.0/profile HTTP/1.1\r\nHost: api.brantel.localhost\r\nContent-Length: -5\r\n\r\n",
-        "POST /v1.0/profile HTTP/1.1\r\nHost: api.brantel.localhost\r\nContent-Length: 99999999999999999999\r\n\r\n",
-        "POST /v1.0/profile HTTP/1.1\r\nHost: api.brantel.localhost\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
-        "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03",
+    struct Case {
+        const char* text;
+        int status;
     };
-    for (const char* text : garbage) {
+    // What can be read as a request is answered at once; the rest waits for a line that never ends.
+    const Case garbage[] = {
+        {"HELLO\r\n\r\n", 400},
+        {"GET\r\n\r\n", 400},
+        {"GET /ping HTTP/9.9\r\n\r\n", 400},
+        {"POST /v1.0/profile HTTP/1.1\r\nHost: api.brantel.localhost\r\nContent-Length: -5\r\n\r\n", 400},
+        {"POST /v1.0/profile HTTP/1.1\r\nHost: api.brantel.localhost\r\nContent-Length: 5x\r\n\r\n", 400},
+        {"POST /v1.0/profile HTTP/1.1\r\nHost: api.brantel.localhost\r\nContent-Length: 99999999999999999999\r\n\r\n",
+         413},
+        {"POST /v1.0/profile HTTP/1.1\r\nHost: api.brantel.localhost\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
+        {"\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", kNoAnswer},
+    };
+    for (const Case& test : garbage) {
         RawConnection connection(backend.Port());
-        connection.Send(text);
-        const int status = connection.Status(3000);
-        EXPECT_TRUE(status == kNoAnswer || (status >= 400 && status < 500)) << text << " gave " << status;
+        connection.Send(test.text);
+        EXPECT_EQ(connection.Status(3000), test.status) << test.text;
     }
-    // A body far beyond the limit is refused from its length alone.
+    // A body beyond the limit is refused from its length alone: the server throws away what comes of it, and answers
+    // once it has come.
+    constexpr size_t kChunk = 1 << 20;
+    constexpr size_t kChunks = 17;
     RawConnection huge(backend.Port());
     huge.Send(
         fmt::format("POST /v1.0/profile HTTP/1.1\r\nHost: api.brantel.localhost\r\nAuthorization: Bearer {}\r\n"
                     "Content-Length: {}\r\n\r\n",
-                    ada, 64 << 20));
-    huge.Send(std::string(1 << 20, 'x'));
+                    ada, kChunks * kChunk));
+    const std::string chunk(kChunk, 'x');
+    for (size_t sent = 0; sent < kChunks; ++sent) {
+        huge.Send(chunk);
+    }
     EXPECT_EQ(huge.Status(), 413);
 
     EXPECT_EQ(Everything(), before);
     EXPECT_EQ(Ping(), 200);
+}
+
+TEST_F(HostileClient, ASlowClientIsWaitedFor) {
+    const std::string ada = IssueToken("ada");
+    const std::string save = RequestText("POST", "/v1.0/profile", R"({"profile":"slow","version":2})", ada);
+    const std::string ping = RequestText("GET", "/ping", "");
+    struct Case {
+        const char* what;
+        std::string before, after;
+        int status;
+    };
+    // A busy game can leave a second or more between connecting and sending, or between the parts of a request.
+    const Case cases[] = {
+        {"a pause before the request", "", ping, 200},
+        {"a pause inside the request line", ping.substr(0, 6), ping.substr(6), 200},
+        {"a pause before the body", save.substr(0, save.find("\r\n\r\n") + 4), save.substr(save.find("\r\n\r\n") + 4),
+         204},
+    };
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    for (const Case& test : cases) {
+        connections.push_back(std::make_unique<RawConnection>(backend.Port()));
+        connections.back()->Send(test.before);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        connections[index]->Send(cases[index].after);
+        EXPECT_EQ(connections[index]->Status(), cases[index].status) << cases[index].what;
+    }
+    backend.WithDatabase([](Database& database) {
+        EXPECT_EQ(database.QueryOne("SELECT profile FROM profiles WHERE user_id = 'ada'")->at(0).Text(), "slow");
+    });
 }
 
 TEST_F(HostileClient, IdleConnectionsHoldUpNobodyAndAreDropped) {
