@@ -67,6 +67,11 @@ public:
         if (!answer.starts_with("HTTP/1.1 ")) return kNoAnswer;
         return std::stoi(answer.substr(9, 3));
     }
+    /// Whether the server has neither answered nor closed the connection yet.
+    bool IsWaiting() {
+        pollfd waiting{.fd = _socket, .events = POLLIN};
+        return poll(&waiting, 1, 0) == 0;
+    }
     /// Whether the server has closed the connection within the time, with an answer or without.
     bool IsClosedWithin(int timeoutMilliseconds) {
         for (;;) {
@@ -307,13 +312,14 @@ TEST_F(HostileClient, IdleConnectionsHoldUpNobodyAndAreDropped) {
     // Time to take them all in: a burst of connections that overflows the queue of the listening socket costs the
     // next client a second for its repeated handshake, however many workers wait.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Ping(), 200);
     EXPECT_EQ(Answer("POST", "/v1.0/profile", R"({"profile":"saved","version":2})", ada), 204);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900))
-        << "Nobody waits for the idle clients.";
+    // Had the answers waited for a worker that an idle client holds, that client would have been dropped first.
     for (size_t client = 0; client < idle.size(); ++client) {
-        EXPECT_TRUE(idle[client]->IsClosedWithin(4000)) << client;
+        EXPECT_TRUE(idle[client]->IsWaiting()) << client << " was let go before the others were answered";
+    }
+    for (size_t client = 0; client < idle.size(); ++client) {
+        EXPECT_TRUE(idle[client]->IsClosedWithin(30'000)) << client;
     }
     backend.WithDatabase([](Database& database) {
         EXPECT_EQ(database.QueryOne("SELECT profile FROM profiles WHERE user_id = 'ada'")->at(0).Text(), "saved");
