@@ -1,6 +1,7 @@
 // The players' requests for a copy of their data and for its deletion. A job is queued, and is done once enough time
 // has passed when its status is next asked: a copy can then be fetched from its link, and a deletion has removed
-// everything that the backend keeps of the player but the session that asks.
+// everything that the backend keeps of the player but the session that asks. The session lives on, so that the device
+// hears of the result however long it stays away, and then leaves the emptied account for a new one.
 
 #include <nlohmann/json.hpp>
 
@@ -67,12 +68,12 @@ nlohmann::json CollectData(Database& database, const std::string& userId) {
     return data;
 }
 
-/// Every table that holds a player's rows, but the session tokens that the player needs to hear of the result.
+/// Every table that holds a player's rows, but the identity and refresh tokens that the player needs to hear of the
+/// result.
 void DeleteData(Database& database, const std::string& userId) {
     database.Execute("DELETE FROM profiles WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM links WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM metrics WHERE user_id = ?", {userId});
-    database.Execute("DELETE FROM refresh_tokens WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM data_reports WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM promo_redemptions WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM challenge_members WHERE user_id = ?", {userId});

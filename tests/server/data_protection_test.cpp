@@ -11,11 +11,11 @@ namespace {
 using namespace Server;
 using Json = nlohmann::json;
 
-/// Every table of the backend that names a player, and whether a deletion clears it. The session tokens and the
+/// Every table of the backend that names a player, and whether a deletion clears it. The session's tokens and the
 /// jobs stay, so that the player can hear of the result.
 const std::map<std::string, bool> kTablesByDeletion = {
     {"profiles", true},          {"links", true},
-    {"metrics", true},           {"refresh_tokens", true},
+    {"metrics", true},           {"refresh_tokens", false},
     {"data_reports", true},      {"promo_redemptions", true},
     {"challenge_members", true}, {"challenge_scores", true},
     {"top_run_members", true},   {"tokens", false},
@@ -99,6 +99,27 @@ TEST_F(DataProtectionService, ADeletionRemovesThePlayersRowsAndNoOthers) {
     // The player hears of the finished deletion, and may ask again.
     EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["state"], 1);
     EXPECT_EQ(Call("POST", "/v1.0/gdpr/assemble")["job"]["kind"], 0);
+}
+
+TEST_F(DataProtectionService, ADeviceThatComesBackLongAfterTheDeletionStillHearsOfIt) {
+    const Json session = Json::parse(TestBackend::Send("POST", "/v2.0/auth/register", "{}").body);
+    _token = session["idToken"];
+    const Json refresh = {{"refreshToken", session["refreshToken"]}, {"fbAccessToken", nullptr}};
+    Call("POST", "/v1.0/gdpr/delete");
+    _clock.AdvanceSeconds(31);
+    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["state"], 1);
+
+    // The device was put away before it finished, and its identity token has run out since.
+    _clock.AdvanceSeconds(2 * 3600);
+    Call("GET", "/v1.0/gdpr/status", 401);
+    const HttpResponse renewed = TestBackend::Send("POST", "/v2.0/auth/refresh", refresh.dump());
+    ASSERT_EQ(renewed.status, 200) << renewed.body;
+    const Json again = Json::parse(renewed.body);
+    EXPECT_EQ(again["user"]["id"], session["user"]["id"]);
+    _token = again["idToken"];
+    const Json job = Call("GET", "/v1.0/gdpr/status")["job"];
+    EXPECT_EQ(job["kind"], 1);
+    EXPECT_EQ(job["state"], 1);
 }
 
 TEST_F(DataProtectionService, EveryTableThatNamesAPlayerIsKnownToTheDeletion) {
