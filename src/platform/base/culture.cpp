@@ -105,20 +105,36 @@ struct Culture::Data {
     std::string name;
     icu::Locale locale;
     NumberSymbols numbers;
-    std::unique_ptr<icu::DateFormatSymbols> calendarNames;
-    std::unique_ptr<icu::Collator> collator;
-    std::unique_ptr<icu::Collator> caseBlindCollator;
 
     Data(std::string canonicalName, const icu::Locale& source)
-        : name(std::move(canonicalName)),
-          locale(source),
-          numbers(ReadNumberSymbols(source)),
-          collator(MakeCollator(source, icu::Collator::TERTIARY)),
-          caseBlindCollator(MakeCollator(source, icu::Collator::SECONDARY)) {
-        UErrorCode status = U_ZERO_ERROR;
-        calendarNames = std::make_unique<icu::DateFormatSymbols>(source, status);
-        Require(status);
+        : name(std::move(canonicalName)), locale(source), numbers(ReadNumberSymbols(source)) {}
+
+    // The calendar's names and the collators are loaded when first used: a list of languages finds many cultures
+    // for their names alone.
+    const icu::DateFormatSymbols& CalendarNames() const {
+        std::call_once(_calendarLoaded, [this] {
+            UErrorCode status = U_ZERO_ERROR;
+            auto names = std::make_unique<icu::DateFormatSymbols>(locale, status);
+            Require(status);
+            _calendarNames = std::move(names);
+        });
+        return *_calendarNames;
     }
+
+    const icu::Collator& CollatorFor(bool caseBlind) const {
+        std::call_once(_collatorsLoaded, [this] {
+            _collator = MakeCollator(locale, icu::Collator::TERTIARY);
+            _caseBlindCollator = MakeCollator(locale, icu::Collator::SECONDARY);
+        });
+        return caseBlind ? *_caseBlindCollator : *_collator;
+    }
+
+private:
+    mutable std::once_flag _calendarLoaded;
+    mutable std::unique_ptr<icu::DateFormatSymbols> _calendarNames;
+    mutable std::once_flag _collatorsLoaded;
+    mutable std::unique_ptr<icu::Collator> _collator;
+    mutable std::unique_ptr<icu::Collator> _caseBlindCollator;
 };
 
 Culture::Culture() : Culture(Invariant()) {}
@@ -198,14 +214,14 @@ Culture Culture::WithNumbers(NumberSymbols numbers) const {
 
 std::string Culture::MonthName(int month, NameLength length) const {
     int32_t count = 0;
-    const auto* names = _data->calendarNames->getMonths(count, icu::DateFormatSymbols::FORMAT, ToWidth(length));
+    const auto* names = _data->CalendarNames().getMonths(count, icu::DateFormatSymbols::FORMAT, ToWidth(length));
     if (month < 1 || month > count) throw ArgumentOutOfRangeException(fmt::format("There is no month {}", month));
     return ToUtf8(names[month - 1]);
 }
 
 std::string Culture::DayName(Weekday day, NameLength length) const {
     int32_t count = 0;
-    const auto* names = _data->calendarNames->getWeekdays(count, icu::DateFormatSymbols::FORMAT, ToWidth(length));
+    const auto* names = _data->CalendarNames().getWeekdays(count, icu::DateFormatSymbols::FORMAT, ToWidth(length));
     const int index = UCAL_SUNDAY + static_cast<int>(day);
     if (index < UCAL_SUNDAY || index >= count) throw ArgumentOutOfRangeException("There is no such weekday");
     return ToUtf8(names[index]);
@@ -224,11 +240,11 @@ std::string Culture::TimePattern(NameLength length) const {
 }
 
 int Culture::Compare(std::string_view a, std::string_view b) const {
-    return Collate(*_data->collator, a, b);
+    return Collate(_data->CollatorFor(false), a, b);
 }
 
 int Culture::CompareIgnoreCase(std::string_view a, std::string_view b) const {
-    return Collate(*_data->caseBlindCollator, a, b);
+    return Collate(_data->CollatorFor(true), a, b);
 }
 
 std::string Culture::ToUpper(std::string_view text) const {
