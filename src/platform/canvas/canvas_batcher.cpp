@@ -8,6 +8,7 @@
 
 #include "platform/canvas/graphics/graphic.h"
 #include "platform/canvas/text/glyph_atlas.h"
+#include "platform/canvas/text/text_label.h"
 
 namespace Brantel {
 namespace {
@@ -119,7 +120,21 @@ void CanvasBatcher::Paint(const CanvasContents& contents, const Transform& canva
     }
 }
 
+void CanvasBatcher::PrepareGlyphs(const CanvasContents& contents) {
+    _glyphs.clear();
+    for (const CanvasContents::Element& element : contents.Elements()) {
+        Graphic* graphic = element.graphic;
+        if (graphic == nullptr || !graphic->IsMeshOutOfDate() || contents.ScopeOf(element).alpha < kLeastVisibleAlpha ||
+            graphic->Alpha() < kLeastVisibleAlpha) {
+            continue;
+        }
+        if (auto* label = dynamic_cast<TextLabel*>(graphic)) label->ListGlyphs(_glyphs);
+    }
+    if (!_glyphs.empty()) GlyphAtlas::Instance().Prepare(_glyphs);
+}
+
 void CanvasBatcher::Survey(const CanvasContents& contents) {
+    PrepareGlyphs(contents);
     _items.clear();
     for (const CanvasContents::Element& element : contents.Elements()) {
         const CanvasContents::Scope& scope = contents.ScopeOf(element);

@@ -6,6 +6,7 @@
 
 #include "platform/canvas/canvas_contents.h"
 #include "platform/canvas/graphics/ui_mesh.h"
+#include "platform/canvas/text/glyph_atlas.h"
 
 namespace Brantel {
 
@@ -55,6 +56,8 @@ private:
     };
 
     void Survey(const CanvasContents& contents);
+    /// Enters the glyphs of every visible text that is to be built anew in one go, before any is built.
+    void PrepareGlyphs(const CanvasContents& contents);
     void Rebuild(const Transform& canvas);
     void FindOccluders(const Matrix4& worldToCanvas);
     void AddGraphic(size_t index, const Matrix4& worldToCanvas);
@@ -72,6 +75,7 @@ private:
     std::vector<Rect> _covering;
     std::vector<Rect> _pieces;
     std::vector<Rect> _cut;
+    std::vector<GlyphAtlas::Request> _glyphs;
 };
 
 }  // namespace Brantel

@@ -1,10 +1,14 @@
 #include "platform/base/text.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/graphics/mesh_modifier.h"
+#include "platform/canvas/text/distance_field.h"
+#include "platform/canvas/text/font.h"
+#include "platform/canvas/text/font_face.h"
 #include "platform/canvas/text/glyph_atlas.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene_template.h"
 #include "tests/platform/canvas/canvas_fixture.h"
 #include "tests/support/offscreen_gl.h"
@@ -127,6 +131,47 @@ TEST_F(SlowCanvasDrawing, TextSurvivesAFullGlyphAtlas) {
     const Bitmap after = Graphics::Capture();
     const auto alike = [](Color32 a, Color32 b) { return std::abs(a.r - b.r) < 8; };
     EXPECT_TRUE(std::ranges::equal(before.pixels, after.pixels, alike));
+}
+
+// Glyphs that a screen's texts ask for together have their fields built side by side. Each lands where its entry says,
+// the same field as when it is entered alone, and a glyph that was in already stays where it was.
+TEST_F(CanvasDrawing, GlyphsEnteredTogetherEachGetTheirOwnField) {
+    const FontFace& face = Assets::Load<Typeface>("typeface_cjk")->Face();
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
+    constexpr std::uint32_t kFirst = 5000;
+    constexpr std::uint32_t kEnd = 5040;
+    const Rect known = atlas.Find(face, kFirst).uv;
+    std::vector<GlyphAtlas::Request> requests;
+    for (std::uint32_t index = kFirst; index < kEnd; ++index)
+        requests.push_back({&face, index});
+    requests.push_back({&face, kFirst + 7});
+    const int generation = atlas.Generation();
+    atlas.Prepare(requests);
+    ASSERT_EQ(atlas.Generation(), generation);
+    EXPECT_EQ(atlas.Find(face, kFirst).uv, known);
+
+    const std::span<const std::uint8_t> texels = atlas.Picture()->Bytes();
+    int drawn = 0;
+    for (std::uint32_t index = kFirst + 1; index < kEnd; ++index) {
+        const Rect uv = atlas.Find(face, index).uv;
+        // The atlas rasterises at twice the field's resolution.
+        const GlyphCoverage coverage = face.Rasterise(index, GlyphAtlas::kTexelsPerEm * 2);
+        if (coverage.pixels.empty()) continue;
+        const DistanceField alone = BuildDistanceField(coverage, 2, GlyphAtlas::kReachTexels);
+        const auto at = [](float uvCoordinate) {
+            return static_cast<int>(std::lround(uvCoordinate * GlyphAtlas::kSize));
+        };
+        const glm::ivec2 corner(at(uv.x), at(uv.y + uv.height));
+        ASSERT_EQ(glm::ivec2(at(uv.width), at(-uv.height)), alone.size) << index;
+        for (int row = 0; row < alone.size.y; ++row) {
+            const auto placed =
+                texels.subspan(static_cast<std::size_t>(corner.y + row) * GlyphAtlas::kSize + corner.x, alone.size.x);
+            ASSERT_TRUE(std::ranges::equal(placed, std::span(alone.texels).subspan(row * alone.size.x, alone.size.x)))
+                << "glyph " << index << ", row " << row;
+        }
+        ++drawn;
+    }
+    EXPECT_GT(drawn, 30);
 }
 
 TEST_F(CanvasDrawing, WhatAnOpaqueImageHidesIsLeftOutAndTheRestStays) {

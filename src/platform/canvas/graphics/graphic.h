@@ -31,6 +31,8 @@ public:
     void SetMaterial(Shared<Material> material);
 
     void MarkMeshDirty() { _meshDirty = true; }
+    /// Whether `Mesh` will build the mesh anew.
+    bool IsMeshOutOfDate() const { return _meshDirty || IsMeshStale(); }
     /// Up to date, with the object's mesh modifiers applied.
     const UiMesh& Mesh();
     /// These describe the mesh that `Mesh` last gave. No two meshes have the same version.

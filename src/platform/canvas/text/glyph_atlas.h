@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/base/maths.h"
 #include "platform/base/shared.h"
@@ -10,6 +12,8 @@ namespace Brantel {
 
 class FontFace;
 class Texture;
+struct DistanceField;
+struct GlyphCoverage;
 
 /// The distance fields of all glyphs in use, in one texture, so that any texts can share a draw call. One field serves
 /// every size, outline and shadow. A glyph enters when it is first drawn; when the texture is full it starts afresh.
@@ -26,9 +30,18 @@ public:
         Rect uv;
     };
 
+    /// A glyph that a text is about to draw.
+    struct Request {
+        const FontFace* face;
+        std::uint32_t glyphIndex;
+    };
+
     static GlyphAtlas& Instance();
 
     Entry Find(const FontFace& face, std::uint32_t glyphIndex);
+    /// Enters the glyphs that are not in yet, in their order, as `Find` would one by one; their fields are built side
+    /// by side on threads of the atlas's own, since a screen's first frame can ask for dozens.
+    void Prepare(std::span<const Request> glyphs);
     const Shared<Texture>& Picture() const { return _texture; }
     /// Entries found under another generation are void.
     int Generation() const { return _generation; }
@@ -36,11 +49,15 @@ public:
 private:
     GlyphAtlas();
 
+    static std::uint64_t KeyOf(const FontFace& face, std::uint32_t glyphIndex);
     Entry Add(const FontFace& face, std::uint32_t glyphIndex);
+    Entry Place(const GlyphCoverage& coverage, const DistanceField& field);
     glm::ivec2 Allocate(glm::ivec2 size);
 
     Shared<Texture> _texture;
     std::unordered_map<std::uint64_t, Entry> _entries;
+    /// Of `Prepare`, kept from call to call.
+    std::vector<std::uint64_t> _newKeys;
     glm::ivec2 _cursor{0};
     int _shelfHeight = 0;
     int _generation = 0;

@@ -159,6 +159,13 @@ const Material* TextLabel::DrawMaterial() const {
     return &TextMaterial();
 }
 
+void TextLabel::ListGlyphs(std::vector<GlyphAtlas::Request>& glyphs) {
+    for (const TextBlock::PlacedGlyph& placed : Block().Glyphs()) {
+        if (placed.glyph->face != nullptr && placed.glyph->character < _visibleCharacters)
+            glyphs.push_back({placed.glyph->face, placed.glyph->index});
+    }
+}
+
 void TextLabel::BuildMesh(UiMesh& mesh) {
     _meshAtlasGeneration = GlyphAtlas::Instance().Generation();
     BuildTextMesh(Block(), Style().Get(), GetColor(), _visibleCharacters, mesh);

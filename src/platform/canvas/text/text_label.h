@@ -4,9 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas/graphics/graphic.h"
 #include "platform/canvas/layout/layout.h"
+#include "platform/canvas/text/glyph_atlas.h"
 
 namespace Brantel {
 
@@ -73,6 +75,8 @@ public:
     void Refresh() { MarkContentChanged(); }
     /// The text as it is set in the rectangle now.
     const TextBlock& Block();
+    /// Adds the glyphs that its mesh draws, so that the atlas can enter them with other texts' before it is built.
+    void ListGlyphs(std::vector<GlyphAtlas::Request>& glyphs);
 
     float PreferredSize(RectAxis axis) override;
     const Texture* MainTexture() const override;
