@@ -59,7 +59,9 @@ void AuthManager::Setup(std::string_view endpoint, Shared<IHttpRequester> reques
         .RefreshAfterExpiration =
             [self] { return self ? self->TryToRefreshIdentityAfterExpiration() : CompletedTask(); },
     });
-    Analytics::HttpBackend::SetIdentityTokenSource([self] { return self ? self->GetToken().Token : std::string(); });
+    Analytics::HttpBackend::SetIdentityTokenSource([self](std::string& token) {
+        if (self) self->ReadTokenText(token);
+    });
     AppManagers::Profiles().SetCloudAccount({
         .IsAllowToSyncToCloud = [self] { return self && self->IsAllowToSyncToCloud(); },
         .GetUserId = [self] { return self ? self->GetUserId() : std::string(); },

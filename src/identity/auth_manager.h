@@ -69,6 +69,8 @@ public:
     /// The expiry is not looked at.
     bool HasValidToken() const { return GetToken().IsValid(); }
     bool IsTokenSoonToExpire() const;
+    /// Copies the token's text into `text`, reusing its room; empty without a token.
+    void ReadTokenText(std::string& text) const;
     /// For clients with their own HTTP code. Null before `Setup`.
     Shared<Auth::IAuthIdentityTokenProvider> TokenProvider() const;
     /// Refreshes or registers first if it must; invalid if no token can be had. Concurrent callers share the work.

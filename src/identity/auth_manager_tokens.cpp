@@ -20,6 +20,12 @@ bool AuthManager::IsTokenSoonToExpire() const {
     return token.ExpiresIn(Clock::UtcNow()).TotalMinutes() <= MinMinutesToRefresh;
 }
 
+void AuthManager::ReadTokenText(std::string& text) const {
+    // Read in place: the analytics' flush asks every minute, and a copy would allocate the token's text.
+    static const AuthIdentityToken kNone = AuthIdentityToken::Invalid();
+    text.assign((_service ? _service->Token() : kNone).Token);
+}
+
 Shared<IAuthIdentityTokenProvider> AuthManager::TokenProvider() const {
     return _service;
 }

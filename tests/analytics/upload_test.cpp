@@ -34,7 +34,8 @@ protected:
         package->ChunkSizeThresholdKB = 1;
         package->StorageLimitKB = storageLimitKB;
         package->UseCompressionForFlush = true;
-        HttpBackend::SetIdentityTokenSource([token = backend.IssueToken("ada")] { return token; });
+        HttpBackend::SetIdentityTokenSource(
+            [issued = backend.IssueToken("ada")](std::string& token) { token = issued; });
         AnalyticsManager::InitializeAnalytics(AnalyticsManager::GetOrCreateAppStateListener(),
                                               {"com.test", "2.0", "Test", TestBackend::MakeRequester()});
     }

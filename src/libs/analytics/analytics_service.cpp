@@ -50,6 +50,7 @@ void DefaultAnalyticsService::SetupBackend(std::shared_ptr<IBackend> backend, bo
     _backend->Listeners.OnFlushException = [this](const std::string& message) {
         if (!OnFlushException.IsEmpty()) OnFlushException(message);
     };
+    _backend->Listeners.OnFlushEnded = [flag = _inFlush] { flag->store(false); };
     if (triggers != nullptr) _eventsThatTriggerFlush = *triggers;
     if (startAutoFlush && !_autoFlushStarted) {
         _autoFlushStarted = true;
@@ -95,6 +96,7 @@ void DefaultAnalyticsService::Flush() {
     }
     if (!_backend || _shutdown.IsCancellationRequested() || !_eventLog->HasData()) return;
     if (_inFlush->exchange(true)) return;
+    if (_backend->FlushesOnItsOwn()) return _backend->StartFlush(_eventLog, _shutdown.Token());
     RunFlush();
 }
 

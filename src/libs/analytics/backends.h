@@ -5,6 +5,7 @@
 #include <string>
 
 #include "libs/core/logging/log.h"
+#include "platform/base/hold.h"
 #include "platform/base/object.h"
 #include "platform/base/shared.h"
 #include "platform/base/task.h"
@@ -33,6 +34,8 @@ struct BackendListeners {
     std::function<void()> OnSendEventsChunkToServerStarted;
     std::function<void(ProcessAnalyticsEventsResponse)> OnSendEventsChunkToServerFinished;
     std::function<void(const std::string& message)> OnFlushException;
+    /// A flush that `StartFlush` began is over.
+    std::function<void()> OnFlushEnded;
 };
 
 /// Sends the log's chunks oldest first and consumes each once the collection service has accepted it.
@@ -45,6 +48,11 @@ public:
     virtual bool NeedsMainThreadForFlush() const = 0;
     /// Ends when the log is empty, a send failed, or the token is cancelled. Main thread.
     virtual Task<> Flush(std::shared_ptr<PersistentAnalyticsEventLog> consumer, CancellationToken token) = 0;
+    /// Whether it sends from a thread of its own, so that `StartFlush` takes the place of `Flush`.
+    virtual bool FlushesOnItsOwn() const { return false; }
+    /// Sends as `Flush` does, without a task, and raises `OnFlushEnded` once that is over. One at a time. Main thread.
+    virtual void StartFlush(const std::shared_ptr<PersistentAnalyticsEventLog>& /*consumer*/,
+                            const CancellationToken& /*token*/) {}
 };
 
 class HttpBackendException : public Exception {
@@ -54,23 +62,32 @@ public:
 
 /// Posts the chunks to "{base}/v1.0/analytics/send" through the HTTP requester, once more at once after a 5xx. The
 /// service takes events only from a known player, so a chunk waits until there is an identity token to send with it.
+///
+/// Over the game's plain requester it sends from a thread of its own, so that a flush costs the main thread no
+/// allocation; through any other requester it sends as any request goes.
 class HttpBackend final : public Object, public IBackend {
 public:
-    /// The player's identity token as it stands, or empty. Main thread.
-    using IdentityTokenSource = std::function<std::string()>;
+    /// Writes the player's identity token as it stands into `token`, or leaves it empty. Main thread.
+    using IdentityTokenSource = std::function<void(std::string& token)>;
     /// Set by the game once it has an account; until then nothing is sent.
     static void SetIdentityTokenSource(IdentityTokenSource source);
 
     HttpBackend(Log logger, Shared<IHttpRequester> requester, std::string baseURL, bool useCompression,
                 bool debugEnabled);
+    ~HttpBackend() override;
 
     bool NeedsMainThreadForFlush() const override { return false; }
     Task<> Flush(std::shared_ptr<PersistentAnalyticsEventLog> consumer, CancellationToken token) override;
+    bool FlushesOnItsOwn() const override { return _sender != nullptr; }
+    void StartFlush(const std::shared_ptr<PersistentAnalyticsEventLog>& consumer,
+                    const CancellationToken& token) override;
 
     /// "{base}/v1.0/analytics/send" while the app runs, ".../blob" for a sender that works while it is closed.
     std::string GetServerEndpoint(bool appRunning) const;
 
 private:
+    class ChunkSender;
+
     Task<ProcessAnalyticsEventsResponse> PostDataWithRetry(std::string bytes, std::string md5, CancellationToken token);
     Task<ProcessAnalyticsEventsResponse> PostData(std::string bytes, std::string md5, CancellationToken token);
     void DebugLogResponse(ProcessAnalyticsEventsResponse response, std::size_t postedBytes,
@@ -83,6 +100,9 @@ private:
     std::string _baseURL;
     bool _useCompression;
     bool _debugEnabled;
+    std::unique_ptr<ChunkSender> _sender;
+    /// Each frame while there is a sender; released first when the backend goes.
+    Hold _stepping;
 };
 
 }  // namespace Brantel::Analytics

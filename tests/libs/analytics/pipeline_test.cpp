@@ -75,7 +75,7 @@ protected:
         project->SampledEvents.Add("rare", 25);
         AnalyticsManager::SetSettingsForTesting(project, storage);
         Settings::Fetch<AnalyticsPackageSettings>()->UseCompressionForFlush = compression;
-        HttpBackend::SetIdentityTokenSource([] { return std::string("player-token"); });
+        HttpBackend::SetIdentityTokenSource([](std::string& token) { token = "player-token"; });
         AnalyticsManager::InitializeAnalytics(listener, {"com.test", "2.0", "Test", collector});
     }
     /// Appends what was queued and lets a flush run to its end.

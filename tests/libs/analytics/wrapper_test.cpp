@@ -1,14 +1,18 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <cstdint>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "libs/analytics/analytics_manager.h"
 #include "libs/analytics/analytics_service.h"
 #include "libs/analytics/analytics_settings.h"
 #include "libs/analytics/attribution/user_attribution.h"
 #include "libs/analytics/audience/audience_manager.h"
+#include "libs/analytics/backends.h"
 #include "libs/analytics/persistent_event_log.h"
 #include "libs/analytics/session_handler.h"
 #include "libs/analytics/wrapper/analytics_wrapper.h"
@@ -164,6 +168,115 @@ TEST_F(AutoCallerTest, CallsEachPeriodWithoutAllocatingUntilCancelledOrFailing) 
     RunFrames(20, 0.25);
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(failing.IsCompleted());
+}
+
+/// The collection service on a free loopback port. It answers each chunk with the next status, 200 once they run out.
+class Collector {
+public:
+    Collector() {
+        _server.Post("/v1.0/analytics/send", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(_mutex);
+            _bodies.push_back(request.body);
+            _tokens.push_back(request.get_header_value("Authorization"));
+            response.status = _statuses.empty() ? 200 : _statuses.front();
+            if (!_statuses.empty()) _statuses.erase(_statuses.begin());
+        });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::jthread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running())
+            std::this_thread::yield();
+    }
+    ~Collector() { _server.stop(); }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", _port); }
+    void Answer(std::vector<int> statuses) {
+        const std::lock_guard lock(_mutex);
+        _statuses = std::move(statuses);
+    }
+    std::vector<std::string> Bodies() const {
+        const std::lock_guard lock(_mutex);
+        return _bodies;
+    }
+    std::vector<std::string> Tokens() const {
+        const std::lock_guard lock(_mutex);
+        return _tokens;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<int> _statuses;
+    std::vector<std::string> _bodies;
+    std::vector<std::string> _tokens;
+    int _port = 0;
+    httplib::Server _server;
+    std::jthread _thread;
+};
+
+class FlushTest : public SceneFixture {
+protected:
+    FlushTest() {
+        HttpBackend::SetIdentityTokenSource([](std::string& token) { token = "player-token"; });
+        service.SetupBackend(
+            std::make_shared<HttpBackend>(Log(), MakeShared<HttpRequester>(Log(), MakeShared<HttpClient>()),
+                                          collector.Url(), false, false),
+            false);
+        service.OnSendEventsChunkToServerFinished.Add(
+            [this](ProcessAnalyticsEventsResponse response) { finished.push_back(response); });
+        service.OnFlushException.Add([this](const std::string&) { ++failures; });
+    }
+    ~FlushTest() override { HttpBackend::SetIdentityTokenSource(nullptr); }
+
+    /// Appends events until the log holds that many closed chunks.
+    void Fill(int chunks) {
+        while (log->EventsChunkCount() < chunks)
+            log->Append(fmt::format(R"({{"event_name":"filler","text":"{}"}})", std::string(200, 'x')));
+    }
+
+    Collector collector;
+    Shared<FileStorage> storage = MakeShared<FileStorage>((DataFolder() / "events").string());
+    std::shared_ptr<PersistentAnalyticsEventLog> log =
+        PersistentAnalyticsEventLog::CreateAnalyticsEventLog(1, 64, storage, Log());
+    DefaultAnalyticsService service{log, Log(), 60};
+    std::vector<ProcessAnalyticsEventsResponse> finished;
+    int failures = 0;
+};
+
+// The log's flush comes due every minute behind whatever screen rests. Over the game's own requester it is sent from a
+// thread of the backend's own, chunk after chunk as before, and costs the main thread no allocation once it has sent
+// a flush; a 5xx is tried once more, and a refusal keeps the chunk for the next flush.
+TEST_F(FlushTest, AFlushOverTheGamesRequesterSendsEveryChunkWithoutAllocatingOnTheMainThread) {
+    finished.reserve(16);
+    Fill(1);
+    service.Flush();
+    ASSERT_TRUE(RunUntil([&] { return !service.InFlush(); }));
+    EXPECT_FALSE(log->HasData());
+    const std::size_t first = collector.Bodies().size();
+
+    Fill(3);
+    const std::int64_t before = allocationCount;
+    service.Flush();
+    ASSERT_TRUE(RunUntil([&] { return !service.InFlush(); }));
+    EXPECT_EQ(allocationCount - before, 0);
+    EXPECT_FALSE(log->HasData());
+    EXPECT_GE(collector.Bodies().size(), first + 3);
+    EXPECT_EQ(finished.size(), collector.Bodies().size());
+    EXPECT_THAT(collector.Tokens(), testing::Each(std::string("Bearer player-token")));
+    EXPECT_EQ(service.LastFlushServerResponse, ProcessAnalyticsEventsResponse::AcceptedByServer);
+
+    Fill(2);
+    finished.clear();
+    collector.Answer({503, 503, 503});
+    service.Flush();
+    ASSERT_TRUE(RunUntil([&] { return !service.InFlush(); }));
+    EXPECT_THAT(finished, ElementsAre(ProcessAnalyticsEventsResponse::BackendUnavailable,
+                                      ProcessAnalyticsEventsResponse::BackendUnavailable));
+    EXPECT_EQ(failures, 2);
+    EXPECT_GE(log->EventsChunkCount(), 2);
+
+    service.Flush();
+    ASSERT_TRUE(RunUntil([&] { return !service.InFlush(); }));
+    EXPECT_EQ(finished.back(), ProcessAnalyticsEventsResponse::AcceptedByServer);
+    EXPECT_FALSE(log->HasData());
 }
 
 TEST_F(WrapperTest, TheDeviceIsDescribedOnceToEachSide) {
