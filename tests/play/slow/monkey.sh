@@ -13,9 +13,7 @@
 # linked, and a link of a second account of a provider that the player's account already links, are logged as errors
 # by design, and random taps among sign-ins, account switches and unlinks can get there. So is a link or an unlink whose
 # identity token runs out on its way, when the game is put away for days while the request is out; it refreshes the
-# token for the next try. And once the deletion of the player's data that the monkey may ask for has run on the backend,
-# the session's refresh token is gone with it, the refresh at the next start is refused, and the services that ask for
-# a token after that find no identity.
+# token for the next try.
 source "$(dirname "$0")/lib/played.sh"
 
 seeds=${MONKEY_SEEDS:-20}
@@ -55,7 +53,6 @@ script() {
             "allow-error ConnectProvider ProviderAlreadyLinkedException" \
             "allow-error ConnectProvider InvalidIdentityTokenException" \
             "allow-error DisconnectProvider InvalidIdentityTokenException" \
-            "allow-error InvalidRefreshTokenException" "allow-error ProvideIdentityToken IdentityNotAvailableException" \
             "monkey $session"
         if ((left > 0)); then
             echo restart
