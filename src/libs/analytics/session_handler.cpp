@@ -1,10 +1,16 @@
 #include "libs/analytics/session_handler.h"
 
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <thread>
+
 #include "libs/analytics/analytics_event.h"
 #include "platform/assets/preferences.h"
 #include "platform/base/guid.h"
 #include "platform/base/random.h"
 #include "platform/base/scheduler.h"
+#include "platform/base/workers.h"
 #include "platform/device/app_status.h"
 
 namespace Brantel::Analytics {
@@ -50,6 +56,70 @@ AppStateListener::AppStateListener() {
     });
 }
 
+/// Posts the engagement event of each period from a thread of its own, which it keeps, so that a period allocates
+/// nothing on the main thread: the event is made, written and logged there. While the workers are deterministic the
+/// main thread waits for the post, which then lands where one made on the main thread would; otherwise the two run
+/// side by side, as a post from any worker may. A post that throws ends the period's timer, at the next period when
+/// they run side by side.
+class SessionHandler::EngagementPoster {
+public:
+    explicit EngagementPoster(SessionHandler& handler) : _handler(handler), _thread([this] { Serve(); }) {}
+
+    ~EngagementPoster() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _changed.notify_all();
+        _thread.join();
+    }
+
+    EngagementPoster(const EngagementPoster&) = delete;
+    EngagementPoster& operator=(const EngagementPoster&) = delete;
+
+    void Post() {
+        std::unique_lock lock(_mutex);
+        if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
+        ++_asked;
+        _changed.notify_all();
+        if (!Workers::IsDeterministic()) return;
+        _changed.wait(lock, [this] { return _posted == _asked; });
+        if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
+    }
+
+private:
+    void Serve() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _changed.wait(lock, [this] { return _stopping || _asked > _taken; });
+            if (_stopping) return;
+            _taken = _asked;
+            lock.unlock();
+            std::exception_ptr failure;
+            try {
+                _handler.PostUserEngagementEvent();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.lock();
+            if (failure) _failure = failure;
+            _posted = _taken;
+            _changed.notify_all();
+        }
+    }
+
+    SessionHandler& _handler;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    /// Posts are numbered from 1: the last asked for, taken by the thread and made.
+    std::uint64_t _asked = 0;
+    std::uint64_t _taken = 0;
+    std::uint64_t _posted = 0;
+    std::exception_ptr _failure;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
 SessionHandler::SessionHandler(IAppStateListener* listener, IDataStorage* storage,
                                Shared<AnalyticsPackageSettings> settings, CorePropertySetter coreSetter,
                                EventPoster poster, Log log)
@@ -58,10 +128,12 @@ SessionHandler::SessionHandler(IAppStateListener* listener, IDataStorage* storag
       _packageSettings(std::move(settings)),
       _coreSetter(std::move(coreSetter)),
       _postFunc(std::move(poster)),
-      _log(std::move(log)) {}
+      _log(std::move(log)),
+      _poster(std::make_unique<EngagementPoster>(*this)) {}
 
 SessionHandler::~SessionHandler() {
     StopEngagementTracker();
+    _poster.reset();
 }
 
 void SessionHandler::Start() {
@@ -137,7 +209,7 @@ void SessionHandler::PostUserEngagementEvent() {
 Task<> SessionHandler::TrackEngagement(CancellationToken token) {
     try {
         co_await DelayMilliseconds(kFirstEngagementDelayMs, token);
-        if (!_appInBackground) PostUserEngagementEvent();
+        if (!_appInBackground) _poster->Post();
     } catch (const std::exception&) {
         // Cancelled by a new session or the quit, or the post failed: this tracker is over.
         co_return;
@@ -145,7 +217,7 @@ Task<> SessionHandler::TrackEngagement(CancellationToken token) {
     co_await Utils::AutoCaller(
         _packageSettings->EngagementTrackingIntervalInSeconds,
         [this] {
-            if (!_appInBackground) PostUserEngagementEvent();
+            if (!_appInBackground) _poster->Post();
         },
         false, token);
 }

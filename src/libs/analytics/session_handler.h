@@ -90,6 +90,8 @@ public:
     void OnAppResumedEvent(bool resumed);
 
 private:
+    class EngagementPoster;
+
     Task<> TrackEngagement(CancellationToken token);
     void StopEngagementTracker();
 
@@ -105,6 +107,8 @@ private:
     Stopwatch _backgroundTimeWatch;
     std::atomic<bool> _appInBackground = false;
     bool _needsEngagementPost = true;
+    /// Gone first, since its thread posts through the members above.
+    std::unique_ptr<EngagementPoster> _poster;
 };
 
 namespace Utils {

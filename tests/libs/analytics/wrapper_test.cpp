@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "libs/analytics/analytics_event.h"
 #include "libs/analytics/analytics_manager.h"
 #include "libs/analytics/analytics_service.h"
 #include "libs/analytics/analytics_settings.h"
@@ -168,6 +169,48 @@ TEST_F(AutoCallerTest, CallsEachPeriodWithoutAllocatingUntilCancelledOrFailing) 
     RunFrames(20, 0.25);
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(failing.IsCompleted());
+}
+
+struct CountedStorage : IDataStorage {
+    std::string UserID() const override { return "user-1"; }
+    int32_t SessionNo() const override { return sessionNo; }
+    void SetSessionNo(int32_t value) override { sessionNo = value; }
+    int32_t SampleValue() const override { return 0; }
+    int32_t sessionNo = 0;
+};
+
+// The engagement event comes due every few minutes behind whatever screen rests. Each period's event is made and
+// posted on the session handler's own thread, in the same frame as before while the workers are deterministic, so
+// that the period costs the main thread no allocation.
+TEST_F(AutoCallerTest, TheEngagementOfEachPeriodIsPostedWithoutAllocatingOnTheMainThread) {
+    auto settings = MakeShared<AnalyticsPackageSettings>();
+    settings->EngagementTrackingIntervalInSeconds = 2;
+    CountedStorage storage;
+    std::mutex mutex;
+    std::vector<std::pair<std::string, std::thread::id>> posted;
+    posted.reserve(8);
+    SessionHandler handler(
+        nullptr, &storage, settings, [](const std::string&, ParameterValue) {},
+        [&](std::shared_ptr<AnalyticsEvent> event) {
+            const std::lock_guard lock(mutex);
+            posted.emplace_back(event->EventName, std::this_thread::get_id());
+        },
+        Log());
+    handler.Start();
+    RunFrames(6, 0.25);
+    ASSERT_EQ(posted.size(), 2U);
+    EXPECT_EQ(posted[1].first, "user_engagement");
+
+    const std::int64_t before = allocationCount;
+    RunFrames(8, 0.25);
+    EXPECT_EQ(allocationCount - before, 0);
+    ASSERT_EQ(posted.size(), 3U);
+    EXPECT_EQ(posted[2].first, "user_engagement");
+    EXPECT_NE(posted[2].second, std::this_thread::get_id());
+
+    handler.OnAppResumedEvent(false);
+    RunFrames(8, 0.25);
+    EXPECT_EQ(posted.size(), 4U) << "one on leaving, none while away";
 }
 
 /// The collection service on a free loopback port. It answers each chunk with the next status, 200 once they run out.
