@@ -263,6 +263,8 @@ Routine PhotoModeSlice::UpdateVisibilityLater() {
 }
 
 void PhotoModeSlice::OnARModeToggled(bool state) {
+    // Behind the loading screen that takes the player out, the buttons outlive photo mode's system for a few frames.
+    if (!_photomodeSystem) return;
     AppManagers::Profiles().Current()->Settings->SetArToggled(state);
     _photomodeSystem->ToggleARMode(state);
 }
@@ -285,7 +287,8 @@ bool PhotoModeSlice::TryCustomBackButtonHandling() {
 }
 
 void PhotoModeSlice::ApplyBackground(PhotomodeBackgroundItem* item) {
-    if (item && _background) item->ApplyBackground(*_background, _photomodeSystem->BackgroundManager());
+    if (item && _background && _photomodeSystem)
+        item->ApplyBackground(*_background, _photomodeSystem->BackgroundManager());
 }
 
 void PhotoModeSlice::ResetBackground() {
@@ -432,10 +435,13 @@ void PhotoModeCharacterInteractionSlice::OnToggleVideo() {
 }
 
 void PhotoModeCharacterInteractionSlice::OnVideoCaptureClick() {
+    // Behind the loading screen that takes the player out, the buttons outlive photo mode's system for a few frames.
+    if (!_photomodeSystem) return;
     _photomodeSystem->StartRecording();
 }
 
 void PhotoModeCharacterInteractionSlice::OnStopVideoCaptureClick() {
+    if (!_photomodeSystem) return;
     _stopVideoCaptureButton->SetIsDisabled(true);
     _photomodeSystem->StopRecording();
 }
@@ -461,6 +467,7 @@ void PhotoModeCharacterInteractionSlice::OnUpdate() {
 }
 
 void PhotoModeCharacterInteractionSlice::OnPhotoCaptureClick() {
+    if (!_photomodeSystem) return;
     const Shared<Texture> photo = _photomodeSystem->TakeScreenShot();
     Navigation().QueueNavigation(
         ViewConfigIds::UIPhotoModeCapturePreview,
@@ -482,6 +489,7 @@ void PhotoModeCharacterInteractionSlice::OnCharacterClick() {
 
 void PhotoModeCharacterInteractionSlice::OnCharacterUpdated(CharacterOutfitIdentifier identifier,
                                                             Listener<> loadSuccess, Listener<> loadError) {
+    if (!_photomodeSystem) return;
     UnloadAnimationButtons();
     _photomodeSystem->ReloadCharacter(identifier, std::move(loadSuccess), std::move(loadError));
     LoadAnimationButtons(identifier);
@@ -806,6 +814,7 @@ void PhotoModeBackgroundSlice::OnButtonClick(PhotomodeBackgroundItem* item) {
     for (const Ref<PhotoModeBackgroundButton>& button : _buttons) {
         if (button) button->SetSelected(false);
     }
+    if (!_photomodeSystem) return;
     _photomodeSystem->BackgroundManager().ApplyBackground(item, {this, &PhotoModeBackgroundSlice::OnLoaded});
 }
 
@@ -873,7 +882,7 @@ bool PhotoModeBackgroundInteractionSlice::TryCustomBackButtonHandling() {
 }
 
 void PhotoModeBackgroundInteractionSlice::OnReselectImage() {
-    if (!_info) return;
+    if (!_info || !_photomodeSystem) return;
     PhotoModeBackgroundManager& backgrounds = _photomodeSystem->BackgroundManager();
     backgrounds.ToggleInteraction(false);
     backgrounds.ApplyBackground(backgrounds.SelectedItem(), {this, &PhotoModeBackgroundInteractionSlice::OnLoaded});
