@@ -136,8 +136,14 @@ void WordHuntStateWidget::OnHuntProgress() {
 }
 
 void WordHuntStateWidget::OnUpdate() {
-    // The day's word changed under the display.
-    if (_model && _instance != nullptr && _instance->CurrentWord != _word) SetData(_model, _instance);
+    // The day's word changed under the display. When the hunt has ended there is no word to show, and nothing gone
+    // wrong: the display keeps the last one until its panel is built afresh.
+    if (!_model || _instance == nullptr || _instance->CurrentWord == _word) return;
+    if (_instance->CurrentWord.empty()) {
+        _word.clear();
+        return;
+    }
+    SetData(_model, _instance);
 }
 
 // A day's reward.

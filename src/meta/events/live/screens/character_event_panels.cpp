@@ -317,6 +317,7 @@ void WordWeekendPanel::SkipCharacterHuntKeys() {
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
     if (!profile || !profile->Wallet) return;
     WalletModel& wallet = *profile->Wallet;
+    if (!HasCourierToSkip()) return;
     if (wallet.CanAfford(cost)) {
         wallet.RemoveCurrency(cost, RewardOrigin::WordWeekend);
         SkipCharacterHunt();
@@ -353,7 +354,13 @@ void WordWeekendPanel::OnAdRequestFailed() {
     UpdateSkipButtons();
 }
 
+bool WordWeekendPanel::HasCourierToSkip() {
+    // The hunt may end while the skip's ad or purchase runs, as when the game is put away until Monday.
+    return !AppManagers::CharacterHunt().CharacterHuntInstance.CurrentWord.empty();
+}
+
 void WordWeekendPanel::SkipCharacterHunt() {
+    if (!HasCourierToSkip()) return;
     _skipGroup->SetActive(false);
     AppManagers::CharacterHunt().CharacterHuntCharacterSkipped();
     for (const Shared<HuntCharacterInfo>& info : _infos) {

@@ -80,6 +80,7 @@ private:
     void InitializeAdsButton();
     void DismissAdsButton();
     void UpdateSkipButtons();
+    static bool HasCourierToSkip();
     void SkipCharacterHunt();
     void OnAdWatched();
     void OnAdFailed();
