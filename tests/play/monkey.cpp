@@ -1,8 +1,12 @@
-// `monkey N`: a player who does things at random, but never quits. Now and then it leaves the game for a while and
-// comes back, as a player does between sessions, so that what waits for the clock (offline earnings, new days, the ends
-// of events and seasons) comes up too.
+// `monkey N [MEMORY]`: a player who does things at random, but never quits. Now and then it leaves the game for a while
+// and comes back, as a player does between sessions, so that what waits for the clock (offline earnings, new days, the
+// ends of events and seasons) comes up too. With a memory file it remembers, from one start of the game to the next,
+// which controls it has tried and where they led, as a player knows the way about a game that they played yesterday.
 
 #include <array>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,6 +22,8 @@
 #include "meta/rewards/screens/reward_displays.h"
 #include "meta/shop/iap/store_sheet.h"
 #include "platform/base/random.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/canvas/ui_queries.h"
 #include "platform/device/screen.h"
@@ -44,12 +50,16 @@ using namespace Vovezur;
 
 class Monkey {
 public:
-    explicit Monkey(Driver& driver) : _driver(driver), _player(driver), _random(GlobalRandom().NextBits()) {}
+    Monkey(Driver& driver, std::filesystem::path memory)
+        : _driver(driver), _player(driver), _memory(std::move(memory)), _random(GlobalRandom().NextBits()) {
+        Recall();
+    }
 
     void Play(int inputs) {
         constexpr int kInputsBetweenChecks = 100;
         constexpr int kLongestPauseFrames = 14;
         for (int input = 1; input <= inputs; ++input) {
+            if (_tracing) fmt::print("monkey input {} on {} at frame {}\n", input, TopViewId(), _frames);
             Act();
             RunFramesNotingViews(_random.Range(0, kLongestPauseFrames));
             NoteWhatIsShown();
@@ -59,6 +69,7 @@ public:
         fmt::print("monkey spoke {} languages: {}\n", _languages.size(), fmt::join(_languages, " "));
         const std::vector<std::string> authored = ViewSample::AuthoredViews();
         fmt::print("monkey knows {} authored views: {}\n", authored.size(), fmt::join(authored, " "));
+        Remember();
     }
 
 private:
@@ -86,20 +97,33 @@ private:
         // A player comes for the runs: from the menu, one in a few inputs starts the next, so that what a count of runs
         // brings (the first-time popups, the offers after so many runs) comes up too.
         constexpr int kPlayPercent = 15;
+        const std::vector<Ref<SceneObject>> controls = UiQueries::Tappable();
         if (_random.Range(0, 100) < kPlayPercent) {
-            if (const Ref<SceneObject> play = ControlNamed("playButton")) return Tap(UiQueries::TapPoint(*play));
+            for (const Ref<SceneObject>& control : controls) {
+                if (control->Name() == "playButton") return Tap(UiQueries::TapPoint(*control));
+            }
         }
-        if (percent < 45) {
-            TapAControl();
-        } else if (percent < 56) {
+        // On a screen with controls that it has not tried yet, it mostly tries them, and seldom leaves; once it has
+        // tried them all, it scrolls for more, or goes where it has not finished looking.
+        const std::string view = TopViewId();
+        const bool untried = std::ranges::any_of(
+            controls, [&](const Ref<SceneObject>& control) { return !_tapped.contains(view + "|" + control->Path()); });
+        const int controlsUpTo = untried ? 55 : 35;
+        const int scrollsUpTo = controlsUpTo + (untried ? 8 : 22);
+        const int escapesFrom = untried ? 97 : 93;
+        if (percent < controlsUpTo) {
+            TapAControl(controls, view);
+        } else if (percent < scrollsUpTo) {
+            if (!ScrollAList()) TapAControl(controls, view);
+        } else if (percent < scrollsUpTo + 8) {
             Tap(AnyPoint());
-        } else if (percent < 80) {
+        } else if (percent < scrollsUpTo + 18) {
             Swipe();
-        } else if (percent < 86) {
+        } else if (percent < scrollsUpTo + 22) {
             Drag();
-        } else if (percent < 88) {
+        } else if (percent < escapesFrom - 4) {
             Watch();
-        } else if (percent < 93) {
+        } else if (percent < escapesFrom) {
             _player.HitKey("space");
         } else if (percent < 98) {
             _player.HitKey("escape");
@@ -132,7 +156,7 @@ private:
     /// revive offer, the end screen or the boxes won on the way.
     void ActInARun(int percent) {
         if (percent < 3) {
-            TapAControl();
+            TapAControl(UiQueries::Tappable(), TopViewId());
         } else if (percent < 4) {
             _player.HitKey("escape");
         } else if (percent < 15) {
@@ -154,13 +178,6 @@ private:
         RunnerBot(input).Play(_random.Range(kShortestSeconds, kLongestSeconds));
     }
 
-    static Ref<SceneObject> ControlNamed(std::string_view name) {
-        for (const Ref<SceneObject>& control : UiQueries::Tappable()) {
-            if (control->Name() == name) return control;
-        }
-        return nullptr;
-    }
-
     /// The harmless answer of the dialog that asks whether to quit, while that is up.
     static Ref<SceneObject> StayLabel() {
         const std::string stay = LocalizationHelper::GetCommonText("stay");
@@ -172,43 +189,83 @@ private:
 
     /// Mostly a control that it has not tapped yet on this view, so that its inputs spread over the game's screens
     /// instead of going round the few that a random tap falls on most. Once it has tried them all, it would rather take
-    /// a control that led it before to a view where it has not tried everything yet.
-    void TapAControl() {
-        const std::vector<Ref<SceneObject>> controls = UiQueries::Tappable();
+    /// a control that leads, by the ways it remembers, towards a view where it has not tried everything yet.
+    void TapAControl(const std::vector<Ref<SceneObject>>& controls, const std::string& view) {
         if (controls.empty()) return;
-        const std::string view = TopViewId();
         std::vector<const Ref<SceneObject>*> untried;
-        std::vector<const Ref<SceneObject>*> leadingOn;
         for (const Ref<SceneObject>& control : controls) {
-            const std::string key = view + "|" + control->Path();
-            if (!_tapped.contains(key)) {
-                untried.push_back(&control);
-            } else if (LeadsToUnexplored(key, view)) {
-                leadingOn.push_back(&control);
-            }
+            if (!_tapped.contains(view + "|" + control->Path())) untried.push_back(&control);
         }
-        _untriedLeft[view] = static_cast<int>(untried.size());
-        constexpr int kNewControlPercent = 75;
-        constexpr int kLeadingOnPercent = 60;
+        constexpr int kNewControlPercent = 80;
+        constexpr int kTowardsUnexploredPercent = 65;
         const Ref<SceneObject>* chosen = &controls[_random.Range(0, static_cast<int>(controls.size()))];
         if (!untried.empty() && _random.Range(0, 100) < kNewControlPercent) {
             chosen = untried[_random.Range(0, static_cast<int>(untried.size()))];
-        } else if (untried.empty() && !leadingOn.empty() && _random.Range(0, 100) < kLeadingOnPercent) {
-            chosen = leadingOn[_random.Range(0, static_cast<int>(leadingOn.size()))];
+        } else if (untried.empty() && _random.Range(0, 100) < kTowardsUnexploredPercent) {
+            if (const Ref<SceneObject>* towards = TowardsUnexplored(controls, view)) chosen = towards;
         }
         const std::string key = view + "|" + (*chosen)->Path();
-        if (_tapped.insert(key).second && _untriedLeft[view] > 0) --_untriedLeft[view];
+        _tapped.insert(key);
         _lastTap = {key, view};
         Tap(UiQueries::TapPoint(**chosen));
     }
 
-    bool LeadsToUnexplored(const std::string& key, const std::string& view) const {
-        const auto led = _ledTo.find(key);
-        if (led == _ledTo.end()) return false;
-        return std::ranges::any_of(led->second, [&](const std::string& next) {
-            const auto left = _untriedLeft.find(next);
-            return next != view && (left == _untriedLeft.end() || left->second > 0);
-        });
+    /// The first step of a shortest way, by the controls that it remembers and the views they led to, from this view to
+    /// one that still has untried controls or that it has never looked at. Of several first steps as short, any.
+    const Ref<SceneObject>* TowardsUnexplored(const std::vector<Ref<SceneObject>>& controls, const std::string& view) {
+        constexpr int kFarthest = 6;
+        std::vector<const Ref<SceneObject>*> firstSteps;
+        std::map<std::string, int> distance{{view, 0}};
+        // Each view on the way carries the first steps that reach it.
+        std::map<std::string, std::set<int>> ways;
+        std::deque<std::string> next;
+        for (int index = 0; index < static_cast<int>(controls.size()); ++index) {
+            const auto led = _ledTo.find(view + "|" + controls[index]->Path());
+            if (led == _ledTo.end()) continue;
+            for (const std::string& to : led->second) {
+                if (to == view) continue;
+                if (IsUnexplored(to)) firstSteps.push_back(&controls[index]);
+                if (distance.emplace(to, 1).second) next.push_back(to);
+                if (distance[to] == 1) ways[to].insert(index);
+            }
+        }
+        while (firstSteps.empty() && !next.empty()) {
+            const std::string at = next.front();
+            next.pop_front();
+            if (distance[at] >= kFarthest) continue;
+            const std::string prefix = at + "|";
+            for (auto led = _ledTo.lower_bound(prefix); led != _ledTo.end() && led->first.starts_with(prefix); ++led) {
+                for (const std::string& to : led->second) {
+                    const auto [known, isNew] = distance.emplace(to, distance[at] + 1);
+                    if (known->second != distance[at] + 1) continue;
+                    ways[to].insert(ways[at].begin(), ways[at].end());
+                    if (!isNew) continue;
+                    if (IsUnexplored(to)) {
+                        for (const int index : ways[to])
+                            firstSteps.push_back(&controls[index]);
+                    }
+                    next.push_back(to);
+                }
+            }
+        }
+        if (firstSteps.empty()) return nullptr;
+        return firstSteps[_random.Range(0, static_cast<int>(firstSteps.size()))];
+    }
+
+    bool IsUnexplored(const std::string& view) const {
+        const auto left = _untriedLeft.find(view);
+        return left == _untriedLeft.end() || left->second > 0;
+    }
+
+    /// Counts the untried controls of the view on top, as it stands now.
+    void NoteUntriedControls() {
+        const std::string view = TopViewId();
+        if (view.empty()) return;
+        int untried = 0;
+        for (const Ref<SceneObject>& control : UiQueries::Tappable()) {
+            if (!_tapped.contains(view + "|" + control->Path())) ++untried;
+        }
+        _untriedLeft[view] = untried;
     }
 
     /// Remembers which view came up on top after the latest tap of a control, within bounds.
@@ -233,6 +290,7 @@ private:
 
     void Tap(std::optional<Vector2> point) {
         if (!point) return;
+        if (_tracing) fmt::print("monkey taps {} {}: {}\n", point->x, point->y, _lastTap ? _lastTap->first : "");
         _player.Press(*point);
         _player.Release(*point);
     }
@@ -253,6 +311,48 @@ private:
                        Vector2{0, 0}, Vector2(Screen::Size() - 1));
         _player.Stroke(from, to, _random.Range(8, 30));
         _player.Release(to);
+    }
+
+    /// Scrolls a list that shows on screen along its way, as a player looks for what is further down or along: mostly
+    /// on towards the end that it has not come to yet, by a drag or a flick. False when no list is in reach.
+    bool ScrollAList() {
+        std::vector<std::pair<Ref<ScrollView>, Rect>> lists;
+        for (Canvas* canvas : Canvas::All()) {
+            if (!canvas->IsOnScreen()) continue;
+            for (const Ref<ScrollView>& list : canvas->GetComponentsInChildren<ScrollView>()) {
+                if (!list->IsEnabled() || (!list->Scrolls(kAxisX) && !list->Scrolls(kAxisY))) continue;
+                SceneObject& object = list->GetObject();
+                const std::optional<Rect> visible = UiQueries::VisibleRect(object);
+                if (visible && !UiQueries::CoveredBy(object)) lists.emplace_back(list, *visible);
+            }
+        }
+        if (lists.empty()) return false;
+        const auto& [list, rect] = lists[_random.Range(0, static_cast<int>(lists.size()))];
+        const RectAxis axis = list->Scrolls(kAxisY) ? kAxisY : kAxisX;
+        // The content's position runs from 0 at the bottom or left to 1 at the top or right. A finger that moves up or
+        // to the left brings on what is below or to the right.
+        const float position = list->NormalizedPosition()[axis];
+        const bool atTheStart = axis == kAxisY ? position > 0.98f : position < 0.02f;
+        const bool atTheEnd = axis == kAxisY ? position < 0.02f : position > 0.98f;
+        constexpr int kOnwardsPercent = 75;
+        bool onwards = _random.Range(0, 100) < kOnwardsPercent;
+        if (atTheStart) onwards = true;
+        if (atTheEnd) onwards = false;
+        const float share = 0.3f + 0.4f * _random.Value();
+        Vector2 from = rect.Min() + rect.Size() * Vector2{0.3f + 0.4f * _random.Value(), 0.3f + 0.4f * _random.Value()};
+        Vector2 to = from;
+        // On screen, y grows upwards.
+        const float along = rect.Size()[axis] * share * (onwards ? 1.0f : -1.0f);
+        if (axis == kAxisY) {
+            from.y = rect.Center().y - along / 2;
+            to.y = rect.Center().y + along / 2;
+        } else {
+            from.x = rect.Center().x + along / 2;
+            to.x = rect.Center().x - along / 2;
+        }
+        _player.Stroke(from, to, _random.Range(0, 2) == 0 ? _random.Range(3, 6) : _random.Range(10, 20));
+        _player.Release(to);
+        return true;
     }
 
     /// Does nothing for a few seconds, as a player who reads a screen or waits to see what it does.
@@ -299,6 +399,7 @@ private:
     void RunFramesNotingViews(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             _driver.RunFrames();
+            ++_frames;
             NoteOpenViews();
         }
     }
@@ -316,6 +417,7 @@ private:
     void NoteWhatIsShown() {
         NoteOpenViews();
         NoteWhereTheTapLed();
+        NoteUntriedControls();
         if (AppManagers::HasInstance()) _languages.insert(AppManagers::Localization().CurrentCulture().Name());
         for (const Ref<TextLabel>& label : UiQueries::VisibleLabels()) {
             const SceneObject& object = label->GetObject();
@@ -325,8 +427,52 @@ private:
         }
     }
 
+    /// Reads what an earlier session of the same player left in the memory file, if there is one.
+    void Recall() {
+        if (_memory.empty()) return;
+        std::ifstream file(_memory);
+        std::string line;
+        while (std::getline(file, line)) {
+            const size_t tab = line.find('\t');
+            if (tab == std::string::npos) continue;
+            const std::string kind = line.substr(0, tab);
+            const std::string rest = line.substr(tab + 1);
+            const size_t second = rest.find('\t');
+            if (kind == "random") {
+                _random = RandomSource(std::stoull(rest) ^ _random.NextBits());
+            } else if (kind == "tapped") {
+                _tapped.insert(rest);
+            } else if (kind == "led" && second != std::string::npos) {
+                _ledTo[rest.substr(0, second)].insert(rest.substr(second + 1));
+            } else if (kind == "untried" && second != std::string::npos) {
+                _untriedLeft[rest.substr(0, second)] = std::stoi(rest.substr(second + 1));
+            }
+        }
+    }
+
+    void Remember() const {
+        if (_memory.empty()) return;
+        RandomSource next = _random;
+        std::ofstream file(_memory, std::ios::trunc);
+        file << "random\t" << ((static_cast<uint64_t>(next.NextBits()) << 32) | next.NextBits()) << '\n';
+        for (const std::string& key : _tapped)
+            file << "tapped\t" << key << '\n';
+        for (const auto& [key, views] : _ledTo) {
+            for (const std::string& view : views)
+                file << "led\t" << key << '\t' << view << '\n';
+        }
+        for (const auto& [view, untried] : _untriedLeft)
+            file << "untried\t" << view << '\t' << untried << '\n';
+        if (!file) throw ScriptFailure(fmt::format("could not write the monkey's memory to {}", _memory.string()));
+    }
+
     Driver& _driver;
     Player _player;
+    std::filesystem::path _memory;
+    /// With MONKEY_TRACE set, it prints each input's view and each tap, so that a failing seed can be followed.
+    bool _tracing = std::getenv("MONKEY_TRACE") != nullptr;
+    /// Run by the monkey in this session.
+    int _frames = 0;
     RandomSource _random;
     bool _hasChosenHowToRun = false;
     std::set<std::string> _reached;
@@ -340,8 +486,10 @@ private:
     std::optional<std::pair<std::string, std::string>> _lastTap;
 };
 
-const DriverCommand kMonkey("monkey INPUTS", [](Driver& driver, CommandArguments& arguments) {
-    Monkey(driver).Play(arguments.Integer());
+const DriverCommand kMonkey("monkey INPUTS [MEMORY]", [](Driver& driver, CommandArguments& arguments) {
+    const int inputs = arguments.Integer();
+    Monkey(driver, arguments.IsEmpty() ? std::filesystem::path() : std::filesystem::path(arguments.Text()))
+        .Play(inputs);
 });
 
 }  // namespace

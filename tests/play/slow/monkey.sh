@@ -3,8 +3,10 @@
 # stays locked. MONKEY_SEEDS and MONKEY_INPUTS make it shorter or longer, MONKEY_JOBS runs that many seeds at once.
 #
 # The seeds play different players: one who starts the game for the first time (the consent, the tutorial and the
-# first-time popups), and the played game of lib/played.sh. A seed's inputs come in sessions: between two the player
-# quits the game and starts it again, sometimes hours or days later.
+# first-time popups), the played game of lib/played.sh, and the game played further on of lib/far.sh (a dozen runs,
+# the raised multiplier, photo mode's first visit and the world tour's challenges). A seed's inputs come in sessions: between two the player
+# quits the game and starts it again, sometimes hours or days later. It remembers from one session to the next which
+# controls it has tried and where they led, so that later sessions go further in.
 #
 # monkey_views.txt beside this script lists every authored view: "reached" ones must come up in some seed; the others
 # say why not. The test fails on a view that the list lacks, and on one that it says is reached and was not.
@@ -15,10 +17,14 @@
 # identity token runs out on its way, when the game is put away for days while the request is out; it refreshes the
 # token for the next try.
 source "$(dirname "$0")/lib/played.sh"
+source "$lib/far.sh"
 
 seeds=${MONKEY_SEEDS:-20}
 inputs=${MONKEY_INPUTS:-5000}
-parallel=${MONKEY_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}
+# A seed's game takes a core, and up to about a gigabyte in the sanitizers' build: as many at once as both allow.
+memory=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
+parallel=${MONKEY_JOBS:-$(($(nproc) < memory ? $(nproc) : memory))}
+((parallel >= 1)) || parallel=1
 table=$lib/../monkey_views.txt
 
 # device SEED: what that seed's phone is like, said again at each start. Most are plain; some have little room left, some
@@ -53,7 +59,7 @@ script() {
             "allow-error ConnectProvider ProviderAlreadyLinkedException" \
             "allow-error ConnectProvider InvalidIdentityTokenException" \
             "allow-error DisconnectProvider InvalidIdentityTokenException" \
-            "monkey $session"
+            "monkey $session $work/$1.memory"
         if ((left > 0)); then
             echo restart
             # Back at once, a few hours later, after a night, or a few days later.
@@ -75,7 +81,11 @@ clock() {
 
 play_seed() {
     local seed=$1
-    if ((seed % 4 == 2)); then mkdir "$work/$seed"; else cp -r "$played" "$work/$seed"; fi
+    case $((seed % 4)) in
+    2) mkdir "$work/$seed" ;;
+    3) cp -r "$far" "$work/$seed" ;;
+    *) cp -r "$played" "$work/$seed" ;;
+    esac
     script "$seed" > "$work/$seed.drive"
     if ! ./drive --seed "$seed" --clock "$(clock "$seed")" --data-dir "$work/$seed" "$work/$seed.drive" \
         > "$work/$seed.log" 2>&1; then
@@ -83,7 +93,7 @@ play_seed() {
     elif ! saved_state "$work/$seed" > /dev/null 2> "$work/$seed.start"; then
         { cat "$work/$seed.start"; echo "no start after the seed"; } > "$work/$seed.failed"
     fi
-    rm -rf "$work/$seed"
+    rm -rf "$work/$seed" "$work/$seed.memory"
 }
 
 for seed in $(seq "$seeds"); do
