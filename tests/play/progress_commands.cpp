@@ -58,6 +58,12 @@ void BackToTheMenu(Driver& driver) {
             continue;
         }
         const std::string view = TopView();
+        // Back at the menu an interstitial may come up over it; a player waits for its close button.
+        if (!ReadState("ads.onScreen").is_null()) {
+            Run(driver, "tap adCloseButton");
+            driver.RunFrames(30);
+            continue;
+        }
         if (view == "ui_main_menu_view") return;
         if (view == "ui_run_view" || view == "ui_run_view_hints") {
             Run(driver, "key escape");
