@@ -90,9 +90,14 @@ private:
         }
         const int percent = _random.Range(0, 100);
         if (state == RunnerStates::Playing || state == RunnerStates::DefaultPauseCountdown) return ActInARun(percent);
+        // While the camera shows the room, a player moves the phone about, or holds it still while it looks for the
+        // table.
         constexpr int kTurnThePhonePercent = 10;
-        if (ArSession::Instance().SubsystemsRunning() && _random.Range(0, 100) < kTurnThePhonePercent) {
-            return TurnThePhone();
+        constexpr int kHoldStillPercent = 15;
+        if (ArSession::Instance().SubsystemsRunning()) {
+            const int aim = _random.Range(0, 100);
+            if (aim < kTurnThePhonePercent) return TurnThePhone();
+            if (aim < kTurnThePhonePercent + kHoldStillPercent) return Watch();
         }
         // A player comes for the runs: from the menu, one in a few inputs starts the next, so that what a count of runs
         // brings (the first-time popups, the offers after so many runs) comes up too.
@@ -172,8 +177,8 @@ private:
     /// Random swipes crash within seconds, and what a run gives on its way (boxes, keys, a long count-up at the end)
     /// comes later. So some runs start with a stretch of the runner bot's play, by the same swipes and taps.
     void RunSkilfully() {
-        constexpr int kShortestSeconds = 40;
-        constexpr int kLongestSeconds = 70;
+        constexpr int kShortestSeconds = 50;
+        constexpr int kLongestSeconds = 100;
         DriverBotInput input(_driver);
         RunnerBot(input).Play(_random.Range(kShortestSeconds, kLongestSeconds));
     }

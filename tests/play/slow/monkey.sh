@@ -72,19 +72,35 @@ script() {
     done
 }
 
+# game SEED: which player that seed plays: "new", "played" or "far".
+game() {
+    if (($1 % 4 == 2)); then
+        echo new
+    elif (($1 % 4 == 3 || $1 % 8 == 5)); then
+        echo far
+    else
+        echo played
+    fi
+}
+
 # clock SEED: when that seed's first session starts, from the day that the played game was played on to the month's
 # end, so that the seeds between them meet every weekday, the offers of the weekend and of the month's last days, and
-# the end of a month's season.
+# the end of a month's season. Some seeds of the further-played game come back to it within a day, while the goals that
+# its challenges left to claim are still there.
 clock() {
-    date -u -d "2025-01-15 12:00 UTC + $(($1 * 3 % 17)) days + $(($1 * 7 % 12)) hours" +%Y-%m-%dT%H:%M:%SZ
+    if (($1 % 8 == 3)); then
+        date -u -d "2025-01-15 12:30 UTC + $(($1 * 5 % 24)) hours" +%Y-%m-%dT%H:%M:%SZ
+    else
+        date -u -d "2025-01-15 12:00 UTC + $(($1 * 3 % 17)) days + $(($1 * 7 % 12)) hours" +%Y-%m-%dT%H:%M:%SZ
+    fi
 }
 
 play_seed() {
     local seed=$1
-    case $((seed % 4)) in
-    2) mkdir "$work/$seed" ;;
-    3) cp -r "$far" "$work/$seed" ;;
-    *) cp -r "$played" "$work/$seed" ;;
+    case $(game "$seed") in
+    new) mkdir "$work/$seed" ;;
+    far) cp -r "$far" "$work/$seed" ;;
+    played) cp -r "$played" "$work/$seed" ;;
     esac
     script "$seed" > "$work/$seed.drive"
     if ! ./drive --seed "$seed" --clock "$(clock "$seed")" --data-dir "$work/$seed" "$work/$seed.drive" \
