@@ -54,6 +54,9 @@ shows() {
 }
 
 logged() { grep -q "$1" "$work/log"; }
+# The game keeps a local copy of its analytics events: the consent flow notes there each question as its screen opens,
+# and each answer as it is stored.
+noted() { grep -q "$1" "$work/data/cache/sdk_analytics.log" 2> /dev/null; }
 
 # The picture in the window, as a digest: it stands still when two of them, a while apart, are the same.
 picture() {
@@ -70,19 +73,25 @@ stands_still() {
     [[ $(picture) == "$before" ]]
 }
 moves() { ! stands_still 0.2; }
-# after_click X Y WHAT: clicks there, and waits for the picture to change and then come to rest. A slow machine can
-# stand still in the middle of a transition, whose controls take no clicks, so a click that changes nothing is repeated.
-after_click() {
-    local before tries
-    for ((tries = 0; tries < 5; tries++)); do
-        before=$(picture)
-        xdotool mousemove "$1" "$2" click 1
-        within 3 changed_from "$before" && break
-    done
-    eventually "$3" changed_from "$before"
-    eventually "$3" stands_still 0.6
-}
 changed_from() { [[ $(picture) != "$1" ]]; }
+# clicks_until X Y WHAT DONE: clicks there until the command DONE holds. The game takes one click in 15 frames, and
+# none in the gap between two screens, so a slow machine drops some: a click is made again when it has changed nothing
+# for 3 seconds, or when the picture has come to rest and DONE does not hold yet.
+clicks_until() {
+    local x=$1 y=$2 what=$3 done=$4 before deadline=$((SECONDS + patience_seconds))
+    until "$done"; do
+        kill -0 "$game" && ((SECONDS < deadline)) || fail "$what"
+        before=$(picture)
+        xdotool mousemove "$x" "$y" click 1
+        if within 3 either "$done" changed_from "$before"; then eventually "$what" either "$done" stands_still 0.6; fi
+    done
+}
+# either DONE COMMAND...: DONE holds, or else the command does.
+either() { "$1" || "${@:2}"; }
+# The consent flow stores the age as soon as it takes it, and notes the answer once it is stored.
+age_stored() { test -f "$work/data/data/BRANTEL.Consent.ConsentDataKey"; }
+consent_asked() { noted '^data_req type=data_consent$'; }
+consent_given() { noted '^data_resp type=data_consent resp=True '; }
 # within SECONDS COMMAND...
 within() {
     local deadline=$((SECONDS + $1))
@@ -170,17 +179,21 @@ read -r -d '' -a points < <(printf '%s\n' 'wait-state consent.asking age' 'locat
     'tap handlingOkButton' 'wait-state consent.asking consent' 'locate acceptButton' 'tap acceptButton' \
     'wait-view ui_main_menu_ftue_view' 'locate playButton' | ./drive --size $size -) || true
 ((${#points[@]} == 12)) || fail "the driver did not locate the buttons: ${points[*]}"
+# A slow machine can show the loading screen at rest for a while, so each answer waits until its question is noted and
+# its screen has come to rest. The drag takes the age to the top.
 start_game
 eventually 'the consent did not ask' drawn_in_place
-eventually 'the consent did not come to rest' stands_still 0.4
+eventually 'the age was not asked' noted '^data_req type=age_gate$'
+eventually 'the age screen did not come to rest' stands_still 0.4
 xdotool mousemove "${points[0]}" "${points[1]}" click 1
 xdotool mousemove "${points[2]}" "${points[3]}" mousedown 1 sleep 0.1 mousemove $((points[2] + 100)) "${points[3]}" \
     sleep 0.1 mousemove $((points[2] + 300)) "${points[3]}" sleep 0.1 mouseup 1
 eventually 'the age did not settle' stands_still 0.4
-after_click "${points[4]}" "${points[5]}" 'the age was not taken'
-after_click "${points[6]}" "${points[7]}" 'the data handling was not taken'
-xdotool mousemove "${points[8]}" "${points[9]}" click 1
-eventually 'the consent was not stored' test -f "$work/data/data/BRANTEL.Consent.ConsentDataKey"
+clicks_until "${points[4]}" "${points[5]}" 'the age was not taken' age_stored
+eventually 'the age was not noted as 65' noted '^data_resp type=age_gate resp=65 '
+clicks_until "${points[6]}" "${points[7]}" 'the data handling was not taken' consent_asked
+eventually 'the consent screen did not come to rest' stands_still 0.4
+clicks_until "${points[8]}" "${points[9]}" 'the consent was not taken' consent_given
 eventually 'the first menu is not drawn' is_drawn
 # The first menu never stands still, so a click that a slow machine takes in the middle of its opening, and drops,
 # shows only as a run that never comes to rest; the click is then repeated.
