@@ -32,11 +32,6 @@ const DriverCommand kAds("ads fill|nofill|fail|slow|early-close", [](Driver&, Co
     AdMediationService::Instance().SetBehaviour(found->second);
 });
 
-/// A popup by its id; the first-time popups have ids of their own.
-bool IsPopupView(std::string_view id) {
-    return id.find("_popup_") != std::string_view::npos || id.starts_with("ui_ftue_");
-}
-
 /// Waits for the view as a player reaches it: a popup that the game opens by itself on the way (a promotion, an
 /// offer, a first-time popup) is closed by its close button, however many come.
 const DriverCommand kWaitViewClosingPopups("wait-view-closing-popups ID",

@@ -20,6 +20,7 @@
 #include "platform/device/system_alerts.h"
 #include "platform/scene/world.h"
 #include "tests/play/driver.h"
+#include "tests/play/interface_commands.h"
 #include "tests/play/player.h"
 #include "tests/play/registry.h"
 #include "tests/play/script.h"
@@ -155,11 +156,33 @@ void Settle(Driver& driver, const Json& place) {
     });
 }
 
+/// The first opening of a view can bring up a popup of the game's own over it, such as a new season's, which hides the
+/// view's controls until a player closes it by its close button. Says whether it closed any.
+bool CloseOwnPopups(Driver& driver, const std::string& viewId) {
+    constexpr int kFramesToShow = 60;
+    constexpr int kClosingFrames = 30;
+    bool closed = false;
+    for (int frame = 0; frame < kFramesToShow; ++frame) {
+        const std::vector<std::string> views = OpenViews::Collect();
+        if (!views.empty() && views.front() == viewId) break;
+        if (!views.empty() && IsPopupView(views.front())) {
+            TapObject(driver, "closeButton");
+            driver.RunFrames(kClosingFrames);
+            closed = true;
+        } else {
+            driver.RunFrames();
+        }
+    }
+    return closed;
+}
+
 /// Gives a fault for each control of the view whose tap has no effect.
 std::vector<std::string> DeadControlsOf(Driver& driver, const std::string& viewId, const std::set<std::string>& exempt,
                                         int& tapped) {
     const Json place = Place();
     Ref<Slice> slice = ViewSample::OpenAlone(driver, viewId);
+    // Once its popups are closed, the view opens as it does every time after the first.
+    if (slice && CloseOwnPopups(driver, viewId)) slice = ViewSample::OpenAlone(driver, viewId);
     if (!slice) return {viewId + " did not stay open; see tests/play/view_sample.h"};
 
     std::vector<std::string> faults;
@@ -187,8 +210,9 @@ std::vector<std::string> DeadControlsOf(Driver& driver, const std::string& viewI
     return faults;
 }
 
-/// With no ids, every authored view that can open over the menu. A control named with a minus before it is left
-/// alone, such as the entry of a picker that stands for the current choice.
+/// With no ids, every authored view that can open over the menu, or those of the share that `view-share` chose. A
+/// control named with a minus before it is left alone, such as the entry of a picker that stands for the current
+/// choice.
 const DriverCommand kCheckButtons("check-buttons [ID...] [-NAME...]", [](Driver& driver, CommandArguments& arguments) {
     std::vector<std::string> ids;
     std::set<std::string> exempt;
@@ -204,6 +228,7 @@ const DriverCommand kCheckButtons("check-buttons [ID...] [-NAME...]", [](Driver&
         for (const std::string& id : ViewSample::AuthoredViews()) {
             if (ViewSample::OpensOverTheMenu(id)) ids.push_back(id);
         }
+        ids = ViewSample::InShare(std::move(ids));
     }
     std::vector<std::string> faults;
     int tapped = 0;

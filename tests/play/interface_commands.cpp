@@ -182,4 +182,8 @@ void TapObject(Driver& driver, const std::string& name) {
     lastTapFrame = FrameTime::FrameCount();
 }
 
+bool IsPopupView(std::string_view id) {
+    return id.find("_popup_") != std::string_view::npos || id.starts_with("ui_ftue_");
+}
+
 }  // namespace Brantel::Testing
