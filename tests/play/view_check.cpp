@@ -1,6 +1,7 @@
 // Opens every authored view in the running game, and looks for what a player would see as broken.
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ using Faults = std::vector<std::string>;
 
 /// Enough for a load, a transition and the pictures that the view asks for.
 constexpr int kFramesToOpen = 90;
+
+struct Share {
+    int number = 1;
+    int count = 1;
+};
+Share viewShare;
 
 void CollectFaults(SceneObject& object, bool isFilled, Faults& faults) {
     const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
@@ -112,6 +119,14 @@ std::vector<std::string> ViewSample::AuthoredViews() {
     return ids;
 }
 
+std::vector<std::string> ViewSample::InShare(std::vector<std::string> ids) {
+    std::vector<std::string> share;
+    for (size_t index = viewShare.number - 1; index < ids.size(); index += viewShare.count) {
+        share.push_back(std::move(ids[index]));
+    }
+    return share;
+}
+
 Ref<Slice> ViewSample::OpenAlone(Driver& driver, const std::string& viewId) {
     const auto sample = All().find(viewId);
     NavigationManager& navigation = NavigationManager::Instance();
@@ -133,9 +148,30 @@ const DriverCommand kCheckView("check-view", [](Driver& /*driver*/, CommandArgum
     FailOnAny(FaultsOf(*NavigationManager::Instance().GetSliceManager().TryGetActiveSlice(), true));
 });
 
+int ShareNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? number : 0;
+}
+
+const DriverCommand kViewShare(
+    "view-share K/N",
+    [](Driver& /*driver*/, CommandArguments& arguments) {
+        const std::string word = arguments.Word();
+        const size_t slash = word.find('/');
+        const Share share{
+            .number = ShareNumber(std::string_view(word).substr(0, slash)),
+            .count = slash == std::string::npos ? 0 : ShareNumber(std::string_view(word).substr(slash + 1))};
+        if (share.number < 1 || share.number > share.count) {
+            throw ScriptFailure("'" + word + "' is no share: give K/N, with K from 1 to N");
+        }
+        viewShare = share;
+    },
+    Needs::Nothing);
+
 const DriverCommand kCheckViews("check-views", [](Driver& driver, CommandArguments& /*arguments*/) {
     Faults faults;
-    for (const std::string& id : ViewSample::AuthoredViews()) {
+    for (const std::string& id : ViewSample::InShare(ViewSample::AuthoredViews())) {
         const Faults found = FaultsOfView(driver, *Assets::Find<ViewConfig>(id));
         faults.insert(faults.end(), found.begin(), found.end());
     }

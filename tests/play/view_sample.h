@@ -31,6 +31,9 @@ public:
 
     /// The ids of every view that the content holds: those of the shared list first.
     static std::vector<std::string> AuthoredViews();
+    /// Every N-th of the ids, from the K-th on, as `view-share K/N` chose; all of them if it was not given. Several
+    /// scripts can so check the views between them, each in a part of a test's time.
+    static std::vector<std::string> InShare(std::vector<std::string> ids);
     /// Whether `check-views` opens the view itself, rather than looking at its bare template.
     static bool OpensOverTheMenu(const std::string& viewId);
     /// Opens the view over an empty one, with its sample's state info if it has one, and lets it settle. Null when it
