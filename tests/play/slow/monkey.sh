@@ -103,13 +103,30 @@ play_seed() {
     played) cp -r "$played" "$work/$seed" ;;
     esac
     script "$seed" > "$work/$seed.drive"
-    if ! ./drive --seed "$seed" --clock "$(clock "$seed")" --data-dir "$work/$seed" "$work/$seed.drive" \
-        > "$work/$seed.log" 2>&1; then
-        tail -40 "$work/$seed.log" > "$work/$seed.failed"
-    elif ! saved_state "$work/$seed" > /dev/null 2> "$work/$seed.start"; then
+    # Each session is a process of its own, started when the one before has ended, as the driver's restart would, but
+    # without a chain of waiting processes that each keep their memory: the clock goes on from where the last one
+    # left it.
+    local session=0 sessions at
+    sessions=$(awk -v base="$work/$seed.session." '/^restart$/ { ++n; next } { print > (base (n + 0)) } END { print n + 0 }' \
+        "$work/$seed.drive")
+    at=$(clock "$seed")
+    : > "$work/$seed.log"
+    while ((session <= sessions)); do
+        echo state >> "$work/$seed.session.$session"
+        if ! ./drive --seed "$seed" --clock "$at" --data-dir "$work/$seed" "$work/$seed.session.$session" \
+            > "$work/$seed.last.log" 2>&1; then
+            cat "$work/$seed.last.log" >> "$work/$seed.log"
+            tail -40 "$work/$seed.last.log" > "$work/$seed.failed"
+            break
+        fi
+        cat "$work/$seed.last.log" >> "$work/$seed.log"
+        at=$(grep '^{' "$work/$seed.last.log" | tail -1 | jq -r .clock)Z
+        ((++session))
+    done
+    if [[ ! -f $work/$seed.failed ]] && ! saved_state "$work/$seed" > /dev/null 2> "$work/$seed.start"; then
         { cat "$work/$seed.start"; echo "no start after the seed"; } > "$work/$seed.failed"
     fi
-    rm -rf "$work/$seed" "$work/$seed.memory"
+    rm -rf "$work/$seed" "$work/$seed.memory" "$work/$seed.session."* "$work/$seed.last.log"
 }
 
 for seed in $(seq "$seeds"); do
