@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "libs/analytics/analytics_manager.h"
@@ -147,8 +150,14 @@ TEST_F(UploadTest, QuittingDuringAnUploadNeitherHangsNorCrashes) {
     Start();
     for (int level = 0; level < 5; ++level)
         Post(level);
-    // The upload runs on a real thread, which a loaded machine may keep waiting for longer than 600 quick frames.
-    ASSERT_TRUE(RunUntil([&] { return !backend.Switches().Recorded("analytics/send").empty(); }, 12000));
+    // The upload runs on a thread of its own, which quick frames do not wait for: give it real time to get there.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!backend.Switches().Recorded("analytics/send").empty()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return false;
+        },
+        12000));
     ASSERT_TRUE(AnalyticsManager::Service()->InFlush());
 
     const auto started = std::chrono::steady_clock::now();
