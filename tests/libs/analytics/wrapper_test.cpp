@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
@@ -21,6 +22,7 @@
 #include "libs/http/http_requester.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/preferences.h"
+#include "platform/base/workers.h"
 #include "platform/device/external_links.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/sdk/attribution_service.h"
@@ -211,6 +213,18 @@ TEST_F(AutoCallerTest, TheEngagementOfEachPeriodIsPostedWithoutAllocatingOnTheMa
     handler.OnAppResumedEvent(false);
     RunFrames(8, 0.25);
     EXPECT_EQ(posted.size(), 4U) << "one on leaving, none while away";
+
+    // In the game the post goes on beside the frames.
+    Workers::SetDeterministic(false);
+    handler.OnAppResumedEvent(true);
+    RunFrames(8, 0.25);
+    const auto count = [&] {
+        const std::lock_guard lock(mutex);
+        return posted.size();
+    };
+    for (int wait = 0; wait < 5000 && count() < 5; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(count(), 5U);
 }
 
 /// The collection service on a free loopback port. It answers each chunk with the next status, 200 once they run out.
@@ -320,6 +334,21 @@ TEST_F(FlushTest, AFlushOverTheGamesRequesterSendsEveryChunkWithoutAllocatingOnT
     ASSERT_TRUE(RunUntil([&] { return !service.InFlush(); }));
     EXPECT_EQ(finished.back(), ProcessAnalyticsEventsResponse::AcceptedByServer);
     EXPECT_FALSE(log->HasData());
+
+    // In the game the flush goes on beside the frames, which only deliver its reports.
+    Workers::SetDeterministic(false);
+    Fill(2);
+    const std::size_t sent = collector.Bodies().size();
+    service.Flush();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return !service.InFlush();
+        },
+        5000));
+    EXPECT_FALSE(log->HasData());
+    EXPECT_GE(collector.Bodies().size(), sent + 2);
+    EXPECT_EQ(finished.back(), ProcessAnalyticsEventsResponse::AcceptedByServer);
 }
 
 TEST_F(WrapperTest, TheDeviceIsDescribedOnceToEachSide) {
