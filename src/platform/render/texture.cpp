@@ -84,17 +84,42 @@ const Shared<Texture>& Texture::White() {
     return white;
 }
 
+std::span<const std::uint8_t> Texture::Bytes() const {
+    RestorePixels();
+    return _bytes;
+}
+
+void Texture::KeepPixelsOnCard(std::function<Bitmap()> remake) {
+    _remake = std::move(remake);
+}
+
+void Texture::RestorePixels() const {
+    if (!_bytes.empty() || !_remake) return;
+    const Bitmap bitmap = _remake();
+    if (bitmap.width != Width() || bitmap.height != Height() || _format != PixelFormat::Rgba8) {
+        throw InvalidDataException(fmt::format("The pixels made again are {} x {}, not {} x {}.", bitmap.width,
+                                               bitmap.height, Width(), Height()));
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data());
+    _bytes.assign(bytes, bytes + bitmap.pixels.size() * sizeof(Color32));
+}
+
 Color32 Texture::Pixel(int x, int y) const {
+    RestorePixels();
     const std::uint8_t* pixel = &_bytes[OffsetOf(x, y)];
     return _format == PixelFormat::R8 ? Color32(pixel[0], 0, 0) : Color32(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
 
 void Texture::SetPixel(int x, int y, Color32 color) {
+    RestorePixels();
+    _remake = nullptr;
     std::memcpy(&_bytes[OffsetOf(x, y)], &color, BytesPerPixel(_format));
     MarkRowsChanged(y, 1);
 }
 
 void Texture::Fill(Color32 color) {
+    RestorePixels();
+    _remake = nullptr;
     const std::size_t step = BytesPerPixel(_format);
     for (std::size_t offset = 0; offset < _bytes.size(); offset += step) {
         std::memcpy(&_bytes[offset], &color, step);
@@ -108,6 +133,8 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
     if (x < 0 || y < 0 || width > Width() - x || height > Height() - y || bytes.size() < rowBytes * height) {
         throw ArgumentOutOfRangeException("The pixels do not fit the texture.");
     }
+    RestorePixels();
+    _remake = nullptr;
     for (int row = 0; row < height; ++row) {
         std::memcpy(&_bytes[OffsetOf(x, y + row)], &bytes[rowBytes * row], rowBytes);
     }
@@ -126,6 +153,7 @@ Bitmap Texture::ReadPixels() const {
 
 GpuTexture& Texture::Upload() const {
     const bool isNew = !_gpu->texture;
+    if (isNew) RestorePixels();
     const bool singleChannel = _format == PixelFormat::R8;
     const GLenum layout = singleChannel ? GL_RED : GL_RGBA;
     glBindTexture(GL_TEXTURE_2D, _gpu->texture.Name());
@@ -147,6 +175,7 @@ GpuTexture& Texture::Upload() const {
         _gpu->sampling.reset();
     }
     _gpu->ApplySampling(_filter, _wrap);
+    if (_remake && !_bytes.empty()) std::vector<std::uint8_t>().swap(_bytes);
     return *_gpu;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -46,9 +47,16 @@ public:
     void Fill(Color32 color);
     /// Replaces a rectangle by tightly packed rows in the texture's format, bottom row first.
     void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
-    std::span<const std::uint8_t> Bytes() const { return _bytes; }
+    std::span<const std::uint8_t> Bytes() const;
 
     virtual Bitmap ReadPixels() const;
+
+    /// Lets the texture give up its pixels in memory once the card has them, for a texture whose pixels `remake` can
+    /// make again: it calls it when they are asked for again, read or uploaded to a new context. A change to the pixels
+    /// ends this, since `remake` would lose it.
+    void KeepPixelsOnCard(std::function<Bitmap()> remake);
+    /// Whether the pixels are in memory now; neither makes nor drops them.
+    bool HoldsPixels() const { return !_bytes.empty(); }
 
     /// True where the colours are already multiplied by alpha, as in everything that a camera drew.
     virtual bool IsPremultiplied() const { return false; }
@@ -64,13 +72,16 @@ protected:
 
 private:
     std::size_t OffsetOf(int x, int y) const;
+    /// Makes the pixels again if they were given up.
+    void RestorePixels() const;
     void MarkRowsChanged(int first, int count);
 
     glm::ivec2 _size;
     PixelFormat _format = PixelFormat::Rgba8;
     TextureFilter _filter = TextureFilter::Linear;
     TextureWrap _wrap = TextureWrap::Clamp;
-    std::vector<std::uint8_t> _bytes;
+    mutable std::vector<std::uint8_t> _bytes;
+    std::function<Bitmap()> _remake;
     mutable int _changedRowsBegin = 0;
     mutable int _changedRowsEnd = 0;
     mutable std::unique_ptr<GpuTexture> _gpu;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/assets/catalog.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "platform/render/command_list.h"
@@ -8,6 +9,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/painter.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/transform.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/offscreen_gl.h"
@@ -207,6 +209,35 @@ TEST_F(Drawing, ChangesReachThePictureAndOutliveTheContext) {
         _camera->Render();
         _gl.emplace(glm::ivec2(kSide));
     }
+}
+
+TEST_F(Drawing, ALoadedPictureLeavesItsPixelsToTheCardAndReadsThemAgainWhenAsked) {
+    Bitmap picture(1, 2, Color32(Color::Red()));
+    picture.At(0, 1) = Color32(Color::Green());
+    Catalog::AddInline("patch", "sprite", picture.EncodePng());
+    const Shared<Sprite> sprite = Assets::Load<Sprite>("patch");
+    const Shared<Texture> texture = sprite->SourceTexture();
+    ASSERT_TRUE(texture->HoldsPixels()) << "until it is drawn";
+    AddQuad({0, 0, 5}, 10, Unlit(Color::White()))->SharedMaterial()->SetMainTexture(texture);
+
+    for (int context = 0; context < 2; ++context) {
+        EXPECT_THAT(Graphics::Capture().At(kMiddle, 48), Shows(Color::Green()));
+        EXPECT_THAT(Graphics::Capture().At(kMiddle, 16), Shows(Color::Red()));
+        EXPECT_FALSE(texture->HoldsPixels()) << "the card has them";
+        // A new context has none of the old one's textures, so the pixels come again from the file.
+        _gl.reset();
+        Graphics::RenderFrame();
+        _camera->Render();
+        _gl.emplace(glm::ivec2(kSide));
+    }
+    EXPECT_EQ(texture->Pixel(0, 1), Color32(Color::Green())) << "read from the file again";
+
+    texture->SetPixel(0, 0, Color32(Color::Blue()));
+    EXPECT_THAT(Graphics::Capture().At(kMiddle, 16), Shows(Color::Blue()));
+    EXPECT_TRUE(texture->HoldsPixels()) << "a changed picture has nothing else to come from";
+    _gl.reset();
+    _gl.emplace(glm::ivec2(kSide));
+    EXPECT_THAT(Graphics::Capture().At(kMiddle, 16), Shows(Color::Blue()));
 }
 
 TEST_F(Drawing, EveryBuiltInVariantCompilesAndABrokenShaderIsReportedOnce) {

@@ -128,9 +128,12 @@ private:
         const int textureIndex = source.pbrMetallicRoughness.baseColorTexture.index;
         if (textureIndex < 0) return;
         const int image = At(_file.Document().textures, textureIndex).source;
-        auto texture = MakeShared<Texture>(Bitmap::Decode(_file.ReadImage(image)));
+        std::string encoded(_file.ReadImage(image));
+        auto texture = MakeShared<Texture>(Bitmap::Decode(encoded));
         texture->SetFilter(TextureFilter::Mipmapped);
         texture->SetWrap(TextureWrap::Repeat);
+        // Nothing reads a model's pictures back, so once on the card they are kept only as the file has them.
+        texture->KeepPixelsOnCard([encoded = std::move(encoded)] { return Bitmap::Decode(encoded); });
         material.SetMainTexture(std::move(texture));
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/assets/asset_loader.h"
 #include "platform/assets/catalog.h"
+#include "platform/assets/files.h"
 #include "platform/render/sprite.h"
 
 namespace Brantel {
@@ -42,15 +43,24 @@ Vector4 ReadBorder(const ContentNode& details) {
     return {sides[0], sides[1], sides[2], sides[3]};
 }
 
+Bitmap DecodeBled(std::string_view bytes) {
+    Bitmap bitmap = Bitmap::Decode(bytes);
+    BleedColors(bitmap);
+    return bitmap;
+}
+
 /// The texture is a sub-asset, so the same key loads as either type.
 Shared<Asset> LoadSprite(const CatalogEntry& entry) {
-    Bitmap bitmap = Bitmap::Decode(entry.ReadBytes());
-    BleedColors(bitmap);
-    auto texture = MakeShared<Texture>(bitmap);
+    auto texture = MakeShared<Texture>(DecodeBled(entry.ReadBytes()));
     texture->SetFilter(TextureFilter::Mipmapped);
 
     auto sprite = MakeShared<Sprite>(texture, ReadBorder(entry.Details));
     sprite->AddSubAsset(entry.Key, texture);
+    // The only reading of its pixels, done now so that the texture need not keep them once the card has them: the
+    // file gives them again for a new context.
+    sprite->IsOpaqueInside();
+    texture->KeepPixelsOnCard(
+        [file = entry.File, inlined = entry.Bytes] { return DecodeBled(inlined ? *inlined : Files::Read(file)); });
     return sprite;
 }
 
