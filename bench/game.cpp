@@ -4,6 +4,7 @@
 //   bench_game               the whole measurement
 //   bench_game --boot DIR    boots the game on that data folder and ends at the first usable menu
 //   bench_game --screens     only the views over the menu, timed by the driver beside this program
+//   bench_game --boots N     only N boots (1 to 9) on a returning player's data, and their median
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -416,6 +418,25 @@ std::string ScreenFields(const nlohmann::json& screens) {
         screens.at("screen_views").get<int>());
 }
 
+/// Only the boots: a returning player's data folder (one run played), then that many boots timed on it.
+int MeasureBoots(int count) {
+    const TempFolder data;
+    SeedGlobalRandom(1);
+    {
+        Game game(data.Path(), DateTime::Utc(2025, 1, 15, 12));
+        game.StartRun();
+        RunnerBot(game).Play(kShortRunSeconds);
+        EndRun(game);
+    }
+    std::vector<double> boots;
+    for (int boot = 0; boot < count; ++boot) {
+        boots.push_back(TimeBoot(data.Path()));
+        fmt::print(stderr, "bench_game: boot {} took {:.0f} ms\n", boot + 1, boots.back());
+    }
+    fmt::print("{{\"boot_ms\": {:.0f}, \"boots\": {}}}\n", Median(boots), count);
+    return EXIT_SUCCESS;
+}
+
 int Measure() {
     const TempFolder data;
     SeedGlobalRandom(1);
@@ -492,6 +513,9 @@ int Measure() {
 int main(int argc, char** argv) {
     try {
         if (argc == 3 && std::string_view(argv[1]) == "--boot") return Brantel::Testing::BootOnly(argv[2]);
+        if (argc == 3 && std::string_view(argv[1]) == "--boots") {
+            return Brantel::Testing::MeasureBoots(std::clamp(std::atoi(argv[2]), 1, 9));
+        }
         if (argc == 2 && std::string_view(argv[1]) == "--screens") {
             const nlohmann::json screens = Brantel::Testing::MeasureScreens();
             fmt::print("{{{}}}\n", Brantel::Testing::ScreenFields(screens));
