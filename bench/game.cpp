@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -350,8 +351,13 @@ int BootOnly(const std::filesystem::path& data) {
     _exit(EXIT_SUCCESS);
 }
 
-/// From the spawn of a process to its first usable menu, in milliseconds.
-double TimeBoot(const std::filesystem::path& data) {
+/// One boot in a process of its own: from its spawn to its first usable menu, and the process's peak resident size.
+struct Boot {
+    double milliseconds = 0;
+    double peakMegabytes = 0;
+};
+
+Boot TimeBoot(const std::filesystem::path& data) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string flag = "--boot";
     std::string folder = data.string();
@@ -359,11 +365,28 @@ double TimeBoot(const std::filesystem::path& data) {
     const Clocked::time_point start = Clocked::now();
     pid_t child = 0;
     int status = 0;
+    rusage usage{};
     if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
-        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error("the game did not boot in a process of its own");
     }
-    return Milliseconds(Clocked::now() - start);
+    return {Milliseconds(Clocked::now() - start), static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
+/// The highest peak of the boots' processes. A boot draws every frame from the splash on, as the game does; the game
+/// that plays the runs here draws only those.
+double PeakMegabytes(const std::vector<Boot>& boots) {
+    double peak = 0;
+    for (const Boot& boot : boots)
+        peak = std::max(peak, boot.peakMegabytes);
+    return peak;
+}
+
+std::vector<double> BootTimes(const std::vector<Boot>& boots) {
+    std::vector<double> times;
+    for (const Boot& boot : boots)
+        times.push_back(boot.milliseconds);
+    return times;
 }
 
 /// Has the driver beside this program open every authored view over the menu and time it, drawn at the phone's size
@@ -428,12 +451,14 @@ int MeasureBoots(int count) {
         RunnerBot(game).Play(kShortRunSeconds);
         EndRun(game);
     }
-    std::vector<double> boots;
+    std::vector<Boot> boots;
     for (int boot = 0; boot < count; ++boot) {
         boots.push_back(TimeBoot(data.Path()));
-        fmt::print(stderr, "bench_game: boot {} took {:.0f} ms\n", boot + 1, boots.back());
+        fmt::print(stderr, "bench_game: boot {} took {:.0f} ms, {:.1f} MB at most\n", boot + 1,
+                   boots.back().milliseconds, boots.back().peakMegabytes);
     }
-    fmt::print("{{\"boot_ms\": {:.0f}, \"boots\": {}}}\n", Median(boots), count);
+    fmt::print("{{\"boot_ms\": {:.0f}, \"boot_rss_mb\": {:.1f}, \"boots\": {}}}\n", Median(BootTimes(boots)),
+               PeakMegabytes(boots), count);
     return EXIT_SUCCESS;
 }
 
@@ -475,7 +500,7 @@ int Measure() {
         EndRun(game);
     }
 
-    std::vector<double> boots;
+    std::vector<Boot> boots;
     fmt::print(stderr, "bench_game: boots\n");
     for (int boot = 0; boot < kBoots; ++boot)
         boots.push_back(TimeBoot(data.Path()));
@@ -499,11 +524,11 @@ int Measure() {
 
     fmt::print(
         "{{\"logic_ms_p50\": {:.3f}, \"logic_ms_p99\": {:.3f}, \"frame_ms_p50\": {:.2f}, \"draw_calls\": {:.0f}, "
-        "\"triangles\": {:.0f}, \"allocations_p50\": {:.0f}, \"boot_ms\": {:.0f}, \"rss_mb\": {:.1f}, "
-        "\"rss_growth_percent\": {:.2f}, {}}}\n",
+        "\"triangles\": {:.0f}, \"allocations_p50\": {:.0f}, \"boot_ms\": {:.0f}, \"boot_rss_mb\": {:.1f}, "
+        "\"rss_mb\": {:.1f}, \"rss_growth_percent\": {:.2f}, {}}}\n",
         Percentile(logic.milliseconds, 0.5), Percentile(logic.milliseconds, 0.99), Median(drawn.milliseconds),
-        Median(drawn.drawCalls), Median(drawn.triangles), Median(drawn.allocations), Median(boots),
-        MemoryMegabytes("VmHWM"), rssGrowth, ScreenFields(screens));
+        Median(drawn.drawCalls), Median(drawn.triangles), Median(drawn.allocations), Median(BootTimes(boots)),
+        PeakMegabytes(boots), MemoryMegabytes("VmHWM"), rssGrowth, ScreenFields(screens));
     return EXIT_SUCCESS;
 }
 
