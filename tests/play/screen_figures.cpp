@@ -2,18 +2,21 @@
 // counts the main thread's allocations, so no other file of it may.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/gamedata/data_processor.h"
+#include "platform/base/workers.h"
 #include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/graphics.h"
@@ -56,13 +59,52 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
 }
 
-/// One frame of the game, drawn as on the device. Gives its milliseconds.
+/// A paced wait longer than this, or a frame slower than the budget without its waits, is named on standard error,
+/// with its view, its parts and what it waited on.
+constexpr double kWaitWorthNamingMs = 20;
+constexpr double kSlowFrameMs = 50;
+
+/// The longest time that a frame spent on paced waits, and where.
+struct LongestWait {
+    double ms = 0;
+    std::string_view view;
+};
+
+/// The view being timed, for the paced waits' lines.
+std::string_view timedView;
+LongestWait longestWait;
+
+/// One frame of the game, drawn as on the device. Gives its milliseconds without the time that the main thread spent
+/// on the paced waits of the deterministic workers: in the game that work runs beside the frames.
 double TimedFrame(Driver& driver) {
+    std::array<Clocked::duration, PacedWaits::kKinds> before{};
+    for (int kind = 0; kind < PacedWaits::kKinds; ++kind)
+        before[kind] = PacedWaits::Total(static_cast<PacedWaits::Kind>(kind));
     const Clocked::time_point start = Clocked::now();
     driver.RunFrames();
+    const Clocked::time_point updated = Clocked::now();
     Graphics::RenderFrame();
+    const Clocked::time_point drawn = Clocked::now();
     OffscreenGl::Finish();
-    return Milliseconds(Clocked::now() - start);
+    const Clocked::time_point finished = Clocked::now();
+    const Clocked::duration frame = finished - start;
+    Clocked::duration waited{};
+    for (int kind = 0; kind < PacedWaits::kKinds; ++kind)
+        waited += PacedWaits::Total(static_cast<PacedWaits::Kind>(kind)) - before[kind];
+    const double waitedMs = Milliseconds(waited);
+    if (waitedMs > longestWait.ms) longestWait = {.ms = waitedMs, .view = timedView};
+    if (waitedMs >= kWaitWorthNamingMs || Milliseconds(frame - waited) >= kSlowFrameMs) {
+        fmt::print(stderr, "{}: a frame of {:.1f} ms (update {:.1f}, draw {:.1f}, card {:.1f}) waited {:.1f} ms on",
+                   timedView, Milliseconds(frame), Milliseconds(updated - start), Milliseconds(drawn - updated),
+                   Milliseconds(finished - drawn), waitedMs);
+        for (int kind = 0; kind < PacedWaits::kKinds; ++kind) {
+            const auto paced = static_cast<PacedWaits::Kind>(kind);
+            const double ms = Milliseconds(PacedWaits::Total(paced) - before[kind]);
+            if (ms >= 0.1) fmt::print(stderr, " {} {:.1f}", PacedWaits::NameOf(paced), ms);
+        }
+        fmt::print(stderr, "\n");
+    }
+    return Milliseconds(frame - waited);
 }
 
 bool IsSettled() {
@@ -119,6 +161,7 @@ std::optional<ViewFigures> Measure(Driver& driver, const std::string& id, std::F
     TimedFrame(driver);
 
     ViewFigures figures{.id = id};
+    timedView = id;
     const auto sample = ViewSample::All().find(id);
     navigation.QueueNavigation(id, sample != ViewSample::All().end() ? sample->second() : nullptr);
     int frames = 0;
@@ -176,7 +219,9 @@ void MeasureScreens(Driver& driver, CommandArguments& arguments) {
     std::FILE* stacks = stacksFile ? std::fopen(stacksFile, "w") : nullptr;
     std::vector<ViewFigures> views;
     std::vector<std::string> closed;
-    for (const std::string& id : ViewSample::AuthoredViews()) {
+    // Kept to the end, since the longest wait names its view from here.
+    const std::vector<std::string> authored = ViewSample::AuthoredViews();
+    for (const std::string& id : authored) {
         if (!ViewSample::OpensOverTheMenu(id)) continue;
         if (!only.empty() && std::ranges::find(only, id) == only.end()) continue;
         if (std::optional<ViewFigures> figures = Measure(driver, id, stacks)) {
@@ -186,6 +231,7 @@ void MeasureScreens(Driver& driver, CommandArguments& arguments) {
         }
     }
     if (stacks) std::fclose(stacks);
+    timedView = {};
     if (views.empty()) throw ScriptFailure("no view stayed open");
     NavigationManager::Instance().ClearAll();
     driver.RunFrames(kRestFrames);
@@ -214,6 +260,8 @@ void MeasureScreens(Driver& driver, CommandArguments& arguments) {
         {"screen_idle_allocations", busiest->idleAllocations},
         {"screen_idle_worst_view", busiest->id},
         {"processing_ms", ProcessingMilliseconds()},
+        {"screen_paced_wait_ms_max", longestWait.ms},
+        {"screen_paced_wait_view", std::string(longestWait.view)},
         {"screen_open_ms_by_view", opened},
         {"screen_scroll_ms_p99_by_view", lists},
         {"screen_idle_allocations_by_view", idle},

@@ -92,6 +92,7 @@ public:
                 _changed.notify_all();
             }
             if (!RunsFree()) {
+                const PacedWaits::Timed waiting(PacedWaits::Kind::Flush);
                 while (_ended != _started) {
                     if (_deadline && std::chrono::steady_clock::now() >= *_deadline) {
                         _transfer.Cancel();

@@ -83,6 +83,7 @@ public:
         ++_asked;
         _changed.notify_all();
         if (!Workers::IsDeterministic()) return;
+        const PacedWaits::Timed waiting(PacedWaits::Kind::Engagement);
         _changed.wait(lock, [this] { return _posted == _asked; });
         if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
     }

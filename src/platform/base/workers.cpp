@@ -1,6 +1,7 @@
 #include "platform/base/workers.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <list>
@@ -62,7 +63,10 @@ public:
         std::unique_lock lock(_mutex);
         const auto isDeferred = [](const Entry& entry) { return !entry.runsFree; };
         while (std::any_of(_jobs.begin(), _jobs.end(), isDeferred)) {
-            if (!RunOne(lock, nullptr, /*freeOnly=*/false, /*deferredOnly=*/true)) _changed.wait(lock);
+            if (!RunOne(lock, nullptr, /*freeOnly=*/false, /*deferredOnly=*/true)) {
+                const PacedWaits::Timed waiting(PacedWaits::Kind::DiskJobs);
+                _changed.wait(lock);
+            }
         }
     }
 
@@ -124,7 +128,13 @@ private:
         if (entry == _jobs.end()) return false;
         entry->started = true;
         lock.unlock();
-        entry->job->Execute();
+        if (deferredOnly) {
+            const PacedWaits::Timed running(entry->waitsOnPeer ? PacedWaits::Kind::PeerJobs
+                                                               : PacedWaits::Kind::DiskJobs);
+            entry->job->Execute();
+        } else {
+            entry->job->Execute();
+        }
         lock.lock();
         _finished.splice(_finished.end(), _jobs, entry);
         Scheduler::Post([this] { DeliverOne(); });
@@ -154,6 +164,8 @@ private:
     std::vector<std::thread> _threads;
     bool _threadsMustExit = false;
 };
+
+std::array<std::atomic<std::int64_t>, PacedWaits::kKinds> pacedNanoseconds{};
 
 WorkerPool& Pool() {
     static auto* const pool = new WorkerPool;  // Never destroyed: a program may exit without a shutdown.
@@ -202,6 +214,39 @@ bool Workers::IsStopping() {
 
 void SerialWorker::Flush() {
     Pool().Finish(this);
+}
+
+void PacedWaits::Add(Kind kind, std::chrono::steady_clock::duration span) {
+    pacedNanoseconds[static_cast<std::size_t>(kind)] +=
+        std::chrono::duration_cast<std::chrono::nanoseconds>(span).count();
+}
+
+std::chrono::steady_clock::duration PacedWaits::Total(Kind kind) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::nanoseconds(pacedNanoseconds[static_cast<std::size_t>(kind)].load()));
+}
+
+std::chrono::steady_clock::duration PacedWaits::Total() {
+    std::chrono::steady_clock::duration total{};
+    for (int kind = 0; kind < kKinds; ++kind)
+        total += Total(static_cast<Kind>(kind));
+    return total;
+}
+
+std::string_view PacedWaits::NameOf(Kind kind) {
+    switch (kind) {
+        case Kind::DiskJobs:
+            return "jobs";
+        case Kind::PeerJobs:
+            return "requests";
+        case Kind::Ping:
+            return "ping";
+        case Kind::Flush:
+            return "analytics flush";
+        case Kind::Engagement:
+            return "engagement event";
+    }
+    return "?";
 }
 
 }  // namespace Brantel

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -107,6 +110,35 @@ void WaitUntilIdle();
 bool IsStopping();
 
 }  // namespace Workers
+
+/// The main thread's time on work that runs beside the frames when the workers are free, but that it runs itself or
+/// waits for while they are deterministic, to keep their pace. A timed frame can take it out, since the game does not
+/// spend it there, and say what a long frame waited on.
+namespace PacedWaits {
+
+enum class Kind : std::uint8_t { DiskJobs, PeerJobs, Ping, Flush, Engagement };
+inline constexpr int kKinds = 5;
+
+void Add(Kind kind, std::chrono::steady_clock::duration span);
+/// Since the start of the program.
+std::chrono::steady_clock::duration Total(Kind kind);
+std::chrono::steady_clock::duration Total();
+std::string_view NameOf(Kind kind);
+
+/// Adds the time from its making to its end.
+class Timed {
+public:
+    explicit Timed(Kind kind) : _kind(kind), _start(std::chrono::steady_clock::now()) {}
+    ~Timed() { Add(_kind, std::chrono::steady_clock::now() - _start); }
+    Timed(const Timed&) = delete;
+    Timed& operator=(const Timed&) = delete;
+
+private:
+    Kind _kind;
+    std::chrono::steady_clock::time_point _start;
+};
+
+}  // namespace PacedWaits
 
 /// Runs its jobs in the background one at a time, in the order given. They still run if it is destroyed first.
 class SerialWorker {

@@ -246,6 +246,33 @@ TEST(Workers, APeerThatNeverAnswersLeavesDeterministicFramesGoing) {
     }
 }
 
+TEST(Workers, OnlyTheWorkThatTheDeterministicPaceBringsIntoTheFrameIsCountedAsPaced) {
+    using PacedWaits::Kind;
+    Workers::SetDeterministic(true);
+    const ScopeExit restore([] { Workers::SetDeterministic(false); });
+    const auto sleep = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+    std::string trace;
+
+    // Waited for on purpose, as the game would wait for them too.
+    const auto before = PacedWaits::Total();
+    SerialWorker serial;
+    Trace(&trace, serial.Run(sleep), 's');
+    serial.Flush();
+    Trace(&trace, Workers::Run(sleep), 'w');
+    Workers::WaitUntilIdle();
+    EXPECT_EQ(PacedWaits::Total(), before);
+
+    // Run by the frame itself, where the game would leave them to the threads.
+    const auto disk = PacedWaits::Total(Kind::DiskJobs);
+    const auto peer = PacedWaits::Total(Kind::PeerJobs);
+    Trace(&trace, Workers::Run(sleep), 'd');
+    Trace(&trace, Workers::RunWaitingOnPeer(sleep), 'p');
+    PumpFrames();
+    EXPECT_EQ(trace, "s~w~d~p~");
+    EXPECT_GE(PacedWaits::Total(Kind::DiskJobs) - disk, std::chrono::milliseconds(5));
+    EXPECT_GE(PacedWaits::Total(Kind::PeerJobs) - peer, std::chrono::milliseconds(5));
+}
+
 TEST(Workers, ShutdownFinishesQueuedJobsInOrderAndUnwindsTasks) {
     std::vector<int> written;
     std::string trace;

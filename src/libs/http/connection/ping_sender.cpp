@@ -57,6 +57,7 @@ public:
         _released = _sent;
         _changed.notify_all();
         if (RunsFree()) return std::nullopt;
+        const PacedWaits::Timed waiting(PacedWaits::Kind::Ping);
         _changed.wait(lock, [this] { return _answered == _sent; });
         return _answer;
     }
