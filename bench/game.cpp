@@ -434,11 +434,12 @@ std::string ScreenFields(const nlohmann::json& screens) {
     return fmt::format(
         "\"screen_open_frame_ms_max\": {:.2f}, \"screen_slowest_view\": {}, \"screen_scroll_ms_p99\": {:.2f}, "
         "\"screen_idle_allocations\": {:.2f}, \"screen_idle_worst_view\": {}, \"processing_ms\": {:.2f}, "
-        "\"screen_views\": {}",
+        "\"screen_views\": {}, \"screen_paced_wait_ms_max\": {:.2f}, \"screen_paced_wait_view\": {}",
         screens.at("screen_open_frame_ms_max").get<double>(), screens.at("screen_slowest_view").dump(),
         screens.at("screen_scroll_ms_p99").get<double>(), screens.at("screen_idle_allocations").get<double>(),
         screens.at("screen_idle_worst_view").dump(), screens.at("processing_ms").get<double>(),
-        screens.at("screen_views").get<int>());
+        screens.at("screen_views").get<int>(), screens.at("screen_paced_wait_ms_max").get<double>(),
+        screens.at("screen_paced_wait_view").dump());
 }
 
 /// Only the boots: a returning player's data folder (one run played), then that many boots timed on it.

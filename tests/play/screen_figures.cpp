@@ -1,6 +1,8 @@
 // Times every authored view that opens over the menu, frame by frame and drawn, as bench_game reports it. This program
 // counts the main thread's allocations, so no other file of it may.
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -70,7 +72,7 @@ struct LongestWait {
     std::string_view view;
 };
 
-/// The view being timed, for the paced waits' lines.
+/// The view being timed, for the paced waits' lines; empty while the frames before it run.
 std::string_view timedView;
 LongestWait longestWait;
 
@@ -80,6 +82,7 @@ double TimedFrame(Driver& driver) {
     std::array<Clocked::duration, PacedWaits::kKinds> before{};
     for (int kind = 0; kind < PacedWaits::kKinds; ++kind)
         before[kind] = PacedWaits::Total(static_cast<PacedWaits::Kind>(kind));
+    PacedWaits::TakeLongestJob();
     const Clocked::time_point start = Clocked::now();
     driver.RunFrames();
     const Clocked::time_point updated = Clocked::now();
@@ -92,6 +95,7 @@ double TimedFrame(Driver& driver) {
     for (int kind = 0; kind < PacedWaits::kKinds; ++kind)
         waited += PacedWaits::Total(static_cast<PacedWaits::Kind>(kind)) - before[kind];
     const double waitedMs = Milliseconds(waited);
+    if (timedView.empty()) return Milliseconds(frame - waited);
     if (waitedMs > longestWait.ms) longestWait = {.ms = waitedMs, .view = timedView};
     if (waitedMs >= kWaitWorthNamingMs || Milliseconds(frame - waited) >= kSlowFrameMs) {
         fmt::print(stderr, "{}: a frame of {:.1f} ms (update {:.1f}, draw {:.1f}, card {:.1f}) waited {:.1f} ms on",
@@ -101,6 +105,13 @@ double TimedFrame(Driver& driver) {
             const auto paced = static_cast<PacedWaits::Kind>(kind);
             const double ms = Milliseconds(PacedWaits::Total(paced) - before[kind]);
             if (ms >= 0.1) fmt::print(stderr, " {} {:.1f}", PacedWaits::NameOf(paced), ms);
+        }
+        if (const PacedWaits::LongestJob job = PacedWaits::TakeLongestJob(); Milliseconds(job.span) >= 1) {
+            int status = 0;
+            char* name = abi::__cxa_demangle(job.type, nullptr, nullptr, &status);
+            fmt::print(stderr, "; the longest job {:.1f} ms, {}", Milliseconds(job.span),
+                       status == 0 ? name : job.type);
+            std::free(name);
         }
         fmt::print(stderr, "\n");
     }
@@ -154,6 +165,7 @@ struct ViewFigures {
 /// the stacks of its idle allocations to `stacks`, when given.
 std::optional<ViewFigures> Measure(Driver& driver, const std::string& id, std::FILE* stacks) {
     NavigationManager& navigation = NavigationManager::Instance();
+    timedView = {};
     navigation.ClearAll();
     navigation.QueueNavigation(ViewConfigIds::UiEmptyView);
     for (int frame = 0; frame < kMostFramesToOpen && !IsSettled(); ++frame)

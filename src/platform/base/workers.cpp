@@ -7,6 +7,7 @@
 #include <list>
 #include <mutex>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/base/scheduler.h"
@@ -70,6 +71,11 @@ public:
         }
     }
 
+    PacedWaits::LongestJob TakeLongestJob() {
+        const std::lock_guard lock(_mutex);
+        return std::exchange(_longestJob, {});
+    }
+
     void Stop() {
         stopping = true;
         Finish(nullptr);
@@ -129,9 +135,11 @@ private:
         entry->started = true;
         lock.unlock();
         if (deferredOnly) {
-            const PacedWaits::Timed running(entry->waitsOnPeer ? PacedWaits::Kind::PeerJobs
-                                                               : PacedWaits::Kind::DiskJobs);
+            const auto start = std::chrono::steady_clock::now();
             entry->job->Execute();
+            const auto span = std::chrono::steady_clock::now() - start;
+            PacedWaits::Add(entry->waitsOnPeer ? PacedWaits::Kind::PeerJobs : PacedWaits::Kind::DiskJobs, span);
+            if (span > _longestJob.span) _longestJob = {.type = typeid(*entry->job).name(), .span = span};
         } else {
             entry->job->Execute();
         }
@@ -163,6 +171,8 @@ private:
     std::list<Entry> _finished;
     std::vector<std::thread> _threads;
     bool _threadsMustExit = false;
+    /// Of the jobs run in turn on the main thread.
+    PacedWaits::LongestJob _longestJob;
 };
 
 std::array<std::atomic<std::int64_t>, PacedWaits::kKinds> pacedNanoseconds{};
@@ -231,6 +241,10 @@ std::chrono::steady_clock::duration PacedWaits::Total() {
     for (int kind = 0; kind < kKinds; ++kind)
         total += Total(static_cast<Kind>(kind));
     return total;
+}
+
+PacedWaits::LongestJob PacedWaits::TakeLongestJob() {
+    return Pool().TakeLongestJob();
 }
 
 std::string_view PacedWaits::NameOf(Kind kind) {

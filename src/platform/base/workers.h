@@ -125,6 +125,13 @@ std::chrono::steady_clock::duration Total(Kind kind);
 std::chrono::steady_clock::duration Total();
 std::string_view NameOf(Kind kind);
 
+/// The longest job that the main thread ran itself since the last call, by its type's mangled name (null if none).
+struct LongestJob {
+    const char* type = nullptr;
+    std::chrono::steady_clock::duration span{};
+};
+LongestJob TakeLongestJob();
+
 /// Adds the time from its making to its end.
 class Timed {
 public:
