@@ -139,7 +139,9 @@ private:
             entry->job->Execute();
             const auto span = std::chrono::steady_clock::now() - start;
             PacedWaits::Add(entry->waitsOnPeer ? PacedWaits::Kind::PeerJobs : PacedWaits::Kind::DiskJobs, span);
-            if (span > _longestJob.span) _longestJob = {.type = typeid(*entry->job).name(), .span = span};
+            if (const Detail::Job& job = *entry->job; span > _longestJob.span) {
+                _longestJob = {.type = typeid(job).name(), .span = span};
+            }
         } else {
             entry->job->Execute();
         }
