@@ -239,6 +239,15 @@ TEST_F(PhotoModeCaptureTest, TheTemporaryPictureAndItsPathBothComeFromTheSanitis
     EXPECT_TRUE(fs::exists(path));
     EXPECT_FALSE(fs::exists(AppFolders::Cache() / "escape.png"));
     EXPECT_EQ(Bitmap::Decode(Files::Read(path)).width, 8);
+
+    // The temporary folder follows the cache folder of the moment, not the one of the first picture.
+    const fs::path other = DataFolder() / "other";
+    AppFolders::SetDataFolder(other);
+    const Task<std::string> moved = Sharing::ContentSharing::WriteTextureToTempStorage(picture, "again.png");
+    const std::string movedPath = Finish(moved);
+    AppFolders::SetDataFolder(DataFolder());
+    EXPECT_EQ(movedPath, (other / "cache" / "sharing" / "again.png").string());
+    EXPECT_TRUE(fs::exists(movedPath));
 }
 
 TEST_F(PhotoModeCaptureTest, ARecordingOfThreeSecondsDecodesToNinetyFramesAndOpensThePreview) {

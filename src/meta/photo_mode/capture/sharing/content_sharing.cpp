@@ -144,9 +144,9 @@ std::string ContentSharing::TempStoragePath() {
     return AppFolders::Cache().string() + "/sharing";
 }
 
-FileStorage& ContentSharing::TempFileStorage() {
-    static FileStorage storage(TempStoragePath(), Logger());
-    return storage;
+FileStorage ContentSharing::TempFileStorage() {
+    // Made for each use, so that it always lies in the cache folder of the moment, as the path above does.
+    return FileStorage(TempStoragePath(), Logger());
 }
 
 Task<bool> ContentSharing::SaveImageToGallery(std::string sourcePath, std::string album) {
@@ -166,12 +166,12 @@ Task<bool> ContentSharing::ShareFile(std::string sourcePath, ShareTargetCallback
 Task<std::string> ContentSharing::WriteTextureToTempStorage(Shared<Texture> picture, std::string fileName) {
     // The stored file's name is the sanitised one, and so is the path given back: a title with "/" or ".." names
     // no other file.
-    const std::string path = TempFileStorage().PathOf(fileName);
+    FileStorage storage = TempFileStorage();
+    const std::string path = storage.PathOf(fileName);
     Bitmap pixels = picture->ReadPixels();
     const std::string png = co_await Workers::Run([pixels = std::move(pixels)] { return pixels.EncodePng(); });
     std::exception_ptr failure;
     try {
-        FileStorage& storage = TempFileStorage();
         if (storage.Exists(fileName)) co_await storage.Delete(fileName, {});
         co_await storage.WriteTransactional(fileName, png, {});
     } catch (...) {

@@ -63,7 +63,8 @@ public:
     static Log& Logger();
 
     static std::string TempStoragePath();
-    static FileStorage& TempFileStorage();
+    /// The temporary folder's files, in the cache folder that is set when it is asked for.
+    static FileStorage TempFileStorage();
 
     static Task<bool> SaveImageToGallery(std::string sourcePath, std::string album);
     static Task<bool> SaveVideoToGallery(std::string sourcePath, std::string album);
