@@ -152,10 +152,12 @@ void MailBoxEntryWidget::SetText() {
         const TimeSpan left = std::max(*expiry - now, TimeSpan::Zero());
         _expiresIn->SetText(UIHelper::TryFormatTime(TimeSpan::MinValue(), left, 2).value_or(""));
         _shownTimeLeft = left;
-    } else {
+    } else if (!Data->ExpireDateTime) {
         _sentDate->GetObject().SetActive(true);
         _sentDate->SetText(UIHelper::FormatTimeAgo(TimeSpan::MinValue(), now - Data->SentDateTime, 1));
     }
+    // A letter of the game's own that never ends shows no date: it is sent as of the day its schedule opens, which
+    // may lie long before the player came, and it counts down to nothing.
 }
 
 void MailBoxEntryWidget::OnUpdate() {
