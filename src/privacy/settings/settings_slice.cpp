@@ -136,6 +136,8 @@ void SettingsSlice::OnPrepare() {
     if (!AppManagers::DataProtection().IsOfSafeAge()) {
         _remindersDivider->SetActive(false);
         _remindersScrollViewItem->SetActive(false);
+        // A player under the safe age cannot give data consent, so the consent question is not offered to them.
+        _improveAdExperienceButton->GetObject().SetActive(false);
     }
     _spaceLabel->SetText(AppCore::Instance().StorageSpace().GetFormattedAvailableSpace());
     _currentLanguageText->SetText(
