@@ -251,6 +251,10 @@ std::string GetAchievementDescription(std::string_view descriptionId) {
     return Text("achievements", descriptionId, "description");
 }
 
+std::string GetAchievementDescription(std::string_view descriptionId, int count) {
+    return AppManagers::Localization().GetCountedString(Key("achievements", descriptionId, "description"), count);
+}
+
 std::string GetAchievementTierName(std::string_view tier) {
     return Text("ui", "achievements", tier);
 }

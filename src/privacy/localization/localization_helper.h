@@ -123,6 +123,8 @@ std::string GetEventDescriptionKey(std::string_view eventId);
 std::string GetEventFullNameKey(std::string_view eventId);
 std::string GetAchievementTitle(std::string_view titleId);
 std::string GetAchievementDescription(std::string_view descriptionId);
+/// The description of an achievement whose goal is `count`, in the plural form for that count where it has several.
+std::string GetAchievementDescription(std::string_view descriptionId, int count);
 std::string GetAchievementTierName(std::string_view tier);
 std::string GetTrophyName(std::string_view id);
 std::string GetCityName(const CityEntry& city);

@@ -189,6 +189,12 @@ std::string LocalizationManager::GetPluralForm(std::string_view key, int number)
     return forms.front();
 }
 
+std::string LocalizationManager::GetCountedString(std::string_view key, int number) const {
+    std::string text = GetString(key);
+    if (text.find(_pluralDelimiter) == std::string::npos) return text;
+    return GetPluralForm(key, number);
+}
+
 std::string LocalizationManager::FormatStringList(std::string_view key, std::span<const FormatArg> args) const {
     const std::string format = GetString(key);
     try {

@@ -48,6 +48,8 @@ public:
     std::string GetOrDefault(std::string_view key, std::string_view defaultValue) const;
     /// The form of a plural text for that count, its holes not yet filled. Empty before any load.
     std::string GetPluralForm(std::string_view key, int number) const;
+    /// The text of a key for that count: its plural form when the text holds several, else the text as it stands.
+    std::string GetCountedString(std::string_view key, int number) const;
 
     /// Fills the text's "{0}", "{1}"... Pass numbers through `FormatNumber` first. A text that does not fit the
     /// arguments is logged, and gives that message.

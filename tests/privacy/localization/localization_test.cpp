@@ -139,6 +139,42 @@ TEST_F(Localizing, TextsThatDoNotFitAreReportedAndNotThrown) {
     EXPECT_EQ(errors.Count(), 2);
 }
 
+TEST_F(Localizing, AnAchievementsGoalPicksTheFormOfItsDescriptionInEveryLanguage) {
+    struct Case {
+        const char* code;
+        const char* type;
+        int goal;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en", "MissionsSingleRun", 1, "Complete {0} mission in one run"},
+        {"en", "MissionsSingleRun", 2, "Complete {0} missions in one run"},
+        {"en", "TopRunRank1", 1, "Reach the gold bracket once"},
+        {"en", "TopRunRank1", 3, "Reach the gold bracket {0} times"},
+        {"en", "ScoreNoCoinsSingleRun", 1, "Score {0} points in one run without picking up a coin"},
+        {"fr", "Jackpots", 1, "Gagne {0} jackpot"},
+        {"fr", "TopRunRank1", 1, "Atteins la catégorie or {0} fois"},
+        {"ru", "MissionsSingleRun", 1, "Выполни задания за один забег: {0}"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", test.code, test.type, test.goal));
+        ASSERT_TRUE(Load(test.code));
+        EXPECT_EQ(LocalizationHelper::GetAchievementDescription(test.type, test.goal), test.text);
+    }
+
+    // Every shipped description, for any goal, is one form with no other's text in it.
+    for (const std::string_view code : AppLanguage::AvailableLanguages) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(Load(code));
+        for (const auto& [key, text] : Manager().Locales()) {
+            if (!key.starts_with("achievements.") || !key.ends_with(".description")) continue;
+            for (const int goal : {1, 2, 5, 21}) {
+                EXPECT_EQ(Manager().GetCountedString(key, goal).find(';'), std::string::npos) << key << " " << goal;
+            }
+        }
+    }
+}
+
 TEST_F(Localizing, ShortNumbersAndTipsInTheOrderOfTheTable) {
     Supply("en",
            R"({"loadingTips.z.tip": "Z", "loadingTips.tip_ui.tip_colored": "Tip: {0}", "LOADINGTIPS.a.tip": ""})");

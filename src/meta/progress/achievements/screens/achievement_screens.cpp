@@ -187,14 +187,14 @@ void AchievementWidget::UpdateInfo() {
         _descriptionText->SetText([] { return Translate(CompleteTextId); });
         if (_background) _background->SetColor(_backgroundComplete);
     } else if (achievement.IsTierCompleted()) {
-        _descriptionText->SetText([type = achievement.Type(), target] {
-            return Format(LocalizationHelper::GetAchievementDescription(type), target);
+        _descriptionText->SetText([type = achievement.Type(), goal, target] {
+            return Format(LocalizationHelper::GetAchievementDescription(type, goal), target);
         });
         if (_background) _background->SetColor(_backgroundClaimable);
         _collectButton->SetActive(true);
     } else {
-        _descriptionText->SetText([type = achievement.Type(), target] {
-            return Format(LocalizationHelper::GetAchievementDescription(type), target);
+        _descriptionText->SetText([type = achievement.Type(), goal, target] {
+            return Format(LocalizationHelper::GetAchievementDescription(type, goal), target);
         });
         if (_background) _background->SetColor(_backgroundIncomplete);
     }
