@@ -279,8 +279,9 @@ std::string GetMissionDescription(MissionTarget target, MissionCondition conditi
                                   Color targetColor) {
     const std::string fill = filler == LocalizationFiller::None ? AppManagers::Localization().FormatNumber(goal)
                                                                 : GetLocalizationFiller(filler);
-    return Strings::Replace(Text(GetMissionDescriptionKey(target, condition)), "{0}",
-                            UIHelper::ColorText(fill, targetColor));
+    const std::string text =
+        AppManagers::Localization().GetCountedString(GetMissionDescriptionKey(target, condition), goal);
+    return Strings::Replace(text, "{0}", UIHelper::ColorText(fill, targetColor));
 }
 
 std::string GetMissionDescription(const MissionEntry& mission, Color targetColor) {

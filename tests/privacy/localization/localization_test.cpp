@@ -2,6 +2,9 @@
 #include "app/assets/font_asset_configuration.h"
 #include "libs/core/crypt/encrypted_ctr_stream.h"
 #include "libs/core/settings/settings.h"
+#include "meta/progress/missions/mission_condition.h"
+#include "meta/progress/missions/mission_target.h"
+#include "meta/progress/missions/missions_data.h"
 #include "platform/assets/catalog.h"
 #include "platform/base/text.h"
 #include "platform/canvas/text/font.h"
@@ -162,12 +165,22 @@ TEST_F(Localizing, AnAchievementsGoalPicksTheFormOfItsDescriptionInEveryLanguage
         EXPECT_EQ(LocalizationHelper::GetAchievementDescription(test.type, test.goal), test.text);
     }
 
+    // A mission's or a quest's goal picks its form as well, around the coloured number.
+    ASSERT_TRUE(Load("en"));
+    const std::string oneKey = LocalizationHelper::GetMissionDescription(
+        MissionTarget::PickupKeys, MissionCondition::None, 1, LocalizationFiller::None, Color::White());
+    EXPECT_EQ(oneKey, "Pick up <color=#FFFFFFFF>1</color> key");
+    const std::string twoKeys = LocalizationHelper::GetMissionDescription(
+        MissionTarget::PickupKeys, MissionCondition::None, 2, LocalizationFiller::None, Color::White());
+    EXPECT_EQ(twoKeys, "Pick up <color=#FFFFFFFF>2</color> keys");
+
     // Every shipped description, for any goal, is one form with no other's text in it.
     for (const std::string_view code : AppLanguage::AvailableLanguages) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(Load(code));
         for (const auto& [key, text] : Manager().Locales()) {
-            if (!key.starts_with("achievements.") || !key.ends_with(".description")) continue;
+            if (!(key.starts_with("achievements.") || key.starts_with("missions.")) || !key.ends_with(".description"))
+                continue;
             for (const int goal : {1, 2, 5, 21}) {
                 EXPECT_EQ(Manager().GetCountedString(key, goal).find(';'), std::string::npos) << key << " " << goal;
             }
