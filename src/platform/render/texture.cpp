@@ -77,6 +77,10 @@ Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height) {
     SetPixels(0, 0, bitmap.width, bitmap.height, {bytes, bitmap.pixels.size() * sizeof(Color32)});
 }
 
+Texture::Texture(glm::ivec2 size, std::function<Bitmap()> make) : Texture(size) {
+    _remake = std::move(make);
+}
+
 Texture::~Texture() = default;
 
 const Shared<Texture>& Texture::White() {

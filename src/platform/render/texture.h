@@ -27,6 +27,9 @@ public:
     /// Starts as transparent black.
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba8);
     explicit Texture(const Bitmap& bitmap);
+    /// A picture whose pixels `make` makes only when they are first needed, read or drawn; it then keeps them as
+    /// `KeepPixelsOnCard` says. `make` must give a picture of this size.
+    Texture(glm::ivec2 size, std::function<Bitmap()> make);
     ~Texture() override;
 
     static const Shared<Texture>& White();

@@ -42,6 +42,14 @@ std::string DamagedModel(std::string_view from, std::string_view to) {
     return PackModel(json.replace(json.find(from), from.size(), to));
 }
 
+/// A PNG whose compressed pixels lost a bit: the last byte of its data before the data chunk's checksum and the end
+/// chunk, which a loader that only reads the header would not see.
+std::string FlippedByteInPixels(std::string png) {
+    constexpr std::size_t kChecksumAndEndChunk = 4 + 12;
+    png[png.size() - kChecksumAndEndChunk - 1] ^= 1;
+    return png;
+}
+
 TEST_F(RenderAssets, AModelComesInTheGamesAxesWithItsBonesShapesAndClips) {
     Catalog::AddInline("figure", "model", PackModel(std::string(kTriangleModel)));
     const Ref<SceneObject> figure = SpawnJson(R"({"model": "figure"})");
@@ -81,6 +89,7 @@ TEST_F(RenderAssets, DamagedFilesFailToLoad) {
         {"model", DamagedModel(R"("joints": [2])", R"("joints": [9])")},
         {"model", DamagedModel(R"("POSITION": 0})", R"("POSITION": 0, "JOINTS_0": 1})")},
         {"sprite", Bitmap(4, 4).EncodePng().substr(0, 40)},
+        {"sprite", FlippedByteInPixels(Bitmap(4, 4).EncodePng())},
         {"material", R"({"shader": "velvet"})"},
         {"material", R"({"properties": {"_MainTex": "missing"}})"},
         {"material", R"({"keywords": ["A\n#error"]})"},

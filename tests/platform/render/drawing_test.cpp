@@ -211,13 +211,14 @@ TEST_F(Drawing, ChangesReachThePictureAndOutliveTheContext) {
     }
 }
 
-TEST_F(Drawing, ALoadedPictureLeavesItsPixelsToTheCardAndReadsThemAgainWhenAsked) {
+TEST_F(Drawing, ALoadedPictureIsDecodedWhenDrawnThenLeavesItsPixelsToTheCardAndReadsThemAgainWhenAsked) {
     Bitmap picture(1, 2, Color32(Color::Red()));
     picture.At(0, 1) = Color32(Color::Green());
     Catalog::AddInline("patch", "sprite", picture.EncodePng());
     const Shared<Sprite> sprite = Assets::Load<Sprite>("patch");
     const Shared<Texture> texture = sprite->SourceTexture();
-    ASSERT_TRUE(texture->HoldsPixels()) << "until it is drawn";
+    EXPECT_EQ(texture->Size(), glm::ivec2(1, 2));
+    ASSERT_FALSE(texture->HoldsPixels()) << "only measured until they are needed";
     AddQuad({0, 0, 5}, 10, Unlit(Color::White()))->SharedMaterial()->SetMainTexture(texture);
 
     for (int context = 0; context < 2; ++context) {

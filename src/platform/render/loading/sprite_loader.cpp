@@ -1,8 +1,12 @@
+#include <stb_image.h>
+#include <zlib.h>
+
 #include <vector>
 
 #include "platform/assets/asset_loader.h"
 #include "platform/assets/catalog.h"
 #include "platform/assets/files.h"
+#include "platform/base/errors.h"
 #include "platform/render/sprite.h"
 
 namespace Brantel {
@@ -49,18 +53,65 @@ Bitmap DecodeBled(std::string_view bytes) {
     return bitmap;
 }
 
-/// The texture is a sub-asset, so the same key loads as either type.
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+    const auto byte = [&](std::size_t index) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + index]));
+    };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+/// As large as a picture may be decoded.
+constexpr int kMaxSide = 8192;
+
+/// The size of a PNG, read from its header; throws unless every chunk is whole and matches its checksum, up to the
+/// end chunk. What is not checked so is the compressed stream itself, which only decoding reads.
+glm::ivec2 MeasurePng(std::string_view bytes) {
+    const auto damaged = [] {
+        throw InvalidDataException("The image cannot be read: a chunk is cut short or damaged.");
+    };
+    std::size_t at = kPngSignature.size();
+    for (bool ended = false; !ended;) {
+        constexpr std::size_t kFraming = 12;  // length, type and checksum
+        if (bytes.size() - at < kFraming) damaged();
+        const std::size_t length = BigEndian32(bytes, at);
+        if (length > bytes.size() - at - kFraming) damaged();
+        const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
+        const auto* data = reinterpret_cast<const Bytef*>(typeAndData.data());
+        if (crc32(0, data, static_cast<uInt>(typeAndData.size())) != BigEndian32(bytes, at + 8 + length)) damaged();
+        ended = typeAndData.starts_with("IEND");
+        at += kFraming + length;
+    }
+    int width = 0;
+    int height = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), SaturatingCast<int>(bytes.size()),
+                               &width, &height, nullptr)) {
+        throw InvalidDataException(fmt::format("The image cannot be read: {}.", stbi_failure_reason()));
+    }
+    if (width > kMaxSide || height > kMaxSide) {
+        throw InvalidDataException(fmt::format("The image is too large: {} x {}.", width, height));
+    }
+    return {width, height};
+}
+
+/// The texture is a sub-asset, so the same key loads as either type. A PNG is only measured here: its pixels are
+/// decoded when they are first needed, so that a picture that is loaded but not shown costs no memory for them.
 Shared<Asset> LoadSprite(const CatalogEntry& entry) {
-    auto texture = MakeShared<Texture>(DecodeBled(entry.ReadBytes()));
+    const std::string bytes = entry.ReadBytes();
+    auto remake = [file = entry.File, inlined = entry.Bytes] {
+        return DecodeBled(inlined ? *inlined : Files::Read(file));
+    };
+    Shared<Texture> texture;
+    if (bytes.starts_with(kPngSignature)) {
+        texture = MakeShared<Texture>(MeasurePng(bytes), std::move(remake));
+    } else {
+        texture = MakeShared<Texture>(DecodeBled(bytes));
+        texture->KeepPixelsOnCard(std::move(remake));
+    }
     texture->SetFilter(TextureFilter::Mipmapped);
 
     auto sprite = MakeShared<Sprite>(texture, ReadBorder(entry.Details));
     sprite->AddSubAsset(entry.Key, texture);
-    // The only reading of its pixels, done now so that the texture need not keep them once the card has them: the
-    // file gives them again for a new context.
-    sprite->IsOpaqueInside();
-    texture->KeepPixelsOnCard(
-        [file = entry.File, inlined = entry.Bytes] { return DecodeBled(inlined ? *inlined : Files::Read(file)); });
     return sprite;
 }
 
