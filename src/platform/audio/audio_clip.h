@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -25,15 +26,22 @@ struct Waveform {
 class AudioClip : public Asset {
 public:
     explicit AudioClip(Waveform waveform = {});
+    /// A sound that `decode` makes when it is first played or read; it must last `seconds`.
+    AudioClip(double seconds, std::function<Waveform()> decode);
     /// Throws `InvalidDataException` for a damaged file.
     static Shared<AudioClip> FromWav(std::string_view bytes);
 
     /// In seconds, at pitch 1.
-    float Length() const { return static_cast<float>(_waveform->Seconds()); }
-    const std::shared_ptr<const Waveform>& GetWaveform() const { return _waveform; }
+    float Length() const { return static_cast<float>(_seconds); }
+    /// Decodes the sound if it has not been yet; for the main thread.
+    const std::shared_ptr<const Waveform>& GetWaveform() const;
+    /// Whether the samples are in memory; neither decodes nor drops them.
+    bool HoldsSamples() const { return _waveform != nullptr; }
 
 private:
-    std::shared_ptr<const Waveform> _waveform;
+    double _seconds = 0;
+    mutable std::function<Waveform()> _decode;
+    mutable std::shared_ptr<const Waveform> _waveform;
 };
 
 }  // namespace Brantel

@@ -151,6 +151,23 @@ TEST_F(AudioTest, ABakedSoundLoadsAndADamagedOneIsNamed) {
     }
 }
 
+TEST_F(AudioTest, ASoundIsMeasuredAsItLoadsAndDecodedWhenFirstPlayed) {
+    for (const auto& [key, entry] : Catalog::All()) {
+        if (entry.Kind != "sound") continue;
+        const Shared<AudioClip> clip = Assets::Load<AudioClip>(key);
+        EXPECT_FALSE(clip->HoldsSamples()) << key;
+        EXPECT_FLOAT_EQ(clip->Length(), static_cast<float>(clip->GetWaveform()->Seconds())) << key;
+    }
+
+    const Hold output = AudioSystem::OpenOffline();
+    Catalog::AddInline("click", "sound", Catalog::Find("sfx_click")->ReadBytes());
+    const Shared<AudioClip> click = Assets::Load<AudioClip>("click");
+    source->SetClip(click);
+    source->Play();
+    EXPECT_GT(Listen().level.x, 0.0f) << "heard";
+    EXPECT_TRUE(click->HoldsSamples());
+}
+
 TEST_F(AudioTest, SourcesPlayAlikeWithAndWithoutASoundCard) {
     for (const char* driver : {"dummy", "missing"}) {
         setenv("SDL_AUDIODRIVER", driver, 1);
