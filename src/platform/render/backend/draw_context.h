@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -17,6 +18,7 @@ namespace Brantel {
 
 class Mesh;
 class RenderTexture;
+struct FrameFence;
 
 /// Turns draws into GL calls. There is one while a GL context is attached.
 class DrawContext final : public Painter {
@@ -35,6 +37,7 @@ public:
     };
 
     DrawContext();
+    ~DrawContext();
 
     /// Null without a GL context.
     static DrawContext* Current();
@@ -54,6 +57,12 @@ public:
 
     void Draw(const FlatBatch& batch) override;
     void Draw(Renderer& renderer) override;
+
+    /// Ends a frame for the window. The software rasteriser draws beside the game, and keeps the drawing state of each
+    /// draw given to it until it has drawn it; a frame with hundreds of draws holds many megabytes that way. Unless the
+    /// window's swap waits for the picture, frames given to it would pile up, so this waits for the frame before,
+    /// leaving it one frame to draw while the next is made.
+    void EndFrame();
 
     FrameStatistics statistics;
 
@@ -81,6 +90,8 @@ private:
     Material _flatMaterial{"flat"};
     Material _fillMaterial{"flat"};
     Shared<Mesh> _skyGrid;
+    /// Signalled once the last frame given to the rasteriser is drawn.
+    std::unique_ptr<FrameFence> _lastFrame;
 };
 
 /// Whether the matrix turns a shape inside out.

@@ -43,12 +43,13 @@ void FrameRenderer::RenderToWindow(DrawContext& context) {
     RenderWorld::Get().lastShownFrame = FrameTime::FrameCount();
     if (!smoothEdges) {
         RenderAll(context, {.shown = true});
-        return;
+    } else {
+        const RenderTexture& smooth = Resized(_smoothBuffer, Graphics::ScreenSize(), kSmoothingSamples);
+        RenderAll(context, {.texture = &smooth, .shown = true});
+        const DrawContext::TargetScope window(context, nullptr);
+        context.Fill(smooth);
     }
-    const RenderTexture& smooth = Resized(_smoothBuffer, Graphics::ScreenSize(), kSmoothingSamples);
-    RenderAll(context, {.texture = &smooth, .shown = true});
-    const DrawContext::TargetScope window(context, nullptr);
-    context.Fill(smooth);
+    context.EndFrame();
 }
 
 void FrameRenderer::RenderToTexture(DrawContext& context, const RenderTexture& screen) {
