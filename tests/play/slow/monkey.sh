@@ -3,8 +3,9 @@
 # stays locked. MONKEY_SEEDS and MONKEY_INPUTS make it shorter or longer, MONKEY_JOBS runs that many seeds at once.
 #
 # The seeds play different players: one who starts the game for the first time (the consent, the tutorial and the
-# first-time popups), the played game of lib/played.sh, and the game played further on of lib/far.sh (a dozen runs,
-# the raised multiplier, photo mode's first visit and the world tour's challenges). A seed's inputs come in sessions: between two the player
+# first-time popups), the played game of lib/played.sh, that game come back to on the next morning ("$tour" of
+# lib/far.sh), and the game played further on of lib/far.sh (a dozen runs, the raised multiplier, photo mode's first
+# visit and the world tour's challenges). A seed's inputs come in sessions: between two the player
 # quits the game and starts it again, sometimes hours or days later. It remembers from one session to the next which
 # controls it has tried and where they led, so that later sessions go further in.
 #
@@ -72,12 +73,15 @@ script() {
     done
 }
 
-# game SEED: which player that seed plays: "new", "played" or "far".
+# game SEED: which player that seed plays: "new", "played", "tour" (the played game whose next advert is the vine
+# rush's) or "far".
 game() {
     if (($1 % 4 == 2)); then
         echo new
     elif (($1 % 4 == 3 || $1 % 8 == 5)); then
         echo far
+    elif (($1 % 3 == 1 || $1 % 5 == 0)); then
+        echo tour
     else
         echo played
     fi
@@ -85,11 +89,12 @@ game() {
 
 # clock SEED: when that seed's first session starts, from the day that the played game was played on to the month's
 # end, so that the seeds between them meet every weekday, the offers of the weekend and of the month's last days, and
-# the end of a month's season. Some seeds of the further-played game come back to it within a day, while the goals that
-# its challenges left to claim are still there.
+# the end of a month's season. The seeds of the further-played game come back to it on the next day or the one after,
+# while its challenges run: the rally whose goals are all claimed, the time trial's goals to claim, and the prizes of
+# the day before that the world tour shows as missed. Their sessions then go on into the month, as the others' do.
 clock() {
-    if (($1 % 8 == 3)); then
-        date -u -d "2025-01-15 12:30 UTC + $(($1 * 5 % 24)) hours" +%Y-%m-%dT%H:%M:%SZ
+    if [[ $(game "$1") == far ]]; then
+        date -u -d "2025-01-16 00:30 UTC + $(($1 * 7 % 36)) hours" +%Y-%m-%dT%H:%M:%SZ
     else
         date -u -d "2025-01-15 12:00 UTC + $(($1 * 3 % 17)) days + $(($1 * 7 % 12)) hours" +%Y-%m-%dT%H:%M:%SZ
     fi
@@ -100,6 +105,7 @@ play_seed() {
     case $(game "$seed") in
     new) mkdir "$work/$seed" ;;
     far) cp -r "$far" "$work/$seed" ;;
+    tour) cp -r "$tour" "$work/$seed" ;;
     played) cp -r "$played" "$work/$seed" ;;
     esac
     script "$seed" > "$work/$seed.drive"
