@@ -154,6 +154,7 @@ TEST_F(Localizing, AnAchievementsGoalPicksTheFormOfItsDescriptionInEveryLanguage
         {"en", "MissionsSingleRun", 2, "Complete {0} missions in one run"},
         {"en", "TopRunRank1", 1, "Reach the gold bracket once"},
         {"en", "TopRunRank1", 3, "Reach the gold bracket {0} times"},
+        {"en", "SneakersActive", 1, "Wear super sneakers for {0} minute in one run"},
         {"en", "ScoreNoCoinsSingleRun", 1, "Score {0} points in one run without picking up a coin"},
         {"fr", "Jackpots", 1, "Gagne {0} jackpot"},
         {"fr", "TopRunRank1", 1, "Atteins la catégorie or {0} fois"},
