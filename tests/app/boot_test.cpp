@@ -16,6 +16,7 @@
 #include "platform/assets/catalog.h"
 #include "platform/assets/files.h"
 #include "platform/device/external_links.h"
+#include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/crash_service.h"
 #include "profile/profile_manager.h"
@@ -67,6 +68,31 @@ TEST_F(GameBoot, ReachesTheMainMenuAndRemembersEachLaunch) {
     ExpectMainMenu();
     EXPECT_EQ(announcements, 2);
     EXPECT_EQ(AppManagers::Profiles().Current()->Stats->LastBootstrapTimes.size(), 2u);
+}
+
+TEST_F(GameBoot, NoCameraDrawsForTheScreenUnderTheSplashAndTheMenusCamerasDrawOnceItHides) {
+    const auto screenCameras = [] {
+        return std::ranges::count_if(Camera::All(), [](const Camera* camera) { return !camera->Target(); });
+    };
+    Launch();
+    int coveredFrames = 0;
+    int drawnUnder = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (NativeSplashScreen::CoversScreen()) {
+                ++coveredFrames;
+                if (screenCameras() > 0) ++drawnUnder;
+            }
+            return BootstrapsLoader::BootstrapDone();
+        },
+        kMaxBootFrames));
+    EXPECT_GT(coveredFrames, 0);
+    EXPECT_EQ(drawnUnder, 0);
+
+    WaitForMainMenu();
+    ExpectMainMenu();
+    EXPECT_TRUE(Camera::Main()) << "the world's";
+    EXPECT_GE(screenCameras(), 2) << "the world's and the views'";
 }
 
 TEST_F(GameBoot, NoListenerOrSenderMistakesWhatAnEventCarries) {

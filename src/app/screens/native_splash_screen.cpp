@@ -47,6 +47,7 @@ void NativeSplashScreen::OnCreated() {
 
 void NativeSplashScreen::OnDisabled() {
     Diagnostics::Info("[AppLifeCycle] - NativeSplashScreen (false)");
+    if (std::exchange(_isShowing, false)) OnHidden.Invoke();
     AppManagers::Localization().OnLocalizationLoaded.RemoveAll(this);
     AppManagers::Localization().OnFontsLoaded.RemoveAll(this);
 }
@@ -59,6 +60,7 @@ void NativeSplashScreen::OnBootstrapProgress(const BootstrapProgress& progress) 
 
 void NativeSplashScreen::Hide(const Listener<>& callback) {
     _isShowing = false;
+    OnHidden.Invoke();
     callback();
     GetObject().SetActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libs/boot/bootstrapper.h"
+#include "platform/base/event.h"
 #include "platform/base/listener.h"
 #include "platform/scene/component.h"
 
@@ -21,6 +22,10 @@ public:
     static Ref<NativeSplashScreen> Instance() { return _instance; }
 
     bool IsShowing() const { return _isShowing; }
+    /// While the splash is up it hides the whole screen, so nothing that a camera draws beneath it can be seen.
+    static bool CoversScreen() { return _instance && _instance->_isShowing; }
+    /// Once the splash no longer covers the screen.
+    static inline Event<> OnHidden;
     /// At once; the callback runs inside the call.
     void Hide(const Listener<>& callback);
 

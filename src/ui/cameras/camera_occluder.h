@@ -8,7 +8,8 @@ class Camera;
 
 namespace Brantel::Vovezur {
 
-/// Switches the world camera on its object off while a full-screen view or a scene change hides the world.
+/// Switches the world camera on its object off while a full-screen view, a scene change or the boot's splash hides the
+/// world.
 class CameraOccluder : public Component {
 protected:
     void OnEnabled() override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/screens/native_splash_screen.h"
 #include "platform/scene/transform.h"
 
 namespace Brantel::Vovezur {
@@ -51,7 +52,8 @@ void DynamicCameraContainer::CopyFrom(const Camera& other) {
 
 void DynamicCameraContainer::MarkInUse() {
     ++_registrations;
-    _camera->SetEnabled(true);
+    // Under the boot's splash the camera would draw for nobody; the views' cameras are solved again when it goes.
+    _camera->SetEnabled(!NativeSplashScreen::CoversScreen());
 }
 
 }  // namespace Brantel::Vovezur

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/screens/native_splash_screen.h"
 #include "libs/core/crash_reports.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
@@ -44,6 +45,7 @@ DESCRIBE(SliceManager) {
 void SliceManager::OnCreated() {
     _dynamicCameraController = MakeShared<UICameraController>(GetObject());
     _viewBackgroundCamera = _dynamicCameraController->Register(_viewBackground);
+    NativeSplashScreen::OnHidden.Add(this, [this] { _dynamicCameraController->SolveRenderingOrder(); });
 }
 
 void SliceManager::OnUpdate() {
