@@ -39,6 +39,19 @@ std::multiset<std::string> Markup(const std::string& text) {
     return found;
 }
 
+/// Whether a translation keeps the markup of the English text. The forms of a plural text (split by ";") follow each
+/// language's count of forms, and a form may leave an argument out ("once"), so there the same arguments and tags
+/// must appear, however often.
+bool KeepsMarkup(const std::string& english, const std::string& translation) {
+    const std::multiset<std::string> original = Markup(english);
+    const std::multiset<std::string> translated = Markup(translation);
+    if (english.find(';') == std::string::npos && translation.find(';') == std::string::npos) {
+        return original == translated;
+    }
+    return std::set<std::string>(original.begin(), original.end()) ==
+           std::set<std::string>(translated.begin(), translated.end());
+}
+
 /// Every language that the picker offers has its texts, with the arguments and tags of the English ones.
 void CheckLanguages(const LoadedContent& /*content*/) {
     const CatalogEntry* english = Catalog::Find("localization_strings_en");
@@ -53,7 +66,7 @@ void CheckLanguages(const LoadedContent& /*content*/) {
         const ContentNode texts = table->ReadJson();
         for (const ContentNode& text : texts.Members()) {
             const ContentNode* original = englishTexts.Find(text.Key());
-            if (original && Markup(original->AsText()) != Markup(text.AsText())) {
+            if (original && !KeepsMarkup(original->AsText(), text.AsText())) {
                 text.Report(fmt::format("{} in \"{}\" has other arguments or tags than in English", text.Key(), code));
             }
         }
