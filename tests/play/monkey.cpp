@@ -42,6 +42,7 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/notices/thinking_overlay.h"
 #include "ui/tooltips/tooltip_view.h"
+#include "ui/widgets/buttons/clickable.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -59,7 +60,8 @@ public:
         constexpr int kInputsBetweenChecks = 100;
         constexpr int kLongestPauseFrames = 14;
         for (int input = 1; input <= inputs; ++input) {
-            if (_tracing) fmt::print("monkey input {} on {} at frame {}\n", input, TopViewId(), _frames);
+            if (_tracing)
+                fmt::print("monkey input {} on {} at frame {}{}\n", input, TopViewId(), _frames, OpenViewsTrace());
             Act();
             RunFramesNotingViews(_random.Range(0, kLongestPauseFrames));
             NoteWhatIsShown();
@@ -75,11 +77,18 @@ public:
 private:
     void Act() {
         _lastTap.reset();
-        if (const SystemAlert* alert = SystemAlerts::Current()) {
-            // Either way: a player allows a permission as often as not, and sometimes denies it.
-            return SystemAlerts::Answer(_random.Range(0, std::max(1, static_cast<int>(alert->buttons.size()))));
-        }
+        if (const SystemAlert* alert = SystemAlerts::Current()) return AnswerTheAlert(*alert);
         if (const Ref<SceneObject> stay = StayLabel()) return Tap(UiQueries::ScreenCenter(*stay));
+        // Shown the price of a purchase for money, a player mostly thinks better of it.
+        constexpr int kPayPercent = 25;
+        if (StoreSheet::IsAsking()) {
+            const char* answer = _random.Range(0, 100) < kPayPercent ? "confirmButton" : "cancelButton";
+            for (const Ref<SceneObject>& control : UiQueries::Tappable()) {
+                if (control->Name() == answer && control->Path().find("StoreSheet") != std::string::npos) {
+                    return Tap(UiQueries::TapPoint(*control));
+                }
+            }
+        }
 
         const std::optional<RunnerStates> state = CurrentRunnerState();
         if (!state || *state == RunnerStates::MainMenu) _hasChosenHowToRun = false;
@@ -90,6 +99,12 @@ private:
         }
         const int percent = _random.Range(0, 100);
         if (state == RunnerStates::Playing || state == RunnerStates::DefaultPauseCountdown) return ActInARun(percent);
+        // A screen seen for the first time is read, or watched to see what it does, before anything is tapped.
+        const std::string view = TopViewId();
+        constexpr int kWatchANewViewPercent = 60;
+        if (std::exchange(_firstSight, {}) == view && !view.empty() && _random.Range(0, 100) < kWatchANewViewPercent) {
+            return Watch();
+        }
         // While the camera shows the room, a player moves the phone about, or holds it still while it looks for the
         // table.
         constexpr int kTurnThePhonePercent = 10;
@@ -99,27 +114,32 @@ private:
             if (aim < kTurnThePhonePercent) return TurnThePhone();
             if (aim < kTurnThePhonePercent + kHoldStillPercent) return Watch();
         }
-        // A player comes for the runs: from the menu, one in a few inputs starts the next, so that what a count of runs
-        // brings (the first-time popups, the offers after so many runs) comes up too.
-        constexpr int kPlayPercent = 15;
         const std::vector<Ref<SceneObject>> controls = UiQueries::Tappable();
-        if (_random.Range(0, 100) < kPlayPercent) {
-            for (const Ref<SceneObject>& control : controls) {
-                if (control->Name() == "playButton") return Tap(UiQueries::TapPoint(*control));
+        const bool untried = std::ranges::any_of(
+            controls, [&](const Ref<SceneObject>& control) { return !_tapped.contains(view + "|" + control->Path()); });
+        // A player comes for the runs: from the menu, one in a few inputs starts the next, so that what a count of runs
+        // brings (the first-time popups, the offers after so many runs) comes up too. A screen with something new on
+        // it, such as a run's end that offers what the last ones did not, is looked at first.
+        const int playPercent = untried ? 4 : 15;
+        if (_random.Range(0, 100) < playPercent) {
+            if (const Ref<SceneObject> play = Named(controls, "playButton")) return Tap(UiQueries::TapPoint(*play));
+        }
+        // Paused, a player mostly goes back to the run.
+        constexpr int kResumePercent = 50;
+        if (state == RunnerStates::DefaultPause && _random.Range(0, 100) < kResumePercent) {
+            if (const Ref<SceneObject> resume = Named(controls, "resumeButton")) {
+                return Tap(UiQueries::TapPoint(*resume));
             }
         }
         // On a screen with controls that it has not tried yet, it mostly tries them, and seldom leaves; once it has
         // tried them all, it scrolls for more, or goes where it has not finished looking.
-        const std::string view = TopViewId();
-        const bool untried = std::ranges::any_of(
-            controls, [&](const Ref<SceneObject>& control) { return !_tapped.contains(view + "|" + control->Path()); });
         const int controlsUpTo = untried ? 55 : 35;
         const int scrollsUpTo = controlsUpTo + (untried ? 8 : 22);
         const int escapesFrom = untried ? 97 : 93;
         if (percent < controlsUpTo) {
-            TapAControl(controls, view);
+            TapAControl();
         } else if (percent < scrollsUpTo) {
-            if (!ScrollAList()) TapAControl(controls, view);
+            if (!ScrollAList()) TapAControl();
         } else if (percent < scrollsUpTo + 8) {
             Tap(AnyPoint());
         } else if (percent < scrollsUpTo + 18) {
@@ -161,7 +181,7 @@ private:
     /// revive offer, the end screen or the boxes won on the way.
     void ActInARun(int percent) {
         if (percent < 3) {
-            TapAControl(UiQueries::Tappable(), TopViewId());
+            TapAControl();
         } else if (percent < 4) {
             _player.HitKey("escape");
         } else if (percent < 15) {
@@ -183,6 +203,32 @@ private:
         RunnerBot(input).Play(_random.Range(kShortestSeconds, kLongestSeconds));
     }
 
+    /// Either way: a player allows a permission as often as not, and sometimes denies it. One who opened a chooser,
+    /// such as the gallery's, mostly chooses something.
+    void AnswerTheAlert(const SystemAlert& alert) {
+        const int buttons = std::max(1, static_cast<int>(alert.buttons.size()));
+        constexpr int kChoosePercent = 75;
+        if (buttons > 1 && alert.buttons.front() == "Cancel" && _random.Range(0, 100) < kChoosePercent) {
+            return SystemAlerts::Answer(_random.Range(1, buttons));
+        }
+        SystemAlerts::Answer(_random.Range(0, buttons));
+    }
+
+    static Ref<SceneObject> Named(const std::vector<Ref<SceneObject>>& controls, std::string_view name) {
+        for (const Ref<SceneObject>& control : controls) {
+            if (control->Name() == name) return control;
+        }
+        return nullptr;
+    }
+
+    /// The ways off a screen, which a player takes once they have seen what else it offers.
+    static bool LeavesTheView(const SceneObject& control) {
+        static const std::set<std::string, std::less<>> kWaysOut{
+            "adCloseButton", "backButton",  "cancelButton",   "closeArea", "closeButton", "declineButton",
+            "homeButton",    "laterButton", "negativeButton", "outside",   "quitButton",  "tapToClose"};
+        return kWaysOut.contains(control.Name());
+    }
+
     /// The harmless answer of the dialog that asks whether to quit, while that is up.
     static Ref<SceneObject> StayLabel() {
         const std::string stay = LocalizationHelper::GetCommonText("stay");
@@ -195,24 +241,50 @@ private:
     /// Mostly a control that it has not tapped yet on this view, so that its inputs spread over the game's screens
     /// instead of going round the few that a random tap falls on most. Once it has tried them all, it would rather take
     /// a control that leads, by the ways it remembers, towards a view where it has not tried everything yet.
-    void TapAControl(const std::vector<Ref<SceneObject>>& controls, const std::string& view) {
+    void TapAControl() {
+        // The game takes one click in a short while, however many controls are pressed; a player's taps come further
+        // apart than that, and one that would be lost does not count as tried.
+        const int64_t sinceClick = Clickable::FramesSinceClick();
+        if (sinceClick < Clickable::kClickFrameDelay) {
+            RunFramesNotingViews(static_cast<int>(Clickable::kClickFrameDelay - sinceClick));
+        }
+        if (SystemAlerts::Current()) return;
+        const std::vector<Ref<SceneObject>> controls = UiQueries::Tappable();
+        const std::string view = TopViewId();
         if (controls.empty()) return;
         std::vector<const Ref<SceneObject>*> untried;
+        std::vector<const Ref<SceneObject>*> untriedStaying;
         for (const Ref<SceneObject>& control : controls) {
-            if (!_tapped.contains(view + "|" + control->Path())) untried.push_back(&control);
+            if (_tapped.contains(view + "|" + control->Path())) continue;
+            untried.push_back(&control);
+            if (!LeavesTheView(*control)) untriedStaying.push_back(&control);
         }
         constexpr int kNewControlPercent = 80;
+        constexpr int kStayingFirstPercent = 85;
         constexpr int kTowardsUnexploredPercent = 65;
         const Ref<SceneObject>* chosen = &controls[_random.Range(0, static_cast<int>(controls.size()))];
         if (!untried.empty() && _random.Range(0, 100) < kNewControlPercent) {
-            chosen = untried[_random.Range(0, static_cast<int>(untried.size()))];
+            const std::vector<const Ref<SceneObject>*>& pool =
+                !untriedStaying.empty() && _random.Range(0, 100) < kStayingFirstPercent ? untriedStaying : untried;
+            chosen = pool[_random.Range(0, static_cast<int>(pool.size()))];
         } else if (untried.empty() && _random.Range(0, 100) < kTowardsUnexploredPercent) {
             if (const Ref<SceneObject>* towards = TowardsUnexplored(controls, view)) chosen = towards;
         }
         const std::string key = view + "|" + (*chosen)->Path();
         _tapped.insert(key);
         _lastTap = {key, view};
+        const bool asksForAVideo = AsksForAVideo(**chosen);
         Tap(UiQueries::TapPoint(**chosen));
+        // Having asked for a video, a player mostly waits for it to start, or to hear that there is none.
+        constexpr int kWaitForTheVideoPercent = 70;
+        if (asksForAVideo && _random.Range(0, 100) < kWaitForTheVideoPercent) {
+            RunFramesNotingViews(_random.Range(6, 10) * Driver::kFramesPerSecond);
+        }
+    }
+
+    static bool AsksForAVideo(const SceneObject& control) {
+        static const std::set<std::string, std::less<>> kVideoButtons{"adsButton", "watchAdButton", "watchAdsButton"};
+        return kVideoButtons.contains(control.Name());
     }
 
     /// The first step of a shortest way, by the controls that it remembers and the views they led to, from this view to
@@ -270,7 +342,7 @@ private:
         for (const Ref<SceneObject>& control : UiQueries::Tappable()) {
             if (!_tapped.contains(view + "|" + control->Path())) ++untried;
         }
-        _untriedLeft[view] = untried;
+        if (_untriedLeft.insert_or_assign(view, untried).second) _firstSight = view;
     }
 
     /// Remembers which view came up on top after the latest tap of a control, within bounds.
@@ -285,6 +357,16 @@ private:
         std::set<std::string>& views = led == _ledTo.end() ? _ledTo[_lastTap->first] : led->second;
         if (views.size() < kMostViewsAControlOpens) views.insert(view);
         _lastTap.reset();
+    }
+
+    /// The open views, the top one last, for the trace.
+    static std::string OpenViewsTrace() {
+        const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance();
+        if (!navigation) return {};
+        std::string views;
+        for (const auto& entry : navigation->HistoryStack())
+            views += " " + entry.ViewConfigId;
+        return " [" + views + " ]";
     }
 
     static std::string TopViewId() {
@@ -474,12 +556,14 @@ private:
     Driver& _driver;
     Player _player;
     std::filesystem::path _memory;
-    /// With MONKEY_TRACE set, it prints each input's view and each tap, so that a failing seed can be followed.
+    /// With MONKEY_TRACE set, it prints each input's views and each tap, so that a failing seed can be followed.
     bool _tracing = std::getenv("MONKEY_TRACE") != nullptr;
     /// Run by the monkey in this session.
     int _frames = 0;
     RandomSource _random;
     bool _hasChosenHowToRun = false;
+    /// A view that came up on top for the first time for this player, until the next input.
+    std::string _firstSight;
     std::set<std::string> _reached;
     std::set<std::string> _languages;
     std::set<std::string> _tapped;

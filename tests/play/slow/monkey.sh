@@ -56,6 +56,11 @@ script() {
         fi
         first=0
         device "$1"
+        # Some sessions find an ad network that lets its ads be closed before their end, or that has none to give.
+        case $((session % 6)) in
+        0) echo "ads early-close" ;;
+        1) echo "ads nofill" ;;
+        esac
         printf '%s\n' "allow-error DisconnectProvider ProviderNotLinkedException" \
             "allow-error ConnectProvider ProviderAlreadyLinkedException" \
             "allow-error ConnectProvider InvalidIdentityTokenException" \
@@ -135,14 +140,16 @@ play_seed() {
     rm -rf "$work/$seed" "$work/$seed.memory" "$work/$seed.session."* "$work/$seed.last.log"
 }
 
-for seed in $(seq "$seeds"); do
+# MONKEY_ONLY="3 13" plays only those seeds, as a full round would play them.
+list=${MONKEY_ONLY:-$(seq "$seeds")}
+for seed in $list; do
     while (($(jobs -pr | wc -l) >= parallel)); do wait -n || true; done
     play_seed "$seed" &
 done
 wait
 
 failed=0
-for seed in $(seq "$seeds"); do
+for seed in $list; do
     if [[ -f $work/$seed.failed ]]; then
         cat "$work/$seed.failed" >&2
         echo "FAILED: seed $seed of $inputs inputs" >&2
@@ -171,7 +178,7 @@ unlisted=$(comm -23 "$work/authored" "$work/listed")
 gone=$(comm -13 "$work/authored" "$work/listed")
 [[ -z $gone ]] || fail "views in $table that are no longer authored: $(paste -sd ' ' <<< "$gone")"
 # Only a full round can tell that a view is not reached.
-if ((seeds >= 20 && inputs >= 5000)); then
+if [[ -z ${MONKEY_ONLY:-} ]] && ((seeds >= 20 && inputs >= 5000)); then
     missed=$(awk '$2 == "reached" { print $1 }' "$table" | comm -23 - "$work/reached")
     [[ -z $missed ]] || fail "views that $table says are reached and no seed reached: $(paste -sd ' ' <<< "$missed")"
 fi
