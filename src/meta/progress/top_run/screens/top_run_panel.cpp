@@ -265,6 +265,10 @@ void TopRunScoreWidget::MultiplierClicked() {
     if (_multiplierClicked) _multiplierClicked(TournamentPlayer(), _multiplierTooltipAnchor);
 }
 
+void TopRunScoreWidget::CleanupElement() {
+    if (_leftSlot) _leftSlot(*this);
+}
+
 void TopRunScoreWidget::OnEnabled() {
     ScoreWidget::OnEnabled();
     if (_refreshOnEnable) RefreshWidget();
@@ -496,6 +500,7 @@ void TopRunPanel::DressRow(TopRunScoreWidget& row, const Shared<TournamentMetaPl
     row.SetupMultiplier([this](const Shared<TournamentMetaPlayer>& shown, Ref<SceneObject> anchor) {
         ShowMultiplierTooltip(shown, anchor);
     });
+    row.SetLeftSlotListener([this](const TopRunScoreWidget& left) { HideTooltipOf(left); });
 }
 
 void TopRunPanel::BuildFrozenRow(const TopRunGroup& group) {
@@ -596,6 +601,15 @@ void TopRunPanel::ShowTooltip(std::string title, std::string text, TooltipArrowA
         GenericDoubleTooltip::CreateData([title] { return title; }, [text] { return text; }, arrow);
     _tooltipId =
         AppManagers::Tooltips().ForceShowTooltip(TooltipIdentifier::GenericDouble, anchor, _tooltipContainer, data);
+    _tooltipAnchor = anchor;
+}
+
+// A row's tooltip follows its anchor, so it closes once the row stops showing the player that it tells of: when the
+// row scrolls out of the list, whose pool then gives it to another player, or when it is built for another one.
+void TopRunPanel::HideTooltipOf(const TopRunScoreWidget& row) {
+    if (!_tooltipId || !row.HoldsAnchor(_tooltipAnchor)) return;
+    AppManagers::Tooltips().HideTooltip(*std::exchange(_tooltipId, std::nullopt));
+    _tooltipAnchor = nullptr;
 }
 
 void TopRunPanel::ShowTopRunInfoTooltip() {
@@ -651,6 +665,7 @@ void TopRunPanel::BuildElement(UIRecycleScrollingElement& element, int index, UI
     const Shared<TournamentMetaPlayer> player = PlayerAt(index);
     if (row == nullptr || !player) return;
     if (row->Player() == player && !_socialChange) return row->RefreshWidget();
+    HideTooltipOf(*row);
     row->BuildWidget(player, index);
     DressRow(*row, player);
 }

@@ -117,6 +117,14 @@ public:
     void ClearMedal();
     void SetupMultiplier(PlayerCallback callback);
     void SetRefreshOnEnable(bool refresh) { _refreshOnEnable = refresh; }
+    /// Told when the row leaves its slot of the list, after which it may show another player anywhere in it.
+    void SetLeftSlotListener(std::function<void(const TopRunScoreWidget&)> listener) {
+        _leftSlot = std::move(listener);
+    }
+    /// Whether a tooltip shown at this anchor points at this row's medal or multiplier.
+    bool HoldsAnchor(const Ref<SceneObject>& anchor) const {
+        return anchor && (anchor == _medalTooltipAnchor || anchor == _multiplierTooltipAnchor);
+    }
     Shared<TournamentMetaPlayer> TournamentPlayer() const;
     /// Content binds it to the multiplier's badge.
     void MultiplierClicked();
@@ -125,6 +133,7 @@ private:
     DESCRIBED(TopRunScoreWidget);
 
     void OnEnabled() override;
+    void CleanupElement() override;
     void MedalClicked();
 
     Ref<TopRunMedalWidget> _medal;
@@ -135,6 +144,7 @@ private:
     bool _refreshOnEnable = false;
     PlayerCallback _medalClicked;
     PlayerCallback _multiplierClicked;
+    std::function<void(const TopRunScoreWidget&)> _leftSlot;
 };
 
 /// What the bracket's tooltip lists: its rewards, its entry score and how many it takes.
@@ -253,6 +263,7 @@ private:
     void ShowMedalTooltip(const Shared<TournamentMetaPlayer>& player, Ref<SceneObject> anchor);
     void ShowMultiplierTooltip(const Shared<TournamentMetaPlayer>& player, Ref<SceneObject> anchor);
     void ShowTooltip(std::string title, std::string text, TooltipArrowAnchor arrow, Ref<SceneObject> anchor);
+    void HideTooltipOf(const TopRunScoreWidget& row);
 
     Ref<TopRunHeader> _header;
     Ref<SceneObject> _listWidgets;
@@ -284,6 +295,7 @@ private:
     Shared<TopRunGroup> _shownGroup;
     OrderedMap<std::string, Ref<TopRunBracketWidget>> _bracketWidgets;
     std::optional<int> _tooltipId;
+    Ref<SceneObject> _tooltipAnchor;
 };
 
 /// The screen of the tournament and the friends' leaderboard, a tab each.
