@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -18,7 +17,6 @@ namespace Brantel {
 
 class Mesh;
 class RenderTexture;
-struct FrameFence;
 
 /// Turns draws into GL calls. There is one while a GL context is attached.
 class DrawContext final : public Painter {
@@ -37,7 +35,6 @@ public:
     };
 
     DrawContext();
-    ~DrawContext();
 
     /// Null without a GL context.
     static DrawContext* Current();
@@ -58,10 +55,9 @@ public:
     void Draw(const FlatBatch& batch) override;
     void Draw(Renderer& renderer) override;
 
-    /// Ends a frame for the window. The software rasteriser draws beside the game, and keeps the drawing state of each
-    /// draw given to it until it has drawn it; a frame with hundreds of draws holds many megabytes that way. Unless the
-    /// window's swap waits for the picture, frames given to it would pile up, so this waits for the frame before,
-    /// leaving it one frame to draw while the next is made.
+    /// Hands the frame's draws to the card. The software rasteriser starts on draws only when told to, and keeps the
+    /// drawing state of each one, tens of kilobytes, until it has drawn it: with no swap of a shown window to tell it,
+    /// as off screen, the frames gathered into one picture of up to tens of megabytes before it began.
     void EndFrame();
 
     FrameStatistics statistics;
@@ -90,8 +86,6 @@ private:
     Material _flatMaterial{"flat"};
     Material _fillMaterial{"flat"};
     Shared<Mesh> _skyGrid;
-    /// Signalled once the last frame given to the rasteriser is drawn.
-    std::unique_ptr<FrameFence> _lastFrame;
 };
 
 /// Whether the matrix turns a shape inside out.
