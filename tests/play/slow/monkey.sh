@@ -78,14 +78,15 @@ script() {
     done
 }
 
-# game SEED: which player that seed plays: "new", "played", "tour" (the played game whose next advert is the vine
-# rush's) or "far".
+# game SEED: which player that seed plays: "new", "played", "tour" or "far". The played game comes back as "tour" to the
+# seeds whose first session is from 17 January on, a day after that game's advert of the hurdle rally: their first
+# advert is the vine rush's, and the next the time trial's.
 game() {
     if (($1 % 4 == 2)); then
         echo new
     elif (($1 % 4 == 3 || $1 % 8 == 5)); then
         echo far
-    elif (($1 % 3 == 1 || $1 % 5 == 0)); then
+    elif (($1 * 3 % 17 >= 2)); then
         echo tour
     else
         echo played
