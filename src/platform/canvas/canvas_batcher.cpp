@@ -9,6 +9,7 @@
 #include "platform/canvas/graphics/graphic.h"
 #include "platform/canvas/text/glyph_atlas.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/texture.h"
 
 namespace Brantel {
 namespace {
@@ -133,8 +134,24 @@ void CanvasBatcher::PrepareGlyphs(const CanvasContents& contents) {
     if (!_glyphs.empty()) GlyphAtlas::Instance().Prepare(_glyphs);
 }
 
+void CanvasBatcher::PreparePictures(const CanvasContents& contents) {
+    _pictures.clear();
+    for (const CanvasContents::Element& element : contents.Elements()) {
+        const Graphic* graphic = element.graphic;
+        if (graphic == nullptr || contents.ScopeOf(element).alpha < kLeastVisibleAlpha ||
+            graphic->Alpha() < kLeastVisibleAlpha) {
+            continue;
+        }
+        if (const Texture* picture = graphic->MainTexture(); picture != nullptr && picture->AwaitsPixels()) {
+            _pictures.push_back(picture);
+        }
+    }
+    if (!_pictures.empty()) Texture::MakePixelsTogether(_pictures);
+}
+
 void CanvasBatcher::Survey(const CanvasContents& contents) {
     PrepareGlyphs(contents);
+    PreparePictures(contents);
     _items.clear();
     for (const CanvasContents::Element& element : contents.Elements()) {
         const CanvasContents::Scope& scope = contents.ScopeOf(element);

@@ -58,6 +58,8 @@ private:
     void Survey(const CanvasContents& contents);
     /// Enters the glyphs of every visible text that is to be built anew in one go, before any is built.
     void PrepareGlyphs(const CanvasContents& contents);
+    /// Makes the pixels of the pictures that visible graphics show and that have not been decoded yet, side by side.
+    void PreparePictures(const CanvasContents& contents);
     void Rebuild(const Transform& canvas);
     void FindOccluders(const Matrix4& worldToCanvas);
     void AddGraphic(size_t index, const Matrix4& worldToCanvas);
@@ -76,6 +78,8 @@ private:
     std::vector<Rect> _pieces;
     std::vector<Rect> _cut;
     std::vector<GlyphAtlas::Request> _glyphs;
+    /// Of `PreparePictures`, kept from frame to frame.
+    std::vector<const Texture*> _pictures;
 };
 
 }  // namespace Brantel

@@ -3,8 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <optional>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "platform/base/describe.h"
@@ -97,9 +100,47 @@ void Texture::KeepPixelsOnCard(std::function<Bitmap()> remake) {
     _remake = std::move(remake);
 }
 
+bool Texture::AwaitsPixels() const {
+    return _bytes.empty() && _remake && !_gpu->texture;
+}
+
+void Texture::MakePixelsTogether(std::span<const Texture* const> textures) {
+    constexpr std::size_t kMostThreads = 4;
+    std::vector<const Texture*> due;
+    for (const Texture* texture : textures) {
+        if (texture->AwaitsPixels() && std::ranges::find(due, texture) == due.end()) due.push_back(texture);
+    }
+    // One is made where it is drawn.
+    if (due.size() < 2) return;
+    std::vector<std::optional<Bitmap>> made(due.size());
+    std::atomic<std::size_t> next = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t thread = 0; thread < std::min(kMostThreads, due.size()); ++thread) {
+            threads.emplace_back([&] {
+                for (std::size_t index; (index = next++) < due.size();) {
+                    try {
+                        made[index] = due[index]->_remake();
+                    } catch (...) {
+                        // Drawing it makes it again, and reports the failure there.
+                    }
+                }
+            });
+        }
+    }
+    for (std::size_t index = 0; index < due.size(); ++index) {
+        if (made[index] && made[index]->width == due[index]->Width() && made[index]->height == due[index]->Height()) {
+            due[index]->TakePixels(*made[index]);
+        }
+    }
+}
+
 void Texture::RestorePixels() const {
     if (!_bytes.empty() || !_remake) return;
-    const Bitmap bitmap = _remake();
+    TakePixels(_remake());
+}
+
+void Texture::TakePixels(const Bitmap& bitmap) const {
     if (bitmap.width != Width() || bitmap.height != Height() || _format != PixelFormat::Rgba8) {
         throw InvalidDataException(fmt::format("The pixels made again are {} x {}, not {} x {}.", bitmap.width,
                                                bitmap.height, Width(), Height()));

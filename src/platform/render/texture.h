@@ -60,6 +60,11 @@ public:
     void KeepPixelsOnCard(std::function<Bitmap()> remake);
     /// Whether the pixels are in memory now; neither makes nor drops them.
     bool HoldsPixels() const { return !_bytes.empty(); }
+    /// Whether drawing the texture would first make its pixels: they are neither in memory nor on the card.
+    bool AwaitsPixels() const;
+    /// Makes the pixels of those that await them side by side, on threads of their own, as drawing each would one by
+    /// one; for a screen whose first frame shows many pictures. A picture that cannot be made is left as it was.
+    static void MakePixelsTogether(std::span<const Texture* const> textures);
 
     /// True where the colours are already multiplied by alpha, as in everything that a camera drew.
     virtual bool IsPremultiplied() const { return false; }
@@ -77,6 +82,7 @@ private:
     std::size_t OffsetOf(int x, int y) const;
     /// Makes the pixels again if they were given up.
     void RestorePixels() const;
+    void TakePixels(const Bitmap& bitmap) const;
     void MarkRowsChanged(int first, int count);
 
     glm::ivec2 _size;

@@ -241,6 +241,32 @@ TEST_F(Drawing, ALoadedPictureIsDecodedWhenDrawnThenLeavesItsPixelsToTheCardAndR
     EXPECT_THAT(Graphics::Capture().At(kMiddle, 16), Shows(Color::Blue()));
 }
 
+TEST_F(Drawing, PicturesAwaitingTheirPixelsAreMadeTogetherAsEachAloneWouldBe) {
+    Bitmap pair(2, 1, Color32(Color::Red()));
+    pair.At(1, 0) = Color32(Color::Green());
+    Catalog::AddInline("pair", "sprite", pair.EncodePng());
+    Catalog::AddInline("dot", "sprite", Bitmap(1, 1, Color32(Color::Blue())).EncodePng());
+    const Shared<Texture> left = Assets::Load<Sprite>("pair")->SourceTexture();
+    const Shared<Texture> right = Assets::Load<Sprite>("dot")->SourceTexture();
+    const auto made = MakeShared<Texture>(Bitmap(1, 1));
+    EXPECT_TRUE(left->AwaitsPixels());
+    EXPECT_FALSE(made->AwaitsPixels()) << "its pixels are in memory";
+
+    const Texture* const textures[] = {left.Get(), right.Get(), left.Get(), made.Get()};
+    Texture::MakePixelsTogether(textures);
+    ASSERT_TRUE(left->HoldsPixels());
+    ASSERT_TRUE(right->HoldsPixels());
+    EXPECT_EQ(left->Pixel(1, 0), Color32(Color::Green()));
+    EXPECT_EQ(right->Pixel(0, 0), Color32(Color::Blue()));
+
+    AddQuad({0, 0, 5}, 10, Unlit(Color::White()))->SharedMaterial()->SetMainTexture(left);
+    const Bitmap shown = Graphics::Capture();
+    EXPECT_THAT(shown.At(16, kMiddle), Shows(Color::Red()));
+    EXPECT_THAT(shown.At(48, kMiddle), Shows(Color::Green()));
+    EXPECT_FALSE(left->HoldsPixels()) << "the card has them";
+    EXPECT_FALSE(left->AwaitsPixels());
+}
+
 TEST_F(Drawing, EveryBuiltInVariantCompilesAndABrokenShaderIsReportedOnce) {
     for (const char* shader : {"toy", "unlit", "sky", "skyline", "depth", "flat"}) {
         const auto material = MakeShared<Material>(shader);
