@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_manager.h"
+#include "platform/scene/frame_loop.h"
 #include "platform/sdk/ad_mediation_service.h"
 #include "tests/play/ad_placements_state.h"
 #include "tests/play/driver.h"
@@ -15,8 +17,18 @@
 namespace Brantel::Testing {
 namespace {
 
+/// A behaviour asked for before the ad network has started, which its start would put back to its settings' own.
+std::optional<AdNetworkBehaviour> pendingBehaviour;
+const ResetStep kForgetPendingBehaviour([] { pendingBehaviour.reset(); });
+const FrameStep kApplyPendingBehaviour(FramePhase::FinishedWork, [] {
+    AdMediationService* network = AdMediationService::Current();
+    if (!pendingBehaviour || !network || !network->IsInitialized()) return;
+    network->SetBehaviour(*pendingBehaviour);
+    pendingBehaviour.reset();
+});
+
 /// Makes the simulated ad network fill every load, fill none, fail to show, load too slowly for any request, or let
-/// the player close its ads before they are over.
+/// the player close its ads before they are over. Said before the network has started, it holds from its start.
 const DriverCommand kAds("ads fill|nofill|fail|slow|early-close", [](Driver&, CommandArguments& arguments) {
     static const std::map<std::string, AdNetworkBehaviour> kBehaviours{
         {"fill", AdNetworkBehaviour::Fill},
@@ -29,7 +41,9 @@ const DriverCommand kAds("ads fill|nofill|fail|slow|early-close", [](Driver&, Co
     const auto found = kBehaviours.find(word);
     if (found == kBehaviours.end())
         throw ScriptFailure("ads takes fill, nofill, fail, slow or early-close, not " + word);
-    AdMediationService::Instance().SetBehaviour(found->second);
+    AdMediationService& network = AdMediationService::Instance();
+    network.SetBehaviour(found->second);
+    if (!network.IsInitialized()) pendingBehaviour = found->second;
 });
 
 /// Waits for the view as a player reaches it: a popup that the game opens by itself on the way (a promotion, an
