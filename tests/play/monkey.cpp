@@ -115,8 +115,8 @@ private:
             if (aim < kTurnThePhonePercent + kHoldStillPercent) return Watch();
         }
         const std::vector<Ref<SceneObject>> controls = UiQueries::Tappable();
-        const bool untried = std::ranges::any_of(
-            controls, [&](const Ref<SceneObject>& control) { return !_tapped.contains(view + "|" + control->Path()); });
+        const bool untried = std::ranges::any_of(ControlKeys(view, controls),
+                                                 [&](const std::string& key) { return !_tapped.contains(key); });
         // A player comes for the runs: from the menu, one in a few inputs starts the next, so that what a count of runs
         // brings (the first-time popups, the offers after so many runs) comes up too. A screen with something new on
         // it, such as a run's end that offers what the last ones did not, is looked at first.
@@ -252,29 +252,29 @@ private:
         const std::vector<Ref<SceneObject>> controls = UiQueries::Tappable();
         const std::string view = TopViewId();
         if (controls.empty()) return;
-        std::vector<const Ref<SceneObject>*> untried;
-        std::vector<const Ref<SceneObject>*> untriedStaying;
-        for (const Ref<SceneObject>& control : controls) {
-            if (_tapped.contains(view + "|" + control->Path())) continue;
-            untried.push_back(&control);
-            if (!LeavesTheView(*control)) untriedStaying.push_back(&control);
+        const std::vector<std::string> keys = ControlKeys(view, controls);
+        std::vector<int> untried;
+        std::vector<int> untriedStaying;
+        for (int index = 0; index < static_cast<int>(controls.size()); ++index) {
+            if (_tapped.contains(keys[index])) continue;
+            untried.push_back(index);
+            if (!LeavesTheView(*controls[index])) untriedStaying.push_back(index);
         }
         constexpr int kNewControlPercent = 80;
         constexpr int kStayingFirstPercent = 85;
         constexpr int kTowardsUnexploredPercent = 65;
-        const Ref<SceneObject>* chosen = &controls[_random.Range(0, static_cast<int>(controls.size()))];
+        int chosen = _random.Range(0, static_cast<int>(controls.size()));
         if (!untried.empty() && _random.Range(0, 100) < kNewControlPercent) {
-            const std::vector<const Ref<SceneObject>*>& pool =
+            const std::vector<int>& pool =
                 !untriedStaying.empty() && _random.Range(0, 100) < kStayingFirstPercent ? untriedStaying : untried;
             chosen = pool[_random.Range(0, static_cast<int>(pool.size()))];
         } else if (untried.empty() && _random.Range(0, 100) < kTowardsUnexploredPercent) {
-            if (const Ref<SceneObject>* towards = TowardsUnexplored(controls, view)) chosen = towards;
+            if (const std::optional<int> towards = TowardsUnexplored(keys, view)) chosen = *towards;
         }
-        const std::string key = view + "|" + (*chosen)->Path();
-        _tapped.insert(key);
-        _lastTap = {key, view};
-        const bool asksForAVideo = AsksForAVideo(**chosen);
-        Tap(UiQueries::TapPoint(**chosen));
+        _tapped.insert(keys[chosen]);
+        _lastTap = {keys[chosen], view};
+        const bool asksForAVideo = AsksForAVideo(*controls[chosen]);
+        Tap(UiQueries::TapPoint(*controls[chosen]));
         // Having asked for a video, a player mostly waits for it to start, or to hear that there is none.
         constexpr int kWaitForTheVideoPercent = 70;
         if (asksForAVideo && _random.Range(0, 100) < kWaitForTheVideoPercent) {
@@ -289,19 +289,19 @@ private:
 
     /// The first step of a shortest way, by the controls that it remembers and the views they led to, from this view to
     /// one that still has untried controls or that it has never looked at. Of several first steps as short, any.
-    const Ref<SceneObject>* TowardsUnexplored(const std::vector<Ref<SceneObject>>& controls, const std::string& view) {
+    std::optional<int> TowardsUnexplored(const std::vector<std::string>& keys, const std::string& view) {
         constexpr int kFarthest = 6;
-        std::vector<const Ref<SceneObject>*> firstSteps;
+        std::vector<int> firstSteps;
         std::map<std::string, int> distance{{view, 0}};
         // Each view on the way carries the first steps that reach it.
         std::map<std::string, std::set<int>> ways;
         std::deque<std::string> next;
-        for (int index = 0; index < static_cast<int>(controls.size()); ++index) {
-            const auto led = _ledTo.find(view + "|" + controls[index]->Path());
+        for (int index = 0; index < static_cast<int>(keys.size()); ++index) {
+            const auto led = _ledTo.find(keys[index]);
             if (led == _ledTo.end()) continue;
             for (const std::string& to : led->second) {
                 if (to == view) continue;
-                if (IsUnexplored(to)) firstSteps.push_back(&controls[index]);
+                if (IsUnexplored(to)) firstSteps.push_back(index);
                 if (distance.emplace(to, 1).second) next.push_back(to);
                 if (distance[to] == 1) ways[to].insert(index);
             }
@@ -319,14 +319,30 @@ private:
                     if (!isNew) continue;
                     if (IsUnexplored(to)) {
                         for (const int index : ways[to])
-                            firstSteps.push_back(&controls[index]);
+                            firstSteps.push_back(index);
                     }
                     next.push_back(to);
                 }
             }
         }
-        if (firstSteps.empty()) return nullptr;
+        if (firstSteps.empty()) return std::nullopt;
         return firstSteps[_random.Range(0, static_cast<int>(firstSteps.size()))];
+    }
+
+    /// How the monkey remembers each control: "view|path", and for the second and further of a few controls with one
+    /// path, such as the copies of a list's template, their place among them, so that each is worth a try.
+    static std::vector<std::string> ControlKeys(const std::string& view,
+                                                const std::vector<Ref<SceneObject>>& controls) {
+        constexpr int kDistinctNamesakes = 8;
+        std::vector<std::string> keys;
+        std::map<std::string, int> seen;
+        for (const Ref<SceneObject>& control : controls) {
+            std::string key = view + "|" + control->Path();
+            const int earlier = seen[key]++;
+            if (earlier > 0 && earlier < kDistinctNamesakes) key += "#" + std::to_string(earlier);
+            keys.push_back(std::move(key));
+        }
+        return keys;
     }
 
     bool IsUnexplored(const std::string& view) const {
@@ -339,8 +355,8 @@ private:
         const std::string view = TopViewId();
         if (view.empty()) return;
         int untried = 0;
-        for (const Ref<SceneObject>& control : UiQueries::Tappable()) {
-            if (!_tapped.contains(view + "|" + control->Path())) ++untried;
+        for (const std::string& key : ControlKeys(view, UiQueries::Tappable())) {
+            if (!_tapped.contains(key)) ++untried;
         }
         if (_untriedLeft.insert_or_assign(view, untried).second) _firstSight = view;
     }

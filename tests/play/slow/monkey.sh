@@ -56,10 +56,12 @@ script() {
         fi
         first=0
         device "$1"
-        # Some sessions find an ad network that lets its ads be closed before their end, or that has none to give.
+        # Some sessions find an ad network that lets its ads be closed before their end, or that has none to give; the
+        # banner's load logs that as an error.
         case $((session % 6)) in
         0) echo "ads early-close" ;;
-        1) echo "ads nofill" ;;
+        1) printf '%s\n' "ads nofill" "allow-error Banner Ad load fail: 509" \
+            "allow-error Banner load failed with error: 509" ;;
         esac
         printf '%s\n' "allow-error DisconnectProvider ProviderNotLinkedException" \
             "allow-error ConnectProvider ProviderAlreadyLinkedException" \
