@@ -98,12 +98,17 @@ Task<> PhotoModeCapture::StopRecording() {
     if (ThinkingOverlay::IsShowing() || IsBusy() || !_recorder) co_return;
     const Hold overlay = ThinkingOverlay::ShowWhileHeld();
     ++_busy;
-    const ScopeExit idle([this] { --_busy; });
+    // The scene, and this capture with it, may go while the work is out: the player left photo mode.
+    const Ref<PhotoModeCapture> self(this);
+    const ScopeExit idle([self] {
+        if (self) --self->_busy;
+    });
     std::exception_ptr failure;
     try {
         const float duration = _recorder->ElapsedTime();
         const auto frames = static_cast<float>(FrameTime::FrameCount() - _startRecordingFrameCount);
         std::string path = co_await _recorder->StopRecording();
+        if (!self) co_return;
         if (path.empty()) {
             ShowGenericErrorMessage(kErrorTitleKey, kRecordingFailedKey);
         } else {
@@ -120,7 +125,7 @@ Task<> PhotoModeCapture::StopRecording() {
         failure = std::current_exception();
     }
     if (failure) CrashReporter::LogVovezurException("PhotoMode Recording Failed", failure);
-    OnRecordingStateChanged(false);
+    if (self) OnRecordingStateChanged(false);
 }
 
 void PhotoModeCapture::DiscardCapture(bool silent) {
@@ -171,8 +176,13 @@ Task<> PhotoModeCapture::OnContinueAfterPermissionsPreRequestPrompt() {
 Task<> PhotoModeCapture::SaveInternally() {
     if (IsBusy()) co_return;
     ++_busy;
-    const ScopeExit idle([this] { --_busy; });
+    // The scene, and this capture with it, may go while the work is out: the player left photo mode.
+    const Ref<PhotoModeCapture> self(this);
+    const ScopeExit idle([self] {
+        if (self) --self->_busy;
+    });
     co_await Yield();
+    if (!self) co_return;
     // The capture may be discarded while the writes run, so they work on their own references.
     const Shared<Texture> photo = _screenshotTexture;
     const std::string video = _videoCapturePath;
@@ -198,13 +208,17 @@ Task<> PhotoModeCapture::SaveInternally() {
         failed = true;
     }
     // A refusal is as much a failure to the player as an exception: the capture is not in the gallery.
-    if (failed) ShowGenericErrorMessage(kErrorTitleKey, kSaveFailedKey);
+    if (failed && self) ShowGenericErrorMessage(kErrorTitleKey, kSaveFailedKey);
 }
 
 Task<> PhotoModeCapture::ShareCapture(Listener<std::string> onShareTarget) {
     if (IsBusy()) co_return;
     ++_busy;
-    const ScopeExit idle([this] { --_busy; });
+    // The scene, and this capture with it, may go while the work is out: the player left photo mode.
+    const Ref<PhotoModeCapture> self(this);
+    const ScopeExit idle([self] {
+        if (self) --self->_busy;
+    });
     const Shared<Texture> photo = _screenshotTexture;
     const std::string video = _videoCapturePath;
     bool failed = false;
@@ -224,7 +238,7 @@ Task<> PhotoModeCapture::ShareCapture(Listener<std::string> onShareTarget) {
         failed = true;
     }
     // A share the player cancels is no failure; one that the sheet could not carry out is, and says so.
-    if (failed) ShowGenericErrorMessage(kErrorTitleKey, kShareFailedKey);
+    if (failed && self) ShowGenericErrorMessage(kErrorTitleKey, kShareFailedKey);
 }
 
 Task<> PhotoModeCapture::GetImageFromGallery(Listener<Shared<Texture>> callback) {
