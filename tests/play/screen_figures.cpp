@@ -226,6 +226,12 @@ void MeasureScreens(Driver& driver, CommandArguments& arguments) {
     while (!arguments.IsEmpty())
         only.push_back(arguments.Word());
     if (!NavigationManager::TryGetInstance()) throw ScriptFailure("the interface is not up yet; wait for a view first");
+    // A player taps on a screen that has been drawn: the game draws every frame from its splash on, and so has made its
+    // first glyphs, uploaded the atlas and had the rasteriser compile its first programs before any view opens. This
+    // driver draws only from here, so the screen that the script left is drawn first, untimed; else whichever view
+    // came first would pay for them.
+    for (int frame = 0; frame < kRestFrames; ++frame)
+        TimedFrame(driver);
     // Where each view allocates while it rests, for whoever sets this to a file.
     const char* stacksFile = std::getenv("VOVEZUR_IDLE_ALLOCATION_STACKS");
     std::FILE* stacks = stacksFile ? std::fopen(stacksFile, "w") : nullptr;
