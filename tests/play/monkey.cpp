@@ -40,6 +40,7 @@
 #include "tests/support/game/runner_bot.h"
 #include "ui/navigation/interaction_blocker.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
 #include "ui/notices/thinking_overlay.h"
 #include "ui/tooltips/tooltip_view.h"
 #include "ui/widgets/buttons/clickable.h"
@@ -361,6 +362,18 @@ private:
         if (_untriedLeft.insert_or_assign(view, untried).second) _firstSight = view;
     }
 
+    /// A run's end screen shows what that run brought, such as a doubler that the last one had lit: a player looks at
+    /// each afresh, as at a screen new to them, so its controls count as untried again when the next run ends.
+    void ForgetTheLastRunsEnd() {
+        const bool atAnEnd = CurrentRunnerState() == RunnerStates::EndRun;
+        if (atAnEnd && !_atARunsEnd) {
+            const std::string prefix = std::string(ViewConfigIds::UiEndRunView) + "|";
+            std::erase_if(_tapped, [&](const std::string& key) { return key.starts_with(prefix); });
+            _firstSight = ViewConfigIds::UiEndRunView;
+        }
+        _atARunsEnd = atAnEnd;
+    }
+
     /// Remembers which view came up on top after the latest tap of a control, within bounds.
     void NoteWhereTheTapLed() {
         if (!_lastTap) return;
@@ -520,6 +533,7 @@ private:
     void NoteWhatIsShown() {
         NoteOpenViews();
         NoteWhereTheTapLed();
+        ForgetTheLastRunsEnd();
         NoteUntriedControls();
         if (AppManagers::HasInstance()) _languages.insert(AppManagers::Localization().CurrentCulture().Name());
         for (const Ref<TextLabel>& label : UiQueries::VisibleLabels()) {
@@ -578,6 +592,8 @@ private:
     int _frames = 0;
     RandomSource _random;
     bool _hasChosenHowToRun = false;
+    /// Whether the runner was at a run's end when the monkey last looked.
+    bool _atARunsEnd = false;
     /// A view that came up on top for the first time for this player, until the next input.
     std::string _firstSight;
     std::set<std::string> _reached;
