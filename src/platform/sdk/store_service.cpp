@@ -173,6 +173,14 @@ Task<> StoreService::Buy(std::string id) {
         _listener->OnPurchaseFailed(product, StoreFailureReason::DuplicateTransaction, "The product is owned");
         co_return;
     }
+    // A product bought once that still waits for a parent's approval is not sold a second time: both would be paid.
+    if (known->kind != StoreProductKind::Consumable && std::ranges::any_of(_records, [&](const Record& record) {
+            return record.productId == id && record.state == RecordState::Deferred;
+        })) {
+        _listener->OnPurchaseFailed(product, StoreFailureReason::ExistingPurchasePending,
+                                    "The product waits for approval");
+        co_return;
+    }
     _purchaseInProgress = true;
     bool confirmed = _mode != StoreMode::Cancel;
     if (confirmed && currentSheet) confirmed = co_await currentSheet({id, product.priceText});

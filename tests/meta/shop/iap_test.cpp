@@ -120,6 +120,17 @@ TEST_F(StorePurchases, AReportAboutAnotherProductLeavesTheWaitingPurchaseAloneAn
     EXPECT_EQ(Confirmed(waiting).StoreId(), kCoinPackStoreId);
 }
 
+TEST_F(StorePurchases, ABuyOnceProductThatWaitsForApprovalCannotBeBoughtAgainAndIsPaidOnce) {
+    Store().SetMode(StoreMode::Defer);
+    ASSERT_EQ(Confirmed(IAP().Purchase("coin_doubler")).Status, PurchaseStatus::Deferred);
+    const IAPPurchaseResult again = Confirmed(IAP().Purchase("coin_doubler"));
+    EXPECT_EQ(again.Error, &IAPPurchaseErrors::ExistingPurchasePending);
+    EXPECT_EQ(Store().DeferredCount(), 1);
+    // A pack of coins may still wait beside it.
+    EXPECT_EQ(Confirmed(IAP().Purchase(kCoinPackStoreId)).Status, PurchaseStatus::Deferred);
+    EXPECT_EQ(Store().DeferredCount(), 2);
+}
+
 TEST_F(StorePurchases, ADeferredPurchaseIsGrantedOnceWhenClaimedAfterARestart) {
     Store().SetMode(StoreMode::Defer);
     const int keys = Keys();
