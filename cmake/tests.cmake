@@ -126,10 +126,18 @@ if(VOVEZUR_DEBUG_TOOLS)
     set_tests_properties(debug_scenes PROPERTIES TIMEOUT 600)
 endif()
 
-# Scripts for the driver, and shell tests, which run whole programs and find them in the working folder.
-find_sources(scripts tests/play/*.drive tests/play/*.sh tests/play/slow/*.drive tests/play/slow/*.sh)
+# Scripts for the driver, and shell tests, which run whole programs and find them in the working folder. They sit in
+# the folder of their feature; a `slow/` folder holds the slow ones, and `lib/` the scripts that others include. A test
+# is named after its file alone, so that it keeps its name when it moves.
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/play/*.drive tests/play/*.sh)
+list(FILTER scripts EXCLUDE REGEX "/lib/")
+set(script_names "")
 foreach(script ${scripts})
     cmake_path(GET script STEM name)
+    if(name IN_LIST script_names)
+        message(FATAL_ERROR "${script}: another play script is named ${name} too")
+    endif()
+    list(APPEND script_names ${name})
     if(script MATCHES "\\.sh$")
         add_test(NAME play.${name} COMMAND bash ${PROJECT_SOURCE_DIR}/${script})
     else()
