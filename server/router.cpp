@@ -67,7 +67,7 @@ std::map<std::string, std::string> ParseQuery(std::string_view target) {
 }  // namespace
 
 Router::Router(const std::filesystem::path& databaseFile, std::filesystem::path contentFolder)
-    : _database(databaseFile), _contentFolder(std::move(contentFolder)) {
+    : _database(databaseFile), _contentFolder(std::move(contentFolder)), _signIn(databaseFile.parent_path()) {
     WithDatabase([](Database& database) {
         for (const Service* service : Service::All()) {
             database.ExecuteScript(service->Schema);
@@ -111,7 +111,8 @@ HttpResponse Router::Dispatch(const HttpRequest& request) {
                      .query = ParseQuery(request.url),
                      .now = Clock::UtcNow(),
                      .database = database,
-                     .contentFolder = _contentFolder};
+                     .contentFolder = _contentFolder,
+                     .signIn = &_signIn};
         if (match.route->access == Access::Player) {
             const std::optional<std::string> owner = Tokens::OwnerOf(database, call.BearerToken(), call.now);
             if (!owner) throw Refusal(401, "The token is unknown or has expired");

@@ -6,6 +6,7 @@
 
 #include "platform/device/http_message.h"
 #include "server/database.h"
+#include "server/sign_in_provider.h"
 
 namespace Brantel::Server {
 
@@ -25,6 +26,7 @@ private:
     std::mutex _mutex;
     Database _database;
     std::filesystem::path _contentFolder;
+    SignInProvider _signIn;
 };
 
 }  // namespace Brantel::Server

@@ -15,6 +15,8 @@
 
 namespace Brantel::Server {
 
+class SignInProvider;
+
 /// What a handler gets. Handlers run one at a time, each in a transaction that an exception rolls back.
 struct Request {
     /// Answers 400 unless the body is a JSON object. So does any nlohmann exception out of a handler, such as that of
@@ -34,6 +36,8 @@ struct Request {
     Database& database;
     /// The baked content that the server publishes.
     const std::filesystem::path& contentFolder;
+    /// The simulated sign-in services' side, which signs their tickets.
+    const SignInProvider* signIn = nullptr;
 };
 
 /// Refuses with 400 unless the text is a JSON object nested no deeper than copying and printing it can bear. Every body

@@ -8,7 +8,7 @@
 #include "platform/sdk/sign_in_accounts.h"
 #include "server/players.h"
 #include "server/service.h"
-#include "server/sign_in_key.h"
+#include "server/sign_in_provider.h"
 #include "server/tokens.h"
 
 namespace Brantel::Server {
@@ -44,14 +44,14 @@ const ProviderRule& ProviderOf(const Request& request) {
     throw Refusal(400, "There is no such provider");
 }
 
-/// The id of the provider's account that the body proves to be signed in. A ticket counts only if the service signed
-/// it, and only once and for a short time, so that one that was seen or kept cannot sign anybody in again.
+/// The id of the provider's account that the body proves to be signed in. A ticket counts only if the service's own
+/// side signed it, and only once and for a short time, so that one that was seen or kept cannot sign anybody in again.
 std::string VerifyCredentials(const Request& request, const ProviderRule& provider) {
     const auto text = request.Json().at(nlohmann::json::json_pointer(provider.ticketPointer)).get<std::string>();
     const std::optional<SignInTicket> ticket = SignInTicket::Parse(text);
     if (!ticket || ticket->service != provider.id || ticket->expiresAt < request.now ||
         ticket->expiresAt > request.now + SignInTicket::kLongestLifetime + kClockSkew ||
-        !ticket->IsSignedWith(SignInTicketKey())) {
+        !request.signIn->HasSigned(*ticket)) {
         throw Refusal(400, "The credentials are invalid or have expired");
     }
     request.database.Execute("DELETE FROM used_codes WHERE expires_at < ?", {request.now.ToUnixSeconds()});

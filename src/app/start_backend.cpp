@@ -7,9 +7,7 @@
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/device/network.h"
-#include "platform/sdk/sign_in_service.h"
 #include "server/local_backend.h"
-#include "server/sign_in_key.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -35,7 +33,6 @@ DESCRIBE(LocalBackendSettings) {
 }
 
 Hold StartBackend() {
-    SignInService::SetTicketKey(Server::SignInTicketKey());
     const int port = Settings::Fetch<LocalBackendSettings>()->Port;
     Network::SetLocalBackendPort(port != 0 ? port : StartInProcess());
     return Hold([] {

@@ -3,6 +3,7 @@
 #include "identity/social/play_games_social_provider.h"
 #include "platform/assets/preferences.h"
 #include "tests/support/expect_log.h"
+#include "tests/support/game/test_backend.h"
 #include "tests/support/pump.h"
 #include "tests/support/scene_fixture.h"
 
@@ -24,6 +25,9 @@ protected:
     }
 
     static SignInService& Sdk(const AuthProvider& provider) { return *SignInService::Named(provider.ID()); }
+
+    /// Hosts the services' own side, which signs their tickets.
+    TestBackend backend;
 };
 
 TEST_F(SocialProviders, TheDialogDecidesWhoSignsInAndTheSessionSurvives) {

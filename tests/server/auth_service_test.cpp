@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "libs/core/crypt/base64.h"
 #include "platform/base/clock.h"
-#include "platform/sdk/sign_in_accounts.h"
-#include "server/sign_in_key.h"
+#include "platform/sdk/sign_in_service.h"
 #include "tests/support/game/test_backend.h"
 
 namespace Brantel::Server {
@@ -14,15 +14,14 @@ HttpResponse Post(const std::string& action, const nlohmann::json& body = {}, co
     return TestBackend::Send("POST", "/v2.0/auth/" + action, body.dump(), token);
 }
 
-nlohmann::json Code(std::string_view accountId, std::string serial, std::string service = "play", int minutes = 5) {
-    SignInTicket ticket{service, *SignInAccounts::Find(accountId), Clock::UtcNow().AddMinutes(minutes), serial};
-    ticket.Sign(SignInTicketKey());
-    return {{"authcode", ticket.ToString()}};
-}
-
 TEST(AuthService, AnswersEachRefusalWithItsOwnStatus) {
     const ManualClock clock;
     TestBackend backend;
+    const auto Code = [&](std::string_view accountId, std::string serial, std::string service = "play",
+                          int minutes = 5) {
+        return nlohmann::json{{"authcode", backend.SignedTicket({service, *SignInAccounts::Find(accountId),
+                                                                 Clock::UtcNow().AddMinutes(minutes), serial})}};
+    };
     const std::string token = nlohmann::json::parse(Post("register").body).at("idToken");
     const struct {
         std::string action;
@@ -46,6 +45,34 @@ TEST(AuthService, AnswersEachRefusalWithItsOwnStatus) {
         EXPECT_EQ(Post(action, body, token).status, status) << action << body.dump();
     }
     EXPECT_EQ(Post("whoami", {}, backend.IssueToken("nobody")).status, 404);
+}
+
+HttpResponse AskProvider(const std::string& path, const nlohmann::json& body) {
+    return TestBackend::Send("POST", std::string(SignInService::kProviderUrl) + path, body.dump());
+}
+
+// Only the services' own side signs: the consent opens a session there, the session gives codes, and the backend takes
+// the codes alone.
+TEST(AuthService, TheProviderSignsOnItsOwnSideAndTheBackendTakesOnlyItsCodes) {
+    TestBackend backend;
+    const std::string token = nlohmann::json::parse(Post("register").body).at("idToken");
+    const HttpResponse session = AskProvider("consent", {{"service", "play"}, {"account", "pella"}});
+    ASSERT_EQ(session.status, 200);
+    EXPECT_EQ(Post("play/connect", {{"authcode", session.body}}, token).status, 400) << "The session is no code.";
+
+    const HttpResponse code = AskProvider("codes", {{"session", session.body}});
+    ASSERT_EQ(code.status, 200);
+    EXPECT_LE(SignInTicket::Parse(code.body).value().expiresAt, Clock::UtcNow() + SignInTicket::kLongestLifetime);
+    EXPECT_EQ(Post("play/connect", {{"authcode", code.body}}, token).status, 200);
+
+    SignInTicket forged = SignInTicket::Parse(session.body).value();
+    forged.account = SignInAccounts::kVeteran;
+    EXPECT_EQ(AskProvider("codes", {{"session", forged.ToString()}}).status, 401);
+    EXPECT_EQ(AskProvider("consent", {{"service", "play."}, {"account", "pella"}}).status, 400);
+    EXPECT_EQ(AskProvider("consent", {{"service", "play"}, {"account", "nobody"}}).status, 404);
+
+    const HttpResponse key = TestBackend::Send("GET", "https://signin.brantel.localhost/key");
+    EXPECT_EQ(Base64::Decode(nlohmann::json::parse(key.body).at("key").get<std::string>()).size(), 32U);
 }
 
 TEST(AuthService, TokensExpireAndAreStoredHashed) {

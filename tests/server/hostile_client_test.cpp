@@ -3,6 +3,8 @@
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,13 +16,15 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "libs/core/crypt/base64.h"
 #include "libs/core/gzip.h"
 #include "platform/assets/app_folders.h"
 #include "platform/base/clock.h"
 #include "platform/base/hold.h"
+#include "platform/base/text.h"
 #include "platform/sdk/sign_in_accounts.h"
 #include "server/local_backend.h"
-#include "server/sign_in_key.h"
+#include "server/sign_in_provider.h"
 #include "server/tokens.h"
 #include "tests/support/temp_folder.h"
 
@@ -99,13 +103,23 @@ std::string Nested(size_t depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
 
-/// A ticket for the simulated service, signed with the key unless told otherwise.
-std::string Ticket(std::string_view service, std::string_view accountId, TimeSpan lifetime,
-                   std::string_view key = "the backend's") {
-    SignInTicket ticket{std::string(service), *SignInAccounts::Find(accountId), Clock::UtcNow() + lifetime,
-                        std::to_string(Clock::UtcNow().Ticks())};
-    ticket.Sign(key == "the backend's" ? SignInTicketKey() : key);
-    return ticket.ToString();
+/// Who signs a ticket.
+enum class Signer {
+    TheProvider,
+    Nobody,
+    /// Another provider's key, in a valid signature.
+    AStranger,
+    /// The key that the game's content once shipped, as earlier builds signed with it.
+    TheShippedKey,
+};
+
+std::string ShippedKeySignature(std::string_view text) {
+    const std::string key = Base64::Decode("5pGLE+lUrNSaz0VcVW84fwJAgcly5zAQbeTc7njMGVs=");
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
+         text.size(), digest, &length);
+    return Strings::ToHex({reinterpret_cast<const char*>(digest), length});
 }
 
 class HostileClient : public ::testing::Test {
@@ -152,7 +166,19 @@ protected:
         return token;
     }
 
+    /// A ticket for the simulated service, which the provider signs unless told otherwise.
+    std::string Ticket(std::string_view service, std::string_view accountId, TimeSpan lifetime,
+                       Signer signer = Signer::TheProvider) {
+        SignInTicket ticket{std::string(service), *SignInAccounts::Find(accountId), Clock::UtcNow() + lifetime,
+                            std::to_string(Clock::UtcNow().Ticks())};
+        if (signer == Signer::TheProvider) SignInProvider(folder.Path()).Sign(ticket);
+        if (signer == Signer::AStranger) SignInProvider(stranger.Path()).Sign(ticket);
+        if (signer == Signer::TheShippedKey) ticket.signature = ShippedKeySignature(ticket.SignedText());
+        return ticket.ToString();
+    }
+
     Testing::TempFolder folder;
+    Testing::TempFolder stranger;
     LocalBackend backend{{.dataFolder = folder.Path(), .contentFolder = AppFolders::Packaged()}};
 };
 
@@ -183,10 +209,14 @@ TEST_F(HostileClient, RefusesWhatItShouldAndChangesNothingThatItRefused) {
         {"a version beyond 32 bits", "POST", "/v1.0/profile", R"({"profile":"x","version":4294967296})", bob, "", 400},
         {"a negative version", "POST", "/v1.0/profile", R"({"profile":"x","version":-1})", bob, "", 400},
         {"an unsigned ticket", "POST", "/v2.0/auth/play/login",
-         nlohmann::json{{"authcode", Ticket("play", "odrin", TimeSpan::FromMinutes(5), "")}}.dump(), "", "", 400},
-        {"a ticket signed with another key", "POST", "/v2.0/auth/facebook/login",
-         nlohmann::json{{"token", Ticket("facebook", "odrin", TimeSpan::FromMinutes(5), "guessed")}}.dump(), "", "",
+         nlohmann::json{{"authcode", Ticket("play", "odrin", TimeSpan::FromMinutes(5), Signer::Nobody)}}.dump(), "", "",
          400},
+        {"a ticket signed with another key", "POST", "/v2.0/auth/facebook/login",
+         nlohmann::json{{"token", Ticket("facebook", "odrin", TimeSpan::FromMinutes(5), Signer::AStranger)}}.dump(), "",
+         "", 400},
+        {"a ticket signed with the key that the game once shipped", "POST", "/v2.0/auth/play/login",
+         nlohmann::json{{"authcode", Ticket("play", "odrin", TimeSpan::FromMinutes(5), Signer::TheShippedKey)}}.dump(),
+         "", "", 400},
         {"a ticket for long", "POST", "/v2.0/auth/facebook/login",
          nlohmann::json{{"token", Ticket("facebook", "odrin", TimeSpan::FromDays(60))}}.dump(), "", "", 400},
         {"an expired ticket", "POST", "/v2.0/auth/apple/connect",
@@ -209,6 +239,16 @@ TEST_F(HostileClient, RefusesWhatItShouldAndChangesNothingThatItRefused) {
         EXPECT_EQ(database.QueryOne("SELECT profile FROM profiles WHERE user_id = 'ada'")->at(0).Text(), "ada's");
     });
     EXPECT_EQ(Ping(), 200);
+}
+
+TEST_F(HostileClient, TheSignInKeyIsKeptForTheBackendAlone) {
+    const std::filesystem::path key = folder.Path() / SignInProvider::kKeyFile;
+    EXPECT_EQ(std::filesystem::status(key).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // The same folder signs alike after a restart, so that the sessions that it opened go on.
+    const std::string ticket = Ticket("apple", "pella", TimeSpan::FromMinutes(5));
+    EXPECT_EQ(Answer("POST", "/v2.0/auth/apple/connect", nlohmann::json{{"token", ticket}}.dump(), IssueToken("bob")),
+              200);
 }
 
 TEST_F(HostileClient, ATicketSignsInOnceAndThenNoMore) {

@@ -27,7 +27,7 @@ Task<FacebookCredentials> FacebookAuthentication::RequestCredentials(Cancellatio
     if (IsConnected()) {
         co_await Yield();
         ct.ThrowIfCancellationRequested();
-        if (Sdk().AccessToken()) CopyAccessToken();  // The backend takes each ticket once.
+        co_await CopyFreshTicket();
         co_return _credentials;
     }
     if (!Sdk().IsInitialized()) {
@@ -37,8 +37,7 @@ Task<FacebookCredentials> FacebookAuthentication::RequestCredentials(Cancellatio
     ct.ThrowIfCancellationRequested();
     if (!Sdk().IsSignedIn()) Fail<FacebookAuthException>("There was an error in the Facebook SDK login call.");
     if (!Sdk().AccessToken()) Fail<FacebookAuthException>("Facebook SDK logged in but AccessToken is null");
-    CopyAccessToken();
-    co_await Yield();
+    co_await CopyFreshTicket();
     co_return _credentials;
 }
 
@@ -68,6 +67,13 @@ void FacebookAuthentication::CheckLogin(const SignInResult& result) const {
 void FacebookAuthentication::CopyAccessToken() {
     const SignInTicket token = *Sdk().AccessToken();
     _credentials = {std::string(token.account.id), token.ToString()};
+}
+
+Task<> FacebookAuthentication::CopyFreshTicket() {
+    // The backend takes each ticket once, and never the session's own token.
+    const std::optional<SignInTicket> ticket = co_await Sdk().RequestTicket();
+    if (!ticket) Fail<FacebookAuthException>("Facebook SDK gave no ticket for the session");
+    _credentials = {std::string(ticket->account.id), ticket->ToString()};
 }
 
 }  // namespace Brantel::Auth

@@ -15,7 +15,7 @@ struct FacebookCredentials {
     std::string AuthToken;
 };
 
-/// Signs in with read permissions, and hands out the session's access token.
+/// Signs in with read permissions, and hands out a fresh ticket of the session for each request.
 class FacebookAuthentication final : public SignInPlugin {
 public:
     explicit FacebookAuthentication(const Log& logger) : SignInPlugin(logger, AuthProvider::Facebook) {}
@@ -30,7 +30,9 @@ public:
 private:
     void SetConsent(bool consentGiven);
     void CheckLogin(const SignInResult& result) const;
+    /// The session's own token, which marks the plugin as connected.
     void CopyAccessToken();
+    Task<> CopyFreshTicket();
 
     FacebookCredentials _credentials;
 };

@@ -22,16 +22,18 @@ Task<SignInTicket> NativeSignInPlugin<Failure>::StartLoginFlow(CancellationToken
         _logger.ErrorFormat("StartLoginFlow Error: {0}", result.error);
         throw Failure(result.error);
     }
-    if (!Sdk().AccessToken()) Fail<Failure>("StartLoginFlow Error: Request is not done!");
-    co_return *Sdk().AccessToken();
+    const std::optional<SignInTicket> ticket = co_await Sdk().RequestTicket();
+    if (!ticket) Fail<Failure>("StartLoginFlow Error: Request is not done!");
+    co_return *ticket;
 }
 
 Task<AppleCredentials> AppleSignInAuthentication::RequestCredentials(CancellationToken ct) {
     RequireAvailable();
     if (_credentials) {
-        co_await Yield();
         // The backend takes each ticket once.
-        if (const std::optional<SignInTicket> ticket = Sdk().AccessToken()) _credentials->Token = ticket->ToString();
+        if (const std::optional<SignInTicket> ticket = co_await Sdk().RequestTicket()) {
+            _credentials->Token = ticket->ToString();
+        }
         co_return *_credentials;
     }
     const SignInTicket ticket = co_await StartLoginFlow(ct);
@@ -74,9 +76,9 @@ Task<GameCenterCredentials> GameCenterAuthentication::RequestCredentials(Cancell
 Task<AmazonCredentials> AmazonAuthentication::RequestCredentials(CancellationToken ct) {
     RequireAvailable();
     if (_credentials) {
-        co_await Yield();
-        if (const std::optional<SignInTicket> ticket = Sdk().AccessToken())
+        if (const std::optional<SignInTicket> ticket = co_await Sdk().RequestTicket()) {
             _credentials->AuthToken = ticket->ToString();
+        }
         co_return *_credentials;
     }
     const SignInTicket ticket = co_await StartLoginFlow(ct);

@@ -1,11 +1,6 @@
 #include "platform/sdk/sign_in_accounts.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
 #include <algorithm>
-#include <array>
 
 #include <fmt/core.h>
 
@@ -41,32 +36,11 @@ std::optional<SignInTicket> SignInTicket::Parse(std::string_view text) {
 }
 
 std::string SignInTicket::ToString() const {
-    const std::string text = fmt::format("{}.{}.{}.{}", service, account.id, expiresAt.Ticks(), serial);
-    return signature.empty() ? text : text + "." + signature;
+    return signature.empty() ? SignedText() : SignedText() + "." + signature;
 }
 
-void SignInTicket::Sign(std::string_view key) {
-    signature = key.empty() ? std::string() : SignatureFor(key);
-}
-
-bool SignInTicket::IsSignedWith(std::string_view key) const {
-    if (key.empty() || signature.empty()) return false;
-    const std::string expected = SignatureFor(key);
-    return expected.size() == signature.size() &&
-           CRYPTO_memcmp(expected.data(), signature.data(), expected.size()) == 0;
-}
-
-std::string SignInTicket::SignatureFor(std::string_view key) const {
-    const std::string text = fmt::format("{}.{}.{}.{}", service, account.id, expiresAt.Ticks(), serial);
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
-         text.size(), digest.data(), &length);
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += fmt::format("{:02x}", digest[i]);
-    }
-    return hex;
+std::string SignInTicket::SignedText() const {
+    return fmt::format("{}.{}.{}.{}", service, account.id, expiresAt.Ticks(), serial);
 }
 
 }  // namespace Brantel

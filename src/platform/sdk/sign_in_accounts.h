@@ -29,9 +29,9 @@ const SignInAccount* Find(std::string_view id);
 
 }  // namespace SignInAccounts
 
-/// An access token or a one-time code of a simulated service. The service signs it with a key that it shares with the
-/// backend, which takes each ticket once and only for a short time, so that a ticket can be neither made up nor used
-/// again by anyone who saw it.
+/// An access token or a one-time code of a simulated service. The service's own side signs it with a private key that
+/// the game never sees, and the backend checks it with the public one. The backend takes each ticket once and only for
+/// a short time, so that a ticket can be neither made up nor used again by anyone who saw it.
 struct SignInTicket {
     /// The longest that the backend takes a ticket for.
     static constexpr TimeSpan kLongestLifetime = TimeSpan::FromMinutes(10);
@@ -41,10 +41,8 @@ struct SignInTicket {
     static std::optional<SignInTicket> Parse(std::string_view text);
     std::string ToString() const;
 
-    /// Signs it with the key; an empty key leaves it unsigned.
-    void Sign(std::string_view key);
-    /// Whether its signature is the key's own. False for an unsigned ticket and for an empty key.
-    bool IsSignedWith(std::string_view key) const;
+    /// What the signature covers: every field but the signature.
+    std::string SignedText() const;
 
     std::string service;
     SignInAccount account;
@@ -53,9 +51,6 @@ struct SignInTicket {
     std::string serial;
     /// Hexadecimal; empty when unsigned.
     std::string signature;
-
-private:
-    std::string SignatureFor(std::string_view key) const;
 };
 
 }  // namespace Brantel

@@ -1,20 +1,18 @@
 #include "platform/sdk/sign_in_service.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/base/clock.h"
 #include "platform/base/diagnostics.h"
-#include "platform/base/guid.h"
+#include "platform/device/http_client.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/sdk/credential_store.h"
 
 namespace Brantel {
 namespace {
 
-constexpr TimeSpan kAccessTokenLifetime = TimeSpan::FromDays(60);
-constexpr TimeSpan kCodeLifetime = SignInTicket::kLongestLifetime;
-
 std::map<std::string, Shared<SignInService>> services;
 SignInService::Dialog currentDialog;
-std::string ticketKey;
 
 const ResetStep kReset([] {
     services.clear();
@@ -43,19 +41,6 @@ void SignInService::SetDialog(Dialog dialog) {
     currentDialog = std::move(dialog);
 }
 
-void SignInService::SetTicketKey(std::string key) {
-    ticketKey = std::move(key);
-}
-
-std::optional<SignInTicket> SignInService::AccessToken() const {
-    if (!_accessToken) return std::nullopt;
-    SignInTicket ticket = *_accessToken;
-    ticket.expiresAt = std::min(ticket.expiresAt, Clock::UtcNow() + kCodeLifetime);
-    ticket.serial = Guid::NewGuid().ToString("N");
-    ticket.Sign(ticketKey);
-    return ticket;
-}
-
 SignInService::SignInService(std::string name) : _name(std::move(name)) {
     RestoreSession();
 }
@@ -72,11 +57,7 @@ Task<SignInResult> SignInService::SignIn(std::vector<std::string> permissions) {
     std::optional<SignInAccount> chosen = Simulate.account;
     if (currentDialog) chosen = co_await currentDialog({_name, permissions});
     if (!chosen) co_return ResultOf(SignInOutcome::Cancelled);
-
-    _account = chosen;
-    _accessToken = Issue(kAccessTokenLifetime);
-    SaveSession();
-    co_return contact;
+    co_return ResultOf(co_await OpenSession(*chosen, std::move(permissions)));
 }
 
 void SignInService::SignOut() {
@@ -89,15 +70,27 @@ Task<SignInResult> SignInService::RefreshAccessToken() {
     const SignInResult contact = co_await Contact();
     if (contact.outcome != SignInOutcome::Success) co_return contact;
     if (!IsSignedIn()) co_return ResultOf(SignInOutcome::Failed);
-    _accessToken = Issue(kAccessTokenLifetime);
-    SaveSession();
-    co_return contact;
+    // The service remembers the player's consent.
+    co_return ResultOf(co_await OpenSession(*_account, {}));
+}
+
+Task<std::optional<SignInTicket>> SignInService::RequestTicket() {
+    if (!_accessToken) co_return std::nullopt;
+    Answer answer = co_await Ask("codes", nlohmann::json{{"session", _accessToken->ToString()}}.dump());
+    // A session that the service no longer takes, such as one of an earlier build, is opened anew on the consent that
+    // the service remembers.
+    if (answer.outcome == SignInOutcome::Failed && _account &&
+        co_await OpenSession(*_account, {}) == SignInOutcome::Success) {
+        answer = co_await Ask("codes", nlohmann::json{{"session", _accessToken->ToString()}}.dump());
+    }
+    co_return answer.ticket;
 }
 
 Task<std::string> SignInService::RequestAuthCode() {
     const SignInResult contact = co_await Contact();
     if (contact.outcome != SignInOutcome::Success || !IsSignedIn()) co_return {};
-    co_return Issue(kCodeLifetime).ToString();
+    const std::optional<SignInTicket> ticket = co_await RequestTicket();
+    co_return ticket ? ticket->ToString() : std::string();
 }
 
 Task<bool> SignInService::ReportProgress(std::string achievementId, double progress) {
@@ -131,10 +124,32 @@ Task<SignInResult> SignInService::Contact() {
     co_return ResultOf(std::exchange(Simulate.nextOutcome, std::nullopt).value_or(SignInOutcome::Success));
 }
 
-SignInTicket SignInService::Issue(TimeSpan lifetime) const {
-    SignInTicket ticket{_name, *_account, Clock::UtcNow() + lifetime, Guid::NewGuid().ToString("N")};
-    ticket.Sign(ticketKey);
-    return ticket;
+Task<SignInService::Answer> SignInService::Ask(std::string path, std::string body) const {
+    HttpRequest request{.method = "POST",
+                        .url = std::string(kProviderUrl) + path,
+                        .headers = {{"Content-Type", "application/json"}},
+                        .body = std::move(body)};
+    try {
+        const HttpResponse response = co_await HttpClient().Send(std::move(request));
+        if (!response.IsSuccess()) co_return Answer{SignInOutcome::Failed};
+        std::optional<SignInTicket> ticket = SignInTicket::Parse(response.body);
+        if (!ticket || ticket->service != _name) co_return Answer{SignInOutcome::Failed};
+        co_return Answer{SignInOutcome::Success, std::move(ticket)};
+    } catch (const HttpTransportError& error) {
+        Diagnostics::Warning("The sign-in service " + _name + " cannot be reached: " + error.Message());
+        co_return Answer{SignInOutcome::NetworkFailure};
+    }
+}
+
+Task<SignInOutcome> SignInService::OpenSession(SignInAccount account, std::vector<std::string> permissions) {
+    const nlohmann::json consent{{"service", _name}, {"account", account.id}, {"permissions", permissions}};
+    const Answer answer = co_await Ask("consent", consent.dump());
+    if (!answer.ticket) co_return answer.outcome;
+    if (answer.ticket->account.id != account.id) co_return SignInOutcome::Failed;
+    _account = account;
+    _accessToken = answer.ticket;
+    SaveSession();
+    co_return SignInOutcome::Success;
 }
 
 void SignInService::RestoreSession() {

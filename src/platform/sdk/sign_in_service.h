@@ -27,8 +27,10 @@ struct SignInPrompt {
     std::vector<std::string> permissions;
 };
 
-/// Stands in for the SDK of one sign-in service. Nothing leaves the machine. The session survives restarts, and every
-/// task finishes in a later frame. Main thread only.
+/// Stands in for the SDK of one sign-in service, whose own side the local backend hosts: the player's consent in the
+/// dialog opens a session there, and every ticket that the game hands on is signed there, so the game holds no key.
+/// Nothing leaves the machine. The session survives restarts, and every task finishes in a later frame. Main thread
+/// only.
 class SignInService final : public Object {
 public:
     /// Lets the player pick one of `SignInAccounts::All`; nothing means that they declined.
@@ -57,8 +59,8 @@ public:
     static Shared<SignInService> Named(const std::string& name);
     /// Shown by every service. Without one, each sign-in is accepted.
     static void SetDialog(Dialog dialog);
-    /// The key that signs every ticket, which the backend shares. Without one, tickets are unsigned and refused.
-    static void SetTicketKey(std::string key);
+    /// Where the services' own side answers.
+    static constexpr std::string_view kProviderUrl = "https://signin.brantel.localhost/v1/";
 
     explicit SignInService(std::string name);
 
@@ -70,11 +72,14 @@ public:
     bool IsSignedIn() const { return _account.has_value(); }
     const std::optional<SignInAccount>& Account() const { return _account; }
 
-    /// A fresh ticket of the session, for the backend to take once: it expires within minutes, and with the session.
-    /// The session may have expired, and its token may be missing while somebody is signed in.
-    std::optional<SignInTicket> AccessToken() const;
+    /// The session's own token, which only the service takes: the backend refuses it. The session may have expired,
+    /// and its token may be missing while somebody is signed in.
+    const std::optional<SignInTicket>& AccessToken() const { return _accessToken; }
     Task<SignInResult> RefreshAccessToken();
-    /// A short-lived code that the backend accepts once; empty on failure.
+    /// A fresh ticket of the session from the service, for the backend to take once: it expires within minutes, and
+    /// with the session. Nothing without a session or when the service cannot be reached.
+    Task<std::optional<SignInTicket>> RequestTicket();
+    /// `RequestTicket` as text, which a simulated failure also leaves empty.
     Task<std::string> RequestAuthCode();
 
     /// These fail unless somebody is signed in.
@@ -93,8 +98,16 @@ public:
     Switches Simulate;
 
 private:
+    struct Answer {
+        SignInOutcome outcome = SignInOutcome::Success;
+        std::optional<SignInTicket> ticket;
+    };
+
     Task<SignInResult> Contact();
-    SignInTicket Issue(TimeSpan lifetime) const;
+    /// Asks the service's side for a ticket.
+    Task<Answer> Ask(std::string path, std::string body) const;
+    /// Opens a session for the account, on the player's consent.
+    Task<SignInOutcome> OpenSession(SignInAccount account, std::vector<std::string> permissions);
     void RestoreSession();
     void SaveSession() const;
 

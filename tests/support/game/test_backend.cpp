@@ -6,8 +6,7 @@
 #include "platform/base/clock.h"
 #include "platform/device/http_transfer.h"
 #include "platform/device/network.h"
-#include "platform/sdk/sign_in_service.h"
-#include "server/sign_in_key.h"
+#include "server/sign_in_provider.h"
 #include "server/tokens.h"
 
 namespace Brantel::Testing {
@@ -17,7 +16,6 @@ TestBackend::TestBackend(const std::filesystem::path& contentFolder)
                 .contentFolder = contentFolder.empty() ? AppFolders::Packaged() : contentFolder}) {
     Switches().StartRecording();
     SetDown(false);
-    SignInService::SetTicketKey(Server::SignInTicketKey());
 }
 
 TestBackend::~TestBackend() {
@@ -35,6 +33,11 @@ std::string TestBackend::IssueToken(std::string_view userId, TimeSpan lifetime) 
         token = Server::Tokens::Issue(database, userId, Clock::UtcNow() + lifetime);
     });
     return token;
+}
+
+std::string TestBackend::SignedTicket(SignInTicket ticket) const {
+    Server::SignInProvider(_folder.Path()).Sign(ticket);
+    return ticket.ToString();
 }
 
 void TestBackend::ConnectAppServices(std::string_view userId) {

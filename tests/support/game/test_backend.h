@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "libs/http/http_requester.h"
+#include "platform/sdk/sign_in_accounts.h"
 #include "server/local_backend.h"
 #include "tests/support/temp_folder.h"
 
@@ -27,6 +28,8 @@ public:
     void SetDown(bool down);
 
     std::string IssueToken(std::string_view userId, TimeSpan lifetime = TimeSpan::FromDays(1));
+    /// The ticket as the sign-in services' own side signs it, whatever its fields.
+    std::string SignedTicket(SignInTicket ticket) const;
     /// Points `AppServices`, and so every REST service, at this backend as that player.
     void ConnectAppServices(std::string_view userId);
 
