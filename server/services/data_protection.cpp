@@ -1,13 +1,15 @@
 // The players' requests for a copy of their data and for its deletion. A job is queued, and is done once enough time
 // has passed when its status is next asked: a copy can then be fetched from its link, and a deletion has removed
-// everything that the backend keeps of the player but the session that asks. The session lives on, so that the device
-// hears of the result however long it stays away, and then leaves the emptied account for a new one.
+// everything that the backend keeps of the player. The answer that tells of a finished deletion is the session's last:
+// its tokens are revoked with the rest, so that nobody can claim the account's one-off rewards again. A device that
+// finds its session refused while it waits for a deletion takes it as done and starts afresh with a new account.
 
 #include <nlohmann/json.hpp>
 
 #include "libs/core/crypt/digests.h"
 #include "platform/base/text.h"
 #include "server/service.h"
+#include "server/tokens.h"
 
 namespace Brantel::Server {
 namespace {
@@ -68,8 +70,7 @@ nlohmann::json CollectData(Database& database, const std::string& userId) {
     return data;
 }
 
-/// Every table that holds a player's rows, but the identity and refresh tokens that the player needs to hear of the
-/// result.
+/// Every table that holds a player's rows, and the session's tokens.
 void DeleteData(Database& database, const std::string& userId) {
     database.Execute("DELETE FROM profiles WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM links WHERE user_id = ?", {userId});
@@ -82,12 +83,14 @@ void DeleteData(Database& database, const std::string& userId) {
     database.Execute("DELETE FROM mail_reads WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM mail_claims WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM mails WHERE receiver = ?", {userId});
+    database.Execute("DELETE FROM refresh_tokens WHERE user_id = ?", {userId});
+    Tokens::RevokeAll(database, userId);
 }
 
-/// Finishes the job when its time has come.
-void Advance(const Request& request, const Row& job) {
-    if (job[1].Integer() != kQueued) return;
-    if (request.now.Ticks() - job[6].Integer() < kJobDuration.Ticks()) return;
+/// Finishes the job when its time has come. True if that ended a deletion, and with it the session.
+bool Advance(const Request& request, const Row& job) {
+    if (job[1].Integer() != kQueued) return false;
+    if (request.now.Ticks() - job[6].Integer() < kJobDuration.Ticks()) return false;
     std::optional<std::string> url;
     if (job[0].Integer() == kAssemble) {
         const std::string key = Strings::ToHex(Crypt::RandomBytes(kReportKeyBytes));
@@ -100,6 +103,7 @@ void Advance(const Request& request, const Row& job) {
     request.database.Execute(
         "UPDATE data_jobs SET state = ?, url = ?, ended = ? WHERE rowid = ?",
         {kDone, url ? SqlValue(*url) : SqlValue(nullptr), request.now.ToString(), job[5].Integer()});
+    return job[0].Integer() == kDelete;
 }
 
 HttpResponse Reply(const Request& request) {
@@ -111,7 +115,8 @@ HttpResponse Reply(const Request& request) {
 /// One job at a time: a request while one is queued is a conflict, whatever its kind.
 HttpResponse StartJob(const Request& request, int kind) {
     if (const std::optional<Row> job = LatestJob(request)) {
-        Advance(request, *job);
+        // The session that the deletion has just ended starts nothing more.
+        if (Advance(request, *job)) return Reply(request);
         if (const std::optional<Row> now = LatestJob(request); now && (*now)[1].Integer() == kQueued)
             return ErrorReply(409, "A data request is already running");
     }

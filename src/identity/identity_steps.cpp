@@ -55,23 +55,27 @@ Task<> FetchDeletionStatus() {
 
 Task<> BootstrapFetchServerData::DoExecute() {
     AuthManager& auth = AppManagers::Auth();
-    if (!auth.HasValidToken()) return Yield();
+    if (!auth.HasValidToken()) {
+        co_await Yield();
+        co_return;
+    }
+    // A finished deletion ends the account's session, so it is heard of before anything else asks with it.
+    if (const auto& profile = AppManagers::Profiles().Current();
+        profile && profile->DataConsent &&
+        profile->DataConsent->HasJobStatus(DataProtectionJobStatus::AskForDeletion)) {
+        co_await FetchDeletionStatus();
+    }
 
     std::vector<Task<>> fetches;
     fetches.push_back(AppManagers::MailBox().Refresh());
     fetches.push_back(AppManagers::CrossPromotion().UpdateCampaigns(Token()));
     fetches.push_back(auth.FetchWhoAmIInfo(false, Token()));
-    if (const auto& profile = AppManagers::Profiles().Current();
-        profile && profile->DataConsent &&
-        profile->DataConsent->HasJobStatus(DataProtectionJobStatus::AskForDeletion)) {
-        fetches.push_back(FetchDeletionStatus());
-    }
     if (auth.IsConnectedToProvider(AuthProvider::Facebook)) {
         fetches.push_back(AppManagers::Friends().FetchAndCacheFriendsAsync());
     }
     fetches.push_back(FetchTournament());
     fetches.push_back(AppManagers::PromoCodes().RedeemAllPending());
-    return WhenAll(std::move(fetches));
+    co_await WhenAll(std::move(fetches));
 }
 
 }  // namespace Brantel::Vovezur

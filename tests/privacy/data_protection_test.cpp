@@ -95,7 +95,7 @@ TEST_F(DataRequests, AFailedFinishingKeepsTheDeletionMarkedAndHidesTheOverlay) {
     Boot();
     ASSERT_TRUE(Finish(SocialProviderConnectionHelper::ConnectToSocialProvider(AuthProvider::Facebook)));
     Flags().UpdateJobStatus(DataProtectionJobStatus::AskForDeletion);
-    StopBackend();  // The provider cannot be unlinked.
+    StopBackend();  // No new account can be registered.
     const Testing::ExpectError failure;
     AppManagers::DataProtection().OnFinishDeletionAction(UIDialogWindowResult::Positive);
     RunFrames(600);

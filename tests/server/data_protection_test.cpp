@@ -11,14 +11,13 @@ namespace {
 using namespace Server;
 using Json = nlohmann::json;
 
-/// Every table of the backend that names a player, and whether a deletion clears it. The session's tokens and the
-/// jobs stay, so that the player can hear of the result.
+/// Every table of the backend that names a player, and whether a deletion clears it. The jobs stay.
 const std::map<std::string, bool> kTablesByDeletion = {
     {"profiles", true},          {"links", true},
-    {"metrics", true},           {"refresh_tokens", false},
+    {"metrics", true},           {"refresh_tokens", true},
     {"data_reports", true},      {"promo_redemptions", true},
     {"challenge_members", true}, {"challenge_scores", true},
-    {"top_run_members", true},   {"tokens", false},
+    {"top_run_members", true},   {"tokens", true},
     {"data_jobs", false},        {"mail_reads", true},
     {"mail_claims", true},
 };
@@ -96,30 +95,27 @@ TEST_F(DataProtectionService, ADeletionRemovesThePlayersRowsAndNoOthers) {
     _backend.WithDatabase([](Database& database) {
         EXPECT_EQ(database.Query("SELECT 1 FROM profiles WHERE user_id = 'bob'").size(), 1u);
     });
-    // The player hears of the finished deletion, and may ask again.
-    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["state"], 1);
-    EXPECT_EQ(Call("POST", "/v1.0/gdpr/assemble")["job"]["kind"], 0);
 }
 
-TEST_F(DataProtectionService, ADeviceThatComesBackLongAfterTheDeletionStillHearsOfIt) {
+// The answer that tells of the finished deletion is the session's last, so that the emptied account can neither claim
+// its one-off rewards again nor start another job.
+TEST_F(DataProtectionService, AFinishedDeletionEndsTheSession) {
     const Json session = Json::parse(TestBackend::Send("POST", "/v2.0/auth/register", "{}").body);
     _token = session["idToken"];
     const Json refresh = {{"refreshToken", session["refreshToken"]}, {"fbAccessToken", nullptr}};
     Call("POST", "/v1.0/gdpr/delete");
+    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["state"], 0);
     _clock.AdvanceSeconds(31);
-    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["state"], 1);
-
-    // The device was put away before it finished, and its identity token has run out since.
-    _clock.AdvanceSeconds(2 * 3600);
-    Call("GET", "/v1.0/gdpr/status", 401);
-    const HttpResponse renewed = TestBackend::Send("POST", "/v2.0/auth/refresh", refresh.dump());
-    ASSERT_EQ(renewed.status, 200) << renewed.body;
-    const Json again = Json::parse(renewed.body);
-    EXPECT_EQ(again["user"]["id"], session["user"]["id"]);
-    _token = again["idToken"];
-    const Json job = Call("GET", "/v1.0/gdpr/status")["job"];
+    const Json job = Call("POST", "/v1.0/gdpr/assemble")["job"];
     EXPECT_EQ(job["kind"], 1);
     EXPECT_EQ(job["state"], 1);
+
+    Call("GET", "/v1.0/gdpr/status", 401);
+    Call("POST", "/v1.0/promocode/redeem", 401);
+    EXPECT_EQ(TestBackend::Send("POST", "/v2.0/auth/refresh", refresh.dump()).status, 400);
+    _backend.WithDatabase([&](Database& database) {
+        EXPECT_EQ(database.Query("SELECT 1 FROM data_jobs WHERE kind = 0").size(), 0u) << "The copy was started.";
+    });
 }
 
 TEST_F(DataProtectionService, EveryTableThatNamesAPlayerIsKnownToTheDeletion) {

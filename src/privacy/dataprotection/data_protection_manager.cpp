@@ -144,11 +144,39 @@ Task<Shared<DataProcessingJob>> DataProtectionManager::Request(RequestKind kind)
 
 Task<Shared<DataProcessingJob>> DataProtectionManager::GetStatus() {
     const DataProcessingResponse response = co_await _service->GetStatus();
-    if (response.IsSuccess && (!response.Job || response.kind == JobNotFoundErrorKind)) {
-        if (DataConsentModel* model = CurrentDataConsent()) model->ClearJobStatus();
-    }
     _lastJobFound = response.Job;
+    DataConsentModel* model = CurrentDataConsent();
+    if (HasAnyDeletionJobPending()) {
+        // That answer was the deleted account's last: the backend has ended its session, and the device leaves it
+        // now, before any other request is refused.
+        _hasLeftDeletedAccount = false;
+        try {
+            co_await EndDeletedSession();
+        } catch (const std::exception& error) {
+            _log.Warning("The deleted account's session is left when the deletion is finished: " +
+                         DescribeException(error));
+        }
+    } else if (response.IsSuccess && (!response.Job || response.kind == JobNotFoundErrorKind) && model) {
+        if (model->HasJobStatus(DataProtectionJobStatus::AskForDeletion)) {
+            // The account that asked is gone, and this is its successor: the backend refused the deleted account's
+            // session before the device heard that the deletion was done.
+            _lastJobFound = MakeShared<DataProcessingJob>(
+                DataProcessingJob{.Kind = DataProcessingJobKind::Delete, .State = DataProcessingJobState::Done});
+            _hasLeftDeletedAccount = true;
+        } else {
+            model->ClearJobStatus();
+        }
+    }
     co_return _lastJobFound;
+}
+
+Task<> DataProtectionManager::EndDeletedSession() {
+    if (_hasLeftDeletedAccount) co_return;
+    AuthManager& auth = AppManagers::Auth();
+    co_await auth.Delete();
+    co_await auth.InitializeUser();
+    if (!auth.HasValidToken()) throw IOException("No new account could be registered");
+    _hasLeftDeletedAccount = true;
 }
 
 void DataProtectionManager::CleanJobStatus() {
@@ -198,10 +226,14 @@ Task<> DataProtectionManager::FinishDeletion() {
     AppManagers::Friends().Clear();
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
     if (profile && profile->Identity) profile->Identity->ClearNameAndProfilePicture();
+    // The deletion has unlinked every provider on the backend and ended the account's session there; the device signs
+    // out of each provider and starts afresh with a new account.
     AuthManager& auth = AppManagers::Auth();
-    co_await auth.DisconnectFromAllProviders();
-    co_await auth.Delete();
-    co_await auth.InitializeUser();
+    for (SocialProvider* provider : auth.SocialIntegration().GetAllowedProviders()) {
+        co_await provider->DisconnectFromProvider();
+    }
+    auth.OnAllProvidersDisconnected();
+    co_await EndDeletedSession();
     co_await AppManagers::TopRun().FetchAndSetTournamentAsync(true);
     // Cleared last, so that a failure above leaves the request marked and the finishing can be offered again.
     if (DataConsentModel* model = CurrentDataConsent()) model->ClearJobStatus();

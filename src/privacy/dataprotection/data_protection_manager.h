@@ -70,6 +70,8 @@ private:
 
     Task<Shared<DataProcessingJob>> Request(RequestKind kind);
     Task<> RunFinishDeletion();
+    /// Drops the deleted account's identity and registers a new one, unless that is done.
+    Task<> EndDeletedSession();
 
     Log _log{LogChannels::Engine("DataProtection", LogLevel::Error | LogLevel::Warning)};
     Shared<Consent::ConsentData> _current;
@@ -77,6 +79,8 @@ private:
     TrackingAuthorizationStatus _att = TrackingAuthorizationStatus::NotDetermined;
     Shared<DataProcessingJob> _lastJobFound;
     Shared<DataProtectionService> _service;
+    /// The device uses an account other than the one whose deletion it has heard of.
+    bool _hasLeftDeletedAccount = false;
 };
 
 }  // namespace Brantel::Vovezur
