@@ -1,7 +1,9 @@
 #include <algorithm>
 
-#include "identity/auth/auth_exceptions.h"
+#include "identity/auth/auth_exception.h"
 #include "identity/auth/default_auth_service.h"
+#include "identity/auth/invalid_token_exception.h"
+#include "identity/auth/provider_exception.h"
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
 

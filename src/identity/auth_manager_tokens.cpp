@@ -1,5 +1,5 @@
 #include "core/time/vovezur_time.h"
-#include "identity/auth/auth_exceptions.h"
+#include "identity/auth/auth_exception.h"
 #include "identity/auth/default_auth_service.h"
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"

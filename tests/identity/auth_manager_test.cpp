@@ -1,4 +1,5 @@
-#include "identity/auth/auth_exceptions.h"
+#include "identity/auth/auth_exception.h"
+#include "identity/auth/provider_exception.h"
 #include "platform/assets/files.h"
 #include "tests/identity/identity_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "identity/auth/auth_exceptions.h"
+#include "identity/auth/auth_exception.h"
 
 namespace Brantel::Auth::AuthJson {
 namespace {

@@ -1,6 +1,6 @@
 #include "identity/auth/auth_storages.h"
 
-#include "identity/auth/auth_exceptions.h"
+#include "identity/auth/auth_exception.h"
 #include "identity/auth/auth_json.h"
 #include "identity/auth/identity_cipher.h"
 #include "libs/core/storage/file_storage.h"

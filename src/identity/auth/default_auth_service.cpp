@@ -2,7 +2,9 @@
 
 #include "libs/analytics/wrapper/analytics_wrapper.h"
 
-#include "identity/auth/auth_exceptions.h"
+#include "identity/auth/auth_exception.h"
+#include "identity/auth/invalid_token_exception.h"
+#include "identity/auth/provider_exception.h"
 
 namespace Brantel::Auth {
 namespace {

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "identity/auth/auth_exceptions.h"
+#include "identity/auth/auth_exception.h"
+#include "identity/auth/invalid_token_exception.h"
+#include "identity/auth/provider_exception.h"
 #include "libs/http/http_extensions.h"
 #include "platform/base/text.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "identity/plugins/native_sign_in_plugins.h"
+#include "identity/plugins/amazon_authentication.h"
+#include "identity/plugins/apple_sign_in_authentication.h"
+#include "identity/plugins/game_center_authentication.h"
 #include "identity/social/social_provider.h"
 
 // The providers of other platforms. The registry creates none of them here.
