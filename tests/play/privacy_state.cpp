@@ -9,7 +9,7 @@
 #include "app/start_backend.h"
 #include "identity/auth_manager.h"
 #include "platform/device/system_alerts.h"
-#include "privacy/consent/consent_flow.h"
+#include "privacy/consent/consent_flow_scene_context.h"
 #include "privacy/consent/consent_manager.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_protection_manager.h"

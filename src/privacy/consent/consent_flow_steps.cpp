@@ -8,7 +8,7 @@
 #include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "platform/base/text.h"
 #include "privacy/consent/app_data_consent_status.h"
-#include "privacy/consent/consent_flow.h"
+#include "privacy/consent/consent_flow_scene_context.h"
 #include "privacy/consent/consent_manager.h"
 #include "privacy/consent/legacy_consent_resolver.h"
 #include "privacy/dataprotection/data_consent_model.h"

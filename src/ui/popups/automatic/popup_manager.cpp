@@ -14,7 +14,7 @@
 #include "meta/photo_mode/photo_mode_entry.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "platform/base/text.h"
-#include "privacy/dataprotection/data_protection_screens.h"
+#include "privacy/dataprotection/data_protection_slice.h"
 #include "ui/popups/automatic/external_popups.h"
 #include "ui/seen/ui_seen_model.h"
 

@@ -1,22 +1,19 @@
-#include "privacy/dataprotection/data_protection_screens.h"
+#include "privacy/dataprotection/data_protection_slice.h"
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "backend/rest/data_protection_service.h"
-#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/device/external_links.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/consent/consent_flow.h"
 #include "privacy/dataprotection/account_deletion_event.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
-#include "runner/session/core_runner_manager.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -29,7 +26,9 @@ namespace Brantel::Vovezur {
 namespace {
 
 constexpr int kNoRequest = -1;
+
 constexpr int kDownloadRequest = 0;
+
 constexpr int kDeleteRequest = 1;
 
 DataConsentModel* CurrentDataConsent() {
@@ -58,10 +57,6 @@ bool IsJob(const Shared<DataProcessingJob>& job, DataProcessingJobKind kind, Dat
     return job && job->Kind == kind && job->State == state;
 }
 
-bool IsInActiveRun() {
-    return AppManagers::HasInstance() && AppManagers::CoreRunner().IsInActiveRun();
-}
-
 }  // namespace
 
 DESCRIBE(DataProtectionSlice) {
@@ -73,59 +68,6 @@ DESCRIBE(DataProtectionSlice) {
     FIELD(_deleteToggle);
     FIELD(_requestButton);
     FIELD(_grayedRequestButton);
-}
-
-DESCRIBE(DataConsentSlice) {
-    FIELD(_handler);
-}
-
-DESCRIBE_ENUM(DataConsentSensitiveUIElement::VisibilityType, Default, OnlyOnReduced, OnlyOnFull,
-              OnlyOnReducedAboveLegalAge);
-
-DESCRIBE(DataConsentSensitiveUIElement) {
-    FIELD(_visibleRoot);
-    FIELD(_visibility);
-}
-
-DESCRIBE(DataProtectionUIVisibility) {}
-
-DESCRIBE(DataHandlingSlice) {
-    FIELD(_dataHandlingPanel);
-    FIELD(_regionText, OptionalReference());
-    METHOD(HandleDataHandlingDismissed);
-}
-
-DESCRIBE(DataHandlingPanel) {
-    FIELD(_clickLink);
-}
-
-void DataHandlingSlice::OnPrepare() {
-    Slice::OnPrepare();
-    if (const Shared<DataHandlingStateInfo> info = FindStateInfo<DataHandlingStateInfo>())
-        _onInformationSeen = info->OnInformationSeen;
-    _dataHandlingPanel->SetActive(true);
-    if (_regionText) {
-        const DataConsentModel* model = CurrentDataConsent();
-        _regionText->SetText(model ? model->Region : "");
-    }
-}
-
-void DataHandlingSlice::HandleDataHandlingDismissed() {
-    GoBack();
-    if (_onInformationSeen) _onInformationSeen();
-}
-
-void DataHandlingPanel::OnEnabled() {
-    _clickLink->OnLinkClicked.Add(this, &DataHandlingPanel::OnLinkClicked);
-}
-
-void DataHandlingPanel::OnDisabled() {
-    _clickLink->OnLinkClicked.RemoveAll(this);
-}
-
-void DataHandlingPanel::OnLinkClicked(std::string link, int) {
-    // The link comes from a translated text: the opener takes web addresses only, as one argument.
-    if (link.starts_with("https://") || link.starts_with("http://")) ExternalLinks::Open(link);
 }
 
 void DataProtectionSlice::OnPrepare() {
@@ -304,55 +246,6 @@ void DataProtectionSlice::OnOpenReport() {
 
 void DataProtectionSlice::OnClose() {
     if (!_job) LogCancelFunnel("account_deletion", "cancel", 4);
-}
-
-void DataConsentSlice::OnPrepare(SimpleCallbackStateInfo&) {
-    _handler->GetObject().SetActive(true);
-    AwaitChoice();
-}
-
-Task<> DataConsentSlice::AwaitChoice() {
-    co_await _handler->GetConfirmation({});
-    const Listener<> callback = _stateInfo ? _stateInfo->Callback : nullptr;
-    GoBack();
-    if (callback) callback();
-}
-
-void DataConsentSlice::OverrideSetChoice(bool choice) {
-    _handler->HandleConsentChosen(choice);
-}
-
-void DataConsentSensitiveUIElement::OnCreated() {
-    Apply();
-    AppManagers::DataProtection().OnConsentStatusChanged.Add(this, &DataConsentSensitiveUIElement::Apply);
-}
-
-void DataConsentSensitiveUIElement::OnDestroyed() {
-    if (AppManagers::HasInstance()) AppManagers::DataProtection().OnConsentStatusChanged.RemoveAll(this);
-}
-
-void DataConsentSensitiveUIElement::Apply(bool) {
-    const DataProtectionManager& manager = AppManagers::DataProtection();
-    bool visible = true;
-    switch (_visibility) {
-        case VisibilityType::OnlyOnReduced:
-            visible = !manager.IsConsentGiven();
-            break;
-        case VisibilityType::OnlyOnFull:
-            visible = manager.IsConsentGiven();
-            break;
-        case VisibilityType::OnlyOnReducedAboveLegalAge:
-            visible = !manager.IsConsentGiven() && manager.IsOfSafeAge();
-            break;
-        case VisibilityType::Default:
-            break;
-    }
-    _visibleRoot->SetActive(visible);
-}
-
-void DataProtectionUIVisibility::OnCreated() {
-    const GeneralData* general = General();
-    GetObject().SetActive(general && general->IsDataProtectionSupported() && !IsInActiveRun());
 }
 
 bool CustomPopupRequirementDataDeletionRequest::Validate(PopupPlacement) const {
