@@ -5,7 +5,7 @@
 
 #include "platform/base/event.h"
 #include "platform/scene/component.h"
-#include "presentation/character/outfit_configs.h"
+#include "presentation/character/character_outfit_visuals.h"
 
 namespace Brantel {
 class AnimationClip;

@@ -8,7 +8,7 @@
 #include "meta/inventory/item_identifiers.h"
 #include "platform/base/listener.h"
 #include "platform/scene/component.h"
-#include "presentation/character/outfit_configs.h"
+#include "presentation/character/character_outfit_visuals.h"
 
 namespace Brantel {
 class SceneObject;

@@ -13,7 +13,7 @@
 #include "platform/base/event.h"
 #include "platform/base/listener.h"
 #include "platform/base/maths.h"
-#include "presentation/character/outfit_configs.h"
+#include "presentation/character/character_outfit_visuals.h"
 
 namespace Brantel {
 class Camera;

@@ -1,50 +1,20 @@
 #include "presentation/character/animator_behaviours.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/core.h>
 #include "core/random/brantel_random.h"
 #include "core/variables/variable_provider.h"
-#include "libs/core/logging/app_legacy_loggers.h"
-#include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 
 namespace Brantel::Vovezur {
 
-DESCRIBE_ENUM(ParameterSetMode, OnStateMachineEnter, OnStateEnter, OnStateExit);
 DESCRIBE_ENUM(StateMachineMessage, OnStateEnter, OnStateExit);
 DESCRIBE_ENUM(AnimatorParameterCondition::AnimatorConditionMode, If, IfNot, Greater, Less, Equals, NotEqual);
 DESCRIBE_ENUM(AnimationOverrideMode, None, OverrideController, SetLayerWeight);
-
-DESCRIBE(BaseAnimatorRandomizer) {
-    FIELD(_selectionParameter);
-}
-
-DESCRIBE(AnimatorRandomizer) {
-    FIELD(_options);
-    FIELD(_mode);
-}
-
-DESCRIBE(AnimationConstraint) {
-    FIELD(Clip);
-    FIELD(Weight);
-}
-
-DESCRIBE(AnimatorStateConstraints) {
-    FIELD(State);
-    FIELD(AnimationNames, "animations");
-    FIELD(StoredConstraints, "constraints");
-}
-
-DESCRIBE(ConstrainedAnimationSelector) {
-    FIELD(_animations);
-    FIELD(_state);
-    FIELD(_onAnimationSelected);
-    FIELD(_defaultToFirst);
-}
 
 DESCRIBE(AnimatorParameterCondition) {
     FIELD(ParameterName);
@@ -77,10 +47,6 @@ DESCRIBE(AnimationOverrideSet) {
 
 namespace {
 
-const Log& Logger() {
-    return AppLegacyLoggers::Instance().AnimationEvents;
-}
-
 /// The engine's test of floats that are nearly equal.
 bool Approximately(float a, float b) {
     return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1.1920929e-7f * 8.0f);
@@ -90,101 +56,6 @@ bool Approximately(float a, float b) {
 
 bool IsLayerActive(const Animator& animator, int layer) {
     return layer == 0 || animator.LayerWeight(layer) > 0.0f;
-}
-
-// --- Randomizers ---
-
-AnimatorParameterType BaseAnimatorRandomizer::GetParameterType(const Animator& animator, const std::string& name) {
-    for (const AnimatorParameter& parameter : animator.Parameters()) {
-        if (parameter.Name == name) return parameter.Type;
-    }
-    return AnimatorParameterType::Int;
-}
-
-int BaseAnimatorRandomizer::GetRandomAnimation() {
-    return GetRandomAnimation(&BrantelRandomContainer::Instance().Random);
-}
-
-void BaseAnimatorRandomizer::SetParameter(Animator& animator) {
-    const int value = GetRandomAnimation();
-    if (GetParameterType(animator, _selectionParameter) == AnimatorParameterType::Int) {
-        animator.SetInteger(_selectionParameter, value);
-    } else {
-        animator.SetFloat(_selectionParameter, static_cast<float>(value));
-    }
-}
-
-void BaseAnimatorRandomizer::Reset(Animator& animator) {
-    if (GetParameterType(animator, _selectionParameter) == AnimatorParameterType::Int) {
-        animator.SetInteger(_selectionParameter, 0);
-    } else {
-        animator.SetFloat(_selectionParameter, 0.0f);
-    }
-}
-
-int AnimatorRandomizer::GetRandomAnimation(BrantelRandom* random) {
-    if (!random) {
-        Logger().Error("AnimatorRandomizer: BrantelRandom not assigned! Returning 0 (default);");
-        return 0;
-    }
-    return random->Range(0, _options);
-}
-
-void AnimatorRandomizer::OnMachineEnter(Animator& animator, int /*layer*/) {
-    if (_mode == ParameterSetMode::OnStateMachineEnter) SetParameter(animator);
-}
-
-void AnimatorRandomizer::OnStateEnter(Animator& animator, const AnimatorStateInfo& /*state*/, int layer) {
-    if (_mode == ParameterSetMode::OnStateEnter && IsLayerActive(animator, layer)) SetParameter(animator);
-}
-
-std::vector<AnimationConstraint> AnimatorStateConstraints::Constraints() const {
-    if (!StoredConstraints.empty()) return StoredConstraints;
-    std::vector<AnimationConstraint> made;
-    made.reserve(AnimationNames.size());
-    for (const std::string& name : AnimationNames) {
-        made.push_back({.Clip = name, .Weight = 1});
-    }
-    return made;
-}
-
-void ConstrainedAnimationSelector::UpdateAnimationConstraints(const IAnimationConstraintProvider* provider) {
-    _constraints.reset();
-    if (provider) _constraints = provider->Constraints();
-}
-
-void ConstrainedAnimationSelector::Reset(Animator& animator) {
-    BaseAnimatorRandomizer::Reset(animator);
-    _constraints.reset();
-}
-
-int ConstrainedAnimationSelector::GetRandomAnimation(BrantelRandom* random) {
-    if (_constraints) {
-        if (!random) {
-            Logger().Error(fmt::format(
-                "ConstrainedAnimationSelector: BrantelRandom not assigned! Returning 0 (default); State {}", _state));
-            return 0;
-        }
-        if (_constraints->empty()) return -1;
-        const AnimationConstraint chosen = random->WeightedElement(
-            *_constraints, [](const AnimationConstraint& constraint) { return constraint.Weight; });
-        const auto found = std::ranges::find_if(
-            _animations, [&chosen](const Shared<AnimationClip>& clip) { return clip && clip->Name() == chosen.Clip; });
-        return found == _animations.end() ? -1 : static_cast<int>(found - _animations.begin());
-    }
-    if (_defaultToFirst) return 0;
-    if (!random) {
-        Logger().Error(fmt::format(
-            "ConstrainedAnimationSelector: BrantelRandom not assigned! Returning 0 (default); State {}", _state));
-        return 0;
-    }
-    return random->RandomElementIndex(_animations);
-}
-
-void ConstrainedAnimationSelector::OnStateEnter(Animator& animator, const AnimatorStateInfo& /*state*/, int layer) {
-    if (!IsLayerActive(animator, layer)) return;
-    SetParameter(animator);
-    _onAnimationSelected();
 }
 
 // --- Conditions ---

@@ -1,9 +1,9 @@
 #include "presentation/character/character_animation_events.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/core.h>
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
@@ -38,16 +38,6 @@ DESCRIBE(AnimatorStateTimeEvent) {
     FIELD(_eventType);
     FIELD(_triggerTime);
     FIELD(_triggerOnEarlyExit);
-}
-
-DESCRIBE(CharacterAnimationEventHandler) {
-    FIELD(EventType);
-    FIELD(OnTriggered);
-}
-
-DESCRIBE(AnimationEventBridge) {
-    FIELD(Event);
-    METHOD(Raise);
 }
 
 namespace {
@@ -190,10 +180,6 @@ void AnimatorStateTimeEvent::OnStateExit(Animator& animator, const AnimatorState
 void AnimatorStateTimeEvent::Trigger() {
     _triggered = true;
     if (_listener) _listener->OnEventTriggered(_eventType);
-}
-
-void CharacterAnimationEventHandler::OnEventTriggered(const Shared<CharacterAnimationEventType>& type) const {
-    if (SameEvent(type, EventType)) OnTriggered();
 }
 
 }  // namespace Brantel::Vovezur

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "core/data_assets/data_asset_with_name.h"
@@ -10,7 +9,9 @@
 #include "platform/scene/component.h"
 
 namespace Brantel {
+
 class AnimationClip;
+
 }  // namespace Brantel
 
 namespace Brantel::Vovezur {
@@ -104,25 +105,6 @@ private:
     float _triggerTime = 0.0f;
     bool _triggerOnEarlyExit = true;
     bool _triggered = false;
-};
-
-/// Turns one event type into calls that content binds.
-struct CharacterAnimationEventHandler {
-    Shared<CharacterAnimationEventType> EventType;
-    CallbackList<> OnTriggered;
-
-    void OnEventTriggered(const Shared<CharacterAnimationEventType>& type) const;
-};
-
-/// Lets clip events call what content binds.
-class AnimationEventBridge : public Component {
-public:
-    void Raise() { Event(); }
-
-    CallbackList<> Event;
-
-private:
-    DESCRIBED(AnimationEventBridge);
 };
 
 }  // namespace Brantel::Vovezur

@@ -9,10 +9,10 @@
 #include "platform/scene/transform.h"
 #include "presentation/character/character_effects_controller.h"
 #include "presentation/character/character_eyes.h"
+#include "presentation/character/character_outfit_visuals.h"
 #include "presentation/character/character_props.h"
 #include "presentation/character/menu_idle_animation.h"
 #include "presentation/character/model_attach_points.h"
-#include "presentation/character/outfit_configs.h"
 
 namespace Brantel::Vovezur {
 

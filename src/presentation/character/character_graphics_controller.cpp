@@ -25,6 +25,7 @@
 #include "presentation/character/character_effects_controller.h"
 #include "presentation/character/character_graphics.h"
 #include "presentation/character/character_props_controller.h"
+#include "presentation/character/constrained_animation_selector.h"
 #include "presentation/character/menu_idle_animation.h"
 #include "runner/character/camera/camera_controller.h"
 #include "runner/character/chaser/chaser_graphics.h"

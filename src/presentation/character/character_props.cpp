@@ -4,6 +4,7 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"
+#include "presentation/character/character_outfit.h"
 
 namespace Brantel::Vovezur {
 

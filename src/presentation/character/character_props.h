@@ -5,11 +5,12 @@
 
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
+#include "presentation/character/animation_event_bridge.h"
 #include "presentation/character/character_animation_events.h"
 #include "presentation/character/character_eyes.h"
 #include "presentation/character/character_graphics.h"
 #include "presentation/character/model_attach_points.h"
-#include "presentation/character/outfit_configs.h"
+#include "runner/track/effects/theme/theme_effect_attach_to_player.h"
 
 namespace Brantel::Vovezur {
 

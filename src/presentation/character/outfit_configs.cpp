@@ -1,12 +1,12 @@
 #include "presentation/character/outfit_configs.h"
 
 #include <fmt/core.h>
+
 #include "meta/inventory/characters/character_data.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/base/describe.h"
 #include "platform/base/type.h"
-#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/transform.h"
 #include "presentation/character/character_eyes.h"
@@ -19,25 +19,6 @@
 namespace Brantel::Vovezur {
 
 DESCRIBE_ENUM(OutfitVisualMode, Run, Menu, Idle, Photo);
-
-DESCRIBE(CharacterOutfitVisuals) {
-    FIELD(Material);
-    FIELD(HeadMesh);
-    FIELD(MainMesh);
-    FIELD(ExtraMesh);
-}
-
-DESCRIBE(PhotoModeAnimation) {
-    FIELD(AnimationKey);
-    FIELD(Clip);
-    FIELD(Sequence);
-    FIELD(PropsVisible);
-}
-
-std::vector<Shared<AnimationClip>> PhotoModeAnimation::Clips() const {
-    if (!Sequence.empty() || !Clip) return Sequence;
-    return {Clip};
-}
 
 DESCRIBE(OutfitBaseConfig) {
     FIELD(_visuals);
@@ -69,29 +50,6 @@ DESCRIBE(OutfitMenuConfig) {
 DESCRIBE(OutfitPhotoConfig) {
     FIELD(_poseAnimator);
     FIELD(_animations);
-}
-
-DESCRIBE(CharacterOutfit) {
-    FIELD(OutfitId);
-    FIELD(Run);
-    FIELD(Idle);
-    FIELD(Menu);
-    FIELD(Photo);
-}
-
-DESCRIBE(CharacterConfig) {
-    FIELD(CharacterId);
-    FIELD(Outfits);
-}
-
-CharacterOutfitVisuals CharacterOutfitVisuals::GetOverriddenVisuals(const CharacterOutfitVisuals& base,
-                                                                    const CharacterOutfitVisuals& overrides) {
-    CharacterOutfitVisuals result;
-    result.Material = overrides.Material ? overrides.Material : base.Material;
-    result.MainMesh = overrides.MainMesh ? overrides.MainMesh : base.MainMesh;
-    result.HeadMesh = overrides.HeadMesh ? overrides.HeadMesh : base.HeadMesh;
-    result.ExtraMesh = overrides.ExtraMesh.On ? overrides.ExtraMesh : base.ExtraMesh;
-    return result;
 }
 
 std::string OutfitBaseConfig::IdToOutfitConfig(std::string_view characterId, std::string_view outfitId,
@@ -145,58 +103,6 @@ void OutfitPhotoConfig::ApplyToCharacter(ICharacterGraphics& graphics, bool /*us
                                          bool spawnProps) const {
     ApplyBase(graphics, spawnProps);
     if (_poseAnimator) graphics.ApplyAnimatorController(_poseAnimator);
-}
-
-void CharacterOutfit::ApplyToCharacter(ICharacterGraphics& graphics, OutfitVisualMode mode, bool usePoseAnimator,
-                                       bool spawnProps) const {
-    const OutfitBaseConfig* config = nullptr;
-    switch (mode) {
-        case OutfitVisualMode::Run:
-            config = Run.Get();
-            break;
-        case OutfitVisualMode::Menu:
-            config = Menu.Get();
-            break;
-        case OutfitVisualMode::Idle:
-            config = Idle.Get();
-            break;
-        case OutfitVisualMode::Photo:
-            config = Photo.Get();
-            break;
-    }
-    if (config) config->ApplyToCharacter(graphics, usePoseAnimator, spawnProps);
-}
-
-void CharacterObjectAttaching::Attach(const std::vector<JointMapping>& mappings, Transform* rootBone) {
-    if (mappings.empty() || !rootBone) return;
-    const auto visit = [&](auto& self, SceneObject& object) -> void {
-        if (!object.IsActiveSelf()) return;
-        for (const JointMapping& mapping : mappings) {
-            if (mapping.Instance && object.Name() == mapping.JointName) {
-                mapping.Instance->SetParent(object, Keep::LocalPose);
-            }
-        }
-        for (SceneObject* child : object.ChildSpan()) {
-            self(self, *child);
-        }
-    };
-    visit(visit, rootBone->GetObject());
-}
-
-void CharacterObjectAttaching::AttachCharacterGraphics(const std::vector<JointMapping>& mappings,
-                                                       CharacterGraphics& graphics) {
-    const Ref<SceneObject> root = graphics.GetObject().Find("Root/Root_jnt");
-    Attach(mappings, root ? &root->GetTransform() : nullptr);
-}
-
-void CharacterObjectAttaching::AttachPrimaryChaserGraphics(const std::vector<JointMapping>& mappings,
-                                                           ChaserBehaviour& chaser) {
-    if (const Ref<ChaserGraphics> graphics = chaser.Graphics()) Attach(mappings, graphics->PrimaryTransform().Get());
-}
-
-void CharacterObjectAttaching::AttachSecondaryChaserGraphics(const std::vector<JointMapping>& mappings,
-                                                             ChaserBehaviour& chaser) {
-    if (const Ref<ChaserGraphics> graphics = chaser.Graphics()) Attach(mappings, graphics->SecondaryTransform().Get());
 }
 
 }  // namespace Brantel::Vovezur

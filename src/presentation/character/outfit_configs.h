@@ -4,56 +4,27 @@
 #include <string_view>
 #include <vector>
 
-#include "core/variables/toggle_value.h"
 #include "platform/assets/asset.h"
 #include "platform/scene/component.h"
+#include "presentation/character/character_outfit_visuals.h"
 #include "presentation/character/menu_model_offsets.h"
 #include "runner/track/effects/theme/theme_effect_attach_to_player.h"
 
 namespace Brantel {
-class AnimationClip;
+
 class AnimatorController;
-class Material;
-class Mesh;
+
 }  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
 class CharacterEyesConfig;
-class CharacterGraphics;
-class ChaserBehaviour;
 class ICharacterGraphics;
 class MenuIdleAnimationSequence;
 class ModelAttachPointType;
-enum class PhotoModeAnimationKey;
 
 /// The looks of an outfit, in the places where a character is shown.
 enum class OutfitVisualMode { Run, Menu, Idle, Photo };
-
-/// Meshes and material of an outfit. A null material keeps each mesh's own.
-struct CharacterOutfitVisuals {
-    Shared<Brantel::Material> Material;
-    Shared<Mesh> HeadMesh;
-    Shared<Mesh> MainMesh;
-    ToggleMesh ExtraMesh;
-
-    /// What the overrides set, over the base.
-    static CharacterOutfitVisuals GetOverriddenVisuals(const CharacterOutfitVisuals& base,
-                                                       const CharacterOutfitVisuals& overrides);
-};
-
-/// One pose that photo mode offers for an outfit: its clips, played in order and again from the first. `Clip` is
-/// short for a sequence of one.
-struct PhotoModeAnimation {
-    PhotoModeAnimationKey AnimationKey{};
-    Shared<AnimationClip> Clip;
-    std::vector<Shared<AnimationClip>> Sequence;
-    /// Whether the props that belong to a pose may show while it plays.
-    bool PropsVisible = true;
-
-    /// `Sequence`, or else `Clip` alone.
-    std::vector<Shared<AnimationClip>> Clips() const;
-};
 
 class ICharacterOutfitConfig {
 public:
@@ -161,34 +132,6 @@ private:
 
     Shared<AnimatorController> _poseAnimator;
     std::vector<PhotoModeAnimation> _animations;
-};
-
-/// The four looks of one outfit.
-struct CharacterOutfit {
-    std::string OutfitId;
-    Shared<OutfitBaseConfig> Run;
-    Shared<OutfitIdleConfig> Idle;
-    Shared<OutfitMenuConfig> Menu;
-    Shared<OutfitPhotoConfig> Photo;
-
-    void ApplyToCharacter(ICharacterGraphics& graphics, OutfitVisualMode mode, bool usePoseAnimator,
-                          bool spawnProps) const;
-};
-
-/// A character and its outfits, for the tools that look characters up.
-class CharacterConfig : public ConfigAsset {
-public:
-    std::string CharacterId;
-    std::vector<CharacterOutfit> Outfits;
-};
-
-/// Hangs theme objects on a character's or a chaser's joints.
-class CharacterObjectAttaching {
-public:
-    static void Attach(const std::vector<JointMapping>& mappings, Transform* rootBone);
-    static void AttachCharacterGraphics(const std::vector<JointMapping>& mappings, CharacterGraphics& graphics);
-    static void AttachPrimaryChaserGraphics(const std::vector<JointMapping>& mappings, ChaserBehaviour& chaser);
-    static void AttachSecondaryChaserGraphics(const std::vector<JointMapping>& mappings, ChaserBehaviour& chaser);
 };
 
 }  // namespace Brantel::Vovezur

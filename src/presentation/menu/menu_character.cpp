@@ -13,11 +13,12 @@
 #include "platform/scene/transform.h"
 #include "presentation/boards/board_controller.h"
 #include "presentation/boards/hoverboard_loader.h"
-#include "presentation/character/animator_behaviours.h"
+#include "presentation/boards/menu_board_controller.h"
 #include "presentation/character/character_animator_constants.h"
 #include "presentation/character/character_effects_controller.h"
 #include "presentation/character/character_graphics.h"
 #include "presentation/character/character_props_controller.h"
+#include "presentation/character/constrained_animation_selector.h"
 
 namespace Brantel::Vovezur {
 

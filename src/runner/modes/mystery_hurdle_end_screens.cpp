@@ -20,6 +20,7 @@
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "runner/modes/mystery_hurdle.h"
+#include "runner/modes/mystery_hurdle_run_extensions.h"
 #include "runner/powers/modes/game_mode_data.h"
 #include "runner/powers/modes/game_mode_info.h"
 #include "ui/navigation/navigation_manager.h"

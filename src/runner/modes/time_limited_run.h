@@ -4,7 +4,7 @@
 #include "core/state/state_machine_state.h"
 #include "platform/animation/tween.h"
 #include "runner/powers/mutators/mutator.h"
-#include "runner/session/states/run_states.h"
+#include "runner/session/states/run_state_countdown.h"
 #include "runner/track/spawning/spawn_logic.h"
 
 namespace Brantel {

@@ -12,15 +12,14 @@
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/leaderboards/leaderboards_manager.h"
-#include "meta/progress/meta_players.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/powers/boards/hoverboard_system.h"
 #include "runner/powers/modes/game_mode_info.h"
-#include "runner/session/milestones/milestone.h"
 #include "runner/session/milestones/milestone_dictionary.h"
 #include "runner/session/milestones/milestone_provider.h"
+#include "runner/session/run_controller_progress_entries.h"
 #include "runner/session/run_performance_tracker.h"
 #include "runner/session/run_session_data.h"
 #include "runner/session/tutorial/run_hints.h"
@@ -85,74 +84,6 @@ void RunControllerPickupsEntry::HandleSeasonToken() {
     EventProvider::Gained_SeasonTokens.DispatchEvent(_modifiers.GetModifiedValue(ModifierSubType::SeasonToken, 1));
 }
 
-void RunControllerMilestonesEntry::SortAndFilter(std::vector<Shared<Milestone>>& milestones) {
-    std::ranges::stable_sort(milestones, [](const Shared<Milestone>& a, const Shared<Milestone>& b) {
-        if (a->MilestoneType == b->MilestoneType) {
-            const int64_t left = a->ConvertedTarget();
-            const int64_t right = b->ConvertedTarget();
-            return left != right ? left < right : a->Priority < b->Priority;
-        }
-        if (a->MilestoneType == MilestoneType::ScoreMilestone) return true;
-        if (b->MilestoneType == MilestoneType::ScoreMilestone) return false;
-        return a->ConvertedTarget() < b->ConvertedTarget();
-    });
-    bool first = true;
-    for (auto milestone = milestones.rbegin(); milestone != milestones.rend(); ++milestone) {
-        if (!(*milestone)->Player) continue;
-        if (first) {
-            if ((*milestone)->Player->IsMe) return;  // The player leads: nothing is dropped.
-            first = false;
-            continue;
-        }
-        if ((*milestone)->Player->IsMe) {
-            milestones.erase(std::next(milestone).base());
-            return;
-        }
-    }
-}
-
-void RunControllerMilestonesEntry::RunStarted() {
-    std::vector<Shared<Milestone>> milestones;
-    milestones.reserve(50);
-    const Shared<GameModeInfo> mode = GameModeInfo::Current();
-    if (mode && mode->TopRunEnabled()) {
-        AppManagers::TopRun().GetRunMilestone(milestones, _runSessionData.Points.Current.Value());
-    }
-    if (mode && mode->LeaderboardsEnabled()) {
-        AppManagers::Leaderboards().GetRunMilestones(milestones, _runSessionData.Points.Current.Value());
-    }
-    AppManagers::Challenges().GetRunMilestones(milestones);
-    SortAndFilter(milestones);
-    for (Shared<Milestone>& milestone : milestones) {
-        _dictionary.AddMilestone(MilestoneProviderFactory::GetProvider(std::move(milestone), _runSessionData));
-    }
-}
-
-Task<> RunControllerLeaderboardsEntry::AsyncRunEnded() {
-    co_await AppManagers::Leaderboards().RefreshLeaderboards();
-    co_await AppManagers::Friends().UpdateMetrics();
-}
-
-Task<> RunControllerTopRunEntry::AsyncRunEnded() {
-    co_await ProgressTracker::SubmitProgress(std::string(TopRunManager::ProgressProviderKey), &_runSessionData);
-}
-
-void RunControllerMilestonesEntry::RunEnded() {
-    _dictionary.CleanupMilestones();
-}
-
-void RunControllerChallengesEntry::RunStarted() {
-    AppManagers::Challenges().TakeProgressSnapshot();
-}
-
-void RunControllerChallengesEntry::RunEnded() {
-    AppManagers::Challenges().SetCurrentChallengeFinish();
-}
-
-Task<> RunControllerChallengesEntry::AsyncRunEnded() {
-    return ProgressTracker::SubmitProgress(std::string(ChallengeManager::ProgressProviderKey), &_runSessionData);
-}
-
 void RunControllerHintsEntry::RunStarted() {
     if (const Shared<ChallengeInstanceData> challenge = ChallengeManager::RunChallenge())
         MakeActive(challenge->RunHint);
@@ -176,10 +107,6 @@ void RunControllerHintsEntry::HandleShowHint(const Shared<RunHint>& hint) {
 void RunControllerHintsEntry::MakeActive(const Shared<RunHint>& hint) {
     // Only a hint to ride a board has an object that knows when to show it.
     if (hint && hint->Condition == RunHintCondition::NotOnHoverboard) _activeHint = MakeShared<HoverboardRunHint>(hint);
-}
-
-void RunControllerSeasonHuntEntry::RunStarted() {
-    AppManagers::SeasonHunt().TakeProgressSnapshot();
 }
 
 Shared<RunController> CreateRunController(const GameModeInfo* mode, RunSessionData& sessionData,

@@ -15,6 +15,8 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "presentation/character/character_graphics.h"
+#include "presentation/character/character_outfit.h"
+#include "presentation/character/character_outfit_visuals.h"
 #include "presentation/character/menu_idle_animation.h"
 #include "presentation/character/outfit_configs.h"
 #include "tools/debug/debug_content_injector.h"

@@ -15,6 +15,7 @@
 #include "platform/render/graphics.h"
 #include "platform/scene/scene_object.h"
 #include "presentation/character/character_graphics.h"
+#include "presentation/character/character_outfit.h"
 #include "presentation/character/outfit_configs.h"
 #include "presentation/menu/menu_character.h"
 #include "tools/previewer/anim_previewer_player.h"

@@ -28,7 +28,7 @@
 #include "profile/stats/user_stats_model.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/session/core_runner_manager.h"
-#include "runner/session/ftue_popups/ftue_popups.h"
+#include "runner/session/ftue_popups/ftue_popup_notification.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "runner/track/cities/cities_manager.h"
 #include "ui/menu/game_shortcut.h"

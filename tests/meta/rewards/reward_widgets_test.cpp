@@ -26,6 +26,7 @@
 #include "ui/ui_manager.h"
 #include "ui/widgets/buttons/button_base.h"
 #include "ui/widgets/colors/color_data.h"
+#include "ui/widgets/colors/thumbnail_color_data.h"
 
 namespace Brantel::Vovezur {
 

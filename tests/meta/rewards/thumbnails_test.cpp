@@ -13,6 +13,7 @@
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/colors/thumbnail_color_data.h"
 
 namespace Brantel::Vovezur {
 

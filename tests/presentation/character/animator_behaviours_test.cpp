@@ -4,6 +4,8 @@
 
 #include "platform/animation/animator.h"
 #include "presentation/character/animator_behaviours.h"
+#include "presentation/character/animator_randomizer.h"
+#include "presentation/character/constrained_animation_selector.h"
 #include "tests/support/scene_fixture.h"
 
 namespace Brantel::Testing {

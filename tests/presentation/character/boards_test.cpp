@@ -9,7 +9,6 @@
 #include "platform/scene/transform.h"
 #include "presentation/boards/board_controller.h"
 #include "presentation/boards/hoverboard_loader.h"
-#include "presentation/character/animator_behaviours.h"
 #include "presentation/character/character_animator_constants.h"
 #include "presentation/character/character_graphics.h"
 #include "presentation/character/character_props_controller.h"

@@ -9,6 +9,7 @@
 #include "platform/scene/transform.h"
 #include "presentation/character/character_eyes.h"
 #include "presentation/character/character_graphics.h"
+#include "presentation/character/character_outfit_visuals.h"
 #include "presentation/character/character_props.h"
 #include "presentation/character/model_attach_points.h"
 #include "presentation/character/outfit_configs.h"

@@ -17,6 +17,7 @@
 #include "runner/modes/challenge_difficulty.h"
 #include "runner/modes/hurdle.h"
 #include "runner/modes/mystery_hurdle.h"
+#include "runner/modes/mystery_hurdle_run_extensions.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_session_data.h"
 #include "runner/session/scoring/core_run_multiplier.h"

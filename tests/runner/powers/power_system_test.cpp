@@ -7,6 +7,8 @@
 #include "platform/base/describe.h"
 #include "runner/powers/boards/teleport_effects.h"
 #include "runner/powers/main_power_system.h"
+#include "runner/powers/mystery_power_configs.h"
+#include "runner/powers/power_config_board.h"
 #include "runner/powers/power_configs.h"
 #include "runner/powers/power_effect.h"
 #include "tests/support/expect_log.h"

@@ -13,6 +13,7 @@
 #include "ui/widgets/buttons/brantel_slider.h"
 #include "ui/widgets/buttons/radio_group.h"
 #include "ui/widgets/buttons/toggle_button.h"
+#include "ui/widgets/colors/background_color_data.h"
 #include "ui/widgets/colors/color_receiver.h"
 #include "ui/widgets/colors/color_schemas.h"
 #include "ui/widgets/colors/shared_color_receivers.h"

@@ -13,6 +13,7 @@
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_manager.h"
 #include "tests/support/game/ui_fixture.h"
+#include "ui/widgets/colors/thumbnail_color_data.h"
 #include "ui/widgets/text/fading_text.h"
 #include "ui/widgets/text/ui_animated_counting.h"
 #include "ui/widgets/timers/timer_color_receiver.h"

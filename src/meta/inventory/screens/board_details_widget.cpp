@@ -12,6 +12,7 @@
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"
 #include "presentation/boards/board_controller.h"
+#include "presentation/boards/menu_board_controller.h"
 #include "presentation/character/outfit_configs.h"
 #include "presentation/menu/menu_character.h"
 #include "privacy/localization/localization_helper.h"

@@ -7,7 +7,7 @@
 #include "platform/base/diagnostics.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
-#include "runner/modes/mystery_hurdle.h"
+#include "runner/modes/mystery_hurdle_run_extensions.h"
 
 namespace Brantel::Vovezur {
 

@@ -14,6 +14,7 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/transform.h"
 #include "ui/ui_log.h"
+#include "ui/widgets/colors/thumbnail_color_data.h"
 #include "ui/widgets/effects/gradient_effects.h"
 
 namespace Brantel::Vovezur {

@@ -8,6 +8,7 @@
 #include "platform/base/maths.h"
 #include "platform/scene/component.h"
 #include "ui/widgets/colors/color_receiver.h"
+#include "ui/widgets/colors/thumbnail_color_data.h"
 
 namespace Brantel {
 class AspectFitter;

@@ -9,6 +9,7 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "ui/ui_log.h"
+#include "ui/widgets/colors/thumbnail_color_data.h"
 
 namespace Brantel::Vovezur {
 

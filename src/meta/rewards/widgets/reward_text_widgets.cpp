@@ -7,7 +7,9 @@
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
+#include "ui/widgets/colors/reward_color_data.h"
 #include "ui/widgets/colors/shared_color_receivers.h"
+#include "ui/widgets/colors/thumbnail_color_data.h"
 
 namespace Brantel::Vovezur {
 

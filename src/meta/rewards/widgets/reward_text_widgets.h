@@ -5,6 +5,7 @@
 #include "platform/base/shared.h"
 #include "ui/notices/dropdown.h"
 #include "ui/widgets/colors/color_receiver.h"
+#include "ui/widgets/colors/thumbnail_color_data.h"
 
 // Small pieces of the reward screens: the colour receivers of skinned reward widgets and of reward containers, a pair
 // of description texts, and the notice that drops down when an event's reward is won.

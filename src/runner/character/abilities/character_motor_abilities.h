@@ -7,6 +7,7 @@
 #include "platform/base/errors.h"
 #include "platform/base/ordered_map.h"
 #include "platform/scene/component.h"
+#include "runner/character/abilities/ability_values.h"
 #include "runner/character/abilities/motor_abilities.h"
 
 namespace Brantel::Vovezur {

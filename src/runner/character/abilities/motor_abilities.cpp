@@ -5,36 +5,6 @@
 
 namespace Brantel::Vovezur {
 
-DESCRIBE(JumpValues) {
-    FIELD(JumpLimit);
-    FIELD(JumpHeight);
-    FIELD(JumpHeightMultiplier);
-    FIELD(AirJumpHeight);
-    FIELD(JumpCurveOverride);
-}
-
-DESCRIBE(RollValues) {
-    FIELD(DiveSpeed);
-}
-
-DESCRIBE(LaneChangeValues) {
-    FIELD(LaneChangeDuration);
-}
-
-DESCRIBE(MovementValues) {
-    FIELD(MinSpeedAddition);
-    FIELD(MaxSpeedAddition);
-    FIELD(Gravity);
-    FIELD(GravityMultiplier);
-}
-
-DESCRIBE(CollisionValues) {
-    FIELD(ColliderHeight);
-    FIELD(ColliderHeightMultiplier);
-    FIELD(NoLowerCollision);
-    FIELD(NoCornerCollision);
-}
-
 DESCRIBE(JumpAbility) {
     FIELD(Values);
 }

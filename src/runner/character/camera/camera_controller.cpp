@@ -11,7 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
 #include "runner/character/camera/camera_effects_controller.h"
-#include "runner/character/camera/camera_modifiers.h"
+#include "runner/character/camera/camera_environment_modifier.h"
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
 

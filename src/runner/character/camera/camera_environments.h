@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
-#include "runner/character/camera/camera_modifiers.h"
+#include "runner/character/camera/camera_environment_modifier.h"
 
 namespace Brantel {
 class Collider;

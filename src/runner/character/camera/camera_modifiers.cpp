@@ -11,6 +11,7 @@
 #include "runner/character/scene/main_character_system.h"
 
 namespace Brantel::Vovezur {
+
 namespace {
 
 // How far the camera may be from its usual height above the runner.
@@ -29,7 +30,6 @@ const Wrapper* FirstInEffect(const std::vector<Wrapper>& wrappers, const Charact
 DESCRIBE(CameraModifier) {}
 DESCRIBE(CameraOffsetModifier) {}
 DESCRIBE(CameraGroundedModifier) {}
-DESCRIBE(CameraEnvironmentModifier) {}
 
 DESCRIBE(CameraJumpModifier::AbilityWrapper) {
     FIELD(Ability);
@@ -142,18 +142,6 @@ bool CameraFieldOfViewModifier::Apply(CameraContext& context) {
         Config->FieldOfView + static_cast<float>(settings != nullptr ? settings->FieldOfViewOffset : 0);
     context.FieldOfView = Math::Lerp(context.FieldOfView, target, VovezurTime::deltaTime * _smoothSpeed);
     return true;
-}
-
-void CameraEnvironmentModifier::Register(Ref<ICameraEnvironment> environment) {
-    if (std::ranges::find(_environments, environment) == _environments.end()) _environments.push_back(environment);
-}
-
-void CameraEnvironmentModifier::Unregister(Ref<ICameraEnvironment> environment) {
-    std::erase(_environments, environment);
-}
-
-bool CameraEnvironmentModifier::Apply(CameraContext& context) {
-    return std::ranges::any_of(_environments, [&](const auto& each) { return each && each->Apply(context); });
 }
 
 }  // namespace Brantel::Vovezur

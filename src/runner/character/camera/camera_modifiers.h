@@ -110,22 +110,4 @@ private:
     std::vector<AbilityWrapper> _abilitySettings;
 };
 
-/// A place on the track that bends the camera's way.
-class ICameraEnvironment {
-public:
-    virtual ~ICameraEnvironment() = default;
-    virtual bool Apply(CameraContext& context) = 0;
-};
-
-/// Applies the first of the registered environments that has a say.
-class CameraEnvironmentModifier : public CameraModifier {
-public:
-    void Register(Ref<ICameraEnvironment> environment);
-    void Unregister(Ref<ICameraEnvironment> environment);
-    bool Apply(CameraContext& context) override;
-
-private:
-    std::vector<Ref<ICameraEnvironment>> _environments;
-};
-
 }  // namespace Brantel::Vovezur

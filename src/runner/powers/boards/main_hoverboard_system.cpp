@@ -20,7 +20,7 @@
 #include "presentation/character/character_graphics_controller.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/powers/power.h"
-#include "runner/powers/power_configs.h"
+#include "runner/powers/power_config_board.h"
 #include "runner/powers/power_effect.h"
 #include "runner/powers/power_system.h"
 

@@ -3,7 +3,8 @@
 #include "core/variables/toggle_value.h"
 #include "platform/animation/tween.h"
 #include "platform/base/curve.h"
-#include "runner/character/abilities/motor_abilities.h"
+#include "runner/character/abilities/ability_values.h"
+#include "runner/character/abilities/character_ability.h"
 #include "runner/powers/power_effect.h"
 
 namespace Brantel::Vovezur {

@@ -3,6 +3,7 @@
 #include "core/events/event_provider.h"
 #include "json/json_dom.h"
 #include "platform/animation/tweens.h"
+#include "runner/character/abilities/ability_values.h"
 #include "runner/character/abilities/character_motor_abilities.h"
 #include "runner/character/abilities/motor_abilities.h"
 #include "runner/character/motor/character_motor.h"

@@ -9,7 +9,6 @@
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/season_hunt/season_hunt.h"
-#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"
@@ -27,11 +26,7 @@
 #include "profile/profile_model.h"
 #include "runner/session/ftue_popups/ftue_popup_item.h"
 #include "ui/navigation/navigation_manager.h"
-#include "ui/navigation/view_config_ids.h"
 #include "ui/seen/ui_seen_model.h"
-#include "ui/translate.h"
-#include "ui/widgets/buttons/brantel_button.h"
-#include "ui/widgets/buttons/button_base.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
@@ -50,20 +45,6 @@ DESCRIBE(FTUETokenBox) {}
 DESCRIBE(FTUEHoverboardSlice) {
     FIELD(_buttonText);
     METHOD(Close);
-}
-
-DESCRIBE(TutorialEventCoins) {
-    FIELD(_headlineText);
-    FIELD(infoText1);
-    FIELD(infoText2);
-    FIELD(infoText3);
-    FIELD(_closeButton);
-    FIELD(_timer);
-}
-
-DESCRIBE(FTUEPopupNotification) {
-    FIELD(_ftuePopupItem);
-    METHOD(ShowView);
 }
 
 namespace {
@@ -129,42 +110,6 @@ void FTUEHoverboardSlice::ButtonAction() {
 
 void FTUEHoverboardSlice::Close() {
     NavigationManager::Instance().GoBack();
-}
-
-void TutorialEventCoins::OnPrepare() {
-    ComposedPopupSlice::OnPrepare();
-    const auto byKey = [](std::string_view key) { return [key] { return Translate(key); }; };
-    _headlineText->SetText(byKey(HeadlineKey));
-    infoText1->SetText(byKey(InfoKey1));
-    infoText2->SetText(byKey(InfoKey2));
-    infoText3->SetText(byKey(InfoKey3));
-    _timer->EnableAutomaticUpdate(false);
-    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
-    // Out of a season hunt there is nothing to count down to.
-    _timer->GetObject().SetActive(season != nullptr);
-    if (season) _timer->Init(season->TimeSlot.EndTime);
-    _closeButton->OnClick.RemoveAll(this);
-    _closeButton->OnClick.Add(this, [] { NavigationManager::Instance().GoBack(); });
-}
-
-void TutorialEventCoins::OnDisabled() {
-    _closeButton->OnClick.RemoveAll(this);
-    ComposedPopupSlice::OnDisabled();
-}
-
-bool FTUEPopupNotification::ShouldShow() const {
-    return _ftuePopupItem && _ftuePopupItem->ShouldShow();
-}
-
-void FTUEPopupNotification::ShowView() {
-    if (!_ftuePopupItem) return;
-    _ftuePopupItem->ShowPopup();
-    // Shown is seen: the popup is no longer due.
-    GetObject().SetActive(ShouldShow());
-}
-
-void FTUEPopupNotification::OnEnabled() {
-    GetObject().SetActive(ShouldShow());
 }
 
 FTUETokenBox::FTUETokenBox() : _purchaseFlowController(MakeShared<PurchaseFlowController>()) {}

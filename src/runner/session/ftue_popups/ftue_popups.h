@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "meta/shop/purchase_event_data.h"
@@ -10,13 +9,10 @@
 
 namespace Brantel::Vovezur {
 
-class BrantelButton;
 class ButtonBase;
-class FTUEPopupItem;
 class NotEnoughCurrencySystem;
 class PurchaseFlowController;
 class RichTextLocalized;
-class UITimeUpdater;
 
 /// A first-time popup: records itself as seen when shown, and its action button closes it unless a popup does more.
 class FTUEPopupBase : public ComposedPopupSlice {
@@ -102,45 +98,6 @@ private:
     Task<> Claim();
 
     Shared<PurchaseFlowController> _purchaseFlowController;
-};
-
-/// Explains event coins, with the time left in the season hunt that they belong to.
-class TutorialEventCoins final : public ComposedPopupSlice {
-public:
-    static constexpr auto HeadlineKey = "common.eventcoins.name";
-    static constexpr auto InfoKey1 = "ui.eventCoins.aboutEventCoins_01";
-    static constexpr auto InfoKey2 = "ui.eventCoins.aboutEventCoins_02";
-    static constexpr auto InfoKey3 = "ui.eventCoins.aboutEventCoins_03";
-
-protected:
-    void OnPrepare() override;
-    void OnDisabled() override;
-
-private:
-    DESCRIBED(TutorialEventCoins);
-
-    Ref<RichTextLocalized> _headlineText;
-    Ref<RichTextLocalized> infoText1;
-    Ref<RichTextLocalized> infoText2;
-    Ref<RichTextLocalized> infoText3;
-    Ref<BrantelButton> _closeButton;
-    Ref<UITimeUpdater> _timer;
-};
-
-/// Sits on a menu button that opens a first-time popup: the button shows exactly while the popup is due.
-class FTUEPopupNotification final : public Component {
-public:
-    bool ShouldShow() const;
-    /// Opens the popup, which then counts as seen.
-    void ShowView();
-
-protected:
-    void OnEnabled() override;
-
-private:
-    DESCRIBED(FTUEPopupNotification);
-
-    Shared<FTUEPopupItem> _ftuePopupItem;
 };
 
 }  // namespace Brantel::Vovezur

@@ -7,7 +7,8 @@
 #include "core/time/time_scale_controller.h"
 #include "core/time/vovezur_time.h"
 #include "runner/session/core_runner_manager.h"
-#include "runner/session/states/run_states.h"
+#include "runner/session/states/run_state_countdown.h"
+#include "runner/session/states/runner_state_pause_screen.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 

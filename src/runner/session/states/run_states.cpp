@@ -12,12 +12,10 @@
 #include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/upgrades/profile_upgrade_expirator.h"
-#include "meta/progress/achievements/achievements_manager.h"
 #include "meta/progress/missions/mission_target.h"
 #include "presentation/audio/train_audio_system.h"
 #include "presentation/character/character_graphics_controller.h"
 #include "profile/profile_manager.h"
-#include "profile/profile_model.h"
 #include "runner/character/camera/camera_controller.h"
 #include "runner/character/camera/camera_effects_controller.h"
 #include "runner/character/camera/camera_rig_controller.h"
@@ -36,6 +34,7 @@
 #include "runner/session/revive/revive_system.h"
 #include "runner/session/run_controller.h"
 #include "runner/session/run_debug_system.h"
+#include "runner/session/states/run_state_scene.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "runner/session/tutorial/tutorial_system.h"
 #include "runner/track/route/route_generation_system.h"
@@ -45,64 +44,8 @@
 #include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur {
-namespace {
 
-CharacterInfo& Character() {
-    return *GetSystem<MainCharacterSystem>()->MainCharacter();
-}
-
-CharacterMotor& Motor() {
-    return *Character().Motor();
-}
-
-ChaserBehaviour& Chaser() {
-    return *GetSystem<EnemySystem>()->ChaserBehaviour();
-}
-
-RouteGenerationSystem& Route() {
-    return *GetSystem<RouteGenerationSystem>();
-}
-
-CameraController& Camera() {
-    return *SharedSceneContext::Current()->MainCamera();
-}
-
-CoreRunnerManager& Runner() {
-    return AppManagers::CoreRunner();
-}
-
-/// Several of the scene's systems come with features that a scene may lack; those are updated only when present.
-template <class System, class Action>
-void IfPresent(Action action) {
-    if (const Ref<System> system = GetSystem<System>()) action(*system);
-}
-
-void UpdatePickups() {
-    IfPresent<PickupsSystem>([](PickupsSystem& pickups) { pickups.Update(); });
-}
-
-void SetBool(BoolVariableId id, bool value) {
-    VariableProvider::SetBool(id, value);
-}
-
-/// Clears the queue and the history, then opens the view.
-void NavigateTo(std::string_view view) {
-    NavigationManager::Instance().ClearAll();
-    NavigationManager::Instance().QueueNavigation(view);
-}
-
-void NavigateToRunViews() {
-    NavigateTo(ViewConfigIds::UiRunView);
-    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiRunViewHints);
-}
-
-void ResetCharacterAtStart() {
-    Motor().Teleport(Route().StartPos());
-    Motor().ResetMotor(/*soft=*/false);
-    if (const Ref<CharacterGraphicsController> graphics = Character().Graphics()) graphics->OnReset();
-}
-
-}  // namespace
+using namespace RunStateScene;
 
 RunnerStateMainMenu::RunnerStateMainMenu() = default;
 RunnerStateMainMenu::~RunnerStateMainMenu() = default;
@@ -264,53 +207,6 @@ void RunnerStateRevive::OnExitState() {
 void RunnerStateReviveAd::OnExitState() {
     // The screen may ask for the ad again while it is playing; that request must not carry over to the next death.
     ForgetEvent(EventId::State_PlayerStartedReviveAd);
-}
-
-void RunnerStateEndRun::OnEnterState() {
-    RunController().RunEnded();
-    EventProvider::RunEnded.DispatchEvent();
-    SetBool(BoolVariableId::RunPaused, false);
-    SetBool(BoolVariableId::IsInPlayState, false);
-    TimeScaleController::ChangeTimeScale(TimeScaleKey::Pause, 1);
-    // A tutorial step ends itself on RunEnded; whatever it held, no slow-down may outlast the run.
-    TimeScaleController::ChangeTimeScale(TimeScaleKey::Tutorial, 1);
-    TimeScaleController::ChangeTimeScale(TimeScaleKey::HoverboardTutorial, 1);
-    AppManagers::Achievements().SaveState();
-    Runner().FinishRun();
-    Runner().TransferRunWallet();
-    AppManagers::Profiles().ExecuteRemoteSavePoint();
-    Route().ResetStartPos();
-    _waitingForView = true;
-    NavigationManager::Instance().OnNavigationDone.Add(this, [this](const auto&) { HandleNavigationDone(); });
-    NavigateTo(ViewConfigIds::UiEndRunView);
-}
-
-void RunnerStateEndRun::HandleNavigationDone() {
-    if (!std::exchange(_waitingForView, false)) return;
-    NavigationManager::Instance().OnNavigationDone.RemoveAll(this);
-    EventProvider::State_GameEndedRun.DispatchEvent();
-    ResetCharacterAtStart();
-}
-
-void RunnerStateEndRun::OnExitState() {
-    _waitingForView = false;
-    NavigationManager::Instance().OnNavigationDone.RemoveAll(this);
-}
-
-void RunnerStateRouteGenerate::OnEnterState() {
-    RouteSystem::Instance().GenerateRoute(/*enableOverlay=*/false);
-}
-
-void RunnerStateRouteGenerate::OnStateUpdate() {
-    EventProvider::State_RoutePrepareStarted.DispatchEvent();
-}
-
-void RunnerStateBeingMoved::OnStateUpdate() {
-    Camera().UpdateGameplay();
-    if (const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>()) {
-        if (const Shared<ITutorialRevive> revive = tutorials->ReviveSystem()) revive->Update();
-    }
-    Chaser().UpdateMovement();
 }
 
 }  // namespace Brantel::Vovezur

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/base/maths.h"
+#include "runner/session/states/run_state_countdown.h"
 #include "runner/session/states/runner_state_machine.h"
 
 namespace Brantel::Vovezur {
@@ -82,91 +83,6 @@ protected:
     void OnExitState() override;
 };
 
-/// Pays out the run and shows its result, then hands over to the menu. It raises `RunEnded` first, on which a tutorial
-/// ends its current step as skipped; no slow-down of any tutorial outlasts the run.
-class RunnerStateEndRun final : public RunnerStateMachineState {
-protected:
-    void OnEnterState() override;
-    void OnExitState() override;
-
-private:
-    void HandleNavigationDone();
-
-    bool _waitingForView = false;
-};
-
-/// Starts a new route and moves on to the menu at once, without waiting for it.
-class RunnerStateRouteGenerate final : public RunnerStateMachineState {
-protected:
-    void OnEnterState() override;
-    void OnStateUpdate() override;
-};
-
-/// A tutorial carries the runner back to its last checkpoint.
-class RunnerStateBeingMoved final : public RunnerStateMachineState {
-protected:
-    void OnStateUpdate() override;
-};
-
-/// Stops time and shows the pause screen.
-class RunnerStateBasePauseScreen : public RunnerStateMachineState {
-protected:
-    void OnEnterState() override;
-    virtual bool ShouldQueuePauseView() const = 0;
-};
-
-class RunnerStateDefaultPauseScreen final : public RunnerStateBasePauseScreen {
-    bool ShouldQueuePauseView() const override { return true; }
-};
-
-/// The currency flow shows its own view.
-class RunnerStateGetCurrencyPauseScreen final : public RunnerStateBasePauseScreen {
-    bool ShouldQueuePauseView() const override { return false; }
-};
-
-/// Counts down in real time, with time stopped, and then moves on. Losing focus freezes it; coming back restarts it.
-class RunStateCountdown : public RunnerStateMachineState {
-public:
-    static constexpr float CountdownSpeed = 1.75f;
-
-    void Destroy() override;
-
-protected:
-    void OnEnterState() override;
-    void OnStateUpdate() override;
-    void OnExitState() override;
-
-    virtual int GetCountdownTime() const = 0;
-    virtual bool ShouldQueueNavigations() const = 0;
-    virtual void DispatchExitStateEvent() = 0;
-
-private:
-    void HandleFocusChanged(bool focused);
-
-    GlobalInt& _pauseCountdown = *VariableProvider::GetInt(IntVariableId::PauseCountdown);
-    GlobalBool& _runPaused = *VariableProvider::GetBool(BoolVariableId::RunPaused);
-    GlobalBool& _countdownActive = *VariableProvider::GetBool(BoolVariableId::CountdownActive);
-    int _countdownTime = 0;
-    float _countdown = 0;
-    float _lastCountdown = 0;
-    bool _paused = false;
-    bool _skipFrame = false;
-};
-
-class RunnerStatePauseCountdown : public RunStateCountdown {
-protected:
-    int GetCountdownTime() const override { return 3; }
-    bool ShouldQueueNavigations() const override { return false; }
-    void DispatchExitStateEvent() override;
-};
-
 class RunnerStateGetCurrencyPauseCountdown final : public RunnerStatePauseCountdown {};
-
-class RunnerStateReviveCountdown final : public RunStateCountdown {
-protected:
-    int GetCountdownTime() const override { return 5; }
-    bool ShouldQueueNavigations() const override { return true; }
-    void DispatchExitStateEvent() override;
-};
 
 }  // namespace Brantel::Vovezur

@@ -9,7 +9,10 @@
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_controller.h"
 #include "runner/session/scoring/points_controller.h"
+#include "runner/session/states/run_state_countdown.h"
 #include "runner/session/states/run_states.h"
+#include "runner/session/states/runner_state_end_run.h"
+#include "runner/session/states/runner_state_pause_screen.h"
 
 namespace Brantel::Vovezur {
 

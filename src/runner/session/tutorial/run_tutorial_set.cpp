@@ -8,6 +8,8 @@
 #include "runner/powers/power_system.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/states/runner_states.h"
+#include "runner/session/tutorial/run_tutorial_force_input.h"
+#include "runner/session/tutorial/run_tutorial_hoverboard.h"
 #include "runner/session/tutorial/run_tutorial_steps.h"
 #include "runner/session/tutorial/tutorial_system.h"
 

@@ -1,34 +1,26 @@
 #include "runner/track/randomizers/activation_randomizers.h"
 
 #include <string>
-#include "app/app_managers.h"
-#include "privacy/dataprotection/data_protection_manager.h"
 
+#include "app/app_managers.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/random.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/transform.h"
+#include "runner/track/randomizers/scene_object_activation.h"
 
 namespace Brantel::Vovezur {
+
+using namespace SceneObjectActivation;
+
 namespace {
 
-using ObjectList = std::vector<Ref<SceneObject>>;
 constexpr int kNone = -1;
 
 OrderedMap<std::string, float> lastPosPerName;
 const ResetStep kReset([] { lastPosPerName.Clear(); });
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void SetAllActive(const ObjectList& objects, bool active) {
-    for (const Ref<SceneObject>& object : objects) {
-        SetActive(object, active);
-    }
-}
 
 void ShowOnlyAt(const ObjectList& objects, int index) {
     for (int i = 0; i < std::ssize(objects); ++i) {
@@ -41,10 +33,6 @@ int DrawChild(const ObjectList& children, float probability, BrantelRandom& rand
     const float value = random.Value();
     const int index = random.RandomElementIndex(children);
     return value <= probability ? index : kNone;
-}
-
-bool IsPlayerOfSafeAge() {
-    return AppManagers::HasInstance() && AppManagers::DataProtection().IsOfSafeAge();
 }
 
 }  // namespace
@@ -71,28 +59,11 @@ DESCRIBE(RandomChildRandomizer) {
     FIELD(_activationProbability);
 }
 
-DESCRIBE(WeightedChild) {
-    FIELD(Child);
-    FIELD(Weight);
-}
-
-DESCRIBE(WeightedChildRandomizer) {
-    FIELD(_activationProbability);
-    FIELD(_children);
-}
-
 DESCRIBE(DistanceRequiredChildRandomizer) {
     FIELD(_uniqueFiller);
     FIELD(_fallbackFiller, OptionalReference());
     FIELD(_minimumDistance);
     FIELD(_initialRandomizedDistance);
-}
-
-DESCRIBE(NonCoppaOnlyChildRandomizer) {}
-
-DESCRIBE(CoppaObjectSwitcher) {
-    FIELD(_aboveAge, OptionalReference());
-    FIELD(_underAge, OptionalReference());
 }
 
 void ActivationRandomizer::ApplyRandomizer(BrantelRandom& random) {
@@ -136,17 +107,6 @@ void RandomChildRandomizer::ApplyRandomizer(BrantelRandom& random) {
     if (!_children.empty()) ShowOnlyAt(_children, DrawChild(_children, _activationProbability, random));
 }
 
-void WeightedChildRandomizer::ApplyRandomizer(BrantelRandom& random) {
-    if (_children.empty() || random.Value() > _activationProbability) return;
-    ShowOnly(random.WeightedElement(_children).Child);
-}
-
-void WeightedChildRandomizer::ShowOnly(Ref<SceneObject> chosen) const {
-    for (const WeightedChild& entry : _children) {
-        SetActive(entry.Child, entry.Child == chosen);
-    }
-}
-
 void DistanceRequiredChildRandomizer::ApplyRandomizer(BrantelRandom& /*random*/) {
     const bool show = _uniqueFiller && ClaimPosition();
     SetActive(_uniqueFiller, show);
@@ -165,21 +125,6 @@ bool DistanceRequiredChildRandomizer::ClaimPosition() const {
     if (z - last <= _minimumDistance) return false;
     last = z;
     return true;
-}
-
-void NonCoppaOnlyChildRandomizer::Initialize() {
-    _children = GetObject().Children();
-    SetAllActive(_children, false);
-}
-
-void NonCoppaOnlyChildRandomizer::ApplyRandomizer(BrantelRandom& /*random*/) {
-    SetAllActive(_children, IsPlayerOfSafeAge());
-}
-
-void CoppaObjectSwitcher::ApplyRandomizer(BrantelRandom& /*random*/) {
-    const bool safe = IsPlayerOfSafeAge();
-    SetActive(_aboveAge, safe);
-    SetActive(_underAge, !safe);
 }
 
 }  // namespace Brantel::Vovezur

@@ -66,26 +66,6 @@ private:
     std::vector<Ref<SceneObject>> _children;
 };
 
-struct WeightedChild {
-    Ref<SceneObject> Child;
-    int Weight = 0;
-};
-
-/// Shows one of its listed objects, by weight. When the probability fails, all stay as they are.
-class WeightedChildRandomizer : public ChunkRandomizer {
-public:
-    void Initialize() override { ShowOnly(nullptr); }
-    void ApplyRandomizer(BrantelRandom& random) override;
-
-private:
-    DESCRIBED(WeightedChildRandomizer);
-
-    void ShowOnly(Ref<SceneObject> chosen) const;
-
-    float _activationProbability = 1;
-    std::vector<WeightedChild> _children;
-};
-
 /// Shows a rare decoration only when the last one of its name is far enough behind, and otherwise a plain one.
 class DistanceRequiredChildRandomizer : public ChunkRandomizer {
 public:
@@ -100,28 +80,6 @@ private:
     Ref<SceneObject> _fallbackFiller;
     float _minimumDistance = 0;
     float _initialRandomizedDistance = 0;
-};
-
-/// Shows its object's children only to players of safe age.
-class NonCoppaOnlyChildRandomizer : public ChunkRandomizer {
-public:
-    void Initialize() override;
-    void ApplyRandomizer(BrantelRandom& random) override;
-
-private:
-    std::vector<Ref<SceneObject>> _children;
-};
-
-/// Shows one object to players of safe age, and another to the rest.
-class CoppaObjectSwitcher : public ChunkRandomizer {
-public:
-    void ApplyRandomizer(BrantelRandom& random) override;
-
-private:
-    DESCRIBED(CoppaObjectSwitcher);
-
-    Ref<SceneObject> _aboveAge;
-    Ref<SceneObject> _underAge;
 };
 
 }  // namespace Brantel::Vovezur

@@ -2,7 +2,6 @@
 
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
-#include "platform/render/sprite.h"
 #include "ui/widgets/animation/animation_targets.h"
 #include "ui/widgets/tweens/property_tweens.h"
 
@@ -36,17 +35,6 @@ DESCRIBE(ButtonAlphaTransitionHandler) {
     FIELD(_toggleAlphaTime);
     FIELD(_toggleOnAlpha);
     FIELD(_toggleOffAlpha);
-}
-
-DESCRIBE(ButtonActiveSpriteCrossFadeTransitionHandler) {
-    FIELD(_enabledSprite);
-    FIELD(_disabledSprite);
-    FIELD(_duration);
-    AFTER_LOAD(DefaultEnabledSprite);
-}
-
-DESCRIBE(ButtonComposeTransitionHandler) {
-    FIELD(_transitions);
 }
 
 Shared<TweenHandler> ButtonPropertyTransitionHandler::GetTransition(ButtonTransition transition) const {
@@ -105,31 +93,6 @@ Shared<SimpleTween> ButtonAlphaTransitionHandler::MakeTween(ButtonTransition tra
         default:
             return nullptr;
     }
-}
-
-Shared<SimpleTween> ButtonActiveSpriteCrossFadeTransitionHandler::MakeTween(ButtonTransition transition) const {
-    switch (transition) {
-        case ButtonTransition::Activated:
-            return MakeShared<SpriteCrossfadeTween>(_enabledSprite, _duration);
-        case ButtonTransition::Disabled:
-            return MakeShared<SpriteCrossfadeTween>(_disabledSprite, _duration);
-        default:
-            return nullptr;
-    }
-}
-
-void ButtonActiveSpriteCrossFadeTransitionHandler::DefaultEnabledSprite() {
-    if (_enabledSprite || !_animationTargets || _animationTargets->AllImages().empty()) return;
-    _enabledSprite = _animationTargets->AllImages().front()->GetSprite();
-}
-
-Shared<TweenHandler> ButtonComposeTransitionHandler::GetTransition(ButtonTransition transition) const {
-    const auto composed = MakeShared<TweenHandler>();
-    for (const Ref<ButtonTransitionHandler>& part : _transitions) {
-        if (const Shared<TweenHandler> answer = part->GetTransition(transition))
-            composed->AddTweens(answer->GetTweens());
-    }
-    return composed;
 }
 
 }  // namespace Brantel::Vovezur

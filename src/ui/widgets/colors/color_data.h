@@ -4,7 +4,9 @@
 #include "platform/base/shared.h"
 
 namespace Brantel {
+
 class TextStyle;
+
 }  // namespace Brantel
 
 namespace Brantel::Vovezur {
@@ -35,67 +37,6 @@ struct TimerColorData : ColorData {
     Color TimeColor;
     Color EndsInTimeColor;
     Color ClockColor;
-};
-
-struct ThumbnailColorData : ColorData {
-    Color BaseColor;
-    Color GradientTop;
-    Color GradientBottom;
-    Color Glow;
-    LabelFontData TextFontData;
-};
-
-struct ThumbnailItemColorData : ColorData {
-    Color BaseColor{0.24f, 0.68f, 1};
-    Color Shadow{0, 0, 0, 0.2f};
-    Color Glow{1, 1, 1, 0.5f};
-    LabelFontData TextFontData;
-    Color OverlayColor{1, 1, 1, 0.5f};
-};
-
-struct RewardLayoutColorData : ColorData {
-    Color BaseColor;
-    LabelFontData LabelFontColor;
-};
-
-struct RewardContainerColorData : ColorData {
-    LabelFontData RewardNameFontColor;
-};
-
-struct MilestoneColorData : ColorData {
-    Color BgColor;
-    Color BgGradientTop;
-    Color BgGradientBottom;
-};
-
-struct StripedBackgroundColorData : ColorData {
-    Color Outline;
-    Color ShadowBottom;
-    Color ShadowLeft;
-    Color ShadowRight;
-    Color HighlightTop = Color::White();
-    Color BackgroundShadow = Color::Black();
-    Color GradientTop;
-    Color GradientBottom;
-    Color Stripes = Color::White();
-    Color Glow = Color::White();
-};
-
-struct DiscountBadgeColorData : ColorData {
-    Color Background;
-    Color DiscountText = Color::White();
-};
-
-struct BackgroundLabelColorData : ColorData {
-    Color BackgroundColor;
-    LabelFontData TextColor;
-};
-
-struct SkinRewardColorData : StateColorData {
-    StripedBackgroundColorData BackgroundColorData;
-    Vovezur::BackgroundLabelColorData BackgroundLabelColorData;
-    LabelFontData TextColorData;
-    Color OverlayColor;
 };
 
 }  // namespace Brantel::Vovezur

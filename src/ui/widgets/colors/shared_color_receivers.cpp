@@ -4,6 +4,8 @@
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
+#include "ui/widgets/colors/background_color_data.h"
+#include "ui/widgets/colors/thumbnail_color_data.h"
 #include "ui/widgets/effects/gradient_effects.h"
 #include "ui/widgets/effects/shape_effects.h"
 

@@ -1,4 +1,5 @@
 #include "runner/session/ftue_popups/ftue_popups.h"
+#include "runner/session/ftue_popups/tutorial_event_coins.h"
 
 #include "app/app_managers.h"
 #include "messaging/notifications/in_game_notifications_helper.h"

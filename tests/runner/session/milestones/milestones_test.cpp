@@ -9,7 +9,7 @@
 #include "runner/session/milestones/milestone.h"
 #include "runner/session/milestones/milestone_dictionary.h"
 #include "runner/session/milestones/milestone_provider.h"
-#include "runner/session/run_controller_entries.h"
+#include "runner/session/run_controller_progress_entries.h"
 #include "runner/session/run_session_data.h"
 #include "tests/support/game/economy_fixture.h"
 

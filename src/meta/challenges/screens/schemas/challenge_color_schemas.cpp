@@ -7,6 +7,7 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/colors/reward_color_data.h"
 #include "ui/widgets/effects/gradient_effects.h"
 #include "ui/widgets/effects/shape_effects.h"
 

@@ -8,9 +8,10 @@
 #include "platform/scene/routine.h"
 #include "ui/popups/automatic/popup_opening.h"
 #include "ui/popups/composed_popup_slice.h"
-#include "ui/widgets/colors/color_data.h"
+#include "ui/widgets/colors/background_color_data.h"
 #include "ui/widgets/colors/color_receiver.h"
 #include "ui/widgets/colors/color_schemas.h"
+#include "ui/widgets/colors/thumbnail_color_data.h"
 
 namespace Brantel {
 class Camera;

@@ -1,0 +1,32 @@
+#include "runner/session/ftue_popups/ftue_popup_notification.h"
+
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/localization/localized_texts.h"
+#include "runner/session/ftue_popups/ftue_popup_item.h"
+#include "ui/widgets/buttons/brantel_button.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(FTUEPopupNotification) {
+    FIELD(_ftuePopupItem);
+    METHOD(ShowView);
+}
+
+bool FTUEPopupNotification::ShouldShow() const {
+    return _ftuePopupItem && _ftuePopupItem->ShouldShow();
+}
+
+void FTUEPopupNotification::ShowView() {
+    if (!_ftuePopupItem) return;
+    _ftuePopupItem->ShowPopup();
+    // Shown is seen: the popup is no longer due.
+    GetObject().SetActive(ShouldShow());
+}
+
+void FTUEPopupNotification::OnEnabled() {
+    GetObject().SetActive(ShouldShow());
+}
+
+}  // namespace Brantel::Vovezur
