@@ -1,23 +1,17 @@
 #include "server/local_backend.h"
 
-#include <charconv>
-
 #include <httplib.h>
 
 #include "platform/base/clock.h"
+#include "server/whole_request_server.h"
 
 namespace Brantel::Server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-/// Far more than the game keeps connections open, so that clients that send nothing cannot hold every worker. Handlers
-/// run one at a time anyway; the workers mostly wait on their sockets.
-constexpr size_t kThreadCount = 32;
-/// How long a worker waits for a connection's request, and then for each next part of it. A game whose thread is busy
-/// may connect and send a moment later, or send its request in parts; an idle client holds one worker this long.
-/// The library reads a body beyond the limit to its end before it refuses it, so a client that stops sending in the
-/// middle of one hears of the refusal only after this time.
-constexpr time_t kRequestWaitSeconds = 5;
+/// A game whose thread is busy may connect and send a moment later, or send its request in parts; anything slower is
+/// a client that holds a connection for nothing. Idle and slow clients wait in the gatherer and hold no worker.
+constexpr std::chrono::seconds kRequestDeadline{5};
 constexpr size_t kMaxBodyBytes = 16 << 20;
 constexpr size_t kMaxPathBytes = 1024;
 
@@ -34,18 +28,12 @@ HttpRequest Translate(const httplib::Request& incoming) {
     return request;
 }
 
-/// The status that refuses a request from its head alone, before its body is read, or 0.
+/// The status that refuses a request from its head alone, or 0. The length and coding of the body were checked as it
+/// arrived.
 int RefusalOfHead(const httplib::Request& incoming) {
     // The library's pattern matching recurses for each character of the path.
     if (incoming.path.size() > kMaxPathBytes) return 414;
-    if (!incoming.has_header("Content-Length")) return 0;
-    // The library reads a length that is no number as a huge one, and would wait for that much.
-    const std::string length = incoming.get_header_value("Content-Length");
-    const char* const last = length.data() + length.size();
-    uint64_t bytes = 0;
-    const auto [end, error] = std::from_chars(length.data(), last, bytes);
-    if (error == std::errc::result_out_of_range) return 413;
-    return error == std::errc() && end == last ? 0 : 400;
+    return 0;
 }
 
 void SendHalf(std::string body, const std::string& contentType, httplib::Response& outgoing) {
@@ -61,7 +49,8 @@ void SendHalf(std::string body, const std::string& contentType, httplib::Respons
 
 LocalBackend::LocalBackend(const BackendOptions& options)
     : _router(PrepareDatabaseFile(options.dataFolder), options.contentFolder),
-      _server(std::make_unique<httplib::Server>()) {
+      _server(std::make_unique<WholeRequestServer>(
+          WholeRequestLimits{.deadline = kRequestDeadline, .maxBodyBytes = kMaxBodyBytes})) {
     Configure();
     if (options.port == 0) {
         _port = _server->bind_to_any_port(kLoopback);
@@ -84,12 +73,6 @@ LocalBackend::~LocalBackend() {
 }
 
 void LocalBackend::Configure() {
-    _server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
-    _server->set_payload_max_length(kMaxBodyBytes);
-    _server->set_keep_alive_max_count(1);
-    // With one request a connection, the keep-alive time is the wait for its first and only request.
-    _server->set_keep_alive_timeout(kRequestWaitSeconds);
-    _server->set_read_timeout(kRequestWaitSeconds, 0);
     _server->set_tcp_nodelay(true);
     // The library's default would let a second server share the port.
     _server->set_socket_options([](socket_t socket) {

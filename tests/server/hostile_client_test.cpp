@@ -9,8 +9,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <limits>
+#include <mutex>
 #include <thread>
 
 #include <fmt/core.h>
@@ -336,7 +338,7 @@ TEST_F(HostileClient, ASlowClientIsWaitedFor) {
     });
 }
 
-TEST_F(HostileClient, IdleConnectionsHoldUpNobodyAndAreDropped) {
+TEST_F(HostileClient, IdleAndTricklingConnectionsHoldUpNobodyAndAreDropped) {
     const std::string ada = IssueToken("ada");
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int client = 0; client < 12; ++client) {
@@ -349,21 +351,177 @@ TEST_F(HostileClient, IdleConnectionsHoldUpNobodyAndAreDropped) {
                             ada));
         }
     }
+    // One that never stops sending a header, a byte at a time, is dropped as late as the idle ones.
+    RawConnection trickling(backend.Port());
+    trickling.Send("GET /ping HTTP/1.1\r\nX-Endless: ");
+    std::atomic<bool> trickle = true;
+    std::thread trickler([&] {
+        while (trickle) {
+            trickling.Send("a");
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    const Hold stopTrickling([&] {
+        trickle = false;
+        trickler.join();
+    });
     // Time to take them all in: a burst of connections that overflows the queue of the listening socket costs the
     // next client a second for its repeated handshake, however many workers wait.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(Ping(), 200);
     EXPECT_EQ(Answer("POST", "/v1.0/profile", R"({"profile":"saved","version":2})", ada), 204);
-    // Had the answers waited for a worker that an idle client holds, that client would have been dropped first.
     for (size_t client = 0; client < idle.size(); ++client) {
         EXPECT_TRUE(idle[client]->IsWaiting()) << client << " was let go before the others were answered";
     }
+    // The whole request is due within a few seconds of connecting, however it trickles in.
+    EXPECT_EQ(trickling.Status(10'000), 408);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(7));
     for (size_t client = 0; client < idle.size(); ++client) {
-        EXPECT_TRUE(idle[client]->IsClosedWithin(30'000)) << client;
+        EXPECT_TRUE(idle[client]->IsClosedWithin(3'000)) << client;
     }
     backend.WithDatabase([](Database& database) {
         EXPECT_EQ(database.QueryOne("SELECT profile FROM profiles WHERE user_id = 'ada'")->at(0).Text(), "saved");
     });
+}
+
+/// The body in the chunks of the transfer coding, `size` bytes each.
+std::string Chunked(std::string_view body, size_t size) {
+    std::string text;
+    for (size_t at = 0; at < body.size(); at += size) {
+        const std::string_view part = body.substr(at, size);
+        text += fmt::format("{:x}\r\n", part.size()).append(part) + "\r\n";
+    }
+    return text + "0\r\n\r\n";
+}
+
+TEST_F(HostileClient, BodiesAreBoundAfterDecodingAndHeadsAreCapped) {
+    const std::string ada = IssueToken("ada");
+    const auto raw = [&](std::string_view head, std::string_view body) {
+        RawConnection connection(backend.Port());
+        connection.Send(
+            fmt::format("POST /v1.0/profile HTTP/1.1\r\nHost: api.brantel.localhost\r\n"
+                        "Authorization: Bearer {}\r\n{}\r\n",
+                        ada, head));
+        connection.Send(body);
+        return connection.Status(10'000);
+    };
+    const std::string save = R"({"profile":"joined","version":2})";
+    const std::string beyond(17 << 20, ' ');
+    const std::string bomb = Gzip::Compress(R"({"version":2,"profile":")" + std::string(20 << 20, 'x') + "\"}");
+    ASSERT_LT(bomb.size(), 1u << 20);
+    const std::string manyHeaders = [] {
+        std::string lines;
+        for (int header = 0; header < 100; ++header)
+            lines += fmt::format("X-Many-{}: {}\r\n", header, header);
+        return lines;
+    }();
+
+    struct Case {
+        const char* what;
+        std::string head, body;
+        int status;
+    };
+    const Case cases[] = {
+        {"a gzip body that inflates beyond the limit",
+         fmt::format("Content-Encoding: gzip\r\nContent-Length: {}\r\n", bomb.size()), bomb, 413},
+        {"a chunked body beyond the limit", "Transfer-Encoding: chunked\r\n", Chunked(beyond, 1 << 20), 413},
+        {"a chunked gzip body that inflates beyond the limit",
+         "Transfer-Encoding: chunked\r\nContent-Encoding: gzip\r\n", Chunked(bomb, 4096), 413},
+        {"a chunk that says it is beyond the limit", "Transfer-Encoding: chunked\r\n", "ffffffffffff\r\n", 413},
+        {"damaged chunks", "Transfer-Encoding: chunked\r\n", "4\r\nabcdef\r\n0\r\n\r\n", 400},
+        {"damaged gzip", "Content-Encoding: gzip\r\nContent-Length: 4\r\n", "abcd", 400},
+        {"a coding that is not read", "Content-Encoding: br\r\nContent-Length: 2\r\n", "{}", 415},
+        {"two framings at once", "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n", "0\r\n\r\n", 400},
+        {"two lengths that differ", "Content-Length: 2\r\nContent-Length: 3\r\n", "{}", 400},
+        {"too many headers", manyHeaders, "", 431},
+        {"a header too long", "X-Long: " + std::string(20 << 10, 'a') + "\r\n", "", 431},
+    };
+    const std::string before = Everything();
+    for (const Case& test : cases) {
+        EXPECT_EQ(raw(test.head, test.body), test.status) << test.what;
+    }
+    EXPECT_EQ(Everything(), before);
+
+    // What fits is read whole, however it is framed and coded.
+    const std::string zipped = Gzip::Compress(save);
+    EXPECT_EQ(raw("Transfer-Encoding: chunked\r\nContent-Encoding: gzip\r\n", Chunked(zipped, 7)), 204);
+    backend.WithDatabase([](Database& database) {
+        EXPECT_EQ(database.QueryOne("SELECT profile FROM profiles WHERE user_id = 'ada'")->at(0).Text(), "joined");
+    });
+    EXPECT_EQ(raw("Transfer-Encoding: chunked\r\n", Chunked(R"({"profile":"in parts","version":3})", 5)), 204);
+    EXPECT_EQ(Ping(), 200);
+}
+
+class SlowHostileClient : public HostileClient {};
+
+TEST_F(SlowHostileClient, ManySlowSendersHoldUpNobody) {
+    const std::string ada = IssueToken("ada");
+    constexpr int kSenders = 40;
+    // Each starts a request and sends the rest of it a byte a second: in the request line, in the headers or in the
+    // body. One that the server drops is followed by another, so that there are always as many.
+    const std::string starts[] = {
+        "GET /pi",
+        "GET /ping HTTP/1.1\r\nHost: api.brantel.localhost\r\nX-Slow: ",
+        fmt::format("POST /v1.0/profile HTTP/1.1\r\nHost: api.brantel.localhost\r\nAuthorization: Bearer {}\r\n"
+                    "Content-Length: 1000\r\n\r\n{{",
+                    ada),
+    };
+    struct Sender {
+        std::unique_ptr<RawConnection> connection;
+        std::chrono::steady_clock::time_point connected;
+    };
+    std::vector<Sender> senders;
+    std::mutex lock;
+    const auto connect = [&](int index) {
+        Sender sender{std::make_unique<RawConnection>(backend.Port()), std::chrono::steady_clock::now()};
+        sender.connection->Send(starts[index % std::size(starts)]);
+        return sender;
+    };
+    for (int index = 0; index < kSenders; ++index) {
+        senders.push_back(connect(index));
+    }
+    std::atomic<bool> sending = true;
+    std::vector<double> heldSeconds;
+    std::thread trickler([&] {
+        while (sending) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            for (int index = 0; index < kSenders; ++index) {
+                Sender& sender = senders[index];
+                if (!sender.connection->IsWaiting()) {
+                    const std::lock_guard guard(lock);
+                    heldSeconds.push_back(
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - sender.connected).count());
+                    sender = connect(index);
+                }
+                sender.connection->Send("a");
+            }
+        }
+    });
+    const Hold stopSending([&] {
+        sending = false;
+        trickler.join();
+    });
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::chrono::duration<double> slowest{};
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(12);
+         std::chrono::steady_clock::now() < end;) {
+        const auto asked = std::chrono::steady_clock::now();
+        RawConnection ping(backend.Port());
+        ping.Send(RequestText("GET", "/ping", ""));
+        EXPECT_EQ(ping.Status(3000), 200);
+        slowest = std::max<std::chrono::duration<double>>(slowest, std::chrono::steady_clock::now() - asked);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_LT(slowest.count(), 1.0);
+    RecordProperty("slowest_ping_ms", static_cast<int>(slowest.count() * 1000));
+
+    const std::lock_guard guard(lock);
+    EXPECT_GE(heldSeconds.size(), size_t{kSenders}) << "Every sender was dropped at its deadline and came back";
+    for (const double held : heldSeconds) {
+        EXPECT_LT(held, 7.5) << "A connection was held past the deadline of its request";
+    }
 }
 
 }  // namespace
