@@ -41,6 +41,33 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
     ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
 }
 
+bool Database::IsIntact(const std::filesystem::path& file) {
+    std::error_code missing;
+    if (!exists(file, missing)) return true;
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(connection, sqlite3_close);
+    const auto damaged = [](int code) {
+        const int primary = code & 0xff;
+        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    };
+    if (opened != SQLITE_OK) {
+        if (damaged(opened)) return false;
+        throw DatabaseException(connection ? sqlite3_errmsg(connection) : sqlite3_errstr(opened));
+    }
+    sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
+    sqlite3_stmt* prepared = nullptr;
+    int code = sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &prepared, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    if (code == SQLITE_OK) code = sqlite3_step(prepared);
+    if (code == SQLITE_ROW) {
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+        return verdict != nullptr && std::string_view(verdict) == "ok";
+    }
+    if (damaged(code) || damaged(sqlite3_extended_errcode(connection))) return false;
+    throw DatabaseException(sqlite3_errmsg(connection));
+}
+
 void Database::ExecuteScript(Sql script) {
     Check(sqlite3_exec(_connection.get(), script.text, nullptr, nullptr, nullptr));
 }

@@ -55,6 +55,10 @@ public:
     /// Creates the file if need be.
     explicit Database(const std::filesystem::path& file);
 
+    /// Whether the file is missing or SQLite finds it whole, with its write-ahead log. Throws `DatabaseException` for
+    /// a failure that tells nothing of the file, such as a lock that another process holds.
+    static bool IsIntact(const std::filesystem::path& file);
+
     /// Any number of statements without parameters.
     void ExecuteScript(Sql script);
     /// Returns the number of rows that it changed.

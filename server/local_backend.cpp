@@ -1,8 +1,15 @@
 #include "server/local_backend.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <httplib.h>
 
 #include "platform/base/clock.h"
+#include "platform/base/diagnostics.h"
 #include "server/whole_request_server.h"
 
 namespace Brantel::Server {
@@ -15,9 +22,48 @@ constexpr std::chrono::seconds kRequestDeadline{5};
 constexpr size_t kMaxBodyBytes = 16 << 20;
 constexpr size_t kMaxPathBytes = 1024;
 
+constexpr const char* kDatabaseName = "backend.sqlite";
+/// The files beside the database that SQLite writes; they hold what the database holds.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    return file.parent_path() / (file.filename().string() + std::string(suffix));
+}
+
+/// Moves a damaged database and its companions out of the way, under a name that says when.
+void SetAside(const std::filesystem::path& file) {
+    const std::string stamp = Clock::UtcNow().ToString("yyyyMMdd'-'HHmmss");
+    std::filesystem::path aside = WithSuffix(file, ".damaged-" + stamp);
+    for (int attempt = 2; exists(aside); ++attempt) {
+        aside = WithSuffix(file, fmt::format(".damaged-{}-{}", stamp, attempt));
+    }
+    rename(file, aside);
+    for (const char* suffix : kCompanionSuffixes) {
+        std::error_code absent;
+        std::filesystem::rename(WithSuffix(file, suffix), WithSuffix(aside, suffix), absent);
+    }
+    Diagnostics::Warning(fmt::format("The backend's database was damaged; it was set aside as {} and a new one begun",
+                                     aside.filename().string()));
+}
+
+/// The database file, intact or new, readable by its owner alone: it holds the players' profiles. SQLite gives its
+/// companion files the mode of the database.
 std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder) {
     if (create_directories(folder)) permissions(folder, std::filesystem::perms::owner_all);
-    return folder / "backend.sqlite";
+    const std::filesystem::path file = folder / kDatabaseName;
+    if (!Database::IsIntact(file)) SetAside(file);
+    if (!exists(file)) {
+        const int created = open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        if (created < 0) throw IOException(fmt::format("Cannot create the database: {}", std::strerror(errno)));
+        close(created);
+    }
+    constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    permissions(file, kOwnerOnly);
+    for (const char* suffix : kCompanionSuffixes) {
+        std::error_code absent;
+        permissions(WithSuffix(file, suffix), kOwnerOnly, absent);
+    }
+    return file;
 }
 
 HttpRequest Translate(const httplib::Request& incoming) {

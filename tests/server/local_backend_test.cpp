@@ -1,10 +1,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/clock.h"
+#include "server/local_backend.h"
 #include "server/service.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/test_backend.h"
 #include "tests/support/pump.h"
+#include "tests/support/temp_folder.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -86,6 +88,60 @@ TEST(LocalBackend, CanBeMadeWrongSlowAndDown) {
 
     backend.SetDown(true);
     EXPECT_THROW(TestBackend::Send("GET", "/ping"), HttpTransportError);
+}
+
+std::filesystem::perms ModeOf(const std::filesystem::path& file) {
+    return status(file).permissions() & std::filesystem::perms::mask;
+}
+
+TEST(LocalBackend, KeepsItsDatabaseToItsOwner) {
+    const TempFolder folder;
+    constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    {
+        const LocalBackend backend({.dataFolder = folder.Path()});
+        EXPECT_EQ(ModeOf(folder / "backend.sqlite"), kOwnerOnly);
+        EXPECT_EQ(ModeOf(folder / "backend.sqlite-wal"), kOwnerOnly);
+    }
+    // A database of an earlier build that anyone could read.
+    permissions(folder / "backend.sqlite", std::filesystem::perms::others_read | std::filesystem::perms::group_read,
+                std::filesystem::perm_options::add);
+    const LocalBackend backend({.dataFolder = folder.Path()});
+    EXPECT_EQ(ModeOf(folder / "backend.sqlite"), kOwnerOnly);
+    EXPECT_EQ(ModeOf(folder / "backend.sqlite-wal"), kOwnerOnly);
+}
+
+TEST(LocalBackend, SetsADamagedDatabaseAsideAndStartsAfresh) {
+    struct Damage {
+        const char* what;
+        std::function<void(std::string&)> apply;
+    };
+    const Damage damages[] = {
+        {"noise over the header", [](std::string& bytes) { std::fill_n(bytes.begin(), 100, '\xab'); }},
+        {"noise over the pages",
+         [](std::string& bytes) { std::fill(bytes.begin() + 4096, bytes.end() - 4096, '\x5a'); }},
+        {"cut in half", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        const ManualClock clock(DateTime::Utc(2025, 3, 4, 5, 6, 7));
+        const TempFolder folder;
+        {
+            const LocalBackend backend({.dataFolder = folder.Path()});
+        }
+        std::string bytes = folder.Read("backend.sqlite");
+        ASSERT_GT(bytes.size(), 3 * 4096u);
+        damage.apply(bytes);
+        folder.Write("backend.sqlite", bytes);
+
+        LocalBackend backend({.dataFolder = folder.Path()});
+        EXPECT_EQ(folder.Read("backend.sqlite.damaged-20250304-050607"), bytes);
+        // The new one is whole: its players are seeded and it takes writes.
+        backend.WithDatabase([](Database& database) {
+            EXPECT_GT(database.QueryOne("SELECT COUNT(*) FROM users")->at(0).Integer(), 0);
+            database.Execute("INSERT INTO users VALUES ('after')");
+        });
+        EXPECT_TRUE(Database::IsIntact(folder / "backend.sqlite"));
+    }
 }
 
 TEST(LocalBackend, RefusesATakenPort) {
