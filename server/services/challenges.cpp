@@ -8,9 +8,11 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/files.h"
 #include "platform/base/text.h"
 #include "platform/sdk/sign_in_accounts.h"
 #include "server/players.h"
+#include "server/publications.h"
 #include "server/seeded_random.h"
 #include "server/service.h"
 
@@ -35,6 +37,8 @@ constexpr size_t kMaxMetadataEntries = 16;
 constexpr size_t kMaxMetadataText = 256;
 constexpr int64_t kMaxMultiplier = 1'000'000;
 constexpr auto kScoreKey = "score";
+/// The highest score taken when the game data says none.
+constexpr int64_t kFallbackMaxScore = 100'000'000;
 
 constexpr Sql kSchema = R"(
     CREATE TABLE IF NOT EXISTS challenge_groups (
@@ -92,8 +96,27 @@ struct SubmittedScore {
     nlohmann::json metadata;
 };
 
+/// The highest score that a run can reach, as the challenge section of the game data says: the largest that any
+/// published set allows, so that no variant's players are refused.
+int64_t MaxScore(const Request& request) {
+    int64_t bound = 0;
+    for (const Publication& publication : Publication::All(request.contentFolder)) {
+        try {
+            const nlohmann::json manifest = nlohmann::json::parse(publication.GamedataManifest());
+            const std::string file = manifest.at("objects").at("challenges").at("filename").get<std::string>();
+            if (!IsPlainName(file)) continue;
+            const nlohmann::json section = nlohmann::json::parse(Files::Read(publication.folder / "gamedata" / file));
+            bound = std::max(bound, section.at("common").value("maxSubmittedScore", int64_t{0}));
+        } catch (const nlohmann::json::exception&) {
+            // A set without the section, or with one that cannot be read, says nothing of the bound.
+        } catch (const IOException&) {
+        }
+    }
+    return bound > 0 ? bound : kFallbackMaxScore;
+}
+
 /// Refuses the whole request for one bad record, so that nothing of it is kept.
-SubmittedScore ReadScore(const Request& request, const nlohmann::json& record) {
+SubmittedScore ReadScore(const Request& request, const nlohmann::json& record, int64_t maxScore) {
     if (!record.is_object()) throw Refusal(400, "A score must be an object");
     // A record names no player, or the player of the token: nobody submits for another.
     if (record.contains("uid") && record["uid"] != request.userId) throw Refusal(403, "The score is another player's");
@@ -109,6 +132,7 @@ SubmittedScore ReadScore(const Request& request, const nlohmann::json& record) {
         if (key == kScoreKey) {
             const std::optional<int64_t> score = Strings::ParseInt64(value);
             if (!score || *score < 0) throw Refusal(400, "The score is not a number");
+            if (*score > maxScore) throw Refusal(400, "The score is beyond what a run can reach");
             result.score = *score;
         }
         result.metadata.push_back({{"key", key}, {"value", value}});
@@ -120,9 +144,10 @@ HttpResponse SubmitScores(const Request& request) {
     const nlohmann::json body = request.Json();
     const nlohmann::json& records = body.at("scores");
     if (!records.is_array() || records.size() > kMaxScoresPerRequest) throw Refusal(400, "Invalid scores");
+    const int64_t maxScore = MaxScore(request);
     std::vector<SubmittedScore> scores;
     for (const nlohmann::json& record : records)
-        scores.push_back(ReadScore(request, record));
+        scores.push_back(ReadScore(request, record, maxScore));
 
     const int64_t now = request.now.Ticks();
     const int64_t today = now - now % TimeSpan::kTicksPerDay;

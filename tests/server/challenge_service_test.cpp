@@ -1,10 +1,14 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/app_folders.h"
 #include "platform/base/clock.h"
 #include "platform/base/text.h"
 #include "server/service.h"
 #include "tests/support/game/test_backend.h"
+#include "tests/support/temp_folder.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -194,6 +198,9 @@ TEST_F(ChallengeService, ARefusedRequestChangesNothing) {
         {R"({"scores": {}})", 400},
         {R"({"score": []})", 400},
         {Json{{"scores", {Score("daily_DE", 5000), Score("daily_DE", -1)}}}.dump(), 400},
+        {Json{{"scores", {Score("daily_DE", 5000), Score("daily_DE", std::numeric_limits<int64_t>::max())}}}.dump(),
+         400},
+        {Json{{"scores", {Score("daily_DE", 100'000'001)}}}.dump(), 400},
         {Json{{"scores", {Score("daily_DE", 5000), badEntry}}}.dump(), 400},
         {Json{{"scores", {Score("", 5000)}}}.dump(), 400},
         {Json{{"scores", {Score(std::string(200, 'x'), 5000)}}}.dump(), 400},
@@ -221,6 +228,28 @@ TEST_F(ChallengeService, ARefusedRequestChangesNothing) {
     Fetch("ada", "daily_FR", 404);
     Fetch("bob", "daily_DE", 404);
     EXPECT_EQ(Snapshot(), before);
+}
+
+TEST(ChallengeScores, AreBoundByTheGameData) {
+    const TempFolder content;
+    copy(AppFolders::Packaged() / "daraver", content / "daraver", std::filesystem::copy_options::recursive);
+    const std::string file =
+        Json::parse(content.Read("daraver/gamedata/manifest.json"))["objects"]["challenges"]["filename"];
+    Json section = Json::parse(content.Read("daraver/gamedata/" + file));
+    EXPECT_EQ(section["common"]["maxSubmittedScore"], 100'000'000) << "The bound that the packaged game data sets";
+    section["common"]["maxSubmittedScore"] = 5000;
+    content.Write("daraver/gamedata/" + file, section.dump());
+
+    TestBackend backend(content.Path());
+    const std::string token = backend.IssueToken("ada");
+    const auto submit = [&](int64_t score) {
+        const Json body{
+            {"scores",
+             {{{"tournamentId", "daily_DE"}, {"metadata", {{{"key", "score"}, {"value", std::to_string(score)}}}}}}}};
+        return TestBackend::Send("POST", "/v2.0/challenge/score", body.dump(), token).status;
+    };
+    EXPECT_EQ(submit(5001), 400);
+    EXPECT_EQ(submit(5000), 200);
 }
 
 TEST_F(ChallengeService, AnIdIsOneSegmentWhateverItHolds) {

@@ -172,6 +172,7 @@ DESCRIBE(CommonChallengeData) {
     FIELD(DefaultSkipStageAdPlacement, "defaultSkipStageAdPlacement");
     FIELD(DefaultSkipStageCost, "defaultSkipStageCost");
     FIELD(MinHoursBetweenChallengesPopups, "minHoursBetweenChallengesPopups", kForceSerialize);
+    FIELD(MaxSubmittedScore, "maxSubmittedScore", kForceSerialize);
     FIELD(SkipCooldownConfiguration, "skipCooldownConfiguration");
 }
 

@@ -247,6 +247,8 @@ struct CommonChallengeData {
     std::string DefaultSkipStageAdPlacement;
     std::optional<Currency> DefaultSkipStageCost;
     int MinHoursBetweenChallengesPopups = 4;
+    /// The highest score that the backend takes for a challenge or the top run: beyond what any run reaches.
+    int64_t MaxSubmittedScore = 100'000'000;
     /// Turns a skip price and the seconds of cooldown left into the price asked; without it the price stands.
     Shared<CurrencyConversionData> SkipCooldownConfiguration;
 };
