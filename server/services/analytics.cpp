@@ -42,20 +42,30 @@ HttpResponse Receive(const Request& request) {
         }
         // A chunk that is sent again, after its answer was lost, adds nothing.
         request.database.Execute(
-            "INSERT OR IGNORE INTO analytics_events (event_id, event_name, event_timestamp, body, received) "
-            "VALUES (?, ?, ?, ?, ?)",
+            "INSERT OR IGNORE INTO analytics_events (event_id, event_name, event_timestamp, body, received, user_id) "
+            "VALUES (?, ?, ?, ?, ?, ?)",
             {event["event_id"].get<std::string>(), event["event_name"].get<std::string>(),
-             event.value("event_timestamp", int64_t{0}), event.dump(), request.now.Ticks()});
+             event.value("event_timestamp", int64_t{0}), event.dump(), request.now.Ticks(), request.userId});
     }
     return JsonReply(nlohmann::json::object());
+}
+
+/// Each event names the player who sent it, so that a deletion of the player's data takes it too. A database of an
+/// earlier build gains the column; its events name nobody.
+void AddSender(Database& database, DateTime) {
+    if (database.Query("SELECT 1 FROM pragma_table_info('analytics_events') WHERE name = 'user_id'").empty()) {
+        database.ExecuteScript("ALTER TABLE analytics_events ADD COLUMN user_id TEXT");
+    }
+    database.ExecuteScript("CREATE INDEX IF NOT EXISTS analytics_events_by_user ON analytics_events (user_id)");
 }
 
 }  // namespace
 
 const Service kAnalytics(
     "CREATE TABLE IF NOT EXISTS analytics_events (event_id TEXT PRIMARY KEY, event_name TEXT NOT NULL, "
-    "event_timestamp INTEGER NOT NULL, body TEXT NOT NULL, received INTEGER NOT NULL)",
+    "event_timestamp INTEGER NOT NULL, body TEXT NOT NULL, received INTEGER NOT NULL, user_id TEXT)",
     {{"POST", "/v1.0/analytics/send", Access::Player, Receive},
-     {"POST", "/v1.0/analytics/blob", Access::Player, Receive}});
+     {"POST", "/v1.0/analytics/blob", Access::Player, Receive}},
+    AddSender);
 
 }  // namespace Brantel::Server

@@ -19,7 +19,7 @@ const std::map<std::string, bool> kTablesByDeletion = {
     {"challenge_members", true}, {"challenge_scores", true},
     {"top_run_members", true},   {"tokens", true},
     {"data_jobs", false},        {"mail_reads", true},
-    {"mail_claims", true},
+    {"mail_claims", true},       {"analytics_events", true},
 };
 
 class DataProtectionService : public ::testing::Test {
@@ -81,6 +81,10 @@ TEST_F(DataProtectionService, ACopyHoldsThePlayersDataOnceItIsDone) {
 
 TEST_F(DataProtectionService, ADeletionRemovesThePlayersRowsAndNoOthers) {
     SeedPlayer();
+    for (const auto& [player, token] : {std::pair{"ada", _token}, {"bob", _backend.IssueToken("bob")}}) {
+        const Json chunk = {{"events", {{{"event_id", std::string(player) + "-1"}, {"event_name", "run_end"}}}}};
+        ASSERT_EQ(TestBackend::Send("POST", "/v1.0/analytics/send", chunk.dump(), token).status, 200);
+    }
     Call("POST", "/v1.0/gdpr/delete");
     EXPECT_EQ(Count("SELECT 1 FROM profiles WHERE user_id = ?"), 1);
     _clock.AdvanceSeconds(31);
@@ -92,8 +96,10 @@ TEST_F(DataProtectionService, ADeletionRemovesThePlayersRowsAndNoOthers) {
     EXPECT_EQ(Count("SELECT 1 FROM challenge_scores WHERE user_id = ?"), 0);
     EXPECT_EQ(Count("SELECT 1 FROM challenge_members WHERE user_id = ?"), 0);
     EXPECT_EQ(Count("SELECT 1 FROM top_run_members WHERE user_id = ?"), 0);
+    EXPECT_EQ(Count("SELECT 1 FROM analytics_events WHERE user_id = ?"), 0);
     _backend.WithDatabase([](Database& database) {
         EXPECT_EQ(database.Query("SELECT 1 FROM profiles WHERE user_id = 'bob'").size(), 1u);
+        EXPECT_EQ(database.Query("SELECT event_id FROM analytics_events WHERE user_id = 'bob'").size(), 1u);
     });
 }
 

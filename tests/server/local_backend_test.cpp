@@ -144,6 +144,23 @@ TEST(LocalBackend, SetsADamagedDatabaseAsideAndStartsAfresh) {
     }
 }
 
+TEST(LocalBackend, ADatabaseOfAnEarlierBuildGainsWhatThisOneNeeds) {
+    const TempFolder folder;
+    create_directories(folder.Path());
+    {
+        Database older(folder / "backend.sqlite");
+        older.ExecuteScript(
+            "CREATE TABLE analytics_events (event_id TEXT PRIMARY KEY, event_name TEXT NOT NULL, "
+            "event_timestamp INTEGER NOT NULL, body TEXT NOT NULL, received INTEGER NOT NULL);"
+            "INSERT INTO analytics_events VALUES ('old', 'run_end', 0, '{}', 0)");
+    }
+    LocalBackend backend({.dataFolder = folder.Path()});
+    backend.WithDatabase([](Database& database) {
+        database.Execute("INSERT INTO analytics_events VALUES ('new', 'run_end', 0, '{}', 0, 'ada')");
+        EXPECT_EQ(database.Query("SELECT event_id FROM analytics_events").size(), 2u);
+    });
+}
+
 TEST(LocalBackend, RefusesATakenPort) {
     const TempFolder folder;
     const LocalBackend first({.dataFolder = folder / "first"});
