@@ -1,13 +1,13 @@
 #include "analytics/app_user_attribution.h"
 
-#include <nlohmann/json.hpp>
-
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_network.h"
 #include "app/services/app_permissions.h"
 #include "app/services/mobile_sdk_init_helper.h"
 #include "identity/identity_model.h"
+#include "json/json_api.h"
+#include "json/json_parser.h"
 #include "libs/analytics/attribution/user_attribution.h"
 #include "platform/assets/preferences.h"
 #include "platform/base/describe.h"
@@ -85,15 +85,24 @@ void AppUserAttribution::OnUserAttributionDataReceived(const std::map<std::strin
 void AppUserAttribution::MergePassThrough() {
     const auto found = _attributionData->find(PassThroughKey);
     if (found == _attributionData->end() || found->second.empty()) return;
-    try {
-        const nlohmann::json parsed = nlohmann::json::parse(Strings::PercentDecode(found->second));
-        if (!parsed.is_object()) return;
-        _attributionData->erase(found);
-        for (const auto& [key, value] : parsed.items()) {
-            _attributionData->emplace(key, value.is_string() ? value.get<std::string>() : value.dump());
+    // The value comes from a launch link, so it is read with a bound on its nesting, and a damaged one stays out of
+    // the log; the rest of the data stands.
+    const JsonParser::Quiet quiet;
+    const Shared<JsonDict> parsed = JsonApi::DeserializeDom(Strings::PercentDecode(found->second)).AsDict();
+    if (!parsed) return;
+    std::vector<std::pair<std::string, std::string>> unpacked;
+    for (const auto& [key, value] : *parsed) {
+        if (const std::string* text = value.AsString()) {
+            unpacked.emplace_back(key, *text);
+        } else if (std::optional<std::string> written = JsonApi::SerializeDom(value)) {
+            unpacked.emplace_back(key, std::move(*written));
+        } else {
+            return;
         }
-    } catch (const std::exception&) {
-        // A damaged pass-through value is ignored; the rest of the data stands.
+    }
+    _attributionData->erase(found);
+    for (auto& [key, value] : unpacked) {
+        _attributionData->emplace(std::move(key), std::move(value));
     }
 }
 

@@ -187,10 +187,19 @@ TEST_F(AttributionWrapperTest, UnpacksThePassThroughWithoutOverwritingWhatArrive
     EXPECT_FALSE(attribution.HasAttribution("_p"));
     EXPECT_EQ(calls, 1);
 
-    const std::map<std::string, std::string> broken{{"_p", "not json"}};
-    attribution.OnUserAttributionDataReceived(&broken);
-    EXPECT_TRUE(attribution.HasAttribution("_p"));
-    EXPECT_EQ(calls, 2);
+    // A link may carry anything: what cannot be read, or is nested beyond the reader's bound, stays as it came.
+    for (const std::string& hostile :
+         {std::string("not json"), "%7B%22x%22%3A" + std::string(100'000, '[') + std::string(100'000, ']') + "%7D"}) {
+        const std::map<std::string, std::string> broken{{"_p", hostile}};
+        attribution.OnUserAttributionDataReceived(&broken);
+        EXPECT_EQ(attribution.GetAttribution("_p"), hostile);
+    }
+    EXPECT_EQ(calls, 3);
+
+    const std::map<std::string, std::string> nested{{"_p", R"({"list":[1,{"a":true}],"n":5})"}};
+    attribution.OnUserAttributionDataReceived(&nested);
+    EXPECT_EQ(attribution.GetAttribution("list"), R"([1,{"a":true}])");
+    EXPECT_EQ(attribution.GetAttribution("n"), "5");
 
     int late = 0;
     attribution.RegisterToAttributionReceived([&] { ++late; });
