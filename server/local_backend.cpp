@@ -99,8 +99,8 @@ LocalBackend::LocalBackend(const BackendOptions& options)
           WholeRequestLimits{.deadline = kRequestDeadline, .maxBodyBytes = kMaxBodyBytes})) {
     Configure();
     if (options.port == 0) {
-        _port = _server->bind_to_any_port(kLoopback);
-    } else if (_server->bind_to_port(kLoopback, options.port)) {
+        _port = _server->BindToAnyPort(kLoopback);
+    } else if (_server->BindToPort(kLoopback, options.port)) {
         _port = options.port;
     }
     if (_port <= 0) throw IOException(fmt::format("Cannot listen on port {}", options.port));

@@ -9,12 +9,13 @@
 #include "server/router.h"
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
 
 namespace Brantel::Server {
+
+class WholeRequestServer;
 
 struct BackendOptions {
     /// Holds the database. It is created if need be.
@@ -42,7 +43,7 @@ private:
 
     Router _router;
     Faults _faults;
-    std::unique_ptr<httplib::Server> _server;
+    std::unique_ptr<WholeRequestServer> _server;
     int _port = 0;
     std::thread _listener;
 };

@@ -561,6 +561,17 @@ WholeRequestServer::~WholeRequestServer() {
     _workers->shutdown();
 }
 
+bool WholeRequestServer::BindToPort(const std::string& host, int port) {
+    if (!bind_to_port(host, port)) return false;
+    return ::listen(svr_sock_, SOMAXCONN) == 0;
+}
+
+int WholeRequestServer::BindToAnyPort(const std::string& host) {
+    const int port = bind_to_any_port(host);
+    if (port < 0 || ::listen(svr_sock_, SOMAXCONN) != 0) return -1;
+    return port;
+}
+
 bool WholeRequestServer::process_and_close_socket(socket_t socket) {
     _gatherer->Add(socket);
     return true;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include <httplib.h>
 
@@ -35,6 +36,12 @@ public:
     ~WholeRequestServer() override;
     WholeRequestServer(const WholeRequestServer&) = delete;
     WholeRequestServer& operator=(const WholeRequestServer&) = delete;
+
+    /// Binds as the library does, with a queue of pending connections long enough for a burst of clients: the
+    /// library's short one would drop the rest, and make each of them try again a second later.
+    bool BindToPort(const std::string& host, int port);
+    /// The port, or -1.
+    int BindToAnyPort(const std::string& host);
 
 private:
     class Gatherer;

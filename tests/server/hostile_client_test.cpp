@@ -365,8 +365,7 @@ TEST_F(HostileClient, IdleAndTricklingConnectionsHoldUpNobodyAndAreDropped) {
         trickle = false;
         trickler.join();
     });
-    // Time to take them all in: a burst of connections that overflows the queue of the listening socket costs the
-    // next client a second for its repeated handshake, however many workers wait.
+    // Time to take them all in.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(Ping(), 200);
