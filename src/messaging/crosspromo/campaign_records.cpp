@@ -1,129 +1,19 @@
 #include "messaging/crosspromo/campaign_records.h"
-
-#include <limits>
+#include "messaging/crosspromo/campaign.h"
+#include "messaging/crosspromo/impression.h"
 
 #include <fmt/core.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "messaging/crosspromo/cross_promo_manager.h"
 #include "messaging/crosspromo/crosspromo_renderers.h"
 #include "messaging/wire_dates.h"
 #include "messaging/wire_json.h"
-#include "platform/assets/app_folders.h"
 #include "platform/assets/packaged_files.h"
 #include "platform/base/text.h"
-#include "platform/device/device_info.h"
 
 namespace Brantel::CrossPromo {
-
-Impression::Impression(const ImpressionData* data) {
-    VendorId = DeviceInfo::InstallId();
-    if (data == nullptr) return;
-    static_cast<ImpressionData&>(*this) = *data;
-    Id = data->Uuid;
-}
-
-Impression::Impression(const DeepLinkData& data) {
-    Id = data.ImpressionId;
-    CampaignId = data.CampaignId;
-    SourceAppId = data.SourceAppId;
-    VendorId = data.VendorId;
-}
-
-DeepLinkData::DeepLinkData(const Impression* impression) {
-    if (impression == nullptr) return;
-    ImpressionId = impression->Id;
-    SourceAppId = impression->SourceAppId;
-    CampaignId = impression->CampaignId;
-    VendorId = impression->VendorId;
-}
-
-CrossPromoData Campaign::GetCrossPromoData() const {
-    CrossPromoData data;
-    data.Impression = {Id,          Creative ? Creative->Id : "",
-                       Placement,   CrossPromoConstants::ApplicationIdentifier(),
-                       TargetAppId, 0,
-                       0,           ImpressionUUID};
-    if (Creative) {
-        data.StoreURL = Creative->StoreURL;
-        if (Creative->Localization) {
-            data.TitleText = Creative->Localization->TitleText;
-            data.DescriptionText = Creative->Localization->DescriptionText;
-            data.BottomText = Creative->Localization->BottomText;
-            data.ActionButtonText = Creative->Localization->ActionButtonText;
-        }
-    }
-    return data;
-}
-
-bool Campaign::CheckImageType(std::string_view source) {
-    const size_t slash = source.find_last_of("/\\");
-    const std::string_view name = slash == std::string_view::npos ? source : source.substr(slash + 1);
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) return false;
-    const std::string extension = Strings::ToUpper(name.substr(dot));
-    return std::ranges::any_of(CrossPromoConstants::ImageExtensions,
-                               [&extension](const char* known) { return extension == known; });
-}
-
-std::string Campaign::GetCreativeSource() const {
-    if (!Creative || Creative->Source.empty()) return Creative ? Creative->Source : std::string();
-    if (!Creative->Embedded) {
-        const std::string source = CrossPromoManager::Instance().GetCachedCreativeContentSource(*this);
-        // A downloaded creative comes from the web, or from the media cache; never from another file of the device.
-        if (Strings::StartsWithIgnoreCase(source, "https://") || Strings::StartsWithIgnoreCase(source, "http://") ||
-            source.starts_with(CrossPromoConstants::CacheRootPath().string())) {
-            return source;
-        }
-        throw InvalidDataException("A creative's source is no web address");
-    }
-    // The packaged reader refuses a name that leads out of its folder, as one that is missing.
-    const PackagedFiles embedded = PackagedFiles().Scoped(CrossPromoConstants::EmbeddedRootPath);
-    try {
-        if (embedded.Exists(Creative->Source)) return embedded.PathOf(Creative->Source).string();
-    } catch (const FileNotFoundException&) {
-    }
-    throw MissingMediaException(Creative->Source);
-}
-
-ImageDataUrl Campaign::GetImageRenderData() const {
-    if (!IsImageCreative())
-        throw InvalidCastException("This creative is a video and we are trying to display as image.");
-    return ImageDataUrl{GetCreativeSource()};
-}
-
-VideoDataUrl Campaign::GetVideoRenderData() const {
-    if (IsImageCreative())
-        throw InvalidCastException("This creative is an image and we are trying to display as video.");
-    return VideoDataUrl{GetCreativeSource()};
-}
-
-namespace CrossPromoConstants {
-
-std::filesystem::path CacheRootPath() {
-    return AppFolders::Persistent() / "crosspromo_cache";
-}
-
-std::filesystem::path PersistentRootPath() {
-    return AppFolders::Persistent() / "crosspromo";
-}
-
-namespace {
-std::string& Identifier() {
-    static std::string identifier;
-    return identifier;
-}
-}  // namespace
-
-const std::string& ApplicationIdentifier() {
-    return Identifier();
-}
-
-void SetApplicationIdentifier(std::string identifier) {
-    Identifier() = std::move(identifier);
-}
-
-}  // namespace CrossPromoConstants
 
 namespace CrossPromoJson {
 namespace {
@@ -355,4 +245,5 @@ std::optional<std::vector<std::pair<std::string, std::string>>> DeserializeMap(s
 }
 
 }  // namespace CrossPromoJson
+
 }  // namespace Brantel::CrossPromo

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "libs/core/logging/log.h"
+#include "messaging/crosspromo/campaign.h"
 #include "messaging/crosspromo/campaign_records.h"
+#include "messaging/crosspromo/cross_promo_constants.h"
 #include "platform/base/object.h"
 #include "platform/base/task.h"
 

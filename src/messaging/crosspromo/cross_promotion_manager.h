@@ -4,7 +4,7 @@
 #include <string>
 
 #include "libs/core/logging/log.h"
-#include "messaging/crosspromo/campaign_records.h"
+#include "messaging/crosspromo/campaign.h"
 #include "platform/base/event.h"
 #include "platform/base/object.h"
 #include "platform/base/task.h"

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "libs/core/logging/log.h"
-#include "messaging/crosspromo/campaign_records.h"
+#include "messaging/crosspromo/campaign.h"
+#include "messaging/crosspromo/impression.h"
 #include "platform/base/event.h"
 #include "platform/scene/component.h"
 

@@ -1,8 +1,10 @@
 #include "messaging/mailbox/mail_records.h"
-
-#include <limits>
+#include "messaging/mailbox/brantel_mail.h"
+#include "messaging/mailbox/brantel_mail_media.h"
+#include "messaging/mailbox/default_brantel_mail.h"
 
 #include <fmt/core.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "messaging/wire_dates.h"
@@ -10,13 +12,6 @@
 #include "platform/base/errors.h"
 
 namespace Brantel::Mailbox {
-
-int BrantelMail::CompareTo(const IMail* other) const {
-    if (other == this) return 0;
-    const auto* mail = dynamic_cast<const BrantelMail*>(other);
-    if (mail == nullptr) return -1;
-    return Id.compare(mail->Id);
-}
 
 namespace MailJson {
 namespace {
@@ -229,4 +224,5 @@ UpdateMailHttpResponseMessage DeserializeResponse(std::string_view text) {
 }
 
 }  // namespace MailJson
+
 }  // namespace Brantel::Mailbox

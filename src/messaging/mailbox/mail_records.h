@@ -6,98 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/date_time.h"
+#include "messaging/mailbox/brantel_mail.h"
+#include "messaging/mailbox/default_brantel_mail.h"
 #include "platform/base/shared.h"
 
-/// The records that the mailbox service and the game exchange, and their JSON form. Nothing here checks a record's
-/// contents: a mail is whatever the service sent.
 namespace Brantel::Mailbox {
-
-class IMailProvider;
-
-/// Every mail, whatever its source.
-class IMail {
-public:
-    virtual ~IMail() = default;
-
-    virtual bool IsRead() const = 0;
-    virtual bool CanClaimAttachment() const = 0;
-    /// 0 for the same mail, negative or positive by id; -1 against null or a mail of another kind.
-    virtual int CompareTo(const IMail* other) const = 0;
-};
-
-using MailList = std::vector<Shared<IMail>>;
-
-struct BrantelMailReceiver {
-    std::string UId;
-};
-
-struct BrantelMailSender : BrantelMailReceiver {
-    std::string Name;
-};
-
-struct BrantelMailMetaData {
-    std::string Key;
-    std::string Value;
-};
-
-struct BrantelMailAttachment {
-    std::string Id;
-    /// The name of a reward type, as the service spells it.
-    std::string Type;
-    int32_t Value = 0;
-};
-
-struct BrantelMailMediaSize {
-    int32_t Width = 0;
-    int32_t Height = 0;
-};
-
-struct BrantelMailMedia {
-    std::string Type;
-    std::string URL;
-    std::optional<BrantelMailMediaSize> Size;
-};
-
-struct BrantelMailAction {
-    std::string Type;
-    std::string Value;
-    std::optional<std::vector<BrantelMailMetaData>> MetaData;
-};
-
-/// A mail of the service: who sent it, when, and what it says. Read once `ReadDateTime` has a value.
-class BrantelMail : public IMail {
-public:
-    bool IsRead() const override { return ReadDateTime.has_value(); }
-    int CompareTo(const IMail* other) const override;
-
-    /// The provider that holds the mail; never written.
-    IMailProvider* Provider() const { return _provider; }
-    void InitWithProvider(IMailProvider* provider) { _provider = provider; }
-
-    std::string Id;
-    DateTime SentDateTime;
-    std::optional<DateTime> ReadDateTime;
-    std::optional<DateTime> ExpireDateTime;
-    std::optional<BrantelMailSender> Sender;
-    std::optional<BrantelMailReceiver> Receiver;
-    std::string Header;
-    std::string Body;
-    std::optional<std::vector<BrantelMailMetaData>> MetaData;
-
-private:
-    IMailProvider* _provider = nullptr;
-};
-
-/// The mail that the library reads, with what it carries.
-class DefaultBrantelMail : public BrantelMail {
-public:
-    bool CanClaimAttachment() const override { return Attachments && !Attachments->empty(); }
-
-    std::optional<std::vector<BrantelMailAttachment>> Attachments;
-    std::optional<std::vector<BrantelMailMedia>> Media;
-    std::optional<std::vector<BrantelMailAction>> MailActions;
-};
 
 /// The body of a fetch.
 struct BrantelMailGetMailRequestParameter {
@@ -132,4 +45,5 @@ Shared<DefaultBrantelMail> DeserializeMail(std::string_view text);
 UpdateMailHttpResponseMessage DeserializeResponse(std::string_view text);
 
 }  // namespace MailJson
+
 }  // namespace Brantel::Mailbox

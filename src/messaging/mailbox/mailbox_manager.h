@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "libs/core/logging/log.h"
-#include "messaging/mailbox/mail_records.h"
+#include "messaging/mailbox/brantel_mail.h"
+#include "messaging/mailbox/default_brantel_mail.h"
+#include "messaging/mailbox/i_mail.h"
 #include "messaging/mailbox/mailbox_data.h"
 #include "messaging/mailbox/mailbox_system.h"
 #include "meta/rewards/reward_item_data.h"

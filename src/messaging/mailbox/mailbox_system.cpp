@@ -8,6 +8,8 @@
 #include "libs/analytics/audience/audience_manager.h"
 #include "libs/http/http_extensions.h"
 #include "libs/http/http_requester.h"
+#include "messaging/mailbox/brantel_mail.h"
+#include "messaging/mailbox/mail_records.h"
 #include "platform/base/clock.h"
 
 namespace Brantel::Mailbox {

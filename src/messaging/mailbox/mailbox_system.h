@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "libs/core/logging/log.h"
-#include "messaging/mailbox/mail_records.h"
+#include "messaging/mailbox/i_mail.h"
 #include "platform/base/errors.h"
 #include "platform/base/event.h"
 #include "platform/base/object.h"

@@ -2,6 +2,9 @@
 
 #include "identity/auth/auth_contracts.h"
 #include "libs/http/http_requester.h"
+#include "messaging/mailbox/brantel_mail.h"
+#include "messaging/mailbox/default_brantel_mail.h"
+#include "messaging/mailbox/i_mail.h"
 #include "messaging/mailbox/mail_records.h"
 #include "messaging/mailbox/mailbox_system.h"
 #include "platform/base/clock.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "messaging/crosspromo/campaign_records.h"
+#include "messaging/crosspromo/campaign.h"
 #include "ui/popups/composed_popup_slice.h"
 
 namespace Brantel::CrossPromo {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "messaging/mailbox/mail_records.h"
+#include "messaging/mailbox/brantel_mail.h"
+#include "messaging/mailbox/brantel_mail_media.h"
+#include "messaging/mailbox/default_brantel_mail.h"
 #include "messaging/mailbox/screens/mailbox_state_info.h"
 #include "platform/base/event.h"
 #include "platform/base/task.h"
