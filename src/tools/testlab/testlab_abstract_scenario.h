@@ -50,6 +50,8 @@ public:
     static constexpr std::string_view kDestinationCities[] = {"bali", "berlin", "sanfrancisco", "peru"};
     /// The player's age that the steps answer the age question with.
     static constexpr int kAdultAge = 30;
+    /// What every scenario that only looks ends with: the game stays up for a moment.
+    static constexpr int kLingerMilliseconds = 2000;
 
 protected:
     /// Boots the game from the test lab's own scene, as a player of age 30 who gives consent and has played before,

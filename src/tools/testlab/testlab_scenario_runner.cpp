@@ -19,7 +19,9 @@
 #include "runner/track/cities/cities_manager.h"
 #include "tools/testlab/testlab_context.h"
 #include "tools/testlab/testlab_profiler_metrics.h"
-#include "tools/testlab/testlab_scenarios.h"
+#include "tools/testlab/testlab_scenario_bootstrap_and_close.h"
+#include "tools/testlab/testlab_scenario_run_once.h"
+#include "tools/testlab/testlab_scenario_watch_ad.h"
 
 namespace Brantel::Vovezur::Testlab {
 namespace {

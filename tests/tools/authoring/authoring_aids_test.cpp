@@ -3,6 +3,7 @@
 #include "platform/scene/transform.h"
 #include "tests/support/scene_fixture.h"
 #include "tools/authoring/current_chunk_finder.h"
+#include "tools/authoring/depth_sorted_gizmos.h"
 
 namespace Brantel::Vovezur {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/scene/transform.h"
 #include "runner/track/sections/section_kinds.h"
 #include "tests/support/scene_fixture.h"
-#include "tools/authoring/authoring_aids.h"
+#include "tools/authoring/quick_play_chunk_manager.h"
 
 namespace Brantel::Vovezur {
 namespace {

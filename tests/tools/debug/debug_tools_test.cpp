@@ -1,11 +1,12 @@
-#include "tools/debug/debug_tools.h"
 #include "libs/boot/bootstrap_builder.h"
 #include "libs/boot/bootstrapper.h"
 #include "platform/scene/scene_object.h"
 #include "tests/support/pump.h"
 #include "tests/support/scene_fixture.h"
+#include "tools/debug/debug_bootstrap_crash_step.h"
 #include "tools/debug/debug_settings.h"
 #include "tools/debug/frame_rate_tracker.h"
+#include "tools/debug/mt_random_gen_test.h"
 
 namespace Brantel::Vovezur {
 namespace {

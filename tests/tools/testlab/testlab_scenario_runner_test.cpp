@@ -8,7 +8,6 @@
 #include "tests/support/temp_folder.h"
 #include "tools/testlab/testlab_context.h"
 #include "tools/testlab/testlab_scenario_runner.h"
-#include "tools/testlab/testlab_scenarios.h"
 
 namespace Brantel::Vovezur::Testlab {
 namespace {

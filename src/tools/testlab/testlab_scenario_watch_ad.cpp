@@ -1,26 +1,23 @@
-#include "tools/testlab/testlab_scenarios.h"
+#include "tools/testlab/testlab_scenario_watch_ad.h"
+
+#include <filesystem>
 
 #include "ads/ad_manager.h"
 #include "ads/network/house_ad_screen.h"
 #include "ads/services/ad_request.h"
 #include "app/app_managers.h"
-#include "app/boot/bootstraps_loader.h"
 #include "app/scenes/scene_loading.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/shared_scene_context.h"
 #include "backend/gamedata/game_data_manager.h"
-#include "messaging/crosspromo/campaign_records.h"
+#include "messaging/crosspromo/campaign.h"
 #include "messaging/crosspromo/cross_promo_manager.h"
 #include "messaging/crosspromo/cross_promotion_manager.h"
 #include "messaging/crosspromo/crosspromo_renderers.h"
-#include "meta/inventory/boards/available_board.h"
 #include "meta/inventory/boards/boards_manager.h"
-#include "meta/inventory/characters/available_character.h"
 #include "meta/inventory/characters/characters_manager.h"
-#include "meta/inventory/item_identifiers.h"
 #include "meta/photo_mode/capture/recording/camera_recorder.h"
 #include "meta/photo_mode/capture/sharing/content_sharing.h"
-#include "meta/rewards/reward_origin.h"
 #include "platform/base/hold.h"
 #include "platform/canvas/graphics/raw_image.h"
 #include "platform/device/screen.h"
@@ -35,8 +32,6 @@
 #include "platform/sdk/share_sheet_service.h"
 #include "platform/video/video_player.h"
 #include "profile/profile_manager.h"
-#include "profile/profile_model.h"
-#include "profile/stats/user_stats_model.h"
 #include "runner/character/camera/camera_controller.h"
 #include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/session/core_runner_manager.h"
@@ -44,33 +39,34 @@
 #include "runner/session/states/runner_state_machine.h"
 #include "runner/session/states/runner_states.h"
 #include "runner/track/cities/cities_manager.h"
-#include "runner/track/cities/city_data.h"
 #include "runner/track/route/route_system.h"
 #include "tools/testlab/testlab_benchmark.h"
 #include "tools/testlab/testlab_profiler_metrics.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice_manager.h"
 
-#include <filesystem>
-
 namespace Brantel::Vovezur::Testlab {
 namespace {
 
-/// What every scenario that only looks ends with: the game stays up for a moment.
-constexpr int kLingerMilliseconds = 2000;
-/// Long enough for the menu character of a new pick to be loaded and shown.
-constexpr int kItemSettleMilliseconds = 500;
 /// The overlays that show a video over the game: a dimmed screen and the picture in its middle.
 constexpr std::string_view kCrossPromoPreview = "testlab_crosspromo_preview";
+
 constexpr std::string_view kVideoPreview = "testlab_video_preview";
+
 constexpr std::string_view kPreviewImage = "previewImage";
+
 /// The file name of the shared picture, as photo mode names its own.
 constexpr std::string_view kShareFileName = "TestLabScreenshot.png";
+
 /// The share sheet's button that copies into the shared folder.
 constexpr int kCopyToFolder = 1;
+
 constexpr int kRecordingWidth = 270;
+
 constexpr int kRecordingHeight = 480;
+
 constexpr int kRecordingFrameRate = 30;
+
 constexpr int kRecordingMilliseconds = 30000;
 
 Ref<SceneObject> MakePreview(std::string_view key) {
@@ -101,81 +97,6 @@ Ref<Ads::HouseAdScreen> ClosableAd() {
 }
 
 }  // namespace
-
-Task<> TestLabScenarioBootstrapAndClose::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {
-    co_await WaitForBootstrapAndMainMenu(token);
-    Require(AppManagers::Profiles().Current() != nullptr, "the game booted without a profile");
-    co_await DelayMilliseconds(kLingerMilliseconds, token);
-    co_await SliceShown(std::string(kMainMenuSlice), token);
-}
-
-Task<> TestLabScenarioBootstrapContinuationAndClose::Execute(EnvironmentVariables /*variables*/,
-                                                             CancellationToken token) {
-    co_await WaitForBootstrapAndMainMenu(token);
-    const Shared<ProfileModel> player = AppManagers::Profiles().Current();
-    // The way back from a run: the runner scene is loaded anew behind the loading screen.
-    SceneLoadingDefault::Load();
-    co_await WaitUntil([] { return SceneLoading::Instance().Loading(); }, token);
-    co_await WaitUntil([] { return !SceneLoading::Instance().Loading(); }, token);
-    co_await WaitForMenuSettled(token);
-    Require(AppManagers::Profiles().Current() == player, "the player changed when the runner scene was loaded again");
-    co_await DelayMilliseconds(kLingerMilliseconds, token);
-}
-
-Task<> TestLabScenarioRunOnce::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {
-    co_await WaitForBootstrapAndMainMenu(token);
-    co_await WaitForRunCompleted(_scenarioKey, _disable3DRendering, _runDuration, token);
-    if (_disable3DRendering) {
-        Require(!SharedSceneContext::Current()->MainCamera()->Camera()->IsEnabled(),
-                "the 3D world is drawn again after the run");
-    }
-    co_await DelayMilliseconds(kLingerMilliseconds, token);
-}
-
-Task<> TestLabScenarioTryAllCharacters::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {
-    co_await WaitForBootstrapAndMainMenu(token);
-    CharactersManager& characters = AppManagers::Characters();
-    const std::vector<Shared<AvailableCharacter>> all = characters.GetAvailableCharacters();
-    Require(all.size() > 1, "the game offers fewer than two couriers");
-    for (const Shared<AvailableCharacter>& character : all) {
-        const CharacterOutfitIdentifier identifier = character->AsIdentifier();
-        characters.AddCharacter(identifier, RewardOrigin::Mission);
-        characters.SelectCharacter(identifier);
-        co_await DelayMilliseconds(kItemSettleMilliseconds, token);
-        Require(characters.SelectedCharacter().Character == identifier.Character,
-                fmt::format("the courier {} could not be picked", identifier.Character));
-    }
-    co_await DelayMilliseconds(kLingerMilliseconds, token);
-}
-
-Task<> TestLabScenarioTryAllBoards::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {
-    co_await WaitForBootstrapAndMainMenu(token);
-    BoardsManager& boards = AppManagers::Boards();
-    const std::vector<Shared<AvailableBoard>> all = boards.GetAvailableBoards();
-    Require(!all.empty(), "the game offers no board");
-    for (const Shared<AvailableBoard>& board : all) {
-        const BoardUpgradeIdentifier identifier = board->AsIdentifier();
-        boards.AddBoardOrUpgrade(identifier, RewardOrigin::Mission);
-        boards.SelectBoard(identifier.Board);
-        co_await DelayMilliseconds(kItemSettleMilliseconds, token);
-        Require(boards.IsSelectedBoard(identifier.Board),
-                fmt::format("the board {} could not be picked", identifier.Board));
-    }
-    co_await DelayMilliseconds(kLingerMilliseconds, token);
-}
-
-Task<> TestLabScenarioTravelToCity::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {
-    co_await WaitForBootstrapAndMainMenu(token);
-    SampleTravelToCity();
-    const Shared<CityEntry> destination = co_await SelectDestinationCity(token);
-    co_await TravelToCity(destination, token);
-    co_await WaitUntil([] { return RouteSystem::Instance().RouteReady(); }, token);
-    Require(AppManagers::Cities().GetLoadedCityId() == destination->Id,
-            fmt::format("the city {} was asked for, but {} is loaded", destination->Id,
-                        AppManagers::Cities().GetLoadedCityId()));
-    Require(CitiesTravelled() > 0, "no city's theme was announced as loaded");
-    co_await DelayMilliseconds(kLingerMilliseconds, token);
-}
 
 Task<> TestLabScenarioWatchAd::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {
     co_await WaitForBootstrapAndMainMenu(token);
@@ -318,20 +239,6 @@ Task<double> TestLabScenarioRecording::PlayPreview(std::string path, Cancellatio
     player->Play();
     co_await DelayMilliseconds(kRecordingMilliseconds, token);
     co_return player->IsPrepared() ? player->PlayedSeconds() : 0;
-}
-
-Task<> TestLabScenarioBenchmarkChunks::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {
-    co_await WaitForBootstrapAndMainMenu(token);
-    const Ref<SceneObject> flaggerObject = SceneObject::Create("TestLabBenchmarkFlagger");
-    flaggerObject->AddComponent<TestLabBenchmarkFlagger>();
-    TestLabProfilerMetrics& metrics = TestLabProfilerMetrics::Instance();
-    metrics.BeginAverageFPSSample("run");
-    co_await WaitForRunCompleted(Key(), /*disable3DRendering=*/false, kRunMilliseconds, token);
-    metrics.EndAverageFPSSample("run");
-    const Ref<TestLabBenchmarkFlagger> flagger = flaggerObject->GetComponent<TestLabBenchmarkFlagger>();
-    Require(flagger && flagger->ChunksSeen() > 0, "the run went through no chunk that the finder saw");
-    flaggerObject->Destroy();
-    co_await DelayMilliseconds(kLingerMilliseconds, token);
 }
 
 Task<> TestLabScenarioInitializeAds::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {

@@ -7,58 +7,6 @@
 
 namespace Brantel::Vovezur::Testlab {
 
-/// Boots into the main menu and stays there for two seconds.
-class TestLabScenarioBootstrapAndClose final : public TestLabAbstractScenario {
-public:
-    Task<> Execute(EnvironmentVariables variables, CancellationToken token) override;
-    std::string Key() const override { return "BootstrapAndClose"; }
-};
-
-/// Boots, then loads the main runner scene again as the end of a run does, and comes back to the same player.
-class TestLabScenarioBootstrapContinuationAndClose final : public TestLabAbstractScenario {
-public:
-    Task<> Execute(EnvironmentVariables variables, CancellationToken token) override;
-    std::string Key() const override { return "BootstrapContinuationAndClose"; }
-};
-
-/// Plays one unattended run of a given length, with or without the 3D world drawn.
-class TestLabScenarioRunOnce final : public TestLabAbstractScenario {
-public:
-    TestLabScenarioRunOnce(int runDurationMilliseconds, bool disable3DRendering, std::string scenarioKey)
-        : _runDuration(runDurationMilliseconds),
-          _disable3DRendering(disable3DRendering),
-          _scenarioKey(std::move(scenarioKey)) {}
-
-    Task<> Execute(EnvironmentVariables variables, CancellationToken token) override;
-    std::string Key() const override { return _scenarioKey; }
-
-private:
-    int _runDuration;
-    bool _disable3DRendering;
-    std::string _scenarioKey;
-};
-
-/// Makes each courier the player's and picks it in turn.
-class TestLabScenarioTryAllCharacters final : public TestLabAbstractScenario {
-public:
-    Task<> Execute(EnvironmentVariables variables, CancellationToken token) override;
-    std::string Key() const override { return "TryAllCharacters"; }
-};
-
-/// Makes each board the player's and picks it in turn.
-class TestLabScenarioTryAllBoards final : public TestLabAbstractScenario {
-public:
-    Task<> Execute(EnvironmentVariables variables, CancellationToken token) override;
-    std::string Key() const override { return "TryAllBoards"; }
-};
-
-/// Loads another city and builds its track.
-class TestLabScenarioTravelToCity final : public TestLabAbstractScenario {
-public:
-    Task<> Execute(EnvironmentVariables variables, CancellationToken token) override;
-    std::string Key() const override { return "TravelToCity"; }
-};
-
 /// In a second run, dies and revives by watching an ad, up to a given number of times.
 class TestLabScenarioWatchAd final : public TestLabAbstractScenario {
 public:
@@ -106,15 +54,6 @@ public:
 private:
     int _startDelay;
     bool _preview;
-};
-
-/// Runs through the track and measures the frame rate of each chunk.
-class TestLabScenarioBenchmarkChunks final : public TestLabAbstractScenario {
-public:
-    static constexpr int kRunMilliseconds = 15000;
-
-    Task<> Execute(EnvironmentVariables variables, CancellationToken token) override;
-    std::string Key() const override { return "BenchmarkChunks"; }
 };
 
 /// Boots and waits until the ad network has started and has an interstitial and a rewarded ad ready.

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "platform/base/color.h"
+#include "platform/base/maths.h"
+#include "platform/base/ordered_map.h"
+#include "platform/base/shared.h"
+#include "runner/track/entities/entity_type.h"
+
+namespace Brantel {
+class Asset;
+class Transform;
+}  // namespace Brantel
+
+namespace Brantel::Vovezur {
+
+/// Debug shapes of the authoring tools, to be drawn back to front. The game has no scene view to draw them in, so
+/// `BatchDraw` only lets them go.
+class DepthSortedGizmos {
+public:
+    struct Sphere {
+        Color color;
+        Vector3 position{};
+        float radius = 0;
+        bool wire = false;
+    };
+    struct Box {
+        Color color;
+        Vector3 position{};
+        Vector3 size{};
+        /// Rotation and scale come from this transform when there is one.
+        Ref<Transform> matrixTransform;
+        bool wire = false;
+    };
+    /// A shape, and its distance from the camera once `Transform` has placed it.
+    struct Command {
+        std::variant<Sphere, Box> shape;
+        float distance = 0;
+
+        void Transform(const Matrix4& worldToCamera);
+        float SortValue() const { return distance; }
+        /// A solid box is outlined a quarter brighter.
+        Color OutlineColor() const;
+    };
+
+    static void DrawSphere(Vector3 center, float radius, Color color);
+    static void DrawWireSphere(Vector3 center, float radius, Color color);
+    static void DrawCube(Vector3 center, Vector3 size, Color color, Ref<Brantel::Transform> matrixTransform = nullptr);
+    static void DrawWireCube(Vector3 center, Vector3 size, Color color,
+                             Ref<Brantel::Transform> matrixTransform = nullptr);
+    static void BatchDraw();
+    static int CompareCommands(const Command& a, const Command& b);
+    static std::vector<Command>& Commands();
+};
+
+/// How the authoring tools show one kind of track entity.
+struct EntityGizmos {
+    bool Clickable = true;
+    EntityGameType EntityType = EntityGameType::Unknown;
+    Color Color{0, 1, 0, 1};
+    Brantel::Color SelectedColor{0, 0, 1, 1};
+    bool Show = true;
+    bool Solid = true;
+};
+
+struct EntityGizmosSetting {
+    /// The first entry of that kind.
+    std::optional<EntityGizmos> TryGetEntityGizmos(EntityGameType type) const;
+    /// An entry for every kind, in the enum's order: the custom one, or the defaults.
+    OrderedMap<EntityGameType, EntityGizmos> GetSettings() const;
+
+    std::vector<EntityGizmos> CustomEntityGizmos;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tools/testlab/testlab_abstract_scenario.h"
+
+namespace Brantel::Vovezur::Testlab {
+
+/// Boots into the main menu and stays there for two seconds.
+class TestLabScenarioBootstrapAndClose final : public TestLabAbstractScenario {
+public:
+    Task<> Execute(EnvironmentVariables variables, CancellationToken token) override;
+    std::string Key() const override { return "BootstrapAndClose"; }
+};
+
+/// Boots, then loads the main runner scene again as the end of a run does, and comes back to the same player.
+class TestLabScenarioBootstrapContinuationAndClose final : public TestLabAbstractScenario {
+public:
+    Task<> Execute(EnvironmentVariables variables, CancellationToken token) override;
+    std::string Key() const override { return "BootstrapContinuationAndClose"; }
+};
+
+}  // namespace Brantel::Vovezur::Testlab
