@@ -13,7 +13,9 @@
 namespace Brantel::Vovezur {
 
 struct ProductData;
+
 enum class CurrencyType;
+
 class AnalyticsDataEventValidator;
 
 /// What a product is, as analytics name it.
@@ -32,6 +34,7 @@ enum class AnalyticsProductType {
 
 /// A value as a schema checks it: null, a text or a number. Integers are 64-bit.
 using RawValue = std::variant<std::monostate, std::string, int64_t, double>;
+
 /// Raw parameters in posting order.
 using RawParameters = std::vector<std::pair<std::string, RawValue>>;
 
@@ -106,109 +109,6 @@ public:
 
 private:
     RawParameters _parameters;
-};
-
-/// Checks one value; `error` says why it failed.
-class PropertyValidator {
-public:
-    virtual ~PropertyValidator() = default;
-    virtual bool Validate(const std::string& key, const RawValue& value, std::string& error) const = 0;
-};
-
-/// Converts to a 32-bit integer first.
-class PropertyIntValidator : public PropertyValidator {
-public:
-    bool Validate(const std::string& key, const RawValue& value, std::string& error) const final;
-
-protected:
-    virtual bool OnValidate(const std::string& key, int32_t value, std::string& error) const = 0;
-};
-
-class PropertyNullValidator final : public PropertyValidator {
-public:
-    bool Validate(const std::string& key, const RawValue& value, std::string& error) const override;
-};
-
-enum class PropertyKind { Int, Long, Float, Text };
-
-class PropertyTypeValidator final : public PropertyValidator {
-public:
-    PropertyTypeValidator(PropertyKind kind, bool canBeNull) : _kind(kind), _canBeNull(canBeNull) {}
-    bool Validate(const std::string& key, const RawValue& value, std::string& error) const override;
-
-private:
-    PropertyKind _kind;
-    bool _canBeNull;
-};
-
-class PropertyValidatorAsIntBool final : public PropertyIntValidator {
-protected:
-    bool OnValidate(const std::string& key, int32_t value, std::string& error) const override;
-};
-
-class PropertyValidatorBetween final : public PropertyIntValidator {
-public:
-    PropertyValidatorBetween(int32_t min, int32_t max) : _min(min), _max(max) {}
-
-protected:
-    bool OnValidate(const std::string& key, int32_t value, std::string& error) const override;
-
-private:
-    int32_t _min;
-    int32_t _max;
-};
-
-class PropertyValidatorGreaterThan final : public PropertyIntValidator {
-public:
-    explicit PropertyValidatorGreaterThan(int32_t min) : _min(min) {}
-
-protected:
-    bool OnValidate(const std::string& key, int32_t value, std::string& error) const override;
-
-private:
-    int32_t _min;
-};
-
-/// The schema of one event class: its keys, which are mandatory or may be null, their kinds and value checks, and the
-/// SDK's own limits. Keys ignore case. Validation reports and never changes or blocks an event.
-class AnalyticsDataEventValidator {
-public:
-    using Validators = std::vector<std::shared_ptr<const PropertyValidator>>;
-
-    virtual ~AnalyticsDataEventValidator() = default;
-
-    AnalyticsDataEventValidator& Add(const std::string& key, PropertyKind kind, bool mandatory, bool canBeNull,
-                                     Validators validators = {});
-    AnalyticsDataEventValidator& AddMandatoryNonNull(const std::string& key, PropertyKind kind,
-                                                     Validators validators = {}) {
-        return Add(key, kind, true, false, std::move(validators));
-    }
-
-    /// Null when there is nothing to report.
-    static std::optional<std::vector<std::string>> DefaultSdkRelatedValidation(const std::string& name,
-                                                                               const RawParameters* parameters);
-    virtual std::optional<std::vector<std::string>> Validate(const std::string& name,
-                                                             const RawParameters& parameters) const;
-
-private:
-    struct Rule {
-        std::string key;
-        std::shared_ptr<const PropertyValidator> nullCheck;
-        std::shared_ptr<const PropertyValidator> typeCheck;
-        Validators valueChecks;
-        bool mandatory = false;
-    };
-    Rule* Find(const std::string& key);
-    const Rule* Find(const std::string& key) const;
-
-    std::vector<Rule> _rules;
-};
-
-/// The schema of an event that brings none: it always says so.
-class NullAnalyticsDataEventValidator final : public AnalyticsDataEventValidator {
-public:
-    std::optional<std::vector<std::string>> Validate(const std::string& name,
-                                                     const RawParameters& parameters) const override;
 };
 
 }  // namespace Brantel::Vovezur

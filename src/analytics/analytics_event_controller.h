@@ -8,6 +8,7 @@
 #include "analytics/economy/economy_analytics_events.h"
 #include "analytics/game_analytics_events.h"
 #include "analytics/run/run_events.h"
+#include "analytics/shared_ui_event.h"
 #include "platform/base/shared.h"
 
 namespace Brantel {

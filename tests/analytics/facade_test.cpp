@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "analytics/analytics_data_event.h"
+#include "analytics/analytics_data_event_validator.h"
 #include "analytics/analytics_manager.h"
 #include "analytics/app_user_attribution.h"
+#include "analytics/collectibles_event.h"
 #include "analytics/game_analytics_events.h"
+#include "analytics/property_validator.h"
+#include "analytics/shared_ui_event.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/preferences.h"
 #include "platform/sdk/mobile_sdk_application.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "analytics/features/shared_feature_events.h"
+#include "analytics/features/shared_feature_base_event.h"
 
 namespace Brantel::Analytics::Generated {
 class FeatureOptinParameters;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/game_analytics_events.h"
+#include "analytics/shared_ui_event.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analytics/game_analytics_events.h"
+#include "analytics/collectibles_event.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
 

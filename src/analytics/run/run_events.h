@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/analytics_data_event.h"
+#include "analytics/analytics_data_event_validator.h"
 #include "analytics/run/run_stats.h"
 
 namespace Brantel::Vovezur {

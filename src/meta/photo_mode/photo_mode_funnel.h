@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/analytics_data_event.h"
+#include "analytics/analytics_data_event_validator.h"
 #include "platform/base/date_time.h"
 
 namespace Brantel::Vovezur {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "analytics/analytics_manager.h"
-#include "analytics/game_analytics_events.h"
+#include "analytics/collectibles_event.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/collections/collection_data.h"

@@ -4,7 +4,7 @@
 
 #include "ads/placements/ad_placements_manager.h"
 #include "analytics/analytics_manager.h"
-#include "analytics/features/shared_feature_events.h"
+#include "analytics/features/calendar_shared_event.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analytics/analytics_data_event.h"
+#include "analytics/analytics_data_event_validator.h"
 #include "libs/core/logging/log.h"
 #include "meta/events/hunts/word_hunt_instance.h"
 #include "platform/base/event.h"

@@ -1,7 +1,7 @@
 #include "meta/inventory/characters/characters_manager.h"
 
 #include "analytics/analytics_manager.h"
-#include "analytics/game_analytics_events.h"
+#include "analytics/collectibles_event.h"
 #include "app/app_managers.h"
 #include "app/services/crash_reporter.h"
 #include "backend/gamedata/game_data_manager.h"

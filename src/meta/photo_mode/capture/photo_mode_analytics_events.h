@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analytics/analytics_data_event.h"
+#include "analytics/analytics_data_event_validator.h"
 
 namespace Brantel::Vovezur {
 
