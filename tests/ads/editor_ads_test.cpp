@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ads/services/ad_dispatcher.h"
-#include "ads/simulation/editor_ads.h"
+#include "ads/simulation/editor_ad.h"
+#include "ads/simulation/editor_ad_configuration.h"
+#include "ads/simulation/editor_rewarded_ad.h"
 #include "platform/base/describe.h"
 #include "platform/base/random.h"
 #include "platform/device/input.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/ad_manager.h"
+#include "ads/placements/ad_placement_data.h"
 #include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/placements/ad_placements_model.h"

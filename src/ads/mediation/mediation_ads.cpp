@@ -1,4 +1,5 @@
 #include "ads/mediation/mediation_ads.h"
+#include "ads/mediation/network_links.h"
 
 #include "ads/services/ad_dispatcher.h"
 #include "platform/base/hold.h"
@@ -12,54 +13,6 @@ Task<> FinishCloseLater(std::shared_ptr<MediationRewardedAd> ad, Log logger) {
 }
 
 }  // namespace
-
-REGISTER_AD_CANDIDATE(MediationRewardedAdService, BaseRewardedAdService);
-REGISTER_AD_CANDIDATE(MediationInterstitialAdService, BaseInterstitialAdService);
-
-void NetworkLinks::Clear() {
-    std::vector<std::function<void()>> removals;
-    {
-        const std::lock_guard lock(_mutex);
-        removals.swap(_removals);
-    }
-    for (const std::function<void()>& remove : removals)
-        remove();
-}
-
-void AtCallbackBoundary(const Log& logger, const char* callback, const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const std::exception& error) {
-        logger.ErrorFormat("{0} {1}: {2}", AdMediationService::kSdkName, callback, error.what());
-    }
-}
-
-void MediationRewardedAdService::OnStartRequest(AdRequest& request) {
-    auto* mediation = dynamic_cast<MediationRewardedAdRequest*>(&request);
-    AdMediationService& network = AdMediationService::Instance();
-    if (mediation != nullptr && mediation->ManualAdLoadEnabled() && !network.IsRewardedVideoAvailable()) {
-        if (mediation->OnManualLoadTriggered) mediation->OnManualLoadTriggered();
-        network.LoadRewardedVideo();
-    }
-}
-
-bool MediationRewardedAdService::IsRequestCompleted(AdRequest&) {
-    return AdMediationService::Instance().IsRewardedVideoAvailable();
-}
-
-void MediationInterstitialAdService::OnStartRequest(AdRequest& request) {
-    AdMediationService& network = AdMediationService::Instance();
-    if (network.IsInterstitialReady()) return;
-    if (auto* mobile = dynamic_cast<MobileInterstitialRequest*>(&request);
-        mobile != nullptr && mobile->OnLoadTriggered) {
-        mobile->OnLoadTriggered();
-    }
-    network.LoadInterstitial();
-}
-
-bool MediationInterstitialAdService::IsRequestCompleted(AdRequest&) {
-    return AdMediationService::Instance().IsInterstitialReady();
-}
 
 MediationRewardedAd::MediationRewardedAd(Log logger, std::string placementName, Ref<IRewardedAdListener> listener,
                                          std::function<void()> onClose)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ads/mediation/network_links.h"
 #include "ads/objects/interstitial.h"
 #include "ads/objects/rewarded_ad.h"
 #include "ads/services/ad_request.h"
@@ -12,37 +13,6 @@
 #include "platform/sdk/ad_mediation_service.h"
 
 namespace Brantel::Ads {
-
-/// Drops the subscriptions that an object made to the network's events.
-class NetworkLinks {
-public:
-    NetworkLinks() = default;
-    NetworkLinks(const NetworkLinks&) = delete;
-    NetworkLinks& operator=(const NetworkLinks&) = delete;
-    ~NetworkLinks() { Clear(); }
-
-    /// `event` is one of the current network's.
-    template <class Event, class Callback>
-    void Add(Event& event, Callback callback) {
-        const uint64_t id = event.Add(std::move(callback));
-        const uint64_t serial = AdMediationService::Instance().Serial();
-        const std::lock_guard lock(_mutex);
-        _removals.push_back([&event, id, serial] {
-            // A network that was reset took its events with it.
-            const AdMediationService* network = AdMediationService::Current();
-            if (network != nullptr && network->Serial() == serial) event.Remove(id);
-        });
-    }
-    void Clear();
-
-private:
-    std::mutex _mutex;
-    std::vector<std::function<void()>> _removals;
-};
-
-/// Runs one of the network's callbacks on its own thread and catches what it throws, which nothing on that thread
-/// would: the failure is logged and the network's later callbacks still arrive.
-void AtCallbackBoundary(const Log& logger, const char* callback, const std::function<void()>& body);
 
 class MobileRewardedAdRequest : public AdRequest {
 public:
@@ -70,27 +40,6 @@ public:
 
 private:
     bool _manualAdLoadEnabled = false;
-};
-
-/// Loads rewarded videos through the network for the request queue.
-class MediationRewardedAdService final : public BaseRewardedAdService {
-public:
-    bool IsValidInstance() override { return true; }
-
-protected:
-    void OnStartRequest(AdRequest& request) override;
-    bool IsRequestCompleted(AdRequest& request) override;
-    std::string ClassName() const override { return "MediationRewardedAdService"; }
-};
-
-class MediationInterstitialAdService final : public BaseInterstitialAdService {
-public:
-    bool IsValidInstance() override { return true; }
-
-protected:
-    void OnStartRequest(AdRequest& request) override;
-    bool IsRequestCompleted(AdRequest& request) override;
-    std::string ClassName() const override { return "MediationInterstitialAdService"; }
 };
 
 /// A rewarded video of the network. A close that comes before the reward is held for two seconds, since the network

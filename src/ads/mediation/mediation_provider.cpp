@@ -1,5 +1,6 @@
 #include "ads/mediation/mediation_provider.h"
 
+#include "ads/mediation/mediation_ads.h"
 #include "ads/mediation/mediation_user_data.h"
 #include "ads/services/ad_dispatcher.h"
 #include "ads/services/ad_request_manager.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ads/mediation/mediation_ad_configuration.h"
-#include "ads/mediation/mediation_ads.h"
+#include "ads/mediation/network_links.h"
 #include "ads/provider/base_ad_manager_provider.h"
 #include "platform/base/clock.h"
 

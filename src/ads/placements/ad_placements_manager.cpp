@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "ads/ad_manager.h"
+#include "ads/placements/ad_placement_data.h"
 #include "ads/placements/ad_placements_banners_controller.h"
 #include "ads/placements/ad_placements_data.h"
+#include "ads/placements/banners_data_entry.h"
+#include "ads/placements/interstitial_placement_data.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"

@@ -4,6 +4,7 @@
 #include "ads/placements/ad_placements_banners_controller.h"
 #include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
+#include "ads/placements/banners_data_entry.h"
 #include "backend/requirements/requirements_factory.h"
 #include "core/events/event_provider.h"
 #include "platform/base/errors.h"

@@ -4,7 +4,7 @@
 
 #include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
-#include "analytics/features/shared_feature_events.h"
+#include "analytics/features/ad_meter_shared_event.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/vovezur_game_data.h"

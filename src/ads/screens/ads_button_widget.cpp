@@ -1,7 +1,7 @@
 #include "ads/screens/ads_button_widget.h"
 
 #include "ads/ad_manager.h"
-#include "ads/placements/ad_placements_data.h"
+#include "ads/placements/ad_placement_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_info_popup.h"
 #include "ads/screens/revive_bonus_animator.h"

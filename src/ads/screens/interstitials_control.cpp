@@ -2,6 +2,7 @@
 
 #include "ads/ad_manager.h"
 #include "ads/placements/ad_placements_data.h"
+#include "ads/placements/interstitial_placement_data.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"

@@ -1,6 +1,7 @@
 #include "ads/screens/rewarded_ad_watching_control.h"
 
 #include "ads/ad_manager.h"
+#include "ads/placements/ad_placement_data.h"
 #include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/placements/ad_placements_model.h"

@@ -4,6 +4,7 @@
 #include "ads/placements/ad_placements_banners_controller.h"
 #include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
+#include "ads/placements/banners_data_entry.h"
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "identity/identity_model.h"

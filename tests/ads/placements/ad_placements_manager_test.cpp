@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ads/placements/ad_placements_data.h"
+#include "ads/placements/ad_placement_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/placements/ad_placements_model.h"
+#include "ads/placements/interstitial_placement_data.h"
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/data_processor.h"

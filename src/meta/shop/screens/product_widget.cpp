@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ads/placements/ad_placements_data.h"
+#include "ads/placements/ad_placement_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_button_widget.h"
 #include "app/app_managers.h"

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_button_widget.h"
 #include "analytics/analytics_manager.h"
-#include "analytics/features/shared_feature_events.h"
+#include "analytics/features/missions_shared_event.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"

@@ -1,4 +1,4 @@
-#include "ads/simulation/editor_ads.h"
+#include "ads/simulation/editor_ad.h"
 
 #include <cctype>
 
@@ -17,7 +17,9 @@ namespace Brantel::Ads {
 namespace {
 
 constexpr float kMinimumFontSize = 10;
+
 constexpr float kMaximumFontSize = 90;
+
 constexpr float kTimerBottom = 0.8f;
 
 Ref<TextLabel> AddLabel(SceneObject& parent, const char* name, std::string text, Vector2 anchorMin, Vector2 anchorMax) {
@@ -172,108 +174,8 @@ void EditorBannerAd::PlacePanel(RectTransform& rect) {
     throw InvalidOperationException(Format("Invalid banner position '{0}'", static_cast<int>(_bannerPosition)));
 }
 
-EditorRewardedAd::EditorRewardedAd(Log logger, Ref<IRewardedAdListener> listener, std::string placementName,
-                                   float duration, float openDelay, float closeDelay, float failureRate,
-                                   WatchFailureType failureType, int adCanvasSortOrder, std::function<void()> onAdShown,
-                                   std::function<void()> onAdClosed)
-    : AbstractRewardedAd(std::move(logger), std::move(placementName), std::move(listener)),
-      _ad(std::make_unique<EditorAd>(duration, failureRate, openDelay, closeDelay, failureType, Color(0, 0, 1, 0.8f),
-                                     "RewardedVideo", adCanvasSortOrder)),
-      _onAdShown(std::move(onAdShown)),
-      _onAdClosed(std::move(onAdClosed)) {
-    _ad->OnShow.Add(_ad.get(), [this] {
-        OnRewardedAdShown();
-        if (_onAdShown) _onAdShown();
-    });
-    _ad->OnSuccess.Add(_ad.get(), [this] { OnRewardedAdSuccess(Placement("editor_rewarded_ad", "editor_reward", 1)); });
-    _ad->OnClosed.Add(_ad.get(), [this] {
-        OnRewardedAdClosed();
-        if (_onAdClosed) _onAdClosed();
-    });
-}
-
-void EditorRewardedAd::PresentAd() {
-    _ad->Show();
-}
-
-EditorInterstitial::EditorInterstitial(Log logger, Ref<IInterstitialListener> listener, std::string placementName,
-                                       float duration, float closeDelay, float failureRate, int adCanvasSortOrder,
-                                       std::function<void()> onAdShown, std::function<void()> onAdClosed)
-    : AbstractInterstitial(std::move(logger), std::move(placementName), std::move(listener)),
-      _ad(std::make_unique<EditorAd>(duration, failureRate, 0, closeDelay, WatchFailureType::ManualClose,
-                                     Color(1, 0, 1, 0.8f), "Interstitial", adCanvasSortOrder)),
-      _onAdShown(std::move(onAdShown)),
-      _onAdClosed(std::move(onAdClosed)) {
-    _ad->OnShow.Add(_ad.get(), [this] {
-        OnInterstitialShown();
-        if (_onAdShown) _onAdShown();
-    });
-    _ad->OnClosed.Add(_ad.get(), [this] {
-        OnInterstitialClosed();
-        if (_onAdClosed) _onAdClosed();
-    });
-}
-
-void EditorInterstitial::PresentAd() {
-    _ad->Show();
-}
-
-namespace {
-
-bool IsCapped(std::string_view setting, std::string_view placement) {
-    if (setting == EditorAdConfiguration::NoneAdPlacementsCappedOption) return false;
-    if (setting == EditorAdConfiguration::AllAdPlacementsCappedOption) return true;
-    return setting == placement;
-}
-
-}  // namespace
-
-bool EditorRewardedAdRequestConfiguration::IsAdPlacementCapped(std::string_view placement) const {
-    return IsCapped(CappedAdPlacement, placement);
-}
-
-bool EditorInterstitialRequestConfiguration::IsAdPlacementCapped(std::string_view placement) const {
-    return IsCapped(CappedAdPlacement, placement);
-}
-
 DESCRIBE_ENUM(WatchFailureType, ForceClose, ManualClose);
+
 DESCRIBE_ENUM(AdAvailability, Always, Never, Sometimes);
-
-DESCRIBE(EditorRewardedAdRequestConfiguration) {
-    FIELD(RequestTimeout, "requestTimeout");
-    FIELD(Availability, "adAvailability");
-    FIELD(WatchDuration, "watchDuration");
-    FIELD(RequestTimeoutProbability, "requestTimeoutProbability");
-    FIELD(WatchFailureRate, "watchFailureRate");
-    FIELD(RequestWaitTime, "requestWaitTime");
-    FIELD(AvailabilityChangeDelay, "availabilityChangeDelay");
-    FIELD(FailureType, "watchFailureType");
-    FIELD(CappedAdPlacement, "cappedAdPlacement");
-    FIELD(AdOpenDelay, "adOpenDelay");
-    FIELD(AdClosedDelay, "adClosedDelay");
-}
-
-DESCRIBE(EditorInterstitialRequestConfiguration) {
-    FIELD(RequestTimeout, "requestTimeout");
-    FIELD(WatchDuration, "watchDuration");
-    FIELD(RequestFailureRate, "requestFailureRate");
-    FIELD(WatchFailureRate, "watchFailureRate");
-    FIELD(RequestWaitTime, "requestWaitTime");
-    FIELD(RequestRestartDelay, "requestRestartDelay");
-    FIELD(CappedAdPlacement, "cappedAdPlacement");
-    FIELD(AdClosedDelay, "adClosedDelay");
-}
-
-DESCRIBE(BannerAdConfiguration) {
-    FIELD(AdOpenDelay, "adOpenDelay");
-    FIELD(FailureRate, "failureRate");
-}
-
-DESCRIBE(EditorAdConfiguration) {
-    FIELD(RewardedAdRequestConfig, "rewardedAdRequestConfig");
-    FIELD(InterstitialRequestConfig, "interstitialRequestConfig");
-    FIELD(BannerAdConfig, "bannerAdConfig");
-    FIELD(EditorAdCanvasSortOrder, "editorAdCanvasSortOrder");
-}
 
 }  // namespace Brantel::Ads
