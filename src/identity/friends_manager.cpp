@@ -1,6 +1,7 @@
 #include "identity/friends_manager.h"
 
 #include "app/app_managers.h"
+#include "backend/rest/friend_metrics.h"
 #include "backend/rest/friends_service.h"
 #include "identity/auth_manager.h"
 #include "meta/progress/meta_players.h"

@@ -1,6 +1,7 @@
 #include "backend/rest/app_services.h"
 #include "backend/rest/challenges_service.h"
 #include "backend/rest/data_protection_service.h"
+#include "backend/rest/friend_metrics.h"
 #include "backend/rest/friends_service.h"
 #include "backend/rest/game_data_service.h"
 #include "backend/rest/profile_service.h"

@@ -4,6 +4,7 @@
 
 #include "backend/daraver/daraver_service.h"
 #include "backend/daraver/daraver_settings.h"
+#include "backend/daraver/gamedata_records.h"
 
 namespace Brantel::Vovezur {
 

@@ -4,6 +4,7 @@
 
 #include "backend/daraver/client_records.h"
 #include "backend/daraver/daraver_exceptions.h"
+#include "backend/daraver/gamedata_manifest.h"
 #include "backend/daraver/gamedata_records.h"
 #include "platform/base/type.h"
 

@@ -1,6 +1,7 @@
 #include "backend/daraver/daraver_service.h"
 
 #include "backend/daraver/daraver_exceptions.h"
+#include "backend/daraver/gamedata_records.h"
 #include "platform/base/text.h"
 
 namespace Brantel::Daraver {

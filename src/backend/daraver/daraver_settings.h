@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "backend/daraver/client_records.h"
-#include "backend/daraver/gamedata_records.h"
+#include "backend/daraver/gamedata_manifest.h"
 #include "libs/core/settings/settings.h"
 
 namespace Brantel::Daraver {

@@ -1,6 +1,7 @@
 #include "backend/daraver/gamedata_manager.h"
 
 #include "backend/daraver/daraver_tasks.h"
+#include "backend/daraver/gamedata_records.h"
 #include "backend/daraver/validated.h"
 
 namespace Brantel::Daraver {

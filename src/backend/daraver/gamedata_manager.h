@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backend/daraver/gamedata_readers.h"
+#include "backend/daraver/gamedata_records.h"
 #include "backend/daraver/gamedata_resolver.h"
 
 namespace Brantel::Daraver {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/daraver/gamedata_records.h"
+#include "backend/daraver/gamedata_manifest.h"
 #include "backend/daraver/http_downloader.h"
 #include "libs/core/packaged_file_reader.h"
 #include "libs/core/storage/storage.h"

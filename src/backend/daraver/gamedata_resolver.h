@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "backend/daraver/gamedata_records.h"
+#include "backend/daraver/gamedata_manifest.h"
 #include "backend/daraver/http_downloader.h"
 
 namespace Brantel::Daraver {

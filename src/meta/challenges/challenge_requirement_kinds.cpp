@@ -7,6 +7,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirement_kind.h"
+#include "backend/requirements/requirement_with_operator_instance.h"
 #include "backend/requirements/requirements_factory.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data.h"

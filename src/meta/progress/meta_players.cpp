@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
-#include "backend/rest/friends_service.h"
+#include "backend/rest/friend_metrics.h"
 #include "identity/identity_model.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"

@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "backend/requirements/requirement_kind.h"
+#include "backend/requirements/requirement_with_operator_instance.h"
 #include "meta/progress/score_multiplier_manager.h"
 
 namespace Brantel::Vovezur {

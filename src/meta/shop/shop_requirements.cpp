@@ -7,6 +7,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirement_kind.h"
+#include "backend/requirements/requirement_with_operator_instance.h"
 #include "identity/auth_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/products/product_data_collection.h"

@@ -7,6 +7,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "backend/requirements/requirement_kind.h"
+#include "backend/requirements/requirement_with_operator_instance.h"
 #include "identity/identity_model.h"
 #include "meta/events/live/live_event_data.h"
 #include "meta/events/scheduler/time_slot_rules.h"

@@ -4,6 +4,7 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "backend/requirements/requirement_kind.h"
+#include "backend/requirements/requirement_with_operator_instance.h"
 #include "meta/progress/top_run/top_run_group.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "meta/progress/top_run/top_run_model.h"

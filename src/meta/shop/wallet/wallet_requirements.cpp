@@ -2,6 +2,7 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "backend/requirements/requirement_kind.h"
+#include "backend/requirements/requirement_with_operator_instance.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/text.h"
 #include "platform/base/type.h"

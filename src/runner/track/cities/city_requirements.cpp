@@ -1,4 +1,5 @@
 #include "app/app_managers.h"
+#include "backend/requirements/requirement_array_instance.h"
 #include "backend/requirements/requirement_kind.h"
 #include "backend/requirements/requirement_type.h"
 #include "backend/requirements/requirements_collection.h"
