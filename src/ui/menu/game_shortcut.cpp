@@ -12,7 +12,7 @@
 #include "meta/collections/collections_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_screens.h"
-#include "meta/events/season_hunt/screens/season_hunt_screens.h"
+#include "meta/events/season_hunt/screens/season_hunt_panel.h"
 #include "meta/events/world_tour/world_tour_screens.h"
 #include "meta/inventory/screens/item_panel_state_info.h"
 #include "meta/photo_mode/photo_mode_scene_info.h"

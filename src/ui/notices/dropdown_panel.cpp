@@ -14,7 +14,7 @@
 #include "meta/events/hunts/screens/hunt_screens.h"
 #include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/hunts/word_hunt_model.h"
-#include "meta/events/season_hunt/screens/season_hunt_screens.h"
+#include "meta/events/season_hunt/screens/season_hunt_dropdown_visuals.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/achievements/screens/achievement_screens.h"

@@ -8,7 +8,8 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/vovezur_game_data.h"
 #include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"
-#include "meta/events/season_hunt/screens/season_hunt_screens.h"
+#include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
+#include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_manager.h"
@@ -41,6 +42,7 @@
 #include "ui/tooltips/tooltip_types.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/lists/recycle_scrolling.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {

@@ -8,7 +8,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "json/json_attributes.h"
-#include "meta/events/season_hunt/screens/season_hunt_screens.h"
+#include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"
@@ -29,6 +29,7 @@
 #include "profile/profile_model.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/popups/composed_popup.h"
+#include "ui/popups/composed_popup_slice.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 

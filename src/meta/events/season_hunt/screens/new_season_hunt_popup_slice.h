@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/popups/composed_popup_slice.h"
+
+namespace Brantel::Vovezur {
+
+class BaseLocalized;
+class SeasonHuntTokenImageLoader;
+
+/// Greets a new season on its first visit.
+class NewSeasonHuntPopupSlice final : public ComposedPopupSlice {
+public:
+    void Accept() { GoBack(); }
+
+private:
+    DESCRIBED(NewSeasonHuntPopupSlice);
+
+    void OnPrepare() override;
+
+    Ref<BaseLocalized> _cityText;
+    Ref<SeasonHuntTokenImageLoader> _tokenImageLoader;
+};
+
+}  // namespace Brantel::Vovezur

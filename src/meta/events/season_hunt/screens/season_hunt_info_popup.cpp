@@ -1,0 +1,51 @@
+#include "meta/events/season_hunt/screens/season_hunt_info_popup.h"
+
+#include <string>
+
+#include "app/app_managers.h"
+#include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
+#include "meta/events/season_hunt/season_hunt.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localized_texts.h"
+#include "runner/track/cities/cities_manager.h"
+#include "runner/track/cities/city_data.h"
+#include "ui/widgets/timers/ui_time_updater.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(SeasonHuntInfoPopup) {
+    FIELD(_headerText);
+    FIELD(_tokenImageLoader, OptionalReference());
+    FIELD(_countdown);
+    FIELD(_countdownRoot);
+    FIELD(_seasonEndedRoot);
+}
+
+namespace {
+
+SeasonHuntManager& Seasons() {
+    return AppManagers::SeasonHunt();
+}
+
+std::string FeaturedCityName() {
+    const Shared<CityEntry> city = AppManagers::Cities().GetFeaturedOrBuiltInCity();
+    return city ? LocalizationHelper::GetCityName(*city) : std::string();
+}
+
+}  // namespace
+
+void SeasonHuntInfoPopup::OnPrepare() {
+    ComposedPopupSlice::OnPrepare();
+    _headerText->SetText([] { return FeaturedCityName(); });
+    if (_tokenImageLoader) _tokenImageLoader->LoadToken();
+    const Shared<SeasonHunt>& season = Seasons().CurrentSeasonHunt();
+    const bool ended = !season || season->IsExpired();
+    _countdownRoot->SetActive(!ended);
+    _seasonEndedRoot->SetActive(ended);
+    if (!ended) _countdown->Init(season->TimeSlot.EndTime);
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "meta/events/season_hunt/screens/season_hunt_tier_widget.h"
+#include "meta/events/season_hunt/season_hunt.h"
+#include "platform/scene/routine.h"
+#include "ui/tabs/tabbed_slice.h"
+#include "ui/widgets/lists/recycle_scrolling.h"
+
+namespace Brantel::Vovezur {
+
+class ScrollListSnapping;
+class SeasonHuntTierWidget;
+class SeasonHuntTopBanner;
+class SeasonHuntUnlockTierSequence;
+
+/// Where a shortcut or an item's source asks the ladder to open.
+struct SeasonHuntPanelStateInfo : StateInfo {
+    Shared<RewardItemData> AutoScrollReward;
+    int AutoScrollTier = -1;
+};
+
+/// The season's screen: its banner and the ladder of tiers, from which the player claims in order, skips the current
+/// tier and reads how the hunt works.
+class SeasonHuntPanel final : public TabbedPanel, public IRecycleScrollingProvider {
+public:
+    SeasonHuntTierVisualState GetTierVisualState(int tierIndex) const;
+    bool IsTierDisplayedAsCurrent(int tierIndex) const;
+    void HandleTryClaimReward(SeasonHuntTierWidget& tierWidget);
+    void HandleTrySkipTier();
+    void OpenInfo();
+    const Shared<SeasonHunt>& Season() const { return _season; }
+    /// Snaps the ladder to a tier's slot over that many seconds, or at once with 0.
+    void ScrollToTierOver(int tierIndex, float seconds);
+    void ScrollToListPosition(float position, float seconds);
+    /// Draws a built tier again, with a pop when asked; nothing for a tier whose slot is not built.
+    bool RedrawTier(int tierIndex, bool pop);
+
+    int GetNumberOfChildren(UIRecycleScrolling& list) override;
+    Ref<Transform> GetElementParent(UIRecycleScrolling& list, int index) override;
+    Ref<UIRecycleScrollingElement> GetElementPrefab(UIRecycleScrolling& list, int index) override;
+    void BuildElement(UIRecycleScrollingElement& element, int index, UIRecycleScrollingSlot& slot) override;
+
+private:
+    DESCRIBED(SeasonHuntPanel);
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnUpdate() override;
+    void Repopulate();
+    void OnSeasonRefreshed();
+    void ShowTooltip(const Ref<SceneObject>& anchor, const std::string& key, bool countdown);
+    void HideTooltip();
+    void ScrollToTier(int tierIndex);
+    Routine ScrollAtEndOfFrame(int tierIndex, float seconds);
+    void PrepareUnlockAnimation();
+    void RunOpenSequence();
+    int AutoScrollTarget() const;
+
+    Ref<SeasonHuntTopBanner> _topBanner;
+    Ref<SceneObject> _expiredOverlay;
+    Ref<SceneObject> _noDataOverlay;
+    Ref<SceneObject> _infoButton;
+    Ref<UIRecycleScrolling> _list;
+    Ref<ScrollListSnapping> _scrollSnapping;
+    Ref<Transform> _listRoot;
+    Ref<SeasonHuntTierWidget> _firstTierTemplate;
+    Ref<SeasonHuntTierWidget> _tierTemplate;
+    Ref<SeasonHuntTierWidget> _repeatingTierTemplate;
+    Ref<SeasonHuntUnlockTierSequence> _unlockSequence;
+
+    Shared<SeasonHunt> _season;
+    RoutineHandle _pendingScroll;
+    bool _dirty = false;
+    std::optional<int> _tooltipId;
+};
+
+}  // namespace Brantel::Vovezur

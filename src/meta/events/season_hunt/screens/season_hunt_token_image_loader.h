@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/assets/image_loaders.h"
+
+namespace Brantel::Vovezur {
+
+/// Loads the running season's token picture, or the default one.
+class SeasonHuntTokenImageLoader final : public ImageLoader {
+public:
+    void LoadToken();
+
+private:
+    DESCRIBED(SeasonHuntTokenImageLoader);
+};
+
+}  // namespace Brantel::Vovezur

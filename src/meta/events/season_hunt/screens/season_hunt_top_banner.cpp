@@ -1,0 +1,63 @@
+#include "meta/events/season_hunt/screens/season_hunt_top_banner.h"
+
+#include <string>
+
+#include "app/app_managers.h"
+#include "meta/events/season_hunt/screens/season_hunt_progress_widget.h"
+#include "platform/base/describe.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localized_texts.h"
+#include "runner/track/cities/cities_manager.h"
+#include "runner/track/cities/city_data.h"
+#include "ui/widgets/timers/ui_time_updater.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(SeasonHuntTopBanner) {
+    FIELD(_cityText);
+    FIELD(_cityParent);
+    FIELD(_countdown);
+    FIELD(_expiredTimer);
+    FIELD(_progressWidget);
+}
+
+namespace {
+
+std::string FeaturedCityName() {
+    const Shared<CityEntry> city = AppManagers::Cities().GetFeaturedOrBuiltInCity();
+    return city ? LocalizationHelper::GetCityName(*city) : std::string();
+}
+
+}  // namespace
+
+// The banner.
+
+void SeasonHuntTopBanner::SetData(Shared<SeasonHunt> season) {
+    _season = std::move(season);
+    if (!_season || !_season->Data) {
+        _cityParent->SetActive(false);
+    } else {
+        _cityParent->SetActive(true);
+        _cityText->SetText([] { return FeaturedCityName(); });
+        _countdown->GetObject().SetActive(true);
+        _expiredTimer->SetActive(false);
+        _countdown->Init(_season->TimeSlot.EndTime);
+    }
+    Refresh();
+}
+
+void SeasonHuntTopBanner::Refresh() {
+    _progressWidget->ShowProgress();
+}
+
+void SeasonHuntTopBanner::UpdateTimer() {
+    if (_season && !_season->IsExpired()) _countdown->Init(_season->TimeSlot.EndTime);
+}
+
+void SeasonHuntTopBanner::ShowExpired() {
+    _countdown->GetObject().SetActive(false);
+    _expiredTimer->SetActive(true);
+    Refresh();
+}
+
+}  // namespace Brantel::Vovezur
