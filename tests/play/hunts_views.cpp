@@ -1,6 +1,6 @@
 #include "app/app_managers.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
-#include "meta/events/world_tour/world_tour_screens.h"
+#include "meta/events/world_tour/welcome_city_popup_slice.h"
 #include "runner/track/cities/cities_manager.h"
 #include "tests/play/view_sample.h"
 

@@ -4,7 +4,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "json/json_api.h"
 #include "meta/events/calendars/calendar_manager.h"
-#include "meta/events/calendars/screens/calendar_screens.h"
+#include "meta/events/calendars/screens/claim_missed_reward_slice.h"
 #include "platform/base/type.h"
 #include "platform/scene/world.h"
 #include "tests/support/expect_log.h"

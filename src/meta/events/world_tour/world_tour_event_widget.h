@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/events/world_tour/world_tour_screens.h"
+#include "meta/events/world_tour/shared_world_tour_event_widget.h"
 #include "platform/animation/tween.h"
 #include "platform/base/color.h"
 #include "ui/widgets/colors/color_receiver.h"

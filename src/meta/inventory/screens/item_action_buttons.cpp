@@ -7,7 +7,7 @@
 #include "meta/collections/collections_manager.h"
 #include "meta/collections/screens/collection_widgets.h"
 #include "meta/events/calendars/calendar_manager.h"
-#include "meta/events/calendars/screens/calendar_screens.h"
+#include "meta/events/calendars/screens/calendar_popup_slice.h"
 #include "meta/events/season_hunt/screens/season_hunt_panel.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"

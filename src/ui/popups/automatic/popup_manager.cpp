@@ -9,7 +9,7 @@
 #include "messaging/crosspromo/cross_promotion_manager.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/screens/popups/challenge_popups.h"
-#include "meta/events/calendars/screens/calendar_screens.h"
+#include "meta/events/calendars/screens/base_popup_opening_calendar.h"
 #include "meta/events/season_hunt/screens/season_popups.h"
 #include "meta/photo_mode/photo_mode_entry.h"
 #include "meta/shop/promotions/promotions_helper.h"

@@ -3,10 +3,12 @@
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/events/hunts/hunt_data.h"
-#include "meta/events/hunts/screens/hunt_screens.h"
+#include "meta/events/hunts/screens/word_hunt_panel.h"
+#include "meta/events/hunts/screens/word_hunt_state_widget.h"
 #include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/hunts/word_hunt_model.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/rewards/reward_item_data.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 

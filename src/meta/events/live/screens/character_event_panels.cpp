@@ -9,7 +9,7 @@
 #include "libs/core/logging/log.h"
 #include "meta/events/hunts/character_hunt_manager.h"
 #include "meta/events/hunts/character_hunt_model.h"
-#include "meta/events/hunts/screens/hunt_screens.h"
+#include "meta/events/hunts/screens/word_hunt_state_widget.h"
 #include "meta/events/hunts/word_hunt_model.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/inventory/characters/available_character.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/events/live/screens/daily_event_screens.h"
+#include "meta/events/live/screens/daily_event_panel.h"
 #include "meta/inventory/item_identifiers.h"
 #include "platform/base/object.h"
 

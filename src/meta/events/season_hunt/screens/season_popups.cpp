@@ -6,7 +6,7 @@
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
-#include "meta/events/world_tour/world_tour_screens.h"
+#include "meta/events/world_tour/welcome_city_popup_slice.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/wallet/wallet_model.h"

@@ -1,0 +1,43 @@
+#include "meta/events/calendars/screens/base_popup_opening_calendar.h"
+
+#include <string>
+
+#include "app/app_managers.h"
+#include "meta/events/calendars/calendar_manager.h"
+#include "meta/events/calendars/calendar_model.h"
+#include "ui/menu/game_shortcut.h"
+#include "ui/popups/automatic/popup_data.h"
+#include "ui/popups/automatic/popup_manager.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+CalendarManager& Calendars() {
+    return AppManagers::Calendars();
+}
+
+}  // namespace
+
+// The popup rules.
+
+void BasePopupOpeningCalendar::Open(const PopupEntry& entry) {
+    ShowCalendar(entry, {});
+}
+
+void BasePopupOpeningCalendar::ShowCalendar(const PopupEntry&, std::string_view calendarId) {
+    const Shared<CalendarInstanceData> instance =
+        calendarId.empty() ? Calendars().GetActiveCalendar() : Calendars().GetCalendar(calendarId);
+    if (!instance) return;
+    GameShortcut::Open(ShortcutLocation::Calendar,
+                       {.Data = instance->CalendarID, .RemoveCurrent = true, .AutomaticOpening = _isAutomatic});
+}
+
+void PopupOpeningExternalCalendar::Open(const PopupEntry& entry) {
+    constexpr auto kRequestId = "calendar_view";
+    const std::string data = AppManagers::Popups().GetExternalPopupRequest(kRequestId).value_or("");
+    AppManagers::Popups().RemoveExternalPopupRequest(kRequestId);
+    ShowCalendar(entry, data);
+}
+
+}  // namespace Brantel::Vovezur

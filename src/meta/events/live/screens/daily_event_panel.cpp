@@ -1,0 +1,248 @@
+#include "meta/events/live/screens/daily_event_panel.h"
+
+#include <vector>
+
+#include "app/app_core.h"
+#include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
+#include "app/services/app_time.h"
+#include "core/vovezur_exception.h"
+#include "libs/core/logging/log.h"
+#include "meta/events/live/live_events_manager.h"
+#include "meta/events/live/screens/daily_event_name_widget.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/item_identifiers.h"
+#include "meta/inventory/screens/item_panel_state_info.h"
+#include "meta/rewards/loot/loot_table_data.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/shop/products/product_data.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/render/camera.h"
+#include "platform/scene/transform.h"
+#include "platform/sdk/crash_service.h"
+#include "presentation/menu/menu_character.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/state_info.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/timers/ui_time_updater.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(DailyEventPanel) {
+    FIELD(_timeIndicator, OptionalReference());
+    FIELD(_eventName);
+    FIELD(_descriptionBoxTopText, OptionalReference());
+    FIELD(_descriptionBoxBottomText, OptionalReference());
+    FIELD(_eventIcon, OptionalReference());
+}
+
+DESCRIBE(BonusTuesdayPanel) {
+    FIELD(_mysteryJackpotText);
+    FIELD(_superMysteryJackpotText);
+    FIELD(_buttonCheck);
+    METHOD(OpenStore);
+}
+
+DESCRIBE(BonusWednesdayPanel) {
+    FIELD(_brantelButton);
+    FIELD(_eventCharacter);
+    FIELD(_modelsRoot, OptionalReference());
+    METHOD(NavigateToProductSpecificScreen);
+}
+
+namespace {
+
+const Log& Logger() {
+    static const Log log{LogChannels::Engine("LiveEventsManager", LogLevel::Error | LogLevel::Warning)};
+    return log;
+}
+
+LiveEventsManager& Events() {
+    return AppManagers::LiveEvents();
+}
+
+std::string EventIcon(std::string_view eventId) {
+    const Shared<LiveEventData> data = Events().GetEventData(eventId);
+    return data ? data->Icon : std::string();
+}
+
+}  // namespace
+
+// The panels.
+
+void DailyEventPanel::OnCreated() {
+    if (_timeIndicator) _timeIndicator->SetUseLocalTime(true);
+}
+
+void DailyEventPanel::SetData(std::string eventId) {
+    _eventId = std::move(eventId);
+    SetEventName();
+    SetDescriptionBoxTexts();
+    if (_eventIcon) {
+        const std::string icon = EventIcon(_eventId);
+        _eventIcon->GetObject().SetActive(!icon.empty());
+        if (!icon.empty()) _eventIcon->Request(icon);
+    }
+}
+
+void DailyEventPanel::SetEventName() {
+    _eventName->SetEventText(_eventId);
+}
+
+void DailyEventPanel::SetDescriptionBoxTexts() {
+    if (_descriptionBoxTopText) _descriptionBoxTopText->SetText([this] { return GetHeadlineText(); });
+    if (_descriptionBoxBottomText) _descriptionBoxBottomText->SetText([this] { return GetDescriptionText(); });
+}
+
+std::string DailyEventPanel::GetHeadlineText() const {
+    return AppManagers::Localization().GetString(LocalizationHelper::GetEventHeadlineKey(_eventId));
+}
+
+std::string DailyEventPanel::GetDescriptionText() const {
+    return AppManagers::Localization().GetString(LocalizationHelper::GetEventDescriptionKey(_eventId));
+}
+
+void BonusTuesdayPanel::SetData(std::string eventId) {
+    DailyEventPanel::SetData(std::move(eventId));
+    ShowMegaJackpotDisplay();
+    _buttonCheck->OnClick.RemoveAll(this);
+    _buttonCheck->OnClick.Add(this, &BonusTuesdayPanel::OpenStore);
+}
+
+void BonusTuesdayPanel::OnDestroyed() {
+    if (_buttonCheck) _buttonCheck->OnClick.RemoveAll(this);
+}
+
+void BonusTuesdayPanel::ShowMegaJackpotDisplay() {
+    const Shared<LootTableEntryData> mega = Events().GetMegaJackpotRewardEntry(EventId());
+    if (!mega) {
+        Logger().Error("BonusTuesdayPanel : No loot table override found for mystery box.");
+        return;
+    }
+    const Shared<LootTableEntryData> superMega = Events().GetSuperMegaJackpotRewardEntry(EventId());
+    if (!superMega) {
+        Logger().Error("BonusTuesdayPanel : No loot table override found for super mystery box.");
+        return;
+    }
+    _mysteryJackpotText->SetText([max = mega->Max] { return AppManagers::Localization().FormatNumber(max); });
+    _superMysteryJackpotText->SetText([max = superMega->Max] { return AppManagers::Localization().FormatNumber(max); });
+}
+
+void BonusTuesdayPanel::OpenStore() {
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiStoreView, MakeShared<TabbedSliceStateInfo>(1));
+}
+
+void BonusWednesdayPanel::OnCreated() {
+    DailyEventPanel::OnCreated();
+    _brantelButton->OnClick.Add(this, &BonusWednesdayPanel::NavigateToProductSpecificScreen);
+}
+
+void BonusWednesdayPanel::SetRenderElements(Ref<Camera>, Ref<Transform> modelsRoot) {
+    if (modelsRoot) _modelsRoot = std::move(modelsRoot);
+}
+
+void BonusWednesdayPanel::SetData(std::string eventId) {
+    DailyEventPanel::SetData(std::move(eventId));
+    _loadRequestCancelled = false;
+    if (!TryGetEventProduct()) return;
+    ShowEventProduct();
+    ShowProductDescriptionBox();
+}
+
+bool BonusWednesdayPanel::TryGetEventProduct() {
+    const std::string now = AppCore::Time().ClientLocalTime().ToString();
+    try {
+        const std::vector<Shared<ProductData>> products = Events().GetProductsForEvent(EventId());
+        if (products.empty()) throw VovezurException("No products found for event " + EventId() + ". Time: " + now);
+        const Shared<RewardItemData> item = products.front() ? products.front()->GetMainItem() : nullptr;
+        if (!item) throw VovezurException("Null product found for event " + EventId() + ". Time: " + now);
+        _eventProductItem = item;
+        return true;
+    } catch (const VovezurException& error) {
+        Logger().Warning(error.what());
+        CrashService::RecordException(std::current_exception());
+        _eventProductItem = nullptr;
+        return false;
+    }
+}
+
+void BonusWednesdayPanel::ShowEventProduct() {
+    _eventCharacter->SetVisible(false);
+    const Listener<> loaded{this, &BonusWednesdayPanel::OnModelLoaded};
+    if (_eventProductItem->Type == RewardType::Character) {
+        const CharacterOutfitIdentifier outfit = CharacterOutfitIdentifier::FromID(_eventProductItem->ID);
+        _eventCharacter->LoadAndShowCharacter(outfit.Character, outfit.Outfit, OutfitVisualMode::Menu,
+                                              /*useOutfitAnimator=*/true, loaded);
+    } else if (_eventProductItem->Type == RewardType::Hoverboard) {
+        // The board is shown under the selected courier, with the upgrades that the product names.
+        const BoardUpgradeIdentifier board = BoardUpgradeIdentifier::FromID(_eventProductItem->ID);
+        const CharacterOutfitIdentifier rider = AppManagers::Characters().SelectedCharacter();
+        _eventCharacter->LoadAndShowCharacter(
+            rider.Character, rider.Outfit, OutfitVisualMode::Menu, /*useOutfitAnimator=*/false,
+            Listener<>(this, [this, board] {
+                if (_loadRequestCancelled) return;
+                std::vector<std::string> upgrades;
+                if (!board.Upgrade.empty() && board.Upgrade != BoardUpgradeIdentifier::DefaultBoardUpgrade) {
+                    upgrades.push_back(board.Upgrade);
+                }
+                _eventCharacter->LoadAndShowHoverboard(board.Board, std::move(upgrades),
+                                                       {this, &BonusWednesdayPanel::OnModelLoaded});
+            }));
+    }
+}
+
+void BonusWednesdayPanel::OnModelLoaded() {
+    if (_loadRequestCancelled) return;
+    _eventCharacter->SetVisible(true);
+    if (_eventProductItem && _eventProductItem->Type == RewardType::Hoverboard) {
+        _eventCharacter->PrepareForHoverboardPreview();
+    }
+}
+
+void BonusWednesdayPanel::ShowProductDescriptionBox() {
+    const LocalizationManager& localization = AppManagers::Localization();
+    if (_eventProductItem->Type == RewardType::Character) {
+        _productName =
+            LocalizationHelper::GetCharacterName(CharacterOutfitIdentifier::FromID(_eventProductItem->ID).Character);
+        _productCollectionName = localization.GetString(CharacterCrewTextKey);
+    } else if (_eventProductItem->Type == RewardType::Hoverboard) {
+        _productName = LocalizationHelper::GetBoardName(BoardUpgradeIdentifier::FromID(_eventProductItem->ID).Board);
+        _productCollectionName = localization.GetString(BoardCollectionTextKey);
+    }
+    SetDescriptionBoxTexts();
+}
+
+std::string BonusWednesdayPanel::GetHeadlineText() const {
+    return AppManagers::Localization().FormatString(LocalizationHelper::GetEventHeadlineKey(EventId()), _productName);
+}
+
+std::string BonusWednesdayPanel::GetDescriptionText() const {
+    return AppManagers::Localization().FormatString(LocalizationHelper::GetEventDescriptionKey(EventId()), _productName,
+                                                    _productCollectionName);
+}
+
+void BonusWednesdayPanel::Cleanup() {
+    _loadRequestCancelled = true;
+    _eventCharacter->CleanLoadRequest();
+}
+
+void BonusWednesdayPanel::NavigateToProductSpecificScreen() {
+    if (!_eventProductItem) return;
+    NavigationManager& navigation = NavigationManager::Instance();
+    if (_eventProductItem->Type == RewardType::Character) {
+        navigation.GoBack();
+        navigation.QueueNavigation(ViewConfigIds::UiCharactersPopupView,
+                                   ItemPanelStateInfo::ForCharacter(_eventProductItem->ID));
+    } else if (_eventProductItem->Type == RewardType::Hoverboard) {
+        navigation.GoBack();
+        navigation.QueueNavigation(ViewConfigIds::UiBoardsPopupView,
+                                   ItemPanelStateInfo::ForBoard(_eventProductItem->ID));
+    }
+}
+
+}  // namespace Brantel::Vovezur
