@@ -12,6 +12,7 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/progress/top_run/top_run_group.h"
+#include "meta/progress/top_run/tournament_meta_player.h"
 #include "meta/shop/iap/iap_purchase_result.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/scene/world.h"

@@ -2,6 +2,7 @@
 
 #include "core/text/string_utility.h"
 #include "meta/progress/top_run/top_run_group.h"
+#include "meta/progress/top_run/tournament_meta_player.h"
 #include "platform/base/describe.h"
 #include "platform/base/type.h"
 

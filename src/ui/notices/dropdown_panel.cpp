@@ -21,7 +21,7 @@
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/missions/screens/mission_dropdowns.h"
 #include "meta/progress/quests/quest_manager.h"
-#include "meta/progress/quests/screens/quest_screens.h"
+#include "meta/progress/quests/screens/quest_dropdown_visuals.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/widgets/reward_text_widgets.h"
 #include "meta/shop/iap/iap_purchases_manager.h"

@@ -15,6 +15,7 @@
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/progress/missions/mission_condition.h"
 #include "meta/progress/missions/mission_target.h"
+#include "meta/progress/quests/quest_data_collection.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "libs/core/logging/log.h"
+#include "meta/progress/quests/quest_data_collection.h"
 #include "meta/progress/quests/quest_model.h"
 #include "meta/progress/quests/quest_section_strategies.h"
 #include "platform/base/event.h"

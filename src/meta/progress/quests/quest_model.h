@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "core/time/vovezur_time.h"
-#include "meta/progress/quests/quest_data.h"
+#include "meta/events/scheduler/time_slot_data.h"
+#include "meta/progress/quests/quest_objective_data.h"
+#include "meta/progress/quests/quest_section_data.h"
 #include "meta/rewards/reward_state.h"
+#include "meta/rewards/reward_with_fallback.h"
+#include "platform/base/ordered_map.h"
 #include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {

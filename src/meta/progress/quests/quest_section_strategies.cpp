@@ -5,6 +5,7 @@
 
 #include "app/app_managers.h"
 #include "meta/events/scheduler/scheduler_manager.h"
+#include "meta/progress/quests/quest_data_collection.h"
 #include "meta/progress/quests/quest_manager.h"
 #include "platform/base/errors.h"
 #include "platform/base/format.h"

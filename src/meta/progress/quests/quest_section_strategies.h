@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "meta/progress/quests/quest_data_collection.h"
 #include "meta/progress/quests/quest_model.h"
 
 namespace Brantel::Vovezur {

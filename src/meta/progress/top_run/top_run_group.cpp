@@ -1,35 +1,16 @@
-#include "meta/progress/top_run/top_run_group.h"
+#include "meta/progress/top_run/top_run_tournament_definition.h"
+#include "meta/progress/top_run/tournament_meta_player.h"
+#include "meta/rewards/reward_item_data.h"
+#include "platform/base/date_time.h"
 
 #include <algorithm>
 
 #include "meta/progress/top_run/top_run_data.h"
+#include "meta/progress/top_run/top_run_group.h"
+#include "meta/progress/top_run/tournament_meta_player.h"
 #include "platform/base/describe.h"
-#include "platform/base/text.h"
 
 namespace Brantel::Vovezur {
-
-DESCRIBE(TopRunMatchmakingRules) {
-    FIELD(bracketMaxUsers);
-}
-
-DESCRIBE(TopRunTournamentDefinition) {
-    FIELD(matchmaking);
-    FIELD(bounds);
-}
-
-DESCRIBE(TopRunBracketDefinitions) {
-    FIELD(past);
-    FIELD(current);
-}
-
-DESCRIBE(TournamentScoreSet) {
-    FIELD(current);
-    FIELD(past);
-}
-
-DESCRIBE(TournamentMetaPlayer) {
-    FIELD(scores);
-}
 
 DESCRIBE(TopRunGroup) {
     FIELD(Week, "week");
@@ -41,55 +22,6 @@ DESCRIBE(TopRunGroup) {
     FIELD(brackets);
     FIELD(rewards);
     FIELD(players);
-}
-
-void TopRunTournamentDefinition::Initialize() {
-    for (const auto& [id, limit] : matchmaking.bracketMaxUsers) {
-        if (!bounds.Contains(id)) bounds.Set(id, 0);
-    }
-}
-
-int64_t TopRunTournamentDefinition::GetBracketEntryCondition(std::string_view id,
-                                                             const std::vector<std::string>& sortedIds) const {
-    const auto found = std::ranges::find(sortedIds, id);
-    const auto index = found - sortedIds.begin();
-    if (found == sortedIds.end() || index < 1) return 0;
-    // A bracket whose own bound is 0 lets anybody in.
-    if (bounds.GetOrDefault(id, 0) == 0) return 0;
-    return bounds.GetOrDefault(sortedIds[index - 1], 0);
-}
-
-std::vector<PlayerMetaData> TournamentMetaPlayer::ConvertToMetadataArray(const TopRunScoreMetadata& metadata) {
-    return {{std::string(MultiplierKey), std::to_string(metadata.Multiplier)},
-            {std::string(CharacterKey), metadata.Character},
-            {std::string(BoardKey), metadata.Board}};
-}
-
-void TournamentMetaPlayer::SetScoreMetadata(const TopRunScoreMetadata& metadata) {
-    SetData(MultiplierKey, std::to_string(metadata.Multiplier));
-    SetData(CharacterKey, metadata.Character);
-    SetData(BoardKey, metadata.Board);
-}
-
-void TournamentMetaPlayer::SetIfNotExist(const TopRunScoreMetadata& metadata) {
-    SetDataIfNotExist(MultiplierKey, std::to_string(metadata.Multiplier));
-    SetDataIfNotExist(CharacterKey, metadata.Character);
-    SetDataIfNotExist(BoardKey, metadata.Board);
-}
-
-int TournamentMetaPlayer::GetMultiplier() const {
-    const PlayerMetaData* entry = FindDataEntry(MultiplierKey);
-    return entry != nullptr ? Strings::ParseInt(entry->value).value_or(0) : 0;
-}
-
-std::string TournamentMetaPlayer::GetCharacterId() const {
-    const PlayerMetaData* entry = FindDataEntry(CharacterKey);
-    return entry != nullptr ? entry->value : std::string();
-}
-
-std::string TournamentMetaPlayer::GetBoardId() const {
-    const PlayerMetaData* entry = FindDataEntry(BoardKey);
-    return entry != nullptr ? entry->value : std::string();
 }
 
 void EvaluateBrackets(const std::vector<Shared<TournamentMetaPlayer>>& bestFirst,

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/progress/meta_players.h"
+#include "meta/progress/top_run/top_run_tournament_definition.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/base/date_time.h"
 #include "platform/base/ordered_map.h"
@@ -15,69 +15,8 @@
 namespace Brantel::Vovezur {
 
 struct TopRunBracketData;
-
-struct TopRunMatchmakingRules {
-    /// The most players of a bracket; 0 or absent is no limit.
-    OrderedMap<std::string, int> bracketMaxUsers;
-};
-
-/// The brackets of one week. A bracket takes part exactly when `bounds` names it; the score given for a bracket is the
-/// entry score of the one just above it.
-struct TopRunTournamentDefinition {
-    int Count() const { return static_cast<int>(bounds.Count()); }
-    /// Gives the brackets that only the limits name a bound of 0.
-    void Initialize();
-    bool IsBracketInTournament(std::string_view id) const { return bounds.Contains(id); }
-    int GetBracketMaxUsers(std::string_view id) const { return matchmaking.bracketMaxUsers.GetOrDefault(id, 0); }
-    /// The lowest score that may enter the bracket, in a list that runs from the lowest bracket up.
-    int64_t GetBracketEntryCondition(std::string_view id, const std::vector<std::string>& sortedIds) const;
-
-    TopRunMatchmakingRules matchmaking;
-    OrderedMap<std::string, int64_t> bounds;
-};
-
-struct TopRunBracketDefinitions {
-    void Initialize() {
-        past.Initialize();
-        current.Initialize();
-    }
-
-    TopRunTournamentDefinition past;
-    TopRunTournamentDefinition current;
-};
-
-struct TournamentScoreSet {
-    /// The best of this week, and of the week before.
-    int64_t current = 0;
-    int64_t past = 0;
-};
-
-/// The setting in which a score was made.
-struct TopRunScoreMetadata {
-    int Multiplier = 0;
-    std::string Board;
-    std::string Character;
-};
-
-/// A player of a tournament group; the metadata say with what the best score was made.
-struct TournamentMetaPlayer : MetaPlayer {
-    /// Exactly "multiplier", "character" and "board", in that order.
-    static std::vector<PlayerMetaData> ConvertToMetadataArray(const TopRunScoreMetadata& metadata);
-
-    void SetScoreMetadata(const TopRunScoreMetadata& metadata);
-    /// Writes only the entries that are missing.
-    void SetIfNotExist(const TopRunScoreMetadata& metadata);
-    /// 0 without a readable one.
-    int GetMultiplier() const;
-    /// Empty without an entry.
-    std::string GetCharacterId() const;
-    std::string GetBoardId() const;
-
-    TournamentScoreSet scores;
-    /// Set by an evaluation, never cleared by one; empty until then.
-    std::string CurrentBracket;
-    std::string PastBracket;
-};
+struct TopRunTournamentDefinition;
+struct TournamentMetaPlayer;
 
 /// One group of one country for one week, as the tournament service gives it and the manager completes it.
 struct TopRunGroup {

@@ -7,6 +7,7 @@
 #include "libs/core/logging/log.h"
 #include "meta/challenges/progress_tracker.h"
 #include "meta/progress/top_run/top_run_group.h"
+#include "meta/progress/top_run/tournament_meta_player.h"
 #include "platform/base/date_time.h"
 #include "platform/base/event.h"
 #include "platform/base/shared.h"

@@ -8,6 +8,7 @@
 #include "meta/progress/top_run/top_run_group.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/base/shared.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "runner/track/effects/background/background_cylinder_particles.h"

@@ -4,6 +4,8 @@
 #include "meta/progress/top_run/top_run_data.h"
 #include "meta/progress/top_run/top_run_group.h"
 #include "meta/progress/top_run/top_run_model.h"
+#include "meta/progress/top_run/top_run_tournament_definition.h"
+#include "meta/progress/top_run/tournament_meta_player.h"
 
 namespace Brantel::Vovezur {
 namespace {

@@ -1,100 +1,48 @@
-#include "meta/progress/top_run/screens/top_run_panel.h"
+#include "meta/progress/top_run/screens/top_run_bracket_visuals.h"
+#include "meta/progress/top_run/screens/top_run_bracket_widget.h"
+#include "meta/progress/top_run/screens/top_run_header.h"
+#include "meta/progress/top_run/screens/top_run_score_widget.h"
+#include "platform/base/ordered_map.h"
+#include "platform/base/task.h"
+#include "ui/tabs/tabbed_slice.h"
+#include "ui/widgets/lists/recycle_scrolling.h"
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
-#include "app/app_core.h"
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
-#include "app/services/app_time.h"
 #include "identity/auth_manager.h"
 #include "identity/social/widgets/social_connection_widgets.h"
 #include "libs/core/logging/app_legacy_loggers.h"
-#include "meta/progress/leaderboards/screens/leaderboards_panel.h"
+#include "meta/progress/top_run/screens/top_run_bracket_visuals.h"
+#include "meta/progress/top_run/screens/top_run_bracket_widget.h"
+#include "meta/progress/top_run/screens/top_run_header.h"
+#include "meta/progress/top_run/screens/top_run_panel.h"
 #include "meta/progress/top_run/screens/top_run_result.h"
+#include "meta/progress/top_run/screens/top_run_score_widget.h"
 #include "meta/progress/top_run/top_run_group.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "meta/progress/top_run/top_run_model.h"
-#include "meta/rewards/widgets/reward_widget.h"
+#include "meta/progress/top_run/tournament_meta_player.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "platform/base/format.h"
-#include "platform/base/text.h"
-#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/layout/layout.h"
 #include "platform/canvas/rect_transform.h"
-#include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/thinking_overlay.h"
 #include "ui/tooltips/generic_tooltips.h"
+#include "ui/tooltips/tooltip_data.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/translate.h"
 #include "ui/widgets/lists/scroll_list_snapping.h"
-#include "ui/widgets/timers/time_formatter.h"
 
 namespace Brantel::Vovezur {
-
-DESCRIBE(TopRunBracketConfig) {
-    FIELD(BracketId, "bracketId");
-    FIELD(BracketWidget, "bracketWidget");
-    FIELD(MedalSprite, "medalSprite");
-    FIELD(MedalModel, "medalModel");
-}
-
-DESCRIBE(TopRunBracketVisuals) {
-    FIELD(_configs);
-}
-
-DESCRIBE(TopRunHeader) {
-    FIELD(_countryName);
-    FIELD(_weekBanner);
-    FIELD(_weekText);
-    FIELD(_timeLeftText);
-    FIELD(_dayColor);
-    FIELD(_flag);
-}
-
-DESCRIBE(TopRunMedalWidget) {
-    FIELD(_medalImage);
-    METHOD(Click);
-}
-
-DESCRIBE(TopRunScoreWidget) {
-    FIELD(_medal);
-    FIELD(_medalTooltipAnchor);
-    FIELD(_multiplierTooltipAnchor);
-    FIELD(_multiplierBadge);
-    FIELD(_multiplierText);
-    FIELD(_refreshOnEnable);
-    METHOD(MultiplierClicked);
-}
-
-DESCRIBE(TopRunBracketRewardTooltip) {
-    FIELD(_title);
-    FIELD(_description);
-    FIELD(_scoreColor);
-    FIELD(_countColor);
-    FIELD(_rewardTemplate);
-    FIELD(_rewardsRoot);
-}
-
-DESCRIBE(TopRunBracketInfoButtonController) {
-    METHOD(ButtonClicked);
-}
-
-DESCRIBE(TopRunBracketWidget) {
-    FIELD(_nameText);
-    FIELD(_rowTemplate);
-    FIELD(_playerScoreRoot);
-    FIELD(_infoButton);
-}
 
 DESCRIBE(TopRunPanel) {
     FIELD(_header);
@@ -120,23 +68,23 @@ DESCRIBE(TopRunPanel) {
     METHOD(HandleGetResultsClicked);
 }
 
-DESCRIBE(TopRunAndLeaderboardsSlice) {
-    FIELD(_topRunPanel);
-    FIELD(_leaderboardsPanel);
-}
-
 namespace {
 
 constexpr auto kInfoTitle = "ui.toprun.tipHeader";
+
 constexpr auto kInfoText = "ui.toprun.tipContent";
+
 constexpr auto kMedalTitle = "ui.toprun.lastWeeksMedal";
+
 constexpr auto kMedalText = "ui.toprun.lastWeeksMedalDescription";
+
 constexpr auto kMultiplierTitleMe = "ui.toprun.scoreMultiplierPopoverHeaderMe";
+
 constexpr auto kMultiplierTitle = "ui.toprun.scoreMultiplierPopoverHeader";
+
 constexpr auto kMultiplierText = "ui.toprun.scoreMultiplierPopoverDescription";
+
 constexpr auto kYouKey = "ui.common.you";
-constexpr auto kDaysFormat = "<color=#{0}>{1}</color> {2}";
-constexpr int kShownTimeUnits = 2;
 
 TopRunManager& Manager() {
     return AppManagers::TopRun();
@@ -152,211 +100,6 @@ std::string BracketName(const std::string& bracketId) {
 }
 
 }  // namespace
-
-const TopRunBracketConfig* TopRunBracketVisuals::FindBracketConfig(std::string_view bracketId) const {
-    const auto found = std::ranges::find(_configs, bracketId, &TopRunBracketConfig::BracketId);
-    return found == _configs.end() ? nullptr : &*found;
-}
-
-void TopRunHeader::OnCreated() {
-    AppManagers::Localization().OnLocalizationLoaded.Add(this, [this] {
-        _previous = TimeSpan::MinValue();
-        UpdateTime();
-    });
-}
-
-void TopRunHeader::OnDestroyed() {
-    if (AppManagers::HasInstance()) AppManagers::Localization().OnLocalizationLoaded.RemoveAll(this);
-}
-
-void TopRunHeader::ShowCountry(const std::string& country) {
-    _countryName->SetText(LocalizationHelper::GetCountryName(country));
-    _flag->Request(country, nullptr);
-}
-
-void TopRunHeader::SetHeaderInfo(Shared<TopRunGroup> group) {
-    _group = std::move(group);
-    if (!_group) {
-        ShowCountry(Manager().CurrentCountry());
-        return;
-    }
-    ShowCountry(_group->tournamentId.empty() ? Manager().CurrentCountry() : _group->tournamentId);
-    _weekBanner->SetActive(true);
-    _weekText->SetText(AppManagers::Localization().FormatString(WeekKey, _group->Week));
-    _previous = TimeSpan::MinValue();
-    UpdateTime();
-}
-
-void TopRunHeader::HideTimeInfo() {
-    _weekBanner->SetActive(false);
-}
-
-void TopRunHeader::OnUpdate() {
-    UpdateTime();
-}
-
-std::optional<std::string> TopRunHeader::TimeText(TimeSpan left) {
-    if (left < TimeSpan::FromDays(1)) {
-        const int64_t minute = TimeSpan::FromMinutes(1).Ticks();
-        const int64_t ticks = std::max<int64_t>(left.Ticks(), 0);
-        const TimeSpan rounded = TimeSpan::FromTicks((ticks + minute - 1) / minute * minute);
-        std::optional<std::string> text = TimeFormatter::TryFormatTimeShowNumbers(_previous, rounded, kShownTimeUnits);
-        _previous = rounded;
-        return text;
-    }
-    const int days = static_cast<int>(left.Ticks() / TimeSpan::kTicksPerDay);
-    if (_previous != TimeSpan::MinValue() && _previous == TimeSpan::FromDays(days)) return std::nullopt;
-    _previous = TimeSpan::FromDays(days);
-    const LocalizationManager& localization = AppManagers::Localization();
-    return Format(kDaysFormat, _dayColor.ToHtmlRgb(), days, localization.GetPluralForm(DaysKey, days));
-}
-
-void TopRunHeader::UpdateTime() {
-    if (!_group) return;
-    const std::optional<std::string> text = TimeText(_group->GetTimeLeft(AppCore::Time().ServerUtcTime()));
-    if (!text) return;
-    // Once the week is over there is no time left to tell.
-    _timeLeftText->GetObject().SetActive(!text->empty());
-    if (!text->empty()) _timeLeftText->SetText(AppManagers::Localization().FormatString(TimeLeftKey, *text));
-}
-
-void TopRunMedalWidget::SetMedalSprite(Shared<Sprite> sprite) {
-    GetObject().SetActive(static_cast<bool>(sprite));
-    if (sprite) _medalImage->SetSprite(std::move(sprite));
-}
-
-Shared<TournamentMetaPlayer> TopRunScoreWidget::TournamentPlayer() const {
-    return Player().As<TournamentMetaPlayer>();
-}
-
-void TopRunScoreWidget::BuildWidget(Shared<MetaPlayer> player, int position) {
-    ScoreWidget::BuildWidget(player, position);
-    if (const Shared<TournamentMetaPlayer> tournament = TournamentPlayer(); tournament && _playerScoreText) {
-        _playerScoreText->SetValue(tournament->scores.current);
-    }
-}
-
-void TopRunScoreWidget::SetupMedal(Shared<Sprite> sprite, PlayerCallback callback) {
-    _medal->SetMedalSprite(std::move(sprite));
-    _medal->SetMedalClickedListener([this] { MedalClicked(); });
-    _medalClicked = std::move(callback);
-}
-
-void TopRunScoreWidget::ClearMedal() {
-    _medal->SetMedalSprite(nullptr);
-    _medal->RemoveMedalClickedListener();
-    _medalClicked = nullptr;
-}
-
-void TopRunScoreWidget::SetupMultiplier(PlayerCallback callback) {
-    if (!_multiplierBadge) return;
-    const Shared<TournamentMetaPlayer> player = TournamentPlayer();
-    const int multiplier = player ? player->GetMultiplier() : 0;
-    _multiplierBadge->SetActive(multiplier > 0);
-    _multiplierText->SetText(AppManagers::Localization().FormatString("ui.common.xmultiplier", multiplier));
-    _multiplierClicked = std::move(callback);
-}
-
-void TopRunScoreWidget::MedalClicked() {
-    if (_medalClicked) _medalClicked(TournamentPlayer(), _medalTooltipAnchor);
-}
-
-void TopRunScoreWidget::MultiplierClicked() {
-    if (_multiplierClicked) _multiplierClicked(TournamentPlayer(), _multiplierTooltipAnchor);
-}
-
-void TopRunScoreWidget::CleanupElement() {
-    if (_leftSlot) _leftSlot(*this);
-}
-
-void TopRunScoreWidget::OnEnabled() {
-    ScoreWidget::OnEnabled();
-    if (_refreshOnEnable) RefreshWidget();
-}
-
-std::string TopRunBracketRewardTooltip::Title(const TopRunRewardsTooltipData& data) {
-    return AppManagers::Localization().FormatString(RewardPopoverHeaderAllCaps,
-                                                    Strings::ToUpper(Translate(data.BracketNameKey)));
-}
-
-std::string TopRunBracketRewardTooltip::Description(const TopRunRewardsTooltipData& data, Color scoreColor,
-                                                    Color countColor) {
-    const LocalizationManager& localization = AppManagers::Localization();
-    std::string score;
-    if (data.ThreshHold > 0) {
-        score = localization.FormatString(
-            RewardPopoverScorePointsKey,
-            Format("<color=#{0}>{1}</color>", scoreColor.ToHtmlRgba(), std::to_string(data.ThreshHold)));
-    }
-    std::string count;
-    if (data.MaxUsers >= 1) {
-        count = localization.FormatString(
-            data.MaxUsers > 1 ? RewardPopoverMaxUsersKeyPlural : RewardPopoverMaxUsersKeySingular,
-            countColor.ToHtmlRgba(), data.MaxUsers, Translate(data.BracketNameKey));
-    }
-    return score + " " + count;
-}
-
-void TopRunBracketRewardTooltip::OnInitialize(TopRunRewardsTooltipData& data) {
-    for (const Shared<RewardItemData>& reward : data.Rewards) {
-        const Ref<BaseRewardWidget> row = Instantiate(_rewardTemplate, _rewardsRoot);
-        row->SetData(reward);
-        row->GetObject().SetActive(true);
-        _rewards.push_back(row);
-    }
-    const Shared<TopRunRewardsTooltipData> kept = _data;
-    _title->SetText([kept] { return Title(*kept); });
-    _description->SetText(
-        [kept, score = _scoreColor, count = _countColor] { return Description(*kept, score, count); });
-}
-
-void TopRunBracketRewardTooltip::OnDisabled() {
-    for (const Ref<BaseRewardWidget>& row : _rewards) {
-        if (row) row->GetObject().Destroy();
-    }
-    _rewards.clear();
-    SimpleTooltip::OnDisabled();
-}
-
-void TopRunBracketInfoButtonController::SetData(std::string nameKey, int64_t entryScore, int maxUsers,
-                                                RewardList rewards, Ref<SceneObject> container) {
-    GetObject().SetActive(!rewards.empty());
-    _nameKey = std::move(nameKey);
-    _entryScore = entryScore;
-    _maxUsers = maxUsers;
-    _rewards = std::move(rewards);
-    _container = container;
-}
-
-void TopRunBracketInfoButtonController::ButtonClicked() {
-    if (_rewards.empty()) return;
-    auto data = MakeShared<TopRunRewardsTooltipData>();
-    data->Rewards = _rewards;
-    data->BracketNameKey = _nameKey;
-    data->ThreshHold = _entryScore;
-    data->MaxUsers = _maxUsers;
-    if (_tooltipId) AppManagers::Tooltips().HideTooltip(*_tooltipId);
-    _tooltipId = AppManagers::Tooltips().ForceShowTooltip(TooltipIdentifier::TopRunBracketReward, &GetObject(),
-                                                          _container, data);
-}
-
-void TopRunBracketInfoButtonController::OnDestroyed() {
-    if (_tooltipId && AppManagers::HasInstance()) AppManagers::Tooltips().HideTooltip(*_tooltipId);
-}
-
-void TopRunBracketWidget::SetData(const std::string& bracketId, const TopRunGroup& group,
-                                  Ref<SceneObject> tooltipContainer) {
-    _nameKey = Manager().GetBracketName(bracketId);
-    _nameText->SetKey(_nameKey);
-    const RewardList* rewards = group.TryGetBracketRewards(bracketId);
-    if (rewards == nullptr) {
-        AppLegacyLoggers::Instance().UI.Error("Bracket " + bracketId + " does not exist on this tournament");
-        _infoButton->GetObject().SetActive(false);
-        return;
-    }
-    _infoButton->SetData(_nameKey, group.GetCurrentBracketEntryCondition(bracketId),
-                         group.GetCurrentBracketMaxUsers(bracketId), *rewards, tooltipContainer);
-}
 
 void TopRunPanel::OnCreated() {
     TabbedPanel::OnCreated();
@@ -668,16 +411,6 @@ void TopRunPanel::BuildElement(UIRecycleScrollingElement& element, int index, UI
     HideTooltipOf(*row);
     row->BuildWidget(player, index);
     DressRow(*row, player);
-}
-
-void TopRunAndLeaderboardsSlice::UpdateContext() {
-    TabbedSlice::UpdateContext();
-    _topRunPanel->RefreshFacebookWidget();
-    _topRunPanel->UpdateWhenEnabled();
-    if (_leaderboardsPanel) {
-        _leaderboardsPanel->RefreshFacebookWidget();
-        _leaderboardsPanel->UpdateWhenEnabled();
-    }
 }
 
 }  // namespace Brantel::Vovezur

@@ -3,12 +3,13 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "meta/inventory/characters/characters_manager.h"
-#include "meta/progress/top_run/screens/top_run_panel.h"
+#include "meta/progress/top_run/screens/top_run_bracket_visuals.h"
 #include "meta/progress/top_run/top_run_data.h"
 #include "meta/progress/top_run/top_run_group.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "meta/progress/top_run/top_run_model.h"
 #include "meta/rewards/derived_reward_response.h"
+#include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/describe.h"
@@ -21,6 +22,7 @@
 #include "privacy/localization/localization_manager.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/translate.h"
+#include "ui/widgets/lists/recycle_scrolling.h"
 
 namespace Brantel::Vovezur {
 

@@ -1,4 +1,4 @@
-#include "meta/progress/quests/quest_data.h"
+#include "meta/progress/quests/quest_data_collection.h"
 
 #include <stdexcept>
 
@@ -6,60 +6,14 @@
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
 #include "backend/requirements/requirements_collection.h"
-#include "backend/requirements/requirements_factory.h"
+#include "core/time/vovezur_time.h"
 #include "json/json_attributes.h"
 #include "json/validation/validation_attributes.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/progress/quests/quest_section_data.h"
 #include "platform/base/describe.h"
-#include "ui/menu/game_shortcut.h"
 
 namespace Brantel::Vovezur {
-
-DESCRIBE_ENUM(QuestSectionType, None, Rotating, Appendable);
-DESCRIBE_ENUM(QuestObjectiveDifficulty, None, Easy, Medium, Hard);
-
-DESCRIBE(QuestObjectiveData) {
-    FIELD(SeasonPoints, "seasonPoints", kRequired, kForceSerialize);
-    FIELD(Shortcut, "shortcut", kEnumAsString);
-    FIELD(Difficulty, "difficulty", kEnumAsString);
-    FIELD(CompletionKey, "completionKey");
-}
-
-DESCRIBE(QuestObjectiveWithFallback) {
-    FIELD(PoolId, "poolId");
-    FIELD(FallbackPoolId, "fallbackPoolId");
-    FIELD(Objective, "objective");
-    FIELD(Fallback, "fallback");
-    FIELD(Requirements, "requirements");
-}
-
-DESCRIBE(QuestSetData) {
-    FIELD(SetTimeOffsetSecs, "setTimeOffsetSecs", MinimumValueAttribute(0));
-    FIELD(Objectives, "objectives", kRequired, kForceSerialize);
-}
-
-DESCRIBE(RefreshSetCost) {
-    FIELD(CostKeys, "costKeys");
-    FIELD(AdWatch, "adWatch");
-}
-
-DESCRIBE(QuestSectionData) {
-    FIELD(Id, "id", kJsonKey, kRequired, kForceSerialize);
-    FIELD(TitleKey, "titleKey", kRequired, kForceSerialize);
-    FIELD(Type, "type", kEnumAsString, kRequired, kForceSerialize);
-    FIELD(SectionTimeOffsetSecs, "sectionTimeOffsetSecs", MinimumValueAttribute(0));
-    FIELD(MaxPaidRefresh, "maxPaidRefresh", MinimumValueAttribute(-1));
-    FIELD(Sets, "sets", kRequired, kForceSerialize);
-    FIELD(RefreshSets, "refreshSets");
-    FIELD(SunsetPeriod, "sunsetPeriodSecs", MinimumValueAttribute(0));
-    FIELD(RefreshCost, "refreshSetCost");
-    FIELD(CompletionKey, "completionKey");
-}
-
-DESCRIBE(QuestPoolEntry) {
-    FIELD(Id, "id", kJsonKey, kRequired, kForceSerialize);
-    FIELD(Objectives, "objectives");
-}
 
 DESCRIBE(QuestRewardData) {
     FIELD(TargetPoints, "targetPoints", kRequired, kForceSerialize);
@@ -88,10 +42,6 @@ namespace {
 const GameDataSection<QuestDataCollection> kQuestsSection;
 
 }  // namespace
-
-Shared<QuestObjectiveData> QuestObjectiveWithFallback::ResolveFixedObjective() const {
-    return RequirementsFactory::Validate(Requirements) ? Objective : Fallback;
-}
 
 Shared<TimeSlotData> QuestGlobalData::TimeSlot() const {
     const Shared<SchedulerData>& scheduler = GameDataManager::Instance().Scheduler();

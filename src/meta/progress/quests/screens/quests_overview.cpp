@@ -1,4 +1,4 @@
-#include "meta/progress/quests/screens/quest_screens.h"
+#include "meta/progress/quests/screens/quests_overview.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,101 +9,47 @@
 #include "analytics/features/missions_shared_event.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
-#include "app/services/app_native_store_manager.h"
-#include "app/services/app_time.h"
-#include "core/systems/system_provider.h"
-#include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/in_game_notification.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
-#include "messaging/notifications/in_game_notifications_manager.h"
-#include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/events/season_hunt/season_hunt.h"
+#include "meta/progress/quests/quest_data_collection.h"
+#include "meta/progress/quests/screens/quest_countdown_widget.h"
+#include "meta/progress/quests/screens/quest_objective_widget.h"
+#include "meta/progress/quests/screens/quest_refresh_widget.h"
+#include "meta/progress/quests/screens/quest_section_button.h"
 #include "meta/progress/quests/screens/season_meter_widget.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
-#include "meta/rewards/rewards_manager.h"
-#include "meta/rewards/visuals/item_visuals.h"
-#include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/shop/products/product_data.h"
-#include "meta/shop/shop_manager.h"
-#include "meta/shop/wallet/currency.h"
-#include "meta/widgets/flying_sprite_controller.h"
-#include "meta/widgets/price_display.h"
-#include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "platform/base/format.h"
-#include "platform/base/text.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
-#include "runner/track/cities/cities_manager.h"
-#include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/popups/info_popup_state_info.h"
-#include "ui/translate.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/buttons/button_base.h"
 #include "ui/widgets/buttons/radio_group.h"
-#include "ui/widgets/buttons/toggle_button.h"
-#include "ui/widgets/progress/simple_progress_bar.h"
 #include "ui/widgets/timers/ui_time_updater.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
+#include "privacy/localization/localization_manager.h"
+#include "app/services/app_time.h"
+#include "ui/widgets/buttons/toggle_button.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/progress/quests/screens/quest_widget_animator.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
+#include "meta/widgets/flying_sprite_controller.h"
+#include "runner/track/cities/cities_manager.h"
+#include "app/services/app_native_store_manager.h"
 
 namespace Brantel::Vovezur {
-
-DESCRIBE(QuestWidgetAnimator) {
-    FIELD(_inTime);
-    FIELD(_outTime);
-    FIELD(_inEase);
-    FIELD(_outEase);
-}
-
-DESCRIBE(QuestObjectiveWidget) {
-    FIELD(_claimButton);
-    FIELD(_goButton);
-    FIELD(_description);
-    FIELD(_progressText);
-    FIELD(_rewardAmountText);
-    FIELD(_questTargetColor);
-    FIELD(_questIconLoader);
-    FIELD(_claimedCheckmark);
-    FIELD(_progressBar);
-    FIELD(_sneakerSpawn);
-    FIELD(_newIndicator);
-    FIELD(_default);
-    FIELD(_claimable);
-    FIELD(_completedOverlay);
-    FIELD(_questAnimator);
-    METHOD(OnClaimClicked);
-    METHOD(OnGoClicked);
-}
-
-DESCRIBE(QuestRefreshWidget) {
-    FIELD(_adsButton);
-    FIELD(_keyButton);
-    FIELD(_keyDisplay);
-    FIELD(_timerSmall);
-    FIELD(_timerBig);
-    FIELD(_questAnimator);
-    METHOD(OnKeyClicked);
-}
-
-DESCRIBE(QuestCountdownWidget) {
-    FIELD(_timer);
-}
-
-DESCRIBE(QuestSectionButton) {
-    FIELD(_buttonText);
-    FIELD(_button);
-    FIELD(_notificationNode, OptionalReference());
-}
-
-DESCRIBE(QuestsNoAccessWidget) {}
 
 DESCRIBE(QuestOverviewColorSchema) {
     FIELD(TimerColor, "timerColor");
@@ -153,21 +99,12 @@ DESCRIBE(QuestsOverview) {
     METHOD(OnCheckUpdateClick);
 }
 
-DESCRIBE(QuestDropdownVisuals) {
-    FIELD(_labelText);
-    FIELD(_description);
-    FIELD(_targetColor);
-}
-
 namespace {
 
-constexpr auto NextBatchAppendingKey = "ui.quests.next_batch_appending";
-constexpr auto NextBatchRotatingKey = "ui.quests.next_batch_rotating";
-constexpr auto SeasonEndParamKey = "ui.hunts.seasonHuntEndParam";
 constexpr auto SeasonEndKey = "ui.hunts.seasonHuntEnd";
+
 constexpr auto SeasonEndedKey = "ui.common.seasonEnded";
-constexpr auto FeatureTitleKey = "ui.quests.title";
-constexpr auto RefreshPlacement = "RefreshSetDaily";
+
 /// Between the rows of a paid refresh's shrink and grow.
 constexpr float kRowStagger = 0.1f;
 
@@ -184,191 +121,6 @@ std::string FormatNumber(int value) {
 }
 
 }  // namespace
-
-// The animator.
-
-Tween QuestWidgetAnimator::EaseIn() {
-    return Tweens::Scale(&GetTransform(), 0.0f, _inTime).SetEase(_inEase).SetUnscaled();
-}
-
-Tween QuestWidgetAnimator::EaseOut() {
-    return Tweens::Scale(&GetTransform(), 1.0f, _outTime).SetEase(_outEase).SetUnscaled();
-}
-
-// A row.
-
-void QuestObjectiveWidget::OnDestroyed() {
-    _sequence.Kill();
-}
-
-void QuestObjectiveWidget::SetData(const Shared<QuestObjectiveEntry>& entry) {
-    _sequence.Kill(true);
-    _entry = entry;
-    GetTransform().SetLocalScale(Vector3{1});
-    _description->SetText([entry, color = _questTargetColor] {
-        return LocalizationHelper::GetMissionDescription(entry->Target, entry->Condition, entry->Goal,
-                                                         entry->TargetFiller, color);
-    });
-    GetObject().SetActive(true);
-    _claimButton->SetIsDisabled(false);
-    ApplyBackgroundState();
-    std::string icon = entry->Icon;
-    if (Strings::EqualsIgnoreCase(icon, IconHelper_EventCoin)) {
-        icon = "icon_" + SeasonVisualIds::CurrentCurrencyVisualsId();
-    } else if (Strings::EqualsIgnoreCase(icon, IconHelper_CityLogo)) {
-        icon = AppManagers::Cities().GetCityIcon(AppManagers::Cities().GetFeaturedOrBuiltInCity());
-    }
-    if (!icon.empty()) _questIconLoader->Request(icon, nullptr);
-    // Shown once: the flag is saved with the model's next save.
-    entry->IsNew = false;
-}
-
-void QuestObjectiveWidget::Disable() {
-    _sequence.Kill(true);
-    GetObject().SetActive(false);
-}
-
-void QuestObjectiveWidget::ApplyBackgroundState() {
-    const QuestObjectiveEntry& entry = *_entry;
-    for (const Ref<SceneObject>& part : {_default, _claimable, _completedOverlay, _claimedCheckmark}) {
-        part->SetActive(false);
-    }
-    _claimButton->GetObject().SetActive(false);
-    _goButton->GetObject().SetActive(false);
-    if (entry.Claimed) {
-        _claimedCheckmark->SetActive(true);
-        _default->SetActive(true);
-        _completedOverlay->SetActive(true);
-    } else if (!entry.Completed()) {
-        _goButton->GetObject().SetActive(entry.Shortcut != ShortcutLocation::None);
-        _default->SetActive(true);
-    } else {
-        _claimButton->GetObject().SetActive(true);
-        _claimable->SetActive(true);
-    }
-    _newIndicator->SetActive(entry.IsNew);
-    _rewardAmountText->SetText(FormatNumber(entry.SeasonPoints));
-    _progressBar->SetValue(entry.GetNormalizedProgress());
-    _progressText->SetText(
-        Format("{0}/{1}", FormatNumber(std::min(entry.CurrentProgress, entry.Goal)), FormatNumber(entry.Goal)));
-}
-
-void QuestObjectiveWidget::OnClaimClicked() {
-    if (!_entry || !_entry->Claimable()) return;
-    if (const Ref<UIManager> ui = UIManager::Instance(); ui && ui->FlyingSprite()) {
-        ui->FlyingSprite()->TriggerFlyingSprite(CurrencyType::SeasonPoints, _entry->SeasonPoints, _sneakerSpawn);
-    }
-    Quests().ClaimQuestEntry(_entry);
-    _claimButton->SetIsDisabled(true);
-    _sequence.Kill(true);
-    _sequence = TweenSequence::Start(this);
-    _sequence.SetUnscaled();
-    _questAnimator->AppendAnimateIn(_sequence);
-    _sequence.AppendCallback([this] { ApplyBackgroundState(); });
-    _questAnimator->AppendAnimateOut(_sequence);
-    _sequence.AppendCallback([this] { OnClaimAnimationDone(); });
-}
-
-void QuestObjectiveWidget::OnGoClicked() {
-    if (!_entry) return;
-    AppManagers::Analytics().LogEvent(*QuestsSharedEvent::AsOptin(*_entry));
-    GameShortcut::Open(_entry->Shortcut, GameShortcutParams{.RemoveCurrent = true});
-}
-
-// The refresh panel.
-
-void QuestRefreshWidget::OnCreated() {
-    _adsButton->OnWatchedAdSuccess.Add(this, &QuestRefreshWidget::OnAdWatched);
-}
-
-void QuestRefreshWidget::OnDestroyed() {
-    _adsButton->OnWatchedAdSuccess.RemoveAll(this);
-}
-
-void QuestRefreshWidget::SetData(const Shared<QuestSectionInstanceData>& state) {
-    GetTransform().SetLocalScale(Vector3{1});
-    GetObject().SetActive(true);
-    _instanceData = state;
-    bool ads = false;
-    bool keys = false;
-    if (state->IsRefreshAllowed(Now(), PaidRefreshType::Either)) {
-        ads = state->HasRefreshCostWithAds();
-        keys = state->HasRefreshCostWithKeys();
-    }
-    _adsButton->GetObject().SetActive(ads);
-    _keyButton->GetObject().SetActive(keys);
-    if (keys) _keyDisplay->SetPrice(Currency(CurrencyType::Keys, state->GetCurrentRefreshCost()), false);
-    if (ads) {
-        _adsButton->Initialize(AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId(RefreshPlacement)),
-                               Ads::RequestType::Single);
-    }
-    const Ref<UITimeUpdater>& shown = ads || keys ? _timerSmall : _timerBig;
-    _timerSmall->GetObject().SetActive(ads || keys);
-    _timerBig->GetObject().SetActive(!ads && !keys);
-    const DateTime end = state->ActiveQuestSet->EndTime;
-    shown->ClearLast();
-    shown->SetTextKey(state->GlobalEndTime() <= end ? SeasonEndParamKey : NextBatchRotatingKey);
-    shown->Init(end);
-}
-
-void QuestRefreshWidget::OnKeyClicked() {
-    if (_instanceData) Quests().TryKeyRefreshQuestSet(_instanceData, Now());
-}
-
-void QuestRefreshWidget::OnAdWatched() {
-    if (_instanceData) Quests().TryAdRefreshQuestSet(_instanceData, Now());
-}
-
-// The countdown row.
-
-bool QuestCountdownWidget::ShouldShow(const QuestSectionInstanceData& state) {
-    if (state.GlobalEndTime() <= state.ActiveQuestSet->EndTime) return false;
-    if (state.Type == QuestSectionType::Rotating) return true;
-    if (state.Type != QuestSectionType::Appendable) return false;
-    const Shared<QuestDataCollection>& data = QuestManager::Data();
-    const Shared<QuestSectionData> section = data ? data->GetQuestSection(state.Id) : nullptr;
-    return section && state.CurrentSetIndex + 1 < section->TotalSets();
-}
-
-void QuestCountdownWidget::SetData(const QuestSectionInstanceData& state) {
-    const bool show = ShouldShow(state);
-    GetObject().SetActive(show);
-    if (!show) return;
-    _timer->ClearLast();
-    _timer->SetTextKey(state.Type == QuestSectionType::Appendable ? NextBatchAppendingKey : NextBatchRotatingKey);
-    _timer->Init(state.ActiveQuestSet->EndTime);
-}
-
-// A tab.
-
-void QuestSectionButton::Setup(Shared<QuestSectionInstanceData> instance, int tabIndex, TabSelected callback) {
-    _instance = std::move(instance);
-    _tabIndex = tabIndex;
-    _clickCallback = std::move(callback);
-    _button->OnToggledOn.RemoveAll(this);
-    _button->OnToggledOn.Add(this, [this] {
-        if (_clickCallback) _clickCallback(_instance, _tabIndex);
-    });
-    _buttonText->SetKey(_instance->TitleKey);
-    if (_notificationNode) {
-        _notificationNode->SetPath(InGameNotificationsHelper::QuestUnclaimedNotification(_instance->Id));
-        _notificationNode->CheckForNotifications();
-    }
-}
-
-void QuestSectionButton::OnDestroyed() {
-    if (_button) _button->OnToggledOn.RemoveAll(this);
-}
-
-// No access.
-
-float QuestsNoAccessWidget::GetAccessRequirement() const {
-    return static_cast<float>(Quests().GetAccessRequiredMultiplier());
-}
-
-std::string QuestsNoAccessWidget::GetLocalizedTitle() const {
-    return Strings::ToUpper(Translate(FeatureTitleKey));
-}
 
 // The board's look.
 
@@ -760,28 +512,6 @@ bool QuestsOverview::TryShowFtue() {
 Routine QuestsOverview::ShowInfoAtEndOfFrame() {
     co_await Wait::EndOfFrame();
     ShowInfoView();
-}
-
-// The notice.
-
-Shared<QuestDropdownData> QuestDropdownData::From(const Shared<QuestObjectiveEntry>& entry) {
-    auto data = MakeShared<QuestDropdownData>();
-    data->Quest = entry;
-    return data;
-}
-
-std::vector<ViewConfigId> QuestDropdownVisuals::ExclusionsIds() const {
-    return {ViewConfigIds::UiQuestsView, ViewConfigIds::UiPauseView, ViewConfigIds::UiDebugView};
-}
-
-void QuestDropdownVisuals::OnInitialize(const QuestDropdownData& data) {
-    _quest = data.Quest;
-    _labelText->SetKey(CompletionKeyPrefix + (_quest ? _quest->CompletionKey : std::string{}));
-    if (!_quest) return;
-    _description->SetText([entry = _quest, color = _targetColor] {
-        return LocalizationHelper::GetMissionDescription(entry->Target, entry->Condition, entry->Goal,
-                                                         entry->TargetFiller, color);
-    });
 }
 
 }  // namespace Brantel::Vovezur

@@ -1,0 +1,42 @@
+#include "meta/progress/quests/quest_section_data.h"
+
+#include <stdexcept>
+
+#include "json/json_attributes.h"
+#include "json/validation/validation_attributes.h"
+#include "meta/progress/quests/quest_objective_data.h"
+#include "platform/base/describe.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE_ENUM(QuestSectionType, None, Rotating, Appendable);
+
+DESCRIBE(QuestSetData) {
+    FIELD(SetTimeOffsetSecs, "setTimeOffsetSecs", MinimumValueAttribute(0));
+    FIELD(Objectives, "objectives", kRequired, kForceSerialize);
+}
+
+DESCRIBE(RefreshSetCost) {
+    FIELD(CostKeys, "costKeys");
+    FIELD(AdWatch, "adWatch");
+}
+
+DESCRIBE(QuestSectionData) {
+    FIELD(Id, "id", kJsonKey, kRequired, kForceSerialize);
+    FIELD(TitleKey, "titleKey", kRequired, kForceSerialize);
+    FIELD(Type, "type", kEnumAsString, kRequired, kForceSerialize);
+    FIELD(SectionTimeOffsetSecs, "sectionTimeOffsetSecs", MinimumValueAttribute(0));
+    FIELD(MaxPaidRefresh, "maxPaidRefresh", MinimumValueAttribute(-1));
+    FIELD(Sets, "sets", kRequired, kForceSerialize);
+    FIELD(RefreshSets, "refreshSets");
+    FIELD(SunsetPeriod, "sunsetPeriodSecs", MinimumValueAttribute(0));
+    FIELD(RefreshCost, "refreshSetCost");
+    FIELD(CompletionKey, "completionKey");
+}
+
+DESCRIBE(QuestPoolEntry) {
+    FIELD(Id, "id", kJsonKey, kRequired, kForceSerialize);
+    FIELD(Objectives, "objectives");
+}
+
+}  // namespace Brantel::Vovezur

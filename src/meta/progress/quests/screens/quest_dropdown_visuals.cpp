@@ -1,0 +1,41 @@
+#include "meta/progress/quests/screens/quest_dropdown_visuals.h"
+
+#include <string>
+
+#include "meta/progress/quests/quest_model.h"
+#include "platform/base/describe.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/navigation/view_config_ids.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(QuestDropdownVisuals) {
+    FIELD(_labelText);
+    FIELD(_description);
+    FIELD(_targetColor);
+}
+
+// The notice.
+
+Shared<QuestDropdownData> QuestDropdownData::From(const Shared<QuestObjectiveEntry>& entry) {
+    auto data = MakeShared<QuestDropdownData>();
+    data->Quest = entry;
+    return data;
+}
+
+std::vector<ViewConfigId> QuestDropdownVisuals::ExclusionsIds() const {
+    return {ViewConfigIds::UiQuestsView, ViewConfigIds::UiPauseView, ViewConfigIds::UiDebugView};
+}
+
+void QuestDropdownVisuals::OnInitialize(const QuestDropdownData& data) {
+    _quest = data.Quest;
+    _labelText->SetKey(CompletionKeyPrefix + (_quest ? _quest->CompletionKey : std::string{}));
+    if (!_quest) return;
+    _description->SetText([entry = _quest, color = _targetColor] {
+        return LocalizationHelper::GetMissionDescription(entry->Target, entry->Condition, entry->Goal,
+                                                         entry->TargetFiller, color);
+    });
+}
+
+}  // namespace Brantel::Vovezur
