@@ -20,6 +20,8 @@
 #include "libs/analytics/generated_events.h"
 #include "libs/analytics/persistent_event_log.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/elite_challenge_instance_data.h"
+#include "meta/challenges/model/reward_tier_data.h"
 #include "meta/collections/collections_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/calendar_model.h"

@@ -1,7 +1,8 @@
 // How check-views and open-view open the challenge popups that need a state info.
 
 #include "meta/challenges/challenge_info.h"
-#include "meta/challenges/screens/popups/challenge_popups.h"
+#include "meta/challenges/screens/popups/challenge_ad_reward_slice.h"
+#include "meta/challenges/screens/popups/challenge_popup_state_info.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/reward_with_fallback.h"
 #include "tests/play/view_sample.h"

@@ -5,8 +5,8 @@
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/claimable/claimable_entries.h"
 #include "meta/challenges/model/challenge_instance_data.h"
-#include "meta/challenges/screens/common/challenge_header_widgets.h"
-#include "meta/challenges/screens/popups/challenge_popups.h"
+#include "meta/challenges/screens/common/challenge_player_widget.h"
+#include "meta/challenges/screens/tab/challenge_popup_slice.h"
 #include "meta/challenges/screens/tab/challenge_tab.h"
 #include "meta/challenges/screens/tiers/challenge_tier_widgets.h"
 #include "meta/challenges/screens/tiers/elite_challenge_widgets.h"
@@ -20,6 +20,7 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice.h"
 #include "ui/navigation/slice_manager.h"
+#include "ui/navigation/state_info.h"
 #include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Testing {

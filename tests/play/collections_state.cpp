@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
-#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/reward_tier.h"
 #include "meta/collections/collection_data.h"
 #include "meta/collections/collection_model.h"
 #include "meta/collections/collections_manager.h"

@@ -6,6 +6,8 @@
 #include "analytics/features/shared_feature_base_event.h"
 #include "libs/analytics/generated_events.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/elite_challenge_instance_data.h"
+#include "meta/challenges/model/reward_tier_data.h"
 #include "meta/progress/missions/missions_model.h"
 #include "platform/base/describe.h"
 #include "platform/base/type.h"

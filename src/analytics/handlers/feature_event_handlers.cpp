@@ -16,6 +16,8 @@
 #include "backend/gamedata/features_toggle_manager.h"
 #include "libs/analytics/generated_events.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/elite_challenge_instance_data.h"
+#include "meta/challenges/model/reward_tier_data.h"
 #include "meta/collections/collection_data.h"
 #include "meta/collections/collection_model.h"
 #include "meta/collections/collections_manager.h"

@@ -14,6 +14,8 @@
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "messaging/notifications/device_notifications_manager.h"
 #include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_data_collection.h"
+#include "meta/challenges/data/challenge_set.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "meta/events/calendars/calendar_data.h"
 #include "meta/events/calendars/calendar_manager.h"

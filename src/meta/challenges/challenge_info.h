@@ -7,6 +7,7 @@
 #include "app/scenes/scene_infos.h"
 #include "app/screens/loading_screen_data.h"
 #include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_ui_data.h"
 #include "platform/base/described.h"
 #include "platform/base/shared.h"
 #include "ui/navigation/navigation_context.h"

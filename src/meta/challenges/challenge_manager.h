@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/challenge_update_data.h"
+#include "meta/challenges/model/reward_tier_data.h"
 #include "meta/challenges/progress_tracker.h"
 #include "meta/rewards/reward_origin.h"
 #include "platform/base/event.h"

@@ -9,6 +9,7 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/event_item_handler.h"
 #include "meta/challenges/model/challenge_model.h"
+#include "meta/challenges/model/elite_challenge_instance_data.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"

@@ -11,7 +11,11 @@
 #include "backend/requirements/requirements_factory.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_data_collection.h"
+#include "meta/challenges/data/challenge_set.h"
+#include "meta/challenges/data/elite_challenge.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/elite_challenge_instance_data.h"
 
 namespace Brantel::Vovezur {
 namespace {

@@ -8,9 +8,10 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirements_factory.h"
 #include "json/json_attributes.h"
-#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/inventory/inventory_requirements.h"
 #include "meta/rewards/reward_item_data.h"
+#include "platform/base/date_time.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

@@ -3,7 +3,8 @@
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/challenges/challenge_manager.h"
-#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_data_collection.h"
+#include "meta/challenges/data/event_item_data.h"
 
 namespace Brantel::Vovezur {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/reward_tier.h"
 #include "meta/rewards/reward_with_fallback.h"
 #include "meta/shop/wallet/currency.h"
 #include "platform/base/ordered_map.h"

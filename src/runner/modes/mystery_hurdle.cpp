@@ -12,6 +12,8 @@
 #include "json/json_dom.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/reward_tier_data.h"
+#include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/reward_origin.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/type.h"

@@ -8,6 +8,7 @@
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
 #include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/challenges/screens/schemas/challenge_dropdown.h"
 #include "meta/events/hunts/character_hunt_manager.h"
 #include "meta/events/hunts/character_hunt_model.h"

@@ -11,6 +11,8 @@
 #include "messaging/notifications/notifications_data.h"
 #include "messaging/notifications/notifications_scheduler.h"
 #include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_data_collection.h"
+#include "meta/challenges/data/challenge_set.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/shop/promotions/promotion_data.h"

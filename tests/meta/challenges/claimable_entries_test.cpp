@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/challenges/claimable/claimable_entries.h"
-#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/reward_tier_data.h"
 #include "meta/rewards/reward_item_data.h"
 
 namespace Brantel::Vovezur {

@@ -1,6 +1,6 @@
 #include "meta/challenges/claimable/claimable_entries.h"
 
-#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/reward_tier_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/base/errors.h"
 

@@ -8,7 +8,7 @@
 #include "app/services/app_network.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "meta/challenges/claimable/claimable_entries.h"
-#include "meta/challenges/screens/popups/challenge_popups.h"
+#include "meta/challenges/screens/popups/challenge_ad_reward_slice.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"

@@ -1,41 +1,27 @@
-#include "meta/challenges/model/challenge_instance_data.h"
+#include "core/time/vovezur_time.h"
+#include "meta/challenges/challenge_requirements.h"
+#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/elite_challenge.h"
+#include "meta/challenges/data/event_item_data.h"
+#include "meta/challenges/model/elite_challenge_instance_data.h"
+#include "meta/challenges/model/reward_tier_data.h"
+#include "meta/rewards/reward_with_fallback.h"
+#include "meta/rewards/widgets/reward_progress.h"
+#include "meta/shop/wallet/currency.h"
 
 #include <algorithm>
 
 #include "backend/requirements/requirements_factory.h"
 #include "json/json_attributes.h"
+#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/elite_challenge_instance_data.h"
+#include "meta/challenges/model/reward_tier_data.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/base/describe.h"
 #include "runner/powers/mutators/mutator_data.h"
 
 namespace Brantel::Vovezur {
-
-DESCRIBE(RewardTierData) {
-    FIELD(State, "State");
-    FIELD(RequiredScore, "RequiredScore");
-    FIELD(OriginalRequiredScore, "OriginalRequiredScore");
-    FIELD(AdRequired, "AdRequired");
-    FIELD(OptionalMultiplier, "optionalMultiplier");
-    FIELD(ClaimedWithOptionalMultiplier, "claimedWithOptionalMultiplier");
-    FIELD(GroupId, "GroupId");
-    FIELD(Rewards, "Rewards");
-    FIELD(IsUnique, "isUnique");
-}
-
-DESCRIBE(EliteRewardTierData) {
-    FIELD(Label, "Label");
-}
-
-DESCRIBE(EliteChallengeInstanceData) {
-    FIELD(Id, "id");
-    FIELD(ReviveHint, "reviveHint");
-    FIELD(RewardTiers, "rewardTiers");
-    FIELD(UnlockingValue, "unlockingValue");
-    FIELD(Unlocked, "unlocked");
-    FIELD(Participating, "participating");
-    FIELD(MilestoneDisplayData, "milestoneDisplayData");
-}
 
 DESCRIBE(SunsetChallengeInfo) {
     FIELD(Id, "Id");
@@ -88,84 +74,6 @@ DESCRIBE(ChallengeInstanceData) {
     FIELD(SkipStageCost, "skipStageCost");
     FIELD(SkipStageByAds, "skipStageByAds");
     FIELD(EventItemContext, "eventItemContext");
-}
-
-namespace {
-
-void MultiplyValue(const Shared<RewardItemData>& reward, int factor) {
-    if (reward) reward->Value *= factor;
-}
-
-}  // namespace
-
-void RewardTierData::ApplyOptionalMultiplier() {
-    if (!ClaimedWithOptionalMultiplier || OptionalMultiplier <= 0) return;
-    for (const Shared<RewardWithFallback>& entry : Rewards) {
-        if (!entry) continue;
-        MultiplyValue(entry->Reward, OptionalMultiplier);
-        MultiplyValue(entry->FallbackReward, OptionalMultiplier);
-    }
-}
-
-bool RewardTierData::SetClaimedRewards(const RewardList& rewards) {
-    for (const Shared<RewardItemData>& reward : rewards) {
-        if (reward) reward->Claimed = true;
-    }
-    return !rewards.empty();
-}
-
-bool RewardTierData::Equals(const RewardTierData& other) const {
-    if (RequiredScore != other.RequiredScore || AdRequired != other.AdRequired ||
-        OptionalMultiplier != other.OptionalMultiplier || GroupId != other.GroupId || IsUnique != other.IsUnique) {
-        return false;
-    }
-    if (Rewards.size() < other.Rewards.size()) return false;
-    for (size_t i = 0; i < other.Rewards.size(); ++i) {
-        if (Rewards[i] != other.Rewards[i]) return false;
-    }
-    return true;
-}
-
-void EliteChallengeInstanceData::UpdateEliteChallengeRewards(int64_t score) {
-    if (!Participating) return;
-    for (int index = static_cast<int>(RewardTiers.size()) - 1; index >= 0; --index) {
-        if (RewardTiers[index] && RewardTiers[index]->RequiredScore <= score) {
-            UnlockEliteReward(index);
-            return;
-        }
-    }
-}
-
-bool EliteChallengeInstanceData::UnlockEliteReward(int tierIndex) {
-    if (tierIndex < 0 || tierIndex >= static_cast<int>(RewardTiers.size()) || !RewardTiers[tierIndex]) return false;
-    if (RewardTiers[tierIndex]->State != RewardState::Locked) return false;
-    // One elite tier pays: once it is claimed no other opens, or a later, higher score would pay a second one.
-    if (GetClaimedTierIndex() >= 0) return false;
-    for (int index = 0; index < static_cast<int>(RewardTiers.size()); ++index) {
-        const Shared<EliteRewardTierData>& tier = RewardTiers[index];
-        if (!tier) continue;
-        tier->State = index == tierIndex ? RewardState::Unclaimed : RewardState::Locked;
-    }
-    return true;
-}
-
-int EliteChallengeInstanceData::GetUnlockedTierIndex() const {
-    for (int index = 0; index < static_cast<int>(RewardTiers.size()); ++index) {
-        if (RewardTiers[index] && RewardTiers[index]->State == RewardState::Unclaimed) return index;
-    }
-    return -1;
-}
-
-Shared<EliteRewardTierData> EliteChallengeInstanceData::GetUnlockedTier() const {
-    const int index = GetUnlockedTierIndex();
-    return index < 0 ? nullptr : RewardTiers[index];
-}
-
-int EliteChallengeInstanceData::GetClaimedTierIndex() const {
-    for (int index = 0; index < static_cast<int>(RewardTiers.size()); ++index) {
-        if (RewardTiers[index] && RewardTiers[index]->State == RewardState::Claimed) return index;
-    }
-    return -1;
 }
 
 int ChallengeInstanceData::PreviousRewardTarget() const {

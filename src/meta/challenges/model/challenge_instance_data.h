@@ -8,7 +8,11 @@
 #include "core/time/vovezur_time.h"
 #include "meta/challenges/challenge_requirements.h"
 #include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/elite_challenge.h"
+#include "meta/challenges/data/event_item_data.h"
 #include "meta/challenges/milestone_display_data.h"
+#include "meta/challenges/model/elite_challenge_instance_data.h"
+#include "meta/challenges/model/reward_tier_data.h"
 #include "meta/rewards/reward_state.h"
 #include "meta/rewards/reward_with_fallback.h"
 #include "meta/rewards/widgets/reward_progress.h"
@@ -17,68 +21,15 @@
 
 namespace Brantel::Vovezur {
 
+struct EliteChallengeInstanceData;
 struct MutatorData;
+struct RewardTierData;
 struct TimeSlotData;
 
 class IChallengeProgress {
 public:
     virtual ~IChallengeProgress() = default;
     virtual bool IsComplete() const = 0;
-};
-
-/// The player's state of one reward tier, with its own copies of the rewards.
-struct RewardTierData : IRewardedGroupTier {
-    bool MustWatchAdToClaim() const { return AdRequired && OptionalMultiplier == 0; }
-    bool HasOptionalAd() const { return AdRequired && OptionalMultiplier > 0; }
-    bool IsUnclaimed() const override {
-        return State == RewardState::Unclaimed || State == RewardState::Unclaimed_AdSeen;
-    }
-    bool IsUnclaimedExclusive() const { return State == RewardState::Unclaimed; }
-    bool IsNonAdsUnclaimed() const { return State == RewardState::Unclaimed && !MustWatchAdToClaim(); }
-    bool IsClaimed() const { return State == RewardState::Claimed; }
-    /// -1 is every group.
-    bool IsInGroup(int groupId) const override { return groupId == -1 || groupId == GroupId; }
-    RewardWithFallbackList GetRewards() const override { return Rewards; }
-    /// With the optional ad watched, multiplies every reward and fallback. Each call multiplies again.
-    void ApplyOptionalMultiplier();
-    /// Marks the rewards claimed; true when there was one.
-    bool SetClaimedRewards(const RewardList& rewards);
-    bool Equals(const RewardTierData& other) const;
-
-    RewardState State = RewardState::Locked;
-    /// After the player's multiplier scaled it.
-    int RequiredScore = 0;
-    int OriginalRequiredScore = 0;
-    bool AdRequired = false;
-    int OptionalMultiplier = 0;
-    bool ClaimedWithOptionalMultiplier = false;
-    int GroupId = 0;
-    RewardWithFallbackList Rewards;
-    bool IsUnique = false;
-};
-
-struct EliteRewardTierData : RewardTierData {
-    std::string Label;
-};
-
-/// The elite part of an instance: its tiers, of which at most one is open at a time.
-struct EliteChallengeInstanceData {
-    /// While participating, opens the highest tier that the score reaches.
-    void UpdateEliteChallengeRewards(int64_t score);
-    /// Opens a locked tier and locks the other open ones. Nothing opens once a tier is claimed, and a claimed tier is
-    /// never locked again.
-    bool UnlockEliteReward(int tierIndex);
-    int GetUnlockedTierIndex() const;
-    Shared<EliteRewardTierData> GetUnlockedTier() const;
-    int GetClaimedTierIndex() const;
-
-    std::string Id;
-    std::string ReviveHint;
-    std::vector<Shared<EliteRewardTierData>> RewardTiers;
-    int UnlockingValue = 0;
-    bool Unlocked = false;
-    bool Participating = false;
-    Shared<Vovezur::MilestoneDisplayData> MilestoneDisplayData;
 };
 
 /// The rewards of a challenge that ended unclaimed, kept through its sunset.
@@ -244,28 +195,6 @@ struct ChallengeProgressSnapshot : IRewardProgress, IChallengeProgress {
     int64_t CurrentScore = 0;
     int PreviousTarget = 0;
     int NextTarget = 0;
-};
-
-/// The prize of one stage, for the stages indicator.
-struct StagedRewardGroup {
-    int StageNumber() const { return GroupId + 1; }
-
-    Shared<RewardItemData> Reward;
-    bool WasAvailable = false;
-    int GroupId = 0;
-};
-
-/// What changed in a challenge: the payload of `ChallengeManager::OnChallengeUpdated`.
-struct ChallengeUpdateData {
-    std::string ChallengeID;
-    Vovezur::RewardState RewardState = Vovezur::RewardState::Locked;
-    int TierIndex = 0;
-    bool IsEliteTier = false;
-};
-
-struct UpcomingChallengeInfo {
-    Shared<ChallengeData> Data;
-    DateTime NextStartTime;
 };
 
 }  // namespace Brantel::Vovezur

@@ -6,6 +6,7 @@
 #include "app/services/app_time.h"
 #include "backend/requirements/requirements_collection.h"
 #include "json/json_dom.h"
+#include "meta/challenges/model/elite_challenge_instance_data.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 #include "profile/models/model_declaration.h"

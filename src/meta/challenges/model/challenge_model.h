@@ -6,6 +6,7 @@
 
 #include "core/time/vovezur_time.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/reward_tier_data.h"
 #include "platform/base/ordered_map.h"
 #include "profile/models/model_base.h"
 

@@ -5,7 +5,7 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_native_store_manager.h"
-#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/events/season_hunt/screens/event_coins_widgets.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"

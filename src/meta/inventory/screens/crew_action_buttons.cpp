@@ -10,6 +10,7 @@
 #include "app/services/app_time.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/challenge_requirements.h"
+#include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/inventory/boards/available_board.h"
 #include "meta/inventory/characters/available_character.h"
 #include "meta/shop/purchase_event_data.h"

@@ -6,7 +6,7 @@
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/challenges/challenge_manager.h"
-#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/screens/travel/challenge_travel_widgets.h"
 #include "meta/inventory/boards/boards_manager.h"

@@ -9,6 +9,7 @@
 #include "core/systems/system_provider.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/challenge_update_data.h"
 #include "meta/collections/collections_manager.h"
 #include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/progress/top_run/top_run_manager.h"

@@ -9,6 +9,7 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/milestone_display_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/elite_challenge_instance_data.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "meta/progress/meta_players.h"
 #include "privacy/localization/localization_helper.h"

@@ -5,7 +5,7 @@
 #include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
 #include "meta/challenges/milestone_display_data.h"
-#include "meta/challenges/screens/schemas/challenge_color_schemas.h"
+#include "meta/challenges/screens/schemas/milestone_color_receiver.h"
 #include "meta/progress/leaderboards/screens/score_widget.h"
 #include "meta/progress/meta_players.h"
 #include "platform/animation/tweens.h"

@@ -9,6 +9,7 @@
 #include "core/physics/layers.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/rewards/rewards_manager.h"
 #include "platform/base/describe.h"
 #include "profile/profile_manager.h"

@@ -6,7 +6,7 @@
 #include "core/events/event_provider.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
-#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/tweens.h"

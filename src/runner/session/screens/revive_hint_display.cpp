@@ -3,7 +3,7 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "meta/challenges/milestone_display_data.h"
-#include "meta/challenges/screens/schemas/challenge_color_schemas.h"
+#include "meta/challenges/screens/schemas/milestone_color_receiver.h"
 #include "meta/progress/leaderboards/leaderboards_manager.h"
 #include "meta/progress/leaderboards/screens/score_widget.h"
 #include "meta/progress/meta_players.h"

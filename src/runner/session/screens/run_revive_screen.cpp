@@ -11,7 +11,7 @@
 #include "libs/analytics/generated_events.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
-#include "meta/challenges/screens/common/challenge_header_widgets.h"
+#include "meta/challenges/screens/common/challenge_header_widget.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"

@@ -8,7 +8,7 @@
 #include "backend/requirements/requirements_factory.h"
 #include "messaging/crosspromo/cross_promotion_manager.h"
 #include "meta/challenges/challenge_info.h"
-#include "meta/challenges/screens/popups/challenge_popups.h"
+#include "meta/challenges/screens/popups/challenge_started_popup.h"
 #include "meta/events/calendars/screens/base_popup_opening_calendar.h"
 #include "meta/events/season_hunt/screens/season_popups.h"
 #include "meta/photo_mode/photo_mode_entry.h"

@@ -3,6 +3,7 @@
 #include "core/events/event_provider.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/reward_tier_data.h"
 #include "meta/challenges/screens/in_run/challenge_run_widgets.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/particles/particle_system.h"

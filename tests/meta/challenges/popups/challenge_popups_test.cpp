@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/challenges/claimable/claimable_entries.h"
-#include "meta/challenges/screens/popups/challenge_popups.h"
+#include "meta/challenges/screens/popups/challenge_ad_reward_slice.h"
 #include "meta/challenges/screens/tiers/challenge_tier_widgets.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/scene/scene_object.h"

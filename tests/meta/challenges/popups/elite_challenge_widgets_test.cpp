@@ -3,6 +3,7 @@
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/elite_challenge_instance_data.h"
 #include "meta/challenges/progress_tracker.h"
 #include "meta/challenges/screens/tiers/elite_challenge_widgets.h"
 #include "platform/scene/scene_object.h"

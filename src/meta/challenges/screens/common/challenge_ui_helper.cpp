@@ -4,6 +4,7 @@
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"

@@ -2,7 +2,8 @@
 
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
-#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_data_collection.h"
+#include "meta/challenges/data/event_item_data.h"
 #include "meta/rewards/reward_display_content.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/widgets/top_menu_bar.h"

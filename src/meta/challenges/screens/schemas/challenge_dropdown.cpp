@@ -4,7 +4,7 @@
 #include "app/assets/image_loaders.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
-#include "meta/challenges/screens/schemas/challenge_color_schemas.h"
+#include "meta/challenges/screens/schemas/milestone_color_receiver.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"

@@ -1,8 +1,9 @@
+#include "meta/challenges/screens/tab/challenge_popup_slice.h"
+
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
-#include "meta/challenges/screens/popups/challenge_popups.h"
 #include "meta/challenges/screens/tab/challenge_tab.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "platform/assets/content_attributes.h"
@@ -12,6 +13,7 @@
 #include "ui/navigation/navigation_manager.h"
 
 namespace Brantel::Vovezur {
+
 namespace {
 
 constexpr auto InfoViewId = "ui_challenge_info_popup_view";

@@ -12,7 +12,7 @@
 #include "meta/challenges/claimable/coin_meter_widget.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/progress_tracker.h"
-#include "meta/challenges/screens/common/challenge_header_widgets.h"
+#include "meta/challenges/screens/common/challenge_header_widget.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "meta/challenges/screens/tiers/elite_challenge_widgets.h"
 #include "meta/challenges/screens/widget/challenge_widget.h"

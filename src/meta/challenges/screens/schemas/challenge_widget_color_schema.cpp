@@ -1,31 +1,12 @@
-#include "meta/challenges/screens/schemas/challenge_color_schemas.h"
+#include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
 
-#include "app/assets/image_loaders.h"
-#include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
-#include "ui/ui_manager.h"
-#include "ui/widgets/colors/reward_color_data.h"
-#include "ui/widgets/effects/gradient_effects.h"
 #include "ui/widgets/effects/shape_effects.h"
 
 namespace Brantel::Vovezur {
-
-DESCRIBE(ChallengeTierColorData) {
-    FIELD(ProgressBarOverlaySprite);
-    FIELD(ProgressBarOverlayColor);
-    FIELD(ProgressBarFillColor);
-}
-
-DESCRIBE(ChallengeEventWidgetColorData) {
-    FIELD(ScoreTypeBg);
-    FIELD(RewardsInfoBg);
-    FIELD(LockedOverlay);
-    FIELD(LockedInfoBg);
-    FIELD(WidgetBgColorData);
-}
 
 DESCRIBE(ChallengeWidgetColorSchema) {
     FIELD(BackgroundColor);
@@ -43,14 +24,6 @@ DESCRIBE(ChallengeWidgetColorSchema) {
     FIELD(ChallengeIcon);
     FIELD(ChallengeTierColorData);
     FIELD(EventListColorData);
-}
-
-DESCRIBE(ThemedChallengeTooltipColorSchema) {
-    FIELD(ShadowColor);
-    FIELD(BackgroundColor);
-    FIELD(BorderColor);
-    FIELD(TextColor);
-    FIELD(Icon);
 }
 
 DESCRIBE(ChallengeHeaderWidgetColorSchemaReceiver) {
@@ -77,23 +50,6 @@ DESCRIBE(ChallengeTierColorSchemaReceiver) {
     FIELD(_progressBarFill, OptionalReference());
     FIELD(_progressBarOverlay, OptionalReference());
     FIELD(_claimText, OptionalReference());
-}
-
-DESCRIBE(MilestoneColorReceiver) {
-    FIELD(_iconBackgroundGradient, OptionalReference());
-    FIELD(_iconBrackground, OptionalReference());
-    FIELD(_defaultColorData);
-}
-
-DESCRIBE(ThemedChallengeTooltipColorSchemaReceiver) {
-    FIELD(_background, OptionalReference());
-    FIELD(_border, OptionalReference());
-    FIELD(_shadow, OptionalReference());
-    FIELD(_arrowBackground, OptionalReference());
-    FIELD(_arrowBorder, OptionalReference());
-    FIELD(_arrowShadow, OptionalReference());
-    FIELD(_text, OptionalReference());
-    FIELD(_imageLoader, OptionalReference());
 }
 
 void ChallengeHeaderWidgetColorSchemaReceiver::OnApplySchema(const ChallengeWidgetColorSchema& schema) {
@@ -128,38 +84,6 @@ void ChallengeTierColorSchemaReceiver::ApplyColorData(const ColorData& data) {
     ApplyColor(Ref<Graphic>(_progressBarFill), tier->ProgressBarFillColor);
     ApplySprite(_progressBarOverlay, tier->ProgressBarOverlaySprite);
     ApplyColor(Ref<Graphic>(_progressBarOverlay), tier->ProgressBarOverlayColor);
-}
-
-void MilestoneColorReceiver::OnApplySchema(const UIColorSchema& schema) {
-    if (const auto* provider = dynamic_cast<const IMilestoneColorDataProvider*>(&schema)) {
-        return ApplyColorData(provider->GetMilestoneColorData());
-    }
-    AppLegacyLoggers::Instance().UI.Error("schema " + schema.ID + " is not a MilestoneColorData provider");
-}
-
-void MilestoneColorReceiver::ApplyColorData(const ColorData& data) {
-    const auto* milestone = dynamic_cast<const MilestoneColorData*>(&data);
-    if (milestone == nullptr) return;
-    ApplyColor(Ref<Graphic>(_iconBrackground), milestone->BgColor);
-    ApplyGradients(_iconBackgroundGradient, milestone->BgGradientTop, milestone->BgGradientBottom);
-}
-
-void MilestoneColorReceiver::ApplyChallengeSchema(std::string_view schemaId) {
-    if (schemaId.empty()) return ApplyDefaultColors();
-    const Shared<ChallengeWidgetColorSchema> schema =
-        UIManager::Instance()->Schemas().Get<ChallengeWidgetColorSchema>(schemaId);
-    if (schema) OnApplySchema(*schema);
-}
-
-void ThemedChallengeTooltipColorSchemaReceiver::OnApplySchema(const ThemedChallengeTooltipColorSchema& schema) {
-    ApplyColor(Ref<Graphic>(_shadow), schema.ShadowColor);
-    ApplyColor(Ref<Graphic>(_arrowShadow), schema.ShadowColor);
-    ApplyColor(Ref<Graphic>(_background), schema.BackgroundColor);
-    ApplyColor(Ref<Graphic>(_arrowBackground), schema.BackgroundColor);
-    ApplyColor(Ref<Graphic>(_border), schema.BorderColor);
-    ApplyColor(Ref<Graphic>(_arrowBorder), schema.BorderColor);
-    ApplyColor(Ref<Graphic>(_text), schema.TextColor);
-    if (_imageLoader && !schema.Icon.empty()) _imageLoader->Request(schema.Icon);
 }
 
 }  // namespace Brantel::Vovezur
