@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/base/color.h"
+#include "ui/widgets/colors/background_color_data.h"
 #include "ui/widgets/colors/color_data.h"
+#include "ui/widgets/colors/shared_color_receivers.h"
 
 namespace Brantel {
 class Sprite;

@@ -3,6 +3,7 @@
 #include "meta/challenges/screens/schemas/challenge_color_data.h"
 #include "meta/challenges/screens/schemas/milestone_color_receiver.h"
 #include "ui/widgets/colors/color_receiver.h"
+#include "ui/widgets/colors/reward_color_data.h"
 
 namespace Brantel {
 class Image;

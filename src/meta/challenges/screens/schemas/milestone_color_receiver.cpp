@@ -6,6 +6,7 @@
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/colors/reward_color_data.h"
 #include "ui/widgets/effects/gradient_effects.h"
 
 namespace Brantel::Vovezur {

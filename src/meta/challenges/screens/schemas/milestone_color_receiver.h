@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/colors/color_receiver.h"
+#include "ui/widgets/colors/reward_color_data.h"
 
 namespace Brantel {
 class Image;

@@ -2,9 +2,11 @@
 
 #include <vector>
 
-#include "ui/widgets/colors/color_data.h"
+#include "ui/widgets/colors/background_color_data.h"
 #include "ui/widgets/colors/color_receiver.h"
 #include "ui/widgets/colors/color_schemas.h"
+#include "ui/widgets/colors/shared_color_receivers.h"
+#include "ui/widgets/colors/thumbnail_color_data.h"
 
 namespace Brantel {
 class TextLabel;
