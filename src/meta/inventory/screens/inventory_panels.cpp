@@ -7,7 +7,7 @@
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "messaging/notifications/notifications_data.h"
-#include "meta/collections/screens/collection_widgets.h"
+#include "meta/collections/screens/collection_state_info.h"
 #include "meta/collections/screens/collections_overview.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/boards/boards_manager.h"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/popups/composed_popup_slice.h"
+
+namespace Brantel {
+class TextLabel;
+}
+
+namespace Brantel::Vovezur {
+
+class ButtonBase;
+
+/// Stands in for the collections while the score multiplier is below their requirement; it goes by itself once it is
+/// reached.
+class CollectionsLockedPopupSlice final : public ComposedPopupSlice {
+public:
+    /// Shown again once access came (back from the missions that brought it), the popup closes.
+    void ViewFullyShown() override;
+    void PrepareHide() override;
+    int GetRequiredMultiplier() const;
+
+protected:
+    void OnPrepare() override;
+
+private:
+    DESCRIBED(CollectionsLockedPopupSlice);
+
+    void RefreshOptions();
+    void HandleOnClickOffers();
+    void HandleOnClickMissions();
+    void CloseOnAccess();
+
+    Ref<TextLabel> _multiplierText;
+    Ref<ButtonBase> _offersButton;
+    Ref<ButtonBase> _missionsButton;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/shared.h"
+#include "ui/widgets/panels/feature_no_access_widget.h"
+
+namespace Brantel::Vovezur {
+
+/// What the collections show a player whose score multiplier is still below their requirement.
+class CollectionsNoAccessWidget final : public FeatureNoAccessWidget {
+protected:
+    float GetAccessRequirement() const override;
+    std::string GetLocalizedTitle() const override;
+
+private:
+    DESCRIBED(CollectionsNoAccessWidget);
+};
+
+}  // namespace Brantel::Vovezur

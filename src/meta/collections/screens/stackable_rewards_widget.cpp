@@ -1,0 +1,83 @@
+#include "meta/collections/screens/stackable_rewards_widget.h"
+
+#include <algorithm>
+
+#include "app/app_managers.h"
+#include "meta/challenges/data/reward_tier.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/reward_with_fallback.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/rewards/widgets/reward_widget.h"
+#include "platform/base/describe.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/widgets/buttons/button_base.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(StackableRewardsWidget) {
+    FIELD(_button);
+    FIELD(_containersRoot);
+    FIELD(_highlightsRoot);
+    FIELD(_visibleRewards);
+    FIELD(_stackedAmount);
+    FIELD(_claimButton);
+    FIELD(_claimRoot);
+    FIELD(_showText);
+}
+
+namespace {
+
+constexpr auto StackedFormat = "+{0}";
+
+/// The reward a tier shows: what it gave once claimed, else what it would give now.
+Shared<RewardItemData> ShownReward(const RewardTier& tier, const MeterStateData* state) {
+    if (tier.Rewards.empty() || !tier.Rewards.front()) return nullptr;
+    const RewardWithFallback& first = *tier.Rewards.front();
+    if (state && state->Claimed) return state->IsAvailable ? first.Reward : first.FallbackReward;
+    return AppManagers::Rewards().GetAvailableReward(first);
+}
+
+}  // namespace
+
+// A stacked tier.
+
+void StackableRewardsWidget::OnCreated() {
+    _button->OnClick.Add(this, &StackableRewardsWidget::HandleClick);
+    _claimButton->OnClick.Add(this, &StackableRewardsWidget::HandleClick);
+}
+
+void StackableRewardsWidget::HandleClick() {
+    if (_onClick) _onClick();
+}
+
+void StackableRewardsWidget::SetData(const Shared<RewardTier>& tier, const MeterStateData* state, bool claimable,
+                                     std::function<void()> onClick) {
+    _onClick = std::move(onClick);
+    const int n = tier ? static_cast<int>(tier->Rewards.size()) : 0;
+    for (int i = 0; i < std::ssize(_stackedAmount); ++i) {
+        if (!_stackedAmount[i]) continue;
+        const bool shown = n > 1 && i == n - 1 && _showText;
+        _stackedAmount[i]->GetObject().SetActive(shown);
+        if (shown) _stackedAmount[i]->SetValue(n - 1, StackedFormat);
+    }
+    // The widgets are for one to as many rewards as the largest tier holds; one that needs more shows in the last.
+    const int slot = std::clamp(n - 1, 0, std::max(0, static_cast<int>(_visibleRewards.size()) - 1));
+    if (tier && slot < std::ssize(_visibleRewards) && _visibleRewards[slot]) {
+        _visibleRewards[slot]->SetData(ShownReward(*tier, state));
+    }
+    for (int j = 0; j < std::ssize(_containersRoot); ++j) {
+        if (_containersRoot[j]) _containersRoot[j]->GetObject().SetActive(j == slot);
+    }
+    for (int k = 0; k < std::ssize(_highlightsRoot); ++k) {
+        if (_highlightsRoot[k]) _highlightsRoot[k]->GetObject().SetActive(k == slot && claimable);
+    }
+    _claimRoot->SetActive(claimable);
+}
+
+void StackableRewardsWidget::Clear() {
+    _onClick = nullptr;
+}
+
+}  // namespace Brantel::Vovezur
