@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analytics/analytics_manager.h"
-#include "analytics/features/shared_feature_events.h"
+#include "analytics/features/missions_shared_event.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "meta/progress/quests/quest_manager.h"
