@@ -18,8 +18,8 @@
 
 #include "app/app_managers.h"
 #include "identity/social/widgets/sign_in_dialog.h"
+#include "meta/rewards/screens/lootbox_reward_display.h"
 #include "meta/rewards/screens/reward_details_widget.h"
-#include "meta/rewards/screens/reward_displays.h"
 #include "meta/shop/iap/store_sheet.h"
 #include "platform/base/random.h"
 #include "platform/canvas/canvas.h"

@@ -9,6 +9,8 @@
 #include "identity/auth/auth_provider.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/loot/loot_table_data.h"
+#include "meta/rewards/loot/loot_table_entry_data.h"
+#include "meta/rewards/loot/loot_table_override.h"
 #include "meta/rewards/reward_with_fallback.h"
 #include "platform/base/object.h"
 

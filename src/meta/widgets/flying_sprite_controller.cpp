@@ -9,7 +9,7 @@
 #include "core/pooling/spawn_pools_dict.h"
 #include "core/systems/system_provider.h"
 #include "meta/rewards/reward_item_data.h"
-#include "meta/rewards/visuals/item_visuals.h"
+#include "meta/rewards/visuals/currency_visuals.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/widgets/flying_sprite_listener.h"
 #include "platform/assets/content_attributes.h"

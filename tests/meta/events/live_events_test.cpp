@@ -11,7 +11,7 @@
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
-#include "meta/rewards/loot/loot_table_data.h"
+#include "meta/rewards/loot/loot_table_entry_data.h"
 #include "meta/shop/products/product_group_data.h"
 #include "meta/shop/shop_data.h"
 #include "privacy/localization/localization_manager.h"

@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "meta/progress/score_multiplier_data.h"
-#include "meta/rewards/loot/loot_table_data.h"
+#include "meta/rewards/loot/loot_table_entry_data.h"
 #include "meta/rewards/reward_type.h"
-#include "meta/rewards/visuals/item_visuals.h"
+#include "meta/rewards/visuals/currency_pack_visuals.h"
+#include "meta/rewards/visuals/currency_visuals.h"
+#include "meta/rewards/visuals/id_referenced_item_visuals.h"
+#include "meta/rewards/visuals/item_visual_set.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/widgets/flying_sprite.h"
 #include "platform/assets/asset.h"

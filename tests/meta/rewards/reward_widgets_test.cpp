@@ -10,7 +10,6 @@
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"
 #include "meta/rewards/widgets/loot_table_visualization.h"
-#include "meta/rewards/widgets/reward_containers.h"
 #include "meta/rewards/widgets/reward_item_widget.h"
 #include "meta/rewards/widgets/reward_text_widgets.h"
 #include "platform/assets/catalog.h"

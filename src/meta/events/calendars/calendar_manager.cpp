@@ -20,6 +20,7 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/loot/loot_table_data.h"
+#include "meta/rewards/loot/loot_table_entry_data.h"
 #include "meta/rewards/rewards_manager.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localization_helper.h"

@@ -6,7 +6,7 @@
 
 #include "meta/events/scheduler/time_slot_status.h"
 #include "meta/progress/score_multiplier_data.h"
-#include "meta/rewards/loot/loot_table_data.h"
+#include "meta/rewards/loot/loot_table_override.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
 

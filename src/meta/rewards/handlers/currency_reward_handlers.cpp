@@ -4,6 +4,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/rewards/loot/loot_table_data.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "profile/profile_manager.h"
 

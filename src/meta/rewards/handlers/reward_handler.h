@@ -1,6 +1,7 @@
 #pragma once
 
-#include "meta/rewards/loot/loot_table_data.h"
+#include "core/random/brantel_random.h"
+#include "meta/rewards/loot/loot_table_entry_data.h"
 #include "meta/rewards/reward_display_content.h"
 
 namespace Brantel::Vovezur {

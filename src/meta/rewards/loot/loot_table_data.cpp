@@ -3,28 +3,18 @@
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
 #include "json/validation/validation_attributes.h"
+#include "meta/rewards/loot/loot_table_entry_data.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {
+
 namespace {
 
 const GameDataSection<LootTableDataCollection> kLootTablesSection;
 
 }  // namespace
 
-DESCRIBE_ENUM(LootTableEntryType, None, Currency, Token, Trophy, LootBox, Powerup, SeasonHuntToken);
-DESCRIBE_ENUM(EntryVisualizationCategory, Common, Uncommon, Rare);
 DESCRIBE_ENUM(RollFallbackBehaviour, None, Reroll, Reward);
-
-DESCRIBE(LootTableEntryData) {
-    FIELD(Type, "type", kEnumAsString, kRequired);
-    FIELD(ID, "id");
-    FIELD(Weight, "weight", kRequired, MinimumValueAttribute(0));
-    FIELD(Min, "min", kRequired, MinimumValueAttribute(1));
-    FIELD(Max, "max", kRequired, MinimumValueAttribute(1));
-    FIELD(Multiplier, "multiplier");
-    FIELD(VisualizationCategory, "visualizationCategory", kEnumAsString);
-}
 
 DESCRIBE(LootTableRewardOverrideData) {
     FIELD(LootBoxIndex, "index", kRequired, MinimumValueAttribute(0));
@@ -57,21 +47,10 @@ DESCRIBE(LootTableData) {
     FIELD(FallbackBehaviours, "fallbackBehaviours");
 }
 
-DESCRIBE(LootTableOverride) {
-    FIELD(LootTableId, "lootTableId", TypedKeyReferenceAttribute(TypeOf<LootTableData>()));
-    FIELD(ToOverride, "toOverride");
-    FIELD(ToOverrideWith, "toOverrideWith");
-}
-
 DESCRIBE(LootTableDataCollection) {
     ATTRIBUTE(ValidatableDataAttribute());
     FIELD(TokenWeights, "tokenWeights", kRequired, DictionaryMinItemsAttribute(1));
     FIELD(LootTables, "lootTables", kRequired, ArrayMinItemsAttribute(1));
-}
-
-bool LootTableEntryData::operator==(const LootTableEntryData& other) const {
-    return Type == other.Type && ID == other.ID && Min == other.Min && Max == other.Max &&
-           Multiplier == other.Multiplier;
 }
 
 Shared<LootTableData> LootTableRewardOverrideData::LootTable() const {

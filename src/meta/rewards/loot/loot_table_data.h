@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/random/brantel_random.h"
+#include "meta/rewards/loot/loot_table_entry_data.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
 
@@ -13,26 +14,7 @@ namespace Brantel::Vovezur {
 
 struct LootTableData;
 
-enum class LootTableEntryType { None, Currency, Token, Trophy, LootBox, Powerup, SeasonHuntToken };
-enum class EntryVisualizationCategory { Common, Uncommon, Rare };
 enum class RollFallbackBehaviour { None, Reroll, Reward };
-
-/// One thing that a roll may give.
-struct LootTableEntryData {
-    /// Ignores the weight and the category.
-    bool operator==(const LootTableEntryData& other) const;
-
-    LootTableEntryType Type = LootTableEntryType::None;
-    /// For a token, empty means any that the player still needs.
-    std::string ID;
-    int Weight = 0;
-    int Min = 0;
-    int Max = 0;
-    int Multiplier = 0;
-    EntryVisualizationCategory VisualizationCategory = EntryVisualizationCategory::Common;
-};
-
-using LootEntryList = std::vector<Shared<LootTableEntryData>>;
 
 /// Has one roll of a sequence, such as the first box of a kind, made on another table.
 struct LootTableRewardOverrideData {
@@ -76,13 +58,6 @@ struct LootTableData {
     std::vector<Shared<LootTableRewardOverrideData>> RewardOverrides;
     std::optional<LootTableMultiplierOverrideData> MultiplierOverride;
     std::vector<RollFallbackData> FallbackBehaviours;
-};
-
-/// A live event's swap of entries, paired by position.
-struct LootTableOverride {
-    std::string LootTableId;
-    LootEntryList ToOverride;
-    LootEntryList ToOverrideWith;
 };
 
 /// The section "loottables".

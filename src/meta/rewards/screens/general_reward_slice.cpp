@@ -10,7 +10,7 @@
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/screens/reward_details_widget.h"
-#include "meta/rewards/screens/reward_displays.h"
+#include "meta/rewards/screens/reward_display.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/wallet/currency.h"

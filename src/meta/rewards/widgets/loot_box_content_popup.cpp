@@ -5,6 +5,7 @@
 #include "core/systems/system_provider.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/loot/loot_table_data.h"
+#include "meta/rewards/loot/loot_table_entry_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"

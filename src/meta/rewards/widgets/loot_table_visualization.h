@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "meta/rewards/loot/loot_table_data.h"
+#include "meta/rewards/loot/loot_table_entry_data.h"
 
 namespace Brantel::Vovezur {
 

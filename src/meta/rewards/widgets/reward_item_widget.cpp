@@ -9,7 +9,7 @@
 #include "meta/progress/score_multiplier_data.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/reward_item_data.h"
-#include "meta/rewards/visuals/item_visuals.h"
+#include "meta/rewards/visuals/currency_visuals.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/products/product_modifier.h"

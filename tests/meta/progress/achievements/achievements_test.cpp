@@ -14,7 +14,6 @@
 #include "meta/progress/missions/mission_target.h"
 #include "meta/progress/trophies/trophies_model.h"
 #include "meta/rewards/handlers/event_reward_handlers.h"
-#include "meta/rewards/loot/loot_table_data.h"
 #include "meta/rewards/reward_display_content.h"
 #include "meta/rewards/reward_item_data.h"
 #include "runner/powers/power_type.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/rewards/screens/reward_displays.h"
+#include "meta/rewards/screens/reward_display.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "platform/animation/tween.h"
 

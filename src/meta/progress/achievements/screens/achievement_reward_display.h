@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "meta/rewards/screens/reward_displays.h"
+#include "meta/rewards/screens/reward_display.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/input/pointer_event.h"
 #include "platform/scene/routine.h"

@@ -1,0 +1,215 @@
+#include "meta/rewards/screens/lootbox_reward_display.h"
+
+#include "ads/screens/rewarded_ad_watching_control.h"
+#include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "core/events/event_provider.h"
+#include "meta/events/hunts/character_hunt_manager.h"
+#include "meta/events/hunts/character_hunt_model.h"
+#include "meta/rewards/loot/loot_box_data.h"
+#include "meta/rewards/screens/character_event_reward_info_widget.h"
+#include "meta/rewards/screens/menu_lootbox_controller.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "meta/rewards/widgets/loot_box_content_popup.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/scene/frame_time.h"
+#include "privacy/localization/localized_texts.h"
+#include "profile/profile_manager.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+/// The context of a reward that an ad multiplied on these displays.
+constexpr auto kRewardDoublerContext = "RewardDoubler";
+
+}  // namespace
+
+DESCRIBE(LootboxRewardDisplay) {
+    FIELD(_lootboxRoot);
+    FIELD(_characterEventWidget, OptionalReference());
+    FIELD(_boxImage, OptionalReference());
+    FIELD(_lootBoxStars, OptionalReference());
+    FIELD(_infoButton, OptionalReference());
+    FIELD(_adWatchingControl, OptionalReference());
+    FIELD(_tapToContinueText);
+    FIELD(_title, OptionalReference());
+    FIELD(_closedTitleKey);
+    FIELD(_openedTitleKey);
+    FIELD(_rewardDetailsDisplayTime);
+    FIELD(_speedUpDelay);
+    FIELD(_boostSpeed);
+    FIELD(_tapToContinueTextDelay);
+    FIELD(_tapToContinueDelay);
+    METHOD(ShowContents);
+}
+
+void LootboxRewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
+    RewardDisplay::Display(std::move(content), std::move(callback));
+    PrepareBox();
+    if (_adWatchingControl && _rewardDisplayContent->RewardItemData) {
+        DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
+        origin.AddContext(kRewardDoublerContext);
+        _adWatchingControl->SetReward(_rewardDisplayContent->RewardItemData, origin);
+    }
+}
+
+void LootboxRewardDisplay::PrepareBox() {
+    _hasTouch = false;
+    _stateTime = 0;
+    _speed = 1;
+    DestroyBox();
+    HideReward();
+    if (_title && !_closedTitleKey.empty()) _title->SetKey(_closedTitleKey);
+    _lootBoxData = GameDataManager::Instance().LootBoxes()->GetLootBoxData(_rewardDisplayContent->LootboxId);
+    const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
+    const Ref<SceneObject> model =
+        _lootBoxData && visuals ? visuals->GetLootBoxMenuModel(_lootBoxData->VisualId) : nullptr;
+    if (_boxImage) {
+        _boxImage->SetSprite(_lootBoxData && visuals ? visuals->GetLootBoxIcon(_lootBoxData->VisualId) : nullptr);
+    }
+    if (_infoButton) _infoButton->SetActive(_lootBoxData != nullptr);
+    // Without a box to show, what was inside is shown at once.
+    if (!_lootBoxData || !model) {
+        _currentState = ScreenState::Opening;
+        _stateTime = _rewardDetailsDisplayTime;
+        UpdateCurrencyDisplaysAfter();
+        if (_rewardDisplayContent->RewardItemData) ShowReward(*_rewardDisplayContent->RewardItemData);
+        return;
+    }
+    _currentState = ScreenState::Closed;
+    const Shared<RewardItemData>& reward = _rewardDisplayContent->RewardItemData;
+    ShowCharacterHuntInfo(reward ? reward->LootBoxOriginalOrigin.GetOrigin()
+                                 : _rewardDisplayContent->Origin.GetOrigin());
+    const Ref<SceneObject> box = Instantiate(model, &_lootboxRoot->GetObject());
+    box->SetLayerRecursively(_lootboxRoot->GetObject().Layer());
+    _lootboxInstance = box->GetComponent<MenuLootboxController>();
+    if (_lootBoxStars) _lootBoxStars->SetActive(!_lootboxInstance || _lootboxInstance->HasStars());
+    SetPrompt(kTapToOpenKey);
+}
+
+void LootboxRewardDisplay::ShowCharacterHuntInfo(RewardOrigin displayOrigin) {
+    if (!_characterEventWidget) return;
+    _characterEventWidget->GetObject().SetActive(false);
+    if (displayOrigin != RewardOrigin::WordWeekend) return;
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    const Shared<CharacterHuntModel> model = profile ? profile->CharacterHunt : nullptr;
+    const std::vector<std::string>& set = AppManagers::CharacterHunt().GetCharacterSet();
+    if (!model || set.empty() || model->PeekNextPendingCharacterReward() < 0) return;
+    const int index = model->DequeueNextPendingCharacterReward();
+    _characterEventWidget->GetObject().SetActive(true);
+    _characterEventWidget->SetData(index < std::ssize(set) ? set[index] : std::string(), index);
+}
+
+void LootboxRewardDisplay::DestroyBox() {
+    for (const Ref<SceneObject>& child : _lootboxRoot->GetObject().Children()) {
+        child->Destroy();
+    }
+    _lootboxInstance = nullptr;
+}
+
+void LootboxRewardDisplay::ShowContents() {
+    if (_currentState != ScreenState::Closed || !_rewardDisplayContent) return;
+    if (const Shared<LootBoxData> box =
+            GameDataManager::Instance().LootBoxes()->GetLootBoxData(_rewardDisplayContent->LootboxId)) {
+        // What this box holds was drawn already.
+        const Shared<RewardItemData>& contents = _rewardDisplayContent->RewardItemData;
+        LootTableContentPopupStateInfo::Open(box, contents ? contents->RolledLootTableId : std::string());
+    }
+}
+
+void LootboxRewardDisplay::SetPrompt(const char* key) {
+    _tapToContinueText->GetObject().SetActive(true);
+    _tapToContinueText->SetKey(key);
+}
+
+void LootboxRewardDisplay::OnPointerDown(const PointerEvent& /*event*/) {
+    Press();
+}
+
+void LootboxRewardDisplay::OnPointerUp(const PointerEvent& /*event*/) {
+    Release();
+}
+
+void LootboxRewardDisplay::Press() {
+    _hasTouch = true;
+    if (_currentState != ScreenState::Closed) return;
+    if (_infoButton) _infoButton->SetActive(false);
+    _stateTime = 0;
+    _speed = 1;
+    if (_lootboxInstance) _lootboxInstance->SqueezeBox();
+    _currentState = ScreenState::Squeezing;
+}
+
+void LootboxRewardDisplay::Release() {
+    if (!_hasTouch) return;
+    _hasTouch = false;
+    if (_currentState == ScreenState::Closed || _currentState == ScreenState::Squeezing) {
+        _stateTime = 0;
+        _speed = 1;
+        HandleOpened();
+        _currentState = ScreenState::Opening;
+    }
+    if (_currentState == ScreenState::Opening) {
+        if (_stateTime >= _speedUpDelay) SpeedUp();
+    } else if (_currentState == ScreenState::Done && _stateTime >= _tapToContinueDelay) {
+        ExitDisplay();
+    }
+}
+
+void LootboxRewardDisplay::HandleOpened() {
+    // The box is gone: the title speaks of what came out of it.
+    if (_title && !_openedTitleKey.empty()) _title->SetKey(_openedTitleKey);
+    UpdateCurrencyDisplaysAfter();
+    if (_rewardDisplayContent->RewardItemData) ShowReward(*_rewardDisplayContent->RewardItemData);
+    EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
+    _tapToContinueText->GetObject().SetActive(false);
+    if (_lootBoxStars) _lootBoxStars->SetActive(false);
+    if (_lootboxInstance) _lootboxInstance->OpenBox();
+    if (_characterEventWidget) _characterEventWidget->GetObject().SetActive(false);
+}
+
+void LootboxRewardDisplay::SpeedUp() {
+    _speed = _boostSpeed;
+}
+
+void LootboxRewardDisplay::ExitDisplay() {
+    _currentState = ScreenState::Exiting;
+    HideReward();
+    Finish();
+}
+
+void LootboxRewardDisplay::OnUpdate() {
+    if (_currentState == ScreenState::Closed) return;
+    if (_currentState == ScreenState::Opening && _stateTime >= _rewardDetailsDisplayTime) {
+        if (_rewardDisplayContent->RewardItemData) DisplayRewardDetails(_rewardDisplayContent->RewardItemData);
+        _currentState = ScreenState::Open;
+        _stateTime = 0;
+        _speed = 1;
+    }
+    if (_currentState == ScreenState::Open && _stateTime >= _tapToContinueTextDelay) {
+        SetPrompt(kTapToContinueKey);
+        _currentState = ScreenState::Done;
+        _stateTime = 0;
+    }
+    _stateTime += FrameTime::UnscaledDelta() * _speed;
+}
+
+void LootboxRewardDisplay::OnEnabled() {
+    EventProvider::Game_StateRewardMultiplied.AddListener(this, &LootboxRewardDisplay::OnRewardMultiplied);
+}
+
+void LootboxRewardDisplay::OnRewardMultiplied() {
+    if (_lootBoxStars) _lootBoxStars->SetActive(true);
+    // Once for each time the display is shown.
+    EventProvider::Game_StateRewardMultiplied.RemoveListeners(this);
+}
+
+void LootboxRewardDisplay::OnDisabled() {
+    EventProvider::Game_StateRewardMultiplied.RemoveListeners(this);
+    _hasTouch = false;
+}
+
+}  // namespace Brantel::Vovezur

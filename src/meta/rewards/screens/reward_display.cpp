@@ -1,0 +1,145 @@
+#include "meta/rewards/screens/reward_display.h"
+
+#include "backend/gamedata/game_data_manager.h"
+#include "core/events/event_provider.h"
+#include "meta/rewards/loot/loot_box_data.h"
+#include "meta/rewards/screens/reward_details_widget.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/render/sprite.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/widgets/backgrounds/modular_background.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(RewardVisual) {
+    FIELD(Type);
+    FIELD(Id);
+    FIELD(Sprite);
+    FIELD(Name);
+}
+
+DESCRIBE(RewardDisplay) {
+    FIELD(_backgroundReceiver, OptionalReference());
+    FIELD(_coinsText, OptionalReference());
+    FIELD(_keysText, OptionalReference());
+    FIELD(_rewardRoot);
+    FIELD(_rewardImage);
+    FIELD(_rewardAmount);
+    FIELD(_rewardName, OptionalReference());
+    FIELD(_rewardVisuals);
+    FIELD(_fallbackSprite);
+    FIELD(_relatedObjects);
+    FIELD(_rewardDetails, OptionalReference());
+}
+
+void RewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
+    _rewardDisplayContent = std::move(content);
+    _callback = std::move(callback);
+    _rewardMultiplied = false;
+    EventProvider::Audio_StopAll.DispatchEvent();
+    if (_backgroundReceiver && _rewardDisplayContent)
+        _backgroundReceiver->ApplySchema(_rewardDisplayContent->BackgroundSchemaId);
+    UpdateCurrencyDisplays();
+}
+
+void RewardDisplay::UpdateCurrencyDisplaysBefore() {
+    if (!_rewardDisplayContent) return;
+    if (_coinsText) _coinsText->SetValue(_rewardDisplayContent->GetCurrencyBefore(CurrencyType::Coins));
+    if (_keysText) _keysText->SetValue(_rewardDisplayContent->GetCurrencyBefore(CurrencyType::Keys));
+}
+
+void RewardDisplay::UpdateCurrencyDisplaysAfter() {
+    if (!_rewardDisplayContent) return;
+    if (_coinsText) _coinsText->SetValue(_rewardDisplayContent->GetCurrencyAfter(CurrencyType::Coins));
+    if (_keysText) _keysText->SetValue(_rewardDisplayContent->GetCurrencyAfter(CurrencyType::Keys));
+}
+
+void RewardDisplay::SetRequiredObjectsActive(bool active) {
+    for (const Ref<SceneObject>& object : _relatedObjects) {
+        if (object) object->SetActive(active);
+    }
+}
+
+const RewardVisual* RewardDisplay::FindVisual(RewardType type, std::string_view id) const {
+    const RewardVisual* anyOfType = nullptr;
+    for (const RewardVisual& visual : _rewardVisuals) {
+        if (visual.Type != type) continue;
+        if (visual.Id == id) return &visual;
+        if (visual.Id.empty() && !anyOfType) anyOfType = &visual;
+    }
+    return anyOfType;
+}
+
+Shared<Sprite> RewardDisplay::GetItemVisualsIcon(const RewardItemData& reward) {
+    const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
+    if (!visuals) return nullptr;
+    switch (reward.Type) {
+        case RewardType::Currency:
+            // A bigger amount shows a bigger pack.
+            return visuals->GetCurrencyPackIcon(reward.GetCurrencyType(), reward.Value);
+        case RewardType::LootBox: {
+            const Shared<LootBoxData> box = GameDataManager::Instance().LootBoxes()->GetLootBoxData(reward.ID);
+            return box ? visuals->GetLootBoxIcon(box->VisualId) : nullptr;
+        }
+        case RewardType::Trophy:
+            return visuals->GetTrophyIcon(reward.ID);
+        default:
+            return visuals->GetRewardIcon(reward.Type);
+    }
+}
+
+void RewardDisplay::ShowReward(const RewardItemData& reward) {
+    const RewardVisual* visual = FindVisual(reward.Type, reward.ID);
+    Shared<Sprite> sprite = GetItemVisualsIcon(reward);
+    if (!sprite && visual) sprite = visual->Sprite;
+    _rewardImage->SetSprite(sprite ? sprite : _fallbackSprite);
+    _rewardAmount->GetObject().SetActive(reward.Value > 1 || reward.IsCurrency());
+    _rewardAmount->SetValue(reward.Value, "x{0}");
+    if (_rewardName) {
+        _rewardName->GetObject().SetActive(visual && !visual->Name.empty());
+        if (visual && !visual->Name.empty()) _rewardName->SetKey(visual->Name);
+    }
+    _rewardRoot->SetActive(true);
+    const Ref<Transform> root = &_rewardRoot->GetTransform();
+    root->SetLocalScale(Vector3{0.2f});
+    _pop.Kill();
+    _pop = Tweens::Scale(root, 1.0f, kPopSeconds).SetEase(Ease::OutBack).SetUnscaled();
+}
+
+void RewardDisplay::HideReward() {
+    _pop.Kill();
+    _rewardRoot->SetActive(false);
+    CloseRewardDetails();
+}
+
+void RewardDisplay::DisplayRewardDetails(const Shared<RewardItemData>& reward, bool withContentOrigin) {
+    if (!_rewardDetails) return;
+    _rewardDetails->GetObject().SetActive(true);
+    _rewardDetails->SetData(reward, std::nullopt, _rewardDisplayContent, withContentOrigin);
+    // The details name the amount, which the picture's own count would only repeat.
+    _rewardAmount->GetObject().SetActive(false);
+}
+
+void RewardDisplay::CloseRewardDetails() {
+    if (!_rewardDetails || !_rewardDetails->GetObject().IsActiveSelf()) return;
+    _rewardDetails->Cleanup();
+    _rewardDetails->GetObject().SetActive(false);
+}
+
+bool RewardDisplay::AreRewardDetailsShown() const {
+    return _rewardDetails && _rewardDetails->GetObject().IsActiveInHierarchy();
+}
+
+bool RewardDisplay::IsRewardShown() const {
+    return _rewardRoot->IsActiveInHierarchy();
+}
+
+void RewardDisplay::Finish() {
+    if (const Callback callback = std::exchange(_callback, nullptr)) callback(_rewardMultiplied);
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,23 @@
+#include "meta/rewards/widgets/city_reward_container.h"
+
+#include "app/assets/image_loaders.h"
+#include "meta/rewards/rewards_manager.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localized_texts.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(CityRewardContainer) {
+    FIELD(_iconLoader, OptionalReference());
+}
+
+void CityRewardContainer::SetData(Shared<RewardItemData> reward) {
+    ModularRewardContainer::SetData(reward);
+    _cityId = reward->ID;
+    if (ShowName()) _nameText->SetText([id = _cityId] { return LocalizationHelper::GetCityName(id); });
+    if (_iconLoader) _iconLoader->Request(_cityId);
+}
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "meta/rewards/widgets/reward_widget.h"
+#include "platform/base/described.h"
+#include "platform/base/ref.h"
+#include "platform/base/shared.h"
+
+namespace Brantel::Vovezur {
+
+class ButtonBase;
+
+/// A loot box, with a button that lists what it may hold.
+class LootBoxRewardContainer final : public ModularRewardContainer3D {
+public:
+    void SetData(Shared<RewardItemData> reward) override;
+
+private:
+    DESCRIBED(LootBoxRewardContainer);
+
+    void OnDestroyed() override;
+
+    bool _showText = true;
+    Ref<ButtonBase> _infoButton;
+};
+
+}  // namespace Brantel::Vovezur

@@ -1,0 +1,25 @@
+#include "meta/rewards/widgets/powerup_reward_container.h"
+
+#include "app/assets/image_loaders.h"
+#include "meta/rewards/rewards_manager.h"
+#include "platform/base/describe.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localized_texts.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(PowerupRewardContainer) {
+    FIELD(_iconLoader);
+}
+
+void PowerupRewardContainer::SetData(Shared<RewardItemData> reward) {
+    ModularRewardContainer::SetData(reward);
+    if (ShowName()) _nameText->SetText([reward] { return LocalizationHelper::GetRewardName(*reward, false); });
+    _iconLoader->Request(PowerupIconId(reward->ID));
+}
+
+void PowerupRewardContainer::Cleanup() {
+    _iconLoader->Clean();
+}
+
+}  // namespace Brantel::Vovezur

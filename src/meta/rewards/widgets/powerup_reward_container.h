@@ -1,0 +1,24 @@
+#pragma once
+
+#include "meta/rewards/widgets/reward_widget.h"
+#include "platform/base/described.h"
+#include "platform/base/ref.h"
+#include "platform/base/shared.h"
+
+namespace Brantel::Vovezur {
+
+class ImageLoader;
+
+/// A power-up, by the icon of its id.
+class PowerupRewardContainer final : public ModularRewardContainer {
+public:
+    void SetData(Shared<RewardItemData> reward) override;
+    void Cleanup() override;
+
+private:
+    DESCRIBED(PowerupRewardContainer);
+
+    Ref<ImageLoader> _iconLoader;
+};
+
+}  // namespace Brantel::Vovezur
