@@ -18,6 +18,7 @@
 #include "meta/shop/products/product_group_data.h"
 #include "meta/shop/products/sales_data.h"
 #include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotion_display_data.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/wallet/currency.h"
 #include "platform/assets/app_folders.h"

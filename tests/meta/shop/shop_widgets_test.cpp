@@ -11,7 +11,7 @@
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/products/product_modifier.h"
 #include "meta/shop/promotions/promotion_data.h"
-#include "meta/shop/screens/shop_cards.h"
+#include "meta/shop/screens/season_subheader_widget.h"
 #include "meta/shop/screens/single_item_widgets.h"
 #include "meta/shop/screens/timed_widgets.h"
 #include "meta/shop/shop_data.h"

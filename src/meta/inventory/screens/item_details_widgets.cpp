@@ -19,6 +19,7 @@
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotion_display_data.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/widgets/multiplier_widgets.h"

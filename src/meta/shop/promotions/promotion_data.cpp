@@ -10,12 +10,14 @@
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
-#include "meta/shop/promotions/promotion_strategies.h"
+#include "meta/shop/promotions/abstract_promotion_strategy.h"
+#include "meta/shop/promotions/promotion_display_data.h"
 #include "meta/shop/shop_model.h"
 #include "platform/base/describe.h"
 #include "platform/base/type.h"
 
 namespace Brantel::Vovezur {
+
 namespace {
 
 const GameDataSection<PromotionDataCollection> kPromotionsSection;
@@ -23,55 +25,6 @@ const GameDataSection<PromotionDataCollection> kPromotionsSection;
 }  // namespace
 
 DESCRIBE_ENUM(PromotionType, Default, Recurring, RandomNotOwned, RandomNotOwnedNested, RandomNotOnSale, AllNested);
-DESCRIBE_ENUM(PromotionShopWidgetType, Default, CurrencyPack, CurrencyBanner);
-DESCRIBE_ENUM(PromotionEndRunBannerWidgetType, Default, SingleProduct, MixedContent);
-DESCRIBE_ENUM(CallToActionType, OpenPopup, PurchaseOrView, Inspect, OpenStore, OpenOffers, OpenChallenge,
-              OpenMeCharacters, OpenMeBoards);
-
-DESCRIBE(SharedPromotionDisplayData) {
-    FIELD(HeadlineTextKey, "headlineTextKey");
-    FIELD(DescriptionTextKey, "descriptionTextKey");
-    FIELD(AddedValueTextKey, "addedValueTextKey");
-    FIELD(AdditionalTextKey, "additionalTextKey");
-    FIELD(LastCallNotificationKey, "lastCallNotificationKey");
-    FIELD(ColorSchema, "colorSchema");
-}
-
-#define BASE_DISPLAY_FIELDS                        \
-    FIELD(CallToActionType, "callToActionType");   \
-    FIELD(BackgroundImageId, "backgroundImageId"); \
-    FIELD(IconId, "iconId");                       \
-    FIELD(ExternalIconId, "externalIconId");       \
-    FIELD(Overrider, "override")
-
-DESCRIBE(HomeButtonPromotionDisplayData) {
-    BASE_DISPLAY_FIELDS;
-    FIELD(ShowTimer, "showTimer");
-}
-
-DESCRIBE(ShopPromotionDisplayData) {
-    BASE_DISPLAY_FIELDS;
-    FIELD(SubType, "subType", kEnumAsString);
-    FIELD(Widget, "widget");
-}
-
-DESCRIBE(PopupPromotionDisplayData) {
-    BASE_DISPLAY_FIELDS;
-    FIELD(MainScreenCooldownSeconds, "mainScreenCooldownSeconds");
-    FIELD(BannerType, "bannerType");
-    FIELD(SubType, "subType", kEnumAsString);
-}
-
-DESCRIBE(EndRunBannerDisplayData) {
-    BASE_DISPLAY_FIELDS;
-    FIELD(SubType, "subType", kEnumAsString);
-}
-
-DESCRIBE(MeMenuPromotionDisplayData) {
-    BASE_DISPLAY_FIELDS;
-}
-
-#undef BASE_DISPLAY_FIELDS
 
 DESCRIBE(PromotionData) {
     FIELD(ID, "id", kRequired);
@@ -109,34 +62,7 @@ DESCRIBE(PromotionDataCollection) {
     FIELD(UserCateredPromotions, "userCateredPromotions");
 }
 
-// Shared display.
-
-Shared<SharedPromotionDisplayData> SharedPromotionDisplayData::Clone() const {
-    const auto copy = MakeShared<SharedPromotionDisplayData>();
-    copy->HeadlineTextKey = HeadlineTextKey;
-    copy->DescriptionTextKey = DescriptionTextKey;
-    copy->AddedValueTextKey = AddedValueTextKey;
-    copy->AdditionalTextKey = AdditionalTextKey;
-    copy->LastCallNotificationKey = LastCallNotificationKey;
-    copy->ColorSchema = ColorSchema;
-    return copy;
-}
-
-void SharedPromotionDisplayData::ApplyOverride(const SharedPromotionDisplayData* overrider) {
-    if (overrider == nullptr) return;
-    for (auto field : {&SharedPromotionDisplayData::HeadlineTextKey, &SharedPromotionDisplayData::DescriptionTextKey,
-                       &SharedPromotionDisplayData::AddedValueTextKey, &SharedPromotionDisplayData::ColorSchema}) {
-        if (!(overrider->*field).empty()) this->*field = overrider->*field;
-    }
-}
-
-std::optional<CallToActionType> BasePromotionDisplayData::GetCallActionType() const {
-    if (CallToActionType.empty()) return Vovezur::CallToActionType::OpenPopup;
-    return ParseEnum<Vovezur::CallToActionType>(CallToActionType, NameMatch::Exact);
-}
-
 // Promotion.
-
 const std::vector<Shared<BasePromotionDisplayData>>& PromotionData::GatherAllPromotionDisplays() {
     if (_allDisplays) return *_allDisplays;
     std::vector<Shared<BasePromotionDisplayData>>& displays = _allDisplays.emplace();
@@ -234,7 +160,6 @@ bool PromotionData::RequirementsHold() const {
 }
 
 // Scheduled entry.
-
 Shared<TimeSlotData> ScheduledPromotionData::TimeSlot() const {
     return KeyReference<TimeSlotData>::Get(TimeSlotId);
 }
@@ -277,7 +202,6 @@ bool ScheduledPromotionData::IsPromotingAnyNonConsumables(const RewardList& item
 }
 
 // Collection.
-
 void PromotionDataCollection::RegisterReferences() {
     TypedKeyReferences::CreateEntry<PromotionData>().Register([promotions = Promotions] {
         CaseBlindMap<Shared<PromotionData>> byId;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotion_display_data.h"
 #include "platform/base/date_time.h"
 #include "ui/popups/automatic/popup_opening.h"
 

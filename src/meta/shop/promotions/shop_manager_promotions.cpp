@@ -9,6 +9,7 @@
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotion_display_data.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_model.h"
 #include "profile/profile_manager.h"

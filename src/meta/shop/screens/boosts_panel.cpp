@@ -7,7 +7,7 @@
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/products/product_group_data.h"
 #include "meta/shop/screens/product_widget.h"
-#include "meta/shop/screens/shop_cards.h"
+#include "meta/shop/screens/section_header_widget.h"
 #include "meta/shop/shop_data.h"
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"

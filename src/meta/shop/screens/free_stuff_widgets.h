@@ -1,6 +1,7 @@
 #pragma once
 
-#include "meta/shop/screens/shop_cards.h"
+#include "meta/shop/screens/loot_box_product_shop_widget.h"
+#include "meta/shop/screens/section_header_widget.h"
 
 namespace Brantel::Vovezur {
 

@@ -7,7 +7,7 @@
 #include "messaging/notifications/in_game_notification.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
-#include "meta/shop/promotions/screens/promotion_shop_widgets.h"
+#include "meta/shop/promotions/screens/smart_promotion_group_widget.h"
 #include "meta/shop/screens/shop_widget.h"
 #include "meta/widgets/top_menu_bar.h"
 #include "platform/assets/content_attributes.h"

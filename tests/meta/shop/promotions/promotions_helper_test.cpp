@@ -4,6 +4,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/data_processor.h"
 #include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotion_display_data.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/purchase_flow_controller.h"
 #include "meta/shop/screens/product_widget.h"

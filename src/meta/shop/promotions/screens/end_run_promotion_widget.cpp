@@ -12,7 +12,7 @@
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/rewards/thumbnails/thumbnail_layouts.h"
 #include "meta/shop/promotions/promotions_helper.h"
-#include "meta/shop/promotions/screens/promotion_color_schemas.h"
+#include "meta/shop/promotions/screens/promotion_color_schema_receiver.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/widgets/price_display.h"
 #include "platform/assets/content_attributes.h"

@@ -9,7 +9,7 @@
 #include "meta/rewards/thumbnails/thumbnail_widget.h"
 #include "meta/rewards/widgets/reward_item_widget.h"
 #include "meta/shop/products/product_data.h"
-#include "meta/shop/promotions/screens/promotion_color_schemas.h"
+#include "meta/shop/promotions/screens/promotion_color_schema_receiver.h"
 #include "meta/shop/screens/product_widget.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/widgets/price_display.h"

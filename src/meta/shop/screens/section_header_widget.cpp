@@ -1,0 +1,73 @@
+#include "meta/shop/screens/section_header_widget.h"
+
+#include "meta/shop/shop_data.h"
+#include "platform/assets/content_attributes.h"
+#include "platform/base/describe.h"
+#include "platform/scene/scene_object.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/tooltips/tooltip_types.h"
+#include "ui/translate.h"
+#include "ui/widgets/buttons/simple_button.h"
+
+namespace Brantel::Vovezur {
+
+namespace {
+
+void SetActive(const Ref<SimpleButton>& button, bool active) {
+    if (button) button->GetObject().SetActive(active);
+}
+
+}  // namespace
+
+DESCRIBE(SectionHeaderWidget) {
+    FIELD(_headerText);
+    FIELD(_descriptionText, OptionalReference());
+    FIELD(_infoButton, OptionalReference());
+    FIELD(_tooltipAnchor, OptionalReference());
+}
+
+// Headers and banners.
+void SectionHeaderWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
+                                       UpdateLayoutCallback onUpdateLayout) {
+    if (!data) return;
+    _headlineKey = data->Text;
+    _descriptionKey = data->Description;
+    _tooltipKey = data->Tooltip;
+    _showInfo = !_tooltipKey.empty();
+    if (_infoButton) {
+        _infoButton->RemoveAllListeners();
+        _infoButton->OnClick.Add(this, &SectionHeaderWidget::HandleInfoClick);
+    }
+    ShopWidget::BuildElement(std::move(data), parentSlot, std::move(onUpdateLayout));
+}
+
+std::string SectionHeaderWidget::LocalizedHeadline() const {
+    return Translate(_headlineKey);
+}
+
+void SectionHeaderWidget::RefreshWidget() {
+    UpdateHeader();
+    SetActive(_infoButton, _showInfo);
+    if (!_descriptionKey.empty() && _descriptionText) {
+        _descriptionText->GetObject().SetActive(true);
+        _descriptionText->SetText([key = _descriptionKey] { return Translate(key); });
+    }
+}
+
+void SectionHeaderWidget::UpdateHeader() {
+    _headerText->SetText([this] { return LocalizedHeadline(); });
+}
+
+void SectionHeaderWidget::HandleInfoClick() {
+    const Ref<SceneObject> anchor =
+        _tooltipAnchor ? _tooltipAnchor : (_infoButton ? &_infoButton->GetObject() : nullptr);
+    if (!anchor || _tooltipKey.empty()) return;
+    ShowCardTooltip(anchor, _tooltipKey, TooltipArrowAnchor::TopRight);
+}
+
+void SectionHeaderWidget::OnDestroyed() {
+    HideCardTooltip();
+    ShopWidget::OnDestroyed();
+}
+
+}  // namespace Brantel::Vovezur
