@@ -6,6 +6,9 @@
 #include "platform/base/shared.h"
 #include "presentation/character/outfit_configs.h"
 
+// A container of the modular reward widget, for one kind of reward. Every name is a text function, so that it follows a
+// change of language.
+
 namespace Brantel::Vovezur {
 
 class AddedMultiplierWidget;

@@ -5,6 +5,9 @@
 #include "platform/base/ref.h"
 #include "platform/base/shared.h"
 
+// A container of the modular reward widget, for one kind of reward. Every name is a text function, so that it follows a
+// change of language.
+
 namespace Brantel::Vovezur {
 
 class ImageLoader;
