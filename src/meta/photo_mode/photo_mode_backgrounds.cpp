@@ -3,7 +3,7 @@
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/device_capabilities.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "meta/photo_mode/photo_mode_input.h"
+#include "meta/photo_mode/input_config.h"
 #include "meta/photo_mode/photo_mode_system.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"

@@ -1,8 +1,8 @@
 #include "meta/photo_mode/photo_mode_strategy.h"
 
 #include "core/events/event_provider.h"
+#include "meta/photo_mode/input_config.h"
 #include "meta/photo_mode/photo_mode_character.h"
-#include "meta/photo_mode/photo_mode_input.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/render/camera.h"

@@ -2,7 +2,8 @@
 
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
-#include "meta/photo_mode/photo_mode_views.h"
+#include "meta/photo_mode/photo_mode_character_interaction_slice.h"
+#include "meta/photo_mode/photo_mode_slice.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice_manager.h"
 

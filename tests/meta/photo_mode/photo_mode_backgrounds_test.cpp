@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "meta/photo_mode/photo_mode_input.h"
+#include "meta/photo_mode/input_config.h"
 #include "meta/photo_mode/photo_mode_system.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/scene/scene_object.h"

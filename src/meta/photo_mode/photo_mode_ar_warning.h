@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/popups/composed_popup_slice.h"
+
+namespace Brantel::Vovezur {
+
+/// Asks the player to mind their surroundings before AR starts.
+class PhotoModeARWarning final : public ComposedPopupSlice {
+public:
+    void OkClick();
+
+private:
+    DESCRIBED(PhotoModeARWarning);
+};
+
+}  // namespace Brantel::Vovezur
