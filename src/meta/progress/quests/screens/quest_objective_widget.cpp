@@ -9,7 +9,7 @@
 #include "app/assets/image_loaders.h"
 #include "meta/progress/quests/quest_manager.h"
 #include "meta/progress/quests/screens/quest_widget_animator.h"
-#include "meta/rewards/visuals/item_visuals.h"
+#include "meta/rewards/visuals/item_visual_set.h"
 #include "meta/widgets/flying_sprite_controller.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"

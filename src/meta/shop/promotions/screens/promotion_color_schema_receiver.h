@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "ui/widgets/colors/background_color_data.h"
 #include "ui/widgets/colors/color_receiver.h"
+#include "ui/widgets/colors/reward_color_data.h"
+#include "ui/widgets/colors/thumbnail_color_data.h"
 
 namespace Brantel::Vovezur {
 

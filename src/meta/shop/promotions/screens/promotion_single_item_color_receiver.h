@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ui/widgets/colors/background_color_data.h"
 #include "ui/widgets/colors/color_receiver.h"
+#include "ui/widgets/colors/reward_color_data.h"
 
 namespace Brantel::Vovezur {
 
