@@ -11,6 +11,7 @@
 #include "platform/base/describe.h"
 #include "platform/scene/frame_time.h"
 #include "platform/sdk/ad_mediation_service.h"
+#include "platform/sdk/ad_verification_service.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/pump.h"
 #include "tests/support/scene_fixture.h"

@@ -8,6 +8,7 @@
 #include "ads/ad_manager.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/sdk/ad_mediation_service.h"
+#include "platform/sdk/ad_network_screens.h"
 #include "tests/play/ad_placements_state.h"
 #include "tests/play/driver.h"
 #include "tests/play/interface_commands.h"

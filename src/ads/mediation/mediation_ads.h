@@ -10,7 +10,7 @@
 #include "ads/objects/rewarded_ad.h"
 #include "ads/services/ad_request.h"
 #include "ads/services/ad_service.h"
-#include "platform/sdk/ad_mediation_service.h"
+#include "platform/sdk/ad_network_records.h"
 
 namespace Brantel::Ads {
 

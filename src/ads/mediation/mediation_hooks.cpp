@@ -3,6 +3,7 @@
 #include "ads/mediation/mediation_ad_configuration.h"
 #include "ads/utility/instance_discovery.h"
 #include "platform/sdk/ad_mediation_service.h"
+#include "platform/sdk/ad_verification_service.h"
 
 namespace Brantel::Ads {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/data/ad_user_data.h"
-#include "platform/sdk/ad_mediation_service.h"
+#include "platform/sdk/ad_network_records.h"
 
 namespace Brantel::Ads {
 

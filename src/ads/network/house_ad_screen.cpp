@@ -6,6 +6,7 @@
 #include "platform/base/format.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/scene_object.h"
+#include "platform/sdk/ad_mediation_service.h"
 #include "ui/translate.h"
 
 namespace Brantel::Ads {

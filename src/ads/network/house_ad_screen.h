@@ -4,7 +4,7 @@
 
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/component.h"
-#include "platform/sdk/ad_mediation_service.h"
+#include "platform/sdk/ad_network_screens.h"
 
 namespace Brantel::Ads {
 

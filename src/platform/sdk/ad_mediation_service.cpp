@@ -40,14 +40,8 @@ std::atomic<int>& Uncaught() {
     return count;
 }
 
-std::unique_ptr<AdVerificationService>& VerificationSlot() {
-    static std::unique_ptr<AdVerificationService> service;
-    return service;
-}
-
 const ResetStep kReset([] {
     Slot().reset();
-    VerificationSlot().reset();
     Screens() = nullptr;
     Uncaught() = 0;
 });
@@ -59,24 +53,6 @@ const FrameStep kStep(FramePhase::FinishedWork, [] {
 }  // namespace
 
 DESCRIBE_ENUM(AdNetworkBehaviour, Fill, NoFill, LoadFailure, Slow, ShowFailure, EarlyClose);
-
-std::string AdNetworkError::ToString() const {
-    return Format("{0}: {1}", code, description);
-}
-
-std::string AdNetworkInfo::ToString() const {
-    return Format("adUnit: {0}, adNetwork: {1}, placement: {2}", adUnit, adNetwork, placement);
-}
-
-std::vector<std::pair<std::string, std::string>> AdNetworkSegment::KeyValues() const {
-    std::vector<std::pair<std::string, std::string>> values{
-        {"age", std::to_string(age)},           {"level", std::to_string(level)},
-        {"isPaying", std::to_string(isPaying)}, {"userCreationDate", std::to_string(userCreationDate)},
-        {"iapTotal", Format("{0}", iapTotal)},
-    };
-    values.insert(values.end(), custom.begin(), custom.end());
-    return values;
-}
 
 /// The network's own thread for its callbacks. The main thread hands it a batch and waits until it is delivered.
 struct AdMediationService::CallbackThread {
@@ -490,23 +466,6 @@ void AdMediationService::DeliverDueEvents() {
 void AdMediationService::RunOnCallbackThread(std::vector<std::function<void()>> batch) {
     if (!_thread) _thread = std::make_unique<CallbackThread>();
     _thread->Deliver(std::move(batch));
-}
-
-AdVerificationService& AdVerificationService::Instance() {
-    if (!VerificationSlot()) VerificationSlot() = std::make_unique<AdVerificationService>();
-    return *VerificationSlot();
-}
-
-void AdVerificationService::Initialize(const std::string& appKey, Configuration configuration) {
-    constexpr int kMissingKeyCode = 1;
-    _appKey = appKey;
-    _configuration = std::move(configuration);
-    _initialized = !appKey.empty();
-    if (_initialized) {
-        if (_configuration.onSuccess) _configuration.onSuccess();
-    } else if (_configuration.onFailure) {
-        _configuration.onFailure(kMissingKeyCode, "The application key is empty");
-    }
 }
 
 }  // namespace Brantel

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/base/thread_safe_event.h"
+#include "platform/sdk/ad_network_records.h"
+#include "platform/sdk/ad_network_screens.h"
 
 namespace Brantel {
 
@@ -29,84 +31,6 @@ enum class AdNetworkBehaviour {
     ShowFailure,
     /// Ads load and show, and can be closed before their end, which earns nothing.
     EarlyClose,
-};
-
-struct AdNetworkError {
-    int code = 0;
-    std::string description;
-
-    std::string ToString() const;
-};
-
-/// What a watched rewarded ad pays, as the network's dashboard names it.
-struct AdNetworkReward {
-    std::string placementName;
-    std::string rewardName;
-    int rewardAmount = 0;
-};
-
-/// The ad that an event is about.
-struct AdNetworkInfo {
-    std::string adUnit;
-    std::string adNetwork;
-    std::string placement;
-
-    std::string ToString() const;
-};
-
-/// The player as the network's targeting sees them.
-struct AdNetworkSegment {
-    int age = 0;
-    int level = 0;
-    int isPaying = 0;
-    int64_t userCreationDate = 0;
-    double iapTotal = 0;
-    std::vector<std::pair<std::string, std::string>> custom;
-
-    /// Every field, as the network reports the segment back.
-    std::vector<std::pair<std::string, std::string>> KeyValues() const;
-};
-
-/// One impression's revenue record.
-struct AdNetworkImpression {
-    std::string auctionId, adUnit, adNetwork, instanceName, instanceId, country, placement;
-    std::optional<double> revenue;
-    std::string precision, ab, segmentName;
-    std::optional<double> lifetimeRevenue;
-    std::string encryptedCPM;
-    std::optional<int> conversionValue;
-    std::string allData;
-};
-
-struct AdNetworkBannerSize {
-    /// "BANNER", "LARGE", "RECTANGLE", "SMART", or empty for pixels.
-    std::string name;
-    int width = 0;
-    int height = 0;
-    bool adaptive = false;
-};
-
-enum class AdNetworkBannerPosition { Top, Bottom };
-
-/// What the network puts on the screen. The game draws it (`AdMediationService::SetScreens`) and reports back.
-struct AdNetworkScreen {
-    enum class Kind { Rewarded, Interstitial };
-
-    Kind kind = Kind::Rewarded;
-    std::string placement;
-    int countdownSeconds = 0;
-    /// The close button shows from the start, not only when the countdown is over.
-    bool closableAtOnce = false;
-};
-
-/// Draws the network's full-screen ads and its banner, on the main thread.
-class IAdNetworkScreens {
-public:
-    virtual ~IAdNetworkScreens() = default;
-    /// Reports `ReportScreenOpened`, then `ReportCountdownFinished`, then `ReportScreenClosed` when the player closes
-    /// it.
-    virtual void ShowFullScreen(const AdNetworkScreen& screen) = 0;
-    virtual void SetBanner(std::optional<AdNetworkBannerPosition> shownAt, const AdNetworkBannerSize& size) = 0;
 };
 
 /// A list of callbacks that the network raises on its own callback thread. Any thread may add and remove.
@@ -296,34 +220,6 @@ private:
     std::vector<Pending> _pending;
     uint64_t _order = 0;
     std::unique_ptr<CallbackThread> _thread;
-};
-
-/// Stands in for the ad verification SDK, which watches the quality of the ads shown. It only remembers how it was
-/// started. Main thread.
-class AdVerificationService {
-public:
-    enum class LogLevel { Verbose, Warning };
-    struct Configuration {
-        std::string userId;
-        bool coppa = false;
-        bool testMode = false;
-        LogLevel logLevel = LogLevel::Warning;
-        std::function<void()> onSuccess;
-        std::function<void(int code, const std::string& message)> onFailure;
-    };
-
-    static AdVerificationService& Instance();
-
-    /// Answers through the configuration's callbacks: a failure when the key is empty.
-    void Initialize(const std::string& appKey, Configuration configuration);
-    bool IsInitialized() const { return _initialized; }
-    const std::string& AppKey() const { return _appKey; }
-    const Configuration& Config() const { return _configuration; }
-
-private:
-    bool _initialized = false;
-    std::string _appKey;
-    Configuration _configuration;
 };
 
 }  // namespace Brantel

@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/base/date_time.h"
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
@@ -198,6 +204,35 @@ TEST(Type, NumbersStayInRange) {
     EXPECT_EQ(small, -128);
     EXPECT_FALSE(TypeOf<uint64_t>().CanHold(-1));
     EXPECT_TRUE(TypeOf<uint32_t>().CanHold(4'294'967'295));
+}
+
+// Each family of values has its own descriptor: one that fell back to the general one would read as a class.
+TEST(Type, EveryFamilyOfValuesHasItsOwnKind) {
+    const struct {
+        const TypeInfo& type;
+        TypeKind kind;
+    } cases[] = {
+        {TypeOf<bool>(), TypeKind::Bool},
+        {TypeOf<int16_t>(), TypeKind::Int16},
+        {TypeOf<uint64_t>(), TypeKind::UInt64},
+        {TypeOf<char16_t>(), TypeKind::Char},
+        {TypeOf<float>(), TypeKind::Float},
+        {TypeOf<double>(), TypeKind::Double},
+        {TypeOf<std::string>(), TypeKind::String},
+        {TypeOf<Gear>(), TypeKind::Enum},
+        {TypeOf<std::optional<Coupling>>(), TypeKind::Optional},
+        {TypeOf<std::vector<int>>(), TypeKind::List},
+        {TypeOf<std::deque<bool>>(), TypeKind::List},
+        {TypeOf<std::map<std::string, int>>(), TypeKind::Map},
+        {TypeOf<OrderedMap<Gear, std::optional<Coupling>>>(), TypeKind::Map},
+        {TypeOf<Shared<Painted>>(), TypeKind::Shared},
+        {TypeOf<Shared<const Painted>>(), TypeKind::Shared},
+        {TypeOf<Ref<IHorn>>(), TypeKind::Ref},
+        {TypeOf<Coupling>(), TypeKind::Class},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.type.Kind(), c.kind) << c.type.Name();
+    }
 }
 
 TEST(Type, ListsFieldsOfUndescribedTypes) {

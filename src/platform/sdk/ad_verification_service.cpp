@@ -1,0 +1,36 @@
+#include "platform/sdk/ad_verification_service.h"
+
+#include <memory>
+
+#include "platform/scene/frame_loop.h"
+
+namespace Brantel {
+namespace {
+
+std::unique_ptr<AdVerificationService>& VerificationSlot() {
+    static std::unique_ptr<AdVerificationService> service;
+    return service;
+}
+
+const ResetStep kReset([] { VerificationSlot().reset(); });
+
+}  // namespace
+
+AdVerificationService& AdVerificationService::Instance() {
+    if (!VerificationSlot()) VerificationSlot() = std::make_unique<AdVerificationService>();
+    return *VerificationSlot();
+}
+
+void AdVerificationService::Initialize(const std::string& appKey, Configuration configuration) {
+    constexpr int kMissingKeyCode = 1;
+    _appKey = appKey;
+    _configuration = std::move(configuration);
+    _initialized = !appKey.empty();
+    if (_initialized) {
+        if (_configuration.onSuccess) _configuration.onSuccess();
+    } else if (_configuration.onFailure) {
+        _configuration.onFailure(kMissingKeyCode, "The application key is empty");
+    }
+}
+
+}  // namespace Brantel
