@@ -2,7 +2,7 @@
 
 #include "app/app_managers.h"
 #include "identity/auth_manager.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/clock.h"
 #include "platform/base/describe.h"
 #include "profile/models/model_declaration.h"

@@ -12,8 +12,8 @@ namespace Brantel {
 
 class JsonContext;
 
-/// The door to the game's lenient JSON: between text, trees and described types (see json_attributes.h). Any thread may
-/// call it. Without a context, each call gets a default one.
+/// The door to the game's lenient JSON: between text, trees and described types (see field_flag_attributes.h). Any
+/// thread may call it. Without a context, each call gets a default one.
 ///
 /// Reading: keys ignore case and unknown ones are passed over. A missing key or null keeps the field's initial value;
 /// anything else replaces it. A number that does not convert is reported and reads as 0, an unknown enum name as 0, a

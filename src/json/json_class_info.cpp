@@ -4,9 +4,9 @@
 
 #include <fmt/core.h>
 
-#include "json/json_attributes.h"
 #include "json/json_context.h"
 #include "json/json_errors.h"
+#include "json/json_field_info_modifier_attribute.h"
 #include "json/reflection/reflection_wrapper.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/base/describe.h"

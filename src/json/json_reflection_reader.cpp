@@ -6,7 +6,7 @@
 #include "json/json_errors.h"
 #include "json/json_parser.h"
 #include "json/json_reflection_parser.h"
-#include "json/validation/validation_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "libs/core/crash_reports.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/base/diagnostics.h"

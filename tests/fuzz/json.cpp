@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 
+#include "json/field_flag_attributes.h"
 #include "json/json_api.h"
-#include "json/json_attributes.h"
 #include "json/json_context.h"
+#include "json/serialize_file_attribute.h"
 #include "platform/base/date_time.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "json/field_flag_attributes.h"
 #include "json/json_api.h"
 #include "json/json_context.h"
 #include "json/json_errors.h"
 #include "json/json_file_serializer.h"
-#include "json/validation/validation_attributes.h"
+#include "json/serialize_file_attribute.h"
+#include "json/validation/required_attribute.h"
 #include "platform/base/date_time.h"
 #include "platform/base/describe.h"
 #include "platform/base/guid.h"

@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "json/field_flag_attributes.h"
 #include "json/json_api.h"
 #include "json/json_errors.h"
 #include "json/reflection/reflection_wrapper.h"
 #include "json/reflection/string_enum_ids.h"
+#include "json/validation/bound_attributes.h"
 #include "json/validation/example_data_models.h"
 #include "json/validation/json_schema_generator.h"
 #include "json/validation/json_schema_validator.h"
+#include "json/validation/reference_attributes.h"
+#include "json/validation/required_attribute.h"
+#include "json/validation/string_attributes.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "json/validation/validated_data_container.h"
-#include "json/validation/validation_attributes.h"
 #include "platform/base/describe.h"
 #include "tests/support/expect_log.h"
 

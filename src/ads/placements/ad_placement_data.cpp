@@ -2,8 +2,9 @@
 
 #include "backend/gamedata/typed_key_references.h"
 #include "backend/requirements/requirements_collection.h"
-#include "json/json_attributes.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/reference_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "meta/rewards/loot/loot_table_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/base/describe.h"

@@ -5,7 +5,8 @@
 
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
-#include "json/validation/validation_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "meta/rewards/loot/loot_table_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/reward_with_fallback.h"

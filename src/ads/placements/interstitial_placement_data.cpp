@@ -2,7 +2,7 @@
 
 #include "ads/placements/ad_placement_data.h"
 #include "backend/requirements/requirements_collection.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

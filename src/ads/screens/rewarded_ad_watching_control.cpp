@@ -14,7 +14,7 @@
 #include "backend/gamedata/general_data.h"
 #include "backend/gamedata/vovezur_game_data.h"
 #include "core/systems/system_provider.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/reward_item_data.h"

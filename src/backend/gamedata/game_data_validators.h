@@ -1,6 +1,6 @@
 #pragma once
 
-#include "json/validation/validation_attributes.h"
+#include "json/validation/json_property_validation_attribute.h"
 
 namespace Brantel::Vovezur {
 

@@ -6,7 +6,7 @@
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/key_reference.h"
 #include "backend/requirements/requirements_collection.h"
-#include "json/validation/validation_attributes.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "meta/rewards/reward_with_fallback.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "json/json_dom.h"
-#include "json/validation/validation_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

@@ -1,6 +1,9 @@
 #include "json/validation/example_data_models.h"
 
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "platform/base/describe.h"
 
 namespace Brantel {

@@ -2,7 +2,8 @@
 
 #include "json/json_class_info.h"
 #include "json/reflection/reflection_wrapper.h"
-#include "json/validation/validation_attributes.h"
+#include "json/validation/json_property_validation_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "platform/base/date_time.h"
 
 namespace Brantel {

@@ -1,8 +1,8 @@
 #include "messaging/notifications/notifications_data.h"
 
 #include "backend/gamedata/game_data_section.h"
-#include "json/json_attributes.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

@@ -7,7 +7,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirements_factory.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/inventory/inventory_requirements.h"
 #include "meta/rewards/reward_item_data.h"

@@ -1,6 +1,6 @@
 #include "meta/challenges/milestone_display_data.h"
 
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localization_helper.h"
 

@@ -1,7 +1,7 @@
 #include "meta/progress/score_multiplier_data.h"
 
 #include "app/app_managers.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "meta/events/live/live_events_manager.h"
 #include "platform/base/describe.h"
 

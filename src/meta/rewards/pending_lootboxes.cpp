@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backend/gamedata/vovezur_game_data.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"

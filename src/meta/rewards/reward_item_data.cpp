@@ -2,6 +2,9 @@
 
 #include "backend/gamedata/game_data_validators.h"
 #include "backend/gamedata/key_reference.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "meta/shop/wallet/currency.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"

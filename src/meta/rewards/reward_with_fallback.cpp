@@ -1,6 +1,8 @@
 #include "meta/rewards/reward_with_fallback.h"
 
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/reference_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"

@@ -3,7 +3,11 @@
 #include "ads/placements/ad_placements_data.h"
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/reference_attributes.h"
+#include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "platform/base/describe.h"
 

@@ -2,7 +2,7 @@
 
 #include "backend/gamedata/general_data.h"
 #include "backend/gamedata/vovezur_game_data.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 #include "profile/models/model_declaration.h"
 

@@ -1,6 +1,6 @@
 #include "profile/cloud/cloud_sync_model.h"
 
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 #include "profile/models/model_declaration.h"
 

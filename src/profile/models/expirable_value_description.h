@@ -1,6 +1,6 @@
 #pragma once
 
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "profile/models/expirable_value.h"

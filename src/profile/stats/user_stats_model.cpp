@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/clock.h"
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "json/field_flag_attributes.h"
 #include "json/json_api.h"
-#include "json/json_attributes.h"
 #include "libs/core/settings/settings.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"

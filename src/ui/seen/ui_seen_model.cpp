@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/clock.h"
 #include "platform/base/describe.h"
 #include "profile/profile_manager.h"

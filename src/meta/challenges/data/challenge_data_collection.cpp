@@ -2,8 +2,9 @@
 
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
-#include "json/json_attributes.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/reference_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "libs/core/logging/log.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/data/challenge_set.h"

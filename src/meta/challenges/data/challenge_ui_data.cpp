@@ -1,7 +1,7 @@
 #include "meta/challenges/data/challenge_ui_data.h"
 
-#include "json/json_attributes.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
 #include "ui/popups/info_popup_state_info.h"
 

@@ -1,7 +1,7 @@
 #include "meta/challenges/data/elite_challenge.h"
 
-#include "json/json_attributes.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "meta/challenges/data/reward_tier.h"
 #include "platform/base/describe.h"
 

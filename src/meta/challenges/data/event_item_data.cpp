@@ -1,7 +1,7 @@
 #include "meta/challenges/data/event_item_data.h"
 
-#include "json/json_attributes.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

@@ -2,8 +2,9 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
-#include "json/json_attributes.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/hunts/character_hunt_model.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "meta/events/hunts/word_hunt_model.h"
 #include "platform/base/describe.h"
 #include "profile/cloud/model_merger.h"

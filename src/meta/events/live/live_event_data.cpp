@@ -2,8 +2,11 @@
 
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/game_data_section.h"
-#include "json/json_attributes.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/reference_attributes.h"
+#include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "meta/events/hunts/character_hunt_data.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/shop/products/product_data.h"

@@ -2,7 +2,12 @@
 
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/reference_attributes.h"
+#include "json/validation/required_attribute.h"
+#include "json/validation/string_attributes.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

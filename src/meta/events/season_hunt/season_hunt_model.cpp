@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 #include "profile/cloud/model_merger.h"
 #include "profile/models/model_declaration.h"

@@ -7,7 +7,7 @@
 #include "app/assets/image_loaders.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"

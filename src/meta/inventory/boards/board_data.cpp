@@ -1,7 +1,10 @@
 #include "meta/inventory/boards/board_data.h"
 
 #include "backend/gamedata/game_data_section.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/reference_attributes.h"
+#include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/base/describe.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 

@@ -2,7 +2,11 @@
 
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/reference_attributes.h"
+#include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/base/describe.h"

@@ -1,6 +1,7 @@
 #include "meta/inventory/upgrades/modifier_data.h"
 
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

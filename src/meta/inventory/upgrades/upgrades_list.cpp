@@ -1,6 +1,7 @@
 #include "meta/inventory/upgrades/upgrades_list.h"
 
-#include "json/validation/validation_attributes.h"
+#include "json/validation/reference_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/base/describe.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/vovezur_exception.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 #include "profile/models/expirable_value_description.h"
 

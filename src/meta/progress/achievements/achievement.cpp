@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "backend/gamedata/game_data_section.h"
-#include "json/validation/validation_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/base/describe.h"
 

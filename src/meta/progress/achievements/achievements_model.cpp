@@ -5,8 +5,8 @@
 
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/vovezur_game_data.h"
-#include "json/json_attributes.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
 #include "meta/progress/achievements/achievement.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"

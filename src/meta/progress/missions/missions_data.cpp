@@ -1,8 +1,9 @@
 #include "meta/progress/missions/missions_data.h"
 
 #include "backend/gamedata/game_data_section.h"
-#include "json/json_attributes.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/base/describe.h"
 

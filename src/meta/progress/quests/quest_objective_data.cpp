@@ -4,8 +4,8 @@
 
 #include "backend/requirements/requirements_collection.h"
 #include "backend/requirements/requirements_factory.h"
-#include "json/json_attributes.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
 #include "ui/menu/game_shortcut.h"
 

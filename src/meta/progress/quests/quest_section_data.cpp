@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-#include "json/json_attributes.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "meta/progress/quests/quest_objective_data.h"
 #include "platform/base/describe.h"
 

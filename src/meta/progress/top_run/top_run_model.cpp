@@ -4,7 +4,7 @@
 
 #include "app/app_core.h"
 #include "app/services/app_time.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 #include "profile/models/model_declaration.h"
 

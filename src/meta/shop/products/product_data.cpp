@@ -4,6 +4,9 @@
 
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/game_data_validators.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/shop/products/sales_data.h"
 #include "platform/base/describe.h"

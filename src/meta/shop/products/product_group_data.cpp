@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/reference_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/format.h"

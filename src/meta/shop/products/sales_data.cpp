@@ -1,6 +1,7 @@
 #include "meta/shop/products/sales_data.h"
 
-#include "json/validation/validation_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/reference_attributes.h"
 #include "meta/shop/products/product_group_data.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "platform/base/describe.h"

@@ -1,6 +1,6 @@
 #include "meta/shop/promo_codes/promo_codes_service.h"
 
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

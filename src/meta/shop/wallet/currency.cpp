@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "libs/core/crash_reports.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"

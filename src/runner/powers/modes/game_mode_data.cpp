@@ -2,9 +2,9 @@
 
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "json/json_dom.h"
-#include "json/validation/validation_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "runner/powers/mutators/mutator_data.h"

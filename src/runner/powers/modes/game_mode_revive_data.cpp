@@ -1,6 +1,7 @@
 #include "runner/powers/modes/game_mode_revive_data.h"
 
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/reference_attributes.h"
 #include "meta/rewards/loot/loot_table_data.h"
 #include "platform/base/describe.h"
 

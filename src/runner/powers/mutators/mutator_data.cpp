@@ -4,9 +4,10 @@
 
 #include "backend/gamedata/key_reference.h"
 #include "backend/requirements/requirements_collection.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "json/json_dom.h"
-#include "json/validation/validation_attributes.h"
+#include "json/validation/reference_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

@@ -4,7 +4,7 @@
 
 #include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "platform/base/describe.h"

@@ -2,8 +2,8 @@
 
 #include "backend/gamedata/game_data_section.h"
 #include "backend/requirements/requirements_collection.h"
-#include "json/json_attributes.h"
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 

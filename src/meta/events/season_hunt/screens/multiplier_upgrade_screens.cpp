@@ -7,7 +7,7 @@
 #include "app/assets/image_loaders.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/rewards/reward_item_data.h"

@@ -1,7 +1,7 @@
 #include "meta/events/season_hunt/screens/season_hunt_tier_widget.h"
 
 #include "app/app_managers.h"
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "meta/events/season_hunt/screens/season_hunt_panel.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/rewards/widgets/reward_widget.h"

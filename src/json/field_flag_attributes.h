@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "json/json_field_info_modifier_attribute.h"
 #include "platform/base/attribute.h"
 
 // Attributes that steer the JSON mapper: FIELD(State, "state", kEnumAsString, kForceSerialize).
@@ -9,14 +8,6 @@
 // field is mapped, private or not, unless it carries `kNonSerialized`.
 
 namespace Brantel {
-
-struct JsonFieldInfo;
-
-/// An attribute that edits a field's mapping. They are applied in the order declared.
-class JsonFieldInfoModifierAttribute : public Attribute {
-public:
-    virtual void ModifyFieldInfo(JsonFieldInfo& field) const = 0;
-};
 
 /// Writes an enum by name, and leaves it out when it is 0.
 class EnumAsStringAttribute final : public JsonFieldInfoModifierAttribute {
@@ -53,25 +44,6 @@ public:
 class IgnoreIfDefaultAttribute final : public JsonFieldInfoModifierAttribute {
 public:
     void ModifyFieldInfo(JsonFieldInfo& field) const override;
-};
-
-/// The field lives in a file of its own; see `JsonFileSerializer`.
-class SerializeFileAttribute final : public JsonFieldInfoModifierAttribute {
-public:
-    explicit SerializeFileAttribute(std::string filename) : SerializedFilename(std::move(filename)) {}
-    void ModifyFieldInfo(JsonFieldInfo& field) const override;
-
-    std::string SerializedFilename;
-};
-
-/// Cuts the field's texts to `size` UTF-16 units when writing, or fails on a longer one.
-class SerializedSizeLimitAttribute final : public JsonFieldInfoModifierAttribute {
-public:
-    SerializedSizeLimitAttribute(int size, bool failOnLimit) : Size(size), FailOnLimit(failOnLimit) {}
-    void ModifyFieldInfo(JsonFieldInfo& field) const override;
-
-    int Size;
-    bool FailOnLimit;
 };
 
 extern const EnumAsStringAttribute kEnumAsString;

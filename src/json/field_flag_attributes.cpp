@@ -1,4 +1,4 @@
-#include "json/json_attributes.h"
+#include "json/field_flag_attributes.h"
 
 #include "json/json_class_info.h"
 
@@ -34,15 +34,6 @@ void JsonSerializeKeyOnlyAttribute::ModifyFieldInfo(JsonFieldInfo& field) const 
 
 void IgnoreIfDefaultAttribute::ModifyFieldInfo(JsonFieldInfo& field) const {
     field.IgnoreIfDefault = true;
-}
-
-void SerializeFileAttribute::ModifyFieldInfo(JsonFieldInfo& field) const {
-    field.SerializedFileName = SerializedFilename;
-}
-
-void SerializedSizeLimitAttribute::ModifyFieldInfo(JsonFieldInfo& field) const {
-    field.SizeLimit = Size;
-    field.FailOnSizeLimit = FailOnLimit;
 }
 
 }  // namespace Brantel
