@@ -17,7 +17,7 @@
 #include "core/variables/variable_provider.h"
 #include "libs/analytics/analytics_manager.h"
 #include "libs/analytics/analytics_service.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/feature_events.h"
 #include "libs/analytics/persistent_event_log.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/model/elite_challenge_instance_data.h"

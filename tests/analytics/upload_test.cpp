@@ -7,7 +7,7 @@
 #include "libs/analytics/analytics_service.h"
 #include "libs/analytics/analytics_settings.h"
 #include "libs/analytics/backends.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/feature_events.h"
 #include "libs/analytics/persistent_event_log.h"
 #include "libs/core/crypt/base64.h"
 #include "libs/core/crypt/digests.h"

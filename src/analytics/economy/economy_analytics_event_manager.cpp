@@ -7,7 +7,7 @@
 #include "analytics/run/analytics_helper.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/economy_events.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/characters/characters_inventory_model.h"
 #include "meta/rewards/box_opened_event_data.h"

@@ -8,7 +8,7 @@
 #include "analytics/features/shared_feature_base_event.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/feature_events.h"
 #include "platform/base/describe.h"
 #include "platform/base/type.h"
 

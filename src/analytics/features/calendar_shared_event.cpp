@@ -4,7 +4,6 @@
 
 #include "analytics/analytics_values.h"
 #include "analytics/features/shared_feature_base_event.h"
-#include "libs/analytics/generated_events.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/calendar_model.h"
 #include "meta/progress/missions/missions_model.h"

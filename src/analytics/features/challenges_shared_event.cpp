@@ -4,7 +4,6 @@
 
 #include "analytics/analytics_values.h"
 #include "analytics/features/shared_feature_base_event.h"
-#include "libs/analytics/generated_events.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/model/elite_challenge_instance_data.h"
 #include "meta/challenges/model/reward_tier_data.h"

@@ -1,7 +1,7 @@
 #include "analytics/features/feature_event_extensions.h"
 
 #include "analytics/analytics_values.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/feature_events.h"
 #include "platform/base/type.h"
 
 namespace Brantel::Vovezur::AnalyticsFeatureEventExtensions {

@@ -5,7 +5,6 @@
 #include "analytics/analytics_values.h"
 #include "analytics/features/shared_feature_base_event.h"
 #include "app/app_managers.h"
-#include "libs/analytics/generated_events.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/progress/missions/missions_model.h"
 #include "platform/base/describe.h"

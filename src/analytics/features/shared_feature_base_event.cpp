@@ -5,7 +5,6 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/analytics_values.h"
 #include "app/app_managers.h"
-#include "libs/analytics/generated_events.h"
 #include "meta/progress/missions/missions_model.h"
 #include "platform/base/describe.h"
 #include "platform/base/type.h"

@@ -15,7 +15,7 @@
 #include "backend/gamedata/features_toggle_manager.h"
 #include "core/systems/system_provider.h"
 #include "core/variables/variable_provider.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/run_events.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/inventory/upgrades/modifier_data.h"
 #include "meta/inventory/upgrades/upgrades_model.h"

@@ -12,7 +12,7 @@
 #include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/app_events.h"
 #include "libs/core/logging/log.h"
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_context.h"

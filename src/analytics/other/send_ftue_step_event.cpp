@@ -4,7 +4,7 @@
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "core/events/event_provider.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/app_events.h"
 #include "platform/base/describe.h"
 #include "platform/base/type.h"
 #include "runner/session/tutorial/tutorial_ids.h"

@@ -16,7 +16,7 @@
 #include "backend/content/daraver_data_manager.h"
 #include "backend/rest/app_services.h"
 #include "core/pooling/pool_manager.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/project_common_group_parameters.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/scene/frame_loop.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "libs/analytics/parameter_classes.h"
+#include "libs/analytics/core_parameters.h"
 #include "platform/base/date_time.h"
 
 namespace Brantel::Analytics {

@@ -4,8 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "libs/analytics/ad_parameters.h"
 #include "libs/analytics/backends.h"
-#include "libs/analytics/parameter_classes.h"
+#include "libs/analytics/bootstrap_parameters.h"
+#include "libs/analytics/core_parameters.h"
+#include "libs/analytics/iap_transaction_parameters.h"
+#include "libs/analytics/loading_parameters.h"
+#include "libs/analytics/session_parameters.h"
+#include "libs/analytics/xpromo_parameters.h"
 #include "platform/base/event.h"
 
 namespace Brantel {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "libs/analytics/analytics_settings.h"
-#include "libs/analytics/parameter_classes.h"
+#include "libs/analytics/event_parameters.h"
 #include "libs/core/logging/log.h"
 #include "platform/base/cancellation.h"
 #include "platform/base/clock.h"

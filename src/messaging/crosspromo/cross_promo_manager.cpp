@@ -7,6 +7,7 @@
 #include "libs/analytics/audience/audience_manager.h"
 #include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "libs/analytics/wrapper/event_data.h"
+#include "libs/analytics/wrapper/xpromo_data.h"
 #include "libs/core/storage/file_storage.h"
 #include "libs/http/http_requester.h"
 #include "messaging/crosspromo/campaign_service.h"

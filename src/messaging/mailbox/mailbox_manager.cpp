@@ -17,7 +17,7 @@
 #include "core/events/event_provider.h"
 #include "identity/auth/auth_contracts.h"
 #include "identity/auth_manager.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/mail_events.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/derived_reward_response.h"

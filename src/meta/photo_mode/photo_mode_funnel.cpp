@@ -6,7 +6,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/device_capabilities.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/app_events.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "ui/seen/ui_seen_model.h"

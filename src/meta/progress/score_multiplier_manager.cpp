@@ -8,7 +8,7 @@
 #include "backend/gamedata/features_toggle_manager.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "libs/analytics/audience/audience_manager.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/feature_events.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"

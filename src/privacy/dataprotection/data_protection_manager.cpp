@@ -12,7 +12,6 @@
 #include "identity/friends_manager.h"
 #include "identity/identity_model.h"
 #include "identity/social/auth_social_integration.h"
-#include "libs/analytics/generated_events.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "privacy/consent/consent_manager.h"
 #include "privacy/dataprotection/account_deletion_event.h"

@@ -4,6 +4,7 @@
 
 #include "libs/analytics/analytics_event.h"
 #include "libs/analytics/analytics_settings.h"
+#include "libs/analytics/bootstrap_parameters.h"
 #include "libs/core/settings/settings_reader.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/scene_fixture.h"

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "libs/analytics/session_parameters.h"
 #include "libs/analytics/wrapper/event_data.h"
+#include "libs/analytics/wrapper/xpromo_data.h"
 #include "libs/boot/bootstrap_analytics.h"
 #include "libs/http/connection/network_connection_listener.h"
 #include "platform/base/described.h"

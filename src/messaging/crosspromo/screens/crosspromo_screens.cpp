@@ -8,7 +8,7 @@
 #include "backend/gamedata/features_toggle_manager.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/app_events.h"
 #include "libs/core/crash_reports.h"
 #include "messaging/crosspromo/crosspromo_presenter.h"
 #include "platform/assets/content_attributes.h"

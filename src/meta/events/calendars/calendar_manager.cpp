@@ -13,7 +13,7 @@
 #include "backend/requirements/requirements_factory.h"
 #include "core/random/brantel_random.h"
 #include "core/random/random_gen.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/feature_events.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/inventory/boards/boards_manager.h"

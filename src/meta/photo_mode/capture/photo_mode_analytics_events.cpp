@@ -3,7 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/collectible_events.h"
 
 namespace Brantel::Vovezur {
 namespace {

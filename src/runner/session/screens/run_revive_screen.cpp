@@ -8,7 +8,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
-#include "libs/analytics/generated_events.h"
+#include "libs/analytics/generated/run_events.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/screens/common/challenge_header_widget.h"

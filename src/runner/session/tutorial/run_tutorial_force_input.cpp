@@ -2,7 +2,6 @@
 
 #include "backend/gamedata/game_data_manager.h"
 #include "core/time/time_scale_controller.h"
-#include "libs/analytics/attribution/user_attribution.h"
 #include "runner/character/character_info.h"
 #include "runner/character/input/brantel_input.h"
 #include "runner/character/input/character_input_controller.h"

@@ -5,7 +5,6 @@
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
 #include "core/time/time_scale_controller.h"
-#include "libs/analytics/attribution/user_attribution.h"
 #include "runner/character/input/brantel_input.h"
 #include "runner/powers/power_system.h"
 #include "runner/session/tutorial/tutorial_system.h"

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "libs/analytics/event_parameters.h"
+#include "libs/analytics/parameter_accessors.h"
+
+namespace Brantel::Analytics {
+
+class SessionParameters : public EventParameters {
+public:
+    BRANTEL_INT_PARAMETER(Age, "age")
+    BRANTEL_TEXT_PARAMETER(Consent, "consent")
+    BRANTEL_TEXT_PARAMETER(GameLanguage, "lang")
+    BRANTEL_TEXT_PARAMETER(RegionCode, "region_code")
+};
+
+/// "user_engagement" carries no custom parameters.
+class UserEngagementParameters : public EventParameters {};
+
+}  // namespace Brantel::Analytics
