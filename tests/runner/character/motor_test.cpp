@@ -1,4 +1,5 @@
 #include "platform/scene/transform.h"
+#include "runner/character/collision/impact_frame_state.h"
 #include "runner/character/motor/basic_states.h"
 #include "runner/character/motor/carried_states.h"
 #include "runner/character/motor/scripted_jump_states.h"
@@ -166,6 +167,16 @@ TEST_F(Motor, ReviveBoxFindsEveryEntityHoweverMany) {
         AddObstacle("entity_blocker", 1, 1000 + static_cast<float>(i), {1, 1, 1}, 5);
     }
     EXPECT_GE(VovezurEntityHelper::FindEntitiesWithinBox(990, 300).size(), 250u);
+}
+
+TEST(ImpactDescription, ASideHitNamesItsSidesAndHeightBeforeItsEntity) {
+    ImpactFrameState state;
+    state.Left = true;
+    state.Right = true;
+    state.SideImpactY = 1.5f;
+    EXPECT_EQ(state.ToString(),
+              "Impact velocity:(0.00, 0.00, 0.00)\n\nSide impact\nLeft\nRight\nSide impact y:1.5\n"
+              "Entity: null\nEntityType: null\nSideDepth: Middle\n");
 }
 
 }  // namespace

@@ -1,5 +1,13 @@
+#include "platform/assets/asset.h"
+#include "platform/render/material.h"
+#include "platform/render/particles/particle_system.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
 #include "runner/character/chaser/chaser_graphics.h"
+#include "runner/character/effects/character_particles.h"
+#include "runner/character/stumble/stumble_effects.h"
+#include "runner/track/themes/theme_config.h"
 #include "tests/runner/character/runner_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -98,6 +106,26 @@ TEST_F(Stumbles, MovingTrainMakesTheKillWithoutTheChaser) {
     Play(1);
     EXPECT_EQ(_heard, Names{"train"});
     EXPECT_FALSE(_chaser->Graphics()->IsVisible());
+}
+
+TEST_F(Stumbles, ThemesTintTheSharedMaterialsOfTheLeavesAndRocksAndLeaveTheStartColours) {
+    const Ref<SceneObject> leaves = Instantiate(Assets::Load<SceneTemplate>("stumble_bush_leaves")->Root());
+    const Ref<SceneObject> dirt = Instantiate(Assets::Load<SceneTemplate>("fx_roll_dirt")->Root());
+    const Ref<ParticleSystem> leafParticles = leaves->Find("leavesEffect")->GetComponent<ParticleSystem>();
+    const Ref<ParticleSystem> rocks = dirt->Find("rockEffect")->GetComponent<ParticleSystem>();
+    const Color leafStart = leafParticles->color;
+    const Color rockStart = rocks->color;
+    for (const Color tint : {Color(1, 0, 0), Color(0, 0, 1)}) {
+        ThemeConfig theme;
+        theme.BushCollisionColor = tint;
+        theme.RollDirtRockColor = tint;
+        leaves->GetComponent<StumbleEffectBushLeaves>()->ApplyTheme(theme);
+        dirt->GetComponent<RollDirtEffectController>()->ApplyTheme(theme);
+        EXPECT_EQ(leafParticles->SharedMaterial()->MainColor(), tint);
+        EXPECT_EQ(rocks->SharedMaterial()->MainColor(), tint);
+    }
+    EXPECT_EQ(leafParticles->color, leafStart);
+    EXPECT_EQ(rocks->color, rockStart);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ std::string ImpactFrameState::ToString() const {
         text += "\nSide impact\n";
         if (Left) text += "Left\n";
         if (Right) text += "Right\n";
+        text += fmt::format("Side impact y:{}\n", SideImpactY);
         text += EntityLine(SideEntity) + TypeLine(SideEntityType) + "SideDepth: " + EnumName(SideDepth) + "\n";
     }
     if (Bottom) text += "\nBottom impact\n" + TypeLine(BottomEntityType);

@@ -39,7 +39,10 @@ struct ImpactFrameState {
     float LowerFrontalTargetRootY = 0.0f;
     Shared<EntityType> LowerFrontalEntityType;
 
-    /// The side of the runner on which the obstacle is.
+    /// The side of the runner on which the obstacle is. The classification sets neither the lower side nor the
+    /// height of a side hit; they stay for the debug description.
+    bool LowerSide = false;
+    float SideImpactY = 0.0f;
     bool Left = false;
     bool Right = false;
     Ref<IEntityProvider> SideEntity;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/base/describe.h"
+#include "platform/render/material.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/scene/transform.h"
 #include "runner/character/motor/character_motor.h"
@@ -65,7 +66,9 @@ void ParticleWhileGroundedEffect::OnUpdate() {
 }
 
 void RollDirtEffectController::ApplyTheme(const ThemeConfig& theme) {
-    _rockEffect->color = theme.RollDirtRockColor;
+    // The rocks' shared material: every effect that shares it changes with it.
+    if (const Shared<Material> material = _rockEffect->SharedMaterial())
+        material->SetMainColor(theme.RollDirtRockColor);
     _dustEffect->color = theme.RollDirtDustColorMin;
     _dustEffect->colorMax = theme.RollDirtDustColorMax;
 }

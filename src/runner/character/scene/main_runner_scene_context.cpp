@@ -156,8 +156,9 @@ ThemeLoadedInfo MainRunnerSceneContext::GetThemeInfoToLoad() {
     ThemeLoadedInfo info = ThemeLoadedInfo::FromSimple(scene->City);
     info.RouteConfig = scene->RouteConfig;
     info.TutorialSectionConfig = scene->TutorialSectionId;
-    // A challenge of its own plays its own route in its own city, with nothing to fall back to.
-    if (!ChallengeInfo::HasNonDefaultChallenge(GetInfo<ChallengeInfo>().Get())) {
+    // Only the default challenge falls back and fills the featured and built-in cities; a challenge of its own, or a
+    // scene with none, plays its own route in its own city with nothing to fall back to.
+    if (ChallengeInfo::HasDefaultChallenge(GetInfo<ChallengeInfo>().Get())) {
         info.FallbackRouteConfig = RouteSystem::DefaultRoute;
         AppManagers::Cities().PopulateCities(info);
     }

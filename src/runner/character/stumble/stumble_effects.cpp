@@ -2,6 +2,7 @@
 
 #include "core/time/vovezur_time.h"
 #include "platform/base/describe.h"
+#include "platform/render/material.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/scene/transform.h"
 #include "presentation/character/model_attach_points.h"
@@ -32,7 +33,9 @@ void StumbleEffectBushLeaves::Hide() {
 }
 
 void StumbleEffectBushLeaves::ApplyTheme(const ThemeConfig& theme) {
-    _leavesEffect->color = theme.BushCollisionColor;
+    // The renderer's shared material, so that every effect drawn with it takes the theme's colour.
+    if (const Shared<Material> material = _leavesEffect->SharedMaterial())
+        material->SetMainColor(theme.BushCollisionColor);
 }
 
 void StumbleEffectBushLeaves::OnUpdate() {
