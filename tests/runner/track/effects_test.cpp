@@ -1,3 +1,6 @@
+#include <set>
+#include <string_view>
+
 #include "core/pooling/pool_manager.h"
 #include "core/pooling/spawn_pool.h"
 #include "core/time/time_behavior.h"
@@ -13,6 +16,7 @@
 #include "runner/track/effects/background/skybox_color_modifier.h"
 #include "runner/track/effects/legendary_prefab.h"
 #include "runner/track/effects/meshes/mesh_sequence.h"
+#include "runner/track/effects/shader_constants.h"
 #include "runner/track/effects/shadow_effect_controller.h"
 #include "runner/track/effects/theme_effect.h"
 #include "tests/support/game/game_fixture.h"
@@ -26,6 +30,16 @@ class TrackEffects : public SceneFixture {
 protected:
     TrackEffects() { Spawn<TimeBehavior>(); }
 };
+
+TEST(ShaderKeywordList, HoldsEveryKeywordOnceButTheTextureScale) {
+    std::set<std::string_view> keywords;
+    for (const ShaderKeyword& keyword : ShaderKeywords::All)
+        keywords.insert(keyword.keyword);
+    EXPECT_EQ(keywords.size(), 19u);
+    EXPECT_FALSE(keywords.contains(ShaderKeywords::UV_SCALE_ENABLED.keyword));
+    EXPECT_EQ(ShaderKeywords::All.front().keyword, ShaderKeywords::VERTEX_COLORS.keyword);
+    EXPECT_EQ(ShaderKeywords::All.back().keyword, ShaderKeywords::FADE_MODE_MULTIPLY.keyword);
+}
 
 TEST_F(TrackEffects, AShadowSpreadsAndFadesWithHeightAndVanishesOverNothing) {
     const auto world = SpawnJson(R"({ "children": {
@@ -99,7 +113,7 @@ TEST_F(TrackEffects, ASetPiecePlaysIsPassedAndReturnsAheadAcrossAWorldReset) {
 
 class ThemeEffects : public GameFixture {};
 
-TEST_F(ThemeEffects, AResetStopsASkyBlendAndRestoresTheFog) {
+TEST_F(ThemeEffects, AResetRestoresTheFogAtOnceAndLetsARunningSkyBlendGoOnToItsTarget) {
     Boot();
     const Color fog = Atmosphere::Current().fogColor;
     const auto modifier =
@@ -108,8 +122,9 @@ TEST_F(ThemeEffects, AResetStopsASkyBlendAndRestoresTheFog) {
     RunSeconds(1);
     EXPECT_NE(Atmosphere::Current().fogColor, fog);
     modifier->GetComponent<SkyboxColorModifier>()->ResetValues();
-    RunSeconds(0.5);
     EXPECT_EQ(Atmosphere::Current().fogColor, fog);
+    RunSeconds(1.5);
+    EXPECT_EQ(Atmosphere::Current().fogColor, Color(0, 0, 0, 1));
 }
 
 TEST_F(ThemeEffects, SegmentsLeapAheadAndTakeTheRunnersTrail) {

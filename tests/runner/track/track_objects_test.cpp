@@ -227,13 +227,13 @@ TEST_F(TrackObjectsTest, TriggersFireOnceAndCompleteWhenSwitchedOff) {
     EXPECT_EQ(calls, "in out in out ");
 }
 
-// Another collider on the runner's layer that moves, as a magnet does, is no runner.
-TEST_F(TrackObjectsTest, AProximityTriggerHearsOnlyTheRunner) {
+// The wall hears any collider that crosses it, and hands on the motor when the collider has one.
+TEST_F(TrackObjectsTest, AProximityTriggerHearsEveryColliderAndPassesTheRunnersMotor) {
     const Ref<SceneObject> object =
         SpawnJson(R"({ "position": [0, 0, 100], "components": { "ProximityTrigger": { "distance": 20 } } })");
-    int entries = 0;
-    object->GetComponent<ProximityTrigger>()->OnCharacterEnter.Add(object.Get(),
-                                                                   [&](Ref<CharacterMotor>) { ++entries; });
+    std::vector<Ref<CharacterMotor>> entries;
+    object->GetComponent<ProximityTrigger>()->OnCharacterEnter.Add(
+        object.Get(), [&](Ref<CharacterMotor> motor) { entries.push_back(motor); });
     const Ref<SceneObject> probe = SpawnJson(R"({ "layer": "Character", "position": [0, 0, 60],
         "components": { "BoxCollider": { "size": [10, 10, 10] } } })");
     probe->GetComponent<BoxCollider>()->SetMover(true);
@@ -241,13 +241,16 @@ TEST_F(TrackObjectsTest, AProximityTriggerHearsOnlyTheRunner) {
         probe->GetTransform().SetPosition({0, 0, z});
         RunFrames();
     }
-    EXPECT_EQ(entries, 0);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_FALSE(entries[0]);
+    probe->Destroy();
 
     Motor().Teleport({0, 0, 60});
     Motor().StartMotor(0);
     RunMotor(40);
     EXPECT_GT(Motor().WorldPlacerPosition().z, 90);
-    EXPECT_EQ(entries, 1);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1], &Motor());
 }
 
 TEST_F(TrackObjectsTest, MirroringIsUndoneForTheNextUse) {

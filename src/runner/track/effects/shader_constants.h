@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <string_view>
 
 #include "platform/render/shader_property.h"
@@ -60,6 +62,28 @@ constexpr ShaderKeyword COLOR_MODE_VERTEX_COLOR{"COLOR_MODE_VERTEX_COLOR", "COLO
 constexpr ShaderKeyword FADE_MODE_ALPHA{"FADE_MODE_ALPHA", "FADE_MODE"};
 constexpr ShaderKeyword FADE_MODE_ADDITIVE{"FADE_MODE_ADDITIVE_SCREEN", "FADE_MODE"};
 constexpr ShaderKeyword FADE_MODE_MULTIPLY{"FADE_MODE_MULTIPLY", "FADE_MODE"};
+
+/// Every keyword a material of the track may switch, in the order above. The scale of the texture coordinates is
+/// not among them: no material switches it.
+constexpr std::array All{VERTEX_COLORS,
+                         DISPLACEMENT,
+                         REFLECTIONS,
+                         TINT,
+                         SCROLL,
+                         RIM,
+                         OFFSET,
+                         TEXTURE,
+                         SCREENSPACE,
+                         FOG_MULTIPLIER,
+                         MULTIPLIER_ENABLED,
+                         ALTERNATE_COLORS_ENABLED,
+                         NORMAL_OUTLINE_ENABLED,
+                         COLOR_MODE_FULL,
+                         COLOR_MODE_GRADIENT,
+                         COLOR_MODE_VERTEX_COLOR,
+                         FADE_MODE_ALPHA,
+                         FADE_MODE_ADDITIVE,
+                         FADE_MODE_MULTIPLY};
 
 }  // namespace ShaderKeywords
 }  // namespace Brantel::Vovezur

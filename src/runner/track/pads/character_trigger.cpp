@@ -97,8 +97,9 @@ void ProximityTrigger::OnCreated() {
     MakeBoxCollider(GetObject(), {0, 0, -_distance}, GetBoxSize());
 }
 
+/// Any collider that crosses the wall counts, the motor being null for one that carries none.
 void ProximityTrigger::OnTriggerEntered(Collider& other) {
-    if (const Ref<CharacterMotor> motor = other.GetComponent<CharacterMotor>()) OnCharacterEnter(motor);
+    OnCharacterEnter(other.GetComponent<CharacterMotor>());
 }
 
 }  // namespace Brantel::Vovezur

@@ -50,6 +50,8 @@ void SpawnVisualsData::AddSpawnOverrides(const SpawnVisualsOverride& overrides) 
     for (const SpawnVisualOverrideEntry& entry : overrides.Entries) {
         std::vector<WeightedPrefab>& prefabs = _cachedEntries[entry.Visuals];
         if (!entry.Append) prefabs.clear();
+        // The new weight goes on the copy in force, never on the configured template: written there, one mode's
+        // override would stay for every later run of the session, down to a kind that no longer spawns at weight 0.
         if (!prefabs.empty()) prefabs.front().SpawnWeight = entry.OriginalVisualWeightOverride;
         prefabs.insert(prefabs.begin(), entry.Prefabs.begin(), entry.Prefabs.end());
     }

@@ -18,6 +18,8 @@ ThemeLoadedInfo ThemeLoadedInfo::FromSimple(Shared<CityEntry> city) {
 }
 
 bool ThemeLoadedInfo::IsRelated(const Shared<CityEntry>& city, std::string_view key) {
+    // Blind to case: the loaded configuration's name comes in lower case, so a city whose key holds a capital letter
+    // would otherwise never match and the run would load with no city at all.
     return city && Strings::EqualsIgnoreCase(city->GetAddressablesKey(), key);
 }
 
@@ -36,6 +38,8 @@ std::vector<std::string> ThemeLoadedInfo::FallbackChain() const {
     return keys.ToVector();
 }
 
+// With no featured city the target falls back straight to the built-in city, as the theme's own loading step does:
+// a preload with no link would fail on a missing city that the load itself then survives.
 void ThemeLoadedInfo::Register(BootstrapPreloadAsset& preloader) const {
     const std::vector<std::string> chain = FallbackChain();
     if (!chain.empty()) preloader.AddRequest<ThemeConfig>(chain.front());

@@ -1,5 +1,7 @@
 #include "runner/track/effects/background/skybox_color_modifier.h"
 
+#include <algorithm>
+
 #include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
 #include "platform/base/describe.h"
@@ -31,16 +33,20 @@ void SkyboxColorModifier::OnCreated() {
 
 void SkyboxColorModifier::OnUpdate() {
     if (!_changeColor) return;
+    // The frame that passes the duration sets the targets; the blend ends on the frame after it.
+    if (_currentTime > _duration) {
+        _changeColor = false;
+        return;
+    }
     _currentTime += VovezurTime::deltaTime;
-    _changeColor = _currentTime < _duration;
-    const float progress = _changeColor ? _currentTime / _duration : 1;
+    const float progress = _duration > 0 ? std::clamp(_currentTime / _duration, 0.0f, 1.0f) : 1.0f;
     Apply({Math::Lerp(_blendSource.top, _blendTarget.top, progress),
            Math::Lerp(_blendSource.bottom, _blendTarget.bottom, progress),
            Math::Lerp(_blendSource.fog, _blendTarget.fog, progress)});
 }
 
+/// Puts the first colours back; a blend under way goes on from where it was.
 void SkyboxColorModifier::ResetValues() {
-    _changeColor = false;
     if (_sourceMaterial) Apply(_original);
 }
 
