@@ -125,7 +125,8 @@ void FloorIsLavaReviveTrainPlacer::PlaceReviveTrains() {
         }
     }
     if (gap > range) {
-        CrashReporter::Log("[FloorIsLavaReviveTrainPlacer]::PlaceReviveTrains - No trains was hit during raycast");
+        CrashReporter::LogVovezurException(
+            "[FloorIsLavaReviveTrainPlacer]::PlaceReviveTrains - No trains was hit during raycast");
         gap = clear;
     }
     SpawnSetupByDistanceAt(gap, z);

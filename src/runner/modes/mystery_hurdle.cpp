@@ -131,7 +131,7 @@ GameModeDifficultyLevel MysteryHurdleMutator::ParseSectionType(const Shared<Json
     const std::optional<GameModeDifficultyLevel> level =
         ParseEnum<GameModeDifficultyLevel>(element->GetString(ModifierSectionType));
     if (level) return *level;
-    Diagnostics::Error("Failed to parse HurdleSectionType");
+    AppLegacyLoggers::Instance().Meta.Error("Failed to parse HurdleSectionType");
     return GameModeDifficultyLevel::Start;
 }
 

@@ -63,7 +63,10 @@ void MainPowerSystem::AddPower(const Shared<PowerConfig>& config, const PowerCal
 void MainPowerSystem::ActivateOrAddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize) {
     const Ref<Power> power = GetPower(config->PowerId());
     if (!power) return AddPower(config, afterInitialize);
-    if (power->Activate()) OnPowerActivated(power);
+    // Announced and checked for pauses even when a power on cooldown or expired refuses to start: the indicators
+    // follow the power they are shown, whatever it answered.
+    power->Activate();
+    OnPowerActivated(power);
     CheckPowerPause(*power);
 }
 

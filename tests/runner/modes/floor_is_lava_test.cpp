@@ -21,6 +21,7 @@
 #include "runner/track/themes/theme_system.h"
 #include "runner/track/themes/themed_asset_on_demand_spawner.h"
 #include "tests/runner/modes/mode_fixture.h"
+#include "tests/support/expect_log.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -75,6 +76,14 @@ TEST_F(FloorIsLavaTest, TheRowOfTrainsFillsTheGapWithTheLongestPieceThatFitsAndP
     placer.SpawnSetupByDistanceAt(30, 0);
     EXPECT_EQ(ShownPieces(*object), (std::vector<std::string>{"ramps", "s30"}));
     EXPECT_EQ(placer.ActivePaddings(), 0);
+
+    // With no train ahead the row fills the revive's clear distance, and the miss is reported as an error.
+    MainCharacterMotor()->Teleport({0, 0, 1e6f});
+    {
+        const Testing::ExpectError error("No trains was hit during raycast");
+        placer.PlaceReviveTrains();
+    }
+    EXPECT_TRUE(placer.TrainsPlaced());
 
     // The world moves back, and the row with it.
     placer.SpawnSetupByDistanceAt(100, 1000);

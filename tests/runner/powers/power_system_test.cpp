@@ -107,7 +107,7 @@ TEST_F(PowerSystemTest, SecondPickupRestartsThePowerAndAnnouncesIt) {
     EXPECT_FLOAT_EQ(_system->GetPower("Magnet")->ActiveDurationRatio(), 1);
 }
 
-TEST_F(PowerSystemTest, RefusedActivationIsNotAnnounced) {
+TEST_F(PowerSystemTest, ARefusedReactivationIsStillAnnouncedAndLeavesThePowerAsItWas) {
     const auto board = Config<PowerConfigDefaultBoard>(1, 5);
     System().AddPower(board);
     ASSERT_TRUE(_system->CanActivateDoubleTap());
@@ -120,7 +120,7 @@ TEST_F(PowerSystemTest, RefusedActivationIsNotAnnounced) {
         Testing::ExpectError error("Cannot activate a non-inactive (OnCooldown) power");
         System().ActivateOrAddPower(board);
     }
-    EXPECT_EQ(_activations, activations);
+    EXPECT_EQ(_activations, activations + 1);
     EXPECT_EQ(_system->GetPower("Hoverboard")->Status(), Status::OnCooldown);
 }
 

@@ -4,6 +4,8 @@
 #include "core/systems/system_provider.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "presentation/boards/hoverboard_loader.h"
+#include "runner/powers/boards/main_hoverboard_system.h"
 #include "runner/powers/boosters/main_booster_system.h"
 #include "runner/powers/power.h"
 #include "runner/powers/power_config.h"
@@ -43,6 +45,23 @@ TEST_F(PowersInGameTest, RunBoardBecomesOneWaitingPowerWithAnEffectForEachOfItsP
     EXPECT_EQ(
         static_cast<int>(Board()->Config()->RuntimePausing()),
         static_cast<int>(RuntimePowerPauseFlags::SuperJump) | static_cast<int>(RuntimePowerPauseFlags::DoubleJump));
+}
+
+TEST_F(PowersInGameTest, AMysteryBoardIsPreloadedWithItsSwitchedOnUpgrades) {
+    const BoardUpgradeIdentifier deluxe("puffer", "deluxe");
+    AppManagers::Boards().AddBoardOrUpgrade(deluxe, RewardOrigin::Mission);
+    AppManagers::Boards().TurnOnUpgrade(deluxe);
+    auto& boards = dynamic_cast<MainHoverboardSystem&>(*GetSystem<HoverboardSystem>());
+    Shared<HoverboardLoader> puffer;
+    for (int attempt = 0; attempt < 40 && !puffer; ++attempt) {
+        boards.SetupRandomBoards();
+        for (size_t slot = 0; slot < MainHoverboardSystem::NumberOfRandomBoardPreloads; ++slot) {
+            if (boards.RandomBoardLoader(slot)->BoardId() == "puffer") puffer = boards.RandomBoardLoader(slot);
+        }
+    }
+    ASSERT_TRUE(puffer);
+    ASSERT_TRUE(RunUntil([&] { return puffer->IsLoaded(); }));
+    ASSERT_EQ(puffer->BoardUpgradeConfigs().size(), 1u);
 }
 
 TEST_F(PowersInGameTest, DoubleTapSpendsOneBoardAndRidesIt) {

@@ -91,7 +91,9 @@ void MainHoverboardSystem::Setup() {
     _playerInfo = AppManagers::Scenes().GetInfo<PlayerVisualInfo>();
     if (_playerInfo) {
         _playerInfo->OnBoardChanged.Add(
-            this, [this](const BoardUpgradeIdentifier& board, const auto&) { OnPlayerVisualBoardChanged(board); });
+            this, [this](const BoardUpgradeIdentifier& board, const PlayerVisualInfo::Upgrades& upgrades) {
+                OnPlayerVisualBoardChanged(board, upgrades.value_or(board.Upgrades()));
+            });
     }
 }
 
@@ -248,8 +250,9 @@ void MainHoverboardSystem::SetupRandomBoard(size_t slot) {
     if (!GameDataManager::Instance().Boards()->BoardExists(boardId)) boardId = BoardDataCollection::kFallbackBoard;
     _randomAvailableBoards[slot] = std::move(boardId);
     if (_randomBoardLoaders[slot]) _randomBoardLoaders[slot]->Release();
-    _randomBoardLoaders[slot] = MakeShared<HoverboardLoader>(_randomAvailableBoards[slot], BoardPurpose::Run,
-                                                             AppManagers::Boards().GetBoardActiveUpgrades(boardId));
+    const std::string& chosen = _randomAvailableBoards[slot];
+    _randomBoardLoaders[slot] =
+        MakeShared<HoverboardLoader>(chosen, BoardPurpose::Run, AppManagers::Boards().GetBoardActiveUpgrades(chosen));
     _randomBoardLoaders[slot]->Load();
 }
 
@@ -279,11 +282,27 @@ void MainHoverboardSystem::OnSelectedBoardChanged(const Shared<AvailableBoard>& 
     LoadSelectedRunBoard({});
 }
 
-void MainHoverboardSystem::OnPlayerVisualBoardChanged(const BoardUpgradeIdentifier& board) {
+void MainHoverboardSystem::OnPlayerVisualBoardChanged(const BoardUpgradeIdentifier& board,
+                                                      const std::vector<std::string>& upgrades) {
     const Ref<CharacterGraphicsController> graphics = RunnerGraphics();
-    const Shared<AvailableBoard> available = AppManagers::Boards().GetBoard(board.Board);
-    if (graphics && available) graphics->HandleBoardChanged(*available);
+    // The scene's board need not be the player's own: the graphics get a board of its data that holds every given
+    // upgrade, switched on.
+    if (const Shared<AvailableBoard> shown = MakeShownBoard(board.Board, upgrades); graphics && shown) {
+        graphics->HandleBoardChanged(*shown);
+    }
     LoadSelectedRunBoard({});
+}
+
+Shared<AvailableBoard> MainHoverboardSystem::MakeShownBoard(std::string_view boardId,
+                                                            const std::vector<std::string>& upgrades) {
+    const Shared<BoardData> data = GameDataManager::Instance().Boards()->GetBoard(boardId);
+    if (!data) return nullptr;
+    auto board = MakeShared<AvailableBoard>();
+    board->Data = data;
+    board->State = MakeShared<OwnedBoardEntry>();
+    for (const std::string& upgrade : upgrades)
+        board->State->OwnedUpgrades.Set(upgrade, true);
+    return board;
 }
 
 void MainHoverboardSystem::OnBoardUpgradeStateChanged(const BoardUpgradeIdentifier& board) {

@@ -95,6 +95,8 @@ public:
 
     void SetupRandomBoards() override;
     void RequestRandomOwnedHoverboard() override;
+    /// The board preloaded in that slot for the next mystery board.
+    const Shared<HoverboardLoader>& RandomBoardLoader(size_t slot) const { return _randomBoardLoaders.at(slot); }
 
     /// Builds the board's power from the base config and effect, with an effect for each of its powers.
     template <class T>
@@ -107,7 +109,9 @@ private:
     Ref<PowerEffect> FindMappedEffect(const HoverboardPower& power) const;
     void SetupRandomBoard(size_t slot);
     void OnSelectedBoardChanged(const Shared<AvailableBoard>& board);
-    void OnPlayerVisualBoardChanged(const BoardUpgradeIdentifier& board);
+    void OnPlayerVisualBoardChanged(const BoardUpgradeIdentifier& board, const std::vector<std::string>& upgrades);
+    /// A board of that data, owned for the moment with every one of those upgrades on; null for an unknown board.
+    static Shared<AvailableBoard> MakeShownBoard(std::string_view boardId, const std::vector<std::string>& upgrades);
     void OnBoardUpgradeStateChanged(const BoardUpgradeIdentifier& board);
 
     Ref<PowerSystem> _powerSystem;

@@ -273,9 +273,9 @@ void DefaultTeleportEffectController::OnLaneChangingFinished() {
     if (const Ref<Transform> model = Model()) {
         model->SetParent(_modelParent ? ObjectArgument(_modelParent) : ObjectArgument(Character), Keep::LocalPose);
         model->SetLocalPosition(Math::kZero);
-        model->SetLocalScale(Math::kZero);
+        // Unseen while the warp closes; the end of the effect gives the model its size back at a stroke.
         _scaleTween.Kill();
-        _scaleTween = Tweens::Scale(model, 1.0f, _teleportDuration);
+        model->SetLocalScale(Math::kZero);
     }
     TweenOffset();
     _timer = 0;

@@ -5,6 +5,7 @@
 #include "json/field_flag_attributes.h"
 #include "json/json_dom.h"
 #include "json/validation/required_attribute.h"
+#include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "runner/powers/mutators/mutator_data.h"
@@ -62,7 +63,7 @@ void GameModeDataCollection::RegisterReferences() {
 HurdleType GameModeDataCollection::ParseHurdleType(const Shared<JsonDict>& hurdle) {
     const std::optional<HurdleType> type =
         hurdle ? ParseEnum<HurdleType>(hurdle->GetString(HurdleTypeKey)) : std::nullopt;
-    if (!type) Diagnostics::Error("Failed to parse HurdleType");
+    if (!type) AppLegacyLoggers::Instance().Meta.Error("Failed to parse HurdleType");
     return type.value_or(HurdleType::None);
 }
 
