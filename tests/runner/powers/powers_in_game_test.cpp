@@ -12,6 +12,7 @@
 #include "runner/powers/power_system.h"
 #include "runner/powers/upgrade_system.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_manager.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -62,6 +63,27 @@ TEST_F(PowersInGameTest, AMysteryBoardIsPreloadedWithItsSwitchedOnUpgrades) {
     ASSERT_TRUE(puffer);
     ASSERT_TRUE(RunUntil([&] { return puffer->IsLoaded(); }));
     ASSERT_EQ(puffer->BoardUpgradeConfigs().size(), 1u);
+}
+
+TEST_F(PowersInGameTest, ABoosterBoughtFromItsPopupOpensItsButtonsWindowAgain) {
+    MainBoosterSystem& boosters = dynamic_cast<MainBoosterSystem&>(*GetSystem<BoosterSystem>());
+    Wallet().SetCurrency(CurrencyType::ScoreBoosters, 0);
+    boosters.TryToUseScoreBooster();
+    RunFrames(60);
+    ASSERT_LE(boosters.ScoreBoosterViewTimer(), 0);
+    Wallet().SetCurrency(CurrencyType::ScoreBoosters, 1);
+    NavigationManager::Instance().GoBack();
+    RunFrames(30);
+    EXPECT_GT(boosters.ScoreBoosterViewTimer(), 0);
+    EXPECT_EQ(boosters.ScoreBoosterTier(), 0) << "the player presses the button again to use it";
+
+    // Closed with nothing bought, the window stays shut.
+    Wallet().SetCurrency(CurrencyType::HeadStarts, 0);
+    boosters.TryToUseHeadstart();
+    RunFrames(60);
+    NavigationManager::Instance().GoBack();
+    RunFrames(30);
+    EXPECT_LE(boosters.HeadstartViewTimer(), 0);
 }
 
 TEST_F(PowersInGameTest, DoubleTapSpendsOneBoardAndRidesIt) {

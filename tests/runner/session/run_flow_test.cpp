@@ -13,7 +13,11 @@
 #include "meta/shop/wallet/wallet_on_run_model.h"
 #include "platform/assets/asset.h"
 #include "platform/base/type.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
+#include "presentation/character/character_graphics.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "presentation/character/model_attach_points.h"
 #include "profile/stats/user_stats_model.h"
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
@@ -22,6 +26,7 @@
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/powers/boards/hoverboard_system.h"
 #include "runner/powers/effects/jetpack_power_effect.h"
+#include "runner/powers/pickups/magnetizer.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/revive/active_revive_bonus.h"
 #include "runner/session/revive/revive_choice_type.h"
@@ -449,6 +454,18 @@ TEST_F(RunFlow, PointsComeFromCoinsDistancePickupsAndTheHighestHeadStartTier) {
     EXPECT_EQ(data.Points.Current.Value() - beforeHeadStart, 2500 * total);
     tier.SetValue(0);
     points.Destroy();
+}
+
+TEST_F(RunFlow, BothMagnetsPullTowardsTheChestOfTheModelShown) {
+    const Ref<CharacterMotor> motor = MainCharacterMotor();
+    const Ref<CharacterGraphics> model = motor->GetComponent<CharacterInfo>()->Graphics()->ModelGraphics();
+    ASSERT_TRUE(model);
+    const Ref<Transform> chest =
+        model->AttachPoints()->GetAttachPoint(Assets::Load<ModelAttachPointType>("attach_chest"));
+    ASSERT_TRUE(chest);
+    for (const char* name : {"powerMagnet", "jumpMagnet"}) {
+        EXPECT_EQ(motor->GetObject().Find(name)->GetComponent<Magnetizer>()->Goal(), chest) << name;
+    }
 }
 
 TEST_F(RunFlow, TheRunnerSceneMirrorsTheBoardsOfTheWalletIntoTheirSharedNumber) {

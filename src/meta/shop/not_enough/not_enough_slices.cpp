@@ -449,6 +449,13 @@ Task<> NotEnoughOtherCurrencySlice::PurchaseTokenBox(bool free) {
 void NotEnoughOtherCurrencySlice::OnClose(bool goBack) {
     if (_closed) return;
     _closed = true;
+    // A caller that waits for the answer dismisses the flow itself, told whether the player has enough now.
+    if (_stateInfo && _stateInfo->Callback) {
+        if (goBack) GoBack();
+        const auto callback = _stateInfo->Callback;
+        callback(Wallet().GetCurrency(_stateInfo->CurrencyType) >= std::max(1, _stateInfo->AmountNeeded));
+        return;
+    }
     if (NotEnoughCurrencySystem* system = System()) {
         system->Dismiss(true, goBack);
     } else if (goBack) {

@@ -130,7 +130,13 @@ void MainBoosterSystem::TryToUseHeadstart() {
         UseHeadstart();
     } else if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
         // Its popup pauses the run; after a purchase the window opens again in full.
-        notEnough->Show(CurrencyType::HeadStarts, nullptr, true);
+        notEnough->Show(
+            CurrencyType::HeadStarts,
+            [self = Ref<MainBoosterSystem>(this), notEnough](bool bought) {
+                if (notEnough) notEnough->Dismiss(/*unpause=*/true, /*goBack=*/false);
+                if (bought && self) self->_headstartViewTimer = self->_data->BoosterViewWindow;
+            },
+            true);
     }
 }
 
@@ -145,7 +151,13 @@ void MainBoosterSystem::TryToUseScoreBooster() {
         wallet->RemoveCurrency(CurrencyType::ScoreBoosters, 1, RewardOrigin::Run);
         UseScoreBooster();
     } else if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
-        notEnough->Show(CurrencyType::ScoreBoosters, nullptr, true);
+        notEnough->Show(
+            CurrencyType::ScoreBoosters,
+            [self = Ref<MainBoosterSystem>(this), notEnough](bool bought) {
+                if (notEnough) notEnough->Dismiss(/*unpause=*/true, /*goBack=*/false);
+                if (bought && self) self->_scoreBoosterViewTimer = self->_data->BoosterViewWindow;
+            },
+            true);
     }
 }
 
@@ -270,8 +282,9 @@ void MainBoosterSystem::OnFlightFinished(FlightMode /*mode*/) {
 void MainBoosterSystem::FinishFlightIfNeeded() {
     const Ref<CharacterMotor> motor = MainCharacterMotor();
     if (!motor || !motor->IsFlying()) return;
+    // Any flight, a jetpack's too, runs the end step: the runner's invincibility and the flight's state go with it.
     const FlightMode mode = motor->LastFlightMode();
-    if (HeadstartTier() > 0) OnFlightFinished(mode);
+    OnFlightFinished(mode);
     EventProvider::Motor_FlightFinished.DispatchEvent(mode);
 }
 

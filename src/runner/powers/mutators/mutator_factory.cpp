@@ -49,6 +49,8 @@ Shared<Mutator> MakeMutator(MutatorKind kind) {
 Shared<Mutator> MutatorFactory::CreateMutator(const MutatorData& data) {
     const Shared<MutatorTemplate> source = data.Template();
     const Shared<Mutator> mutator = MakeMutator(source ? source->MutatorKind : MutatorKind::None);
+    // The stand-in for data with no usable template is initialised too: the controller keys its mutators by instance
+    // id, and one left at 0 would disable the real mutator that holds that id.
     mutator->Initialize(data.InstanceId, *GetFinalData(source ? source->MutatorSettings : nullptr, data.Overrides));
     return mutator;
 }

@@ -4,10 +4,15 @@
 #include "core/events/event_provider.h"
 #include "core/physics/layers.h"
 #include "core/time/vovezur_time.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/transform.h"
+#include "presentation/character/character_graphics.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "presentation/character/model_attach_points.h"
+#include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/powers/pickups/pickup.h"
 #include "runner/powers/power_type.h"
@@ -33,7 +38,8 @@ DESCRIBE(Magnetizable) {
 
 DESCRIBE(Magnetizer) {
     FIELD(_collider);
-    FIELD(_goal);
+    FIELD(_magnetizerAttachPoint);
+    FIELD(_characterGraphicsController, OptionalReference());
     FIELD(_speed);
     FIELD(_characterMotor);
     FIELD(_isSneakersMagnet);
@@ -95,9 +101,20 @@ void Magnetizer::OnTriggerEntered(Collider& other) {
     const Ref<Magnetizable> magnetizable = other.GetComponentInChildren<Magnetizable>();
     if (!magnetizable || !magnetizable->IsActiveAndEnabled()) return;
     if (_isSneakersMagnet && (_characterMotor->IsFlying() || _characterMotor->Grounded())) return;
-    magnetizable->StartMagnetizer(_goal, _characterMotor->WorldBodyCenterPosition(),
+    magnetizable->StartMagnetizer(Goal(), _characterMotor->WorldBodyCenterPosition(),
                                   _speed * _characterMotor->SpeedModifier(), _isSneakersMagnet,
                                   {this, &Magnetizer::HandleMagnetizeCompleted});
+}
+
+Ref<Transform> Magnetizer::Goal() const {
+    Ref<CharacterGraphicsController> graphics = _characterGraphicsController;
+    if (!graphics) {
+        if (const Ref<CharacterInfo> info = _characterMotor->GetComponent<CharacterInfo>()) graphics = info->Graphics();
+    }
+    const Ref<CharacterGraphics> model = graphics ? graphics->ModelGraphics() : nullptr;
+    const Ref<ModelAttachPoints> points = model ? model->AttachPoints() : nullptr;
+    if (const Ref<Transform> point = points ? points->GetAttachPoint(_magnetizerAttachPoint) : nullptr) return point;
+    return &_characterMotor->GetTransform();
 }
 
 void Magnetizer::HandleMagnetizeCompleted(const Ref<Magnetizable>& magnetizable) {

@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "platform/base/listener.h"
+#include "platform/base/ref.h"
+#include "platform/base/shared.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/component.h"
 
 namespace Brantel::Vovezur {
 
+class CharacterGraphicsController;
 class CharacterMotor;
+class ModelAttachPointType;
 class Pickup;
 struct PowerupStateData;
 
@@ -43,6 +47,8 @@ class Magnetizer : public Component, public TriggerListener {
 public:
     void AddMagnetOwner(const Object* owner);
     void RemoveMagnetOwner(const Object* owner);
+    /// The attach point of the character's model that the pickups fly to; the runner itself while no model is shown.
+    Ref<Transform> Goal() const;
 
 private:
     DESCRIBED(Magnetizer);
@@ -55,8 +61,9 @@ private:
     void HandleMagnetizeCompleted(const Ref<Magnetizable>& magnetizable);
 
     Ref<Collider> _collider;
-    /// Where the pickups fly to.
-    Ref<Transform> _goal;
+    Shared<ModelAttachPointType> _magnetizerAttachPoint;
+    /// The runner's own, found through the motor when the template names none.
+    Ref<CharacterGraphicsController> _characterGraphicsController;
     /// In units a second, at the runner's starting speed.
     float _speed = 150;
     Ref<CharacterMotor> _characterMotor;
