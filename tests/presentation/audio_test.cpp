@@ -67,8 +67,9 @@ TEST_F(Sound, MusicWantedAgainDuringItsFadeComesBackAndAMissingOneFallsBack) {
     EXPECT_TRUE(source->IsPlaying());
 }
 
-TEST_F(Sound, ThePoolGrowsToItsLimitAndKeepsTheCountUpsSourceApart) {
+TEST_F(Sound, ThePoolGrowsToItsLimitAndKeepsTheCountUpsSourcesApart) {
     AudioHandler::Instance()->StopAllSources();
+    // The second count-up leaves the first replaying: both keep their sources.
     EventProvider::Audio_CoinCountup.DispatchEvent(5);
     EventProvider::Audio_CoinCountup.DispatchEvent(5);
     EventProvider::Audio_StopAll.DispatchEvent();
@@ -76,7 +77,7 @@ TEST_F(Sound, ThePoolGrowsToItsLimitAndKeepsTheCountUpsSourceApart) {
     while (played < 100 && Play("snd_crash")) {
         ++played;
     }
-    EXPECT_EQ(played, 49);
+    EXPECT_EQ(played, 48);
 
     EventProvider::Audio_StopCoinCountup.DispatchEvent();
     EXPECT_TRUE(Play("snd_crash"));

@@ -13,9 +13,11 @@
 #include "presentation/audio/audio_handler.h"
 #include "presentation/audio/character_animation_audio.h"
 #include "presentation/audio/character_audio.h"
+#include "presentation/character/character_graphics_controller.h"
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/powers/boards/main_hoverboard_system.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -82,6 +84,33 @@ TEST_F(CharacterSounds, ALaneChangeOnFootSoundsItsSideAndBoostersSoundByTier) {
     EventProvider::Powerup_HeadstartEnded.DispatchEvent();
     EXPECT_FALSE(jetpack->IsPlaying());
     VariableProvider::GetInt(IntVariableId::HeadstartTier)->SetValue(0);
+}
+
+TEST_F(CharacterSounds, ALaneChangeOnABoardZapsOnlyWhenTheBoardShownCanAndNotInTheAir) {
+    CharacterGraphicsController& graphics = *MainCharacterMotor()->GetComponent<CharacterInfo>()->Graphics();
+    auto zapper = MakeShared<Hoverboard>();
+    HoverboardPower zap;
+    zap.PowerType = HoverboardPowerType::ZapSideways;
+    zapper->Powers = {zap};
+    const auto plain = MakeShared<Hoverboard>();
+    struct Case {
+        Shared<Hoverboard> board;
+        bool jetpack;
+        const char* clip;
+    };
+    for (const Case& test : {Case{zapper, false, "sfx_zap_dodge"}, Case{plain, false, "sfx_board_dodge"},
+                             Case{zapper, true, "sfx_board_dodge"}}) {
+        AudioHandler::Instance()->StopAllSources();
+        graphics.HoverboardActive = true;
+        graphics.JetpackActive = test.jetpack;
+        graphics.CurrentHoverboard = test.board;
+        EventProvider::Motor_LaneChangeStarted.DispatchEvent(1);
+        RunFrames(1);
+        EXPECT_TRUE(IsPlaying(test.clip)) << test.clip << (test.jetpack ? " in the air" : "");
+    }
+    graphics.HoverboardActive = false;
+    graphics.JetpackActive = false;
+    graphics.CurrentHoverboard = nullptr;
 }
 
 TEST_F(CharacterSounds, AStepSoundsLikeTheGroundUnderTheRunner) {

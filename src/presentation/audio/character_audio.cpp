@@ -21,6 +21,7 @@
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/stumble/death_cause.h"
 #include "runner/powers/boards/hoverboard_system.h"
+#include "runner/powers/boards/main_hoverboard_system.h"
 #include "runner/powers/power_type.h"
 #include "ui/navigation/navigation_manager.h"
 
@@ -172,25 +173,24 @@ void CharacterAudio::HandleOnKill(const Shared<DeathCause>& cause) {
     if (cause && !cause->IsDeathStumble) Play(cause->StumbleEntry.Audio);
 }
 
-bool CharacterAudio::CanZapSideways() const {
-    const Ref<HoverboardSystem> boards = GetSystem<HoverboardSystem>();
-    if (!boards || !AppManagers::HasInstance()) return false;
-    const std::vector<HoverboardPower> powers = AppManagers::Boards().GetSelectedPowers(boards->GetBoardInfo().BoardId);
-    return std::ranges::any_of(
-        powers, [](const HoverboardPower& power) { return power.PowerType == HoverboardPowerType::ZapSideways; });
+bool CharacterAudio::CanZapSideways(const CharacterGraphicsController& graphics) {
+    // The board shown, which a mystery box's random board replaces for its ride.
+    if (!graphics.CurrentHoverboard) return false;
+    return std::ranges::any_of(graphics.CurrentHoverboard->Powers, [](const HoverboardPower& power) {
+        return power.PowerType == HoverboardPowerType::ZapSideways;
+    });
 }
 
 void CharacterAudio::HandleOnChangeTrack(int direction) {
     const bool right = direction == 1;
-    const Ref<HoverboardSystem> boards = GetSystem<HoverboardSystem>();
-    if (!boards || !boards->HasActiveHoverboard()) {
+    const Ref<CharacterInfo> character = GetComponent<CharacterInfo>();
+    const Ref<CharacterGraphicsController> graphics = character ? character->Graphics() : nullptr;
+    if (!graphics || !graphics->HoverboardActive) {
         Play(right ? _dodgeRight : _dodgeLeft);
         return;
     }
-    const Ref<CharacterInfo> character = GetComponent<CharacterInfo>();
-    const bool pogo = character && character->Graphics() && character->Graphics()->PogostickActive;
-    const bool flying = pogo || (_characterMotor && _characterMotor->IsFlying());
-    if (flying || !CanZapSideways()) {
+    const bool flying = graphics->PogostickActive || graphics->JetpackActive;
+    if (flying || !CanZapSideways(*graphics)) {
         Play(right ? _hoverboardDodgeRight : _hoverboardDodgeLeft);
     } else {
         Play(right ? _teleboardDodgeRight : _teleboardDodgeLeft);

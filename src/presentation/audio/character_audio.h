@@ -13,6 +13,8 @@ class AudioSource;
 
 namespace Brantel::Vovezur {
 
+class CharacterGraphicsController;
+
 class AudioClipInfo;
 class CharacterAnimationEventType;
 class CharacterGraphics;
@@ -55,7 +57,7 @@ private:
     void PlayRevive();
     void OnAnimationEvent(const Shared<CharacterAnimationEventType>& type);
     /// Which board sound a lane change on a board makes.
-    bool CanZapSideways() const;
+    static bool CanZapSideways(const CharacterGraphicsController& graphics);
     Ref<AudioSource> LoopOf(const PowerupStateData& state) const;
 
     Ref<CharacterMotor> _characterMotor;

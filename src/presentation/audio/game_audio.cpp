@@ -71,8 +71,8 @@ void GameAudio::OnGamePausedChanged(bool paused) {
     AudioManager::Instance()->MixerController().SetMute(VovezurMixerGroup::Effects, MuteReason::GamePaused, paused);
 }
 
+/// A count-up already replaying runs its course; only the newest can be stopped.
 void GameAudio::PlayCoinCountup(float seconds) {
-    StopCoinCountup();
     if (const Ref<AudioSource> source = AudioHandler::Play(_coinCountup)) {
         _coinCountupCoroutine = StartRoutine(RepeatRising(source, seconds));
     }
