@@ -6,6 +6,8 @@
 #include "app/app_core.h"
 #include "app/scenes/scene_manager.h"
 #include "app/services/app_life_cycle.h"
+#include "app/services/app_network.h"
+#include "backend/gamedata/features_toggle_manager.h"
 #include "core/events/event_provider.h"
 #include "core/time/time_scale_controller.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
@@ -13,6 +15,7 @@
 #include "meta/shop/wallet/wallet_on_run_model.h"
 #include "platform/assets/asset.h"
 #include "platform/base/type.h"
+#include "platform/device/network.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 #include "presentation/character/character_graphics.h"
@@ -359,6 +362,13 @@ TEST_F(RunFlow, KeysAreOfferedFromTheConfiguredRunAndOnlyUpToThePriceCap) {
     EXPECT_FALSE(first.keys);
     // An ad may revive from the first run on; keys only from the configured one.
     EXPECT_TRUE(first.ads);
+    // Offline, no ad revives, even though other ads may play with no network.
+    ASSERT_TRUE(FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::OfflineAds));
+    Network::SetOffline(true);
+    ASSERT_TRUE(RunUntil([] { return !AppCore::Network().IsAvailable(); }, 60 * 60));
+    EXPECT_FALSE(GameStateEventController::DecideReviveOffer(Revive()).ads);
+    Network::SetOffline(false);
+    ASSERT_TRUE(RunUntil([] { return AppCore::Network().IsAvailable(); }, 60 * 60));
 
     Profile().Stats->SetTotalRuns(2);
     EXPECT_TRUE(GameStateEventController::DecideReviveOffer(Revive()).keys);

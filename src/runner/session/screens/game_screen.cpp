@@ -65,6 +65,13 @@ void GameScreen::OnCreated() {
     Slice::OnCreated();
     _gameModeInfo = GameModeInfo::Current();
     _runSessionData = &AppManagers::CoreRunner().RunSessionData();
+    // Once, for the screen's whole life: a set that becomes claimable while it is hidden shows on its return.
+    AppManagers::Missions().OnMissionSetClaimable.Add(this, &GameScreen::UpdatePauseButtonState);
+}
+
+void GameScreen::OnDestroyed() {
+    if (AppManagers::HasInstance()) AppManagers::Missions().OnMissionSetClaimable.RemoveAll(this);
+    Slice::OnDestroyed();
 }
 
 void GameScreen::OnEnabled() {
@@ -121,8 +128,6 @@ void GameScreen::OnPrepare() {
         _challengeObjectiveBanner->UpdateVisuals(!interrupted);
     }
     EventProvider::State_CharacterDied.AddListener(this, &GameScreen::HandleCharacterDied);
-    AppManagers::Missions().OnMissionSetClaimable.RemoveAll(this);
-    AppManagers::Missions().OnMissionSetClaimable.Add(this, &GameScreen::UpdatePauseButtonState);
 }
 
 void GameScreen::UpdateContext() {
@@ -133,7 +138,6 @@ void GameScreen::UpdateContext() {
 void GameScreen::PrepareHide() {
     Slice::PrepareHide();
     EventProvider::State_CharacterDied.RemoveListeners(this);
-    AppManagers::Missions().OnMissionSetClaimable.RemoveAll(this);
     _pauseButtonTween.Kill();
 }
 

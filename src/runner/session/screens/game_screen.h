@@ -37,6 +37,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroyed() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnPrepare() override;

@@ -324,7 +324,9 @@ void RunReviveScreen::ReviveWithKeys() {
     }
     const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>();
     if (!notEnough) return OnNotEnoughKeysDone(false);
-    // The countdown waits for the popup; once the keys are bought the revive goes on.
+    // The countdown waits for the popup; once the keys are bought the revive goes on. It asks for what the revive
+    // lacks after every key the player can spend, the run's included: the price less the wallet's keys alone would
+    // make the player buy keys that the revive then leaves unspent.
     _countdownPaused = true;
     notEnough->Show(
         CurrencyType::Keys, cost - runner.GetAvailableKeysForUse(),

@@ -54,9 +54,8 @@ GameStateEventController::ReviveOffer GameStateEventController::DecideReviveOffe
     const Shared<GameModeInfo> mode = GameModeInfo::Current();
     if (!mode) return offer;
     const int run = AppManagers::Profiles().Current()->Stats->CurrentRun();
-    const bool online =
-        AppCore::Network().IsAvailable() || FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::OfflineAds);
-    offer.ads = online && mode->AllowAdRevives() &&
+    // A revive's ad needs the network, whatever the other ads may do offline.
+    offer.ads = AppCore::Network().IsAvailable() && mode->AllowAdRevives() &&
                 !AppManagers::AdPlacements().IsAdPlacementCapped(AdPlacementOptionsId::ReviveWithAd) &&
                 run >= times.FirstAllowedRunForAdsRevive;
     offer.keys = mode->AllowKeyRevives() && offer.keyCost <= mode->Entry->ReviveData.KeyCostCap &&
