@@ -305,6 +305,7 @@ void NotEnoughCoinsOrKeysSlice::Hide() {
 
 void NotEnoughOtherCurrencySlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
     _closed = false;
+    _heldAtOpen = Wallet().GetCurrency(info.CurrencyType);
     Popup().SetOnCloseAction([this] { OnClose(false); });
     _token = Currency::IsTokenType(info.CurrencyType);
     _tokenBoxGroup->SetActive(_token);
@@ -453,7 +454,8 @@ void NotEnoughOtherCurrencySlice::OnClose(bool goBack) {
     if (_stateInfo && _stateInfo->Callback) {
         if (goBack) GoBack();
         const auto callback = _stateInfo->Callback;
-        callback(Wallet().GetCurrency(_stateInfo->CurrencyType) >= std::max(1, _stateInfo->AmountNeeded));
+        const int gained = Wallet().GetCurrency(_stateInfo->CurrencyType) - _heldAtOpen;
+        callback(gained >= std::max(1, _stateInfo->AmountNeeded));
         return;
     }
     if (NotEnoughCurrencySystem* system = System()) {
