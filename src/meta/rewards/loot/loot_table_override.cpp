@@ -1,6 +1,6 @@
 #include "meta/rewards/loot/loot_table_override.h"
 
-#include "json/validation/validation_attributes.h"
+#include "json/validation/reference_attributes.h"
 #include "meta/rewards/loot/loot_table_data.h"
 #include "platform/base/describe.h"
 

@@ -1,6 +1,6 @@
 #include "meta/shop/promotions/promotion_display_data.h"
 
-#include "json/validation/validation_attributes.h"
+#include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/type.h"
 
