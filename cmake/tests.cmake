@@ -77,6 +77,8 @@ endif()
 add_test(NAME layers COMMAND bash ${PROJECT_SOURCE_DIR}/tests/layers.sh ${PROJECT_SOURCE_DIR})
 # Each meta, messaging and ads feature has its tests and its content under the same name as its source folder.
 add_test(NAME feature_folders COMMAND bash ${PROJECT_SOURCE_DIR}/tests/feature_folders.sh ${PROJECT_SOURCE_DIR})
+# A header holds one slice, or one small family of widgets.
+add_test(NAME header_classes COMMAND bash ${PROJECT_SOURCE_DIR}/tests/header_classes.sh ${PROJECT_SOURCE_DIR})
 
 if(VOVEZUR_FUZZ)
     add_programs(fuzzers tests/fuzz fuzz_ pch_game MODULES ${libraries_MODULES})
