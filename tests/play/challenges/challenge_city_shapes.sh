@@ -2,16 +2,19 @@
 # A challenge's own screens (its city's menu, the revive offer and the end of its run) in English, German (the longest
 # texts) and Japanese (another typeface, and lines that break between any two characters), each on a phone's screen, a
 # squat tablet's and a tall, narrow one's.
+# Alone it plays German on the narrow screen; with "others", as its twin in slow/ runs it, the other eight.
 set -euo pipefail
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 scripts=$(cd "$(dirname "$0")/.." && pwd)/lib
+source "$scripts/shapes.sh"
 
-for size in 540x960 768x1024 480x1080; do
-    for language in en de ja; do
-        printf '%s\n' "locale $language" "include $scripts/challenge_city_views.drive" > "$work/check.drive"
-        ./drive --size "$size" "$work/check.drive" > "$work/check.log" 2>&1 ||
-            { tail -20 "$work/check.log" >&2; echo "FAILED: the challenge's screens at $size in $language" >&2; exit 1; }
-    done
-done
+# check SIZE LANGUAGE
+check() {
+    local size=$1 language=$2
+    printf '%s\n' "locale $language" "include $scripts/challenge_city_views.drive" > "$work/check.drive"
+    ./drive --size "$size" "$work/check.drive" > "$work/check.log" 2>&1 ||
+        { tail -20 "$work/check.log" >&2; echo "FAILED: the challenge's screens at $size in $language" >&2; exit 1; }
+}
+each_shape "${1:-one}" check

@@ -1,17 +1,20 @@
 #!/bin/bash
 # The end of a run, with its invitation to sign in, in English, German (the longest texts) and Japanese (another
 # typeface, and lines that break between any two characters), on a phone's screen, a squat tablet's and a tall one's.
+# Alone it plays German on the narrow screen; with "others", as its twin in slow/ runs it, the other eight.
 set -euo pipefail
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 scripts=$(cd "$(dirname "$0")/../.." && pwd)/lib
+source "$scripts/shapes.sh"
 
-for size in 540x960 768x1024 480x1080; do
-    for language in en de ja; do
-        printf '%s\n' "locale $language" "include $scripts/end_run_views.drive" \
-            "screenshot /tmp/end_run_${size}_${language}.png" > "$work/check.drive"
-        ./drive --size "$size" "$work/check.drive" > "$work/check.log" 2>&1 ||
-            { tail -20 "$work/check.log" >&2; echo "FAILED: the end of a run at $size in $language" >&2; exit 1; }
-    done
-done
+# check SIZE LANGUAGE
+check() {
+    local size=$1 language=$2
+    printf '%s\n' "locale $language" "include $scripts/end_run_views.drive" \
+        "screenshot /tmp/end_run_${size}_${language}.png" > "$work/check.drive"
+    ./drive --size "$size" "$work/check.drive" > "$work/check.log" 2>&1 ||
+        { tail -20 "$work/check.log" >&2; echo "FAILED: the end of a run at $size in $language" >&2; exit 1; }
+}
+each_shape "${1:-one}" check

@@ -1,0 +1,3 @@
+#!/bin/bash
+# events_shapes.sh at the screen shapes and in the languages that ./check leaves out.
+exec bash "$(dirname "$0")/../events_shapes.sh" others

@@ -1,0 +1,3 @@
+#!/bin/bash
+# mail_shapes.sh at the screen shapes and in the languages that ./check leaves out.
+exec bash "$(dirname "$0")/../mail_shapes.sh" others
