@@ -4,20 +4,20 @@
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_time.h"
 #include "libs/core/crash_reports.h"
 #include "meta/events/hunts/word_hunt_instance.h"
+#include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/hunts/word_hunt_model.h"
 #include "meta/rewards/widgets/reward_item_widget.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/text.h"
 #include "platform/canvas/text/text_label.h"
+#include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "ui/widgets/timers/ui_time_updater.h"
-#include "meta/events/hunts/word_hunt_manager.h"
-#include "profile/profile_manager.h"
-#include "app/services/app_time.h"
-#include "platform/base/text.h"
 
 namespace Brantel::Vovezur {
 
