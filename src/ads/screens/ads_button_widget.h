@@ -54,6 +54,7 @@ public:
     void Hide() { SetState(AdVisualState::Hidden); }
     AdVisualState CurrentState() const { return _currentState; }
     const Shared<AdPlacementData>& Placement() const { return _adPlacement; }
+    Ads::RequestType RequestType() const { return _requestType; }
     /// A press, from a button of the screen's own.
     void FakeClick() { HandleClicked(); }
     void SetupSingleBonus(const std::string& iconId, const std::string& text);

@@ -40,6 +40,7 @@
 namespace Brantel::Vovezur {
 
 DESCRIBE(RewardedAdWatchingControl) {
+    FIELD(_adRequestType);
     FIELD(_watchAdButton);
     FIELD(_visualsRoot);
 }

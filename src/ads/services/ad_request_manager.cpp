@@ -5,6 +5,8 @@
 
 namespace Brantel::Ads {
 
+DESCRIBE_ENUM(RequestType, Single, Multiple);
+
 namespace Detail {
 
 void LogServiceUpdateFailure(const std::exception& error) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ads/placements/ad_placements_manager.h"
 #include "ads/placements/ad_placements_model.h"
 #include "ads/screens/ads_button_widget.h"
+#include "ads/screens/rewarded_ad_watching_control.h"
 #include "backend/gamedata/general_data.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/ad_mediation_service.h"
 #include "presentation/audio/audio_manager.h"
@@ -116,6 +119,41 @@ TEST_F(AdsButtonWidgetTest, TheGameIsSilentWhileAnAdIsOpen) {
         RunSeconds(1);
         EXPECT_EQ(gains(), before) << "the sound is back once the ad has closed";
     }
+}
+
+// A screen chooses whether its control's load is tried again after a time-out: the shop's free-coins card does, the
+// not-enough offer's does not, so with no ad to be had the offer gives up after one time-out and the card keeps trying.
+TEST_F(AdsButtonWidgetTest, AScreenThatAsksForRetriesKeepsTryingAfterATimeout) {
+    AdMediationService::Instance().SetBehaviour(AdNetworkBehaviour::NoFill);
+    const Shared<AdPlacementData> data =
+        AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId::FreeCoins);
+    ASSERT_TRUE(data);
+    struct Card {
+        const char* templateKey;
+        Ads::RequestType expected;
+        int failures = 0;
+        Ref<RewardedAdWatchingControl> control;
+        Ref<SceneObject> object;
+    };
+    Card cards[] = {{"widget_freeCoinsAd", Ads::RequestType::Multiple},
+                    {"not_enough_free_coins_ad", Ads::RequestType::Single}};
+    Object listener;
+    for (Card& card : cards) {
+        card.object = Assets::Load<SceneTemplate>(card.templateKey)->Instantiate();
+        card.control = card.object->GetComponent<RewardedAdWatchingControl>();
+        ASSERT_TRUE(card.control) << card.templateKey;
+        card.control->Initialize(data);
+        EXPECT_EQ(card.control->WatchAdButton()->RequestType(), card.expected) << card.templateKey;
+        card.control->OnAdRequestFailed.Add(&listener, [&card] { ++card.failures; });
+    }
+    cards[0].control->WatchAdButton()->HandleClicked();
+    cards[1].control->WatchAdButton()->HandleClicked();
+    EXPECT_TRUE(RunUntil([&] { return cards[1].failures == 1; }, 60 * 30));
+    RunSeconds(5);
+    EXPECT_EQ(cards[0].failures, 0) << "still trying";
+    for (Card& card : cards)
+        card.object->Destroy();
+    RunFrames(2);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "ads/screens/rewarded_popups.h"
 #include "app/app_core.h"
 #include "app/services/app_time.h"
+#include "core/random/brantel_random.h"
+#include "json/json_api.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/ad_mediation_service.h"
 #include "tests/support/expect_log.h"
@@ -152,6 +154,41 @@ TEST_F(RewardedPopupsTest, ARecordOfAnotherTypeCannotBeShown) {
         Popups().OfflineEarningsPopup->ViewId,
         {MakeShared<RewardedPopupStateInfo>(Popups().SurpriseGiftPopup.As<RewardedPopupData>(), nullptr)});
     RunSeconds(1.5);
+}
+
+const char* const kTryItem = R"({"ID": "tryItem", "MinRunsCooldown": 3, "MaxRunsCooldown": 6,
+    "ItemExpirationType": "Runs", "ItemExpirationValue": 2,
+    "AvailableProducts": [{"ReferenceProductId": "courier_a", "ProductId": "outfit_a", "_Weight": 1},
+                          {"ReferenceProductId": "courier_b", "ProductId": "outfit_b", "_Weight": 0},
+                          {"ReferenceProductId": "courier_c", "ProductId": "outfit_c", "_Weight": 3}]})";
+
+TEST(TryItemPopupDataTest, LoadsItsPoolAndDrawsOnlyProductsNotOfferedLately) {
+    const Shared<TryItemPopupData> data = JsonApi::Deserialize<Shared<TryItemPopupData>>(kTryItem);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->ItemExpirationType, ExpirationType::Runs);
+    EXPECT_EQ(data->ItemExpirationValue, 2);
+    ASSERT_EQ(data->AvailableProducts.size(), 3U);
+    EXPECT_EQ(data->AvailableProducts[2].Weight(), 3);
+
+    BrantelRandomContainer::Instance().Random = BrantelRandom(7);
+    int drawnA = 0;
+    for (int i = 0; i < 200; ++i) {
+        const std::string product = data->GetNextProductId({});
+        EXPECT_NE(product, "outfit_b") << "a weight of 0 is never drawn";
+        drawnA += product == "outfit_a";
+        const int cooldown = data->GetRandomCooldown();
+        EXPECT_GE(cooldown, 3);
+        EXPECT_LT(cooldown, 6);
+    }
+    EXPECT_GT(drawnA, 20) << "one in four";
+    EXPECT_LT(drawnA, 80);
+    EXPECT_EQ(data->GetNextProductId({"outfit_c"}), "outfit_a");
+    EXPECT_EQ(data->GetNextProductId({"outfit_a", "outfit_b", "outfit_c"}), "");
+
+    EXPECT_EQ(data->GetReferenceProductId("outfit_b"), "courier_b");
+    EXPECT_EQ(data->GetReferenceProductId("unknown"), "");
+    data->MaxRunsCooldown = data->MinRunsCooldown;
+    EXPECT_EQ(data->GetRandomCooldown(), 3);
 }
 
 }  // namespace
