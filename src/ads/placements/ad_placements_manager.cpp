@@ -235,8 +235,9 @@ AdNativeStatus AdPlacementsManager::GetRVNativeStatus() const {
 }
 
 AdNativeStatus AdPlacementsManager::GetInterstitialNativeStatus() const {
-    return Library().IsInitialized() && !Library().ReadyInterstitials().empty() ? AdNativeStatus::Ready
-                                                                                : AdNativeStatus::NonReady;
+    const AdMediationService* network = AdMediationService::Current();
+    return Library().IsInitialized() && network != nullptr && network->IsInterstitialReady() ? AdNativeStatus::Ready
+                                                                                             : AdNativeStatus::NonReady;
 }
 
 void AdPlacementsManager::DebugUpdateRVDailyViews(int value, DateTime now) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/ad_manager.h"
 #include "ads/placements/ad_placement_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/placements/ad_placements_model.h"
@@ -8,6 +9,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/data_processor.h"
 #include "identity/identity_model.h"
+#include "platform/sdk/ad_mediation_service.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "tests/support/game/economy_fixture.h"
 
@@ -126,6 +128,25 @@ TEST_F(AdPlacementsManagerTest, InterstitialsWaitForTheGraceAndTheirInterval) {
     EXPECT_TRUE(Ads().ShouldShowInterstitial("ReturnFromRun"));
     EXPECT_EQ(Ads().InterstitialsSessionCount, 1);
     EXPECT_EQ(Model().InterstitialViews.DailyShowCount, 1);
+}
+
+// The support form and the analytics report what the network itself holds, not which ad objects the library made:
+// an interstitial that the network loaded for a location the library does not ask for yet still counts as ready.
+TEST_F(AdPlacementsManagerTest, TheInterstitialStatusIsTheNetworksOwn) {
+    AdMediationService& network = AdMediationService::Instance();
+    ASSERT_TRUE(Ads::AdManager::Instance().IsInitialized());
+    ASSERT_TRUE(Ads::AdManager::Instance().ReadyInterstitials().empty()) << "a new player is inside the grace";
+    EXPECT_EQ(Ads().GetInterstitialNativeStatus(), AdNativeStatus::NonReady);
+
+    network.LoadInterstitial();
+    ASSERT_TRUE(RunUntil([&] { return network.IsInterstitialReady(); }, 60 * 20));
+    EXPECT_TRUE(Ads::AdManager::Instance().ReadyInterstitials().empty());
+    EXPECT_EQ(Ads().GetInterstitialNativeStatus(), AdNativeStatus::Ready);
+
+    network.ShowInterstitial("ReturnToMain");
+    EXPECT_EQ(Ads().GetInterstitialNativeStatus(), AdNativeStatus::NonReady) << "the shown one is used up";
+    network.ReportScreenClosed();
+    RunSeconds(1);
 }
 
 }  // namespace
