@@ -32,7 +32,10 @@ class AdPlacementModelMerger final : public ModelMerger<AdPlacementsModel> {
             source.GlobalAdViewsPerDay = other.GlobalAdViewsPerDay;
         }
 
-        // The day's interstitial count and its last time stay this device's own.
+        // The day's interstitial count and its last time stay this device's own. Of two hourly windows the later one
+        // wins, for the reason the day's counters do: the earlier window is an hour or more old by the time the next
+        // cap reset runs, so taking it would wipe the interstitials of the window that is open now and let the hour's
+        // cap start over.
         InterstitialViews& sourceViews = source.InterstitialViews;
         const InterstitialViews& otherViews = other.InterstitialViews;
         if (otherViews.LastHourlyCapReset > sourceViews.LastHourlyCapReset) {

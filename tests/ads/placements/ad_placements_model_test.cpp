@@ -67,6 +67,8 @@ TEST(AdPlacementsModelMerge, TheLaterDaysCountersWinAndWithinADayTheOneWithMoreD
     }
 }
 
+// The later hourly window wins, like the day's counters: an earlier window taken from the cloud would be reset at the
+// next check and forget the interstitials shown in the window that is open now.
 TEST(AdPlacementsModelMerge, HourlyWindowRevivesAndMeters) {
     AdPlacementsModel local;
     local.InterstitialViews.ShowNow(kYesterday);
