@@ -27,8 +27,18 @@ void SetupParameters(TransactionData& data, const IAPPurchaseResult& result) {
     data.InternalErrorCode = result.Error != nullptr ? result.Error->ErrorInternalCode : kNoErrorCode;
 }
 
-/// The store's product of this build names no ISO currency and no decimal price, so both stay as they are.
-void SetupProductParameters(TransactionData&, const IAPPurchaseResult&) {}
+/// A store product that the store does not list has no currency; its record stays without one.
+template <class Record>
+bool SetupStoreProduct(Record& data, const std::optional<StoreProduct>& product) {
+    if (!product || product->isoCurrencyCode.empty()) return false;
+    data.CurrencyCode = product->isoCurrencyCode;
+    data.LocalCurrencyValue = static_cast<float>(product->localizedPrice);
+    return true;
+}
+
+void SetupProductParameters(TransactionData& data, const IAPPurchaseResult& result) {
+    SetupStoreProduct(data, result.Product);
+}
 
 template <class Record>
 void SetupProductDataParameters(Record& data, const ProductData* product) {
@@ -101,10 +111,12 @@ std::optional<TransactionData> ForOutcome(const ProductData& product, const IAPP
     }
 }
 
-TransactionClickData AsClickData(const ProductData* product, const std::optional<StoreProduct>&) {
+TransactionClickData AsClickData(const ProductData* product, const std::optional<StoreProduct>& storeProduct) {
     TransactionClickData data;
-    data.CurrencyCode.clear();
-    data.LocalCurrencyValue = kUnknownPrice;
+    if (!SetupStoreProduct(data, storeProduct)) {
+        data.CurrencyCode.clear();
+        data.LocalCurrencyValue = kUnknownPrice;
+    }
     SetupProductDataParameters(data, product);
     return data;
 }

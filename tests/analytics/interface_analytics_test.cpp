@@ -89,6 +89,25 @@ TEST(TransactionRecords, EachOutcomeHasItsStatusAndTheProductsSale) {
     // The store has no price for it.
     EXPECT_EQ(click.LocalCurrencyValue, -1);
     EXPECT_EQ(click.CurrencyCode, "");
+
+    // With the store's product, the click and every outcome carry its currency and its price.
+    StoreProduct listed{"com.brantel.vovezur.coins.pouch"};
+    listed.isoCurrencyCode = "EUR";
+    listed.localizedPrice = 1.99;
+    const auto priced = TransactionDataExtension::AsClickData(&product, listed);
+    EXPECT_EQ(priced.CurrencyCode, "EUR");
+    EXPECT_FLOAT_EQ(priced.LocalCurrencyValue, 1.99F);
+    const auto failed = TransactionDataExtension::AsFailure(
+        &product, IAPPurchaseResult(PurchaseStatus::Error, &IAPPurchaseErrors::UserCancelled, listed));
+    EXPECT_EQ(failed.IAPStatus, TransactionStatus::TransactionCancelledByThePlayer);
+    EXPECT_EQ(failed.CurrencyCode, "EUR");
+    EXPECT_FLOAT_EQ(failed.LocalCurrencyValue, 1.99F);
+    const auto unavailable =
+        TransactionDataExtension::AsSystemNotAvailable(IAPPurchaseResult(PurchaseStatus::Error, nullptr, listed));
+    EXPECT_EQ(unavailable.CurrencyCode, "EUR");
+    const auto unlisted = TransactionDataExtension::AsDeferred(
+        product, IAPPurchaseResult(PurchaseStatus::Deferred, nullptr, StoreProduct{"not.listed"}), "t3");
+    EXPECT_EQ(unlisted.CurrencyCode, "") << "a product that the store does not list has no currency";
 }
 
 TEST(OtherAnalyticsEvents, CarryTheirValuesAndPassTheirSchemas) {

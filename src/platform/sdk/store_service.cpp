@@ -127,6 +127,8 @@ StoreProduct StoreService::MakeProduct(const std::string& id, StoreProductKind k
     if (const StoreListing* listing = Listing(id)) {
         product.availableToPurchase = listing->purchasable;
         product.priceText = FormatPrice(*listing);
+        product.isoCurrencyCode = listing->isoCurrencyCode;
+        product.localizedPrice = static_cast<double>(listing->priceCents) / 100;
     }
     for (const Record& record : _records) {
         if (record.productId != id) continue;

@@ -40,6 +40,8 @@ struct StoreListing {
     long long priceCents = 0;
     std::string currencySymbol = "€";
     bool purchasable = true;
+    /// The currency's ISO 4217 code.
+    std::string isoCurrencyCode = "EUR";
 };
 
 /// A product that the game asked for, as the store offers it.
@@ -49,6 +51,10 @@ struct StoreProduct {
     bool availableToPurchase = false;
     /// In the player's number format; empty for a product that the store does not list.
     std::string priceText;
+    /// The currency's ISO 4217 code and the price in whole units of it, as the store's metadata gives them; empty and
+    /// 0 for a product that the store does not list.
+    std::string isoCurrencyCode;
+    double localizedPrice = 0;
     /// Of the latest purchase; empty without one.
     std::string transactionId;
     /// The purchase record: of a paid and unconfirmed purchase, or of an owned non-consumable. Empty without one.

@@ -203,6 +203,10 @@ TEST_F(StorePurchases, TheCatalogueHoldsOnlyStoreProductsUnderTheirStoreIds) {
     for (const IAPPurchase& entry : catalogue)
         EXPECT_NE(entry.Type, IAPType::None) << entry.Id;
     EXPECT_FALSE(IAP().GetProduct("").has_value());
+    const std::optional<StoreProduct> pouch = IAP().GetProduct(kCoinPackStoreId);
+    ASSERT_TRUE(pouch.has_value());
+    EXPECT_EQ(pouch->isoCurrencyCode, "EUR") << "the store's metadata names its currency";
+    EXPECT_DOUBLE_EQ(pouch->localizedPrice, 1.99);
     EXPECT_EQ(IAP().GetProductDataByIAPId("COM.BRANTEL.VOVEZUR.COINS.POUCH")->Id, kCoinPack);
 }
 

@@ -35,6 +35,7 @@ struct SimulatedStoreSettings {
     /// Empty for the data folder's own; two data folders that name one folder are one store account.
     std::string Folder;
     std::string CurrencySymbol;
+    std::string IsoCurrencyCode;
     std::vector<Shared<SimulatedStoreListing>> Listings;
 };
 
@@ -56,6 +57,7 @@ DESCRIBE(SimulatedStoreSettings) {
     ATTRIBUTE(SettingsAttribute("simulated_store"));
     FIELD(Folder, "folder");
     FIELD(CurrencySymbol, "currencySymbol");
+    FIELD(IsoCurrencyCode, "isoCurrencyCode");
     FIELD(Listings, "listings");
 }
 
@@ -113,7 +115,8 @@ void IAPPurchasesManager::ConfigureStore() {
     for (const Shared<SimulatedStoreListing>& listing : settings->Listings) {
         if (!listing) continue;
         listings.push_back({listing->Id, listing->PriceCents,
-                            settings->CurrencySymbol.empty() ? std::string("€") : settings->CurrencySymbol});
+                            settings->CurrencySymbol.empty() ? std::string("€") : settings->CurrencySymbol, true,
+                            settings->IsoCurrencyCode.empty() ? std::string("EUR") : settings->IsoCurrencyCode});
     }
     store.SetListings(std::move(listings));
     store.SetFolder(settings->Folder.empty() ? AppFolders::Persistent() / "store_account"
