@@ -228,7 +228,15 @@ void RunReviveScreen::OnAdFailed() {
 void RunReviveScreen::OnAdRequestFailed() {
     _waitingForAdReward = false;
     if (!_adsInfoOpen) _countdownPaused = false;
-    ShowAdMessage("ui.revive.no_ad");
+    // The message promises the keys, so an offer that had only the ad gets the key button now.
+    if (!_dismissed && !_revived && _stateInfo && !_stateInfo->ReviveForKeys && _stateInfo->KeysWhenNoAd) {
+        _keyButton->SetActive(true);
+        if (_choiceInfo) {
+            _choiceInfo->KeyReviveOffered = true;
+            _choiceInfo->KeyCost = _stateInfo->KeyCost;
+        }
+    }
+    ShowAdMessage(_keyButton->IsActiveSelf() ? "ui.revive.no_ad" : "ui.revive.no_ad_no_keys");
 }
 
 void RunReviveScreen::OnAdInfoShown() {
