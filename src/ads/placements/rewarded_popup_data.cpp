@@ -5,7 +5,6 @@
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/key_reference.h"
 #include "backend/gamedata/typed_key_references.h"
-#include "core/random/brantel_random.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/reference_attributes.h"
 #include "json/validation/required_attribute.h"
@@ -50,20 +49,6 @@ DESCRIBE(AdTokenMultiplierPopupData) {
 
 DESCRIBE(HurdleMultiplierPopupData) {}
 
-DESCRIBE(TryItemPoolEntry) {
-    FIELD(ReferenceProductId);
-    FIELD(ProductId, kRequired);
-    FIELD(_Weight);
-}
-
-DESCRIBE(TryItemPopupData) {
-    FIELD(MinRunsCooldown);
-    FIELD(MaxRunsCooldown);
-    FIELD(AvailableProducts);
-    FIELD(ItemExpirationType);
-    FIELD(ItemExpirationValue);
-}
-
 DESCRIBE(RewardedPopupDataCollection) {
     FIELD(TimedRichesPopup);
     FIELD(OfflineEarningsPopup);
@@ -88,29 +73,6 @@ Shared<LootTableData> TimedRichesRewardedPopupData::LootTableFirstReward() const
 
 Shared<LootTableData> TimedRichesRewardedPopupData::LootTableSecondReward() const {
     return KeyReference<LootTableData>::Get(LootTableSecondRewardId);
-}
-
-int TryItemPopupData::GetRandomCooldown() const {
-    return BrantelRandomContainer::Instance().Random.Range(MinRunsCooldown, MaxRunsCooldown);
-}
-
-std::string TryItemPopupData::GetNextProductId(const std::vector<std::string>& lastOfferedProducts) const {
-    std::vector<TryItemPoolEntry> candidates = AvailableProducts;
-    for (int i = static_cast<int>(candidates.size()) - 1; i >= 0; --i) {
-        if (std::ranges::find(lastOfferedProducts, candidates[i].ProductId) != lastOfferedProducts.end()) {
-            candidates.erase(candidates.begin() + i);
-        }
-    }
-    if (candidates.empty()) return {};
-    const int index = BrantelRandomContainer::Instance().Random.WeightedIndex(candidates);
-    return index < 0 ? std::string() : candidates[index].ProductId;
-}
-
-std::string TryItemPopupData::GetReferenceProductId(std::string_view productId) const {
-    for (const TryItemPoolEntry& entry : AvailableProducts) {
-        if (entry.ProductId == productId) return entry.ReferenceProductId;
-    }
-    return {};
 }
 
 const std::vector<Shared<RewardedPopupData>>& RewardedPopupDataCollection::GetAllPopups() {

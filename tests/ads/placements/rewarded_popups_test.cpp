@@ -3,6 +3,7 @@
 #include "ads/placements/rewarded_popup_data.h"
 #include "ads/placements/rewarded_popup_model.h"
 #include "ads/placements/rewarded_popup_offering.h"
+#include "ads/placements/try_item_popup_data.h"
 #include "ads/screens/ads_button_widget.h"
 #include "ads/screens/rewarded_popups.h"
 #include "app/app_core.h"
