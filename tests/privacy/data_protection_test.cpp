@@ -1,7 +1,12 @@
 #include "privacy/dataprotection/data_protection_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/app_managers.h"
 #include "identity/social/social_provider_connection_helper.h"
+#include "libs/analytics/analytics_manager.h"
+#include "libs/analytics/analytics_service.h"
+#include "libs/analytics/persistent_event_log.h"
 #include "libs/core/storage/file_storage.h"
 #include "platform/assets/app_folders.h"
 #include "platform/base/clock.h"
@@ -10,6 +15,7 @@
 #include "privacy/dataprotection/data_consent_model.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "server/local_backend.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/pump.h"
@@ -89,6 +95,40 @@ TEST_F(DataRequests, OpeningACopyKeepsAPendingDeletion) {
     AppManagers::DataProtection().CleanJobStatus();
     EXPECT_TRUE(Flags().HasJobStatus(DataProtectionJobStatus::AskForDeletion));
     EXPECT_FALSE(Flags().HasJobStatus(DataProtectionJobStatus::AskForDownload));
+}
+
+TEST_F(DataRequests, EventsLoggedBeforeAFinishedDeletionAreNeverUploadedUnderTheNewAccount) {
+    Boot();
+    Backend().Switches().Add({.where = "/v1.0/analytics/", .status = 503});
+    Analytics::DefaultAnalyticsService& analytics = *Analytics::AnalyticsManager::Service();
+    analytics.WaitForAppends();
+    const std::optional<std::pair<std::string, std::string>> waiting =
+        analytics.EventLog()->GetDecoratedChunkForSending();
+    ASSERT_TRUE(waiting);
+    const nlohmann::json chunk = nlohmann::json::parse(waiting->first);
+    std::vector<std::string> oldEvents;
+    for (const nlohmann::json& event : chunk.at("events")) {
+        oldEvents.push_back(event.at("event_id").get<std::string>());
+    }
+    ASSERT_FALSE(oldEvents.empty());
+
+    Flags().UpdateJobStatus(DataProtectionJobStatus::AskForDeletion);
+    AppManagers::DataProtection().OnFinishDeletionAction(UIDialogWindowResult::Positive);
+    ASSERT_TRUE(RunUntil([&] { return !Flags().HasJobStatus(DataProtectionJobStatus::AskForDeletion); }, 600));
+    Backend().Switches().Clear();
+    analytics.Flush();
+    ASSERT_TRUE(RunUntil([&] { return !analytics.InFlush() && !analytics.EventLog()->HasData(); }, 3000));
+
+    std::vector<std::string> uploaded;
+    Backend().WithDatabase([&](Server::Database& database) {
+        for (const Server::Row& row : database.Query("SELECT event_id FROM analytics_events")) {
+            uploaded.push_back(row.at(0).Text());
+        }
+    });
+    EXPECT_FALSE(uploaded.empty());
+    for (const std::string& id : oldEvents) {
+        EXPECT_EQ(std::ranges::count(uploaded, id), 0) << id;
+    }
 }
 
 TEST_F(DataRequests, AFailedFinishingKeepsTheDeletionMarkedAndHidesTheOverlay) {

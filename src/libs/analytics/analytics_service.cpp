@@ -87,6 +87,11 @@ void DefaultAnalyticsService::WaitForAppends() {
     _appender.Flush();
 }
 
+void DefaultAnalyticsService::ClearEvents() {
+    _appender.Flush();
+    _eventLog->Clear();
+}
+
 void DefaultAnalyticsService::Flush() {
     if (!Scheduler::IsMainThread()) {
         Scheduler::Post([alive = _alive, this] {

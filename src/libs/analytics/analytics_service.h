@@ -42,6 +42,8 @@ public:
 
     /// Blocks until the appends queued so far are in the log.
     void WaitForAppends();
+    /// Drops every event posted so far that waits for upload, those still being appended too.
+    void ClearEvents();
     const std::shared_ptr<PersistentAnalyticsEventLog>& EventLog() const { return _eventLog; }
 
 private:

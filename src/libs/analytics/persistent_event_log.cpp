@@ -1,5 +1,7 @@
 #include "libs/analytics/persistent_event_log.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "libs/analytics/analytics_event.h"
@@ -281,12 +283,27 @@ std::optional<std::pair<std::string, std::string>> PersistentAnalyticsEventLog::
     if (_events.empty()) return std::nullopt;
     std::string decorated = ChunkFormater::DecorateChunk(_events.front());
     std::string md5 = Utils::GetMD5Hash(decorated);
+    _isChunkHandedOut = true;
+    _isHandedOutChunkGone = false;
     return std::pair{std::move(decorated), std::move(md5)};
 }
 
 void PersistentAnalyticsEventLog::ConsumeChunk() {
     const std::lock_guard lock(_lock);
+    _isChunkHandedOut = false;
+    if (std::exchange(_isHandedOutChunkGone, false)) return;
     ConsumeOldest();
+}
+
+void PersistentAnalyticsEventLog::Clear() {
+    const std::lock_guard lock(_lock);
+    while (!_events.empty()) {
+        ConsumeOldest();
+    }
+    _controller->ConsumeBuffer();
+    _eventsBuffer.clear();
+    _bufferSize.store(0);
+    _isHandedOutChunkGone = _isChunkHandedOut;
 }
 
 void PersistentAnalyticsEventLog::ConsumeOldest() {

@@ -111,8 +111,11 @@ public:
     bool HasData() const { return _chunksSize.load() > 0 || _bufferSize.load() > 0; }
     /// The oldest chunk as {"events":[...]} with the Base64 MD5 of those bytes; the same until it is consumed.
     std::optional<std::pair<std::string, std::string>> GetDecoratedChunkForSending();
-    /// Throws `InvalidOperationException` when no chunk is queued.
+    /// Throws `InvalidOperationException` when no chunk is queued, unless `Clear` took the one that was handed out.
     void ConsumeChunk();
+    /// Drops every event that waits, in memory and in the files. A chunk that a flush is sending goes too: its
+    /// `ConsumeChunk` then takes nothing.
+    void Clear();
 
     int EventsChunkCount() const;
     int64_t BufferSize() const { return _bufferSize.load(); }
@@ -141,6 +144,10 @@ private:
     std::atomic<int64_t> _chunksSize = 0;
     std::atomic<int64_t> _bufferSize = 0;
     std::vector<std::string> _eventsBuffer;
+    /// The oldest chunk was handed out for sending, and is not consumed yet.
+    bool _isChunkHandedOut = false;
+    /// `Clear` dropped the chunk that was handed out.
+    bool _isHandedOutChunkGone = false;
 };
 
 namespace ChunkFormater {

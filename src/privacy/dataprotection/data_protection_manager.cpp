@@ -12,6 +12,8 @@
 #include "identity/friends_manager.h"
 #include "identity/identity_model.h"
 #include "identity/social/auth_social_integration.h"
+#include "libs/analytics/analytics_manager.h"
+#include "libs/analytics/analytics_service.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "privacy/consent/consent_manager.h"
 #include "privacy/dataprotection/account_deletion_event.h"
@@ -171,6 +173,10 @@ Task<Shared<DataProcessingJob>> DataProtectionManager::GetStatus() {
 
 Task<> DataProtectionManager::EndDeletedSession() {
     if (_hasLeftDeletedAccount) co_return;
+    // The events that still wait on the device are the deleted account's: they go with it, before the new account
+    // could upload them as its own.
+    if (Analytics::DefaultAnalyticsService* analytics = Analytics::AnalyticsManager::Service())
+        analytics->ClearEvents();
     AuthManager& auth = AppManagers::Auth();
     co_await auth.Delete();
     co_await auth.InitializeUser();

@@ -75,6 +75,24 @@ TEST_F(EventLogTest, ClosesTheBufferAtTheThresholdAndSendsTheOldestChunkUntilCon
     EXPECT_THROW(log->ConsumeChunk(), InvalidOperationException);
 }
 
+TEST_F(EventLogTest, ClearingDropsEveryWaitingEventAndTheChunkThatAFlushIsSending) {
+    auto log = Open();
+    for (int n = 0; n < 25; ++n)
+        log->Append(Event(n));
+    ASSERT_TRUE(log->GetDecoratedChunkForSending());
+    log->Clear();
+    EXPECT_FALSE(log->HasData());
+    EXPECT_FALSE(Open()->HasData());
+
+    // The flush that was sending the dropped chunk ends after newer events have closed a chunk of their own.
+    for (int n = 100; n < 111; ++n)
+        log->Append(Event(n));
+    log->ConsumeChunk();
+    std::vector<int> expected(11);
+    std::iota(expected.begin(), expected.end(), 100);
+    EXPECT_EQ(Drain(*log), expected);
+}
+
 TEST_F(EventLogTest, RefusesATextLongerThanTheThreshold) {
     auto log = Open();
     log->Append(std::string(1024, 'a'));
