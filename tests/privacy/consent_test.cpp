@@ -62,7 +62,12 @@ protected:
         return *_manager;
     }
     void WriteRecord(std::string_view text) { _storage->WriteTransactional(ConsentManager::kStorageId, text); }
-    std::string StoredRecord() const { return _storage->Read(ConsentManager::kStorageId); }
+    /// The record of the file, without its check.
+    std::string StoredRecord() const {
+        const std::string text = _storage->Read(ConsentManager::kStorageId);
+        const size_t check = text.rfind(",\"check\":");
+        return check == std::string::npos ? text : text.substr(0, check) + "}";
+    }
     std::string Folder() const { return DataFolder().string(); }
 
     Shared<FlakyStorage> _storage = MakeShared<FlakyStorage>(DataFolder().string() + "/consent");
@@ -133,6 +138,44 @@ TEST_F(ConsentTest, AnAgeWithoutADateIsStampedAndStored) {
         EXPECT_EQ(Await(Manager().GetData())->registrationDate, kNow);
         EXPECT_EQ(StoredRecord(), R"({"age":20,"registrationDate":"2025-01-15T12:00:00Z","gdprConsent":null})");
     }
+}
+
+TEST_F(ConsentTest, NoFlippedBitChangesTheStoredRecord) {
+    Manager().SetAge(65);
+    Manager().SetGdprConsent(true);
+    const std::string whole = _storage->Read(ConsentManager::kStorageId);
+    const Testing::LogCapture warnings;
+    int askedAgain = 0;
+    for (size_t bit = 0; bit < whole.size() * 8; ++bit) {
+        std::string damaged = whole;
+        damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << (bit % 8)));
+        WriteRecord(damaged);
+        _manager.Reset();
+        const Shared<ConsentData> read = Await(Manager().GetData());
+        if (!read) {
+            ++askedAgain;
+            continue;
+        }
+        EXPECT_EQ(read->age, 65) << "bit " << bit;
+        EXPECT_EQ(read->registrationDate, kNow) << "bit " << bit;
+        EXPECT_EQ(read->gdprConsent, true) << "bit " << bit;
+    }
+    EXPECT_GT(askedAgain, 0);
+    EXPECT_TRUE(warnings.Contains("The consent file is damaged"));
+}
+
+TEST_F(ConsentTest, AFileOfAnEarlierEditionIsReadOnceAndWrittenBackWithItsCheck) {
+    const std::string earlier = R"({"age":45,"registrationDate":"2025-01-01T00:00:00Z","gdprConsent":true})";
+    WriteRecord(earlier);
+    EXPECT_EQ(Await(Manager().GetData())->age, 45);
+    const std::string rewritten = _storage->Read(ConsentManager::kStorageId);
+    EXPECT_TRUE(rewritten.starts_with(earlier.substr(0, earlier.size() - 1) + R"(,"check":")")) << rewritten;
+
+    _manager.Reset();
+    const Shared<ConsentData> reread = Await(Manager().GetData());
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->age, 45);
+    EXPECT_EQ(reread->gdprConsent, true);
 }
 
 TEST_F(ConsentTest, ConsentNeedsAKnownSafeAgeAndARefusalDoesNot) {

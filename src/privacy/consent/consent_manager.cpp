@@ -1,7 +1,11 @@
 #include "privacy/consent/consent_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "libs/analytics/audience/audience_manager.h"
 #include "libs/analytics/wrapper/analytics_wrapper.h"
+#include "libs/core/crypt/base64.h"
+#include "libs/core/crypt/digests.h"
 #include "libs/core/storage/file_storage.h"
 #include "platform/assets/app_folders.h"
 #include "platform/base/clock.h"
@@ -15,6 +19,35 @@ Shared<ConsentManager> instance;
 
 const ResetStep kReset([] { instance.Reset(); });
 
+// The file is the record's text with one more member at its end, a digest of the text as it was before that member:
+// {"age":15,"registrationDate":"2025-01-15T12:00:00Z","gdprConsent":null,"check":"<Base64 SHA-256>"}. A reader of an
+// earlier edition still finds the record in it.
+constexpr std::string_view kCheckMember = ",\"check\":\"";
+
+std::string CheckOf(std::string_view record) {
+    return Base64::Encode(Crypt::Sha256(record));
+}
+
+std::string WithCheck(std::string record) {
+    const std::string check = CheckOf(record);
+    record.pop_back();
+    return record + std::string(kCheckMember) + check + "\"}";
+}
+
+/// The record of a file that an earlier edition wrote without a check. Nothing but the record's own members may be in
+/// it, so that a file whose check was damaged is not taken for one.
+Shared<ConsentData> FromUncheckedText(std::string_view text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_object()) {
+        for (const auto& [name, value] : json.items()) {
+            if (name != "age" && name != "registrationDate" && name != "gdprConsent") {
+                throw InvalidDataException("The consent file is damaged.");
+            }
+        }
+    }
+    return ConsentData::FromText(text);
+}
+
 }  // namespace
 
 LocalStorageResolver::LocalStorageResolver(std::string storageId, Shared<IStorage> storage)
@@ -22,11 +55,29 @@ LocalStorageResolver::LocalStorageResolver(std::string storageId, Shared<IStorag
 
 Task<Shared<ConsentData>> LocalStorageResolver::Resolve(CancellationToken token) {
     const std::string text = co_await _storage->Read(_storageId, token);
-    co_return ConsentData::FromText(text);
+    const size_t check = text.rfind(kCheckMember);
+    if (check == std::string::npos) {
+        const Shared<ConsentData> data = FromUncheckedText(text);
+        if (!data) co_return nullptr;
+        // Read this once: from now on the file carries its check.
+        try {
+            Store(*data);
+        } catch (const std::exception& error) {
+            Diagnostics::Warning(std::string("The consent file could not be given its check: ") + error.what());
+        }
+        co_return data;
+    }
+    const std::string record = text.substr(0, check) + "}";
+    if (text.substr(check + kCheckMember.size()) != CheckOf(record) + "\"}") {
+        // Nothing of the record reaches the log: the player is asked again.
+        Diagnostics::Warning("The consent file is damaged; the player is asked again");
+        throw InvalidDataException("The consent file is damaged.");
+    }
+    co_return ConsentData::FromText(record);
 }
 
 void LocalStorageResolver::Store(const ConsentData& data) {
-    _storage->WriteTransactional(_storageId, data.ToString());
+    _storage->WriteTransactional(_storageId, WithCheck(data.ToString()));
 }
 
 ConsentManager& ConsentManager::Instance() {

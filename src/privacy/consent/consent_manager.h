@@ -35,13 +35,15 @@ public:
     virtual std::string Name() const = 0;
 };
 
-/// The consent record in a file of the persistent data folder.
+/// The consent record in a file of the persistent data folder, which carries a check of the record: a damaged file
+/// counts as none, so that the player is asked again. A file of an earlier edition without a check is read once and
+/// written back with one.
 class LocalStorageResolver final : public IResolver {
 public:
     LocalStorageResolver(std::string storageId, Shared<IStorage> storage);
 
     bool ShouldMigrate() const override { return false; }
-    /// Fails when the file is missing or cannot be read.
+    /// Fails when the file is missing, cannot be read or is damaged.
     Task<Shared<ConsentData>> Resolve(CancellationToken token) override;
     std::string Name() const override { return "LocalStorageResolver"; }
     /// Replaces the file whole, so that a crash leaves the old record or the new one. Throws on failure.
