@@ -61,6 +61,13 @@ protected:
         builder.WithHttpBackend("https://host.localhost/api/", "v2.0").Requester = http;
     });
     std::filesystem::path file = AppFolders::Persistent() / "auth/default/identity";
+    std::filesystem::path previous = AppFolders::Persistent() / "auth/default/identity.previous";
+
+    /// The storage as the next start finds it.
+    static Shared<IAuthStorage> Reopened() {
+        return PersistentStorageBuilder().Build(
+            Log(LogChannels::Engine("AuthRestart", LogLevel::Error | LogLevel::Warning)));
+    }
 };
 
 TEST(AuthJson, WritesAndReadsTheStoredDocument) {
@@ -107,8 +114,52 @@ TEST_F(AuthService, StoresEncryptedAndStillReadsPlainFiles) {
 
     sealed[sealed.size() / 2] ^= 1;
     Files::WriteAtomically(file, sealed);
+    Files::WriteAtomically(previous, sealed);
     const ExpectError error("Failed parsing stored identity");
     EXPECT_FALSE(Await(storage->FetchIdentity()).IsValid());
+}
+
+TEST_F(AuthService, ALostOrDamagedIdentityOrKeyIsRestoredFromItsPreviousCopy) {
+    const std::filesystem::path key = AppFolders::Persistent() / "credentials/AuthIdentityKey.secret";
+    const auto flip = [](const std::filesystem::path& path) {
+        std::string bytes = Files::Read(path);
+        bytes[bytes.size() / 2] ^= 4;
+        Files::WriteAtomically(path, bytes);
+    };
+    const auto remove = [](const std::filesystem::path& path) { std::filesystem::remove(path); };
+    const auto cut = [](const std::filesystem::path& path) {
+        Files::WriteAtomically(path, Files::Read(path).substr(0, 20));
+    };
+    const struct {
+        std::string name;
+        std::function<void(const std::filesystem::path&)> damage;
+        bool isKey = false;
+    } cases[] = {{"deleted identity", remove},  {"flipped identity", flip},  {"cut identity", cut},
+                 {"deleted key", remove, true}, {"flipped key", flip, true}, {"cut key", cut, true}};
+    for (const auto& test : cases) {
+        test.damage(test.isKey ? key : file);
+        const LogCapture log;
+        const Shared<IAuthStorage> restarted = Reopened();
+        EXPECT_EQ(Await(restarted->FetchIdentity()), kIdentity) << test.name;
+        EXPECT_TRUE(log.Contains("restored from its")) << test.name;
+        // What was restored stands on its own.
+        std::filesystem::remove(previous);
+        EXPECT_EQ(Await(Reopened()->FetchIdentity()), kIdentity) << test.name;
+        Await(restarted->StoreIdentity(kIdentity));
+    }
+
+    // With both copies of the identity gone, or both of its key, there is none: the player starts a new account.
+    for (const std::filesystem::path& second :
+         {previous, AppFolders::Persistent() / "credentials/AuthIdentityKey.previous.secret"}) {
+        const bool isKey = second != previous;
+        flip(isKey ? key : file);
+        flip(second);
+        const ExpectError error("Failed parsing stored identity");
+        EXPECT_FALSE(Await(Reopened()->FetchIdentity()).IsValid()) << second;
+        std::filesystem::remove(key);
+        std::filesystem::remove(second);
+        Await(storage->StoreIdentity(kIdentity));
+    }
 }
 
 TEST_F(AuthService, HandsOutATokenUntilTheMarginHasPassed) {

@@ -11,6 +11,8 @@ namespace Brantel::Auth {
 namespace {
 
 constexpr const char* kIdentityKey = "identity";
+/// The last identity that was written and read back whole, as the profile keeps the previous generation of its files.
+constexpr const char* kPreviousKey = "identity.previous";
 
 AuthStoredIdentity Decode(std::string_view content) {
     const std::string_view plain = Strings::TrimStart(Strings::WithoutByteOrderMark(content));
@@ -64,28 +66,52 @@ Task<> AuthMigratingStorage::Clear(CancellationToken ct) {
 }
 
 Task<AuthStoredIdentity> AuthPersistentStorage::FetchIdentity(CancellationToken ct) {
-    try {
-        co_return Decode(co_await _storage->Read(kIdentityKey, ct));
-    } catch (const FileNotFoundException&) {
+    const Copy current = co_await ReadCopy(kIdentityKey, ct);
+    if (current.identity) co_return *current.identity;
+    const Copy previous = co_await ReadCopy(kPreviousKey, ct);
+    if (!previous.identity) {
+        if (!current.problem.empty()) ReportUnusable(current.problem);
+        if (!previous.problem.empty()) ReportUnusable(previous.problem);
         co_return AuthStoredIdentity::Invalid();
-    } catch (const ParseException& error) {
-        co_return ReportUnusable(error);
-    } catch (const CryptographicException& error) {
-        co_return ReportUnusable(error);
     }
+    _logger.Warning(std::string("The stored identity ") + (current.problem.empty() ? "is missing" : "is damaged") +
+                    "; it is restored from its previous copy");
+    try {
+        co_await _storage->WriteTransactional(kIdentityKey, previous.bytes, ct);
+    } catch (const IOException& error) {
+        // The previous copy stays, and serves again at the next start.
+        _logger.Warning("The restored identity could not be written back: " + error.Message());
+    }
+    co_return *previous.identity;
 }
 
 Task<> AuthPersistentStorage::StoreIdentity(AuthStoredIdentity identity, CancellationToken ct) {
     co_await _storage->WriteTransactional(kIdentityKey, IdentityCipher::Seal(AuthJson::Serialize(identity)), ct);
+    // Only what reads back whole becomes the previous copy, so that a bad write never replaces a good one.
+    const Copy written = co_await ReadCopy(kIdentityKey, ct);
+    if (written.identity) co_await _storage->WriteTransactional(kPreviousKey, written.bytes, ct);
+}
+
+Task<AuthPersistentStorage::Copy> AuthPersistentStorage::ReadCopy(std::string key, CancellationToken ct) const {
+    Copy copy;
+    try {
+        copy.bytes = co_await _storage->Read(std::move(key), ct);
+        copy.identity = Decode(copy.bytes);
+    } catch (const FileNotFoundException&) {
+    } catch (const ParseException& error) {
+        copy.problem = error.Message();
+    } catch (const CryptographicException& error) {
+        copy.problem = error.Message();
+    }
+    co_return copy;
 }
 
 Task<> AuthPersistentStorage::Clear(CancellationToken ct) {
     return _storage->Clear(std::move(ct));
 }
 
-AuthStoredIdentity AuthPersistentStorage::ReportUnusable(const Exception& error) const {
-    _logger.Error("Failed parsing stored identity, error was: (" + error.Message() + ")");
-    return AuthStoredIdentity::Invalid();
+void AuthPersistentStorage::ReportUnusable(const std::string& problem) const {
+    _logger.Error("Failed parsing stored identity, error was: (" + problem + ")");
 }
 
 Shared<IAuthStorage> PersistentStorageBuilder::Build(const Log& logger) const {

@@ -44,8 +44,9 @@ private:
     bool _isSourceCleared = false;
 };
 
-/// Keeps the identity encrypted in one file, and also reads the plain document of earlier versions. A file that
-/// cannot be decrypted or parsed is logged and counts as no identity.
+/// Keeps the identity encrypted in one file, and also reads the plain document of earlier versions. Each write that
+/// reads back whole is kept as the file's previous copy too: a file that is missing, or cannot be decrypted or parsed,
+/// gives way to that copy, which is logged. Only when neither can be used is there no identity.
 class AuthPersistentStorage final : public Object, public IAuthStorage {
 public:
     AuthPersistentStorage(const Log& logger, Shared<IStorage> storage)
@@ -53,11 +54,19 @@ public:
 
     Task<AuthStoredIdentity> FetchIdentity(CancellationToken ct = {}) override;
     Task<> StoreIdentity(AuthStoredIdentity identity, CancellationToken ct = {}) override;
-    /// Empties the whole folder.
+    /// Empties the whole folder, the previous copy with it.
     Task<> Clear(CancellationToken ct = {}) override;
 
 private:
-    AuthStoredIdentity ReportUnusable(const Exception& error) const;
+    /// One file's identity, or what was wrong with it; neither if it is missing.
+    struct Copy {
+        std::string bytes;
+        std::optional<AuthStoredIdentity> identity;
+        std::string problem;
+    };
+
+    Task<Copy> ReadCopy(std::string key, CancellationToken ct) const;
+    void ReportUnusable(const std::string& problem) const;
 
     Log _logger;
     Shared<IStorage> _storage;

@@ -2,6 +2,7 @@
 
 #include "libs/core/crypt/aes.h"
 #include "libs/core/crypt/digests.h"
+#include "platform/base/diagnostics.h"
 #include "platform/base/errors.h"
 #include "platform/sdk/credential_store.h"
 
@@ -9,6 +10,8 @@ namespace Brantel::Auth::IdentityCipher {
 namespace {
 
 constexpr std::string_view kKeyName = "AuthIdentityKey";
+/// A second copy of the key, which never changes once it is made: it stands in for a key that is lost or damaged.
+constexpr std::string_view kKeyCopyName = "AuthIdentityKey.previous";
 constexpr size_t kKeyBytes = 32;
 
 // Sealed bytes are the mark, the initialisation vector, the cipher text and a tag over those three. The mark tells
@@ -25,13 +28,44 @@ std::string Tag(std::string_view key, std::string_view bytes) {
     return Crypt::HmacSha256(Crypt::HmacSha256(key, "tag"), bytes);
 }
 
+std::optional<std::string> FindKey(std::string_view name) {
+    std::optional<std::string> key = CredentialStore::Find(name);
+    if (key && key->size() != kKeyBytes) return std::nullopt;
+    return key;
+}
+
+/// A failure is logged: the key is still at hand, and the next start tries again.
+void StoreKey(std::string_view name, const std::string& key) {
+    try {
+        CredentialStore::Set(name, key);
+    } catch (const IOException& error) {
+        Diagnostics::Warning("The identity's key could not be kept: " + error.Message());
+    }
+}
+
+void RestoreKey(const std::string& copy) {
+    Diagnostics::Warning("The identity's key is lost or damaged; it is restored from its copy");
+    StoreKey(kKeyName, copy);
+}
+
+/// Whether the tag fits the body under the key.
+bool IsSealedWith(const std::optional<std::string>& key, std::string_view body, std::string_view tag) {
+    return key && Crypt::SecretsEqual(Tag(*key, body), tag);
+}
+
 }  // namespace
 
 std::string Seal(std::string_view document) {
-    std::optional<std::string> key = CredentialStore::Find(kKeyName);
+    std::optional<std::string> key = FindKey(kKeyName);
     if (!key) {
-        key = Crypt::RandomBytes(kKeyBytes);
-        CredentialStore::Set(kKeyName, *key);
+        key = FindKey(kKeyCopyName);
+        if (key) {
+            RestoreKey(*key);
+        } else {
+            key = Crypt::RandomBytes(kKeyBytes);
+            CredentialStore::Set(kKeyName, *key);
+            CredentialStore::Set(kKeyCopyName, *key);
+        }
     }
     const std::string iv = Crypt::RandomBytes(Crypt::kAesBlockSize);
     const std::string body = std::string(kMark) + iv + Crypt::AesCbcEncrypt(CipherKey(*key), iv, document);
@@ -43,8 +77,16 @@ std::string Open(std::string_view sealed) {
         throw CryptographicException("The identity is in no known format");
     }
     const std::string_view body = sealed.substr(0, sealed.size() - kTagBytes);
-    const std::optional<std::string> key = CredentialStore::Find(kKeyName);
-    if (!key || !Crypt::SecretsEqual(Tag(*key, body), sealed.substr(body.size()))) {
+    const std::string_view tag = sealed.substr(body.size());
+    std::optional<std::string> key = FindKey(kKeyName);
+    const std::optional<std::string> copy = FindKey(kKeyCopyName);
+    if (IsSealedWith(key, body, tag)) {
+        // A key of an earlier edition, which kept no copy, gets one once it has proved good.
+        if (!copy) StoreKey(kKeyCopyName, *key);
+    } else if (IsSealedWith(copy, body, tag)) {
+        RestoreKey(*copy);
+        key = copy;
+    } else {
         throw CryptographicException("The identity cannot be decrypted");
     }
     const std::string_view iv = body.substr(kMark.size(), Crypt::kAesBlockSize);

@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Encrypts and authenticates the identity document, under a key that is made on first use and kept in the
-/// `CredentialStore`. A failure to reach the key throws `IOException`.
+/// `CredentialStore` twice, so that a copy stands in for a key that is lost or damaged (and restores it, which is
+/// logged). A failure to reach the key throws `IOException`.
 namespace Brantel::Auth::IdentityCipher {
 
 std::string Seal(std::string_view document);
