@@ -142,10 +142,10 @@ TEST_F(AuthService, ALostOrDamagedIdentityOrKeyIsRestoredFromItsPreviousCopy) {
         const Shared<IAuthStorage> restarted = Reopened();
         EXPECT_EQ(Await(restarted->FetchIdentity()), kIdentity) << test.name;
         EXPECT_TRUE(log.Contains("restored from its")) << test.name;
-        // What was restored stands on its own.
+        // What was restored stands on its own, and gets a copy of its own again.
         std::filesystem::remove(previous);
         EXPECT_EQ(Await(Reopened()->FetchIdentity()), kIdentity) << test.name;
-        Await(restarted->StoreIdentity(kIdentity));
+        EXPECT_TRUE(std::filesystem::exists(previous)) << test.name;
     }
 
     // With both copies of the identity gone, or both of its key, there is none: the player starts a new account.

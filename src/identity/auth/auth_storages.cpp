@@ -67,7 +67,11 @@ Task<> AuthMigratingStorage::Clear(CancellationToken ct) {
 
 Task<AuthStoredIdentity> AuthPersistentStorage::FetchIdentity(CancellationToken ct) {
     const Copy current = co_await ReadCopy(kIdentityKey, ct);
-    if (current.identity) co_return *current.identity;
+    if (current.identity) {
+        // A file of an earlier edition, which kept no copy, gets one.
+        if (!_storage->Exists(kPreviousKey)) co_await _storage->WriteTransactional(kPreviousKey, current.bytes, ct);
+        co_return *current.identity;
+    }
     const Copy previous = co_await ReadCopy(kPreviousKey, ct);
     if (!previous.identity) {
         if (!current.problem.empty()) ReportUnusable(current.problem);
