@@ -93,6 +93,8 @@ add_program(drive pch_test CONTENT SOURCES ${driver} MODULES ${game_test_librari
 # The shell scripts run the game and the backend from the build folder too. Building the driver builds them, so that
 # no script finds one missing, or older than the code that it tests.
 add_dependencies(drive vovezur server)
+# The game starts the sign-in services' side as the server program beside it, and so do the tests of that.
+add_dependencies(test_app server)
 
 # Release has none of the debug tools; this build has them if it was configured so.
 if(VOVEZUR_DEBUG_TOOLS)

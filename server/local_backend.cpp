@@ -48,9 +48,11 @@ void SetAside(const std::filesystem::path& file) {
 
 /// The database file, intact or new, readable by its owner alone: it holds the players' profiles. SQLite gives its
 /// companion files the mode of the database.
-std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder) {
+/// The sign-in side alone keeps no database, and only its folder is made.
+std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder, SignInRole signIn) {
     if (create_directories(folder)) permissions(folder, std::filesystem::perms::owner_all);
     const std::filesystem::path file = folder / kDatabaseName;
+    if (signIn == SignInRole::Only) return file;
     if (!Database::IsIntact(file)) SetAside(file);
     if (!exists(file)) {
         const int created = open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
@@ -94,7 +96,8 @@ void SendHalf(std::string body, const std::string& contentType, httplib::Respons
 }  // namespace
 
 LocalBackend::LocalBackend(const BackendOptions& options)
-    : _router(PrepareDatabaseFile(options.dataFolder), options.contentFolder),
+    : _router(PrepareDatabaseFile(options.dataFolder, options.signIn), options.contentFolder, options.signIn,
+              options.signInKeyUrl),
       _server(std::make_unique<WholeRequestServer>(
           WholeRequestLimits{.deadline = kRequestDeadline, .maxBodyBytes = kMaxBodyBytes})) {
     Configure();

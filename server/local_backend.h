@@ -24,6 +24,9 @@ struct BackendOptions {
     std::filesystem::path contentFolder;
     /// 0 takes a free one.
     int port = 0;
+    SignInRole signIn = SignInRole::Hosted;
+    /// Where the sign-in side publishes its key, for `SignInRole::Elsewhere`.
+    std::string signInKeyUrl;
 };
 
 /// The game's backend, which answers HTTP on the loopback address from its own threads for as long as it lives.

@@ -1,6 +1,9 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -9,7 +12,17 @@
 
 namespace {
 
-void ServeUntilStopped(const Brantel::Server::BackendOptions& options) {
+/// Stops the server once its standard input ends, as it does when the program that started it ends, however it ends.
+void StopAtEndOfInput() {
+    std::thread([] {
+        char bytes[256];
+        while (read(STDIN_FILENO, bytes, sizeof(bytes)) > 0) {
+        }
+        kill(getpid(), SIGTERM);
+    }).detach();
+}
+
+void ServeUntilStopped(const Brantel::Server::BackendOptions& options, bool untilInputEnds) {
     // Blocked before the threads start, so that they inherit the mask.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -21,6 +34,11 @@ void ServeUntilStopped(const Brantel::Server::BackendOptions& options) {
     const Brantel::Server::LocalBackend backend(options);
     fmt::print("Listening on 127.0.0.1:{}\n", backend.Port());
     std::fflush(stdout);
+    if (untilInputEnds) {
+        // The program that started this one reads no more than that line.
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        StopAtEndOfInput();
+    }
     int received = 0;
     sigwait(&stopSignals, &received);
 }
@@ -33,9 +51,15 @@ int main(int argc, char** argv) {
     parser.add_option("--port", options.port, "The loopback port; a free one if left out")->check(CLI::Range(0, 65535));
     parser.add_option("--data-dir", options.dataFolder, "Where the database is kept")->type_name("FOLDER")->required();
     parser.add_option("--content-dir", options.contentFolder, "The baked content to publish")->type_name("FOLDER");
+    bool signInOnly = false;
+    parser.add_flag("--sign-in-only", signInOnly,
+                    "Serve only the sign-in services' own side, with its key in the data folder");
+    bool untilInputEnds = false;
+    parser.add_flag("--until-input-ends", untilInputEnds, "Stop when the standard input ends");
     CLI11_PARSE(parser, argc, argv);
+    if (signInOnly) options.signIn = Brantel::Server::SignInRole::Only;
     try {
-        ServeUntilStopped(options);
+        ServeUntilStopped(options, untilInputEnds);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "The backend cannot start. {}\n", error.what());

@@ -37,8 +37,12 @@ std::optional<Match> MatchPath(const Route& route, const std::vector<std::string
 }
 
 /// Of the routes that fit, the one with the fewest wildcards.
-Match FindRoute(const HttpRequest& request) {
+Match FindRoute(const HttpRequest& request, SignInRole role) {
     const std::string host = HostLabel(request);
+    const bool isSignIn = host == kSignInHost;
+    if ((role == SignInRole::Elsewhere && isSignIn) || (role == SignInRole::Only && !isSignIn)) {
+        throw Refusal(404, "There is no such service");
+    }
     const std::vector<std::string> segments = Strings::Split(request.url.substr(0, request.url.find('?')), '/');
     std::optional<Match> best;
     for (const Service* service : Service::All()) {
@@ -66,8 +70,21 @@ std::map<std::string, std::string> ParseQuery(std::string_view target) {
 
 }  // namespace
 
-Router::Router(const std::filesystem::path& databaseFile, std::filesystem::path contentFolder)
-    : _database(databaseFile), _contentFolder(std::move(contentFolder)), _signIn(databaseFile.parent_path()) {
+Router::Router(const std::filesystem::path& databaseFile, std::filesystem::path contentFolder, SignInRole signIn,
+               std::string signInKeyUrl)
+    : _role(signIn),
+      _database(signIn == SignInRole::Only ? std::filesystem::path(":memory:") : databaseFile),
+      _contentFolder(std::move(contentFolder)) {
+    const std::filesystem::path folder = databaseFile.parent_path();
+    if (signIn == SignInRole::Elsewhere) {
+        // A key that an earlier edition made here has no business beside the game's data.
+        std::error_code ignored;
+        std::filesystem::remove(folder / SignInProvider::kKeyFile, ignored);
+        _signInKey = std::make_unique<PublishedSignInKey>(PublishedSignInKey::FromUrl(std::move(signInKeyUrl)));
+    } else {
+        _signIn = std::make_unique<SignInProvider>(folder);
+    }
+    if (signIn == SignInRole::Only) return;
     WithDatabase([](Database& database) {
         for (const Service* service : Service::All()) {
             database.ExecuteScript(service->Schema);
@@ -102,7 +119,7 @@ void Router::WithDatabase(const std::function<void(Database&)>& work) {
 }
 
 HttpResponse Router::Dispatch(const HttpRequest& request) {
-    const Match match = FindRoute(request);
+    const Match match = FindRoute(request, _role);
     HttpResponse response;
     WithDatabase([&](Database& database) {
         Request call{.headers = request.headers,
@@ -112,7 +129,8 @@ HttpResponse Router::Dispatch(const HttpRequest& request) {
                      .now = Clock::UtcNow(),
                      .database = database,
                      .contentFolder = _contentFolder,
-                     .signIn = &_signIn};
+                     .signIn = _signIn.get(),
+                     .signInKey = _signInKey ? _signInKey.get() : _signIn.get()};
         if (match.route->access == Access::Player) {
             const std::optional<std::string> owner = Tokens::OwnerOf(database, call.BearerToken(), call.now);
             if (!owner) throw Refusal(401, "The token is unknown or has expired");

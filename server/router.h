@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <string>
 
 #include "platform/device/http_message.h"
 #include "server/database.h"
@@ -10,10 +12,23 @@
 
 namespace Brantel::Server {
 
+/// Where the simulated sign-in services' own side runs, for a backend.
+enum class SignInRole {
+    /// In this backend, on the host "signin", with its key in the backend's data folder.
+    Hosted,
+    /// Elsewhere: the backend answers nothing on the host "signin", and checks tickets with the key that the address
+    /// `BackendOptions::signInKeyUrl` publishes.
+    Elsewhere,
+    /// This backend is that side alone, with its key in its data folder, and keeps no database.
+    Only,
+};
+
 /// Owns the backend's state and hands each request to the service that answers it. Any thread.
 class Router {
 public:
-    Router(const std::filesystem::path& databaseFile, std::filesystem::path contentFolder);
+    /// `signInKeyUrl` counts only for `SignInRole::Elsewhere`.
+    Router(const std::filesystem::path& databaseFile, std::filesystem::path contentFolder,
+           SignInRole signIn = SignInRole::Hosted, std::string signInKeyUrl = {});
 
     /// The request's `url` is its path and query. Every failure becomes a reply.
     HttpResponse Handle(const HttpRequest& request);
@@ -24,9 +39,12 @@ private:
     HttpResponse Dispatch(const HttpRequest& request);
 
     std::mutex _mutex;
+    SignInRole _role;
     Database _database;
     std::filesystem::path _contentFolder;
-    SignInProvider _signIn;
+    /// Null unless this backend hosts the sign-in side.
+    std::unique_ptr<SignInProvider> _signIn;
+    std::unique_ptr<SignInKey> _signInKey;
 };
 
 }  // namespace Brantel::Server

@@ -15,6 +15,7 @@
 
 namespace Brantel::Server {
 
+class SignInKey;
 class SignInProvider;
 
 /// What a handler gets. Handlers run one at a time, each in a transaction that an exception rolls back.
@@ -36,8 +37,10 @@ struct Request {
     Database& database;
     /// The baked content that the server publishes.
     const std::filesystem::path& contentFolder;
-    /// The simulated sign-in services' side, which signs their tickets.
+    /// The simulated sign-in services' side, which signs their tickets; only where this backend hosts it.
     const SignInProvider* signIn = nullptr;
+    /// What checks their tickets, wherever that side runs.
+    const SignInKey* signInKey = nullptr;
 };
 
 /// Refuses with 400 unless the text is a JSON object nested no deeper than copying and printing it can bear. Every body
@@ -67,6 +70,8 @@ enum class Access {
 };
 
 inline constexpr std::string_view kApiHost = "api";
+/// Where the simulated sign-in services' own side answers.
+inline constexpr std::string_view kSignInHost = "signin";
 
 struct Route {
     std::string_view method;

@@ -2,10 +2,14 @@
 
 #include <openssl/evp.h>
 
+#include <nlohmann/json.hpp>
+
+#include "libs/core/crypt/base64.h"
 #include "platform/assets/files.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/errors.h"
 #include "platform/base/text.h"
+#include "platform/device/http_transfer.h"
 
 namespace Brantel::Server {
 namespace {
@@ -56,8 +60,25 @@ std::string LoadOrMakeKey(const std::filesystem::path& file) {
 
 }  // namespace
 
-void SignInProvider::KeyDeleter::operator()(evp_pkey_st* key) const {
+void SignInKey::KeyDeleter::operator()(evp_pkey_st* key) const {
     EVP_PKEY_free(key);
+}
+
+SignInKey::KeyPointer SignInKey::VerifyingKey(std::string_view publicKey) {
+    return KeyPointer(KeyOf(false, publicKey));
+}
+
+bool SignInKey::IsSignedWith(evp_pkey_st* key, const SignInTicket& ticket) {
+    const std::optional<std::string> signature = Strings::FromHex(ticket.signature);
+    if (!signature || signature->size() != kSignatureBytes) return false;
+    const std::string text = ticket.SignedText();
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    const bool isGood =
+        context != nullptr && EVP_DigestVerifyInit(context, nullptr, nullptr, nullptr, key) == 1 &&
+        EVP_DigestVerify(context, reinterpret_cast<const unsigned char*>(signature->data()), signature->size(),
+                         reinterpret_cast<const unsigned char*>(text.data()), text.size()) == 1;
+    EVP_MD_CTX_free(context);
+    return isGood;
 }
 
 SignInProvider::SignInProvider(const std::filesystem::path& folder) {
@@ -65,7 +86,7 @@ SignInProvider::SignInProvider(const std::filesystem::path& folder) {
     _privateKey.reset(KeyOf(true, secret));
     OPENSSL_cleanse(secret.data(), secret.size());
     _publicKey = RawKey(_privateKey.get(), false);
-    _verifyingKey.reset(KeyOf(false, _publicKey));
+    _verifyingKey = VerifyingKey(_publicKey);
 }
 
 SignInProvider::~SignInProvider() = default;
@@ -85,16 +106,41 @@ void SignInProvider::Sign(SignInTicket& ticket) const {
 }
 
 bool SignInProvider::HasSigned(const SignInTicket& ticket) const {
-    const std::optional<std::string> signature = Strings::FromHex(ticket.signature);
-    if (!signature || signature->size() != kSignatureBytes) return false;
-    const std::string text = ticket.SignedText();
-    EVP_MD_CTX* context = EVP_MD_CTX_new();
-    const bool isGood =
-        context != nullptr && EVP_DigestVerifyInit(context, nullptr, nullptr, nullptr, _verifyingKey.get()) == 1 &&
-        EVP_DigestVerify(context, reinterpret_cast<const unsigned char*>(signature->data()), signature->size(),
-                         reinterpret_cast<const unsigned char*>(text.data()), text.size()) == 1;
-    EVP_MD_CTX_free(context);
-    return isGood;
+    return IsSignedWith(_verifyingKey.get(), ticket);
+}
+
+PublishedSignInKey::Fetch PublishedSignInKey::FromUrl(std::string url) {
+    return [url = std::move(url)]() -> std::optional<std::string> {
+        try {
+            const HttpResponse response = TransferBlocking({.method = "GET", .url = url});
+            if (!response.IsSuccess()) return std::nullopt;
+            const nlohmann::json answer = nlohmann::json::parse(response.body, nullptr, false);
+            if (!answer.is_object() || answer.value("algorithm", "") != "Ed25519") return std::nullopt;
+            return Base64::Decode(answer.value("key", ""));
+        } catch (const Exception& error) {
+            Diagnostics::Warning("The sign-in services' key cannot be fetched: " + error.Message());
+            return std::nullopt;
+        }
+    };
+}
+
+bool PublishedSignInKey::HasSigned(const SignInTicket& ticket) const {
+    const std::lock_guard lock(_mutex);
+    if (_key && IsSignedWith(_key.get(), ticket)) return true;
+    KeyPointer fetched = FetchKey();
+    if (!fetched) return false;
+    _key = std::move(fetched);
+    return IsSignedWith(_key.get(), ticket);
+}
+
+SignInKey::KeyPointer PublishedSignInKey::FetchKey() const {
+    const std::optional<std::string> raw = _fetch();
+    if (!raw || raw->size() != kKeyBytes) return nullptr;
+    try {
+        return VerifyingKey(*raw);
+    } catch (const IOException&) {
+        return nullptr;
+    }
 }
 
 }  // namespace Brantel::Server

@@ -51,7 +51,7 @@ std::string VerifyCredentials(const Request& request, const ProviderRule& provid
     const std::optional<SignInTicket> ticket = SignInTicket::Parse(text);
     if (!ticket || ticket->service != provider.id || ticket->expiresAt < request.now ||
         ticket->expiresAt > request.now + SignInTicket::kLongestLifetime + kClockSkew ||
-        !request.signIn->HasSigned(*ticket)) {
+        !request.signInKey->HasSigned(*ticket)) {
         throw Refusal(400, "The credentials are invalid or have expired");
     }
     request.database.Execute("DELETE FROM used_codes WHERE expires_at < ?", {request.now.ToUnixSeconds()});

@@ -12,7 +12,6 @@
 namespace Brantel::Server {
 namespace {
 
-constexpr std::string_view kHost = "signin";
 constexpr TimeSpan kSessionLifetime = TimeSpan::FromDays(60);
 constexpr size_t kLongestServiceName = 32;
 
@@ -53,9 +52,9 @@ HttpResponse PublicKey(const Request& request) {
 }
 
 const Service kSignIn({
-    {"POST", "/v1/consent", Access::Anyone, Consent, kHost},
-    {"POST", "/v1/codes", Access::Anyone, Code, kHost},
-    {"GET", "/key", Access::Anyone, PublicKey, kHost},
+    {"POST", "/v1/consent", Access::Anyone, Consent, kSignInHost},
+    {"POST", "/v1/codes", Access::Anyone, Code, kSignInHost},
+    {"GET", "/key", Access::Anyone, PublicKey, kSignInHost},
 });
 
 }  // namespace

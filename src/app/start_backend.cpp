@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/sign_in_process.h"
 #include "libs/core/settings/settings.h"
 #include "platform/assets/app_folders.h"
 #include "platform/base/describe.h"
@@ -12,12 +13,23 @@
 namespace Brantel::Vovezur {
 namespace {
 
-std::unique_ptr<Server::LocalBackend> inProcessBackend;
+constexpr std::string_view kSignInLabel = "signin";
+constexpr std::string_view kSignInKeyUrl = "https://signin.brantel.localhost/key";
 
-std::optional<int> StartInProcess() {
+std::unique_ptr<Server::LocalBackend> inProcessBackend;
+std::unique_ptr<SignInProcess> signInProcess;
+
+std::optional<int> StartInProcess(SignInSide signIn) {
+    Server::BackendOptions options{.dataFolder = AppFolders::Persistent() / "backend",
+                                   .contentFolder = AppFolders::Packaged()};
+    if (signIn == SignInSide::OwnProcess) {
+        signInProcess = SignInProcess::Start(AppFolders::Persistent() / "signin");
+        Network::SetLocalHostPort(kSignInLabel, signInProcess ? std::optional(signInProcess->Port()) : std::nullopt);
+        options.signIn = Server::SignInRole::Elsewhere;
+        options.signInKeyUrl = kSignInKeyUrl;
+    }
     try {
-        inProcessBackend = std::make_unique<Server::LocalBackend>(Server::BackendOptions{
-            .dataFolder = AppFolders::Persistent() / "backend", .contentFolder = AppFolders::Packaged()});
+        inProcessBackend = std::make_unique<Server::LocalBackend>(options);
         return inProcessBackend->Port();
     } catch (const std::exception& error) {
         Diagnostics::Warning("The local backend cannot start: " + DescribeException(error));
@@ -32,17 +44,23 @@ DESCRIBE(LocalBackendSettings) {
     FIELD(Port);
 }
 
-Hold StartBackend() {
+Hold StartBackend(SignInSide signIn) {
     const int port = Settings::Fetch<LocalBackendSettings>()->Port;
-    Network::SetLocalBackendPort(port != 0 ? port : StartInProcess());
+    Network::SetLocalBackendPort(port != 0 ? port : StartInProcess(signIn));
     return Hold([] {
         Network::SetLocalBackendPort(std::nullopt);
+        Network::ForgetLocalHostPort(kSignInLabel);
         inProcessBackend.reset();
+        signInProcess.reset();
     });
 }
 
 Server::LocalBackend* InProcessBackend() {
     return inProcessBackend.get();
+}
+
+const SignInProcess* RunningSignInProcess() {
+    return signInProcess.get();
 }
 
 }  // namespace Brantel::Vovezur

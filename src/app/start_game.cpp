@@ -7,8 +7,8 @@
 
 namespace Brantel::Vovezur {
 
-void StartGame(Application& application, std::string_view firstScene) {
-    application.KeepUntilExit(StartBackend());
+void StartGame(Application& application, std::string_view firstScene, SignInSide signIn) {
+    application.KeepUntilExit(StartBackend(signIn));
     LaunchScene(firstScene);
 }
 

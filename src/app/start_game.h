@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/start_backend.h"
+
 namespace Brantel {
 class Application;
 }
@@ -13,7 +15,8 @@ constexpr std::string_view kBootScene = "bootstrap";
 
 /// Everything between a new application and the game's first frame. The game and the test driver both start here.
 /// Throws if the scene cannot be loaded.
-void StartGame(Application& application, std::string_view firstScene = kBootScene);
+void StartGame(Application& application, std::string_view firstScene = kBootScene,
+               SignInSide signIn = SignInSide::OwnProcess);
 /// The part of that which needs no application.
 void LaunchScene(std::string_view firstScene);
 

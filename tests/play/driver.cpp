@@ -68,7 +68,8 @@ std::optional<DriverOptions> Driver::Play() {
 
 void Driver::StartGame(std::string_view firstScene) {
     _isGameRunning = true;
-    Vovezur::StartGame(*_application, firstScene);
+    // The sign-in side judges the tickets' times, so it must keep the driver's clock.
+    Vovezur::StartGame(*_application, firstScene, Vovezur::SignInSide::ThisProcess);
     GameStartHook::RunAll();
     RunFrames();
 }

@@ -99,15 +99,19 @@ private:
             throw HttpTransportError(TransportStatus::NameResolutionFailure, "The device is offline");
         }
         if (isBackendHost && UrlComponent(_url.get(), CURLUPART_PORT).empty()) {
-            RouteToLocalBackend();
+            RouteToLocalBackend(host);
             headers.Set("Host", host);
         }
         Set(CURLOPT_URL, Strings::Replace(UrlComponent(_url.get(), CURLUPART_URL), " ", "%20").c_str());
     }
 
-    void RouteToLocalBackend() {
-        const std::optional<int> port = Network::LocalBackendPort();
-        if (!port) throw HttpTransportError(TransportStatus::ConnectFailure, "The local backend is not running");
+    void RouteToLocalBackend(const std::string& host) {
+        const std::optional<int> port = Network::LocalPortOf(host);
+        if (!port) {
+            throw HttpTransportError(TransportStatus::ConnectFailure,
+                                     Network::LocalBackendPort() ? "The local service of " + host + " is not running"
+                                                                 : "The local backend is not running");
+        }
         curl_url_set(_url.get(), CURLUPART_SCHEME, "http", 0);
         curl_url_set(_url.get(), CURLUPART_HOST, "127.0.0.1", 0);
         curl_url_set(_url.get(), CURLUPART_PORT, std::to_string(*port).c_str(), 0);

@@ -48,7 +48,7 @@ void StoreAdultConsent() {
 GameFixture::GameFixture() {
     Network::SetLoopbackOnly(true);
     SeedGlobalRandom(1);
-    _backend = StartBackend();
+    _backend = StartBackend(SignInSide::ThisProcess);
 }
 
 GameFixture::~GameFixture() = default;
