@@ -67,12 +67,14 @@ Task<> AuthMigratingStorage::Clear(CancellationToken ct) {
 
 Task<AuthStoredIdentity> AuthPersistentStorage::FetchIdentity(CancellationToken ct) {
     const Copy current = co_await ReadCopy(kIdentityKey, ct);
+    // Looking for the previous copy costs no wait on the disk queue, so that an identity is at hand as soon as before.
+    const bool hasPrevious = _storage->Exists(kPreviousKey);
     if (current.identity) {
         // A file of an earlier edition, which kept no copy, gets one.
-        if (!_storage->Exists(kPreviousKey)) co_await _storage->WriteTransactional(kPreviousKey, current.bytes, ct);
+        if (!hasPrevious) co_await KeepPreviousCopy(current.bytes, ct);
         co_return *current.identity;
     }
-    const Copy previous = co_await ReadCopy(kPreviousKey, ct);
+    const Copy previous = hasPrevious ? co_await ReadCopy(kPreviousKey, ct) : Copy{};
     if (!previous.identity) {
         if (!current.problem.empty()) ReportUnusable(current.problem);
         if (!previous.problem.empty()) ReportUnusable(previous.problem);
@@ -90,10 +92,21 @@ Task<AuthStoredIdentity> AuthPersistentStorage::FetchIdentity(CancellationToken 
 }
 
 Task<> AuthPersistentStorage::StoreIdentity(AuthStoredIdentity identity, CancellationToken ct) {
-    co_await _storage->WriteTransactional(kIdentityKey, IdentityCipher::Seal(AuthJson::Serialize(identity)), ct);
-    // Only what reads back whole becomes the previous copy, so that a bad write never replaces a good one.
-    const Copy written = co_await ReadCopy(kIdentityKey, ct);
-    if (written.identity) co_await _storage->WriteTransactional(kPreviousKey, written.bytes, ct);
+    const std::string sealed = IdentityCipher::Seal(AuthJson::Serialize(identity));
+    // The copy is made of the sealed bytes in hand, not of the file, so that a write that goes wrong never spoils
+    // both. Both writes are queued at once, the identity first: storing takes no longer than it did with one file.
+    const Task<> written = _storage->WriteTransactional(kIdentityKey, sealed, ct);
+    co_await KeepPreviousCopy(sealed, ct);
+    co_await written;
+}
+
+Task<> AuthPersistentStorage::KeepPreviousCopy(std::string bytes, CancellationToken ct) {
+    try {
+        co_await _storage->WriteTransactional(kPreviousKey, std::move(bytes), ct);
+    } catch (const IOException& error) {
+        // Only the copy is missing: the identity itself stands, and the next write tries again.
+        _logger.Warning("The identity's previous copy could not be kept: " + error.Message());
+    }
 }
 
 Task<AuthPersistentStorage::Copy> AuthPersistentStorage::ReadCopy(std::string key, CancellationToken ct) const {

@@ -44,9 +44,9 @@ private:
     bool _isSourceCleared = false;
 };
 
-/// Keeps the identity encrypted in one file, and also reads the plain document of earlier versions. Each write that
-/// reads back whole is kept as the file's previous copy too: a file that is missing, or cannot be decrypted or parsed,
-/// gives way to that copy, which is logged. Only when neither can be used is there no identity.
+/// Keeps the identity encrypted in one file, and also reads the plain document of earlier versions. Each write keeps
+/// the same bytes as the file's previous copy too: a file that is missing, or cannot be decrypted or parsed, gives way
+/// to that copy, which is logged. Only when neither can be used is there no identity.
 class AuthPersistentStorage final : public Object, public IAuthStorage {
 public:
     AuthPersistentStorage(const Log& logger, Shared<IStorage> storage)
@@ -66,6 +66,8 @@ private:
     };
 
     Task<Copy> ReadCopy(std::string key, CancellationToken ct) const;
+    /// Queues the write of the previous copy at once; a failure is logged, not thrown.
+    Task<> KeepPreviousCopy(std::string bytes, CancellationToken ct);
     void ReportUnusable(const std::string& problem) const;
 
     Log _logger;
