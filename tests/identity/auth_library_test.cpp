@@ -4,6 +4,7 @@
 #include "identity/auth/http_backend.h"
 #include "identity/auth/invalid_token_exception.h"
 #include "identity/auth/provider_exception.h"
+#include "libs/core/storage/file_storage.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
 #include "platform/base/clock.h"
@@ -40,6 +41,59 @@ public:
 
 private:
     std::vector<TaskCompletionSource<HttpResponse>> _answers;
+};
+
+/// A file storage whose background reads and writes wait until the test lets the disk take its next pass, which runs
+/// every one of them that is queued by then.
+class PassingStorage final : public IStorage {
+public:
+    explicit PassingStorage(std::string folder) : _files(std::move(folder)) {}
+
+    bool Exists(std::string_view key) const override { return _files.Exists(key); }
+    Info Stat(std::string_view key) const override { return _files.Stat(key); }
+    std::string Read(std::string_view key) const override { return _files.Read(key); }
+    Task<std::string> Read(std::string key, CancellationToken) const override {
+        TaskCompletionSource<std::string> done;
+        _queued.push_back([this, key, done] {
+            try {
+                done.TrySetResult(_files.Read(key));
+            } catch (...) {
+                done.TrySetException(std::current_exception());
+            }
+        });
+        return done.GetTask();
+    }
+    std::unique_ptr<std::istream> ReadStream(std::string_view key) const override { return _files.ReadStream(key); }
+    void Write(std::string_view key, std::string_view data) override { _files.Write(key, data); }
+    void WriteTransactional(std::string_view key, std::string_view data) override {
+        _files.WriteTransactional(key, data);
+    }
+    Task<> WriteTransactional(std::string key, std::string data, CancellationToken) override {
+        TaskCompletionSource<> done;
+        _queued.push_back([this, key, data, done] {
+            _files.WriteTransactional(key, data);
+            done.TrySetResult();
+        });
+        return done.GetTask();
+    }
+    void Delete(std::string_view key) override { _files.Delete(key); }
+    void Move(std::string_view source, std::string_view destination) override { _files.Move(source, destination); }
+    Task<> Prune(std::vector<std::string> keys, CancellationToken token) override { return _files.Prune(keys, token); }
+    Task<> Prune(DateTime before, CancellationToken token) override { return _files.Prune(before, token); }
+    Task<> Clear(CancellationToken token) override { return _files.Clear(token); }
+
+    /// Runs what is queued, then the continuations that it wakes; returns how many operations ran.
+    size_t Pass() {
+        const std::vector<std::function<void()>> queued = std::exchange(_queued, {});
+        for (const std::function<void()>& operation : queued)
+            operation();
+        PumpFrames();
+        return queued.size();
+    }
+
+private:
+    FileStorage _files;
+    mutable std::vector<std::function<void()>> _queued;
 };
 
 std::string StateOf(std::string_view userId, std::string_view links = "") {
@@ -160,6 +214,31 @@ TEST_F(AuthService, ALostOrDamagedIdentityOrKeyIsRestoredFromItsPreviousCopy) {
         std::filesystem::remove(second);
         Await(storage->StoreIdentity(kIdentity));
     }
+}
+
+// The first start's sign-in waits on the disk no longer than it did when the identity was one file: a missing identity
+// is found missing in one read, and storing it writes the copy in the same pass as the file, from the same bytes.
+TEST(AuthStorage, TheFirstStartWaitsOnTheDiskNoLongerForThePreviousCopy) {
+    const auto disk = MakeShared<PassingStorage>((AppFolders::Persistent() / "passes").string());
+    AuthPersistentStorage storage(Log(LogChannels::Engine("Auth", LogLevel::Error)), disk);
+
+    const Task<AuthStoredIdentity> fetched = storage.FetchIdentity();
+    EXPECT_EQ(disk->Pass(), 1u);
+    ASSERT_TRUE(fetched.IsCompleted());
+    EXPECT_FALSE(fetched.Result().IsValid());
+
+    const Task<> stored = storage.StoreIdentity(kIdentity);
+    EXPECT_EQ(disk->Pass(), 2u);
+    ASSERT_TRUE(stored.IsCompleted());
+    stored.Result();
+    EXPECT_EQ(disk->Read("identity.previous"), disk->Read("identity"));
+
+    // The next start finds both, and writes nothing.
+    const Task<AuthStoredIdentity> again = storage.FetchIdentity();
+    EXPECT_EQ(disk->Pass(), 1u);
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_EQ(again.Result(), kIdentity);
+    EXPECT_EQ(disk->Pass(), 0u);
 }
 
 TEST_F(AuthService, HandsOutATokenUntilTheMarginHasPassed) {
