@@ -1,8 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "json/json_api.h"
+#include "json/validation/json_schema_generator.h"
+#include "json/validation/json_schema_validator.h"
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
@@ -225,6 +227,40 @@ TEST_F(SeasonHuntTest, AMergeTakesTheCloudsProgressOnlyInTheRunningSeason) {
     EXPECT_EQ(local.RewardCount(), 2);
     MergeSeasonHunt(local, model("week1", 50, 0), "");
     EXPECT_EQ(local.CollectedTokens, 5) << "without a running season";
+}
+
+TEST(SeasonHuntData, TheSchemaAsksForBothHuntsAColourAndARewardOnEveryDay) {
+    const auto violations = [](std::string_view json) {
+        std::vector<std::string> found;
+        for (const JsonSchemaViolation& violation : JsonSchemaValidator::Validate(
+                 *JsonSchemaGenerator::Generate(TypeOf<HuntData>()), JsonApi::DeserializeDom(json))) {
+            found.push_back(violation.Path + ": " + violation.Message);
+        }
+        return found;
+    };
+    const auto hunts = [](std::string_view colors, std::string_view rewards, bool bothHunts = true) {
+        return fmt::format(
+            R"({{{}"seasonHunts":[{{"timeSlot":"week0","seasonTokenId":"acorn","uiColors":{},
+                "seasonParts":[{{"totalTokens":5,"rewards":{}}}],
+                "repeatingTierData":{{"fixedTiers":[],"incrementallyRepeatingTier":{{"tierRewards":[],"tokensRequired":5}}}}}}]}})",
+            bothHunts ? R"("wordHunt":{},"characterHunt":{},)" : "", colors, rewards);
+    };
+    const std::string tier = R"([{"tierRewards":[],"tokensRequired":0}])";
+    EXPECT_THAT(violations(hunts(R"(["#ff0000"])", tier)),
+                testing::Each(testing::Not(testing::HasSubstr("seasonHunts"))));
+    const struct {
+        const char* name;
+        std::string json;
+        const char* violation;
+    } cases[] = {
+        {"no colour", hunts("[]", tier), "uiColors"},
+        {"a day without tiers", hunts(R"(["#ff0000"])", "[]"), "rewards"},
+        {"without the other hunts", hunts(R"(["#ff0000"])", tier, false), "wordHunt"},
+        {"without the other hunts", hunts(R"(["#ff0000"])", tier, false), "characterHunt"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT(violations(test.json), testing::Contains(testing::HasSubstr(test.violation))) << test.name;
+    }
 }
 
 }  // namespace

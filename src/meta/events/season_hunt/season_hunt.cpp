@@ -160,6 +160,15 @@ Shared<SeasonHuntTier> SeasonHunt::GetRepeatingTierToDisplay() const {
     return Tiers.empty() ? nullptr : Tiers.back();
 }
 
+bool SeasonHunt::TryGetVisualStateForRepeatingTier(int tierIndex, SeasonHuntTierVisualState& visualState) const {
+    visualState = SeasonHuntTierVisualState::Default;
+    if (tierIndex < 0 || tierIndex >= static_cast<int>(Tiers.size())) return false;
+    const SeasonHuntTier& tier = *Tiers[static_cast<size_t>(tierIndex)];
+    if (!tier.IsRepeatingTier) return false;
+    visualState = tier.IsClaimable ? SeasonHuntTierVisualState::Claimable : SeasonHuntTierVisualState::ClaimableBlocked;
+    return true;
+}
+
 Shared<SeasonPartData> SeasonHunt::GetCurrentPart(DateTime currentTime) const {
     if (!Data || Data->SeasonParts.empty()) return nullptr;
     const double days = std::floor((currentTime - TimeSlot.StartTime).TotalDays());

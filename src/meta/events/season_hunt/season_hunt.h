@@ -10,6 +10,17 @@
 
 namespace Brantel::Vovezur {
 
+/// How a tier looks in the ladder.
+enum class SeasonHuntTierVisualState {
+    Default = 0,
+    Claimable = 1,
+    Unlocked = 2,
+    Claimed = 3,
+    Locked = 4,
+    TimeGated = 5,
+    ClaimableBlocked = 6
+};
+
 /// What the run's start, the screens and the end of a run read of a season's progress.
 class ISeasonHuntProgress {
 public:
@@ -97,6 +108,9 @@ public:
     void Refresh();
     void AddRepeatingTier();
     Shared<SeasonHuntTier> GetRepeatingTierToDisplay() const;
+    /// The look of a repeating tier that waits for its turn: claimable or blocked behind an earlier claim. False, with
+    /// `Default`, for an index past the ladder or a regular tier.
+    bool TryGetVisualStateForRepeatingTier(int tierIndex, SeasonHuntTierVisualState& visualState) const;
 
     Shared<SeasonPartData> GetCurrentPart(DateTime currentTime) const;
     Shared<SeasonPartData> RefreshCurrentPart(DateTime currentTime);

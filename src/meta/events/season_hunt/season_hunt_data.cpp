@@ -21,7 +21,7 @@ DESCRIBE(SeasonHuntRewardData) {
 
 DESCRIBE(SeasonPartData) {
     FIELD(TotalTokens, "totalTokens", kRequired, kForceSerialize);
-    FIELD(Rewards, "rewards", kRequired, kForceSerialize);
+    FIELD(Rewards, "rewards", kRequired, kForceSerialize, ArrayMinItemsAttribute(1));
 }
 
 DESCRIBE(RepeatingTierData) {
@@ -35,7 +35,7 @@ DESCRIBE(SeasonHuntData) {
     FIELD(CrewBonus, "crewBonus");
     FIELD(SeasonParts, "seasonParts", kRequired, kForceSerialize);
     FIELD(RepeatingTierData, "repeatingTierData", kRequired);
-    FIELD(UIColors, "uiColors");
+    FIELD(UIColors, "uiColors", ArrayMinItemsAttribute(1));
     FIELD(CurrencyVisualsId, "currencyVisualsId");
 }
 
@@ -49,8 +49,8 @@ DESCRIBE(SeasonHuntConfigurationData) {
 DESCRIBE(HuntData) {
     FIELD(SeasonHuntConfiguration, "seasonHuntConfiguration");
     FIELD(SeasonHunts, "seasonHunts", kRequired, kForceSerialize);
-    FIELD(WordHunt, "wordHunt");
-    FIELD(CharacterHunt, "characterHunt");
+    FIELD(WordHunt, "wordHunt", kRequired);
+    FIELD(CharacterHunt, "characterHunt", kRequired);
 }
 
 const GameDataSection<HuntData> kHuntsSection;

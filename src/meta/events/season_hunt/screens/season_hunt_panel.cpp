@@ -5,6 +5,7 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
+#include "meta/events/season_hunt/screens/season_hunt_progress_widget.h"
 #include "meta/events/season_hunt/screens/season_hunt_top_banner.h"
 #include "meta/events/season_hunt/screens/season_hunt_unlock_tier_sequence.h"
 #include "meta/events/season_hunt/screens/skip_season_tier_popup.h"
@@ -13,10 +14,12 @@
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/canvas/text/text_label.h"
 #include "privacy/localization/localization_manager.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/tooltips/generic_tooltips.h"
 #include "ui/tooltips/tooltip_data.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/translate.h"
@@ -35,9 +38,11 @@ DESCRIBE(SeasonHuntPanel) {
     FIELD(_listRoot);
     FIELD(_firstTierTemplate, OptionalReference());
     FIELD(_tierTemplate);
+    FIELD(_lastTierTemplate, OptionalReference());
     FIELD(_repeatingTierTemplate, OptionalReference());
     FIELD(_unlockSequence, OptionalReference());
     METHOD(OpenInfo);
+    METHOD(OnProgressWidgetClicked);
 }
 
 namespace {
@@ -56,16 +61,38 @@ DateTime Now() {
 
 void SeasonHuntPanel::OnEnabled() {
     TabbedPanel::OnEnabled();
-    _list->SetProvider(Ref<IRecycleScrollingProvider>(this));
+    _view = GetObject().GetComponentInParent<Slice>();
+    if (_view) {
+        _view->OnPrepareShow.Add(this, &SeasonHuntPanel::OnPrepareShow);
+        _view->OnViewFullyShown.Add(this, &SeasonHuntPanel::OnViewFullyShown);
+    }
     SeasonHuntManager& seasons = Seasons();
     seasons.Refresh();
     seasons.OnSeasonHuntRefreshed.Add(this, &SeasonHuntPanel::OnSeasonRefreshed);
-    seasons.OnCurrentTierSkipped.Add(this, [this](const Shared<SeasonHuntTier>&, const Currency&) { _dirty = true; });
+    seasons.OnCurrentTierSkipped.Add(this, [this](const Shared<SeasonHuntTier>&, const Currency&) {
+        _dirty = true;
+        PrepareUnlockAnimation();
+    });
     seasons.OnSeasonHuntRewardUnlocked.Add(this, [this](const Shared<SeasonHuntTier>&) { _dirty = true; });
     _season = seasons.CurrentSeasonHunt();
-    Repopulate();
     PrepareUnlockAnimation();
+    _list->SetProvider(Ref<IRecycleScrollingProvider>(this));
+    Repopulate();
+    if (_hasBeenShown) RunOpenSequence();
+}
+
+void SeasonHuntPanel::OnPrepareShow() {
+    if (_view) {
+        if (Shared<SeasonHuntPanelStateInfo> info = _view->FindStateInfo<SeasonHuntPanelStateInfo>()) {
+            _stateInfo = std::move(info);
+        }
+    }
+}
+
+void SeasonHuntPanel::OnViewFullyShown() {
+    _waitingForPopup = false;
     RunOpenSequence();
+    _hasBeenShown = true;
 }
 
 void SeasonHuntPanel::PrepareUnlockAnimation() {
@@ -76,26 +103,33 @@ void SeasonHuntPanel::PrepareUnlockAnimation() {
 }
 
 void SeasonHuntPanel::RunOpenSequence() {
-    if (!_season || !_season->Data) return;
+    if (!_season || !_season->Data || _waitingForPopup) return;
     SeasonHuntManager& seasons = Seasons();
     if (seasons.ShouldShowNewSeasonHuntPopup()) {
+        // The ladder waits under the greeting, and scrolls over its whole length once the greeting has gone.
         seasons.NewSeasonHuntPopupShown();
         NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiNewSeasonHuntPopupView);
+        _waitingForPopup = true;
         if (_unlockSequence) _unlockSequence->PrepareFirstTimeScroll(*this);
-    }
-    if (!_unlockSequence || !_unlockSequence->HasAnimationToPlay()) {
-        seasons.MarkUnlockedSeasonTierAsSeen(_season->CurrentTierIndex());
-        ScrollToTier(AutoScrollTarget());
         return;
     }
-    const int last = _season->CurrentTierIndex() - 1;
-    _unlockSequence->SetUnlockText(last >= 0 && last < static_cast<int>(_season->Tiers.size()) &&
-                                   _season->Tiers[static_cast<size_t>(last)]->IsRepeatingTier);
+    if (!_unlockSequence || !_unlockSequence->HasAnimationToPlay()) {
+        const auto [tier, immediate] = AutoScrollTarget();
+        ScrollToTier(tier, immediate);
+        return;
+    }
+    const Shared<SeasonHuntTier> last = _season->LastUnlockedTier();
+    _unlockSequence->SetUnlockText(last && last->IsRepeatingTier);
     seasons.MarkUnlockedSeasonTierAsSeen(_season->CurrentTierIndex());
+    _list->RefreshElements();
     _unlockSequence->PlayAnimations(*this);
 }
 
 void SeasonHuntPanel::OnDisabled() {
+    if (_view) {
+        _view->OnPrepareShow.RemoveAll(this);
+        _view->OnViewFullyShown.RemoveAll(this);
+    }
     if (AppManagers::HasInstance()) {
         SeasonHuntManager& seasons = Seasons();
         seasons.OnSeasonHuntRefreshed.RemoveAll(this);
@@ -137,22 +171,30 @@ void SeasonHuntPanel::OnUpdate() {
     }
 }
 
-int SeasonHuntPanel::AutoScrollTarget() const {
-    const Ref<Slice> slice = GetObject().GetComponentInParent<Slice>();
-    if (const Shared<SeasonHuntPanelStateInfo> info =
-            slice ? slice->FindStateInfo<SeasonHuntPanelStateInfo>() : nullptr) {
-        if (_season && info->AutoScrollTier >= 0 && info->AutoScrollTier < static_cast<int>(_season->Tiers.size())) {
-            return info->AutoScrollTier;
+std::pair<int, bool> SeasonHuntPanel::AutoScrollTarget() {
+    const int tiers = _season ? static_cast<int>(_season->Tiers.size()) : 0;
+    if (_stateInfo && _stateInfo->AutoScrollTier >= 0 && _stateInfo->AutoScrollTier < tiers) {
+        return {_stateInfo->AutoScrollTier, false};
+    }
+    if (_stateInfo && _stateInfo->AutoScrollReward && _season) {
+        for (const Shared<SeasonHuntTier>& tier : _season->Tiers) {
+            if (!tier->MainRewardData || tier->MainRewardData->TierRewards.empty()) continue;
+            const Shared<RewardWithFallback>& first = tier->MainRewardData->TierRewards.front();
+            if (first && first->Reward == _stateInfo->AutoScrollReward) {
+                _stateInfo->AutoScrollReward = nullptr;
+                return {tier->TierIndex, false};
+            }
         }
     }
-    if (!_season || !_season->Data) return 0;
-    if (_season->NextClaimableTier) return _season->NextClaimableTier->TierIndex;
-    return std::max(0, _season->CurrentTierIndex() - 1);
+    if (!_season || !_season->Data) return {0, true};
+    if (_season->NextClaimableTier) return {_season->NextClaimableTier->TierIndex, true};
+    return {std::max(0, _season->CurrentTierIndex() - 1), true};
 }
 
-void SeasonHuntPanel::ScrollToTier(int tierIndex) {
+void SeasonHuntPanel::ScrollToTier(int tierIndex, bool immediate) {
     // An ended season jumps.
-    ScrollToTierOver(tierIndex, !_season || _season->IsExpired() ? 0 : ScrollListSnapping::kAutomaticDuration);
+    const bool snap = immediate || !_season || _season->IsExpired();
+    ScrollToTierOver(tierIndex, snap ? 0 : ScrollListSnapping::kAutomaticDuration);
 }
 
 void SeasonHuntPanel::ScrollToTierOver(int tierIndex, float seconds) {
@@ -181,22 +223,18 @@ Routine SeasonHuntPanel::ScrollAtEndOfFrame(int tierIndex, float seconds) {
     _scrollSnapping->ScrollToElement(slots[static_cast<size_t>(slot)]->GetRectTransform(), seconds);
 }
 
-bool SeasonHuntPanel::RedrawTier(int tierIndex, bool pop) {
+Ref<SeasonHuntTierWidget> SeasonHuntPanel::FindBuiltTierWidget(int tierIndex) const {
     for (const Ref<SeasonHuntTierWidget>& widget : GetObject().GetComponentsInChildren<SeasonHuntTierWidget>()) {
-        if (!widget->Tier() || widget->Tier()->TierIndex != tierIndex || !widget->GetObject().IsActiveInHierarchy()) {
-            continue;
+        if (widget->Tier() && widget->Tier()->TierIndex == tierIndex && widget->GetObject().IsActiveInHierarchy()) {
+            return widget;
         }
-        widget->Populate(widget->Tier(), *this);
-        if (pop) {
-            const Ref<Transform> transform(&widget->GetTransform());
-            TweenSequence::Start(this)
-                .Append(Tweens::Scale(transform, 1.08f, 0.12f))
-                .Append(Tweens::Scale(transform, 1.0f, 0.12f))
-                .SetUnscaled();
-        }
-        return true;
     }
-    return false;
+    return nullptr;
+}
+
+void SeasonHuntPanel::RefreshBuiltTiers() {
+    if (_season) _season->Refresh();
+    _list->RefreshElements();
 }
 
 int SeasonHuntPanel::GetNumberOfChildren(UIRecycleScrolling&) {
@@ -209,6 +247,7 @@ Ref<Transform> SeasonHuntPanel::GetElementParent(UIRecycleScrolling&, int) {
 
 Ref<UIRecycleScrollingElement> SeasonHuntPanel::GetElementPrefab(UIRecycleScrolling&, int index) {
     if (index == 0 && _firstTierTemplate) return _firstTierTemplate;
+    if (_season && index == _season->NumberOfNonRepeatingTiers - 1 && _lastTierTemplate) return _lastTierTemplate;
     if (_season && index == _season->NumberOfNonRepeatingTiers && _repeatingTierTemplate) return _repeatingTierTemplate;
     return _tierTemplate;
 }
@@ -220,7 +259,9 @@ void SeasonHuntPanel::BuildElement(UIRecycleScrollingElement& element, int index
         index < _season->NumberOfNonRepeatingTiers
             ? (index < static_cast<int>(_season->Tiers.size()) ? _season->Tiers[static_cast<size_t>(index)] : nullptr)
             : _season->GetRepeatingTierToDisplay();
-    if (tier) widget->Populate(std::move(tier), *this);
+    if (!tier) return;
+    widget->Populate(std::move(tier), *this);
+    if (_unlockSequence && _unlockSequence->IsInstalled()) _unlockSequence->HandleTierWidgetBuilt(*widget);
 }
 
 SeasonHuntTierVisualState SeasonHuntPanel::GetTierVisualState(int tierIndex) const {
@@ -229,7 +270,8 @@ SeasonHuntTierVisualState SeasonHuntPanel::GetTierVisualState(int tierIndex) con
     }
     const SeasonHuntTier& tier = *_season->Tiers[static_cast<size_t>(tierIndex)];
     if (_unlockSequence) {
-        if (const std::optional<SeasonHuntTierVisualState> held = _unlockSequence->OverrideFor(tier)) return *held;
+        const SeasonHuntTierVisualState held = _unlockSequence->GetTierVisualStateOverride(tierIndex);
+        if (held != SeasonHuntTierVisualState::Default) return held;
     }
     if (tier.IsMainRewardClaimed()) return SeasonHuntTierVisualState::Claimed;
     if (tier.IsClaimable) return SeasonHuntTierVisualState::Claimable;
@@ -240,9 +282,7 @@ SeasonHuntTierVisualState SeasonHuntPanel::GetTierVisualState(int tierIndex) con
 }
 
 bool SeasonHuntPanel::IsTierDisplayedAsCurrent(int tierIndex) const {
-    if (_unlockSequence) {
-        if (const std::optional<bool> held = _unlockSequence->DisplayedAsCurrent(tierIndex)) return *held;
-    }
+    if (_unlockSequence && _unlockSequence->IsInstalled()) return _unlockSequence->IsTierDisplayedAsCurrent(tierIndex);
     return _season && tierIndex == _season->CurrentTierIndex() && !_season->IsComplete();
 }
 
@@ -284,15 +324,24 @@ void SeasonHuntPanel::OpenInfo() {
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiSeasonHuntInfoPopupView);
 }
 
+void SeasonHuntPanel::OnProgressWidgetClicked() {
+    if (!_season || !_season->Data || _season->IsExpired()) return;
+    const Shared<SeasonHuntTier> current = _season->CurrentTier();
+    if (!current || current->HasBeenUnlocked()) return;
+    const Ref<TextLabel>& anchor = _topBanner->ProgressWidget()->TierLabelAnchor();
+    const Ref<SceneObject> at = anchor ? Ref<SceneObject>(&anchor->GetObject()) : Ref<SceneObject>(&GetObject());
+    if (current->IsTimeGated) return ShowTooltip(at, "ui.hunts.moreRewardsIn", true);
+    ShowTooltip(at, "ui.seasonHunt.rewardHint", false);
+}
+
 void SeasonHuntPanel::ShowTooltip(const Ref<SceneObject>& anchor, const std::string& key, bool countdown) {
     HideTooltip();
-    auto data = MakeShared<GenericRawTextTooltipData>();
-    LocalizationManager& localization = AppManagers::Localization();
-    data->RawText = countdown && _season ? localization.FormatString(key, TimeFormatter::FormatTimeShowNumbers(
-                                                                              _season->CurrentPartEndTime() - Now(), 2))
-                                         : Translate(key);
-    data->Anchor = TooltipArrowAnchor::BottomCenter;
-    _tooltipId = AppManagers::Tooltips().ForceShowTooltipOnTop(TooltipIdentifier::GenericDismissable, anchor, data);
+    // The countdown runs on in the bubble, to the end of the day's part.
+    const DateTime end = _season ? _season->CurrentPartEndTime() : Now();
+    const Shared<GenericTimerTooltipData> data = GenericTimerTooltip::CreateData(
+        [key] { return Translate(key); }, countdown, end, TooltipArrowAnchor::BottomCenter);
+    _tooltipId = AppManagers::Tooltips().ForceShowTooltipOnTop(
+        countdown ? TooltipIdentifier::GenericTimer : TooltipIdentifier::GenericDismissable, anchor, data);
 }
 
 void SeasonHuntPanel::HideTooltip() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "meta/events/season_hunt/screens/season_hunt_tier_widget.h"
 #include "meta/events/season_hunt/season_hunt.h"
@@ -12,6 +13,7 @@
 namespace Brantel::Vovezur {
 
 class ScrollListSnapping;
+class Slice;
 class SeasonHuntTierWidget;
 class SeasonHuntTopBanner;
 class SeasonHuntUnlockTierSequence;
@@ -35,8 +37,11 @@ public:
     /// Snaps the ladder to a tier's slot over that many seconds, or at once with 0.
     void ScrollToTierOver(int tierIndex, float seconds);
     void ScrollToListPosition(float position, float seconds);
-    /// Draws a built tier again, with a pop when asked; nothing for a tier whose slot is not built.
-    bool RedrawTier(int tierIndex, bool pop);
+    /// The widget that shows a tier now; null while the list has not built it.
+    Ref<SeasonHuntTierWidget> FindBuiltTierWidget(int tierIndex) const;
+    /// Draws every built tier again.
+    void RefreshBuiltTiers();
+    void OnProgressWidgetClicked();
 
     int GetNumberOfChildren(UIRecycleScrolling& list) override;
     Ref<Transform> GetElementParent(UIRecycleScrolling& list, int index) override;
@@ -53,11 +58,14 @@ private:
     void OnSeasonRefreshed();
     void ShowTooltip(const Ref<SceneObject>& anchor, const std::string& key, bool countdown);
     void HideTooltip();
-    void ScrollToTier(int tierIndex);
+    void ScrollToTier(int tierIndex, bool immediate);
     Routine ScrollAtEndOfFrame(int tierIndex, float seconds);
     void PrepareUnlockAnimation();
     void RunOpenSequence();
-    int AutoScrollTarget() const;
+    void OnPrepareShow();
+    void OnViewFullyShown();
+    /// The tier to scroll to, and whether to snap there at once.
+    std::pair<int, bool> AutoScrollTarget();
 
     Ref<SeasonHuntTopBanner> _topBanner;
     Ref<SceneObject> _expiredOverlay;
@@ -68,12 +76,17 @@ private:
     Ref<Transform> _listRoot;
     Ref<SeasonHuntTierWidget> _firstTierTemplate;
     Ref<SeasonHuntTierWidget> _tierTemplate;
+    Ref<SeasonHuntTierWidget> _lastTierTemplate;
     Ref<SeasonHuntTierWidget> _repeatingTierTemplate;
     Ref<SeasonHuntUnlockTierSequence> _unlockSequence;
 
     Shared<SeasonHunt> _season;
     RoutineHandle _pendingScroll;
+    Shared<SeasonHuntPanelStateInfo> _stateInfo;
+    Ref<Slice> _view;
     bool _dirty = false;
+    bool _hasBeenShown = false;
+    bool _waitingForPopup = false;
     std::optional<int> _tooltipId;
 };
 

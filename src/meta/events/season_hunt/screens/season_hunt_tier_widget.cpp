@@ -3,8 +3,11 @@
 #include "app/app_managers.h"
 #include "json/field_flag_attributes.h"
 #include "meta/events/season_hunt/screens/season_hunt_panel.h"
+#include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/rewards/widgets/reward_widget.h"
+#include "meta/widgets/price_display.h"
+#include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
@@ -14,24 +17,54 @@ namespace Brantel::Vovezur {
 
 DESCRIBE_ENUM(SeasonHuntTierVisualState, Default, Claimable, Unlocked, Claimed, Locked, TimeGated, ClaimableBlocked);
 
+DESCRIBE(SeasonHuntTierLabel) {
+    FIELD(_tierNumber);
+    FIELD(_labelRoot);
+    FIELD(_giftRoot);
+}
+
 DESCRIBE(SeasonHuntTierVisuals) {
     FIELD(State, "state", kEnumAsString);
+    FIELD(Label, "label", OptionalReference());
     FIELD(Elements, "elements");
 }
 
+DESCRIBE(SeasonRewardSpecialVisual) {
+    FIELD(Root, "root");
+    FIELD(Template, "template");
+}
+
+DESCRIBE(SeasonRewardItemWidget) {
+    FIELD(_reward);
+    FIELD(_claimedRoot, OptionalReference());
+    FIELD(_unclaimedRoot, OptionalReference());
+    FIELD(_checkmark, OptionalReference());
+    FIELD(_specialVisualElements);
+}
+
+DESCRIBE(SeasonTierRewardItemsWidget) {
+    FIELD(_slots);
+    FIELD(_checkmark, OptionalReference());
+}
+
 DESCRIBE(SeasonHuntTierWidget) {
-    FIELD(_tierNumber);
-    FIELD(_giftRoot);
-    FIELD(_labelRoot);
     FIELD(_visuals);
-    FIELD(_rewardSlots);
-    FIELD(_claimedMarks);
-    FIELD(_specialVisuals, OptionalReference());
+    FIELD(_rewardsWidget);
     FIELD(_tooltipAnchor, OptionalReference());
     FIELD(_currentTierElements);
+    FIELD(_divider, OptionalReference());
+    FIELD(_dividerTimeGated, OptionalReference());
+    FIELD(_unlockFlash, OptionalReference());
+    FIELD(_card, OptionalReference());
+    FIELD(_tokenCost, OptionalReference());
+    FIELD(_tokenCostRoot, OptionalReference());
+    FIELD(_tokenCostImage, OptionalReference());
+    FIELD(_skipPrice, OptionalReference());
     METHOD(OnMainRewardClicked);
     METHOD(OnSkipTierClicked);
 }
+
+DESCRIBE(SeasonHuntRepeatingTierWidget) {}
 
 namespace {
 
@@ -39,53 +72,211 @@ SeasonHuntManager& Seasons() {
     return AppManagers::SeasonHunt();
 }
 
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
 }  // namespace
 
-// A tier.
+// The label and the looks.
 
-void SeasonHuntTierWidget::Populate(Shared<SeasonHuntTier> tier, SeasonHuntPanel& panel) {
-    _tier = std::move(tier);
-    _panel = Ref<SeasonHuntPanel>(&panel);
-    const bool current = panel.IsTierDisplayedAsCurrent(_tier->TierIndex);
-    for (const Ref<SceneObject>& element : _currentTierElements) {
-        if (element) element->SetActive(current);
+void SeasonHuntTierLabel::SetData(const SeasonHuntTier& tier) {
+    SetActive(_giftRoot, tier.IsGift());
+    SetActive(_labelRoot, !tier.IsGift());
+    if (_tierNumber) _tierNumber->SetText(AppManagers::Localization().FormatNumber(tier.TierIndex));
+}
+
+void SeasonHuntTierVisuals::SetActive(bool enabled) const {
+    for (const Ref<SceneObject>& element : Elements) {
+        Vovezur::SetActive(element, enabled);
     }
-    _visualState = panel.GetTierVisualState(_tier->TierIndex);
-    for (const SeasonHuntTierVisuals& visuals : _visuals) {
-        for (const Ref<SceneObject>& element : visuals.Elements) {
-            if (element) element->SetActive(false);
-        }
-    }
-    for (const SeasonHuntTierVisuals& visuals : _visuals) {
-        if (visuals.State != _visualState) continue;
-        for (const Ref<SceneObject>& element : visuals.Elements) {
-            if (element) element->SetActive(true);
-        }
-    }
-    _giftRoot->SetActive(_tier->IsGift());
-    _labelRoot->SetActive(!_tier->IsGift());
-    _tierNumber->SetText(AppManagers::Localization().FormatNumber(_tier->TierIndex));
-    const bool claimed = _tier->IsMainRewardClaimed();
-    if (_specialVisuals) _specialVisuals->SetActive(!claimed && _tier->HasSpecialVisuals());
-    const RewardList rewards = Seasons().GetDisplayedTierRewards(_tier->TierIndex);
-    for (size_t i = 0; i < _rewardSlots.size(); ++i) {
-        const Ref<BaseRewardWidget>& slot = _rewardSlots[i];
-        if (!slot) continue;
-        const bool shown = i < rewards.size() && rewards[i];
-        slot->GetObject().SetActive(shown);
-        if (shown) slot->SetData(rewards[i]);
-        if (i < _claimedMarks.size() && _claimedMarks[i]) _claimedMarks[i]->SetActive(shown && claimed);
+    if (Label) Label->GetObject().SetActive(enabled);
+}
+
+void SeasonHuntTierVisuals::UpdateLabel(const SeasonHuntTier& tier) const {
+    if (Label) Label->SetData(tier);
+}
+
+// A tier's rewards.
+
+void SeasonRewardItemWidget::SetData(Shared<RewardItemData> reward, bool showSpecialVisuals) {
+    if (_reward) _reward->SetData(std::move(reward));
+    if (showSpecialVisuals) {
+        ShowSpecialVisuals();
+    } else {
+        DestroySpecialVisuals();
     }
 }
 
-void SeasonHuntTierWidget::CleanupElement() {
-    for (const Ref<BaseRewardWidget>& slot : _rewardSlots) {
+void SeasonRewardItemWidget::SetData(Shared<RewardItemData> reward, bool claimed, bool showSpecialVisuals) {
+    SetData(std::move(reward), showSpecialVisuals);
+    SetActive(_claimedRoot, claimed);
+    SetActive(_unclaimedRoot, !claimed);
+    SetActive(_checkmark, claimed);
+}
+
+void SeasonRewardItemWidget::ShowSpecialVisuals() {
+    if (!_createdSpecialVisuals.empty()) return;
+    for (const SeasonRewardSpecialVisual& element : _specialVisualElements) {
+        if (!element.Root || !element.Template) continue;
+        const Ref<SceneObject> copy = Instantiate(element.Template, element.Root);
+        copy->SetActive(true);
+        copy->GetTransform().SetLocalPosition(Vector3());
+        _createdSpecialVisuals.push_back(copy);
+    }
+}
+
+void SeasonRewardItemWidget::DestroySpecialVisuals() {
+    for (const Ref<SceneObject>& created : _createdSpecialVisuals) {
+        if (created) created->Destroy();
+    }
+    _createdSpecialVisuals.clear();
+}
+
+void SeasonRewardItemWidget::Cleanup() {
+    if (_reward) _reward->Cleanup();
+}
+
+void SeasonTierRewardItemsWidget::SetRewards(const RewardList& rewards, bool showSpecialVisuals) {
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        const Ref<SeasonRewardItemWidget>& slot = _slots[i];
+        if (!slot) continue;
+        const bool shown = i < rewards.size() && rewards[i];
+        slot->GetObject().SetActive(shown);
+        if (shown) slot->SetData(rewards[i], showSpecialVisuals);
+    }
+}
+
+void SeasonTierRewardItemsWidget::SetIcon(bool claimed) {
+    SetActive(_checkmark, claimed);
+}
+
+void SeasonTierRewardItemsWidget::SetData(const RewardList& rewards, bool claimed, bool showSpecialVisuals) {
+    SetRewards(rewards, showSpecialVisuals);
+    SetIcon(claimed);
+}
+
+void SeasonTierRewardItemsWidget::Cleanup() {
+    for (const Ref<SeasonRewardItemWidget>& slot : _slots) {
         if (slot) slot->Cleanup();
     }
 }
 
+// A tier.
+
+void SeasonHuntTierWidget::Populate(Shared<SeasonHuntTier> tier, SeasonHuntPanel& panel) {
+    _panel = Ref<SeasonHuntPanel>(&panel);
+    _tier = std::move(tier);
+    const bool current = panel.IsTierDisplayedAsCurrent(_tier->TierIndex);
+    for (const Ref<SceneObject>& element : _currentTierElements) {
+        SetActive(element, current);
+    }
+    _visualState = panel.GetTierVisualState(_tier->TierIndex);
+    RefreshVisuals();
+    PlayClip("Reset");
+    SetActive(_divider, current);
+
+    const bool claimed = _tier->IsMainRewardClaimed();
+    const RewardList rewards = Seasons().GetDisplayedTierRewards(_tier->TierIndex);
+    _rewardsWidget->SetData(rewards, claimed, !claimed && _tier->HasSpecialVisuals());
+
+    // What the tier takes, until it is reached.
+    const bool showCost = !_tier->IsGift() && !_tier->HasBeenUnlocked();
+    SetActive(_tokenCostRoot, showCost);
+    if (showCost && _tokenCost) _tokenCost->SetText(AppManagers::Localization().FormatNumber(_tier->TokensRequired()));
+    if (showCost && _tokenCostImage) _tokenCostImage->LoadToken();
+    if (current && _skipPrice) _skipPrice->SetPrice(Seasons().GetSkipTierPrice(), false);
+}
+
+void SeasonHuntTierWidget::RefreshVisuals() {
+    const SeasonHuntTierVisuals* shown = nullptr;
+    for (const SeasonHuntTierVisuals& visuals : _visuals) {
+        visuals.SetActive(false);
+        if (visuals.State == _visualState) shown = &visuals;
+    }
+    if (!shown) return;
+    shown->SetActive(true);
+    shown->UpdateLabel(*_tier);
+}
+
+void SeasonHuntTierWidget::PlayClip(std::string_view clip) {
+    _clip.Kill();
+    const Ref<Transform> card = _card ? _card : Ref<Transform>(&GetTransform());
+    if (clip == "Reset") {
+        card->SetLocalScale(Vector3(1));
+        SetActive(_unlockFlash, false);
+        SetActive(_dividerTimeGated, false);
+        if (_divider) _divider->GetTransform().SetLocalScale(Vector3(1));
+    } else if (clip == "HideDivider") {
+        if (!_divider) return;
+        _clip = Tweens::Scale(Ref<Transform>(&_divider->GetTransform()), Vector3(0, 1, 1), 0.25f)
+                    .SetUnscaled()
+                    .OnComplete([divider = _divider] { divider->SetActive(false); });
+    } else if (clip == "ShowDivider" || clip == "ShowDividerTimeGated") {
+        if (!_divider) return;
+        _divider->SetActive(true);
+        SetActive(_dividerTimeGated, clip == "ShowDividerTimeGated");
+        const Ref<Transform> line(&_divider->GetTransform());
+        line->SetLocalScale(Vector3(0, 1, 1));
+        _clip = Tweens::Scale(line, Vector3(1), 0.3f).SetEase(Ease::OutBack).SetUnscaled();
+    } else if (clip == "Unlock" || clip == "UnlockClaimable") {
+        SetActive(_unlockFlash, true);
+        _clip = TweenSequence::Start(this)
+                    .Append(Tweens::Scale(card, clip == "UnlockClaimable" ? 1.1f : 1.05f, 0.12f))
+                    .Append(Tweens::Scale(card, 1.0f, 0.18f).SetEase(Ease::OutBack))
+                    .AppendCallback([flash = _unlockFlash] { SetActive(flash, false); })
+                    .SetUnscaled();
+    }
+}
+
+void SeasonHuntTierWidget::PlayShowDividerAnimation(bool timeGated) {
+    PlayClip(timeGated && _dividerTimeGated ? "ShowDividerTimeGated" : "ShowDivider");
+}
+
+void SeasonHuntTierWidget::PlayHideDividerAnimation() {
+    PlayClip("HideDivider");
+}
+
+void SeasonHuntTierWidget::PrepareForUnlockAnimation() {
+    if (!_tier) return;
+    for (const SeasonHuntTierVisuals& visuals : _visuals) {
+        if (visuals.State == SeasonHuntTierVisualState::Locked ||
+            visuals.State == SeasonHuntTierVisualState::Claimable ||
+            visuals.State == SeasonHuntTierVisualState::Unlocked) {
+            visuals.UpdateLabel(*_tier);
+        }
+    }
+}
+
+void SeasonHuntTierWidget::PlayUnlockAnimation(float delay, bool becomeClaimable) {
+    _unlockTimeline.Kill();
+    _unlockTimeline = TweenSequence::Start(this)
+                          .AppendInterval(delay)
+                          .AppendCallback([this, becomeClaimable] {
+                              // The tier takes its own look as the clip starts.
+                              if (_panel && _tier) {
+                                  _visualState = becomeClaimable ? SeasonHuntTierVisualState::Claimable
+                                                                 : SeasonHuntTierVisualState::Unlocked;
+                                  RefreshVisuals();
+                                  SetActive(_tokenCostRoot, false);
+                              }
+                              PlayClip(becomeClaimable ? "UnlockClaimable" : "Unlock");
+                          })
+                          .SetUnscaled();
+}
+
+void SeasonHuntTierWidget::OnDisabled() {
+    UIRecycleScrollingElement::OnDisabled();
+    _clip.Kill();
+    _unlockTimeline.Kill();
+}
+
+void SeasonHuntTierWidget::CleanupElement() {
+    if (_rewardsWidget) _rewardsWidget->Cleanup();
+}
+
 void SeasonHuntTierWidget::OnMainRewardClicked() {
-    if (!_tier || !_panel) return;
+    if (!_tier || !_panel || _tier->IsMainRewardClaimed()) return;
     _panel->HandleTryClaimReward(*this);
 }
 
@@ -94,7 +285,8 @@ void SeasonHuntTierWidget::OnSkipTierClicked() {
 }
 
 Ref<SceneObject> SeasonHuntTierWidget::TipAnchor() const {
-    return _tooltipAnchor ? _tooltipAnchor : Ref<SceneObject>(&GetObject());
+    if (_tooltipAnchor) return _tooltipAnchor;
+    return _rewardsWidget ? Ref<SceneObject>(&_rewardsWidget->GetObject()) : Ref<SceneObject>(&GetObject());
 }
 
 }  // namespace Brantel::Vovezur

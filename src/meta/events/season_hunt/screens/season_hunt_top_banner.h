@@ -16,6 +16,7 @@ public:
     void Refresh();
     void UpdateTimer();
     void ShowExpired();
+    const Ref<SeasonHuntProgressWidget>& ProgressWidget() const { return _progressWidget; }
 
 private:
     DESCRIBED(SeasonHuntTopBanner);

@@ -36,7 +36,7 @@ void SeasonHuntUnlockTierSequence::PrepareSequence(int previousTier, int targetT
     _previousTier = previousTier;
     _targetTier = targetTier;
     _reachedTimeGate = reachedTimeGate;
-    _releasedUpTo = previousTier;
+    _targetWidget = nullptr;
     _installed = true;
     _unlockQueued = true;
     SetBlocking(true);
@@ -52,23 +52,27 @@ void SeasonHuntUnlockTierSequence::PrepareFirstTimeScroll(SeasonHuntPanel& panel
     SetBlocking(true);
 }
 
-std::optional<SeasonHuntTierVisualState> SeasonHuntUnlockTierSequence::OverrideFor(const SeasonHuntTier& tier) const {
-    if (!_installed || tier.TierIndex < _releasedUpTo || tier.TierIndex >= _targetTier) return std::nullopt;
-    if (tier.IsRepeatingTier) {
-        return tier.IsClaimable ? SeasonHuntTierVisualState::Claimable : SeasonHuntTierVisualState::ClaimableBlocked;
+SeasonHuntTierVisualState SeasonHuntUnlockTierSequence::GetTierVisualStateOverride(int tierIndex) const {
+    if (!_installed || tierIndex < _previousTier || tierIndex >= _targetTier) return SeasonHuntTierVisualState::Default;
+    const Ref<SeasonHuntPanel> panel = _panel ? _panel : GetObject().GetComponentInParent<SeasonHuntPanel>();
+    SeasonHuntTierVisualState repeating = SeasonHuntTierVisualState::Default;
+    if (panel && panel->Season() && panel->Season()->TryGetVisualStateForRepeatingTier(tierIndex, repeating)) {
+        return repeating;
     }
     return SeasonHuntTierVisualState::Locked;
 }
 
-std::optional<bool> SeasonHuntUnlockTierSequence::DisplayedAsCurrent(int tierIndex) const {
-    if (!_installed) return std::nullopt;
-    return tierIndex == std::max(_releasedUpTo, _previousTier) && _releasedUpTo < _targetTier;
+void SeasonHuntUnlockTierSequence::HandleTierWidgetBuilt(SeasonHuntTierWidget& tierWidget) {
+    if (!_installed || !tierWidget.Tier()) return;
+    if (tierWidget.Tier()->TierIndex == _targetTier) _targetWidget = Ref<SeasonHuntTierWidget>(&tierWidget);
+    if (_unlockingTiers) UnlockTierWidget(tierWidget);
 }
 
 void SeasonHuntUnlockTierSequence::PlayAnimations(SeasonHuntPanel& panel) {
     _timeline.Kill();
     _playing = true;
-    const Ref<SeasonHuntPanel> target(&panel);
+    _panel = Ref<SeasonHuntPanel>(&panel);
+    const Ref<SeasonHuntPanel> target = _panel;
     const int previous = _previousTier;
     TweenSequence sequence = TweenSequence::Start(this);
     if (_firstTimeScrollQueued) {
@@ -77,56 +81,97 @@ void SeasonHuntUnlockTierSequence::PlayAnimations(SeasonHuntPanel& panel) {
             if (target) target->ScrollToListPosition(1, duration);
         });
         sequence.AppendInterval(_firstTimeScrollDuration);
-        if (!_unlockQueued) sequence.AppendCallback([this] { End(); });
+        sequence.AppendCallback([this] {
+            if (!_unlockQueued) End();
+        });
     }
     if (_unlockQueued) {
         sequence.AppendCallback([target, previous] {
             if (target) target->ScrollToTierOver(std::max(previous - 1, 0), 0);
         });
-        sequence.AppendInterval(_initialDelay + _tierUnlockedOverlayDelay);
-        sequence.AppendCallback([this] {
-            if (_tierUnlockedOverlay) _tierUnlockedOverlay->SetActive(true);
+        sequence.AppendCallback([this, target] {
+            if (!target) return;
+            // The first part: the old divider goes, then the overlay comes.
+            TweenSequence unlock = TweenSequence::Start(this);
+            unlock.AppendInterval(_initialDelay);
+            unlock.AppendCallback([this, target] {
+                if (const Ref<SeasonHuntTierWidget> widget = target->FindBuiltTierWidget(_previousTier)) {
+                    widget->PlayHideDividerAnimation();
+                }
+            });
+            unlock.AppendInterval(_tierUnlockedOverlayDelay);
+            unlock.AppendCallback([this] {
+                if (_tierUnlockedOverlay) _tierUnlockedOverlay->SetActive(true);
+            });
+            // Then three parts that start together.
+            const float start = _initialDelay + _tierUnlockedOverlayDelay;
+            unlock.InsertCallback(start + _scrollToTargetDelay, [this, target] {
+                if (target) target->ScrollToTierOver(std::max(_targetTier - 1, 0), _scrollToTargetDuration);
+            });
+            unlock.InsertCallback(start + _unlockTiersDelay, [this, target] {
+                if (target) UnlockAllTiers(*target);
+            });
+            unlock.InsertCallback(start + _showDividerDelay, [this, target] {
+                if (target) ShowCurrentTierDivider(*target);
+            });
+            unlock.InsertCallback(start + _showDividerDelay + _endDelay, [this] { End(); });
+            unlock.SetUnscaled();
+            _timeline = unlock;
         });
-        const float start = _initialDelay + _tierUnlockedOverlayDelay;
-        sequence.InsertCallback(start + _scrollToTargetDelay, [this, target] {
-            if (target) target->ScrollToTierOver(std::max(_targetTier - 1, 0), _scrollToTargetDuration);
-        });
-        sequence.InsertCallback(start + _unlockTiersDelay, [this, target] {
-            if (target) UnlockAllTiers(*target);
-        });
-        sequence.InsertCallback(start + _showDividerDelay + _endDelay, [this] { End(); });
     }
     sequence.SetUnscaled();
     _timeline = sequence;
 }
 
 void SeasonHuntUnlockTierSequence::UnlockAllTiers(SeasonHuntPanel& panel) {
-    const Ref<SeasonHuntPanel> target(&panel);
+    _unlockingTiers = true;
     for (int tier = _previousTier; tier < _targetTier; ++tier) {
-        const float delay = _singleTierUnlockDelay * static_cast<float>(tier - _previousTier + 1) * 0.25f;
-        Tweens::After(this, delay, [this, target, tier] {
-            _releasedUpTo = std::max(_releasedUpTo, tier + 1);
-            if (target) target->RedrawTier(tier, true);
-        }).SetUnscaled();
+        if (const Ref<SeasonHuntTierWidget> widget = panel.FindBuiltTierWidget(tier)) UnlockTierWidget(*widget);
     }
+}
+
+void SeasonHuntUnlockTierSequence::UnlockTierWidget(SeasonHuntTierWidget& tierWidget) {
+    const int tier = tierWidget.Tier()->TierIndex;
+    if (tier == _targetTier) _targetWidget = Ref<SeasonHuntTierWidget>(&tierWidget);
+    if (tier < _previousTier || tier >= _targetTier) return;
+    tierWidget.PrepareForUnlockAnimation();
+    tierWidget.PlayUnlockAnimation(_singleTierUnlockDelay * static_cast<float>(tier - _previousTier + 1),
+                                   tierWidget.Tier()->IsClaimable);
+}
+
+void SeasonHuntUnlockTierSequence::ShowCurrentTierDivider(SeasonHuntPanel& panel) {
+    if (!_targetWidget) _targetWidget = panel.FindBuiltTierWidget(_targetTier);
+    if (_targetWidget) return _targetWidget->PlayShowDividerAnimation(_reachedTimeGate);
+    _dividerWait.Stop();
+    _dividerWait = StartRoutine(ShowDividerOnceBuilt(Ref<SeasonHuntPanel>(&panel)));
+}
+
+Routine SeasonHuntUnlockTierSequence::ShowDividerOnceBuilt(Ref<SeasonHuntPanel> panel) {
+    while (panel && !_targetWidget) {
+        co_await Wait::Frame();
+        if (panel) _targetWidget = panel->FindBuiltTierWidget(_targetTier);
+    }
+    if (_targetWidget) _targetWidget->PlayShowDividerAnimation(_reachedTimeGate);
 }
 
 void SeasonHuntUnlockTierSequence::End() {
     const bool wasInstalled = _installed;
     _unlockQueued = false;
     _firstTimeScrollQueued = false;
+    _unlockingTiers = false;
     _installed = false;
     _playing = false;
-    _releasedUpTo = _targetTier;
     SetBlocking(false);
     if (_tierUnlockedOverlay) _tierUnlockedOverlay->SetActive(false);
     _timeline.Kill();
+    _dividerWait.Stop();
     if (wasInstalled) {
-        if (const Ref<SeasonHuntPanel> panel = GetObject().GetComponentInParent<SeasonHuntPanel>()) {
-            for (int tier = _previousTier; tier <= _targetTier; ++tier)
-                panel->RedrawTier(tier, false);
+        // The tiers take their own looks back, and the new current tier keeps its divider.
+        if (const Ref<SeasonHuntPanel> panel = _panel ? _panel : GetObject().GetComponentInParent<SeasonHuntPanel>()) {
+            panel->RefreshBuiltTiers();
         }
     }
+    _targetWidget = nullptr;
     SequenceEnded();
 }
 

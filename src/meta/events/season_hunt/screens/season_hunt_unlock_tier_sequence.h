@@ -6,6 +6,7 @@
 #include "meta/events/season_hunt/season_hunt.h"
 #include "platform/animation/tween.h"
 #include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 namespace Brantel::Vovezur {
 
@@ -24,9 +25,13 @@ public:
     bool IsPlaying() const { return _playing; }
     void PlayAnimations(SeasonHuntPanel& panel);
     void SetUnlockText(bool repeating);
-    /// The look that a tier keeps while it waits for its turn; none for a tier that the sequence leaves alone.
-    std::optional<SeasonHuntTierVisualState> OverrideFor(const SeasonHuntTier& tier) const;
-    std::optional<bool> DisplayedAsCurrent(int tierIndex) const;
+    bool IsInstalled() const { return _installed; }
+    /// The look that a tier keeps while it waits for its turn; `Default` for a tier that the sequence leaves alone.
+    SeasonHuntTierVisualState GetTierVisualStateOverride(int tierIndex) const;
+    /// The previous tier stays the current one until the sequence ends.
+    bool IsTierDisplayedAsCurrent(int tierIndex) const { return tierIndex == _previousTier; }
+    /// A widget that the list builds while the tiers unlock unlocks as the others did.
+    void HandleTierWidgetBuilt(SeasonHuntTierWidget& tierWidget);
     void End();
 
 private:
@@ -34,6 +39,9 @@ private:
 
     void OnDestroyed() override { _timeline.Kill(); }
     void UnlockAllTiers(SeasonHuntPanel& panel);
+    void UnlockTierWidget(SeasonHuntTierWidget& tierWidget);
+    void ShowCurrentTierDivider(SeasonHuntPanel& panel);
+    Routine ShowDividerOnceBuilt(Ref<SeasonHuntPanel> panel);
     void SetBlocking(bool blocking);
 
     float _firstTimeScrollDelay = 0.5f;
@@ -57,9 +65,11 @@ private:
     bool _firstTimeScrollQueued = false;
     bool _installed = false;
     bool _playing = false;
-    /// Tiers below it have been let go of.
-    int _releasedUpTo = 0;
+    bool _unlockingTiers = false;
+    Ref<SeasonHuntTierWidget> _targetWidget;
+    Ref<SeasonHuntPanel> _panel;
     TweenSequence _timeline;
+    RoutineHandle _dividerWait;
 };
 
 }  // namespace Brantel::Vovezur
