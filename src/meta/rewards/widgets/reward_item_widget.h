@@ -31,6 +31,9 @@ public:
     void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) override;
     /// Takes the last reward's picture and render away.
     void Cleanup() override;
+    /// The picture, and the currency's art; either may be null.
+    const Ref<Image>& IconImage() const { return _iconImage; }
+    const Ref<CurrencyImage>& CurrencyIcon() const { return _currencyImage; }
 
 protected:
     virtual std::string GetNumberFormat(int value) const;

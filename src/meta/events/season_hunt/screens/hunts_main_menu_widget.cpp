@@ -17,6 +17,7 @@ DESCRIBE(HuntsMainMenuWidget) {
     FIELD(_seasonHuntRoot);
     FIELD(_progressWidget);
     FIELD(_wordHuntRoot, OptionalReference());
+    FIELD(_wordHuntShortcut, OptionalReference());
     METHOD(Open);
 }
 
@@ -55,7 +56,10 @@ void HuntsMainMenuWidget::Refresh() {
     const bool hasSeason = season && season->Data;
     _seasonHuntRoot->SetActive(hasSeason);
     if (hasSeason) _progressWidget->ShowProgress();
-    if (_wordHuntRoot) _wordHuntRoot->SetActive(!AppManagers::WordHunt().WordHuntInstance.CurrentWord.empty());
+    if (_wordHuntRoot) _wordHuntRoot->SetActive(!hasSeason);
+    if (_wordHuntShortcut) {
+        _wordHuntShortcut->SetActive(!AppManagers::WordHunt().WordHuntInstance.CurrentWord.empty());
+    }
 }
 
 void HuntsMainMenuWidget::Open() {

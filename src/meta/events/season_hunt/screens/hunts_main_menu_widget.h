@@ -6,7 +6,8 @@ namespace Brantel::Vovezur {
 
 class SeasonHuntProgressWidget;
 
-/// The main menu's tile of the season: its token, its bar, and the way into the ladder.
+/// The main menu's tile of the hunts: the season's token, its bar and the way into the ladder while a season has data;
+/// else the word hunt in its place.
 class HuntsMainMenuWidget final : public Component {
 public:
     void Refresh();
@@ -20,8 +21,10 @@ private:
 
     Ref<SceneObject> _seasonHuntRoot;
     Ref<SeasonHuntProgressWidget> _progressWidget;
-    /// Shown while the word hunt has a word.
+    /// The tile's face when no season has data.
     Ref<SceneObject> _wordHuntRoot;
+    /// The word hunt's own strip beside the season, shown while the hunt has a word.
+    Ref<SceneObject> _wordHuntShortcut;
 };
 
 }  // namespace Brantel::Vovezur

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -15,7 +16,7 @@ namespace Brantel::Vovezur {
 
 DESCRIBE(NewSeasonHuntPopupSlice) {
     FIELD(_cityText);
-    FIELD(_tokenImageLoader, OptionalReference());
+    FIELD(_imageLoader, OptionalReference());
     METHOD(Accept);
 }
 
@@ -26,12 +27,17 @@ std::string FeaturedCityName() {
     return city ? LocalizationHelper::GetCityName(*city) : std::string();
 }
 
+void RequestFeaturedCityIcon(ImageLoader& loader) {
+    CitiesManager& cities = AppManagers::Cities();
+    if (const Shared<CityEntry> city = cities.GetFeaturedOrBuiltInCity()) loader.Request(cities.GetCityIcon(city));
+}
+
 }  // namespace
 
 void NewSeasonHuntPopupSlice::OnPrepare() {
     ComposedPopupSlice::OnPrepare();
     _cityText->SetText([] { return FeaturedCityName(); });
-    if (_tokenImageLoader) _tokenImageLoader->LoadToken();
+    if (_imageLoader) RequestFeaturedCityIcon(*_imageLoader);
 }
 
 }  // namespace Brantel::Vovezur

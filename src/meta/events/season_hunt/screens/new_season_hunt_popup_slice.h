@@ -5,7 +5,7 @@
 namespace Brantel::Vovezur {
 
 class BaseLocalized;
-class SeasonHuntTokenImageLoader;
+class ImageLoader;
 
 /// Greets a new season on its first visit.
 class NewSeasonHuntPopupSlice final : public ComposedPopupSlice {
@@ -18,7 +18,7 @@ private:
     void OnPrepare() override;
 
     Ref<BaseLocalized> _cityText;
-    Ref<SeasonHuntTokenImageLoader> _tokenImageLoader;
+    Ref<ImageLoader> _imageLoader;
 };
 
 }  // namespace Brantel::Vovezur

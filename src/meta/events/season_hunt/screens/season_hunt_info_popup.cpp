@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
@@ -18,6 +19,7 @@ namespace Brantel::Vovezur {
 
 DESCRIBE(SeasonHuntInfoPopup) {
     FIELD(_headerText);
+    FIELD(_cityImageLoader, OptionalReference());
     FIELD(_tokenImageLoader, OptionalReference());
     FIELD(_countdown);
     FIELD(_countdownRoot);
@@ -35,11 +37,17 @@ std::string FeaturedCityName() {
     return city ? LocalizationHelper::GetCityName(*city) : std::string();
 }
 
+void RequestFeaturedCityIcon(ImageLoader& loader) {
+    CitiesManager& cities = AppManagers::Cities();
+    if (const Shared<CityEntry> city = cities.GetFeaturedOrBuiltInCity()) loader.Request(cities.GetCityIcon(city));
+}
+
 }  // namespace
 
 void SeasonHuntInfoPopup::OnPrepare() {
     ComposedPopupSlice::OnPrepare();
     _headerText->SetText([] { return FeaturedCityName(); });
+    if (_cityImageLoader) RequestFeaturedCityIcon(*_cityImageLoader);
     if (_tokenImageLoader) _tokenImageLoader->LoadToken();
     const Shared<SeasonHunt>& season = Seasons().CurrentSeasonHunt();
     const bool ended = !season || season->IsExpired();

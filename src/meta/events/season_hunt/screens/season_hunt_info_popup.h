@@ -5,6 +5,7 @@
 namespace Brantel::Vovezur {
 
 class BaseLocalized;
+class ImageLoader;
 class SeasonHuntTokenImageLoader;
 class UITimeUpdater;
 
@@ -16,6 +17,7 @@ private:
     void OnPrepare() override;
 
     Ref<BaseLocalized> _headerText;
+    Ref<ImageLoader> _cityImageLoader;
     Ref<SeasonHuntTokenImageLoader> _tokenImageLoader;
     Ref<UITimeUpdater> _countdown;
     Ref<SceneObject> _countdownRoot;

@@ -19,6 +19,9 @@ DESCRIBE(SeasonHuntProgressWidget) {
     FIELD(_tokenImageLoader, OptionalReference());
     FIELD(_showClaimReward);
     FIELD(_showExpired);
+    FIELD(_switchTierBackgroundForRepeating);
+    FIELD(_regularTierBackground, OptionalReference());
+    FIELD(_repeatingTierBackground, OptionalReference());
 }
 
 namespace {
@@ -59,6 +62,10 @@ void SeasonHuntProgressWidget::UpdateProgressState(const IRewardProgress& progre
     } else {
         _progressState = ProgressVisualState::Default;
     }
+    if (!_switchTierBackgroundForRepeating || !season) return;
+    const bool repeating = season->CurrentTierRepeating();
+    if (_regularTierBackground) _regularTierBackground->SetActive(!repeating);
+    if (_repeatingTierBackground) _repeatingTierBackground->SetActive(repeating);
 }
 
 void SeasonHuntProgressWidget::UpdateVisibleElements(const IRewardProgress& progress) {

@@ -33,6 +33,10 @@ private:
     Ref<SeasonHuntTokenImageLoader> _tokenImageLoader;
     bool _showClaimReward = true;
     bool _showExpired = true;
+    /// Tells a repeating current tier from a regular one by the plate behind the tier's number.
+    bool _switchTierBackgroundForRepeating = false;
+    Ref<SceneObject> _regularTierBackground;
+    Ref<SceneObject> _repeatingTierBackground;
 };
 
 }  // namespace Brantel::Vovezur

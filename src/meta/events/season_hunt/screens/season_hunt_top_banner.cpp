@@ -1,14 +1,19 @@
 #include "meta/events/season_hunt/screens/season_hunt_top_banner.h"
 
+#include <optional>
 #include <string>
 
 #include "app/app_managers.h"
+#include "meta/events/season_hunt/screens/season_hunt_color_receiver.h"
 #include "meta/events/season_hunt/screens/season_hunt_progress_widget.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localized_texts.h"
 #include "runner/track/cities/cities_manager.h"
 #include "runner/track/cities/city_data.h"
+#include "ui/widgets/colors/color_data.h"
+#include "ui/widgets/timers/timer_color_receiver.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
@@ -17,8 +22,10 @@ DESCRIBE(SeasonHuntTopBanner) {
     FIELD(_cityText);
     FIELD(_cityParent);
     FIELD(_countdown);
+    FIELD(_timerColorReceiver, OptionalReference());
     FIELD(_expiredTimer);
     FIELD(_progressWidget);
+    FIELD(_colorReceivers);
 }
 
 namespace {
@@ -39,11 +46,28 @@ void SeasonHuntTopBanner::SetData(Shared<SeasonHunt> season) {
     } else {
         _cityParent->SetActive(true);
         _cityText->SetText([] { return FeaturedCityName(); });
+        if (_timerColorReceiver) TintTimer(*_timerColorReceiver, *_season->Data);
         _countdown->GetObject().SetActive(true);
         _expiredTimer->SetActive(false);
         _countdown->Init(_season->TimeSlot.EndTime);
     }
     Refresh();
+    if (!_season || !_season->Data) return;
+    for (const Ref<SeasonHuntColorReceiver>& receiver : _colorReceivers) {
+        receiver->ApplyColors(*_season->Data);
+    }
+}
+
+void SeasonHuntTopBanner::TintTimer(TimerColorReceiver& timer, const SeasonHuntData& data) {
+    if (data.UIColors.empty()) return;
+    const std::optional<Color> background = Color::ParseHtml(data.UIColors.front());
+    if (!background) return;
+    TimerColorData colors;
+    colors.Background = *background;
+    colors.TimeColor = Color::White();
+    colors.EndsInTimeColor = Color::White();
+    colors.ClockColor = Color::White();
+    timer.ApplyColorData(colors);
 }
 
 void SeasonHuntTopBanner::Refresh() {

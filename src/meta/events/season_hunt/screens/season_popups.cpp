@@ -3,18 +3,22 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/events/world_tour/welcome_city_popup_slice.h"
 #include "meta/rewards/rewards_manager.h"
+#include "meta/rewards/widgets/reward_item_widget.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "meta/widgets/currency_image.h"
 #include "meta/widgets/price_display.h"
 #include "platform/assets/asset.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "privacy/localization/localization_manager.h"
@@ -35,7 +39,6 @@ DESCRIBE(SeasonOverPopup) {
     FIELD(_rewardTemplate);
     FIELD(_claimButton);
     FIELD(_rewardFlyOutOrigin);
-    FIELD(_eventCoinIcon, OptionalReference());
     METHOD(Claim);
 }
 
@@ -59,16 +62,39 @@ void SeasonOverPopup::OnPrepare(UIPopupSeasonOverStateInfo& info) {
         widget->GetTransform().SetLocalScale({1, 1, 1});
         widget->SetData(reward);
         _rewards.push_back(widget);
-    }
-    // The coins look as the season that they came from had them.
-    if (_eventCoinIcon) {
-        _eventCoinIcon->Request(EventCoinIconAddress(),
-                                Assets::Load<Sprite>(Format(IconAddressFormat, DefaultCurrencyVisuals)));
+        if (reward && reward->ID == RewardsManager::EventCoinsId) RequestEventCoinIcon(widget);
     }
     if (info.ConvertedReward) {
         _coinsPriceDisplay->SetPrice(Currency(CurrencyType::Coins, info.ConvertedReward->Value));
     }
     _claimButton->OnClick.Add(this, &SeasonOverPopup::Claim);
+}
+
+void SeasonOverPopup::RequestEventCoinIcon(const Ref<BaseRewardWidget>& widget) {
+    // The coins look as the season that they came from had them, in place of the currency's own art.
+    const auto* item = dynamic_cast<RewardItemWidget*>(widget.Get());
+    if (!item || !item->IconImage()) return;
+    if (item->CurrencyIcon()) item->CurrencyIcon()->GetObject().SetActive(false);
+    _eventCoinIconTarget = item->IconImage();
+    _eventCoinIconTarget->GetObject().SetActive(false);
+    if (!_eventCoinIconLoader) {
+        _eventCoinIconLoader = std::make_unique<AbstractAssetLoader<Sprite>>(this);
+        _eventCoinIconLoader->OnRequestSuccess.Add(this, &SeasonOverPopup::OnEventCoinIconLoaded);
+        _eventCoinIconLoader->OnRequestError.Add(this, &SeasonOverPopup::OnEventCoinIconFailed);
+    }
+    _eventCoinIconLoader->ClearRequest();
+    _eventCoinIconLoader->Request(EventCoinIconAddress());
+}
+
+void SeasonOverPopup::OnEventCoinIconLoaded(Shared<Sprite> sprite) {
+    if (!_eventCoinIconTarget || !sprite) return;
+    _eventCoinIconTarget->SetSprite(std::move(sprite));
+    _eventCoinIconTarget->SetEnabled(true);
+    _eventCoinIconTarget->GetObject().SetActive(true);
+}
+
+void SeasonOverPopup::OnEventCoinIconFailed() {
+    AppLegacyLoggers::Instance().UI.Error("Failed to load visuals with ids: " + EventCoinIconAddress() + " (Icon) ");
 }
 
 void SeasonOverPopup::Claim() {
@@ -79,6 +105,8 @@ void SeasonOverPopup::Claim() {
 void SeasonOverPopup::PrepareHide() {
     ComposedPopupSliceOf::PrepareHide();
     _claimButton->OnClick.RemoveAll(this);
+    if (_eventCoinIconLoader) _eventCoinIconLoader->ClearRequest();
+    _eventCoinIconTarget = nullptr;
 }
 
 void PopupOpeningSeasonStart::Open(const PopupEntry& entry) {

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/assets/asset_loaders.h"
 #include "meta/rewards/reward_item_data.h"
 #include "ui/navigation/state_info.h"
 #include "ui/popups/automatic/popup_opening.h"
 #include "ui/popups/composed_popup_slice.h"
 
 namespace Brantel {
+class Image;
+class Sprite;
 class Transform;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
@@ -43,6 +47,9 @@ private:
     DESCRIBED(SeasonOverPopup);
 
     void OnPrepare(UIPopupSeasonOverStateInfo& info) override;
+    void RequestEventCoinIcon(const Ref<BaseRewardWidget>& widget);
+    void OnEventCoinIconLoaded(Shared<Sprite> sprite);
+    void OnEventCoinIconFailed();
     void PrepareHide() override;
 
     Ref<ImageLoader> _cityImageLoader;
@@ -51,8 +58,10 @@ private:
     Ref<BaseRewardWidget> _rewardTemplate;
     Ref<SimpleButton> _claimButton;
     Ref<Transform> _rewardFlyOutOrigin;
-    Ref<ImageLoader> _eventCoinIcon;
     std::vector<Ref<BaseRewardWidget>> _rewards;
+    /// The previous season's event-coin icon, for the reward of the event coins.
+    std::unique_ptr<AbstractAssetLoader<Sprite>> _eventCoinIconLoader;
+    Ref<Image> _eventCoinIconTarget;
     bool _claimed = false;
 };
 

@@ -1,12 +1,17 @@
 #include "meta/events/season_hunt/screens/season_token_display_widget.h"
 
 #include "app/app_managers.h"
+#include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
+#include "meta/events/season_hunt/season_hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "platform/animation/clip_player.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text_label.h"
 #include "privacy/localization/localization_manager.h"
+#include "runner/powers/modes/game_mode_info.h"
 
 namespace Brantel::Vovezur {
 
@@ -16,7 +21,10 @@ DESCRIBE(SeasonTokenDisplayWidget) {
     FIELD(_progressText);
     FIELD(_progressTextGroup);
     FIELD(_timeGatedGroup);
+    FIELD(_animation, OptionalReference());
+    FIELD(_glowAnimation, OptionalReference());
     FIELD(_slideOutDelay);
+    FIELD(_debug);
 }
 
 namespace {
@@ -25,13 +33,21 @@ SeasonHuntManager& Seasons() {
     return AppManagers::SeasonHunt();
 }
 
+/// The tokens that tier k takes, with no tier before the first.
+int Requirement(const SeasonHunt& season, int tier) {
+    if (tier < 0 || tier >= static_cast<int>(season.Tiers.size())) return 0;
+    return season.Tiers[static_cast<size_t>(tier)]->TokensRequired();
+}
+
 }  // namespace
 
 // The run's counter.
 
 void SeasonTokenDisplayWidget::OnEnabled() {
+    const Shared<GameModeInfo> mode = GameModeInfo::Current();
     const Shared<SeasonHunt>& season = Seasons().CurrentSeasonHunt();
-    const bool shown = Seasons().ShouldSpawnTokens() && season && season->Data;
+    // A mode without tokens on its track, such as a run against the clock, has nothing to count.
+    const bool shown = mode && mode->SeasonHuntEnabled && Seasons().ShouldSpawnTokens() && season && season->Data;
     _group->SetActive(shown);
     if (!shown) return;
     _lastUnlockedTierIndex = season->LastUnlockedTierIndex();
@@ -55,7 +71,8 @@ void SeasonTokenDisplayWidget::UpdateSeasonHuntDisplay(bool isPickup) {
     if (!isPickup) SetTimeGatedLook(*season);
     if ((isPickup && season->LastUnlockedTierIndex() != _lastUnlockedTierIndex) || season->IsComplete()) {
         _lastUnlockedTierIndex = season->LastUnlockedTierIndex();
-        StartRoutine(Animate());
+        _animating.Stop();
+        _animating = StartRoutine(Animate());
     }
 }
 
@@ -66,16 +83,20 @@ void SeasonTokenDisplayWidget::UpdateText(const SeasonHunt& season, bool isPicku
         return;
     }
     const int previous = season.PreviousRewardTarget();
+    const int tier = season.CurrentTierIndex();
     const bool sameTier = season.LastUnlockedTierIndex() == _lastUnlockedTierIndex;
+    const bool pickupInSameTier = isPickup && !afterAnimation && sameTier;
+    const bool pickupUnlockedTier = isPickup && !afterAnimation && !sameTier;
     int target = season.NextRewardTarget() - previous;
+    if (pickupInSameTier) target = season.RelativeDisplayTarget();
+    // The step just completed, T(i-1) - T(i-2), shows full before the next one slides in.
+    if (pickupUnlockedTier) target = Requirement(season, tier - 1) - Requirement(season, tier - 2);
     int value = season.CurrentTokens() - previous;
-    if (isPickup && !afterAnimation && sameTier) target = season.RelativeDisplayTarget();
-    if (isPickup && !afterAnimation && !sameTier) {
-        // The step just completed shows full before the next one slides in.
-        target = season.RelativeDisplayTarget();
-        value = target;
+    if (season.IsComplete() || pickupUnlockedTier) value = target;
+    if (_debug) {
+        AppLegacyLoggers::Instance().UI.InfoFormat("Current value {0} target value {1} relative display target {2}",
+                                                   value, target, season.RelativeDisplayTarget());
     }
-    if (season.IsComplete()) value = target;
     LocalizationManager& localization = AppManagers::Localization();
     _shownText = value > target
                      ? localization.FormatNumber(value)
@@ -85,16 +106,21 @@ void SeasonTokenDisplayWidget::UpdateText(const SeasonHunt& season, bool isPicku
 
 void SeasonTokenDisplayWidget::SetTimeGatedLook(const SeasonHunt& season) {
     const bool gated = season.IsComplete() || season.IsExpired();
-    _timeGatedGroup->SetActive(gated);
-    _progressTextGroup->SetActive(!gated);
+    _timeGatedGroup->SetAlpha(gated ? 1.0f : 0.0f);
+    _progressTextGroup->SetAlpha(gated ? 0.0f : 1.0f);
 }
 
 Routine SeasonTokenDisplayWidget::Animate() {
+    if (_glowAnimation) _glowAnimation->Play();
     co_await Wait::RealSeconds(_slideOutDelay);
+    float slideOutSeconds = 0;
+    if (_animation && _animation->Play(SlideOutClip)) slideOutSeconds = _animation->CurrentClip()->Length();
+    co_await Wait::RealSeconds(slideOutSeconds);
     const Shared<SeasonHunt>& season = Seasons().CurrentSeasonHunt();
     if (!season) co_return;
     SetTimeGatedLook(*season);
     UpdateText(*season, true, true);
+    if (_animation) _animation->Play(SlideInClip);
 }
 
 }  // namespace Brantel::Vovezur

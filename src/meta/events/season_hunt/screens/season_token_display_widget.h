@@ -7,16 +7,23 @@
 #include "platform/scene/routine.h"
 
 namespace Brantel {
+class CanvasGroup;
+class ClipPlayer;
 class TextLabel;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
 class SeasonHuntTokenImageLoader;
 
-/// The run's counter of season tokens, "5/12" within the current tier's step.
+/// The run's counter of season tokens, "5/12" within the current tier's step. Shown only in a mode that spawns
+/// season tokens, once tokens spawn for the player. A pickup that unlocks a tier shows the step just completed as full,
+/// glows, and slides the next step in.
 class SeasonTokenDisplayWidget final : public Component {
 public:
+    static constexpr auto SlideOutClip = "TokenSlideOut";
+    static constexpr auto SlideInClip = "TokenSlideIn";
+
     void UpdateSeasonHuntDisplay(bool isPickup);
     const std::string& ShownText() const { return _shownText; }
 
@@ -33,11 +40,16 @@ private:
     Ref<SeasonHuntTokenImageLoader> _tokenImageLoader;
     Ref<SceneObject> _group;
     Ref<TextLabel> _progressText;
-    Ref<SceneObject> _progressTextGroup;
-    Ref<SceneObject> _timeGatedGroup;
+    Ref<CanvasGroup> _progressTextGroup;
+    Ref<CanvasGroup> _timeGatedGroup;
+    Ref<ClipPlayer> _animation;
+    Ref<ClipPlayer> _glowAnimation;
+    /// Seconds that the full step stays before it slides out.
     float _slideOutDelay = 1.0f;
+    bool _debug = false;
     int _lastUnlockedTierIndex = -1;
     std::string _shownText;
+    RoutineHandle _animating;
 };
 
 }  // namespace Brantel::Vovezur

@@ -1,0 +1,18 @@
+#include "meta/events/season_hunt/screens/season_hunt_color_receiver.h"
+
+#include "meta/events/season_hunt/season_hunt_data.h"
+#include "platform/base/describe.h"
+
+namespace Brantel::Vovezur {
+
+DESCRIBE(SeasonHuntColorReceiver) {
+    FIELD(_colorReceivers);
+}
+
+void SeasonHuntColorReceiver::ApplyColors(const SeasonHuntData& data) const {
+    for (const ColorReceiver& receiver : _colorReceivers) {
+        receiver.ApplyColor(data.UIColors);
+    }
+}
+
+}  // namespace Brantel::Vovezur
