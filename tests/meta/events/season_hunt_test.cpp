@@ -7,8 +7,14 @@
 #include "json/validation/json_schema_validator.h"
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/events/season_hunt/screens/season_hunt_token_visuals.h"
+#include "meta/events/season_hunt/screens/season_token_display_widget.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
+#include "meta/rewards/reward_item_data.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
+#include "privacy/localization/localized_texts.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 
@@ -227,6 +233,75 @@ TEST_F(SeasonHuntTest, AMergeTakesTheCloudsProgressOnlyInTheRunningSeason) {
     EXPECT_EQ(local.RewardCount(), 2);
     MergeSeasonHunt(local, model("week1", 50, 0), "");
     EXPECT_EQ(local.CollectedTokens, 5) << "without a running season";
+}
+
+TEST_F(SeasonHuntTest, TheRunCounterShowsTheStepJustCompletedFullBeforeTheNextOne) {
+    UseSeasons({SeasonJson("week0")});
+    RefreshAt("2025-03-04T12:00:00Z");
+    using Step = SeasonTokenDisplayWidget::Step;
+    const auto shown = [](bool isPickup, bool afterAnimation, bool unlockedTier) {
+        const Step step = SeasonTokenDisplayWidget::DisplayedStep(Season(), isPickup, afterAnimation, unlockedTier);
+        return fmt::format("{}/{}", step.Value, step.Target);
+    };
+    EXPECT_EQ(shown(false, false, false), "0/5") << "the tier at 5 after the gift";
+    Seasons().SeasonTokenPickedUp(3);
+    EXPECT_EQ(shown(true, false, false), "3/5");
+    // 7 tokens unlock the tier at 5: the step 0 to 5 shows full, then the step 5 to 10 slides in.
+    Seasons().SeasonTokenPickedUp(4);
+    EXPECT_EQ(shown(true, false, true), "5/5");
+    EXPECT_EQ(shown(true, true, true), "2/5");
+    // Past the tier at 10: the step 5 to 10 that the pickup completed, not the step 10 to 20 that it began.
+    Seasons().SeasonTokenPickedUp(5);
+    EXPECT_EQ(shown(true, false, true), "5/5");
+    EXPECT_EQ(shown(true, true, true), "2/10") << "the fixed tier at 20";
+}
+
+TEST_F(SeasonHuntTest, TheTokenLoaderKeepsOneTokenAndFallsBackToTheDefault) {
+    const auto loadedToken = [this] {
+        const Ref<SceneObject> holder = SceneObject::Create("holder");
+        const Ref<SeasonHuntTokenLoader> loader = holder->AddComponent<SeasonHuntTokenLoader>();
+        int loaded = 0;
+        loader->OnTokenLoaded.Add(holder.Get(), [&loaded] { ++loaded; });
+        RunSeconds(1);
+        loader->LoadToken();
+        RunSeconds(1);
+        EXPECT_EQ(holder->ChildCount(), 1) << "loaded on enable and again, one token";
+        EXPECT_GE(loaded, 2);
+        const std::string name = holder->ChildCount() == 1 ? holder->Child(0)->Name() : std::string();
+        holder->Destroy();
+        return name;
+    };
+    UseSeasons({SeasonJson("week0")});
+    RefreshAt("2025-03-03T12:00:00Z");
+    EXPECT_THAT(loadedToken(), testing::StartsWith("hunt_token_acorn"));
+
+    std::string json = SeasonJson("week0");
+    json.replace(json.find("acorn"), 5, "unknown_look");
+    UseSeasons({json});
+    RefreshAt("2025-03-03T12:00:00Z");
+    EXPECT_THAT(loadedToken(), testing::StartsWith("hunt_token_default"));
+}
+
+TEST_F(SeasonHuntTest, ATokenRewardNamesItsAmountByTheDisplayMode) {
+    UseSeasons({SeasonJson("week0")});
+    RefreshAt("2025-03-03T12:00:00Z");
+    const Ref<SceneObject> cell = Assets::Load<SceneTemplate>("reward_container_season_tokens")->Instantiate();
+    const Ref<SeasonHuntTokenRewardContainer> container = cell->GetComponent<SeasonHuntTokenRewardContainer>();
+    ASSERT_TRUE(container);
+    const Shared<RewardItemData> reward = RewardItemData::Create(RewardType::SeasonHuntToken, "acorn", 1500);
+    const std::vector<std::pair<NameDisplayMode, std::string>> cases = {{NameDisplayMode::ShowNameWithAmount, "x1,500"},
+                                                                        {NameDisplayMode::ShowAmountFormat, "x1,500"},
+                                                                        {NameDisplayMode::ShowOnlyAmount, "1,500"}};
+    for (const auto& [mode, text] : cases) {
+        container->SetNameDisplayMode(mode);
+        container->SetData(reward);
+        EXPECT_EQ(container->AmountText(), text);
+        EXPECT_TRUE(container->NameText()->GetObject().IsActiveSelf());
+    }
+    container->SetNameDisplayMode(NameDisplayMode::HideName);
+    container->SetData(reward);
+    EXPECT_FALSE(container->NameText()->GetObject().IsActiveSelf());
+    cell->Destroy();
 }
 
 TEST(SeasonHuntData, TheSchemaAsksForBothHuntsAColourAndARewardOnEveryDay) {

@@ -5,6 +5,8 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
+#include "meta/events/season_hunt/screens/season_hunt_token_visuals.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/progress/score_multiplier_data.h"
 #include "meta/rewards/loot/loot_box_data.h"
@@ -85,22 +87,36 @@ void RewardItemWidget::SetData(Shared<RewardItemData> reward, bool show3DModel, 
             return ShowBoard(*reward);
         case RewardType::Upgrade:
             return ShowUpgrade(*reward);
-        case RewardType::SeasonHuntToken: {
-            // Without a season the widget stays empty. Its picture stands in for the model too.
-            const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
-            if (!season || !season->Data) return;
-            if (_nonCityRewardDisplayRoot) _nonCityRewardDisplayRoot->SetActive(true);
-            if (_iconImageLoader) {
-                _iconImageLoader->Request(
-                    season->TokenPreviewId(),
-                    Assets::Load<Sprite>(std::string(SeasonHunt::DefaultTokenId) + SeasonHunt::PreviewSuffix));
-            }
-            return SetSeasonTokenText(reward->Value);
-        }
+        case RewardType::SeasonHuntToken:
+            return ShowSeasonTokens(*reward, show3DModel, showText);
         case RewardType::ScoreMultiplier:
             return ShowScoreMultiplier(*reward);
         default:
             return;
+    }
+}
+
+void RewardItemWidget::ShowSeasonTokens(const RewardItemData& reward, bool show3DModel, bool showText) {
+    // Without a season the widget stays empty.
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    if (!season || !season->Data) return;
+    const Ref<SeasonHuntTokenLoader> model =
+        show3DModel && _modelRoot ? _modelRoot->GetComponent<SeasonHuntTokenLoader>() : nullptr;
+    if (model) {
+        _modelRoot->GetObject().SetActive(true);
+        model->LoadToken();
+    } else if (const auto tokenLoader = dynamic_cast<SeasonHuntTokenImageLoader*>(_iconImageLoader.Get())) {
+        tokenLoader->LoadToken();
+    } else if (_iconImageLoader) {
+        _iconImageLoader->Request(
+            season->TokenPreviewId(),
+            Assets::Load<Sprite>(std::string(SeasonHunt::DefaultTokenId) + SeasonHunt::PreviewSuffix));
+    }
+    if (_nonCityRewardDisplayRoot) _nonCityRewardDisplayRoot->SetActive(!model);
+    if (showText) {
+        SetSeasonTokenText(reward.Value);
+    } else if (_nameText) {
+        _nameText->GetObject().SetActive(false);
     }
 }
 

@@ -73,6 +73,8 @@ private:
     void ShowBoard(const RewardItemData& reward);
     void ShowUpgrade(const RewardItemData& reward);
     void ShowScoreMultiplier(const RewardItemData& reward);
+    /// The season's token, as its model where asked and the model root has a token loader, else as its picture.
+    void ShowSeasonTokens(const RewardItemData& reward, bool show3DModel, bool showText);
     void SetName(std::function<std::string()> text);
 };
 

@@ -328,8 +328,10 @@ void SeasonHuntPanel::OnProgressWidgetClicked() {
     if (!_season || !_season->Data || _season->IsExpired()) return;
     const Shared<SeasonHuntTier> current = _season->CurrentTier();
     if (!current || current->HasBeenUnlocked()) return;
-    const Ref<TextLabel>& anchor = _topBanner->ProgressWidget()->TierLabelAnchor();
-    const Ref<SceneObject> at = anchor ? Ref<SceneObject>(&anchor->GetObject()) : Ref<SceneObject>(&GetObject());
+    // The bubble rises from the middle of the bar: from the tier's number at the bar's right end, where the bubble
+    // would run off the right of the screen, since bubbles are centred on their anchor and are not kept inside it.
+    const Ref<SeasonHuntProgressWidget>& bar = _topBanner->ProgressWidget();
+    const Ref<SceneObject> at = bar ? Ref<SceneObject>(&bar->GetObject()) : Ref<SceneObject>(&GetObject());
     if (current->IsTimeGated) return ShowTooltip(at, "ui.hunts.moreRewardsIn", true);
     ShowTooltip(at, "ui.seasonHunt.rewardHint", false);
 }

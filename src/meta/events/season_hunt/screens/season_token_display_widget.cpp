@@ -82,17 +82,8 @@ void SeasonTokenDisplayWidget::UpdateText(const SeasonHunt& season, bool isPicku
         _progressText->SetText(_shownText);
         return;
     }
-    const int previous = season.PreviousRewardTarget();
-    const int tier = season.CurrentTierIndex();
-    const bool sameTier = season.LastUnlockedTierIndex() == _lastUnlockedTierIndex;
-    const bool pickupInSameTier = isPickup && !afterAnimation && sameTier;
-    const bool pickupUnlockedTier = isPickup && !afterAnimation && !sameTier;
-    int target = season.NextRewardTarget() - previous;
-    if (pickupInSameTier) target = season.RelativeDisplayTarget();
-    // The step just completed, T(i-1) - T(i-2), shows full before the next one slides in.
-    if (pickupUnlockedTier) target = Requirement(season, tier - 1) - Requirement(season, tier - 2);
-    int value = season.CurrentTokens() - previous;
-    if (season.IsComplete() || pickupUnlockedTier) value = target;
+    const auto [value, target] =
+        DisplayedStep(season, isPickup, afterAnimation, season.LastUnlockedTierIndex() != _lastUnlockedTierIndex);
     if (_debug) {
         AppLegacyLoggers::Instance().UI.InfoFormat("Current value {0} target value {1} relative display target {2}",
                                                    value, target, season.RelativeDisplayTarget());
@@ -102,6 +93,20 @@ void SeasonTokenDisplayWidget::UpdateText(const SeasonHunt& season, bool isPicku
                      ? localization.FormatNumber(value)
                      : fmt::format("{0}/{1}", localization.FormatNumber(value), localization.FormatNumber(target));
     _progressText->SetText(_shownText);
+}
+
+SeasonTokenDisplayWidget::Step SeasonTokenDisplayWidget::DisplayedStep(const SeasonHunt& season, bool isPickup,
+                                                                       bool afterAnimation, bool unlockedTier) {
+    const int previous = season.PreviousRewardTarget();
+    const int tier = season.CurrentTierIndex();
+    const bool pickupInSameTier = isPickup && !afterAnimation && !unlockedTier;
+    const bool pickupUnlockedTier = isPickup && !afterAnimation && unlockedTier;
+    Step step{season.CurrentTokens() - previous, season.NextRewardTarget() - previous};
+    if (pickupInSameTier) step.Target = season.RelativeDisplayTarget();
+    // The step just completed, T(i-1) - T(i-2), shows full before the next one slides in.
+    if (pickupUnlockedTier) step.Target = Requirement(season, tier - 1) - Requirement(season, tier - 2);
+    if (season.IsComplete() || pickupUnlockedTier) step.Value = step.Target;
+    return step;
 }
 
 void SeasonTokenDisplayWidget::SetTimeGatedLook(const SeasonHunt& season) {

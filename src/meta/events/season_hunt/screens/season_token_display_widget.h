@@ -24,6 +24,15 @@ public:
     static constexpr auto SlideOutClip = "TokenSlideOut";
     static constexpr auto SlideInClip = "TokenSlideIn";
 
+    /// The tokens shown against the step shown: after a pickup that unlocked a tier (the last unlocked tier moved
+    /// on), the step just completed as full; after a pickup within a tier, the step the pickup reached; else, and
+    /// after the slide, the current step.
+    struct Step {
+        int Value = 0;
+        int Target = 0;
+    };
+    static Step DisplayedStep(const SeasonHunt& season, bool isPickup, bool afterAnimation, bool unlockedTier);
+
     void UpdateSeasonHuntDisplay(bool isPickup);
     const std::string& ShownText() const { return _shownText; }
 
