@@ -4,6 +4,7 @@
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
 #include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
 #include "json/validation/reference_attributes.h"
 #include "json/validation/required_attribute.h"
 #include "libs/core/logging/log.h"
