@@ -33,6 +33,7 @@
 #include "runner/character/motor/character_motor_config.h"
 #include "runner/character/motor/motor_types.h"
 #include "runner/character/stumble/character_stumble.h"
+#include "runner/powers/boards/main_hoverboard_system.h"
 #include "runner/powers/boosters/booster_system.h"
 #include "runner/powers/pickups/pickup.h"
 #include "runner/powers/power_type.h"
@@ -728,17 +729,8 @@ void CharacterGraphicsController::DeactivateHoverboard() {
 
 void CharacterGraphicsController::ShowHoverboard(const Shared<Hoverboard>& board, bool random) {
     CurrentHoverboard = board;
-    if (_propsController && _propsController->BoardController) {
-        const Shared<HoverboardAnimationData>* data = nullptr;
-        int best = -1;
-        for (const Shared<BoardUpgradeConfig>& config : _propsController->BoardController->ActiveConfigs()) {
-            if (config && config->RunAnimationData && config->AnimationPriority > best) {
-                data = &config->RunAnimationData;
-                best = config->AnimationPriority;
-            }
-        }
-        if (data) (*data)->UpdateAnimationConstraints(_animationSelectors);
-    }
+    // The hoverboard system gave the board the rider's animations of its run board and upgrades.
+    if (board && board->AnimationData) board->AnimationData->UpdateAnimationConstraints(_animationSelectors);
     if (_animationConfig) ApplyOverride(_animationConfig->HoverboardOverride);
     if (_propsController) _propsController->ShowHoverboard(random);
     SetRunSpeed(1.0f);

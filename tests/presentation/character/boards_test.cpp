@@ -14,6 +14,7 @@
 #include "presentation/character/character_props_controller.h"
 #include "presentation/menu/menu_character.h"
 #include "presentation/menu/render_images.h"
+#include "runner/powers/boards/run_board_controller.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace Brantel::Testing {
@@ -67,13 +68,40 @@ TEST_F(Boards, AnUpgradeReplacesTheBaseLookAndTheSameUpgradesKeepTheBoard) {
     const Ref<BoardController> board = loader->InstantiateAt(SceneObject::Create("holder")->GetTransform());
     ASSERT_TRUE(board);
     EXPECT_FALSE(board->OptionalBaseModel()->IsActiveSelf());
-    EXPECT_EQ(board->CurrentAdditions().size(), 1u);
+    // The deluxe look, and the trail that only a run board carries.
+    ASSERT_EQ(board->CurrentAdditions().size(), 2u);
+    EXPECT_TRUE(board->CurrentAdditions()[1]->Name().starts_with("board_deluxe_trail"));
     EXPECT_FALSE(board->NeedsRefresh(loader->BoardUpgradeConfigs()));
     EXPECT_TRUE(board->NeedsRefresh({}));
 
     board->Initialize({});
     EXPECT_TRUE(board->OptionalBaseModel()->IsActiveSelf());
     EXPECT_TRUE(board->CurrentAdditions().empty());
+}
+
+TEST_F(Boards, TheRunRideComesFromTheBestRankedUpgradeWithOneElseFromTheBoard) {
+    const Shared<HoverboardLoader> loader = Load("puffer", BoardPurpose::Run, {});
+    const Ref<RunBoardController> board = loader->BoardController().As<RunBoardController>();
+    ASSERT_TRUE(board);
+    const auto config = [](int priority, bool withRide) {
+        auto made = MakeShared<BoardUpgradeConfig>();
+        made->AnimationPriority = priority;
+        if (withRide) made->RunAnimationData = MakeShared<HoverboardAnimationData>();
+        return made;
+    };
+    const Shared<BoardUpgradeConfig> first = config(0, true), second = config(0, true), higher = config(2, true),
+                                     rideless = config(5, false);
+    struct Case {
+        std::vector<Shared<BoardUpgradeConfig>> configs;
+        Shared<HoverboardAnimationData> expected;
+    };
+    const Shared<HoverboardAnimationData> own = board->GetRunAnimationData({});
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->Name(), "board_ride_default");
+    for (const Case& c : {Case{{rideless, nullptr}, own}, Case{{first, second}, first->RunAnimationData},
+                          Case{{first, higher, second}, higher->RunAnimationData}}) {
+        EXPECT_EQ(board->GetRunAnimationData(c.configs), c.expected) << c.configs.size() << " configs";
+    }
 }
 
 TEST_F(Boards, AFailedPartFailsTheWholeLoad) {

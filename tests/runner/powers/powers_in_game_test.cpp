@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "core/events/event_provider.h"
+#include "core/pooling/pool_manager.h"
+#include "core/pooling/spawn_pool.h"
+#include "core/random/brantel_random.h"
 #include "core/systems/system_provider.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "presentation/boards/hoverboard_loader.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "presentation/character/character_props_controller.h"
+#include "runner/character/character_info.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/powers/boards/main_hoverboard_system.h"
+#include "runner/powers/boards/run_board_controller.h"
 #include "runner/powers/boosters/main_booster_system.h"
+#include "runner/powers/effects/jetpack_power_effect.h"
 #include "runner/powers/power.h"
 #include "runner/powers/power_config.h"
 #include "runner/powers/power_system.h"
@@ -46,6 +55,62 @@ TEST_F(PowersInGameTest, RunBoardBecomesOneWaitingPowerWithAnEffectForEachOfItsP
     EXPECT_EQ(
         static_cast<int>(Board()->Config()->RuntimePausing()),
         static_cast<int>(RuntimePowerPauseFlags::SuperJump) | static_cast<int>(RuntimePowerPauseFlags::DoubleJump));
+}
+
+TEST_F(PowersInGameTest, TheRunBoardShowsItsUpgradesRunAdditionsAndRidesAsItsBestUpgradeSays) {
+    const auto runBoard = [] {
+        const Ref<CharacterPropsController> props =
+            GetSystem<MainCharacterSystem>()->MainCharacter()->Graphics()->PropsController();
+        return props->BoardController.As<RunBoardController>();
+    };
+    const auto hasTrail = [&runBoard] {
+        const Ref<RunBoardController> board = runBoard();
+        return board && std::ranges::any_of(board->CurrentAdditions(), [](const Ref<SceneObject>& added) {
+                   return added && added->Name().starts_with("board_deluxe_trail");
+               });
+    };
+    AppManagers::Boards().SelectBoard("puffer");
+    ASSERT_TRUE(RunUntil([&] { return runBoard() && runBoard()->ActiveConfigs().empty(); }));
+    EXPECT_FALSE(hasTrail());
+    ASSERT_TRUE(GetSystem<HoverboardSystem>()->SelectedHoverboard());
+    EXPECT_EQ(GetSystem<HoverboardSystem>()->SelectedHoverboard()->AnimationData->Name(), "board_ride_default");
+
+    const BoardUpgradeIdentifier deluxe("puffer", "deluxe");
+    AppManagers::Boards().AddBoardOrUpgrade(deluxe, RewardOrigin::Mission);
+    AppManagers::Boards().TurnOnUpgrade(deluxe);
+    ASSERT_TRUE(RunUntil(hasTrail));
+    EXPECT_EQ(GetSystem<HoverboardSystem>()->SelectedHoverboard()->AnimationData->Name(), "board_ride_deluxe");
+}
+
+TEST_F(PowersInGameTest, AJetpackLineForgetsCoinsThatWentBackToThePoolAndMovesOnlyItsOwnAtAWorldReset) {
+    const Shared<JetpackCoinSpawner> line = Assets::Load<JetpackCoinSpawner>("jetpack_coin_line");
+    const Ref<CharacterInfo> runner = GetSystem<MainCharacterSystem>()->MainCharacter();
+    BrantelRandom random(3);
+    line->Random = &random;
+    line->FlightHeight = 100;
+    line->Spawn({0, 0, 1000}, runner->GetObject(), nullptr);
+    line->SetTarget(1100, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return line->SpawnedTransforms().size() >= 4; }));
+    RunFrames(10);
+    const std::vector<Ref<Transform>> coins = line->SpawnedTransforms();
+
+    // The track takes the first coin back and puts it somewhere of its own.
+    const Ref<Transform> reused = coins.front();
+    PoolManager::Despawn(reused->GetObject());
+    EXPECT_EQ(line->SpawnedTransforms().size(), coins.size() - 1);
+    const Ref<SpawnPool> pool = PoolManager::Pools().Find("Coins");
+    const Ref<SceneObject> again =
+        pool->Spawn(pool->GetPrefab(coins.back()->GetObject()), {0, 0, 5000}, Math::kNoRotation);
+    ASSERT_EQ(again.Get(), &reused->GetObject()) << "the pool hands out the coin it took back";
+
+    const float kept = coins.back()->Position().z;
+    line->WorldReposition(500);
+    EXPECT_FLOAT_EQ(reused->Position().z, 5000) << "a coin that left the line stays where the track put it";
+    EXPECT_FLOAT_EQ(coins.back()->Position().z, kept - 500);
+    line->Reset();
+    PoolManager::Despawn(again);
+    for (size_t i = 1; i < coins.size(); ++i)
+        PoolManager::Despawn(coins[i]->GetObject());
 }
 
 TEST_F(PowersInGameTest, AMysteryBoardIsPreloadedWithItsSwitchedOnUpgrades) {

@@ -1,7 +1,8 @@
 #include "runner/powers/boards/hoverboard_boot_step.h"
 
-#include <fmt/core.h>
-
+#include "app/app_managers.h"
+#include "app/scenes/player_visual_info.h"
+#include "app/scenes/scene_manager.h"
 #include "core/systems/system_provider.h"
 #include "platform/base/errors.h"
 #include "runner/powers/boards/hoverboard_system.h"
@@ -13,13 +14,13 @@ Task<> BootstrapHoverboardLoading::DoExecute() {
     if (!system) co_return;
     const TaskCompletionSource<bool> loaded;
     system->LoadSelectedRunBoard({this, [loaded](bool success) { loaded.TrySetResult(success); }});
-    // False only when the starting board, loaded in place of the selected one, failed too: the scene has no board at
-    // all, and the step fails with the board that was asked for, rather than going on half set up.
-    if (!co_await loaded.GetTask()) {
-        throw Exception(fmt::format("Neither the run's board {} nor the starting board could be loaded",
-                                    system->GetBoardInfo().BoardId));
-    }
     system->SetupRandomBoards();
+    // False when the scene's board failed, or when the starting board, loaded in place of the player's, failed too:
+    // the scene has no board at all, and the step fails rather than going on half set up.
+    if (!co_await loaded.GetTask()) {
+        const Shared<PlayerVisualInfo> visuals = AppManagers::Scenes().GetInfo<PlayerVisualInfo>();
+        throw Exception("Could not load board: " + (visuals ? visuals->Board().ToString() : std::string()));
+    }
 }
 
 }  // namespace Brantel::Vovezur

@@ -19,6 +19,7 @@
 #include "presentation/boards/hoverboard_loader.h"
 #include "presentation/character/character_graphics_controller.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/powers/boards/run_board_controller.h"
 #include "runner/powers/power.h"
 #include "runner/powers/power_config_board.h"
 #include "runner/powers/power_effect.h"
@@ -33,17 +34,10 @@ Ref<CharacterGraphicsController> RunnerGraphics() {
     return character ? character->Graphics() : nullptr;
 }
 
-/// The run animations of the highest-ranked loaded upgrade that has them.
+/// The rider's animations on a loaded run board: its own, unless an upgrade of higher rank brings some.
 Shared<HoverboardAnimationData> AnimationDataOf(const HoverboardLoader& loader) {
-    Shared<HoverboardAnimationData> chosen;
-    int best = -1;
-    for (const Shared<BoardUpgradeConfig>& config : loader.BoardUpgradeConfigs()) {
-        if (config && config->RunAnimationData && config->AnimationPriority > best) {
-            chosen = config->RunAnimationData;
-            best = config->AnimationPriority;
-        }
-    }
-    return chosen;
+    const Ref<RunBoardController> board = loader.BoardController().As<RunBoardController>();
+    return board ? board->GetRunAnimationData(loader.BoardUpgradeConfigs()) : nullptr;
 }
 
 }  // namespace

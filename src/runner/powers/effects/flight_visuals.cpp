@@ -63,13 +63,12 @@ void JetpackCloudController::OnLateUpdate() {
     Transform& transform = GetTransform();
     transform.SetPosition(_target->Position());
     _localTime += VovezurTime::deltaTime;
-    // Follows the prop's turn with a lag, and sways about it.
-    const float current = transform.LocalEulerAngles().y;
+    // Leans after the prop's turn, damped with the velocity kept from frame to frame, and sways about it.
     const float goal = _target->LocalEulerAngles().y;
-    const float blend = _rotationTime > 0 ? std::min(1.0f, VovezurTime::deltaTime / _rotationTime) : 1.0f;
-    _rotationVelocity = (goal - current) * blend;
+    const float lean =
+        Math::SmoothDampAngle(_baseRotation.y, goal, _rotationVelocity, _rotationTime, VovezurTime::deltaTime);
     const float sway = std::sin(_rotationOffset + _localTime * _rotationSpeed) * _rotationIntensity;
-    transform.SetLocalEulerAngles({_baseRotation.x, current + _rotationVelocity + sway, _baseRotation.z});
+    transform.SetLocalEulerAngles({_baseRotation.x, lean + sway, _baseRotation.z});
 }
 
 void JetpackEffectsController::OnCreated() {

@@ -1,6 +1,10 @@
 #include "runner/powers/effects/jetpack_power_effect.h"
 
+#include <algorithm>
+
 #include "core/events/event_provider.h"
+#include "core/pooling/pool_manager.h"
+#include "core/pooling/spawn_pool.h"
 #include "core/random/brantel_random.h"
 #include "core/systems/system_provider.h"
 #include "platform/assets/content_attributes.h"
@@ -54,9 +58,31 @@ void JetpackCoinSpawner::SetTarget(float target, ObjectArgument parent) {
     if (_runner) _spawning = _runner->StartRoutine(SpawnLine());
 }
 
+JetpackCoinSpawner::~JetpackCoinSpawner() {
+    _spawning.Stop();
+    if (_coinSpawnPool) _coinSpawnPool->OnDespawned.RemoveAll(this);
+}
+
 void JetpackCoinSpawner::Reset() {
     _spawning.Stop();
+    SubscribeToPool();
     _spawnedTransforms.clear();
+}
+
+void JetpackCoinSpawner::SubscribeToPool() {
+    // A pool made anew for a later scene is looked up again.
+    if (_coinSpawnPool || !_spawner) return;
+    _coinSpawnPool = PoolManager::Pools().Find(_spawner->PoolName());
+    if (_coinSpawnPool) _coinSpawnPool->OnDespawned.Add(this, &JetpackCoinSpawner::OnCoinDespawned);
+}
+
+void JetpackCoinSpawner::OnCoinDespawned(const Ref<SceneObject>& coin) {
+    const auto found = std::ranges::find_if(_spawnedTransforms, [&coin](const Ref<Transform>& spawned) {
+        return spawned && coin && &spawned->GetObject() == coin.Get();
+    });
+    if (found == _spawnedTransforms.end()) return;
+    _spawnedTransforms.erase(found);
+    if (_debug) Diagnostics::Info(fmt::format("Removing spawned coin, {0} left", _spawnedTransforms.size()));
 }
 
 Routine JetpackCoinSpawner::SpawnLine() {
@@ -85,13 +111,19 @@ int JetpackCoinSpawner::TrackTransition(int track) {
 
 void JetpackCoinSpawner::SpawnCoin(float track, float zPos, ObjectArgument parent) {
     if (!_spawner) return;
+    _spawner->SpawnedTransform = nullptr;
     _spawner->Spawn({track * WorldConstants::CellWidth, FlightHeight + _coinYOffset, zPos}, parent, nullptr);
-    _spawnedTransforms.push_back(_spawner->SpawnedTransform);
+    if (_spawner->SpawnedTransform &&
+        std::ranges::find(_spawnedTransforms, _spawner->SpawnedTransform) == _spawnedTransforms.end()) {
+        _spawnedTransforms.push_back(_spawner->SpawnedTransform);
+    }
+    // The pool may have been made by this very spawn.
+    SubscribeToPool();
 }
 
 void JetpackCoinSpawner::WorldReposition(float amount) {
-    std::erase_if(_spawnedTransforms,
-                  [](const Ref<Transform>& coin) { return !coin || !coin->GetObject().IsActiveInHierarchy(); });
+    // Coins that went back to the pool left the set as they went; a destroyed one reads as null.
+    std::erase_if(_spawnedTransforms, [](const Ref<Transform>& coin) { return !coin; });
     if (_debug) {
         Diagnostics::Info(fmt::format("Jetpack coin spawner world repositions. Number of controlled transforms: {0}",
                                       _spawnedTransforms.size()));

@@ -8,6 +8,7 @@
 
 namespace Brantel {
 class BrantelRandom;
+class SpawnPool;
 }  // namespace Brantel
 
 namespace Brantel::Vovezur {
@@ -20,12 +21,16 @@ class JetpackCoinSpawner : public Spawner {
 public:
     static constexpr std::string_view MenuName = "JetpackCoinSpawner";
 
+    ~JetpackCoinSpawner() override;
+
     /// Forgets what it spawned before; nothing is spawned until `SetTarget`.
     void Spawn(Vector3 position, ObjectArgument runner, Ref<CharacterMotor> motor) override;
     /// Starts the line on the runner's component, up to the world z `target`, below `parent`.
     void SetTarget(float target, ObjectArgument parent);
     void Reset();
     void WorldReposition(float amount);
+    /// The coins of the line that are still out.
+    const std::vector<Ref<Transform>>& SpawnedTransforms() const { return _spawnedTransforms; }
     /// The next lane: the same or a neighbour.
     int TrackTransition(int track);
     void SpawnCoin(float track, float zPos, ObjectArgument parent);
@@ -39,6 +44,8 @@ private:
     DESCRIBED(JetpackCoinSpawner);
 
     Routine SpawnLine();
+    void SubscribeToPool();
+    void OnCoinDespawned(const Ref<SceneObject>& coin);
 
     Shared<SingleSpawner> _spawner;
     float _coinYOffset = 6;
@@ -51,6 +58,8 @@ private:
     float _position = 0;
     int _track = 0;
     RoutineHandle _spawning;
+    /// Found on first use; a coin that goes back to it is no longer the line's, though the track may reuse it.
+    Ref<SpawnPool> _coinSpawnPool;
 };
 
 /// Flies the runner high over a line of coins until a landing that the route places.

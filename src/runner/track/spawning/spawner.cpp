@@ -38,8 +38,12 @@ DESCRIBE(SpawnIDCollection) {
     FIELD(DefaultAsset);
 }
 
+std::string_view Spawner::PoolName() const {
+    return _poolName.empty() ? kDefaultPoolName : std::string_view(_poolName);
+}
+
 Ref<SceneObject> Spawner::SpawnItem(Vector3 position, Quaternion rotation, ObjectArgument parent) const {
-    const Ref<SpawnPool> pool = PoolManager::Pools().GetOrCreate(_poolName.empty() ? kDefaultPoolName : _poolName);
+    const Ref<SpawnPool> pool = PoolManager::Pools().GetOrCreate(PoolName());
     return pool->Spawn(GetSystem<ISpawnSystem>()->GetSpawnPrefab(_visual), position, rotation, parent);
 }
 

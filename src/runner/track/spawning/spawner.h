@@ -26,6 +26,8 @@ public:
     Ref<SceneObject> SpawnItem(Vector3 position, Quaternion rotation, ObjectArgument parent) const;
 
     SpawnerVisual Visual() const { return _visual; }
+    /// The pool that its items come from.
+    std::string_view PoolName() const;
 
 protected:
     /// Spawns an item and tells its pickup where it is.
