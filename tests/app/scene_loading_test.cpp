@@ -3,12 +3,19 @@
 #include "app/app_managers.h"
 #include "app/assets/asset_manager.h"
 #include "app/boot/boot_step.h"
+#include "app/scenes/player_visual_info.h"
+#include "app/scenes/scene_infos.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/scene_systems.h"
 #include "app/screens/native_loading_screen.h"
 #include "app/services/session_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
 #include "platform/assets/catalog.h"
 #include "platform/base/describe.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "runner/character/character_info.h"
+#include "runner/character/scene/main_character_system.h"
+#include "runner/track/cities/cities_manager.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/game_fixture.h"
 #include "ui/navigation/navigation_manager.h"
@@ -116,6 +123,43 @@ TEST_F(SceneChange, OneThatGivesWayAtAnyStageFailsOnceAndLeavesTheNewerOneAlone)
         ASSERT_FALSE(AppManagers::Scenes().GetScene<ProbeSceneContext>()) << frames;
         std::erase_if(story, [](const std::string& line) { return line.starts_with("set up") || line == "destroyed"; });
         ASSERT_THAT(story, ElementsAre("failure", "newer")) << frames;
+    }
+}
+
+// A runner scene whose own courier, board or route cannot be loaded fails its boot with the reason, and the player
+// lands in the menu's scene with the crew they chose.
+TEST_F(SceneChange, ARunnerSceneWhoseCourierBoardOrRouteCannotLoadGivesWayToTheMenusScene) {
+    struct Case {
+        std::function<void(SceneData&)> add;
+        std::string reason;
+    };
+    const CharacterOutfitIdentifier chosen = AppManagers::Characters().SelectedCharacter();
+    for (const Case& c : {
+             Case{[](SceneData& data) { data.Add(PlayerVisualInfo::FromCharacter("nobody", "plain")); },
+                  "Could not load PlayerInfo character: nobody.plain"},
+             Case{[](SceneData& data) {
+                      data.Add(PlayerVisualInfo::FromBoard(BoardUpgradeIdentifier("kite", "golden"), {{"golden"}}));
+                  },
+                  "Could not load board: kite.golden"},
+             Case{[](SceneData& data) {
+                      data.Add(MakeShared<BaseRunnerSceneInfo>(AppManagers::Cities().GetFeaturedOrBuiltInCity(),
+                                                               "no_such_route"));
+                  },
+                  "RouteGeneration - Failed to loaded mandatory assets"},
+         }) {
+        story.clear();
+        const Testing::ExpectError failure(c.reason);
+        const Shared<SceneData> data = MakeDefaultSceneData();
+        c.add(*data);
+        SceneLoading::Instance().LoadScene(
+            Scene::MainRunner, nullptr, data, [] { story.emplace_back("success"); },
+            [] { story.emplace_back("failure"); });
+        EXPECT_EQ(Arrive(), Scene::MainRunner) << c.reason;
+        EXPECT_FALSE(AppManagers::Scenes().GetInfo<PlayerVisualInfo>()) << c.reason;
+        EXPECT_THAT(story, ElementsAre("failure", "failure")) << c.reason;
+        const Ref<CharacterInfo> runner = GetSystem<MainCharacterSystem>()->MainCharacter();
+        EXPECT_EQ(runner->Graphics()->LoadingStatus(), AssetLoadingStatus::Done) << c.reason;
+        EXPECT_EQ(AppManagers::Characters().SelectedCharacter(), chosen) << c.reason;
     }
 }
 

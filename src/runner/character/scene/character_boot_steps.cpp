@@ -8,6 +8,7 @@
 #include "app/scenes/scene_context.h"
 #include "app/scenes/shared_scene_context.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "platform/base/errors.h"
 #include "presentation/character/character_graphics_controller.h"
 #include "runner/character/camera/camera_controller.h"
 #include "runner/character/scene/main_character_system.h"
@@ -32,9 +33,10 @@ Task<> BootstrapWaitForCharacterSystem::DoExecute() {
 }
 
 Task<> BootstrapWaitForCharacterLoaded::DoExecute() {
+    // A failed load keeps it waiting: the loading step then either loads another look or fails the boot.
     return PollUntil([] {
         const Ref<CharacterInfo> character = MainCharacter();
-        return character && character->Graphics()->LoadingStatus() != AssetLoadingStatus::Loading;
+        return character && character->Graphics()->LoadingStatus() == AssetLoadingStatus::Done;
     });
 }
 
@@ -47,9 +49,13 @@ Task<> BootstrapCharacterLoading::DoExecute() {
     SharedSceneContext::Current()->MainCamera()->Initialize(MainCharacter());
     bool loaded = co_await Load([this] { Reload(); });
     const Shared<PlayerVisualInfo> sceneVisuals = _scene ? _scene->GetInfo<PlayerVisualInfo>() : nullptr;
-    const bool sceneNamesCharacter = sceneVisuals && sceneVisuals->HasCharacter();
+    if (!loaded && sceneVisuals && sceneVisuals->HasCharacter()) {
+        // The scene's own courier, such as one lent for a try: the scene change gives way to the menu's scene with the
+        // player's courier, and says that loading failed.
+        throw Exception("Could not load PlayerInfo character: " + sceneVisuals->Character().ToString());
+    }
     CharactersManager& characters = AppManagers::Characters();
-    if (!loaded && !sceneNamesCharacter && !(playsFallbackCharacters && playsFallbackCharacters()) &&
+    if (!loaded && !(playsFallbackCharacters && playsFallbackCharacters()) &&
         characters.SelectedCharacter() != CharactersManager::GetDefaultCharacter()) {
         loaded = co_await Load([this, &characters] {
             characters.SelectDefaultCharacter();
@@ -59,7 +65,12 @@ Task<> BootstrapCharacterLoading::DoExecute() {
         });
     }
     MainCharacter()->Graphics()->EnableFallback = true;
-    if (!loaded) co_await Load([this] { Reload(); });
+    if (loaded) co_return;
+    // Even the default courier's look is missing: it runs as a silhouette. Should that fail as well, the boot fails
+    // here rather than waiting for a courier that cannot come.
+    if (!co_await Load([this] { Reload(); })) {
+        throw Exception("Could not load character: " + characters.SelectedCharacter().ToString());
+    }
 }
 
 Task<bool> BootstrapCharacterLoading::Load(std::function<void()> request) {

@@ -17,7 +17,7 @@ private:
     Task<> DoExecute() override;
 };
 
-/// Waits while the runner's outfit is loading.
+/// Waits until the runner's outfit has loaded.
 class BootstrapWaitForCharacterLoaded final : public LoggedBootstrapExecuteable {
 public:
     std::string Name() const override { return "WaitForCharacterLoaded"; }
@@ -26,10 +26,10 @@ private:
     Task<> DoExecute() override;
 };
 
-/// Points the main camera at the runner, and dresses the runner as the scene or the player has chosen. When the
-/// player's courier cannot be loaded, the default courier is selected and runs instead; a look that cannot be loaded
-/// after that, or one that the scene names, is shown as a silhouette. From then on every look that cannot be loaded
-/// is.
+/// Points the main camera at the runner, and dresses the runner as the scene or the player has chosen. A courier that
+/// the scene names and that cannot be loaded fails the step. When the player's courier cannot be loaded, the default
+/// courier is selected and runs instead; a look that cannot be loaded after that is shown as a silhouette, and from
+/// then on every look that cannot be loaded is.
 class BootstrapCharacterLoading final : public LoggedBootstrapExecuteable {
 public:
     explicit BootstrapCharacterLoading(Ref<SceneContext> scene = nullptr) : _scene(scene) {}

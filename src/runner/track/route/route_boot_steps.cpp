@@ -37,8 +37,8 @@ Task<> BootstrapRouteGeneration::LoadRouteAssets() {
     group.OnRequestsError.Add(this, [loaded] {
         loaded.TrySetException(VovezurException("RouteGeneration - Failed to loaded mandatory assets"));
     });
+    // A route config that cannot be loaded fails the step, and the scene change gives way to the default scene.
     group.Register<RouteConfig>(routeId);
-    if (routeId != RouteSystem::DefaultRoute) group.RegisterFallback<RouteConfig>(routeId, RouteSystem::DefaultRoute);
     if (info && !info->TutorialSectionId.empty()) group.Register<SectionConfig>(info->TutorialSectionId);
     group.Load();
     co_await loaded.GetTask();
