@@ -11,6 +11,10 @@
 #include "meta/inventory/item_identifiers.h"
 #include "platform/base/errors.h"
 #include "platform/base/type.h"
+#include "presentation/boards/board_controller.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "presentation/character/character_props_controller.h"
+#include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/powers/power.h"
@@ -73,6 +77,20 @@ const StateKey kPowers("powers", []() -> nlohmann::json {
 const StateKey kFlying("flying", []() -> nlohmann::json {
     const Ref<CharacterMotor> motor = MainCharacterMotor();
     return motor ? nlohmann::json(motor->IsFlying()) : nullptr;
+});
+
+/// The board model that the runner rides, by template name, with the additions that its upgrades put on it.
+const StateKey kRunBoard("runBoard", []() -> nlohmann::json {
+    const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>();
+    const Ref<CharacterInfo> runner = characters ? characters->MainCharacter() : nullptr;
+    const Ref<CharacterPropsController> props = runner ? runner->Graphics()->PropsController() : nullptr;
+    const Ref<BoardController> board = props ? props->BoardController : nullptr;
+    if (!board) return nullptr;
+    nlohmann::json additions = nlohmann::json::array();
+    for (const Ref<SceneObject>& added : board->CurrentAdditions()) {
+        if (added) additions.push_back(added->Name());
+    }
+    return {{"shown", board->GetObject().IsActiveInHierarchy()}, {"additions", additions}};
 });
 
 const StateKey kBoosters("boosters", []() -> nlohmann::json {
