@@ -14,13 +14,13 @@ Task<> BootstrapHoverboardLoading::DoExecute() {
     if (!system) co_return;
     const TaskCompletionSource<bool> loaded;
     system->LoadSelectedRunBoard({this, [loaded](bool success) { loaded.TrySetResult(success); }});
-    system->SetupRandomBoards();
     // False when the scene's board failed, or when the starting board, loaded in place of the player's, failed too:
     // the scene has no board at all, and the step fails rather than going on half set up.
     if (!co_await loaded.GetTask()) {
         const Shared<PlayerVisualInfo> visuals = AppManagers::Scenes().GetInfo<PlayerVisualInfo>();
         throw Exception("Could not load board: " + (visuals ? visuals->Board().ToString() : std::string()));
     }
+    system->SetupRandomBoards();
 }
 
 }  // namespace Brantel::Vovezur
