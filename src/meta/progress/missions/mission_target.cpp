@@ -172,6 +172,9 @@ void MissionTargetHelper::Destroy() {
         session.Points.Current.OnChanged.RemoveAll(this);
         session.OnRunCurrencySpend.RemoveAll(this);
         AppManagers::Shop().PurchaseComplete.RemoveAll(this);
+        AppManagers::Challenges().OnChallengeUpdated.RemoveAll(this);
+        AppManagers::Challenges().OnEliteChallengeJoined.RemoveAll(this);
+        AppManagers::WordHunt().OnWordHuntCompleted.RemoveAll(this);
         AppManagers::AdPlacements().OnAdVisualizationFinished.RemoveAll(this);
         AppManagers::Profiles().OnProfileLoaded.RemoveAll(this);
         AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
@@ -210,6 +213,11 @@ void MissionTargetHelper::Notify(MissionTarget target, int amount) {
 void MissionTargetHelper::ResetTarget(MissionTarget target) {
     if (target == MissionTarget::None) return;
     TargetReset(target);
+}
+
+void MissionTargetHelper::HandlePickup(MissionTarget target, bool isPowerup) {
+    Notify(target, 1);
+    if (isPowerup) Notify(MissionTarget::PickupPowerups, 1);
 }
 
 void MissionTargetHelper::HandleVariable(int64_t change, MissionTarget increase, MissionTarget decrease) {

@@ -105,6 +105,8 @@ public:
 
     void Notify(MissionTarget target, int amount);
     void ResetTarget(MissionTarget target);
+    /// Reports one pickup of the target (unless it is `None`) and, for a power-up, one of `PickupPowerups` after it.
+    void HandlePickup(MissionTarget target, bool isPowerup);
 
     /// Reports a signed change: an increase with the first target, anything else with the second.
     void HandleVariable(int64_t change, MissionTarget increase, MissionTarget decrease);

@@ -5,6 +5,9 @@
 #include "app/app_managers.h"
 #include "backend/requirements/requirements_factory.h"
 #include "core/events/event_provider.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/model/challenge_update_data.h"
+#include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/progress/missions/mission_condition.h"
 #include "meta/progress/missions/mission_target.h"
 #include "meta/progress/missions/missions_manager.h"
@@ -123,6 +126,31 @@ TEST_F(MissionsTest, PickupsReportTheirOwnTargetBeforeThePowerUps) {
                                              {MissionTarget::PickupPowerups, 1},
                                              {MissionTarget::Roll, 1}}))
         << "a jump the player did not start counts for nothing";
+
+    _reports.clear();
+    MissionTargetHelper::Instance().HandlePickup(MissionTarget::PickupMagnets, true);
+    MissionTargetHelper::Instance().HandlePickup(MissionTarget::None, true);
+    MissionTargetHelper::Instance().HandlePickup(MissionTarget::PickupKeys, false);
+    EXPECT_EQ(_reports, (std::vector<Report>{{MissionTarget::PickupMagnets, 1},
+                                             {MissionTarget::PickupPowerups, 1},
+                                             {MissionTarget::PickupPowerups, 1},
+                                             {MissionTarget::PickupKeys, 1}}));
+}
+
+TEST_F(MissionsTest, DestroyLeavesNoSourceAttached) {
+    MissionTargetHelper& targets = MissionTargetHelper::Instance();
+    targets.Destroy();
+    _reports.clear();
+    AppManagers::Challenges().OnChallengeUpdated(ChallengeUpdateData{"dailyChallenge", RewardState::Claimed, 1, true});
+    AppManagers::Challenges().OnEliteChallengeJoined(nullptr);
+    AppManagers::WordHunt().OnWordHuntCompleted();
+    EventProvider::Gained_Coins.DispatchEvent(5);
+    Wallet().AddCurrency(CurrencyType::Coins, 5, RewardOrigin::Shop);
+    EXPECT_TRUE(_reports.empty()) << "first unreported target: " << (_reports.empty() ? 0 : int(_reports[0].Target));
+
+    targets.Setup();
+    AppManagers::WordHunt().OnWordHuntCompleted();
+    EXPECT_EQ(_reports, (std::vector<Report>{{MissionTarget::CompleteWords, 1}})) << "set up again, it reports again";
 }
 
 TEST_F(MissionsTest, TheConditionMaskFollowsTheRun) {
