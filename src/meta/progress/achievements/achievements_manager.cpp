@@ -5,6 +5,7 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/other/other_analytics_events.h"
 #include "app/app_managers.h"
+#include "app/services/crash_reporter.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/progress/achievements/achievements_model.h"
 #include "meta/progress/trophies/trophies_model.h"
@@ -169,13 +170,16 @@ std::vector<std::string> AchievementsManager::GetAllTrophyTargets() const {
 }
 
 int AchievementsManager::GetTrophyAchievementProgress(std::string_view setId) const {
-    const Shared<TrophyData> set = GetTrophySet(setId);
-    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
-    if (!set || !profile || !profile->Trophies) {
-        _logger.Error(fmt::format("Error while trying to fetch progress for trophy achievement {}.", setId));
+    try {
+        // An unknown set, or no profile yet, throws on the null it follows.
+        const Shared<TrophyData> set = GetTrophySet(setId);
+        return AppManagers::Profiles().Current()->Trophies->CountEarnedTrophies(set->Targets);
+    } catch (...) {
+        CrashReporter::LogVovezurException(
+            fmt::format("Error while trying to fetch progress for trophy achievement {}.", setId),
+            std::current_exception());
         return 0;
     }
-    return profile->Trophies->CountEarnedTrophies(set->Targets);
 }
 
 }  // namespace Brantel::Vovezur

@@ -113,6 +113,8 @@ void SharedAchievementSystem::Destroy() {
         AppManagers::Rewards().JackpotAquired.RemoveAll(this);
         AppManagers::TopRun().OnCollectTopRunReward.RemoveAll(this);
         AppManagers::Leaderboards().CollectedCoinsFromFriend.RemoveAll(this);
+        AppManagers::WordHunt().OnWordHuntCompleted.RemoveAll(this);
+        AppManagers::CharacterHunt().OnCharacterHuntCompleted.RemoveAll(this);
     }
     EventProvider::State_GameStartedRun.RemoveListeners(this);
     EventProvider::Powerup_StateChanged.RemoveListeners(this);

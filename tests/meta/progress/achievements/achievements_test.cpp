@@ -7,6 +7,8 @@
 #include "core/random/brantel_random.h"
 #include "core/systems/system_provider.h"
 #include "core/time/vovezur_time.h"
+#include "meta/events/hunts/character_hunt_manager.h"
+#include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/progress/achievements/achievement.h"
 #include "meta/progress/achievements/achievements_manager.h"
 #include "meta/progress/achievements/achievements_model.h"
@@ -17,6 +19,7 @@
 #include "meta/rewards/reward_display_content.h"
 #include "meta/rewards/reward_item_data.h"
 #include "runner/powers/power_type.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -264,6 +267,24 @@ TEST_F(AchievementsTest, AKeptProgressNeverFallsBelowItsSave) {
     missions.Progress = 3;
     Manager().SaveState();
     EXPECT_EQ(Profile().Achievements->GetByType("CompleteMissions")->Progress, 7);
+}
+
+TEST_F(AchievementsTest, ADestroyedSystemHearsNoHuntsAndNoTargets) {
+    Achievement& weekends = Get("WordWeekendsComplete");
+    const int before = weekends.Progress;
+    AppManagers::CharacterHunt().OnCharacterHuntCompleted();
+    ASSERT_EQ(weekends.Progress, before + 1);
+    System().Destroy();
+    AppManagers::CharacterHunt().OnCharacterHuntCompleted();
+    AppManagers::WordHunt().OnWordHuntCompleted();
+    MissionTargetHelper::Instance().Notify(MissionTarget::PickupKeys, 1);
+    EXPECT_EQ(weekends.Progress, before + 1);
+    EXPECT_EQ(Get("PickupKeys").Progress, 0);
+}
+
+TEST_F(AchievementsTest, AnUnknownTrophySetCountsNothingAndIsReported) {
+    const Testing::ExpectError expected("Error while trying to fetch progress for trophy achievement nosuchset.");
+    EXPECT_EQ(Manager().GetTrophyAchievementProgress("nosuchset"), 0);
 }
 
 TEST_F(AchievementsTest, TrophiesFromBoxesFillTheirSetsAchievement) {
