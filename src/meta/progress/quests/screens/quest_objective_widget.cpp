@@ -4,12 +4,17 @@
 #include <string>
 
 #include "analytics/analytics_manager.h"
+#include "analytics/analytics_values.h"
+#include "analytics/features/feature_event_extensions.h"
 #include "analytics/features/missions_shared_event.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "backend/gamedata/features_toggle_manager.h"
+#include "libs/analytics/generated/feature_events.h"
 #include "meta/progress/quests/quest_manager.h"
 #include "meta/progress/quests/screens/quest_widget_animator.h"
 #include "meta/rewards/visuals/item_visual_set.h"
+#include "meta/widgets/flying_currency_counter.h"
 #include "meta/widgets/flying_sprite_controller.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
@@ -105,7 +110,7 @@ void QuestObjectiveWidget::ApplyBackgroundState() {
         _default->SetActive(true);
         _completedOverlay->SetActive(true);
     } else if (!entry.Completed()) {
-        _goButton->GetObject().SetActive(entry.Shortcut != ShortcutLocation::None);
+        _goButton->GetObject().SetActive(true);
         _default->SetActive(true);
     } else {
         _claimButton->GetObject().SetActive(true);
@@ -122,6 +127,9 @@ void QuestObjectiveWidget::OnClaimClicked() {
     if (!_entry || !_entry->Claimable()) return;
     if (const Ref<UIManager> ui = UIManager::Instance(); ui && ui->FlyingSprite()) {
         ui->FlyingSprite()->TriggerFlyingSprite(CurrencyType::SeasonPoints, _entry->SeasonPoints, _sneakerSpawn);
+        ui->FlyingSprite()->TriggerCurrencyCounter(
+            {FlyingRewardViewData{RewardType::Currency, CurrencyType::SeasonPoints, _entry->SeasonPoints}},
+            _sneakerSpawn->Position());
     }
     Quests().ClaimQuestEntry(_entry);
     _claimButton->SetIsDisabled(true);
@@ -138,6 +146,12 @@ void QuestObjectiveWidget::OnGoClicked() {
     if (!_entry) return;
     AppManagers::Analytics().LogEvent(*QuestsSharedEvent::AsOptin(*_entry));
     GameShortcut::Open(_entry->Shortcut, GameShortcutParams{.RemoveCurrent = true});
+    if (!FeaturesToggleManager::IsFeatureOn("analytics_feature_events")) return;
+    Brantel::Analytics::Generated::FeatureOptinParameters parameters;
+    AnalyticsFeatureEventExtensions::AddOptinInfo(parameters, QuestsSharedEvent::FeatureId,
+                                                  QuestsSharedEvent::GetSubId(*_entry), AnalyticsValues::Location(),
+                                                  AnalyticsValues::SeasonId(), 0, AnalyticsValues::Level());
+    Brantel::Analytics::Generated::AnalyticsPostEventHelper::PostFeatureOptinEvent(parameters);
 }
 
 }  // namespace Brantel::Vovezur

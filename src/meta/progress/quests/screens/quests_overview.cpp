@@ -9,6 +9,7 @@
 #include "analytics/features/missions_shared_event.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
 #include "app/services/app_native_store_manager.h"
 #include "app/services/app_time.h"
 #include "messaging/notifications/in_game_notification.h"
@@ -80,6 +81,8 @@ DESCRIBE(QuestsOverview) {
     FIELD(_infoButton);
     FIELD(_timeText);
     FIELD(_endInText);
+    FIELD(_cityIconLoader);
+    FIELD(_tiledIconLoader);
     FIELD(_cityText, OptionalReference());
     FIELD(_pointsText);
     FIELD(_claimGlobalButton);
@@ -220,6 +223,9 @@ void QuestsOverview::OnQuestsReset() {
         _cityText->SetText(
             [] { return LocalizationHelper::GetCityName(AppManagers::Cities().GetFeaturedOrBuiltInCityId()); });
     }
+    const std::string cityIcon = AppManagers::Cities().GetCityIcon(AppManagers::Cities().GetFeaturedOrBuiltInCity());
+    _cityIconLoader->Request(cityIcon, nullptr);
+    _tiledIconLoader->Request(cityIcon, nullptr);
     if (const Shared<QuestDataCollection>& data = QuestManager::Data(); data && data->GlobalData) {
         _colorReceiver->ApplySchema(data->GlobalData->ColorSchema);
     }

@@ -22,6 +22,7 @@ class Transform;
 namespace Brantel::Vovezur {
 
 class ButtonBase;
+class ImageLoader;
 class QuestCountdownWidget;
 class QuestObjectiveWidget;
 class QuestRefreshWidget;
@@ -113,6 +114,8 @@ private:
     Ref<ButtonBase> _infoButton;
     Ref<SceneObject> _timeText;
     Ref<RichTextLocalized> _endInText;
+    Ref<ImageLoader> _cityIconLoader;
+    Ref<ImageLoader> _tiledIconLoader;
     Ref<RichTextLocalized> _cityText;
     Ref<TextLabel> _pointsText;
     Ref<ButtonBase> _claimGlobalButton;
