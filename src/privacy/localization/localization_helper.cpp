@@ -278,8 +278,8 @@ std::string GetMissionDescriptionKey(MissionTarget target, MissionCondition cond
 
 std::string GetMissionDescription(MissionTarget target, MissionCondition condition, int goal, LocalizationFiller filler,
                                   Color targetColor) {
-    const std::string fill = filler == LocalizationFiller::None ? AppManagers::Localization().FormatNumber(goal)
-                                                                : GetLocalizationFiller(filler);
+    // The goal stands in plain digits, with no group separators.
+    const std::string fill = filler == LocalizationFiller::None ? std::to_string(goal) : GetLocalizationFiller(filler);
     const std::string text =
         AppManagers::Localization().GetCountedString(GetMissionDescriptionKey(target, condition), goal);
     return Strings::Replace(text, "{0}", UIHelper::ColorText(fill, targetColor));

@@ -174,6 +174,15 @@ TEST_F(Localizing, AnAchievementsGoalPicksTheFormOfItsDescriptionInEveryLanguage
     const std::string twoKeys = LocalizationHelper::GetMissionDescription(
         MissionTarget::PickupKeys, MissionCondition::None, 2, LocalizationFiller::None, Color::White());
     EXPECT_EQ(twoKeys, "Pick up <color=#FFFFFFFF>2</color> keys");
+    // The goal stands in plain digits in every language, whatever its number format groups.
+    for (const std::string_view code : {"en", "de"}) {
+        ASSERT_TRUE(Load(code));
+        EXPECT_EQ(LocalizationHelper::GetMissionDescription(MissionTarget::PickupCoins, MissionCondition::SingleRun,
+                                                            5000, LocalizationFiller::None, Color::Red()),
+                  code == std::string_view("en") ? "Pick up <color=#FF0000FF>5000</color> coins in one run"
+                                                 : "Sammle <color=#FF0000FF>5000</color> Münzen in einem Lauf");
+    }
+    ASSERT_TRUE(Load("en"));
 
     // Every shipped description, for any goal, is one form with no other's text in it.
     for (const std::string_view code : AppLanguage::AvailableLanguages) {
