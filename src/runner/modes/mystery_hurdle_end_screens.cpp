@@ -206,7 +206,6 @@ void MysteryHurdleMultiplierPopupSlice::HandleOnWatchedAdSuccess() {
     const Shared<RewardItemData> reward =
         _challengeInstance ? HurdleMultiplierHandler::GetEventRewardItem(*_challengeInstance) : nullptr;
     const Listener<> callback = _stateInfo ? _stateInfo->ResultCallback : Listener<>();
-    ClosePopup();
     if (reward) {
         // The challenge's id tells the handler which challenge the doubler is for.
         DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
@@ -214,6 +213,7 @@ void MysteryHurdleMultiplierPopupSlice::HandleOnWatchedAdSuccess() {
         AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(reward, origin).ShowAsRewardView();
     }
     if (callback) callback();
+    ClosePopup();
 }
 
 }  // namespace Brantel::Vovezur

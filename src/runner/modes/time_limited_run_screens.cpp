@@ -25,6 +25,7 @@
 #include "runner/powers/power_system.h"
 #include "runner/session/revive/active_revive_bonus.h"
 #include "ui/widgets/effects/gradient_effects.h"
+#include "ui/widgets/effects/ui_override_color_modifier.h"
 #include "ui/widgets/progress/fill_follower.h"
 #include "ui/widgets/text/fading_text.h"
 #include "ui/widgets/timers/time_formatter.h"
@@ -49,6 +50,7 @@ DESCRIBE(TimeLimitedRunBar) {
     FIELD(_fillFollower, OptionalReference());
     FIELD(_fillCurve);
     FIELD(_iconAnimation);
+    FIELD(_colorModifier, OptionalReference());
 }
 
 DESCRIBE(TimeLimitedRunWarning) {
@@ -131,6 +133,7 @@ void TimeLimitedRunBar::ResetAnimation() {
     _iconAnimation->Stop();
     _iconAnimation->Rewind();
     _iconAnimation->Sample();
+    if (_colorModifier) _colorModifier->ResetOverride();
 }
 
 void TimeLimitedRunBar::OnGainedTimeBoost() {

@@ -20,6 +20,8 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class UiOverrideColorModifier;
+
 class AudioClipInfo;
 class FadingText;
 class FillFollower;
@@ -66,6 +68,7 @@ private:
     Ref<FillFollower> _fillFollower;
     std::optional<KeyframeCurve> _fillCurve;
     Ref<ClipPlayer> _iconAnimation;
+    Ref<UiOverrideColorModifier> _colorModifier;
     bool _playedPopInAnimation = false;
     Shared<TimeLimitedRunInfo> _info;
     float _barShowTimeLeft = 0;

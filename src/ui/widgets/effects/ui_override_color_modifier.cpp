@@ -1,6 +1,7 @@
 #include "ui/widgets/effects/ui_override_color_modifier.h"
 
 #include "platform/base/describe.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/render/material.h"
 
 namespace Brantel::Vovezur {
@@ -14,6 +15,14 @@ DESCRIBE(UiOverrideColorModifier) {
     FIELD(Material);
     FIELD(OverrideIntensity);
     METHOD(ResetOverride);
+}
+
+void UiOverrideColorModifier::OnCreated() {
+    if (const Ref<Image> image = GetComponent<Image>(); !Material && image && image->GetMaterial()) {
+        Material = image->GetMaterial()->Clone();
+        image->SetMaterial(Material);
+    }
+    if (Material) Material->SetFloat(kMultiplier, _lastIntensity = OverrideIntensity);
 }
 
 void UiOverrideColorModifier::ResetOverride() {

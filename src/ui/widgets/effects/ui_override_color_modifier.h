@@ -18,7 +18,13 @@ public:
     Shared<Brantel::Material> Material;
     float OverrideIntensity = 0;
 
+protected:
+    /// Without a material of its own it takes a copy of its image's, so that other images keep their colours.
+    void OnCreated() override;
+
 private:
+    DESCRIBED(UiOverrideColorModifier);
+
     void OnUpdate() override;
 
     float _lastIntensity = 0;
