@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/placements/ad_placement_options_id.h"
 #include "ads/screens/coin_meter_reward_tooltip.h"
 #include "app/app_managers.h"
 #include "meta/challenges/challenge_manager.h"
@@ -95,6 +96,10 @@ void CoinMeterWidget::UpdateLastSeenGroupId(int) {
     if (ChallengeModel* model = AppManagers::Challenges().Model()) {
         model->UpdateLastSeenGroupId(*_instanceData, CurrentGroupId());
     }
+}
+
+std::string CoinMeterRewardWidget::AdPlacement() const {
+    return AdPlacementOptionsId::ChallengeReward.Value;
 }
 
 std::string CoinMeterRewardWidget::GetTooltipText() const {

@@ -49,6 +49,8 @@ public:
 
 protected:
     Shared<TooltipData> CreateTooltipData(TooltipIdentifier& identifier) const override;
+    /// A slot's ad, compulsory or optional, plays as a challenge reward's.
+    std::string AdPlacement() const override;
 
 private:
     DESCRIBED(CoinMeterRewardWidget);
