@@ -61,8 +61,7 @@ void ChallengeInfoSlice::OnPrepare() {
         _headerText->SetText([challengeId] {
             // Opened without a challenge it names the daily challenge, which every player has.
             const std::string id = challengeId.empty() ? std::string("dailyChallenge") : challengeId;
-            return AppManagers::Challenges().GetChallengeUIData(id) ? LocalizationHelper::GetChallengeHeaderInfo(id)
-                                                                    : std::string();
+            return LocalizationHelper::GetChallengeHeaderInfo(id);
         });
     }
     SetActive(_currencyAccessRoot, !freeAccess);
