@@ -75,14 +75,11 @@ void PurchaseFlowController::EndPurchaseFlow(const PurchaseEventData& result, bo
 void PurchaseFlowController::ShowNotEnoughCurrency(const PurchaseEventData& result, bool showRewardView) {
     const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>();
     if (!notEnough) return;
-    const Shared<ProductData> product = result.Product;
-    notEnough->ShowWithProduct(
-        result.MissingCurrency.CurrencyType, result.MissingCurrency.Value, product, showRewardView,
-        [self = Ref(this), notEnough, product, showRewardView, unpause = ShouldUnpauseAfterFlow](bool success) {
-            if (notEnough) notEnough->Dismiss(unpause, success);
-            // With the missing amount bought, what the player wanted goes on.
-            if (success && self) self->DoPurchase(product, showRewardView);
-        });
+    // With the missing amount bought, the popup closes and the player buys what they wanted with a tap of their own.
+    notEnough->ShowWithProduct(result.MissingCurrency.CurrencyType, result.MissingCurrency.Value, result.Product,
+                               showRewardView, [notEnough, unpause = ShouldUnpauseAfterFlow](bool success) {
+                                   if (notEnough) notEnough->Dismiss(unpause, success);
+                               });
 }
 
 void PurchaseFlowController::ConcludePurchaseSuccessfully(const PurchaseEventData& result, bool showRewardView) {

@@ -73,6 +73,7 @@ DESCRIBE(NotEnoughOtherCurrencySlice) {
     FIELD(_adGroup, OptionalReference());
     FIELD(_watchAdButton, OptionalReference());
     FIELD(_adButtonText, OptionalReference());
+    FIELD(_freeLabel, OptionalReference());
     METHOD(Close);
     METHOD(TryPurchase);
 }
@@ -175,7 +176,8 @@ void NotEnoughCoinsOrKeysSlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
     const std::string name = LocalizationHelper::GetCurrencyName(info.CurrencyType);
     Popup().SetTitleTextRaw(Translate("ui.flow.notEnough") + " " + name);
     _currencyAmountText->SetText(LocalizationExtensions::ToFormattedNumber(info.AmountNeeded));
-    _currencyNeededText->SetText(Translate("ui.flow.needed"));
+    _currencyNeededText->SetText(AppManagers::Localization().CurrentCulture().ToLower(name) + " " +
+                                 Translate("ui.flow.needed"));
     if (_currencyIcon) {
         if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>()) {
             _currencyIcon->SetSprite(visuals->GetCurrencyIcon(info.CurrencyType));
@@ -220,7 +222,11 @@ Ref<RewardedAdWatchingControl> NotEnoughCoinsOrKeysSlice::AdControl(bool& shiftW
         return _freeCoinsControl;
     }
     if (_stateInfo->CurrencyType != CurrencyType::Keys) return nullptr;
-    if (_freeKeysControl) return _freeKeysControl;
+    if (_freeKeysControl) {
+        // Shown again after the daily video, the ad keeps its slot, and so the packs keep their place beside it.
+        shiftWhenUncovered = true;
+        return _freeKeysControl;
+    }
     const Shared<GeneralData>& general = GameDataManager::Instance().General();
     if (!_freeKeysTemplate || !general || !general->EnableNotEnoughKeysAds) return nullptr;
     const Shared<AdPlacementData> daily = placements.GetAdPlacementData(AdPlacementOptionsId::DailyVideo);
@@ -380,8 +386,15 @@ void NotEnoughOtherCurrencySlice::SetupAdWidget(const std::string& placementId) 
             AppManagers::Localization().FormatString("ui.store.freeWithNumber", _adPlacement->Reward->Value));
     }
     _watchAdButton->OnWatchedAdSuccess.RemoveAll(this);
+    _watchAdButton->OnStateChanged.RemoveAll(this);
     _watchAdButton->OnWatchedAdSuccess.Add(this, &NotEnoughOtherCurrencySlice::OnRewardedAdSuccessful);
+    _watchAdButton->OnStateChanged.Add(this, &NotEnoughOtherCurrencySlice::OnAdStateChanged);
     _watchAdButton->Initialize(_adPlacement, Ads::RequestType::Multiple);
+    OnAdStateChanged(_watchAdButton->CurrentState());
+}
+
+void NotEnoughOtherCurrencySlice::OnAdStateChanged(AdVisualState state) {
+    if (_freeLabel) _freeLabel->SetActive(state != AdVisualState::Hidden);
 }
 
 void NotEnoughOtherCurrencySlice::OnRewardedAdSuccessful() {
@@ -468,7 +481,10 @@ void NotEnoughOtherCurrencySlice::OnClose(bool goBack) {
 void NotEnoughOtherCurrencySlice::Hide() {
     // Closed any other way, the game must still go on.
     if (!_closed) OnClose(false);
-    if (_watchAdButton) _watchAdButton->OnWatchedAdSuccess.RemoveAll(this);
+    if (_watchAdButton) {
+        _watchAdButton->OnWatchedAdSuccess.RemoveAll(this);
+        _watchAdButton->OnStateChanged.RemoveAll(this);
+    }
     ComposedPopupSliceOf::Hide();
     // A booster won by an ad opens the booster selection again, so that it can be used at once.
     if (_freeCurrencyWithAds == CurrencyType::HeadStarts || _freeCurrencyWithAds == CurrencyType::ScoreBoosters) {

@@ -17,6 +17,7 @@ class TextLabel;
 namespace Brantel::Vovezur {
 
 class AdsButtonWidget;
+enum class AdVisualState;
 class BaseLocalized;
 class PriceDisplay;
 class RewardItemWidget;
@@ -107,6 +108,8 @@ private:
     Task<> PurchaseProduct();
     Task<> PurchaseTokenBox(bool free);
     void SetupAdWidget(const std::string& placementId);
+    /// The free label shows while the watch-ad button does.
+    void OnAdStateChanged(AdVisualState state);
     void OnRewardedAdSuccessful();
     /// The panel of what the ad gave, at the watch-ad button.
     Routine ShowAdFeedback(FlyingRewardViewData line);
@@ -121,6 +124,7 @@ private:
     Ref<SceneObject> _adGroup;
     Ref<AdsButtonWidget> _watchAdButton;
     Ref<TextLabel> _adButtonText;
+    Ref<SceneObject> _freeLabel;
     Shared<AdPlacementData> _adPlacement;
     CurrencyType _freeCurrencyWithAds = CurrencyType::None;
     Shared<ProductData> _buyableProduct;
