@@ -7,6 +7,7 @@
 #include "core/systems/system_provider.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/screens/board_grid_cell.h"
 #include "meta/inventory/screens/inventory_panels.h"
 #include "meta/inventory/screens/item_action_buttons.h"
 #include "meta/inventory/screens/item_details_widgets.h"
@@ -23,6 +24,7 @@
 #include "ui/components/expandable_rect_controller.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice_manager.h"
+#include "ui/widgets/effects/render_image.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -63,8 +65,20 @@ bool IsExpanded(const SkinnableItemPanel& panel) {
     return area && area->GetCurrentY() > -100;
 }
 
-/// The crew screen's open tab: the grid's items in shown order, the highlighted one, and the details' item, skin and
-/// action state. Null while the screen is not on top.
+/// Of each board cell that shows: "model" once its board is drawn, "loading" or "failed".
+Json BoardCells(const SkinnableItemPanel& panel) {
+    Json cells = Json::array();
+    for (const Ref<BoardGridCell>& cell : panel.GetObject().GetComponentsInChildren<BoardGridCell>()) {
+        if (!cell->GetObject().IsActiveInHierarchy() || !cell->Item()) continue;
+        const bool drawn = cell->DisplayedBoard() && cell->Picture() && cell->Picture()->IsEnabled() &&
+                           cell->Picture()->Target() && cell->Picture()->MainTexture();
+        cells.push_back(cell->HasFailedToLoad() ? "failed" : drawn ? "model" : "loading");
+    }
+    return cells;
+}
+
+/// The crew screen's open tab: the grid's items in shown order, the highlighted one, the details' item, skin and
+/// action state, and what the board cells show (`boardCells.0 model`). Null while the screen is not on top.
 const StateKey kCrewScreen("crewScreen", []() -> Json {
     const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance();
     const Ref<CharactersSlice> slice =
@@ -84,7 +98,8 @@ const StateKey kCrewScreen("crewScreen", []() -> Json {
                 {"skin", details->SelectedSkin()},
                 {"action", details->ActionButton()->CurrentState()},
                 {"loaded", details->IsLoaded()},
-                {"expanded", IsExpanded(*panel)}};
+                {"expanded", IsExpanded(*panel)},
+                {"boardCells", BoardCells(*panel)}};
     }
     return nullptr;
 });

@@ -12,6 +12,10 @@
 
 namespace Brantel::Vovezur {
 
+/// The board's picture drawn when the game was built, which the crew's plate shows beside the courier's.
+constexpr auto kBoardPreviewFormat = "{0}_{1}_preview_big";
+constexpr auto kBoardFallbackPicture = "board_default_silhouette_preview_big";
+
 DESCRIBE_ENUM(SelectedCrewPicture::Kind, Character, Board);
 
 DESCRIBE(SelectedCrewPicture) {
@@ -29,7 +33,7 @@ std::string SelectedCrewPicture::PictureId() const {
     const std::string board = AppManagers::Boards().SelectedBoard();
     const std::vector<std::string> active = AppManagers::Boards().GetBoardActiveUpgrades(board);
     const std::string upgrade = active.empty() ? std::string(BoardUpgradeIdentifier::DefaultBoardUpgrade) : active[0];
-    return Strings::ToLower(Format(BoardGridCell::PreviewFormat, board, upgrade));
+    return Strings::ToLower(Format(kBoardPreviewFormat, board, upgrade));
 }
 
 void SelectedCrewPicture::OnEnabled() {
@@ -54,7 +58,7 @@ void SelectedCrewPicture::Refresh() {
         picture, _kind == Kind::Character
                      ? Strings::ToLower(Format(CharacterGridCell::PreviewFormat, CharacterGridCell::FallbackCharacter,
                                                CharacterGridCell::FallbackOutfit))
-                     : std::string(BoardGridCell::FallbackPicture));
+                     : std::string(kBoardFallbackPicture));
     _imageLoader->Request(picture);
 }
 

@@ -1,5 +1,9 @@
 #include "meta/inventory/screens/skinnable_item_grid.h"
 
+#include "meta/inventory/screens/board_grid_cell.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene_object.h"
+
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
@@ -25,7 +29,10 @@ DESCRIBE(SkinnableItemGrid) {
 }
 
 DESCRIBE(CharacterGrid) {}
-DESCRIBE(BoardGrid) {}
+DESCRIBE(BoardGrid) {
+    FIELD(_renderCamera, OptionalReference());
+    FIELD(_modelsRoot, OptionalReference());
+}
 
 namespace {
 
@@ -70,11 +77,11 @@ DESCRIBE(CharacterGridCell) {
     FIELD(_imageLoader);
 }
 
-DESCRIBE(BoardGridCell) {
-    FIELD(_imageLoader);
-}
-
 namespace {
+
+/// Frames a board, about 4 by 10.5, in a square cell.
+constexpr float kBoardCameraFieldOfView = 30;
+constexpr float kBoardDistance = 23;
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return Strings::CompareIgnoreCase(a, b) == 0;
@@ -205,6 +212,44 @@ void BoardGrid::SetListFilter(Filter filter) {
 
 std::vector<Shared<SkinnableItem>> BoardGrid::Items() const {
     return Listed(AppManagers::Boards().GetAvailableBoards(), BoardListFilter());
+}
+
+void BoardGrid::OnCreated() {
+    SkinnableItemGrid::OnCreated();
+    if (!_renderCamera || !_modelsRoot) MakeRenderRig();
+}
+
+void BoardGrid::OnDestroyed() {
+    if (_ownRig) _ownRig->Destroy();
+    SkinnableItemGrid::OnDestroyed();
+}
+
+void BoardGrid::MakeRenderRig() {
+    // Far below the track and the menu's stage, so that no other camera sees the boards; this camera draws nothing
+    // itself, only the cells' command lists into their own textures.
+    _ownRig = SceneObject::Create("BoardGridRenderRig");
+    _ownRig->GetTransform().SetPosition({0, -5000, 0});
+    const Ref<Camera> camera = _ownRig->AddComponent<Camera>();
+    camera->SetFieldOfView(kBoardCameraFieldOfView);
+    camera->SetNearClip(0.1f);
+    camera->SetFarClip(60);
+    camera->SetClearing(ClearMode::Nothing);
+    camera->SetCullingMask(LayerMask{});
+    camera->SetSeesAtmosphere(false);
+    camera->SetDepth(-100);
+    _renderCamera = camera;
+    const Ref<SceneObject> root = SceneObject::Create("BoardGridModels", _ownRig);
+    root->GetTransform().SetLocalPosition({0, 0, kBoardDistance});
+    // On a slant across the cell, so that the longest side of the board fits it.
+    root->GetTransform().SetLocalEulerAngles({0, 0, -38});
+    _modelsRoot = &root->GetTransform();
+}
+
+void BoardGrid::BuildElement(UIRecycleScrollingElement& element, int index) {
+    if (const Ref<BoardGridCell> cell = element.GetComponent<BoardGridCell>()) {
+        cell->SetRenderElements(_renderCamera, _modelsRoot);
+    }
+    SkinnableItemGrid::BuildElement(element, index);
 }
 
 void SkinnableItemGridCell::OnCreated() {
@@ -367,67 +412,6 @@ ItemSkinIdentifier CharacterGridCell::DisplayedItemIdentifier() const {
 
 std::string CharacterGridCell::GetNotificationPath() const {
     return Item() ? Format("me.characters.{0}", Item()->ID()) : std::string();
-}
-
-void BoardGridCell::OnCreated() {
-    SkinnableItemGridCell::OnCreated();
-    BoardsManager& boards = AppManagers::Boards();
-    boards.OnSelectedBoardChanged.Add(this, [this](const Shared<AvailableBoard>& board) {
-        // The manager sends null when the selected board is not listed.
-        if (board) HandleSelectedItemChanged(ItemSkinIdentifier(board->ID()));
-    });
-    boards.OnBoardUpgradeStateChanged.Add(this, [this](const BoardUpgradeIdentifier& identifier) {
-        if (Item() && SameIgnoringCase(identifier.Board, Item()->ID())) UpdateVisuals();
-    });
-    boards.OnFavoriteBoardChanged.Add(this, [this](const BoardUpgradeIdentifier& identifier, bool favorite) {
-        if (Item() && identifier.Board == Item()->ID()) ShowFavorite(favorite);
-    });
-}
-
-void BoardGridCell::OnDestroyed() {
-    if (!AppManagers::HasInstance()) return;
-    BoardsManager& boards = AppManagers::Boards();
-    boards.OnSelectedBoardChanged.RemoveAll(this);
-    boards.OnBoardUpgradeStateChanged.RemoveAll(this);
-    boards.OnFavoriteBoardChanged.RemoveAll(this);
-}
-
-void BoardGridCell::UpdateVisuals() {
-    SkinnableItemGridCell::UpdateVisuals();
-    if (!Item()) return;
-    // The picture of the first active upgrade, else the plain board's.
-    const std::vector<std::string> active = AppManagers::Boards().GetBoardActiveUpgrades(Item()->ID());
-    const std::string upgrade = active.empty() ? std::string(BoardUpgradeIdentifier::DefaultBoardUpgrade) : active[0];
-    const std::string picture = Strings::ToLower(Format(PreviewFormat, Item()->ID(), upgrade));
-    _imageLoader->Clean();
-    _imageLoader->CleanFallbacks();
-    _imageLoader->RegisterAssetFallback(picture, FallbackPicture);
-    _imageLoader->Request(picture);
-}
-
-void BoardGridCell::RefreshSelected(std::string skin) {
-    SkinnableItemGridCell::RefreshSelected(std::move(skin));
-    UpdateVisuals();
-}
-
-void BoardGridCell::CleanupElement() {
-    SkinnableItemGridCell::CleanupElement();
-    _imageLoader->Clean();
-}
-
-void BoardGridCell::DisableCell() {
-    SkinnableItemGridCell::DisableCell();
-    _imageLoader->Clean();
-}
-
-ItemSkinIdentifier BoardGridCell::DisplayedItemIdentifier() const {
-    if (!Item()) return ItemSkinIdentifier("");
-    const BoardUpgradeIdentifier identifier = BoardUpgradeIdentifier::FromID(Item()->ID());
-    return ItemSkinIdentifier(identifier.Board, identifier.Upgrade);
-}
-
-std::string BoardGridCell::GetNotificationPath() const {
-    return Item() ? Format("me.boards.{0}", Item()->ID()) : std::string();
 }
 
 }  // namespace Brantel::Vovezur

@@ -13,6 +13,7 @@
 
 namespace Brantel {
 class Animator;
+class Camera;
 class CanvasGroup;
 class Image;
 }  // namespace Brantel
@@ -114,25 +115,41 @@ private:
     std::vector<Shared<SkinnableItem>> Items() const override;
 };
 
+/// Draws its boards as models: each cell's render image draws its own board, which stands under the models root in
+/// front of the render camera. Without both set, the grid makes a rig of its own, far from the world's scenery.
 class BoardGrid final : public SkinnableItemGrid {
 public:
     ItemSkinIdentifier SelectedItemIdentifier() const override;
     /// As `CharacterGrid::SetListFilter`, for the boards.
     static void SetListFilter(Filter filter);
 
+    Ref<Camera> RenderCamera() const { return _renderCamera; }
+    Ref<Transform> ModelsRoot() const { return _modelsRoot; }
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void BuildElement(UIRecycleScrollingElement& element, int index) override;
+
 private:
     DESCRIBED(BoardGrid);
     std::vector<Shared<SkinnableItem>> Items() const override;
+    void MakeRenderRig();
+
+    Ref<Camera> _renderCamera;
+    Ref<Transform> _modelsRoot;
+    /// The rig that the grid made, destroyed with it.
+    Ref<SceneObject> _ownRig;
 };
 
 /// One cell of an item grid: the item's picture, whether it is owned, equipped and highlighted, its badge and its
 /// added multipliers. Cells fade when the item's name does not match the search.
 class SkinnableItemGridCell : public UIRecycleScrollingElement {
 public:
-    void SetData(Shared<SkinnableItem> item, ISkinnableItemGrid* grid, bool isSelectedItem);
+    virtual void SetData(Shared<SkinnableItem> item, ISkinnableItemGrid* grid, bool isSelectedItem);
     virtual void UpdateVisuals();
     void CleanupElement() override;
-    void SetHighlightState(bool on);
+    virtual void SetHighlightState(bool on);
     void SetSelectedState(bool on);
     virtual void RefreshSelected(std::string skin);
     void RefreshOwnedIndicator();
@@ -205,30 +222,6 @@ protected:
 
 private:
     DESCRIBED(CharacterGridCell);
-
-    Ref<ImageLoader> _imageLoader;
-};
-
-/// A board with its active upgrades, as a picture drawn when the game was built.
-class BoardGridCell final : public SkinnableItemGridCell {
-public:
-    static constexpr auto PreviewFormat = "{0}_{1}_preview_big";
-    static constexpr auto FallbackPicture = "board_default_silhouette_preview_big";
-
-    void UpdateVisuals() override;
-    void RefreshSelected(std::string skin) override;
-    void CleanupElement() override;
-    ItemSkinIdentifier DisplayedItemIdentifier() const override;
-    TemporaryMultiplierType MultiplierType() const override { return TemporaryMultiplierType::Hoverboard; }
-    std::string GetNotificationPath() const override;
-
-protected:
-    void OnCreated() override;
-    void OnDestroyed() override;
-    void DisableCell() override;
-
-private:
-    DESCRIBED(BoardGridCell);
 
     Ref<ImageLoader> _imageLoader;
 };
