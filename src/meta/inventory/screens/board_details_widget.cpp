@@ -1,5 +1,7 @@
 #include "meta/inventory/screens/board_details_widget.h"
 
+#include "messaging/notifications/breadcrumb_notification_node.h"
+
 #include <algorithm>
 
 #include "app/app_managers.h"
@@ -127,6 +129,11 @@ void BoardDetailsWidget::Refresh() {
     if (_boardMetaData && !_boardMetaData->IsSkinOwned(_selectedSkin)) TryShowBundleButtons();
     if (_boardMetaData) UpdateMultipliers(ItemSkinIdentifier::FromIds(_boardMetaData->ID(), _selectedSkin));
     const auto& buttons = SkinButtons();
+    // The plain board's button first: its badge says whether the board itself is owned.
+    if (_boardMetaData && !buttons.empty() && buttons[0]) {
+        if (const auto& node = buttons[0]->NotificationNode()) node->CheckForNotifications();
+        buttons[0]->UpdateButtonNotifications(_boardMetaData->ID(), _boardMetaData->IsOwned());
+    }
     for (int index = 1; _boardMetaData && index < std::ssize(buttons); ++index) {
         const Shared<BoardUpgradeData> upgrade = _boardMetaData->Data->GetUpgrade(index - 1);
         if (!upgrade || !buttons[index]) continue;
@@ -296,6 +303,7 @@ void BoardDetailsWidget::HandleUpgradeStateChanged(const BoardUpgradeIdentifier&
     } else {
         _characterModel->PlayHoverboardPreviewAnimation(_lastAddedUpgrade);
     }
+    if (const auto& node = selected->NotificationNode()) node->CheckForNotifications();
 }
 
 }  // namespace Brantel::Vovezur

@@ -44,10 +44,14 @@ void ConsumableItemPurchasePopup::OnPrepare(ConsumableItemPurchasePopupStateInfo
                    (main && main->GetCurrencyType() == CurrencyType::EventCoins));
     if (_offerTimer) {
         const Shared<ScheduledPromotionData> entry = AppManagers::Shop().GetScheduledPromotionData(*info.Product);
-        const TimeSlotStatus status =
-            entry ? SchedulerManager::GetTimeSlotStatus(entry->TimeSlot()) : TimeSlotStatus::NotHappening;
-        _offerTimer->GetObject().SetActive(status.Happening);
-        if (status.Happening) _offerTimer->Init(status.EndTime);
+        if (!entry) {
+            _offerTimer->GetObject().SetActive(false);
+        } else if (const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(entry->TimeSlot());
+                   status.Happening) {
+            // A promotion whose slot is not running now leaves the timer as it was.
+            _offerTimer->GetObject().SetActive(true);
+            _offerTimer->Init(status.EndTime);
+        }
     }
 }
 

@@ -68,8 +68,9 @@ void MiniStoreSlice::OnPrepare() {
     for (const Shared<ShopLayoutData>& section : shop->GetShopLayout()) {
         if (!section || section->Identifier != SingleCurrencyItemId) continue;
         if (section->Widgets.empty()) {
+            // What the earlier sections gave stays listed.
             UiLog().Warning("Mini store View was unable to fetch proper Shop Layout Data");
-            return;
+            break;
         }
         SelectValidWidgets(section->Widgets, _coinWidgets, _keyWidgets);
     }
