@@ -79,6 +79,10 @@ Json BoardCells(const SkinnableItemPanel& panel) {
 
 /// The crew screen's open tab: the grid's items in shown order, the highlighted one, the details' item, skin and
 /// action state, and what the board cells show (`boardCells.0 model`). Null while the screen is not on top.
+bool IsShown(const Ref<SceneObject>& object) {
+    return object && object->IsActiveInHierarchy();
+}
+
 const StateKey kCrewScreen("crewScreen", []() -> Json {
     const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance();
     const Ref<CharactersSlice> slice =
@@ -99,6 +103,7 @@ const StateKey kCrewScreen("crewScreen", []() -> Json {
                 {"action", details->ActionButton()->CurrentState()},
                 {"loaded", details->IsLoaded()},
                 {"expanded", IsExpanded(*panel)},
+                {"countdown", IsShown(details->GetObject().Find("offerTimer"))},
                 {"boardCells", BoardCells(*panel)}};
     }
     return nullptr;

@@ -1,4 +1,8 @@
 #include "app/app_managers.h"
+#include "app/scenes/player_visual_info.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/events/scheduler/scheduler_manager.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/board_details_widget.h"
@@ -12,6 +16,7 @@
 #include "meta/inventory/screens/select_crew_slice.h"
 #include "meta/inventory/screens/skin_buttons.h"
 #include "meta/inventory/screens/skinnable_item_grid.h"
+#include "meta/photo_mode/photo_mode_entry.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/screens/general_reward_slice.h"
@@ -29,6 +34,7 @@
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -218,6 +224,47 @@ TEST_F(CrewScreensTest, TheActionButtonSaysHowEachSkinIsHad) {
     EXPECT_EQ(state("pell", "default"), "Tokens");
     EXPECT_EQ(details->GetObject().Find("actionButton/tokens")->GetComponent<PriceDisplay>()->ShownText(), "0/15");
     EXPECT_EQ(state("pell", "gala"), "Locked");
+}
+
+// The count-down follows the first running source in the order season, challenge, live event, calendar, whatever order
+// the sources were added in; an owned skin shows none. The photo button poses the skin with the chosen board.
+TEST_F(CrewScreensTest, TheCountdownFollowsTheFirstRunningSourceOfASkinThatIsNotOwned) {
+    Own("orlo.default");
+    Rewards()
+        .GiveAndCalculateDerivedRewardsFrom(RewardItemData::Create(RewardType::Hoverboard, "kite.default", 1),
+                                            RewardOrigin::Mission)
+        .Dismiss();
+    AppManagers::Boards().SelectBoard("kite");
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    const std::vector<Shared<ChallengeInstanceData>> challenges = AppManagers::Challenges().GetActiveChallenges();
+    ASSERT_TRUE(season && season->Data);
+    ASSERT_FALSE(challenges.empty());
+    const DateTime seasonEnd = SchedulerManager::GetTimeSlotStatus(season->Data->TimeSlot()).EndTime;
+    const Shared<ChallengeInstanceData>& challenge = challenges.front();
+    CharactersManager& characters = AppManagers::Characters();
+    characters.AddSource(CharacterOutfitIdentifier("orlo", "gala"), ItemSource::Challenge, challenge->ChallengeID);
+    characters.AddSource(CharacterOutfitIdentifier("orlo", "gala"), ItemSource::SeasonHunt);
+    characters.AddSource(CharacterOutfitIdentifier("orlo", "default"), ItemSource::SeasonHunt);
+    characters.AddSource(CharacterOutfitIdentifier("pell", "gala"), ItemSource::Challenge, challenge->ChallengeID);
+    characters.BuildAvailableCharacters();
+
+    auto& panel = Open<CharactersPanel>(ViewConfigIds::UiCharactersPopupView);
+    const Ref<SkinnableItemDetailsWidget> details = panel.Details();
+    const Ref<UITimeUpdater> timer = details->GetObject().Find("offerTimer")->GetComponent<UITimeUpdater>();
+    const struct {
+        std::string item, skin;
+        std::optional<DateTime> end;
+    } cases[] = {{"orlo", "gala", seasonEnd}, {"pell", "gala", challenge->EndDate}, {"orlo", "default", std::nullopt}};
+    for (const auto& entry : cases) {
+        details->DisplayItem(characters.GetCharacter(entry.item), entry.skin, true, true, true);
+        RunSeconds(1);
+        EXPECT_EQ(timer->GetObject().IsActiveSelf(), entry.end.has_value()) << entry.item << "." << entry.skin;
+        if (entry.end) EXPECT_EQ(timer->EndTime(), *entry.end) << entry.item << "." << entry.skin;
+        const Ref<PhotoModeEntryButton> photo = World::FindFirst<PhotoModeEntryButton>();
+        ASSERT_TRUE(photo);
+        const Shared<PlayerVisualInfo> visuals = photo->GetPlayerVisualInfo();
+        EXPECT_EQ(visuals->Board().ItemId(), "kite") << entry.item;
+    }
 }
 
 // A shortcut that names a courier and an outfit opens the couriers' tab on them: in that outfit when the courier is

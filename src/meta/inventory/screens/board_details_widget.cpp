@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
+#include "app/scenes/player_visual_info.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/item_action_buttons.h"
@@ -215,6 +216,11 @@ void BoardDetailsWidget::SelectAndPlayIntroAnimation() {
 bool BoardDetailsWidget::IsActiveSkin(const std::string& skinId) const {
     return skinId.empty() || skinId == BoardUpgradeIdentifier::DefaultBoardUpgrade ||
            (_boardMetaData && _boardMetaData->IsUpgradeOwned(skinId));
+}
+
+Shared<PlayerVisualInfo> BoardDetailsWidget::GetPhotoModeVisualInfo() const {
+    if (!_boardMetaData) return nullptr;
+    return PlayerVisualInfo::FromBoard(_boardMetaData->AsIdentifier(), _boardMetaData->GetActiveUpgrades());
 }
 
 std::string BoardDetailsWidget::GetLocalizedItemName() const {

@@ -31,6 +31,7 @@ protected:
     void Populate() override;
     int GetCrewMultiplierForItem() const override;
     void BuildSkinButton(NonConsumableItemSkinButton& button, int index) override;
+    Shared<PlayerVisualInfo> GetPhotoModeVisualInfo() const override;
     void Refresh() override;
     void LoadAndShowItem() override;
     void CleanupLoadedItem() override;

@@ -64,6 +64,7 @@ DESCRIBE(SkinnableItemActionButton) {
     FIELD(_buttonStates);
     FIELD(_buttonNotification, OptionalReference());
     FIELD(_purchaseButtonPrice, OptionalReference());
+    METHOD(OnViewCollectionItemButtonPressed);
 }
 
 DESCRIBE(CharacterActionButtonWidget) {
@@ -200,6 +201,29 @@ void SkinnableItemActionButton::OpenCollectionsReward() {
     } else {
         auto collection = MakeShared<CollectionStateInfo>();
         collection->TierIndex = tier;
+        info = std::move(collection);
+    }
+    NavigationManager::QueueOrUpdate(ViewConfigGroups::MeMenuConfigGroup, ViewConfigIds::UICollectionsMainView,
+                                     std::move(info));
+}
+
+void SkinnableItemActionButton::OnViewCollectionItemButtonPressed() {
+    if (!_item) return;
+    // The collection of the item itself, whatever skin is shown; the collections tab when it is in none.
+    CollectionsManager& collections = AppManagers::Collections();
+    const std::unique_ptr<IItemSkinIdentifier> identifier = GetItemIdentifier();
+    std::vector<PointsCollectionPair> pairs;
+    if (dynamic_cast<const CharacterOutfitIdentifier*>(identifier.get()) != nullptr) {
+        pairs = collections.BelongsToCollection(CharacterOutfitIdentifier::FromID(_item->ID()));
+    } else if (dynamic_cast<const BoardUpgradeIdentifier*>(identifier.get()) != nullptr) {
+        pairs = collections.BelongsToCollection(BoardUpgradeIdentifier::FromID(_item->ID()));
+    }
+    Shared<TabbedSliceStateInfo> info;
+    if (pairs.empty()) {
+        info = MakeShared<TabbedSliceStateInfo>(3);
+    } else {
+        auto collection = MakeShared<CollectionStateInfo>();
+        collection->CollectionId = pairs.front().CollectionId;
         info = std::move(collection);
     }
     NavigationManager::QueueOrUpdate(ViewConfigGroups::MeMenuConfigGroup, ViewConfigIds::UICollectionsMainView,

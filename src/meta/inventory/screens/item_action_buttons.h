@@ -91,6 +91,8 @@ public:
     /// The button's badge, which shows what the chosen skin's badge shows; null without one.
     const Ref<BreadcrumbNotificationNode>& ButtonNotificationNode() const { return _buttonNotification; }
     bool AllowSelect = true;
+    /// For a button of its own: opens the first collection that holds the item, else the collections tab.
+    void OnViewCollectionItemButtonPressed();
 
 protected:
     std::span<NonConsumableItemActionButtonState> GetButtonStates() override { return _buttonStates; }

@@ -5,13 +5,16 @@
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
 #include "backend/gamedata/features_toggle_manager.h"
+#include "backend/gamedata/game_data_manager.h"
 #include "meta/challenges/challenge_manager.h"
+#include "meta/collections/collection_data.h"
 #include "meta/collections/collections_manager.h"
 #include "meta/collections/screens/collection_tooltip.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/item_action_buttons.h"
 #include "meta/inventory/screens/skin_buttons.h"
@@ -27,6 +30,7 @@
 #include "platform/base/describe.h"
 #include "platform/base/event.h"
 #include "platform/base/format.h"
+#include "platform/base/type.h"
 #include "platform/scene/transform.h"
 #include "presentation/character/outfit_configs.h"
 #include "presentation/menu/menu_character.h"
@@ -39,6 +43,48 @@
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
+
+namespace {
+
+/// When the event or offer through which a skin is earned ends, and whether that moment is on the player's own clock.
+struct SourceCountdown {
+    DateTime End;
+    bool LocalTime = false;
+};
+
+/// The first of the season, the challenge, the live events and the calendar that the skin is earned through, and
+/// that still runs, gives the count-down.
+std::optional<SourceCountdown> FindSourceCountdown(const SkinnableItem& item, std::string_view skinId) {
+    if (item.HasSource(ItemSource::SeasonHunt, skinId)) {
+        const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+        if (season && season->Data) {
+            const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(season->Data->TimeSlot());
+            if (status.Happening) return SourceCountdown{status.EndTime};
+        }
+    }
+    if (item.HasSource(ItemSource::Challenge, skinId)) {
+        const std::string challengeId = item.GetRelatedSourceData(ItemSource::Challenge, skinId);
+        if (const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge(challengeId)) {
+            return SourceCountdown{challenge->EndDate};
+        }
+    }
+    for (const ItemSource source : {ItemSource::LiveEvent_Multiplier, ItemSource::LiveEvent_CharacterHunt}) {
+        if (!item.HasSource(source, skinId)) continue;
+        // Live events keep the player's own time.
+        const TimeSlotStatus status =
+            AppManagers::LiveEvents().GetTimeStatusForEvent(item.GetRelatedSourceData(source, skinId));
+        if (status.Happening) return SourceCountdown{status.EndTime, true};
+    }
+    if (item.HasSource(ItemSource::Calendar, skinId)) {
+        const std::string calendarId = item.GetRelatedSourceData(ItemSource::Calendar, skinId);
+        if (const Shared<CalendarInstanceData> calendar = AppManagers::Calendars().GetCalendar(calendarId)) {
+            return SourceCountdown{calendar->EndTime};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 DESCRIBE(FavoriteButton) {
     FIELD(_favoriteImage);
@@ -72,6 +118,7 @@ DESCRIBE(SkinnableItemDetailsWidget) {
     FIELD(_collectionButton, OptionalReference());
     FIELD(_photoModeButton, OptionalReference());
     FIELD(_tooltipRoot, OptionalReference());
+    FIELD(_tooltipIdentifier);
     FIELD(_yOffset);
     METHOD(OnFavoriteButtonPressed);
 }
@@ -133,13 +180,19 @@ void SkinnableItemDetailsWidget::UpdateMultipliers(const ItemSkinIdentifier& ide
 
 void SkinnableItemDetailsWidget::OnEnabled() {
     if (_favoriteButton) _favoriteButton->OnClick.Add(this, [this] { HandleFavoriteButtonClicked(); });
+    // A processing of the game data may start or end the event that the banner announces.
+    GameDataManager::Instance().OnPostGameDataProcessed.Add(this, [this] {
+        if (const Shared<SkinnableItem> item = Item()) ShowEventBanner(item->ID());
+    });
 }
 
 void SkinnableItemDetailsWidget::OnDisabled() {
     _itemNameText->Clean();
     _skinNameText->Clean();
     SetItem(nullptr);
+    HideCollectionTooltip();
     if (_favoriteButton) _favoriteButton->OnClick.RemoveAll(this);
+    GameDataManager::Instance().OnPostGameDataProcessed.RemoveAll(this);
 }
 
 void SkinnableItemDetailsWidget::Populate() {
@@ -185,6 +238,14 @@ void SkinnableItemDetailsWidget::SelectSkinButton(NonConsumableItemSkinButton& s
     skinButton.SetSelectionState(true);
 }
 
+void SkinnableItemDetailsWidget::UpdatePhotoModeButton() {
+    if (!_photoModeButton) return;
+    // The button asks again whenever it needs the visuals, so it follows the skin and the board chosen since.
+    _photoModeButton->UpdateVisuals([self = Ref<SkinnableItemDetailsWidget>(this)]() -> Shared<PlayerVisualInfo> {
+        return self ? self->GetPhotoModeVisualInfo() : nullptr;
+    });
+}
+
 void SkinnableItemDetailsWidget::HandleSkinButtonSelected(NonConsumableItemSkinButton& skinButton) {
     SelectSkinButton(skinButton);
     _selectedSkin = skinButton.SkinId();
@@ -193,10 +254,7 @@ void SkinnableItemDetailsWidget::HandleSkinButtonSelected(NonConsumableItemSkinB
     if (item) UpdateMultipliers(ItemSkinIdentifier::FromIds(item->ID(), _selectedSkin));
     if (item) ShowEventBanner(item->ID());
     TryShowCollectionButton();
-    if (_photoModeButton && item) {
-        _photoModeButton->UpdateVisuals(
-            [itemId = item->ID(), skin = _selectedSkin] { return PlayerVisualInfo::FromCharacter(itemId, skin); });
-    }
+    UpdatePhotoModeButton();
     if (const Ref<BreadcrumbNotificationNode>& badge = skinButton.NotificationNode()) badge->ClearNotification();
 }
 
@@ -214,38 +272,11 @@ void SkinnableItemDetailsWidget::ShowSkinDetails(const std::string& skinId) {
     HideEventAndPromotionElements();
     if (const Shared<SkinnableItem> item = Item()) ShowEventBanner(item->ID());
     const Shared<SkinnableItem> item = Item();
-    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
-    const ItemSource liveEventSource = item && item->HasSource(ItemSource::LiveEvent_Multiplier, skinId)
-                                           ? ItemSource::LiveEvent_Multiplier
-                                           : ItemSource::LiveEvent_CharacterHunt;
-    const TimeSlotStatus liveEvent =
-        item && _offerTimer && item->HasSource(liveEventSource, skinId)
-            ? AppManagers::LiveEvents().GetTimeStatusForEvent(item->GetRelatedSourceData(liveEventSource, skinId))
-            : TimeSlotStatus::NotHappening;
-    if (liveEvent.Happening) {
-        // Live events keep the player's own time.
-        _offerTimer->GetObject().SetActive(true);
-        _offerTimer->SetUseLocalTime(true);
-        _offerTimer->Init(liveEvent.EndTime);
-    } else if (item && _offerTimer && item->HasSource(ItemSource::SeasonHunt, skinId) && season && season->Data &&
-               !season->IsExpired()) {
-        _offerTimer->SetUseLocalTime(false);
-        _offerTimer->GetObject().SetActive(true);
-        _offerTimer->Init(season->TimeSlot.EndTime);
-    } else if (item && _offerTimer && item->HasSource(ItemSource::Calendar, skinId)) {
-        const std::string calendarId = item->GetRelatedSourceData(ItemSource::Calendar, skinId);
-        if (const Shared<CalendarInstanceData> calendar = AppManagers::Calendars().GetCalendar(calendarId)) {
+    if (item && _offerTimer && !item->IsSkinOwned(skinId)) {
+        if (const std::optional<SourceCountdown> countdown = FindSourceCountdown(*item, skinId)) {
             _offerTimer->GetObject().SetActive(true);
-            _offerTimer->SetUseLocalTime(false);
-            _offerTimer->Init(calendar->EndTime);
-        }
-    }
-    if (item && _offerTimer && item->HasSource(ItemSource::Challenge, skinId)) {
-        const std::string challengeId = item->GetRelatedSourceData(ItemSource::Challenge, skinId);
-        if (const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge(challengeId)) {
-            _offerTimer->GetObject().SetActive(true);
-            _offerTimer->SetUseLocalTime(false);
-            _offerTimer->Init(challenge->EndDate);
+            _offerTimer->SetUseLocalTime(countdown->LocalTime);
+            _offerTimer->Init(countdown->End);
         }
     }
     if (item && !item->HasSource(ItemSource::Owned, skinId)) TryShowBundleButtons();
@@ -291,15 +322,21 @@ void SkinnableItemDetailsWidget::TryShowBundleButtons() {
 }
 
 void SkinnableItemDetailsWidget::TryShowCollectionButton() {
+    if (_collectionButton) _collectionButton->SetActive(false);
     HideCollectionTooltip();
+    if (AppManagers::HasInstance()) AppManagers::Tooltips().HideTooltips(EnumName(_tooltipIdentifier));
     if (!_collectionButton) return;
-    const bool show =
-        FeaturesToggleManager::IsFeatureOn(CollectionsManager::FeatureToggle) && !CollectionPairs().empty();
-    _collectionButton->SetActive(show);
-    if (const Ref<ButtonBase> button = _collectionButton->GetComponent<ButtonBase>()) {
-        button->OnClick.RemoveAll(this);
-        button->OnClick.Add(this, &SkinnableItemDetailsWidget::ToggleCollectionTooltip);
+    const Shared<CollectionData> data = AppManagers::Collections().Data();
+    if (!data || !data->Common || !data->Common->Enabled ||
+        !FeaturesToggleManager::IsFeatureOn(CollectionsManager::FeatureToggle)) {
+        return;
     }
+    const Ref<ButtonBase> button = _collectionButton->GetComponent<ButtonBase>();
+    if (button) button->OnClick.RemoveAll(this);
+    if (!Item()) return;
+    if (CollectionPairs().empty()) return;
+    _collectionButton->SetActive(true);
+    if (button) button->OnClick.Add(this, &SkinnableItemDetailsWidget::ToggleCollectionTooltip);
 }
 
 std::vector<PointsCollectionPair> SkinnableItemDetailsWidget::CollectionPairs() const {
@@ -313,10 +350,17 @@ std::vector<PointsCollectionPair> SkinnableItemDetailsWidget::CollectionPairs() 
 }
 
 void SkinnableItemDetailsWidget::ToggleCollectionTooltip() {
-    if (_collectionTooltipId) return HideCollectionTooltip();
+    if (_collectionTooltipId && AppManagers::Tooltips().HideTooltip(*_collectionTooltipId)) {
+        _collectionTooltipId.reset();
+        return;
+    }
+    _collectionTooltipId.reset();
+    std::vector<PointsCollectionPair> pairs = CollectionPairs();
+    if (pairs.empty()) return;
+    const Shared<CollectionTooltipData> data = CollectionTooltip::CreateData(std::move(pairs));
+    data->ContextName = EnumName(_tooltipIdentifier);
     _collectionTooltipId = AppManagers::Tooltips().ForceShowTooltip(
-        TooltipIdentifier::CollectionsBottom, _collectionButton, _tooltipRoot ? _tooltipRoot : _collectionButton,
-        CollectionTooltip::CreateData(CollectionPairs()));
+        _tooltipIdentifier, _collectionButton, _tooltipRoot ? _tooltipRoot : _collectionButton, data);
 }
 
 void SkinnableItemDetailsWidget::HideCollectionTooltip() {
@@ -350,6 +394,7 @@ void SkinnableItemDetailsWidget::NotifyLoadingStarted() {
     }
     _loadingFailedState->SetActive(false);
     _actionButton->Hide();
+    if (_photoModeButton) _photoModeButton->GetObject().SetActive(false);
 }
 
 void SkinnableItemDetailsWidget::NotifyLoadingCompleted(bool success) {
@@ -363,6 +408,7 @@ void SkinnableItemDetailsWidget::NotifyLoadingCompleted(bool success) {
         if (element) element->SetActive(true);
     }
     _actionButton->Show();
+    UpdatePhotoModeButton();
     if (_skinButtons.size() == 1) _skinButtonsRoot->SetActive(false);
 }
 
@@ -461,6 +507,15 @@ void CharacterDetailsWidget::CleanupLoadedItem() {
 void CharacterDetailsWidget::SetModelActive(bool active) {
     _characterModel->GetTransform().SetLocalPosition({0, YOffset(), 0});
     _characterModel->SetVisible(active);
+}
+
+Shared<PlayerVisualInfo> CharacterDetailsWidget::GetPhotoModeVisualInfo() const {
+    if (!_characterMetaData) return nullptr;
+    const Shared<PlayerVisualInfo> info = PlayerVisualInfo::FromCharacter(_characterMetaData->ID(), _selectedSkin);
+    const BoardsManager& boards = AppManagers::Boards();
+    const std::string board = boards.SelectedBoard();
+    info->AddBoard(BoardUpgradeIdentifier(board), boards.GetBoardActiveUpgrades(board));
+    return info;
 }
 
 std::string CharacterDetailsWidget::GetLocalizedItemName() const {

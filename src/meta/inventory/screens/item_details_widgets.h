@@ -10,11 +10,13 @@
 #include "meta/progress/score_multiplier_data.h"
 #include "platform/base/event.h"
 #include "platform/scene/component.h"
+#include "ui/tooltips/tooltip_types.h"
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
 
 class PhotoModeEntryButton;
+class PlayerVisualInfo;
 
 struct PointsCollectionPair;
 
@@ -104,6 +106,8 @@ protected:
     virtual void Populate();
     virtual int GetCrewMultiplierForItem() const { return 0; }
     virtual void BuildSkinButton(NonConsumableItemSkinButton& /*button*/, int /*index*/) {}
+    /// What photo mode poses from here; nothing where this widget has no way there.
+    virtual Shared<PlayerVisualInfo> GetPhotoModeVisualInfo() const { return nullptr; }
     virtual void Refresh() {}
     virtual void LoadAndShowItem() { CleanupLoadedItem(); }
     virtual void CleanupLoadedItem() {}
@@ -124,6 +128,7 @@ protected:
     void NotifyLoadingStarted();
     void NotifyLoadingCompleted(bool success);
     void SelectSkinButton(NonConsumableItemSkinButton& skinButton);
+    void UpdatePhotoModeButton();
     void ClearSelectedSkinButton() { _selectedSkinButton = nullptr; }
     void SetLoaded(bool loaded) { _isLoaded = loaded; }
     float YOffset() const { return _yOffset; }
@@ -153,6 +158,8 @@ private:
     /// On the couriers' details only.
     Ref<PhotoModeEntryButton> _photoModeButton;
     Ref<SceneObject> _tooltipRoot;
+    /// The kind of tooltip, and the context of those that this widget shows.
+    TooltipIdentifier _tooltipIdentifier = TooltipIdentifier::CollectionsTop;
     std::optional<int> _collectionTooltipId;
     bool _allowSkins = true;
     bool _isLoaded = false;
@@ -176,6 +183,7 @@ protected:
     void HandleFavoriteButtonClicked() override;
     int GetCrewMultiplierForItem() const override;
     void BuildSkinButton(NonConsumableItemSkinButton& button, int index) override;
+    Shared<PlayerVisualInfo> GetPhotoModeVisualInfo() const override;
     void LoadAndShowItem() override;
     void CleanupLoadedItem() override;
     std::string GetLocalizedItemName() const override;

@@ -35,6 +35,8 @@ public:
     void SetTimeSpan(TimeSpan span);
     std::string GetLocalizedTime() const;
     DateTime TimeNow() const;
+    /// Where the countdown runs to.
+    DateTime EndTime() const { return _endTime; }
 
 private:
     DESCRIBED(UITimeUpdater);
