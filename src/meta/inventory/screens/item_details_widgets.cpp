@@ -350,11 +350,13 @@ std::vector<PointsCollectionPair> SkinnableItemDetailsWidget::CollectionPairs() 
 }
 
 void SkinnableItemDetailsWidget::ToggleCollectionTooltip() {
-    if (_collectionTooltipId && AppManagers::Tooltips().HideTooltip(*_collectionTooltipId)) {
+    // The tooltip goes at the touch that presses the button again, before the press arrives; so a tooltip that this
+    // widget showed counts as shown, and the second press only puts it away.
+    if (_collectionTooltipId) {
+        AppManagers::Tooltips().HideTooltip(*_collectionTooltipId);
         _collectionTooltipId.reset();
         return;
     }
-    _collectionTooltipId.reset();
     std::vector<PointsCollectionPair> pairs = CollectionPairs();
     if (pairs.empty()) return;
     const Shared<CollectionTooltipData> data = CollectionTooltip::CreateData(std::move(pairs));
