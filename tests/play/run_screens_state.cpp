@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/app_folders.h"
+#include "platform/scene/scene_object.h"
 #include "runner/session/screens/end_run_sequence.h"
 #include "runner/session/screens/end_run_slice.h"
 #include "tests/play/driver.h"
@@ -17,16 +18,20 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// The score and coins that the end-of-run screen shows, as numbers; null while it is not open.
+/// The score and coins that the end-of-run screen shows, as numbers, its tab and whether its courier is drawn; null
+/// while it is not open.
 const StateKey kEndRun("endRun", []() -> Json {
     const Ref<Vovezur::NavigationManager> navigation = Vovezur::NavigationManager::TryGetInstance();
     if (!navigation) return nullptr;
     const Ref<Vovezur::EndRunSlice> slice = navigation->GetSliceManager().TryGetActiveSliceAs<Vovezur::EndRunSlice>();
     if (!slice) return nullptr;
     const Vovezur::EndRunSequence& sequence = *slice->Sequence();
+    const Ref<SceneObject> stage = slice->GetObject().FindDescendant("stage");
     return Json{{"score", sequence.DisplayedScore()},
                 {"coins", sequence.DisplayedCoins()},
-                {"counting", slice->IsShowingFeedback()}};
+                {"counting", slice->IsShowingFeedback()},
+                {"tab", slice->SelectedTab()},
+                {"courier", stage && stage->IsActiveInHierarchy()}};
 });
 
 std::filesystem::path NotesFile() {

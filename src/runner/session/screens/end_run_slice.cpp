@@ -17,10 +17,13 @@
 #include "meta/challenges/progress_tracker.h"
 #include "meta/challenges/screens/common/challenge_group_icon_widget.h"
 #include "meta/challenges/screens/common/challenge_header_widget.h"
+#include "meta/challenges/screens/popups/challenge_popup_state_info.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/select_crew_slice.h"
+#include "meta/progress/leaderboards/screens/leaderboards_panel.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/progress/top_run/screens/top_run_panel.h"
 #include "meta/rewards/reward_feedback_steps.h"
 #include "meta/shop/promotions/screens/end_run_promotion_widget.h"
 #include "platform/assets/content_attributes.h"
@@ -49,6 +52,7 @@
 #include "runner/session/screens/new_highscore_slice.h"
 #include "ui/feedback/feedback_steps.h"
 #include "ui/feedback/ui_feedback_queue.h"
+#include "ui/menu/game_shortcut.h"
 #include "ui/menu/main_menu_view_info.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
@@ -102,6 +106,9 @@ DESCRIBE(EndRunSlice) {
     FIELD(_travelTimeLeftText, OptionalReference());
     FIELD(_travelTimeExpiredText, OptionalReference());
     FIELD(_facebookWidget, OptionalReference());
+    FIELD(_topRunTab, OptionalReference());
+    FIELD(_leaderboardsTab, OptionalReference());
+    FIELD(_groupLeaderboardRoot, OptionalReference());
     METHOD(PlayButton_OnClicked);
     METHOD(QuitButton_OnClicked);
     METHOD(BoosterButton_OnClicked);
@@ -110,7 +117,7 @@ DESCRIBE(EndRunSlice) {
 }
 
 void EndRunSlice::OnPrepare() {
-    Slice::OnPrepare();
+    TabbedSlice::OnPrepare();
     const ActiveMissionsSnapshot missions = AppManagers::Missions().GetStateSnapshot();
     _missionsSnapshotSet = missions.CurrentMissionSet;
     _missionsSnapshotClaimable = MissionsManager::IsSetCompletedAndClaimable(missions.MissionEntries);
@@ -144,6 +151,7 @@ void EndRunSlice::SetupButtons() {
         SetupChallengeButtons();
         return;
     }
+    SetShown(_groupLeaderboardRoot, true);
     _homeButton->SetActive(true);
     _playButton->SetActive(true);
     _boostsButton->SetActive(true);
@@ -155,6 +163,9 @@ void EndRunSlice::SetupChallengeButtons() {
     ChallengeManager& challenges = AppManagers::Challenges();
     _boostsButton->SetActive(false);
     _visitCityHomeButton->SetActive(true);
+    // With no way to the other tabs, the run's own result is the one shown.
+    SetShown(_groupLeaderboardRoot, false);
+    if (_activeIndex != 0) HandleTabSelected(0);
     _quitBehavior = QuitBehavior::Travel;
     const AccessState access = challenges.GetAccessState(challenge.Get());
     const bool running = challenges.IsRunning(*challenge);
@@ -197,7 +208,7 @@ void EndRunSlice::SetupGameModeParts() {
     _challengeName.clear();
     const bool hurdles = MysteryHurdleRunInfo::Current() && _hurdleScoreGroup && _hurdleScore;
     _scoreGroup->SetActive(!hurdles);
-    _coinGroup->SetActive(true);
+    _coinGroup->SetActive(!hurdles);
     if (_hurdleScoreGroup) _hurdleScoreGroup->SetActive(hurdles);
     if (!_defaultScoreText) _defaultScoreText = _endRunSequence->ScoreText();
     if (!hurdles) {
@@ -294,9 +305,17 @@ bool EndRunSlice::IsShowingFeedback() const {
 }
 
 void EndRunSlice::UpdateContext() {
-    Slice::UpdateContext();
+    TabbedSlice::UpdateContext();
     if (_lowerBanner) _lowerBanner->Refresh();
     RefreshSocialWidget();
+    if (_topRunTab) {
+        _topRunTab->RefreshFacebookWidget();
+        _topRunTab->UpdateWhenEnabled();
+    }
+    if (_leaderboardsTab) {
+        _leaderboardsTab->RefreshFacebookWidget();
+        _leaderboardsTab->UpdateWhenEnabled();
+    }
     if (_endRunSequence->HasCompletedOnce()) {
         _endRunSequence->SkipToEnd();
         _inputBlocker->SetActive(false);
@@ -314,6 +333,20 @@ void EndRunSlice::PlayButton_OnClicked() {
     const Shared<ChallengeInstanceData> challenge = ChallengeManager::RunChallenge();
     if (challenge && challenge->Requirements) challenge->Requirements->Populate();
     if (challenge && challenge->Requirements && challenge->Requirements->HasRequiredItems()) {
+        // A challenge whose every tier is claimed has nothing left to run for; one whose access is switched off or
+        // behind its gate is explained by its own popup.
+        if (challenge->IsCompleteAndClaimed()) {
+            auto completed = MakeShared<ChallengePopupStateInfo>();
+            completed->ChallengeId = challenge->ChallengeID;
+            completed->PreviousViewId = std::string(ViewConfigIds::UiEndRunView);
+            NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiChallengeCompletedPopupView, completed);
+            return;
+        }
+        const AccessState access = AppManagers::Challenges().GetAccessState(challenge.Get());
+        if (access == AccessState::Disabled || access == AccessState::Gated) {
+            GameShortcut::Open(ShortcutLocation::ChallengePopup, challenge->ChallengeID);
+            return;
+        }
         // The crew must be chosen again: the one of this run may be resting now.
         auto crew = MakeShared<SelectCrewStateInfo>();
         crew->Characters = challenge->Requirements->GetRequiredCharacters().value_or(std::vector<std::string>());
@@ -400,7 +433,8 @@ bool EndRunSlice::TryCustomBackButtonHandling() {
 }
 
 void EndRunSlice::PrepareHide() {
-    Slice::PrepareHide();
+    TabbedSlice::PrepareHide();
+    if (_leaderboardsTab) _leaderboardsTab->ClearNotification();
     GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
     if (_feedbackQueue) {
         _feedbackQueue->OnDone.RemoveAll(this);

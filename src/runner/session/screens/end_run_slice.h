@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/shared.h"
-#include "ui/navigation/slice.h"
+#include "ui/tabs/tabbed_slice.h"
 
 namespace Brantel {
 class TextLabel;
@@ -16,6 +16,8 @@ class ConnectSocialProviderWidget;
 class EndRunBanner;
 
 class InterstitialsControl;
+class LeaderboardsPanel;
+class TopRunPanel;
 
 class EndRunSequence;
 class MenuCharacter;
@@ -27,7 +29,8 @@ class UIFeedbackQueue;
 
 /// The result screen of a run. Before the player can act it runs its feedback queue: a new high score, the reward
 /// views and the count-up; then the first end-of-run popup may open. From here the player plays again or goes home.
-class EndRunSlice final : public Slice {
+/// Its tabs are the run's own result, the week's tournament and the friends' board; a challenge shows its result alone.
+class EndRunSlice final : public TabbedSlice {
 public:
     enum class QuitBehavior { None = 0, Quit = 1, Travel = 2 };
 
@@ -44,6 +47,8 @@ public:
     bool IsShowingFeedback() const;
     bool CanLeave() const { return !IsShowingFeedback(); }
     const Ref<EndRunSequence>& Sequence() const { return _endRunSequence; }
+    /// 0 for the run's own result, 1 for the tournament, 2 for the friends' board.
+    int SelectedTab() const { return _activeIndex; }
 
 protected:
     void OnPrepare() override;
@@ -101,6 +106,10 @@ private:
     /// The daily video, else the promotion of the end of a run, else the shop link or the coin doubler offer. It
     /// refreshes itself when the screen shows.
     Ref<EndRunBanner> _lowerBanner;
+    Ref<TopRunPanel> _topRunTab;
+    Ref<LeaderboardsPanel> _leaderboardsTab;
+    /// The tabs to the tournament and the friends' board, which a challenge's run does without.
+    Ref<SceneObject> _groupLeaderboardRoot;
 
     /// The active missions' state when the screen opened.
     int _missionsSnapshotSet = 0;

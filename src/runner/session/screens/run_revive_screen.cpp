@@ -2,6 +2,7 @@
 
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_button_widget.h"
+#include "ads/screens/ads_info_popup.h"
 #include "analytics/run/analytics_helper.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
@@ -143,7 +144,9 @@ void RunReviveScreen::InitializeAdButton() {
     }
     _adsButton->GetObject().SetActive(true);
     _adsButton->Initialize(placement, Ads::RequestType::Single);
+    UnsubscribeAdButton();
     _adsButton->OnAdRequestedManually.Add(this, &RunReviveScreen::OnAdRequested);
+    _adsButton->OnAdStarted.Add(this, &RunReviveScreen::OnAdStarted);
     _adsButton->OnWatchedAdSuccess.Add(this, &RunReviveScreen::OnAdWatched);
     _adsButton->OnWatchedAdFailure.Add(this, &RunReviveScreen::OnAdFailed);
     _adsButton->OnAdRequestFailure.Add(this, &RunReviveScreen::OnAdRequestFailed);
@@ -201,11 +204,20 @@ void RunReviveScreen::ShowBonus() {
 
 void RunReviveScreen::OnAdRequested() {
     if (_dismissed || _revived) return;
+    _adStarted = false;
+    _fallbackTimer = ReviveTimes().ReviveFallbackTime;
     _countdownPaused = true;
     _waitingForAdReward = true;
     if (_adMessage) _adMessage->GetObject().SetActive(false);
-    // The runner's state hears this once; a second request while the first ad plays is forgotten with the state.
-    if (ShouldRaiseAdEvents()) EventProvider::State_PlayerStartedReviveAd.DispatchEvent();
+}
+
+void RunReviveScreen::OnAdStarted() {
+    _fallbackTimer = 0;
+    _adStarted = true;
+    if (_dismissed || _revived || !ShouldRaiseAdEvents()) return;
+    // The runner leaves its death for the ad's state only once the ad plays; until then the screen stays the offer.
+    EventProvider::State_PlayerStartedReviveAd.DispatchEvent();
+    _waitingForAdReward = false;
 }
 
 void RunReviveScreen::OnAdWatched() {
@@ -220,12 +232,14 @@ void RunReviveScreen::OnAdWatched() {
 }
 
 void RunReviveScreen::OnAdFailed() {
+    _fallbackTimer = 0;
     _waitingForAdReward = false;
     _countdownPaused = false;
     ShowAdMessage("ui.revive.ad_closed_early");
 }
 
 void RunReviveScreen::OnAdRequestFailed() {
+    _fallbackTimer = 0;
     _waitingForAdReward = false;
     if (!_adsInfoOpen) _countdownPaused = false;
     // The message promises the keys, so an offer that had only the ad gets the key button now.
@@ -240,13 +254,26 @@ void RunReviveScreen::OnAdRequestFailed() {
 }
 
 void RunReviveScreen::OnAdInfoShown() {
+    _fallbackTimer = 0;
     _adsInfoOpen = true;
     _countdownPaused = true;
 }
 
 void RunReviveScreen::OnAdInfoSeen() {
+    _fallbackTimer = 0;
     _adsInfoOpen = false;
-    if (!_revived && !_waitingForAdReward) _countdownPaused = false;
+    _waitingForAdReward = false;
+    if (!_revived) _countdownPaused = false;
+}
+
+void RunReviveScreen::OnPopupClosed() {
+    _adsInfoOpen = false;
+    if (_dismissed || _revived) return;
+    // The request that never started is dropped; the button is set up afresh for another try.
+    InitializeAdButton();
+    _countdownPaused = false;
+    _waitingForAdReward = false;
+    _fallbackTimer = 0;
 }
 
 void RunReviveScreen::ShowAdMessage(std::string_view key) {
@@ -307,6 +334,14 @@ void RunReviveScreen::PostReviveRequestAnalytics() {
 void RunReviveScreen::UpdateSlice() {
     Slice::UpdateSlice();
     const float dt = FrameTime::UnscaledDelta();
+    if (!_adStarted && _fallbackTimer > 0) {
+        _fallbackTimer -= dt;
+        if (_fallbackTimer <= 0) {
+            _fallbackTimer = 0;
+            _adsInfoOpen = true;
+            AdsInfoPopupStateInfo::Open(AdsInfoType::NoAds, _adsButton, false, {this, &RunReviveScreen::OnPopupClosed});
+        }
+    }
     _outsideClickTime += dt;
     if (_countdownPaused || _revived || _dismissed) return;
     _timerFill->SetFillAmount(_timeToAutoDismiss > 0 ? 1 - _autoDismissTime / _timeToAutoDismiss : 0);
@@ -381,6 +416,7 @@ void RunReviveScreen::Dismiss() {
     if (_dismissed) return;
     _dismissed = true;
     ReportChoice(ReviveChoiceType::None, false);
+    UnsubscribeAdButton();
     _revived = false;
     DismissEvent();
 }
@@ -416,12 +452,15 @@ void RunReviveScreen::PrepareHide() {
     Slice::PrepareHide();
     _bonusAnimationWait.Kill();
     if (AppManagers::Profiles().Current()) Wallet().OnCurrencyUpdated.RemoveAll(this);
-    if (_adsButton) {
-        for (Event<>* event :
-             {&_adsButton->OnAdRequestedManually, &_adsButton->OnWatchedAdSuccess, &_adsButton->OnWatchedAdFailure,
-              &_adsButton->OnAdRequestFailure, &_adsButton->OnAdInfoShown, &_adsButton->OnAdInfoSeen}) {
-            event->RemoveAll(this);
-        }
+    UnsubscribeAdButton();
+}
+
+void RunReviveScreen::UnsubscribeAdButton() {
+    if (!_adsButton) return;
+    for (Event<>* event : {&_adsButton->OnAdRequestedManually, &_adsButton->OnAdStarted,
+                           &_adsButton->OnWatchedAdSuccess, &_adsButton->OnWatchedAdFailure,
+                           &_adsButton->OnAdRequestFailure, &_adsButton->OnAdInfoShown, &_adsButton->OnAdInfoSeen}) {
+        event->RemoveAll(this);
     }
 }
 

@@ -40,6 +40,7 @@ public:
     void UpdateSlice() override;
 
     bool IsDismissed() const { return _dismissed; }
+    bool IsCountdownPaused() const { return _countdownPaused; }
     float TimeToAutoDismiss() const { return _timeToAutoDismiss; }
 
 protected:
@@ -73,11 +74,14 @@ private:
     void OnNotEnoughKeysDone(bool success);
     void InitializeAdButton();
     void OnAdRequested();
+    void OnAdStarted();
     void OnAdWatched();
     void OnAdFailed();
     void OnAdRequestFailed();
     void OnAdInfoShown();
     void OnAdInfoSeen();
+    void OnPopupClosed();
+    void UnsubscribeAdButton();
     void ShowAdMessage(std::string_view key);
     void SetUpBonus();
     void ShowBonus();
@@ -114,6 +118,8 @@ private:
     bool _revived = false;
     bool _waitingForAdReward = false;
     bool _dismissed = false;
+    /// Time left for the requested ad to start before the screen says that none came.
+    float _fallbackTimer = 0;
     bool _adStarted = false;
     bool _adsInfoOpen = false;
 };

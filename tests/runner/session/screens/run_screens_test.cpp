@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/screens/ads_info_popup.h"
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
@@ -10,6 +11,7 @@
 #include "platform/base/hold.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/frame_time.h"
+#include "platform/sdk/ad_mediation_service.h"
 #include "profile/stats/user_stats_model.h"
 #include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/powers/modes/game_mode_data.h"
@@ -202,6 +204,26 @@ TEST_F(RunScreens, ATapBesideTheOfferCountsOnlyAfterItsDelay) {
     screen->UserClickOutside();
     EXPECT_EQ(_quits, 1);
     EXPECT_EQ(_choices, std::vector{ReviveChoiceType::None});
+}
+
+// The runner leaves its death for the ad's state only when the ad plays; an ad that has not started within the
+// fallback time brings up the no-ads notice, and the offer waits behind it. (ads_revive_fallback plays the rest.)
+TEST_F(RunScreens, AnAdThatNeverStartsBringsTheNoAdsNoticeWhileTheRunnerStaysDead) {
+    int adStarts = 0;
+    Count(EventProvider::State_PlayerStartedReviveAd, adStarts);
+    StartRun();
+    const Ref<RunReviveScreen> screen = Die();
+    ASSERT_TRUE(screen);
+    AdMediationService& network = AdMediationService::Instance();
+    network.SetBehaviour(AdNetworkBehaviour::Slow);
+    screen->StartWatchAd();
+    RunSeconds(2);
+    EXPECT_EQ(adStarts, 0);
+    EXPECT_EQ(State(), Dead);
+    EXPECT_TRUE(screen->IsCountdownPaused());
+    EXPECT_FALSE(Shown<AdsInfoPopupSlice>());
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<AdsInfoPopupSlice>()); }, 120));
+    EXPECT_EQ(_quits, 0) << "the offer waits behind the notice";
 }
 
 TEST_F(RunScreens, PauseResumesOnceAndLeavingAsksFirst) {

@@ -133,14 +133,24 @@ Ref<EndRunSingleProductPromoWidget> EndRunPromotionWidgetCollection::ShowPromoti
     root.GetObject().DestroyChildren();
     if (!entry || !entry->PromotionData || !entry->PromotionData->EndRunBannerDisplayData) return nullptr;
     const std::string kind = EnumName(PromotionsHelper::GetEndRunBannerTypeByPromotionProduct(*entry->PromotionData));
+    Ref<EndRunSingleProductPromoWidget> chosen;
     for (const Ref<EndRunSingleProductPromoWidget>& widget : _templates) {
-        if (!widget || !Strings::EqualsIgnoreCase(widget->GetObject().Name(), kind)) continue;
-        const Ref<EndRunSingleProductPromoWidget> shown = Instantiate(widget, &root.GetObject());
-        shown->GetObject().SetActive(true);
-        shown->SetData(entry->PromotionData->EndRunBannerDisplayData, entry, std::move(purchaseCallback));
-        return shown;
+        if (widget && Strings::EqualsIgnoreCase(widget->GetObject().Name(), kind)) {
+            chosen = widget;
+            break;
+        }
     }
-    return nullptr;
+    // A kind with no template of its own still shows the promotion, in the first template's look.
+    if (!chosen) {
+        AppLegacyLoggers::Instance().UI.WarningFormat("[EndRunBanner] Invalid PromotionEndRunBannerWidgetType {0}",
+                                                      kind);
+        if (_templates.empty() || !_templates.front()) return nullptr;
+        chosen = _templates.front();
+    }
+    const Ref<EndRunSingleProductPromoWidget> shown = Instantiate(chosen, &root.GetObject());
+    shown->GetObject().SetActive(true);
+    shown->SetData(entry->PromotionData->EndRunBannerDisplayData, entry, std::move(purchaseCallback));
+    return shown;
 }
 
 // The lower banner.
