@@ -2,6 +2,8 @@
 
 #include "app/app_managers.h"
 #include "json/field_flag_attributes.h"
+#include "json/validation/bound_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "meta/events/live/live_events_manager.h"
 #include "platform/base/describe.h"
 
@@ -12,9 +14,9 @@ DESCRIBE_ENUM(ScoreMultiplierType, None, PermanentMissionSetMultiplier, BonusCre
 DESCRIBE_ENUM(TemporaryMultiplierType, Default, Character, Hoverboard);
 
 DESCRIBE(TemporaryMultiplierData) {
-    FIELD(Type, "type", kEnumAsString);
-    FIELD(Id, "id");
-    FIELD(Value, "value");
+    FIELD(Type, "type", kEnumAsString, kRequired);
+    FIELD(Id, "id", kRequired, kForceSerialize);
+    FIELD(Value, "value", kRequired, kForceSerialize, MinimumValueAttribute(1));
 }
 
 std::string EventScoreMultiplier::GetEventName() const {

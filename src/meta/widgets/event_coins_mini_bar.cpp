@@ -26,7 +26,7 @@ DESCRIBE(EventCoinsMiniBar) {
     FIELD(_showExpirationWarning);
     FIELD(_warningThreshold);
     FIELD(_defaultCurrencyCounterState);
-    FIELD(_slideDistance);
+    FIELD(_dropAnimationTs);
 }
 
 bool EventCoinsMiniBar::HasRunningSeason() const {
@@ -78,36 +78,77 @@ bool EventCoinsMiniBar::IsShown() const {
     return GetObject().IsActiveSelf();
 }
 
-void EventCoinsMiniBar::Place(float shown) {
-    _content->SetAnchoredPosition({0, (1 - shown) * _slideDistance});
-    _group->SetAlpha(shown);
+void EventCoinsMiniBar::Measure() {
+    if (_measured) return;
+    const float height = _content->Height();
+    if (height <= 0) return;  // Not laid out yet: the default distance serves until it is.
+    _measured = true;
+    _offsetY = height;
+    // The layout puts the content where it shows; it rests hidden one height above that.
+    _originalAnchorY = _content->AnchoredPosition().y + _offsetY;
+}
+
+void EventCoinsMiniBar::Show() {
+    GetObject().SetActive(true);
+    _group->SetAlpha(1);
+    _group->SetTakesHits(true);
 }
 
 void EventCoinsMiniBar::Hide() {
     _slide.Kill();
-    Place(0);
+    _group->SetAlpha(0);
+    _group->SetTakesHits(false);
+    // An inactive bar draws nothing and takes no input; the screens and the driver read that as hidden.
     GetObject().SetActive(false);
+}
+
+void EventCoinsMiniBar::SlideTo(float anchorY, float duration, bool hideAfter) {
+    _slide.Kill();
+    const Vector2 from = _content->AnchoredPosition();
+    if (duration <= 0) {
+        _content->SetAnchoredPosition({from.x, anchorY});
+        if (hideAfter) Hide();
+        return;
+    }
+    _slide = Tweens::Value(this, from.y, anchorY, duration,
+                           [this, x = from.x](float y) { _content->SetAnchoredPosition({x, y}); })
+                 .SetEase(hideAfter ? Ease::InQuad : Ease::OutBack)
+                 .SetUnscaled()
+                 .OnComplete([this, hideAfter] {
+                     if (hideAfter) Hide();
+                 });
+}
+
+void EventCoinsMiniBar::DropDown(float duration) {
+    Measure();
+    SlideTo(_originalAnchorY - _offsetY, duration, false);
+}
+
+void EventCoinsMiniBar::DropUp() {
+    Measure();
+    SlideTo(_originalAnchorY + _offsetY, _dropAnimationTs, true);
 }
 
 void EventCoinsMiniBar::ShowImmediate() {
     if (!HasRunningSeason()) return;
-    _slide.Kill();
-    GetObject().SetActive(true);
-    Place(1);
+    Show();
+    DropDown(0);
 }
 
 void EventCoinsMiniBar::UpdateVisibility(bool visible) {
-    if (visible && !HasRunningSeason()) return;
-    if (!visible && !IsShown()) return;
-    _slide.Kill();
-    if (visible) GetObject().SetActive(true);
-    const float from = _group->Alpha();
-    _slide = Tweens::Value(this, from, visible ? 1.0f : 0.0f, kDropSeconds, [this](float shown) { Place(shown); })
-                 .SetEase(visible ? Ease::OutBack : Ease::InQuad)
-                 .SetUnscaled()
-                 .OnComplete([this, visible] {
-                     if (!visible) GetObject().SetActive(false);
-                 });
+    if (visible) {
+        if (!HasRunningSeason()) return;
+        if (!IsShown()) {
+            // A bar that comes into view starts from its resting place above.
+            Measure();
+            const Vector2 at = _content->AnchoredPosition();
+            _content->SetAnchoredPosition({at.x, _originalAnchorY});
+        }
+        Show();
+        DropDown(_dropAnimationTs);
+    } else if (IsShown()) {
+        DropUp();
+    }
 }
 
 void EventCoinsMiniBar::SetParent(Ref<RectTransform> parent) {

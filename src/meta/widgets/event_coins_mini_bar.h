@@ -32,9 +32,17 @@ public:
     void Init(DateTime endTime);
     void UpdateTimeIndicator(DateTime endTime);
     void SetValueDirectly(int amount);
+    /// Opaque and takes input at once, where it stands.
+    void Show();
+    /// Transparent, takes no input, and out of the layout.
     void Hide();
+    /// Shows it and puts it in place at once.
     void ShowImmediate();
-    /// Drops into view, or slides away and then hides.
+    /// Slides it down into place over that many seconds, from wherever a running slide left it.
+    void DropDown(float duration);
+    /// Slides it up by its height over the drop's time, then hides it.
+    void DropUp();
+    /// Shows it and drops it into view, or slides it away and then hides it.
     void UpdateVisibility(bool visible);
     void SetParent(Ref<RectTransform> parent);
     /// A season hunt is current and has not expired.
@@ -46,10 +54,10 @@ public:
 private:
     DESCRIBED(EventCoinsMiniBar);
 
-    static constexpr float kDropSeconds = 0.3f;
-
     void OnDestroyed() override { _slide.Kill(); }
-    void Place(float shown);
+    /// Reads where the content rests and how far it slides, the first time it moves.
+    void Measure();
+    void SlideTo(float anchorY, float duration, bool hideAfter);
 
     Ref<CurrencyCounter> _counter;
     Ref<UITimeUpdater> _timer;
@@ -65,8 +73,13 @@ private:
     bool _defaultCurrencyCounterState = false;
     /// The plate's own colour, read the first time the bar is initialised.
     std::optional<Color> _originalColor;
-    /// How far up it hides.
-    float _slideDistance = 120;
+    /// The length of a slide.
+    float _dropAnimationTs = 0.3f;
+    /// How far it slides: the content's height once measured.
+    float _offsetY = 200;
+    /// Where the content rests, hidden, one slide above the place that the layout gives it.
+    float _originalAnchorY = 0;
+    bool _measured = false;
     Tween _slide;
 };
 

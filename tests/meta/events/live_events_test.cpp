@@ -151,8 +151,12 @@ TEST_F(LiveEventsTest, ACharactersMainEventAndTheNamesOfEvents) {
                                                                    {"type":"Character","id":"pell","value":1}]}]},
         "characterThursday":{"timeSlot":"mondays","groupId":"daily","recurringData":[
             {"multipliers":[{"type":"Character","id":"orlo","value":3}]}]},
-        "bonusTuesday":{"timeSlot":"mondays","groupId":"daily","recurringData":[{}]})");
+        "bonusTuesday":{"timeSlot":"mondays","groupId":"daily","recurringData":[{}]},
+        "hunt":{"timeSlot":"lateWeek","recurringData":[{"characterSetSelection":{"set":"weekend_crew"}}]})");
     ProcessAt("2024-03-04T12:00:00Z");
+    // The hunt affects its courier, and no board even of the same id.
+    EXPECT_TRUE(Events().IsEventAffectingContent("hunt", TemporaryMultiplierType::Character, "orlo", ""));
+    EXPECT_FALSE(Events().IsEventAffectingContent("hunt", TemporaryMultiplierType::Hoverboard, "orlo", ""));
     const Shared<CharacterData> orlo = GameData().Characters->GetCharacter("orlo");
     const Shared<CharacterData> pell = GameData().Characters->GetCharacter("pell");
     ASSERT_TRUE(orlo && pell);

@@ -23,7 +23,7 @@ DESCRIBE(CalendarRewardDayData) {
 DESCRIBE(MegaReward) {
     FIELD(TotalClaimsToUnlock, "totalClaimsToUnlock", MinimumValueAttribute(1));
     FIELD(ExpirationUnlock, "expirationUnlock");
-    FIELD(MainRewardPool, "mainRewardPool");
+    FIELD(MainRewardPool, "mainRewardPool", ArrayMinItemsAttribute(1));
     FIELD(FallbackReward, "fallbackReward", kRequired);
 }
 

@@ -4,6 +4,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"
+#include "json/validation/reference_attributes.h"
 #include "json/validation/required_attribute.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
@@ -22,12 +23,12 @@
 namespace Brantel::Vovezur {
 
 DESCRIBE(CharacterSetData) {
-    FIELD(ID, "id", kRequired, kForceSerialize);
+    FIELD(ID, "id", kRequired, kForceSerialize, ReferenceableAsAttribute(TypeOf<CharacterSetData>()));
     FIELD(Characters, "characters", kForceSerialize);
 }
 
 DESCRIBE(CharacterSetSelectionData) {
-    FIELD(Set, "set", kRequired, kForceSerialize);
+    FIELD(Set, "set", kRequired, kForceSerialize, TypedKeyReferenceAttribute(TypeOf<CharacterSetData>()));
     FIELD(Index, "fillerIndex", MinimumValueAttribute(0));
 }
 
@@ -130,8 +131,9 @@ void CharacterHuntManager::Refresh() {
     CharacterHuntInstance.CurrentReward = data ? data->Reward : nullptr;
     CharacterHuntInstance.CurrentIndex = model->CurrentWordIndex;
     CharacterHuntInstance.NextWordTime = GetCharacterHuntTimeStatus().EndTime;
-    if (const TimeSlotStatus hunt = GetCharacterHuntTimeStatus();
-        hunt.Happening && !CharacterHuntInstance.CurrentWord.empty()) {
+    // The badge marks a courier still to be found: once the last one of the set is complete, none comes back.
+    if (!CharacterHuntInstance.CurrentWord.empty() && !CharacterHuntInstance.HasCompletedHunt()) {
+        const TimeSlotStatus hunt = GetCharacterHuntTimeStatus();
         AppManagers::InGameNotifications().AddOrUpdateNotification(
             InGameNotificationsHelper::CharacterNotification(CharacterHuntInstance.CurrentWord),
             UINotificationType::Event, hunt.EndTime);

@@ -205,7 +205,8 @@ bool LiveEventsManager::IsEventAffectingContent(std::string_view eventId, Tempor
                                                 std::string_view contentId, std::string_view productId) const {
     const Shared<RecurringLiveEventData> occurrence = GetCurrentOccurrenceData(eventId);
     if (!occurrence) return false;
-    if (occurrence->CharacterSetSelection && AppManagers::CharacterHunt().IsCurrentHuntCharacter(contentId)) {
+    if (type == TemporaryMultiplierType::Character && occurrence->CharacterSetSelection &&
+        AppManagers::CharacterHunt().IsCurrentHuntCharacter(contentId)) {
         return true;
     }
     if (occurrence->FindMultiplier(type, contentId) != nullptr) return true;

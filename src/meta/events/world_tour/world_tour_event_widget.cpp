@@ -236,7 +236,8 @@ void WorldTourEventWidget::Initialize(Shared<ChallengeInstanceData> instance) {
         if (updated != _instance) return;
         _state = EvaluateState(*_challenges, _instance, _uiData.Get());
         UpdateVisuals();
-    });
+    });    // A time-gated stage opens when its countdown runs out, not at the next outside change.
+    if (_stageGatedTimer) _stageGatedTimer->OnTimeExpired.Add(this, [this] { Refresh({}); });
 }
 
 void WorldTourEventWidget::SetupGroupIcons(Ref<Transform> tooltipContainer) {
@@ -532,6 +533,7 @@ void WorldTourEventWidget::HandleOnClickUnrevealed() {
 
 void WorldTourEventWidget::OnDestroyed() {
     if (_travelWidget) _travelWidget->Dismiss();
+    if (_stageGatedTimer) _stageGatedTimer->OnTimeExpired.RemoveAll(this);
     if (!AppManagers::HasInstance()) return;
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
     if (_challenges == nullptr) return;

@@ -2,6 +2,8 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/hunts/character_hunt_manager.h"
 #include "meta/events/hunts/character_hunt_model.h"
 #include "meta/events/hunts/hunt_data.h"
@@ -103,6 +105,17 @@ TEST_F(CharacterHuntTest, CompletedCharactersPayAndQueueTheirRewardUntilTheLastS
     EXPECT_TRUE(Hunt().CharacterHuntInstance.HasCompletedHunt());
     EXPECT_FALSE(Hunt().IsCurrentHuntCharacter("pell"));
     EXPECT_FALSE(Hunt().CharacterHuntInstance.GetCurrentLetter());
+
+    // A later processing during the weekend finds the hunt complete and brings back no badge for its last courier.
+    const auto badge = [] {
+        return AppManagers::InGameNotifications().GetNotification(InGameNotificationsHelper::CharacterNotification("pell"),
+                                                                  UINotificationType::Event);
+    };
+    GoTo(At("2025-03-08T12:00:00Z"));
+    ASSERT_TRUE(Hunt().GetCharacterHuntTimeStatus().Happening);
+    Apply("2025-03-08T00:00:00Z");
+    EXPECT_TRUE(Hunt().CharacterHuntInstance.HasCompletedHunt());
+    EXPECT_FALSE(badge());
 
     Hunt().HandleCharacterHuntRewardClaimed();
     EXPECT_EQ(Model().PeekNextPendingCharacterReward(), 1);

@@ -10,6 +10,8 @@
 #include "libs/core/logging/log.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/events/live/screens/daily_event_name_widget.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "meta/inventory/boards/board_data.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/inventory/screens/item_panel_state_info.h"
@@ -21,6 +23,8 @@
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
 #include "platform/sdk/crash_service.h"
+#include "presentation/boards/board_controller.h"
+#include "presentation/boards/hoverboard_loader.h"
 #include "presentation/menu/menu_character.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
@@ -52,6 +56,7 @@ DESCRIBE(BonusWednesdayPanel) {
     FIELD(_brantelButton);
     FIELD(_eventCharacter);
     FIELD(_modelsRoot, OptionalReference());
+    FIELD(_boardRoot);
     METHOD(NavigateToProductSpecificScreen);
 }
 
@@ -173,35 +178,49 @@ bool BonusWednesdayPanel::TryGetEventProduct() {
 
 void BonusWednesdayPanel::ShowEventProduct() {
     _eventCharacter->SetVisible(false);
-    const Listener<> loaded{this, &BonusWednesdayPanel::OnModelLoaded};
+    if (_board) _board->GetObject().SetActive(false);
     if (_eventProductItem->Type == RewardType::Character) {
+        const Ref<Transform> stage = _eventCharacter->GetTransform().Parent();
+        if (_modelsRoot && stage) stage->SetParent(_modelsRoot, Keep::LocalPose);
         const CharacterOutfitIdentifier outfit = CharacterOutfitIdentifier::FromID(_eventProductItem->ID);
         _eventCharacter->LoadAndShowCharacter(outfit.Character, outfit.Outfit, OutfitVisualMode::Menu,
-                                              /*useOutfitAnimator=*/true, loaded);
+                                              /*useOutfitAnimator=*/true, {this, &BonusWednesdayPanel::OnModelLoaded});
     } else if (_eventProductItem->Type == RewardType::Hoverboard) {
-        // The board is shown under the selected courier, with the upgrades that the product names.
-        const BoardUpgradeIdentifier board = BoardUpgradeIdentifier::FromID(_eventProductItem->ID);
-        const CharacterOutfitIdentifier rider = AppManagers::Characters().SelectedCharacter();
-        _eventCharacter->LoadAndShowCharacter(
-            rider.Character, rider.Outfit, OutfitVisualMode::Menu, /*useOutfitAnimator=*/false,
-            Listener<>(this, [this, board] {
-                if (_loadRequestCancelled) return;
-                std::vector<std::string> upgrades;
-                if (!board.Upgrade.empty() && board.Upgrade != BoardUpgradeIdentifier::DefaultBoardUpgrade) {
-                    upgrades.push_back(board.Upgrade);
-                }
-                _eventCharacter->LoadAndShowHoverboard(board.Board, std::move(upgrades),
-                                                       {this, &BonusWednesdayPanel::OnModelLoaded});
-            }));
+        ShowEventBoard();
     }
+}
+
+void BonusWednesdayPanel::ShowEventBoard() {
+    if (_modelsRoot) _boardRoot->SetParent(_modelsRoot, Keep::LocalPose);
+    const BoardUpgradeIdentifier identifier = BoardUpgradeIdentifier::FromID(_eventProductItem->ID);
+    const Shared<BoardDataCollection> boards = GameDataManager::Instance().Boards();
+    const Shared<BoardData> board = boards ? boards->GetBoard(identifier.Board) : nullptr;
+    if (_boardLoader) _boardLoader->Release();
+    _boardLoader = nullptr;
+    if (!board) {
+        Logger().Warning("The spotlight's board " + identifier.Board + " is not in the game data");
+        return;
+    }
+    _boardLoader = MakeShared<HoverboardLoader>(board->ID, BoardPurpose::Menu, identifier.Upgrades(),
+                                                Listener<>(this, &BonusWednesdayPanel::OnBoardLoaded));
+    _boardLoader->Load();
+}
+
+void BonusWednesdayPanel::OnBoardLoaded() {
+    if (_loadRequestCancelled || !_boardLoader) return;
+    if (_board) _board->GetObject().Destroy();
+    _board = _boardLoader->InstantiateAt(*_boardRoot);
+    if (_board) _board->GetObject().SetLayerRecursively(_boardRoot->GetObject().Layer());
+}
+
+void BonusWednesdayPanel::ReleaseBoard() {
+    if (_boardLoader) _boardLoader->Release();
+    _boardLoader = nullptr;
 }
 
 void BonusWednesdayPanel::OnModelLoaded() {
     if (_loadRequestCancelled) return;
     _eventCharacter->SetVisible(true);
-    if (_eventProductItem && _eventProductItem->Type == RewardType::Hoverboard) {
-        _eventCharacter->PrepareForHoverboardPreview();
-    }
 }
 
 void BonusWednesdayPanel::ShowProductDescriptionBox() {
@@ -229,6 +248,11 @@ std::string BonusWednesdayPanel::GetDescriptionText() const {
 void BonusWednesdayPanel::Cleanup() {
     _loadRequestCancelled = true;
     _eventCharacter->CleanLoadRequest();
+    ReleaseBoard();
+}
+
+void BonusWednesdayPanel::OnDestroyed() {
+    ReleaseBoard();
 }
 
 void BonusWednesdayPanel::NavigateToProductSpecificScreen() {

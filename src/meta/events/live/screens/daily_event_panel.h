@@ -13,7 +13,9 @@ class Transform;
 namespace Brantel::Vovezur {
 
 class BaseLocalized;
+class BoardController;
 class DailyEventNameWidget;
+class HoverboardLoader;
 class ImageLoader;
 class MenuCharacter;
 class SimpleButton;
@@ -87,10 +89,18 @@ private:
     void ShowEventProduct();
     void ShowProductDescriptionBox();
     void OnModelLoaded();
+    void ShowEventBoard();
+    void OnBoardLoaded();
+    void ReleaseBoard();
+    void OnDestroyed() override;
 
     Ref<SimpleButton> _brantelButton;
     Ref<MenuCharacter> _eventCharacter;
     Ref<Transform> _modelsRoot;
+    /// Holds the board alone, on the courier's turntable.
+    Ref<Transform> _boardRoot;
+    Shared<HoverboardLoader> _boardLoader;
+    Ref<BoardController> _board;
     Shared<RewardItemData> _eventProductItem;
     std::string _productName;
     std::string _productCollectionName;
