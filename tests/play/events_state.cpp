@@ -9,6 +9,7 @@
 #include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/hunts/word_hunt_model.h"
 #include "meta/events/live/live_events_manager.h"
+#include "meta/events/live/screens/daily_event_panel.h"
 #include "meta/events/season_hunt/screens/event_coins_widgets.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/widgets/event_coins_mini_bar.h"
@@ -134,6 +135,15 @@ const StateKey kEvents("events", []() -> nlohmann::json {
             {"city", AppManagers::Cities().GetFeaturedOrBuiltInCityId()},
             {"calendars", model ? model->CalendarInstances.Count() : 0},
             {"assigned", model ? model->AssignedCalendars.Count() : 0}};
+});
+
+/// The spotlight day's panel: "spotlight.board" is the board that stands alone on its turntable; null while no such
+/// panel is open.
+const StateKey kSpotlight("spotlight", []() -> nlohmann::json {
+    if (!UIManager::Instance()) return nullptr;
+    const Ref<BonusWednesdayPanel> panel = World::FindFirst<BonusWednesdayPanel>();
+    if (!panel || !panel->GetObject().IsActiveInHierarchy()) return nullptr;
+    return {{"board", panel->ShownBoardId()}};
 });
 
 /// The top bar's event-coins bar: "eventCoinsBar.shown", and "eventCoinsBar.lent" while a screen shows it in a place

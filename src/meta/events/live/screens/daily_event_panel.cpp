@@ -213,6 +213,11 @@ void BonusWednesdayPanel::OnBoardLoaded() {
     if (_board) _board->GetObject().SetLayerRecursively(_boardRoot->GetObject().Layer());
 }
 
+std::string BonusWednesdayPanel::ShownBoardId() const {
+    const bool shown = _board && _boardLoader && _board->GetObject().IsActiveInHierarchy();
+    return shown ? _boardLoader->BoardId() : std::string();
+}
+
 void BonusWednesdayPanel::ReleaseBoard() {
     if (_boardLoader) _boardLoader->Release();
     _boardLoader = nullptr;

@@ -80,6 +80,8 @@ public:
     std::string GetHeadlineText() const override;
     std::string GetDescriptionText() const override;
     void NavigateToProductSpecificScreen();
+    /// The board standing on the turntable, or empty while none is.
+    std::string ShownBoardId() const;
 
 private:
     DESCRIBED(BonusWednesdayPanel);
