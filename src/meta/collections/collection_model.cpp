@@ -172,7 +172,8 @@ void MergeInstances(CollectionModel::Instances& local, const CollectionModel::In
                 if (other && other->Id == item->Id) item->Claimed = item->Claimed || other->Claimed;
             }
         }
-        // A paid claim is kept: each level takes the further of the two states.
+        // A paid claim is kept: each level takes the further of the two states. A remote Unlocked does not replace a
+        // local Claimed (nor the reverse), or the level's reward could be claimed and paid a second time.
         if (mine.UpgradesState.size() == theirs->UpgradesState.size()) {
             for (size_t level = 0; level < mine.UpgradesState.size(); ++level) {
                 mine.UpgradesState[level] = Higher(mine.UpgradesState[level], theirs->UpgradesState[level]);
@@ -187,7 +188,8 @@ void MergeCollections(CollectionModel& local, const CollectionModel& remote) {
     local.Viewed = local.Viewed || remote.Viewed;
     MergeInstances(local.CollectionInstances, remote.CollectionInstances);
     MergeInstances(local.SeasonalCollectionInstances, remote.SeasonalCollectionInstances);
-    // Claims on either side stay claimed; a longer list brings the tiers that this one has not reached yet.
+    // Claims on either side stay claimed, for the same reason as the levels: an unclaimed remote tier taking the place
+    // of a claimed one would pay that tier twice. A longer list brings the tiers that this one has not reached yet.
     std::vector<MeterStateData>& meter = local.MeterLevelClaimed;
     for (size_t index = 0; index < remote.MeterLevelClaimed.size(); ++index) {
         const MeterStateData& theirs = remote.MeterLevelClaimed[index];

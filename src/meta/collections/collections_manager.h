@@ -84,7 +84,7 @@ public:
     int GetBonusOwned(const CollectionInstanceData& instance) const;
     int GetItemPoints(std::string_view collectionId, std::string_view itemId) const;
     int GetItemBonus(std::string_view collectionId, std::string_view itemId) const;
-    /// The celebration's picture when the collection has one, else its widget's.
+    /// The header's picture when the collection has a celebration of its own, else its widget's.
     std::string GetCompletionImageID(std::string_view collectionId) const;
     int GetCurrentUpgradeLevel(const CollectionInstanceData& instance) const;
     CollectionUpgradeState GetCurrentUpgradeState(const CollectionInstanceData& instance) const;
@@ -131,6 +131,17 @@ public:
     const MeterStateData* GetNextMeterTierState() const;
     int GetMeterRewardIndex(std::string_view rewardId) const;
     void TryClaimMeterReward();
+
+    // Developer shortcuts, which no screen calls.
+
+    /// Drops the collection from both maps of the model.
+    void DebugRemoveCollection(std::string_view id);
+    /// Gives the item's board or outfit, or takes its Owned source away together with the points of a claimed item,
+    /// which stays claimed.
+    void DebugOwnCollectionItem(std::string_view collectionId, const CollectionItemInstance& item, bool own);
+    /// Opens the level to be claimed, without saving.
+    void DebugTryClaimUpgrade(CollectionInstanceData& instance, int level);
+    void DebugSetAsScore(int score);
 
 private:
     /// A character, outfit or board that the player gained: tells the collections that hold it.

@@ -145,7 +145,8 @@ std::string CollectionsManager::GetCompletionImageID(std::string_view collection
     const Shared<CollectionData> data = Data();
     const Shared<CollectionDataEntry> entry = data ? data->GetById(collectionId) : nullptr;
     if (!entry) return {};
-    return entry->CelebrationImageId.empty() ? entry->WidgetImage : entry->CelebrationImageId;
+    // A collection with a celebration of its own completes under its header picture; the others under their widget's.
+    return entry->CelebrationImageId.empty() ? entry->WidgetImage : entry->HeaderImage;
 }
 
 int CollectionsManager::GetCurrentUpgradeLevel(const CollectionInstanceData& instance) const {

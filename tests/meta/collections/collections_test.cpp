@@ -186,7 +186,41 @@ TEST_F(CollectionsManagerTest, AnItemBelongsWhereTheDataPutsItAndTheCelebrationS
     const Shared<CollectionDataEntry> entry = Collections().Data()->GetById("crew_classics");
     EXPECT_EQ(Collections().GetCompletionImageID("crew_classics"), entry->WidgetImage);
     entry->CelebrationImageId = "crew_party";
-    EXPECT_EQ(Collections().GetCompletionImageID("crew_classics"), "crew_party");
+    ASSERT_NE(entry->HeaderImage, entry->WidgetImage);
+    EXPECT_EQ(Collections().GetCompletionImageID("crew_classics"), entry->HeaderImage)
+        << "a collection with a celebration completes under its header";
+}
+
+TEST_F(CollectionsManagerTest, TheDeveloperShortcutsOwnAndDisownItemsAndSetLevelsAndPoints) {
+    const Shared<CollectionInstanceData> classics = Model().GetById("crew_classics");
+    ASSERT_TRUE(classics);
+    const Shared<CollectionItemInstance> tavrin = classics->Items[0];
+    const Shared<CollectionItemInstance> second = classics->Items[1];
+    ASSERT_TRUE(Collections().TryClaimCollectionItem("crew_classics", *tavrin));
+    const int points = Collections().CollectionPoints();
+    int updates = 0;
+    Collections().OnProgressUpdated.Add(&_listener, [&] { ++updates; });
+
+    // Disowning a claimed item takes its points back and leaves it claimed; owning gives the skin.
+    Collections().DebugOwnCollectionItem("crew_classics", *tavrin, false);
+    EXPECT_FALSE(AppManagers::Characters().IsOwned(CharacterOutfitIdentifier::FromID(tavrin->Id)));
+    EXPECT_EQ(Collections().CollectionPoints(), points - Collections().GetItemPoints("crew_classics", tavrin->Id));
+    EXPECT_TRUE(tavrin->Claimed);
+    ASSERT_FALSE(Collections().IsCollectionItemOwned(*second));
+    Collections().DebugOwnCollectionItem("crew_classics", *second, true);
+    EXPECT_TRUE(Collections().IsCollectionItemOwned(*second));
+    EXPECT_EQ(updates, 2);
+
+    ASSERT_FALSE(classics->UpgradesState.empty());
+    Collections().DebugTryClaimUpgrade(*classics, 0);
+    EXPECT_EQ(classics->UpgradesState[0], CollectionUpgradeState::Unlocked);
+    Collections().DebugTryClaimUpgrade(*classics, 99);
+    EXPECT_EQ(updates, 3) << "a level that is not there changes nothing";
+
+    Collections().DebugSetAsScore(777);
+    EXPECT_EQ(Collections().CollectionPoints(), 777);
+    Collections().DebugRemoveCollection("crew_classics");
+    EXPECT_FALSE(Model().GetById("crew_classics"));
 }
 
 TEST_F(CollectionsManagerTest, CollectionsWithItemsWaitingComeFirstThenTheEmptyOnesAndProgressSortsAgain) {
