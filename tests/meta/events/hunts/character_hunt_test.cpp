@@ -108,8 +108,8 @@ TEST_F(CharacterHuntTest, CompletedCharactersPayAndQueueTheirRewardUntilTheLastS
 
     // A later processing during the weekend finds the hunt complete and brings back no badge for its last courier.
     const auto badge = [] {
-        return AppManagers::InGameNotifications().GetNotification(InGameNotificationsHelper::CharacterNotification("pell"),
-                                                                  UINotificationType::Event);
+        return AppManagers::InGameNotifications().GetNotification(
+            InGameNotificationsHelper::CharacterNotification("pell"), UINotificationType::Event);
     };
     GoTo(At("2025-03-08T12:00:00Z"));
     ASSERT_TRUE(Hunt().GetCharacterHuntTimeStatus().Happening);
