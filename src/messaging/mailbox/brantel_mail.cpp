@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "messaging/mailbox/i_mail.h"
+#include "platform/base/culture.h"
 
 namespace Brantel::Mailbox {
 
@@ -12,7 +13,7 @@ int BrantelMail::CompareTo(const IMail* other) const {
     if (other == this) return 0;
     const auto* mail = dynamic_cast<const BrantelMail*>(other);
     if (mail == nullptr) return -1;
-    return Id.compare(mail->Id);
+    return CompareInvariant(Id, mail->Id);
 }
 
 }  // namespace Brantel::Mailbox

@@ -4,6 +4,7 @@
 #include "backend/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/required_attribute.h"
+#include "platform/base/culture.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 
@@ -131,7 +132,7 @@ void Mail::Process() {
 }
 
 int Mail::CompareTo(const Mail* other) const {
-    return other == nullptr ? 1 : ID.compare(other->ID);
+    return other == nullptr ? 1 : CompareInvariant(ID, other->ID);
 }
 
 Shared<Mail> Mail::Clone() const {

@@ -29,7 +29,7 @@ Shared<GlobalFallbackReward> FindGlobalFallback(const RewardItemData& reward) {
 
 bool SortsBefore(const Shared<RewardItemData>& a, const Shared<RewardItemData>& b) {
     if (a->ID.empty() || b->ID.empty()) return a->Type < b->Type;
-    return Culture::Invariant().Compare(a->ID, b->ID) < 0;
+    return CompareInvariant(a->ID, b->ID) < 0;
 }
 
 bool CanMerge(const RewardItemData& a, const RewardItemData& b) {

@@ -123,8 +123,10 @@ struct Culture::Data {
 
     const icu::Collator& CollatorFor(bool caseBlind) const {
         std::call_once(_collatorsLoaded, [this] {
-            _collator = MakeCollator(locale, icu::Collator::TERTIARY);
-            _caseBlindCollator = MakeCollator(locale, icu::Collator::SECONDARY);
+            // The invariant culture writes like English but sorts by the root collation, which no language tailors.
+            const icu::Locale& collation = name.empty() ? icu::Locale::getRoot() : locale;
+            _collator = MakeCollator(collation, icu::Collator::TERTIARY);
+            _caseBlindCollator = MakeCollator(collation, icu::Collator::SECONDARY);
         });
         return caseBlind ? *_caseBlindCollator : *_collator;
     }
@@ -253,6 +255,10 @@ std::string Culture::ToUpper(std::string_view text) const {
 
 std::string Culture::ToLower(std::string_view text) const {
     return ToUtf8(icu::UnicodeString::fromUTF8(text).toLower(_data->locale));
+}
+
+int CompareInvariant(std::string_view a, std::string_view b) {
+    return Culture::Invariant().Compare(a, b);
 }
 
 }  // namespace Brantel

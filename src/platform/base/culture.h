@@ -84,4 +84,14 @@ private:
     NumberSymbols _numbers;
 };
 
+/// The comparison of the invariant culture: culture-aware and case-sensitive, and the same on every device whatever
+/// its language. Letters come before the case that tells them apart, so "a2" < "B1" < "c3", where a byte order would
+/// put "B1" first. Negative, zero or positive; safe on any thread.
+int CompareInvariant(std::string_view a, std::string_view b);
+
+/// `CompareInvariant(a, b) < 0`, for sorts and ordered containers.
+struct InvariantLess {
+    bool operator()(std::string_view a, std::string_view b) const { return CompareInvariant(a, b) < 0; }
+};
+
 }  // namespace Brantel

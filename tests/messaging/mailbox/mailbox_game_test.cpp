@@ -71,6 +71,16 @@ TEST(GameDataMailProvider, AnEntryBecomesAMailWithItsButtonsAndPictures) {
     EXPECT_EQ(GameDataMailProvider::ToMail(plain, false)->MailActions->at(0).Type, "ReadOnly");
 }
 
+TEST(Mail, ComparesIdsCultureAwareAndComesAfterNoMail) {
+    Mail a2, b1;
+    a2.ID = "a2";
+    b1.ID = "B1";
+    EXPECT_LT(a2.CompareTo(&b1), 0) << "a byte order would put B1 first";
+    EXPECT_GT(b1.CompareTo(&a2), 0);
+    EXPECT_EQ(b1.CompareTo(&b1), 0);
+    EXPECT_EQ(b1.CompareTo(nullptr), 1);
+}
+
 TEST(Mail, TakesItsLinkAndPictureOutOfTheBody) {
     Mail mail;
     mail.Body = "Hello <link=page1>Open</link> world <img url=pic.png width=20 height=10></img>!";

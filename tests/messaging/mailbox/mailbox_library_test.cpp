@@ -94,6 +94,25 @@ TEST(MailJson, WritesEveryKeyInItsOrder) {
     EXPECT_EQ(MailJson::Serialize(BrantelMailPostRequestParameter{"m"}), R"({"id":"m"})");
 }
 
+TEST(BrantelMail, ComparesIdsCultureAwareAndOnlyWithItsOwnKind) {
+    struct OtherMail final : IMail {
+        bool IsRead() const override { return false; }
+        bool CanClaimAttachment() const override { return false; }
+        int CompareTo(const IMail*) const override { return 0; }
+    };
+    DefaultBrantelMail a2, b1, alsoB1;
+    a2.Id = "a2";
+    b1.Id = "B1";
+    alsoB1.Id = "B1";
+    const OtherMail other;
+    EXPECT_LT(a2.CompareTo(&b1), 0) << "a byte order would put B1 first";
+    EXPECT_GT(b1.CompareTo(&a2), 0);
+    EXPECT_EQ(b1.CompareTo(&alsoB1), 0);
+    EXPECT_EQ(b1.CompareTo(&b1), 0);
+    EXPECT_EQ(b1.CompareTo(nullptr), -1);
+    EXPECT_EQ(b1.CompareTo(&other), -1);
+}
+
 TEST(MailJson, AnAnswerWithoutMailsHasNone) {
     EXPECT_FALSE(MailJson::DeserializeResponse("{}").Mails);
     EXPECT_FALSE(MailJson::DeserializeResponse(R"({"mail":null})").Mails);

@@ -89,5 +89,25 @@ TEST(CultureTest, SortsLikeADictionary) {
     EXPECT_EQ(Culture::Invariant().CompareIgnoreCase("É", "é"), 0);
 }
 
+TEST(CultureTest, TheInvariantComparisonIsCultureAwareAndCaseSensitive) {
+    struct Case {
+        const char* Before;
+        const char* After;
+    };
+    // Where a byte order differs: upper case before lower, accents and digits after the ASCII letters.
+    for (const Case& test : {Case{"a2", "B1"}, Case{"B1", "c3"}, Case{"a", "A"}, Case{"e", "é"}, Case{"é", "f"},
+                             Case{"item10", "item2"}, Case{"", "a"}, Case{"a-b", "ab"}}) {
+        EXPECT_LT(CompareInvariant(test.Before, test.After), 0) << test.Before << " < " << test.After;
+        EXPECT_GT(CompareInvariant(test.After, test.Before), 0) << test.After << " > " << test.Before;
+    }
+    EXPECT_EQ(CompareInvariant("B1", "B1"), 0);
+    EXPECT_NE(CompareInvariant("a", "A"), 0) << "case tells them apart";
+    EXPECT_NE(CompareInvariant("\xC0\xAF", "a"), 0) << "a malformed byte sorts too, and throws nothing";
+
+    std::vector<std::string> uids = {"c3", "B1", "a2"};
+    std::ranges::sort(uids, InvariantLess{});
+    EXPECT_EQ(uids, (std::vector<std::string>{"a2", "B1", "c3"}));
+}
+
 }  // namespace
 }  // namespace Brantel

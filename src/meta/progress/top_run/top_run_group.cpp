@@ -1,6 +1,7 @@
 #include "meta/progress/top_run/top_run_tournament_definition.h"
 #include "meta/progress/top_run/tournament_meta_player.h"
 #include "meta/rewards/reward_item_data.h"
+#include "platform/base/culture.h"
 #include "platform/base/date_time.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ void TopRunGroup::SortPlayersByPastScore(std::vector<Shared<TournamentMetaPlayer
 void TopRunGroup::SortPlayersByUid() {
     std::ranges::stable_sort(players, [](const Shared<TournamentMetaPlayer>& a, const Shared<TournamentMetaPlayer>& b) {
         if (!a || !b) return static_cast<bool>(a) && !b;
-        return a->uid < b->uid;
+        return CompareInvariant(a->uid, b->uid) < 0;
     });
 }
 

@@ -116,6 +116,12 @@ TEST(TopRunGroupTest, LastWeeksBracketsLeaveTheOrderAndAnEmptyWeekKeepsWhatPlaye
     EXPECT_EQ(group.players[1]->CurrentBracket, "");
 }
 
+TEST(TopRunGroupTest, PlayersSortByUidCultureAwareAndCaseSensitive) {
+    TopRunGroup group = GroupOf({Player("c3", 0), Player("B1", 0), Player("a2", 0), Player("b1", 0)}, {});
+    group.SortPlayersByUid();
+    EXPECT_EQ(BracketsOf(group), "a2: b1: B1: c3: ") << "a byte order gives B1 c3 a2 b1";
+}
+
 TEST(TopRunGroupTest, TheNextRivalIsTheLowestScoreAboveTheRunAndTimesAreHalfOpen) {
     auto me = Player("me", 900);
     me->IsMe = true;
