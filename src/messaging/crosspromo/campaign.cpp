@@ -6,9 +6,10 @@
 
 #include "messaging/crosspromo/cross_promo_constants.h"
 #include "messaging/crosspromo/cross_promo_manager.h"
-#include "messaging/crosspromo/crosspromo_renderers.h"
 #include "messaging/crosspromo/http_exception.h"
+#include "messaging/crosspromo/image_data.h"
 #include "messaging/crosspromo/impression.h"
+#include "messaging/crosspromo/video_data.h"
 #include "platform/assets/packaged_files.h"
 #include "platform/base/text.h"
 
@@ -62,16 +63,16 @@ std::string Campaign::GetCreativeSource() const {
     throw MissingMediaException(Creative->Source);
 }
 
-ImageDataUrl Campaign::GetImageRenderData() const {
+Shared<ImageDataUrl> Campaign::GetImageRenderData() const {
     if (!IsImageCreative())
         throw InvalidCastException("This creative is a video and we are trying to display as image.");
-    return ImageDataUrl{GetCreativeSource()};
+    return MakeShared<ImageDataUrl>(GetCreativeSource());
 }
 
-VideoDataUrl Campaign::GetVideoRenderData() const {
+Shared<VideoDataUrl> Campaign::GetVideoRenderData() const {
     if (IsImageCreative())
         throw InvalidCastException("This creative is an image and we are trying to display as video.");
-    return VideoDataUrl{GetCreativeSource()};
+    return MakeShared<VideoDataUrl>(GetCreativeSource());
 }
 
 }  // namespace Brantel::CrossPromo

@@ -58,9 +58,8 @@ struct CrossPromoData {
     std::string ViewAttributionURL;
 };
 
-struct ImageDataUrl;
-
-struct VideoDataUrl;
+class ImageDataUrl;
+class VideoDataUrl;
 
 /// A promotion of another game for one placement, with its caps and its creative.
 struct Campaign {
@@ -73,8 +72,8 @@ struct Campaign {
     /// folder, and `InvalidDataException` for a downloaded creative whose source is no web address.
     std::string GetCreativeSource() const;
     /// These throw `InvalidCastException` when the creative is of the other kind.
-    ImageDataUrl GetImageRenderData() const;
-    VideoDataUrl GetVideoRenderData() const;
+    Shared<ImageDataUrl> GetImageRenderData() const;
+    Shared<VideoDataUrl> GetVideoRenderData() const;
 
     std::string Id;
     std::string Placement;

@@ -14,6 +14,7 @@
 #include "platform/base/guid.h"
 #include "platform/base/text.h"
 #include "platform/device/external_links.h"
+#include "platform/render/texture.h"
 
 namespace Brantel::CrossPromo {
 namespace {
@@ -242,6 +243,10 @@ std::optional<DeepLinkData> TryGetXPDataFromDeepLinkUrl(const std::string& url) 
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+void ClearOutRenderTexture(Texture& renderTexture) {
+    renderTexture.Fill(Color32{0, 0, 0, 0});
 }
 
 }  // namespace Utils

@@ -25,6 +25,10 @@ namespace Brantel::Auth {
 class IAuthIdentityTokenProvider;
 }
 
+namespace Brantel {
+class Texture;
+}  // namespace Brantel
+
 namespace Brantel::CrossPromo {
 
 class ICampaignService;
@@ -114,6 +118,10 @@ std::pair<std::optional<std::string>, std::optional<QueryMap>> GetQueryParameter
 std::string ConstructUrl(const std::string& baseUrl, const std::optional<QueryMap>& parameters);
 std::string EmbedDeeplinkData(const std::string& url, const DeepLinkData& data);
 std::optional<DeepLinkData> TryGetXPDataFromDeepLinkUrl(const std::string& url);
+/// Clears a texture that a video draws into to transparent black, so that the next video does not start on the last
+/// picture of the one before. Our render textures hold no depth and are never bound as the active target outside
+/// the player's own upload, so there is no previous target to put back.
+void ClearOutRenderTexture(Texture& renderTexture);
 
 }  // namespace Utils
 }  // namespace Brantel::CrossPromo

@@ -1,61 +1,129 @@
 #include "messaging/crosspromo/crosspromo_presenter.h"
 
+#include <algorithm>
+
+#include "messaging/crosspromo/creative_image_loader.h"
 #include "messaging/crosspromo/cross_promo_manager.h"
+#include "messaging/crosspromo/crosspromo_receivers.h"
 #include "messaging/crosspromo/crosspromo_renderers.h"
+#include "messaging/crosspromo/image_data.h"
+#include "messaging/crosspromo/video_data.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/device/external_links.h"
 #include "platform/scene/scene_object.h"
+#include "platform/video/video_player.h"
 
 namespace Brantel::CrossPromo {
 
-DESCRIBE(CrossPromoPresenter) {}
+DESCRIBE(StringReceiver) {}
+DESCRIBE(RewardsReceiver) {}
+
+DESCRIBE(CrossPromoPresenter) {
+    FIELD(_titleTextLayer, OptionalReference());
+    FIELD(_descriptionTextLayer, OptionalReference());
+    FIELD(_bottomTextLayer, OptionalReference());
+    FIELD(_actionButtonTextLayer, OptionalReference());
+    FIELD(_rewardsLayer, OptionalReference());
+    FIELD(_errorLayer, OptionalReference());
+}
 
 void CrossPromoPresenter::Present(Log logger, Shared<Campaign> campaign) {
-    _logger = std::move(logger);
-    _currentPopupData = campaign->GetCrossPromoData();
-    _manager = &CrossPromoManager::Instance();
-    _currentImpression = Impression(&_currentPopupData->Impression);
-    _currentImpressionDeepLinkUrl.clear();
+    // The creative's kind is checked before anything of the showing changes, so a cast error leaves it as it was.
+    CrossPromoData popupData = campaign->GetCrossPromoData();
     if (campaign->IsImageCreative()) {
-        PresentWith<ImageXpRenderer>(campaign->GetImageRenderData());
+        Shared<RendererData<Loaders::ImageLoader>> data = campaign->GetImageRenderData();
+        Present<Loaders::ImageLoader>(std::move(logger), std::move(data), std::move(popupData),
+                                      &CrossPromoManager::Instance());
     } else {
-        PresentWith<VideoXpRenderer>(campaign->GetVideoRenderData());
+        Shared<RendererData<VideoPlayer>> data = campaign->GetVideoRenderData();
+        Present<VideoPlayer>(std::move(logger), std::move(data), std::move(popupData), &CrossPromoManager::Instance());
     }
 }
 
-template <class Renderer, class Data>
-void CrossPromoPresenter::PresentWith(Data data) {
-    if (_currentRenderer) {
-        _currentRenderer->Reset();
-        Unsubscribe();
-    }
-    const Ref<Renderer> renderer = GetObject().GetComponentInChildren<Renderer>(Inactive::Include);
+template <class T>
+void CrossPromoPresenter::Present(Log logger, Shared<RendererData<T>> rendererData,
+                                  std::optional<CrossPromoData> popupData, CrossPromoManager* manager) {
+    Begin(std::move(logger), std::move(popupData), manager);
+    const Ref<XpRenderer<T>> renderer = GetObject().GetComponentInChildren<XpRenderer<T>>(Inactive::Include);
+    const RendererData<T>& data = *rendererData;
+    Show(renderer, typeid(data));
+    renderer->Initialize(std::move(rendererData));
+    Report();
+}
+
+template void CrossPromoPresenter::Present<Loaders::ImageLoader>(Log, Shared<RendererData<Loaders::ImageLoader>>,
+                                                                 std::optional<CrossPromoData>, CrossPromoManager*);
+template void CrossPromoPresenter::Present<VideoPlayer>(Log, Shared<RendererData<VideoPlayer>>,
+                                                        std::optional<CrossPromoData>, CrossPromoManager*);
+
+void CrossPromoPresenter::Begin(Log logger, std::optional<CrossPromoData> popupData, CrossPromoManager* manager) {
+    _logger = std::move(logger);
+    _currentPopupData = std::move(popupData);
+    _manager = manager;
+    _currentImpression = Impression(_currentPopupData ? &_currentPopupData->Impression : nullptr);
+    _currentImpressionDeepLinkUrl.clear();
+    if (_currentRenderer) _currentRenderer->Reset();
+}
+
+void CrossPromoPresenter::Show(Ref<XPRendererBase> renderer, const std::type_info& dataType) {
     _currentRenderer = renderer;
     if (!renderer) {
         throw RenderNotFoundException(std::string("Could not find a renderer for this data type: ") +
-                                      FullTypeName(typeid(Data)));
+                                      FullTypeName(dataType));
     }
     Subscribe();
-    renderer->Initialize(std::move(data));
+    FillLayers();
+}
+
+void CrossPromoPresenter::Report() {
     if (_manager) _manager->OnCrossPromoImpression(*_currentImpression, {});
 }
 
+void CrossPromoPresenter::FillLayers() {
+    const auto text = [this](const std::optional<std::string> CrossPromoData::* member) {
+        return _currentPopupData ? ((*_currentPopupData).*member).value_or("") : std::string();
+    };
+    const std::pair<const Ref<StringReceiver>&, std::string> layers[] = {
+        {_titleTextLayer, text(&CrossPromoData::TitleText)},
+        {_descriptionTextLayer, text(&CrossPromoData::DescriptionText)},
+        {_bottomTextLayer, text(&CrossPromoData::BottomText)},
+        {_actionButtonTextLayer, text(&CrossPromoData::ActionButtonText)}};
+    for (const auto& [layer, value] : layers) {
+        if (layer) layer->InitWith(*this, value);
+    }
+    if (_rewardsLayer) {
+        const bool hasRewards = _currentPopupData && _currentPopupData->Rewards;
+        _rewardsLayer->InitWith(*this, hasRewards ? &*_currentPopupData->Rewards : nullptr);
+    }
+}
+
 void CrossPromoPresenter::Subscribe() {
-    _currentRenderer->OnLoaded.Add(this, [this] { OnXPromoLoaded(_currentRenderer->SupportsPlaying()); });
+    // A second showing on the same renderer would otherwise hear each of its signals twice.
+    if (std::ranges::find(_subscribed, _currentRenderer) != _subscribed.end()) return;
+    _subscribed.push_back(_currentRenderer);
+    _currentRenderer->OnLoaded.Add(this, [this] {
+        if (_currentRenderer) OnXPromoLoaded(_currentRenderer->SupportsPlaying());
+    });
     _currentRenderer->OnPlaying.Add(this, [this](bool playing) {
         if (_manager) _manager->OnXPRendererPlaying(playing);
         OnXPromoPlaying(playing);
     });
-    _currentRenderer->OnError.Add(this, [this](const std::string& message) { OnRendererError(message); });
+    _currentRenderer->OnError.Add(this, [this](const std::string& message) {
+        if (_errorLayer) _errorLayer->InitWith(*this, message);
+        OnRendererError(message);
+    });
     _currentRenderer->OnReachedPlayEnd.Add(this, [this] { OnReachedPlayEnd(); });
 }
 
 void CrossPromoPresenter::Unsubscribe() {
-    if (!_currentRenderer) return;
-    _currentRenderer->OnLoaded.RemoveAll(this);
-    _currentRenderer->OnPlaying.RemoveAll(this);
-    _currentRenderer->OnError.RemoveAll(this);
-    _currentRenderer->OnReachedPlayEnd.RemoveAll(this);
+    for (const Ref<XPRendererBase>& renderer : std::exchange(_subscribed, {})) {
+        if (!renderer) continue;
+        renderer->OnLoaded.RemoveAll(this);
+        renderer->OnPlaying.RemoveAll(this);
+        renderer->OnError.RemoveAll(this);
+        renderer->OnReachedPlayEnd.RemoveAll(this);
+    }
 }
 
 void CrossPromoPresenter::TryPlayRenderer() {

@@ -1,23 +1,18 @@
 #include "messaging/crosspromo/crosspromo_renderers.h"
 
 #include <cmath>
-#include <filesystem>
 
-#include "app/app_core.h"
-#include "app/services/app_network.h"
-#include "libs/http/http_requester.h"
-#include "messaging/crosspromo/campaign_service.h"
+#include "messaging/crosspromo/creative_image_loader.h"
+#include "messaging/crosspromo/cross_promo_manager.h"
+#include "messaging/crosspromo/image_data.h"
+#include "messaging/crosspromo/video_data.h"
 #include "platform/assets/content_attributes.h"
-#include "platform/assets/files.h"
 #include "platform/base/describe.h"
-#include "platform/base/workers.h"
 #include "platform/canvas/graphics/raw_image.h"
 #include "platform/canvas/layout/fitters.h"
 #include "platform/device/app_status.h"
-#include "platform/render/bitmap.h"
 #include "platform/render/texture.h"
 #include "platform/scene/frame_time.h"
-#include "platform/scene/scene_object.h"
 #include "platform/video/video_player.h"
 
 namespace Brantel::CrossPromo {
@@ -28,6 +23,16 @@ int XPRendererTimeHelper::RoundToInt(double seconds) {
 
 int XPRendererTimeHelper::WatchedTime() const {
     return Player == nullptr ? 0 : RoundToInt(Player->PlayedSeconds());
+}
+
+template <>
+XPRendererTimeHelper XpRenderer<Loaders::ImageLoader>::TimeHelperFor(const Ref<Loaders::ImageLoader>&) {
+    return XPRendererTimeHelper();
+}
+
+template <>
+XPRendererTimeHelper XpRenderer<VideoPlayer>::TimeHelperFor(const Ref<VideoPlayer>& player) {
+    return XPRendererTimeHelper(player.Get());
 }
 
 DESCRIBE(XPRendererBase) {
@@ -50,62 +55,34 @@ DESCRIBE(ImageXpRenderer) {
     FIELD(_rawImage);
 }
 
-void ImageXpRenderer::Initialize(ImageDataUrl data) {
-    Reset();
-    _timeHelper = {};
-    _download = CancellationTokenSource();
-    if (data.Url.empty()) {
-        OnError("Both texture and url members are null, can't prepare the player.");
-        return;
-    }
-    Load(std::move(data.Url), _download.Token());
-}
-
-Task<> ImageXpRenderer::Load(std::string url, CancellationToken token) {
-    std::string error;
-    Shared<Texture> texture;
-    try {
-        std::string bytes;
-        if (std::filesystem::is_regular_file(url)) {
-            bytes = co_await Workers::Run([url] { return Files::Read(url); });
-        } else {
-            const HttpResponse response =
-                co_await Vovezur::AppCore::Network().HttpRequester()->Request(HttpRequest{"GET", url, {}, {}}, token);
-            if (!response.IsSuccess()) {
-                error = "Failed texture download: " + response.reasonPhrase;
-            } else {
-                bytes = response.body;
-            }
-        }
-        if (error.empty()) {
-            try {
-                texture = MakeShared<Texture>(co_await Workers::Run([bytes] { return Bitmap::Decode(bytes); }));
-            } catch (const InvalidDataException&) {
-                error = "Downloaded content could not be loaded into a texture from url " + url;
-            }
-        }
-    } catch (const OperationCanceledException&) {
-        error = "Texture download was canceled.";
-    } catch (const std::exception& failure) {
-        error = std::string("Texture download threw exception ") + failure.what() + ".";
-    }
-    if (token.IsCancellationRequested()) co_return;
-    if (!error.empty()) {
-        OnError(error);
-        co_return;
-    }
-    _rawImage->SetTexture(texture);
-    OnReadyForPlay(float(texture->Width()) / float(texture->Height()));
-}
-
-void ImageXpRenderer::Reset() {
-    _download.Cancel();
-    if (_rawImage) _rawImage->SetTexture(nullptr);
+void ImageXpRenderer::OnCreated() {
+    XpRenderer::OnCreated();
+    _player = GetObject().GetOrAddComponent<Loaders::ImageLoader>();
+    _player->PrepareCompleted.Add(this, &ImageXpRenderer::OnPrepareCompleted);
+    _player->ErrorReceived.Add(this, &ImageXpRenderer::OnErrorReceived);
 }
 
 void ImageXpRenderer::OnDestroyed() {
-    _download.Cancel();
-    XPRendererBase::OnDestroyed();
+    XpRenderer::OnDestroyed();
+    if (_player) {
+        _player->PrepareCompleted.RemoveAll(this);
+        _player->ErrorReceived.RemoveAll(this);
+    }
+}
+
+void ImageXpRenderer::OnRendererPrepared() {
+    Player()->Prepare();
+}
+
+void ImageXpRenderer::OnPrepareCompleted(Loaders::ImageLoader& loader) {
+    const Shared<Texture>& texture = loader.Texture();
+    _rawImage->SetTexture(texture);
+    OnReadyForPlay(static_cast<float>(texture->Width()) / static_cast<float>(texture->Height()));
+}
+
+void ImageXpRenderer::Reset() {
+    XpRenderer::Reset();
+    if (_rawImage) _rawImage->SetTexture(nullptr);
 }
 
 DESCRIBE(VideoXpRenderer) {
@@ -115,86 +92,41 @@ DESCRIBE(VideoXpRenderer) {
 }
 
 void VideoXpRenderer::OnCreated() {
-    XPRendererBase::OnCreated();
-    _player->PrepareCompleted.Add(this, &VideoXpRenderer::OnPrepared);
-    _player->LoopPointReached.Add(this, &VideoXpRenderer::OnEnded);
+    XpRenderer::OnCreated();
+    // Our player has no audio output to choose: the creatives carry pictures alone (see SetRendererMuted).
+    Player()->PrepareCompleted.Add(this, &VideoXpRenderer::OnPrepared);
+    Player()->ErrorReceived.Add(this, &VideoXpRenderer::OnPlayerError);
+    Player()->LoopPointReached.Add(this, &VideoXpRenderer::OnEnded);
 }
 
 void VideoXpRenderer::OnDestroyed() {
-    Reset();
+    XpRenderer::OnDestroyed();
     if (_player) {
         _player->PrepareCompleted.RemoveAll(this);
+        _player->ErrorReceived.RemoveAll(this);
         _player->LoopPointReached.RemoveAll(this);
     }
     _renderTexture = nullptr;
-    XPRendererBase::OnDestroyed();
 }
 
-void VideoXpRenderer::Initialize(VideoDataUrl data) {
-    Reset();
-    _timeHelper = {};
-    _timeHelper.Player = _player.Get();
-    if (data.Url.empty()) {
-        OnError("The video has no source");
-        return;
-    }
-    _download = CancellationTokenSource();
-    if (data.Url.starts_with("https://") || data.Url.starts_with("http://")) {
-        Download(std::move(data.Url), _download.Token());
-        return;
-    }
-    Start(data.Url);
-}
-
-Task<> VideoXpRenderer::Download(std::string url, CancellationToken token) {
-    std::string error;
-    std::filesystem::path file;
-    try {
-        const std::string key = DefaultCampaignService::CacheKey(url);
-        const HttpResponse response =
-            co_await Vovezur::AppCore::Network().HttpRequester()->Request(HttpRequest{"GET", url, {}, {}}, token);
-        if (key.empty()) {
-            error = "The video's address names no file: " + url;
-        } else if (!response.IsSuccess()) {
-            error = "Failed video download: " + response.reasonPhrase;
-        } else {
-            file = CrossPromoConstants::CacheRootPath() / key;
-            co_await Workers::Run([file, body = response.body] {
-                std::filesystem::create_directories(file.parent_path());
-                Files::WriteAtomically(file, body);
-            });
-        }
-    } catch (const OperationCanceledException&) {
-        error = "Video download was canceled.";
-    } catch (const std::exception& failure) {
-        error = std::string("Video download threw exception ") + failure.what() + ".";
-    }
-    if (token.IsCancellationRequested()) co_return;
-    if (!error.empty()) {
-        OnError(error);
-        co_return;
-    }
-    Start(file.string());
-}
-
-void VideoXpRenderer::Start(const std::string& file) {
+void VideoXpRenderer::OnRendererPrepared() {
     _player->SetFrame(0);
     if (!_renderTexture) _renderTexture = MakeShared<Texture>(_renderTextureSize, _renderTextureSize);
     _player->SetTargetTexture(_renderTexture);
     _rawImage->SetTexture(_renderTexture);
-    _player->SetSource(VideoSource::Url);
-    _player->SetUrl(file);
     _player->Prepare();
 }
 
 void VideoXpRenderer::OnPrepared() {
-    if (!_player->IsPrepared()) {
-        OnError("The video could not be read");
-        return;
-    }
+    if (!_player->IsPrepared()) return;  // The player's error came first.
     SetRendererMuted(_soundMuted);
+    _timeHelper.SetVideoLength(_player->LengthSeconds());
     const int height = std::max(1, _player->Height());
-    OnReadyForPlay(float(_player->Width()) / float(height));
+    OnReadyForPlay(static_cast<float>(_player->Width()) / static_cast<float>(height));
+}
+
+void VideoXpRenderer::OnPlayerError(const std::string& message) {
+    OnErrorReceived(message);
 }
 
 void VideoXpRenderer::Play() {
@@ -202,11 +134,16 @@ void VideoXpRenderer::Play() {
     _pausedByRequest = false;
     const bool wasPlaying = _player->IsPlaying();
     _player->Play();
+    // Our player starts at once, and raises no event of its own for it.
     if (!wasPlaying) OnRendererPlayStateChanged(true);
 }
 
 void VideoXpRenderer::Pause() {
     _pausedByRequest = true;
+    PauseInternal();
+}
+
+void VideoXpRenderer::PauseInternal() {
     if (!_player->IsPlaying()) return;
     _player->Pause();
     OnRendererPlayStateChanged(false);
@@ -219,18 +156,19 @@ void VideoXpRenderer::StopVideo() {
 }
 
 void VideoXpRenderer::SetRendererMuted(bool muted) {
-    // Our videos carry no sound of their own; the flag keeps the request for one that does.
+    // Our videos carry no sound track, so there is no track to mute; the flag keeps the request for one that does.
     _soundMuted = muted;
 }
 
 void VideoXpRenderer::OnEnded() {
     OnRendererPlayStateChanged(false);
-    OnReachedPlayEnd();
+    OnRendererFinishedPlaying();
 }
 
 void VideoXpRenderer::Reset() {
-    _download.Cancel();
+    XpRenderer::Reset();
     if (IsPlaying()) OnRendererPlayStateChanged(false);
+    if (_renderTexture) Utils::ClearOutRenderTexture(*_renderTexture);
     if (_rawImage) _rawImage->SetTexture(nullptr);
 }
 
@@ -238,10 +176,9 @@ void VideoXpRenderer::OnUpdate() {
     // Away from the player's sight the video waits, and goes on when it comes back unless it was paused on purpose.
     const bool focused = AppStatus::IsFocused();
     if (focused == std::exchange(_wasFocused, focused)) return;
-    if (!focused && _player->IsPlaying()) {
-        _player->Pause();
-        OnRendererPlayStateChanged(false);
-    } else if (focused && _player->Frame() > 0 && !_pausedByRequest) {
+    if (!focused) {
+        PauseInternal();
+    } else if (_player->Frame() > 0 && !_pausedByRequest) {
         Play();
     }
 }

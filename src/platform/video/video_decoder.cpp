@@ -178,6 +178,11 @@ double VideoDecoder::FramesPerSecond() const {
     return static_cast<double>(_state->info.fps_numerator) / _state->info.fps_denominator;
 }
 
+int64_t VideoDecoder::FrameCount() const {
+    // After the headers each packet is one picture; a repeated picture is an empty packet.
+    return static_cast<int64_t>(_state->packets.size() - _state->firstPicturePacket);
+}
+
 bool VideoDecoder::DecodeNext() {
     State& state = *_state;
     while (state.next < state.packets.size()) {

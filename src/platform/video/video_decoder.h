@@ -21,6 +21,8 @@ public:
     int Width() const;
     int Height() const;
     double FramesPerSecond() const;
+    /// How many pictures the stream holds, a repeated one included.
+    int64_t FrameCount() const;
 
     /// Decodes the next picture into the buffer (Width x Height x 4 bytes). False at the end of the stream.
     bool DecodeNext();

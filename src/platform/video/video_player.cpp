@@ -43,6 +43,7 @@ void VideoPlayer::Prepare() {
 
 void VideoPlayer::FinishPreparing() {
     _isPreparing = false;
+    std::string failure;
     try {
         std::shared_ptr<const std::string> bytes;
         if (_source == VideoSource::Clip) {
@@ -57,7 +58,9 @@ void VideoPlayer::FinishPreparing() {
     } catch (const std::exception& error) {
         Diagnostics::Warning(std::string("The video cannot be played: ") + error.what());
         _decoder.reset();
+        failure = error.what();
     }
+    if (!failure.empty()) ErrorReceived.Invoke(failure);
     if (_decoder) {
         if (!_targetTexture && (!_ownTexture || _ownTexture->Width() != _decoder->Width() ||
                                 _ownTexture->Height() != _decoder->Height())) {
@@ -69,6 +72,10 @@ void VideoPlayer::FinishPreparing() {
     PrepareCompleted.Invoke();
     if (_decoder && _playOnPrepared) _isPlaying = true;
     _playOnPrepared = false;
+}
+
+double VideoPlayer::LengthSeconds() const {
+    return _decoder ? static_cast<double>(_decoder->FrameCount()) / _decoder->FramesPerSecond() : 0;
 }
 
 void VideoPlayer::Play() {

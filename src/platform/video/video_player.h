@@ -18,10 +18,10 @@ class VideoDecoder;
 enum class VideoSource { Clip, Url };
 
 /// Plays a video clip into a texture, on unscaled time, so that a paused game does not stop it. Set the source, then
-/// `Prepare`: `PrepareCompleted` follows in a later frame (also when the source cannot be read, which is logged, and
-/// leaves the player unprepared). `Play` before that is remembered and starts the picture once it is prepared.
-/// Pictures land in the target texture, scaled to its size, or in the player's own texture of the video's size. At
-/// the end a player that does not loop keeps its last picture; played again, it starts over.
+/// `Prepare`: `PrepareCompleted` follows in a later frame (also when the source cannot be read, which is logged and
+/// raises `ErrorReceived` first, and leaves the player unprepared). `Play` before that is remembered and starts the
+/// picture once it is prepared. Pictures land in the target texture, scaled to its size, or in the player's own texture
+/// of the video's size. At the end a player that does not loop keeps its last picture; played again, it starts over.
 class VideoPlayer : public Component {
 public:
     VideoPlayer();
@@ -56,8 +56,12 @@ public:
     int Height() const;
     /// How long it has played since it was prepared or rewound.
     double PlayedSeconds() const { return _playedSeconds; }
+    /// The whole video's length; 0 until prepared.
+    double LengthSeconds() const;
 
     Event<> PrepareCompleted;
+    /// The source could not be read, with why; `PrepareCompleted` follows, with the player unprepared.
+    Event<std::string> ErrorReceived;
     /// The last picture was shown; a looping player goes on from the start.
     Event<> LoopPointReached;
 

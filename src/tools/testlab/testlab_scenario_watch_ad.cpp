@@ -14,6 +14,7 @@
 #include "messaging/crosspromo/cross_promo_manager.h"
 #include "messaging/crosspromo/cross_promotion_manager.h"
 #include "messaging/crosspromo/crosspromo_renderers.h"
+#include "messaging/crosspromo/video_data.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/photo_mode/capture/recording/camera_recorder.h"
@@ -161,7 +162,7 @@ Task<> TestLabScenarioCrossPromoVideo::Execute(EnvironmentVariables /*variables*
     renderer->OnLoaded.Add(this, [&loaded] { loaded = true; });
     renderer->OnReachedPlayEnd.Add(this, [&ended] { ended = true; });
     renderer->OnError.Add(this, [&error](const std::string& message) { error = message; });
-    renderer->Initialize({.Url = source});
+    renderer->Initialize(MakeShared<CrossPromo::VideoDataUrl>(source));
     co_await WaitUntil([&] { return loaded || !error.empty(); }, token);
     Require(error.empty(), "the cross-promotion's video could not be played: " + error);
     renderer->Play();

@@ -76,6 +76,7 @@ TEST_F(VideoTest, APlayerPlaysOnUnscaledTimeIntoItsTargetAndStopsAtTheEnd) {
     RunFrames();
     EXPECT_EQ(prepared, 1);
     EXPECT_TRUE(player->IsPlaying());
+    EXPECT_DOUBLE_EQ(player->LengthSeconds(), 4.0) << "80 pictures at 20 a second";
     EXPECT_EQ(player->VideoTexture(), target);
     EXPECT_EQ(target->Pixel(0, 63).a, 255);
 
@@ -104,11 +105,19 @@ TEST_F(VideoTest, AFileThatCannotBeReadLeavesThePlayerUnprepared) {
     player->SetSource(VideoSource::Url);
     player->SetUrl("file:///nowhere/trailer.ogv");
     int prepared = 0;
-    player->PrepareCompleted.Add([&] { ++prepared; });
+    std::vector<std::string> errors;
+    player->PrepareCompleted.Add([&] {
+        ++prepared;
+        EXPECT_EQ(errors.size(), 1u) << "the error comes first";
+    });
+    player->ErrorReceived.Add([&](const std::string& error) { errors.push_back(error); });
     player->Prepare();
     player->Play();
     RunFrames(3);
     EXPECT_EQ(prepared, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("nowhere"));
+    EXPECT_EQ(player->LengthSeconds(), 0);
     EXPECT_FALSE(player->IsPrepared());
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(player->VideoTexture(), nullptr);
