@@ -14,6 +14,7 @@
 #include "identity/identity_model.h"
 #include "libs/core/crash_reports.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "platform/base/clock.h"
 #include "platform/base/diagnostics.h"
 #include "platform/device/app_status.h"
 #include "profile/cloud/cloud_sync_model.h"
@@ -249,9 +250,17 @@ Task<bool> ProfileManager::TryToMerge(Shared<ProfileModel> remote, CancellationT
 
 Task<bool> ProfileManager::WriteAllTogether() {
     if (!_current) co_return false;
+    ++_wholeWritesRunning;
     const bool isWritten = co_await _localProvider->Write(_current, {}, ProfileOrigin::FromDefault);
-    // Written one by one instead, and again while the disk refuses, so that the state tells of the failure.
-    if (!isWritten) ExecuteLocalSavePoint();
+    --_wholeWritesRunning;
+    // Until the whole profile lands, no model is written alone: a kill between two of them could keep a grant and
+    // also the claim that it settled, or drop both.
+    _owesWholeWrite = !isWritten;
+    _saveProcessor->HoldLocal(_owesWholeWrite);
+    if (!isWritten) {
+        _wholeWriteRetryAt = Clock::UtcNow() + ProfileSaveProcessorLocal::RetryDelay;
+        ExecuteLocalSavePoint();
+    }
     co_return isWritten;
 }
 
@@ -264,6 +273,7 @@ void ProfileManager::Merge(ProfileModel& source, const ProfileModel& other, cons
 }
 
 void ProfileManager::Update() {
+    if (_owesWholeWrite && _wholeWritesRunning == 0 && Clock::UtcNow() >= _wholeWriteRetryAt) WriteAllTogether();
     _saveProcessor->Update();
 }
 
@@ -277,14 +287,16 @@ void ProfileManager::ExecuteRemoteSavePoint() {
 
 void ProfileManager::ClearSaveQueue() {
     _saveProcessor->Clear();
+    _owesWholeWrite = false;
+    _saveProcessor->HoldLocal(false);
 }
 
 bool ProfileManager::IsSaving() const {
-    return _saveProcessor->IsBusy();
+    return _wholeWritesRunning > 0 || (_saveProcessor->IsBusy() && !_owesWholeWrite);
 }
 
 bool ProfileManager::HasFailedSaves() const {
-    return _saveProcessor->HasFailed();
+    return _owesWholeWrite || _saveProcessor->HasFailed();
 }
 
 ProfileRemoteDataContainer ProfileManager::GenerateRemoteData(const ProfileModel& profile) const {

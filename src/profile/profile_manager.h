@@ -89,8 +89,12 @@ public:
     /// Whether a write or an upload is queued or running.
     bool IsSaving() const;
     /// Writes every model now, as one, for changes that must reach the disk whole or not at all (a paid purchase and
-    /// the record that it was granted). False on failure; the models then stay dirty.
+    /// the record that it was granted). False on failure; the models then stay dirty, no model is written alone, and
+    /// the whole profile is written again every few seconds until it lands, so that what belongs together is never
+    /// split on the disk.
     Task<bool> WriteAllTogether();
+    /// Whether a write of the whole profile failed and waits to be done again.
+    bool OwesWholeWrite() const { return _owesWholeWrite; }
     /// Whether a model's file could not be written, on a full disk say; it is written again within seconds.
     bool HasFailedSaves() const;
 
@@ -145,6 +149,9 @@ private:
     std::vector<ModelRestoration> _restorations;
     bool _ready = false;
     bool _isQuitting = false;
+    bool _owesWholeWrite = false;
+    int _wholeWritesRunning = 0;
+    DateTime _wholeWriteRetryAt;
 };
 
 }  // namespace Brantel::Vovezur

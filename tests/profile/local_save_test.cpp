@@ -167,8 +167,10 @@ TEST_F(LocalSave, AFullDiskKeepsTheOldFileAndIsRetriedUntilItHasRoom) {
     EXPECT_EQ(SavedRuns(), 9);
 }
 
-TEST_F(LocalSave, AWriteOfAllTogetherThatFailsIsRetriedModelByModel) {
+TEST_F(LocalSave, AWriteOfAllTogetherThatFailsIsRetriedWholeAndNeverSplit) {
     const Profiles profiles = Start();
+    const std::string walletBefore = Files::Read(PathOf("wallet.json"));
+    const std::string statsBefore = Files::Read(PathOf("user_stats.json"));
     {
         const ExpectError failures("Failed");
         const Hold full = FillDisk();
@@ -177,9 +179,18 @@ TEST_F(LocalSave, AWriteOfAllTogetherThatFailsIsRetriedModelByModel) {
         EXPECT_FALSE(Await(profiles->WriteAllTogether()));
         Drain(*profiles);
         EXPECT_TRUE(profiles->HasFailedSaves());
+        EXPECT_FALSE(profiles->IsSaving()) << "Held, not under way.";
     }
+    // Once there is room, a kill at any frame finds both changes on the disk or neither: the models that were to land
+    // together are not written one by one.
     TestClock().Advance(ProfileSaveProcessorLocal::RetryDelay);
-    Drain(*profiles);
+    for (int frame = 0; frame < 200 && (profiles->IsSaving() || profiles->HasFailedSaves()); ++frame) {
+        profiles->Update();
+        PumpFrames(1);
+        const bool walletLanded = Files::Read(PathOf("wallet.json")) != walletBefore;
+        const bool statsLanded = Files::Read(PathOf("user_stats.json")) != statsBefore;
+        ASSERT_EQ(walletLanded, statsLanded) << "Split at frame " << frame;
+    }
     EXPECT_FALSE(profiles->HasFailedSaves());
     const Shared<ProfileModel> saved = Start()->Current();
     EXPECT_EQ(saved->Wallet->GetCurrency(CurrencyType::Coins), 600);

@@ -26,6 +26,8 @@ public:
     bool IsBusy() const { return _local.IsBusy() || _remote.IsBusy(); }
     /// Whether a model's write has failed on the disk, and it waits to be written again.
     bool HasFailed() const { return _local.HasFailed(); }
+    /// Holds the writes of single models; see `ProfileSaveProcessorLocal::SetHeld`.
+    void HoldLocal(bool held) { _local.SetHeld(held); }
 
     Event<ModelBase*, SaveStatus>& OnModelAction() { return _local.OnModelAction; }
     Event<SaveStatus>& OnRemoteSaved() { return _remote.OnRemoteSaved; }

@@ -94,6 +94,7 @@ void ProfileSaveProcessorLocal::RetryFailed() {
 }
 
 void ProfileSaveProcessorLocal::TryToExecute() {
+    if (_isHeld) return;
     RetryFailed();
     if (!IsBusy() || _localQueue.front()->Status != SaveStatus::Idle) return;
     const Shared<ModelSaveRequest> request = _localQueue.front();

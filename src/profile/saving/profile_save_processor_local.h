@@ -32,6 +32,10 @@ public:
     bool IsBusy() const { return !_localQueue.empty(); }
     /// Whether a model's last write failed, and it waits to be written again.
     bool HasFailed() const { return !_failing.empty(); }
+    /// While held, nothing is written one by one: the queue waits, and goes on when let go. For a profile that must
+    /// reach the disk whole, whose files written apart could split what belongs together.
+    void SetHeld(bool held) { _isHeld = held; }
+    bool IsHeld() const { return _isHeld; }
 
     /// How long a model whose write failed waits before it is written again.
     static constexpr TimeSpan RetryDelay = TimeSpan::FromSeconds(2);
@@ -53,6 +57,7 @@ private:
     /// The models whose last write failed on the disk, in the order of their failures, until one succeeds.
     std::vector<Shared<ModelBase>> _failing;
     DateTime _retryAt;
+    bool _isHeld = false;
     Shared<ProfileLocalProvider> _localProvider;
     Log _logger;
 };
