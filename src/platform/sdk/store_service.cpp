@@ -199,7 +199,17 @@ Task<> StoreService::Buy(std::string id) {
     Record record{"T" + std::to_string(_nextTransaction++), id,
                   _mode == StoreMode::Defer ? RecordState::Deferred : RecordState::Paid};
     _records.push_back(record);
-    Save();  // Before the game hears of it: a kill from here on leaves the purchase to be delivered again.
+    try {
+        Save();  // Before the game hears of it: a kill from here on leaves the purchase to be delivered again.
+    } catch (const IOException& error) {
+        // A purchase that the account does not hold was never made: nothing is charged, and the game hears so.
+        _records.pop_back();
+        --_nextTransaction;
+        Diagnostics::Warning(std::string("The store could not save a purchase: ") + error.what());
+        _listener->OnPurchaseFailed(product, StoreFailureReason::PurchasingUnavailable,
+                                    "The purchase could not be saved");
+        co_return;
+    }
     RefreshProducts();
     if (record.state == RecordState::Deferred) {
         _listener->OnPurchaseDeferred(ProductOf(record));
@@ -233,7 +243,13 @@ void StoreService::ConfirmPendingPurchase(const std::string& transactionId) {
     } else {
         found->state = RecordState::Confirmed;
     }
-    Save();
+    try {
+        Save();
+    } catch (const IOException& error) {
+        // The account on the disk still holds it as paid, so the next start delivers it again, and the game, which
+        // notes what it granted, only confirms it then.
+        Diagnostics::Warning(std::string("The store could not save a confirmation: ") + error.what());
+    }
     RefreshProducts();
 }
 

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "meta/inventory/characters/characters_manager.h"
@@ -96,6 +100,34 @@ TEST_F(StorePurchases, CancelledRefusedAndFailedPurchasesChangeNothingAndUnlockT
         EXPECT_FALSE(ThinkingOverlay::IsShowing());
     }
     EXPECT_EQ(Store().PendingCount(), 0);
+}
+
+TEST_F(StorePurchases, APurchaseThatTheStoreCannotSaveOnAFullDiskFailsAndTheNextOneWorks) {
+    const int coins = Coins();
+    {
+        const ExpectError failures("Could not write");
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        const Hold room([before] { setrlimit(RLIMIT_FSIZE, &before); });
+        const Task<PurchaseEventData> purchase = _flow.DoPurchase(Product(kCoinPack), false);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (StoreSheet::IsAsking()) StoreSheet::AnswerOpen(true);
+                return purchase.IsCompleted();
+            },
+            1200))
+            << "The purchase was never answered";
+        EXPECT_EQ(purchase.Result().Status, PurchaseStatus::Error);
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(Store().TransactionCount(), 0);
+        EXPECT_FALSE(InteractionBlocker::IsBlocking());
+        EXPECT_FALSE(ThinkingOverlay::IsShowing());
+    }
+    ASSERT_TRUE(Buy(kCoinPack).IsSuccess());
+    EXPECT_EQ(Coins(), coins + kCoinPackAmount);
 }
 
 TEST_F(StorePurchases, ASecondPurchaseWhileOneWaitsIsRefusedAndTheFirstStillEnds) {
