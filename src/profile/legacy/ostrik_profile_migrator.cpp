@@ -27,6 +27,7 @@
 #include "platform/base/errors.h"
 #include "platform/base/guid.h"
 #include "privacy/settings/settings_model.h"
+#include "profile/legacy/imported_value_bounds.h"
 #include "profile/legacy/ostrik_cloud_save.h"
 #include "profile/legacy/ostrik_data_mappings.h"
 #include "profile/profile_model.h"
@@ -351,6 +352,7 @@ Shared<ProfileModel> OstrikProfileMigrator::ToProfileModel(const OstrikCloudSave
     if (!gameData) throw InvalidOperationException("The earlier edition's save is converted against the game data");
     auto profile = MakeShared<ProfileModel>();
     Conversion(save, *gameData, *profile).Run();
+    ImportedValueBounds::Hold(*profile);
     return profile;
 }
 

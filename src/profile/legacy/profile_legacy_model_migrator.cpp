@@ -34,6 +34,7 @@
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/settings/settings_model.h"
 #include "profile/cloud/cloud_sync_model.h"
+#include "profile/legacy/imported_value_bounds.h"
 #include "profile/legacy/profile_legacy_hunts.h"
 #include "profile/legacy/profile_legacy_inventory.h"
 #include "profile/legacy/profile_legacy_progress.h"
@@ -311,12 +312,14 @@ Shared<ProfileModel> ProfileLegacyModelMigrator::From(const ProfileLegacy& legac
     profile->UISeen->LastSeasonShownId = legacy.NewFeaturedCityPopupShownForID;
     // No token is no upload; the default says the same and is what a new profile holds.
     if (!legacy.SavedRemoteHash.empty()) profile->CloudSync->LastSync = legacy.SavedRemoteHash;
+    ImportedValueBounds::Hold(*profile);
     return profile;
 }
 
 Shared<ProfileModel> ProfileLegacyModelMigrator::From(const ProfileLegacyState& state) const {
     auto profile = MakeShared<ProfileModel>();
     Convert(state, *profile);
+    ImportedValueBounds::Hold(*profile);
     return profile;
 }
 

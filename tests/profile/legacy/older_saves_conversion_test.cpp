@@ -10,6 +10,7 @@
 #include "meta/events/hunts/word_hunt_model.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/inventory/characters/characters_inventory_model.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/achievements/achievements_model.h"
 #include "meta/progress/missions/missions_model.h"
 #include "meta/progress/top_run/top_run_model.h"
@@ -20,6 +21,7 @@
 #include "profile/legacy/profile_legacy_model_migrator.h"
 #include "profile/legacy/profile_legacy_records.h"
 #include "profile/profile_model.h"
+#include "profile/stats/user_stats_model.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/older_saves.h"
 #include "tests/support/game/profile_fixture.h"
@@ -113,6 +115,36 @@ TEST_F(OlderSavesConversion, TheEarlierEditionsCountsBecomeTodaysAsTheirRulesSay
     EXPECT_EQ(owned->Tier, 3);
     EXPECT_EQ(owned->Progress, 4) << "the goal of the gold tier";
     EXPECT_NE(finished->Identity->ProfileID, hostile->Identity->ProfileID) << "each import is a new profile";
+}
+
+TEST_F(OlderSavesConversion, AbsurdValuesAreHeldToTheirRangeOneByOneAndTheRestIsKept) {
+    std::string queue;
+    for (int box = 0; box < 100000; ++box)
+        queue += std::string(box == 0 ? "" : ",") + R"({"lootboxId":"mystery_box","priority":1})";
+    const auto state = JsonApi::Deserialize<Shared<ProfileLegacyState>>(
+        R"({"wallet": {"currencies": {"Coins": -5000, "Keys": 17},
+                       "lootboxQueue": {"unopenedLootboxes": {"Default": [)" +
+        queue + R"(]}}},
+            "lootBoxesOpened": {"mystery_box": -3, "super_mystery_box": 4},
+            "totalRuns": -64, "highscore": 98765,
+            "upgradeState": {"powerupLevels": {"magnet": 1000000000, "jetpack": -2, "superSneakers": 4}}})");
+    ASSERT_TRUE(state);
+    const LogCapture log;
+    const Shared<ProfileModel> profile = ProfileLegacyModelMigrator().From(*state);
+    // One line for each value that was changed, and none for the others.
+    std::vector<std::string> changes = log.Messages();
+    std::erase_if(changes, [](const std::string& line) { return line.find("An older save's") == std::string::npos; });
+    EXPECT_EQ(changes.size(), 6u) << ::testing::PrintToString(changes);
+    EXPECT_EQ(profile->Wallet->GetCurrency(CurrencyType::Coins), 0);
+    EXPECT_EQ(profile->Wallet->GetCurrency(CurrencyType::Keys), 17);
+    EXPECT_EQ(profile->Wallet->LootboxQueue.UnopenedLootBoxes.size(), 100u);
+    EXPECT_EQ(profile->Wallet->GetLootBoxesOpened("mystery_box"), 0);
+    EXPECT_EQ(profile->Wallet->GetLootBoxesOpened("super_mystery_box"), 4);
+    EXPECT_EQ(profile->Stats->CurrentRun(), 0);
+    EXPECT_EQ(profile->Stats->GetDefaultHighScore(), 98765);
+    EXPECT_EQ(profile->Upgrades->GetPowerupLevel("magnet"), UpgradesModel::MaxPowerupUpgradeLevel);
+    EXPECT_EQ(profile->Upgrades->GetPowerupLevel("jetpack"), 0);
+    EXPECT_EQ(profile->Upgrades->GetPowerupLevel("superSneakers"), 4);
 }
 
 TEST_F(OlderSavesConversion, ACloudCopyOfTheSingleFileFormatsIsAlwaysMerged) {

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Brantel::Vovezur {
+
+class ProfileModel;
+
+/// Holds what an older save brought to the ranges that today's models allow, value by value, so that one absurd number
+/// (a negative balance, a power-up level past the last, a queue of boxes that no play could win) costs that number and
+/// not the rest of the import. Each change is logged as a warning that names the value, what it was and what it is now.
+namespace ImportedValueBounds {
+
+/// The most unopened boxes that an import keeps in the queue; a player opens them one by one, so more is no save.
+inline constexpr int MaxQueuedBoxes = 100;
+
+/// Returns how many values it changed.
+int Hold(ProfileModel& profile);
+
+}  // namespace ImportedValueBounds
+}  // namespace Brantel::Vovezur
