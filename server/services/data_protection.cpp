@@ -77,11 +77,13 @@ void DeleteData(Database& database, const std::string& userId) {
     database.Execute("DELETE FROM metrics WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM data_reports WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM promo_redemptions WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM promo_claim_ids WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM challenge_members WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM challenge_scores WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM top_run_members WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM mail_reads WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM mail_claims WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM mail_claim_ids WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM mails WHERE receiver = ?", {userId});
     database.Execute("DELETE FROM analytics_events WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM refresh_tokens WHERE user_id = ?", {userId});

@@ -1,5 +1,7 @@
 // The mailbox: mails for every player or for one, each read and each claim kept per player. A claim pays its
-// attachments once; the game grants them, so the service only says whether this player may.
+// attachments once and answers with them; the game grants them. A claim asked again by the id that the game gave it,
+// after its answer was lost or the game was killed, gets the same answer, and any other claim of a paid mail is
+// refused.
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,8 @@ constexpr Sql kSchema = R"(
         mail_id TEXT NOT NULL, user_id TEXT NOT NULL, read TEXT NOT NULL, PRIMARY KEY (mail_id, user_id));
     CREATE TABLE IF NOT EXISTS mail_claims (
         mail_id TEXT NOT NULL, user_id TEXT NOT NULL, claimed TEXT NOT NULL, PRIMARY KEY (mail_id, user_id));
+    CREATE TABLE IF NOT EXISTS mail_claim_ids (
+        mail_id TEXT NOT NULL, user_id TEXT NOT NULL, claim_id TEXT NOT NULL, PRIMARY KEY (mail_id, user_id));
 )";
 
 /// The depot's own mails, dated from the moment the database was made, so that they are recent whichever day the
@@ -100,18 +104,35 @@ HttpResponse MarkRead(const Request& request) {
     return JsonReply(nlohmann::json::object());
 }
 
+/// The mail's attachments, as every answer to its claim gives them.
+HttpResponse ClaimReply(const Row& mail) {
+    const nlohmann::json record = nlohmann::json::parse(mail[0].Text());
+    return JsonReply({{"attachments", record.value("attachments", nlohmann::json::array())}});
+}
+
 HttpResponse Claim(const Request& request) {
     const std::string id = MailId(request);
-    if (!FindMail(request, id)) throw Refusal(404, "No such mail");
+    const std::string claimId = request.Json().value("claimId", "");
     // The player of the token, and no other, is the one for whom the mail is paid.
     if (request.database.QueryOne("SELECT 1 FROM mail_claims WHERE mail_id = ? AND user_id = ?",
                                   {id, request.userId})) {
+        // Also once the mail has expired: the claim was made while it had not.
+        if (!claimId.empty() &&
+            request.database.QueryOne("SELECT 1 FROM mail_claim_ids WHERE mail_id = ? AND user_id = ? AND claim_id = ?",
+                                      {id, request.userId, claimId})) {
+            if (const std::optional<Row> mail = request.database.QueryOne("SELECT mail FROM mails WHERE id = ?", {id}))
+                return ClaimReply(*mail);
+        }
         throw Refusal(409, "The mail is claimed already");
     }
+    const std::optional<Row> mail = FindMail(request, id);
+    if (!mail) throw Refusal(404, "No such mail");
     const std::string now = request.now.ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
     request.database.Execute("INSERT INTO mail_claims VALUES (?, ?, ?)", {id, request.userId, now});
     request.database.Execute("INSERT OR IGNORE INTO mail_reads VALUES (?, ?, ?)", {id, request.userId, now});
-    return JsonReply(nlohmann::json::object());
+    if (!claimId.empty())
+        request.database.Execute("INSERT INTO mail_claim_ids VALUES (?, ?, ?)", {id, request.userId, claimId});
+    return ClaimReply(*mail);
 }
 
 }  // namespace

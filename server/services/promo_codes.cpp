@@ -1,5 +1,6 @@
 // Promo codes: each pays its attachments once per player, for a platform and a client version, until it expires.
-// A few codes are seeded, one for each answer that the game knows.
+// A redeem asked again by the id that the game gave it, after its answer was lost or the game was killed, gets the
+// same attachments. A few codes are seeded, one for each answer that the game knows.
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,8 @@ constexpr Sql kSchema = R"(
         min_version TEXT NOT NULL DEFAULT '', expires_ticks INTEGER NOT NULL DEFAULT 0);
     CREATE TABLE IF NOT EXISTS promo_redemptions (
         code TEXT NOT NULL COLLATE NOCASE, user_id TEXT NOT NULL, redeemed TEXT NOT NULL, PRIMARY KEY (code, user_id));
+    CREATE TABLE IF NOT EXISTS promo_claim_ids (
+        code TEXT NOT NULL COLLATE NOCASE, user_id TEXT NOT NULL, claim_id TEXT NOT NULL, PRIMARY KEY (code, user_id));
     INSERT OR IGNORE INTO promo_codes (code, attachments) VALUES
         ('WELCOMERUN', '[{"type":"Currency","id":"Coins","value":2500},{"type":"Currency","id":"Keys","value":5}]'),
         ('MYSTERYMAIL', '[{"type":"LootBox","id":"mystery_box"}]');
@@ -42,11 +45,18 @@ HttpResponse Redeem(const Request& request) {
     const nlohmann::json body = request.Json();
     const std::string code(Strings::Trim(body.at("code").get<std::string>()));
     const int platform = body.value("platform", 0);
+    const std::string claimId = body.value("claimId", "");
     if (code.empty()) throw Refusal(404, "No such code");
     const std::optional<Row> found = request.database.QueryOne(
         "SELECT attachments, platform, min_version, expires_ticks FROM promo_codes WHERE code = ?", {code});
     if (!found) throw Refusal(404, "No such code");
     const Row& row = *found;
+    // The same redeem again, also once the code has expired: it was judged when it was first asked.
+    if (!claimId.empty() &&
+        request.database.QueryOne("SELECT 1 FROM promo_claim_ids WHERE code = ? AND user_id = ? AND claim_id = ?",
+                                  {code, request.userId, claimId})) {
+        return JsonReply({{"attachments", nlohmann::json::parse(row[0].Text())}});
+    }
     if (row[1].Integer() != 0 && row[1].Integer() != platform) throw Refusal(400, "The code is for another platform");
     const std::string version = request.headers.Find("Client-Version").value_or("");
     if (!row[2].Text().empty() && IsOlder(version, row[2].Text())) {
@@ -60,6 +70,8 @@ HttpResponse Redeem(const Request& request) {
     }
     request.database.Execute("INSERT INTO promo_redemptions VALUES (?, ?, ?)",
                              {code, request.userId, request.now.ToString("o")});
+    if (!claimId.empty())
+        request.database.Execute("INSERT INTO promo_claim_ids VALUES (?, ?, ?)", {code, request.userId, claimId});
     return JsonReply({{"attachments", nlohmann::json::parse(row[0].Text())}});
 }
 

@@ -20,6 +20,7 @@ const std::map<std::string, bool> kTablesByDeletion = {
     {"top_run_members", true},   {"tokens", true},
     {"data_jobs", false},        {"mail_reads", true},
     {"mail_claims", true},       {"analytics_events", true},
+    {"mail_claim_ids", true},    {"promo_claim_ids", true},
 };
 
 class DataProtectionService : public ::testing::Test {

@@ -46,6 +46,26 @@ TEST_F(MailService, AClaimPaysOncePerPlayerAndTheClaimedMailIsNotSentAgain) {
     Call("/v2.0/mail/claim", R"({"id":"welcome_parcel"})", 200, _bob);
 }
 
+TEST_F(MailService, AClaimAskedAgainByItsIdGetsTheSameAnswerAndNoOtherClaimDoes) {
+    const Json first = Call("/v2.0/mail/claim", R"({"id":"welcome_parcel","claimId":"c-1"})", 200, _ada);
+    EXPECT_EQ(first["attachments"], Json::parse(R"([{"id":"Coins","type":"Currency","value":750},
+                                                  {"id":"Keys","type":"Currency","value":3}])"));
+    // Its answer lost, or the game killed before it saved the grant: the same claim is answered the same way.
+    EXPECT_EQ(Call("/v2.0/mail/claim", R"({"id":"welcome_parcel","claimId":"c-1"})", 200, _ada), first);
+    for (const char* other : {R"({"id":"welcome_parcel","claimId":"c-2"})", R"({"id":"welcome_parcel"})"})
+        Call("/v2.0/mail/claim", other, 409, _ada);
+    // Another player's claim is their own, whatever its id; and theirs is refused to the first.
+    Call("/v2.0/mail/claim", R"({"id":"welcome_parcel","claimId":"c-9"})", 200, _bob);
+    Call("/v2.0/mail/claim", R"({"id":"welcome_parcel","claimId":"c-9"})", 409, _ada);
+    // Asked again after the mail's end, the claim made before it still stands.
+    Call("/v2.0/mail/claim", R"({"id":"lost_and_found","claimId":"c-3"})", 200, _ada);
+    _clock.SetUtcNow(DateTime::Utc(2025, 3, 1));
+    _ada = _backend.IssueToken("ada");
+    EXPECT_EQ(
+        Call("/v2.0/mail/claim", R"({"id":"lost_and_found","claimId":"c-3"})", 200, _ada)["attachments"][0]["value"],
+        300);
+}
+
 TEST_F(MailService, AReadMailComesBackReadUnlessItHasAttachmentsStillToClaim) {
     Call("/v2.0/mail/read", R"({"id":"depot_news"})", 200, _ada);
     Call("/v2.0/mail/read", R"({"id":"lost_and_found"})", 200, _ada);

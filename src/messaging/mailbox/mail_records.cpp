@@ -178,7 +178,9 @@ std::string Serialize(const BrantelMailGetMailRequestParameter& request) {
 }
 
 std::string Serialize(const BrantelMailPostRequestParameter& request) {
-    return Dump(Json{{"id", request.Id}});
+    Json body{{"id", request.Id}};
+    if (!request.ClaimId.empty()) body["claimId"] = request.ClaimId;
+    return Dump(body);
 }
 
 Shared<DefaultBrantelMail> DeserializeMail(std::string_view text) {

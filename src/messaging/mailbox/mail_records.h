@@ -21,6 +21,8 @@ struct BrantelMailGetMailRequestParameter {
 /// The body of a read and of a claim.
 struct BrantelMailPostRequestParameter {
     std::string Id;
+    /// For a claim: the game's own id for it, by which the service answers it again the same way. Sent when not empty.
+    std::string ClaimId;
 };
 
 /// What a fetch answers: each mail as its own JSON text, read one by one so that the provider can name a bad one.

@@ -21,7 +21,9 @@
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/derived_reward_response.h"
+#include "meta/rewards/reward_save_notice.h"
 #include "meta/rewards/rewards_manager.h"
+#include "meta/shop/shop_model.h"
 #include "platform/base/type.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
@@ -255,6 +257,7 @@ void MailBoxManager::RefreshSilently() {
 }
 
 Task<> MailBoxManager::Refresh() {
+    co_await SettlePendingClaims();
     Mails.clear();
     OnMailsUpdateStarted();
     try {
@@ -308,13 +311,32 @@ Task<> MailBoxManager::Read(Shared<DefaultBrantelMail> mail) {
 
 Task<std::optional<DerivedRewardResponse>> MailBoxManager::Claim(Shared<DefaultBrantelMail> mail) {
     std::optional<DerivedRewardResponse> response;
+    if (!mail || std::ranges::find(_claiming, mail->Id) != _claiming.end()) co_return response;
+    ProfileManager& profiles = AppManagers::Profiles();
+    const std::string id = mail->Id;
     try {
-        co_await _mailboxSystem.ClaimAttachment(mail);
-        LogReadEvent(*mail);
-        response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
-            ToRewardData(mail->Attachments.value_or(std::vector<BrantelMailAttachment>{})),
-            DetailedRewardOrigin(RewardOrigin::Mailbox), true);
-        AppManagers::ScoreMultiplier().ForceMultiplierRecalculate();
+        if (&_mailboxSystem.GetMailProvider(mail) != _defaultProvider.get()) {
+            // The game's own mail: its seen mark and its attachments land together.
+            co_await _mailboxSystem.ClaimAttachment(mail);
+            LogReadEvent(*mail);
+            response =
+                co_await GrantClaim(id, ToRewardData(mail->Attachments.value_or(std::vector<BrantelMailAttachment>{})));
+        } else {
+            _claiming.push_back(id);
+            const Hold claimed([this, id] { std::erase(_claiming, id); });
+            ShopModel& shop = *profiles.Current()->Shop;
+            const std::string claimId = shop.AddPendingClaim(PendingClaim::KindMail, id).ClaimId;
+            if (!co_await profiles.WriteAllTogether()) {
+                // Not asked: a claim that the disk does not know of could be paid and lost.
+                shop.RemovePendingClaim(PendingClaim::KindMail, id);
+                RewardSaveNotice::ShowNotClaimed();
+                co_return response;
+            }
+            std::optional<RewardList> rewards = co_await AskClaim(id, claimId, mail);
+            if (!rewards) co_return response;
+            LogReadEvent(*mail);
+            response = co_await GrantClaim(id, std::move(*rewards));
+        }
         FillList();
         OnMailUpdated(mail);
         OnMailsUpdated();
@@ -322,6 +344,63 @@ Task<std::optional<DerivedRewardResponse>> MailBoxManager::Claim(Shared<DefaultB
         LogFailure(error);
     }
     co_return response;
+}
+
+Task<std::optional<RewardList>> MailBoxManager::AskClaim(std::string mailId, std::string claimId,
+                                                         Shared<DefaultBrantelMail> mail) {
+    std::string answer;
+    try {
+        answer = mail ? co_await _defaultProvider->ClaimAttachment(mail, claimId)
+                      : co_await _defaultProvider->Claim(mailId, claimId);
+    } catch (const Mailbox::MailboxSystemException& error) {
+        LogFailure(error);
+        // Judged and refused (claimed on another device, gone): the claim ends with nothing to give. Any other failure
+        // leaves it open, as the service may have paid it.
+        const bool refused = error.Kind == Mailbox::MailboxException::HttpRequestError && error.ResponseCode >= 400 &&
+                             error.ResponseCode < 500 && error.ResponseCode != 401 && error.ResponseCode != 408;
+        if (refused) AppManagers::Profiles().Current()->Shop->RemovePendingClaim(PendingClaim::KindMail, mailId);
+        co_return std::nullopt;
+    } catch (const std::exception& error) {
+        LogFailure(error);
+        co_return std::nullopt;
+    }
+    // The service answers with what it pays; an answer without the list pays what the mail showed.
+    std::optional<std::vector<BrantelMailAttachment>> attachments;
+    try {
+        if (const Shared<DefaultBrantelMail> answered = Mailbox::MailJson::DeserializeMail(answer))
+            attachments = answered->Attachments;
+    } catch (const std::exception& error) {
+        _logger.Warning(std::string("The answer to a mail's claim could not be read: ") + error.what());
+    }
+    if (!attachments && mail) attachments = mail->Attachments;
+    co_return ToRewardData(attachments.value_or(std::vector<BrantelMailAttachment>{}));
+}
+
+Task<DerivedRewardResponse> MailBoxManager::GrantClaim(std::string mailId, RewardList rewards) {
+    ProfileManager& profiles = AppManagers::Profiles();
+    DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
+        std::move(rewards), DetailedRewardOrigin(RewardOrigin::Mailbox), true);
+    profiles.Current()->Shop->RemovePendingClaim(PendingClaim::KindMail, mailId);
+    AppManagers::ScoreMultiplier().ForceMultiplierRecalculate();
+    if (co_await profiles.WriteAllTogether()) co_return response;
+    response.Dismiss();
+    RewardSaveNotice::ShowSavedLater();
+    co_return DerivedRewardResponse();
+}
+
+Task<> MailBoxManager::SettlePendingClaims() {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (!profile || !_defaultProvider) co_return;
+    for (const PendingClaim& claim : profile->Shop->PendingClaimsOf(PendingClaim::KindMail)) {
+        if (std::ranges::find(_claiming, claim.Key) != _claiming.end()) continue;
+        _claiming.push_back(claim.Key);
+        const Hold claimed([this, id = claim.Key] { std::erase(_claiming, id); });
+        std::optional<RewardList> rewards = co_await AskClaim(claim.Key, claim.ClaimId, nullptr);
+        if (!rewards) continue;
+        _logger.InfoFormat("The claim of the mail {0}, cut short before, is given now", claim.Key);
+        const DerivedRewardResponse given = co_await GrantClaim(claim.Key, std::move(*rewards));
+        given.Dismiss();
+    }
 }
 
 RewardList MailBoxManager::ToRewardData(const std::vector<BrantelMailAttachment>& attachments) const {

@@ -78,8 +78,14 @@ public:
     /// The first of `Mails` with that id, or null.
     Shared<DefaultBrantelMail> Get(std::string_view id) const;
     Task<> Read(Shared<DefaultBrantelMail> mail);
-    /// Null when the claim was refused or failed; then nothing was granted.
+    /// Null when the claim was refused or failed; then nothing was granted. A mail of the service is claimed only once
+    /// its claim is on the disk, and its attachments and the claim's end are written as one, so that a kill at any
+    /// moment neither loses nor doubles them. When the disk has no room the player is told so, and the response is
+    /// null (nothing claimed) or empty (given, and written once there is room), never one that says "You got".
     Task<std::optional<DerivedRewardResponse>> Claim(Shared<DefaultBrantelMail> mail);
+    /// Asks again for the claims that a kill or a lost answer left open, and gives what they bring. `Refresh` runs it
+    /// first, so that a claimed mail is not listed again.
+    Task<> SettlePendingClaims();
 
     /// Attachments of an unknown type or a negative value are logged and left out.
     RewardList ToRewardData(const std::vector<Mailbox::BrantelMailAttachment>& attachments) const;
@@ -101,6 +107,11 @@ private:
     void OnUserIdChanged(std::string userId);
     void OnApplicationFocus(bool focus);
     void FillList();
+    /// The attachments that the service answers for the claim, or null: refused (the claim then ends) or not answered
+    /// (it stays, to be asked again).
+    Task<std::optional<RewardList>> AskClaim(std::string mailId, std::string claimId, Shared<DefaultBrantelMail> mail);
+    /// Gives them and ends the claim, in one write; empty with a notice when that write fails.
+    Task<DerivedRewardResponse> GrantClaim(std::string mailId, RewardList rewards);
     void LogFailure(const std::exception& error) const;
     void LogReadEvent(const DefaultBrantelMail& mail) const;
     static void ProcessCustomMetadata(const DefaultBrantelMail& mail);
@@ -114,6 +125,8 @@ private:
     /// another account taken over) brings its own mails.
     std::string _userId;
     bool _isRetrying = false;
+    /// The mails whose claims are being asked, so that one is never asked twice at once.
+    std::vector<std::string> _claiming;
 };
 
 /// The mail's own metadata, matched by exact key; entries with an empty key are skipped.

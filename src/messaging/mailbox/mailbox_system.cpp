@@ -131,14 +131,24 @@ Task<> BrantelMailProvider::Read(Shared<IMail> mail) {
 }
 
 Task<> BrantelMailProvider::ClaimAttachment(Shared<IMail> mail) {
+    co_await ClaimAttachment(std::move(mail), std::string());
+}
+
+Task<std::string> BrantelMailProvider::ClaimAttachment(Shared<IMail> mail, std::string claimId) {
     const Shared<BrantelMail> brantelMail = mail.As<BrantelMail>();
     if (!brantelMail) {
         throw InvalidOperationException(
             "Trying to claim a mail that was not created by this provider. This should not happen");
     }
-    co_await Post(Url("mail/claim"), MailJson::Serialize(BrantelMailPostRequestParameter{brantelMail->Id}));
+    std::string answer = co_await Claim(brantelMail->Id, std::move(claimId));
     RemoveAndNotify(mail);
     _onUpdated();
+    co_return answer;
+}
+
+Task<std::string> BrantelMailProvider::Claim(std::string mailId, std::string claimId) {
+    co_return co_await Post(
+        Url("mail/claim"), MailJson::Serialize(BrantelMailPostRequestParameter{std::move(mailId), std::move(claimId)}));
 }
 
 Task<std::string> BrantelMailProvider::Post(std::string url, std::string body) {

@@ -105,6 +105,11 @@ public:
     /// A mail with attachments stays in the list, unread, until a later fetch says otherwise.
     Task<> Read(Shared<IMail> mail) override;
     Task<> ClaimAttachment(Shared<IMail> mail) override;
+    /// Claims by the game's own id for the claim, which the service answers again the same way; gives the answer's
+    /// text and drops the mail from the list.
+    Task<std::string> ClaimAttachment(Shared<IMail> mail, std::string claimId);
+    /// The same for a mail that may no longer be listed, such as the one of a claim that a kill cut short.
+    Task<std::string> Claim(std::string mailId, std::string claimId);
 
     /// The body text of a 200; throws `HttpRequestError` for any other final status.
     Task<std::string> Post(std::string url, std::string body);

@@ -5,6 +5,7 @@
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/shop/products/sales_data.h"
 #include "platform/base/describe.h"
+#include "platform/base/guid.h"
 #include "profile/models/model_declaration.h"
 
 namespace Brantel::Vovezur {
@@ -21,6 +22,12 @@ DESCRIBE(ResolvedPromotionInstance) {
     FIELD(ProductsOffered, "productsOffered");
 }
 
+DESCRIBE(PendingClaim) {
+    FIELD(Kind, "kind");
+    FIELD(Key, "key");
+    FIELD(ClaimId, "claimId");
+}
+
 DESCRIBE(ShopModel) {
     FIELD(ResolvedPromotions, "resolvedPromotions");
     FIELD(SocialMediaRewardsClaimed, "socialMediaLinksClicked");
@@ -29,6 +36,7 @@ DESCRIBE(ShopModel) {
     FIELD(LastWeekFacebookGiftWasCollected, "lastWeekFacebookGiftWasCollected");
     FIELD(FreeTokenBoxClaimed, "freeTokenBoxClaimed");
     FIELD(GrantedStoreTransactions, "grantedStoreTransactions");
+    FIELD(PendingClaims, "pendingClaims");
 }
 
 namespace {
@@ -145,6 +153,31 @@ void ShopModel::SetLastWeekFacebookGiftWasCollected(int occurrence) {
 void ShopModel::SetFreeTokenClaimed() {
     FreeTokenBoxClaimed = true;
     NotifyChanges();
+}
+
+const PendingClaim* ShopModel::FindPendingClaim(std::string_view kind, std::string_view key) const {
+    const auto found = std::ranges::find_if(
+        PendingClaims, [&](const PendingClaim& claim) { return claim.Kind == kind && claim.Key == key; });
+    return found == PendingClaims.end() ? nullptr : &*found;
+}
+
+const PendingClaim& ShopModel::AddPendingClaim(std::string_view kind, std::string_view key) {
+    if (const PendingClaim* claim = FindPendingClaim(kind, key)) return *claim;
+    PendingClaims.push_back({std::string(kind), std::string(key), Guid::NewGuid().ToString()});
+    NotifyChanges();
+    return PendingClaims.back();
+}
+
+void ShopModel::RemovePendingClaim(std::string_view kind, std::string_view key) {
+    if (std::erase_if(PendingClaims, [&](const PendingClaim& claim) { return claim.Kind == kind && claim.Key == key; }))
+        NotifyChanges();
+}
+
+std::vector<PendingClaim> ShopModel::PendingClaimsOf(std::string_view kind) const {
+    std::vector<PendingClaim> claims;
+    std::ranges::copy_if(PendingClaims, std::back_inserter(claims),
+                         [&](const PendingClaim& claim) { return claim.Kind == kind; });
+    return claims;
 }
 
 }  // namespace Brantel::Vovezur

@@ -34,6 +34,20 @@ struct ResolvedPromotionInstance {
     OrderedMap<std::string, ResolvedPromotionProduct> ProductsOffered;
 };
 
+/// A claim of rewards that the backend pays once, such as a mail's attachments or a promo code. It is on the disk
+/// before the backend is asked, and leaves in the same write as the rewards that it brings, so that a kill at any
+/// moment neither loses nor doubles them: one that is still there at a start is asked again by its `ClaimId`, which
+/// the backend answers as it did the first time.
+struct PendingClaim {
+    static constexpr std::string_view KindMail = "mail";
+    static constexpr std::string_view KindPromoCode = "promoCode";
+
+    std::string Kind;
+    /// The mail's id, or the code.
+    std::string Key;
+    std::string ClaimId;
+};
+
 /// What the shop remembers, apart from money: the promotions offered, and the free things taken. Every change is saved.
 class ShopModel final : public ModelBase {
 public:
@@ -66,6 +80,13 @@ public:
     void SetLastWeekFacebookGiftWasCollected(int occurrence);
     void SetFreeTokenClaimed();
 
+    /// Null when there is none.
+    const PendingClaim* FindPendingClaim(std::string_view kind, std::string_view key) const;
+    /// The claim of that key, made with a new id if there is none yet.
+    const PendingClaim& AddPendingClaim(std::string_view kind, std::string_view key);
+    void RemovePendingClaim(std::string_view kind, std::string_view key);
+    std::vector<PendingClaim> PendingClaimsOf(std::string_view kind) const;
+
     OrderedMap<std::string, Shared<ResolvedPromotionInstance>> ResolvedPromotions;
     std::vector<std::string> SocialMediaRewardsClaimed;
     DateTime LastCollectedFreeLootboxTime = VovezurTime::MinValueUTC;
@@ -76,6 +97,8 @@ public:
     /// The store transactions whose contents were given, oldest first, so that a purchase that the store delivers again
     /// after a kill or on another device is confirmed and not given twice.
     std::vector<std::string> GrantedStoreTransactions;
+    /// This device's own: a merge leaves them alone, as the rewards that they bring are not in the other copy.
+    std::vector<PendingClaim> PendingClaims;
 };
 
 }  // namespace Brantel::Vovezur

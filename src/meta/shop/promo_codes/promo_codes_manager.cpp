@@ -3,10 +3,14 @@
 #include "analytics/app_user_attribution.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
+#include "meta/rewards/reward_save_notice.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/promo_codes/promo_codes_service.h"
+#include "meta/shop/shop_model.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -58,6 +62,8 @@ std::string PromoCodeRedeemResult::GetMessage() const {
         case PromoCodeResultCode::ServerUnavailable:
             key = "serverUnavailable";
             break;
+        case PromoCodeResultCode::NotSaved:
+            return Translate("ui.rewardView.noRoomToClaim");
         case PromoCodeResultCode::NotFound:
         case PromoCodeResultCode::Unknown:
             key = "error_generic";
@@ -98,11 +104,17 @@ Task<> PromoCodesManager::LazyClaim() {
 }
 
 Task<> PromoCodesManager::RedeemAllPending() {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    std::vector<PendingClaim> unsettled;
+    if (profile) unsettled = profile->Shop->PendingClaimsOf(PendingClaim::KindPromoCode);
     if (HasPendingRedeems()) {
         const std::string code = _pendingCodeToRedeem;
         // A code is sent once: what it gave or why it failed is the answer, also when the player does not see it.
         _pendingCodeToRedeem.clear();
         PendingToClaim = co_await Redeem(code);
+    } else if (!unsettled.empty()) {
+        // A redeem that a kill or a lost answer cut short, asked again by its id.
+        PendingToClaim = co_await Redeem(unsettled.front().Key);
     } else {
         co_await Yield();
     }
@@ -112,19 +124,34 @@ Task<> PromoCodesManager::RedeemAllPending() {
 Task<PromoCodeRedeemResult> PromoCodesManager::Redeem(std::string code) {
     _redeeming = true;
     const Hold done([this] { _redeeming = false; });
-    const PromoCodeResponse response = co_await _service->Redeem({code, 1});
-    if (response.IsSuccess) {
-        if (!response.Attachments.empty()) co_return PromoCodeRedeemResult{response.Attachments};
-        co_return PromoCodeRedeemResult::AsFailure(400);
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    std::string claimId;
+    if (profile) {
+        claimId = profile->Shop->AddPendingClaim(PendingClaim::KindPromoCode, code).ClaimId;
+        if (!co_await AppManagers::Profiles().WriteAllTogether()) {
+            profile->Shop->RemovePendingClaim(PendingClaim::KindPromoCode, code);
+            co_return PromoCodeRedeemResult{std::nullopt, PromoCodeResultCode::NotSaved, code};
+        }
     }
-    _logger.Error(Format(" Error redeeming the code. - Status Code: {0} - Error: {1}", response.StatusCode,
-                         response.RawResponse));
-    co_return PromoCodeRedeemResult::AsFailure(response.StatusCode);
+    const PromoCodeResponse response = co_await _service->Redeem({code, 1, claimId});
+    if (response.IsSuccess && !response.Attachments.empty())
+        co_return PromoCodeRedeemResult{response.Attachments, PromoCodeResultCode::Success, code};
+    PromoCodeRedeemResult failure = PromoCodeRedeemResult::AsFailure(response.IsSuccess ? 400 : response.StatusCode);
+    failure.Code = code;
+    // A code that was judged ends its claim; one that got no answer stays, to be asked again at the next boot.
+    const bool unanswered =
+        failure.Result == PromoCodeResultCode::ServerUnavailable || failure.Result == PromoCodeResultCode::Unknown;
+    if (profile && !unanswered) profile->Shop->RemovePendingClaim(PendingClaim::KindPromoCode, code);
+    if (!response.IsSuccess) {
+        _logger.Error(Format(" Error redeeming the code. - Status Code: {0} - Error: {1}", response.StatusCode,
+                             response.RawResponse));
+    }
+    co_return failure;
 }
 
 void PromoCodesManager::ConsumePending() {
     if (!PendingToClaim) return;
-    const PromoCodeRedeemResult result = *PendingToClaim;
+    PromoCodeRedeemResult result = std::move(*PendingToClaim);
     PendingToClaim.reset();
     if (!result.IsSuccess()) {
         NavigationManager::Instance().QueueNavigation(
@@ -133,10 +160,21 @@ void PromoCodesManager::ConsumePending() {
                                                Translate(UIDialogWindowHelper::OkKey)));
         return;
     }
-    if (!result.Attachments) return;
-    AppManagers::Rewards()
-        .GiveAndCalculateDerivedRewardsFrom(*result.Attachments, DetailedRewardOrigin(RewardOrigin::Promocodes))
-        .ShowAsRewardView();
+    if (result.Attachments) Grant(std::move(result));
+}
+
+Task<> PromoCodesManager::Grant(PromoCodeRedeemResult result) {
+    ProfileManager& profiles = AppManagers::Profiles();
+    const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
+        *result.Attachments, DetailedRewardOrigin(RewardOrigin::Promocodes));
+    if (profiles.Current()) profiles.Current()->Shop->RemovePendingClaim(PendingClaim::KindPromoCode, result.Code);
+    // The rewards and the claim's end land as one; the view says "You got" only once they have.
+    if (co_await profiles.WriteAllTogether()) {
+        response.ShowAsRewardView();
+    } else {
+        response.Dismiss();
+        RewardSaveNotice::ShowSavedLater();
+    }
 }
 
 }  // namespace Brantel::Vovezur

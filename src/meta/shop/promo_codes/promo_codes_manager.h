@@ -20,6 +20,8 @@ enum class PromoCodeResultCode {
     Expired = 4,
     NotFound = 5,
     ServerUnavailable = 6,
+    /// The disk had no room to note the redeem first, so the code was not sent.
+    NotSaved = 7,
     Unknown = 100
 };
 
@@ -33,12 +35,18 @@ struct PromoCodeRedeemResult {
 
     std::optional<RewardList> Attachments;
     PromoCodeResultCode Result = PromoCodeResultCode::Success;
+    /// The code, whose pending claim the grant ends.
+    std::string Code;
 };
 
 /// Redeems the promo codes that links bring, with the backend's promo-code service. The first redeem runs during the
 /// boot's fetch of server data and waits for the main menu; after that pass, a code that arrives is redeemed at once,
 /// behind the busy overlay, and its rewards or its failure are shown right away. Reached as
 /// `AppManagers::PromoCodes()`.
+///
+/// A redeem is noted in the profile (`ShopModel::PendingClaims`) and on the disk before the code is sent, and the note
+/// leaves in the same write as the rewards. One that a kill or a lost answer left is sent again at the next boot with
+/// its id, which the backend answers as before, so that a code's rewards are neither lost nor given twice.
 class PromoCodesManager : public Object {
 public:
     static constexpr auto RedeemCodeAttributionKey = "vovezur_promo_code";
@@ -50,7 +58,8 @@ public:
     /// During the boot, with a valid identity.
     Task<> RedeemAllPending();
     Task<PromoCodeRedeemResult> Redeem(std::string code);
-    /// Shows the waiting result: its rewards in the reward view, or its failure in a message.
+    /// Gives and shows the waiting result: its rewards in the reward view once they are on the disk, or its failure in
+    /// a message.
     void ConsumePending();
 
     bool HasPendingRedeems() const { return !_pendingCodeToRedeem.empty(); }
@@ -63,6 +72,7 @@ public:
 private:
     void OnAttributionReceived();
     Task<> LazyClaim();
+    Task<> Grant(PromoCodeRedeemResult result);
 
     std::string _pendingCodeToRedeem;
     bool _lazyClaiming = false;

@@ -8,6 +8,7 @@ namespace Brantel::Vovezur {
 DESCRIBE(PromoCodeRequest) {
     FIELD(Code, "code");
     FIELD(Platform, "platform", kForceSerialize);
+    FIELD(ClaimId, "claimId");
 }
 
 DESCRIBE(PromoCodeResponse) {

@@ -9,6 +9,8 @@ struct PromoCodeRequest {
     std::string Code;
     /// The store's platform, as the backend knows it: always 1 here.
     int Platform = 1;
+    /// The game's own id for this redeem, by which the backend answers it again the same way.
+    std::string ClaimId;
 };
 
 struct PromoCodeResponse : BaseResponse {
