@@ -18,6 +18,7 @@
 #include "identity/auth/auth_contracts.h"
 #include "identity/auth_manager.h"
 #include "libs/analytics/generated/mail_events.h"
+#include "messaging/mailbox/mail_records.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/derived_reward_response.h"

@@ -122,6 +122,9 @@ Task<> PromoCodesManager::RedeemAllPending() {
 }
 
 Task<PromoCodeRedeemResult> PromoCodesManager::Redeem(std::string code) {
+    // Its rewards wait to be given already: asked again by the same id they would come twice.
+    if (PendingToClaim && PendingToClaim->IsSuccess() && Strings::EqualsIgnoreCase(PendingToClaim->Code, code))
+        co_return *PendingToClaim;
     _redeeming = true;
     const Hold done([this] { _redeeming = false; });
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
