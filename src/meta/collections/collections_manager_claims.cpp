@@ -66,6 +66,9 @@ bool CollectionsManager::TryClaimCollectionItem(const std::string& collectionId,
         const Shared<RewardTier> tier = GetLastClaimableTier();
         OnMeterRewardUnlocked.Invoke(after, Data()->MeterTierCount(), tier ? tier->RequiredScore : 0);
     }
+    // The claim in the collection and its points in the wallet land as one: written apart, a kill between them kept
+    // the one without the other.
+    AppManagers::Profiles().WriteAllTogether();
     return true;
 }
 

@@ -10,6 +10,9 @@
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/products/product_data.h"
+#include "meta/shop/wallet/wallet_model.h"
+#include "platform/assets/preferences.h"
+#include "platform/scene/frame_loop.h"
 #include "tests/support/game/economy_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -134,6 +137,30 @@ TEST_F(CollectionsManagerTest, ClaimingItemsPaysPointsOnceAndFillsTheMeterTierBy
     Model().MeterLevelClaimed.assign(6, {.Claimed = true});
     Collections().TryClaimMeterReward();
     EXPECT_TRUE(Collections().IsAllMeterClaimed());
+}
+
+TEST_F(CollectionsManagerTest, AKillAtAnyFrameAfterAClaimKeepsThePointsOfTheCollectionAndOfTheWalletTogether) {
+    for (const int frames : {0, 1, 2, 5}) {
+        const Shared<CollectionInstanceData> classics = Model().GetById("crew_classics");
+        ASSERT_TRUE(classics);
+        OwnAll(*classics);
+        RunFrames(30);
+        const auto unclaimed = std::ranges::find_if(
+            classics->Items, [](const Shared<CollectionItemInstance>& item) { return !item->Claimed; });
+        ASSERT_NE(unclaimed, classics->Items.end()) << frames;
+        ASSERT_TRUE(Collections().TryClaimCollectionItem("crew_classics", **unclaimed));
+        RunFrames(frames);
+        // A kill: no quit hooks, so what was not written yet is lost.
+        FrameLoop::Reset();
+        Preferences::Forget();
+        Boot();
+        int claimed = 0;
+        for (const auto& [id, instance] : Model().CollectionInstances) {
+            if (instance && instance->ClaimedPoints) claimed += *instance->ClaimedPoints;
+        }
+        EXPECT_EQ(claimed, Wallet().GetCurrency(CurrencyType::CollectionPoints))
+            << "killed " << frames << " frames after the claim";
+    }
 }
 
 TEST_F(CollectionsManagerTest, AnUpgradeTakesItsGoldenKeysAndNeverPaysWhenTheyRunShort) {
