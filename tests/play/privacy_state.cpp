@@ -8,6 +8,7 @@
 #include "app/scenes/scene_manager.h"
 #include "app/start_backend.h"
 #include "identity/auth_manager.h"
+#include "platform/base/text.h"
 #include "platform/device/system_alerts.h"
 #include "privacy/consent/consent_flow_scene_context.h"
 #include "privacy/consent/consent_manager.h"
@@ -89,16 +90,25 @@ const StateKey kBackend("backend", []() -> nlohmann::json {
 });
 
 /// Waits until the boot is over, the consent flow asks something or the device asks a permission, and if it is the
-/// consent flow, runs the script.
+/// consent flow (asking SCREEN, when one is named), runs the script. A start after a kill asks again only what was not
+/// kept, so a script that passes the flow names each screen where it may begin.
 void IncludeIfConsentAsked(Driver& driver, CommandArguments& arguments) {
-    const std::string file = arguments.Text();
+    std::string file = arguments.Text();
+    std::string screen;
+    for (const std::string_view name : {"age", "handling", "consent", "tracking"}) {
+        if (file.starts_with(name) && file.size() > name.size() && file[name.size()] == ' ') {
+            screen = name;
+            file = std::string(Strings::Trim(std::string_view(file).substr(name.size())));
+        }
+    }
     driver.WaitUntil([]() -> std::optional<std::string> {
         if (BootstrapsLoader::BootstrapDone() || BootstrapsLoader::BootstrapFailed() || !AskedScreen().empty() ||
             SystemAlerts::Current())
             return std::nullopt;
         return "the boot is neither done nor asking for consent";
     });
-    if (!AskedScreen().empty()) driver.Commands().Include(file);
+    const std::string asked = AskedScreen();
+    if (!asked.empty() && (screen.empty() || screen == asked)) driver.Commands().Include(file);
 }
 
 /// Waits until the boot is done, answering with BUTTON each device permission that it asks for meanwhile, as a
@@ -117,7 +127,7 @@ void WaitForBoot(Driver& driver, CommandArguments& arguments) {
     });
 }
 
-const DriverCommand kIncludeIfConsent("include-if-consent FILE", &IncludeIfConsentAsked);
+const DriverCommand kIncludeIfConsent("include-if-consent [SCREEN] FILE", &IncludeIfConsentAsked);
 const DriverCommand kWaitForBoot("wait-boot ANSWER", &WaitForBoot);
 
 }  // namespace
