@@ -144,20 +144,24 @@ Task<PurchaseEventData> ShopManager::TryPurchaseProductIAP(Shared<ProductData> p
 
     PurchaseEventData result = PurchaseEventData::BuildSuccess(product);
     result.DerivedRewardResponse = AddDisplayContentForProduct(*product);
-    if (Profile().Stats->GetUserStat(UserStatKind::TotalIAPs) == 0) {
-        UserAttribution::UserAttributionManager::Instance().TrackFirstTimePurchase();
-        for (const CharacterOutfitIdentifier& outfit :
-             AppManagers::Characters().TryGetSpecialCharacter(ItemSource::FirstIAP, RewardOrigin::FreeUnlock)) {
-            result.DerivedRewardResponse.Add(RewardDisplayContent::FromCharacter(outfit, RewardOrigin::FreeUnlock));
-        }
-    }
-    Profile().Stats->ProcessIAP(product->ReferenceIAPCost, product->ReferenceIAPTier, AppCore::Time().UTCTime());
-    Audience::AudienceManager::SetUserIsPayer(true);
+    BookRealMoneyPurchase(*product, result.DerivedRewardResponse);
     ProcessPurchasedProduct(product, RewardOrigin::RealCurrencyPurchase);
     IAPPurchasesManager::MarkGranted(store.TransactionId);
     // Granted and noted as one write; only then is the store told, so that a kill at any moment grants it once.
     if (co_await AppManagers::Profiles().WriteAllTogether()) iap.Consume(store);
     co_return result;
+}
+
+void ShopManager::BookRealMoneyPurchase(const ProductData& product, DerivedRewardResponse& response) {
+    if (Profile().Stats->GetUserStat(UserStatKind::TotalIAPs) == 0) {
+        UserAttribution::UserAttributionManager::Instance().TrackFirstTimePurchase();
+        for (const CharacterOutfitIdentifier& outfit :
+             AppManagers::Characters().TryGetSpecialCharacter(ItemSource::FirstIAP, RewardOrigin::FreeUnlock)) {
+            response.Add(RewardDisplayContent::FromCharacter(outfit, RewardOrigin::FreeUnlock));
+        }
+    }
+    Profile().Stats->ProcessIAP(product.ReferenceIAPCost, product.ReferenceIAPTier, AppCore::Time().UTCTime());
+    Audience::AudienceManager::SetUserIsPayer(true);
 }
 
 DerivedRewardResponse ShopManager::AddDisplayContentForProduct(const ProductData& product) {

@@ -47,6 +47,9 @@ public:
     DerivedRewardResponse AddDisplayContentForProduct(const ProductData& product);
     /// Books a purchase whose items have been given, and raises `PurchaseComplete`.
     void ProcessPurchasedProduct(const Shared<ProductData>& product, RewardOrigin origin);
+    /// Counts a real-money purchase that is being given in the player's statistics; the first also brings its
+    /// courier, which joins `response`. Both the purchase flow and the claim of a purchase that waited call it.
+    void BookRealMoneyPurchase(const ProductData& product, DerivedRewardResponse& response);
     /// Gives again every item of a restored purchase but its currencies.
     void AddOnlyNonConsumableProductsToProfile(const ProductData& product, RewardOrigin origin);
 

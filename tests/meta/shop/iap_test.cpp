@@ -10,6 +10,7 @@
 #include "meta/shop/not_enough/mini_store_slice.h"
 #include "meta/shop/not_enough/not_enough_slices.h"
 #include "meta/shop/purchase_flow_controller.h"
+#include "meta/shop/screens/timed_widgets.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_model.h"
@@ -18,6 +19,9 @@
 #include "platform/assets/preferences.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/sdk/store_service.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "profile/stats/user_stats_model.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/interaction_blocker.h"
@@ -197,6 +201,7 @@ TEST_F(StorePurchases, AClaimKeepsTheTransactionsThatAreStillUnpaid) {
 
 TEST_F(StorePurchases, APurchasePaidBeforeAKillIsClaimableAndOneGrantedIsOnlyConfirmed) {
     const int coins = Coins();
+    ASSERT_FALSE(ZidirazShopWidget::IsFirstPurchaseCharacterOwned());
     // Paid in the store while nothing in the game waited for it, and the game is gone before it is claimed.
     Store().InitiatePurchase(kCoinPackStoreId);
     ASSERT_TRUE(RunUntil(
@@ -212,6 +217,9 @@ TEST_F(StorePurchases, APurchasePaidBeforeAKillIsClaimableAndOneGrantedIsOnlyCon
     Finish(IAP().ClaimDeferredPurchases()).Dismiss();
     EXPECT_EQ(Coins(), coins + kCoinPackAmount);
     EXPECT_EQ(Store().PendingCount(), 0);
+    // It was the player's first purchase, and brings what the first brings, as it would have without the kill.
+    EXPECT_TRUE(ZidirazShopWidget::IsFirstPurchaseCharacterOwned());
+    EXPECT_EQ(AppManagers::Profiles().Current()->Stats->GetUserStat(UserStatKind::TotalIAPs), 1);
 }
 
 TEST_F(StorePurchases, DeferredEntriesLastAWeek) {

@@ -176,6 +176,7 @@ bool IAPPurchasesManager::IsGranted(const std::string& transactionId) {
 Task<DerivedRewardResponse> IAPPurchasesManager::ClaimDeferredPurchases() {
     const std::vector<IAPPurchaseResult> results = _implementation->TakeDeferredPurchases();
     std::vector<IAPPurchaseResult> granted;
+    std::vector<Shared<ProductData>> products;
     RewardList items;
     for (const IAPPurchaseResult& result : results) {
         if (IsGranted(result.TransactionId)) {
@@ -191,6 +192,7 @@ Task<DerivedRewardResponse> IAPPurchasesManager::ClaimDeferredPurchases() {
             TransactionDataExtension::AsDeferredClaimed(*product, result, result.TransactionId));
         AppManagers::Shop().ProcessPurchasedProduct(product, RewardOrigin::RealCurrencyPurchase);
         items.insert(items.end(), product->Items.begin(), product->Items.end());
+        products.push_back(product);
         MarkGranted(result.TransactionId);
         granted.push_back(result);
     }
@@ -199,6 +201,10 @@ Task<DerivedRewardResponse> IAPPurchasesManager::ClaimDeferredPurchases() {
         response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
             std::move(items), DetailedRewardOrigin(RewardOrigin::RealCurrencyPurchase));
     }
+    // A purchase paid before a kill, or after a parent's approval, counts as the purchase flow's own do: the first
+    // brings its courier.
+    for (const Shared<ProductData>& product : products)
+        AppManagers::Shop().BookRealMoneyPurchase(*product, response);
     // The store hears of each only once the grant is on the disk; a kill before that delivers them again.
     if (!granted.empty() && co_await AppManagers::Profiles().WriteAllTogether()) {
         for (const IAPPurchaseResult& result : granted)
