@@ -74,4 +74,9 @@ int Hold(ProfileModel& profile) {
     return bounds.Changed();
 }
 
+int64_t Held(const std::string& name, int64_t value, int64_t lowest, int64_t highest) {
+    Bounds().Hold(name, value, lowest, highest);
+    return value;
+}
+
 }  // namespace Brantel::Vovezur::ImportedValueBounds

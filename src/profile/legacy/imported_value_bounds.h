@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace Brantel::Vovezur {
 
 class ProfileModel;
@@ -14,6 +17,10 @@ inline constexpr int MaxQueuedBoxes = 100;
 
 /// Returns how many values it changed.
 int Hold(ProfileModel& profile);
+
+/// One value of a save on its way into a model that would drop or cap it without a word: `value` held to
+/// [lowest, highest], with the same warning as `Hold` when that changes it.
+int64_t Held(const std::string& name, int64_t value, int64_t lowest, int64_t highest);
 
 }  // namespace ImportedValueBounds
 }  // namespace Brantel::Vovezur

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "app/app_core.h"
 #include "app/services/app_time.h"
@@ -25,7 +26,9 @@
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/errors.h"
+#include "platform/base/format.h"
 #include "platform/base/guid.h"
+#include "platform/base/type.h"
 #include "privacy/settings/settings_model.h"
 #include "profile/legacy/imported_value_bounds.h"
 #include "profile/legacy/ostrik_cloud_save.h"
@@ -77,8 +80,12 @@ void AppendUnlessThere(std::vector<Item>& items, const Item& item) {
     if (std::ranges::find(items, item) == items.end()) items.push_back(item);
 }
 
+constexpr int64_t kMostOfInt = std::numeric_limits<int>::max();
+constexpr int64_t kMostOfInt64 = std::numeric_limits<int64_t>::max();
+
 void AddCurrency(WalletModel& wallet, CurrencyType type, int64_t amount) {
-    if (amount > 0) wallet.AddCurrency(type, SaturatingCast<int>(amount), RewardOrigin::Default);
+    amount = ImportedValueBounds::Held(Format("balance of {0}", EnumName(type)), amount, 0, kMostOfInt);
+    if (amount > 0) wallet.AddCurrency(type, static_cast<int>(amount), RewardOrigin::Default);
 }
 
 class Conversion {
@@ -92,8 +99,9 @@ public:
         _profile.Settings->SoundEnabled = _save.SoundEffectsEnabled;
 
         UserStatsModel& stats = *_profile.Stats;
-        stats.SetDefaultHighScore(_save.HighScore);
-        stats.SetTotalRuns(_save.CompletedRunCount);
+        stats.SetDefaultHighScore(ImportedValueBounds::Held("high score", _save.HighScore, 0, kMostOfInt64));
+        stats.SetTotalRuns(static_cast<int>(ImportedValueBounds::Held(Format("{0}", EnumName(UserStatKind::TotalRuns)),
+                                                                      _save.CompletedRunCount, 0, kMostOfInt)));
         stats.SetUserStat(UserStatKind::TotalIAPs, _save.HasDoneIAPPurchase() ? 1 : 0);
 
         if (_save.HasDoubleCoinsUpgrade) MigrateCoinDoubler();
@@ -155,7 +163,9 @@ private:
     void MigratePowerupUpgrades() {
         for (const auto& [oldId, newId] : kPowerupUpgrades) {
             if (const int* level = _save.Upgrades.Find(oldId)) {
-                _profile.Upgrades->UpgradePowerupLevel(newId, *level, RewardOrigin::Default);
+                const int64_t held = ImportedValueBounds::Held(Format("level of {0}", newId), *level, 0,
+                                                               UpgradesModel::MaxPowerupUpgradeLevel);
+                _profile.Upgrades->UpgradePowerupLevel(newId, static_cast<int>(held), RewardOrigin::Default);
             }
         }
     }
@@ -322,7 +332,9 @@ private:
         for (const auto& [box, lootBoxId] : Mappings().MysteryBoxMapping) {
             const auto index = static_cast<size_t>(box);
             if (index < _save.MysteryBoxesOpened.size()) {
-                _profile.Wallet->LootBoxesOpened.Set(lootBoxId, _save.MysteryBoxesOpened[index]);
+                const int64_t held = ImportedValueBounds::Held(Format("count of opened {0}", lootBoxId),
+                                                               _save.MysteryBoxesOpened[index], 0, kMostOfInt);
+                _profile.Wallet->LootBoxesOpened.Set(lootBoxId, static_cast<int>(held));
             }
         }
     }

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "identity/identity_model.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/characters/characters_inventory_model.h"
@@ -206,6 +209,90 @@ TEST_F(OlderSavesImport, ADamagedFileIsRefusedWithAReportAndChangesNothing) {
         const Profiles again = Start(name);
         EXPECT_FALSE(again->Current()->Identity->IsNewAccount);
         fs::remove(file);
+    }
+}
+
+/// The save with one bit of an integer flipped: the value of the element KEY, found after each of the keys before it
+/// (so that {"mysteryBoxesOpened", "0"} is the first count of that list), has bit BIT of its byte BYTE turned over.
+std::string FlipBit(std::string bytes, const std::vector<std::string>& path, int byte, int bit) {
+    size_t at = OlderSaves::OstrikFile("").size();
+    for (const std::string& key : path) {
+        at = bytes.find(key + '\0', at);
+        if (at == std::string::npos) throw std::invalid_argument("no key " + key);
+        at += key.size() + 1;
+    }
+    if (static_cast<unsigned char>(bytes[at - path.back().size() - 2]) != 0x10)
+        throw std::invalid_argument("not a 32-bit integer: " + path.back());
+    bytes[at + static_cast<size_t>(byte)] ^= static_cast<char>(1 << bit);
+    return bytes;
+}
+
+TEST_F(OlderSavesImport, ABitFlippedInAValueOfTheSaveIsHeldToItsRangeAndTheRestIsKept) {
+    /// What the import of the whole save gives, one number for each value that a flip below may reach.
+    const auto values = [](const ProfileModel& profile) {
+        return std::map<std::string, int64_t>{
+            {"coins", profile.Wallet->GetCurrency(CurrencyType::Coins)},
+            {"keys", profile.Wallet->GetCurrency(CurrencyType::Keys)},
+            {"hoverboards", profile.Wallet->GetCurrency(CurrencyType::Hoverboards)},
+            {"jetpack", profile.Upgrades->GetPowerupLevel("jetpack")},
+            {"magnet", profile.Upgrades->GetPowerupLevel("magnet")},
+            {"high score", profile.Stats->GetDefaultHighScore()},
+            {"runs", profile.Stats->GetUserStat(UserStatKind::TotalRuns)},
+            {"opened boxes", profile.Wallet->GetLootBoxesOpened("mystery_box")},
+        };
+    };
+    const std::string whole = OstrikBytes();
+    Place(OstrikFile(), whole);
+    const std::map<std::string, int64_t> kept = values(*Start("whole")->Current());
+    ASSERT_EQ(kept.at("coins"), 2500);
+
+    const struct {
+        std::vector<std::string> path;
+        int byte;
+        int bit;
+        std::string value;
+        int64_t imported;
+        std::string report;  // Empty where the flipped value is one that a player could hold.
+    } cases[] = {
+        // The sign bit: a balance, a level, a score and counts below zero.
+        {{"obfuscatedCoins"}, 3, 7, "coins", 0, "balance of Coins of -2147481148 is imported as 0"},
+        {{"obfuscatedKeys"}, 3, 7, "keys", 0, "balance of Keys of"},
+        {{"powerups", "hoverboard"}, 3, 7, "hoverboards", 0, "balance of Hoverboards of"},
+        {{"upgrades", "jetpack"}, 3, 7, "jetpack", 0, "level of jetpack of"},
+        {{"highScore"}, 3, 7, "high score", 0, "high score of"},
+        {{"completedRunCount"}, 3, 7, "runs", 0, "TotalRuns of"},
+        {{"mysteryBoxesOpened", "0"}, 3, 7, "opened boxes", 0, "count of opened mystery_box of"},
+        // A level far above the highest.
+        {{"upgrades", "coinmagnet"},
+         2,
+         4,
+         "magnet",
+         UpgradesModel::MaxPowerupUpgradeLevel,
+         "level of magnet of 1048579 is imported as 6"},
+        // A low bit: a value within its range, which nothing can tell from the player's own, is kept as it reads.
+        {{"obfuscatedKeys"}, 0, 0, "keys", 31, ""},
+        {{"highScore"}, 1, 0, "high score", 54321 + 256, ""},
+    };
+    int device = 0;
+    for (const auto& [path, byte, bit, value, imported, report] : cases) {
+        SCOPED_TRACE(fmt::format("{} byte {} bit {}", fmt::join(path, "."), byte, bit));
+        Place(OstrikFile(), FlipBit(whole, path, byte, bit));
+        const LogCapture log;
+        const Profiles profiles = Start("flipped" + std::to_string(device++));
+        const ProfileModel& profile = *profiles->Current();
+        EXPECT_FALSE(profile.Identity->IsNewAccount) << "the import was dropped";
+        std::map<std::string, int64_t> expected = kept;
+        expected[value] = imported;
+        EXPECT_EQ(values(profile), expected);
+        const auto reports = std::ranges::count_if(
+            log.Messages(), [](const std::string& line) { return line.find("An older save's") != std::string::npos; });
+        if (report.empty()) {
+            EXPECT_EQ(reports, 0);
+        } else {
+            EXPECT_EQ(reports, 1);
+            EXPECT_TRUE(log.Contains("An older save's " + report))
+                << fmt::format("{}", fmt::join(log.Messages(), "\n"));
+        }
     }
 }
 
