@@ -9,6 +9,7 @@
 #include "meta/photo_mode/image_input_handler.h"
 #include "meta/photo_mode/photo_mode_backgrounds.h"
 #include "meta/photo_mode/photo_mode_character.h"
+#include "meta/photo_mode/photo_mode_character_interaction_slice.h"
 #include "meta/photo_mode/photo_mode_scene_context.h"
 #include "meta/photo_mode/photo_mode_scene_info.h"
 #include "meta/photo_mode/photo_mode_state_machine.h"
@@ -54,6 +55,9 @@ const StateKey kPhotoMode("photo", []() -> nlohmann::json {
     state["shadows"] = system->ShadowsActive();
     state["animation"] = EnumName(system->CurrentRequestedAnimation());
     state["recording"] = system->IsRecording();
+    if (const Ref<PhotoModeCharacterInteractionSlice> posing = World::FindFirst<PhotoModeCharacterInteractionSlice>()) {
+        state["mode"] = posing->SelectedMode();
+    }
     const Ref<BasePhotomodeStrategy> strategy = system->CurrentStrategy();
     if (const Ref<PhotoModeCharacter> courier = strategy ? strategy->Character() : nullptr) {
         const Transform& where = courier->GetTransform();

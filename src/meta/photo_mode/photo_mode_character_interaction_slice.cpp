@@ -21,8 +21,10 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
 #include "runner/session/tutorial/tutorial_ids.h"
 #include "runner/session/tutorial/tutorial_model.h"
@@ -32,6 +34,7 @@
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/timers/time_formatter.h"
 
 namespace Brantel::Vovezur {
 
@@ -50,13 +53,15 @@ bool HasCompletedStep(TutorialSteps step) {
     return tutorial.IsCompleted() || tutorial.CompletedSteps.Contains(step);
 }
 
-/// The tooltip's id, or `kNoTooltip`.
-int ShowTooltip(const Ref<SimpleButton>& button, std::string key, TooltipArrowAnchor anchor) {
+/// Made at the anchor and then kept with the button, whose arrow points at it from the left. The tooltip's id, or
+/// `kNoTooltip`.
+int ShowTooltip(const Ref<Transform>& anchor, const Ref<SimpleButton>& button, std::string key) {
     if (!button) return kNoTooltip;
-    const Ref<SceneObject> target(&button->GetObject());
+    const Ref<SceneObject> parent(&button->GetObject());
+    const Ref<SceneObject> place = anchor ? Ref<SceneObject>(&anchor->GetObject()) : parent;
     return AppManagers::Tooltips()
-        .ForceShowTooltip(TooltipIdentifier::GenericClickable, target, target,
-                          GenericTooltip::CreateData([key] { return Translate(key); }, anchor))
+        .ForceShowTooltip(TooltipIdentifier::GenericClickable, place, parent,
+                          GenericTooltip::CreateData([key] { return Translate(key); }, TooltipArrowAnchor::MiddleRight))
         .value_or(kNoTooltip);
 }
 
@@ -95,6 +100,8 @@ DESCRIBE(PhotoModeCharacterInteractionSlice) {
     FIELD(_videoCaptureContainer);
     FIELD(_notRecordingContainer);
     FIELD(_videoProgressContainer);
+    FIELD(_charactersTooltipAnchor);
+    FIELD(_backgroundsTooltipAnchor);
 }
 
 // ---- Posing.
@@ -119,11 +126,8 @@ void PhotoModeCharacterInteractionSlice::OnPrepare() {
     }
     const bool canRecord = DeviceCapabilities::Current().CanRecord();
     SetShown(_videoToggle, canRecord);
-    if (canRecord) {
-        OnToggleVideo();
-    } else {
-        OnTogglePhoto();
-    }
+    // A device that cannot record keeps the controls as the scene sets them, which is photo mode.
+    if (canRecord) OnToggleVideo();
     SetShown(_rescanButton, _photomodeSystem && _photomodeSystem->IsAR());
     GateBackgroundButton();
 }
@@ -195,12 +199,32 @@ void PhotoModeCharacterInteractionSlice::OnTogglePhoto() {
     SetShown(_photoCaptureContainer, true);
     SetShown(_videoCaptureContainer, false);
     SetShown(_videoProgressContainer, false);
+    MarkSelectedMode(false);
 }
 
 void PhotoModeCharacterInteractionSlice::OnToggleVideo() {
     SetShown(_photoCaptureContainer, false);
     SetShown(_videoCaptureContainer, true);
     SetShown(_videoProgressContainer, false);
+    MarkSelectedMode(true);
+}
+
+std::string PhotoModeCharacterInteractionSlice::SelectedMode() const {
+    const auto marked = [](const Ref<SimpleButton>& tab) {
+        if (!tab || !tab->GetObject().IsActiveInHierarchy()) return false;
+        const Ref<SceneObject> mark = tab->GetObject().Find("selected");
+        return mark && mark->IsActiveSelf();
+    };
+    if (marked(_videoToggle)) return "video";
+    return marked(_photoToggle) ? "photo" : "";
+}
+
+void PhotoModeCharacterInteractionSlice::MarkSelectedMode(bool video) {
+    // Each tab's "selected" child marks the mode whose controls are shown.
+    for (const auto& [tab, selected] : {std::pair{_photoToggle, !video}, std::pair{_videoToggle, video}}) {
+        if (!tab) continue;
+        if (const Ref<SceneObject> mark = tab->GetObject().Find("selected")) mark->SetActive(selected);
+    }
 }
 
 void PhotoModeCharacterInteractionSlice::OnVideoCaptureClick() {
@@ -231,7 +255,11 @@ void PhotoModeCharacterInteractionSlice::OnUpdate() {
     const float longest = _photomodeSystem->MaxRecordingDuration();
     if (_videoProgressIndicator && longest > 0) _videoProgressIndicator->SetFillAmount(duration / longest);
     if (_videoRecordDuration) {
-        _videoRecordDuration->SetText(std::to_string(static_cast<int>(std::ceil(duration))) + "s");
+        const int seconds = static_cast<int>(std::ceil(duration));
+        std::string text = TimeFormatter::FormatTimeSimple(TimeSpan::FromSeconds(seconds), SimpleTimeFormat::Seconds);
+        // The formatter leaves a span of nothing blank; the first frame of a recording reads as none.
+        if (text.empty()) text = AppManagers::Localization().FormatString(TimeFormatter::SecondsKeys, 0);
+        _videoRecordDuration->SetText(text);
     }
 }
 
@@ -303,13 +331,13 @@ void PhotoModeCharacterInteractionSlice::OnTutorialStepStarted(TutorialSteps ste
     if (step == TutorialSteps::PhotoModeCharacters) {
         HideTooltip(_characterTooltipInstanceId);
         _characterTooltipInstanceId =
-            ShowTooltip(_characterButton, "ui.photoMode.try_other_characters", TooltipArrowAnchor::MiddleLeft);
+            ShowTooltip(_charactersTooltipAnchor, _characterButton, "ui.photoMode.try_other_characters");
         if (_photomodeSystem) _photomodeSystem->LogFunnel(PhotoModeFunnel::Step_2_CharacterSwapTooltip);
     } else if (step == TutorialSteps::PhotoModeBackgrounds) {
         SetShown(_changeBackgroundButton, true);
         HideTooltip(_backgroundTooltipInstanceId);
         _backgroundTooltipInstanceId =
-            ShowTooltip(_changeBackgroundButton, "ui.photoMode.try_other_backgrounds", TooltipArrowAnchor::MiddleLeft);
+            ShowTooltip(_backgroundsTooltipAnchor, _changeBackgroundButton, "ui.photoMode.try_other_backgrounds");
         if (_photomodeSystem) _photomodeSystem->LogFunnel(PhotoModeFunnel::Step_3_BackgroundsTooltip);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "meta/inventory/item_identifiers.h"
@@ -40,6 +41,8 @@ public:
     bool TryCustomBackButtonHandling() override;
     void OnTutorialStepStarted(TutorialSteps step);
     void OnTutorialStepEnded(TutorialSteps step);
+    /// "photo" or "video", after the tab that is marked; empty when neither is.
+    std::string SelectedMode() const;
 
 private:
     DESCRIBED(PhotoModeCharacterInteractionSlice);
@@ -66,6 +69,7 @@ private:
     void OnBackgroundExit();
     void OnRecordingStateChanged(bool started);
     void OnUpdate() override;
+    void MarkSelectedMode(bool video);
 
     Ref<Transform> _animButtonContainer;
     Ref<PhotoModeAnimationButton> _animButtonPrefabButton;
@@ -85,6 +89,8 @@ private:
     Ref<SceneObject> _videoCaptureContainer;
     Ref<SceneObject> _notRecordingContainer;
     Ref<SceneObject> _videoProgressContainer;
+    Ref<Transform> _charactersTooltipAnchor;
+    Ref<Transform> _backgroundsTooltipAnchor;
     std::vector<Ref<PhotoModeAnimationButton>> _animationButtons;
     Ref<IPhotomodeSystem> _photomodeSystem;
     int _characterTooltipInstanceId = kNoTooltip;

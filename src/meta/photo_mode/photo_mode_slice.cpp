@@ -21,6 +21,7 @@
 #include "runner/session/tutorial/tutorial_ids.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/slice_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/tooltips/generic_tooltips.h"
 #include "ui/tooltips/tooltip_manager.h"
@@ -69,6 +70,7 @@ DESCRIBE(PhotoModeSlice) {
     FIELD(_ARModeToggleButton);
     FIELD(_ARDisabledButton);
     FIELD(_arToggleContainer);
+    FIELD(_tooltipAnchor);
 }
 
 // ---- The base view.
@@ -91,6 +93,7 @@ void PhotoModeSlice::OnPrepare() {
     _photomodeSystem->OnRecordingStateChanged.Add(this, &PhotoModeSlice::OnRecordingStateChanged);
     EventProvider::PhotoMode_AR_Started.AddListener({this, &PhotoModeSlice::OnARStateChanged});
     EventProvider::PhotoMode_NonAR_Started.AddListener({this, &PhotoModeSlice::OnARStateChanged});
+    Navigation().GetSliceManager().OnVirtualCamerasApplied.Add(this, &PhotoModeSlice::OnVirtualCamerasApplied);
     UpdateARToggleVisibiliy();
     backgrounds.LoadDefaultBackground();
 }
@@ -103,6 +106,7 @@ void PhotoModeSlice::PrepareHide() {
     _backButton->OnClick.RemoveAll(this);
     EventProvider::PhotoMode_AR_Started.RemoveListener({this, &PhotoModeSlice::OnARStateChanged});
     EventProvider::PhotoMode_NonAR_Started.RemoveListener({this, &PhotoModeSlice::OnARStateChanged});
+    Navigation().GetSliceManager().OnVirtualCamerasApplied.RemoveAll(this);
     if (!_photomodeSystem) return;
     PhotoModeBackgroundManager& backgrounds = _photomodeSystem->BackgroundManager();
     backgrounds.OnApplyBackground.RemoveAll(this);
@@ -111,7 +115,7 @@ void PhotoModeSlice::PrepareHide() {
     _photomodeSystem->OnRecordingStateChanged.RemoveAll(this);
 }
 
-void PhotoModeSlice::OnLateUpdate() {
+void PhotoModeSlice::OnVirtualCamerasApplied() {
     // The canvas camera draws the background behind the courier in every photo.
     if (_photomodeSystem && _canvas) _photomodeSystem->SetBackgroundCamera(_canvas->GetCamera());
 }
@@ -142,9 +146,10 @@ void PhotoModeSlice::CanShowARToggle(bool active) {
     if (_tooltipActive && _tooltipInstanceId == kNoTooltip && _ARModeToggleButton) {
         _photomodeSystem->LogFunnel(PhotoModeFunnel::Step_4_ARToolTip);
         const Ref<SceneObject> target(&_ARModeToggleButton->GetObject());
+        const Ref<SceneObject> place = _tooltipAnchor ? Ref<SceneObject>(&_tooltipAnchor->GetObject()) : target;
         _tooltipInstanceId =
             AppManagers::Tooltips()
-                .ForceShowTooltip(TooltipIdentifier::GenericClickable, target, target,
+                .ForceShowTooltip(TooltipIdentifier::GenericClickable, place, target,
                                   GenericTooltip::CreateData([] { return Translate("ui.photoMode.try_ar_mode"); },
                                                              TooltipArrowAnchor::MiddleRight))
                 .value_or(kNoTooltip);
@@ -155,8 +160,6 @@ void PhotoModeSlice::OnARStateChanged() {
     if (_photomodeSystem && _ARModeToggleButton->ToggleState() != _photomodeSystem->IsAR()) {
         _ARModeToggleButton->SilentToggle(_photomodeSystem->IsAR());
     }
-    // In AR the device's camera shows the room in place of the picture.
-    if (_photomodeSystem && _background) _background->SetEnabled(!_photomodeSystem->IsAR());
     StartRoutine(UpdateVisibilityLater());
 }
 

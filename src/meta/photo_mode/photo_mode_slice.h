@@ -6,6 +6,7 @@ namespace Brantel {
 class Canvas;
 class Image;
 class SceneObject;
+class Transform;
 }  // namespace Brantel
 
 namespace Brantel::Vovezur {
@@ -44,7 +45,7 @@ private:
     void OnRecordingStateChanged(bool isRecording);
     void OnARStateChanged();
     void CanShowARToggle(bool active);
-    void OnLateUpdate() override;
+    void OnVirtualCamerasApplied();
     Routine UpdateVisibilityLater();
 
     Ref<Image> _background;
@@ -54,6 +55,7 @@ private:
     Ref<ToggleButton> _ARModeToggleButton;
     Ref<SimpleButton> _ARDisabledButton;
     Ref<SceneObject> _arToggleContainer;
+    Ref<Transform> _tooltipAnchor;
     Ref<IPhotomodeSystem> _photomodeSystem;
     int _tooltipInstanceId = kNoTooltip;
     bool _tooltipActive = false;

@@ -269,11 +269,24 @@ void PhotoModeFileStatus::OnEnabled() {
     for (const StatusText& status : StatusTexts()) {
         status.event->AddListener(this, [this, key = status.key] { Show(key); });
     }
+    // What became of the last capture is old news once a video records.
+    _photomodeSystem = GetSystem<IPhotomodeSystem>();
+    if (_photomodeSystem) {
+        _photomodeSystem->OnRecordingStateChanged.Add(this, [this](bool recording) {
+            if (recording) Hide();
+        });
+    }
 }
 
 void PhotoModeFileStatus::OnDisabled() {
     for (const StatusText& status : StatusTexts())
         status.event->RemoveListeners(this);
+    if (_photomodeSystem) _photomodeSystem->OnRecordingStateChanged.RemoveAll(this);
+}
+
+void PhotoModeFileStatus::Hide() {
+    _timer = 0;
+    _container->SetActive(false);
 }
 
 void PhotoModeFileStatus::Show(const char* key) {
@@ -285,10 +298,7 @@ void PhotoModeFileStatus::Show(const char* key) {
 void PhotoModeFileStatus::OnUpdate() {
     if (!_container->IsActiveSelf()) return;
     _timer += FrameTime::Delta();
-    if (_timer >= _duration) {
-        _timer = 0;
-        _container->SetActive(false);
-    }
+    if (_timer >= _duration) Hide();
 }
 
 }  // namespace Brantel::Vovezur

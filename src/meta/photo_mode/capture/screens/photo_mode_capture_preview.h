@@ -16,6 +16,7 @@ class VideoPlayer;
 
 namespace Brantel::Vovezur {
 
+class IPhotomodeSystem;
 class PhotoModeCapture;
 class RichTextLocalized;
 class SimpleButton;
@@ -85,8 +86,10 @@ private:
     DESCRIBED(PhotoModeFileStatus);
 
     void Show(const char* key);
+    void Hide();
 
     Ref<SceneObject> _container;
+    Ref<IPhotomodeSystem> _photomodeSystem;
     Ref<RichTextLocalized> _localization;
     float _duration = 3;
     float _timer = 0;
