@@ -58,12 +58,24 @@ DESCRIBE(DeviceCapabilities) {
     FIELD(Gallery);
 }
 
-bool DeviceCapabilities::Allows(const Shared<DeviceCapabilityFeature>& feature, std::string_view model) {
+bool DeviceCapabilities::MeetsRequirements(const Shared<DeviceCapabilityFeature>& feature) {
+    const DeviceCapabilityOs* os = AndroidOf(feature);
+    return os == nullptr || RequirementsFactory::Validate(os->Requirements, true);
+}
+
+bool DeviceCapabilities::ListsAllow(const Shared<DeviceCapabilityFeature>& feature, std::string_view model) {
     const DeviceCapabilityOs* os = AndroidOf(feature);
     if (os == nullptr) return true;
-    if (!RequirementsFactory::Validate(os->Requirements, true)) return false;
     if (Listed(os->Whitelist, [&](const std::string& entry) { return model == entry; })) return true;
     return !IsBlacklisted(*os, model);
+}
+
+bool DeviceCapabilities::Allows(const Shared<DeviceCapabilityFeature>& feature, std::string_view model) {
+    return MeetsRequirements(feature) && ListsAllow(feature, model);
+}
+
+bool DeviceCapabilities::CanGallery(std::string_view model) const {
+    return MeetsRequirements(Gallery) && ListsAllow(Ar, model);
 }
 
 bool DeviceCapabilities::CanShare() const {

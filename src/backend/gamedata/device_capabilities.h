@@ -36,14 +36,15 @@ struct DeviceCapabilities {
     bool CanShare() const;
     bool CanRecord() const;
     bool CanAR() const;
-    /// The gallery record's requirements, and then its own device lists.
+    /// The gallery record's requirements, and then the device lists of the AR record: the gallery's own lists are not
+    /// read.
     bool CanGallery() const;
 
     /// These take a model, for any device.
     bool CanShare(std::string_view model) const { return Allows(Share, model); }
     bool CanRecord(std::string_view model) const { return Allows(Record, model); }
     bool CanAR(std::string_view model) const { return Allows(Ar, model); }
-    bool CanGallery(std::string_view model) const { return Allows(Gallery, model); }
+    bool CanGallery(std::string_view model) const;
     bool Whitelisted(DeviceCapabilityFeatureType type, std::string_view model) const;
     bool Blacklisted(DeviceCapabilityFeatureType type, std::string_view model) const;
     /// Null for a type outside the three.
@@ -59,6 +60,8 @@ struct DeviceCapabilities {
 
 private:
     static bool Allows(const Shared<DeviceCapabilityFeature>& feature, std::string_view model);
+    static bool MeetsRequirements(const Shared<DeviceCapabilityFeature>& feature);
+    static bool ListsAllow(const Shared<DeviceCapabilityFeature>& feature, std::string_view model);
 };
 
 }  // namespace Brantel::Vovezur

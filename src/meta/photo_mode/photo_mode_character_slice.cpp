@@ -125,7 +125,9 @@ void PhotoModeCharacterSlice::OnPrepare() {
             break;
         }
     }
-    // An outfit that the list lacks is not the one shown at its last entry: that one has never been loaded.
+    // An outfit that the list lacks is not the one shown at its last entry: that one has never been loaded. Counting
+    // it as loaded would let closing at once keep an outfit that the courier does not wear, so that the crew and the
+    // later views would show another courier than the one posed; closing then puts back the outfit kept.
     _loaded = _currentIndex >= 0;
     UpdateVisuals();
     SetShown(_loading, false);

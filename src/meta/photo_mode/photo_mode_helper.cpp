@@ -36,8 +36,7 @@ Task<bool> ARInitaliseHelper::CheckARSupport() {
     co_await session.CheckAvailability();
     if (session.State() == ArSessionState::NeedsInstall) co_await session.Install();
     const ArSessionState state = ArSession::Instance().State();
-    co_return state == ArSessionState::Ready || state == ArSessionState::SessionTracking ||
-        state == ArSessionState::SessionInitializing;
+    co_return state == ArSessionState::Ready || state == ArSessionState::SessionTracking;
 }
 
 bool PhotoModeHelper::Begin(Listener<bool> callback) {

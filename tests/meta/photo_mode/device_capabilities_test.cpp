@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/requirements/requirements_collection.h"
+
 namespace Brantel::Vovezur {
 namespace {
+
+struct FailingRequirement final : AbstractRequirementInstance {
+    bool Validate() const override { return false; }
+};
 
 Shared<DeviceCapabilityFeature> Feature(DeviceCapabilityOs os) {
     auto feature = MakeShared<DeviceCapabilityFeature>();
@@ -47,15 +53,24 @@ TEST(DeviceCapabilitiesTest, AFeatureWithoutRulesIsAllowed) {
     EXPECT_EQ(capabilities.GetCapabilityFeatureFromType(static_cast<DeviceCapabilityFeatureType>(7)), nullptr);
 }
 
-// The gallery is decided by its own lists, not by those of AR.
-TEST(DeviceCapabilitiesTest, TheGalleryReadsItsOwnLists) {
+// The gallery asks its own record's requirements, and then the AR record's device lists; its own lists are not read.
+TEST(DeviceCapabilitiesTest, TheGalleryTakesItsRequirementsAndTheListsOfAR) {
     DeviceCapabilities capabilities;
-    capabilities.Ar = Feature({.Blacklist = {"Phone X"}});
-    EXPECT_FALSE(capabilities.CanAR("Phone X"));
-    EXPECT_TRUE(capabilities.CanGallery("Phone X"));
+    capabilities.Ar = Feature({.Whitelist = {"Phone W"}, .Blacklist = {"Phone X", "Phone W"}});
+    EXPECT_FALSE(capabilities.CanGallery("Phone X"));
+    EXPECT_TRUE(capabilities.CanGallery("Phone W"));
     capabilities.Gallery = Feature({.Blacklist = {"Phone Y"}});
-    EXPECT_FALSE(capabilities.CanGallery("Phone Y"));
-    EXPECT_TRUE(capabilities.CanAR("Phone Y"));
+    EXPECT_TRUE(capabilities.CanGallery("Phone Y"));
+
+    // Requirements that fail refuse the gallery however the lists read; AR's own requirements play no part.
+    auto failing = MakeShared<RequirementsCollection>();
+    failing->RequirementsInstances = std::vector<Shared<AbstractRequirementInstance>>{MakeShared<FailingRequirement>()};
+    capabilities.Gallery->Android->Requirements = failing;
+    EXPECT_FALSE(capabilities.CanGallery("Phone W"));
+    capabilities.Gallery->Android->Requirements = nullptr;
+    capabilities.Ar->Android->Requirements = failing;
+    EXPECT_FALSE(capabilities.CanAR("Phone W"));
+    EXPECT_TRUE(capabilities.CanGallery("Phone W"));
 }
 
 }  // namespace
