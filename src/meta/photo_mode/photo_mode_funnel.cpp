@@ -26,6 +26,13 @@ void SessionAppStepDataEvent::Configure(const std::string& type, const std::stri
     AddParameter("steps", totalSteps);
 }
 
+void SessionAppStepDataEvent::Configure(const std::string& type, const std::string& subType, int totalSteps) {
+    ClearAndPrepare();
+    AddParameter("type", type);
+    AddParameter("sub_type", subType);
+    AddParameter("steps", totalSteps);
+}
+
 void SessionAppStepDataEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
     validator.AddMandatoryNonNull("type", PropertyKind::Text)
         .AddMandatoryNonNull("sub_type", PropertyKind::Text)

@@ -33,6 +33,8 @@ public:
 
 protected:
     void Configure(const std::string& type, const std::string& subType, int step, int totalSteps);
+    /// With no step number.
+    void Configure(const std::string& type, const std::string& subType, int totalSteps);
 };
 
 /// A step of the photo-mode funnel, with the milliseconds since the funnel's step before.

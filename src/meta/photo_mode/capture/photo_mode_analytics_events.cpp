@@ -1,6 +1,8 @@
 #include "meta/photo_mode/capture/photo_mode_analytics_events.h"
 
+#include "analytics/analytics_data_event_validator.h"
 #include "analytics/analytics_manager.h"
+#include "analytics/property_validator.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "libs/analytics/generated/collectible_events.h"
@@ -10,22 +12,24 @@ namespace {
 
 constexpr auto kCharacterAsset = "Character";
 
-void AddShared(AnalyticsDataEvent& event, const PhotoModeContentFacts& facts) {
+/// The keys that both records open with, in their order.
+void AddLeading(AnalyticsDataEvent& event, const PhotoModeContentFacts& facts) {
     event.AddParameter("content_type", facts.isVideo ? "Video" : "Photo");
     event.AddParameter("asset_type", kCharacterAsset);
     event.AddParameter("asset_name", facts.assetName);
-    event.AddParameter("action", facts.action);
-    event.AddParameter("ar_available", facts.isAR);
     event.AddParameter("duration", int32_t{facts.duration});
-    event.AddParameter("mode", facts.mode);
-    event.AddParameter("background_type", facts.backgroundType);
+    event.AddParameter("ar_available", int32_t{facts.isAR ? 1 : 0});
 }
 
 void ValidateShared(AnalyticsDataEventValidator& validator) {
     validator.AddMandatoryNonNull("content_type", PropertyKind::Text)
         .AddMandatoryNonNull("asset_type", PropertyKind::Text)
+        .AddMandatoryNonNull("asset_name", PropertyKind::Text)
+        .Add("duration", PropertyKind::Int, /*mandatory=*/true, /*canBeNull=*/true)
+        .AddMandatoryNonNull("ar_available", PropertyKind::Int, {std::make_shared<PropertyValidatorBetween>(0, 1)})
+        .AddMandatoryNonNull("mode", PropertyKind::Text)
         .AddMandatoryNonNull("action", PropertyKind::Text)
-        .AddMandatoryNonNull("duration", PropertyKind::Int);
+        .AddMandatoryNonNull("background_type", PropertyKind::Text);
 }
 
 template <class Parameters>
@@ -44,7 +48,10 @@ void FillShared(Parameters& parameters, const PhotoModeContentFacts& facts) {
 
 void ARContentActionEvent::Configure(const PhotoModeContentFacts& facts) {
     ClearAndPrepare();
-    AddShared(*this, facts);
+    AddLeading(*this, facts);
+    AddParameter("mode", facts.mode);
+    AddParameter("action", facts.action);
+    AddParameter("background_type", facts.backgroundType);
 }
 
 void ARContentActionEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
@@ -53,13 +60,18 @@ void ARContentActionEvent::ConfigureValidator(AnalyticsDataEventValidator& valid
 
 void ARContentActionResultEvent::Configure(const PhotoModeContentFacts& facts) {
     ClearAndPrepare();
-    AddShared(*this, facts);
-    AddParameter("avg_fps", facts.averageFramerate);
+    AddLeading(*this, facts);
     AddParameter("social_media", facts.shareTarget);
+    AddParameter("mode", facts.mode);
+    AddParameter("action", facts.action);
+    AddParameter("avg_fps", facts.averageFramerate);
+    AddParameter("background_type", facts.backgroundType);
 }
 
 void ARContentActionResultEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
     ValidateShared(validator);
+    validator.Add("social_media", PropertyKind::Text, /*mandatory=*/true, /*canBeNull=*/true)
+        .AddMandatoryNonNull("avg_fps", PropertyKind::Float);
 }
 
 void PostPhotoModeContentAction(const PhotoModeContentFacts& facts) {
