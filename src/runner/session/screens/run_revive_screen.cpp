@@ -242,6 +242,10 @@ void RunReviveScreen::OnAdRequestFailed() {
     _fallbackTimer = 0;
     _waitingForAdReward = false;
     if (!_adsInfoOpen) _countdownPaused = false;
+    OfferKeysForTheMissingAd();
+}
+
+void RunReviveScreen::OfferKeysForTheMissingAd() {
     // The message promises the keys, so an offer that had only the ad gets the key button now.
     if (!_dismissed && !_revived && _stateInfo && !_stateInfo->ReviveForKeys && _stateInfo->KeysWhenNoAd) {
         _keyButton->SetActive(true);
@@ -274,6 +278,8 @@ void RunReviveScreen::OnPopupClosed() {
     _countdownPaused = false;
     _waitingForAdReward = false;
     _fallbackTimer = 0;
+    // No video came in time: the keys are offered as when the request fails outright.
+    OfferKeysForTheMissingAd();
 }
 
 void RunReviveScreen::ShowAdMessage(std::string_view key) {

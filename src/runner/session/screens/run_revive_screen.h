@@ -78,6 +78,7 @@ private:
     void OnAdWatched();
     void OnAdFailed();
     void OnAdRequestFailed();
+    void OfferKeysForTheMissingAd();
     void OnAdInfoShown();
     void OnAdInfoSeen();
     void OnPopupClosed();
