@@ -1,6 +1,7 @@
 #include "identity/auth/auth_exception.h"
 #include "identity/auth/provider_exception.h"
 #include "platform/assets/files.h"
+#include "platform/device/network.h"
 #include "tests/identity/identity_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -163,6 +164,24 @@ TEST_F(AuthManagerTest, AFailureAtAnyStepOfALinkLeavesTheAccountUsable) {
     EXPECT_EQ(failures, std::size(faults));
     EXPECT_EQ(Requests("/register"), 1u);
     EXPECT_EQ(Start(), userId);
+}
+
+// A link tried with the device offline fails as a network failure, and its error says that the device is offline.
+TEST_F(AuthManagerTest, ALinkTriedOfflineFailsAndSaysTheDeviceIsOffline) {
+    const std::string userId = Start();
+    Network::SetOffline(true);
+    {
+        const ExpectError offline("CONNECTION_FAILURE: the device is offline");
+        EXPECT_EQ(Await(Manager().ConnectSocialProvider(AuthProvider::Facebook)), Failed);
+        EXPECT_EQ(offline.Count(), 1);
+    }
+    {
+        const ExpectError networkError("SDK returned NetworkError.");
+        EXPECT_EQ(Await(Manager().ConnectSocialProvider(AuthProvider::Play)), Failed);
+        EXPECT_EQ(networkError.Count(), 1);
+    }
+    EXPECT_EQ(Manager().GetUserId(), userId);
+    Network::SetOffline(false);
 }
 
 // Closing the sign-in is the player's choice and logs no error; in a test, one would fail it.

@@ -33,8 +33,10 @@ void ErrorWatch::RequireAllSeen() const {
 void ErrorWatch::OnEntry(const LogEntry& entry) {
     if (!entry.IsFailure()) return;
     const std::lock_guard lock(_mutex);
-    // With the network switched off, every client is bound to complain of it.
-    bool isExpected = Network::IsOffline() && Strings::ContainsIgnoreCase(entry.message, "offline");
+    // With the network switched off, every client is bound to complain of it; a sign-in service's failure names it
+    // a network error.
+    bool isExpected = Network::IsOffline() && (Strings::ContainsIgnoreCase(entry.message, "offline") ||
+                                               Strings::Contains(entry.message, "NetworkError"));
     for (auto& [text, wasSeen] : _wasSeen) {
         if (Strings::Contains(entry.message, text)) isExpected = wasSeen = true;
     }

@@ -5,6 +5,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/diagnostics.h"
 #include "platform/device/http_client.h"
+#include "platform/device/network.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/sdk/credential_store.h"
 
@@ -24,7 +25,10 @@ std::string SessionKey(const std::string& service) {
 }
 
 SignInResult ResultOf(SignInOutcome outcome) {
-    if (outcome == SignInOutcome::NetworkFailure) return {outcome, "CONNECTION_FAILURE"};
+    if (outcome == SignInOutcome::NetworkFailure) {
+        // The cause goes with the code, so that a sign-in tried offline reads as the device being offline.
+        return {outcome, Network::IsOffline() ? "CONNECTION_FAILURE: the device is offline" : "CONNECTION_FAILURE"};
+    }
     if (outcome == SignInOutcome::Failed) return {outcome, "The service refused the request"};
     return {outcome};
 }
