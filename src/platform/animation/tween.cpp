@@ -48,6 +48,11 @@ Tween Tween::SetUnscaled(bool unscaled) const {
     return *this;
 }
 
+Tween Tween::SetTimeScale(float scale) const {
+    if (IsActive()) _state->timeScale = std::max(scale, 0.0f);
+    return *this;
+}
+
 Tween Tween::SetLate(bool late) const {
     if (IsActive()) _state->late = late;
     return *this;

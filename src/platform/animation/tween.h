@@ -40,6 +40,8 @@ public:
     /// `count` is the number of passes in all, or `kForever`.
     Tween SetLoops(int count, TweenLoop mode = TweenLoop::Restart) const;
     Tween SetUnscaled(bool unscaled = true) const;
+    /// Plays faster above 1 and slower below, from the next step on; a sequence's carries its tweens along.
+    Tween SetTimeScale(float scale) const;
     /// Steps the tween after late update.
     Tween SetLate(bool late = true) const;
     /// A second object to end with: pass `this` when callbacks use it and the target may outlive it.

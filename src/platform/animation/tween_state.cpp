@@ -25,7 +25,7 @@ void StepTweens(bool late) {
     for (std::size_t i = 0, count = scheduled.size(); i < count; ++i) {
         TweenState& tween = *scheduled[i];
         if (tween.late != late || tween.nested || tween.paused) continue;
-        tween.Step(tween.unscaled ? FrameTime::UnscaledDelta() : FrameTime::Delta());
+        tween.Step((tween.unscaled ? FrameTime::UnscaledDelta() : FrameTime::Delta()) * tween.timeScale);
     }
 }
 

@@ -48,6 +48,8 @@ public:
     int loops = 1;
     TweenLoop loopMode = TweenLoop::Restart;
     bool unscaled = false;
+    /// Multiplies the frame's time step.
+    float timeScale = 1.0f;
     bool late = false;
     bool paused = false;
     bool nested = false;

@@ -134,6 +134,27 @@ TEST_F(Tweening, ASequenceKeepsItsOrderInOneLongStepAndRulesTheTimeMode) {
     EXPECT_FLOAT_EQ(value, 2);
 }
 
+TEST_F(Tweening, ATimeScaleSpeedsATweenOrAWholeSequenceFromTheNextStep) {
+    const Tween single = ValueTo(4, 2);
+    RunQuarters(2);
+    EXPECT_FLOAT_EQ(value, 1);
+    single.SetTimeScale(2);
+    RunQuarters(2);
+    EXPECT_FLOAT_EQ(value, 3);
+    RunQuarters(1);
+    EXPECT_TRUE(single.IsComplete());
+
+    value = 0;
+    const TweenSequence sequence = TweenSequence::Start(target);
+    sequence.Append(ValueTo(2, 1)).AppendCallback(Note("end"));
+    sequence.SetTimeScale(4);
+    RunQuarters(1);
+    EXPECT_EQ(log, "end");
+    EXPECT_FLOAT_EQ(value, 2);
+    // Never backwards.
+    EXPECT_FLOAT_EQ(ValueTo(1, 1).SetTimeScale(-1).Elapsed(), 0);
+}
+
 TEST_F(Tweening, LoopsReplayCallbacksAndYoyosComeBack) {
     const Tween loop = TweenSequence::Start(target)
                            .AppendCallback(Note("<"))

@@ -34,15 +34,9 @@ DESCRIBE(LootboxRewardDisplay) {
     FIELD(_lootBoxStars, OptionalReference());
     FIELD(_infoButton, OptionalReference());
     FIELD(_adWatchingControl, OptionalReference());
-    FIELD(_tapToContinueText);
     FIELD(_title, OptionalReference());
     FIELD(_closedTitleKey);
     FIELD(_openedTitleKey);
-    FIELD(_rewardDetailsDisplayTime);
-    FIELD(_speedUpDelay);
-    FIELD(_boostSpeed);
-    FIELD(_tapToContinueTextDelay);
-    FIELD(_tapToContinueDelay);
     METHOD(ShowContents);
 }
 
@@ -57,9 +51,7 @@ void LootboxRewardDisplay::Display(Shared<RewardDisplayContent> content, Callbac
 }
 
 void LootboxRewardDisplay::PrepareBox() {
-    _hasTouch = false;
-    _stateTime = 0;
-    _speed = 1;
+    ResetState();
     DestroyBox();
     HideReward();
     if (_title && !_closedTitleKey.empty()) _title->SetKey(_closedTitleKey);
@@ -87,7 +79,7 @@ void LootboxRewardDisplay::PrepareBox() {
     box->SetLayerRecursively(_lootboxRoot->GetObject().Layer());
     _lootboxInstance = box->GetComponent<MenuLootboxController>();
     if (_lootBoxStars) _lootBoxStars->SetActive(!_lootboxInstance || _lootboxInstance->HasStars());
-    SetPrompt(kTapToOpenKey);
+    SetPrompt(TapToOpenKey);
 }
 
 void LootboxRewardDisplay::ShowCharacterHuntInfo(RewardOrigin displayOrigin) {
@@ -120,49 +112,15 @@ void LootboxRewardDisplay::ShowContents() {
     }
 }
 
-void LootboxRewardDisplay::SetPrompt(const char* key) {
-    _tapToContinueText->GetObject().SetActive(true);
-    _tapToContinueText->SetKey(key);
-}
-
-void LootboxRewardDisplay::OnPointerDown(const PointerEvent& /*event*/) {
-    Press();
-}
-
-void LootboxRewardDisplay::OnPointerUp(const PointerEvent& /*event*/) {
-    Release();
-}
-
-void LootboxRewardDisplay::Press() {
-    _hasTouch = true;
-    if (_currentState != ScreenState::Closed) return;
+void LootboxRewardDisplay::HandleSqueezed() {
     if (_infoButton) _infoButton->SetActive(false);
-    _stateTime = 0;
-    _speed = 1;
     if (_lootboxInstance) _lootboxInstance->SqueezeBox();
-    _currentState = ScreenState::Squeezing;
-}
-
-void LootboxRewardDisplay::Release() {
-    if (!_hasTouch) return;
-    _hasTouch = false;
-    if (_currentState == ScreenState::Closed || _currentState == ScreenState::Squeezing) {
-        _stateTime = 0;
-        _speed = 1;
-        HandleOpened();
-        _currentState = ScreenState::Opening;
-    }
-    if (_currentState == ScreenState::Opening) {
-        if (_stateTime >= _speedUpDelay) SpeedUp();
-    } else if (_currentState == ScreenState::Done && _stateTime >= _tapToContinueDelay) {
-        ExitDisplay();
-    }
 }
 
 void LootboxRewardDisplay::HandleOpened() {
     // The box is gone: the title speaks of what came out of it.
     if (_title && !_openedTitleKey.empty()) _title->SetKey(_openedTitleKey);
-    UpdateCurrencyDisplaysAfter();
+    SqueezableRewardDisplay::HandleOpened();
     if (_rewardDisplayContent->RewardItemData) ShowReward(*_rewardDisplayContent->RewardItemData);
     EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
     _tapToContinueText->GetObject().SetActive(false);
@@ -171,30 +129,20 @@ void LootboxRewardDisplay::HandleOpened() {
     if (_characterEventWidget) _characterEventWidget->GetObject().SetActive(false);
 }
 
+void LootboxRewardDisplay::DisplayRewardDetails() {
+    if (_rewardDisplayContent->RewardItemData) {
+        RewardDisplay::DisplayRewardDetails(_rewardDisplayContent->RewardItemData);
+    }
+}
+
 void LootboxRewardDisplay::SpeedUp() {
-    _speed = _boostSpeed;
+    _speed = _animatorBoostSpeed;
 }
 
 void LootboxRewardDisplay::ExitDisplay() {
     _currentState = ScreenState::Exiting;
     HideReward();
     Finish();
-}
-
-void LootboxRewardDisplay::OnUpdate() {
-    if (_currentState == ScreenState::Closed) return;
-    if (_currentState == ScreenState::Opening && _stateTime >= _rewardDetailsDisplayTime) {
-        if (_rewardDisplayContent->RewardItemData) DisplayRewardDetails(_rewardDisplayContent->RewardItemData);
-        _currentState = ScreenState::Open;
-        _stateTime = 0;
-        _speed = 1;
-    }
-    if (_currentState == ScreenState::Open && _stateTime >= _tapToContinueTextDelay) {
-        SetPrompt(kTapToContinueKey);
-        _currentState = ScreenState::Done;
-        _stateTime = 0;
-    }
-    _stateTime += FrameTime::UnscaledDelta() * _speed;
 }
 
 void LootboxRewardDisplay::OnEnabled() {
@@ -209,7 +157,7 @@ void LootboxRewardDisplay::OnRewardMultiplied() {
 
 void LootboxRewardDisplay::OnDisabled() {
     EventProvider::Game_StateRewardMultiplied.RemoveListeners(this);
-    _hasTouch = false;
+    SqueezableRewardDisplay::OnDisabled();
 }
 
 }  // namespace Brantel::Vovezur

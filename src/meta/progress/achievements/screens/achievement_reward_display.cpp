@@ -34,13 +34,11 @@ DESCRIBE(AchievementRewardDisplay) {
     FIELD(_achievementNameText);
     FIELD(_rewardTierText);
     FIELD(_rewardAmountText);
-    FIELD(_tapToContinueText);
     FIELD(_canObjects);
+    FIELD(_onSqueeze);
+    FIELD(_onOpen);
     FIELD(_squeezeSeconds);
     FIELD(_openSeconds);
-    FIELD(_speedUpDelay);
-    FIELD(_boostSpeed);
-    FIELD(_tapToContinueDelay);
 }
 
 namespace {
@@ -78,10 +76,7 @@ const char* AchievementRewardDisplay::TierName(int tier) {
 void AchievementRewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
     RewardDisplay::Display(std::move(content), std::move(callback));
     _achievement = _rewardDisplayContent ? _rewardDisplayContent->Achievement : nullptr;
-    _hasTouch = false;
     _speedUp = false;
-    _stateTime = 0;
-    _speed = 1;
     _bagSequence.Kill();
     _canPop.Kill();
     _canRoutine.Stop();
@@ -94,42 +89,13 @@ void AchievementRewardDisplay::Display(Shared<RewardDisplayContent> content, Cal
     _bag->SetLocalScale(Vector3{1});
     _bagClosed->SetActive(true);
     _bagOpen->SetActive(false);
-    _tapToContinueText->GetObject().SetActive(true);
-    _tapToContinueText->SetKey(TapToOpenKey);
-    _currentState = ScreenState::Closed;
+    SetPrompt(TapToOpenKey);
+    ResetState();
 }
 
-void AchievementRewardDisplay::OnPointerDown(const PointerEvent&) {
-    Press();
-}
-
-void AchievementRewardDisplay::OnPointerUp(const PointerEvent&) {
-    Release();
-}
-
-void AchievementRewardDisplay::Press() {
-    _hasTouch = true;
-    if (_currentState != ScreenState::Closed) return;
-    _stateTime = 0;
-    _speed = 1;
+void AchievementRewardDisplay::HandleSqueezed() {
     PlaySqueeze();
-    _currentState = ScreenState::Squeezing;
-}
-
-void AchievementRewardDisplay::Release() {
-    if (!_hasTouch) return;
-    _hasTouch = false;
-    if (_currentState == ScreenState::Closed || _currentState == ScreenState::Squeezing) {
-        _stateTime = 0;
-        _speed = 1;
-        HandleOpened();
-        return;
-    }
-    if (_currentState == ScreenState::Opening) {
-        if (_stateTime >= _speedUpDelay) SpeedUp();
-    } else if (_currentState == ScreenState::Done && _stateTime >= _tapToContinueDelay) {
-        ExitDisplay();
-    }
+    _onSqueeze.Invoke();
 }
 
 void AchievementRewardDisplay::PlaySqueeze() {
@@ -156,9 +122,10 @@ void AchievementRewardDisplay::PlayOpen() {
 }
 
 void AchievementRewardDisplay::HandleOpened() {
-    UpdateCurrencyDisplaysAfter();
+    SqueezableRewardDisplay::HandleOpened();
     PlayOpen();
     EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
+    _onOpen.Invoke();
     _tapToContinueText->GetObject().SetActive(false);
     _canRoutine.Stop();
     _canRoutine = StartRoutine(ShowCanSoon());
@@ -174,17 +141,17 @@ Routine AchievementRewardDisplay::ShowCanSoon() {
         can->SetActive(true);
         can->GetTransform().SetLocalScale(Vector3{0.2f});
         _canPop = Tweens::Scale(&can->GetTransform(), 1.0f, kCanPopSeconds).SetEase(Ease::OutBack).SetUnscaled();
-        if (_speedUp) _canPop.Complete();
+        if (_speedUp) _canPop.SetTimeScale(_animatorBoostSpeed);
     }
 }
 
 void AchievementRewardDisplay::SpeedUp() {
     if (_speedUp) return;
     _speedUp = true;
-    _speed = _boostSpeed;
-    // Hurried, the bag and the can jump to their ends, which also ends the opening.
-    _canPop.Complete();
-    _bagSequence.Complete();
+    // Hurried, the bag and the can play on at the boost speed, and so does the display's clock.
+    _speed = _animatorBoostSpeed;
+    _bagSequence.SetTimeScale(_animatorBoostSpeed);
+    _canPop.SetTimeScale(_animatorBoostSpeed);
 }
 
 void AchievementRewardDisplay::OpenAnimationEnded() {
@@ -192,8 +159,7 @@ void AchievementRewardDisplay::OpenAnimationEnded() {
     _currentState = ScreenState::Open;
     _stateTime = 0;
     _speed = 1;
-    _tapToContinueText->GetObject().SetActive(true);
-    _tapToContinueText->SetKey(TapToContinueKey);
+    SetPrompt(TapToContinueKey);
     const int claimed = _achievement ? _achievement->PreviousTier() : 0;
     if (_achievement) {
         _achievementNameText->SetText(
@@ -220,23 +186,10 @@ void AchievementRewardDisplay::ExitDisplay() {
     Finish();
 }
 
-void AchievementRewardDisplay::OnUpdate() {
-    if (_currentState == ScreenState::Open && _stateTime >= _tapToContinueDelay) {
-        _currentState = ScreenState::Done;
-        _stateTime = 0;
-    }
-    _stateTime += FrameTime::UnscaledDelta() * _speed;
-}
-
-void AchievementRewardDisplay::OnEnabled() {
-    RewardDisplay::OnEnabled();
-}
-
 void AchievementRewardDisplay::OnDisabled() {
-    _hasTouch = false;
     _bagSequence.Kill();
     _canPop.Kill();
-    RewardDisplay::OnDisabled();
+    SqueezableRewardDisplay::OnDisabled();
 }
 
 }  // namespace Brantel::Vovezur

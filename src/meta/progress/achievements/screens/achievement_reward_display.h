@@ -3,9 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "meta/rewards/screens/reward_display.h"
+#include "meta/rewards/screens/squeezable_reward_display.h"
 #include "platform/animation/tween.h"
-#include "platform/canvas/input/pointer_event.h"
 #include "platform/scene/routine.h"
 
 namespace Brantel::Vovezur {
@@ -31,41 +30,30 @@ private:
 
 /// What a claimed achievement tier shows in the general reward view: a bag that the player squeezes with a press and
 /// opens by letting go; out of it comes the can of the claimed tier, then the achievement's name, the tier and the
-/// reward. A further tap goes on. Its time runs unscaled, and faster once the player hurries it.
-class AchievementRewardDisplay final : public RewardDisplay, public IPressHandler {
+/// reward. A further tap goes on. Its time runs unscaled; hurried, the bag and the can play at the boost speed.
+class AchievementRewardDisplay final : public SqueezableRewardDisplay {
 public:
-    enum class ScreenState { Closed, Squeezing, Opening, Open, Done, Exiting };
-
     static constexpr auto SqueezeTrigger = "Squeeze";
     static constexpr auto OpenTrigger = "Open";
-    static constexpr auto TapToOpenKey = "ui.openLootbox.tapToOpen";
-    static constexpr auto TapToContinueKey = "ui.openLootbox.tapToContinue";
 
     void Display(Shared<RewardDisplayContent> content, Callback callback) override;
-    void UpdateCurrencyDisplays() override { UpdateCurrencyDisplaysBefore(); }
-    /// As a release, so it does nothing unless a press is held.
-    void HandleBackButtonPressed() override { Release(); }
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
     /// The end of the bag's opening.
     void OpenAnimationEnded();
-    ScreenState State() const { return _currentState; }
+    /// Whether the player hurried the opening.
+    bool IsSpedUp() const { return _speedUp; }
     /// "bronze", "silver", "gold" or "diamond", after "ui.achievements.".
     static const char* TierName(int tier);
 
 protected:
-    void OnEnabled() override;
     void OnDisabled() override;
-    void OnUpdate() override;
 
 private:
     DESCRIBED(AchievementRewardDisplay);
 
-    void Press();
-    void Release();
-    void HandleOpened();
-    void SpeedUp();
-    void ExitDisplay();
+    void HandleSqueezed() override;
+    void HandleOpened() override;
+    void SpeedUp() override;
+    void ExitDisplay() override;
     Routine ShowCanSoon();
     void PlaySqueeze();
     void PlayOpen();
@@ -77,19 +65,13 @@ private:
     Ref<BaseLocalized> _achievementNameText;
     Ref<BaseLocalized> _rewardTierText;
     Ref<BaseLocalized> _rewardAmountText;
-    Ref<BaseLocalized> _tapToContinueText;
     std::vector<Ref<SceneObject>> _canObjects;
+    CallbackList<> _onSqueeze;
+    CallbackList<> _onOpen;
     float _squeezeSeconds = 0.5f;
     float _openSeconds = 0.6f;
-    float _speedUpDelay = 0.6f;
-    float _boostSpeed = 2;
-    float _tapToContinueDelay = 0.3f;
 
     Shared<Achievement> _achievement;
-    ScreenState _currentState = ScreenState::Closed;
-    float _stateTime = 0;
-    float _speed = 1;
-    bool _hasTouch = false;
     bool _speedUp = false;
     TweenSequence _bagSequence;
     Tween _canPop;

@@ -16,11 +16,13 @@
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "platform/animation/animator.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
@@ -49,17 +51,29 @@ DESCRIBE(AchievementWidget) {
     FIELD(_socialLock, OptionalReference());
     FIELD(_connectButton, OptionalReference());
     FIELD(_background, OptionalReference());
+    FIELD(_tierColorImage, OptionalReference());
     FIELD(_breadcrumbNode, OptionalReference());
+    FIELD(_lootBoxTargetGroup, OptionalReference());
+    FIELD(_glowFade, OptionalReference());
+    FIELD(_glowFadeAnimator, OptionalReference());
+    FIELD(_iconAnimator, OptionalReference());
     FIELD(_targetColor);
-    FIELD(_backgroundIncomplete);
-    FIELD(_backgroundComplete);
-    FIELD(_backgroundClaimable);
+    FIELD(_backgroundFlatBlue);
+    FIELD(_backgroundLightBlue);
+    FIELD(_backgroundGreen);
+    FIELD(_tierFlatBlue);
+    FIELD(_tierLightBlue);
+    FIELD(_tierFlatPurple);
+    FIELD(_tierLightPurple);
+    FIELD(_tierGreen);
     METHOD(Collect);
 }
 
 DESCRIBE(AchievementTrophyWidget) {
     FIELD(_trophySlots);
     FIELD(_trophyCheckmarks);
+    FIELD(_lootBoxVisuals);
+    FIELD(_lootBoxIcon, OptionalReference());
 }
 
 DESCRIBE(AchievementsStatusOverview) {
@@ -77,6 +91,8 @@ DESCRIBE(AchievementDropdownVisuals) {
 namespace {
 
 constexpr int kLastTier = Achievement::MaximumTiers - 1;
+/// The trophy set whose row shows the first loot-box picture.
+constexpr auto kFirstTrophySet = "TrophySet1";
 /// A trophy still to find shows faintly.
 constexpr float kMissingTrophyAlpha = 0.35f;
 
@@ -123,9 +139,16 @@ void AchievementWidget::BuildAchievement(const Shared<Achievement>& achievement)
         return;
     }
     UpdateInfo();
-    // A claimed tier moves the badge to the next tier's path.
-    if (achievement && achievement->CurrentTier != _currentTier) UpdateBreadcrumb();
-    _currentTier = achievement ? achievement->CurrentTier : 0;
+    if (!achievement || achievement->CurrentTier == _currentTier) return;
+    // A tier was claimed meanwhile: its marker glows out, and the badge moves on to the next tier's path.
+    if (_glowFade && _currentTier >= 0 && _currentTier < std::ssize(_completedMarkers)) {
+        _glowFade->SetActive(true);
+        _glowFade->SetParent(_completedMarkers[_currentTier], Keep::LocalPose);
+        _glowFade->GetTransform().SetLocalPosition(Vector3{});
+        if (_glowFadeAnimator) _glowFadeAnimator->Play(CanGlowFadeOut);
+    }
+    UpdateBreadcrumb();
+    _currentTier = achievement->CurrentTier;
 }
 
 void AchievementWidget::UpdateBreadcrumb() {
@@ -142,11 +165,14 @@ void AchievementWidget::UpdateBreadcrumb() {
 
 bool AchievementWidget::UpdateSharedInfo() {
     const Achievement& achievement = *_achievement;
+    if (_glowFade) _glowFade->SetActive(false);
     _collectButton->SetActive(false);
+    if (_iconAnimator) _iconAnimator->SetEnabled(false);
     _titleText->SetText([title = Title(achievement)] { return title; });
     if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>()) {
         _tierIcon->SetSprite(visuals->GetAchievementTierIcon(std::min(achievement.CurrentTier, kLastTier)));
     }
+    _tierIcon->GetTransform().SetLocalRotation(Math::kNoRotation);
     for (int i = 0; i < std::ssize(_glowMarkers); ++i)
         _glowMarkers[i]->SetActive(i == achievement.CurrentTier);
     for (int i = 0; i < std::ssize(_completedMarkers); ++i) {
@@ -177,27 +203,53 @@ bool AchievementWidget::UpdateSharedInfo() {
     return true;
 }
 
+AchievementWidget::Look AchievementWidget::LookOf(const Achievement& achievement) const {
+    if (achievement.IsAchievementCompleted()) return Look::Complete;
+    return achievement.IsTierCompleted() ? Look::TierComplete : Look::TierIncomplete;
+}
+
+void AchievementWidget::ApplyLook(Look look) {
+    _look = look;
+    const bool lastTier = _achievement && _achievement->IsLastTier();
+    Color tier = lastTier ? _tierFlatPurple : _tierFlatBlue;
+    Color background = _backgroundFlatBlue;
+    switch (look) {
+        case Look::Complete:
+            tier = _tierGreen;
+            background = _backgroundGreen;
+            if (_sparkle) _sparkle->SetActive(true);
+            if (_lootBoxTargetGroup) _lootBoxTargetGroup->SetActive(false);
+            break;
+        case Look::TierComplete:
+            tier = lastTier ? _tierLightPurple : _tierLightBlue;
+            background = _backgroundLightBlue;
+            if (_iconAnimator) _iconAnimator->SetEnabled(true);
+            _collectButton->SetActive(true);
+            break;
+        case Look::TierIncomplete:
+            if (_sparkle) _sparkle->SetActive(lastTier);
+            break;
+    }
+    if (look != Look::Complete && _lootBoxTargetGroup) _lootBoxTargetGroup->SetActive(true);
+    if (_tierColorImage) _tierColorImage->SetColor(tier);
+    if (_background) _background->SetColor(background);
+}
+
 void AchievementWidget::UpdateInfo() {
     if (!_achievement) return;
     UpdateSharedInfo();
     const Achievement& achievement = *_achievement;
+    const Look look = LookOf(achievement);
+    ApplyLook(look);
+    if (look == Look::Complete) {
+        _descriptionText->SetText([] { return Translate(CompleteTextId); });
+        return;
+    }
     const int goal = achievement.Definition->IsTimeBased() ? achievement.Goal / 60 : achievement.Goal;
     const std::string target = Format(AchievementTargetFormat, _targetColor.ToHtmlRgba(), FormatNumber(goal));
-    if (achievement.IsAchievementCompleted()) {
-        _descriptionText->SetText([] { return Translate(CompleteTextId); });
-        if (_background) _background->SetColor(_backgroundComplete);
-    } else if (achievement.IsTierCompleted()) {
-        _descriptionText->SetText([type = achievement.Type(), goal, target] {
-            return Format(LocalizationHelper::GetAchievementDescription(type, goal), target);
-        });
-        if (_background) _background->SetColor(_backgroundClaimable);
-        _collectButton->SetActive(true);
-    } else {
-        _descriptionText->SetText([type = achievement.Type(), goal, target] {
-            return Format(LocalizationHelper::GetAchievementDescription(type, goal), target);
-        });
-        if (_background) _background->SetColor(_backgroundIncomplete);
-    }
+    _descriptionText->SetText([type = achievement.Type(), goal, target] {
+        return Format(LocalizationHelper::GetAchievementDescription(type, goal), target);
+    });
 }
 
 void AchievementWidget::Collect() {
@@ -217,7 +269,7 @@ void AchievementTrophyWidget::UpdateInfo() {
     const std::vector<bool> earned =
         set && profile && profile->Trophies ? profile->Trophies->CheckTrophySet(set->Targets) : std::vector<bool>{};
     const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
-    const bool allTicked = achievement.IsTierCompleted();
+    const bool allTicked = achievement.IsTierCompleted() || achievement.IsAchievementCompleted();
     for (size_t i = 0; i < _trophySlots.size(); ++i) {
         const bool shown = set && i < set->Targets.size();
         _trophySlots[i]->GetObject().SetActive(shown);
@@ -229,16 +281,14 @@ void AchievementTrophyWidget::UpdateInfo() {
         _trophySlots[i]->SetColor(Color::White().WithAlpha(ticked ? 1.0f : kMissingTrophyAlpha));
         if (i < _trophyCheckmarks.size()) _trophyCheckmarks[i]->SetActive(ticked);
     }
-    _descriptionText->SetText(
-        [type = achievement.Type()] { return LocalizationHelper::GetAchievementDescription(type); });
-    if (achievement.IsAchievementCompleted()) {
-        if (_background) _background->SetColor(_backgroundComplete);
-    } else if (allTicked) {
-        if (_background) _background->SetColor(_backgroundClaimable);
-        _collectButton->SetActive(true);
-    } else if (_background) {
-        _background->SetColor(_backgroundIncomplete);
+    if (_lootBoxIcon && !_lootBoxVisuals.empty()) {
+        const size_t visual =
+            achievement.Type() == kFirstTrophySet ? 0 : std::min<size_t>(1, _lootBoxVisuals.size() - 1);
+        _lootBoxIcon->SetSprite(_lootBoxVisuals[visual]);
     }
+    // The trophies stand in for the description, which this row leaves alone.
+    const Look look = LookOf(achievement);
+    ApplyLook(look);
 }
 
 void AchievementsStatusOverview::OnCreated() {

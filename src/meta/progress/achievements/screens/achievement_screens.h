@@ -12,7 +12,9 @@
 #include "ui/widgets/lists/recycle_scrolling.h"
 
 namespace Brantel {
+class Animator;
 class Image;
+class Sprite;
 class SceneObject;
 class TextLabel;
 }  // namespace Brantel
@@ -24,11 +26,15 @@ class RichTextLocalized;
 class SimpleButton;
 class SimpleProgressBar;
 
-/// One achievement in the list: its tier markers, title and description, progress, reward and claim button.
 class ConnectSocialProviderWidget;
 
+/// One achievement in the list: its tier markers, title and description, progress, reward and claim button.
 class AchievementWidget : public UIRecycleScrollingElement {
 public:
+    /// The three looks of a row: a tier under way, a tier waiting to be claimed, every tier claimed.
+    enum class Look { TierIncomplete, TierComplete, Complete };
+
+    static constexpr auto CanGlowFadeOut = "canGlowFadeOut";
     static constexpr auto AchievementTargetFormat = "<color=#{0}>{1}</color>";
     static constexpr auto CompleteTextId = "ui.common.complete";
 
@@ -40,6 +46,7 @@ public:
     void CleanupElement() override {}
     void Collect();
     const Shared<Achievement>& ShownAchievement() const { return _achievement; }
+    Look ShownLook() const { return _look; }
 
 protected:
     void OnCreated() override;
@@ -47,6 +54,10 @@ protected:
     /// What both kinds of row show; false when the row is locked and shows no progress.
     bool UpdateSharedInfo();
     void UpdateBreadcrumb();
+    /// The look that the achievement's tiers call for.
+    Look LookOf(const Achievement& achievement) const;
+    /// Colours the row for the look, and shows what belongs to it.
+    void ApplyLook(Look look);
 
     Shared<Achievement> _achievement;
     int _currentTier = 0;
@@ -66,12 +77,27 @@ protected:
     Ref<SceneObject> _socialLock;
     Ref<ConnectSocialProviderWidget> _connectButton;
     Ref<Image> _background;
+    /// Coloured by tier and look.
+    Ref<Image> _tierColorImage;
     /// Lit while the current tier waits to be claimed.
     Ref<BreadcrumbNotificationNode> _breadcrumbNode;
-    Color _targetColor{0.2f, 0.45f, 0.95f};
-    Color _backgroundIncomplete{1, 1, 1};
-    Color _backgroundComplete{0.85f, 1, 0.85f};
-    Color _backgroundClaimable{0.85f, 0.93f, 1};
+    /// What a tier's claim pays out, hidden once every tier is claimed.
+    Ref<SceneObject> _lootBoxTargetGroup;
+    /// Fades out over the marker of a tier just claimed.
+    Ref<SceneObject> _glowFade;
+    Ref<Animator> _glowFadeAnimator;
+    /// Runs while a tier waits to be claimed.
+    Ref<Animator> _iconAnimator;
+    Color _targetColor = Color::Blue();
+    Color _backgroundFlatBlue = Color::White();
+    Color _backgroundLightBlue = Color::White();
+    Color _backgroundGreen = Color::White();
+    Color _tierFlatBlue = Color::White();
+    Color _tierLightBlue = Color::White();
+    Color _tierFlatPurple = Color::White();
+    Color _tierLightPurple = Color::White();
+    Color _tierGreen = Color::White();
+    Look _look = Look::TierIncomplete;
 
 private:
     DESCRIBED(AchievementWidget);
@@ -89,6 +115,9 @@ private:
 
     std::vector<Ref<Image>> _trophySlots;
     std::vector<Ref<SceneObject>> _trophyCheckmarks;
+    /// The first for the first trophy set, the second for any other.
+    std::vector<Shared<Sprite>> _lootBoxVisuals;
+    Ref<Image> _lootBoxIcon;
 };
 
 /// The achievements tab: every achievement in a recycling list, claimable ones first.
