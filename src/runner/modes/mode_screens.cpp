@@ -262,7 +262,7 @@ void ChallengeDifficultyProgressWidget::UpdateDisplay(GameModeDifficultyLevel le
 
 void ChallengeDifficultyProgressWidget::OnSectionTransition(const DifficultyValueUpdate& update) {
     if (!_difficultyInfo) return;
-    if (update.To == GameModeDifficultyLevel::Impossible) UpdateDisplayRoot();
+    // The top level swaps the displays with its own animation, so the roots stay as they are here.
     UpdateDisplay(_difficultyInfo->CurrentDifficultyLevel, update.To != _difficultyInfo->StartDifficultyLevel);
 }
 
