@@ -26,7 +26,7 @@ DESCRIBE(CollectionItemData) {
 }
 
 DESCRIBE(CollectionPerkData) {
-    FIELD(MutatorId, "mutatorId");
+    FIELD(MutatorId, "mutatorId", kRequired);
     FIELD(Settings, "settings");
 }
 

@@ -4,9 +4,11 @@
 
 #include "app/app_core.h"
 #include "app/services/app_time.h"
+#include "json/field_flag_attributes.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/base/describe.h"
 #include "profile/models/model_declaration.h"
+#include "profile/models/model_migrator.h"
 
 namespace Brantel::Vovezur {
 
@@ -21,7 +23,8 @@ DESCRIBE(CollectionItemInstance) {
 
 DESCRIBE(MeterStateData) {
     FIELD(Claimed);
-    FIELD(IsAvailable);
+    // Written even when false: a left-out value would read back as the default, true.
+    FIELD(IsAvailable, kForceSerialize);
 }
 
 DESCRIBE(CollectionInstanceData) {
@@ -197,12 +200,62 @@ void MergeCollections(CollectionModel& local, const CollectionModel& remote) {
             meter.push_back(theirs);
             continue;
         }
-        meter[index].Claimed = meter[index].Claimed || theirs.Claimed;
-        meter[index].IsAvailable = meter[index].IsAvailable || theirs.IsAvailable;
+        MeterStateData& mine = meter[index];
+        // An unclaimed tier's flag means nothing; the fallback of a tier claimed on one side alone stays shown.
+        if (!mine.Claimed && theirs.Claimed) mine.IsAvailable = theirs.IsAvailable;
+        mine.Claimed = mine.Claimed || theirs.Claimed;
     }
 }
 
+/// What version 1 files hold: a tier's flag that was left out when false, and read so.
+struct MeterStateDataV1 {
+    bool Claimed = false;
+    bool IsAvailable = false;
+};
+
+class CollectionModelV1 final : public ModelBase {
+public:
+    std::string_view Identifier() const override { return CollectionModel::StaticIdentifier; }
+    std::string_view FileName() const override { return CollectionModel::FilePath; }
+
+    CollectionModel::Instances CollectionInstances;
+    CollectionModel::Instances SeasonalCollectionInstances;
+    std::vector<MeterStateDataV1> MeterLevelClaimed;
+    bool Viewed = false;
+    bool MeterViewed = false;
+    DateTime LastUpdate;
+};
+
+DESCRIBE(MeterStateDataV1) {
+    FIELD(Claimed);
+    FIELD(IsAvailable);
+}
+
+DESCRIBE(CollectionModelV1) {
+    FIELD(CollectionInstances, "collectionsState");
+    FIELD(SeasonalCollectionInstances, "seasonalCollectionsState");
+    FIELD(MeterLevelClaimed, "meterLevelClaimed");
+    FIELD(Viewed, "viewed");
+    FIELD(MeterViewed, "meterViewed");
+    FIELD(LastUpdate, "lastUpdate");
+}
+
 namespace {
+
+class CollectionModelMigratorV1 final : public ModelMigrator<CollectionModelV1, CollectionModel> {
+    Shared<CollectionModel> MigrateInner(const CollectionModelV1& other) override {
+        auto model = MakeShared<CollectionModel>();
+        model->CollectionInstances = other.CollectionInstances;
+        model->SeasonalCollectionInstances = other.SeasonalCollectionInstances;
+        for (const MeterStateDataV1& old : other.MeterLevelClaimed) {
+            model->MeterLevelClaimed.push_back({.Claimed = old.Claimed, .IsAvailable = old.IsAvailable});
+        }
+        model->Viewed = other.Viewed;
+        model->MeterViewed = other.MeterViewed;
+        model->LastUpdate = other.LastUpdate;
+        return model;
+    }
+};
 
 class CollectionModelMerger final : public ModelMerger<CollectionModel> {
     void MergeInner(CollectionModel& source, const CollectionModel& other, const MergeGameSnapshot&) override {
@@ -210,8 +263,10 @@ class CollectionModelMerger final : public ModelMerger<CollectionModel> {
     }
 };
 
-const ModelDeclaration kCollections(&ProfileModel::Collections, 1,
-                                    [](ModelRules& rules) { rules.Merger<CollectionModelMerger>(); });
+const ModelDeclaration kCollections(&ProfileModel::Collections, 2, [](ModelRules& rules) {
+    rules.Migrator<CollectionModelMigratorV1>(1);
+    rules.Merger<CollectionModelMerger>();
+});
 
 }  // namespace
 }  // namespace Brantel::Vovezur

@@ -28,8 +28,8 @@ struct CollectionItemInstance {
 /// One tier of the collection meter.
 struct MeterStateData {
     bool Claimed = false;
-    /// Every primary reward of the tier could be given, so no fallback was.
-    bool IsAvailable = false;
+    /// Every primary reward of the tier could be given when it was claimed, so no fallback was.
+    bool IsAvailable = true;
 };
 
 /// The player's state of one collection: one item state for each of its items, one state for each upgrade level.
@@ -87,7 +87,8 @@ public:
     DateTime LastUpdate;
 };
 
-/// The cloud's copy into the local one, which keeps the result. Claims are never lost on either side.
+/// The cloud's copy into the local one, which keeps the result. Claims are never lost on either side, and a claimed
+/// tier keeps what the side that claimed it gave.
 void MergeCollections(CollectionModel& local, const CollectionModel& remote);
 
 }  // namespace Brantel::Vovezur

@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "json/json_api.h"
+#include "json/validation/json_schema_generator.h"
+#include "json/validation/json_schema_validator.h"
 #include "meta/collections/collectible_sorters.h"
 #include "meta/collections/collection_data.h"
 #include "meta/collections/collection_model.h"
@@ -14,6 +18,7 @@
 #include "platform/assets/preferences.h"
 #include "platform/scene/frame_loop.h"
 #include "tests/support/game/economy_fixture.h"
+#include "tests/support/game/profile_fixture.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -80,6 +85,74 @@ TEST(CollectionModelTest, ClaimsChangeOnlyWhatTheyClaim) {
     model.ClaimMeterReward(true, 1);
     EXPECT_EQ(model.MeterLevelClaimed.size(), 1u) << "no entry past the last tier";
     EXPECT_EQ(model.GetRewardMeterLevel(), 0);
+}
+
+TEST(CollectionModelTest, AMergedTierKeepsWhatTheSideThatClaimedItGave) {
+    EXPECT_TRUE(MeterStateData{}.IsAvailable) << "a tier is taken to be available until it is claimed";
+    const struct {
+        MeterStateData mine, theirs, merged;
+    } cases[] = {
+        // A fallback claimed here, unclaimed there: the fallback stays the reward shown.
+        {{.Claimed = true, .IsAvailable = false}, {}, {.Claimed = true, .IsAvailable = false}},
+        {{}, {.Claimed = true, .IsAvailable = false}, {.Claimed = true, .IsAvailable = false}},
+        {{}, {.Claimed = true, .IsAvailable = true}, {.Claimed = true, .IsAvailable = true}},
+        {{.Claimed = true, .IsAvailable = true}, {.Claimed = true, .IsAvailable = false}, {.Claimed = true}},
+        {{}, {}, {}},
+    };
+    for (const auto& [mine, theirs, merged] : cases) {
+        CollectionModel local;
+        local.MeterLevelClaimed = {mine};
+        CollectionModel remote;
+        remote.MeterLevelClaimed = {theirs};
+        MergeCollections(local, remote);
+        EXPECT_EQ(local.MeterLevelClaimed[0].Claimed, merged.Claimed);
+        EXPECT_EQ(local.MeterLevelClaimed[0].IsAvailable, merged.IsAvailable)
+            << mine.Claimed << mine.IsAvailable << " + " << theirs.Claimed << theirs.IsAvailable;
+    }
+}
+
+TEST(CollectionDataTest, AnUpgradePerkNamesItsMutator) {
+    const auto violations = [](std::string_view json) {
+        return JsonSchemaValidator::Validate(*JsonSchemaGenerator::Generate(TypeOf<CollectionPerkData>()),
+                                             JsonApi::DeserializeDom(json));
+    };
+    EXPECT_TRUE(violations(R"({"mutatorId":"double_points","settings":{"amount":2}})").empty());
+    EXPECT_TRUE(violations(R"({"mutatorId":"double_points"})").empty());
+    const std::vector<JsonSchemaViolation> missing = violations(R"({"settings":{"amount":2}})");
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_THAT(missing[0].Message, testing::HasSubstr("mutatorId"));
+}
+
+using CollectionsInProfile = Testing::ProfileFixture;
+
+TEST_F(CollectionsInProfile, ASavedMeterReadsAsItWasClaimedInEveryFormat) {
+    // Version 1 left a false flag out: a fallback claim, then a full one, then a tier worked towards.
+    WriteModel(CollectionModel::FilePath, 1,
+               R"({"meterLevelClaimed":[{"Claimed":true},{"Claimed":true,"IsAvailable":true},{}]})");
+    const auto flags = [](const CollectionModel& model) {
+        std::string text;
+        for (const MeterStateData& tier : model.MeterLevelClaimed) {
+            text += std::string(tier.Claimed ? "C" : "-") + (tier.IsAvailable ? "a " : "f ");
+        }
+        return text;
+    };
+    {
+        const Profiles profiles = Start();
+        CollectionModel& model = *profiles->Current()->Collections;
+        EXPECT_EQ(flags(model), "Cf Ca -f ");
+        model.MeterLevelClaimed[2] = {.Claimed = true, .IsAvailable = false};
+        model.MeterLevelClaimed.push_back({});
+        model.NotifyChanges();
+        profiles->ExecuteLocalSavePoint();
+        Drain(*profiles);
+    }
+    EXPECT_EQ(flags(*Start()->Current()->Collections), "Cf Ca Cf -a ") << "a false flag is written, not left out";
+
+    // A cloud copy of the old format is read the same way before it is merged.
+    WriteModel(CollectionModel::FilePath, 2, R"({"meterLevelClaimed":[{"Claimed":false,"IsAvailable":true}]})");
+    const Profiles merged =
+        StartAndMerge(Testing::CloudText("collections", 1, R"({"meterLevelClaimed":[{"Claimed":true}]})"));
+    EXPECT_EQ(flags(*merged->Current()->Collections), "Cf ");
 }
 
 class CollectionsManagerTest : public EconomyFixture {
