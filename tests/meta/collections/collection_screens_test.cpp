@@ -8,15 +8,18 @@
 #include "meta/collections/collection_model.h"
 #include "meta/collections/collections_manager.h"
 #include "meta/collections/screens/collection_meter_tier_widget.h"
+#include "meta/collections/screens/collection_state_info.h"
 #include "meta/collections/screens/collections_locked_popup_slice.h"
 #include "meta/collections/screens/collections_meter_popup.h"
 #include "meta/collections/screens/collections_overview.h"
 #include "meta/collections/screens/reminder_widget.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/score_multiplier_data.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "platform/base/shared.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/economy_fixture.h"
@@ -168,6 +171,54 @@ TEST_F(CollectionsLockedTest, TheLockedTabChosenSaysWhatUnlocksThemOnceAVisitAnd
     RunSeconds(1);
     EXPECT_FALSE(World::FindFirst<CollectionsLockedPopupSlice>());
     common.AccessRequirement = authored;
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
+
+namespace Brantel::Vovezur {
+namespace {
+
+class CollectionsOverviewTest : public EconomyFixture {};
+
+TEST_F(CollectionsOverviewTest, TheInspectPanelGrowsItsRootFromTheClosedSizeAndRisesWholeWithIt) {
+    Profile().Upgrades->SetPermanentModifier(
+        {"first_missions", ModifierType::RunAdder, ModifierSubType::ScoreMultiplier, 1});
+    AppManagers::ScoreMultiplier().CalculateAddedMultipliers();
+    ASSERT_TRUE(AppManagers::Collections().HasAccess());
+    GameShortcut::Open(ShortcutLocation::Collections);
+    RunSeconds(2);
+    const Ref<CollectionsOverview> overview = World::FindFirst<CollectionsOverview>();
+    ASSERT_TRUE(overview);
+    RectTransform* root = RectTransform::Of(*overview->GetObject().Find("inspect"));
+    RectTransform* panel = RectTransform::Of(*overview->GetObject().Find("inspect/panel"));
+    ASSERT_TRUE(root && panel);
+    EXPECT_EQ(root->SizeDelta().y, CollectionsOverview::InspectPanelInitialY) << "closed before any inspection";
+    EXPECT_FALSE(root->GetObject().IsActiveSelf());
+
+    CollectionStateInfo select;
+    select.CollectionId = "crew_classics";
+    overview->AutoSelect(select);
+    RunSeconds(1);
+    ASSERT_TRUE(overview->IsInspecting());
+    const Vector2 open = root->SizeDelta();
+    const float openHeight = panel->Height();
+    const float rootBottom = root->RectIn(overview->GetObject().GetTransform()).Min().y;
+    const float topGap = root->LocalRect().Max().y - panel->RectIn(*root).Max().y;
+    EXPECT_EQ(open, Vector2(0, 0)) << "the root fills the tab once open";
+
+    // Halfway out, the root is shorter, its bottom has stayed, and the panel under its top keeps its height.
+    ASSERT_TRUE(overview->TryCustomBackButtonHandling());
+    RunFrames(2);
+    ASSERT_LT(root->SizeDelta().y, open.y - 100);
+    ASSERT_GT(root->Height(), 0);
+    EXPECT_NEAR(root->RectIn(overview->GetObject().GetTransform()).Min().y, rootBottom, 0.01f);
+    EXPECT_NEAR(panel->Height(), openHeight, 0.01f);
+    EXPECT_NEAR(root->LocalRect().Max().y - panel->RectIn(*root).Max().y, topGap, 0.01f);
+    RunSeconds(1);
+    EXPECT_EQ(root->SizeDelta(), Vector2(open.x, CollectionsOverview::InspectPanelInitialY));
+    EXPECT_FALSE(root->GetObject().IsActiveSelf());
+    EXPECT_FALSE(overview->IsInspecting());
 }
 
 }  // namespace

@@ -101,8 +101,12 @@ void CollectionsOverview::OnCreated() {
         // recount after any change opens the tab as well.
         AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, [this] { MatchAccess(); });
     }
-    _rootPanelPosition = _inspectPanelRoot->AnchoredPosition();
-    _inspectPanelRoot->SetAnchoredPosition(_rootPanelPosition + Vector2{0, InspectPanelInitialY});
+    _rootPanelDelta = _inspectPanelRoot->SizeDelta();
+    _panelDeltaIni = {_rootPanelDelta.x, InspectPanelInitialY};
+    if (const RectTransform* panel = RectTransform::Of(_inspectPanel->GetObject())) {
+        _panelBottomInset = panel->OffsetMin().y;
+    }
+    SetInspectPanelDelta(_panelDeltaIni);
     _inspectPanelRoot->GetObject().SetActive(false);
     ShowTryReactivate(Collections().HasAccess());
     _infoButton->OnClick.Add(this, &CollectionsOverview::HandleShowInfoView);
@@ -300,9 +304,8 @@ void CollectionsOverview::HandleInspectCollection(const Shared<CollectionInstanc
     _contentSequence.AppendCallback([this] { _contentGroup->GetObject().SetActive(false); });
     _panelSequence = TweenSequence::Start(this);
     _panelSequence.SetUnscaled();
-    _panelSequence.Append(
-        Tweens::MoveAnchored(_inspectPanelRoot, _rootPanelPosition + Vector2{0, _bounceYOffset}, _panelInDuration));
-    _panelSequence.Append(Tweens::MoveAnchored(_inspectPanelRoot, _rootPanelPosition, _bounceDuration));
+    _panelSequence.Append(ResizeInspectPanel(_rootPanelDelta + Vector2{0, _bounceYOffset}, _panelInDuration));
+    _panelSequence.Append(ResizeInspectPanel(_rootPanelDelta, _bounceDuration));
 }
 
 void CollectionsOverview::HandleCloseInspectPanel() {
@@ -311,8 +314,7 @@ void CollectionsOverview::HandleCloseInspectPanel() {
     _contentSequence.Kill();
     _panelSequence = TweenSequence::Start(this);
     _panelSequence.SetUnscaled();
-    _panelSequence.Append(Tweens::MoveAnchored(_inspectPanelRoot, _rootPanelPosition + Vector2{0, InspectPanelInitialY},
-                                               _panelOutDuration));
+    _panelSequence.Append(ResizeInspectPanel(_panelDeltaIni, _panelOutDuration));
     _panelSequence.Join(Tweens::Fade(_contentOverlay, 0.0f, _panelOutDuration));
     _panelSequence.AppendCallback([this] { ResetInspectPanel(); });
 }
@@ -327,6 +329,22 @@ void CollectionsOverview::ResetInspectPanel() {
     }
     _inspectPanelRoot->GetObject().SetActive(false);
     _contentOverlayRoot->SetActive(false);
+}
+
+void CollectionsOverview::SetInspectPanelDelta(Vector2 delta) {
+    _inspectPanelRoot->SetSizeDelta(delta);
+    RectTransform* panel = RectTransform::Of(_inspectPanel->GetObject());
+    if (panel == nullptr) return;
+    Vector2 bottom = panel->OffsetMin();
+    bottom.y = _panelBottomInset + delta.y - _rootPanelDelta.y;
+    panel->SetOffsetMin(bottom);
+}
+
+Tween CollectionsOverview::ResizeInspectPanel(Vector2 delta, float seconds) {
+    const Ref<RectTransform> root = _inspectPanelRoot;
+    return Tweens::To(
+        root, [root] { return root->SizeDelta(); }, [this](Vector2 size) { SetInspectPanelDelta(size); }, delta,
+        seconds);
 }
 
 }  // namespace Brantel::Vovezur

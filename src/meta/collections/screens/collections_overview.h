@@ -34,6 +34,7 @@ class CollectionsOverview final : public TabbedPanel {
 public:
     static constexpr auto CollectProgressKey = "ui.collections.collected_progress";
     static constexpr auto FormatSeparator = "{0}/{1}";
+    /// The height offset of the closed inspect panel.
     static constexpr float InspectPanelInitialY = -3000;
 
     void UpdateContent() override;
@@ -67,6 +68,10 @@ private:
     void HandleInspectCollection(const Shared<CollectionInstanceData>& instance);
     void HandleCloseInspectPanel();
     void ResetInspectPanel();
+    /// Sizes the inspect panel's root, whose bottom stays put; the panel keeps its open height under the root's top, so
+    /// that it rises and sinks whole.
+    void SetInspectPanelDelta(Vector2 delta);
+    Tween ResizeInspectPanel(Vector2 delta, float seconds);
 
     Ref<CollectionsMeterWidget> _meterWidget;
     Ref<RichTextLocalized> _collectedProgress;
@@ -89,7 +94,11 @@ private:
     float _contentFadeDelay = 0.2f;
 
     std::vector<Ref<CollectionWidget>> _collectionWidgets;
-    Vector2 _rootPanelPosition;
+    /// The inspect panel root's open and closed size offsets.
+    Vector2 _rootPanelDelta{1, 1};
+    Vector2 _panelDeltaIni;
+    /// The panel's inset from the bottom of the open root.
+    float _panelBottomInset = 0;
     TweenSequence _panelSequence;
     TweenSequence _contentSequence;
     bool _listening = false;
