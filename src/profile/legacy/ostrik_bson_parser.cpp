@@ -8,6 +8,8 @@
 #include <type_traits>
 
 #include "core/time/vovezur_time.h"
+#include "libs/core/crypt/base64.h"
+#include "libs/core/gzip.h"
 #include "platform/base/errors.h"
 #include "platform/base/format.h"
 #include "platform/base/guid.h"
@@ -287,6 +289,10 @@ Shared<JsonDict> OstrikBsonApi::DeserializeFile(std::string_view file) {
     size_t documentStart = 0;
     ReadHash(file, documentStart);
     return OstrikBsonParser::Parse(file.substr(documentStart));
+}
+
+Shared<JsonDict> OstrikBsonApi::DeserializeBase64GZippedResponse(std::string_view base64) {
+    return DeserializeFile(Gzip::Decompress(Base64::Decode(base64), GzippedSizeLimit));
 }
 
 }  // namespace Brantel::Vovezur::Migration

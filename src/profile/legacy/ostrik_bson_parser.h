@@ -40,6 +40,13 @@ public:
     static std::string FormatHash(std::string_view bytes);
     /// The file's document. The hash is not checked: nothing says of what it was taken.
     static Shared<JsonDict> DeserializeFile(std::string_view file);
+    /// A file as a server sends it: Base64 text of the gzipped file. Throws `FormatException` for text that is no
+    /// Base64 and `InvalidDataException` for damaged compression, a result of more than `GzippedSizeLimit` bytes
+    /// or a bad file.
+    static Shared<JsonDict> DeserializeBase64GZippedResponse(std::string_view base64);
+
+    /// Far above any save that the earlier edition wrote, and far below what a hostile stream could inflate to.
+    static constexpr size_t GzippedSizeLimit = size_t{16} << 20;
 };
 
 }  // namespace Brantel::Vovezur::Migration

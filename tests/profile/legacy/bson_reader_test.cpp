@@ -6,6 +6,8 @@
 
 #include <random>
 
+#include "libs/core/crypt/base64.h"
+#include "libs/core/gzip.h"
 #include "platform/base/errors.h"
 #include "profile/legacy/ostrik_bson_parser.h"
 #include "tests/support/game/older_saves.h"
@@ -161,6 +163,27 @@ TEST(OstrikBsonReader, TheHeaderHoldsAHashOnlyWhenItsFirstWordSaysSo) {
     EXPECT_FALSE(OstrikBsonApi::ReadHash(Int32(7) + document, start));
     EXPECT_EQ(start, 4u);
     EXPECT_EQ(OstrikBsonApi::DeserializeFile(Int32(7) + document)->At("highScore").AsInteger(), 5);
+}
+
+TEST(OstrikBsonReader, AServersBase64GzippedFileReadsAsTheFileItself) {
+    const std::string file = OstrikFile(BsonDocument(JsonDict{{"highScore", 5}, {"currentCharacterId", "rex"}}));
+    const std::string response = Base64::Encode(Gzip::Compress(file));
+    const Shared<JsonDict> read = OstrikBsonApi::DeserializeBase64GZippedResponse(response);
+    EXPECT_EQ(read->Serialize(), OstrikBsonApi::DeserializeFile(file)->Serialize());
+    EXPECT_EQ(read->At("highScore").AsInteger(), 5);
+
+    // Text that is no Base64, bytes that are no gzip stream, a cut stream, and a stream that inflates past the limit.
+    EXPECT_THROW(OstrikBsonApi::DeserializeBase64GZippedResponse("not base64 at all!"), FormatException);
+    EXPECT_THROW(OstrikBsonApi::DeserializeBase64GZippedResponse(Base64::Encode(file)), InvalidDataException);
+    const std::string compressed = Gzip::Compress(file);
+    EXPECT_THROW(OstrikBsonApi::DeserializeBase64GZippedResponse(Base64::Encode(compressed.substr(0, compressed.size() / 2))),
+                 InvalidDataException);
+    const std::string huge(OstrikBsonApi::GzippedSizeLimit + 1, '\0');
+    EXPECT_THROW(OstrikBsonApi::DeserializeBase64GZippedResponse(Base64::Encode(Gzip::Compress(huge))),
+                 InvalidDataException);
+    // A good stream of a bad file fails as the file would.
+    EXPECT_THROW(OstrikBsonApi::DeserializeBase64GZippedResponse(Base64::Encode(Gzip::Compress(file.substr(0, 30)))),
+                 InvalidDataException);
 }
 
 }  // namespace
