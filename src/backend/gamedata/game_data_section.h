@@ -44,7 +44,12 @@ public:
 
 private:
     static std::shared_ptr<void> Read(std::string_view json, JsonContext* context) {
-        return JsonApi::Deserialize<Shared<T>>(json, context).Pointer();
+        // A section whose lists hold records of several types reads itself: `static Shared<T> ReadSection(...)`.
+        if constexpr (requires { T::ReadSection(json, context); }) {
+            return T::ReadSection(json, context).Pointer();
+        } else {
+            return JsonApi::Deserialize<Shared<T>>(json, context).Pointer();
+        }
     }
 
     static void RegisterReferences([[maybe_unused]] void* record) {

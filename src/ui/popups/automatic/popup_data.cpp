@@ -3,6 +3,8 @@
 #include "backend/gamedata/game_data_section.h"
 #include "backend/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
+#include "json/json_api.h"
+#include "messaging/crosspromo/cross_promotion_popup_entry.h"
 #include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
@@ -47,11 +49,37 @@ namespace {
 
 const GameDataSection<PopupData> kSection;
 
+/// The entries of one list whose type has a record of its own, read again as that record. The reader sizes a list to
+/// its JSON, so the two go index by index.
+void ReadTypedEntries(std::vector<Shared<PopupEntry>>& entries, const JsonValue* json, JsonContext* context) {
+    const Shared<JsonList> list = json ? json->AsList() : nullptr;
+    if (!list) return;
+    for (size_t index = 0; const JsonValue& element : *list) {
+        if (index >= entries.size()) break;
+        Shared<PopupEntry>& entry = entries[index++];
+        if (!entry || entry->Type != PopupType::CrossPromotion) continue;
+        if (auto typed = JsonApi::ReflectionDeserializeDom<Shared<CrossPromotionPopupEntry>>(element, context)) {
+            entry = typed;
+        }
+    }
+}
+
 bool IsCapReached(int count, int cap) {
     return cap != 0 && count >= cap;
 }
 
 }  // namespace
+
+Shared<PopupData> PopupData::ReadSection(std::string_view json, JsonContext* context) {
+    const JsonValue dom = JsonApi::DeserializeDom(json);
+    auto data = JsonApi::ReflectionDeserializeDom<Shared<PopupData>>(dom, context);
+    const Shared<JsonDict> lists = dom.AsDict();
+    if (!data || !lists) return data;
+    ReadTypedEntries(data->PreInterstitialPopups, lists->Find("preInterstitialPopups"), context);
+    ReadTypedEntries(data->PostInterstitialPopups, lists->Find("postInterstitialPopups"), context);
+    ReadTypedEntries(data->EndRunPopups, lists->Find("endRunPopups"), context);
+    return data;
+}
 
 void PopupSeenInfo::CheckIfNeedsDailyReset(DateTime now) {
     if (now.Date() != LastSeenTime.Date()) DailyTimesSeen = 0;

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/date_time.h"
 #include "platform/base/shared.h"
+
+namespace Brantel {
+class JsonContext;
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
@@ -77,6 +82,8 @@ struct PopupSeenInfo {
 
 /// The rule for one popup at one placement. A cap or interval of 0 is none.
 struct PopupEntry {
+    virtual ~PopupEntry() = default;
+
     /// Whether the caps and the interval allow another showing.
     bool CanSee(const PopupSeenInfo& seen, DateTime now) const;
 
@@ -97,6 +104,9 @@ struct PopupEntry {
 
 /// The game data section "popups". Each list is in the order of priority.
 struct PopupData {
+    /// Reads the entries of a type that has a record of its own as that record (`CrossPromotionPopupEntry`).
+    static Shared<PopupData> ReadSection(std::string_view json, JsonContext* context);
+
     /// Empty unless `placement` is exactly one of the three.
     const std::vector<Shared<PopupEntry>>& EntriesOf(PopupPlacement placement) const;
     /// These give the first match, or null.
