@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "json/json_api.h"
-#include "meta/shop/shop_data.h"
 #include "messaging/crosspromo/cross_promotion_popup_entry.h"
+#include "meta/shop/shop_data.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -69,7 +69,8 @@ TEST(CrossPromotionPopupEntry, TheKindOfCreativeFollowsWhichSourcesAreNamed) {
         entry.AddressableVideoKey = c.addressableVideo;
         entry.ExternalImageURL = c.externalImage;
         entry.AddressableImageKey = c.addressableImage;
-        const std::string name = c.externalVideo + c.internalVideo + c.addressableVideo + c.externalImage + c.addressableImage;
+        const std::string name =
+            c.externalVideo + c.internalVideo + c.addressableVideo + c.externalImage + c.addressableImage;
         EXPECT_EQ(entry.IsVideo(), c.isVideo) << name;
         EXPECT_EQ(entry.IsAddressableVideo(), c.isAddressableVideo) << name;
         EXPECT_EQ(entry.IsPackagedVideo(), c.isPackagedVideo) << name;

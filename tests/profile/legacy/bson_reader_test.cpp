@@ -176,8 +176,9 @@ TEST(OstrikBsonReader, AServersBase64GzippedFileReadsAsTheFileItself) {
     EXPECT_THROW(OstrikBsonApi::DeserializeBase64GZippedResponse("not base64 at all!"), FormatException);
     EXPECT_THROW(OstrikBsonApi::DeserializeBase64GZippedResponse(Base64::Encode(file)), InvalidDataException);
     const std::string compressed = Gzip::Compress(file);
-    EXPECT_THROW(OstrikBsonApi::DeserializeBase64GZippedResponse(Base64::Encode(compressed.substr(0, compressed.size() / 2))),
-                 InvalidDataException);
+    EXPECT_THROW(
+        OstrikBsonApi::DeserializeBase64GZippedResponse(Base64::Encode(compressed.substr(0, compressed.size() / 2))),
+        InvalidDataException);
     const std::string huge(OstrikBsonApi::GzippedSizeLimit + 1, '\0');
     EXPECT_THROW(OstrikBsonApi::DeserializeBase64GZippedResponse(Base64::Encode(Gzip::Compress(huge))),
                  InvalidDataException);

@@ -4,8 +4,8 @@
 #include "backend/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
 #include "json/json_api.h"
-#include "messaging/crosspromo/cross_promotion_popup_entry.h"
 #include "json/validation/required_attribute.h"
+#include "messaging/crosspromo/cross_promotion_popup_entry.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 
