@@ -4,6 +4,8 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/crosspromo/crosspromo_renderers.h"
+#include "messaging/crosspromo/video_data.h"
 #include "meta/inventory/upgrades/upgrades_meta_helper.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/not_enough/consumable_item_purchase_popup.h"
@@ -12,10 +14,11 @@
 #include "meta/shop/screens/shop_panels.h"
 #include "meta/shop/shop_model.h"
 #include "meta/shop/video/generic_video_player_slice.h"
-#include "meta/shop/video/video_player_data.h"
-#include "meta/shop/video/video_player_widget.h"
+#include "meta/shop/video/video_play_button.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/store_service.h"
+#include "platform/video/video_clip.h"
+#include "platform/video/video_player.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "tests/play/driver.h"
@@ -50,10 +53,15 @@ const StateKey kShop("shop", []() -> nlohmann::json {
         }
     }
     nlohmann::json video = nullptr;
-    if (const std::vector<Ref<VideoPlayerWidget>> videos = World::FindAll<VideoPlayerWidget>(); !videos.empty()) {
-        const auto playing = std::ranges::find_if(videos, [](const auto& widget) { return widget->IsPlaying(); });
-        const Ref<VideoPlayerWidget>& shown = playing != videos.end() ? *playing : videos.back();
-        video = {{"playing", shown->IsPlaying()}, {"frame", shown->Frame()}, {"count", videos.size()}};
+    // The videos under a play button: the trailer's card and its full screen.
+    std::vector<Ref<CrossPromo::VideoXpRenderer>> videos;
+    for (const Ref<VideoPlayerPlayButtonWidget>& button : World::FindAll<VideoPlayerPlayButtonWidget>()) {
+        if (button->Renderer()) videos.push_back(button->Renderer());
+    }
+    if (!videos.empty()) {
+        const auto playing = std::ranges::find_if(videos, [](const auto& video) { return video->IsPlaying(); });
+        const Ref<CrossPromo::VideoXpRenderer>& shown = playing != videos.end() ? *playing : videos.back();
+        video = {{"playing", shown->IsPlaying()}, {"frame", shown->Player()->Frame()}, {"count", videos.size()}};
     }
     return {{"section", section},
             {"timed", timed},
@@ -99,7 +107,7 @@ Shared<StateInfo> Missing(CurrencyType type, int amount) {
 
 const ViewSample kVideo("ui_video_popup_view", []() -> Shared<StateInfo> {
     auto info = MakeShared<GenericVideoPlayerStateInfo>();
-    info->VideoData = MakeShared<VideoPlayerDataAddressable>("shop_trailer");
+    info->VideoData = MakeShared<CrossPromo::VideoDataAddressable>("shop_trailer");
     info->VideoPreviewImage = "shop_trailer_preview";
     return info;
 });

@@ -1,9 +1,12 @@
 #include "meta/shop/video/generic_video_player_slice.h"
 
+#include "messaging/crosspromo/crosspromo_renderers.h"
+#include "messaging/crosspromo/video_data.h"
 #include "meta/shop/video/video_play_button.h"
-#include "meta/shop/video/video_player_data.h"
-#include "meta/shop/video/video_player_widget.h"
 #include "platform/base/describe.h"
+#include "platform/video/video_player.h"
+#include "presentation/audio/audio_manager.h"
+#include "presentation/audio/mixer_controller.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
 
@@ -15,10 +18,22 @@ DESCRIBE(GenericVideoPlayerSlice) {
     FIELD(_renderer);
 }
 
+void MuteGameForVideo(bool playing) {
+    const Ref<AudioManager> audio = AudioManager::Instance();
+    if (!audio) return;
+    if (playing) {
+        audio->MixerController().RequestMute(MuteReason::VideoPlaying);
+    } else {
+        audio->MixerController().UnregisterMute(MuteReason::VideoPlaying);
+    }
+}
+
 void GenericVideoPlayerSlice::OnPrepare() {
     Slice::OnPrepare();
     _info = FindStateInfo<GenericVideoPlayerStateInfo>();
-    if (_info) {
+    _renderer->OnPlaying.RemoveAll(this);
+    _renderer->OnPlaying.Add(this, [](bool playing) { MuteGameForVideo(playing); });
+    if (_info && _info->VideoData) {
         _renderer->Initialize(_info->VideoData);
         _playButton->InitializeAddressables(_info->VideoPreviewImage, true);
     }
@@ -34,6 +49,11 @@ void GenericVideoPlayerSlice::PrepareHide() {
     _closeButton->OnClick.RemoveAll(this);
     _renderer->StopVideo();
     Slice::PrepareHide();
+}
+
+void GenericVideoPlayerSlice::OnDestroyed() {
+    MuteGameForVideo(false);
+    Slice::OnDestroyed();
 }
 
 }  // namespace Brantel::Vovezur

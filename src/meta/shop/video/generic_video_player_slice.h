@@ -5,16 +5,28 @@
 #include "ui/navigation/slice.h"
 #include "ui/navigation/state_info.h"
 
+namespace Brantel::CrossPromo {
+template <class T>
+class RendererData;
+class VideoXpRenderer;
+}  // namespace Brantel::CrossPromo
+
+namespace Brantel {
+class VideoPlayer;
+}  // namespace Brantel
+
 namespace Brantel::Vovezur {
 
 class SimpleButton;
-class VideoPlayerData;
 class VideoPlayerPlayButtonWidget;
-class VideoPlayerWidget;
+
+/// Silences the game's sound for as long as a menu's video plays; every video that asks shares one reason.
+void MuteGameForVideo(bool playing);
 
 /// What the full-screen video plays, and the picture it shows before the first frame.
 struct GenericVideoPlayerStateInfo : StateInfo {
-    Shared<VideoPlayerData> VideoData;
+    /// A clip, or a file by its address.
+    Shared<CrossPromo::RendererData<VideoPlayer>> VideoData;
     /// The asset key of the preview sprite.
     std::string VideoPreviewImage;
 };
@@ -30,6 +42,7 @@ public:
 
 protected:
     void OnPrepare() override;
+    void OnDestroyed() override;
 
 private:
     DESCRIBED(GenericVideoPlayerSlice);
@@ -38,7 +51,7 @@ private:
 
     Ref<VideoPlayerPlayButtonWidget> _playButton;
     Ref<SimpleButton> _closeButton;
-    Ref<VideoPlayerWidget> _renderer;
+    Ref<CrossPromo::VideoXpRenderer> _renderer;
     Shared<GenericVideoPlayerStateInfo> _info;
 };
 

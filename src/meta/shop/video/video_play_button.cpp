@@ -1,10 +1,11 @@
 #include "meta/shop/video/video_play_button.h"
 
 #include "app/assets/image_loaders.h"
-#include "meta/shop/video/video_player_widget.h"
+#include "messaging/crosspromo/crosspromo_renderers.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
+#include "platform/video/video_player.h"
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
@@ -32,15 +33,15 @@ void SetActive(const Ref<SceneObject>& object, bool active) {
 
 void VideoPlayerPlayButtonWidget::OnCreated() {
     _playButton->OnClick.Add(this, &VideoPlayerPlayButtonWidget::OnClick);
-    _renderer->OnVideoEnded.Add(this, &VideoPlayerPlayButtonWidget::OnVideoEnded);
+    _renderer->OnReachedPlayEnd.Add(this, &VideoPlayerPlayButtonWidget::OnVideoEnded);
     _active = true;
 }
 
 void VideoPlayerPlayButtonWidget::OnDestroyed() {
     if (_playButton) _playButton->OnClick.RemoveAll(this);
     if (_renderer) {
-        _renderer->OnVideoEnded.RemoveAll(this);
-        _renderer->OnVideoPrepared.RemoveAll(this);
+        _renderer->OnReachedPlayEnd.RemoveAll(this);
+        _renderer->OnLoaded.RemoveAll(this);
     }
 }
 
@@ -65,33 +66,33 @@ void VideoPlayerPlayButtonWidget::OnClick() {
     if (!_active) return;
     if (_hasEnded) {
         _hasEnded = false;
-        _renderer->Rewind();
+        _renderer->Player()->SetFrame(0);
     }
     if (_renderer->IsPlaying() || _waitingForLoad) {
         SetActive(_playIcon, true);
-        SetActive(_previewContainer, _renderer->Frame() == 0);
-        _renderer->PauseVideo();
+        SetActive(_previewContainer, _renderer->Player()->Frame() == 0);
+        _renderer->Pause();
         StopWaiting();
         return;
     }
     SetActive(_playIcon, false);
     SetActive(_previewContainer, false);
-    _renderer->PlayVideo();
+    _renderer->Play();
     if (!_renderer->IsPlaying()) {
         // Not loaded yet: it starts once it is.
         _waitingForLoad = true;
-        _renderer->OnVideoPrepared.Add(this, &VideoPlayerPlayButtonWidget::OnRendererLoaded);
+        _renderer->OnLoaded.Add(this, &VideoPlayerPlayButtonWidget::OnRendererLoaded);
     }
 }
 
 void VideoPlayerPlayButtonWidget::OnRendererLoaded() {
     StopWaiting();
-    _renderer->PlayVideo();
+    _renderer->Play();
 }
 
 void VideoPlayerPlayButtonWidget::StopWaiting() {
     _waitingForLoad = false;
-    _renderer->OnVideoPrepared.RemoveAll(this);
+    _renderer->OnLoaded.RemoveAll(this);
 }
 
 void VideoPlayerPlayButtonWidget::OnVideoEnded() {

@@ -4,22 +4,28 @@
 
 #include "platform/scene/component.h"
 
+namespace Brantel::CrossPromo {
+class VideoXpRenderer;
+}  // namespace Brantel::CrossPromo
+
 namespace Brantel::Vovezur {
 
 class ImageLoader;
 class SimpleButton;
 class TextureLoader;
-class VideoPlayerWidget;
 
-/// A play and pause button over a video, with a preview until the first picture. A tap while the video loads starts
-/// it once loaded; another tap before that pauses instead. At the end the video stops on its last picture: with
+/// A play and pause button over a video renderer, with a preview until the first picture. A tap while the video loads
+/// starts it once loaded; another tap before that pauses instead. At the end the video stops on its last picture: with
 /// replay allowed a tap plays it from the start, without it the button takes no more taps.
 class VideoPlayerPlayButtonWidget : public Component {
 public:
     void InitializeUrl(const std::string& id, const std::string& url, bool allowReplay);
     void InitializeAddressables(const std::string& assetId, bool allowReplay);
     void ForcePlayClick() { OnClick(); }
+    /// Inactive, the play icon hides and taps do nothing; a screen makes it so when its video fails.
     void SetButtonActiveState(bool state);
+    bool IsButtonActive() const { return _active; }
+    const Ref<CrossPromo::VideoXpRenderer>& Renderer() const { return _renderer; }
 
 protected:
     void OnCreated() override;
@@ -33,7 +39,7 @@ private:
     void OnRendererLoaded();
     void StopWaiting();
 
-    Ref<VideoPlayerWidget> _renderer;
+    Ref<CrossPromo::VideoXpRenderer> _renderer;
     Ref<SimpleButton> _playButton;
     Ref<SceneObject> _playIcon;
     Ref<SceneObject> _previewContainer;

@@ -11,6 +11,8 @@
 #include "platform/video/video_player.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/mixer_controller.h"
+#include "presentation/audio/sound_settings.h"
+#include "privacy/settings/settings_model.h"
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
@@ -22,6 +24,7 @@ DESCRIBE(VideoPlayerWidget) {
     FIELD(_aspectFitter, OptionalReference());
     FIELD(_renderTextureSize);
     FIELD(_autoPlay);
+    METHOD(OverrideIsMuted);
 }
 
 void VideoPlayerWidget::OnCreated() {
@@ -112,6 +115,12 @@ void VideoPlayerWidget::StopVideo() {
     if (!IsPlaying()) return;
     _videoPlayer->Stop();
     SetMuted(false);
+}
+
+bool VideoPlayerWidget::IsMuted() const {
+    if (_forcedMute) return *_forcedMute;
+    const Shared<SettingsModel> settings = CurrentSettings();
+    return settings && !settings->SoundEnabled && !settings->MusicEnabled;
 }
 
 void VideoPlayerWidget::OnFocusChanged(bool focused) {

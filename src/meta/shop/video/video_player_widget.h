@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/base/event.h"
 #include "platform/base/shared.h"
@@ -28,6 +29,11 @@ public:
     void PlayVideo();
     void PauseVideo();
     void StopVideo();
+    /// Whether the video's own sound is off. Unless overridden it follows the player's settings: off only when both
+    /// the sound and the music are. Our clips carry pictures alone, so this is what a clip with a sound track follows.
+    bool IsMuted() const;
+    /// Replaces the settings' answer for this widget, whatever they become.
+    void OverrideIsMuted(bool forceMuted) { _forcedMute = forceMuted; }
 
     bool IsPrepared() const;
     bool IsPlaying() const;
@@ -60,6 +66,7 @@ private:
     Shared<Texture> _loadedRenderTexture;
     Shared<VideoPlayerData> _currentData;
     bool _muted = false;
+    std::optional<bool> _forcedMute;
 };
 
 }  // namespace Brantel::Vovezur

@@ -4,12 +4,14 @@
 
 #include "meta/shop/screens/shop_widget.h"
 
+namespace Brantel::CrossPromo {
+class VideoXpRenderer;
+}  // namespace Brantel::CrossPromo
+
 namespace Brantel::Vovezur {
 
 class BaseLocalized;
-class SimpleButton;
 class VideoPlayerPlayButtonWidget;
-class VideoPlayerWidget;
 
 /// A card of the shop that plays a clip of the content where it stands, and opens it on the whole screen.
 class VideoShopWidget final : public ShopWidget {
@@ -18,10 +20,13 @@ public:
     void CleanupElement() override;
     void OpenFullScreen();
 
+protected:
+    void OnDestroyed() override;
+
 private:
     DESCRIBED(VideoShopWidget);
 
-    Ref<VideoPlayerWidget> _video;
+    Ref<CrossPromo::VideoXpRenderer> _video;
     Ref<VideoPlayerPlayButtonWidget> _playButton;
     Ref<BaseLocalized> _headlineText;
     /// The clip's asset key, and that of the picture shown before it plays.
