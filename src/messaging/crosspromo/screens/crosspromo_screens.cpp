@@ -11,11 +11,18 @@
 #include "libs/analytics/generated/app_events.h"
 #include "libs/core/crash_reports.h"
 #include "messaging/crosspromo/crosspromo_presenter.h"
+#include "messaging/crosspromo/crosspromo_renderers.h"
+#include "meta/shop/video/video_play_button.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/canvas/graphics/raw_image.h"
+#include "platform/video/video_player.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/mixer_controller.h"
+#include "presentation/audio/sound_settings.h"
 #include "privacy/localization/localization_manager.h"
+#include "privacy/settings/settings_model.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -31,6 +38,16 @@ constexpr auto kImageView = "ui_cross_promo_image_popup_view";
 constexpr auto kVideoView = "ui_cross_promo_video_popup_view";
 constexpr auto kAnalyticsAppStepEvents = "analytics_app_step_events";
 constexpr float kCreativeLoadFailed = 1000;
+constexpr float kCreativeRenderFailed = 1001;
+
+void PostWarning(float value) {
+    if (!FeaturesToggleManager::IsFeatureOn(kAnalyticsAppStepEvents)) return;
+    Analytics::Generated::WarningParameters parameters;
+    parameters.SetType("xp");
+    parameters.SetSubType("creative_load_fail");
+    parameters.SetValue(value);
+    Analytics::Generated::AnalyticsPostEventHelper::PostWarningEvent(parameters);
+}
 
 std::string Shown(const std::optional<std::string>& text) {
     const std::string value = text.value_or("");
@@ -59,9 +76,12 @@ CrossPromoStateInfo::CrossPromoStateInfo(Shared<CrossPromo::Campaign> campaign)
 
 DESCRIBE(CrossPromoSlice) {
     FIELD(_presenter);
+    FIELD(_playButton, OptionalReference());
     FIELD(_actionButton);
     FIELD(_videoContainer, OptionalReference());
     FIELD(_imageContainer, OptionalReference());
+    FIELD(_renderer, OptionalReference());
+    FIELD(_videoRendererImage, OptionalReference());
     FIELD(_imageAdLabel, OptionalReference());
     FIELD(_videoAdLabel, OptionalReference());
     METHOD(HandleAction);
@@ -71,18 +91,34 @@ std::string CrossPromoSlice::ViewIdOf(const CrossPromo::Campaign& campaign) {
     return campaign.IsImageCreative() ? kImageView : kVideoView;
 }
 
+bool CrossPromoSlice::IsVideoCreative() const {
+    return _stateInfo && _stateInfo->Campaign && !_stateInfo->Campaign->IsImageCreative();
+}
+
 void CrossPromoSlice::OnPrepare(CrossPromoStateInfo& stateInfo) {
     if (!stateInfo.Campaign) return CloseForLackOfStateInfo();
     if (!std::exchange(_subscribed, true)) {
         _presenter->OnRendererError.Add(this, &CrossPromoSlice::OnRendererError);
         _presenter->OnXPromoPlaying.Add(this, [this](bool playing) {
-            if (_stateInfo && _stateInfo->Campaign && !_stateInfo->Campaign->IsImageCreative()) MuteGame(playing);
+            if (IsVideoCreative()) MuteGame(playing);
         });
         _presenter->OnXPromoClosed.Add(this, [] { MuteGame(false); });
+        if (_renderer) {
+            _renderer->Player()->ErrorReceived.Add(this, &CrossPromoSlice::OnPlayerError);
+            _renderer->Player()->PrepareCompleted.Add(this, &CrossPromoSlice::OnVideoPrepared);
+        }
     }
     if (_videoContainer) _videoContainer->SetActive(false);
     if (_imageContainer) _imageContainer->SetActive(false);
-    Present(stateInfo.Campaign->IsImageCreative() ? _imageContainer : _videoContainer);
+    if (stateInfo.Campaign->IsImageCreative()) {
+        Present(_imageContainer);
+    } else {
+        if (_videoRendererImage) _videoRendererImage->SetEnabled(false);
+        Present(_videoContainer);
+        const Shared<SettingsModel> settings = CurrentSettings();
+        const bool muted = settings && ShouldMuteVideo(settings->SoundEnabled, settings->MusicEnabled);
+        if (_renderer) _renderer->SetRendererMuted(muted);
+    }
     const std::string& target = stateInfo.Campaign->TargetAppId;
     _seedGameInstalled = !target.empty() && AppCore::Instance().UserAttribution().CanOpenUrl(target);
     SetTexts();
@@ -96,6 +132,7 @@ void CrossPromoSlice::Present(Ref<SceneObject> container) {
     std::string failure;
     try {
         _presenter->Present(Log::Null(), _stateInfo->Campaign);
+        if (_playButton) _playButton->ForcePlayClick();
         return;
     } catch (const InvalidCastException& error) {
         CrashReports::LogVovezurException("CrossPromo: Invalid Format", std::current_exception());
@@ -105,6 +142,10 @@ void CrossPromoSlice::Present(Ref<SceneObject> container) {
         failure = error.what();
     }
     OnRendererError(failure);
+}
+
+void CrossPromoSlice::OnVideoPrepared() {
+    if (_videoRendererImage && _renderer && _renderer->Player()->IsPrepared()) _videoRendererImage->SetEnabled(true);
 }
 
 void CrossPromoSlice::SetTexts() {
@@ -120,19 +161,21 @@ void CrossPromoSlice::HandleAction() {
 }
 
 void CrossPromoSlice::OnRendererError(const std::string&) {
-    if (FeaturesToggleManager::IsFeatureOn(kAnalyticsAppStepEvents)) {
-        Analytics::Generated::WarningParameters parameters;
-        parameters.SetType("xp");
-        parameters.SetSubType("creative_load_fail");
-        parameters.SetValue(kCreativeLoadFailed);
-        Analytics::Generated::AnalyticsPostEventHelper::PostWarningEvent(parameters);
-    }
+    PostWarning(kCreativeLoadFailed);
     AppManagers::Analytics().LogEvent(*WarningDataEvent::AsCrossPromoFailedToLoad());
+    if (_playButton) _playButton->SetButtonActiveState(false);
     const LocalizationManager& texts = AppManagers::Localization();
     NavigationManager::Instance().QueueNavigation(
         ViewConfigIds::UiDialogWindowPopupView,
         UIDialogWindowStateInfo::AsMessage(texts.GetString(ErrorHeadlineKey), texts.GetString(ErrorBodyKey),
                                            UIDialogWindowHelper::DefaultOKText()));
+}
+
+void CrossPromoSlice::OnPlayerError(const std::string& message) {
+    // The renderer heard of the failure first and has shown the dialog; this adds what the player itself said.
+    PostWarning(kCreativeRenderFailed);
+    AppManagers::Analytics().LogEvent(*WarningDataEvent::AsCrossPromoFailedToRender());
+    CrashReports::LogVovezurException(Format("Error showing xpromo video: {0}", message));
 }
 
 void CrossPromoSlice::PrepareHide() {
@@ -144,6 +187,10 @@ void CrossPromoSlice::OnDestroyed() {
         _presenter->OnRendererError.RemoveAll(this);
         _presenter->OnXPromoPlaying.RemoveAll(this);
         _presenter->OnXPromoClosed.RemoveAll(this);
+    }
+    if (_renderer && _renderer->Player()) {
+        _renderer->Player()->ErrorReceived.RemoveAll(this);
+        _renderer->Player()->PrepareCompleted.RemoveAll(this);
     }
     MuteGame(false);
     ComposedPopupSliceOf::OnDestroyed();
