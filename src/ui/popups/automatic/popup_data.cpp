@@ -4,10 +4,12 @@
 #include "backend/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
 #include "json/json_api.h"
+#include "json/json_class_info.h"
 #include "json/validation/required_attribute.h"
 #include "messaging/crosspromo/cross_promotion_popup_entry.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
+#include "platform/base/text.h"
 
 namespace Brantel::Vovezur {
 
@@ -49,6 +51,33 @@ namespace {
 
 const GameDataSection<PopupData> kSection;
 
+constexpr std::string_view kEntryLists[] = {"preInterstitialPopups", "postInterstitialPopups", "endRunPopups"};
+
+bool HasRecordOfItsOwn(const JsonDict& entry) {
+    const JsonValue* type = entry.Find("type");
+    const std::string* name = type ? type->AsString() : nullptr;
+    return name && ParseEnum<PopupType>(*name) == PopupType::CrossPromotion;
+}
+
+void KeepEntryFieldsOnly(const JsonValue* json) {
+    const Shared<JsonList> list = json ? json->AsList() : nullptr;
+    if (!list) return;
+    const JsonClassInfo& info = JsonClassInfo::GetJsonTypeReflection(TypeOf<PopupEntry>());
+    for (const JsonValue& element : *list) {
+        const Shared<JsonDict> entry = element.AsDict();
+        if (!entry || !HasRecordOfItsOwn(*entry)) continue;
+        std::vector<std::string> others;
+        for (const auto& [key, value] : *entry) {
+            const bool known = std::ranges::any_of(info.CachedSerializedFields, [&](const JsonFieldInfo& field) {
+                return Strings::EqualsIgnoreCase(field.SerializedName, key);
+            });
+            if (!known) others.push_back(key);
+        }
+        for (const std::string& key : others)
+            entry->Remove(key);
+    }
+}
+
 /// The entries of one list whose type has a record of its own, read again as that record. The reader sizes a list to
 /// its JSON, so the two go index by index.
 void ReadTypedEntries(std::vector<Shared<PopupEntry>>& entries, const JsonValue* json, JsonContext* context) {
@@ -71,13 +100,21 @@ bool IsCapReached(int count, int cap) {
 }  // namespace
 
 Shared<PopupData> PopupData::ReadSection(std::string_view json, JsonContext* context) {
-    const JsonValue dom = JsonApi::DeserializeDom(json);
-    auto data = JsonApi::ReflectionDeserializeDom<Shared<PopupData>>(dom, context);
-    const Shared<JsonDict> lists = dom.AsDict();
+    // The lists are read as popup entries from a tree where the other fields of an entry with a record of its own are
+    // left out, so that a strict read hears of the rest alone; those entries are then read whole as their record.
+    const JsonValue base = JsonApi::DeserializeDom(json);
+    const JsonValue whole = JsonApi::DeserializeDom(json);
+    const Shared<JsonDict> baseLists = base.AsDict();
+    const Shared<JsonDict> lists = whole.AsDict();
+    if (baseLists) {
+        for (const std::string_view key : kEntryLists)
+            KeepEntryFieldsOnly(baseLists->Find(key));
+    }
+    auto data = JsonApi::ReflectionDeserializeDom<Shared<PopupData>>(base, context);
     if (!data || !lists) return data;
-    ReadTypedEntries(data->PreInterstitialPopups, lists->Find("preInterstitialPopups"), context);
-    ReadTypedEntries(data->PostInterstitialPopups, lists->Find("postInterstitialPopups"), context);
-    ReadTypedEntries(data->EndRunPopups, lists->Find("endRunPopups"), context);
+    ReadTypedEntries(data->PreInterstitialPopups, lists->Find(kEntryLists[0]), context);
+    ReadTypedEntries(data->PostInterstitialPopups, lists->Find(kEntryLists[1]), context);
+    ReadTypedEntries(data->EndRunPopups, lists->Find(kEntryLists[2]), context);
     return data;
 }
 
