@@ -26,7 +26,7 @@
 namespace Brantel::Vovezur {
 
 DESCRIBE(CharacterRenderImage) {
-    FIELD(_renderImage);
+    FIELD(_renderImage, OptionalReference());
     FIELD(_characterModelRoot, OptionalReference());
     FIELD(_characterModel);
     FIELD(_customAnimator);
@@ -69,7 +69,7 @@ void MoveUnder(const Ref<Transform>& child, const Ref<Transform>& parent) {
 
 void CharacterRenderImage::OnCreated() {
     if (!_loadAutomatically) return;
-    _renderImage->SetEnabled(false);
+    if (_renderImage) _renderImage->SetEnabled(false);
     SetActive(_thinkingOverlay, true);
     _characterModel->OnCharacterLoaded.Add(this, &CharacterRenderImage::HandleLoaded);
 }
@@ -81,11 +81,13 @@ void CharacterRenderImage::OnDestroyed() {
 }
 
 void CharacterRenderImage::SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) {
-    _renderImage->SetCamera(camera);
+    if (_renderImage) _renderImage->SetCamera(camera);
     _modelRoot = modelRoot;
 }
 
 void CharacterRenderImage::Target() {
+    // Without a render image the model stays where it stands and the canvas draws it in place.
+    if (!_renderImage) return;
     _renderImage->SetEnabled(true);
     _renderImage->SetRenderOneFrame(_renderOneFrame);
     _renderImage->SetTarget(&_characterModel->GetObject());
@@ -115,8 +117,10 @@ void CharacterRenderImage::HandleLoaded() {
 void CharacterRenderImage::Cleanup() {
     _characterModel->CleanLoadRequest();
     MoveUnder(_characterModelRoot, &GetTransform());
-    _renderImage->SetEnabled(false);
-    _renderImage->SetTarget(nullptr);
+    if (_renderImage) {
+        _renderImage->SetEnabled(false);
+        _renderImage->SetTarget(nullptr);
+    }
     _currentCharacter = CharacterOutfitIdentifier::None();
 }
 

@@ -133,6 +133,22 @@ Shared<ScheduledPromotionData> ShopManager::FindValidPromotionForWidget(std::str
     return nullptr;
 }
 
+Shared<ShopPromotionDisplayData> ShopManager::GetPromotionDisplayDataBySubtypeForProduct(
+    PromotionShopWidgetType subtype, std::string_view productId, std::string_view replacedProductId) const {
+    for (const Shared<ScheduledPromotionData>& entry : _resolvedPromotions) {
+        const Shared<PromotionData>& promotion = entry ? entry->PromotionData : nullptr;
+        if (!promotion || promotion->ShopPromotionDisplayData.empty()) continue;
+        if (!SchedulerManager::IsHappening(entry->TimeSlot())) continue;
+        Shared<ShopPromotionDisplayData> display = promotion->GetShopDisplayDataBySubtype(subtype);
+        if (!display) continue;
+        const bool sells = std::ranges::any_of(promotion->ProductSales, [&](const Shared<SalesData>& sale) {
+            return sale && sale->ProductID == productId && sale->ReplacementProductID == replacedProductId;
+        });
+        if (sells) return display;
+    }
+    return nullptr;
+}
+
 bool ShopManager::AllPromotionsInGroupOwned(std::string_view groupId) const {
     return std::ranges::all_of(FindPromotionsByGroupId(groupId), [this](const Shared<ScheduledPromotionData>& entry) {
         return ArePromotionProductsOwned(*entry);

@@ -17,6 +17,7 @@
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
+#include "ui/ui_log.h"
 
 namespace Brantel::Vovezur {
 
@@ -70,11 +71,24 @@ void CurrencyShopWidget::BuildProduct() {
         _previousProductName->SetText(ShortAmountOf(*sale->ReplacedProduct));
         _previousProductName->GetObject().SetActive(true);
     }
+    // Every build starts from the default colours: a pooled card that showed a sale before must not keep its colours.
+    std::string schema = _colorSchemaReceiver ? _colorSchemaReceiver->DefaultColorSchemaId() : std::string();
+    if (sale && sale->ReplacedProduct) {
+        if (const Shared<ShopPromotionDisplayData> display =
+                AppManagers::Shop().GetPromotionDisplayDataBySubtypeForProduct(
+                    PromotionShopWidgetType::CurrencyPack, sale->ReplacedProduct->Id, _productData->Id)) {
+            if (display->SharedDisplayData) schema = display->SharedDisplayData->ColorSchema;
+        }
+    }
     if (_currentProductName) _currentProductName->SetText(ShortAmountOf(*_productData));
-    // Only a product that a promotion sells takes its colours.
-    const Shared<PromotionData> promotion = AppManagers::Shop().GetPromotionData(*_productData);
-    if (_colorSchemaReceiver && promotion && !promotion->ShopPromotionDisplayData.empty()) {
-        _colorSchemaReceiver->ApplySchema(PromotionsHelper::FirstShopDisplayColorSchema(promotion.Get()));
+    if (schema.empty()) {
+        UiLog().Warning("[CurrencyShopWidget] ColorSchemaID provided not valid!");
+    } else if (!_colorSchemaReceiver) {
+        UiLog().Warning(
+            "[CurrencyShopWidget] Missing reference for the ColorSchemaReceiver. Please, check the widget and fix the "
+            "null ref in case you want to apply color schemas!");
+    } else {
+        _colorSchemaReceiver->ApplySchema(schema);
     }
 }
 

@@ -13,6 +13,9 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
+#include "presentation/menu/render_images.h"
+#include "privacy/localization/localized_texts.h"
+#include "ui/ui_log.h"
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
@@ -32,11 +35,15 @@ void SetActive(const Ref<SimpleButton>& button, bool active) {
 DESCRIBE(ProductShopWidget) {
     FIELD(_productWidget, OptionalReference());
     FIELD(_alreadyOwnedObject, OptionalReference());
+    FIELD(_promotionHeaderText, OptionalReference());
+    FIELD(_promotionBodyText, OptionalReference());
     FIELD(_purchaseButton, OptionalReference());
     FIELD(_viewButton, OptionalReference());
 }
 
-DESCRIBE(CharacterShopWidget) {}
+DESCRIBE(CharacterShopWidget) {
+    FIELD(_characterRenderImage, OptionalReference());
+}
 
 DESCRIBE(BoardShopWidget) {}
 
@@ -51,7 +58,7 @@ DESCRIBE(DynamicBundleShopWidget) {
 // Product cards.
 bool ProductShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
     if (data.Product()) return true;
-    return !data.Promotion.empty() && AppManagers::Shop().FindValidPromotionForWidget(data.Promotion);
+    return FindValidPromotionData(data) != nullptr;
 }
 
 void ProductShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
@@ -71,18 +78,61 @@ void ProductShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transfor
 
 void ProductShopWidget::RefreshWidget() {
     _productData = nullptr;
+    _promotionData = nullptr;
+    _promotionDisplayData = nullptr;
     if (!_shopWidgetData) return;
-    _productData = _shopWidgetData->Product();
     if (!_shopWidgetData->Promotion.empty()) {
-        // The promotion's offer stands in for the named product while it runs.
-        const Shared<ScheduledPromotionData> entry =
-            AppManagers::Shop().FindValidPromotionForWidget(_shopWidgetData->Promotion);
-        if (entry) _productData = entry->PromotionData->ProductsData.front();
+        BuildPromotion();
+        UpdatePromotionInfo();
+        return;
     }
+    _productData = _shopWidgetData->Product();
     if (_productData) BuildProduct();
+    // A product that can be bought once and is owned also shows as owned: its price would sell nothing.
     const bool owned = IsAlreadyOwned() || (_productData && AppManagers::Shop().IsProductOwned(*_productData));
     SetActive(_purchaseButton, !owned);
     SetActive(_alreadyOwnedObject, owned);
+}
+
+void ProductShopWidget::BuildPromotion() {
+    _scheduledPromotionData = FindValidPromotionData(*_shopWidgetData);
+    _promotionData = _scheduledPromotionData ? _scheduledPromotionData->PromotionData : nullptr;
+    if (!_promotionData) return;
+    const Shared<BasePromotionDisplayData> display = _promotionData->GetDisplayOfType(DisplayInfoType::ShopWidget);
+    if (!display) {
+        UiLog().ErrorFormat("There is not a valid display of type SHOP for {0}", _promotionData->ID);
+        return;
+    }
+    _promotionDisplayData = std::dynamic_pointer_cast<ShopPromotionDisplayData>(display.Pointer());
+    if (!_promotionDisplayData) {
+        const Shared<ProductData> first = _promotionData->ProductsData.empty() ? nullptr : _promotionData->ProductsData[0];
+        UiLog().ErrorFormat("There is not a valid display of type SHOP for {0}", first ? first->Id : std::string());
+        return;
+    }
+    if (_promotionData->ProductsData.empty()) return;
+    _productData = _promotionData->ProductsData.front();
+    BuildProduct();
+}
+
+void ProductShopWidget::UpdatePromotionInfo() {
+    // A promotion that does not run now, or has no shop display, shows no controls: nothing of it can be bought here.
+    PurchaseDisplayState state = PurchaseDisplayState::None;
+    if (_promotionDisplayData && _scheduledPromotionData) {
+        const Shared<SharedPromotionDisplayData>& shared = _promotionDisplayData->SharedDisplayData;
+        const auto bind = [](const Ref<BaseLocalized>& text, const std::string& key) {
+            if (!text || key.empty()) return;
+            text->GetObject().SetActive(true);
+            text->SetKey(key);
+        };
+        if (shared) {
+            bind(_promotionHeaderText, shared->HeadlineTextKey);
+            bind(_promotionBodyText, shared->DescriptionTextKey);
+        }
+        state = PromotionsHelper::GetButtonVisualState(*_promotionDisplayData, *_scheduledPromotionData);
+    }
+    SetActive(_purchaseButton, state == PurchaseDisplayState::Purchase);
+    SetActive(_viewButton, state == PurchaseDisplayState::View);
+    SetActive(_alreadyOwnedObject, state == PurchaseDisplayState::View);
 }
 
 void ProductShopWidget::BuildProduct() {
@@ -90,13 +140,8 @@ void ProductShopWidget::BuildProduct() {
 }
 
 void ProductShopWidget::HandleOnClickViewButton() {
-    if (!_shopWidgetData || _shopWidgetData->Promotion.empty()) return;
-    const Shared<ScheduledPromotionData> entry =
-        AppManagers::Shop().FindValidPromotionForWidget(_shopWidgetData->Promotion);
-    if (!entry) return;
-    if (const Shared<BasePromotionDisplayData> display =
-            entry->PromotionData->GetDisplayOfType(DisplayInfoType::ShopWidget)) {
-        PromotionsHelper::PerformAction(&_purchaseFlow, *display, entry, false);
+    if (_promotionDisplayData && _scheduledPromotionData) {
+        PromotionsHelper::PerformAction(&_purchaseFlow, *_promotionDisplayData, _scheduledPromotionData, false);
     }
 }
 
@@ -109,14 +154,25 @@ bool CharacterShopWidget::IsAlreadyOwned() const {
     return !_currentCharacter.Character.empty() && AppManagers::Characters().IsOwned(_currentCharacter);
 }
 
+void CharacterShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot,
+                                            Ref<Camera> orthoCamera, ViewportCallback onViewportChange) {
+    ProductShopWidget::SetRenderElements(renderCamera, modelRoot, orthoCamera, std::move(onViewportChange));
+    if (_characterRenderImage) _characterRenderImage->SetRenderElements(renderCamera, modelRoot);
+}
+
 void CharacterShopWidget::BuildProduct() {
     ProductShopWidget::BuildProduct();
     const Shared<RewardItemData> main = _productData->GetMainItem();
-    if (main) _currentCharacter = main->GetCharacterOutfitId();
+    if (!main) return;
+    const CharacterOutfitIdentifier character = main->GetCharacterOutfitId();
+    if (character == _currentCharacter) return;
+    _currentCharacter = character;
+    if (_characterRenderImage) _characterRenderImage->ShowCharacter(character, OutfitVisualMode::Menu, true);
 }
 
 void CharacterShopWidget::CleanupElement() {
     ProductShopWidget::CleanupElement();
+    if (_characterRenderImage) _characterRenderImage->Cleanup();
     _currentCharacter = CharacterOutfitIdentifier::None();
 }
 

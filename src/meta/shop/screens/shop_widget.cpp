@@ -72,9 +72,17 @@ std::string ShopWidget::GetBreadcrumbNotificationPath(const ShopWidgetData& data
     return "shop.store." + data.Promotion;
 }
 
+Shared<ScheduledPromotionData> ShopWidget::FindValidPromotionData(const ShopWidgetData& data) const {
+    return AppManagers::Shop().FindValidPromotionForWidget(data.Promotion);
+}
+
+InGameNotificationsManager& ShopWidget::InGameNotifications() {
+    return AppManagers::InGameNotifications();
+}
+
 bool ShopWidget::ShowBadge(const Ref<BreadcrumbNotificationNode>& badge, const std::string& path) {
     if (!badge) return false;
-    const bool shown = !path.empty() && AppManagers::InGameNotifications().GetFirstNotification(path) != nullptr;
+    const bool shown = !path.empty() && InGameNotifications().GetFirstNotification(path) != nullptr;
     badge->GetObject().SetActive(shown);
     if (shown) {
         badge->SetPath(path);
@@ -145,7 +153,7 @@ Task<> ShopWidget::ClickPurchase() {
         case ShopWidgetAction::MultiplierPopup: {
             const LocalizationManager& localization = AppManagers::Localization();
             auto info = MakeShared<MultiplierUpgradeStateInfo>();
-            info->Product = _productData;
+            info->Product = _shopWidgetData->Product();
             info->HeaderText = localization.GetString(_shopWidgetData->Text);
             info->ContentText = localization.GetString(_shopWidgetData->Description);
             NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiMultiplierUpgradePopupView, info);

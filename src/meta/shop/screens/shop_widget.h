@@ -18,6 +18,8 @@ class Camera;
 namespace Brantel::Vovezur {
 
 class BreadcrumbNotificationNode;
+class InGameNotificationsManager;
+struct ScheduledPromotionData;
 struct ProductData;
 struct RewardItemData;
 struct ShopWidgetData;
@@ -53,8 +55,10 @@ public:
                               UpdateLayoutCallback onUpdateLayout);
     virtual void HandlePurchaseCompleted(Shared<ProductData> product);
     virtual void RefreshWidget() = 0;
+    /// The promotion that the entry names, when it runs now and shows on a shop widget; null otherwise.
+    virtual Shared<ScheduledPromotionData> FindValidPromotionData(const ShopWidgetData& data) const;
     /// What the main purchase control does: buy, or open the multiplier popup. Content binds it by name.
-    void HandleOnClickPurchaseButton();
+    virtual void HandleOnClickPurchaseButton();
     virtual bool InterestedInProduct(const ProductData& product) const;
     void Refresh() { RefreshWidget(); }
 
@@ -68,6 +72,7 @@ public:
     const Shared<ProductData>& Product() const { return _productData; }
     void SetShowRewardViewAfterPurchase(bool show) { _showRewardViewAfterPurchase = show; }
     bool IsPurchaseInProgress() const { return _purchaseInProgress; }
+    static InGameNotificationsManager& InGameNotifications();
 
     LayoutCellSize WidgetLayoutCellSize;
 

@@ -32,6 +32,7 @@ public:
     virtual void ApplyStateColorData(std::span<const StateColorData* const> /*data*/, SkinState /*state*/) {}
 
     void SetDefaultColorSchemaId(std::string id) { _defaultColorSchemaID = std::move(id); }
+    const std::string& DefaultColorSchemaId() const { return _defaultColorSchemaID; }
     const std::string& ActiveColorSchemaId() const { return _activeColorSchemaID; }
 
 protected:

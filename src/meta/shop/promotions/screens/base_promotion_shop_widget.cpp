@@ -76,9 +76,6 @@ void BasePromotionShopWidget::OnOwnPurchaseCompleted() {
     if (!UpdateVisibility()) AppManagers::Shop().PurchaseComplete.RemoveAll(this);
 }
 
-Shared<ScheduledPromotionData> BasePromotionShopWidget::FindValidPromotionData(const ShopWidgetData& data) const {
-    return AppManagers::Shop().FindValidPromotionForWidget(data.Promotion);
-}
 
 bool BasePromotionShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
     if (_promotionData && !_promotionData->RequirementsHold()) return false;

@@ -40,8 +40,6 @@ protected:
     virtual bool TryValidatePromotion();
     virtual void BuildProducts() = 0;
     virtual bool ShouldShowAddedValueLabel() const;
-    /// The running entry for the data: the first resolved one that it names and that the shop may show.
-    virtual Shared<ScheduledPromotionData> FindValidPromotionData(const ShopWidgetData& data) const;
     void ClickAction();
     const ProductList& Products() const;
 

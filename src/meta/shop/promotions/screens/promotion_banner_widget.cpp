@@ -40,9 +40,6 @@ DESCRIBE(SalesBannerWidget) {
 }
 
 // Banners.
-Shared<ScheduledPromotionData> PromotionBannerWidget::FindValidPromotionData(const ShopWidgetData& data) const {
-    return AppManagers::Shop().FindValidPromotionForWidget(data.Promotion);
-}
 
 bool PromotionBannerWidget::ShouldShowWidget(const ShopWidgetData& data) {
     return FindValidPromotionData(data) != nullptr;

@@ -18,7 +18,6 @@ public:
     void RefreshWidget() override;
 
 protected:
-    virtual Shared<ScheduledPromotionData> FindValidPromotionData(const ShopWidgetData& data) const;
     virtual Shared<ShopPromotionDisplayData> GetPromotionDisplayData() const;
     void ApplyPromotionData();
 
