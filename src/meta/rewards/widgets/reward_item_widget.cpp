@@ -255,7 +255,7 @@ void RewardItemWidget::ShowScoreMultiplier(const RewardItemData& reward) {
 }
 
 std::string RewardItemWidget::GetNumberFormat(int value) const {
-    return std::to_string(value);
+    return FormattedNumber(value);
 }
 
 void RewardItemWidget::SetMultiplierText(int value) {
@@ -282,7 +282,7 @@ void RewardItemWidget::SetSeasonTokenText(int value) {
 }
 
 std::string RewardItemWidgetSeparateText::GetNumberFormat(int value) const {
-    return Format(_numberFormat, value);
+    return Format(_numberFormat, FormattedNumber(value));
 }
 
 void RewardItemWidgetSeparateText::SetMultiplierText(int value) {

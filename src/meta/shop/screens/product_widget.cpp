@@ -9,6 +9,7 @@
 #include "app/assets/image_loaders.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/item_identifiers.h"
+#include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/thumbnails/thumbnail_layouts.h"
 #include "meta/rewards/thumbnails/thumbnail_widget.h"
@@ -67,9 +68,12 @@ DESCRIBE(PurchaseDisplay) {
     FIELD(_ownedGroup, OptionalReference());
 }
 
-void ProductWidget::SetData(Shared<ProductData> product, PurchaseCallback onPurchase) {
+void ProductWidget::SetData(Shared<ProductData> product, PurchaseCallback onPurchase, AdSuccessCallback onAdSuccess,
+                            AdFailureCallback onAdFailure) {
     _product = std::move(product);
     _onPurchase = std::move(onPurchase);
+    _onAdSuccess = std::move(onAdSuccess);
+    _onAdFailure = std::move(onAdFailure);
     _adPlacementData = nullptr;
     if (_product && AppManagers::HasInstance()) {
         const std::string placement = _product->GetAdPlacement();
@@ -156,15 +160,19 @@ void ProductWidget::OnWatchAdSuccess() {
         reward = _product->Items.empty() ? nullptr : _product->Items.front();
         AppManagers::Shop().ProcessPurchasedProduct(_product, RewardOrigin::RewardedVideo);
     }
+    if (_onAdSuccess) _onAdSuccess(reward);
     if (!reward) return;
     DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
     origin.AddContext(_adPlacementData->AdPlacementID);
-    AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(reward, origin).Dismiss();
+    const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(reward, origin);
+    OnHandleAdsReward(response);
+    response.Dismiss();
     Refresh();
 }
 
 void ProductWidget::OnWatchAdFailure() {
     if (_watchAdButton && _adPlacementData) _watchAdButton->Initialize(_adPlacementData, Ads::RequestType::Single);
+    if (_onAdFailure) _onAdFailure();
 }
 
 void ProductWidget::OnPurchaseClicked() {
@@ -215,6 +223,18 @@ void CurrencyProductWidget::SetProductItemVisuals(const ProductData& product) {
     const Shared<RewardItemData> main = product.GetMainItem();
     _currencyType = main ? Currency::ToCurrency(main->ID) : CurrencyType::None;
     ShowBalance(AppManagers::Profiles().Current()->Wallet->GetCurrency(_currencyType));
+}
+
+void CurrencyProductWidget::OnHandleAdsReward(const DerivedRewardResponse& response) {
+    _feedbackRoutine.Stop();
+    _feedbackRoutine = StartRoutine(FlyAdReward(response));
+}
+
+Routine CurrencyProductWidget::FlyAdReward(DerivedRewardResponse response) {
+    co_await Wait::EndOfFrame();
+    co_await Wait::EndOfFrame();
+    const Vector3 from = _watchAdButton ? _watchAdButton->GetTransform().Position() : GetTransform().Position();
+    response.TriggerFlyingCurrencyCounters({from});
 }
 
 void CurrencyProductWidget::ShowBalance(int balance) {
@@ -278,14 +298,17 @@ void BundleWidget::SetProductItemVisuals(const ProductData& product) {
         _scrollableThumbnails->GetObject().SetActive(!_onlyShowConsumables);
         if (!_onlyShowConsumables) _scrollableThumbnails->Init(items);
     }
-    if (_infoButton) {
-        const bool show =
-            _promotionInfoWidget && (_infoButtonDisplayMode == InfoButtonDisplayMode::AlwaysShow ||
-                                     (_infoButtonDisplayMode == InfoButtonDisplayMode::ShowIfContainsNonConsumable &&
-                                      product.ContainsNonConsumable()));
+    if (_infoButton && _promotionInfoWidget) {
+        const bool wanted = _infoButtonDisplayMode == InfoButtonDisplayMode::AlwaysShow ||
+                            (_infoButtonDisplayMode == InfoButtonDisplayMode::ShowIfContainsNonConsumable &&
+                             product.ContainsNonConsumable());
+        const bool show = wanted && !_isOwned;
         _infoButton->GetObject().SetActive(show);
         _infoButton->OnClick.RemoveAll(this);
-        if (show) _infoButton->OnClick.Add(this, &BundleWidget::ShowInfo);
+        if (show) {
+            _infoButton->OnClick.Add(this, &BundleWidget::ShowInfo);
+            _promotionInfoWidget->Close();
+        }
     }
 }
 

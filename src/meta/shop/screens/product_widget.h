@@ -6,6 +6,7 @@
 
 #include "meta/shop/wallet/currency.h"
 #include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 namespace Brantel {
 class Camera;
@@ -15,6 +16,7 @@ class TextLabel;
 namespace Brantel::Vovezur {
 
 class AdsButtonWidget;
+class DerivedRewardResponse;
 class BaseLocalized;
 struct AdPlacementData;
 class BaseRewardWidget;
@@ -33,8 +35,11 @@ struct RewardItemData;
 class ProductWidget : public Component {
 public:
     using PurchaseCallback = std::function<void(Shared<ProductData>)>;
+    using AdSuccessCallback = std::function<void(Shared<RewardItemData>)>;
+    using AdFailureCallback = std::function<void()>;
 
-    virtual void SetData(Shared<ProductData> product, PurchaseCallback onPurchase = nullptr);
+    virtual void SetData(Shared<ProductData> product, PurchaseCallback onPurchase = nullptr,
+                         AdSuccessCallback onAdSuccess = nullptr, AdFailureCallback onAdFailure = nullptr);
     virtual void Refresh();
     virtual void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot);
     virtual void Cleanup();
@@ -51,6 +56,8 @@ protected:
     virtual void SetNameAndDescription(const ProductData& product);
     virtual void SetPrice(const ProductData& product);
     virtual void InitializeButtons();
+    /// What a widget does once an ad's reward is given, before the grant is dismissed.
+    virtual void OnHandleAdsReward(const DerivedRewardResponse& /*response*/) {}
     void OnPurchaseClicked();
     void OnWatchAdSuccess();
     void OnWatchAdFailure();
@@ -71,6 +78,8 @@ protected:
     Shared<AdPlacementData> _adPlacementData;
     Shared<ProductData> _product;
     PurchaseCallback _onPurchase;
+    AdSuccessCallback _onAdSuccess;
+    AdFailureCallback _onAdFailure;
     bool _isOwned = false;
 
 private:
@@ -81,6 +90,8 @@ private:
 class CurrencyProductWidget : public ProductWidget {
 protected:
     void SetProductItemVisuals(const ProductData& product) override;
+    /// Flies the currency that the ad gave from the watch-ad button, once the screen has settled for two frames.
+    void OnHandleAdsReward(const DerivedRewardResponse& response) override;
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -88,6 +99,9 @@ private:
     DESCRIBED(CurrencyProductWidget);
 
     void ShowBalance(int balance);
+    Routine FlyAdReward(DerivedRewardResponse response);
+
+    RoutineHandle _feedbackRoutine;
 
     Ref<TextLabel> _ownedCurrencyText;
     CurrencyType _currencyType = CurrencyType::None;
