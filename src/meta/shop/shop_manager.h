@@ -119,9 +119,8 @@ public:
     Shared<ScheduledPromotionData> FindValidPromotionForWidget(std::string_view promotion) const;
     /// The shop display of that subtype of the first running promotion whose sale puts the product in place of the
     /// replaced one (both ids exactly, either may be empty); null for none.
-    Shared<ShopPromotionDisplayData> GetPromotionDisplayDataBySubtypeForProduct(PromotionShopWidgetType subtype,
-                                                                               std::string_view productId,
-                                                                               std::string_view replacedProductId) const;
+    Shared<ShopPromotionDisplayData> GetPromotionDisplayDataBySubtypeForProduct(
+        PromotionShopWidgetType subtype, std::string_view productId, std::string_view replacedProductId) const;
     /// Everything that the group's running entries offer is owned; true for a group with none running.
     bool AllPromotionsInGroupOwned(std::string_view groupId) const;
     /// Counts a purchase of a promotion's product in its stored offer; a capped product without one is stored first.

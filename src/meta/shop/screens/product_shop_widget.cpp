@@ -105,7 +105,8 @@ void ProductShopWidget::BuildPromotion() {
     }
     _promotionDisplayData = std::dynamic_pointer_cast<ShopPromotionDisplayData>(display.Pointer());
     if (!_promotionDisplayData) {
-        const Shared<ProductData> first = _promotionData->ProductsData.empty() ? nullptr : _promotionData->ProductsData[0];
+        const Shared<ProductData> first =
+            _promotionData->ProductsData.empty() ? nullptr : _promotionData->ProductsData[0];
         UiLog().ErrorFormat("There is not a valid display of type SHOP for {0}", first ? first->Id : std::string());
         return;
     }
@@ -154,8 +155,8 @@ bool CharacterShopWidget::IsAlreadyOwned() const {
     return !_currentCharacter.Character.empty() && AppManagers::Characters().IsOwned(_currentCharacter);
 }
 
-void CharacterShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot,
-                                            Ref<Camera> orthoCamera, ViewportCallback onViewportChange) {
+void CharacterShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
+                                            ViewportCallback onViewportChange) {
     ProductShopWidget::SetRenderElements(renderCamera, modelRoot, orthoCamera, std::move(onViewportChange));
     if (_characterRenderImage) _characterRenderImage->SetRenderElements(renderCamera, modelRoot);
 }

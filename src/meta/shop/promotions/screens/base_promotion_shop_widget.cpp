@@ -76,7 +76,6 @@ void BasePromotionShopWidget::OnOwnPurchaseCompleted() {
     if (!UpdateVisibility()) AppManagers::Shop().PurchaseComplete.RemoveAll(this);
 }
 
-
 bool BasePromotionShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
     if (_promotionData && !_promotionData->RequirementsHold()) return false;
     if (!FindValidPromotionData(data)) return false;
