@@ -6,7 +6,9 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/promotions/promotions_helper.h"
+#include "meta/shop/promotions/screens/promotion_menu_buttons.h"
 #include "meta/shop/shop_manager.h"
+#include "platform/scene/world.h"
 #include "tests/play/registry.h"
 #include "tests/play/view_sample.h"
 
@@ -17,14 +19,19 @@ namespace {
 using namespace Vovezur;
 
 /// `promotions.active` lists the running promotions in the order in which they are offered, `promotions.popup` whether
-/// the main menu may open one's popup by itself now.
+/// the main menu may open one's popup by itself now; `promotions.menu` what the main menu's promotion buttons show
+/// (`buttons`, the promotions on them in order, and `freeTokenBox`), absent off the main menu.
 const StateKey kPromotions("promotions", []() -> nlohmann::json {
     if (!AppManagers::HasInstance()) return {};
     nlohmann::json active = nlohmann::json::array();
     for (const Shared<ScheduledPromotionData>& entry : AppManagers::Shop().GetActivePromotions()) {
         active.push_back(entry->ID);
     }
-    return {{"active", active}, {"popup", PromotionsHelper::CanShowPromotionPopups()}};
+    nlohmann::json state = {{"active", active}, {"popup", PromotionsHelper::CanShowPromotionPopups()}};
+    if (const Ref<PromotionsButtonWidget> menu = World::FindFirst<PromotionsButtonWidget>()) {
+        state["menu"] = {{"buttons", menu->ShownPromotions()}, {"freeTokenBox", menu->IsFreeTokenBoxButtonShown()}};
+    }
+    return state;
 });
 
 /// A promotion as it looks when its slot runs, for one whose slot does not run on the driver's clock: with the

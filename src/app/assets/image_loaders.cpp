@@ -109,6 +109,11 @@ void ImageLoader::Clear() {
     Clean();
 }
 
+void ImageLoader::ShowDefault(Shared<Sprite> defaultImage) {
+    _defaultImage = std::move(defaultImage);
+    Clear();
+}
+
 void GreyedOutImageLoader::GetOriginalColor() {
     ImageLoader::GetOriginalColor();
     if (_originalGreyoutColor == Color::Clear()) _originalGreyoutColor = _greyoutImage->GetColor();

@@ -53,6 +53,8 @@ class ImageLoader : public PictureLoader<Sprite, Image> {
 public:
     /// Goes back to the default sprite.
     void Clear();
+    /// Drops any request and shows that sprite, which becomes the default: for a place that has no picture to load.
+    void ShowDefault(Shared<Sprite> defaultImage);
 
 private:
     DESCRIBED(ImageLoader);

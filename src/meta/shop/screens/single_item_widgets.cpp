@@ -110,7 +110,7 @@ void SetOwnedObjects(const std::vector<Ref<SceneObject>>& activate, const std::v
 void PerformPromotionAction(ShopWidget& widget, PurchaseFlowController& flow, const Shared<PromotionData>& promotion,
                             const Shared<ProductData>& product, const std::string& promotionId) {
     if (!promotion || promotion->ShopPromotionDisplayData.empty() || !promotion->ShopPromotionDisplayData.front()) {
-        widget.HandleOnClickPurchaseButton();
+        widget.ShopWidget::HandleOnClickPurchaseButton();
         return;
     }
     const std::optional<CallToActionType> action = promotion->ShopPromotionDisplayData.front()->GetCallActionType();
@@ -154,7 +154,7 @@ bool SingleItemProductShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
 void SingleItemProductShopWidget::OnEnabled() {
     ShopWidget::OnEnabled();
     _button->OnClick.RemoveAll(this);
-    _button->OnClick.Add(this, &SingleItemProductShopWidget::HandleClick);
+    _button->OnClick.Add(this, &SingleItemProductShopWidget::HandleOnClickPurchaseButton);
 }
 
 void SingleItemProductShopWidget::OnDisabled() {
@@ -228,7 +228,7 @@ void SingleItemProductShopWidget::RefreshPrice() {
     }
 }
 
-void SingleItemProductShopWidget::HandleClick() {
+void SingleItemProductShopWidget::HandleOnClickPurchaseButton() {
     if (!_productData || !_shopWidgetData) return;
     if (ShowsOwnedTooltip(_ownedTooltipMode, IsOwned(*_productData), _productData->ContainsNonConsumable())) {
         return ShowOwnedTooltip();
@@ -266,7 +266,7 @@ void SingleNonConsumableShopWidget::BuildElement(Shared<ShopWidgetData> data, Re
                                                  UpdateLayoutCallback onUpdateLayout) {
     if (!_wired) {
         _wired = true;
-        _button->OnClick.Add(this, &SingleNonConsumableShopWidget::HandleClick);
+        _button->OnClick.Add(this, &SingleNonConsumableShopWidget::HandleOnClickPurchaseButton);
     }
     ShopWidget::BuildElement(data, parentSlot, std::move(onUpdateLayout));
     if (!data) return;
@@ -302,7 +302,7 @@ void SingleNonConsumableShopWidget::RefreshWidget() {
     }
 }
 
-void SingleNonConsumableShopWidget::HandleClick() {
+void SingleNonConsumableShopWidget::HandleOnClickPurchaseButton() {
     if (!_productData || !_shopWidgetData) return;
     PerformPromotionAction(*this, _purchaseFlow, _promotionData, _productData, _shopWidgetData->Promotion);
     AppManagers::InGameNotifications().ClearNotifications(GetNotificationPath());

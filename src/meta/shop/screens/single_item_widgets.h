@@ -38,7 +38,8 @@ public:
                            ViewportCallback onViewportChange) override;
     void RefreshWidget() override;
     void CleanupElement() override;
-    void HandleClick();
+    /// The promotion's call to action, or the owned tooltip; also what opening the shop at this card does.
+    void HandleOnClickPurchaseButton() override;
 
     /// Whether a tap on an owned product shows the tooltip, by the mode and what the product holds.
     static bool ShowsOwnedTooltip(OwnedTooltipMode mode, bool owned, bool nonConsumable);
@@ -80,7 +81,8 @@ public:
     void BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
                       UpdateLayoutCallback onUpdateLayout) override;
     void RefreshWidget() override;
-    void HandleClick();
+    /// The promotion's call to action; also what opening the shop at this card does.
+    void HandleOnClickPurchaseButton() override;
 
     std::string ProductName() const;
     std::string GetNotificationPath() const;

@@ -18,6 +18,10 @@ class TweenHandler;
 
 /// Swaps the sprite while the button is disabled. The enabled sprite defaults to the one that the button starts with.
 class ButtonActiveSpriteCrossFadeTransitionHandler final : public ButtonPropertyTransitionHandler {
+public:
+    /// The face that the button takes again once it is enabled: for a button whose face its data chooses.
+    void SetEnabledSprite(Shared<Sprite> sprite) { _enabledSprite = std::move(sprite); }
+
 private:
     DESCRIBED(ButtonActiveSpriteCrossFadeTransitionHandler);
 

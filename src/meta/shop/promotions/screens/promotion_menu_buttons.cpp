@@ -3,14 +3,19 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/systems/system_provider.h"
 #include "messaging/crosspromo/cross_promotion_manager.h"
 #include "messaging/crosspromo/screens/crosspromo_screens.h"
 #include "meta/events/scheduler/scheduler_manager.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/base/text.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/scene/scene_object.h"
+#include "ui/widgets/animation/button_compose_transition_handler.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/colors/color_receiver.h"
 #include "ui/widgets/timers/ui_time_updater.h"
@@ -21,7 +26,9 @@ DESCRIBE(PromotionMenuButton) {
     FIELD(_timeIndicator, OptionalReference());
     FIELD(_timerColorReceiver, OptionalReference());
     FIELD(_button);
+    FIELD(_backgroundImage, OptionalReference());
     FIELD(_iconLoader, OptionalReference());
+    FIELD(_defaultIcon);
     METHOD(HandleClickActionButton);
 }
 
@@ -37,6 +44,7 @@ void PromotionMenuButton::SetData(Shared<HomeButtonPromotionDisplayData> display
     if (!display || !entry || entry == _entry) return;
     _display = std::move(display);
     _entry = std::move(entry);
+    ApplyBackground();
     if (!_listening) {
         _listening = true;
         _button->OnClick.Add(this, &PromotionMenuButton::HandleClickActionButton);
@@ -49,9 +57,34 @@ void PromotionMenuButton::SetData(Shared<HomeButtonPromotionDisplayData> display
             _timeIndicator->Init(SchedulerManager::GetTimeSlotStatus(_entry->TimeSlot()).EndTime);
         }
     }
-    if (_iconLoader && !_display->IconId.empty()) _iconLoader->Request(_display->IconId);
+    if (_iconLoader) {
+        if (_display->IconId.empty()) {
+            _iconLoader->ShowDefault(_defaultIcon);
+        } else {
+            _iconLoader->Request(_display->IconId, _defaultIcon);
+        }
+    }
     if (_timerColorReceiver && _display->SharedDisplayData) {
         _timerColorReceiver->ApplySchema(_display->SharedDisplayData->ColorSchema);
+    }
+}
+
+void PromotionMenuButton::ApplyBackground() {
+    if (!_backgroundImage) return;
+    if (!_defaultBackgroundNoted) {
+        _defaultBackgroundNoted = true;
+        _defaultBackground = _backgroundImage->GetSprite();
+    }
+    if (!_itemVisuals) _itemVisuals = GetSystem<UIItemVisualsSystem>();
+    Shared<Sprite> background;
+    if (_itemVisuals && !_display->BackgroundImageId.empty()) {
+        background = _itemVisuals->GetBackground(Strings::ToLower(_display->BackgroundImageId));
+    }
+    const Shared<Sprite>& face = background ? background : _defaultBackground;
+    _backgroundImage->SetSprite(face);
+    // The button's enabling crossfades to its enabled face, which must be this one and not the template's.
+    if (const auto handler = _button->GetComponent<ButtonActiveSpriteCrossFadeTransitionHandler>()) {
+        handler->SetEnabledSprite(face);
     }
 }
 
@@ -110,6 +143,18 @@ void PromotionsButtonWidget::ShowGenericPromotions() {
 
 void PromotionsButtonWidget::ShowFreeTokenButton() {
     if (_freeTokenBoxButton) _freeTokenBoxButton->SetActive(!AppManagers::Shop().HasCollectedFreeTokenBox());
+}
+
+std::vector<std::string> PromotionsButtonWidget::ShownPromotions() const {
+    std::vector<std::string> shown;
+    for (const Ref<PromotionMenuButton>& button : _promotionButtons) {
+        if (button && button->GetObject().IsActiveSelf() && button->Entry()) shown.push_back(button->Entry()->ID);
+    }
+    return shown;
+}
+
+bool PromotionsButtonWidget::IsFreeTokenBoxButtonShown() const {
+    return _freeTokenBoxButton && _freeTokenBoxButton->IsActiveSelf();
 }
 
 void PromotionsButtonWidget::ShowCrossPromotionButton() {

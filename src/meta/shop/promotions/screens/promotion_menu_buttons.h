@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "meta/shop/purchase_flow_controller.h"
 #include "platform/scene/component.h"
+
+namespace Brantel {
+class Image;
+class Sprite;
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
@@ -11,12 +17,15 @@ class CrossPromotionButton;
 class ElementColorReceiver;
 class ImageLoader;
 class SimpleButton;
+class UIItemVisualsSystem;
 class UITimeUpdater;
 struct HomeButtonPromotionDisplayData;
 struct ScheduledPromotionData;
 
-/// One promotion on the main menu: its icon, a countdown to the end of its slot, and its call to action on a tap. It
-/// hides itself when the countdown runs out.
+/// One promotion on the main menu: its background and icon, a countdown to the end of its slot in the promotion's
+/// colours, and its call to action on a tap. It hides itself when the countdown runs out. A button that is given
+/// another promotion starts again from its own background and default icon, so that nothing of the last one stays on
+/// it.
 class PromotionMenuButton final : public Component {
 public:
     /// Nothing changes for the entry that it already shows, so a running countdown goes on.
@@ -32,10 +41,18 @@ protected:
 private:
     DESCRIBED(PromotionMenuButton);
 
+    void ApplyBackground();
+
     Ref<UITimeUpdater> _timeIndicator;
     Ref<ElementColorReceiver> _timerColorReceiver;
     Ref<SimpleButton> _button;
+    Ref<Image> _backgroundImage;
     Ref<ImageLoader> _iconLoader;
+    Shared<Sprite> _defaultIcon;
+    /// The template's own background, for a promotion whose background the art lacks; noted at the first data.
+    Shared<Sprite> _defaultBackground;
+    bool _defaultBackgroundNoted = false;
+    Ref<UIItemVisualsSystem> _itemVisuals;
     Shared<HomeButtonPromotionDisplayData> _display;
     Shared<ScheduledPromotionData> _entry;
     PurchaseFlowController _purchaseFlowController;
@@ -51,6 +68,10 @@ public:
     void ShowGenericPromotions();
     void ShowFreeTokenButton();
     void ShowCrossPromotionButton();
+
+    /// The ids of the promotions that the shown buttons hold, in the buttons' order.
+    std::vector<std::string> ShownPromotions() const;
+    bool IsFreeTokenBoxButtonShown() const;
 
 protected:
     void OnEnabled() override;

@@ -9,6 +9,7 @@
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/promotions/promotion_display_data.h"
+#include "meta/shop/screens/single_item_widgets.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/base/describe.h"
@@ -230,7 +231,12 @@ Routine SmartPromotionGroupWidget::UpdateLayoutNextFrame() {
 
 Ref<ShopWidget> SmartPromotionGroupWidget::GetShopWidgetById(std::string_view selectionId) const {
     for (const PromotionWidgetInfo& info : _widgets) {
-        if (info.WidgetInstance && info.WidgetData->HasMatchedID(selectionId)) return info.WidgetInstance;
+        if (!info.WidgetInstance) continue;
+        // A row of single items holds the cards that the id names; its own answer is the group's.
+        if (const auto slots = info.WidgetInstance.As<SingleItemSlotsShopWidget>()) {
+            return slots->GetShopWidgetByID(selectionId);
+        }
+        if (info.WidgetData && info.WidgetData->HasMatchedID(selectionId)) return info.WidgetInstance;
     }
     return nullptr;
 }
