@@ -45,6 +45,7 @@ DESCRIBE(ShopScrollablePanel) {
 DESCRIBE(ShopPanel) {}
 DESCRIBE(OffersPanel) {
     FIELD(_eventCoinsRoot, OptionalReference());
+    FIELD(_eventCoinsPlate, OptionalReference());
 }
 
 int ShopNavigationContext::GetDefaultIndex() const {
@@ -248,6 +249,7 @@ const ShopData::Layout* OffersPanel::GetLayoutData() const {
 
 void OffersPanel::ShowEventCoinsBar(bool show, Ref<RectTransform> root, bool immediate) {
     if (const Ref<TopMenuBar> bar = World::FindFirst<TopMenuBar>()) bar->ShowEventCoinsTemporary(show, root, immediate);
+    if (_eventCoinsPlate) _eventCoinsPlate->SetActive(show && root);
 }
 
 void OffersPanel::OnStart() {

@@ -136,9 +136,11 @@ private:
     DESCRIBED(OffersPanel);
 
     void OnNavigationStarted();
-    static void ShowEventCoinsBar(bool show, Ref<RectTransform> root, bool immediate);
+    /// Also shows the page's own plate under the bar with it, so that the pinned bar never floats over the cards.
+    void ShowEventCoinsBar(bool show, Ref<RectTransform> root, bool immediate);
 
     Ref<RectTransform> _eventCoinsRoot;
+    Ref<SceneObject> _eventCoinsPlate;
     bool _inViewport = true;
     bool _onScreen = false;
 };
