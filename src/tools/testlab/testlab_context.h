@@ -67,6 +67,8 @@ private:
 struct TestlabLaunch {
     int scenario = 0;
     std::string resultsPath;
+    /// With no window to close, a failed run quits all the same.
+    bool quitOnFailure = false;
 };
 
 /// Set once at launch by the command line.

@@ -29,6 +29,13 @@ namespace {
 constexpr std::string_view kTestlabScene = "testlab";
 constexpr std::string_view kUnknownBranch = "unknown";
 
+/// The exception's type and message, then its stack.
+std::string FullText(const std::exception_ptr& error) {
+    std::string text = DescribeException(error);
+    if (const auto* ours = ExceptionAs<Exception>(error)) text += "\n" + ours->StackTrace();
+    return text;
+}
+
 std::optional<bool> outcome;
 
 /// The test lab's options of the game's command line.
@@ -43,7 +50,7 @@ public:
 
     std::optional<std::string> FirstScene() const override {
         if (!_scenario) return std::nullopt;
-        Build::Testlab::SetLaunch({.scenario = *_scenario, .resultsPath = _results});
+        Build::Testlab::SetLaunch({.scenario = *_scenario, .resultsPath = _results, .quitOnFailure = !_window});
         return std::string(kTestlabScene);
     }
 
@@ -80,6 +87,7 @@ void TestLabScenarioRunner::OnCreated() {
 
 void TestLabScenarioRunner::OnEnabled() {
     _source.emplace();
+    _quitOnFailure = Build::Testlab::Launch().quitOnFailure;
     _log = Log(LogChannels::Engine("TestLabRunner", LogLevel::Error | LogLevel::Warning | LogLevel::Info));
     if (_scenariosList.empty()) RegisterTable();
     AppStatus::Quitting().Add(this, &TestLabScenarioRunner::OnApplicationQuitting);
@@ -145,6 +153,7 @@ EnvironmentVariables TestLabScenarioRunner::ReadEnvironment() {
 void TestLabScenarioRunner::Execute(std::unique_ptr<Build::Testlab::ITestlabContext> context, Log log,
                                     CancellationToken token) {
     _running = true;
+    _timeLimitReached = false;
     Run(std::move(context), std::move(log), std::move(token));
 }
 
@@ -155,21 +164,23 @@ Task<> TestLabScenarioRunner::Run(std::unique_ptr<Build::Testlab::ITestlabContex
     try {
         number = context->Scenario();
     } catch (const std::exception& error) {
-        log.Exception(error);
+        // An unreadable number runs the first scenario; it is no failure of the run.
+        log.Warning("No scenario number: " + DescribeException(error));
     }
     TestLabAbstractScenario& scenario = ChooseScenario(number);
     TestLabProfilerMetrics& metrics = TestLabProfilerMetrics::Instance();
 
     std::exception_ptr failure;
     try {
-        metrics.Start(scenario.Key(), std::string(kUnknownBranch));
         const EnvironmentVariables variables = ReadEnvironment();
         const auto branch = variables.find(std::string(BranchKey));
         metrics.Start(scenario.Key(), branch != variables.end() ? branch->second : std::string(kUnknownBranch));
         if (const auto city = variables.find(std::string(ScenarioCity)); city != variables.end()) {
             Settings::Fetch<ThemeSettings>()->CityOverrideID = city->second;
         }
-        _timeLimit = Scheduler::After(TimeSpan::FromSeconds(kScenarioLimitSeconds), [this] { OnTimeLimit(); });
+        if (_quitOnFailure) {
+            _timeLimit = Scheduler::After(TimeSpan::FromSeconds(kScenarioLimitSeconds), [this] { OnTimeLimit(); });
+        }
         log.Info(scenario.Key() + " in progress");
         co_await scenario.Execute(variables, token);
         log.Info(scenario.Key() + " Completed");
@@ -178,14 +189,15 @@ Task<> TestLabScenarioRunner::Run(std::unique_ptr<Build::Testlab::ITestlabContex
     }
     _timeLimit = {};
     if (failure) {
-        RecordFailure(DescribeException(failure));
-        _logging = true;
+        // Logging it raises an exception entry, which the hook turns into the results' failure and the run's stop.
+        metrics.Fail(FullText(failure));
         log.Exception(failure);
-        _logging = false;
+        // The stack of a stopped scenario does not say why it was stopped.
+        if (_timeLimitReached) metrics.Fail(TimeLimitText() + "\n" + metrics.Failure());
     }
 
     const std::string results = metrics.Finish();
-    log.InfoFormat("Results Data size: {0}", results.size());
+    log.InfoFormat("Results Data size: {0}", Strings::Utf16Length(results));
     log.Info("Writing results");
     bool written = true;
     try {
@@ -195,25 +207,26 @@ Task<> TestLabScenarioRunner::Run(std::unique_ptr<Build::Testlab::ITestlabContex
         log.Info("Results written");
     } catch (const std::exception& error) {
         written = false;
-        _logging = true;
         log.Exception(error);
-        _logging = false;
     }
-    outcome = written && metrics.Failure().empty();
+    outcome = written && !failure && !token.IsCancellationRequested();
 
-    // These waits do not watch the run's token: a stopped run must still tell the launcher and quit.
-    co_await DelayMilliseconds(kDoneDelayMilliseconds);
-    log.Info("Context Done");
-    context->Done();
-    co_await DelayMilliseconds(kQuitDelayMilliseconds);
+    // A failed run stops here with its token cancelled and leaves the game open, so that a developer can look at
+    // it. A headless launch has no one to close it: there the waits ignore the token, and a failed run still tells
+    // the launcher and quits with a failing status.
+    const CancellationToken waits = _quitOnFailure ? CancellationToken() : token;
+    try {
+        co_await DelayMilliseconds(kDoneDelayMilliseconds, waits);
+        log.Info("Context Done");
+        context->Done();
+        co_await DelayMilliseconds(kQuitDelayMilliseconds, waits);
+    } catch (const OperationCanceledException& stopped) {
+        // A cancelled task is no failure to the platform's log; this one is worth a line.
+        log.Warning("The run stopped before it was done: " + DescribeException(stopped));
+        throw;
+    }
     log.Info("Quitting the test");
     AppStatus::RequestQuit();
-}
-
-void TestLabScenarioRunner::RecordFailure(const std::string& text) {
-    TestLabProfilerMetrics& metrics = TestLabProfilerMetrics::Instance();
-    if (metrics.Failure().empty()) metrics.Fail(text);
-    if (_source && !_source->IsCancellationRequested()) _source->Cancel();
 }
 
 void TestLabScenarioRunner::OnApplicationQuitting() {
@@ -224,12 +237,19 @@ void TestLabScenarioRunner::OnApplicationQuitting() {
 }
 
 void TestLabScenarioRunner::OnLogMessageReceived(const LogEntry& entry) {
-    if (entry.kind != LogKind::Exception || _logging || !_running) return;
-    RecordFailure("Exception: " + entry.message + "\n" + entry.stackTrace);
+    if (entry.kind != LogKind::Exception) return;
+    TestLabProfilerMetrics::Instance().Fail("Exception: " + entry.stackTrace);
+    CancelAndDispose(_source);
+}
+
+std::string TestLabScenarioRunner::TimeLimitText() {
+    return fmt::format("The scenario did not end within {} s", kScenarioLimitSeconds);
 }
 
 void TestLabScenarioRunner::OnTimeLimit() {
-    RecordFailure(fmt::format("The scenario did not end within {} s", kScenarioLimitSeconds));
+    _timeLimitReached = true;
+    _log.Warning(TimeLimitText());
+    CancelAndDispose(_source);
 }
 
 }  // namespace Brantel::Vovezur::Testlab

@@ -26,14 +26,15 @@ namespace Brantel::Vovezur::Testlab {
 /// It lives in the test lab's own scene, which the game opens in place of the boot scene for a test-lab launch; the
 /// scenario boots the game from there.
 ///
-/// A run always ends: a scenario that fails, logs an exception, is stopped by quitting or outlasts its time limit
-/// still gets its results written, the launcher told and the game quit. The first failure is the one reported.
+/// A failed run (the scenario throws, or anything logs an exception) still writes its results, with the failure as
+/// "Exception: " and the stack of the last exception logged, and then stays open. A headless launch quits all the
+/// same, with a failing status, and stops a scenario that outlasts its time limit.
 class TestLabScenarioRunner final : public Component {
 public:
     static constexpr std::string_view BranchKey = "-branch";
     static constexpr std::string_view ScenarioCity = "-selectcity";
     static constexpr std::string_view EnvironmentFileLocation = "Test/environment_variables.json";
-    /// Beyond its own length, the most that a scenario may take; then it is stopped as failed.
+    /// In a headless launch, the most that a scenario may take; then it is stopped as failed.
     static constexpr int kScenarioLimitSeconds = 600;
     static constexpr int kDoneDelayMilliseconds = 5000;
     static constexpr int kQuitDelayMilliseconds = 2000;
@@ -48,6 +49,9 @@ public:
     TestLabAbstractScenario& ChooseScenario(int number) const;
     /// The environment variables of the packaged file; empty without one. Throws when its text is no object of texts.
     static EnvironmentVariables ReadEnvironment();
+
+    /// Whether a failed run quits all the same, and a scenario has a time limit; a headless launch sets it.
+    void SetQuitOnFailure(bool quit) { _quitOnFailure = quit; }
 
     void Execute(std::unique_ptr<Build::Testlab::ITestlabContext> context, Log log, CancellationToken token);
     /// The token that a failure, the time limit or quitting cancels; the start passes it to `Execute`.
@@ -64,19 +68,18 @@ private:
 
     void RegisterTable();
     Task<> Run(std::unique_ptr<Build::Testlab::ITestlabContext> context, Log log, CancellationToken token);
-    /// Records the failure, unless an earlier one was recorded, and stops the scenario.
-    void RecordFailure(const std::string& text);
     void OnApplicationQuitting();
     void OnLogMessageReceived(const LogEntry& entry);
     void OnTimeLimit();
+    static std::string TimeLimitText();
 
     std::optional<CancellationTokenSource> _source;
     Log _log;
     std::vector<std::unique_ptr<TestLabAbstractScenario>> _scenariosList;
     Hold _logHook;
     Hold _timeLimit;
-    /// While set, the runner's own log lines are not taken for failures of the game.
-    bool _logging = false;
+    bool _quitOnFailure = false;
+    bool _timeLimitReached = false;
     bool _running = false;
 };
 

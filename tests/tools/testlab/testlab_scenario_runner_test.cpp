@@ -36,7 +36,7 @@ private:
 /// A scenario whose body is given by the test.
 class ScriptedScenario final : public TestLabAbstractScenario {
 public:
-    enum class Ending { Pass, Throw, LogThenThrow, Hang };
+    enum class Ending { Pass, Throw, Hang };
 
     explicit ScriptedScenario(Ending ending) : _ending(ending) {}
 
@@ -47,9 +47,6 @@ public:
                 break;
             case Ending::Throw:
                 throw ScenarioCheckFailure("the menu never came");
-            case Ending::LogThenThrow:
-                Diagnostics::Exception(std::runtime_error("a widget broke"));
-                throw ScenarioCheckFailure("the run never ended");
             case Ending::Hang:
                 for (;;) {
                     token.ThrowIfCancellationRequested();
@@ -65,31 +62,46 @@ private:
 
 class TestLabRunnerTest : public Testing::SceneFixture {
 protected:
-    /// Runs the scenario to the runner's quit, and gives the results.
-    nlohmann::json Run(ScriptedScenario::Ending ending, double waitSeconds = 0) {
+    /// Starts the scenario as the runner's start does, on the runner's own log.
+    void Start(ScriptedScenario::Ending ending, bool headless) {
         const Ref<SceneObject> object = SceneObject::Create("testLab");
         object->SetActive(false);
-        const Ref<TestLabScenarioRunner> runner = object->AddComponent<TestLabScenarioRunner>();
-        runner->RegisterScenario(std::make_unique<ScriptedScenario>(ending));
+        _runner = object->AddComponent<TestLabScenarioRunner>();
+        _runner->RegisterScenario(std::make_unique<ScriptedScenario>(ending));
         object->SetActive(true);
-        runner->Execute(std::make_unique<FileContext>(_launch, (_folder / "results.json").string()), Log::Null(),
-                        runner->RunToken());
+        _runner->SetQuitOnFailure(headless);
+        _runner->Execute(std::make_unique<FileContext>(_launch, (_folder / "results.json").string()), RunnerLog(),
+                         _runner->RunToken());
+    }
+
+    /// Runs the scenario to the runner's quit, and gives the results.
+    nlohmann::json RunToQuit(ScriptedScenario::Ending ending, bool headless, double waitSeconds = 0) {
+        Start(ending, headless);
         if (waitSeconds > 0) RunSeconds(waitSeconds);
         EXPECT_FALSE(AppStatus::IsQuitRequested());
         // The runner waits for the launcher to take the file, then quits.
         RunSeconds((TestLabScenarioRunner::kDoneDelayMilliseconds + TestLabScenarioRunner::kQuitDelayMilliseconds) /
                    1000.0);
         EXPECT_TRUE(RunUntil([] { return AppStatus::IsQuitRequested(); }, 10));
+        return Written();
+    }
+
+    nlohmann::json Written() {
         _launch.written = _folder.Read("results.json");
         return nlohmann::json::parse(_launch.written);
     }
 
+    static Log RunnerLog() {
+        return Log(LogChannels::Engine("TestLabRunner", LogLevel::Error | LogLevel::Warning | LogLevel::Info));
+    }
+
     Testing::TempFolder _folder;
     Launch _launch;
+    Ref<TestLabScenarioRunner> _runner;
 };
 
 TEST_F(TestLabRunnerTest, APassingScenarioWritesItsResultsTellsTheLauncherAndQuits) {
-    const nlohmann::json results = Run(ScriptedScenario::Ending::Pass);
+    const nlohmann::json results = RunToQuit(ScriptedScenario::Ending::Pass, false);
     EXPECT_EQ(results["name"], "Scripted");
     EXPECT_EQ(results["clientBranch"], "main");
     EXPECT_FALSE(results.contains("innerException"));
@@ -97,26 +109,47 @@ TEST_F(TestLabRunnerTest, APassingScenarioWritesItsResultsTellsTheLauncherAndQui
     EXPECT_EQ(TestLabScenarioRunner::Outcome(), true);
 }
 
-TEST_F(TestLabRunnerTest, AFailureIsReportedAndTheRunStillEnds) {
-    const nlohmann::json results = Run(ScriptedScenario::Ending::Throw);
-    EXPECT_NE(results["innerException"].get<std::string>().find("the menu never came"), std::string::npos);
-    EXPECT_TRUE(_launch.done);
-    EXPECT_EQ(TestLabScenarioRunner::Outcome(), false);
-}
-
-TEST_F(TestLabRunnerTest, TheFirstFailureIsTheOneReported) {
-    const Testing::ExpectError broke("a widget broke");
-    const nlohmann::json results = Run(ScriptedScenario::Ending::LogThenThrow);
+TEST_F(TestLabRunnerTest, AThrowingScenarioWritesItsStackAndLeavesTheGameOpen) {
+    const Testing::ExpectError failed("the menu never came");
+    Start(ScriptedScenario::Ending::Throw, false);
+    RunSeconds(1);
+    const nlohmann::json results = Written();
     const std::string failure = results["innerException"];
+    // The logged failure's stack stands in for its message.
     EXPECT_TRUE(failure.starts_with("Exception: ")) << failure;
-    EXPECT_NE(failure.find("a widget broke"), std::string::npos) << failure;
+    EXPECT_EQ(failure.find("the menu never came"), std::string::npos) << failure;
+    RunSeconds(10);
+    EXPECT_FALSE(_launch.done);
+    EXPECT_FALSE(AppStatus::IsQuitRequested());
+    EXPECT_EQ(TestLabScenarioRunner::Outcome(), false);
+}
+
+TEST_F(TestLabRunnerTest, AHeadlessLaunchQuitsAfterAFailure) {
+    const Testing::ExpectError failed("the menu never came");
+    const nlohmann::json results = RunToQuit(ScriptedScenario::Ending::Throw, true);
+    EXPECT_TRUE(results["innerException"].get<std::string>().starts_with("Exception: "));
     EXPECT_TRUE(_launch.done);
     EXPECT_EQ(TestLabScenarioRunner::Outcome(), false);
 }
 
-TEST_F(TestLabRunnerTest, AScenarioThatHangsIsStoppedAtItsLimit) {
+TEST_F(TestLabRunnerTest, AnExceptionLoggedByTheGameStopsTheScenario) {
+    const Testing::ExpectError broke("a widget broke");
+    const Testing::ExpectError stopped("OperationCanceledException");
+    Start(ScriptedScenario::Ending::Hang, false);
+    RunFrames(3);
+    Diagnostics::Exception(std::runtime_error("a widget broke"));
+    RunSeconds(1);
+    const std::string failure = Written()["innerException"];
+    EXPECT_TRUE(failure.starts_with("Exception: ")) << failure;
+    RunSeconds(10);
+    EXPECT_FALSE(_launch.done);
+    EXPECT_FALSE(AppStatus::IsQuitRequested());
+}
+
+TEST_F(TestLabRunnerTest, AHeadlessScenarioThatHangsIsStoppedAtItsLimit) {
+    const Testing::ExpectError stopped("OperationCanceledException");
     const nlohmann::json results =
-        Run(ScriptedScenario::Ending::Hang, TestLabScenarioRunner::kScenarioLimitSeconds + 1);
+        RunToQuit(ScriptedScenario::Ending::Hang, true, TestLabScenarioRunner::kScenarioLimitSeconds + 1);
     EXPECT_NE(results["innerException"].get<std::string>().find("did not end within"), std::string::npos);
     EXPECT_TRUE(_launch.done);
 }
