@@ -194,6 +194,10 @@ Task<> TestLabAbstractScenario::LoadBuiltInScene(Scene scene, CancellationToken 
     co_await Yield();
 }
 
+Task<> TestLabAbstractScenario::LoadAddressableScene(Scene scene) {
+    return AppManagers::Scenes().Load(scene);
+}
+
 Task<> TestLabAbstractScenario::SceneReady(Scene scene, CancellationToken token) {
     co_await WaitUntil([] { return AppManagers::HasInstance(); }, token);
     co_await AppManagers::Scenes().WaitForSceneLoad(scene);
@@ -252,17 +256,12 @@ Task<> TestLabAbstractScenario::StartRun(CancellationToken token) {
 }
 
 Task<> TestLabAbstractScenario::HighscoreTapToContinue(CancellationToken token) {
+    token.ThrowIfCancellationRequested();
     const Ref<NewHighscoreSlice> highScore = ActiveSlice<NewHighscoreSlice>(kNewHighScoreSlice);
-    // The slice takes the tap only once its celebration has had its time, so tap until it goes, as a player would.
-    const auto isShown = [highScore] {
-        const Ref<SliceManager> slices = Slices();
-        return highScore && slices && slices->GetActiveSliceIfContains(kNewHighScoreSlice) == highScore;
-    };
-    while (isShown()) {
-        token.ThrowIfCancellationRequested();
-        highScore->HandleTapToContinue();
-        co_await Yield();
-    }
+    // Skips the celebration's delay, then taps.
+    highScore->ShowTapToContinue();
+    highScore->HandleTapToContinue();
+    co_await Yield();
 }
 
 Task<> TestLabAbstractScenario::QuitEndRun(CancellationToken token) {

@@ -42,10 +42,10 @@ public:
     virtual std::string Key() const = 0;
 
     /// The names that the game's slices go by (`Slice::SliceName`); a slice is found by a name that holds one.
-    static constexpr std::string_view kMainMenuSlice = "MainMenu";
-    static constexpr std::string_view kNewHighScoreSlice = "NewHighScore";
-    static constexpr std::string_view kEndRunSlice = "EndRun";
-    static constexpr std::string_view kRunReviveSlice = "RunRevive";
+    static constexpr std::string_view kMainMenuSlice = "slice_MainMenu";
+    static constexpr std::string_view kNewHighScoreSlice = "slice_NewHighScore";
+    static constexpr std::string_view kEndRunSlice = "slice_EndRun";
+    static constexpr std::string_view kRunReviveSlice = "slice_RunRevive";
     /// The cities that a scenario travels to, the first that is not the featured one.
     static constexpr std::string_view kDestinationCities[] = {"bali", "berlin", "sanfrancisco", "peru"};
     /// The player's age that the steps answer the age question with.
@@ -62,6 +62,8 @@ protected:
     Task<> WaitForRunCompleted(std::string identifier, bool disable3DRendering, int duration, CancellationToken token);
 
     Task<> LoadBuiltInScene(Scene scene, CancellationToken token);
+    /// Loads the content scene beside the others, through the game's scene manager.
+    static Task<> LoadAddressableScene(Scene scene);
     Task<> SceneReady(Scene scene, CancellationToken token);
     Task<> ProfileReady(CancellationToken token);
     /// Waits until a slice whose name holds the text is active, and returns it.

@@ -115,6 +115,10 @@ void NewHighscoreSlice::OnCharacterLoaded() {
 
 Routine NewHighscoreSlice::AllowTapAfterDelay() {
     co_await Wait::RealSeconds(_tapToContinueDelay);
+    ShowTapToContinue();
+}
+
+void NewHighscoreSlice::ShowTapToContinue() {
     _tapToContinueText->SetActive(true);
     _allowTapToContinue = true;
 }

@@ -30,6 +30,8 @@ struct NewHighScoreStateInfo : StateInfo {
 /// Celebrates a run that beat the player's best, and waits for a tap once its delay has passed.
 class NewHighscoreSlice final : public Slice {
 public:
+    /// Shows the tap-to-continue text and takes the tap from now on.
+    void ShowTapToContinue();
     void HandleTapToContinue();
     bool TryCustomBackButtonHandling() override;
     void PrepareHide() override;
