@@ -8,6 +8,8 @@
 #include "platform/base/clock.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/scheduler.h"
+#include "platform/sdk/ad_mediation_service.h"
 #include "tools/testlab/testlab_profiler_metrics.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
@@ -26,32 +28,43 @@ constexpr int kFakeUserDaysOld = 7;
 DESCRIBE(AdsTestingInitializer) {}
 
 void AdsTestingInitializer::OnStart() {
-    Ads::AdManager& ads = Ads::AdManager::Instance();
-    ads.OnProviderInitialized.Add(this, [this] {
-        _sdkInitialized = true;
-        OnReady();
+    AdMediationService& network = AdMediationService::Instance();
+    _networkLinks.Add(network.InitializationCompleted, [this] { Report(&AdsTestingInitializer::_sdkInitialized); });
+    _networkLinks.Add(network.InterstitialReady,
+                      [this](const AdNetworkInfo&) { Report(&AdsTestingInitializer::_interstitialReady); });
+    _networkLinks.Add(network.RewardedVideoAvailabilityChanged, [this](const bool& available) {
+        if (available) Report(&AdsTestingInitializer::_rewardedReady);
     });
+
     const Log log(LogChannels::Engine("AdManager", LogLevel::Error));
     auto user = MakeShared<Ads::AdUserData>("FAKE_ID", kFakeUserLevel, kFakeUserAge, 0, false,
                                             Clock::LocalNow().AddDays(-kFakeUserDaysOld));
+    Ads::AdManager& ads = Ads::AdManager::Instance();
     if (!ads.IsInitialized()) ads.Initialize(log, user, /*disableAutoAdLoading=*/false);
-    if (ads.IsInitialized()) _sdkInitialized = true;
+    // The game's boot has usually started the network before this scene opens, and then the network does not report
+    // again what it has already reported; what it has is taken as reported.
+    _sdkInitialized = network.IsInitialized();
+    _interstitialReady = network.IsInterstitialReady();
+    _rewardedReady = network.IsRewardedVideoAvailable();
+
     _tokenSource.emplace();
     ads.RequestInterstitial(std::string(kInterstitialPlacement), Ads::RequestType::Multiple, _tokenSource,
-                            Ads::AdResponseCallback(this, [this](const Ads::AdResponse& response) {
+                            Ads::AdResponseCallback(this, [this](const Ads::AdResponse& /*response*/) {
                                 _interstitialLoaded = true;
-                                _interstitialReady = response.Status == Ads::ResponseStatus::Success;
                                 OnReady();
                             }));
-    ads.RequestRewardedAd(std::string(kRewardedPlacement), Ads::RequestType::Multiple, _tokenSource,
-                          Ads::AdResponseCallback(this, [this](const Ads::AdResponse& response) {
-                              _rewardedReady = response.Status == Ads::ResponseStatus::Success;
-                              OnReady();
-                          }));
+}
+
+void AdsTestingInitializer::Report(bool AdsTestingInitializer::* flag) {
+    Scheduler::Post([self = Ref<AdsTestingInitializer>(this), flag] {
+        if (!self) return;
+        self.Get()->*flag = true;
+        self->OnReady();
+    });
 }
 
 void AdsTestingInitializer::OnDestroyed() {
-    if (Ads::AdManager::HasInstance()) Ads::AdManager::Instance().OnProviderInitialized.RemoveAll(this);
+    _networkLinks.Clear();
     CancelAndDispose(_tokenSource);
 }
 

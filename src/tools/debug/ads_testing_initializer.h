@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/mediation/network_links.h"
 #include "app/scenes/scene_context.h"
 #include "app/scenes/scene_systems.h"
 #include "platform/base/cancellation.h"
@@ -15,12 +16,14 @@
 namespace Brantel::Vovezur {
 
 /// A test scene that starts the ad system for a made-up player and logs the test-lab results once the network has
-/// started and an interstitial and a rewarded ad are ready.
+/// started, has an interstitial and a rewarded video ready, and has answered the scene's interstitial request; and
+/// again on every later one of those reports.
 class AdsTestingInitializer final : public Component {
 public:
     static constexpr std::string_view kInterstitialPlacement = "ReturnToMain";
-    static constexpr std::string_view kRewardedPlacement = "ReviveWithAd";
 
+    /// Whether the scene's interstitial request has been answered, with an ad or without.
+    bool RequestAnswered() const { return _interstitialLoaded; }
     bool AllReady() const { return _sdkInitialized && _interstitialReady && _interstitialLoaded && _rewardedReady; }
 
 private:
@@ -28,6 +31,8 @@ private:
 
     void OnStart() override;
     void OnDestroyed() override;
+    /// Sets a flag on the main thread, from whichever thread the network reports on.
+    void Report(bool AdsTestingInitializer::* flag);
     void OnReady();
 
     bool _sdkInitialized = false;
@@ -35,6 +40,7 @@ private:
     bool _interstitialLoaded = false;
     bool _rewardedReady = false;
     std::optional<CancellationTokenSource> _tokenSource;
+    Ads::NetworkLinks _networkLinks;
 };
 
 }  // namespace Brantel::Vovezur
