@@ -1,6 +1,9 @@
+#include <numbers>
+
 #include "platform/base/text.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/graphics/mesh_modifier.h"
+#include "platform/canvas/graphics/raw_image.h"
 #include "platform/canvas/text/distance_field.h"
 #include "platform/canvas/text/font.h"
 #include "platform/canvas/text/font_face.h"
@@ -57,6 +60,24 @@ TEST_F(CanvasDrawing, ImagesCoverWhatTheirTypeSays) {
         EXPECT_LT(glm::distance(mesh.Extent().Min(), extent.Min()) + glm::distance(mesh.Extent().Max(), extent.Max()),
                   0.01f);
     }
+}
+
+TEST_F(CanvasDrawing, AnOvalPictureStaysInsideItsRoundFrame) {
+    Show(R"("picture": {"anchor": "bottomLeft", "size": [200, 100], "components": {"RawImage": {"oval": true}}})");
+    RawImage& picture = Get<RawImage>("picture");
+    picture.SetTexture(Texture::White());
+    picture.SetUvRect({0.5f, 0, 0.5f, 1});
+    const UiMesh& mesh = picture.Mesh();
+    EXPECT_NEAR(AreaOf(mesh), std::numbers::pi_v<float> * 100 * 50, 0.01f * 100 * 50 * 4);
+    for (const FlatVertex& vertex : mesh.vertices) {
+        // Inside the ellipse, and taking the texture at the same share of the part shown.
+        const Vector2 share = Vector2(vertex.position) / Vector2{200, 100};
+        EXPECT_LE(glm::length((share - 0.5f) * 2.0f), 1.0001f);
+        EXPECT_NEAR(vertex.uv.x, 0.5f + share.x * 0.5f, 1e-4f);
+        EXPECT_NEAR(vertex.uv.y, share.y, 1e-4f);
+    }
+    picture.SetOval(false);
+    EXPECT_NEAR(AreaOf(picture.Mesh()), 200 * 100, 0.5f);
 }
 
 TEST_F(CanvasDrawing, MeshesAreRebuiltOnlyAfterAChange) {

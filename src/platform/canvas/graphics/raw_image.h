@@ -13,6 +13,9 @@ public:
     void SetUvRect(Rect uv);
     /// Gives the rectangle the size of the part that is shown.
     void SetNativeSize();
+    /// Draws only the ellipse that fits the rectangle, as a portrait in a round frame.
+    bool IsOval() const { return _oval; }
+    void SetOval(bool oval);
 
     const Texture* MainTexture() const override { return _texture.Get(); }
 
@@ -24,6 +27,7 @@ private:
 
     Shared<Texture> _texture;
     Rect _uvRect{0, 0, 1, 1};
+    bool _oval = false;
 };
 
 }  // namespace Brantel
