@@ -16,8 +16,10 @@ namespace Brantel::Server {
 namespace {
 
 constexpr uint64_t kRivalSeed = 0x70b5'7a11'c0de'9e33;
-/// The rivals of last week come from the same group number under another seed.
+/// Last week's runs of the same rivals come from another seed; each rival's form stays, so last week's medals tell
+/// who is strong.
 constexpr uint64_t kPastWeekSeed = 0x0bad'5eed'1a57'3eec;
+constexpr uint64_t kFormSeed = 0x5f07'3f0d'3a11'7e55;
 constexpr int kRivalCount = 14;
 /// Real players in one group; the next to come opens another.
 constexpr int kMaxPlayers = 6;
@@ -26,6 +28,8 @@ constexpr int kMaxRivalRuns = 16;
 /// What one rival run scores. Most runs are short, so the draw leans towards the low end.
 constexpr int64_t kMinRunScore = 400;
 constexpr int64_t kMaxRunScore = 24000;
+/// The weakest rival's best run can score this much.
+constexpr int64_t kMinRivalCeiling = 3000;
 constexpr size_t kMaxCountryLength = 16;
 constexpr size_t kMaxHashLength = 128;
 constexpr int64_t kTicksPerWeek = 7 * TimeSpan::kTicksPerDay;
@@ -62,15 +66,22 @@ std::string CheckedCountry(const nlohmann::json& value) {
     return country;
 }
 
+/// The most that one of a rival's runs scores: the rival's form, the same in every week of the group.
+int64_t RivalCeiling(uint64_t seed, int rival) {
+    uint64_t state = seed ^ kFormSeed ^ (static_cast<uint64_t>(rival + 1) * 0x9e37'79b9'7f4a'7c15);
+    return RandomBetween(state, kMinRivalCeiling, kMaxRunScore);
+}
+
 /// A rival's best run of the week up to `nowTicks`; with `nowTicks` at the week's end, its best of the week.
-int64_t RivalBest(uint64_t seed, int rival, int64_t startTicks, int64_t nowTicks) {
-    uint64_t state = seed ^ (static_cast<uint64_t>(rival + 1) * 0xd1b5'4a32'd192'ed03);
+int64_t RivalBest(uint64_t seed, uint64_t weekSeed, int rival, int64_t startTicks, int64_t nowTicks) {
+    uint64_t state = weekSeed ^ (static_cast<uint64_t>(rival + 1) * 0xd1b5'4a32'd192'ed03);
+    const int64_t ceiling = RivalCeiling(seed, rival);
     const int64_t runs = RandomBetween(state, kMinRivalRuns, kMaxRivalRuns);
     int64_t best = 0;
     for (int64_t run = 0; run < runs; ++run) {
         const int64_t at = startTicks + RandomBetween(state, 0, kTicksPerWeek - 1);
-        const int64_t a = RandomBetween(state, kMinRunScore, kMaxRunScore);
-        const int64_t b = RandomBetween(state, kMinRunScore, kMaxRunScore);
+        const int64_t a = RandomBetween(state, kMinRunScore, ceiling);
+        const int64_t b = RandomBetween(state, kMinRunScore, ceiling);
         if (at <= nowTicks) best = std::max(best, std::min(a, b));
     }
     return best;
@@ -123,8 +134,8 @@ HttpResponse GroupReply(const Request& request, int64_t groupId) {
     nlohmann::json players = nlohmann::json::array();
     const int64_t now = std::min(request.now.Ticks(), end);
     for (int rival = 0; rival < kRivalCount; ++rival) {
-        players.push_back(Player(fmt::format("rival-{}-{}", groupId, rival), RivalBest(seed, rival, start, now),
-                                 RivalBest(seed ^ kPastWeekSeed, rival, start - kTicksPerWeek, start),
+        players.push_back(Player(fmt::format("rival-{}-{}", groupId, rival), RivalBest(seed, seed, rival, start, now),
+                                 RivalBest(seed, seed ^ kPastWeekSeed, rival, start - kTicksPerWeek, start),
                                  nlohmann::json::array()));
     }
     for (const Row& member : request.database.Query(
