@@ -22,6 +22,7 @@
 #include "privacy/localization/localization_manager.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/translate.h"
+#include "ui/widgets/backgrounds/modular_background.h"
 #include "ui/widgets/lists/recycle_scrolling.h"
 
 namespace Brantel::Vovezur {
@@ -44,6 +45,7 @@ DESCRIBE(GetResultSlice) {
     FIELD(_bracketVisuals);
     FIELD(_stars);
     FIELD(_tapToClose);
+    FIELD(_backgroundColorReceiver);
     FIELD(_medalRotationCurve);
     FIELD(_medalUndulationCurve);
     FIELD(_flag);
@@ -74,6 +76,8 @@ void GetResultSlice::OnPrepare() {
         GoBack();
         return;
     }
+    _backgroundColorReceiver->ApplySchema(
+        ModularBackgroundColorSchema::GetSchemaByContext(GetNavigationContext().Get()));
     const TopRunResult& result = *info->Result;
     _pendingRewards = result.Rewards;
     const LocalizationManager& localization = AppManagers::Localization();

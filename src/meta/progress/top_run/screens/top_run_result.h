@@ -20,6 +20,7 @@ namespace Brantel::Vovezur {
 
 class ImageLoader;
 class MenuCharacter;
+class ModularBackgroundColorReceiver;
 class TopRunBracketVisuals;
 struct TopRunResult;
 
@@ -76,6 +77,7 @@ private:
     Ref<TopRunBracketVisuals> _bracketVisuals;
     Ref<SceneObject> _stars;
     Ref<SceneObject> _tapToClose;
+    Ref<ModularBackgroundColorReceiver> _backgroundColorReceiver;
     KeyframeCurve _medalRotationCurve;
     KeyframeCurve _medalUndulationCurve;
     Ref<ImageLoader> _flag;

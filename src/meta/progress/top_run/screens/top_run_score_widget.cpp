@@ -3,6 +3,7 @@
 #include "app/app_managers.h"
 #include "meta/progress/top_run/screens/top_run_medal_widget.h"
 #include "meta/progress/top_run/tournament_meta_player.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
@@ -12,6 +13,7 @@
 namespace Brantel::Vovezur {
 
 DESCRIBE(TopRunScoreWidget) {
+    FIELD(_rankText, OptionalReference());
     FIELD(_medal);
     FIELD(_medalTooltipAnchor);
     FIELD(_multiplierTooltipAnchor);
@@ -27,6 +29,8 @@ Shared<TournamentMetaPlayer> TopRunScoreWidget::TournamentPlayer() const {
 
 void TopRunScoreWidget::BuildWidget(Shared<MetaPlayer> player, int position) {
     ScoreWidget::BuildWidget(player, position);
+    // The group's list is kept in score order, so a row's position is the player's place in the group.
+    if (_rankText) _rankText->SetValue(position + 1);
     if (const Shared<TournamentMetaPlayer> tournament = TournamentPlayer(); tournament && _playerScoreText) {
         _playerScoreText->SetValue(tournament->scores.current);
     }
