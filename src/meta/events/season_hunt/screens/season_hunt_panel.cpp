@@ -4,6 +4,7 @@
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_native_store_manager.h"
 #include "app/services/app_time.h"
 #include "meta/events/season_hunt/screens/season_hunt_progress_widget.h"
 #include "meta/events/season_hunt/screens/season_hunt_top_banner.h"
@@ -42,6 +43,7 @@ DESCRIBE(SeasonHuntPanel) {
     FIELD(_repeatingTierTemplate, OptionalReference());
     FIELD(_unlockSequence, OptionalReference());
     METHOD(OpenInfo);
+    METHOD(DownloadUpdate);
     METHOD(OnProgressWidgetClicked);
 }
 
@@ -322,6 +324,10 @@ void SeasonHuntPanel::HandleTrySkipTier() {
 
 void SeasonHuntPanel::OpenInfo() {
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiSeasonHuntInfoPopupView);
+}
+
+void SeasonHuntPanel::DownloadUpdate() {
+    AppCore::Instance().NativeStoreManager().OpenStore();
 }
 
 void SeasonHuntPanel::OnProgressWidgetClicked() {

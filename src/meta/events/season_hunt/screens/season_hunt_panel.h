@@ -33,6 +33,8 @@ public:
     void HandleTryClaimReward(SeasonHuntTierWidget& tierWidget);
     void HandleTrySkipTier();
     void OpenInfo();
+    /// Opens the game's page in the store, where a version that knows the coming seasons waits.
+    void DownloadUpdate();
     const Shared<SeasonHunt>& Season() const { return _season; }
     /// Snaps the ladder to a tier's slot over that many seconds, or at once with 0.
     void ScrollToTierOver(int tierIndex, float seconds);
