@@ -163,16 +163,17 @@ std::string GetBoardDescription(std::string_view boardId) {
     return Text("boards", boardId, "description");
 }
 
-std::string GetCurrencyRewardText(std::string_view type, std::string_view value) {
-    return AppManagers::Localization().FormatString(Key("currencies", type, "rewardText"), value);
+std::string GetCurrencyRewardText(std::string_view type, std::string_view value, int count) {
+    const std::string text = AppManagers::Localization().GetCountedString(Key("currencies", type, "rewardText"), count);
+    return Strings::Replace(text, "{0}", value);
 }
 
-std::string GetCurrencyRewardText(CurrencyType type, std::string_view value) {
-    return GetCurrencyRewardText(EnumName(type), value);
+std::string GetCurrencyRewardText(CurrencyType type, std::string_view value, int count) {
+    return GetCurrencyRewardText(EnumName(type), value, count);
 }
 
 std::string GetCurrencyRewardText(CurrencyType type, int value) {
-    return GetCurrencyRewardText(type, LocalizationExtensions::ToFormattedNumber(value));
+    return GetCurrencyRewardText(type, LocalizationExtensions::ToFormattedNumber(value), value);
 }
 
 std::string GetCurrencyNameKey(CurrencyType type) {

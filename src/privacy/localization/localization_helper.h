@@ -85,10 +85,11 @@ std::string GetNameFromIdentifier(const BoardUpgradeIdentifier& identifier);
 
 // Rewards.
 
-/// `type` is the name of a currency type, and `value` a number that is formatted already.
-std::string GetCurrencyRewardText(std::string_view type, std::string_view value);
+/// "1 Key", "5 Keys": the currency's reward text in the plural form for `count`. `type` is the name of a currency
+/// type, and `value` the amount as it is to be shown, formatted or shortened already ("1.2K" for a count of 1200).
+std::string GetCurrencyRewardText(std::string_view type, std::string_view value, int count);
 std::string GetCelebrationKey(std::string_view id);
-std::string GetCurrencyRewardText(CurrencyType type, std::string_view value);
+std::string GetCurrencyRewardText(CurrencyType type, std::string_view value, int count);
 std::string GetCurrencyRewardText(CurrencyType type, int value);
 /// Empty, after a warning, for a currency that has no name of its own.
 std::string GetCurrencyNameKey(CurrencyType type);

@@ -26,7 +26,7 @@ std::string GetRewardName(const RewardItemData& item, bool showAmount) {
         description && !description->NameText.empty()) {
         return showAmount ? texts.FormatString(description->NameText, amount) : texts.GetString(description->NameText);
     }
-    if (item.IsCurrency()) return GetCurrencyRewardText(item.ID, amount);
+    if (item.IsCurrency()) return GetCurrencyRewardText(item.ID, amount, item.Value);
 
     const std::string entry = item.Type == RewardType::SeasonHuntToken ? "seasonHuntTokens" : item.ID;
     const std::string name =
@@ -35,7 +35,7 @@ std::string GetRewardName(const RewardItemData& item, bool showAmount) {
 }
 
 std::string GetShortenCurrencyValue(const RewardItemData& reward) {
-    return GetCurrencyRewardText(reward.GetCurrencyType(), ShortenValue(reward.Value));
+    return GetCurrencyRewardText(reward.GetCurrencyType(), ShortenValue(reward.Value), reward.Value);
 }
 
 std::string GetLootBoxDescription(std::string_view id) {

@@ -5,6 +5,7 @@
 #include "meta/progress/missions/mission_condition.h"
 #include "meta/progress/missions/mission_target.h"
 #include "meta/progress/missions/missions_data.h"
+#include "meta/shop/wallet/currency_type.h"
 #include "platform/assets/catalog.h"
 #include "platform/base/text.h"
 #include "platform/canvas/text/font.h"
@@ -193,6 +194,62 @@ TEST_F(Localizing, AnAchievementsGoalPicksTheFormOfItsDescriptionInEveryLanguage
                 continue;
             for (const int goal : {1, 2, 5, 21}) {
                 EXPECT_EQ(Manager().GetCountedString(key, goal).find(';'), std::string::npos) << key << " " << goal;
+            }
+        }
+    }
+}
+
+TEST_F(Localizing, ACurrencysRewardTextTakesTheFormOfItsAmount) {
+    struct Case {
+        const char* code;
+        CurrencyType type;
+        int amount;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en", CurrencyType::Keys, 1, "1 Key"},
+        {"en", CurrencyType::Keys, 0, "0 Keys"},
+        {"en", CurrencyType::Coins, 1500, "1,500 Coins"},
+        {"de", CurrencyType::Coins, 1, "1 Münze"},
+        {"de", CurrencyType::Hat, 2, "2 Hüte"},
+        {"fr", CurrencyType::Keys, 0, "0 clé"},
+        {"fr", CurrencyType::GoldenKeys, 3, "3 clés dorées"},
+        {"pt-BR", CurrencyType::Keys, 1, "1 chave"},
+        {"pt-PT", CurrencyType::Keys, 0, "0 chaves"},
+        {"ru", CurrencyType::Keys, 1, "1 ключ"},
+        {"ru", CurrencyType::Keys, 3, "3 ключа"},
+        {"ru", CurrencyType::Keys, 11, "11 ключей"},
+        {"ru", CurrencyType::Keys, 21, "21 ключ"},
+        {"ru", CurrencyType::Coins, 24, "24 монеты"},
+        {"id", CurrencyType::Keys, 1, "1 Kunci"},
+        {"ja", CurrencyType::Keys, 1, "カギ1本"},
+        {"ja", CurrencyType::Keys, 5, "カギ5本"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", test.code, test.amount));
+        ASSERT_TRUE(Load(test.code));
+        EXPECT_EQ(LocalizationHelper::GetCurrencyRewardText(test.type, test.amount), test.text);
+    }
+
+    // An amount that is shown shortened takes the form of the number that it stands for.
+    ASSERT_TRUE(Load("en"));
+    EXPECT_EQ(LocalizationHelper::GetCurrencyRewardText(CurrencyType::Keys, "1.2K", 1200), "1.2K Keys");
+    EXPECT_EQ(LocalizationHelper::GetCurrencyRewardText("Keys", "1", 1), "1 Key");
+    ASSERT_TRUE(Load("ru"));
+    EXPECT_EQ(LocalizationHelper::GetCurrencyRewardText(CurrencyType::Keys, "1,2K", 1201), "1,2K ключ");
+
+    // Every shipped reward text has as many forms as its language counts, each showing the amount.
+    for (const std::string_view code : AppLanguage::AvailableLanguages) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(Load(code));
+        const int forms = PluralRule::Of(Manager().CurrentCulture()).PluralForms;
+        for (const auto& [key, text] : Manager().Locales()) {
+            if (!key.starts_with("currencies.") || !key.ends_with(".rewardText")) continue;
+            EXPECT_EQ(std::ssize(Strings::Split(text, ';')), forms) << key;
+            for (const int count : {0, 1, 2, 5, 21}) {
+                const std::string shown = Manager().GetCountedString(key, count);
+                EXPECT_NE(shown.find("{0}"), std::string::npos) << key << " " << count;
+                EXPECT_EQ(shown.find(';'), std::string::npos) << key << " " << count;
             }
         }
     }

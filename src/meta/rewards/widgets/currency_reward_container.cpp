@@ -81,7 +81,7 @@ void CurrencyRewardContainer::SetAmountText(CurrencyType type, int amount) {
             case NameDisplayMode::ShowNameWithAmount:
                 return Format(NamedCurrencyFormat, number, LocalizationHelper::GetCurrencyRewardName(type));
             case NameDisplayMode::ShowRewardText:
-                return LocalizationHelper::GetCurrencyRewardText(type, number);
+                return LocalizationHelper::GetCurrencyRewardText(type, number, amount);
             case NameDisplayMode::HideAll:
                 return std::string();
             default:
