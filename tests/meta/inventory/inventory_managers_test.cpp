@@ -251,6 +251,35 @@ TEST_F(InventoryTest, ProcessingTheGameDataForgetsOffersButKeepsItemsAndOwnershi
     EXPECT_TRUE(Boards().IsAvailable("zipper", "deluxe"));
 }
 
+// A source given by text names a skin: "orlo.gala" is Orlo's gala outfit, not a courier of that name. One given while
+// the game runs shows at once, as one taken away does; while the game data is processed the list waits for the end.
+TEST_F(InventoryTest, ASourceNamedByTextReachesItsOutfitAndTheListAtOnce) {
+    const Shared<AvailableCharacter> orlo = Characters().GetCharacter("orlo");
+    int refreshes = 0;
+    Object listener;
+    Characters().OnAvailableCharactersRefreshed.Add(&listener, [&refreshes] { ++refreshes; });
+
+    Characters().AddSource(std::string("orlo.gala"), ItemSource::Calendar, "week_1");
+    EXPECT_TRUE(Characters().HasSource(Outfit("orlo.gala"), ItemSource::Calendar));
+    EXPECT_FALSE(Characters().HasSource(Outfit("orlo.default"), ItemSource::Calendar));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(orlo->HasSource(ItemSource::Calendar, "gala"));
+    EXPECT_FALSE(orlo->HasSource(ItemSource::Calendar, "default"));
+    EXPECT_EQ(orlo->GetRelatedSourceData(ItemSource::Calendar, "gala"), "week_1");
+    EXPECT_EQ(Characters().GetCharacter("orlo.gala"), nullptr);
+
+    // Nothing new, nothing to show again.
+    Characters().AddSource("orlo.gala", ItemSource::Calendar, "week_2");
+    EXPECT_EQ(refreshes, 1);
+
+    Characters().RemoveSource("orlo.gala", ItemSource::Calendar);
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_FALSE(orlo->HasSource(ItemSource::Calendar, "gala"));
+
+    DataProcessor::ProcessData();
+    EXPECT_EQ(refreshes, 3);
+}
+
 TEST_F(InventoryTest, WhatAMergeBringsIsOwnedAtOnce) {
     ProfileModel cloud;
     cloud.Characters->AddCharacter(Outfit("orlo"));

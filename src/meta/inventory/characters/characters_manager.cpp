@@ -16,6 +16,7 @@
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/hold.h"
 #include "platform/base/text.h"
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
@@ -49,17 +50,24 @@ void CharactersManager::Initialize() {
     });
 
     GameDataManager& gameData = GameDataManager::Instance();
-    gameData.OnPreGameDataProcessed.Add(this, [this] { CleanSources(); });
+    gameData.OnPreGameDataProcessed.Add(this, [this] {
+        _deferRebuild = true;
+        CleanSources();
+    });
     gameData.OnGameDataProcessed.Add(this, &CharactersManager::AddOwnAndDefaultSources);
     gameData.OnPostGameDataProcessed.Add(this, &CharactersManager::BuildAvailableCharacters);
 }
 
 void CharactersManager::AddOwnAndDefaultSources() {
+    const bool deferred = std::exchange(_deferRebuild, true);
+    const ScopeExit restore([this, deferred] { _deferRebuild = deferred; });
     AddOwnedCharacters();
     AddDefaultCharactersSources();
 }
 
 void CharactersManager::HandleOnProfileMerged() {
+    const bool deferred = std::exchange(_deferRebuild, true);
+    const ScopeExit restore([this, deferred] { _deferRebuild = deferred; });
     AddOwnedCharacters();
     AddCharactersFrom(ItemSource::Owned);
     AddCharactersFrom(ItemSource::Purchase);
@@ -96,7 +104,11 @@ void CharactersManager::AddSource(const CharacterOutfitIdentifier& identifier, I
             if (source == ItemSource::Tokens) ItemSourcedManager::AddSource(sibling, ItemSource::Tokens);
         }
     }
+    const bool isNew = !HasSource(identifier, source) && source != ItemSource::None;
     ItemSourcedManager::AddSource(identifier, source, relatedData);
+    // Without this a source that an event gives while the game runs (a challenge that starts, a hunt's new courier)
+    // stayed off the crew screens until the next processing of the game data, though taking one away showed at once.
+    if (isNew && !_deferRebuild && Data().GetCharacter(identifier.Character)) BuildAvailableCharacters();
 }
 
 void CharactersManager::RemoveSource(const CharacterOutfitIdentifier& identifier, ItemSource source) {
@@ -105,6 +117,7 @@ void CharactersManager::RemoveSource(const CharacterOutfitIdentifier& identifier
 }
 
 void CharactersManager::BuildAvailableCharacters() {
+    _deferRebuild = false;
     _available.Clear();
     for (const ItemSource source : kAllItemSources) {
         AddCharactersFrom(source);

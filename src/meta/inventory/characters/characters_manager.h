@@ -26,7 +26,8 @@ public:
 
     using ItemSourcedManager::AddSource;
     using ItemSourcedManager::RemoveSource;
-    /// Any source puts all of the character's outfits on sale. The list follows at its next rebuild.
+    /// Any source puts all of the character's outfits on sale. A source that is new to the skin rebuilds the list at
+    /// once, except while the game data is processed or the profile is read, whose ends rebuild it or leave it be.
     void AddSource(const CharacterOutfitIdentifier& identifier, ItemSource source,
                    const std::string& relatedData = {}) override;
     /// Rebuilds the list if the character is in it.
@@ -126,6 +127,8 @@ private:
     Shared<AvailableCharacter> FindTokenCharacter(CurrencyType tokenType) const;
 
     AvailableItemList<AvailableCharacter> _available;
+    /// Set from the start of a processing of the game data to its rebuild, and while the profile's sources are added.
+    bool _deferRebuild = false;
 };
 
 }  // namespace Brantel::Vovezur
