@@ -59,21 +59,25 @@ void CharactersManager::Initialize() {
 }
 
 void CharactersManager::AddOwnAndDefaultSources() {
-    const bool deferred = std::exchange(_deferRebuild, true);
-    const ScopeExit restore([this, deferred] { _deferRebuild = deferred; });
+    const Hold batch = DeferRebuild();
     AddOwnedCharacters();
     AddDefaultCharactersSources();
 }
 
-void CharactersManager::HandleOnProfileMerged() {
+Hold CharactersManager::DeferRebuild() {
     const bool deferred = std::exchange(_deferRebuild, true);
-    const ScopeExit restore([this, deferred] { _deferRebuild = deferred; });
+    return Hold(this, [this, deferred] { _deferRebuild = deferred; });
+}
+
+void CharactersManager::HandleOnProfileMerged() {
+    const Hold batch = DeferRebuild();
     AddOwnedCharacters();
     AddCharactersFrom(ItemSource::Owned);
     AddCharactersFrom(ItemSource::Purchase);
 }
 
 void CharactersManager::AddOwnedCharacters() {
+    const Hold batch = DeferRebuild();
     for (const auto& [id, state] : Inventory().OwnedCharacters) {
         for (const std::string& outfitId : state->OwnedOutfits) {
             AddSource(CharacterOutfitIdentifier(state->ID, outfitId), ItemSource::Owned);
@@ -247,6 +251,8 @@ CharacterOutfitIdentifier CharactersManager::AddCharacter(const CharacterOutfitI
         CrashReporter::LogVovezurException(
             fmt::format("Trying to add non-available character: {0} via {1}", character->ID, EnumName(origin)));
     }
+    // The character goes in by its priority, and the list is not built anew, while it is granted.
+    const Hold batch = DeferRebuild();
     const Shared<AvailableCharacter> item = Refresh(character);
     _available.InsertByPriority(item);
 

@@ -10,6 +10,7 @@
 #include "meta/rewards/reward_origin.h"
 #include "meta/shop/wallet/currency_type.h"
 #include "platform/base/event.h"
+#include "platform/base/hold.h"
 
 namespace Brantel::Vovezur {
 
@@ -114,6 +115,8 @@ private:
     static CharactersInventoryModel& Inventory();
     static const CharacterDataCollection& Data();
 
+    /// Until it is released, a new source waits for the next rebuild.
+    Hold DeferRebuild();
     void AddOwnAndDefaultSources();
     void HandleOnProfileMerged();
     void AddOwnedCharacters();

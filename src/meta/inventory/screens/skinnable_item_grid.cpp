@@ -1,5 +1,7 @@
 #include "meta/inventory/screens/skinnable_item_grid.h"
 
+#include <algorithm>
+
 #include "meta/inventory/screens/board_grid_cell.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
@@ -26,6 +28,7 @@ namespace Brantel::Vovezur {
 DESCRIBE(SkinnableItemGrid) {
     FIELD(_gridController);
     FIELD(_cellTemplate);
+    FIELD(_noMatchNotice, OptionalReference());
 }
 
 DESCRIBE(CharacterGrid) {}
@@ -113,6 +116,14 @@ void SkinnableItemGrid::BuildItemList() {
                  [this](const Shared<SkinnableItem>& a, const Shared<SkinnableItem>& b) { return _sorter(*a, *b); });
     }
     _items = std::move(items);
+    UpdateNoMatchNotice();
+}
+
+void SkinnableItemGrid::UpdateNoMatchNotice() {
+    if (!_noMatchNotice) return;
+    const bool anyMatch = std::ranges::any_of(
+        _items, [this](const Shared<SkinnableItem>& item) { return item->IsNamePartialMatched(_searchInput); });
+    _noMatchNotice->SetActive(!_items.empty() && !anyMatch);
 }
 
 void SkinnableItemGrid::BuildGrid(bool autoScroll) {
