@@ -112,7 +112,7 @@ void CharactersManager::AddSource(const CharacterOutfitIdentifier& identifier, I
     ItemSourcedManager::AddSource(identifier, source, relatedData);
     // Without this a source that an event gives while the game runs (a challenge that starts, a hunt's new courier)
     // stayed off the crew screens until the next processing of the game data, though taking one away showed at once.
-    if (isNew && !_deferRebuild && Data().GetCharacter(identifier.Character)) BuildAvailableCharacters();
+    if (isNew && _isBuilt && !_deferRebuild && Data().GetCharacter(identifier.Character)) BuildAvailableCharacters();
 }
 
 void CharactersManager::RemoveSource(const CharacterOutfitIdentifier& identifier, ItemSource source) {
@@ -122,6 +122,7 @@ void CharactersManager::RemoveSource(const CharacterOutfitIdentifier& identifier
 
 void CharactersManager::BuildAvailableCharacters() {
     _deferRebuild = false;
+    _isBuilt = true;
     _available.Clear();
     for (const ItemSource source : kAllItemSources) {
         AddCharactersFrom(source);

@@ -28,7 +28,8 @@ public:
     using ItemSourcedManager::AddSource;
     using ItemSourcedManager::RemoveSource;
     /// Any source puts all of the character's outfits on sale. A source that is new to the skin rebuilds the list at
-    /// once, except while the game data is processed or the profile is read, whose ends rebuild it or leave it be.
+    /// once, once the list has first been built, except while the game data is processed or the profile is read, whose
+    /// ends rebuild it or leave it be.
     void AddSource(const CharacterOutfitIdentifier& identifier, ItemSource source,
                    const std::string& relatedData = {}) override;
     /// Rebuilds the list if the character is in it.
@@ -132,6 +133,8 @@ private:
     AvailableItemList<AvailableCharacter> _available;
     /// Set from the start of a processing of the game data to its rebuild, and while the profile's sources are added.
     bool _deferRebuild = false;
+    /// The features add their sources during the boot, before its step that builds the list.
+    bool _isBuilt = false;
 };
 
 }  // namespace Brantel::Vovezur
