@@ -5,6 +5,7 @@
 #include "ads/screens/rewarded_ad_watching_control.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
 #include "app/services/app_time.h"
 #include "identity/auth/auth_provider.h"
 #include "identity/auth_manager.h"
@@ -14,6 +15,7 @@
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
+#include "platform/animation/clip_player.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
@@ -40,7 +42,10 @@ DESCRIBE(FreeLootBoxShopWidget) {
     FIELD(_timer);
     FIELD(_adsContainer, OptionalReference());
     FIELD(_adsButton, OptionalReference());
-    FIELD(_effects, OptionalReference());
+    FIELD(_maskGroup, OptionalReference());
+    FIELD(_starsEffect, OptionalReference());
+    FIELD(_groupEffect, OptionalReference());
+    FIELD(_shiningStar, OptionalReference());
     METHOD(HandleCollectButtonClicked);
 }
 
@@ -49,6 +54,8 @@ DESCRIBE(SocialMediaRewardWidget) {
     FIELD(_visitGroup);
     FIELD(_claimButton);
     FIELD(_visitButton);
+    FIELD(_smallIconLoader, OptionalReference());
+    FIELD(_bigIconLoader, OptionalReference());
     FIELD(_rewardItemWidget, OptionalReference());
     FIELD(_siteName, OptionalReference());
 }
@@ -120,7 +127,21 @@ void FreeLootBoxShopWidget::RefreshWidget() {
         _timer->Init(AppCore::Time().UTCTime() + TimeSpan::FromSeconds(secondsLeft));
         if (_nameText) _nameText->SetText([] { return Translate(CollectedKey); });
     }
-    if (_effects) _effects->SetActive(available);
+    UpdateEffects(available);
+}
+
+void FreeLootBoxShopWidget::UpdateEffects(bool available) {
+    if (_maskGroup) _maskGroup->SetActive(available);
+    if (_shiningStar) _shiningStar->SetActive(available);
+    for (const Ref<ClipPlayer>& effect : {_starsEffect, _groupEffect}) {
+        if (!effect) continue;
+        effect->GetObject().SetActive(available);
+        if (available) {
+            effect->Play();
+        } else {
+            effect->Stop();
+        }
+    }
 }
 
 std::string FreeLootBoxShopWidget::GetBreadcrumbNotificationPath(const ShopWidgetData& /*data*/) const {
@@ -159,14 +180,33 @@ void SocialMediaRewardWidget::RefreshWidget() {
     _visitGroup->SetActive(claimed);
     _claimButton->RemoveAllListeners();
     _visitButton->RemoveAllListeners();
+    if (_siteName) _siteName->SetText([key = _shopWidgetData->Text] { return Translate(key); });
+    const Shared<ProductData> product = _shopWidgetData->Product();
+    if (!_rewardsOf || _rewardsOf != product) {
+        _rewardsOf = product;
+        _rewards = product ? product->Items : std::vector<Shared<RewardItemData>>();
+    }
+    if (_rewardItemWidget) {
+        const Shared<RewardItemData> first = _rewards.empty() ? nullptr : _rewards.front();
+        _rewardItemWidget->GetObject().SetActive(first != nullptr);
+        if (first) _rewardItemWidget->SetData(first, false, true);
+    }
+    const std::string icon = product ? product->Icon : std::string();
+    for (const Ref<ImageLoader>& loader : {_smallIconLoader, _bigIconLoader}) {
+        if (!loader) continue;
+        loader->GetObject().SetActive(!icon.empty());
+        if (!icon.empty()) loader->Request(icon, nullptr);
+    }
     _claimButton->OnClick.Add(this, &SocialMediaRewardWidget::HandleClaimReward);
     _visitButton->OnClick.Add(this, &SocialMediaRewardWidget::HandleVisitSite);
-    if (_siteName) _siteName->SetText([key = _shopWidgetData->Text] { return Translate(key); });
-    if (!_rewardItemWidget) return;
-    const Shared<ProductData> product = _shopWidgetData->Product();
-    const Shared<RewardItemData> first = product && !product->Items.empty() ? product->Items.front() : nullptr;
-    _rewardItemWidget->GetObject().SetActive(first != nullptr);
-    if (first) _rewardItemWidget->SetData(first, false, true);
+}
+
+void SocialMediaRewardWidget::OnDestroyed() {
+    ShopWidget::OnDestroyed();
+    if (_smallIconLoader) _smallIconLoader->Clear();
+    if (_bigIconLoader) _bigIconLoader->Clear();
+    if (_claimButton) _claimButton->RemoveAllListeners();
+    if (_visitButton) _visitButton->RemoveAllListeners();
 }
 
 void SocialMediaRewardWidget::HandleClaimReward() {

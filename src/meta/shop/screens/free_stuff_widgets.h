@@ -3,9 +3,14 @@
 #include "meta/shop/screens/loot_box_product_shop_widget.h"
 #include "meta/shop/screens/section_header_widget.h"
 
+namespace Brantel {
+class ClipPlayer;
+}
+
 namespace Brantel::Vovezur {
 
 class AdsButtonWidget;
+class ImageLoader;
 class UITimeUpdater;
 class RewardedAdWatchingControl;
 class RewardItemWidget;
@@ -33,8 +38,15 @@ private:
     /// The ads container, with the FreeLootBox placement that brings a box before it is due.
     Ref<SceneObject> _adsContainer;
     Ref<AdsButtonWidget> _adsButton;
-    Ref<SceneObject> _effects;
+    /// The shine that sweeps the card, the stars round the box, the glow behind it and the star over it, while the box
+    /// can be taken.
+    Ref<SceneObject> _maskGroup;
+    Ref<ClipPlayer> _starsEffect;
+    Ref<ClipPlayer> _groupEffect;
+    Ref<SceneObject> _shiningStar;
     bool _wired = false;
+
+    void UpdateEffects(bool available);
 };
 
 /// The reward for visiting one of the game's pages: claimed once, then only a link.
@@ -51,12 +63,22 @@ private:
 
     void AskToLeave(bool claim);
 
+protected:
+    void OnDestroyed() override;
+
+private:
     Ref<SceneObject> _claimGroup;
     Ref<SceneObject> _visitGroup;
     Ref<SimpleButton> _claimButton;
     Ref<SimpleButton> _visitButton;
+    /// The site's logo: small beside the reward while it is unclaimed, big once only the visit is left.
+    Ref<ImageLoader> _smallIconLoader;
+    Ref<ImageLoader> _bigIconLoader;
     Ref<RewardItemWidget> _rewardItemWidget;
     Ref<BaseLocalized> _siteName;
+    /// The product's items, read once for each product: the page's pool hands one card every site in turn.
+    Shared<ProductData> _rewardsOf;
+    std::vector<Shared<RewardItemData>> _rewards;
 };
 
 /// The social-media section's title, which thanks the player once every page is claimed.
