@@ -10,6 +10,7 @@
 #include "meta/rewards/widgets/reward_item_widget.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/screens/promotion_color_schema_receiver.h"
+#include "meta/shop/screens/non_consumable_product_reward_item_widget.h"
 #include "meta/shop/screens/product_widget.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/widgets/price_display.h"
@@ -297,7 +298,7 @@ void BundleWithHighlightPopup::SetProducts() {
 // Three products.
 
 void ThreeSeparateProductsPromotionsPopup::OnPrepare(ProductPromotionStateInfo& stateInfo) {
-    for (const Ref<ProductWidget>& widget : _rewardItemWidgets) {
+    for (const Ref<NonConsumableProductRewardItemWidget>& widget : _rewardItemWidgets) {
         if (widget) widget->SetRenderElements(_3dCamera, _rewardItemRoot);
     }
     PromotionPopup::OnPrepare(stateInfo);
@@ -307,6 +308,11 @@ void ThreeSeparateProductsPromotionsPopup::ApplyStateInfo(ProductPromotionStateI
     PromotionPopup::ApplyStateInfo(stateInfo);
     SetProducts();
     ApplyColorSchema();
+}
+
+void ThreeSeparateProductsPromotionsPopup::UpdateContext() {
+    PromotionPopup::UpdateContext();
+    SetProducts();
 }
 
 void ThreeSeparateProductsPromotionsPopup::SetProducts() {
@@ -319,15 +325,17 @@ void ThreeSeparateProductsPromotionsPopup::SetProducts() {
         return;
     }
     for (std::size_t i = 0; i < products.size(); ++i) {
-        if (!_rewardItemWidgets[i]) continue;
-        _rewardItemWidgets[i]->SetData(
-            products[i], [this](Shared<ProductData> product) { HandleClickActionButtonForProduct(product); });
+        const Ref<NonConsumableProductRewardItemWidget>& widget = _rewardItemWidgets[i];
+        if (!widget || !products[i]) continue;
+        widget->SetData(products[i]->Items.empty() ? nullptr : products[i]->Items.front(), false, true);
+        widget->SetProduct(products[i],
+                           [this](Shared<ProductData> product) { HandleClickActionButtonForProduct(product); });
     }
 }
 
 void ThreeSeparateProductsPromotionsPopup::Hide() {
     PromotionPopup::Hide();
-    for (const Ref<ProductWidget>& widget : _rewardItemWidgets) {
+    for (const Ref<NonConsumableProductRewardItemWidget>& widget : _rewardItemWidgets) {
         if (widget) widget->Cleanup();
     }
 }

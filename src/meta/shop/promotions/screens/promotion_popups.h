@@ -18,6 +18,7 @@ namespace Brantel::Vovezur {
 
 class BaseLocalized;
 class ImageLoader;
+class NonConsumableProductRewardItemWidget;
 class PriceDisplay;
 class ProductWidget;
 class PromotionColorSchemaReceiver;
@@ -127,10 +128,12 @@ private:
     Ref<Camera> _3dRenderCamera;
 };
 
-/// Three products side by side, each bought on its own.
+/// Three products side by side, each bought on its own, or looked at once owned.
 class ThreeSeparateProductsPromotionsPopup final : public PromotionPopup {
 public:
     void Hide() override;
+    /// Back on top, say from the crew screen or a purchase: what the player owns now.
+    void UpdateContext() override;
 
 protected:
     void OnPrepare(ProductPromotionStateInfo& stateInfo) override;
@@ -141,7 +144,7 @@ private:
 
     void SetProducts();
 
-    std::vector<Ref<ProductWidget>> _rewardItemWidgets;
+    std::vector<Ref<NonConsumableProductRewardItemWidget>> _rewardItemWidgets;
     Ref<Transform> _rewardItemRoot;
     Ref<Camera> _3dCamera;
 };
