@@ -23,6 +23,7 @@
 #include "meta/photo_mode/photo_mode_scene_info.h"
 #include "meta/photo_mode/photo_mode_system.h"
 #include "platform/assets/content_attributes.h"
+#include "platform/base/culture.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/graphics/image.h"
@@ -78,8 +79,10 @@ DESCRIBE(PhotoModeCharacterSlice) {
 
 // ---- The courier's choice.
 bool SelectableCharacterEntry::operator<(const SelectableCharacterEntry& other) const {
-    if (Name != other.Name) return Name < other.Name;
-    return OutfitName < other.OutfitName;
+    // The invariant culture's order, so that the list reads alike on every device: "a2" before "B1" before "c3".
+    const Culture& invariant = Culture::Invariant();
+    if (const int byName = invariant.Compare(Name, other.Name); byName != 0) return byName < 0;
+    return invariant.Compare(OutfitName, other.OutfitName) < 0;
 }
 
 std::vector<SelectableCharacterEntry> PhotoModeCharacterSlice::UsableCharacters() {

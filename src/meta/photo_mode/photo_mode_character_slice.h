@@ -22,7 +22,7 @@ struct SelectableCharacterEntry {
     std::string Id;
     std::string Outfit;
 
-    /// By name, then by outfit name.
+    /// By name, then by outfit name, in the invariant culture's order.
     bool operator<(const SelectableCharacterEntry& other) const;
 };
 
