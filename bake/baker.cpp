@@ -180,6 +180,12 @@ private:
         for (const std::string& file : ListFiles(_options.output)) {
             if (!wanted.contains(file)) fs::remove(_options.output / file);
         }
+        // Beside the output folder lie files of other makers too: only those that the last bake made are taken away.
+        for (const auto& [job, record] : _previous) {
+            for (const std::string& file : record.files) {
+                if (file.starts_with(kBesideOutput) && !wanted.contains(file)) fs::remove(_options.output / file);
+            }
+        }
     }
 
     const BakeOptions& _options;

@@ -64,6 +64,11 @@ SourceFile SourceFile::Classify(const std::string& path) {
     if (const size_t at = path.find(kPackaged); at != path.npos) {
         return {path, SourceKind::Packaged, "", path.substr(at + kPackaged.size())};
     }
+    // The application's data folder is the one that holds the packaged folder.
+    constexpr std::string_view kAppData = "/appdata/";
+    if (const size_t at = path.find(kAppData); at != path.npos) {
+        return {path, SourceKind::Packaged, "", std::string(kBesideOutput) + path.substr(at + kAppData.size())};
+    }
     const std::string name = std::filesystem::path(path).filename();
     const std::string folder = std::filesystem::path(path).parent_path().filename();
     // A feature may itself be called "settings"; only a folder of that name inside a feature holds settings files.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bake/palette.h"
@@ -31,6 +32,9 @@ enum class SourceKind {
     VideoRecipe,
     Verbatim,
 };
+
+/// Where a packaged file goes that belongs beside the output folder, in the application's data folder.
+inline constexpr std::string_view kBesideOutput = "../";
 
 /// A file of the content folder, and what its name says about it.
 struct SourceFile {

@@ -8,6 +8,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+namespace fs = std::filesystem;
 using BakerTest = BakeFixture;
 
 TEST_F(BakerTest, NamesDecideKeysKindsAndPlaces) {
@@ -53,6 +54,23 @@ TEST_F(BakerTest, RedoesOnlyWhatChangedAndRemovesWhatIsStale) {
     remove(_options.source / "a/crate.model");
     EXPECT_THAT(Bake(), ElementsAre("a/beep.sound"));
     EXPECT_THAT(ListFiles(_options.output), ElementsAre("assets/beep.wav", "assets/cart.glb", "catalog.json"));
+}
+
+// The art folders that the developer tools read lie in the application's data folder, which holds the output folder.
+TEST_F(BakerTest, PutsDataFolderFilesBesideTheOutputAndTakesAwayOnlyItsOwn) {
+    const fs::path beside = _options.output.parent_path();
+    Write("tools/appdata/Art/Kit/Outfits/Kit_Default_model.txt", "kit");
+    Write("tools/appdata/Art/Kit/Outfits/Kit_Punk_model.txt", "punk");
+    WriteFile(beside / "Art/Kit/Outfits/notes.txt", "not baked");
+    Bake();
+    EXPECT_EQ(ReadFile(beside / "Art/Kit/Outfits/Kit_Default_model.txt"), "kit");
+    EXPECT_FALSE(exists(_options.output / "Art"));
+
+    remove(_options.source / "tools/appdata/Art/Kit/Outfits/Kit_Punk_model.txt");
+    Bake();
+    EXPECT_FALSE(exists(beside / "Art/Kit/Outfits/Kit_Punk_model.txt"));
+    EXPECT_TRUE(exists(beside / "Art/Kit/Outfits/Kit_Default_model.txt"));
+    EXPECT_EQ(ReadFile(beside / "Art/Kit/Outfits/notes.txt"), "not baked");
 }
 
 TEST_F(BakerTest, AFailureIsReportedUntilMendedAndLeavesNoWrongFile) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/app_core.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/vovezur_game_data.h"
 #include "libs/core/logging/app_legacy_loggers.h"
@@ -164,7 +165,7 @@ Shared<PromotionData> BundlePromotion(std::string id, const std::string& product
 }  // namespace
 
 fs::path DebugContentInjector::ContentRoot() {
-    return contentRoot.value_or(AppFolders::Packaged());
+    return contentRoot.value_or(fs::path(AppCore::DataPath()));
 }
 
 void DebugContentInjector::SetContentRoot(std::optional<fs::path> root) {
@@ -391,7 +392,31 @@ void DebugContentInjector::AddNewContentCharacters(CharacterDataCollection& char
                                                    ShopData& shop) {
     const std::vector<Shared<CharacterData>> added = GetNewCharactersFromContent(&characters);
     CharacterDataCollection::AddCharacters(added, characters);
-    for (const Shared<CharacterData>& character : added) {
+    SellCharacters(added, products, shop);
+}
+
+void DebugContentInjector::AddNewContentCharacters(const std::vector<Shared<CharacterData>>& characters) {
+    const GameDataManager& gameData = GameDataManager::Instance();
+    gameData.Characters()->AddCharacters(characters);
+    SellCharacters(characters, *gameData.Products(), *gameData.Shop());
+}
+
+void DebugContentInjector::AddNewContentBoards(BoardDataCollection& boards, ProductDataCollection& products,
+                                               ShopData& shop) {
+    const std::vector<Shared<BoardData>> added = GetNewBoardsFromContent(&boards);
+    BoardDataCollection::AddBoardsData(added, boards);
+    SellBoards(added, products, shop);
+}
+
+void DebugContentInjector::AddNewContentBoards(const std::vector<Shared<BoardData>>& boards) {
+    const GameDataManager& gameData = GameDataManager::Instance();
+    gameData.Boards()->AddBoardsData(boards);
+    SellBoards(boards, *gameData.Products(), *gameData.Shop());
+}
+
+void DebugContentInjector::SellCharacters(const std::vector<Shared<CharacterData>>& characters,
+                                          ProductDataCollection& products, ShopData& shop) {
+    for (const Shared<CharacterData>& character : characters) {
         injectedCharacters.Add(character->ID);
         const std::vector<Shared<ProductData>> created = AddProductsForCharacter(*character, products);
         AddProducts(products, created);
@@ -405,11 +430,9 @@ void DebugContentInjector::AddNewContentCharacters(CharacterDataCollection& char
     }
 }
 
-void DebugContentInjector::AddNewContentBoards(BoardDataCollection& boards, ProductDataCollection& products,
-                                               ShopData& shop) {
-    const std::vector<Shared<BoardData>> added = GetNewBoardsFromContent(&boards);
-    BoardDataCollection::AddBoardsData(added, boards);
-    for (const Shared<BoardData>& board : added) {
+void DebugContentInjector::SellBoards(const std::vector<Shared<BoardData>>& boards, ProductDataCollection& products,
+                                      ShopData& shop) {
+    for (const Shared<BoardData>& board : boards) {
         injectedBoards.Add(board->ID);
         const std::vector<Shared<ProductData>> created = AddProductsForBoard(*board, products);
         AddProducts(products, created);

@@ -40,7 +40,8 @@ public:
     static constexpr std::string_view AllCharactersProductId = "all_chars_bundle_product";
     static constexpr std::string_view AllBoardsProductId = "all_boards_bundle_product";
 
-    /// The folder that holds the art folders: the packaged files, unless a test says otherwise.
+    /// The folder that holds the art folders: the application's data folder, which holds the packaged folder, unless
+    /// a test says otherwise.
     static std::filesystem::path ContentRoot();
     static void SetContentRoot(std::optional<std::filesystem::path> root);
 
@@ -55,6 +56,10 @@ public:
     static void AddNewContentCharacters(CharacterDataCollection& characters, ProductDataCollection& products,
                                         ShopData& shop);
     static void AddNewContentBoards(BoardDataCollection& boards, ProductDataCollection& products, ShopData& shop);
+    /// Adds to the current game data: a character or board of a new id is added, one whose id is taken gets the
+    /// given outfits or upgrades after its own. Their outfits and variations are sold as above.
+    static void AddNewContentCharacters(const std::vector<Shared<CharacterData>>& characters);
+    static void AddNewContentBoards(const std::vector<Shared<BoardData>>& boards);
     /// Throws `DirectoryNotFoundException` when there is no art folder.
     static std::vector<Shared<CharacterData>> GetNewCharactersFromContent(const CharacterDataCollection* check);
     static std::vector<Shared<BoardData>> GetNewBoardsFromContent(const BoardDataCollection* check);
@@ -86,6 +91,13 @@ public:
     static std::string GetIdToLower(std::string_view text);
     static bool ShouldAddCharacter(const CharacterData* existing, const std::vector<std::string>& outfitIds);
     static bool ShouldAddBoard(const BoardData* existing, const std::vector<std::string>& variantIds);
+
+private:
+    /// Gives each outfit or variation without a product one for a coin, and puts it in the shop's group.
+    static void SellCharacters(const std::vector<Shared<CharacterData>>& characters, ProductDataCollection& products,
+                               ShopData& shop);
+    static void SellBoards(const std::vector<Shared<BoardData>>& boards, ProductDataCollection& products,
+                           ShopData& shop);
 };
 
 }  // namespace Brantel::Vovezur

@@ -1,4 +1,5 @@
 #include "tools/debug/debug_content_injector.h"
+#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/vovezur_game_data.h"
 #include "libs/core/settings/settings.h"
 #include "meta/inventory/boards/board_data.h"
@@ -10,7 +11,9 @@
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/wallet/currency.h"
+#include "platform/assets/app_folders.h"
 #include "tests/support/expect_log.h"
+#include "tests/support/game/test_game_data.h"
 #include "tests/support/scene_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tools/debug/debug_settings.h"
@@ -132,6 +135,56 @@ TEST_F(DebugContentInjectorTest, NewCharactersAndBoardsGetOneCoinProductsInTheir
     for (const std::string& id : boardGroup) {
         EXPECT_EQ(products.Products.GetOrDefault(id)->ProductType, ProductType::Hoverboard) << id;
     }
+}
+
+// The list forms work on the game data that is running: a courier that the data has gets the new outfit after its
+// own, instead of being replaced, and everything new is sold in the shop's groups.
+TEST_F(DebugContentInjectorTest, ListsAreAddedToTheCurrentGameDataAndSold) {
+    const Testing::TestGameData gameData;
+    const GameDataManager& current = GameDataManager::Instance();
+    const auto outfitIds = [&current](std::string_view id) {
+        std::vector<std::string> ids;
+        for (const Shared<OutfitData>& outfit : current.Characters()->GetCharacter(id)->Outfits)
+            ids.push_back(outfit->ID);
+        return ids;
+    };
+    std::vector<std::string> expected = outfitIds("orlo");
+    expected.push_back("blaze");
+    const std::size_t boardCount = current.Boards()->Boards.size();
+    const Shared<CharacterData> orlo = CharacterData::CreateCharacterDataFromID("orlo", {"blaze"}, 3);
+    orlo->Outfits.erase(orlo->Outfits.begin());
+
+    DebugContentInjector::AddNewContentCharacters({orlo, CharacterData::CreateCharacterDataFromID("quill", {}, 2)});
+    DebugContentInjector::AddNewContentBoards({BoardData::CreateBoardDataFromID("glider", {"gold"}, 2)});
+
+    EXPECT_EQ(outfitIds("orlo"), expected);
+    ASSERT_TRUE(current.Characters()->GetCharacter("quill"));
+    ASSERT_TRUE(current.Boards()->GetBoard("glider"));
+    EXPECT_EQ(current.Boards()->Boards.size(), boardCount + 1);
+
+    const std::vector<std::string> characterGroup = GroupIds(*current.Shop(), ProductGroupData::kCharacters);
+    const std::string blaze = current.Characters()->GetOutfit("orlo", "blaze")->UnlockProduct;
+    const std::string quill = current.Characters()->GetOutfit("quill", "default")->UnlockProduct;
+    for (const std::string& id : {blaze, quill}) {
+        const Shared<ProductData> product = current.Products()->Products.GetOrDefault(id);
+        ASSERT_TRUE(product) << id;
+        EXPECT_EQ(product->Cost->Value, 1) << id;
+        EXPECT_NE(std::ranges::find(characterGroup, id), characterGroup.end()) << id;
+    }
+    const std::vector<std::string> boardGroup = GroupIds(*current.Shop(), ProductGroupData::kBoards);
+    for (const std::string& id : {current.Boards()->GetBoard("glider")->DefaultVariation->UnlockProduct,
+                                  current.Boards()->GetBoard("glider")->Upgrades.front()->Variation->UnlockProduct}) {
+        ASSERT_TRUE(current.Products()->Products.Contains(id)) << id;
+        EXPECT_NE(std::ranges::find(boardGroup, id), boardGroup.end()) << id;
+    }
+    EXPECT_TRUE(DebugContentInjector::IsInjectedCharacter("quill"));
+    EXPECT_TRUE(DebugContentInjector::IsInjectedBoard("glider"));
+}
+
+// With no folder set, the art folders are those of the application's data folder, which holds the packaged one.
+TEST_F(DebugContentInjectorTest, TheArtFoldersLieInTheApplicationsDataFolder) {
+    DebugContentInjector::SetContentRoot(std::nullopt);
+    EXPECT_EQ(DebugContentInjector::ContentRoot(), AppFolders::Packaged().parent_path());
 }
 
 TEST_F(DebugContentInjectorTest, WithoutArtFoldersTheScanFails) {
