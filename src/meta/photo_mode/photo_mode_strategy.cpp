@@ -120,10 +120,19 @@ void DefaultPhotoModeStrategy::OnShowObject() {
     SetCharacterActive(true);
 }
 
+namespace {
+void (*activationHook)(ARPhotomodeStrategy&) = nullptr;
+}  // namespace
+
+void ARPhotomodeStrategy::SetActivationHook(void (*hook)(ARPhotomodeStrategy&)) {
+    activationHook = hook;
+}
+
 void ARPhotomodeStrategy::OnEnabled() {
     SetCharacterActive(false);
     EventProvider::PhotoMode_AR_Started.DispatchEvent();
     EventProvider::Tutorial_Try_AR.DispatchEvent();
+    if (activationHook) activationHook(*this);
 }
 
 void ARPhotomodeStrategy::OnDisabled() {

@@ -79,6 +79,8 @@ public:
     void SetSubsystemsActive(bool active) override;
 
     Ref<Brantel::Camera> ARCamera() const { return _arCamera; }
+    /// Runs at each activation, after the mode is announced; developer builds steer the camera by keyboard with it.
+    static void SetActivationHook(void (*hook)(ARPhotomodeStrategy&));
 
 private:
     DESCRIBED(ARPhotomodeStrategy);
