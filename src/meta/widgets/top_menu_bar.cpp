@@ -8,7 +8,8 @@
 #include "meta/rewards/reward_view_system.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/widgets/event_coins_mini_bar.h"
-#include "platform/animation/tweens.h"
+#include "meta/widgets/multiplier_icon.h"
+#include "platform/animation/animator.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
@@ -37,6 +38,7 @@ DESCRIBE(TopMenuBar) {
     FIELD(_multiplierGroup);
     FIELD(_settingsGroup);
     FIELD(_multiplierText);
+    FIELD(_multiplierAnimator, OptionalReference());
     FIELD(_multiplierIcon, OptionalReference());
     FIELD(_eventCoinsMiniBar, OptionalReference());
     FIELD(_eventCoinsHomeRoot, OptionalReference());
@@ -83,22 +85,26 @@ void TopMenuBar::Subscribe() {
     ScoreMultiplierManager& multiplier = AppManagers::ScoreMultiplier();
     multiplier.OnScoreMultiplierIncreased.Add(this, &TopMenuBar::PlayFlyToAnimation);
     multiplier.OnScoreMultiplierUpdated.Add(this, &TopMenuBar::RefreshMultiplierLabel);
+    AppManagers::CoreRunner().RunMultiplier().OnReset.Add(this, &TopMenuBar::RefreshMultiplierLabel);
     AppManagers::Profiles().OnProfileMerged.Add(this, &TopMenuBar::RefreshMultiplierLabel);
     AppManagers::Characters().OnSelectedCharacterChanged.Add(this, [this](auto&&) { RefreshMultiplierLabel(); });
     AppManagers::Boards().OnSelectedBoardChanged.Add(this, [this](auto&&) { RefreshMultiplierLabel(); });
     if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) {
         rewards->OnLastRewardShown.Add(this, &TopMenuBar::TryFlyingMultiplierAnimation);
     }
+    if (_multiplierIcon) _multiplierIcon->OnAnimationDone.Add(this, &TopMenuBar::HandleFlyToAnimationDone);
 }
 
 void TopMenuBar::Unsubscribe() {
     EventProvider::Pop_Multiplier.RemoveListeners(this);
     AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.RemoveAll(this);
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
+    AppManagers::CoreRunner().RunMultiplier().OnReset.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     AppManagers::Characters().OnSelectedCharacterChanged.RemoveAll(this);
     AppManagers::Boards().OnSelectedBoardChanged.RemoveAll(this);
     if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) rewards->OnLastRewardShown.RemoveAll(this);
+    if (_multiplierIcon) _multiplierIcon->OnAnimationDone.RemoveAll(this);
 }
 
 void TopMenuBar::RefreshVisibleElements() {
@@ -131,29 +137,27 @@ void TopMenuBar::TryFlyingMultiplierAnimation() {
     }(this, type, amount));
 }
 
-void TopMenuBar::PlayFlyToAnimation(ScoreMultiplierType /*type*/, int amount, Listener<> callback) {
+void TopMenuBar::PlayFlyToAnimation(ScoreMultiplierType type, int amount, Listener<> callback) {
     if (amount <= 0) return;
-    // Without an icon the feedback queue would wait for ever, so the callback runs at once.
+    // Without an icon nothing would ever land, and the feedback queue that waits for it would stall; so the callback
+    // runs at once.
     if (!_multiplierIcon) {
         RefreshMultiplierLabel();
         if (callback) callback();
         return;
     }
-    _iconTween.Kill(true);
-    _iconTween = TweenSequence::Start(this)
-                     .Append(Tweens::Scale(_multiplierIcon, 1.35f, kSwellSeconds).SetEase(Ease::OutBack))
-                     .AppendCallback([this, callback = std::move(callback)] {
-                         Pop();
-                         RefreshMultiplierLabel();
-                         if (callback) callback();
-                     });
-    _iconTween.SetUnscaled();
+    _pendingAnimationCallback = std::move(callback);
+    _multiplierIcon->TriggerFlyToAnimation(amount, type);
+}
+
+void TopMenuBar::HandleFlyToAnimationDone() {
+    Pop();
+    RefreshMultiplierLabel();
+    if (const Listener<> callback = std::exchange(_pendingAnimationCallback, nullptr)) callback();
 }
 
 void TopMenuBar::Pop() {
-    if (!_multiplierIcon) return;
-    _multiplierIcon->SetLocalScale(Vector3{1.2f});
-    Tweens::Scale(_multiplierIcon, 1.0f, kPopSeconds).SetEase(Ease::OutElastic).SetUnscaled();
+    if (_multiplierAnimator) _multiplierAnimator->SetTrigger("Pop");
 }
 
 void TopMenuBar::ShowEventCoins(bool show) {

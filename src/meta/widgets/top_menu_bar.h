@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/animation/tween.h"
 #include "platform/base/event.h"
 #include "platform/scene/component.h"
 #include "ui/navigation/top_bar.h"
 
 namespace Brantel {
+class Animator;
 class Camera;
 class RectTransform;
 }  // namespace Brantel
@@ -16,6 +16,7 @@ class RectTransform;
 namespace Brantel::Vovezur {
 
 class EventCoinsMiniBar;
+class MultiplierIcon;
 class NumberLocalized;
 enum class ScoreMultiplierType;
 
@@ -36,8 +37,9 @@ public:
 
     void RefreshMultiplierLabel();
     void RefreshVisibleElements();
-    /// The icon swells with the amount gained, then pops; `callback` runs when it is done.
+    /// The gain flies to the multiplier icon, which pops as it lands; `callback` runs then.
     void PlayFlyToAnimation(ScoreMultiplierType type, int amount, Listener<> callback);
+    Ref<MultiplierIcon> Icon() const { return _multiplierIcon; }
 
     void EnableEventCoins(bool enabled) { _enableEventCoins = enabled; }
     void ShowEventCoins(bool show);
@@ -52,13 +54,11 @@ public:
 private:
     DESCRIBED(TopMenuBar);
 
-    static constexpr float kSwellSeconds = 0.35f;
-    static constexpr float kPopSeconds = 0.3f;
-
     void Subscribe();
     void Unsubscribe();
     void TryFlyingMultiplierAnimation();
     void Pop();
+    void HandleFlyToAnimationDone();
 
     std::vector<Ref<Camera>> _cameras;
     std::vector<Ref<Canvas>> _canvases;
@@ -66,7 +66,8 @@ private:
     Ref<SceneObject> _multiplierGroup;
     Ref<SceneObject> _settingsGroup;
     Ref<NumberLocalized> _multiplierText;
-    Ref<Transform> _multiplierIcon;
+    Ref<Animator> _multiplierAnimator;
+    Ref<MultiplierIcon> _multiplierIcon;
     Ref<EventCoinsMiniBar> _eventCoinsMiniBar;
     Ref<RectTransform> _eventCoinsHomeRoot;
     Ref<SceneObject> _tooltipRoot;
@@ -75,7 +76,7 @@ private:
     bool _temporaryShowEventCoins = false;
     TopBarElementsVisibility _currentElements{};
     bool _shown = false;
-    Tween _iconTween;
+    Listener<> _pendingAnimationCallback;
 };
 
 /// A times sign and a score multiplier.

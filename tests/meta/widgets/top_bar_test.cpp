@@ -2,12 +2,17 @@
 
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/progress/score_multiplier_data.h"
 #include "meta/widgets/event_coins_mini_bar.h"
 #include "meta/widgets/flying_sprite.h"
 #include "meta/widgets/flying_sprite_listener.h"
+#include "meta/widgets/multiplier_icon.h"
 #include "meta/widgets/multiplier_widgets.h"
 #include "meta/widgets/top_menu_bar.h"
+#include "meta/shop/shop_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/world.h"
@@ -119,6 +124,46 @@ TEST_F(TopBarTest, AnAddedMultiplierShowsItsSumFromItsMinimum) {
     EXPECT_EQ(object->GetComponent<TextLabel>()->Text(), "+7");
     widget->SetMultipliers({});
     EXPECT_FALSE(object->IsActiveSelf());
+}
+
+TEST_F(TopBarTest, AGainFliesToTheIconWithItsAmountAndPopsItWhenItLands) {
+    const Ref<MultiplierIcon> icon = Bar()->Icon();
+    ASSERT_TRUE(icon);
+    const Ref<SceneObject> flyer = Bar()->GetObject().FindDescendant("multiplierFlyTo");
+    const Ref<Animator> pop = icon->GetComponent<Animator>();
+    int landed = 0;
+    int done = 0;
+    icon->OnAnimationDone.Add(_owner.Get(), [&landed] { ++landed; });
+
+    Bar()->PlayFlyToAnimation(ScoreMultiplierType::PermanentMissionSetMultiplier, 0, {_owner.Get(), [&done] { ++done; }});
+    RunFrames(2);
+    EXPECT_FALSE(flyer->IsActiveSelf()) << "nothing was gained";
+
+    Bar()->PlayFlyToAnimation(ScoreMultiplierType::PermanentMissionSetMultiplier, 2, {_owner.Get(), [&done] { ++done; }});
+    RunFrames(2);
+    ASSERT_TRUE(flyer->IsActiveSelf());
+    EXPECT_EQ(TextOf(*flyer->FindDescendant("star")), "+2");
+    RunSeconds(0.5);
+    EXPECT_EQ(done, 0) << "it is still on its way";
+    EXPECT_TRUE(pop->CurrentState().IsName("Idle"));
+    RunSeconds(1.1);
+    EXPECT_FALSE(flyer->IsActiveSelf());
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(pop->CurrentState().IsName("Pop"));
+    RunSeconds(1);
+    EXPECT_EQ(done, 1) << "the callback runs once";
+    EXPECT_TRUE(pop->CurrentState().IsName("Idle"));
+}
+
+TEST_F(TopBarTest, TheIconWearsItsBadgeOnceMoreThanTheMissionSetsAddsToTheMultiplier) {
+    const Ref<SceneObject> badge = Bar()->GetObject().FindDescendant("bonusBadge");
+    EXPECT_FALSE(badge->IsActiveSelf()) << "a new player has only the mission sets";
+    const std::string character = AppManagers::Characters().SelectedCharacter().Character;
+    AppManagers::ScoreMultiplier().AddEventScoreMultiplier("weekend", {TemporaryMultiplierType::Character, character, 3});
+    EXPECT_FALSE(badge->IsActiveSelf());
+    AppManagers::Shop().PurchaseComplete(nullptr);
+    EXPECT_TRUE(badge->IsActiveSelf()) << "a purchase recomputes the multiplier, and the icon looks again";
 }
 
 }  // namespace
