@@ -13,6 +13,7 @@
 #include "meta/events/season_hunt/screens/event_coins_widgets.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/widgets/event_coins_mini_bar.h"
+#include "meta/widgets/multiplier_icon.h"
 #include "meta/widgets/top_menu_bar.h"
 #include "platform/base/type.h"
 #include "platform/canvas/graphics/image.h"
@@ -156,6 +157,17 @@ const StateKey kEventCoinsBar("eventCoinsBar", []() -> nlohmann::json {
     const Ref<Transform> parent = mini->GetTransform().Parent();
     const bool shown = mini->GetObject().IsActiveInHierarchy();
     return {{"shown", shown}, {"lent", shown && parent && parent->GetObject().Name() != "eventCoinsHome"}};
+});
+
+/// The top bar's multiplier icon: "topBarMultiplier.flying" while a gain flies to it, and "topBarMultiplier.badge"
+/// while more than the mission sets adds to the multiplier.
+const StateKey kTopBarMultiplier("topBarMultiplier", []() -> nlohmann::json {
+    if (!UIManager::Instance()) return nullptr;
+    const Ref<TopMenuBar> bar = UIManager::Instance()->TopBar().As<TopMenuBar>();
+    const Ref<MultiplierIcon> icon = bar ? bar->Icon() : nullptr;
+    if (!icon) return nullptr;
+    const Ref<SceneObject> badge = icon->GetObject().FindDescendant("bonusBadge");
+    return {{"flying", icon->IsFlying()}, {"badge", badge && badge->IsActiveSelf()}};
 });
 
 /// Whether the world tour's event-coins store button shows its lit colours; null while it is not shown.

@@ -267,12 +267,18 @@ void EndRunSlice::BuildFeedbackQueue() {
     if (_missionsSnapshotClaimable && missionsManager.CurrentMissionSetIndex() == _missionsSnapshotSet) {
         _feedbackQueue->Enqueue(MakeShared<ShowViewWithCallbackUIFeedback>(MakeShared<StateInfoWithCallbacks>(),
                                                                            ViewConfigIds::UiMissionsOverlayView));
-        // The overlay moves the set on; its gain flies once the overlay has gone, when a top bar is there to take it.
+        // The overlay moves the set on; its gain flies once the overlay has gone. A step waiting for a top bar that
+        // this screen does not show would hold its queue, and so the screen, for ever: then the gain waits for the
+        // next top bar that shows the multiplier.
         const SliceManager& slices = NavigationManager::Instance().GetSliceManager();
-        if (slices.TopBar() && slices.IsTopBarShowing() &&
-            _missionsSnapshotSet < AppManagers::ScoreMultiplier().MaxMissionMultiplier() - 1) {
-            _feedbackQueue->Enqueue(
-                MakeShared<FlyingScoreMultiplierUIFeedback>(ScoreMultiplierType::PermanentMissionSetMultiplier, 1));
+        if (_missionsSnapshotSet < AppManagers::ScoreMultiplier().MaxMissionMultiplier() - 1) {
+            if (slices.TopBar() && slices.IsTopBarShowing()) {
+                _feedbackQueue->Enqueue(MakeShared<FlyingScoreMultiplierUIFeedback>(
+                    ScoreMultiplierType::PermanentMissionSetMultiplier, 1));
+            } else {
+                AppManagers::ScoreMultiplier().AddOrSetGainedMultiplier(
+                    1, ScoreMultiplierType::PermanentMissionSetMultiplier);
+            }
         }
     }
     _feedbackQueue->Enqueue(MakeShared<ShowRewardViewsUIFeedback>());

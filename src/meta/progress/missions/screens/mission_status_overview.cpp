@@ -202,10 +202,16 @@ void MissionStatusOverview::PrepareUIFeedback() {
         }
     }
     const int oldSet = _missionsStateSnapshot.CurrentMissionSet;
-    if (_showFlyingMultiplier && IsTopBarShowing() && _isSetUpdated && oldSet != missions.CurrentMissionSetIndex() &&
+    if (_showFlyingMultiplier && _isSetUpdated && oldSet != missions.CurrentMissionSetIndex() &&
         oldSet < AppManagers::ScoreMultiplier().MaxMissionMultiplier() - 1) {
-        _feedbackQueue->Enqueue(
-            MakeShared<FlyingScoreMultiplierUIFeedback>(ScoreMultiplierType::PermanentMissionSetMultiplier, 1));
+        if (IsTopBarShowing()) {
+            _feedbackQueue->Enqueue(
+                MakeShared<FlyingScoreMultiplierUIFeedback>(ScoreMultiplierType::PermanentMissionSetMultiplier, 1));
+        } else {
+            // With no top bar over this screen the gain would be lost; the bar flies it when it next shows the
+            // multiplier.
+            AppManagers::ScoreMultiplier().AddOrSetGainedMultiplier(1, ScoreMultiplierType::PermanentMissionSetMultiplier);
+        }
     }
     if (_showRewardFlow && _isSetUpdated && _toDisplay.HasEntries()) {
         if (_closeAfterRewardShown && _closeButton) {
