@@ -22,14 +22,49 @@
 
 namespace Brantel::Vovezur {
 
+DESCRIBE(EndRunCoinDoubler) {
+    FIELD(_purchaseGroup);
+    FIELD(_priceDisplay, OptionalReference());
+    FIELD(_buyButtonActiveVisuals, OptionalReference());
+    FIELD(_buyButtonLoadingVisuals, OptionalReference());
+    FIELD(_ownedGroup);
+    METHOD(DoubleCoinsButton_Clicked);
+}
+
 DESCRIBE(EndRunCoinWidget) {
     FIELD(_widgetRoot);
-    FIELD(_ownedGroup);
     FIELD(_doubleCoinsAdControl, OptionalReference());
     FIELD(_endRunSequence, OptionalReference());
-    FIELD(_purchaseGroup, OptionalReference());
-    FIELD(_doublerPrice, OptionalReference());
-    METHOD(BuyCoinDoubler);
+    FIELD(_coinDoubler);
+}
+
+void EndRunCoinDoubler::Initialize(bool ownsCoinDoubler) {
+    _coinDoublerProduct = AppManagers::Shop().GetCoinDoublerProduct();
+    if (_priceDisplay && _coinDoublerProduct && _coinDoublerProduct->Cost)
+        _priceDisplay->SetPrice(*_coinDoublerProduct->Cost);
+    _ownedGroup->SetActive(ownsCoinDoubler);
+    // A shop without the doubler has nothing to sell here.
+    _purchaseGroup->SetActive(!ownsCoinDoubler && _coinDoublerProduct);
+    if (_buyButtonActiveVisuals) _buyButtonActiveVisuals->SetActive(true);
+    if (_buyButtonLoadingVisuals) _buyButtonLoadingVisuals->SetActive(false);
+}
+
+void EndRunCoinDoubler::DoubleCoinsButton_Clicked() {
+    StartRoutine(Buy());
+}
+
+Routine EndRunCoinDoubler::Buy() {
+    co_await Wait::Frame();
+    if (_buyButtonActiveVisuals) _buyButtonActiveVisuals->SetActive(false);
+    if (_buyButtonLoadingVisuals) _buyButtonLoadingVisuals->SetActive(true);
+    const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(_coinDoublerProduct, true);
+    if (result.IsSuccess()) {
+        _purchaseGroup->SetActive(false);
+        _ownedGroup->SetActive(true);
+    } else {
+        if (_buyButtonLoadingVisuals) _buyButtonLoadingVisuals->SetActive(false);
+        if (_buyButtonActiveVisuals) _buyButtonActiveVisuals->SetActive(true);
+    }
 }
 
 bool EndRunCoinWidget::OwnsCoinDoubler() {
@@ -47,32 +82,13 @@ void EndRunCoinWidget::SequenceEnded() {
         ShowCoinDoubler();
         return;
     }
-    const bool online =
-        FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::OfflineAds) || AppCore::Network().IsAvailable();
-    const bool offered = online && _doubleCoinsAdControl &&
-                         AppManagers::CoreRunner().RunSessionData().BonusCoins() == 0 &&
-                         !AppManagers::AdPlacements().IsAdPlacementCapped(AdPlacementOptionsId::CoinKing);
-    _widgetRoot->SetActive(offered);
-    if (offered) return ShowBonusCoins();
-    ShowCoinDoublerForSale();
-}
-
-void EndRunCoinWidget::ShowCoinDoublerForSale() {
-    const Shared<ProductData> doubler = AppManagers::Shop().GetCoinDoublerProduct();
-    if (!doubler || !_purchaseGroup) return;
-    _widgetRoot->SetActive(true);
-    if (_doublerPrice && doubler->Cost) _doublerPrice->SetPrice(*doubler->Cost);
-    ShowCoinDoubler();
-}
-
-void EndRunCoinWidget::BuyCoinDoubler() {
-    Buy();
-}
-
-Task<> EndRunCoinWidget::Buy() {
-    const PurchaseEventData result =
-        co_await _purchaseFlow.DoPurchase(AppManagers::Shop().GetCoinDoublerProduct(), true);
-    if (result.IsSuccess()) ShowCoinDoubler();
+    _widgetRoot->SetActive(FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::OfflineAds) ||
+                           AppCore::Network().IsAvailable());
+    if (AppManagers::CoreRunner().RunSessionData().BonusCoins() == 0) {
+        ShowBonusCoins();
+    } else {
+        ShowCoinDoubler();
+    }
 }
 
 void EndRunCoinWidget::OnCreated() {
@@ -89,25 +105,25 @@ void EndRunCoinWidget::OnDestroyed() {
 void EndRunCoinWidget::OnDoubleCoinsWatched(const Shared<RewardItemData>& coins) {
     if (!coins) return;
     DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
+    origin.TryAddCurrentView();
     origin.AddContext(AdPlacementOptionsId::CoinKing.Value);
     AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(coins, origin).Dismiss();
     AppManagers::CoreRunner().RunSessionData().AddBonusCoins(coins->Value);
-    _doubleCoinsAdControl->GetObject().SetActive(false);
-    // Once the run's coins are doubled, the doubler for good is on offer.
-    ShowCoinDoublerForSale();
     if (_endRunSequence) _endRunSequence->ShowBonusCoins();
+    // Once the run's coins are doubled, the doubler for good is on offer.
+    ShowCoinDoubler();
 }
 
 void EndRunCoinWidget::ShowCoinDoubler() {
-    const bool owned = OwnsCoinDoubler();
-    _ownedGroup->SetActive(owned);
-    if (_purchaseGroup) _purchaseGroup->SetActive(!owned);
+    if (_doubleCoinsAdControl) _doubleCoinsAdControl->GetObject().SetActive(false);
+    _coinDoubler->GetObject().SetActive(true);
+    _coinDoubler->Initialize(OwnsCoinDoubler());
 }
 
 void EndRunCoinWidget::ShowBonusCoins() {
-    if (!_doubleCoinsAdControl) return;
-    _ownedGroup->SetActive(false);
-    if (_purchaseGroup) _purchaseGroup->SetActive(false);
+    // Without the ad's control there is no offer, and the doubler takes its place.
+    if (!_doubleCoinsAdControl) return ShowCoinDoubler();
+    _coinDoubler->GetObject().SetActive(false);
     _doubleCoinsAdControl->GetObject().SetActive(true);
     _doubleCoinsAdControl->Initialize(AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId::CoinKing));
 }

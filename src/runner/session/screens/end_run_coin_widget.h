@@ -8,8 +8,31 @@ namespace Brantel::Vovezur {
 
 class DoubleCoinsAdWatchingControl;
 class PriceDisplay;
+struct ProductData;
 class EndRunSequence;
 struct RewardItemData;
+
+/// The permanent coin doubler under the end screen's coins: owned, or for sale with its price. While a purchase runs,
+/// its button shows that it is busy; a purchase that fails or is cancelled gives the button back.
+class EndRunCoinDoubler final : public Component {
+public:
+    void Initialize(bool ownsCoinDoubler);
+    /// The buy button's action.
+    void DoubleCoinsButton_Clicked();
+
+private:
+    DESCRIBED(EndRunCoinDoubler);
+
+    Routine Buy();
+
+    Ref<SceneObject> _purchaseGroup;
+    Ref<PriceDisplay> _priceDisplay;
+    Ref<SceneObject> _buyButtonActiveVisuals;
+    Ref<SceneObject> _buyButtonLoadingVisuals;
+    Ref<SceneObject> _ownedGroup;
+    Shared<ProductData> _coinDoublerProduct;
+    PurchaseFlowController _purchaseFlow;
+};
 
 /// Below the coins of the end-of-run screen: once the count is done, the offer to double the run's coins, or the
 /// permanent coin doubler, owned or for sale. It stays hidden during the count.
@@ -22,8 +45,6 @@ public:
     void SequenceEnded();
     void ShowCoinDoubler();
     void ShowBonusCoins();
-    /// Content binds it to the coin doubler's price.
-    void BuyCoinDoubler();
 
 private:
     DESCRIBED(EndRunCoinWidget);
@@ -31,18 +52,12 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     void OnDoubleCoinsWatched(const Shared<RewardItemData>& coins);
-    void ShowCoinDoublerForSale();
-    Task<> Buy();
 
     /// The CoinKing offer of the run's coins; once watched it grants them and the sequence counts them up.
     Ref<DoubleCoinsAdWatchingControl> _doubleCoinsAdControl;
     Ref<EndRunSequence> _endRunSequence;
     Ref<SceneObject> _widgetRoot;
-    Ref<SceneObject> _ownedGroup;
-    /// The coin doubler for sale, with its price.
-    Ref<SceneObject> _purchaseGroup;
-    Ref<PriceDisplay> _doublerPrice;
-    PurchaseFlowController _purchaseFlow;
+    Ref<EndRunCoinDoubler> _coinDoubler;
 };
 
 }  // namespace Brantel::Vovezur

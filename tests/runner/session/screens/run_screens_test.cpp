@@ -2,14 +2,19 @@
 #include <vector>
 
 #include "ads/screens/ads_info_popup.h"
+#include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_network.h"
+#include "backend/gamedata/general_data.h"
 #include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
 #include "core/variables/variable_provider.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/shop/iap/store_sheet.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/hold.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/device/network.h"
 #include "platform/scene/frame_time.h"
 #include "platform/sdk/ad_mediation_service.h"
 #include "profile/stats/user_stats_model.h"
@@ -23,6 +28,7 @@
 #include "runner/session/revive/revive_system.h"
 #include "runner/session/scoring/core_run_multiplier.h"
 #include "runner/session/screens/countdown_widget.h"
+#include "runner/session/screens/end_run_coin_widget.h"
 #include "runner/session/screens/end_run_sequence.h"
 #include "runner/session/screens/end_run_slice.h"
 #include "runner/session/screens/game_screen.h"
@@ -354,6 +360,86 @@ TEST_F(RunScreens, ATapDuringTheCountUpEndsItAtOnceSoThatTheButtonsTakeTheNext) 
     EventProvider::Audio_StopKeyCountup.RemoveListeners(&_listener);
     end->QuitButton_OnClicked();
     RunFrames(60);
+}
+
+TEST_F(RunScreens, TheCoinWidgetOffersTheAdOnlineAndShowsNothingOfflineWithoutOfflineAds) {
+    Profile().Stats->SetDefaultHighScore(1'000'000);
+    StartRun();
+    EventProvider::Pickups_Coin.DispatchEvent();
+    const Ref<RunReviveScreen> revive = Die();
+    RunSeconds(1.1f);
+    revive->UserClickOutside();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<EndRunSlice>()); }, 600));
+    const Ref<EndRunSlice> end = Shown<EndRunSlice>();
+    const Ref<EndRunCoinWidget> widget = end->GetObject().GetComponentInChildren<EndRunCoinWidget>(Inactive::Include);
+    ASSERT_TRUE(widget);
+    const auto active = [&](std::string_view name) {
+        const Ref<SceneObject> object = widget->GetObject().FindDescendant(name);
+        return object && object->IsActiveSelf();
+    };
+    RunSeconds(0.6f);
+    end->InputBlocker_OnClicked();
+    EXPECT_TRUE(widget->GetObject().IsActiveSelf());
+    EXPECT_TRUE(active("doubleCoinsAd"));
+    EXPECT_FALSE(active("coinDoubler"));
+
+    FeatureToggleEntry off;
+    off.Enabled = false;
+    GameData().General->FeatureToggles.Set("offlineAds", off);
+    Network::SetOffline(true);
+    ASSERT_TRUE(RunUntil([] { return !AppCore::Network().IsAvailable(); }, 60 * 60));
+    widget->SequenceEnded();
+    EXPECT_FALSE(widget->GetObject().IsActiveSelf()) << "no ad can play, and the offer would mislead";
+    Network::SetOffline(false);
+    ASSERT_TRUE(RunUntil([] { return AppCore::Network().IsAvailable(); }, 60 * 60));
+    widget->SequenceEnded();
+    EXPECT_TRUE(widget->GetObject().IsActiveSelf());
+    end->QuitButton_OnClicked();
+    RunFrames(60);
+}
+
+TEST_F(RunScreens, TheCoinDoublerButtonIsBusyWhileItsPurchaseRunsComesBackWhenTurnedDownAndGivesWayOnceBought) {
+    const Ref<SceneObject> root = SpawnJson(R"({
+        "margin": 0,
+        "components": { "EndRunCoinDoubler": { "purchaseGroup": "offer", "buyButtonActiveVisuals": "offer/face",
+                                               "buyButtonLoadingVisuals": "offer/loading", "ownedGroup": "owned" } },
+        "children": { "owned": { "margin": 0 },
+                      "offer": { "margin": 0, "children": { "face": { "margin": 0 }, "loading": { "margin": 0 } } } } })");
+    RunFrames();
+    const Ref<EndRunCoinDoubler> doubler = root->GetComponent<EndRunCoinDoubler>();
+    const auto active = [&](std::string_view name) { return root->FindDescendant(name)->IsActiveSelf(); };
+    doubler->Initialize(false);
+    EXPECT_TRUE(active("offer"));
+    EXPECT_FALSE(active("owned"));
+    EXPECT_TRUE(active("face"));
+    EXPECT_FALSE(active("loading"));
+
+    // The player turns the store's sheet down: the button comes back as it was.
+    doubler->DoubleCoinsButton_Clicked();
+    EXPECT_TRUE(active("face")) << "the button turns busy only after a frame";
+    RunFrames();
+    EXPECT_FALSE(active("face"));
+    EXPECT_TRUE(active("loading"));
+    ASSERT_TRUE(RunUntil([] { return StoreSheet::IsAsking(); }, 120));
+    EXPECT_TRUE(active("loading")) << "busy while the store asks";
+    StoreSheet::CancelOpen();
+    ASSERT_TRUE(RunUntil([&] { return active("face"); }, 600));
+    EXPECT_FALSE(active("loading"));
+    EXPECT_TRUE(active("offer"));
+    EXPECT_FALSE(active("owned"));
+
+    // Bought: the offer gives way to the owned mark.
+    doubler->DoubleCoinsButton_Clicked();
+    ASSERT_TRUE(RunUntil([] { return StoreSheet::IsAsking(); }, 120));
+    StoreSheet::AnswerOpen(true);
+    ASSERT_TRUE(RunUntil([&] { return active("owned"); }, 600));
+    EXPECT_FALSE(active("offer"));
+    EXPECT_TRUE(EndRunCoinWidget::OwnsCoinDoubler());
+    RunFrames(120);
+
+    doubler->Initialize(true);
+    EXPECT_FALSE(active("offer"));
+    EXPECT_TRUE(active("owned"));
 }
 
 TEST_F(RunScreens, AMultiplierGainWaitsForItsAnimationAndAnAbandonedOneNeverCallsBack) {
