@@ -3,15 +3,15 @@
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
-#include "meta/progress/score_multiplier_manager.h"
 #include "meta/progress/score_multiplier_data.h"
+#include "meta/progress/score_multiplier_manager.h"
+#include "meta/shop/shop_manager.h"
 #include "meta/widgets/event_coins_mini_bar.h"
 #include "meta/widgets/flying_sprite.h"
 #include "meta/widgets/flying_sprite_listener.h"
 #include "meta/widgets/multiplier_icon.h"
 #include "meta/widgets/multiplier_widgets.h"
 #include "meta/widgets/top_menu_bar.h"
-#include "meta/shop/shop_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
@@ -135,11 +135,13 @@ TEST_F(TopBarTest, AGainFliesToTheIconWithItsAmountAndPopsItWhenItLands) {
     int done = 0;
     icon->OnAnimationDone.Add(_owner.Get(), [&landed] { ++landed; });
 
-    Bar()->PlayFlyToAnimation(ScoreMultiplierType::PermanentMissionSetMultiplier, 0, {_owner.Get(), [&done] { ++done; }});
+    Bar()->PlayFlyToAnimation(ScoreMultiplierType::PermanentMissionSetMultiplier, 0,
+                              {_owner.Get(), [&done] { ++done; }});
     RunFrames(2);
     EXPECT_FALSE(flyer->IsActiveSelf()) << "nothing was gained";
 
-    Bar()->PlayFlyToAnimation(ScoreMultiplierType::PermanentMissionSetMultiplier, 2, {_owner.Get(), [&done] { ++done; }});
+    Bar()->PlayFlyToAnimation(ScoreMultiplierType::PermanentMissionSetMultiplier, 2,
+                              {_owner.Get(), [&done] { ++done; }});
     RunFrames(2);
     ASSERT_TRUE(flyer->IsActiveSelf());
     EXPECT_EQ(TextOf(*flyer->FindDescendant("star")), "+2");
@@ -160,7 +162,8 @@ TEST_F(TopBarTest, TheIconWearsItsBadgeOnceMoreThanTheMissionSetsAddsToTheMultip
     const Ref<SceneObject> badge = Bar()->GetObject().FindDescendant("bonusBadge");
     EXPECT_FALSE(badge->IsActiveSelf()) << "a new player has only the mission sets";
     const std::string character = AppManagers::Characters().SelectedCharacter().Character;
-    AppManagers::ScoreMultiplier().AddEventScoreMultiplier("weekend", {TemporaryMultiplierType::Character, character, 3});
+    AppManagers::ScoreMultiplier().AddEventScoreMultiplier("weekend",
+                                                           {TemporaryMultiplierType::Character, character, 3});
     EXPECT_FALSE(badge->IsActiveSelf());
     AppManagers::Shop().PurchaseComplete(nullptr);
     EXPECT_TRUE(badge->IsActiveSelf()) << "a purchase recomputes the multiplier, and the icon looks again";

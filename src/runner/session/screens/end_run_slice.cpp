@@ -273,8 +273,8 @@ void EndRunSlice::BuildFeedbackQueue() {
         const SliceManager& slices = NavigationManager::Instance().GetSliceManager();
         if (_missionsSnapshotSet < AppManagers::ScoreMultiplier().MaxMissionMultiplier() - 1) {
             if (slices.TopBar() && slices.IsTopBarShowing()) {
-                _feedbackQueue->Enqueue(MakeShared<FlyingScoreMultiplierUIFeedback>(
-                    ScoreMultiplierType::PermanentMissionSetMultiplier, 1));
+                _feedbackQueue->Enqueue(
+                    MakeShared<FlyingScoreMultiplierUIFeedback>(ScoreMultiplierType::PermanentMissionSetMultiplier, 1));
             } else {
                 AppManagers::ScoreMultiplier().AddOrSetGainedMultiplier(
                     1, ScoreMultiplierType::PermanentMissionSetMultiplier);

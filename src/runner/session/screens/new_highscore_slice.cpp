@@ -23,6 +23,7 @@
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_session_data.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/widgets/backgrounds/modular_background.h"
 #include "ui/widgets/colors/color_receiver.h"
 
 namespace Brantel::Vovezur {
@@ -47,7 +48,7 @@ DESCRIBE(NewHighscoreSlice) {
     FIELD(_particleSpeedChangeTime);
     FIELD(_particleSpeedChangeCurve);
     FIELD(_menuCharacter, OptionalReference());
-    FIELD(_backgroundColorReceiver, OptionalReference());
+    FIELD(_modularColorReceiver, OptionalReference());
     METHOD(HandleTapToContinue);
 }
 
@@ -55,14 +56,15 @@ void NewHighscoreSlice::OnPrepare() {
     Slice::OnPrepare();
     _newHighScoreStateInfo = FindStateInfo<NewHighScoreStateInfo>();
     _stateInfoWithCallbacks = FindStateInfo<StateInfoWithCallbacks>();
-    if (_backgroundColorReceiver) {
-        // A challenge's own high-score colours; its default ones otherwise, which also undo a challenge's.
-        const Shared<ChallengeInstanceData> challenge =
-            ChallengeInfo::GetChallenge(AppManagers::Scenes().GetInfo<ChallengeInfo>().Get());
-        const Shared<ChallengeUIData> ui = challenge && !challenge->Default
-                                               ? AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID)
-                                               : nullptr;
-        _backgroundColorReceiver->ApplySchema(ui ? ui->HighScoreColorSchema : std::string());
+    if (_modularColorReceiver) {
+        // The run's challenge's own high-score colours, or the yellow of a best run.
+        const std::string challengeId =
+            ChallengeInfo::GetChallengeId(AppManagers::Scenes().GetInfo<ChallengeInfo>().Get());
+        const Shared<ChallengeUIData> ui =
+            challengeId.empty() ? nullptr : AppManagers::Challenges().GetChallengeUIData(challengeId);
+        const std::string schema = ui ? ui->HighScoreColorSchema : std::string();
+        _modularColorReceiver->ApplySchema(schema.empty() ? std::string(ModularBackgroundColorSchema::YellowSchemaId)
+                                                          : schema);
     }
 
     _tapToContinueText->SetActive(false);

@@ -16,7 +16,7 @@ class Transform;
 
 namespace Brantel::Vovezur {
 
-class ElementColorReceiver;
+class ModularBackgroundColorReceiver;
 class MenuCharacter;
 class RichTextLocalized;
 
@@ -70,7 +70,7 @@ private:
 
     Ref<MenuCharacter> _menuCharacter;
     /// Paints the backdrop in the high-score colours of the run's challenge.
-    Ref<ElementColorReceiver> _backgroundColorReceiver;
+    Ref<ModularBackgroundColorReceiver> _modularColorReceiver;
     float _animationSpeed = 1;
     float _particleElapsed = 0;
     Tween _localMoveTween;

@@ -63,23 +63,40 @@ std::string BaseReviveHintDisplay::GetDescriptionText() const {
 void MilestoneReviveHintDisplay::UpdateVisuals() {
     BaseReviveHintDisplay::UpdateVisuals();
     LoadImages();
+    LoadSchema();
 }
 
 void MilestoneReviveHintDisplay::LoadImages() {
     if (!HasMilestoneData()) return;
     const Milestone& milestone = *_provider->Data();
-    const bool rival = milestone.Player != nullptr;
-    if (_rivalRoot) _rivalRoot->SetActive(rival);
-    if (rival) {
-        const Shared<FriendMetaPlayer> me = AppManagers::Leaderboards().GetMe();
-        if (!_profileImages.empty() && _profileImages[0] && me) _profileImages[0]->SetData(*me, true);
-        if (_profileImages.size() > 1 && _profileImages[1]) _profileImages[1]->SetData(*milestone.Player, true);
+    // The player stands on the left whatever the goal; the rival, or the challenge's icon, faces them.
+    if (_rivalRoot) _rivalRoot->SetActive(true);
+    const Shared<FriendMetaPlayer> me = AppManagers::Leaderboards().GetMe();
+    if (!_profileImages.empty() && _profileImages[0] && me) _profileImages[0]->SetData(*me, true);
+    const Ref<ProfileImageLoaderWidget> rival = _profileImages.size() > 1 ? _profileImages[1] : nullptr;
+    // The icon sits on the receiver's badge, which goes with it.
+    if (_colorReceiver) _colorReceiver->GetObject().SetActive(!milestone.Player);
+    if (milestone.Player) {
+        if (_iconLoader) _iconLoader->GetObject().SetActive(false);
+        if (rival) {
+            rival->GetObject().SetActive(true);
+            rival->SetData(*milestone.Player, true);
+        }
+        return;
     }
+    if (rival) rival->GetObject().SetActive(false);
     if (_iconLoader) {
-        _iconLoader->GetObject().SetActive(!rival && !_provider->GetImageID().empty());
-        if (!rival && !_provider->GetImageID().empty()) _iconLoader->Request(_provider->GetImageID(), nullptr);
+        _iconLoader->GetObject().SetActive(true);
+        _iconLoader->Request(_provider->GetImageID(), nullptr);
     }
-    if (_colorReceiver && milestone.DisplayData) _colorReceiver->ApplyChallengeSchema(milestone.DisplayData->SchemaId);
+}
+
+void MilestoneReviveHintDisplay::LoadSchema() {
+    if (!_colorReceiver) return;
+    const Milestone* milestone = HasMilestoneData() ? _provider->Data().Get() : nullptr;
+    // An empty schema id paints the receiver's own colours.
+    _colorReceiver->ApplyChallengeSchema(milestone && milestone->DisplayData ? milestone->DisplayData->SchemaId
+                                                                             : std::string());
 }
 
 std::string MilestoneReviveHintDisplay::GetHeaderText() const {

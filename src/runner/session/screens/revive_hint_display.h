@@ -48,6 +48,7 @@ private:
     DESCRIBED(MilestoneReviveHintDisplay);
 
     void LoadImages();
+    void LoadSchema();
 
     /// The player's own picture, then the rival's.
     std::vector<Ref<ProfileImageLoaderWidget>> _profileImages;

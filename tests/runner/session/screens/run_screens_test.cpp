@@ -4,15 +4,16 @@
 #include "ads/screens/ads_info_popup.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/scenes/scene_manager.h"
 #include "app/services/app_network.h"
 #include "backend/gamedata/general_data.h"
-#include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
 #include "core/variables/variable_provider.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/iap/store_sheet.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/hold.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/device/network.h"
 #include "platform/scene/frame_time.h"
@@ -47,6 +48,7 @@
 #include "ui/navigation/view_config_ids.h"
 #include "ui/translate.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/backgrounds/modular_background.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -308,6 +310,13 @@ TEST_F(RunScreens, TheEndOfARunCountsAfterTheHighScoreAndSoundsOnlyWhatItCounts)
         }
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<NewHighscoreSlice>()); }, 600));
         const Ref<NewHighscoreSlice> highScore = Shown<NewHighscoreSlice>();
+        // With no challenge's colours of its own, a best run is yellow.
+        const Shared<ModularBackgroundColorSchema> yellow =
+            UIManager::Instance()->Schemas().Get<ModularBackgroundColorSchema>(
+                std::string(ModularBackgroundColorSchema::YellowSchemaId));
+        ASSERT_TRUE(yellow);
+        EXPECT_EQ(highScore->GetObject().FindDescendant("backdrop")->GetComponent<Image>()->GetColor(),
+                  yellow->Background);
         highScore->HandleTapToContinue();
         RunFrames(2);
         ASSERT_TRUE(Shown<NewHighscoreSlice>()) << "taps wait for the delay";

@@ -210,7 +210,8 @@ void MissionStatusOverview::PrepareUIFeedback() {
         } else {
             // With no top bar over this screen the gain would be lost; the bar flies it when it next shows the
             // multiplier.
-            AppManagers::ScoreMultiplier().AddOrSetGainedMultiplier(1, ScoreMultiplierType::PermanentMissionSetMultiplier);
+            AppManagers::ScoreMultiplier().AddOrSetGainedMultiplier(1,
+                                                                    ScoreMultiplierType::PermanentMissionSetMultiplier);
         }
     }
     if (_showRewardFlow && _isSetUpdated && _toDisplay.HasEntries()) {
