@@ -3,6 +3,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/render/particles/trail_renderer.h"
+#include "platform/scene/frame_loop.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/transform.h"
 #include "tests/support/scene_fixture.h"
@@ -14,6 +15,21 @@ class Particles : public SceneFixture {
 protected:
     Ref<ParticleSystem> SpawnSystem(std::string_view settings) {
         return SpawnJson(fmt::format(R"({{"particles": {}}})", settings))->GetComponent<ParticleSystem>();
+    }
+
+    /// The speeds that a burst of an effect at this name draws. It is named before it is switched on, which is when a
+    /// system takes its seed.
+    std::vector<float> SpeedsDrawnAt(std::string name) {
+        const Ref<SceneObject> effect =
+            SpawnJson(R"({"active": false, "particles": {"bursts": [6], "speed": [1, 100], "lifetime": 9}})");
+        effect->SetName(std::move(name));
+        effect->SetActive(true);
+        RunFrames();
+        std::vector<float> speeds;
+        for (const Particle& particle : effect->GetComponent<ParticleSystem>()->Particles()) {
+            speeds.push_back(glm::length(particle.velocity));
+        }
+        return speeds;
     }
 };
 
@@ -39,6 +55,19 @@ TEST_F(Particles, EmitWhatTheSettingsAskAtAnyFrameRate) {
             EXPECT_EQ(system->Particles().size(), test.afterOneSecond) << test.settings << " at " << framesPerSecond;
         }
     }
+}
+
+// A seeded run shows the same sparks on its track however many effects the screens have made before them.
+TEST_F(Particles, DrawTheSameWhateverOtherEffectsCameFirstAndApartFromTheirTwins) {
+    const std::vector<float> alone = SpeedsDrawnAt("sparks");
+    ASSERT_EQ(alone.size(), 6u);
+    const std::vector<float> twin = SpeedsDrawnAt("sparks");
+    EXPECT_NE(twin, alone) << "two pads side by side spark alike";
+
+    FrameLoop::Reset();
+    SpeedsDrawnAt("landingBurst");
+    EXPECT_EQ(SpeedsDrawnAt("sparks"), alone);
+    EXPECT_EQ(SpeedsDrawnAt("sparks"), twin);
 }
 
 TEST_F(Particles, ControlsReachChildrenAndTheStopWaitsForThem) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "platform/base/describe.h"
 #include "platform/render/particles/geometry_scratch.h"
@@ -28,8 +30,20 @@ namespace {
 constexpr float kMinDuration = 0.01f;
 constexpr int kPrewarmSteps = 30;
 
-std::uint64_t gSystemsCreated = 0;
-const ResetStep kResetSeeds([] { gSystemsCreated = 0; });
+// Each system draws from a stream of its own, seeded by where it sits and by how many systems at that same place came
+// before it. A count over all systems would let an effect added on a screen change what every later one draws, the
+// track's sparks included, and with them what a seeded run shows.
+std::unordered_map<std::uint64_t, std::uint64_t> gSystemsAtPath;
+const ResetStep kResetSeeds([] { gSystemsAtPath.clear(); });
+
+std::uint64_t SeedFor(const SceneObject& object) {
+    // FNV-1a, which is the same in every build, unlike std::hash.
+    std::uint64_t hash = 14695981039346656037u;
+    for (const unsigned char letter : object.Path()) {
+        hash = (hash ^ letter) * 1099511628211u;
+    }
+    return hash + ++gSystemsAtPath[hash] * 0x9E3779B97F4A7C15u;
+}
 
 /// Calls `visit` for the systems of an object and its descendants, without allocating.
 template <class Visit>
@@ -103,7 +117,7 @@ void ParticleSystem::OnWorldShifted(Vector3 offset) {
 }
 
 void ParticleSystem::OnCreated() {
-    _random = RandomSource(++gSystemsCreated);
+    _random = RandomSource(SeedFor(GetObject()));
     if (SharedMaterial()) return;
     if (mesh) {
         SetSharedMaterial(mesh->DefaultMaterials().empty() ? MakeShared<Material>() : mesh->DefaultMaterials().front());
