@@ -1,7 +1,8 @@
 // `watch-sight on|off` and `check-sight`: whether the track ever builds or takes away something where the camera can
 // see it. Each frame, after the scripts and before drawing, it compares the drawable renderers of the track (those
 // below a chunk) with those of the frame before. One that has come is fine only beyond the camera's far plane; one that
-// has gone is fine only behind the camera. Both are fine where the runner is, which picks things up and sets them off.
+// has gone is fine only behind the camera. Both are fine where the runner is, which picks things up and sets them off;
+// and what the runner set off may run its course anywhere, as a pad's sparks fly on ahead of a runner that waits on it.
 
 #include <algorithm>
 #include <limits>
@@ -13,6 +14,7 @@
 
 #include "platform/render/backend/render_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/particles/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scene_object.h"
@@ -39,6 +41,8 @@ struct Seen {
     ObjectHandle renderer;
     Bounds bounds;
     std::string name;
+    /// It came where the runner was, and has been drawn ever since.
+    bool setOff = false;
 };
 
 struct SightWatch {
@@ -102,12 +106,15 @@ void LookAtTrack() {
         const auto before = watch.last.find(renderer);
         if (watch.frames > 1 && (before == watch.last.end() || before->second.renderer != seen.renderer)) {
             ++watch.came;
+            seen.setOff = NearRunner(*bounds, runnerZ);
             const float ahead = bounds->min.z - cameraZ;
             if (!NearRunner(*bounds, runnerZ)) watch.nearestArrival = std::min(watch.nearestArrival, ahead);
             if (ahead < farPlane && bounds->max.z > cameraZ && !NearRunner(*bounds, runnerZ)) {
                 Report(fmt::format("{} came {:.0f} ahead of the camera, inside the far plane at {:.0f}", PathOf(object),
                                    ahead, farPlane));
             }
+        } else if (before != watch.last.end()) {
+            seen.setOff = before->second.setOff;
         }
         seen.name = PathOf(object);
         now.emplace(renderer, std::move(seen));
@@ -116,12 +123,14 @@ void LookAtTrack() {
         const auto after = now.find(renderer);
         if (after != now.end() && after->second.renderer == seen.renderer) continue;
         if (NearRunner(seen.bounds, runnerZ)) continue;
+        // An effect that is still there and switched on has only run out: nothing of the track was taken away.
+        const auto* still = dynamic_cast<const Renderer*>(seen.renderer.Get());
+        if (seen.setOff && dynamic_cast<const ParticleSystem*>(still) && still->IsActiveAndEnabled()) continue;
         const float ahead = seen.bounds.max.z - cameraZ;
         if (seen.bounds.min.z - cameraZ >= farPlane) continue;  // Beyond sight, as when a chunk is randomized.
         ++watch.went;
         watch.latestDeparture = std::max(watch.latestDeparture, ahead);
         if (ahead > 0) {
-            const auto* still = dynamic_cast<const Renderer*>(seen.renderer.Get());
             Report(fmt::format("{} went {:.0f} ahead of the camera, in frame {} [{}]", seen.name, ahead, watch.frames,
                                still ? PathOf(still->GetObject()) +
                                            (still->GetObject().IsActiveInHierarchy() ? " active" : " inactive")
