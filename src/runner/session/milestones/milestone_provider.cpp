@@ -68,6 +68,12 @@ void MilestoneProvider::Check() {
 }
 
 std::string MilestoneProvider::GetLocalizedTitle() const {
+    // A leaderboard's milestones all carry its "High score" title, which over a friend's score reads as the player's
+    // own best, even for a player who has none yet. So the title names whom the goal is to pass; the player's own
+    // entry keeps the title of its record.
+    if (const Shared<MetaPlayer>& player = _data->Player; player && !player->IsMe) {
+        return Texts().FormatString(PassPlayerTitleKey, LocalizationHelper::GetMetaPlayerName(*player));
+    }
     if (!_challengeInstance || _challengeInstance->Default) return Localized(_data->DisplayData->TitleTextKey);
     return Texts().FormatString(_data->DisplayData->TitleTextKey,
                                 ChallengeUIHelper::GetChallengeTitle(*_challengeInstance));

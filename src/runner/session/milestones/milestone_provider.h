@@ -21,6 +21,8 @@ struct ReviveHintData;
 class MilestoneProvider : public Object {
 public:
     static constexpr auto DefaultChallengeReviveKey = "generic_challenge_description";
+    /// The title of a goal that is another player's score: "Pass {0}", with that player's name.
+    static constexpr auto PassPlayerTitleKey = "ui.run.milestonePass";
 
     /// A milestone without display data, or without a group, gets the default ones.
     explicit MilestoneProvider(Shared<Milestone> milestone);
@@ -36,6 +38,7 @@ public:
     /// On reaching: stops listening, raises `OnMilestoneUpdated` and dispatches `MilestoneCompleted`.
     void Check();
 
+    /// Says what the goal is: another player to pass, by name; the player's own best; or a challenge's goal.
     virtual std::string GetLocalizedTitle() const;
     std::string GetLocalizedReviveHintHeadline() const;
     std::string GetLocalizedReviveHintDescription() const;

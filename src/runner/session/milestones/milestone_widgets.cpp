@@ -4,6 +4,7 @@
 #include "app/assets/image_loaders.h"
 #include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
+#include "core/systems/system_provider.h"
 #include "meta/challenges/milestone_display_data.h"
 #include "meta/challenges/screens/schemas/milestone_color_receiver.h"
 #include "meta/progress/leaderboards/screens/score_widget.h"
@@ -20,6 +21,7 @@
 #include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/session/milestones/milestone.h"
 #include "runner/session/milestones/milestone_provider.h"
+#include "runner/session/tutorial/tutorial_system.h"
 
 namespace Brantel::Vovezur {
 
@@ -133,11 +135,33 @@ void MilestoneTickerWidget::CleanUp() {
 
 void MilestoneWidgetController::OnStart() {
     _startPos = RectOf(*_milestoneWidget)->AnchoredPosition();
+    _tutorialSystem = GetSystem<ITutorialSystem>();
+    // The system raises this before it lets the set go, so the set still counts as active here.
+    if (_tutorialSystem) {
+        _tutorialSystem->OnTutorialCompleted().Add(this, [this](auto&&) {
+            _tutorialOver = true;
+            UpdateNextMilestone();
+        });
+    }
     UpdateNextMilestone();
+}
+
+void MilestoneWidgetController::OnDestroyed() {
+    if (_tutorialSystem) _tutorialSystem->OnTutorialCompleted().RemoveAll(this);
+    CleanUp();
+}
+
+bool MilestoneWidgetController::IsTutorialActive() const {
+    return !_tutorialOver && _tutorialSystem && _tutorialSystem->IsTutorialActive();
 }
 
 void MilestoneWidgetController::UpdateNextMilestone() {
     CleanUp();
+    // A player who is still learning to run has no use for a score to beat; the goals come when the lesson is over.
+    if (IsTutorialActive()) {
+        OnVisibleStateChanged();
+        return;
+    }
     auto* scene = dynamic_cast<MainRunnerSceneContext*>(AppManagers::Scenes().Current().Get());
     _currentProvider = scene != nullptr ? scene->GetMilestoneProvider(_groupId) : nullptr;
     if (_currentProvider) {

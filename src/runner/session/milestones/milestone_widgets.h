@@ -18,6 +18,7 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class ITutorialSystem;
 class ImageLoader;
 class MilestoneColorReceiver;
 class MilestoneProvider;
@@ -77,10 +78,13 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroyed() override { CleanUp(); }
+    void OnDestroyed() override;
 
 private:
     DESCRIBED(MilestoneWidgetController);
+
+    /// While a new player's run tutorial lasts, which brings the goals in when it is over.
+    bool IsTutorialActive() const;
 
     void HandleMilestoneCompleted(const Shared<Milestone>& milestone);
     void HandleMilestoneCompletedImmediate(const Shared<Milestone>& milestone);
@@ -98,6 +102,8 @@ private:
     KeyframeCurve _bannerShowScaleCurve = KeyframeCurve::EaseInOut(0, 0, 1, 1);
 
     Shared<MilestoneProvider> _currentProvider;
+    Ref<ITutorialSystem> _tutorialSystem;
+    bool _tutorialOver = false;
     bool _hidden = true;
     Vector2 _startPos{};
     TweenSequence _motion;

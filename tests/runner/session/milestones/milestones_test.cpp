@@ -4,8 +4,11 @@
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/progress/leaderboards/leaderboards_manager.h"
 #include "meta/progress/meta_players.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/progress/top_run/tournament_meta_player.h"
+#include "profile/stats/user_stats_model.h"
 #include "runner/session/milestones/milestone.h"
 #include "runner/session/milestones/milestone_dictionary.h"
 #include "runner/session/milestones/milestone_provider.h"
@@ -111,6 +114,29 @@ TEST_F(Milestones, AMilestoneWithoutDisplayDataOrGroupIsShownInTheDefaultGroup) 
     EXPECT_EQ(_dictionary.GetNextProvider("")->Data(), bare);
     EXPECT_EQ(_dictionary.GetNextProvider()->GetLocalizedTitle(), "");
     EXPECT_FALSE(_dictionary.GetNextProvider()->GetLocalizedReviveHintDescription().empty());
+}
+
+// A friend's score is no high score of the player's own, and a new player has none at all.
+TEST_F(Milestones, EachGoalSaysWhatItIsAFriendToPassTheOwnBestOrAChallengesGoal) {
+    Profile().Stats->SetDefaultHighScore(2000);
+    std::vector<Shared<Milestone>> records;
+    AppManagers::Leaderboards().GetRunMilestones(records, 0);
+    auto rival = MakeShared<Milestone>(*records.front());
+    rival->MilestoneType = MilestoneType::TopRun;
+    rival->Player = MakeShared<TournamentMetaPlayer>();
+    rival->Player->Name = "Rosa";
+    records.push_back(rival);
+    auto goal = Score(5000);
+    goal->DisplayData->TitleTextKey = "ui.challenge.totalScore";
+    records.push_back(goal);
+
+    std::vector<std::string> titles;
+    for (const Shared<Milestone>& record : records) {
+        titles.push_back(MilestoneProviderFactory::GetProvider(record, _session)->GetLocalizedTitle());
+    }
+    const std::vector<std::string> expected{"Pass Maren", "Pass Tobiah", "Pass Ilse", "Pass Quent", "Pass Ruya",
+                                            "Pass Oskel", "High score",  "Pass Rosa", "Total score"};
+    EXPECT_EQ(titles, expected);
 }
 
 TEST_F(Milestones, CoinGoalsAreOrderedOnThePointsScaleButReachedInCoins) {
