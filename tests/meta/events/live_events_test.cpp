@@ -11,7 +11,9 @@
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/rewards/loot/loot_table_data.h"
 #include "meta/rewards/loot/loot_table_entry_data.h"
+#include "meta/rewards/widgets/loot_table_visualization.h"
 #include "meta/shop/products/product_group_data.h"
 #include "meta/shop/shop_data.h"
 #include "privacy/localization/localization_manager.h"
@@ -141,6 +143,24 @@ TEST_F(LiveEventsTest, AnEventsJackpotsAndProductsLastUntilTheProcessingAfterItE
     ProcessAt("2024-03-11T12:00:00Z");
     EXPECT_EQ(Jackpot("mysteryBox_loottable")->Max, 1500000) << "the next Monday swaps it in again";
     EXPECT_TRUE(GameData().Shop->GetProductGroup("spotlight")->Products().empty());
+}
+
+TEST_F(LiveEventsTest, TheBoxesContentsShowTheEventsJackpotInTheRarityOfTheEntryItReplaces) {
+    UseEvents(kSlots, R"(
+        "jackpot":{"timeSlot":"mondays","groupId":"daily","recurringData":[{}],"lootTableOverrides":[
+            {"lootTableId":"mysteryBox_loottable","toOverride":[{"type":"Currency","id":"Coins","min":100000,"max":100000}],
+             "toOverrideWith":[{"type":"Currency","id":"Coins","weight":1,"min":1500000,"max":1500000}]}]})");
+    ProcessAt("2024-03-04T12:00:00Z");
+    ASSERT_EQ(Events().GetLatestEventId(), "jackpot");
+    // A table that the processing has not touched yet: its jackpot is rare, the replacement has no rarity of its own.
+    const auto table = Read<LootTableData>(R"({"id": "mysteryBox_loottable", "entries": [
+        {"type": "Currency", "id": "Coins", "weight": 1, "min": 100000, "max": 100000, "visualizationCategory": "Rare"},
+        {"type": "Currency", "id": "Keys", "weight": 3, "min": 1, "max": 1, "visualizationCategory": "Uncommon"}]})");
+    ASSERT_TRUE(table);
+    std::vector<std::string> rows;
+    for (const LootTableVisualEntry& entry : LootTableVisualizationHelper::GetLootTableVisualization(*table))
+        rows.push_back(fmt::format("{} {} {:.2f}", entry.ID, entry.Max, entry.Chance));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Keys 1 0.75", "Coins 1500000 0.25"}));
 }
 
 TEST_F(LiveEventsTest, ACharactersMainEventAndTheNamesOfEvents) {

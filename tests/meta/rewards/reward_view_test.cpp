@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/screens/ads_button_widget.h"
 #include "core/events/event_provider.h"
 #include "meta/challenges/screens/common/event_item_views.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/rewards/screens/character_event_reward_info_widget.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/screens/general_reward_slice.h"
 #include "meta/rewards/screens/lootbox_reward_display.h"
@@ -16,11 +18,14 @@
 #include "meta/rewards/screens/reward_details_widget.h"
 #include "meta/rewards/screens/reward_display.h"
 #include "meta/rewards/screens/single_reward_display.h"
+#include "platform/animation/animator.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/world.h"
+#include "presentation/boards/menu_board_controller.h"
 #include "presentation/menu/menu_character.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -292,6 +297,158 @@ TEST_F(RewardViewTest, ABoxIsTheModelOfItsVisualsAndAnAdLightsItsStarsAgain) {
     RunFrames(1);
     EXPECT_EQ(root->ChildCount(), 0);
     EXPECT_TRUE(box->GetObject().Find("rewardRoot")->IsActiveSelf());
+}
+
+TEST_F(RewardViewTest, AnAdWatchedOnAShownRewardPutsTheExtraInItsCountersAndInThoseAfterIt) {
+    const auto grant = [](int amount, int multiplier) {
+        const auto reward = RewardItemData::FromCurrency(CurrencyType::Coins, amount);
+        reward->Multiplier = multiplier;
+        const DerivedRewardResponse response =
+            Rewards().GiveAndCalculateDerivedRewardsFrom(reward, DetailedRewardOrigin(RewardOrigin::Mission));
+        response.Dismiss();
+        return response.Entries().front();
+    };
+    const Shared<RewardDisplayContent> first = grant(100, 3);
+    const Shared<RewardDisplayContent> second = grant(5, 1);
+    const int firstAfter = first->GetCurrencyAfter(CurrencyType::Coins);
+    const int secondBefore = second->GetCurrencyBefore(CurrencyType::Coins);
+    const int wallet = EconomyFixture::Coins();
+    Show({first, second});
+    RunSeconds(1);
+    const auto display = Slice()->CurrentDisplay().As<SingleRewardDisplay>();
+    ASSERT_TRUE(display->GetRewardDetailsWidget()->GetObject().IsActiveInHierarchy());
+    const std::string shownBefore = ShownText(*display, "balances/coins/label");
+
+    // The ad is watched from the details' button: the player gets the extra 200, and the counters show it.
+    const Ref<AdsButtonWidget> button = display->GetObject().FindDescendant("multiplyButton")->GetComponent<AdsButtonWidget>();
+    button->OnWatchedAdSuccess();
+    RunFrames(2);
+    EXPECT_TRUE(display->RewardMultiplied());
+    EXPECT_EQ(EconomyFixture::Coins() - wallet, 200);
+    EXPECT_EQ(first->GetCurrencyAfter(CurrencyType::Coins), firstAfter + 200);
+    EXPECT_NE(ShownText(*display, "balances/coins/label"), shownBefore);
+    EXPECT_TRUE(display->GetObject().Find("rewardRoot/stars")->IsActiveSelf());
+
+    RunSeconds(0.5);
+    display->Tap();
+    ASSERT_EQ(Slice()->Index(), 1);
+    EXPECT_EQ(second->GetCurrencyBefore(CurrencyType::Coins), secondBefore + 200) << "the next reward starts from it";
+    EXPECT_FALSE(display->RewardMultiplied()) << "each reward starts unmultiplied";
+    EXPECT_FALSE(display->GetObject().Find("rewardRoot/stars")->IsActiveSelf());
+}
+
+TEST_F(RewardViewTest, ASingleRewardShowsItsModelAtOnceAndATapBeforeItsDetailsHurriesIt) {
+    struct Case {
+        Shared<RewardItemData> Reward;
+        const char* Model;
+    };
+    const std::vector<Case> cases{
+        {RewardItemData::FromCurrency(CurrencyType::Coins, 40), "reward_model_coins_few"},
+        {RewardItemData::FromCurrency(CurrencyType::Coins, 20000), "reward_model_coins_sack"},
+        {RewardItemData::FromCurrency(CurrencyType::Keys, 3), "reward_model_keys_pair"},
+        {RewardItemData::Create(RewardType::Trophy, "trophy_lantern"), "reward_model_trophy_lantern"},
+        {RewardItemData::Create(RewardType::ScoreMultiplier, "run_score_multiplier"), "reward_model_score_multiplier"},
+        // Head starts have a picture and no model.
+        {RewardItemData::FromCurrency(CurrencyType::HeadStarts, 2), ""},
+    };
+    RewardDisplayList contents;
+    for (const Case& test : cases) contents.push_back(RewardDisplayContent::FromReward(test.Reward));
+    Show(contents);
+    for (const Case& test : cases) {
+        const auto display = Slice()->CurrentDisplay().As<SingleRewardDisplay>();
+        ASSERT_TRUE(display) << test.Model;
+        const Ref<SceneObject> model = display->RewardInstance();
+        EXPECT_EQ(model ? model->Name() : "", test.Model[0] ? fmt::format("{}(Clone)", test.Model) : "");
+        EXPECT_EQ(display->GetObject().Find("rewardRoot/rewardImage")->IsActiveSelf(), !model) << test.Model;
+        if (model) {
+            EXPECT_EQ(model->ParentPointer(), display->GetObject().Find("rewardRoot").Get()) << test.Model;
+            EXPECT_EQ(model->Layer(), display->GetObject().Find("rewardRoot")->Layer()) << test.Model;
+        }
+        // Between the click delay and the details: the details come at once and the model turns twice as fast.
+        for (int frame = 0; frame < 60 && display->State() == SingleRewardDisplay::RewardState::Default; ++frame)
+            RunFrames();
+        ASSERT_EQ(display->State(), SingleRewardDisplay::RewardState::Showing) << test.Model;
+        EXPECT_FALSE(display->GetRewardDetailsWidget()->GetObject().IsActiveSelf());
+        display->Tap();
+        EXPECT_EQ(display->State(), SingleRewardDisplay::RewardState::SpeedUp);
+        EXPECT_TRUE(display->GetRewardDetailsWidget()->GetObject().IsActiveSelf());
+        if (model) EXPECT_EQ(model->GetComponent<Animator>()->Speed(), 2) << test.Model;
+        RunSeconds(0.2);
+        display->Tap();
+        EXPECT_EQ(Slice()->CurrentDisplay(), display) << "too soon after the details";
+        RunSeconds(0.2);
+        display->Tap();
+        RunSeconds(0.55);
+        EXPECT_FALSE(model) << "the model goes with its reward";
+    }
+    EXPECT_EQ(_events, (std::vector<std::string>{"last shown", "callback"}));
+}
+
+TEST_F(RewardViewTest, WhatABoxHeldComesOutAsItsModelAndABoardStandsInItsContainer) {
+    const Shared<RewardItemData> board = RewardItemData::Create(RewardType::Hoverboard, "kite.deluxe");
+    const Shared<RewardItemData> city = RewardItemData::Create(RewardType::City, "town");
+    Show({RewardDisplayContent::FromReward(RewardItemData::FromCurrency(CurrencyType::Keys, 12), "mystery_box"),
+          RewardDisplayContent::FromReward(board, "mystery_box"), RewardDisplayContent::FromReward(city, "mystery_box")});
+    const auto box = Slice()->CurrentDisplay().As<LootboxRewardDisplay>();
+    const auto open = [&] {
+        box->OnPointerDown({});
+        box->OnPointerUp({});
+        return box->RewardInstance();
+    };
+    const auto exit = [&] {
+        RunSeconds(2);
+        box->OnPointerDown({});
+        box->OnPointerUp({});
+        RunFrames(2);
+    };
+    EXPECT_FALSE(box->RewardInstance()) << "nothing comes out of a shut box";
+    const Ref<SceneObject> keys = open();
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->Name(), "reward_model_keys_bundle(Clone)");
+    EXPECT_EQ(keys->GetTransform().LocalPosition(), Vector3{});
+    // Hurried once it has been opening for a while: the model and the clock run twice as fast.
+    RunSeconds(0.65);
+    box->OnPointerDown({});
+    box->OnPointerUp({});
+    EXPECT_EQ(keys->GetComponent<Animator>()->Speed(), 2);
+    exit();
+
+    const Ref<SceneObject> container = open();
+    ASSERT_TRUE(container);
+    RunSeconds(1.5);
+    const Ref<MenuHoverboardContainer> shown = container->GetComponent<MenuHoverboardContainer>();
+    ASSERT_TRUE(shown && shown->Shown());
+    EXPECT_EQ(shown->Shown()->GetObject().Layer(), container->Layer());
+    exit();
+
+    {
+        // A kind of reward with no model goes on with its picture.
+        Testing::LogCapture log;
+        EXPECT_FALSE(open());
+        EXPECT_TRUE(log.Contains("Unsupported reward format: City"));
+    }
+    EXPECT_TRUE(box->GetObject().Find("rewardRoot/rewardImage")->IsActiveSelf());
+    exit();
+    EXPECT_EQ(_events, (std::vector<std::string>{"last shown", "callback"}));
+}
+
+TEST_F(RewardViewTest, TheWeekendHuntsBoxNamesTheCourierAndWhichOfTheHuntsItWas) {
+    Show({Coins(5, "mystery_box")});
+    const Ref<CharacterEventRewardInfoWidget> widget =
+        Slice()->CurrentDisplay()->GetObject().GetComponentInChildren<CharacterEventRewardInfoWidget>(Inactive::Include);
+    ASSERT_TRUE(widget);
+    const auto text = [&](std::string_view name) {
+        const Ref<SceneObject> object = widget->GetObject().Find(name);
+        return object->IsActiveSelf() ? object->GetComponent<TextLabel>()->Text() : "(hidden)";
+    };
+    widget->Populate("Pell", 1);
+    EXPECT_EQ(text("index"), "<color=#FFE37AFF>#2</color> spelled!");
+    EXPECT_EQ(text("name"), "Pell");
+    EXPECT_FALSE(widget->GetObject().Find("fallback")->IsActiveSelf());
+    widget->Populate("", 0);
+    EXPECT_EQ(text("index"), "(hidden)");
+    EXPECT_EQ(text("name"), "(hidden)");
+    EXPECT_TRUE(widget->GetObject().Find("fallback")->IsActiveSelf());
 }
 
 TEST_F(RewardViewTest, ACharacterIsNamedForItsOutfitAndTakesATapOnlyOnceSeen) {

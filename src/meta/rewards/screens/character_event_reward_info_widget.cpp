@@ -5,6 +5,7 @@
 #include "platform/canvas/text/text_label.h"
 #include "privacy/localization/localization_helper.h"
 #include "ui/translate.h"
+#include "ui/widgets/text/ui_helper.h"
 
 namespace Brantel::Vovezur {
 
@@ -17,17 +18,22 @@ DESCRIBE(CharacterEventRewardInfoWidget) {
 }
 
 void CharacterEventRewardInfoWidget::SetData(const std::string& characterId, int index) {
-    if (_fallbackTitle) _fallbackTitle->SetActive(characterId.empty());
-    if (characterId.empty()) {
+    Populate(characterId.empty() ? std::string() : LocalizationHelper::GetCharacterName(characterId), index);
+}
+
+void CharacterEventRewardInfoWidget::Populate(const std::string& name, int index) {
+    if (_fallbackTitle) _fallbackTitle->SetActive(name.empty());
+    if (name.empty()) {
+        if (_formattedIndexText) _formattedIndexText->GetObject().SetActive(false);
         _nameText->GetObject().SetActive(false);
-    } else {
-        _nameText->SetText(
-            Format(Translate(CharacterHuntNameCompletedKey), LocalizationHelper::GetCharacterName(characterId)));
+        return;
     }
     if (_formattedIndexText) {
-        _formattedIndexText->SetText(Format(_indexFormat, index + 1));
-        _formattedIndexText->SetColor(_rewardIndexColor);
+        _formattedIndexText->GetObject().SetActive(true);
+        const std::string label = UIHelper::ColorText(Format(_indexFormat, index + 1), _rewardIndexColor);
+        _formattedIndexText->SetText(Format(Translate(CharacterHuntNameCompletedKey), label));
     }
+    _nameText->SetText(name);
 }
 
 }  // namespace Brantel::Vovezur

@@ -18,8 +18,11 @@ class CharacterEventRewardInfoWidget final : public Component {
 public:
     static constexpr auto CharacterHuntNameCompletedKey = "ui.rewardDetails.nameCompleted";
 
-    /// An empty id shows the fallback title in place of the name.
+    /// The courier of that id, by its name; an empty id shows the fallback title in place of the name.
     void SetData(const std::string& characterId, int index);
+    /// "#2 spelled!" in the index text, the index in its colour, and the name as it stands; an empty name shows the
+    /// fallback title alone.
+    void Populate(const std::string& name, int index);
 
 private:
     DESCRIBED(CharacterEventRewardInfoWidget);

@@ -11,6 +11,7 @@
 #include "meta/rewards/screens/menu_lootbox_controller.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"
+#include "platform/animation/animator.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
@@ -37,6 +38,8 @@ DESCRIBE(LootboxRewardDisplay) {
     FIELD(_title, OptionalReference());
     FIELD(_closedTitleKey);
     FIELD(_openedTitleKey);
+    FIELD(_onLootboxSqueeze);
+    FIELD(_onLootboxOpen);
     METHOD(ShowContents);
 }
 
@@ -52,6 +55,7 @@ void LootboxRewardDisplay::Display(Shared<RewardDisplayContent> content, Callbac
 
 void LootboxRewardDisplay::PrepareBox() {
     ResetState();
+    _currentAnimator = nullptr;
     DestroyBox();
     HideReward();
     if (_title && !_closedTitleKey.empty()) _title->SetKey(_closedTitleKey);
@@ -68,7 +72,10 @@ void LootboxRewardDisplay::PrepareBox() {
         _currentState = ScreenState::Opening;
         _stateTime = _rewardDetailsDisplayTime;
         UpdateCurrencyDisplaysAfter();
-        if (_rewardDisplayContent->RewardItemData) ShowReward(*_rewardDisplayContent->RewardItemData);
+        if (const Shared<RewardItemData>& reward = _rewardDisplayContent->RewardItemData) {
+            ShowReward(*reward, CreateRewardModel(*reward));
+            _currentAnimator = RewardAnimator();
+        }
         return;
     }
     _currentState = ScreenState::Closed;
@@ -115,17 +122,24 @@ void LootboxRewardDisplay::ShowContents() {
 void LootboxRewardDisplay::HandleSqueezed() {
     if (_infoButton) _infoButton->SetActive(false);
     if (_lootboxInstance) _lootboxInstance->SqueezeBox();
+    _onLootboxSqueeze.Invoke();
 }
 
 void LootboxRewardDisplay::HandleOpened() {
     // The box is gone: the title speaks of what came out of it.
     if (_title && !_openedTitleKey.empty()) _title->SetKey(_openedTitleKey);
     SqueezableRewardDisplay::HandleOpened();
-    if (_rewardDisplayContent->RewardItemData) ShowReward(*_rewardDisplayContent->RewardItemData);
+    if (const Shared<RewardItemData>& reward = _rewardDisplayContent->RewardItemData) {
+        const Ref<SceneObject> model = CreateRewardModel(*reward);
+        if (model) model->GetTransform().SetLocalPosition(Vector3{});
+        ShowReward(*reward, model);
+        _currentAnimator = RewardAnimator();
+    }
+    if (_lootboxInstance) _lootboxInstance->OpenBox();
     EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
+    _onLootboxOpen.Invoke();
     _tapToContinueText->GetObject().SetActive(false);
     if (_lootBoxStars) _lootBoxStars->SetActive(false);
-    if (_lootboxInstance) _lootboxInstance->OpenBox();
     if (_characterEventWidget) _characterEventWidget->GetObject().SetActive(false);
 }
 
@@ -136,6 +150,8 @@ void LootboxRewardDisplay::DisplayRewardDetails() {
 }
 
 void LootboxRewardDisplay::SpeedUp() {
+    if (!_currentAnimator) return;
+    _currentAnimator->SetSpeed(_animatorBoostSpeed);
     _speed = _animatorBoostSpeed;
 }
 

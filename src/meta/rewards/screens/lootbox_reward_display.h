@@ -7,6 +7,7 @@
 #include "platform/base/ref.h"
 #include "platform/base/shared.h"
 #include "platform/canvas/ui_component.h"
+#include "platform/scene/callback_list.h"
 
 namespace Brantel {
 class Image;
@@ -57,6 +58,11 @@ private:
     Ref<BaseLocalized> _title;
     std::string _closedTitleKey;
     std::string _openedTitleKey;
+    /// Raised as the box is squeezed, and as it opens.
+    CallbackList<> _onLootboxSqueeze;
+    CallbackList<> _onLootboxOpen;
+    /// Of the model of what came out of the box, if it has one.
+    Ref<Animator> _currentAnimator;
 };
 
 }  // namespace Brantel::Vovezur

@@ -1,19 +1,36 @@
 #include "meta/rewards/screens/reward_display.h"
 
+#include "ads/screens/ads_button_widget.h"
+#include "libs/core/logging/log.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/screens/reward_details_widget.h"
+#include "meta/inventory/item_identifiers.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "meta/widgets/event_coins_mini_bar.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/base/format.h"
+#include "platform/base/type.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/render/sprite.h"
+#include "presentation/boards/menu_board_controller.h"
 #include "privacy/localization/localized_texts.h"
 #include "ui/widgets/backgrounds/modular_background.h"
 
 namespace Brantel::Vovezur {
+
+namespace {
+
+const Log& DisplayLog() {
+    static const Log log(LogChannels::Engine("RewardDisplay", LogLevel::Error | LogLevel::Warning));
+    return log;
+}
+
+}  // namespace
 
 DESCRIBE(RewardVisual) {
     FIELD(Type);
@@ -24,22 +41,48 @@ DESCRIBE(RewardVisual) {
 
 DESCRIBE(RewardDisplay) {
     FIELD(_backgroundReceiver, OptionalReference());
+    FIELD(_multipliedRewardStars, OptionalReference());
     FIELD(_coinsText, OptionalReference());
     FIELD(_keysText, OptionalReference());
+    FIELD(_eventCoinsMiniBar, OptionalReference());
     FIELD(_rewardRoot);
     FIELD(_rewardImage);
     FIELD(_rewardAmount);
     FIELD(_rewardName, OptionalReference());
     FIELD(_rewardVisuals);
     FIELD(_fallbackSprite);
+    FIELD(_hoverboardContainerPrefab);
     FIELD(_relatedObjects);
     FIELD(_rewardDetails, OptionalReference());
+    FIELD(_onRewardDisplayed);
+    FIELD(_adsButton, OptionalReference());
+}
+
+void RewardDisplay::OnCreated() {
+    if (_eventCoinsMiniBar) _eventCoinsMiniBar->Init();
+    _itemVisualsSystem = GetSystem<UIItemVisualsSystem>();
+    if (_adsButton) _adsButton->OnWatchedAdSuccess.Add(this, &RewardDisplay::HandleAdWatched);
+}
+
+void RewardDisplay::OnDestroyed() {
+    _pop.Kill();
+    if (_adsButton) _adsButton->OnWatchedAdSuccess.RemoveAll(this);
+}
+
+void RewardDisplay::HandleAdWatched() {
+    _rewardMultiplied = true;
+    if (_multipliedRewardStars) _multipliedRewardStars->SetActive(true);
+    if (!_rewardDisplayContent || !_rewardDisplayContent->RewardItemData) return;
+    _rewardDisplayContent->AddRewardToDisplayContent(*_rewardDisplayContent->RewardItemData, /*multiplied=*/true,
+                                                     /*addToPrevious=*/true);
+    UpdateCurrencyDisplaysAfter();
 }
 
 void RewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
     _rewardDisplayContent = std::move(content);
     _callback = std::move(callback);
     _rewardMultiplied = false;
+    if (_multipliedRewardStars) _multipliedRewardStars->SetActive(false);
     EventProvider::Audio_StopAll.DispatchEvent();
     if (_backgroundReceiver && _rewardDisplayContent)
         _backgroundReceiver->ApplySchema(_rewardDisplayContent->BackgroundSchemaId);
@@ -50,12 +93,16 @@ void RewardDisplay::UpdateCurrencyDisplaysBefore() {
     if (!_rewardDisplayContent) return;
     if (_coinsText) _coinsText->SetValue(_rewardDisplayContent->GetCurrencyBefore(CurrencyType::Coins));
     if (_keysText) _keysText->SetValue(_rewardDisplayContent->GetCurrencyBefore(CurrencyType::Keys));
+    if (_eventCoinsMiniBar)
+        _eventCoinsMiniBar->SetValueDirectly(_rewardDisplayContent->GetCurrencyBefore(CurrencyType::EventCoins));
 }
 
 void RewardDisplay::UpdateCurrencyDisplaysAfter() {
     if (!_rewardDisplayContent) return;
     if (_coinsText) _coinsText->SetValue(_rewardDisplayContent->GetCurrencyAfter(CurrencyType::Coins));
     if (_keysText) _keysText->SetValue(_rewardDisplayContent->GetCurrencyAfter(CurrencyType::Keys));
+    if (_eventCoinsMiniBar)
+        _eventCoinsMiniBar->SetValueDirectly(_rewardDisplayContent->GetCurrencyAfter(CurrencyType::EventCoins));
 }
 
 void RewardDisplay::SetRequiredObjectsActive(bool active) {
@@ -92,11 +139,15 @@ Shared<Sprite> RewardDisplay::GetItemVisualsIcon(const RewardItemData& reward) {
     }
 }
 
-void RewardDisplay::ShowReward(const RewardItemData& reward) {
+void RewardDisplay::ShowReward(const RewardItemData& reward, const Ref<SceneObject>& model) {
     const RewardVisual* visual = FindVisual(reward.Type, reward.ID);
-    Shared<Sprite> sprite = GetItemVisualsIcon(reward);
-    if (!sprite && visual) sprite = visual->Sprite;
-    _rewardImage->SetSprite(sprite ? sprite : _fallbackSprite);
+    // The model stands in for the picture; a reward that the item visuals have no model for shows its picture.
+    _rewardImage->GetObject().SetActive(!model);
+    if (!model) {
+        Shared<Sprite> sprite = GetItemVisualsIcon(reward);
+        if (!sprite && visual) sprite = visual->Sprite;
+        _rewardImage->SetSprite(sprite ? sprite : _fallbackSprite);
+    }
     _rewardAmount->GetObject().SetActive(reward.Value > 1 || reward.IsCurrency());
     _rewardAmount->SetValue(reward.Value, "x{0}");
     if (_rewardName) {
@@ -113,7 +164,55 @@ void RewardDisplay::ShowReward(const RewardItemData& reward) {
 void RewardDisplay::HideReward() {
     _pop.Kill();
     _rewardRoot->SetActive(false);
+    PrepareForShowingReward();
+}
+
+void RewardDisplay::PrepareForShowingReward() {
+    if (_rewardInstance) _rewardInstance->Destroy();
+    _rewardInstance = nullptr;
     CloseRewardDetails();
+}
+
+Ref<SceneObject> RewardDisplay::GetRewardModel(const RewardItemData& reward) const {
+    const Ref<UIItemVisualsSystem> visuals = _itemVisualsSystem ? _itemVisualsSystem : GetSystem<UIItemVisualsSystem>();
+    switch (reward.Type) {
+        case RewardType::Currency:
+            return visuals ? visuals->GetCurrencyPackMenuModel(reward.GetCurrencyType(), reward.Value) : nullptr;
+        case RewardType::Trophy:
+            return visuals ? visuals->GetTrophyModel(reward.ID) : nullptr;
+        case RewardType::Hoverboard:
+            if (!_hoverboardContainerPrefab) DisplayLog().Error(GetObject().Name() + kMissingHoverboardContainer);
+            return _hoverboardContainerPrefab;
+        case RewardType::SeasonHuntToken:
+            return visuals ? visuals->GetSeasonTokenMenuModel() : nullptr;
+        case RewardType::ScoreMultiplier:
+            return visuals ? visuals->GetScoreMultiplierMenuModel(std::string_view(reward.ID)) : nullptr;
+        default:
+            DisplayLog().Warning(Format("Unsupported reward format: {0}", EnumName(reward.Type)));
+            return nullptr;
+    }
+}
+
+Ref<SceneObject> RewardDisplay::CreateRewardModel(const RewardItemData& reward) {
+    const Ref<SceneObject> prefab = GetRewardModel(reward);
+    if (!prefab) return nullptr;
+    const Ref<SceneObject> model = Instantiate(prefab, &*_rewardRoot);
+    model->SetLayerRecursively(_rewardRoot->Layer());
+    ConfigureRewardModel(reward, *model);
+    _rewardInstance = model;
+    return model;
+}
+
+void RewardDisplay::ConfigureRewardModel(const RewardItemData& reward, SceneObject& model) const {
+    if (reward.Type != RewardType::Hoverboard) return;
+    if (const Ref<MenuHoverboardContainer> container = model.GetComponent<MenuHoverboardContainer>()) {
+        const BoardUpgradeIdentifier board = BoardUpgradeIdentifier::FromID(reward.ID);
+        container->ShowHoverboard(board.Board, board.Upgrade);
+    }
+}
+
+Ref<Animator> RewardDisplay::RewardAnimator() const {
+    return _rewardInstance ? _rewardInstance->GetComponentInChildren<Animator>() : nullptr;
 }
 
 void RewardDisplay::DisplayRewardDetails(const Shared<RewardItemData>& reward, bool withContentOrigin) {
@@ -122,6 +221,7 @@ void RewardDisplay::DisplayRewardDetails(const Shared<RewardItemData>& reward, b
     _rewardDetails->SetData(reward, std::nullopt, _rewardDisplayContent, withContentOrigin);
     // The details name the amount, which the picture's own count would only repeat.
     _rewardAmount->GetObject().SetActive(false);
+    _onRewardDisplayed();
 }
 
 void RewardDisplay::CloseRewardDetails() {

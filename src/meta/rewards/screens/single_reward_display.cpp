@@ -2,6 +2,7 @@
 
 #include "ads/screens/rewarded_ad_watching_control.h"
 #include "core/events/event_provider.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -19,37 +20,50 @@ DESCRIBE(SingleRewardDisplay) {
     FIELD(_rewardDetailsDisplayTime);
     FIELD(_clickDelay);
     FIELD(_dismissDelay);
+    FIELD(_animatorBoostSpeed);
     FIELD(_adWatchingControl, OptionalReference());
     METHOD(Tap);
 }
 
 void SingleRewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
     RewardDisplay::Display(std::move(content), std::move(callback));
-    if (_adWatchingControl && _rewardDisplayContent->RewardItemData) {
+    _reward = _rewardDisplayContent->RewardItemData;
+    Reset();
+    if (_adWatchingControl && _reward) {
         DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
         origin.AddOriginAndContextFrom(_rewardDisplayContent->Origin);
         origin.AddContext(kRewardDoublerContext);
-        _adWatchingControl->SetReward(_rewardDisplayContent->RewardItemData, origin);
+        _adWatchingControl->SetReward(_reward, origin);
     }
+}
+
+void SingleRewardDisplay::Reset() {
     _rewardState = RewardState::Default;
     _clickActivation.Kill();
+    _detailsWait.Kill();
     _dismissWait.Kill();
     _clickActivation = Tweens::After(this, _clickDelay, [this] {
                            if (_rewardState == RewardState::Default) _rewardState = RewardState::Showing;
                        }).SetUnscaled();
-    HideReward();
+    PrepareForShowingReward();
+    if (_reward) ShowReward(*_reward, CreateRewardModel(*_reward));
+    _currentAnimator = RewardAnimator();
     _detailsWait = Tweens::After(this, _rewardDetailsDisplayTime, [this] {
                        if (_rewardState == RewardState::Showing) ShowDetails();
                    }).SetUnscaled();
 }
 
 void SingleRewardDisplay::ShowDetails() {
-    if (_rewardState == RewardState::Shown || IsRewardShown() || !_rewardDisplayContent) return;
+    if (_rewardState == RewardState::Shown || AreRewardDetailsShown() || !_reward) return;
     EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
-    ShowReward(*_rewardDisplayContent->RewardItemData);
     // Its details offer the ad's multiple; a watched ad names where the shown reward came from.
-    DisplayRewardDetails(_rewardDisplayContent->RewardItemData, true);
+    DisplayRewardDetails(_reward, true);
     _dismissWait = Tweens::After(this, _dismissDelay, [this] { _rewardState = RewardState::Shown; }).SetUnscaled();
+}
+
+void SingleRewardDisplay::SpeedUp() {
+    if (_currentAnimator) _currentAnimator->SetSpeed(_animatorBoostSpeed);
+    _rewardState = RewardState::SpeedUp;
 }
 
 void SingleRewardDisplay::Tap() {
@@ -60,7 +74,7 @@ void SingleRewardDisplay::Tap() {
             Finish();
             break;
         case RewardState::Showing:
-            _rewardState = RewardState::SpeedUp;
+            SpeedUp();
             ShowDetails();
             break;
         case RewardState::Default:

@@ -37,14 +37,16 @@ std::vector<LootTableVisualEntry> GetLootTableVisualization(const LootTableData&
     constexpr std::array kOrder{EntryVisualizationCategory::Common, EntryVisualizationCategory::Uncommon,
                                 EntryVisualizationCategory::Rare};
     std::array<LootEntryList, kOrder.size()> groups;
-    for (Shared<LootTableEntryData> entry : ValidEntriesForPlayer(table)) {
+    for (const Shared<LootTableEntryData>& valid : ValidEntriesForPlayer(table)) {
         // The latest event's jackpot shows, also where the processing in the player's own time has not put it in.
+        // It keeps the rarity of the entry that it stands in for.
+        Shared<LootTableEntryData> entry = valid;
         if (jackpot && !jackpot->ToOverride.empty() && !jackpot->ToOverrideWith.empty() &&
             *entry == *jackpot->ToOverride.front()) {
             entry = jackpot->ToOverrideWith.front();
         }
         for (size_t group = 0; group < kOrder.size(); ++group) {
-            if (entry->VisualizationCategory == kOrder[group]) groups[group].push_back(entry);
+            if (valid->VisualizationCategory == kOrder[group]) groups[group].push_back(entry);
         }
     }
     std::vector<LootTableVisualEntry> rows;

@@ -1,12 +1,14 @@
 #include "ui/widgets/timers/ui_time_updater.h"
 
 #include "app/app_core.h"
+#include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/scene/frame_time.h"
+#include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 #include "ui/widgets/timers/time_formatter.h"
@@ -25,6 +27,27 @@ DESCRIBE(UITimeUpdater) {
     FIELD(_timerText);
     FIELD(_prefixKey, TextKeyField());
     FIELD(_usesLocalTime);
+}
+
+void UITimeUpdater::OnCreated() {
+    if (AppManagers::HasInstance())
+        AppManagers::Localization().OnLocalizationLoaded.Add(this, &UITimeUpdater::OnLocalizationLoaded);
+    EnableBackground(true);
+}
+
+void UITimeUpdater::OnDestroyed() {
+    if (AppManagers::HasInstance()) AppManagers::Localization().OnLocalizationLoaded.RemoveAll(this);
+}
+
+void UITimeUpdater::OnLocalizationLoaded() {
+    // A new language writes the time again in its words. The language can change while the screens stay open (the
+    // settings' picker loads it in place), so a countdown that was running goes on rather than standing still until
+    // its screen initialises it again.
+    const bool running = _active;
+    ClearLast();
+    if (!running) return;
+    _active = true;
+    SetTimeSpan(_endTime - TimeNow());
 }
 
 void UITimeUpdater::Init(DateTime endTime) {

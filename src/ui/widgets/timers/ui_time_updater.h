@@ -41,7 +41,10 @@ public:
 private:
     DESCRIBED(UITimeUpdater);
 
+    void OnCreated() override;
+    void OnDestroyed() override;
     void OnUpdate() override;
+    void OnLocalizationLoaded();
 
     Ref<Image> _backgroundImage;
     Ref<RichTextLocalized> _timerText;
