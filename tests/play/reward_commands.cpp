@@ -5,6 +5,8 @@
 #include "app/app_managers.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/rewards_manager.h"
+#include "meta/rewards/screens/general_reward_slice.h"
+#include "meta/rewards/screens/reward_display.h"
 #include "meta/widgets/flying_sprite_controller.h"
 #include "meta/widgets/flying_sprite_listener.h"
 #include "platform/base/errors.h"
@@ -64,6 +66,29 @@ const StateKey kCounters("counters", []() -> nlohmann::json {
         counters[std::string(EnumName(counter->Type()))] = counter->ShownAmount();
     }
     return counters;
+});
+
+/// The general reward view's shown reward: its display, whether an ad multiplied it, and the balances that its counters
+/// show (`wait-state rewardView.Coins == 1490`); null while the view is not open.
+const StateKey kRewardView("rewardView", []() -> nlohmann::json {
+    const Ref<GeneralRewardSlice> slice = World::FindFirst<GeneralRewardSlice>();
+    const Ref<RewardDisplay> display = slice ? slice->CurrentDisplay() : nullptr;
+    if (!display || !display->Content()) return nullptr;
+    const RewardDisplayContent& content = *display->Content();
+    nlohmann::json view = {{"display", display->GetObject().Name()},
+                           {"index", slice->Index()},
+                           {"multiplied", display->RewardMultiplied()},
+                           {"model", display->RewardInstance() ? display->RewardInstance()->Name() : ""}};
+    if (content.RewardItemData) {
+        view["reward"] = content.RewardItemData->ID;
+        view["value"] = content.RewardItemData->Value;
+        view["multiplier"] = content.RewardItemData->Multiplier;
+    }
+    for (const CurrencyType type : {CurrencyType::Coins, CurrencyType::Keys}) {
+        view[std::string(EnumName(type))] = content.GetCurrencyAfter(type);
+        view[std::string(EnumName(type)) + "Before"] = content.GetCurrencyBefore(type);
+    }
+    return view;
 });
 
 /// A box that gave coins, as a run's end would show it.

@@ -9,8 +9,8 @@
 #include "meta/challenges/screens/common/event_item_views.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/progress/score_multiplier_manager.h"
-#include "meta/rewards/screens/character_event_reward_info_widget.h"
 #include "meta/rewards/reward_view_system.h"
+#include "meta/rewards/screens/character_event_reward_info_widget.h"
 #include "meta/rewards/screens/general_reward_slice.h"
 #include "meta/rewards/screens/lootbox_reward_display.h"
 #include "meta/rewards/screens/menu_lootbox_controller.h"
@@ -320,7 +320,8 @@ TEST_F(RewardViewTest, AnAdWatchedOnAShownRewardPutsTheExtraInItsCountersAndInTh
     const std::string shownBefore = ShownText(*display, "balances/coins/label");
 
     // The ad is watched from the details' button: the player gets the extra 200, and the counters show it.
-    const Ref<AdsButtonWidget> button = display->GetObject().FindDescendant("multiplyButton")->GetComponent<AdsButtonWidget>();
+    const Ref<AdsButtonWidget> button =
+        display->GetObject().FindDescendant("multiplyButton")->GetComponent<AdsButtonWidget>();
     button->OnWatchedAdSuccess();
     RunFrames(2);
     EXPECT_TRUE(display->RewardMultiplied());
@@ -352,7 +353,8 @@ TEST_F(RewardViewTest, ASingleRewardShowsItsModelAtOnceAndATapBeforeItsDetailsHu
         {RewardItemData::FromCurrency(CurrencyType::HeadStarts, 2), ""},
     };
     RewardDisplayList contents;
-    for (const Case& test : cases) contents.push_back(RewardDisplayContent::FromReward(test.Reward));
+    for (const Case& test : cases)
+        contents.push_back(RewardDisplayContent::FromReward(test.Reward));
     Show(contents);
     for (const Case& test : cases) {
         const auto display = Slice()->CurrentDisplay().As<SingleRewardDisplay>();
@@ -388,7 +390,8 @@ TEST_F(RewardViewTest, WhatABoxHeldComesOutAsItsModelAndABoardStandsInItsContain
     const Shared<RewardItemData> board = RewardItemData::Create(RewardType::Hoverboard, "kite.deluxe");
     const Shared<RewardItemData> city = RewardItemData::Create(RewardType::City, "town");
     Show({RewardDisplayContent::FromReward(RewardItemData::FromCurrency(CurrencyType::Keys, 12), "mystery_box"),
-          RewardDisplayContent::FromReward(board, "mystery_box"), RewardDisplayContent::FromReward(city, "mystery_box")});
+          RewardDisplayContent::FromReward(board, "mystery_box"),
+          RewardDisplayContent::FromReward(city, "mystery_box")});
     const auto box = Slice()->CurrentDisplay().As<LootboxRewardDisplay>();
     const auto open = [&] {
         box->OnPointerDown({});
@@ -435,7 +438,8 @@ TEST_F(RewardViewTest, WhatABoxHeldComesOutAsItsModelAndABoardStandsInItsContain
 TEST_F(RewardViewTest, TheWeekendHuntsBoxNamesTheCourierAndWhichOfTheHuntsItWas) {
     Show({Coins(5, "mystery_box")});
     const Ref<CharacterEventRewardInfoWidget> widget =
-        Slice()->CurrentDisplay()->GetObject().GetComponentInChildren<CharacterEventRewardInfoWidget>(Inactive::Include);
+        Slice()->CurrentDisplay()->GetObject().GetComponentInChildren<CharacterEventRewardInfoWidget>(
+            Inactive::Include);
     ASSERT_TRUE(widget);
     const auto text = [&](std::string_view name) {
         const Ref<SceneObject> object = widget->GetObject().Find(name);
