@@ -142,7 +142,8 @@ TEST_F(CharacterEventPanelsTest, ABoxOfTheWeekendHuntNamesTheCourierWhoseNameWas
         if (info) {
             const Ref<TextLabel> name = info->GetObject().Find("name")->GetComponent<TextLabel>();
             EXPECT_NE(name->Text().find("Zuzka"), std::string::npos) << name->Text();
-            EXPECT_EQ(info->GetObject().Find("index")->GetComponent<TextLabel>()->Text(), "#2");
+            EXPECT_EQ(info->GetObject().Find("index")->GetComponent<TextLabel>()->Text(),
+                      "<color=#FFE37AFF>#2</color> spelled!");
         }
         const Ref<GeneralRewardSlice> slice = World::FindFirst<GeneralRewardSlice>();
         ASSERT_TRUE(slice);
