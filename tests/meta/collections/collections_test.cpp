@@ -279,7 +279,7 @@ TEST_F(CollectionsManagerTest, AnItemBelongsWhereTheDataPutsItAndTheCelebrationS
     // The season's crew counts too; a skin that no collection holds belongs nowhere.
     const auto crew = Collections().BelongsToCollection(CharacterOutfitIdentifier::FromID("tavrin.gala"));
     ASSERT_EQ(crew.size(), 1u);
-    EXPECT_EQ(crew[0].CollectionId, "season_crew_gala");
+    EXPECT_EQ(crew[0].CollectionId, "season_crew_2025_01") << "the crew of the month's season";
     EXPECT_EQ(crew[0].LocalizedName, "Brickport crew") << "named after the featured city";
     EXPECT_TRUE(Collections().BelongsToCollection(CharacterOutfitIdentifier::FromID("pell.default")).empty());
 
