@@ -7,16 +7,22 @@
 #include "json/validation/json_schema_validator.h"
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/events/season_hunt/screens/season_hunt_panel.h"
+#include "meta/events/season_hunt/screens/season_hunt_tier_widget.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_visuals.h"
 #include "meta/events/season_hunt/screens/season_token_display_widget.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/rewards/reward_item_data.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
+#include "platform/scene/world.h"
 #include "privacy/localization/localized_texts.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur {
 
@@ -301,6 +307,148 @@ TEST_F(SeasonHuntTest, ATokenRewardNamesItsAmountByTheDisplayMode) {
     container->SetNameDisplayMode(NameDisplayMode::HideName);
     container->SetData(reward);
     EXPECT_FALSE(container->NameText()->GetObject().IsActiveSelf());
+    cell->Destroy();
+}
+
+/// The ladder's tiers as the season screen draws them.
+class SeasonHuntLadderTest : public SeasonHuntTest {
+protected:
+    void OpenLadder() {
+        NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiSeasonHuntView);
+        RunSeconds(3);
+        _panel = World::FindAll<SeasonHuntPanel>(Inactive::Skip).empty()
+                     ? nullptr
+                     : World::FindAll<SeasonHuntPanel>(Inactive::Skip).front();
+        ASSERT_TRUE(_panel);
+    }
+    Ref<SeasonHuntTierWidget> TierWidget(int index) const { return _panel->FindBuiltTierWidget(index); }
+    static bool Shown(const SeasonHuntTierWidget& widget, std::string_view path) {
+        const Ref<SceneObject> found = widget.GetObject().Find(path);
+        return found && found->IsActiveInHierarchy();
+    }
+    static std::string TextOf(const SeasonHuntTierWidget& widget, std::string_view path) {
+        return widget.GetObject().Find(path)->GetComponent<TextLabel>()->Text();
+    }
+    /// The card looks that are on, of locked, unlocked, claimable and claimed.
+    static std::string Looks(const SeasonHuntTierWidget& widget) {
+        std::string looks;
+        for (const char* look : {"locked", "unlocked", "claimable", "claimed", "gated"}) {
+            if (Shown(widget, std::string("card/face/") + look)) looks += std::string(looks.empty() ? "" : " ") + look;
+        }
+        return looks;
+    }
+
+    Ref<SeasonHuntPanel> _panel;
+};
+
+TEST_F(SeasonHuntLadderTest, EachTierShowsItsNumberOrGiftItsLookItsRewardsAndWhatItTakes) {
+    UseSeasons({SeasonJson("week0", 5, std::string(kCoins) + "," + kKeys)});
+    RefreshAt("2025-03-03T12:00:00Z");
+    Wallet().SetCurrency(CurrencyType::Keys, 100);
+    OpenLadder();
+    const Ref<SeasonHuntTierWidget> gift = TierWidget(0);
+    const Ref<SeasonHuntTierWidget> next = TierWidget(1);
+    const Ref<SeasonHuntTierWidget> gated = TierWidget(2);
+    ASSERT_TRUE(gift && next && gated);
+
+    // The free tier: a gift mark, both its rewards, ready to claim and costing nothing.
+    EXPECT_TRUE(Shown(*gift, "badge/gift"));
+    EXPECT_FALSE(Shown(*gift, "badge/label"));
+    EXPECT_EQ(Looks(*gift), "claimable");
+    EXPECT_TRUE(Shown(*gift, "card/face/rewards/reward1"));
+    EXPECT_TRUE(Shown(*gift, "card/face/rewards/reward2"));
+    EXPECT_FALSE(Shown(*gift, "card/face/cost"));
+
+    // The tier above it: its number, one reward with its second slot off, and its token cost.
+    EXPECT_FALSE(Shown(*next, "badge/gift"));
+    EXPECT_EQ(TextOf(*next, "badge/label/number"), "1");
+    EXPECT_EQ(Looks(*next), "locked");
+    EXPECT_TRUE(Shown(*next, "card/face/rewards/reward1"));
+    EXPECT_FALSE(Shown(*next, "card/face/rewards/reward2"));
+    EXPECT_EQ(TextOf(*next, "card/face/cost/amount"), "5");
+    EXPECT_EQ(TextOf(*gated, "card/face/cost/amount"), "10");
+
+    // Only the current tier carries the skip, priced at the keys for its missing tokens.
+    const std::vector<bool> skips = {Shown(*gift, "card/face/skipButton"), Shown(*next, "card/face/skipButton"),
+                                     Shown(*gated, "card/face/skipButton")};
+    const int current = static_cast<int>(std::find(skips.begin(), skips.end(), true) - skips.begin());
+    ASSERT_LT(current, 3) << "one tier shows the skip";
+    EXPECT_EQ(std::count(skips.begin(), skips.end(), true), 1);
+    EXPECT_TRUE(_panel->IsTierDisplayedAsCurrent(current));
+    EXPECT_EQ(TextOf(*TierWidget(current), "card/face/skipButton/face/price/amount"),
+              std::to_string(Seasons().GetSkipTierPrice().Value));
+    EXPECT_EQ(Seasons().GetSkipTierPrice().CurrencyType, CurrencyType::Keys);
+
+    // Claimed, the gift turns green and marks its rewards.
+    ClaimNext();
+    _panel->RefreshBuiltTiers();
+    RunFrames(2);
+    EXPECT_EQ(Looks(*TierWidget(0)), "claimed");
+    EXPECT_TRUE(Shown(*TierWidget(0), "card/face/rewards/check"));
+    EXPECT_FALSE(Shown(*TierWidget(1), "card/face/rewards/check"));
+
+    // With the tokens past day 1, day 2's tier waits for its day under its clock.
+    Seasons().SeasonTokenPickedUp(12);
+    _panel->RefreshBuiltTiers();
+    RunFrames(2);
+    EXPECT_EQ(Looks(*TierWidget(2)), "locked gated");
+}
+
+TEST_F(SeasonHuntLadderTest, TiersUnlockInOrderAfterTheirDelayAndTheRepeatingTierPlaysNoUnlock) {
+    UseSeasons({SeasonJson("week0")});
+    RefreshAt("2025-03-03T12:00:00Z");
+    OpenLadder();
+    const Ref<SeasonHuntTierWidget> first = TierWidget(1);
+    const Ref<SeasonHuntTierWidget> then = TierWidget(2);
+    ASSERT_TRUE(first && then);
+    // The look changes only as each tier's clip starts, the nearer tier first.
+    first->PlayUnlockAnimation(0.2f, true);
+    then->PlayUnlockAnimation(0.4f, false);
+    RunSeconds(0.1f);
+    EXPECT_EQ(Looks(*first), "locked");
+    EXPECT_TRUE(first->IsUnlockAnimationPlaying());
+    RunSeconds(0.2f);
+    EXPECT_EQ(Looks(*first), "claimable");
+    EXPECT_EQ(Looks(*then), "locked");
+    EXPECT_FALSE(Shown(*first, "card/face/cost")) << "a reached tier no longer shows its cost";
+    RunSeconds(0.2f);
+    EXPECT_EQ(Looks(*then), "unlocked");
+
+    for (const Ref<SeasonHuntRepeatingTierWidget>& repeating :
+         World::FindAll<SeasonHuntRepeatingTierWidget>(Inactive::Skip)) {
+        const std::string before = Looks(*repeating);
+        repeating->PlayUnlockAnimation(0, true);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(repeating->IsUnlockAnimationPlaying());
+        EXPECT_EQ(Looks(*repeating), before);
+    }
+
+    // A widget switched off mid-way stops its timeline, so that a recycled row never changes look later.
+    const Ref<SeasonHuntTierWidget> second = TierWidget(2);
+    ASSERT_TRUE(second);
+    second->PlayUnlockAnimation(0.3f, false);
+    second->GetObject().SetActive(false);
+    EXPECT_FALSE(second->IsUnlockAnimationPlaying());
+}
+
+TEST_F(SeasonHuntLadderTest, ARewardMakesItsSpecialVisualsOnceAndDropsThemWhenNotAsked) {
+    UseSeasons({SeasonJson("week0")});
+    RefreshAt("2025-03-03T12:00:00Z");
+    const Ref<SceneObject> cell = Instantiate(Assets::Load<SceneTemplate>("season_hunt_reward")->Root());
+    const Ref<SeasonRewardItemWidget> item = cell->GetComponent<SeasonRewardItemWidget>();
+    ASSERT_TRUE(item);
+    const Shared<RewardItemData> reward = RewardItemData::Create(RewardType::Currency, "Coins", 100);
+    item->SetData(reward, false, true);
+    item->SetData(reward, false, true);
+    RunFrames(1);
+    EXPECT_EQ(item->SpecialVisualsShown(), 1u);
+    EXPECT_EQ(cell->Find("glowRoot")->ChildCount(), 1);
+    EXPECT_FALSE(cell->Find("check")->IsActiveSelf());
+    item->SetData(reward, true, false);
+    RunFrames(1);
+    EXPECT_EQ(item->SpecialVisualsShown(), 0u);
+    EXPECT_EQ(cell->Find("glowRoot")->ChildCount(), 0);
+    EXPECT_TRUE(cell->Find("check")->IsActiveSelf());
     cell->Destroy();
 }
 
