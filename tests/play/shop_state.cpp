@@ -35,7 +35,8 @@ using namespace Vovezur;
 /// `shop.deferred` the transactions that wait to be paid, `shop.claimable` the paid ones that wait for the player, and
 /// `shop.granted` the store transactions whose contents the profile holds; `shop.timed` the product modifiers that
 /// run for a time now, by id, with their seconds left; `shop.video.playing` and `shop.video.frame` of the video that
-/// plays, or else of the last one, and `shop.video.count`, those on screen.
+/// plays, or else of the last one, and `shop.video.count`, those on screen; `shop.decoration` the courier that stands
+/// beside the page on screen, once loaded.
 const StateKey kShop("shop", []() -> nlohmann::json {
     std::string section;
     if (!World::FindAll<ShopPanel>().empty()) section = "store";
@@ -52,6 +53,10 @@ const StateKey kShop("shop", []() -> nlohmann::json {
             if (left > 0) timed[id] = left / 1000;
         }
     }
+    std::string decoration;
+    for (const Ref<StorePanel>& panel : World::FindAll<StorePanel>()) {
+        if (const std::string shown = panel->ShownDecoration(); !shown.empty()) decoration = shown;
+    }
     nlohmann::json video = nullptr;
     // The videos under a play button: the trailer's card and its full screen.
     std::vector<Ref<CrossPromo::VideoXpRenderer>> videos;
@@ -64,6 +69,7 @@ const StateKey kShop("shop", []() -> nlohmann::json {
         video = {{"playing", shown->IsPlaying()}, {"frame", shown->Player()->Frame()}, {"count", videos.size()}};
     }
     return {{"section", section},
+            {"decoration", decoration},
             {"timed", timed},
             {"video", video},
             {"pending", store.IsPurchaseWaiting() ? 1 : 0},

@@ -10,6 +10,7 @@
 #include "meta/shop/promotions/screens/smart_promotion_group_widget.h"
 #include "meta/shop/screens/shop_widget.h"
 #include "meta/widgets/top_menu_bar.h"
+#include "platform/animation/animator_controller.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
@@ -18,6 +19,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
+#include "presentation/menu/menu_character.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice.h"
 #include "ui/ui_log.h"
@@ -30,7 +32,16 @@ DESCRIBE(ShopNavigationContext) {
     FIELD(_storeTabIndex);
 }
 
-DESCRIBE(StorePanel) {}
+DESCRIBE_ENUM(UnloadBehaviour, DontUnload, UnloadOnDisable, UnloadOnDestroy);
+
+DESCRIBE(StorePanel) {
+    FIELD(_renderImage, OptionalReference());
+    FIELD(_menuCharacter, OptionalReference());
+    FIELD(_decorationAnimator);
+    FIELD(_characterBundle);
+    FIELD(_outfitId);
+    FIELD(_unloadBehaviour);
+}
 
 DESCRIBE(ShopScrollablePanel) {
     FIELD(_scrollSnapping);
@@ -53,6 +64,36 @@ int ShopNavigationContext::GetDefaultIndex() const {
         return _storeTabIndex;
     }
     return _offersTabIndex;
+}
+
+void StorePanel::OnEnabled() {
+    TabbedPanel::OnEnabled();
+    if (!_menuCharacter || !_renderImage) return;
+    _renderImage->SetActive(false);
+    _menuCharacter->LoadAndShowCharacter(_characterBundle, _outfitId, OutfitVisualMode::Menu,
+                                         /*useOutfitAnimator=*/false,
+                                         Listener<>(this, &StorePanel::OnDecorationLoaded));
+}
+
+std::string StorePanel::ShownDecoration() const {
+    if (!_menuCharacter || !_renderImage || !IsActiveAndEnabled() || !_renderImage->IsActiveInHierarchy()) return {};
+    return _characterBundle;
+}
+
+void StorePanel::OnDecorationLoaded() {
+    if (_decorationAnimator) _menuCharacter->ShowCustomAnimator(_decorationAnimator);
+    // Drawn in place by the page's canvas: switching the stage on makes it collect the courier's renderers anew.
+    _renderImage->SetActive(true);
+}
+
+void StorePanel::OnDisabled() {
+    TabbedPanel::OnDisabled();
+    if (_unloadBehaviour == UnloadBehaviour::UnloadOnDisable && _menuCharacter) _menuCharacter->CleanLoadRequest();
+}
+
+void StorePanel::OnDestroyed() {
+    TabbedPanel::OnDestroyed();
+    if (_unloadBehaviour == UnloadBehaviour::UnloadOnDestroy && _menuCharacter) _menuCharacter->CleanLoadRequest();
 }
 
 void ShopScrollablePanel::OnStart() {

@@ -10,12 +10,14 @@
 #include "ui/widgets/lists/recycle_scrolling.h"
 
 namespace Brantel {
+class AnimatorController;
 class Camera;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
 class InGameNotificationInstance;
+class MenuCharacter;
 
 class ScrollListSnapping;
 class ShopLayoutGroupCollection;
@@ -39,10 +41,36 @@ private:
     int _storeTabIndex = 1;
 };
 
-/// A tab page of the shop.
+/// When a shop page lets go of its decoration character's load request.
+enum class UnloadBehaviour { DontUnload = 0, UnloadOnDisable = 1, UnloadOnDestroy = 2 };
+
+/// A tab page of the shop. It may show a courier beside the page, loaded for the menus when the page shows and played
+/// with its own animator. The stage that draws the courier stays off until the courier has loaded, so that the page
+/// never shows a half-dressed model.
 class StorePanel : public TabbedPanel {
+public:
+    Ref<MenuCharacter> DecorationCharacter() const { return _menuCharacter; }
+    /// The courier that stands beside the page now, once loaded; empty while none does.
+    std::string ShownDecoration() const;
+    UnloadBehaviour GetUnloadBehaviour() const { return _unloadBehaviour; }
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
 private:
     DESCRIBED(StorePanel);
+
+    void OnDecorationLoaded();
+
+    /// The stage that draws the courier into the page.
+    Ref<SceneObject> _renderImage;
+    Ref<MenuCharacter> _menuCharacter;
+    Shared<AnimatorController> _decorationAnimator;
+    std::string _characterBundle;
+    std::string _outfitId = "default";
+    UnloadBehaviour _unloadBehaviour = UnloadBehaviour::DontUnload;
 };
 
 /// A shop page: its layout of the game data as one recycling list of shop widgets, grouped under the layout's groups.
