@@ -12,6 +12,7 @@
 #include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/screens/shop_panels.h"
+#include "meta/shop/screens/shop_widget.h"
 #include "meta/shop/shop_model.h"
 #include "meta/shop/video/generic_video_player_slice.h"
 #include "meta/shop/video/video_play_button.h"
@@ -19,6 +20,8 @@
 #include "platform/sdk/store_service.h"
 #include "platform/video/video_clip.h"
 #include "platform/video/video_player.h"
+#include "presentation/menu/menu_character.h"
+#include "presentation/menu/render_images.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "tests/play/driver.h"
@@ -36,7 +39,8 @@ using namespace Vovezur;
 /// `shop.granted` the store transactions whose contents the profile holds; `shop.timed` the product modifiers that
 /// run for a time now, by id, with their seconds left; `shop.video.playing` and `shop.video.frame` of the video that
 /// plays, or else of the last one, and `shop.video.count`, those on screen; `shop.decoration` the courier that stands
-/// beside the page on screen, once loaded.
+/// beside the page on screen, once loaded; `shop.models` the couriers that the shop's cards show as models now, each
+/// with how many cards show it.
 const StateKey kShop("shop", []() -> nlohmann::json {
     std::string section;
     if (!World::FindAll<ShopPanel>().empty()) section = "store";
@@ -57,6 +61,14 @@ const StateKey kShop("shop", []() -> nlohmann::json {
     for (const Ref<StorePanel>& panel : World::FindAll<StorePanel>()) {
         if (const std::string shown = panel->ShownDecoration(); !shown.empty()) decoration = shown;
     }
+    nlohmann::json models = nlohmann::json::object();
+    for (const Ref<CharacterRenderImage>& image : World::FindAll<CharacterRenderImage>()) {
+        if (!image->GetObject().IsActiveInHierarchy() || !image->GetComponentInParent<ShopWidget>()) continue;
+        const Ref<MenuCharacter> model = image->Model();
+        if (!model || !model->GetCurrentOutfitAs<OutfitBaseConfig>() || image->CurrentCharacter().Character.empty())
+            continue;
+        models[image->CurrentCharacter().Character] = models.value(image->CurrentCharacter().Character, 0) + 1;
+    }
     nlohmann::json video = nullptr;
     // The videos under a play button: the trailer's card and its full screen.
     std::vector<Ref<CrossPromo::VideoXpRenderer>> videos;
@@ -70,6 +82,7 @@ const StateKey kShop("shop", []() -> nlohmann::json {
     }
     return {{"section", section},
             {"decoration", decoration},
+            {"models", models},
             {"timed", timed},
             {"video", video},
             {"pending", store.IsPurchaseWaiting() ? 1 : 0},

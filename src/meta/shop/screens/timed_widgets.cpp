@@ -31,6 +31,7 @@
 #include "platform/base/text.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "presentation/menu/render_images.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
@@ -69,7 +70,7 @@ DESCRIBE(TokenMultiplierShopWidget) {
 }
 
 DESCRIBE(ZidirazShopWidget) {
-    FIELD(_characterImage);
+    FIELD(_characterRenderImage);
     FIELD(_characterName, OptionalReference());
 }
 
@@ -279,11 +280,22 @@ bool ZidirazShopWidget::ShouldShowWidget(const ShopWidgetData&) {
     return !IsFirstPurchaseCharacterOwned();
 }
 
+void ZidirazShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
+                                          ViewportCallback onViewportChange) {
+    ShopWidget::SetRenderElements(renderCamera, modelRoot, orthoCamera, std::move(onViewportChange));
+    _characterRenderImage->SetRenderElements(renderCamera, modelRoot);
+}
+
 void ZidirazShopWidget::RefreshWidget() {
     const CharacterOutfitIdentifier character = FirstPurchaseCharacter();
     if (character.Character.empty()) return;
-    _characterImage->Init(RewardItemData::FromCharacterOutfitIdentifier(character));
+    _characterRenderImage->ShowCharacter(character, OutfitVisualMode::Menu, /*usePoseAnimator=*/true);
     if (_characterName) _characterName->SetText(LocalizationHelper::GetCharacterName(character.Character));
+}
+
+void ZidirazShopWidget::CleanupElement() {
+    ShopWidget::CleanupElement();
+    _characterRenderImage->Cleanup();
 }
 
 }  // namespace Brantel::Vovezur

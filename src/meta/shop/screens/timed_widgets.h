@@ -12,6 +12,7 @@ class TextLabel;
 namespace Brantel::Vovezur {
 
 class BaseLocalized;
+class CharacterRenderImage;
 class ProductWidget;
 class MultiplierUpgradeWidget;
 class PurchaseDisplay;
@@ -117,12 +118,16 @@ public:
     static bool IsFirstPurchaseCharacterOwned();
 
     bool ShouldShowWidget(const ShopWidgetData& data) override;
+    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
+                           ViewportCallback onViewportChange) override;
     void RefreshWidget() override;
+    void CleanupElement() override;
 
 private:
     DESCRIBED(ZidirazShopWidget);
 
-    Ref<ThumbnailWidget> _characterImage;
+    /// The courier as a model, posed for the menus.
+    Ref<CharacterRenderImage> _characterRenderImage;
     Ref<TextLabel> _characterName;
 };
 
