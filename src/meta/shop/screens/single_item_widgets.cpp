@@ -9,7 +9,9 @@
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/screens/item_details_widgets.h"
 #include "meta/inventory/sources/item_source.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/widgets/reward_text_widgets.h"
 #include "meta/rewards/widgets/reward_widget.h"
@@ -20,6 +22,7 @@
 #include "meta/shop/promotions/screens/promotion_single_item_color_receiver.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
+#include "meta/widgets/multiplier_widgets.h"
 #include "meta/widgets/price_display.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -53,11 +56,13 @@ DESCRIBE(SingleItemProductShopWidget) {
     FIELD(_button);
     FIELD(_colorReceiver, OptionalReference());
     FIELD(_notificationNode, OptionalReference());
+    FIELD(_crewMultiplierWidget, OptionalReference());
 }
 
 DESCRIBE(SingleNonConsumableShopWidget) {
     FIELD(_priceDisplay);
     FIELD(_nonConsumableName, OptionalReference());
+    FIELD(_multiplierWidget, OptionalReference());
     FIELD(_showWhenOwned);
     FIELD(_activateWhenOwned);
     FIELD(_deactivateWhenOwned);
@@ -185,6 +190,7 @@ void SingleItemProductShopWidget::RefreshWidget() {
     _rewardWidget->SetData(_productData->GetMainItem());
     RefreshOwnedState();
     RefreshPrice();
+    RefreshCrewStars();
     // The reward's container takes its name colour from the same schema.
     if (_colorReceiver && _rewardWidget->CurrentContainer()) {
         _colorReceiver->SetRewardContainerColorReceiver(
@@ -226,6 +232,14 @@ void SingleItemProductShopWidget::RefreshPrice() {
     } else if (_productData->Cost) {
         _priceDisplay->SetPrice(*_productData->Cost, false);
     }
+}
+
+void SingleItemProductShopWidget::RefreshCrewStars() {
+    if (!_crewMultiplierWidget) return;
+    const Shared<RewardItemData> main = _productData->GetMainItem();
+    const int value = main ? AppManagers::ScoreMultiplier().GetCrewMultiplier(*main) : 0;
+    _crewMultiplierWidget->GetObject().SetActive(value > 0);
+    _crewMultiplierWidget->UpdateDisplay(value);
 }
 
 void SingleItemProductShopWidget::HandleOnClickPurchaseButton() {
@@ -295,6 +309,7 @@ void SingleNonConsumableShopWidget::RefreshWidget() {
         _nonConsumableName->SetTextDirectly(name);
     }
     if (_productData->Cost) _priceDisplay->SetPrice(*_productData->Cost, false);
+    if (_multiplierWidget) _multiplierWidget->SetMultipliers(GetAddedMultipliers());
     if (_showWhenOwned) SetOwnedObjects(_activateWhenOwned, _deactivateWhenOwned, IsOwned(*_productData));
     if (_notificationNode) {
         _notificationNode->SetPath(GetNotificationPath());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/progress/score_multiplier_data.h"
 #include "meta/shop/screens/shop_widget.h"
 
 namespace Brantel {
@@ -12,7 +13,9 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class AddedMultiplierWidget;
 class BaseLocalized;
+class CrewMultiplierWidget;
 class ModularRewardWidget;
 class PriceDisplay;
 class PromotionSingleItemColorReceiver;
@@ -54,6 +57,8 @@ private:
 
     void RefreshOwnedState();
     void RefreshPrice();
+    /// The score bonus that the item would add to the player's crew, on a badge that only shows for one.
+    void RefreshCrewStars();
     void ShowOwnedTooltip();
 
     Ref<ModularRewardWidget> _rewardWidget;
@@ -70,6 +75,7 @@ private:
     Ref<SimpleButton> _button;
     Ref<PromotionSingleItemColorReceiver> _colorReceiver;
     Ref<BreadcrumbNotificationNode> _notificationNode;
+    Ref<CrewMultiplierWidget> _crewMultiplierWidget;
     Shared<PromotionData> _promotionData;
 };
 
@@ -88,6 +94,8 @@ public:
     std::string GetNotificationPath() const;
 
 protected:
+    /// The score multipliers that the product adds, for its multiplier widget; none in this class.
+    virtual ItemScoreMultiplierMap::List GetAddedMultipliers() const { return {}; }
     void OnDestroyed() override;
 
 private:
@@ -95,6 +103,7 @@ private:
 
     Ref<PriceDisplay> _priceDisplay;
     Ref<BaseLocalized> _nonConsumableName;
+    Ref<AddedMultiplierWidget> _multiplierWidget;
     bool _showWhenOwned = true;
     std::vector<Ref<SceneObject>> _activateWhenOwned;
     std::vector<Ref<SceneObject>> _deactivateWhenOwned;
