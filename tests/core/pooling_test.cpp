@@ -82,6 +82,13 @@ TEST_F(Pools, ARefusedDuplicateLeavesTheLivePoolRegistered) {
     EXPECT_EQ(PoolManager::Pools().Find("COINS"), pool);
 }
 
+TEST_F(Pools, ANameWithTheReservedWordFindsThePoolThatItMade) {
+    const Ref<SpawnPool> first = PoolManager::Pools().GetOrCreate("OffersWidgetPool");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(PoolManager::Pools().GetOrCreate("OffersWidgetPool"), first);
+    EXPECT_EQ(PoolManager::Pools().GetOrCreate("CoinsPool"), pool);
+}
+
 TEST_F(Pools, ADestroyedTemplateTakesItsPoolAlongAtTheNextDespawn) {
     const auto first = pool->Spawn(coin);
     const auto second = pool->Spawn(coin);

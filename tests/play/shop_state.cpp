@@ -4,6 +4,8 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/pooling/pool_manager.h"
+#include "core/pooling/spawn_pool.h"
 #include "messaging/crosspromo/crosspromo_renderers.h"
 #include "messaging/crosspromo/video_data.h"
 #include "meta/inventory/upgrades/upgrades_meta_helper.h"
@@ -13,6 +15,7 @@
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/screens/shop_panels.h"
 #include "meta/shop/screens/shop_widget.h"
+#include "meta/shop/screens/single_item_widgets.h"
 #include "meta/shop/shop_model.h"
 #include "meta/shop/video/generic_video_player_slice.h"
 #include "meta/shop/video/video_play_button.h"
@@ -40,7 +43,7 @@ using namespace Vovezur;
 /// run for a time now, by id, with their seconds left; `shop.video.playing` and `shop.video.frame` of the video that
 /// plays, or else of the last one, and `shop.video.count`, those on screen; `shop.decoration` the courier that stands
 /// beside the page on screen, once loaded; `shop.models` the couriers that the shop's cards show as models now, each
-/// with how many cards show it.
+/// with how many cards show it; `shop.pooledItemCards` the single-item cards that the offers' widget pool lends now.
 const StateKey kShop("shop", []() -> nlohmann::json {
     std::string section;
     if (!World::FindAll<ShopPanel>().empty()) section = "store";
@@ -69,6 +72,13 @@ const StateKey kShop("shop", []() -> nlohmann::json {
             continue;
         models[image->CurrentCharacter().Character] = models.value(image->CurrentCharacter().Character, 0) + 1;
     }
+    // The registry drops the reserved word from the name "OffersWidgetPool".
+    int pooledItemCards = 0;
+    if (const Ref<SpawnPool> pool = PoolManager::Pools().Find("OffersWidget")) {
+        for (const Ref<SceneObject>& card : pool->Spawned()) {
+            if (card && card->GetComponent<SingleItemProductShopWidget>()) ++pooledItemCards;
+        }
+    }
     nlohmann::json video = nullptr;
     // The videos under a play button: the trailer's card and its full screen.
     std::vector<Ref<CrossPromo::VideoXpRenderer>> videos;
@@ -83,6 +93,7 @@ const StateKey kShop("shop", []() -> nlohmann::json {
     return {{"section", section},
             {"decoration", decoration},
             {"models", models},
+            {"pooledItemCards", pooledItemCards},
             {"timed", timed},
             {"video", video},
             {"pending", store.IsPurchaseWaiting() ? 1 : 0},

@@ -30,8 +30,11 @@ Ref<SpawnPool> SpawnPoolsDict::Create(std::string_view poolName, Ref<SceneObject
 }
 
 Ref<SpawnPool> SpawnPoolsDict::GetOrCreate(std::string_view poolName) {
-    const Ref<SpawnPool> pool = Find(poolName);
-    return pool ? pool : Create(poolName);
+    // A name with the reserved word is registered without it, so it is looked for both ways: else every later caller
+    // would be refused as a duplicate and go without the pool that the first one made.
+    if (const Ref<SpawnPool> pool = Find(poolName)) return pool;
+    if (const Ref<SpawnPool> pool = Find(Strings::Replace(poolName, "Pool", ""))) return pool;
+    return Create(poolName);
 }
 
 Ref<SpawnPool> SpawnPoolsDict::operator[](std::string_view poolName) const {

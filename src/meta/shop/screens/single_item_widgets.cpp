@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/pooling/pool_manager.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
@@ -72,8 +73,10 @@ DESCRIBE(SingleNonConsumableShopWidget) {
 }
 
 DESCRIBE(SingleItemSlotsShopWidget) {
+    FIELD(_spawnPoolName);
     FIELD(_slotTemplate);
     FIELD(_layoutGroupCollection);
+    FIELD(_useWidgetSpawnPool);
     FIELD(_rootTransform);
 }
 
@@ -385,14 +388,41 @@ void SingleItemSlotsShopWidget::RefreshWidget() {
 }
 
 void SingleItemSlotsShopWidget::CleanContent() {
+    // The cards first, so that a pooled row goes back empty and a pooled card is not parked twice with its row.
+    for (const Slot& slot : _slots) {
+        if (!slot.Instance) continue;
+        slot.Instance->CleanupElement();
+        Despawn(&slot.Instance->GetObject());
+    }
     const std::vector<Ref<SceneObject>> children = _rootTransform->GetObject().Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (*child) (*child)->Destroy();
-    }
-    for (const Slot& slot : _slots) {
-        if (slot.Instance) slot.Instance->CleanupElement();
+        if (*child) Despawn(*child);
     }
     _slots.clear();
+}
+
+Ref<SpawnPool> SingleItemSlotsShopWidget::Pool() {
+    if (!_useWidgetSpawnPool) return nullptr;
+    if (!_spawnPool) _spawnPool = PoolManager::Pools().GetOrCreate(_spawnPoolName);
+    return _spawnPool;
+}
+
+Ref<SceneObject> SingleItemSlotsShopWidget::Spawn(const Ref<SceneObject>& prefab, const Ref<Transform>& parent) {
+    const Ref<SpawnPool> pool = Pool();
+    const Ref<SceneObject> instance =
+        pool ? pool->Spawn(prefab, &parent->GetObject()) : Instantiate(prefab, &parent->GetObject());
+    // A pool numbers what it makes; the card keeps its template's name, by which it is found and tapped.
+    if (instance) instance->SetName(prefab->Name());
+    return instance;
+}
+
+void SingleItemSlotsShopWidget::Despawn(const Ref<SceneObject>& instance) {
+    const Ref<SpawnPool> pool = Pool();
+    if (pool && pool->GetPrefab(instance.Get())) {
+        if (pool->IsSpawned(instance.Get())) pool->Despawn(instance.Get());
+        return;
+    }
+    instance->Destroy();
 }
 
 void SingleItemSlotsShopWidget::BuildRow(int row) {
@@ -401,7 +431,9 @@ void SingleItemSlotsShopWidget::BuildRow(int row) {
         UiLog().Warning(Format("No Layout group found for: '{0}'", LayoutGroupRowName));
         return;
     }
-    const Ref<RectTransform> rowObject = Instantiate(prefab, &_rootTransform->GetObject());
+    const Ref<SceneObject> spawned = Spawn(&prefab->GetObject(), _rootTransform);
+    const Ref<RectTransform> rowObject = spawned ? spawned->GetComponent<RectTransform>() : nullptr;
+    if (!rowObject) return;
     rowObject->GetObject().SetActive(true);
     const int first = row * _itemsPerRow;
     const int end = std::min(first + _itemsPerRow, static_cast<int>(_products.size()));
@@ -409,7 +441,7 @@ void SingleItemSlotsShopWidget::BuildRow(int row) {
         if (_products[index]) BuildSlot(_products[index], rowObject.Get());
     }
     // Every card of the row hides (its products are owned): the row would stand empty.
-    if (!HasShownChild(rowObject->GetObject())) rowObject->GetObject().Destroy();
+    if (!HasShownChild(rowObject->GetObject())) Despawn(&rowObject->GetObject());
 }
 
 void SingleItemSlotsShopWidget::BuildSlot(const Shared<ProductData>& product, Ref<Transform> row) {
@@ -418,7 +450,9 @@ void SingleItemSlotsShopWidget::BuildSlot(const Shared<ProductData>& product, Re
     if (_shopWidgetData) owner.PromotionGroupId = _shopWidgetData->PromotionGroupId;
     const Shared<ShopWidgetData> data = SlotData(owner, product);
     if (!_slotTemplate || !_slotTemplate->ShouldShowWidget(*data)) return;
-    const Ref<ShopWidget> widget = Instantiate(_slotTemplate, &row->GetObject());
+    const Ref<SceneObject> spawned = Spawn(&_slotTemplate->GetObject(), row);
+    const Ref<ShopWidget> widget = spawned ? spawned->GetComponent<ShopWidget>() : nullptr;
+    if (!widget) return;
     widget->GetObject().SetActive(true);
     widget->SetRenderElements(_renderCamera, _modelRoot, _orthoCamera, nullptr);
     const Ref<SingleItemSlotsShopWidget> self = this;

@@ -8,8 +8,9 @@
 #include "meta/shop/screens/shop_widget.h"
 
 namespace Brantel {
+class SpawnPool;
 class TextLabel;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
@@ -152,11 +153,18 @@ private:
     /// leaves the page.
     void OnSlotHidden();
     static bool HasShownChild(const SceneObject& object);
+    /// The named pool of the registry, made on first use, when the widget is to use one; else none.
+    Ref<SpawnPool> Pool();
+    Ref<SceneObject> Spawn(const Ref<SceneObject>& prefab, const Ref<Transform>& parent);
+    void Despawn(const Ref<SceneObject>& instance);
 
+    std::string _spawnPoolName = "OffersWidgetPool";
     Ref<ShopWidget> _slotTemplate;
     Ref<ShopLayoutGroupCollection> _layoutGroupCollection;
+    bool _useWidgetSpawnPool = false;
     Ref<Transform> _rootTransform;
     std::vector<Slot> _slots;
+    Ref<SpawnPool> _spawnPool;
     std::vector<Shared<ProductData>> _products;
     std::string _promotionId;
     int _itemsPerRow = 1;
