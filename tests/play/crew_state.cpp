@@ -13,6 +13,7 @@
 #include "meta/inventory/screens/item_details_widgets.h"
 #include "meta/inventory/screens/skinnable_item_grid.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "platform/canvas/text/text_label.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/powers/boards/hoverboard_system.h"
@@ -77,8 +78,22 @@ Json BoardCells(const SkinnableItemPanel& panel) {
     return cells;
 }
 
+/// The multiplier that each shown cell wears, by its item: `crewScreen.cellMultipliers.orlo x3`.
+Json CellMultipliers(const SkinnableItemPanel& panel) {
+    Json multipliers = Json::object();
+    for (const Ref<SkinnableItemGridCell>& cell : panel.GetObject().GetComponentsInChildren<SkinnableItemGridCell>()) {
+        if (!cell->GetObject().IsActiveInHierarchy() || !cell->Item()) continue;
+        const Ref<SceneObject> badge = cell->GetObject().FindDescendant("multiplier");
+        if (!badge || !badge->IsActiveInHierarchy()) continue;
+        const Ref<TextLabel> label = badge->GetComponentInChildren<TextLabel>();
+        multipliers[cell->Item()->ID()] = label ? label->Text() : std::string();
+    }
+    return multipliers;
+}
+
 /// The crew screen's open tab: the grid's items in shown order, the highlighted one, the details' item, skin and
-/// action state, and what the board cells show (`boardCells.0 model`). Null while the screen is not on top.
+/// action state, what the board cells show (`boardCells.0 model`) and the cells' multipliers. Null while the screen is
+/// not on top.
 bool IsShown(const Ref<SceneObject>& object) {
     return object && object->IsActiveInHierarchy();
 }
@@ -104,7 +119,8 @@ const StateKey kCrewScreen("crewScreen", []() -> Json {
                 {"loaded", details->IsLoaded()},
                 {"expanded", IsExpanded(*panel)},
                 {"countdown", IsShown(details->GetObject().Find("offerTimer"))},
-                {"boardCells", BoardCells(*panel)}};
+                {"boardCells", BoardCells(*panel)},
+                {"cellMultipliers", CellMultipliers(*panel)}};
     }
     return nullptr;
 });

@@ -1,6 +1,10 @@
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/data/challenge_ui_data.h"
+#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -17,6 +21,7 @@
 #include "meta/inventory/screens/skin_buttons.h"
 #include "meta/inventory/screens/skinnable_item_grid.h"
 #include "meta/photo_mode/photo_mode_entry.h"
+#include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/screens/general_reward_slice.h"
@@ -27,6 +32,7 @@
 #include "meta/widgets/price_display.h"
 #include "platform/base/clock.h"
 #include "platform/base/sort.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/world.h"
 #include "tests/support/expect_log.h"
@@ -34,6 +40,8 @@
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/colors/color_schemas.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
@@ -204,6 +212,29 @@ TEST_F(CrewScreensTest, TheCooldownIsSkippedOnlyThroughThePayingButton) {
     EXPECT_EQ(Coins(), 200);
 }
 
+// The crew selection's header wears its challenge's header colours: the line below the ribbon on its bubble.
+TEST_F(CrewScreensTest, TheCrewSelectionsHeaderTakesItsChallengesColours) {
+    Shared<ChallengeWidgetColorSchema> schema;
+    std::string challengeId;
+    for (const Shared<ChallengeInstanceData>& challenge : AppManagers::Challenges().GetActiveChallenges()) {
+        const Shared<ChallengeUIData> ui = AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID);
+        if (!ui || ui->HeaderColorSchema.empty()) continue;
+        schema = UIManager::Instance()->Schemas().Get<ChallengeWidgetColorSchema>(ui->HeaderColorSchema);
+        challengeId = challenge->ChallengeID;
+        // The header's own line is white until a schema paints it.
+        if (schema && schema->SecondaryText != Color::White()) break;
+    }
+    ASSERT_TRUE(schema && schema->SecondaryText != Color::White()) << "a running challenge with header colours";
+    auto info = MakeShared<SelectCrewStateInfo>();
+    info->Characters = {"tavrin", "orlo"};
+    info->ChallengeId = challengeId;
+    const auto& slice = Open<SelectCrewSlice>(ViewConfigIds::UiSelectCrewPopupView, info);
+    const Ref<SceneObject> header = slice.GetObject().FindDescendant("crewHeader");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->GetComponent<Image>()->GetColor(), schema->BubbleBackgroundColor);
+    EXPECT_EQ(header->Find("label")->GetComponent<TextLabel>()->GetColor(), schema->SecondaryText);
+}
+
 // What the characters' action button offers for each kind of outfit, and how the boards' differs.
 TEST_F(CrewScreensTest, TheActionButtonSaysHowEachSkinIsHad) {
     Own("orlo.default");
@@ -330,6 +361,58 @@ TEST_F(CrewScreensTest, TheBoardsUpgradeButtonsPreviewAndSwitchUpgrades) {
     RunFrames(5);
     EXPECT_EQ(AppManagers::Boards().GetBoardActiveUpgrades("kite"), Upgrades{"deluxe"});
     EXPECT_EQ(details.ShownUpgrades(), (Upgrades{"default", "deluxe"}));
+}
+
+// Showing the same board again re-checks every skin button's badge, the plain board's first: the badge that the
+// build gave it goes once the board is owned, and an upgrade's follows whether that upgrade is owned.
+TEST_F(CrewScreensTest, ARefreshOfTheBoardDetailsSetsUpEverySkinButtonsBadgeAgain) {
+    Rewards()
+        .GiveAndCalculateDerivedRewardsFrom(RewardItemData::Create(RewardType::Hoverboard, "kite.default", 1),
+                                            RewardOrigin::Mission)
+        .Dismiss();
+    auto& panel = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView,
+                                    MakeShared<ItemPanelStateInfo>(std::make_shared<BoardUpgradeIdentifier>("kite")));
+    auto& details = dynamic_cast<BoardDetailsWidget&>(*panel.Details());
+    ASSERT_TRUE(details.Item());
+    ASSERT_EQ(details.Item()->ID(), "kite");
+    RunSeconds(1);
+    const auto badge = [&details](int index) -> SceneObject& {
+        return details.SkinButtons().at(index)->NotificationNode()->GetObject();
+    };
+    ASSERT_GE(details.SkinButtons().size(), 2u);
+    // The build sets the plain board's badge up as for a board not owned.
+    details.DisplayItem(details.Item(), details.SelectedSkin(), true, true, true);
+    RunFrames(2);
+    ASSERT_TRUE(badge(0).IsActiveSelf());
+    details.DisplayItem(details.Item(), details.SelectedSkin(), false, true, true);
+    RunFrames(2);
+    EXPECT_FALSE(badge(0).IsActiveSelf()) << "the board is owned";
+    EXPECT_TRUE(badge(1).IsActiveSelf()) << "its first upgrade is not";
+    EXPECT_EQ(details.SkinButtons().at(1)->NotificationNode()->NodePath(),
+              "me.boards.kite." + details.SkinButtons().at(1)->SkinId());
+
+    details.SkinButtons().at(1)->InitializeNotification("me.boards.kite.elsewhere");
+    EXPECT_EQ(details.SkinButtons().at(1)->NotificationNode()->NodePath(), "me.boards.kite.elsewhere");
+}
+
+// A grid cell shows the multipliers that live events add to its own item, of its own kind, and nothing for others.
+TEST_F(CrewScreensTest, AGridCellShowsTheMultiplierAddedToItsItem) {
+    AppManagers::ScoreMultiplier().AddEventScoreMultiplier("weekend", {TemporaryMultiplierType::Character, "orlo", 3});
+    AppManagers::ScoreMultiplier().AddEventScoreMultiplier("weekend", {TemporaryMultiplierType::Hoverboard, "pell", 2});
+    auto& panel = Open<CharactersPanel>(ViewConfigIds::UiCharactersPopupView);
+    panel.Grid()->RebuildGrid();
+    RunFrames(3);
+    int checked = 0;
+    for (const Ref<CharacterGridCell>& cell : World::FindAll<CharacterGridCell>()) {
+        if (!cell->Item()) continue;
+        const Ref<SceneObject> badge = cell->GetObject().FindDescendant("multiplier");
+        ASSERT_TRUE(badge);
+        const bool orlo = cell->Item()->ID() == "orlo";
+        EXPECT_EQ(badge->IsActiveSelf(), orlo) << cell->Item()->ID();
+        if (orlo) EXPECT_EQ(badge->Find("label")->GetComponent<TextLabel>()->Text(), "x3");
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
 }
 
 // The popup that shows one item closes itself once the reward views of its own item and skin are done.

@@ -8,6 +8,7 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
 #include "meta/challenges/screens/travel/challenge_travel_widgets.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
@@ -33,6 +34,7 @@ DESCRIBE(SelectCrewSlice) {
     FIELD(_characterCrewActionButton);
     FIELD(_boardCrewActionButton);
     FIELD(_headerText, OptionalReference());
+    FIELD(_colorReceiver, OptionalReference());
     FIELD(_stagesIndicator, OptionalReference());
     FIELD(_eventIconRoot, OptionalReference());
     FIELD(_eventIconLoader, OptionalReference());
@@ -165,6 +167,10 @@ void SelectCrewSlice::ShowSelection(bool characters) {
             return Translate(characters ? "ui.challenge.selection_header_character"
                                         : "ui.challenge.selection_header_board");
         });
+    }
+    if (_colorReceiver && challenge) {
+        const Shared<ChallengeUIData> ui = AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID);
+        if (ui && !ui->HeaderColorSchema.empty()) _colorReceiver->ApplySchema(ui->HeaderColorSchema);
     }
 }
 

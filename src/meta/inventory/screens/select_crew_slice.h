@@ -22,6 +22,7 @@ class SkinnableItemDetailsWidget;
 class SkinnableItemGrid;
 class SkinnableItemGridCell;
 class BaseLocalized;
+class ChallengeHeaderWidgetColorSchemaReceiver;
 
 /// What the crew selection is opened with: the characters or boards that a challenge requires, and what to do with
 /// the one chosen.
@@ -60,6 +61,8 @@ private:
     Ref<CharacterCrewActionButtonWidget> _characterCrewActionButton;
     Ref<BoardCrewActionButtonWidget> _boardCrewActionButton;
     Ref<BaseLocalized> _headerText;
+    /// Paints the header in the challenge's header colours.
+    Ref<ChallengeHeaderWidgetColorSchemaReceiver> _colorReceiver;
     Ref<StagesIndicatorWidget> _stagesIndicator;
     Ref<SceneObject> _eventIconRoot;
     Ref<ImageLoader> _eventIconLoader;

@@ -62,8 +62,14 @@ void NonConsumableItemSkinButton::UpdateButtonNotifications(std::string_view ite
         badge.SetActive(false);
         return;
     }
-    _notificationNode->SetPath(GetNotificationPath(itemId, _skinId));
+    // Shown before it looks, so that a badge found at once is drawn rather than kept for the next enabling.
     badge.SetActive(true);
+    InitializeNotification(GetNotificationPath(itemId, _skinId));
+}
+
+void NonConsumableItemSkinButton::InitializeNotification(std::string path) {
+    if (!_notificationNode) return;
+    _notificationNode->SetPath(std::move(path));
     _notificationNode->CheckForNotifications();
 }
 

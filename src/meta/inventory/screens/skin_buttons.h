@@ -35,6 +35,8 @@ public:
     bool IsLocked() const;
     /// A skin that is owned shows no badge.
     void UpdateButtonNotifications(std::string_view itemId, bool isOwned);
+    /// Points the badge, if there is one, at that path and has it look for notifications there.
+    void InitializeNotification(std::string path);
     void SetIcon(std::string_view backgroundColor, std::string_view foregroundColor, Shared<Sprite> sprite);
     void SetBackgroundColor(std::string_view color) { SetBackgroundColor(ParseIconColor(color)); }
     void SetBackgroundColor(Color color);
