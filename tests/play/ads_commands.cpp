@@ -68,8 +68,8 @@ const DriverCommand kWaitViewClosingPopups("wait-view-closing-popups ID",
                                                throw ScriptFailure("the view " + id + " did not open");
                                            });
 
-/// The ad on screen, if any (its kind and placement), whether a banner shows, whether the ads library runs, and what
-/// the network was told of the player.
+/// The ad on screen, if any (its kind, placement and which of the network's creatives it plays), whether a banner
+/// shows, whether the ads library runs, and what the network was told of the player.
 const StateKey kAdsState("ads", []() -> nlohmann::json {
     nlohmann::json state = nlohmann::json::object();
     const AdMediationService* network = AdMediationService::Current();
@@ -77,7 +77,8 @@ const StateKey kAdsState("ads", []() -> nlohmann::json {
     if (network != nullptr && network->OnScreen()) {
         const AdNetworkScreen& screen = *network->OnScreen();
         state["onScreen"] = {{"kind", screen.kind == AdNetworkScreen::Kind::Rewarded ? "rewarded" : "interstitial"},
-                             {"placement", screen.placement}};
+                             {"placement", screen.placement},
+                             {"creative", screen.creative}};
     }
     state["banner"] = network != nullptr && network->IsBannerShown();
     state["impressions"] = network != nullptr ? network->ImpressionCount() : 0;

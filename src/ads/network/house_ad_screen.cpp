@@ -1,5 +1,6 @@
 #include "ads/network/house_ad_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/describe.h"
@@ -7,6 +8,7 @@
 #include "platform/scene/frame_time.h"
 #include "platform/scene/scene_object.h"
 #include "platform/sdk/ad_mediation_service.h"
+#include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 
 namespace Brantel::Ads {
@@ -20,6 +22,10 @@ DESCRIBE(HouseAdScreen) {
     FIELD(_rewardNote);
     FIELD(_bannerTop);
     FIELD(_bannerBottom);
+    FIELD(_bannerTopText);
+    FIELD(_bannerBottomText);
+    FIELD(_creatives);
+    FIELD(_bannerTexts);
     METHOD(Close);
 }
 
@@ -38,6 +44,7 @@ void HouseAdScreen::ShowFullScreen(const AdNetworkScreen& screen) {
     _showing = screen;
     _remainingSeconds = static_cast<float>(screen.countdownSeconds);
     _shownSeconds = -1;
+    ShowCreative(screen.creative);
     _closeButton->SetActive(screen.closableAtOnce);
     const bool rewarded = screen.kind == AdNetworkScreen::Kind::Rewarded;
     _rewardNote->SetText(rewarded && screen.closableAtOnce ? Translate("ui.adNetwork.closeEarly") : std::string());
@@ -70,6 +77,14 @@ void HouseAdScreen::ShowRemaining() {
     _countdown->SetText(Format(Translate(rewarded ? "ui.adNetwork.rewardIn" : "ui.adNetwork.endsIn"), seconds));
 }
 
+void HouseAdScreen::ShowCreative(int creative) {
+    if (_creatives.empty()) return;
+    const size_t shown = static_cast<size_t>(std::max(creative, 0)) % _creatives.size();
+    for (size_t i = 0; i < _creatives.size(); ++i) {
+        if (_creatives[i]) _creatives[i]->SetActive(i == shown);
+    }
+}
+
 void HouseAdScreen::Close() {
     if (!_showing) return;
     _showing.reset();
@@ -77,7 +92,13 @@ void HouseAdScreen::Close() {
     AdMediationService::Instance().ReportScreenClosed();
 }
 
-void HouseAdScreen::SetBanner(std::optional<AdNetworkBannerPosition> shownAt, const AdNetworkBannerSize&) {
+void HouseAdScreen::SetBanner(std::optional<AdNetworkBannerPosition> shownAt, const AdNetworkBannerSize&,
+                              int creative) {
+    if (shownAt && !_bannerTexts.empty()) {
+        const std::string& key = _bannerTexts[static_cast<size_t>(std::max(creative, 0)) % _bannerTexts.size()];
+        if (_bannerTopText) _bannerTopText->SetKey(key);
+        if (_bannerBottomText) _bannerBottomText->SetKey(key);
+    }
     _bannerTop->SetActive(shownAt == AdNetworkBannerPosition::Top);
     _bannerBottom->SetActive(shownAt == AdNetworkBannerPosition::Bottom);
 }

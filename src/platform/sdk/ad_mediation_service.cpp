@@ -314,6 +314,8 @@ void AdMediationService::ShowInterstitial(const std::string& placement) {
 }
 
 void AdMediationService::Present(AdNetworkScreen screen) {
+    screen.creative = _shownAds;
+    _shownAds = (_shownAds + 1) % 1'000'000;
     _onScreen = screen;
     _screenRewarded = false;
     ++_screenSerial;
@@ -397,6 +399,8 @@ void AdMediationService::LoadBanner(const AdNetworkBannerSize& size, AdNetworkBa
     _bannerPosition = position;
     _bannerPlacement = placement;
     _bannerLoaded = false;
+    _bannerCreative = _shownBanners;
+    _shownBanners = (_shownBanners + 1) % 1'000'000;
     StartLoad(LoadKind::Banner);
     // A new banner shows at once, as the network's do.
     DisplayBanner();
@@ -404,13 +408,13 @@ void AdMediationService::LoadBanner(const AdNetworkBannerSize& size, AdNetworkBa
 
 void AdMediationService::HideBanner() {
     _bannerShown = false;
-    if (Screens() != nullptr && _bannerSize) Screens()->SetBanner(std::nullopt, *_bannerSize);
+    if (Screens() != nullptr && _bannerSize) Screens()->SetBanner(std::nullopt, *_bannerSize, _bannerCreative);
 }
 
 void AdMediationService::DisplayBanner() {
     if (!_bannerSize) return;
     _bannerShown = true;
-    if (Screens() != nullptr) Screens()->SetBanner(_bannerPosition, *_bannerSize);
+    if (Screens() != nullptr) Screens()->SetBanner(_bannerPosition, *_bannerSize, _bannerCreative);
 }
 
 void AdMediationService::DestroyBanner() {

@@ -207,6 +207,11 @@ private:
     std::optional<AdNetworkScreen> _onScreen;
     bool _screenRewarded = false;
     uint64_t _screenSerial = 0;
+    /// Full-screen ads shown so far; it picks the next one's creative.
+    int _shownAds = 0;
+    /// Banners loaded so far, and the creative of the one loaded last.
+    int _shownBanners = 0;
+    int _bannerCreative = 0;
     std::optional<AdNetworkBannerSize> _bannerSize;
     AdNetworkBannerPosition _bannerPosition = AdNetworkBannerPosition::Bottom;
     std::string _bannerPlacement;

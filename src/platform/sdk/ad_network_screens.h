@@ -24,6 +24,9 @@ struct AdNetworkScreen {
     int countdownSeconds = 0;
     /// The close button shows from the start, not only when the countdown is over.
     bool closableAtOnce = false;
+    /// Which of the network's own ads plays: they come in turn, one shown ad after another, from 0 on. The screens
+    /// take it modulo the ads that they have.
+    int creative = 0;
 };
 
 /// Draws the network's full-screen ads and its banner, on the main thread.
@@ -33,7 +36,9 @@ public:
     /// Reports `ReportScreenOpened`, then `ReportCountdownFinished`, then `ReportScreenClosed` when the player closes
     /// it.
     virtual void ShowFullScreen(const AdNetworkScreen& screen) = 0;
-    virtual void SetBanner(std::optional<AdNetworkBannerPosition> shownAt, const AdNetworkBannerSize& size) = 0;
+    /// `creative` is the banner's ad, as a full-screen ad's: each banner loaded carries the next one.
+    virtual void SetBanner(std::optional<AdNetworkBannerPosition> shownAt, const AdNetworkBannerSize& size,
+                           int creative) = 0;
 };
 
 }  // namespace Brantel
