@@ -59,8 +59,8 @@ void TopRunGroup::Initialize(Brackets& bracketsData) {
     _sortedPastBracketIds.clear();
     for (const Shared<TopRunBracketData>& bracket : bracketsData) {
         if (!bracket) continue;
-        if (brackets.current.IsBracketInTournament(bracket->Bracket)) _sortedBracketIds.push_back(bracket->Bracket);
-        if (brackets.past.IsBracketInTournament(bracket->Bracket)) _sortedPastBracketIds.push_back(bracket->Bracket);
+        if (brackets.IsBracketInCurrentTournament(bracket->Bracket)) _sortedBracketIds.push_back(bracket->Bracket);
+        if (brackets.IsBracketInPastTournament(bracket->Bracket)) _sortedPastBracketIds.push_back(bracket->Bracket);
     }
 }
 

@@ -36,9 +36,9 @@ struct TopRunGroup {
     /// Null when the bracket has none.
     const RewardList* TryGetBracketRewards(std::string_view id) const { return rewards.Find(id); }
     int64_t GetCurrentBracketEntryCondition(std::string_view id) const {
-        return brackets.current.GetBracketEntryCondition(id, _sortedBracketIds);
+        return brackets.GetCurrentBracketEntryCondition(id, _sortedBracketIds);
     }
-    int GetCurrentBracketMaxUsers(std::string_view id) const { return brackets.current.GetBracketMaxUsers(id); }
+    int GetCurrentBracketMaxUsers(std::string_view id) const { return brackets.GetCurrentBracketMaxUsers(id); }
     /// This week's bracket ids, lowest first.
     const std::vector<std::string>& SortedBracketIds() const { return _sortedBracketIds; }
     bool HasExpired(DateTime utcNow) const { return utcNow > End; }

@@ -30,11 +30,25 @@ struct TopRunTournamentDefinition {
     OrderedMap<std::string, int64_t> bounds;
 };
 
+/// The brackets of this week and of the last, with each question asked of either week.
 struct TopRunBracketDefinitions {
     void Initialize() {
         past.Initialize();
         current.Initialize();
     }
+
+    int CurrentCount() const { return current.Count(); }
+    int PastCount() const { return past.Count(); }
+    int64_t GetCurrentBracketEntryCondition(std::string_view id, const std::vector<std::string>& sortedIds) const {
+        return current.GetBracketEntryCondition(id, sortedIds);
+    }
+    int64_t GetPastBracketEntryCondition(std::string_view id, const std::vector<std::string>& sortedIds) const {
+        return past.GetBracketEntryCondition(id, sortedIds);
+    }
+    bool IsBracketInCurrentTournament(std::string_view id) const { return current.IsBracketInTournament(id); }
+    bool IsBracketInPastTournament(std::string_view id) const { return past.IsBracketInTournament(id); }
+    int GetCurrentBracketMaxUsers(std::string_view id) const { return current.GetBracketMaxUsers(id); }
+    int GetPastBracketMaxUsers(std::string_view id) const { return past.GetBracketMaxUsers(id); }
 
     TopRunTournamentDefinition past;
     TopRunTournamentDefinition current;

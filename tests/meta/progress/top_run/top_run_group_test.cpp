@@ -243,5 +243,27 @@ TEST(TopRunModelTest, TheMergeTakesTheLaterWeekAndKeepsAnOlderLocalScoreAsUnsubm
     }
 }
 
+// Each question names its week: last week's brackets are not this week's.
+TEST(TopRunGroupTest, TheBracketDefinitionsAnswerForTheWeekAsked) {
+    TopRunBracketDefinitions brackets;
+    brackets.current.bounds = {{"none", 4000}, {"gold", 9000}};
+    brackets.current.matchmaking.bracketMaxUsers = {{"gold", 5}, {"diamond", 2}};
+    brackets.past.bounds = {{"none", 100}};
+    brackets.past.matchmaking.bracketMaxUsers = {{"none", 30}};
+    brackets.Initialize();
+    EXPECT_EQ(brackets.CurrentCount(), 3) << "a limit alone adds its bracket with a bound of 0";
+    EXPECT_EQ(brackets.PastCount(), 1);
+    EXPECT_TRUE(brackets.IsBracketInCurrentTournament("diamond"));
+    EXPECT_FALSE(brackets.IsBracketInPastTournament("diamond"));
+    EXPECT_EQ(brackets.GetCurrentBracketMaxUsers("gold"), 5);
+    EXPECT_EQ(brackets.GetPastBracketMaxUsers("gold"), 0);
+    EXPECT_EQ(brackets.GetPastBracketMaxUsers("none"), 30);
+    const std::vector<std::string> sorted = {"none", "gold"};
+    EXPECT_EQ(brackets.GetCurrentBracketEntryCondition("gold", sorted),
+              brackets.current.GetBracketEntryCondition("gold", sorted));
+    EXPECT_EQ(brackets.GetPastBracketEntryCondition("gold", sorted),
+              brackets.past.GetBracketEntryCondition("gold", sorted));
+}
+
 }  // namespace
 }  // namespace Brantel::Vovezur
