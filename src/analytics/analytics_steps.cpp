@@ -7,7 +7,6 @@
 #include "libs/analytics/audience/audience_manager.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
-#include "profile/stats/user_stats_model.h"
 
 namespace Brantel::Vovezur {
 
@@ -27,8 +26,7 @@ Task<> BootstrapUserAttribution::DoExecute() {
 }
 
 Task<> BootstrapSetAudiencePaymentInformation::DoExecute() {
-    Audience::AudienceManager::SetUserIsPayer(
-        AppManagers::Profiles().Current()->Stats->GetUserStat(UserStatKind::TotalIAPs) > 0);
+    Audience::AudienceManager::SetUserIsPayer(AppManagers::Profiles().Current()->IsPayee());
     co_return;
 }
 

@@ -107,13 +107,14 @@ Task<> ProfileManager::LoadProfile(CancellationToken token) {
     _ready = true;
 }
 
-Task<Shared<ProfileModel>> ProfileManager::FinishProfile(Shared<VovezurGameData> gameData, CancellationToken token) {
+Task<Shared<ProfileModel>> ProfileManager::FinishProfile(Shared<VovezurGameData> gameData, CancellationToken token,
+                                                         std::function<void()> processGameData) {
     const Shared<ProfileModel> profile = co_await ApplyMigration(token);
     if (!profile) throw InvalidOperationException("Missing profile object");
     DescribeDevice(*profile);
     SetActiveProfile(profile);
     co_await MergeRemoteIfNeeded(token);
-
+    if (processGameData) processGameData();
     if (profile->Identity->IsNewAccount) ConfigureAsNewProfile(*gameData);
     ApplyPatches(*profile, *gameData);
     Sanitize(*profile, *gameData);

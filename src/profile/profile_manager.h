@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,7 +54,11 @@ public:
     Task<> LoadProfile(CancellationToken token = {});
     bool IsReady() const { return _ready; }
     /// Makes the loaded profile, or a new one, current; then merges, sets up, patches and sanitizes it.
-    Task<Shared<ProfileModel>> FinishProfile(Shared<VovezurGameData> gameData, CancellationToken token = {});
+    /// `processGameData` runs after the merge, before a new profile is set up, patched and sanitized: the boot
+    /// prepares the shop groups, sales, live events and promotions there, so that both see the game data as the menu
+    /// will.
+    Task<Shared<ProfileModel>> FinishProfile(Shared<VovezurGameData> gameData, CancellationToken token = {},
+                                             std::function<void()> processGameData = {});
     /// Saves every change from here on, and raises `OnProfileLoaded`.
     void NotifyProfileLoaded();
 

@@ -10,12 +10,21 @@
 #include "app/screens/native_splash_screen.h"
 #include "app/services/app_native_store_manager.h"
 #include "app/services/app_network.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/vovezur_game_data.h"
 #include "core/events/event_provider.h"
+#include "identity/identity_model.h"
+#include "libs/analytics/analytics_manager.h"
+#include "libs/analytics/audience/audience_manager.h"
 #include "libs/boot/bootstrap_tree.h"
+#include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/products/product_modifier.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/catalog.h"
 #include "platform/assets/files.h"
 #include "platform/device/external_links.h"
+#include "platform/device/screen.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/crash_service.h"
@@ -63,11 +72,33 @@ TEST_F(GameBoot, ReachesTheMainMenuAndRemembersEachLaunch) {
     ExpectMainMenu();
     EXPECT_TRUE(AppCore::Network().IsAvailable());
     EXPECT_TRUE(LoggedBootstrapExecuteable::RunningSteps().empty());
+    EXPECT_EQ(Screen::SleepTimeout(), Screen::kNeverSleep);
 
     Restart();
     ExpectMainMenu();
     EXPECT_EQ(announcements, 2);
     EXPECT_EQ(AppManagers::Profiles().Current()->Stats->LastBootstrapTimes.size(), 2u);
+}
+
+TEST_F(GameBoot, AnalyticsKnowTheProfileAndAPayerByTheCoinDoubler) {
+    Boot();
+    ProfileModel& profile = *AppManagers::Profiles().Current();
+    EXPECT_EQ(Analytics::AnalyticsManager::CommonProperty("profile_id"),
+              Analytics::ParameterValue(profile.Identity->ProfileID));
+    const auto payer = [] {
+        for (const auto& [key, value] : Audience::AudienceManager::GetAudienceParams())
+            if (key == "payer") return value;
+        return std::string();
+    };
+    EXPECT_EQ(payer(), "false");
+
+    const Shared<ProductModifier> doubler =
+        GameDataManager::Instance().DataObject()->Products->GetProductModifier(UpgradesModel::kDoubleCoins);
+    profile.Upgrades->SetPermanentModifier(*doubler->Modifiers.at(0));
+    profile.Upgrades->MarkAsDirty();
+    AppManagers::Profiles().ExecuteLocalSavePoint();
+    Restart();
+    EXPECT_EQ(payer(), "true");
 }
 
 TEST_F(GameBoot, NoCameraDrawsForTheScreenUnderTheSplashAndTheMenusCamerasDrawOnceItHides) {

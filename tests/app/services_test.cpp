@@ -2,6 +2,7 @@
 #include <filesystem>
 #include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/assets/asset_manager_settings.h"
 #include "app/services/app_email.h"
 #include "app/services/app_network.h"
 #include "app/services/app_permissions.h"
@@ -10,9 +11,12 @@
 #include "app/services/crash_reporter.h"
 #include "app/services/mobile_sdk_init_helper.h"
 #include "app/services/network_check.h"
+#include "app/services/permission_implementations.h"
 #include "app/services/session_manager.h"
+#include "backend/rest/app_services_settings.h"
 #include "core/events/event_provider.h"
 #include "libs/core/crash_reports.h"
+#include "libs/core/settings/settings_reader.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
 #include "platform/base/culture.h"
@@ -22,10 +26,14 @@
 #include "platform/device/system_alerts.h"
 #include "platform/device/system_permissions.h"
 #include "platform/sdk/crash_service.h"
+#include "privacy/localization/library/localization_runtime_settings.h"
+#include "privacy/localization/localization_settings.h"
+#include "runner/track/cities/cities_manager.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/app_fixture.h"
 #include "tests/support/game/test_game_data.h"
 #include "tests/support/game/ui_fixture.h"
+#include "tools/debug/debug_settings.h"
 #include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur {
@@ -208,6 +216,20 @@ TEST_F(Services, ASessionEndsOnlyWithoutTheFocusAndKeepsItsLoadingTimes) {
     EXPECT_GT(session.SessionStarted(), started);
     EXPECT_FALSE(session.AdsWatcher.Data.HasData());
     EXPECT_EQ(session.AdsWatcher.Data.GetAverageLoadingTime(), 5);
+}
+
+TEST(SettingsIds, EachGameSettingsFileHasItsOwnName) {
+    const std::pair<const TypeInfo*, std::string_view> cases[] = {
+        {&TypeOf<Localization::LocalizationRuntimeSettings>(), "brantel.localization"},
+        {&TypeOf<LocalizationSettings>(), "localization_settings"},
+        {&TypeOf<ThemeSettings>(), "theme_settings"},
+        {&TypeOf<AssetManagerSettings>(), "asset_manager_settings"},
+        {&TypeOf<AppServicesSettings>(), "app_services_settings"},
+        {&TypeOf<Meta::DebugInGameSettings>(), "debug_game_settings"},
+        {&TypeOf<DebugDevicePermissionsSettings>(), "debug_device_permissions"},
+    };
+    for (const auto& [type, id] : cases)
+        EXPECT_EQ(SettingsHelper::MakeID(*type), id);
 }
 
 }  // namespace

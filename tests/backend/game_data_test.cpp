@@ -1,9 +1,14 @@
+#include <set>
+
 #include "backend/gamedata/features_toggle_manager.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/general_data.h"
 #include "backend/gamedata/typed_key_references.h"
 #include "backend/gamedata/vovezur_game_data.h"
+#include "json/reflection/reflection_wrapper.h"
+#include "json/validation/validation_attributes.h"
+#include "platform/base/type.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/test_game_data.h"
 
@@ -19,6 +24,42 @@ struct Gadget {
 };
 
 // A section that no feature reads yet is dropped, and the log says so.
+TEST(GameDataSections, EachSectionIsValidatedByTheTools) {
+    std::set<std::string> validated;
+    for (const TypeInfo* type : ReflectionWrapper::GetTypesWithAttribute<ValidatableDataAttribute>())
+        validated.insert(type->Name());
+    for (const char* section : {"GeneralData",
+                                "HuntData",
+                                "MissionsData",
+                                "LootBoxDataCollection",
+                                "LootTableDataCollection",
+                                "CharacterDataCollection",
+                                "BoardDataCollection",
+                                "RunConfigurationData",
+                                "ProductDataCollection",
+                                "ShopData",
+                                "SpawnData",
+                                "CityDataCollection",
+                                "AchievementDataCollection",
+                                "TrophyDataCollection",
+                                "LiveEventDataCollection",
+                                "TopRunData",
+                                "LeaderboardsData",
+                                "SchedulerData",
+                                "PromotionDataCollection",
+                                "NotificationsData",
+                                "RewardedPopupDataCollection",
+                                "AdPlacementsDataCollection",
+                                "ChallengeDataCollection",
+                                "MailBoxData",
+                                "PopupData",
+                                "UserIngameCommunicationData",
+                                "CalendarDataCollection",
+                                "QuestDataCollection",
+                                "CollectionData"})
+        EXPECT_TRUE(validated.contains(section)) << section;
+}
+
 TEST(GameDataSections, ASectionWithoutAReaderIsDroppedWithAWord) {
     VovezurGameData data;
     const auto& sections = GameDataSections::List(data);

@@ -65,5 +65,15 @@ TEST_F(HelpDeskTest, EventsFollowTheWindowAndTheUnreadCount) {
     EXPECT_FALSE(HelpDeskWrapper::IsLoggedIn());
 }
 
+TEST_F(HelpDeskTest, TheWindowCountsAsClosedOnceTheGameComesBack) {
+    HelpDeskWrapper::Init({}, HelpDeskSettings(), nullptr);
+    RunFrames(1);
+    HelpDeskWrapper::OnHelpDeskEvent("widgetToggle", R"({"visible":true})");
+    FrameLoop::NotifyPause(true);
+    EXPECT_TRUE(HelpDeskWrapper::IsUIVisible());
+    FrameLoop::NotifyPause(false);
+    EXPECT_FALSE(HelpDeskWrapper::IsUIVisible());
+}
+
 }  // namespace
 }  // namespace Brantel::HelpDesk

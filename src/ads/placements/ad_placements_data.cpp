@@ -38,6 +38,7 @@ DESCRIBE(AdMeterData) {
 }
 
 DESCRIBE(AdPlacementsDataCollection) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(AdPlacements, kRequired);
     FIELD(DailyVideoPlacement);
     FIELD(InterstitialsData);

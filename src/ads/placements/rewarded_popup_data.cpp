@@ -50,6 +50,7 @@ DESCRIBE(AdTokenMultiplierPopupData) {
 DESCRIBE(HurdleMultiplierPopupData) {}
 
 DESCRIBE(RewardedPopupDataCollection) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(TimedRichesPopup);
     FIELD(OfflineEarningsPopup);
     FIELD(SurpriseGiftPopup);

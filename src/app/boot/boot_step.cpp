@@ -15,6 +15,8 @@ std::vector<std::string> LoggedBootstrapExecuteable::RunningSteps() {
 
 Task<> LoggedBootstrapExecuteable::Execute(BootstrapContext context) {
     _context = std::move(context);
+    // A step that a cancelled boot reaches does none of its work: the boot graph goes on down a sequence after a
+    // failed sibling has cancelled it, and a step such as "FinishProfile" would otherwise still write the profile.
     Token().ThrowIfCancellationRequested();
     const std::string name = Name();
     runningSteps.push_back(name);

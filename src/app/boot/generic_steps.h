@@ -74,6 +74,12 @@ private:
 
 class NullBootstrapExecutable final : public LoggedBootstrapExecuteable {
 public:
+    /// One step for every place that needs a step that does nothing.
+    static const Shared<NullBootstrapExecutable>& Instance() {
+        static const Shared<NullBootstrapExecutable> instance = MakeShared<NullBootstrapExecutable>();
+        return instance;
+    }
+
     std::string Name() const override { return "NullExecuteable"; }
 
 private:

@@ -45,10 +45,10 @@ Task<> BootstrapSynchronization::DoExecute() {
 Task<> BootstrapFinishProfile::DoExecute() {
     AppManagers::Instance().Initialize();
     Analytics::AnalyticsEventController::Instance().Initialize();
-    if (!co_await AppManagers::Profiles().FinishProfile(GameDataManager::Instance().DataObject(), Token())) {
+    if (!co_await AppManagers::Profiles().FinishProfile(GameDataManager::Instance().DataObject(), Token(),
+                                                        &DataProcessor::ProcessPreparedData)) {
         throw Exception("Missing profile object");
     }
-    DataProcessor::ProcessPreparedData();
 }
 
 Task<> BootstrapSanitizeProfile::DoExecute() {

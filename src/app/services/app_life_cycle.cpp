@@ -2,8 +2,13 @@
 
 #include "platform/base/diagnostics.h"
 #include "platform/base/format.h"
+#include "platform/device/screen.h"
 
 namespace Brantel::Vovezur {
+
+void AppLifeCycle::OnCreated() {
+    Screen::SetSleepTimeout(Screen::kNeverSleep);
+}
 
 void AppLifeCycle::OnApplicationQuit() {
     Diagnostics::Info("[AppLifeCycle] - OnApplicationQuit");

@@ -14,6 +14,8 @@ public:
     Event<bool> OnApplicationPauseEvent;
 
 private:
+    /// Keeps the display awake while the game runs: a run is played without touching the screen for a while.
+    void OnCreated() override;
     void OnApplicationQuit() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;

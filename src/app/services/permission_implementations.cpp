@@ -10,7 +10,7 @@ DESCRIBE_ENUM(AppPermissionStatus, NotDetermined, Granted, Rejected);
 DESCRIBE_ENUM(AppPermissionIds, Camera, Notifications, WriteStorage, ReadStorage);
 
 DESCRIBE(DebugDevicePermissionsSettings) {
-    ATTRIBUTE(SettingsAttribute());
+    ATTRIBUTE(SettingsAttribute("debug_device_permissions"));
     FIELD(StorageRead);
     FIELD(StorageWrite);
     FIELD(PushNotifications);

@@ -187,6 +187,12 @@ void AnalyticsManager::SetCommonProperty(const std::string& key, ParameterValue 
     SetEventParameterSafe(state->common, key, std::move(value));
 }
 
+ParameterValue AnalyticsManager::CommonProperty(std::string_view key) {
+    const std::lock_guard lock(state->lock);
+    const ParameterValue* value = state->common.Parameters()->Find(key);
+    return value ? *value : ParameterValue{};
+}
+
 void AnalyticsManager::SetCoreProperty(const std::string& key, ParameterValue value) {
     SetEventParameterSafe(state->core, key, std::move(value));
 }

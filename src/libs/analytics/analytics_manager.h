@@ -54,6 +54,8 @@ public:
     static void InitWithCommonProperties(const CommonParameters& parameters);
     static void ResetCommonProperties();
     static void SetCommonProperty(const std::string& key, ParameterValue value);
+    /// The common property's value, or an empty value when it is not set.
+    static ParameterValue CommonProperty(std::string_view key);
     static void SetCoreProperty(const std::string& key, ParameterValue value);
     static void SetAdvertisingID(const std::string& id) { SetCoreProperty("advertising_id", id); }
     static void SetBackendID(const std::string& id) { SetCoreProperty("backend_id", id); }

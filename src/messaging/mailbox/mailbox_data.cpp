@@ -68,6 +68,7 @@ DESCRIBE(MailBoxEntry) {
 }
 
 DESCRIBE(MailBoxData) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(Entries, "entries", kRequired, kForceSerialize);
 }
 

@@ -18,6 +18,7 @@ DESCRIBE(NotificationConfiguration) {
 }
 
 DESCRIBE(NotificationsData) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(WordHuntReminderTime, "wordHuntReminderTime", kRequired);
     FIELD(DailyVideoReminderTime, "dailyVideoReminderTime", kRequired);
     FIELD(TopRunReminderHours, "topRunReminderHours", kRequired, kForceSerialize);

@@ -69,6 +69,7 @@ DESCRIBE(CollectionCommonData) {
 }
 
 DESCRIBE(CollectionData) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(CollectionEntries, "collections", kRequired);
     FIELD(SeasonalCollections, "seasonalCollections");
     FIELD(Common, "common", kRequired);

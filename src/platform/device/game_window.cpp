@@ -121,6 +121,11 @@ void GameWindow::Present() {
         _vSync = Screen::IsVSyncEnabled();
         SDL_GL_SetSwapInterval(*_vSync ? 1 : 0);
     }
+    const bool keepAwake = Screen::SleepTimeout() == Screen::kNeverSleep;
+    if (_keepAwake != keepAwake) {
+        _keepAwake = keepAwake;
+        keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
     SDL_GL_SwapWindow(_window.get());
 }
 

@@ -40,6 +40,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     std::optional<bool> _vSync;
+    std::optional<bool> _keepAwake;
 };
 
 }  // namespace Brantel

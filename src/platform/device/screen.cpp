@@ -10,6 +10,7 @@ struct ScreenState {
     int refreshRate = 60;
     int targetFrameRate = 0;
     bool vSync = true;
+    int sleepTimeout = kSystemSetting;
 };
 
 constinit ScreenState state;
@@ -77,6 +78,14 @@ void SetDisplay(float dpi, int refreshRate) {
 
 void Reset() {
     state = {};
+}
+
+int SleepTimeout() {
+    return state.sleepTimeout;
+}
+
+void SetSleepTimeout(int seconds) {
+    state.sleepTimeout = seconds;
 }
 
 }  // namespace Brantel::Screen

@@ -42,6 +42,12 @@ void SetTargetFrameRate(int framesPerSecond);
 /// Whether a frame waits for the display. On by default.
 bool IsVSyncEnabled();
 void SetVSyncEnabled(bool enabled);
+/// Seconds of no input before the display may dim or start its screensaver; `kNeverSleep` keeps it awake while the
+/// game runs. The system's own setting at first.
+constexpr int kNeverSleep = -1;
+constexpr int kSystemSetting = -2;
+int SleepTimeout();
+void SetSleepTimeout(int seconds);
 
 /// For the window and for tests.
 void SetSize(glm::ivec2 size);

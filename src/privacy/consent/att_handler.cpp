@@ -1,6 +1,7 @@
 #include "privacy/consent/att_handler.h"
 
 #include <cmath>
+#include "libs/core/crash_reports.h"
 
 #include "app/app_managers.h"
 #include "platform/assets/preferences.h"
@@ -35,8 +36,8 @@ Task<> AttHandler::OnGetConfirmation(CancellationToken token) {
     TrackingAuthorizationStatus status = TrackingAuthorizationStatus::NotDetermined;
     try {
         status = co_await Consent::ConsentManager::RequestATTrackingAuthorization(token, false);
-    } catch (const std::exception& error) {  // A cancellation too: the answer then counts as undetermined.
-        Log(LogChannels::Engine("ConsentFlow", LogLevel::Error)).ErrorFormat("Att Issue: {0}", error.what());
+    } catch (const std::exception&) {  // A cancellation too: the answer then counts as undetermined.
+        CrashReports::LogVovezurException("Att Issue", std::current_exception());
     }
     const bool consent = status == TrackingAuthorizationStatus::Authorized;
     co_await AppManagers::DataProtection().SetConsent(consent);

@@ -4,8 +4,11 @@
 #include "app/assets/asset_manager.h"
 #include "app/boot/background_step.h"
 #include "app/scenes/scene_manager.h"
+#include "identity/identity_model.h"
+#include "libs/analytics/analytics_manager.h"
 #include "libs/analytics/audience/audience_manager.h"
 #include "libs/analytics/wrapper/analytics_wrapper.h"
+#include "libs/core/crash_reports.h"
 #include "platform/base/text.h"
 #include "privacy/consent/app_data_consent_status.h"
 #include "privacy/consent/consent_flow_scene_context.h"
@@ -77,8 +80,8 @@ private:
         if (!manager.IsOfSafeAge() || !AppDataConsentStatus::IsAttSupported()) co_return;
         try {
             co_await AppManagers::DataProtection().FetchAtt();
-        } catch (const std::exception& error) {
-            Logger().ErrorFormat("Att Issue: {0}", error.what());
+        } catch (const std::exception&) {
+            CrashReports::LogVovezurException("Att Issue", std::current_exception());
         }
     }
 
@@ -128,12 +131,16 @@ void AddConsentFlowSteps(BootstrapListBuilder& list, const Shared<BootstrapBackg
 
 Task<> BootstrapSetSessionDataInformation::DoExecute() {
     const DataProtectionManager& dataProtection = AppManagers::DataProtection();
-    Analytics::Wrapper::AnalyticsWrapper::UpdateSessionAge(dataProtection.GetAge());
-    Analytics::Wrapper::AnalyticsWrapper::UpdateSessionGDPR(dataProtection.IsConsentGiven());
-    Analytics::Wrapper::AnalyticsWrapper::UpdateSessionAtt(static_cast<int32_t>(dataProtection.GetAtt()));
+    const int age = dataProtection.GetAge();
+    const bool consent = dataProtection.IsConsentGiven();
+    const auto att = static_cast<int32_t>(dataProtection.GetAtt());
+    Consent::ConsentManager::Instance().UpdateAgeSessionData(age);
+    Consent::ConsentManager::Instance().UpdateConsentSessionData(consent);
+    Analytics::Wrapper::AnalyticsWrapper::UpdateSessionAtt(att);
+    const ProfileModel& profile = *AppManagers::Profiles().Current();
     Analytics::Wrapper::AnalyticsWrapper::UpdateSessionLanguageRegion(
-        Strings::ToLower(AppManagers::Localization().CurrentCulture().Name()),
-        AppManagers::Profiles().Current()->DataConsent->Region);
+        Strings::ToLower(AppManagers::Localization().CurrentCulture().Name()), profile.DataConsent->Region);
+    Analytics::AnalyticsManager::SetProfileID(profile.Identity->ProfileID);
     co_return;
 }
 

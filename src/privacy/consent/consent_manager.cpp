@@ -124,10 +124,9 @@ Task<Shared<ConsentData>> ConsentManager::GetData(CancellationToken token) {
         Audience::AudienceManager::SetUserAge(_data->GetCalculatedAge());
     }
     try {
-        const std::optional<int> age = _data->age ? std::optional<int>(_data->GetCalculatedAge()) : std::nullopt;
-        Analytics::Wrapper::AnalyticsWrapper::UpdateConsentData(age, _data->gdprConsent);
+        Analytics::Wrapper::AnalyticsWrapper::UpdateConsentData(_data->age, _data->gdprConsent);
     } catch (const std::exception& error) {
-        Diagnostics::Error(std::string("UpdateConsentData failed: ") + error.what());
+        _log.InfoFormat("AnalyticsWrapper UpdateSessionData failed with error: {0}", error.what());
     }
     co_return _data;
 }

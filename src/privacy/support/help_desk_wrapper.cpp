@@ -8,9 +8,12 @@
 #include "platform/base/text.h"
 #include "platform/base/type.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/scene/scene_object.h"
 #include "platform/sdk/help_desk_service.h"
 
 namespace Brantel::HelpDesk {
+
+DESCRIBE(ApplicationPauseWatcher) {}
 
 struct HelpDeskMap::Data {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
@@ -126,6 +129,12 @@ void HelpDeskWrapper::Init(Log logger, const HelpDeskSettings& settings, Shared<
     state.log = std::move(logger);
     if (!configuration) configuration = MakeShared<HelpDeskMap>();
     if (settings.Debug) configuration = HelpDeskMetadataBuilder(configuration).WithDebugEnabled().Build();
+    // The help desk's screen closes when the game goes to the background, without telling so.
+    const Ref<SceneObject> host = SceneObject::Create("HelpDeskPauseWatcher");
+    host->KeepAcrossScenes();
+    host->AddComponent<ApplicationPauseWatcher>()->OnAppPause.Add([](bool paused) {
+        if (!paused) state.isUIVisible = false;
+    });
     HelpDeskService::Install(settings.AndroidAppID, settings.DomainName, configuration->ToJson());
 }
 

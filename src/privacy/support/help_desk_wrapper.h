@@ -5,6 +5,7 @@
 #include "libs/core/logging/log.h"
 #include "platform/base/event.h"
 #include "platform/base/shared.h"
+#include "platform/scene/component.h"
 
 namespace Brantel::HelpDesk {
 
@@ -63,6 +64,15 @@ private:
 };
 
 /// The game's way to the help desk. Main thread only.
+/// Raises `OnAppPause` from the application's pause callback, for the help desk, which has no scene object.
+class ApplicationPauseWatcher final : public Component {
+public:
+    Event<bool> OnAppPause;
+
+private:
+    void OnApplicationPause(bool paused) override { OnAppPause(paused); }
+};
+
 class HelpDeskWrapper {
 public:
     static void Init(Log logger, const HelpDeskSettings& settings, Shared<HelpDeskMap> configuration);

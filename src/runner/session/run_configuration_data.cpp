@@ -1,6 +1,7 @@
 #include "runner/session/run_configuration_data.h"
 
 #include "backend/gamedata/game_data_section.h"
+#include "json/validation/validation_attributes.h"
 #include "meta/shop/wallet/currency_type.h"
 #include "platform/base/describe.h"
 #include "platform/base/type.h"
@@ -28,6 +29,7 @@ DESCRIBE(PointsConfiguration) {
 }
 
 DESCRIBE(RunConfigurationData) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(PointsKey, "pointsKey");
     FIELD(ReviveTime, "reviveTime");
     FIELD(ConversationRate, "conversationRate");

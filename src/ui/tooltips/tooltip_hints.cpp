@@ -37,6 +37,7 @@ DESCRIBE(TooltipContext) {
 }
 
 DESCRIBE(UserIngameCommunicationData) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(Tooltips, "tooltips", kRequired);
 }
 

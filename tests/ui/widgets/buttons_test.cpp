@@ -2,10 +2,12 @@
 #include "platform/assets/asset_loader.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/input/scroll_view.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
 #include "tests/ui/widgets/widget_fixture.h"
 #include "ui/widgets/buttons/brantel_button.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/buttons/toggle_button.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -95,6 +97,14 @@ TEST_F(Buttons, AnAnimatedButtonGreysWhileDisabled) {
         Step(3);
         EXPECT_EQ(Named("greyFace").IsActiveSelf(), disabled);
     }
+}
+
+TEST_F(Buttons, ATabsLabelFollowsTheFunctionItIsGiven) {
+    Show(R"("tab": {"extends": "kit/tab", "text": "ui.common.ok"})");
+    int calls = 0;
+    Get<ToggleButton>("tab").SetLabel([&] { return "Tab " + std::to_string(++calls); });
+    Step(1);
+    EXPECT_EQ(Get<TextLabel>("label").Text(), "Tab 1");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ DESCRIBE(CommonChallengeData) {
 }
 
 DESCRIBE(ChallengeDataCollection) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(Common, "common", kRequired);
     FIELD(ChallengeUiCategories, "uiCategories", kRequired, kForceSerialize);
     FIELD(EliteChallenges, "eliteChallenges", kRequired, kForceSerialize, ReferenceableDictionaryAttribute());

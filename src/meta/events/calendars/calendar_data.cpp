@@ -58,6 +58,7 @@ DESCRIBE(CalendarData) {
 }
 
 DESCRIBE(CalendarDataCollection) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(Calendars, "calendars");
 }
 

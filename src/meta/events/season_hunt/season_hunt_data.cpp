@@ -48,6 +48,7 @@ DESCRIBE(SeasonHuntConfigurationData) {
 }
 
 DESCRIBE(HuntData) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(SeasonHuntConfiguration, "seasonHuntConfiguration");
     FIELD(SeasonHunts, "seasonHunts", kRequired, kForceSerialize);
     FIELD(WordHunt, "wordHunt", kRequired);

@@ -22,6 +22,7 @@ DESCRIBE(AchievementData) {
 }
 
 DESCRIBE(AchievementDataCollection) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(Achievements, "achievementData", kRequired);
 }
 

@@ -34,6 +34,7 @@ DESCRIBE(LeaderboardEntryData) {
 }
 
 DESCRIBE(LeaderboardsData) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(UpdateFrequency, "updateFrequency", kRequired, MinimumValueAttribute(1));
     FIELD(FriendRunsNeeded, "friendRunsNeeded", kRequired, MinimumValueAttribute(1));
     FIELD(DefaultLeaderboards, "defaultLeaderboards", kRequired, ArrayMinItemsAttribute(1));

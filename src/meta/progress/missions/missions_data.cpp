@@ -30,6 +30,7 @@ DESCRIBE(TargetIconMapping) {
 }
 
 DESCRIBE(MissionsData) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(StorySets, "story", kRequired, kForceSerialize);
     FIELD(RepeatableSets, "repeatable", kRequired, kForceSerialize);
     FIELD(SkipPriceMin, "skipPriceMin", MinimumValueAttribute(0));

@@ -21,6 +21,7 @@ DESCRIBE(TopRunRulesData) {
 }
 
 DESCRIBE(TopRunData) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(UpdateFrequency, "updateFrequency", kRequired, MinimumValueAttribute(1));
     FIELD(Countries, "countries", kRequired, ArrayMinItemsAttribute(1));
     FIELD(Rules, "rules", kRequired);

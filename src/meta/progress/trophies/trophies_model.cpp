@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/gamedata/game_data_section.h"
+#include "json/validation/validation_attributes.h"
 #include "platform/base/describe.h"
 #include "profile/models/model_declaration.h"
 
@@ -14,6 +15,7 @@ DESCRIBE(TrophyData) {
 }
 
 DESCRIBE(TrophyDataCollection) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(Sets, "sets");
 }
 

@@ -17,7 +17,7 @@ void Merge(LocalizationRuntimeSettings::ByLanguage& to, const LocalizationRuntim
 }  // namespace
 
 DESCRIBE(LocalizationRuntimeSettings) {
-    ATTRIBUTE(SettingsAttribute("brantel.localization.runtime"));
+    ATTRIBUTE(SettingsAttribute("brantel.localization"));
     FIELD(PluralDelimiter);
     FIELD(PersistantPath);
     FIELD(HasEncryptedStorage);

@@ -18,7 +18,7 @@
 namespace Brantel::Vovezur {
 
 DESCRIBE(ThemeSettings) {
-    ATTRIBUTE(SettingsAttribute());
+    ATTRIBUTE(SettingsAttribute("theme_settings"));
     FIELD(CityOverrideID);
     FIELD(RouteConfigOverrideID);
     FIELD(BuiltInCityID);

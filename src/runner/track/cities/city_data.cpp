@@ -24,6 +24,7 @@ DESCRIBE(FeatureCityData) {
 }
 
 DESCRIBE(CityDataCollection) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(Cities, "cities", kRequired);
     FIELD(FeaturedCityData, "featuredCities");
 }

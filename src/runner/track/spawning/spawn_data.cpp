@@ -40,6 +40,7 @@ DESCRIBE(PogostickSpawnGroup) {
 }
 
 DESCRIBE(SpawnData) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(SpawnGroups, "spawnGroups", kRequired);
     FIELD(SpawnSets, "spawnSets", kRequired);
     FIELD(PogostickSpawnEntries, "pogostickSpawnEntries", kRequired);

@@ -40,6 +40,7 @@ DESCRIBE(PopupEntry) {
 }
 
 DESCRIBE(PopupData) {
+    ATTRIBUTE(ValidatableDataAttribute());
     FIELD(PopupIntervalSeconds, "popupIntervalSeconds", kRequired);
     FIELD(MaxPopupsPerTime, "maxPopupsPerTime", kRequired);
     FIELD(PreInterstitialPopups, "preInterstitialPopups");

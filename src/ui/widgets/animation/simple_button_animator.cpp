@@ -36,6 +36,8 @@ void SimpleButtonAnimator::Initialize() {
     for (SimpleAnimationState* state : {activated, released, clicked}) {
         state->AddTransitions({{Default, idle}, {Pressed, pressed}, {Disabled, disabled}});
     }
+    // The clicked state leads to the disabled one too: a button that its own click disables (a claim, a purchase)
+    // would otherwise keep its enabled face while it takes no more taps.
     // A button that was enabled while hidden comes back in the default state.
     released->AddTransitions({{Activated, activated}});
     idle->AddTransitions({{Activated, activated}});

@@ -30,9 +30,11 @@ void BrantelButton::SetIsDisabled(bool disabled) {
 
 void BrantelButton::OnCreated() {
     if (_animator) {
-        _hasMappedStringsToHashes = ControlParameters::HasAll(
-            *_animator, "BrantelButton",
-            {AnimatorParameterIsPointerOnTop, AnimatorParameterIsPressed, AnimatorParameterInteractionChanged});
+        _hasMappedStringsToHashes =
+            ControlParameters::HasAll(*_animator, "BrantelButton",
+                                      {{AnimatorParameterIsPointerOnTop, AnimatorParameterIsPointerOnTop},
+                                       {AnimatorParameterIsPressed, AnimatorParameterIsPressed},
+                                       {AnimatorParameterInteractionChanged, "IsInteractionChanged"}});
         _hasDisabledVisuals = _animator->FindParameter(AnimatorParameterIsDisabled) != nullptr;
     }
     OnAwake();

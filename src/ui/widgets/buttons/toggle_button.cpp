@@ -7,6 +7,7 @@
 #include "platform/base/describe.h"
 #include "platform/scene/object_recipe.h"
 #include "presentation/audio/audio_clip_info.h"
+#include "privacy/localization/localized_texts.h"
 #include "ui/widgets/buttons/click_feedback.h"
 #include "ui/widgets/buttons/control_parameters.h"
 
@@ -24,6 +25,7 @@ DESCRIBE(ToggleButton) {
     FIELD(ClickSoundId);
     FIELD(ClickSoundInfo);
     FIELD(_animator);
+    FIELD(_label, OptionalReference());
     FIELD(_initializeOnAwake);
     FIELD(_playAudioWhenToggledOff);
     FIELD(_toggledOnEventType);
@@ -86,6 +88,10 @@ void ToggleButton::UpdateVisuals() {
     _animator->SetBool(AnimatorParameterIsPointerOnTop, _isPointerOnTop);
     _animator->SetBool(AnimatorParameterIsPressed, _isPressed);
     _animator->SetBool(AnimatorParameterToggleState, _toggleState);
+}
+
+void ToggleButton::SetLabel(std::function<std::string()> text) {
+    if (_label) _label->SetText(std::move(text));
 }
 
 }  // namespace Brantel::Vovezur

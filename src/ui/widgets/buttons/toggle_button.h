@@ -39,7 +39,7 @@ public:
     /// With no event and no sound.
     void SilentToggle(bool state);
     void PlayAudio();
-    /// The function runs again whenever the language changes.
+    /// The function runs again whenever the language changes. Without a label, nothing shows it.
     void SetLabel(std::function<std::string()> text);
 
     CallbackList<bool> OnToggle;
@@ -61,6 +61,7 @@ private:
     DESCRIBED(ToggleButton);
 
     Ref<Animator> _animator;
+    Ref<RichTextLocalized> _label;
     bool _initializeOnAwake = false;
     bool _playAudioWhenToggledOff = false;
     UiClickButtonType _toggledOnEventType = UiClickButtonType::None;
