@@ -21,7 +21,9 @@ constexpr int kParseErrorContextSize = 40;
 constexpr int kMaximumDepth = 512;
 
 /// Reads the first value of the text and ignores what follows. Spare commas and hexadecimal integers are accepted. A
-/// failure is logged and gives null; so does an empty text, without being a failure.
+/// failure is logged and gives null; so does an empty text, without being a failure. Only a text whose first value
+/// cannot begin, a bad number or escape, or nesting beyond `kMaximumDepth` fail: a malformed object, array or string
+/// is a null value in its container, and at the top a null result of a successful parse.
 JsonValue DeserializeDom(std::string_view json);
 bool LastDecodeSuccessful();
 
@@ -33,6 +35,17 @@ public:
     ~Quiet();
     Quiet(const Quiet&) = delete;
     Quiet& operator=(const Quiet&) = delete;
+};
+
+/// While one lives, the thread's parses are strict: any malformed object, array or string fails the whole parse, as a
+/// failure at the top does. For stored text that must be whole or be refused, such as the player's profile and the
+/// game data, where a member silently read as null would lose what it held.
+class Strict {
+public:
+    Strict();
+    ~Strict();
+    Strict(const Strict&) = delete;
+    Strict& operator=(const Strict&) = delete;
 };
 
 /// A position in bytes, or -1.

@@ -43,6 +43,8 @@ thread_local LastError lastError;
 thread_local StringCache commonStrings;
 /// The number of `JsonParser::Quiet` scopes that live on this thread.
 thread_local int quietScopes = 0;
+/// The number of `JsonParser::Strict` scopes that live on this thread.
+thread_local int strictScopes = 0;
 
 bool IsDigit(char character) {
     return character >= '0' && character <= '9';
@@ -107,20 +109,21 @@ void RecordFailure(std::string_view json, int index) {
 /// One pass over a text. Each step returns false for malformed text, and fills its result in place.
 class JsonTextReader {
 public:
-    explicit JsonTextReader(std::string_view text) : _text(text) {}
+    explicit JsonTextReader(std::string_view text) : _text(text), _strict(strictScopes > 0) {}
 
     int Position() const { return SaturatingCast<int>(_position); }
 
-    /// `value` must be null.
+    /// `value` must be null. False where no value can begin; a malformed object, array or string is a null value and
+    /// the reading goes on after the point where it broke off, unless the reading is strict.
     bool ParseValue(JsonValue& value, int depth) {
         const size_t start = _position;
         switch (NextToken()) {
             case Token::CurlyOpen:
-                return depth < JsonParser::kMaximumDepth && ParseObject(value, depth + 1);
+                return Settled(ParseObject(value, Deeper(depth)), value);
             case Token::SquaredOpen:
-                return depth < JsonParser::kMaximumDepth && ParseArray(value, depth + 1);
+                return Settled(ParseArray(value, Deeper(depth)), value);
             case Token::String:
-                return ParseStringValue(value);
+                return Settled(ParseStringValue(value), value);
             case Token::Number:
                 --_position;
                 value = ParseNumber();
@@ -140,6 +143,19 @@ public:
     }
 
 private:
+    /// The bound on the recursion ends the whole reading, strict or not.
+    int Deeper(int depth) const {
+        if (depth >= JsonParser::kMaximumDepth) throw FormatException("The text is nested too deeply.");
+        return depth + 1;
+    }
+
+    bool Settled(bool wellFormed, JsonValue& value) const {
+        if (wellFormed) return true;
+        if (_strict) return false;
+        value = nullptr;
+        return true;
+    }
+
     void EatWhitespace() {
         while (_position < _text.size()) {
             const char character = _text[_position];
@@ -298,6 +314,7 @@ private:
     std::string_view _text;
     size_t _position = 0;
     std::string _stringParsingBuffer;
+    bool _strict;
 };
 
 JsonValue JsonParser::DeserializeDom(std::string_view json) {
@@ -315,6 +332,14 @@ JsonValue JsonParser::DeserializeDom(std::string_view json) {
     }
     RecordFailure(json, reader.Position());
     return nullptr;
+}
+
+JsonParser::Strict::Strict() {
+    ++strictScopes;
+}
+
+JsonParser::Strict::~Strict() {
+    --strictScopes;
 }
 
 JsonParser::Quiet::Quiet() {

@@ -176,9 +176,12 @@ TEST(JsonMapper, ReportsNumbersThatDoNotFitAndThrowsOnTheWrongShape) {
 }
 
 TEST(JsonMapper, MalformedTextGivesNullOrDefaults) {
+    // A malformed object is null without a failure; a text that begins no value is a logged failure. Both map alike.
     const ExpectError failure("Failed to parse Json");
-    EXPECT_FALSE(JsonApi::Deserialize<Shared<Scalars>>(R"({"lives":1)"));
-    EXPECT_EQ(JsonApi::Deserialize(R"({"lives":1)", TypeOf<Scalars>()).As<Scalars>()->Lives, 3);
+    for (const char* text : {R"({"lives":1)", "}"}) {
+        EXPECT_FALSE(JsonApi::Deserialize<Shared<Scalars>>(text)) << text;
+        EXPECT_EQ(JsonApi::Deserialize(text, TypeOf<Scalars>()).As<Scalars>()->Lives, 3) << text;
+    }
 }
 
 TEST(JsonMapper, MapsContainers) {

@@ -7,6 +7,7 @@
 #include "json/json_api.h"
 #include "json/json_context.h"
 #include "json/json_errors.h"
+#include "json/json_parser.h"
 #include "json/string_cache.h"
 #include "tests/support/expect_log.h"
 
@@ -54,13 +55,8 @@ TEST(JsonText, MalformedTextIsALoggedFailure) {
         {"1.2.3", 5},
         {"1.0e999", 7},
         {"9223372036854775808", 19},
-        {"[1, }", 4},
-        {R"({"a":1)", 6},
-        {R"({"a":{"b" 1},"c":2})", 11},
-        {R"(["abc)", 5},
-        {R"("a\u00")", 4},
         {R"("a\u00G1")", 7},
-        {R"("a\)", 3},
+        {R"([1, {"a":"\u00G1"}])", 15},
         {std::string(100'000, '['), 513},
     };
     const ExpectError anything;
@@ -70,6 +66,46 @@ TEST(JsonText, MalformedTextIsALoggedFailure) {
         EXPECT_EQ(JsonApi::GetLastErrorIndex(), index) << text.substr(0, 30);
         EXPECT_TRUE(log.Contains("Failed to parse Json at index"));
     }
+}
+
+// A broken container or string is a null value where it stands, and the reading goes on from where it broke off.
+TEST(JsonText, AMalformedContainerOrStringIsNullAndNoFailure) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[1, }", "null"},
+        {R"({"a":1)", "null"},
+        {R"(["abc)", "null"},
+        {R"("a\u00")", "null"},
+        {R"("a\)", "null"},
+        {R"({"a":{"b"},"c":2})", R"({"a":null,"c":2})"},
+        {R"([1,{"b"},3])", "[1,null,3]"},
+        // The inner object breaks off just after the 1, so its own "}" closes the outer one.
+        {R"({"a":{"b" 1},"c":2})", R"({"a":null})"},
+    };
+    const ExpectError earlierFailure("Failed to parse Json");
+    for (const auto& [text, expected] : cases) {
+        JsonApi::DeserializeDom("}");  // leaves a failure behind, which the next parse must clear
+        const Testing::LogCapture log;
+        EXPECT_EQ(Rewritten(text), expected) << text;
+        EXPECT_TRUE(JsonApi::LastDecodeSuccessful()) << text;
+        EXPECT_EQ(JsonApi::GetLastErrorIndex(), -1) << text;
+        EXPECT_FALSE(log.Contains("Failed to parse Json")) << text;
+    }
+}
+
+TEST(JsonText, AStrictParseFailsOnAnyMalformedPart) {
+    const std::pair<const char*, int> cases[] = {
+        {"[1, }", 4},    {R"({"a":1)", 6},  {R"({"a":{"b" 1},"c":2})", 11},
+        {R"(["abc)", 5}, {R"("a\u00")", 4}, {R"("a\)", 3},
+    };
+    const ExpectError anything;
+    const JsonParser::Strict strict;
+    for (const auto& [text, index] : cases) {
+        const Testing::LogCapture log;
+        EXPECT_TRUE(JsonApi::DeserializeDom(text).IsNull());
+        EXPECT_EQ(JsonApi::GetLastErrorIndex(), index) << text;
+        EXPECT_TRUE(log.Contains("Failed to parse Json at index")) << text;
+    }
+    EXPECT_EQ(Rewritten(R"({"a":[1,{}]})"), R"({"a":[1,{}]})");
 }
 
 TEST(JsonText, TheLastErrorBelongsToItsThreadAndOutlivesAnEmptyText) {

@@ -159,7 +159,9 @@ TEST(ProfileSerializer, ChecksNameVersionAndDataAndKeepsThePlayersTextOutOfTheLo
     EXPECT_FALSE(ProfileSerializer().IsAuthentic(record)) << "Another key.";
 
     const Testing::LogCapture log;
-    for (const char* text : {R"({"secret": 12x4})", R"({"secret": })", R"({"version":1,"data":"{\"secret\": }"})"}) {
+    // A damaged inner object fails the whole record rather than reading as a null member.
+    for (const char* text : {R"({"secret": 12x4})", R"({"secret": })", R"({"version":1,"data":"{\"secret\": }"})",
+                             R"({"version":1,"data":"{\"coins\":{\"secret\" 5},\"gems\":2}"})"}) {
         ModelStoredData parsed;
         try {
             parsed = ProfileSerializer::Deserialize(text);

@@ -7,6 +7,7 @@
 
 #include "backend/gamedata/vovezur_game_data.h"
 #include "json/json_api.h"
+#include "json/json_parser.h"
 
 namespace Brantel::Vovezur {
 
@@ -44,6 +45,8 @@ public:
 
 private:
     static std::shared_ptr<void> Read(std::string_view json, JsonContext* context) {
+        // A damaged section is unreadable as a whole, not read with holes.
+        const JsonParser::Strict strict;
         // A section whose lists hold records of several types reads itself: `static Shared<T> ReadSection(...)`.
         if constexpr (requires { T::ReadSection(json, context); }) {
             return T::ReadSection(json, context).Pointer();

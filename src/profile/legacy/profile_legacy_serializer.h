@@ -17,6 +17,7 @@ public:
     template <class T>
     static Shared<T> Deserialize(std::string_view text) {
         const JsonParser::Quiet quiet;
+        const JsonParser::Strict strict;
         const JsonValue tree = JsonApi::DeserializeDom(text);
         if (!tree.AsDict()) return nullptr;
         return Map<T>(tree);

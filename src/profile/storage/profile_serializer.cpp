@@ -62,6 +62,8 @@ std::string ProfileSerializer::CheckOf(const ModelStoredData& record) const {
 
 Shared<JsonDict> ProfileSerializer::ParseObject(std::string_view json) {
     const JsonParser::Quiet quiet;
+    // A damaged record is refused whole, so that nothing of it is read as absent and then saved over.
+    const JsonParser::Strict strict;
     Shared<JsonDict> object = JsonApi::DeserializeDom(json).AsDict();
     if (!object) throw InvalidDataException("The text is no JSON object.");
     return object;
