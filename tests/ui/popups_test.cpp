@@ -1,3 +1,4 @@
+#include "ads/ad_manager.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
@@ -142,6 +143,17 @@ TEST_F(PopupsTest, TheMenuOffersPopupsUnlessAShortcutOpenedIt) {
 
     Open("second");
     Views().GoBack();
+    RunSeconds(1);
+    EXPECT_EQ(History(), (Ids{ViewConfigIds::UiMainMenuView, "urgent"}));
+}
+
+// A shortcut skips the popups after the menu shows, but closing any ad there, as the daily video, opens the Post one.
+TEST_F(PopupsTest, ClosingAnyAdOnTheMenuOpensTheFirstPostPopup) {
+    GameShortcut::Open(ShortcutLocation::MainMenu);
+    RunSeconds(1);
+    ASSERT_EQ(History(), Ids{ViewConfigIds::UiMainMenuView});
+
+    Ads::AdManager::Instance().OnAnyAdClosed();
     RunSeconds(1);
     EXPECT_EQ(History(), (Ids{ViewConfigIds::UiMainMenuView, "urgent"}));
 }

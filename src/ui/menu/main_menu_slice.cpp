@@ -36,6 +36,7 @@
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/notices/thinking_overlay.h"
 #include "ui/popups/automatic/popup_manager.h"
 
 namespace Brantel::Vovezur {
@@ -85,8 +86,11 @@ void BaseMainMenuSlice::StartRun() {
     const Ref<CharacterGraphicsController> graphics = character ? character->Graphics() : nullptr;
     if (graphics && graphics->LoadingStatus() == AssetLoadingStatus::Loading) {
         graphics->OnLoadingDone.RemoveAll(this);
+        // The player sees the wait; the hold lets the overlay go with the menu too.
+        if (!_waitingForGraphics) _waitingForGraphics = ThinkingOverlay::ShowWhileHeld();
         graphics->OnLoadingDone.Add(this, [this, graphics](bool) {
             graphics->OnLoadingDone.RemoveAll(this);
+            _waitingForGraphics = {};
             EventProvider::State_PlayerStartedRun.DispatchEvent();
         });
         return;
@@ -105,6 +109,7 @@ Routine BaseMainMenuSlice::WaitTwoFrameEnds() {
 }
 
 void MainMenuSlice::OnPrepare() {
+    BaseMainMenuSlice::OnPrepare();
     NavigationManager::Instance().OnNavigationStarted.Add(this, &MainMenuSlice::StopAfterShowCheck);
     Stats().OnChanged.Add(this, &MainMenuSlice::RefreshHighScore);
     AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuSlice::RefreshUI);
@@ -113,7 +118,7 @@ void MainMenuSlice::OnPrepare() {
         NavigationManager::Instance().OnGoBack.Add(this,
                                                    [this] { _interstitialsControl->HandleNavigationManagerGoBack(); });
     }
-    if (_dailyVideo) _dailyVideo->RefreshDailyVideo();
+    Ads::AdManager::Instance().OnAnyAdClosed.Add(this, &MainMenuSlice::OnAnyAdClosed);
     AppManagers::IAP().OnDeferredPurchaseArrived.Add(this, &MainMenuSlice::RefreshEligablePopupAndTryToShow);
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, [this] {
         if (!AppManagers::CoreRunner().IsInActiveRun()) TryShowTooltips();
@@ -147,6 +152,7 @@ void MainMenuSlice::RefreshUI() {
     if (_huntsWidget) _huntsWidget->Refresh();
     RefreshHighScore();
     if (_promotionsWidget) _promotionsWidget->ShowPromotions();
+    if (_dailyVideo) _dailyVideo->RefreshDailyVideo();
     RefreshEligablePopups();
 }
 
@@ -181,13 +187,8 @@ Routine MainMenuSlice::AfterShowCheck() {
     if (NavigationManager::Instance().IsLoadingAnyView()) co_return;
     if (TryToShowPendingRedeemCodes()) co_return;
     if (_eligablePopups && _eligablePopups->TryOpenFirstOfPlacement(PopupPlacement::Pre)) co_return;
-    if (_interstitialsControl && _interstitialsControl->AttemptShowInterstitial()) {
-        Ads::AdManager::Instance().OnAnyAdClosed.Add(this, [this] {
-            Ads::AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
-            OnAnyAdClosed();
-        });
-        co_return;
-    }
+    // Closing the interstitial, as any other ad, opens the first Post popup.
+    if (_interstitialsControl && _interstitialsControl->AttemptShowInterstitial()) co_return;
     OnAnyAdClosed();
 }
 
@@ -207,7 +208,12 @@ void MainMenuSlice::OnAnyAdClosed() {
 void MainMenuFTUE_Slice::OnCreated() {
     BaseMainMenuSlice::OnCreated();
     AppManagers::Profiles().OnProfileMerged.Add(this, &MainMenuFTUE_Slice::OnProfileMerged);
-    StartRoutine(ShowPendingRedeemCodes());
+}
+
+void MainMenuFTUE_Slice::OnPrepare() {
+    BaseMainMenuSlice::OnPrepare();
+    _nextFrameCheckRoutine.Stop();
+    _nextFrameCheckRoutine = StartRoutine(ShowPendingRedeemCodes());
 }
 
 Routine MainMenuFTUE_Slice::ShowPendingRedeemCodes() {

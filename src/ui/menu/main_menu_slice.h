@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "meta/challenges/milestone_display_data.h"
+#include "platform/base/hold.h"
 #include "platform/base/shared.h"
 #include "ui/navigation/slice.h"
 
@@ -29,6 +30,10 @@ protected:
     static Routine WaitTwoFrameEnds();
     /// Shows what a promo code redeemed during the boot gave, or why it failed; false when nothing waits.
     static bool TryToShowPendingRedeemCodes();
+
+private:
+    /// Holds the thinking overlay while a started run waits for the outfit.
+    Hold _waitingForGraphics;
 };
 class FTUEPopupNotification;
 class HuntsMainMenuWidget;
@@ -69,8 +74,11 @@ private:
 class MainMenuFTUE_Slice final : public BaseMainMenuSlice {
 private:
     void OnCreated() override;
+    void OnPrepare() override;
     void OnProfileMerged();
     Routine ShowPendingRedeemCodes();
+
+    RoutineHandle _nextFrameCheckRoutine;
 };
 
 /// A success banner that the city menu shows for challenges won by one success parameter.
