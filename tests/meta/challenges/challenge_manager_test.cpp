@@ -15,11 +15,16 @@
 #include "meta/challenges/model/challenge_model.h"
 #include "meta/challenges/model/elite_challenge_instance_data.h"
 #include "meta/challenges/progress_tracker.h"
+#include "meta/challenges/screens/popups/challenge_popup_state_info.h"
+#include "meta/challenges/screens/popups/challenge_started_popup.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_session_data.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
+#include "ui/popups/automatic/popup_data.h"
 #include "ui/seen/ui_seen_model.h"
 
 namespace Brantel::Vovezur {
@@ -270,6 +275,30 @@ TEST_F(ChallengeManagerTest, TheCityTourHoldsARunInsideItsStageAndOpensTheNextOn
     EXPECT_EQ(tour->LastSeenGroupId, 1);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(ChallengeManager::ClampStageChallenge(*tour, 1000000), tour->GetCurrentStageScore() - tour->CurrentScore);
+}
+
+// The popup of a started challenge tells analytics which challenge it shows.
+TEST_F(ChallengeManagerTest, TheStartPopupOpensForTheNextChallengeAndTracksItsId) {
+    for (const Shared<ChallengeInstanceData>& other : Challenges().GetActiveMainChallenges()) {
+        if (!other->Default && other->ChallengeID != "city_tour") Challenges().MarkChallengeFTUEAsSeen(*other);
+    }
+    const Shared<ChallengeInstanceData> tour = Challenges().GetChallenge("city_tour");
+    GoTo(tour->StartDate +
+         TimeSpan::FromHours(GameDataManager::Instance().Challenges()->Common->MinHoursBetweenChallengesPopups));
+    ASSERT_TRUE(Challenges().GetNextChallengeToShow());
+    Shared<NavigationContext> opened;
+    NavigationManager::Instance().OnNavigationDone.Add(
+        &NavigationManager::Instance(), [&opened](Shared<NavigationContext> context) { opened = context; });
+    PopupOpeningChallengeStarted opening;
+    opening.Open(PopupEntry{.ViewConfig = ViewConfigIds::UiChallengeStartedPopupView});
+    RunSeconds(2);
+    NavigationManager::Instance().OnNavigationDone.RemoveAll(&NavigationManager::Instance());
+    ASSERT_TRUE(opened);
+    const Shared<ChallengePopupStateInfo> challenge = opened->TryGet<ChallengePopupStateInfo>();
+    const Shared<AnalyticsStateInfo> tracking = opened->TryGet<AnalyticsStateInfo>();
+    ASSERT_TRUE(challenge && tracking);
+    EXPECT_EQ(tracking->TrackingData, challenge->ChallengeId);
+    EXPECT_EQ(challenge->ChallengeId, "city_tour");
 }
 
 TEST_F(ChallengeManagerTest, TheStartPopupTakesTurnsAfterTheOneShownLastAndWaitsItsHours) {

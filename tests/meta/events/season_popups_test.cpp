@@ -7,6 +7,8 @@
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/popups/automatic/popup_data.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -36,6 +38,26 @@ TEST_F(SeasonPopupsTest, TheSeasonOverPopupOffersTheLeftoverEventCoinsForCoinsOn
     RunSeconds(1);
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::EventCoins), 0);
     EXPECT_EQ(Coins(), coins + info->ConvertedReward->Value);
+}
+
+// Unlike the other automatic openings, it opens over the view that is shown, with the view's defaults.
+TEST_F(SeasonPopupsTest, TheSeasonOverPopupOpensOverTheShownViewWithItsDefaults) {
+    GoTo(At("2025-02-03T12:00:00Z"));
+    AppManagers::SeasonHunt().Refresh();
+    Wallet().AddCurrency(CurrencyType::EventCoins, 120, RewardOrigin::Default);
+    Shared<NavigationContext> opened;
+    NavigationManager::Instance().OnNavigationDone.Add(
+        &NavigationManager::Instance(), [&opened](Shared<NavigationContext> context) { opened = context; });
+    PopupOpeningSeasonOver opening;
+    opening.SetExtraData(true, {});
+    opening.Open(PopupEntry{});
+    RunSeconds(2);
+    NavigationManager::Instance().OnNavigationDone.RemoveAll(&NavigationManager::Instance());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), PopupOpeningSeasonOver::ViewId);
+    EXPECT_TRUE(opened->TryGet<UIPopupSeasonOverStateInfo>());
+    EXPECT_TRUE(opened->TryGet<AutomaticallyOpenedStateInfo>());
+    EXPECT_FALSE(opened->TryGet<RemoveCurrentFromStackStateInfo>());
 }
 
 TEST_F(SeasonPopupsTest, TheEventCoinsTakeTheLookOfTheSeasonThatTheyCameFrom) {

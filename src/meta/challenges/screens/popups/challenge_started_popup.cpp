@@ -35,7 +35,7 @@ void PopupOpeningChallengeStarted::Open(const PopupEntry& entry) {
     if (!next) return;
     auto info = MakeShared<ChallengePopupStateInfo>();
     info->ChallengeId = next->ChallengeID;
-    QueueNavigation(entry.ViewConfig, {info});
+    QueueNavigation(entry.ViewConfig, {info, MakeShared<AnalyticsStateInfo>(next->ChallengeID)});
 }
 
 void ChallengeStartedPopup::OnPrepare(ChallengePopupStateInfo& stateInfo) {

@@ -154,7 +154,11 @@ Shared<UIPopupSeasonOverStateInfo> PopupOpeningSeasonOver::BuildStateInfo() {
 void PopupOpeningSeasonOver::Open(const PopupEntry& entry) {
     const Shared<UIPopupSeasonOverStateInfo> info = BuildStateInfo();
     if (!info) return;
-    QueueNavigation(entry.ViewConfig.empty() ? std::string_view(ViewId) : std::string_view(entry.ViewConfig), {info});
+    // With the view's defaults, and over the view that is shown, unlike the other openings.
+    const Shared<NavigationContext> context = NavigationContext::Build(
+        entry.ViewConfig.empty() ? std::string_view(ViewId) : std::string_view(entry.ViewConfig), info);
+    if (_isAutomatic) context->Set(AutomaticallyOpenedStateInfo::Instance());
+    NavigationManager::Instance().QueueNavigation(context);
 }
 
 }  // namespace Brantel::Vovezur
