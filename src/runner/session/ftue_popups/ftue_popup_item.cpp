@@ -128,13 +128,14 @@ const std::vector<Shared<FTUEPopupItem>>& EndRunFTUEPopupItems() {
 }
 
 void ShowFTUEItemUIFeedback::Execute() {
+    if (!_state) _state = MakeShared<StateInfoWithCallbacks>();
+    _state->OnClose.Add(this, &UIEnqueueFeedback::Terminate);
     if (!_item || (!_force && !_item->ShouldShow())) {
-        NotifyDone();
+        Terminate();
         return;
     }
-    _state = MakeShared<StateInfoWithCallbacks>();
-    _state->OnClose.Add(this, &UIEnqueueFeedback::Terminate);
     _item->ShowPopup(_state);
+    _state->OnOpen();
 }
 
 void ShowFTUEItemUIFeedback::Dismiss() {

@@ -71,11 +71,12 @@ private:
 /// The first-time popups that the end of a run may bring up, in the order they are offered.
 const std::vector<Shared<FTUEPopupItem>>& EndRunFTUEPopupItems();
 
-/// Shows the item's popup when it is due (or when forced), and ends when that closes.
+/// Shows the item's popup with the data when it is due (or when forced), raises the data's `OnOpen` then, and ends when
+/// the popup raises its `OnClose`.
 class ShowFTUEItemUIFeedback final : public UIEnqueueFeedback {
 public:
-    explicit ShowFTUEItemUIFeedback(Shared<FTUEPopupItem> item, bool force = false)
-        : _item(std::move(item)), _force(force) {}
+    ShowFTUEItemUIFeedback(Shared<StateInfoWithCallbacks> data, Shared<FTUEPopupItem> item, bool force = false)
+        : _item(std::move(item)), _state(std::move(data)), _force(force) {}
 
     void Execute() override;
     void Dismiss() override;

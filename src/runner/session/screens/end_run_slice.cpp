@@ -294,7 +294,7 @@ void EndRunSlice::BuildFeedbackQueue() {
         _endRunSequence->SkipToEnd();
     }
     for (const Shared<FTUEPopupItem>& item : EndRunFTUEPopupItems()) {
-        _feedbackQueue->Enqueue(MakeShared<ShowFTUEItemUIFeedback>(item));
+        _feedbackQueue->Enqueue(MakeShared<ShowFTUEItemUIFeedback>(MakeShared<StateInfoWithCallbacks>(), item));
     }
     _inputBlocker->SetActive(true);
     _feedbackQueue->OnDone.Add(this, &EndRunSlice::OnFeedbackDone);

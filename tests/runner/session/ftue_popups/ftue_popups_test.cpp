@@ -115,6 +115,32 @@ TEST_F(FTUEPopupsInGame, AShownPopupIsSavedAsSeenAndIsNotDueAgainAfterARestart) 
     EXPECT_FALSE(item->ShouldShow());
 }
 
+// The step shows the popup with the caller's data, tells the data that it opened, and ends when the data says closed;
+// an item that is not due ends it at once, unless the step is forced.
+TEST_F(FTUEPopupsInGame, TheFeedbackStepShowsThePopupWithTheCallersDataAndEndsWhenItCloses) {
+    Boot();
+    const Shared<FTUEPopupItem> item = Assets::Load<FTUEPopupItem>("ftue_popup_cloud_save");
+    for (const bool force : {false, true}) {
+        const auto data = MakeShared<StateInfoWithCallbacks>();
+        int opened = 0;
+        data->OnOpen.Add([&opened] { ++opened; });
+        int done = 0;
+        const auto step = MakeShared<ShowFTUEItemUIFeedback>(data, item, force);
+        step->OnDone.Add([&done] { ++done; });
+        ASSERT_FALSE(item->ShouldShow()) << "not due before the runs that it waits for";
+        const std::string before = NavigationManager::Instance().CurrentViewId();
+        step->Execute();
+        EXPECT_EQ(opened, force ? 1 : 0);
+        EXPECT_EQ(done, force ? 0 : 1);
+        if (!force) continue;
+        RunSeconds(1);
+        EXPECT_NE(NavigationManager::Instance().CurrentViewId(), before);
+        data->OnClose();
+        data->OnClose();
+        EXPECT_EQ(done, 1) << "the step ends once and lets go of the data";
+    }
+}
+
 /// The booted game on 2025-01-15, in January's season hunt.
 class FTUEPopupViews : public Testing::EconomyFixture {
 protected:
