@@ -212,16 +212,41 @@ TEST_F(Controls, PageDotsAreReplacedAndReportTheirPage) {
     EXPECT_EQ(tapped, (std::vector{0, 1, 2}));
 }
 
-TEST_F(Controls, ARenderImageRemakesItsTextureWhenEitherSideChanges) {
+TEST_F(Controls, ARenderImageRemakesItsTextureOnlyWhenBothSidesChange) {
     Show(R"("camera": {"components": {"Camera": {}}}, "model": {},
             "picture": {"size": [300, 200], "components": {"RenderImage": {"camera": "camera", "target": "model"}}})");
-    EXPECT_EQ(Get<RenderImage>("picture").MainTexture()->Size(), glm::ivec2(256, 256));
+    RenderImage& picture = Get<RenderImage>("picture");
+    const Texture* first = picture.MainTexture();
+    EXPECT_EQ(first->Size(), glm::ivec2(256, 256));
     Get<RectTransform>("picture").SetSize({300, 1000});
     Step();
-    EXPECT_EQ(Get<RenderImage>("picture").MainTexture()->Size(), glm::ivec2(256, 512));
+    EXPECT_EQ(picture.MainTexture(), first) << "one side changed";
+    Get<RectTransform>("picture").SetSize({100, 1000});
+    Step();
+    EXPECT_EQ(picture.MainTexture()->Size(), glm::ivec2(128, 512));
     EXPECT_EQ(Get<Camera>("camera").CommandLists().size(), 1u);
+
+    // Without a target the texture that exists stays; nothing is drawn into it.
+    const Texture* kept = picture.MainTexture();
+    picture.SetTarget(nullptr);
+    Step();
+    EXPECT_EQ(picture.MainTexture(), kept);
+    EXPECT_TRUE(Get<Camera>("camera").CommandLists().empty());
+
     Named("picture").SetActive(false);
     EXPECT_TRUE(Get<Camera>("camera").CommandLists().empty());
+    EXPECT_EQ(picture.MainTexture(), Texture::White().Get()) << "the plain white texture until one exists";
+}
+
+TEST_F(Controls, ARenderImageAttachesWhenEnabledEvenIfItNeedNotRenderAgain) {
+    Show(R"("camera": {"components": {"Camera": {}}}, "model": {},
+            "picture": {"size": 100, "components": {"RenderImage": {"camera": "camera", "target": "model",
+                                                                    "setDirtyOnEnable": false}}})");
+    Named("picture").SetActive(false);
+    Named("picture").SetActive(true);
+    Step();
+    EXPECT_EQ(Get<Camera>("camera").CommandLists().size(), 1u);
+    EXPECT_NE(Get<RenderImage>("picture").MainTexture(), Texture::White().Get());
 }
 
 TEST_F(Controls, MeshEffectsReshapeAndColourTheirGraphic) {

@@ -59,16 +59,22 @@ glm::ivec2 RenderImage::Resolution() const {
 }
 
 const Texture* RenderImage::MainTexture() const {
-    return _renderTexture.Get();
+    if (_renderTexture) return _renderTexture.Get();
+    return Texture::White().Get();
 }
 
 void RenderImage::BuildMesh(UiMesh& mesh) {
-    if (_renderTexture) mesh.AddQuad(GetRectTransform().LocalRect(), Color32(GetColor()), {0, 0, 1, 1});
+    mesh.AddQuad(GetRectTransform().LocalRect(), Color32(GetColor()), {0, 0, 1, 1});
 }
 
 void RenderImage::OnEnabled() {
     Graphic::OnEnabled();
-    if (_setDirtyOnEnable) SetDirty();
+    if (_setDirtyOnEnable) {
+        SetDirty();
+    } else {
+        // Attached again, without a new burst: the texture went with the disabling, so the commands are issued anew.
+        _isDirty = true;
+    }
 }
 
 void RenderImage::OnDisabled() {
@@ -96,14 +102,16 @@ void RenderImage::Rebuild() {
     if (_target && !_camera) return;
     _isDirty = false;
     MarkMeshDirty();
-    if (!_target || GetRectTransform().LocalRect().IsEmpty()) {
-        _renderTexture = nullptr;
-        return;
-    }
+    // Without a target nothing is made or drawn, and a texture that exists stays shown. An empty rectangle has no shape
+    // to draw for.
+    if (!_target || GetRectTransform().LocalRect().IsEmpty()) return;
     const glm::ivec2 size = Resolution();
-    if (!_renderTexture || _renderTexture->Size() != size) {
-        _renderTexture = MakeShared<RenderTexture>(size.x, size.y, kSamples);
+    // A texture that differs in one side only stays in use; the projection follows the rectangle, so it keeps its
+    // shape.
+    if (_renderTexture && _renderTexture->Size().x != size.x && _renderTexture->Size().y != size.y) {
+        _renderTexture = nullptr;
     }
+    if (!_renderTexture) _renderTexture = MakeShared<RenderTexture>(size.x, size.y, kSamples);
     IssueCommands();
     _camera->AddCommandList(_commandBuffer);
 }
