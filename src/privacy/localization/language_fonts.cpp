@@ -10,7 +10,11 @@ namespace Brantel::Vovezur {
 namespace {
 
 constexpr std::string_view kDefaultFontName = "font_display";
+// Only the no-break space becomes a blank. U+00FF is a letter (y with diaeresis, as in French place names); made a
+// blank, it would silently drop out of every text that holds it.
 constexpr char32_t kNonBreakingSpace = U'\u00A0';
+// A fixed blank of the same width in every font, whatever width the typeface gives its own no-break space. One text
+// shader draws every font, so a configuration's fonts need no shader of their own from the default font.
 constexpr float kNonBreakingSpaceEms = 0.2f;
 
 constexpr std::pair<std::string_view, std::string_view> kFallbackFonts[] = {

@@ -33,11 +33,13 @@ void SimpleButtonAnimator::Initialize() {
     disabled->AddTransitions({{ReleasedNoClick, released}, {Activated, activated}});
     pressed->AddTransitions(
         {{ReleasedNoClick, released}, {ReleaseAndClick, clicked}, {InteractionChanged, idle}, {Disabled, disabled}});
-    for (SimpleAnimationState* state : {activated, released, clicked}) {
+    for (SimpleAnimationState* state : {activated, released}) {
         state->AddTransitions({{Default, idle}, {Pressed, pressed}, {Disabled, disabled}});
     }
+    clicked->AddTransitions({{Default, idle}, {Pressed, pressed}});
     // The clicked state leads to the disabled one too: a button that its own click disables (a claim, a purchase)
-    // would otherwise keep its enabled face while it takes no more taps.
+    // would otherwise end its click tweens idle, with its enabled face, while it takes no more taps.
+    clicked->AddTransitions({{Disabled, disabled}});
     // A button that was enabled while hidden comes back in the default state.
     released->AddTransitions({{Activated, activated}});
     idle->AddTransitions({{Activated, activated}});

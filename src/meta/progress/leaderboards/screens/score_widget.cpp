@@ -1,6 +1,8 @@
 #include "meta/progress/leaderboards/screens/score_widget.h"
 
+#include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "identity/auth_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/progress/meta_players.h"
 #include "platform/base/describe.h"
@@ -39,8 +41,10 @@ void ProfileImageLoaderWidget::SetData(const MetaPlayer& player, bool load) {
         }
         _standIn->SetColor(color);
     }
+    // Players' pictures come from the social provider, and only while the local player is connected to it.
     const std::string url = player.GetProfilePictureUrl();
-    const bool hasPicture = load && !url.empty() && !player.uid.empty();
+    const bool hasPicture = load && AppManagers::Auth().IsConnectedToProvider(AuthProvider::Facebook) && !url.empty() &&
+                            !player.uid.empty();
     _picture->GetObject().SetActive(hasPicture);
     if (hasPicture) {
         _picture->RequestExternal(player.GetProfilePictureId(), url);
