@@ -7,7 +7,7 @@
 #include "backend/gamedata/typed_key_references.h"
 #include "backend/gamedata/vovezur_game_data.h"
 #include "json/reflection/reflection_wrapper.h"
-#include "json/validation/validation_attributes.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "platform/base/type.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/test_game_data.h"

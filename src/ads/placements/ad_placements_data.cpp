@@ -7,6 +7,7 @@
 #include "backend/gamedata/typed_key_references.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "meta/rewards/loot/loot_table_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/reward_with_fallback.h"

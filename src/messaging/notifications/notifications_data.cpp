@@ -3,6 +3,7 @@
 #include "backend/gamedata/game_data_section.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

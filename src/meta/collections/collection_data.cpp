@@ -11,6 +11,7 @@
 #include "json/validation/bound_attributes.h"
 #include "json/validation/reference_attributes.h"
 #include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/base/describe.h"

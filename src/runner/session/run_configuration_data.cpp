@@ -1,7 +1,7 @@
 #include "runner/session/run_configuration_data.h"
 
 #include "backend/gamedata/game_data_section.h"
-#include "json/validation/validation_attributes.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "meta/shop/wallet/currency_type.h"
 #include "platform/base/describe.h"
 #include "platform/base/type.h"

@@ -4,6 +4,7 @@
 #include "backend/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

@@ -5,6 +5,7 @@
 #include "json/field_flag_attributes.h"
 #include "json/validation/reference_attributes.h"
 #include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "libs/core/logging/log.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/data/challenge_set.h"

@@ -5,6 +5,7 @@
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 

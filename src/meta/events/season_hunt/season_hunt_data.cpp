@@ -7,6 +7,7 @@
 #include "json/validation/bound_attributes.h"
 #include "json/validation/reference_attributes.h"
 #include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "libs/core/logging/log.h"
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/scheduler/time_slot_data.h"

@@ -12,6 +12,7 @@
 #include "identity/identity_model.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "meta/progress/meta_players.h"
 #include "meta/progress/top_run/top_run_model.h"
 #include "meta/rewards/derived_reward_response.h"

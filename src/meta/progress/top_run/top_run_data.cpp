@@ -5,6 +5,7 @@
 #include "backend/gamedata/game_data_section.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

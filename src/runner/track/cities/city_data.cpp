@@ -5,6 +5,7 @@
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/key_reference.h"
 #include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "platform/base/describe.h"
 #include "platform/render/sprite.h"

@@ -6,6 +6,7 @@
 #include "json/json_api.h"
 #include "json/json_class_info.h"
 #include "json/validation/required_attribute.h"
+#include "json/validation/validatable_data_attribute.h"
 #include "messaging/crosspromo/cross_promotion_popup_entry.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
