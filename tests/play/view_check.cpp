@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "platform/base/text.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/input/text_input.h"
+#include "platform/canvas/layout/layout_group.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/canvas/ui_queries.h"
@@ -63,11 +66,110 @@ void CollectFaults(SceneObject& object, bool isFilled, Faults& faults) {
     }
 }
 
+/// Screens whose pieces stand side by side and must never come over one another, however many of them show: the
+/// objects named here are pieces, and the shown members of a layout group among them each count as one.
+const std::map<std::string, std::vector<std::string>, std::less<>> kPiecesOfView{
+    {"MainMenu", {"leftRail", "rightRail", "aboveRun", "promotions", "play", "logo"}},
+};
+
+/// A glow is light around its button, not a thing that can cover another.
+bool IsDrawn(SceneObject& object) {
+    const Ref<Graphic> graphic = object.GetComponent<Graphic>();
+    return graphic && graphic->IsEnabled() && graphic->Alpha() > 0 && object.Name() != "glow";
+}
+
+struct Piece {
+    std::string path;
+    std::vector<std::pair<Ref<SceneObject>, Rect>> drawn;
+    Rect box;
+};
+
+void AddPieces(SceneObject& object, std::vector<Piece>& pieces) {
+    if (!object.IsActiveInHierarchy()) return;
+    if (object.GetComponent<LayoutGroup>() && !object.GetComponent<Graphic>()) {
+        for (const Ref<SceneObject>& child : object.Children())
+            AddPieces(*child, pieces);
+        return;
+    }
+    Piece piece{.path = object.Path()};
+    std::optional<Rect> box;
+    for (const Ref<RectTransform>& rect : object.GetComponentsInChildren<RectTransform>()) {
+        SceneObject& drawn = rect->GetObject();
+        const std::optional<Rect> visible = IsDrawn(drawn) ? UiQueries::VisibleRect(drawn) : std::nullopt;
+        if (!visible) continue;
+        piece.drawn.emplace_back(&drawn, *visible);
+        box = box ? Rect::FromMinMax(glm::min(box->Min(), visible->Min()), glm::max(box->Max(), visible->Max()))
+                  : *visible;
+    }
+    if (!box) return;
+    piece.box = *box;
+    pieces.push_back(std::move(piece));
+}
+
+bool IsBelow(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* above = object.ParentPointer(); above != nullptr; above = above->ParentPointer()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
+/// Overlaps of less than a pixel are rounding.
+bool Covers(const Rect& a, const Rect& b) {
+    const Rect common = a.Intersection(b);
+    return common.width >= 1 && common.height >= 1;
+}
+
+/// A badge hangs on its button's corner by design; a timer's pill must keep clear of the picture beside it.
+bool IsTimer(SceneObject& object) {
+    return object.Name() == "timer" && object.GetComponent<Image>();
+}
+bool IsIcon(SceneObject& object) {
+    const Ref<Image> image = object.GetComponent<Image>();
+    return image && image->PreservesAspect();
+}
+
+/// Within a piece, a text on another text, or a timer on an icon that it does not hold.
+void AddFaultsWithin(const Piece& piece, Faults& faults) {
+    for (const auto& [first, firstRect] : piece.drawn) {
+        for (const auto& [second, secondRect] : piece.drawn) {
+            if (first == second || IsBelow(*first, *second) || IsBelow(*second, *first)) continue;
+            const bool texts =
+                first->GetComponent<TextLabel>() && second->GetComponent<TextLabel>() && first.Get() < second.Get();
+            if ((texts || (IsTimer(*first) && IsIcon(*second))) && Covers(firstRect, secondRect)) {
+                faults.push_back(first->Path() + " lies over " + second->Path());
+            }
+        }
+    }
+}
+
+Faults OverlapFaults(const Slice& slice) {
+    const auto names = kPiecesOfView.find(slice.SliceName());
+    if (names == kPiecesOfView.end()) return {};
+    std::vector<Piece> pieces;
+    for (const std::string& name : names->second) {
+        if (const Ref<SceneObject> object = slice.GetObject().FindDescendant(name)) AddPieces(*object, pieces);
+    }
+    Faults faults;
+    for (size_t first = 0; first < pieces.size(); ++first) {
+        AddFaultsWithin(pieces[first], faults);
+        for (size_t second = first + 1; second < pieces.size(); ++second) {
+            if (Covers(pieces[first].box, pieces[second].box)) {
+                faults.push_back(pieces[first].path + " and " + pieces[second].path + " overlap");
+            }
+        }
+    }
+    return faults;
+}
+
 /// `isFilled`: its code has set its texts and bound its buttons.
 Faults FaultsOf(const Slice& slice, bool isFilled) {
     Canvas::UpdateAll();
     Faults faults = UiQueries::TextFaults(slice.GetObject());
     CollectFaults(slice.GetObject(), isFilled, faults);
+    if (isFilled) {
+        const Faults overlaps = OverlapFaults(slice);
+        faults.insert(faults.end(), overlaps.begin(), overlaps.end());
+    }
     return faults;
 }
 
