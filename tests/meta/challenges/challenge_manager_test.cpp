@@ -289,8 +289,10 @@ TEST_F(ChallengeManagerTest, TheStartPopupOpensForTheNextChallengeAndTracksItsId
     Shared<NavigationContext> opened;
     NavigationManager::Instance().OnNavigationDone.Add(
         &NavigationManager::Instance(), [&opened](Shared<NavigationContext> context) { opened = context; });
+    PopupEntry entry;
+    entry.ViewConfig = ViewConfigIds::UiChallengeStartedPopupView;
     PopupOpeningChallengeStarted opening;
-    opening.Open(PopupEntry{.ViewConfig = ViewConfigIds::UiChallengeStartedPopupView});
+    opening.Open(entry);
     RunSeconds(2);
     NavigationManager::Instance().OnNavigationDone.RemoveAll(&NavigationManager::Instance());
     ASSERT_TRUE(opened);
