@@ -69,7 +69,7 @@ void CollectFaults(SceneObject& object, bool isFilled, Faults& faults) {
 /// Screens whose pieces stand side by side and must never come over one another, however many of them show: the
 /// objects named here are pieces, and the shown members of a layout group among them each count as one.
 const std::map<std::string, std::vector<std::string>, std::less<>> kPiecesOfView{
-    {"MainMenu", {"leftRail", "rightRail", "aboveRun", "promotions", "play", "logo"}},
+    {"slice_MainMenu", {"leftRail", "rightRail", "aboveRun", "promotions", "play", "logo"}},
 };
 
 /// A glow is light around its button, not a thing that can cover another.
