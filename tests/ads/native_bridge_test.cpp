@@ -101,7 +101,7 @@ TEST_F(NativeBridgeTest, AnAnswerThatCannotBeReadIsLoggedAndDropped) {
     _service->EnqueueRequest(Request("unknown command"));
     _service->EnqueueRequest(Request("advertisingInfo"));
     Frames(150);
-    EXPECT_EQ(parse.Count(), 3) << "the reader's error, and one of the bridge's for each answer";
+    EXPECT_EQ(parse.Count(), 2) << "one of the bridge's for each answer that cannot be read; the reader logs none";
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].Id, 3);
     EXPECT_EQ(_service->GenerateNewResponse(ResponseStatus::Success, 7).Id, 7);
