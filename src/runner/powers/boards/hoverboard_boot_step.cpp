@@ -20,6 +20,10 @@ Task<> BootstrapHoverboardLoading::DoExecute() {
         const Shared<PlayerVisualInfo> visuals = AppManagers::Scenes().GetInfo<PlayerVisualInfo>();
         throw Exception("Could not load board: " + (visuals ? visuals->Board().ToString() : std::string()));
     }
+    // The random boards are drawn once the run's board has loaded, not as soon as its load starts. Their draws come
+    // from the shared random stream that the theme and route branches of the boot draw from between frames, so
+    // drawing them earlier would only reorder those draws: the same boards would be ready for the mystery power-ups,
+    // but every seeded run, and with it each script and benchmark that replays one, would change.
     system->SetupRandomBoards();
 }
 
