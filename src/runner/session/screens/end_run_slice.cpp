@@ -206,6 +206,8 @@ void EndRunSlice::SetupChallengeHeader() {
 
 void EndRunSlice::SetupGameModeParts() {
     _challengeName.clear();
+    // A best of a hurdle run is named after its mode on the high-score view.
+    if (MysteryHurdleRunInfo::Current()) _challengeName = "ui.mystery_hurdle.title";
     const bool hurdles = MysteryHurdleRunInfo::Current() && _hurdleScoreGroup && _hurdleScore;
     _scoreGroup->SetActive(!hurdles);
     _coinGroup->SetActive(!hurdles);
