@@ -65,7 +65,9 @@ void GameScreen::OnCreated() {
     Slice::OnCreated();
     _gameModeInfo = GameModeInfo::Current();
     _runSessionData = &AppManagers::CoreRunner().RunSessionData();
-    // Once, for the screen's whole life: a set that becomes claimable while it is hidden shows on its return.
+    // Once, for the screen's whole life, and kept while the screen is hidden: dropped at the first hide, as a pause
+    // does, a set that became claimable later in the same run would leave the pause button unfaded until the screen
+    // was next shown, so the button would read differently before and after a pause.
     AppManagers::Missions().OnMissionSetClaimable.Add(this, &GameScreen::UpdatePauseButtonState);
 }
 
