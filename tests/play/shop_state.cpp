@@ -102,6 +102,15 @@ const StateKey kShop("shop", []() -> nlohmann::json {
             {"granted", profile && profile->Shop ? profile->Shop->GrantedStoreTransactions.size() : 0}};
 });
 
+/// `notEnough.board`: the board whose model the popup for missing hoverboards shows, once it has loaded; else null.
+const StateKey kNotEnough("notEnough", []() -> nlohmann::json {
+    nlohmann::json board = nullptr;
+    for (const Ref<HoverboardRenderImage>& image : World::FindAll<HoverboardRenderImage>()) {
+        if (image->IsActiveAndEnabled() && image->Shown()) board = image->CurrentBoard().Board;
+    }
+    return {{"board", board}};
+});
+
 /// `store.mode`, and the account's purchases that are paid and unconfirmed (`store.pending`) or not yet paid
 /// (`store.deferred`); `store.sheet` while the purchase sheet waits for the player.
 const StateKey kStore("store", []() -> nlohmann::json {

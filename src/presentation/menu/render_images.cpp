@@ -14,6 +14,7 @@
 #include "platform/base/text.h"
 #include "platform/canvas/graphics/raw_image.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "presentation/boards/board_controller.h"
 #include "presentation/boards/hoverboard_loader.h"
@@ -132,8 +133,12 @@ void HoverboardRenderImage::SetRenderElements(Ref<Camera> camera, Ref<Transform>
 }
 
 void HoverboardRenderImage::ShowBoard(const BoardUpgradeIdentifier& board) {
+    ShowBoard(board, board.Upgrades());
+}
+
+void HoverboardRenderImage::ShowBoard(const BoardUpgradeIdentifier& board, std::vector<std::string> activeUpgrades) {
     MoveUnder(_boardModelRoot, _modelRoot);
-    if (board == _currentBoard) {
+    if (board == _currentBoard && activeUpgrades == _currentUpgrades) {
         _renderImage->SetEnabled(true);
         if (_boardController) _renderImage->SetTarget(&_boardController->GetObject());
         return;
@@ -141,6 +146,7 @@ void HoverboardRenderImage::ShowBoard(const BoardUpgradeIdentifier& board) {
     if (_boardController) _boardController->GetObject().Destroy();
     _boardController = nullptr;
     _currentBoard = board;
+    _currentUpgrades = activeUpgrades;
     const Shared<BoardDataCollection> boards = GameDataManager::Instance().Boards();
     const Shared<BoardData> data = boards ? boards->GetBoard(board.Board) : nullptr;
     if (!data) {
@@ -151,7 +157,7 @@ void HoverboardRenderImage::ShowBoard(const BoardUpgradeIdentifier& board) {
     }
     SetActive(_thinkingOverlay, true);
     if (_loader) _loader->Release();
-    _loader = MakeShared<HoverboardLoader>(data->ID, _boardPurpose, board.Upgrades(),
+    _loader = MakeShared<HoverboardLoader>(data->ID, _boardPurpose, std::move(activeUpgrades),
                                            Listener<>(this, &HoverboardRenderImage::HandleLoaded));
     _loader->Load();
 }
@@ -174,11 +180,35 @@ void HoverboardRenderImage::Cleanup() {
     _renderImage->SetEnabled(false);
     _renderImage->SetTarget(nullptr);
     _currentBoard = BoardUpgradeIdentifier::None();
+    _currentUpgrades.clear();
     if (_loader) _loader->Release();
 }
 
 void HoverboardRenderImage::OnDestroyed() {
     if (_loader) _loader->Release();
+}
+
+OffscreenRenderRig MakeBoardRenderRig(std::string_view name, float offsetX) {
+    // Frames a board, about 4 by 10.5, in a square picture.
+    constexpr float kFieldOfView = 30;
+    constexpr float kDistance = 23;
+    // Far below the track and the menu's stage, so that no other camera sees the models.
+    OffscreenRenderRig rig;
+    rig.Object = SceneObject::Create(std::string(name));
+    rig.Object->GetTransform().SetPosition({offsetX, -5000, 0});
+    rig.Camera = rig.Object->AddComponent<Camera>();
+    rig.Camera->SetFieldOfView(kFieldOfView);
+    rig.Camera->SetNearClip(0.1f);
+    rig.Camera->SetFarClip(60);
+    rig.Camera->SetClearing(ClearMode::Nothing);
+    rig.Camera->SetCullingMask(LayerMask{});
+    rig.Camera->SetSeesAtmosphere(false);
+    rig.Camera->SetDepth(-100);
+    const Ref<SceneObject> root = SceneObject::Create(std::string(name) + "Models", rig.Object);
+    root->GetTransform().SetLocalPosition({0, 0, kDistance});
+    root->GetTransform().SetLocalEulerAngles({0, 0, -38});
+    rig.ModelsRoot = &root->GetTransform();
+    return rig;
 }
 
 // --- Thumbnails ---

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "meta/inventory/item_identifiers.h"
 #include "meta/rewards/thumbnails/thumbnail_renderers.h"
@@ -27,6 +29,17 @@ class RenderImage;
 class TextureLoader;
 struct RewardItemData;
 enum class BoardPurpose;
+
+/// A camera far below the world, with the root where the models of the render images that use it stand in front of
+/// it. The camera draws nothing by itself, only those images' models into their own textures. Its owner destroys
+/// `Object`.
+struct OffscreenRenderRig {
+    Ref<SceneObject> Object;
+    Ref<Camera> Camera;
+    Ref<Transform> ModelsRoot;
+};
+/// Boards lie on a slant across the picture, so that their longest side fits it.
+OffscreenRenderRig MakeBoardRenderRig(std::string_view name, float offsetX = 0);
 
 /// A widget that draws a model of a shared render scene into the interface.
 class IContentRenderImage {
@@ -74,6 +87,8 @@ class HoverboardRenderImage : public Component, public IContentRenderImage {
 public:
     void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) override;
     void ShowBoard(const BoardUpgradeIdentifier& board);
+    /// The board with all those upgrades on, as the player rides it; the same board and upgrades keep the model.
+    void ShowBoard(const BoardUpgradeIdentifier& board, std::vector<std::string> activeUpgrades);
     void Cleanup();
 
     const BoardUpgradeIdentifier& CurrentBoard() const { return _currentBoard; }
@@ -96,6 +111,7 @@ private:
     Shared<HoverboardLoader> _loader;
     Ref<BoardController> _boardController;
     BoardUpgradeIdentifier _currentBoard;
+    std::vector<std::string> _currentUpgrades;
 };
 
 /// A board upgrade as a flat picture, for the reward thumbnails.

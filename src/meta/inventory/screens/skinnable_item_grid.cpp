@@ -5,6 +5,7 @@
 #include "meta/inventory/screens/board_grid_cell.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
+#include "presentation/menu/render_images.h"
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
@@ -81,10 +82,6 @@ DESCRIBE(CharacterGridCell) {
 }
 
 namespace {
-
-/// Frames a board, about 4 by 10.5, in a square cell.
-constexpr float kBoardCameraFieldOfView = 30;
-constexpr float kBoardDistance = 23;
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return Strings::CompareIgnoreCase(a, b) == 0;
@@ -236,24 +233,10 @@ void BoardGrid::OnDestroyed() {
 }
 
 void BoardGrid::MakeRenderRig() {
-    // Far below the track and the menu's stage, so that no other camera sees the boards; this camera draws nothing
-    // itself, only the cells' command lists into their own textures.
-    _ownRig = SceneObject::Create("BoardGridRenderRig");
-    _ownRig->GetTransform().SetPosition({0, -5000, 0});
-    const Ref<Camera> camera = _ownRig->AddComponent<Camera>();
-    camera->SetFieldOfView(kBoardCameraFieldOfView);
-    camera->SetNearClip(0.1f);
-    camera->SetFarClip(60);
-    camera->SetClearing(ClearMode::Nothing);
-    camera->SetCullingMask(LayerMask{});
-    camera->SetSeesAtmosphere(false);
-    camera->SetDepth(-100);
-    _renderCamera = camera;
-    const Ref<SceneObject> root = SceneObject::Create("BoardGridModels", _ownRig);
-    root->GetTransform().SetLocalPosition({0, 0, kBoardDistance});
-    // On a slant across the cell, so that the longest side of the board fits it.
-    root->GetTransform().SetLocalEulerAngles({0, 0, -38});
-    _modelsRoot = &root->GetTransform();
+    const OffscreenRenderRig rig = MakeBoardRenderRig("BoardGridRenderRig");
+    _ownRig = rig.Object;
+    _renderCamera = rig.Camera;
+    _modelsRoot = rig.ModelsRoot;
 }
 
 void BoardGrid::BuildElement(UIRecycleScrollingElement& element, int index) {

@@ -4,6 +4,7 @@
 #include "core/systems/system_provider.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_status.h"
+#include "meta/rewards/reward_display_content.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/widgets/reward_widget.h"
@@ -34,7 +35,9 @@ void ConsumableItemPurchasePopup::OnPrepare(ConsumableItemPurchasePopupStateInfo
         if (const Shared<RewardItemData> main = info.Product->GetMainItem()) _rewardWidget->SetData(main);
     }
     if (_productWidget) {
-        _productWidget->SetData(info.Product, [this](Shared<ProductData> product) { OnTryToPurchase(product); });
+        _productWidget->SetData(
+            info.Product, [this](Shared<ProductData> product) { OnTryToPurchase(product); },
+            [this](Shared<RewardItemData> reward) { OnAdWatchSuccess(std::move(reward)); });
     }
     if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) {
         rewards->OnLastRewardShown.Add(this, &ConsumableItemPurchasePopup::HandleLastRewardShown);
@@ -64,6 +67,15 @@ Task<> ConsumableItemPurchasePopup::Purchase(Shared<ProductData> product) {
     if (!result.IsSuccess() || !_autoCloseOnPurchase) co_return;
     _autoClose = true;
     GoBack();
+}
+
+void ConsumableItemPurchasePopup::OnAdWatchSuccess(Shared<RewardItemData> reward) {
+    if (_autoCloseOnPurchase) _autoClose = true;
+    if (!reward) return;
+    // The card gives the reward; this shows it, and the reward view's end closes the popup.
+    if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) {
+        rewards->ShowGeneralRewardView(RewardDisplayContent::FromReward(std::move(reward)));
+    }
 }
 
 void ConsumableItemPurchasePopup::HandleLastRewardShown() {

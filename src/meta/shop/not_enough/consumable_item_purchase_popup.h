@@ -9,6 +9,7 @@ class BaseRewardWidget;
 class ProductWidget;
 class UITimeUpdater;
 struct ProductData;
+struct RewardItemData;
 
 struct ConsumableItemPurchasePopupStateInfo : StateInfo {
     explicit ConsumableItemPurchasePopupStateInfo(Shared<ProductData> product = nullptr)
@@ -26,6 +27,8 @@ private:
     void Hide() override;
     void OnTryToPurchase(Shared<ProductData> product);
     Task<> Purchase(Shared<ProductData> product);
+    /// The card's ad paid for the product: the reward view shows what it gave.
+    void OnAdWatchSuccess(Shared<RewardItemData> reward);
     void HandleLastRewardShown();
     /// The top bar's event-coins mini bar, for a product that event coins buy or that gives them.
     static void ShowEventCoins(bool show);

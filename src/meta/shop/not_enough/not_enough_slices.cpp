@@ -16,6 +16,7 @@
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/inventory/boards/boards_manager.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
@@ -37,6 +38,7 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
+#include "presentation/menu/render_images.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
@@ -69,6 +71,7 @@ DESCRIBE(NotEnoughOtherCurrencySlice) {
     FIELD(_priceDisplay);
     FIELD(_purchaseButton);
     FIELD(_currencyIcon);
+    FIELD(_boardModel, OptionalReference());
     FIELD(_tokenBoxGroup);
     FIELD(_adGroup, OptionalReference());
     FIELD(_watchAdButton, OptionalReference());
@@ -314,8 +317,11 @@ void NotEnoughOtherCurrencySlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
     _heldAtOpen = Wallet().GetCurrency(info.CurrencyType);
     Popup().SetOnCloseAction([this] { OnClose(false); });
     _token = Currency::IsTokenType(info.CurrencyType);
+    const bool board = info.CurrencyType == CurrencyType::Hoverboards && _boardModel;
     _tokenBoxGroup->SetActive(_token);
-    _currencyIcon->GetObject().SetActive(!_token);
+    _currencyIcon->GetObject().SetActive(!_token && !board);
+    if (_boardModel) _boardModel->GetObject().SetActive(board);
+    if (board) ShowBoardModel();
     _youHaveText->GetObject().SetActive(!_token);
     const Shared<ProductDataCollection>& products = GameDataManager::Instance().Products();
     if (_token) {
@@ -363,12 +369,29 @@ void NotEnoughOtherCurrencySlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
         if (_buyableProduct && _buyableProduct->Cost) _priceDisplay->SetPrice(*_buyableProduct->Cost);
         SetupAdWidget(offer->adPlacement);
     }
-    if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>()) {
+    if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>(); visuals && !board) {
         const Shared<Sprite> icon = visuals->GetCurrencyIcon(info.CurrencyType);
         _currencyIcon->SetSprite(icon);
         _currencyIcon->GetObject().SetActive(icon != nullptr);
     }
     RefreshYouHave();
+}
+
+void NotEnoughOtherCurrencySlice::ShowBoardModel() {
+    if (!_boardRig) {
+        // Beside the board grid's rig, so that neither frames the other's models.
+        const OffscreenRenderRig rig = MakeBoardRenderRig("NotEnoughBoardsRenderRig", 100);
+        _boardRig = rig.Object;
+        _boardModel->SetRenderElements(rig.Camera, rig.ModelsRoot);
+    }
+    BoardsManager& boards = AppManagers::Boards();
+    const std::string selected = boards.SelectedBoard();
+    _boardModel->ShowBoard(BoardUpgradeIdentifier(selected), boards.GetBoardActiveUpgrades(selected));
+}
+
+void NotEnoughOtherCurrencySlice::OnDestroyed() {
+    if (_boardRig) _boardRig->Destroy();
+    ComposedPopupSliceOf::OnDestroyed();
 }
 
 void NotEnoughOtherCurrencySlice::SetupAdWidget(const std::string& placementId) {
@@ -485,6 +508,7 @@ void NotEnoughOtherCurrencySlice::Hide() {
         _watchAdButton->OnWatchedAdSuccess.RemoveAll(this);
         _watchAdButton->OnStateChanged.RemoveAll(this);
     }
+    if (_boardModel) _boardModel->Cleanup();
     ComposedPopupSliceOf::Hide();
     // A booster won by an ad opens the booster selection again, so that it can be used at once.
     if (_freeCurrencyWithAds == CurrencyType::HeadStarts || _freeCurrencyWithAds == CurrencyType::ScoreBoosters) {

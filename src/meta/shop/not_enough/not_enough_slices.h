@@ -19,6 +19,7 @@ namespace Brantel::Vovezur {
 class AdsButtonWidget;
 enum class AdVisualState;
 class BaseLocalized;
+class HoverboardRenderImage;
 class PriceDisplay;
 class RewardItemWidget;
 class UITimeUpdater;
@@ -108,6 +109,9 @@ private:
     Task<> PurchaseProduct();
     Task<> PurchaseTokenBox(bool free);
     void SetupAdWidget(const std::string& placementId);
+    /// The player's board, with its upgrades on, in place of the currency icon.
+    void ShowBoardModel();
+    void OnDestroyed() override;
     /// The free label shows while the watch-ad button does.
     void OnAdStateChanged(AdVisualState state);
     void OnRewardedAdSuccessful();
@@ -119,6 +123,9 @@ private:
     Ref<PriceDisplay> _priceDisplay;
     Ref<SimpleButton> _purchaseButton;
     Ref<Image> _currencyIcon;
+    /// Shown for hoverboards, drawn by a camera of the popup's own.
+    Ref<HoverboardRenderImage> _boardModel;
+    Ref<SceneObject> _boardRig;
     Ref<SceneObject> _tokenBoxGroup;
     /// The watch-ad group, with the placements NeedHoverBoards, NeedHeadStart and NeedScoreBooster.
     Ref<SceneObject> _adGroup;
