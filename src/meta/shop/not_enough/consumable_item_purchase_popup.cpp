@@ -17,6 +17,7 @@
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
+#include "ui/navigation/navigation_manager.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
@@ -79,7 +80,8 @@ void ConsumableItemPurchasePopup::OnAdWatchSuccess(Shared<RewardItemData> reward
 }
 
 void ConsumableItemPurchasePopup::HandleLastRewardShown() {
-    if (_autoClose || _autoCloseOnPurchase) GoBack();
+    // The reward view has queued its own going back: this popup goes back after it, not in its place.
+    if (_autoClose || _autoCloseOnPurchase) NavigationManager::Instance().QueueGoBackNavigation();
 }
 
 void ConsumableItemPurchasePopup::ShowEventCoins(bool show) {
