@@ -7,6 +7,7 @@
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/screens/general_reward_slice.h"
 #include "meta/rewards/screens/reward_display.h"
+#include "meta/widgets/flying_currency_counter.h"
 #include "meta/widgets/flying_sprite_controller.h"
 #include "meta/widgets/flying_sprite_listener.h"
 #include "platform/base/errors.h"
@@ -58,6 +59,14 @@ const DriverCommand kGiveReward("give-reward TYPE ID AMOUNT FROM|view", &GiveRew
 const StateKey kFlights("flights", []() -> nlohmann::json {
     const Ref<UIManager> ui = UIManager::Instance();
     return ui && ui->FlyingSprite() ? ui->FlyingSprite()->OperationCount() : 0;
+});
+
+/// `counterPanel` while the panel of what a grant gave stands over the screen, such as the one at an ad's button.
+const StateKey kCounterPanel("counterPanel", []() -> nlohmann::json {
+    for (const Ref<FlyingSpriteCurrencyCounterHolder>& panel : World::FindAll<FlyingSpriteCurrencyCounterHolder>()) {
+        if (panel->GetObject().IsActiveInHierarchy()) return true;
+    }
+    return false;
 });
 
 const StateKey kCounters("counters", []() -> nlohmann::json {
