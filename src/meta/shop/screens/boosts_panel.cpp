@@ -5,6 +5,7 @@
 #include "meta/inventory/screens/powerup_upgrade_widgets.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/rewards/rewards_manager.h"
+#include "meta/shop/products/product_data.h"
 #include "meta/shop/products/product_group_data.h"
 #include "meta/shop/screens/product_widget.h"
 #include "meta/shop/screens/section_header_widget.h"
@@ -66,14 +67,18 @@ void BoostsPanel::PopulateUpgradeWidgets() {
 }
 
 Task<PurchaseEventData> BoostsPanel::Purchase(Shared<ProductData> product) {
-    const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(std::move(product), false);
+    // A box is opened in the reward view, as in the Store: bought without it, its prize only bumped the counters and
+    // the player never saw what the box held.
+    const bool showRewardView = product && product->ProductType == ProductType::LootBox;
+    const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(std::move(product), showRewardView);
     if (result.IsSuccess()) PopulateUpgradeWidgets();
     co_return result;
 }
 
 Task<> BoostsPanel::HandleTryPurchaseBoost(Shared<ProductData> product) {
     const PurchaseEventData result = co_await Purchase(product);
-    if (!result.IsSuccess()) co_return;
+    // The reward view of a box flies its prize itself.
+    if (!result.IsSuccess() || product->ProductType == ProductType::LootBox) co_return;
     for (const Ref<ProductWidget>& widget : _boostWidgets) {
         if (!widget || !widget->IsRelated(*product)) continue;
         const Ref<Transform> button = widget->GetPurchaseButtonRef();
