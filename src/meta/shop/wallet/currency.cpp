@@ -44,6 +44,8 @@ std::vector<CurrencyType> Currency::AllCurrencyTypes() {
 }
 
 CurrencyType Currency::ToCurrency(std::string_view name) {
+    // Any case, always. A cache that learns a spelling only from an exact match would make "keys" fail or succeed by
+    // what was parsed before, so that one reward would be given in one session and dropped as no currency in another.
     if (const auto type = ParseEnum<Vovezur::CurrencyType>(name)) return *type;
     Diagnostics::Warning("Failed to parse currency " + std::string(name));
     return CurrencyType::None;
