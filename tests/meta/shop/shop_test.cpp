@@ -2,14 +2,22 @@
 
 #include "backend/requirements/requirements_factory.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/purchase_flow_controller.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_model.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/world.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "tests/support/game/profile_fixture.h"
+#include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/interaction_blocker.h"
+#include "ui/navigation/navigation_context.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
 #include "ui/notices/thinking_overlay.h"
+#include "ui/translate.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -138,6 +146,46 @@ TEST_F(ShopTest, TheFlowBlocksTheScreenOnlyWhileItRuns) {
 
     EXPECT_TRUE(Finish(flow.DoPurchase(Product("hoverboard_single"), false)).IsSuccess());
     EXPECT_EQ(Coins(), 250);
+}
+
+// What the player sees of a purchase that did not succeed: the deferred message, the banner with the error's code, or
+// the screen for exactly the amount that is missing.
+TEST_F(ShopTest, AnUnsuccessfulPurchaseEndsInTheMessageBannerOrScreenOfItsStatus) {
+    ASSERT_TRUE(RunUntil([] { return !InteractionBlocker::IsBlocking(); }, 600));
+    PurchaseFlowController flow;
+    const Shared<ProductData> pack = Product("hoverboard_pack");
+    NavigationManager& navigation = NavigationManager::Instance();
+    const auto opened = [&](std::string_view view) {
+        return RunUntil([&] { return navigation.CurrentViewId() == view; }, 300);
+    };
+
+    flow.EndPurchaseFlow(PurchaseEventData::BuildDeferred(pack), true);
+    ASSERT_TRUE(opened(ViewConfigIds::UiDialogWindowPopupView));
+    const auto dialog = navigation.CurrentViewContext()->TryGet<UIDialogWindowStateInfo>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->HeaderText, Translate("ui.deferrediap.report_title_google"));
+    EXPECT_EQ(dialog->ContentText, Translate("ui.deferrediap.report_body_google"));
+    EXPECT_FALSE(dialog->ShowCornerCloseButton);
+    navigation.GoBack();
+    RunFrames(60);
+
+    flow.EndPurchaseFlow(PurchaseEventData::BuildFailure(pack, PurchaseError::ProductNotFound), true);
+    const std::string banner = Translate(PurchaseError::ProductNotFound.DescriptionLocalizationKey) + " Code: 1002";
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return std::ranges::any_of(World::FindAll<TextLabel>(),
+                                       [&](const Ref<TextLabel>& label) { return label->Text() == banner; });
+        },
+        300))
+        << "no banner reads " << banner;
+
+    flow.EndPurchaseFlow(PurchaseEventData::BuildInsufficientFunds(pack, Currency(CurrencyType::Coins, 1200)), true);
+    ASSERT_TRUE(opened(ViewConfigIds::UiNotEnoughCoinsOrKeysView));
+    const auto missing = navigation.CurrentViewContext()->TryGet<NotEnoughCurrencyStateInfo>();
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->CurrencyType, CurrencyType::Coins);
+    EXPECT_EQ(missing->AmountNeeded, 1200);
+    EXPECT_FALSE(InteractionBlocker::IsBlocking());
 }
 
 TEST_F(ShopTest, TheFreeBoxComesBackAfterItsWait) {

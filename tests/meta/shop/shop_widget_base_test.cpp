@@ -5,6 +5,7 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/shop/products/product_data.h"
+#include "meta/shop/screens/product_widget.h"
 #include "meta/shop/screens/shop_widget.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
@@ -142,6 +143,23 @@ TEST_F(ShopWidgetBase, AnEntryOfAPromotionHasItsBadgeUnderTheStoresPath) {
     EXPECT_EQ(card->GetBreadcrumbNotificationPath(data), "");
     data.Promotion = "summer_sale";
     EXPECT_EQ(card->GetBreadcrumbNotificationPath(data), "shop.store.summer_sale");
+}
+
+// Couriers, then boards, then the rest; each courier or board by its id, its default before its other skins.
+TEST_F(ShopWidgetBase, ABundlesThumbnailsShowCouriersThenBoardsEachDefaultFirst) {
+    const auto item = [](RewardType type, std::string id) { return RewardItemData::Create(type, std::move(id)); };
+    std::vector<Shared<RewardItemData>> items = {
+        item(RewardType::Currency, "Coins"),          item(RewardType::Hoverboard, "kite.sparks"),
+        item(RewardType::Character, "zuzka.gala"),    item(RewardType::Hoverboard, "biscuit"),
+        item(RewardType::Character, "orlo.default"),  item(RewardType::Character, "zuzka"),
+        item(RewardType::Hoverboard, "kite.default"),
+    };
+    BundleWidget::SortByContent(items);
+    std::vector<std::string> ids;
+    for (const Shared<RewardItemData>& sorted : items)
+        ids.push_back(sorted->ID);
+    EXPECT_EQ(ids, (std::vector<std::string>{"orlo.default", "zuzka", "zuzka.gala", "biscuit", "kite.default",
+                                             "kite.sparks", "Coins"}));
 }
 
 }  // namespace
