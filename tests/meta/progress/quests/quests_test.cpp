@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
 #include "ads/placements/ad_placements_manager.h"
+#include "analytics/analytics_data_event.h"
+#include "analytics/analytics_manager.h"
+#include "analytics/analytics_values.h"
 #include "app/app_managers.h"
+#include "backend/gamedata/features_toggle_manager.h"
+#include "backend/gamedata/general_data.h"
 #include "backend/requirements/requirements_collection.h"
 #include "core/events/event_provider.h"
+#include "libs/analytics/analytics_manager.h"
+#include "libs/analytics/analytics_service.h"
+#include "libs/analytics/persistent_event_log.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/progress/missions/mission_condition.h"
@@ -20,10 +30,13 @@
 #include "meta/progress/quests/screens/quests_overview.h"
 #include "meta/progress/quests/screens/season_meter_widget.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/widgets/flying_currency_counter.h"
 #include "platform/device/external_links.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 #include "profile/profile_manager.h"
+#include "server/database.h"
+#include "server/local_backend.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
@@ -424,7 +437,86 @@ protected:
     }
 
     static Ref<SceneObject> Named(std::string_view name) { return World::FindObject(name); }
+
+    /// The opt-in events that reached the backend, as their stored bodies.
+    std::vector<nlohmann::json> ReceivedOptins() {
+        Analytics::AnalyticsManager::Service()->WaitForAppends();
+        Analytics::AnalyticsManager::FlushEventsToServer();
+        EXPECT_TRUE(RunUntil([] { return !Analytics::AnalyticsManager::Service()->EventLog()->HasData(); }, 1200));
+        std::vector<nlohmann::json> bodies;
+        Backend().WithDatabase([&](Server::Database& database) {
+            for (const Server::Row& row : database.Query(
+                     "SELECT body FROM analytics_events WHERE event_name = 'feature_optin' ORDER BY rowid")) {
+                bodies.push_back(nlohmann::json::parse(row[0].Text()));
+            }
+        });
+        return bodies;
+    }
 };
+
+TEST_F(QuestBoardTest, AClaimFliesItsSeasonPointsWithAPlusCounterAndTheGoButtonTellsAnalytics) {
+    ProcessAt(kSeasonStart.AddDays(9.5));
+    std::vector<Shared<QuestObjectiveEntry>>& weekly = Objectives("weekly");
+    weekly[0]->CurrentProgress = 5;               // the jump: claimable, 10 points
+    weekly[1]->CurrentProgress = 1;               // the roll: below its goal
+    Section("weekly").SeenLatestChanges = false;  // so that the board opens on it
+    OpenBoard();
+    Ref<QuestObjectiveWidget> claimable, open;
+    for (const Ref<QuestObjectiveWidget>& row : Shown<QuestObjectiveWidget>()) {
+        (row->Entry() == weekly[0] ? claimable : open) = row;
+    }
+    ASSERT_TRUE(claimable && open);
+
+    const int points = Model().ProgressPoints;
+    claimable->OnClaimClicked();
+    EXPECT_EQ(Model().ProgressPoints, points + 10);
+    std::vector<Ref<FlyingSpriteCurrencyCounterHolder>> rising;
+    for (const auto& panel : World::FindAll<FlyingSpriteCurrencyCounterHolder>()) {
+        if (panel->InUse()) rising.push_back(panel);
+    }
+    ASSERT_EQ(rising.size(), 1u) << "one plus-counter panel rises from the row";
+    EXPECT_EQ(rising[0]->CounterCount(), 1) << "with the season points as its one line";
+    claimable->OnClaimClicked();
+    EXPECT_EQ(Model().ProgressPoints, points + 10) << "a second tap claims nothing";
+
+    // Below its goal the go button is there even with no shortcut.
+    open->Entry()->Shortcut = {};
+    open->SetData(open->Entry());
+    EXPECT_TRUE(open->GetObject().FindDescendant("goButton")->IsActiveSelf());
+
+    // The go button logs the shared opt-in, and posts the feature opt-in while its toggle is on.
+    std::vector<std::string> shared;
+    AppManagers::Analytics().OnEvent.Add(&_listener,
+                                         [&shared](AnalyticsDataEvent* event) { shared.push_back(event->Name); });
+    GameData().General->FeatureToggles.Set(FeatureToggleIds::AnalyticsFeatureEvents,
+                                           FeatureToggleEntry{.Enabled = false});
+    open->OnGoClicked();
+    RunSeconds(1);
+    EXPECT_EQ(std::ranges::count(shared, "feature_optin"), 1);
+    EXPECT_TRUE(ReceivedOptins().empty()) << "the toggle is off";
+
+    GameData().General->FeatureToggles.Set(FeatureToggleIds::AnalyticsFeatureEvents,
+                                           FeatureToggleEntry{.Enabled = true});
+    OpenBoard();
+    open = nullptr;
+    for (const Ref<QuestObjectiveWidget>& row : Shown<QuestObjectiveWidget>()) {
+        if (row->Entry() == weekly[1]) open = row;
+    }
+    ASSERT_TRUE(open);
+    open->OnGoClicked();
+    RunSeconds(1);
+    EXPECT_EQ(std::ranges::count(shared, "feature_optin"), 2);
+    const std::vector<nlohmann::json> optins = ReceivedOptins();
+    ASSERT_EQ(optins.size(), 1u);
+    const nlohmann::json& custom = optins[0]["custom"];
+    EXPECT_EQ(custom["feature_id"], "SeasonObjectives");
+    EXPECT_EQ(custom["feature_sub_id"], "season_Roll_5");
+    EXPECT_EQ(custom["location"], AnalyticsValues::Location());
+    ASSERT_TRUE(AnalyticsValues::SeasonId().has_value());
+    EXPECT_EQ(custom["season_id"], *AnalyticsValues::SeasonId());
+    EXPECT_EQ(custom["tiers"], -1) << "no tiers: the index of the last is one below zero";
+    EXPECT_EQ(custom["level"], AppManagers::ScoreMultiplier().PermanentBaseMultiplier());
+}
 
 TEST_F(QuestBoardTest, TheTabWithNewsOpensWithItsRowsClaimableFirstAndTheCountdownBeforeTheClaimedOnes) {
     ProcessAt(kSeasonStart.AddDays(9.5));  // weekly: two sets out, the third a week off
