@@ -91,6 +91,26 @@ TEST_F(AchievementScreensTest, EachLookColoursTheRowAndShowsWhatBelongsToIt) {
     EXPECT_TRUE(Shown(*row, "side/checkmark"));
 }
 
+TEST_F(AchievementScreensTest, TheDescriptionNamesTheGoalInPlainDigitsAndATimedOneInWholeMinutes) {
+    const Ref<AchievementWidget> row = MakeRow("widget_achievement_row");
+    const Shared<Achievement> score = At("ScoreSingleLane", 1, false);
+    score->Goal = 12500;
+    row->BuildAchievement(score);
+    RunFrames(1);
+    EXPECT_NE(TextOf(*row, "texts/descriptionText").find(">12500</color>"), std::string::npos)
+        << TextOf(*row, "texts/descriptionText");
+    for (const Shared<Achievement>& timed : AppManagers::Achievements().AllAchievements()) {
+        if (!timed->Definition->IsTimeBased()) continue;
+        At(timed->Type(), 0, false)->Goal = 150;
+        row->BuildAchievement(timed);
+        RunFrames(1);
+        EXPECT_NE(TextOf(*row, "texts/descriptionText").find(">2</color>"), std::string::npos)
+            << TextOf(*row, "texts/descriptionText");
+        return;
+    }
+    ADD_FAILURE() << "no time-based achievement in the game data";
+}
+
 TEST_F(AchievementScreensTest, AClaimedTierGlowsOutOverItsMarkerWhenTheRowIsRebuilt) {
     const Ref<AchievementWidget> row = MakeRow("widget_achievement_row");
     const Ref<SceneObject> glow = row->GetObject().Find("medal/glowFade");

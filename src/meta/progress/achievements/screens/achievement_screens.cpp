@@ -246,7 +246,8 @@ void AchievementWidget::UpdateInfo() {
         return;
     }
     const int goal = achievement.Definition->IsTimeBased() ? achievement.Goal / 60 : achievement.Goal;
-    const std::string target = Format(AchievementTargetFormat, _targetColor.ToHtmlRgba(), FormatNumber(goal));
+    // The goal stands in plain digits, as in the missions' descriptions.
+    const std::string target = Format(AchievementTargetFormat, _targetColor.ToHtmlRgba(), std::to_string(goal));
     _descriptionText->SetText([type = achievement.Type(), goal, target] {
         return Format(LocalizationHelper::GetAchievementDescription(type, goal), target);
     });
