@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/placements/ad_placement_data.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "ads/screens/ads_button_widget.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
@@ -11,6 +14,8 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/claimable/claimable_entries.h"
+#include "meta/challenges/claimable/coin_meter_widget.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/challenges/data/challenge_ui_data.h"
@@ -28,6 +33,7 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "platform/sdk/ad_mediation_service.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "runner/track/cities/cities_manager.h"
@@ -315,6 +321,48 @@ TEST_F(ChallengeScreensTest, TheTabShowsTheCardWhileItsChallengeRunsAndTheClaimA
     RunSeconds(3);
     EXPECT_GT(Coins(), coins);
     EXPECT_EQ(daily->RewardTiers.front()->State, RewardState::Claimed);
+}
+
+TEST_F(ChallengeScreensTest, ACoinMeterSlotPlaysItsCompulsoryAdAsAChallengeRewardsAndOffersItsOptionalOne) {
+    SceneObject& canvas = Show(R"("compulsory": { "extends": "challenge_coin_meter_slot" },
+            "optional": { "extends": "challenge_coin_meter_slot" })");
+    std::vector<int> claims;
+    const auto slot = [&](std::string_view name, int multiplier) {
+        auto entry = MakeShared<ClaimableEntry>();
+        entry->Requirement = 100;
+        entry->HasAds = true;
+        entry->AdMultiplier = multiplier;
+        const Ref<CoinMeterRewardWidget> widget = Find(name)->GetComponent<CoinMeterRewardWidget>();
+        widget->Initialize(entry, 150, [&claims](int index) { claims.push_back(index); }, multiplier, nullptr);
+        RunFrames(2);
+        return widget;
+    };
+    ASSERT_FALSE(AppManagers::AdPlacements().IsAdPlacementCapped(AdPlacementOptionsId::ChallengeReward));
+
+    // A compulsory ad keeps the slot until the video has played; the slot's ad button asks the challenge placement.
+    const Ref<CoinMeterRewardWidget> compulsory = slot("compulsory", 0);
+    const Ref<AdsButtonWidget> button = Find("compulsory/ads/adsButton")->GetComponent<AdsButtonWidget>();
+    ASSERT_TRUE(button->Placement());
+    EXPECT_EQ(button->Placement()->AdPlacementID, AdPlacementOptionsId::ChallengeReward.Value);
+    compulsory->OnRewardClicked();
+    AdMediationService& network = AdMediationService::Instance();
+    ASSERT_TRUE(RunUntil([&] { return network.OnScreen().has_value(); }, 60 * 20));
+    EXPECT_TRUE(claims.empty()) << "nothing is given before the video";
+    RunSeconds(network.Simulate.watchSeconds + 1);
+    network.ReportScreenClosed();
+    EXPECT_TRUE(RunUntil([&] { return !claims.empty(); }, 60 * 5));
+    EXPECT_EQ(claims, std::vector<int>{0});
+    EXPECT_TRUE(compulsory->Entry()->Claimed);
+
+    // An optional ad is offered first; declining it still gives the slot, unmultiplied.
+    const Ref<CoinMeterRewardWidget> optional = slot("optional", 2);
+    optional->OnRewardClicked();
+    ASSERT_TRUE(RunUntil(
+        [] { return NavigationManager::Instance().CurrentViewId() == ViewConfigIds::UiChallengeAdRewardPopupView; }));
+    EXPECT_EQ(claims.size(), 1u);
+    // Gone before the screens' root, whose blocker the slots' ad buttons let go of as they go.
+    canvas.Destroy();
+    RunFrames(2);
 }
 
 }  // namespace
