@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "meta/challenges/challenge_info.h"
 #include "meta/challenges/claimable/claimable_entries.h"
 #include "meta/challenges/screens/popups/challenge_ad_reward_slice.h"
+#include "meta/challenges/screens/popups/challenge_info_slice.h"
 #include "meta/challenges/screens/tiers/challenge_tier_widgets.h"
 #include "meta/rewards/reward_item_data.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
 #include "platform/scene/world.h"
+#include "privacy/localization/localization_helper.h"
+#include "privacy/localization/localization_manager.h"
+#include "runner/track/cities/cities_manager.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -83,6 +89,35 @@ TEST_F(ChallengePopupsTest, DecliningTheVideoStillClaimsTheTierUnmultipliedAndAn
     EXPECT_EQ(claimed, 0);
     EXPECT_TRUE(entry->Claimed);
     EXPECT_EQ(entry->Rewards.front()->Reward->Value, 200);
+}
+
+TEST_F(ChallengePopupsTest, TheInfoPageNamesTheCityOfACityChallengeAndElseTheChallengesOwnHeader) {
+    const std::string city = AppManagers::Cities().GetFeaturedOrBuiltInCityId();
+    const std::string cityHeader = Format(AppManagers::Localization().GetString("ui.challenge.header"),
+                                          LocalizationHelper::GetCityName(*AppManagers::Cities().GetCity(city)));
+    struct Case {
+        std::string challenge, city, expected;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"hurdle_rally", "", AppManagers::Localization().GetString("ui.challengeHurdles.info_text")},
+                           {"city_tour", city, cityHeader},
+                           // Opened with no challenge, it speaks of the daily one.
+                           {"", "", AppManagers::Localization().GetString("ui.dailyChallenge.info_text")}}) {
+        auto info = MakeShared<ChallengeStateInfo>();
+        info->ChallengeID = c.challenge;
+        info->TargetCity = c.city;
+        NavigationManager::Instance().QueueNavigation("ui_challenge_info_popup_view", info);
+        ASSERT_TRUE(
+            RunUntil([] { return NavigationManager::Instance().CurrentViewId() == "ui_challenge_info_popup_view"; }));
+        RunFrames(30);
+        const Ref<ChallengeInfoSlice> slice = World::FindFirst<ChallengeInfoSlice>();
+        ASSERT_TRUE(slice);
+        const std::string header = slice->GetObject().FindDescendant("header")->GetComponent<TextLabel>()->Text();
+        EXPECT_FALSE(header.empty()) << c.challenge;
+        EXPECT_EQ(header, c.expected) << c.challenge;
+        NavigationManager::Instance().GoBack();
+        ASSERT_TRUE(RunUntil([] { return !World::FindFirst<ChallengeInfoSlice>(); }));
+    }
 }
 
 }  // namespace
