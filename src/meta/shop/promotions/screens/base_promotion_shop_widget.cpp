@@ -190,6 +190,10 @@ void BasePromotionShopWidget::ApplyColorSchema() {
     _colorSchemaReceiver->ApplySchema(shared ? shared->ColorSchema : std::string());
 }
 
+void BasePromotionShopWidget::HandleOnClickPurchaseButton() {
+    ClickAction();
+}
+
 void BasePromotionShopWidget::ClickAction() {
     if (_promotionDisplayData) {
         PromotionsHelper::PerformAction(&_purchaseFlow, *_promotionDisplayData, _scheduledPromotionData, false);

@@ -30,6 +30,8 @@ public:
     void RefreshWidget() override;
     /// Shows or hides itself by `ShouldShowWidget`.
     bool UpdateVisibility();
+    /// The promotion's call to action, as the widget's button gives it; also what opening the shop at this card does.
+    void HandleOnClickPurchaseButton() override;
 
     const Shared<ScheduledPromotionData>& ScheduledPromotion() const { return _scheduledPromotionData; }
 

@@ -41,6 +41,7 @@ bool DefaultPromotionShopWidget::TryValidatePromotion() {
 }
 
 void DefaultPromotionShopWidget::BuildProducts() {
+    if (Products().empty()) return;
     _productData = Products().front();
     if (_productWidget) _productWidget->SetData(_productData, [this](Shared<ProductData>) { ClickAction(); });
 }
@@ -58,6 +59,11 @@ void DefaultPromotionShopWidget::CleanupElement() {
 
 void BundleWithHighlightPromotionWidget::BuildProducts() {
     DefaultPromotionShopWidget::BuildProducts();
+    if (Products().empty() || !Products().front()) {
+        UI().Warning(
+            "BundleWithHighlightPromotionWidget - Promotion contains no products or haven't been initialized.");
+        return;
+    }
     const Shared<ProductData>& first = Products().front();
     if (first->Items.empty() || !first->Items.front()) {
         UI().Warning("BundleWithHighlightPromotionWidget - Promotion product needs at least 1 item!");
@@ -67,8 +73,15 @@ void BundleWithHighlightPromotionWidget::BuildProducts() {
     if (_highlightThumbnail) _highlightThumbnail->Init(first->Items.front());
 }
 
+void BundleWithHighlightPromotionWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot,
+                                                           Ref<Camera> orthoCamera, ViewportCallback onViewportChange) {
+    DefaultPromotionShopWidget::SetRenderElements(renderCamera, modelRoot, orthoCamera, std::move(onViewportChange));
+    if (_highlightWidget) _highlightWidget->SetRenderElements(renderCamera, modelRoot);
+}
+
 void BundleWithHighlightPromotionWidget::CleanupElement() {
     DefaultPromotionShopWidget::CleanupElement();
+    if (_highlightWidget) _highlightWidget->Cleanup();
 }
 
 }  // namespace Brantel::Vovezur

@@ -29,9 +29,10 @@ private:
 /// The same, with the first item of its bundle shown large.
 class BundleWithHighlightPromotionWidget final : public DefaultPromotionShopWidget {
 public:
+    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
+                           ViewportCallback onViewportChange) override;
     void CleanupElement() override;
-
-protected:
+    /// The bundle's card, then its first item in the highlight; a promotion without products or items shows neither.
     void BuildProducts() override;
 
 private:

@@ -49,11 +49,15 @@ void PromotionGroupSectionHeaderWidget::RefreshWidget() {
     UpdateExpirationTime();
 }
 
+DateTime PromotionGroupSectionHeaderWidget::GetCurrentEndTime(const ScheduledPromotionData& entry) {
+    return SchedulerManager::GetTimeSlotStatus(entry.TimeSlot()).EndTime;
+}
+
 DateTime PromotionGroupSectionHeaderWidget::GetOffersExpiration() const {
     DateTime earliest = VovezurTime::MinValueUTC;
     for (const Shared<ScheduledPromotionData>& entry :
          AppManagers::Shop().FindPromotionsByGroupId(_shopWidgetData->PromotionGroupId)) {
-        const DateTime end = SchedulerManager::GetTimeSlotStatus(entry->TimeSlot()).EndTime;
+        const DateTime end = GetCurrentEndTime(*entry);
         if (earliest == VovezurTime::MinValueUTC || end < earliest) earliest = end;
     }
     return earliest;

@@ -6,6 +6,7 @@
 namespace Brantel::Vovezur {
 
 class UITimeUpdater;
+struct ScheduledPromotionData;
 
 /// The header of a promotion group's section, counting down to the end of the group's first offer to end and then to
 /// the next; once none runs, or everything is owned when the data asks for that, it shows the expired state.
@@ -15,6 +16,8 @@ public:
 
     bool ShouldShowWidget(const ShopWidgetData& /*data*/) override { return true; }
     void RefreshWidget() override;
+    /// When the entry's time slot, as it stands now, ends.
+    static DateTime GetCurrentEndTime(const ScheduledPromotionData& entry);
 
 private:
     DESCRIBED(PromotionGroupSectionHeaderWidget);

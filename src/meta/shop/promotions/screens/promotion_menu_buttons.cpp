@@ -104,7 +104,7 @@ void PromotionMenuButton::OnExpired() {
 void PromotionsButtonWidget::OnEnabled() {
     AppManagers::Shop().PurchaseComplete.Add(this, [this](Shared<ProductData>) { OnProductPurchased(); });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &PromotionsButtonWidget::ShowPromotions);
-    AppManagers::CrossPromotion().OnCampaignsUpdated.Add(this, &PromotionsButtonWidget::ShowCrossPromotionButton);
+    AppManagers::CrossPromotion().OnCampaignsUpdated.Add(this, &PromotionsButtonWidget::ShowXPromoButton);
     ShowPromotions();
 }
 
@@ -121,7 +121,7 @@ void PromotionsButtonWidget::OnProductPurchased() {
 void PromotionsButtonWidget::ShowPromotions() {
     ShowGenericPromotions();
     ShowFreeTokenButton();
-    ShowCrossPromotionButton();
+    ShowXPromoButton();
 }
 
 void PromotionsButtonWidget::ShowGenericPromotions() {
@@ -157,7 +157,7 @@ bool PromotionsButtonWidget::IsFreeTokenBoxButtonShown() const {
     return _freeTokenBoxButton && _freeTokenBoxButton->IsActiveSelf();
 }
 
-void PromotionsButtonWidget::ShowCrossPromotionButton() {
+void PromotionsButtonWidget::ShowXPromoButton() {
     if (!_crossPromotionButton) return;
     const Shared<CrossPromo::Campaign> campaign =
         AppManagers::CrossPromotion().GetActiveCampaign(CrossPromotionPlacement::MainMenuButton);

@@ -67,7 +67,7 @@ public:
     void ShowPromotions();
     void ShowGenericPromotions();
     void ShowFreeTokenButton();
-    void ShowCrossPromotionButton();
+    void ShowXPromoButton();
 
     /// The ids of the promotions that the shown buttons hold, in the buttons' order.
     std::vector<std::string> ShownPromotions() const;

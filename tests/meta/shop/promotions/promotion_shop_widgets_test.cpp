@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "backend/gamedata/data_processor.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "libs/core/logging/app_legacy_loggers.h"
+#include "libs/core/logging/log_channel.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/promotions/promotion_display_data.h"
+#include "meta/shop/promotions/screens/default_promotion_shop_widget.h"
+#include "meta/shop/shop_data.h"
+#include "meta/shop/shop_manager.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
+#include "tests/support/expect_log.h"
+#include "tests/support/game/economy_fixture.h"
+
+namespace Brantel::Vovezur {
+namespace {
+
+class PromotionShopWidgets : public Testing::EconomyFixture {
+protected:
+    void TearDown() override {
+        if (_card) _card->Destroy();
+        RunFrames(1);
+        EconomyFixture::TearDown();
+    }
+
+    Ref<BundleWithHighlightPromotionWidget> BundleCard() {
+        _card = Instantiate(Assets::Load<SceneTemplate>("widget_promotion_bundle")->Root());
+        RunFrames(2);
+        return _card->GetComponent<BundleWithHighlightPromotionWidget>();
+    }
+
+    Ref<SceneObject> _card;
+};
+
+// Before any promotion is built, or when one offers nothing, the bundle has no first product to show or highlight.
+TEST_F(PromotionShopWidgets, ABundleWithoutProductsSaysSoInsteadOfReadingAFirstProduct) {
+    const Ref<BundleWithHighlightPromotionWidget> widget = BundleCard();
+    ASSERT_TRUE(widget);
+    // The channel writes only errors unless the settings say otherwise.
+    ILogChannel& ui = AppLegacyLoggers::Instance().UI.Channel();
+    const LogLevel level = ui.Level();
+    ui.SetLevel(LogLevel::All);
+    const Testing::LogCapture log;
+    widget->BuildProducts();
+    ui.SetLevel(level);
+    EXPECT_TRUE(
+        log.Contains("BundleWithHighlightPromotionWidget - Promotion contains no products or haven't been "
+                     "initialized."));
+    EXPECT_FALSE(widget->Product());
+}
+
+// The shop opened at a promotion's card presses it as the card's own button does: the promotion's call to action, not
+// a plain purchase of the card's product.
+TEST_F(PromotionShopWidgets, PressingAPromotionCardRunsThePromotionsCallToAction) {
+    GoTo(DateTime::Utc(2025, 1, 15, 12));
+    DataProcessor::ProcessData();
+    const Shared<PromotionData> promotion =
+        GameDataManager::Instance().Promotions()->GetPromotionData("explorer_bundle");
+    ASSERT_TRUE(promotion);
+    const Shared<ShopPromotionDisplayData> display =
+        promotion->GetShopDisplayDataBySubtype(PromotionShopWidgetType::Default);
+    ASSERT_TRUE(display);
+    display->CallToActionType = "NoSuchAction";
+
+    const Ref<BundleWithHighlightPromotionWidget> widget = BundleCard();
+    auto data = MakeShared<ShopWidgetData>();
+    data->SetProduct(Product("promo_explorer_bundle"));
+    data->Promotion = "explorer_bundle";
+    widget->BuildElement(data, nullptr, nullptr);
+    ASSERT_TRUE(widget->ScheduledPromotion());
+    const int coins = Coins();
+
+    const Testing::LogCapture log;
+    widget->HandleOnClickPurchaseButton();
+    RunFrames(2);
+    EXPECT_TRUE(log.Contains("Unhandled call to action type: NoSuchAction"));
+    EXPECT_EQ(Coins(), coins);
+}
+
+}  // namespace
+}  // namespace Brantel::Vovezur
