@@ -5,6 +5,8 @@
 #include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
+#include "meta/events/calendars/calendar_manager.h"
+#include "meta/events/calendars/calendar_model.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -257,9 +259,10 @@ TEST_F(CrewScreensTest, TheActionButtonSaysHowEachSkinIsHad) {
     EXPECT_EQ(state("pell", "gala"), "Locked");
 }
 
-// The count-down follows the first running source in the order season, challenge, live event, calendar, whatever order
-// the sources were added in; an owned skin shows none. The photo button poses the skin with the chosen board.
-TEST_F(CrewScreensTest, TheCountdownFollowsTheFirstRunningSourceOfASkinThatIsNotOwned) {
+// The count-down follows the first source of the skin in the order season, challenge, live event, calendar, whatever
+// order the sources were added in; when that one is over or gone there is none, though a later one runs. An owned skin
+// shows none. The photo button poses the skin with the chosen board.
+TEST_F(CrewScreensTest, TheCountdownFollowsTheFirstSourceOfASkinThatIsNotOwned) {
     Own("orlo.default");
     Rewards()
         .GiveAndCalculateDerivedRewardsFrom(RewardItemData::Create(RewardType::Hoverboard, "kite.default", 1),
@@ -277,6 +280,10 @@ TEST_F(CrewScreensTest, TheCountdownFollowsTheFirstRunningSourceOfASkinThatIsNot
     characters.AddSource(CharacterOutfitIdentifier("orlo", "gala"), ItemSource::SeasonHunt);
     characters.AddSource(CharacterOutfitIdentifier("orlo", "default"), ItemSource::SeasonHunt);
     characters.AddSource(CharacterOutfitIdentifier("pell", "gala"), ItemSource::Challenge, challenge->ChallengeID);
+    const Shared<CalendarInstanceData> calendar = AppManagers::Calendars().GetActiveCalendar();
+    ASSERT_TRUE(calendar);
+    characters.AddSource(CharacterOutfitIdentifier("nokomi", "gala"), ItemSource::Calendar, calendar->CalendarID);
+    characters.AddSource(CharacterOutfitIdentifier("nokomi", "gala"), ItemSource::Challenge, "a_challenge_long_gone");
     characters.BuildAvailableCharacters();
 
     auto& panel = Open<CharactersPanel>(ViewConfigIds::UiCharactersPopupView);
@@ -285,7 +292,10 @@ TEST_F(CrewScreensTest, TheCountdownFollowsTheFirstRunningSourceOfASkinThatIsNot
     const struct {
         std::string item, skin;
         std::optional<DateTime> end;
-    } cases[] = {{"orlo", "gala", seasonEnd}, {"pell", "gala", challenge->EndDate}, {"orlo", "default", std::nullopt}};
+    } cases[] = {{"orlo", "gala", seasonEnd},
+                 {"pell", "gala", challenge->EndDate},
+                 {"orlo", "default", std::nullopt},
+                 {"nokomi", "gala", std::nullopt}};
     for (const auto& entry : cases) {
         details->DisplayItem(characters.GetCharacter(entry.item), entry.skin, true, true, true);
         RunSeconds(1);

@@ -52,34 +52,35 @@ struct SourceCountdown {
     bool LocalTime = false;
 };
 
-/// The first of the season, the challenge, the live events and the calendar that the skin is earned through, and
-/// that still runs, gives the count-down.
+/// The first of the season, the challenge, the live events and the calendar that the skin is earned through gives the
+/// count-down: none when that one has ended or is unknown, even if a later source still runs.
 std::optional<SourceCountdown> FindSourceCountdown(const SkinnableItem& item, std::string_view skinId) {
     if (item.HasSource(ItemSource::SeasonHunt, skinId)) {
         const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
-        if (season && season->Data) {
-            const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(season->Data->TimeSlot());
-            if (status.Happening) return SourceCountdown{status.EndTime};
-        }
+        if (!season || !season->Data) return std::nullopt;
+        const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(season->Data->TimeSlot());
+        if (!status.Happening) return std::nullopt;
+        return SourceCountdown{status.EndTime};
     }
     if (item.HasSource(ItemSource::Challenge, skinId)) {
         const std::string challengeId = item.GetRelatedSourceData(ItemSource::Challenge, skinId);
-        if (const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge(challengeId)) {
-            return SourceCountdown{challenge->EndDate};
-        }
+        const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge(challengeId);
+        if (!challenge) return std::nullopt;
+        return SourceCountdown{challenge->EndDate};
     }
     for (const ItemSource source : {ItemSource::LiveEvent_Multiplier, ItemSource::LiveEvent_CharacterHunt}) {
         if (!item.HasSource(source, skinId)) continue;
         // Live events keep the player's own time.
         const TimeSlotStatus status =
             AppManagers::LiveEvents().GetTimeStatusForEvent(item.GetRelatedSourceData(source, skinId));
-        if (status.Happening) return SourceCountdown{status.EndTime, true};
+        if (!status.Happening) return std::nullopt;
+        return SourceCountdown{status.EndTime, true};
     }
     if (item.HasSource(ItemSource::Calendar, skinId)) {
         const std::string calendarId = item.GetRelatedSourceData(ItemSource::Calendar, skinId);
-        if (const Shared<CalendarInstanceData> calendar = AppManagers::Calendars().GetCalendar(calendarId)) {
-            return SourceCountdown{calendar->EndTime};
-        }
+        const Shared<CalendarInstanceData> calendar = AppManagers::Calendars().GetCalendar(calendarId);
+        if (!calendar) return std::nullopt;
+        return SourceCountdown{calendar->EndTime};
     }
     return std::nullopt;
 }
@@ -336,7 +337,7 @@ void SkinnableItemDetailsWidget::TryShowCollectionButton() {
     if (!Item()) return;
     if (CollectionPairs().empty()) return;
     _collectionButton->SetActive(true);
-    if (button) button->OnClick.Add(this, &SkinnableItemDetailsWidget::ToggleCollectionTooltip);
+    if (button) button->OnClick.Add(this, &SkinnableItemDetailsWidget::ShowCollectionTooltip);
 }
 
 std::vector<PointsCollectionPair> SkinnableItemDetailsWidget::CollectionPairs() const {
@@ -349,7 +350,7 @@ std::vector<PointsCollectionPair> SkinnableItemDetailsWidget::CollectionPairs() 
     return collections.BelongsToCollection(BoardUpgradeIdentifier::FromIDs(item->ID(), _selectedSkin));
 }
 
-void SkinnableItemDetailsWidget::ToggleCollectionTooltip() {
+void SkinnableItemDetailsWidget::ShowCollectionTooltip() {
     // The tooltip goes at the touch that presses the button again, before the press arrives; so a tooltip that this
     // widget showed counts as shown, and the second press only puts it away.
     if (_collectionTooltipId) {

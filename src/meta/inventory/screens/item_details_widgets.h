@@ -123,7 +123,7 @@ protected:
     void TryShowCollectionButton();
     /// The collections that the shown item and skin belong to, with the points it gives there.
     std::vector<PointsCollectionPair> CollectionPairs() const;
-    void ToggleCollectionTooltip();
+    void ShowCollectionTooltip();
     void HideCollectionTooltip();
     void NotifyLoadingStarted();
     void NotifyLoadingCompleted(bool success);

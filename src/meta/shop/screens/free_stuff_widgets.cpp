@@ -93,7 +93,7 @@ void FreeLootBoxShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecy
         _collectButton->OnClick.Add(this, &FreeLootBoxShopWidget::HandleCollectButtonClicked);
         _timer->OnTimeExpired.Add(this, &FreeLootBoxShopWidget::RefreshWidget);
         if (_adsButton) {
-            _adsButton->OnWatchedAdSuccess.Add(this, &FreeLootBoxShopWidget::HandleCollectButtonClicked);
+            _adsButton->OnWatchedAdSuccess.Add(this, &FreeLootBoxShopWidget::HandleOnAdWatched);
             _adsButton->Initialize(
                 AppManagers::AdPlacements().GetAdPlacementByPlacementId(ShopManager::FreeLootBoxAdPlacement),
                 Ads::RequestType::Single);

@@ -26,6 +26,8 @@ public:
     void RefreshWidget() override;
     void HandlePurchaseCompleted(Shared<ProductData> product) override;
     void HandleCollectButtonClicked();
+    /// A box won by an ad is taken as a due one is.
+    void HandleOnAdWatched() { HandleCollectButtonClicked(); }
 
 private:
     DESCRIBED(FreeLootBoxShopWidget);
