@@ -128,5 +128,31 @@ TEST_F(Stumbles, ThemesTintTheSharedMaterialsOfTheLeavesAndRocksAndLeaveTheStart
     EXPECT_EQ(rocks->color, rockStart);
 }
 
+TEST_F(Stumbles, RollDirtStopsWhileTheRunnerIsInTheAirAndTheStripesKeepThePaceOfTheRun) {
+    const Ref<SceneObject> dirt = Instantiate(Assets::Load<SceneTemplate>("fx_roll_dirt")->Root());
+    const Ref<SceneObject> stripes = Instantiate(Assets::Load<SceneTemplate>("camera_speed_stripes")->Root());
+    const std::vector<Ref<ParticleSystem>> dirtParticles = {dirt->Find("rockEffect")->GetComponent<ParticleSystem>(),
+                                                            dirt->Find("dustEffect")->GetComponent<ParticleSystem>()};
+    const auto emitting = [&](bool expected) {
+        for (const Ref<ParticleSystem>& particles : dirtParticles) {
+            EXPECT_EQ(particles->IsEmitting(), expected) << particles->ObjectName();
+        }
+    };
+    Play(0.2f);
+    ASSERT_TRUE(_motor->Grounded());
+    emitting(true);
+    const Ref<ParticleSystem> stripe = stripes->Find("left")->GetComponent<ParticleSystem>();
+    EXPECT_FLOAT_EQ(stripe->speed.min, _motor->ForwardSpeedTarget() * 1.4f);
+    EXPECT_FLOAT_EQ(stripe->speed.max, stripe->speed.min);
+
+    Swipe(GestureInputType::Up);
+    Play(0.2f);
+    ASSERT_FALSE(_motor->Grounded());
+    emitting(false);
+    Play(2);
+    ASSERT_TRUE(_motor->Grounded());
+    emitting(true);
+}
+
 }  // namespace
 }  // namespace Brantel::Vovezur
