@@ -200,6 +200,8 @@ void FloorIsLavaReviveTrainPlacer::Clean() {
     }
     _activePaddings.clear();
     SetShown(_ramps.Spawner, false);
+    // The ramps are cleaned as well as hidden: every revive spawns their assets anew, and those of the last revive
+    // would otherwise stay out of the pool for the rest of the scene.
     if (_ramps.Spawner) _ramps.Spawner->Clean();
 }
 

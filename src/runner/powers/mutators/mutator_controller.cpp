@@ -28,6 +28,8 @@ void MutatorController::RemoveAllMutators() {
     for (const auto& [id, mutator] : std::exchange(_staticMutators, {})) {
         mutator->Disable();
     }
+    // The live-event mutators are disabled too, not only dropped: one still enabled would go on listening to the bus
+    // after its scene is gone (the scene's theme holds some of them), and act on a run that has no runner.
     CleanLiveEvents();
 }
 

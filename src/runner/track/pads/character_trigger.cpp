@@ -80,6 +80,9 @@ void CharacterTrigger::OnTriggerEntered(Collider& other) {
     if (!DetectCollisions || (_triggerOnce && _state != TriggerState::Ready)) return;
     const Ref<CharacterMotor> motor = other.GetComponent<CharacterMotor>();
     if (!motor) return;
+    // Only the runner that entered is remembered: a later collider of no runner (a pickup, a chunk's own volume)
+    // would otherwise take its place, and the exit that a trigger switched off with the runner inside owes would
+    // never come.
     _lastCollider = &other;
     _state = TriggerState::Entered;
     OnCharacterEnter(motor);
