@@ -144,6 +144,7 @@ TEST_F(Stumbles, RollDirtStopsWhileTheRunnerIsInTheAirAndTheStripesKeepThePaceOf
     const Ref<ParticleSystem> stripe = stripes->Find("left")->GetComponent<ParticleSystem>();
     EXPECT_FLOAT_EQ(stripe->speed.min, _motor->ForwardSpeedTarget() * 1.4f);
     EXPECT_FLOAT_EQ(stripe->speed.max, stripe->speed.min);
+    EXPECT_FLOAT_EQ(stripe->sizeX.value_or(0), _motor->ForwardSpeedTarget() * 0.004f);
 
     Swipe(GestureInputType::Up);
     Play(0.2f);
