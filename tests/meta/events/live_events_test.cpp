@@ -6,6 +6,7 @@
 #include "backend/gamedata/data_processor.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/events/live/live_events_manager.h"
+#include "meta/events/live/screens/daily_event_name_widget.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/inventory/characters/character_data.h"
@@ -238,6 +239,25 @@ TEST_F(LiveEventsTest, EveryDayFrom2025To2030HasItsDailyEventSoTheMenuNeverGoesW
     ASSERT_TRUE(Events().GetActiveDailyEvent());
     EXPECT_EQ(Events().GetActiveDailyEvent()->EventId, "bonusWednesday");
     EXPECT_FALSE(log.Contains("No time slot status found"));
+}
+
+TEST(DailyEventNameWidgetTest, ANameSplitsAtItsLastSpaceAndOneWordShowsOnce) {
+    struct Case {
+        std::string name, first, second;
+    };
+    const std::vector<Case> cases = {
+        {"Bonus Tuesday", "Bonus", "Tuesday"},
+        {"Orlo's Big Thursday", "Orlo's Big", "Thursday"},
+        {"Jackpot-Dienstag", "", "Jackpot-Dienstag"},
+        {"\u30b8\u30e3\u30c3\u30af\u30dd\u30c3\u30c8\u706b\u66dc\u65e5", "",
+         "\u30b8\u30e3\u30c3\u30af\u30dd\u30c3\u30c8\u706b\u66dc\u65e5"},
+        {"", "", ""},
+    };
+    for (const Case& test : cases) {
+        const auto [first, second] = DailyEventNameWidget::SplitName(test.name);
+        EXPECT_EQ(first, test.first) << test.name;
+        EXPECT_EQ(second, test.second) << test.name;
+    }
 }
 
 }  // namespace

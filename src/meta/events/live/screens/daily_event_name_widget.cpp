@@ -24,7 +24,9 @@ LiveEventsManager& Events() {
 
 std::pair<std::string, std::string> DailyEventNameWidget::SplitName(const std::string& name) {
     const size_t space = name.rfind(' ');
-    if (space == std::string::npos) return {name, name};
+    // A name of one word, such as German compounds and names in scripts without spaces, would read twice in the two
+    // lines; it goes whole into the large second line alone.
+    if (space == std::string::npos) return {std::string(), name};
     return {name.substr(0, space), name.substr(space + 1)};
 }
 
