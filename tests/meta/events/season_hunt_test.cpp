@@ -14,6 +14,7 @@
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/widgets/reward_widget.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
@@ -23,6 +24,8 @@
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/translate.h"
+#include "ui/widgets/effects/render_image.h"
 
 namespace Brantel::Vovezur {
 
@@ -307,6 +310,50 @@ TEST_F(SeasonHuntTest, ATokenRewardNamesItsAmountByTheDisplayMode) {
     container->SetNameDisplayMode(NameDisplayMode::HideName);
     container->SetData(reward);
     EXPECT_FALSE(container->NameText()->GetObject().IsActiveSelf());
+    cell->Destroy();
+}
+
+TEST_F(SeasonHuntTest, AnUpgradeInARewardWidgetShowsTheTokenOnlyWhenItMultipliesSeasonTokens) {
+    UseSeasons({SeasonJson("week0")});
+    RefreshAt("2025-03-03T12:00:00Z");
+    const Ref<SceneObject> cell = Assets::Load<SceneTemplate>("modular_reward_widget")->Instantiate();
+    const Ref<ModularRewardWidget> widget = cell->GetComponent<ModularRewardWidget>();
+    ASSERT_TRUE(widget);
+    const auto shown = [](const Ref<ModularRewardContainer>& container, std::string_view path) {
+        const Ref<SceneObject> found = container->GetObject().Find(path);
+        return found && found->IsActiveInHierarchy();
+    };
+
+    // A token booster: the token turning in the container's render image, under the booster's name.
+    widget->SetData(RewardItemData::Create(RewardType::Upgrade, "token_multiplier_low", 1));
+    RunFrames(3);
+    const Ref<ModularRewardContainer> booster = widget->CurrentContainer();
+    ASSERT_TRUE(booster && booster->GetComponent<SeasonHuntTokenMultiplierRewardContainer>());
+    const Ref<SeasonHuntTokenRenderImage> turning =
+        booster->GetObject().Find("turning")->GetComponent<SeasonHuntTokenRenderImage>();
+    ASSERT_TRUE(turning && turning->Loader()->Instance());
+    EXPECT_THAT(turning->Loader()->Instance()->Name(), testing::StartsWith("hunt_token_acorn"));
+    EXPECT_TRUE(turning->Image()->IsEnabled());
+    EXPECT_EQ(turning->Image()->Target(), &turning->Loader()->GetObject());
+    EXPECT_TRUE(shown(booster, "nameText"));
+    EXPECT_EQ(booster->NameText()->GetTextObject()->Text(), Translate("ui.tokenDoubler.name"));
+
+    // The coin doubler shares the row, and shows no token.
+    widget->SetData(RewardItemData::Create(RewardType::Upgrade, "doubleCoins", 1));
+    RunFrames(3);
+    const Ref<ModularRewardContainer> doubler = widget->CurrentContainer();
+    ASSERT_TRUE(doubler);
+    const Ref<SeasonHuntTokenRenderImage> idle =
+        doubler->GetObject().Find("turning")->GetComponent<SeasonHuntTokenRenderImage>();
+    EXPECT_FALSE(idle->Loader()->Instance());
+    EXPECT_FALSE(idle->Image()->IsEnabled());
+    EXPECT_FALSE(shown(doubler, "picture"));
+    EXPECT_TRUE(shown(doubler, "icon"));
+    EXPECT_EQ(doubler->NameText()->GetTextObject()->Text(), Translate("products.coinDoubler.name"));
+
+    EXPECT_TRUE(SeasonHuntTokenMultiplierRewardContainer::MultipliesSeasonTokens("token_multiplier_ads"));
+    EXPECT_FALSE(SeasonHuntTokenMultiplierRewardContainer::MultipliesSeasonTokens("doubleCoins"));
+    EXPECT_FALSE(SeasonHuntTokenMultiplierRewardContainer::MultipliesSeasonTokens("unknown"));
     cell->Destroy();
 }
 

@@ -1,14 +1,23 @@
 #include "meta/events/season_hunt/screens/season_hunt_token_visuals.h"
 
+#include <algorithm>
+
 #include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "meta/shop/products/product_data_collection.h"
+#include "meta/shop/products/product_modifier.h"
+#include "platform/assets/asset.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "privacy/localization/localization_helper.h"
@@ -44,6 +53,7 @@ DESCRIBE(SeasonHuntTokenRewardContainer) {
 
 DESCRIBE(SeasonHuntTokenMultiplierRewardContainer) {
     FIELD(_productNameKey);
+    FIELD(_tokenRenderImage, OptionalReference());
 }
 
 namespace {
@@ -93,13 +103,42 @@ void SeasonHuntTokenLoader::OnDestroyed() {
 }
 
 void SeasonHuntTokenRenderImage::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
+    if (!renderCamera || !modelRoot) return;
     _renderImage->SetCamera(std::move(renderCamera));
-    if (modelRoot) _renderImage->SetTarget(&modelRoot->GetObject());
+    _modelRoot = modelRoot;
+    _renderImage->SetTarget(&modelRoot->GetObject());
 }
 
 void SeasonHuntTokenRenderImage::LoadToken() {
+    if (!_modelRoot) MakeRenderRig();
+    _tokenLoader->GetTransform().SetParent(_modelRoot, Keep::LocalPose);
+    _tokenLoader->OnTokenLoaded.RemoveAll(this);
     _tokenLoader->OnTokenLoaded.Add(this, &SeasonHuntTokenRenderImage::OnTokenLoaded);
+    _renderImage->SetEnabled(true);
     _tokenLoader->LoadToken();
+}
+
+void SeasonHuntTokenRenderImage::MakeRenderRig() {
+    // Far below the track and the menu's stage, where no other camera looks. The camera draws nothing itself, only
+    // the render image's command list into its texture.
+    _ownRig = SceneObject::Create("SeasonTokenRenderRig");
+    _ownRig->GetTransform().SetPosition({0, -6000, 0});
+    const Ref<Camera> camera = _ownRig->AddComponent<Camera>();
+    camera->SetFieldOfView(30);
+    camera->SetNearClip(0.1f);
+    camera->SetFarClip(20);
+    camera->SetClearing(ClearMode::Nothing);
+    camera->SetCullingMask(LayerMask{});
+    camera->SetSeesAtmosphere(false);
+    camera->SetDepth(-100);
+    _renderImage->SetCamera(camera);
+    // The tokens are about 160 across in the interface; a hundredth of that fills most of the view at this distance.
+    const Ref<SceneObject> root = SceneObject::Create("SeasonTokenModel", _ownRig);
+    root->GetTransform().SetLocalPosition({0, 0, 3.6f});
+    root->GetTransform().SetLocalScale(Vector3(0.01f));
+    // The token models face along x, as the canvas turns them; this turns one to face the camera.
+    root->GetTransform().SetLocalEulerAngles({0, 90, 0});
+    _modelRoot = &root->GetTransform();
 }
 
 void SeasonHuntTokenRenderImage::OnTokenLoaded() {
@@ -107,8 +146,20 @@ void SeasonHuntTokenRenderImage::OnTokenLoaded() {
     _renderImage->SetDirty();
 }
 
+void SeasonHuntTokenRenderImage::Cleanup() {
+    if (_tokenLoader) {
+        _tokenLoader->OnTokenLoaded.RemoveAll(this);
+        _tokenLoader->GetTransform().SetParent(&GetTransform(), Keep::LocalPose);
+    }
+    if (_renderImage) {
+        _renderImage->SetTarget(nullptr);
+        _renderImage->SetEnabled(false);
+    }
+}
+
 void SeasonHuntTokenRenderImage::OnDestroyed() {
-    if (_tokenLoader) _tokenLoader->OnTokenLoaded.RemoveAll(this);
+    Cleanup();
+    if (_ownRig) _ownRig->Destroy();
 }
 
 // The thumbnail.
@@ -131,9 +182,13 @@ void BaseSeasonHuntTokenRewardContainer::SetData(Shared<RewardItemData> reward) 
     if (!_season) return LogNoSeason(reward.Get());
     if (!_show3DModel) {
         if (_tokenImageLoader) _tokenImageLoader->LoadToken();
-    } else if (_tokenModelLoader) {
-        _tokenModelLoader->LoadToken();
+    } else {
+        LoadTokenModel();
     }
+}
+
+void BaseSeasonHuntTokenRewardContainer::LoadTokenModel() {
+    if (_tokenModelLoader) _tokenModelLoader->LoadToken();
 }
 
 void SeasonHuntTokenRewardContainer::SetData(Shared<RewardItemData> reward) {
@@ -167,11 +222,59 @@ std::string SeasonHuntTokenRewardContainer::AmountText() const {
     }
 }
 
+bool SeasonHuntTokenMultiplierRewardContainer::MultipliesSeasonTokens(std::string_view upgradeId) {
+    const Shared<ProductDataCollection> products = GameDataManager::Instance().Products();
+    const Shared<ProductModifier> modifier =
+        products ? products->Modifiers.GetOrDefault(std::string(upgradeId)) : nullptr;
+    if (!modifier) return false;
+    return std::ranges::any_of(modifier->Modifiers, [](const Shared<ModifierData>& entry) {
+        return entry && entry->ModifierSubType == ModifierSubType::SeasonToken;
+    });
+}
+
 void SeasonHuntTokenMultiplierRewardContainer::SetData(Shared<RewardItemData> reward) {
+    if (!reward || !MultipliesSeasonTokens(reward->ID)) return ShowOtherUpgrade(reward.Get());
     BaseSeasonHuntTokenRewardContainer::SetData(std::move(reward));
     if (!Season() || !_nameText) return;
-    _nameText->GetObject().SetActive(true);
+    _nameText->GetObject().SetActive(_nameDisplayMode != NameDisplayMode::HideName &&
+                                     _nameDisplayMode != NameDisplayMode::HideAll);
     _nameText->SetText([key = _productNameKey] { return Translate(key); });
+}
+
+void SeasonHuntTokenMultiplierRewardContainer::LoadTokenModel() {
+    if (_tokenRenderImage) return _tokenRenderImage->LoadToken();
+    BaseSeasonHuntTokenRewardContainer::LoadTokenModel();
+}
+
+void SeasonHuntTokenMultiplierRewardContainer::ShowOtherUpgrade(const RewardItemData* reward) {
+    ModularRewardContainer::SetData(nullptr);
+    if (_tokenImageLoader) _tokenImageLoader->GetObject().SetActive(false);
+    if (_tokenRenderImage) _tokenRenderImage->Cleanup();
+    // The coin doubler by its own picture and name, as the reward lists show it; any other upgrade by the upgrades'
+    // icon alone.
+    const Shared<ProductDataCollection> products = GameDataManager::Instance().Products();
+    const Shared<ProductModifier> modifier =
+        products && reward ? products->Modifiers.GetOrDefault(reward->ID) : nullptr;
+    const bool coins = modifier && modifier->GetTotalMultipliedModifier(ModifierSubType::Coin) > 0;
+    if (_nameText) {
+        _nameText->GetObject().SetActive(coins && _nameDisplayMode != NameDisplayMode::HideName &&
+                                         _nameDisplayMode != NameDisplayMode::HideAll);
+        if (coins) _nameText->SetText([] { return Translate("products.coinDoubler.name"); });
+    }
+    if (!_iconImage) return;
+    Shared<Sprite> icon = coins ? Assets::Load<Sprite>("icon_upgrade_double_coins") : nullptr;
+    if (!icon && _itemVisualsSystem) icon = _itemVisualsSystem->GetRewardIcon(RewardType::Upgrade);
+    _iconImage->SetSprite(icon);
+    _iconImage->GetObject().SetActive(icon != nullptr);
+}
+
+void SeasonHuntTokenMultiplierRewardContainer::SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) {
+    if (_tokenRenderImage) _tokenRenderImage->SetRenderElements(std::move(camera), std::move(modelRoot));
+}
+
+void SeasonHuntTokenMultiplierRewardContainer::Cleanup() {
+    BaseSeasonHuntTokenRewardContainer::Cleanup();
+    if (_tokenRenderImage) _tokenRenderImage->Cleanup();
 }
 
 }  // namespace Brantel::Vovezur

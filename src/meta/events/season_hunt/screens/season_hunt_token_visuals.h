@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/assets/asset_loaders.h"
 #include "meta/rewards/thumbnails/thumbnail_renderers.h"
@@ -51,20 +52,30 @@ private:
     Ref<SceneObject> _instance;
 };
 
-/// The 3D token drawn by a render image: the image renders the loader's object once the token is in it.
+/// The 3D token drawn by a render image: the image renders the loader's object once the token is in it. The loader's
+/// object stands under the model root while a token is shown; without a camera and a model root it makes a rig of
+/// its own, far below the world, as a cell with no render scene has none to give.
 class SeasonHuntTokenRenderImage final : public Component {
 public:
     void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot);
     void LoadToken();
+    /// Takes the loader's object back and stops drawing.
+    void Cleanup();
+
+    const Ref<RenderImage>& Image() const { return _renderImage; }
+    const Ref<SeasonHuntTokenLoader>& Loader() const { return _tokenLoader; }
 
 private:
     DESCRIBED(SeasonHuntTokenRenderImage);
 
+    void MakeRenderRig();
     void OnTokenLoaded();
     void OnDestroyed() override;
 
     Ref<RenderImage> _renderImage;
     Ref<SeasonHuntTokenLoader> _tokenLoader;
+    Ref<Transform> _modelRoot;
+    Ref<SceneObject> _ownRig;
 };
 
 /// A thumbnail tile of season tokens: the token's picture and the amount in the thumbnail's format.
@@ -88,6 +99,8 @@ public:
 protected:
     /// Null when there was no season to show, and then the container shows nothing.
     const Shared<SeasonHunt>& Season() const { return _season; }
+    /// With the 3D flag: the model loader's token.
+    virtual void LoadTokenModel();
 
     Ref<SeasonHuntTokenLoader> _tokenModelLoader;
     Ref<SeasonHuntTokenImageLoader> _tokenImageLoader;
@@ -114,15 +127,26 @@ private:
     Shared<RewardItemData> _reward;
 };
 
-/// A product that multiplies the season's tokens: the token and the product's name.
+/// A product that multiplies the season's tokens: the token and the product's name. With the 3D flag and a render image
+/// the token turns in the render image. Reward tables give it every upgrade, so one that multiplies no season tokens,
+/// such as the coin doubler, shows the upgrades' own icon and never the token.
 class SeasonHuntTokenMultiplierRewardContainer final : public BaseSeasonHuntTokenRewardContainer {
 public:
     void SetData(Shared<RewardItemData> reward) override;
+    void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) override;
+    void Cleanup() override;
+
+    /// Whether the upgrade that the id names changes what season tokens are worth.
+    static bool MultipliesSeasonTokens(std::string_view upgradeId);
 
 private:
     DESCRIBED(SeasonHuntTokenMultiplierRewardContainer);
 
+    void LoadTokenModel() override;
+    void ShowOtherUpgrade(const RewardItemData* reward);
+
     std::string _productNameKey = "ui.tokenDoubler.name";
+    Ref<SeasonHuntTokenRenderImage> _tokenRenderImage;
 };
 
 }  // namespace Brantel::Vovezur
