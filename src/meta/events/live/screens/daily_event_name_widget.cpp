@@ -33,7 +33,12 @@ std::pair<std::string, std::string> DailyEventNameWidget::SplitName(const std::s
 void DailyEventNameWidget::SetEventText(std::string eventId) {
     _eventId = std::move(eventId);
     _firstLabel->SetText([id = _eventId] { return SplitName(Events().GetEventDisplayName(id)).first; });
-    _secondLabel->SetText([id = _eventId] { return SplitName(Events().GetEventDisplayName(id)).second; });
+    // The second line runs with every language, so it also says whether the first has anything to show.
+    _secondLabel->SetText([this] {
+        auto [first, second] = SplitName(Events().GetEventDisplayName(_eventId));
+        _firstLabel->GetObject().SetActive(!first.empty());
+        return second;
+    });
 }
 
 }  // namespace Brantel::Vovezur
