@@ -10,6 +10,7 @@
 #include "platform/assets/preferences.h"
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
+#include "platform/canvas/input/dropdown.h"
 #include "platform/canvas/input/text_input.h"
 #include "platform/canvas/text/text_label.h"
 #include "profile/profile_manager.h"
@@ -36,7 +37,7 @@ DESCRIBE(AddCurrencyButton) {
 
 DESCRIBE(FilteredDropdown) {
     FIELD(_headline, OptionalReference());
-    FIELD(_dropdownLabel, OptionalReference());
+    FIELD(_dropdown, OptionalReference());
     FIELD(_filterInput, OptionalReference());
     FIELD(_initialText);
     FIELD(_defaultOption);
@@ -78,9 +79,14 @@ void FilteredDropdown::Setup(std::vector<std::string> options, std::string preSe
     if (_currentOptions.empty()) throw ArgumentException("A dropdown needs an option or a default option");
     CurrentSelectionIndex = 0;
     CurrentSelection = _currentOptions.front();
+    Show();
     if (_filterInput) {
         _filterInput->Changed.RemoveAll(this);
         _filterInput->Changed.Add(this, &FilteredDropdown::OnFilterChanged);
+    }
+    if (_dropdown) {
+        _dropdown->ValueChanged.RemoveAll(this);
+        _dropdown->ValueChanged.Add(this, &FilteredDropdown::OnDropdownValueChanged);
     }
     if (!preSelection.empty()) {
         if (const auto found = std::ranges::find(_currentOptions, preSelection); found != _currentOptions.end()) {
@@ -120,11 +126,15 @@ void FilteredDropdown::OnDropdownValueChanged(int index) {
 }
 
 void FilteredDropdown::Show() {
-    if (_dropdownLabel) _dropdownLabel->SetText(CurrentSelection);
+    if (!_dropdown) return;
+    _dropdown->SetOptions(_currentOptions);
+    // The choice is told through `OnSelectionChanged` alone, once, so the dropdown is set without its own event.
+    _dropdown->SetValueWithoutNotify(CurrentSelectionIndex);
 }
 
 void FilteredDropdown::OnDestroyed() {
     if (_filterInput) _filterInput->Changed.RemoveAll(this);
+    if (_dropdown) _dropdown->ValueChanged.RemoveAll(this);
 }
 
 }  // namespace Brantel::Vovezur

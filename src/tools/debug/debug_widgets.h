@@ -7,6 +7,7 @@
 #include "platform/scene/component.h"
 
 namespace Brantel {
+class Dropdown;
 class TextInput;
 class TextLabel;
 }  // namespace Brantel
@@ -62,7 +63,7 @@ public:
     /// What the list shows now.
     const std::vector<std::string>& Options() const { return _currentOptions; }
     void OnFilterChanged(std::string filter);
-    /// As when the player picks the entry at that position.
+    /// The dropdown's own choice: the entry at that position.
     void OnDropdownValueChanged(int index);
 
     Event<std::string> OnSelectionChanged;
@@ -77,7 +78,7 @@ private:
     std::vector<std::string> WithDefault(const std::vector<std::string>& options) const;
 
     Ref<TextLabel> _headline;
-    Ref<TextLabel> _dropdownLabel;
+    Ref<Dropdown> _dropdown;
     Ref<TextInput> _filterInput;
     std::string _initialText = "Select something";
     std::string _defaultOption;
