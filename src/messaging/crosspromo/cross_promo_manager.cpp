@@ -86,6 +86,7 @@ void CrossPromoManager::Init(Log logger, Shared<IHttpRequester> requester, std::
     _httpRequester = std::move(requester);
     _campaignService = std::move(service);
     CheckDeepLinkUrl(ExternalLinks::LaunchUrl());
+    // A second `Init` must not listen twice: each arriving link would post its "xp_complete" twice.
     if (!std::exchange(_listeningToLinks, true)) {
         ExternalLinks::LinkReceived().Add(this, [this](const std::string& url) { CheckDeepLinkUrl(url); });
     }
