@@ -1,8 +1,11 @@
 #include "meta/shop/screens/product_shop_widget.h"
 
 #include "app/app_managers.h"
+#include "app/assets/image_loaders.h"
+#include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/promotions/promotion_display_data.h"
@@ -12,11 +15,15 @@
 #include "meta/shop/shop_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/base/text.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/scene/scene_object.h"
 #include "presentation/menu/render_images.h"
 #include "privacy/localization/localized_texts.h"
+#include "ui/translate.h"
 #include "ui/ui_log.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
 
@@ -39,6 +46,16 @@ DESCRIBE(ProductShopWidget) {
     FIELD(_promotionBodyText, OptionalReference());
     FIELD(_purchaseButton, OptionalReference());
     FIELD(_viewButton, OptionalReference());
+}
+
+DESCRIBE(ThreeSeparateItemsShopWidget) {
+    FIELD(_productsRoot, OptionalReference());
+    FIELD(_rewardItemWidgets);
+    FIELD(_promotedImage, OptionalReference());
+    FIELD(_promotedImageLoader, OptionalReference());
+    FIELD(_timeIndicator, OptionalReference());
+    FIELD(_badgeRoot, OptionalReference());
+    FIELD(_badgeText, OptionalReference());
 }
 
 DESCRIBE(CharacterShopWidget) {
@@ -149,6 +166,75 @@ void ProductShopWidget::HandleOnClickViewButton() {
 void ProductShopWidget::CleanupElement() {
     ShopWidget::CleanupElement();
     if (_productWidget) _productWidget->Cleanup();
+}
+
+void ThreeSeparateItemsShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot,
+                                                     Ref<Camera> orthoCamera, ViewportCallback onViewportChange) {
+    ProductShopWidget::SetRenderElements(renderCamera, modelRoot, orthoCamera, std::move(onViewportChange));
+    for (const Ref<BaseRewardWidget>& widget : _rewardItemWidgets) {
+        if (widget) widget->SetRenderElements(renderCamera, modelRoot);
+    }
+}
+
+void ThreeSeparateItemsShopWidget::BuildPromotion() {
+    ProductShopWidget::BuildPromotion();
+    // A recycled card may still wear the badge and the countdown of what it showed before.
+    SetActive(_badgeRoot, false);
+    if (_timeIndicator) _timeIndicator->GetObject().SetActive(false);
+    if (!_promotionData || !_promotionDisplayData || !_scheduledPromotionData) return;
+    const std::string& spriteId = _promotionDisplayData->BackgroundImageId;
+    if (spriteId.empty()) {
+        _currentPromotionSpriteId.clear();
+        if (_promotedImage) _promotedImage->GetObject().SetActive(false);
+        SetActive(_productsRoot, true);
+        const ProductList& products = _promotionData->ProductsData;
+        if (products.size() != _rewardItemWidgets.size()) {
+            UiLog().WarningFormat(
+                "Different number of reward item widgets and products for {0}. Please fix! Products: {1} Reward item "
+                "widgets: {2}",
+                GetObject().Name(), products.size(), _rewardItemWidgets.size());
+            return;
+        }
+        for (std::size_t i = 0; i < products.size(); ++i) {
+            const Ref<BaseRewardWidget>& widget = _rewardItemWidgets[i];
+            if (!widget || !products[i] || products[i]->Items.empty()) continue;
+            widget->SetData(products[i]->Items.front());
+        }
+    } else {
+        if (_promotedImage) _promotedImage->GetObject().SetActive(true);
+        SetActive(_productsRoot, false);
+        if (spriteId != _currentPromotionSpriteId) {
+            _currentPromotionSpriteId = spriteId;
+            if (_promotedImageLoader) _promotedImageLoader->Request(spriteId);
+        }
+    }
+    RefreshBadge();
+    if (_timeIndicator) {
+        _timeIndicator->GetObject().SetActive(true);
+        _timeIndicator->Init(SchedulerManager::GetTimeSlotStatus(_scheduledPromotionData->TimeSlot()).EndTime);
+    }
+}
+
+void ThreeSeparateItemsShopWidget::RefreshBadge() {
+    if (!_badgeRoot || _promotionData->AdvertisedAddedValueAmount < 1) return;
+    const Shared<SharedPromotionDisplayData>& shared = _promotionDisplayData->SharedDisplayData;
+    if (!shared || shared->AddedValueTextKey.empty()) {
+        UiLog().Warning(
+            "You are trying to refresh the text of the badge but the config doesn't contain a localization key");
+        return;
+    }
+    _badgeRoot->SetActive(true);
+    if (!_badgeText) return;
+    const std::string key = shared->AddedValueTextKey;
+    const std::string amount = std::to_string(_promotionData->AdvertisedAddedValueAmount);
+    _badgeText->SetText([key, amount] { return Strings::Replace(Translate(key), "{0}", amount); });
+}
+
+void ThreeSeparateItemsShopWidget::CleanupElement() {
+    ProductShopWidget::CleanupElement();
+    for (const Ref<BaseRewardWidget>& widget : _rewardItemWidgets) {
+        if (widget) widget->Cleanup();
+    }
 }
 
 bool CharacterShopWidget::IsAlreadyOwned() const {

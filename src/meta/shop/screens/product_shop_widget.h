@@ -1,15 +1,25 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "meta/inventory/item_identifiers.h"
 #include "meta/shop/screens/shop_widget.h"
+
+namespace Brantel {
+class Image;
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
 class BaseLocalized;
+class BaseRewardWidget;
 class CharacterRenderImage;
+class ImageLoader;
 class ProductWidget;
 class PurchaseDisplay;
 class SimpleButton;
+class UITimeUpdater;
 struct PromotionData;
 struct ScheduledPromotionData;
 struct ShopPromotionDisplayData;
@@ -49,6 +59,38 @@ protected:
 
 private:
     DESCRIBED(ProductShopWidget);
+};
+
+/// The products of a promotion side by side, each as the first item it brings, under the promotion's added value and
+/// its countdown; or, when the promotion's shop display names a picture, that picture in their place. The widgets and
+/// the promotion must agree on how many products there are: a card that cannot show each of them shows none, and
+/// neither badge nor countdown.
+class ThreeSeparateItemsShopWidget final : public ProductShopWidget {
+public:
+    void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
+                           ViewportCallback onViewportChange) override;
+    void CleanupElement() override;
+
+    const std::vector<Ref<BaseRewardWidget>>& RewardItemWidgets() const { return _rewardItemWidgets; }
+    /// The picture that the card shows in place of the products; empty while it shows them.
+    const std::string& CurrentPromotionSpriteId() const { return _currentPromotionSpriteId; }
+
+protected:
+    void BuildPromotion() override;
+
+private:
+    DESCRIBED(ThreeSeparateItemsShopWidget);
+
+    void RefreshBadge();
+
+    Ref<SceneObject> _productsRoot;
+    std::vector<Ref<BaseRewardWidget>> _rewardItemWidgets;
+    Ref<Image> _promotedImage;
+    Ref<ImageLoader> _promotedImageLoader;
+    Ref<UITimeUpdater> _timeIndicator;
+    Ref<SceneObject> _badgeRoot;
+    Ref<BaseLocalized> _badgeText;
+    std::string _currentPromotionSpriteId;
 };
 
 /// A courier in its outfit, as a model on the card.
