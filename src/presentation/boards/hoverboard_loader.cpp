@@ -109,7 +109,8 @@ std::optional<std::vector<Shared<BoardUpgradeConfig>>> HoverboardLoader::GetLoad
     if (!_loaded) return std::nullopt;
     std::vector<Shared<BoardUpgradeConfig>> found;
     for (const std::string& upgrade : upgradeIds) {
-        // The whole id: "red" must not select "darkred", and an empty id selects nothing.
+        // Matched by the whole id, not by the end of the config's name: with an ending, "red" would also pick the
+        // loaded "darkred" and an empty id every loaded config, and the board would wear two or all of its skins.
         if (upgrade.empty()) continue;
         const std::string id = UpgradeConfigId(_boardId, upgrade);
         for (const Shared<BoardUpgradeConfig>& config : _boardUpgradeConfigs) {

@@ -157,5 +157,22 @@ TEST_F(CharacterEventPanelsTest, ABoxOfTheWeekendHuntNamesTheCourierWhoseNameWas
     EXPECT_EQ(model.PeekNextPendingCharacterReward(), -1);
 }
 
+TEST_F(CharacterEventPanelsTest, TheCourierNameShowsAgainAfterABoxWithoutOne) {
+    const Ref<SceneObject> object = SpawnJson(R"({"extends": "character_event_reward_info"})");
+    CharacterEventRewardInfoWidget& info = *object->GetComponent<CharacterEventRewardInfoWidget>();
+    const auto shown = [&object](const char* part) { return object->Find(part)->IsActiveSelf(); };
+
+    info.Populate("", 0);
+    EXPECT_TRUE(shown("fallback"));
+    EXPECT_FALSE(shown("index"));
+    EXPECT_FALSE(shown("name"));
+
+    info.Populate("Zuzka", 1);
+    EXPECT_FALSE(shown("fallback"));
+    EXPECT_TRUE(shown("index"));
+    EXPECT_TRUE(shown("name"));
+    EXPECT_EQ(object->Find("name")->GetComponent<TextLabel>()->Text(), "Zuzka");
+}
+
 }  // namespace
 }  // namespace Brantel::Vovezur

@@ -34,6 +34,21 @@ protected:
     bool Load(std::string_view code) { return Finish(Manager().Load(Culture::Get(code))); }
 };
 
+TEST_F(Localizing, APercentageFollowsThePlayersNumberFormat) {
+    struct Case {
+        const char* code;
+        double percent;
+        const char* text;
+    };
+    for (const Case& test : {Case{"en", 100.0 / 3, "33.33%"}, Case{"en", 50, "50%"}, Case{"de", 100.0 / 3, "33,33 %"},
+                             Case{"de", 2.5, "2,5 %"}, Case{"ja", 100.0 / 3, "33.33%"}}) {
+        SCOPED_TRACE(test.code);
+        ASSERT_TRUE(Load(test.code));
+        EXPECT_EQ(Strings::Replace(Manager().FormatPercent(test.percent), "\u00A0", " "), test.text);
+    }
+    ASSERT_TRUE(Load("en"));
+}
+
 TEST_F(Localizing, EveryOfferedLanguageHasItsPluralsNumbersAndLetters) {
     struct Case {
         const char* code;

@@ -33,6 +33,8 @@ void CharacterEventRewardInfoWidget::Populate(const std::string& name, int index
         const std::string label = UIHelper::ColorText(Format(_indexFormat, index + 1), _rewardIndexColor);
         _formattedIndexText->SetText(Format(Translate(CharacterHuntNameCompletedKey), label));
     }
+    // The widget is reused from box to box: a name after an empty one must show again.
+    _nameText->GetObject().SetActive(true);
     _nameText->SetText(name);
 }
 

@@ -104,7 +104,8 @@ Ref<RewardDisplay> GeneralRewardSlice::ChooseDisplay(const RewardDisplayContent&
 
 void GeneralRewardSlice::ShowNext() {
     auto& rewards = _stateInfo->Rewards;
-    // A content that no display takes is passed over, so that one slip in the content cannot hold the view open.
+    // A content that no display takes is passed over, so that one slip in the content cannot hold the view open:
+    // waiting on it would leave the player on an empty view that the back key, taken by the view, cannot leave.
     while (_index < std::ssize(rewards)) {
         HideAll();
         const Shared<RewardDisplayContent>& content = rewards[_index];

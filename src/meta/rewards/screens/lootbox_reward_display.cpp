@@ -67,7 +67,8 @@ void LootboxRewardDisplay::PrepareBox() {
         _boxImage->SetSprite(_lootBoxData && visuals ? visuals->GetLootBoxIcon(_lootBoxData->VisualId) : nullptr);
     }
     if (_infoButton) _infoButton->SetActive(_lootBoxData != nullptr);
-    // Without a box to show, what was inside is shown at once.
+    // Without a box to show, what was inside is shown at once, details and balances after the grant included:
+    // staying open on nothing would leave the player with the balances from before a reward that was already given.
     if (!_lootBoxData || !model) {
         _currentState = ScreenState::Opening;
         _stateTime = _rewardDetailsDisplayTime;

@@ -63,7 +63,8 @@ void LootTableContentPopupStateInfo::Open(Shared<Vovezur::LootBoxData> box, std:
 void VisualLootEntryWidget::Populate(const LootTableVisualEntry& entry) {
     if (!_uIItemVisualsSystem) _uIItemVisualsSystem = GetSystem<UIItemVisualsSystem>();
     _amountText->SetText(entry.Min == entry.Max ? std::to_string(entry.Max) : Format("{0}-{1}", entry.Min, entry.Max));
-    // A German reads "2.99%" as two hundred and ninety-nine.
+    // In the player's number format, like every number in the game, not in a fixed one: a German reads "2.99%" as
+    // two hundred and ninety-nine.
     _chanceText->SetText(AppManagers::Localization().FormatPercent(entry.Chance * 100));
 
     const std::optional<CurrencyType> currency = ParseEnum<CurrencyType>(entry.ID);
