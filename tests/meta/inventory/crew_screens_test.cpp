@@ -1,5 +1,6 @@
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
+#include "core/systems/system_provider.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_ui_data.h"
@@ -9,6 +10,7 @@
 #include "meta/events/calendars/calendar_model.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/inventory/boards/board_data.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/board_details_widget.h"
@@ -32,11 +34,16 @@
 #include "meta/rewards/screens/single_reward_display.h"
 #include "meta/widgets/multiplier_widgets.h"
 #include "meta/widgets/price_display.h"
+#include "platform/assets/asset_loader.h"
 #include "platform/base/clock.h"
 #include "platform/base/sort.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/world.h"
+#include "runner/powers/boards/hoverboard_system.h"
+#include "runner/powers/boards/main_hoverboard_system.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/menu/game_shortcut.h"
@@ -403,6 +410,139 @@ TEST_F(CrewScreensTest, ARefreshOfTheBoardDetailsSetsUpEverySkinButtonsBadgeAgai
 
     details.SkinButtons().at(1)->InitializeNotification("me.boards.kite.elsewhere");
     EXPECT_EQ(details.SkinButtons().at(1)->NotificationNode()->NodePath(), "me.boards.kite.elsewhere");
+}
+
+// An upgrade button wears its variation's own colours and icon where it has them and its power's where not; with
+// neither it keeps the template's icon in the default colour, as it does for a colour text that is no colour.
+TEST_F(CrewScreensTest, AnUpgradeButtonsIconPrefersTheVariationsLookToItsPowers) {
+    auto& panel = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView);
+    auto& details = dynamic_cast<BoardDetailsWidget&>(*panel.Details());
+    RunSeconds(1);
+    ASSERT_GE(details.SkinButtons().size(), 2u);
+    auto& button = dynamic_cast<BoardUpgradeButtonWidget&>(*details.SkinButtons().at(1));
+    const Image& background = *button.GetObject().FindDescendant("iconBackground")->GetComponent<Image>();
+    const Image& foreground = *button.GetObject().FindDescendant("iconForeground")->GetComponent<Image>();
+    const Ref<HoverboardSystem> hoverboards = GetSystem<HoverboardSystem>();
+    ASSERT_TRUE(hoverboards);
+    const auto visuals = [&hoverboards](HoverboardPowerType type) {
+        const HoverboardPowerUIVisuals* found = hoverboards->GetDefaultVisualsForPower(type);
+        EXPECT_TRUE(found);
+        return found ? *found : HoverboardPowerUIVisuals{};
+    };
+    const HoverboardPowerUIVisuals jump = visuals(HoverboardPowerType::SuperJump);
+    const HoverboardPowerUIVisuals speed = visuals(HoverboardPowerType::Speed);
+    const HoverboardPowerUIVisuals none = visuals(HoverboardPowerType::None);
+    // No power has this value, so none has visuals.
+    const auto unknown = static_cast<HoverboardPowerType>(99);
+    const Shared<Sprite> star = Assets::Load<Sprite>("icon_star");
+    const Shared<Sprite> zap = Assets::Load<Sprite>("icon_board_power_zapsideways");
+    const auto variation = [](HoverboardPowerType power, std::string icon, std::string back, std::string fore) {
+        auto data = MakeShared<BoardVariationData>();
+        data->PowerType = power;
+        data->OverrideIcon = std::move(icon);
+        data->IconBackgroundColor = std::move(back);
+        data->IconForegroundColor = std::move(fore);
+        return data;
+    };
+    struct Case {
+        const char* name;
+        Shared<BoardVariationData> variation;
+        Color background;
+        Color foreground;
+        Shared<Sprite> sprite;
+    };
+    const std::vector<Case> cases = {
+        {"only an icon of its own", variation(HoverboardPowerType::SuperJump, "icon_board_power_zapsideways", "", ""),
+         jump.BackgroundIconColor, jump.ForegroundIconColor, zap},
+        {"nothing of its own", variation(HoverboardPowerType::Speed, "", "", ""), speed.BackgroundIconColor,
+         speed.ForegroundIconColor, speed.Icon},
+        {"colours of its own", variation(HoverboardPowerType::Speed, "", "#102030", "no colour"),
+         *Color::ParseHtml("#102030"), Color::White(), speed.Icon},
+        {"an icon and a power with no visuals", variation(unknown, "icon_board_power_zapsideways", "", ""),
+         Color::White(), Color::White(), zap},
+        {"neither", variation(unknown, "", "", ""), Color::White(), Color::White(), star},
+        {"no variation", nullptr, none.BackgroundIconColor, none.ForegroundIconColor, none.Icon},
+    };
+    ASSERT_TRUE(star && zap && speed.Icon);
+    for (const Case& entry : cases) {
+        button.SetSelectionState(true);
+        button.SetData("probe", entry.variation.Get(), {});
+        RunFrames(3);
+        EXPECT_EQ(background.GetColor(), entry.background) << entry.name;
+        EXPECT_EQ(foreground.GetColor(), entry.foreground) << entry.name;
+        EXPECT_EQ(foreground.ShownSprite(), entry.sprite) << entry.name;
+        EXPECT_FALSE(button.IsSelected()) << entry.name << ": new data switches the frame off";
+    }
+}
+
+// The grid finds its highlighted item for scrolling whatever the letter case, but selects a cell only for the exact
+// id; a search that no name matches fades every cell and keeps the order; a second tap on a cell is a double tap.
+TEST_F(CrewScreensTest, TheCrewGridHighlightsSearchesAndCountsTaps) {
+    auto& panel = Open<CharactersPanel>(ViewConfigIds::UiCharactersPopupView);
+    SkinnableItemGrid& grid = *panel.Grid();
+    const auto cells = [] {
+        std::map<std::string, Ref<CharacterGridCell>> found;
+        for (const Ref<CharacterGridCell>& cell : World::FindAll<CharacterGridCell>()) {
+            if (cell->Item()) found[cell->Item()->ID()] = cell;
+        }
+        return found;
+    };
+    const auto order = [&grid] {
+        Ids ids;
+        for (int index = 0; index < grid.ItemCount(); ++index)
+            ids.push_back(grid.GetItem(index)->ID());
+        return ids;
+    };
+    ASSERT_GE(grid.ItemCount(), 3);
+    const Ids listed = order();
+    const int orlo = static_cast<int>(std::ranges::find(listed, "orlo") - listed.begin());
+    ASSERT_LT(orlo, grid.ItemCount());
+
+    grid.SetHighlightedItem(ItemSkinIdentifier("ORLO"), false);
+    EXPECT_EQ(grid.GetHighlightedItemIndex(), orlo);
+    grid.RebuildGrid();
+    RunFrames(3);
+    ASSERT_TRUE(cells().contains("orlo"));
+    for (const auto& [id, cell] : cells())
+        EXPECT_FALSE(cell->IsHighlighted()) << id;
+    grid.SetHighlightedItem(ItemSkinIdentifier("nobody"), false);
+    EXPECT_EQ(grid.GetHighlightedItemIndex(), -1);
+    EXPECT_FALSE(grid.GetHighlightedItem());
+
+    grid.SetHighlightedItem(ItemSkinIdentifier("orlo"), false);
+    grid.RebuildGrid();
+    RunFrames(3);
+    EXPECT_TRUE(cells().at("orlo")->IsHighlighted());
+
+    const Ids before = order();
+    grid.ApplySearchInput("qqqq");
+    RunFrames(3);
+    EXPECT_EQ(order(), before);
+    for (const auto& [id, cell] : cells()) {
+        EXPECT_FLOAT_EQ(cell->GetObject().Find("item")->GetComponent<CanvasGroup>()->Alpha(), 0.5f) << id;
+    }
+    grid.ApplySearchInput("");
+    RunFrames(3);
+    for (const auto& [id, cell] : cells()) {
+        EXPECT_FLOAT_EQ(cell->GetObject().Find("item")->GetComponent<CanvasGroup>()->Alpha(), 1.0f) << id;
+    }
+
+    int clicks = 0;
+    int doubleClicks = 0;
+    Object listener;
+    grid.OnCellClicked.Add(&listener, [&clicks](SkinnableItemGridCell&) { ++clicks; });
+    grid.OnCellDoubleClicked.Add(&listener, [&doubleClicks](SkinnableItemGridCell&) { ++doubleClicks; });
+    const auto [first, second] = [&] {
+        auto all = cells();
+        all.erase("orlo");
+        return std::pair{all.begin()->second, std::next(all.begin())->second};
+    }();
+    first->OnCellPressed();
+    first->OnCellPressed();
+    second->OnCellPressed();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_TRUE(second->IsHighlighted());
 }
 
 // A grid cell shows the multipliers that live events add to its own item, of its own kind, and nothing for others.

@@ -295,6 +295,8 @@ void BoardDetailsWidget::HandleUpgradeStateChanged(const BoardUpgradeIdentifier&
     _previouslyDisplayedBoardActiveUpgrades = active;
     _lastAddedUpgrade = added;
     const Ref<NonConsumableItemSkinButton> selected = SelectedSkinButton();
+    // Only a change to the board on show touches the buttons and the model: another board's change would show this
+    // board with its own upgrades and play the other board's animation on it.
     if (!selected || !_boardMetaData || board->ID() != _boardMetaData->ID()) return;
     _boardMetaData = board;
     if (auto* button = dynamic_cast<BoardUpgradeButtonWidget*>(selected.Get())) {
