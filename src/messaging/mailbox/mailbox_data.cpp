@@ -95,14 +95,15 @@ DESCRIBE(Mail) {
     FIELD(Header, "header");
     FIELD(Body, "body");
     FIELD(Link, "link");
-    FIELD(GameShortcut, "gameShortcut", kEnumAsString);
+    // Unlike a game-data entry, this form writes its two enumerations as their numbers.
+    FIELD(GameShortcut, "gameShortcut");
     FIELD(ShortcutData, "gameShortcutParameter");
     FIELD(LinkLabel, "linkLabel");
     FIELD(Attachments, "attachments");
     FIELD(HeaderImageReference, "headerImage");
     FIELD(BodyImageReference, "bodyImage");
     FIELD(InboxIcon, "inboxIcon");
-    FIELD(ReadStrategy, "mailReadStrategy", kEnumAsString);
+    FIELD(ReadStrategy, "mailReadStrategy");
 }
 
 Shared<ImageReference> ImageReference::Clone() const {

@@ -39,7 +39,7 @@ DESCRIBE(TooltipContext) {
 
 DESCRIBE(UserIngameCommunicationData) {
     ATTRIBUTE(ValidatableDataAttribute());
-    FIELD(Tooltips, "tooltips", kRequired);
+    FIELD(Tooltips, "tooltips", kRequired, kForceSerialize);
 }
 
 namespace {

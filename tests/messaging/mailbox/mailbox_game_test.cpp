@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "json/json_api.h"
 #include "messaging/mailbox/mailbox_data.h"
 #include "messaging/mailbox/mailbox_manager.h"
 #include "messaging/mailbox/screens/mailbox_screens.h"
 #include "tests/support/expect_log.h"
+#include "ui/tooltips/tooltip_hints.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -69,6 +71,30 @@ TEST(GameDataMailProvider, AnEntryBecomesAMailWithItsButtonsAndPictures) {
     MailBoxEntry plain;
     plain.LinkLabel = "thanks";
     EXPECT_EQ(GameDataMailProvider::ToMail(plain, false)->MailActions->at(0).Type, "ReadOnly");
+}
+
+// A game-data entry names its enumerations; the markup mail writes their numbers. The two sections always write their
+// maps, even empty.
+TEST(MailboxRecords, WriteTheirEnumerationsAndRequiredMapsInTheirOwnForms) {
+    const auto entry = JsonApi::Deserialize<MailBoxEntry>(
+        R"({"id": "n", "readStrategy": "KeepAfterRead", "gameShortcut": "Shop", "startTime": "2024-01-01T00:00:00Z"})");
+    EXPECT_EQ(entry.ReadStrategy, MailReadStrategy::KeepAfterRead);
+    EXPECT_EQ(entry.GameShortcut, ShortcutLocation::Shop);
+    const JsonValue entryJson = JsonApi::ReflectionSerializeDom(entry);
+    EXPECT_EQ(entryJson.AsDict()->At("readStrategy").ToString(), "KeepAfterRead");
+
+    Mail mail;
+    mail.ID = "m";
+    mail.ReadStrategy = MailReadStrategy::KeepAfterRead;
+    mail.GameShortcut = ShortcutLocation::Shop;
+    const JsonValue mailJson = JsonApi::ReflectionSerializeDom(mail);
+    EXPECT_EQ(mailJson.AsDict()->At("mailReadStrategy").AsInteger(), 2);
+    EXPECT_EQ(mailJson.AsDict()->At("gameShortcut").AsInteger(), static_cast<int>(ShortcutLocation::Shop));
+    EXPECT_EQ(JsonApi::Deserialize<Mail>(R"({"mailReadStrategy": 1})").ReadStrategy,
+              MailReadStrategy::KeepUntilExpired);
+
+    EXPECT_TRUE(JsonApi::ReflectionSerializeDom(MailBoxData{}).AsDict()->ContainsKey("entries"));
+    EXPECT_TRUE(JsonApi::ReflectionSerializeDom(UserIngameCommunicationData{}).AsDict()->ContainsKey("tooltips"));
 }
 
 TEST(Mail, ComparesIdsCultureAwareAndComesAfterNoMail) {
