@@ -195,7 +195,7 @@ private:
             case kBinary:
                 return ReadBinary(end);
             case kObjectId:
-                return Strings::ToHex(_reader.Take(kObjectIdBytes, end));
+                return JsonValue::FromBytes(std::string(_reader.Take(kObjectIdBytes, end)));
             case kBoolean:
                 return _reader.Byte(end) == 1;
             case kDateTime:

@@ -15,9 +15,10 @@ namespace Brantel::Vovezur::Migration {
 /// element's key, kind and position where there is one.
 ///
 /// Documents become objects and arrays lists (their keys are ignored); texts, numbers, flags and null become the same
-/// in the tree; a date becomes its UTC text, kept within the game's dates; binary data, object ids and 128-bit
-/// decimals become bytes, hexadecimal text and decimal numbers. A key that occurs twice in one document, a NaN or
-/// infinite double, the kinds that the format has dropped and those that the save never held are refused.
+/// in the tree; a date becomes its UTC text, kept within the game's dates; binary data and object ids become bytes
+/// (a GUID of 16 bytes becomes the GUID), and 128-bit decimals decimal numbers. A key that occurs twice in one
+/// document, a NaN or infinite double, the kinds that the format has dropped and those that the save never held are
+/// refused.
 class OstrikBsonParser {
 public:
     static constexpr int MaximumDepth = 64;

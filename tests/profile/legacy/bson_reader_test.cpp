@@ -9,6 +9,7 @@
 #include "libs/core/crypt/base64.h"
 #include "libs/core/gzip.h"
 #include "platform/base/errors.h"
+#include "platform/base/guid.h"
 #include "profile/legacy/ostrik_bson_parser.h"
 #include "tests/support/game/older_saves.h"
 
@@ -52,7 +53,13 @@ TEST(OstrikBsonReader, ReadsEachKindOfValue) {
         BsonElement(0x09, "date", Int64(1'554'199'200'123)) + BsonElement(0x09, "early", Int64(-99'999'999'999'999)) +
         BsonElement(0x09, "late", Int64(std::numeric_limits<int64_t>::max())) + BsonElement(0x0A, "none", "") +
         BsonElement(0x10, "small", Int32(-5)) + BsonElement(0x12, "large", Int64(int64_t{1} << 40)) +
-        BsonElement(0x13, "decimal", Int32(12345) + Int32(0) + Int32(0) + Int32(static_cast<int32_t>(0x8002'0000u)));
+        BsonElement(0x13, "decimal", Int32(12345) + Int32(0) + Int32(0) + Int32(static_cast<int32_t>(0x8002'0000u))) +
+        BsonElement(0x07, "oid", std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C", 12)) +
+        BsonElement(0x05, "blob", Int32(3) + '\0' + "abc") +
+        BsonElement(0x05, "guid",
+                    Int32(16) + '\4' + std::string("\x33\x22\x11\x00\x55\x44\x77\x66", 8) +
+                        std::string("\x88\x99\xAA\xBB\xCC\xDD\xEE\xFF", 8)) +
+        BsonElement(0x11, "stamp", Int64(-1));
     const Shared<JsonDict> document = OstrikBsonParser::Parse(BsonWrap(elements));
 
     EXPECT_EQ(TextOf(*document, "real"), "2.5");
@@ -70,6 +77,13 @@ TEST(OstrikBsonReader, ReadsEachKindOfValue) {
     EXPECT_EQ(document->At("small").AsInteger(), -5);
     EXPECT_EQ(document->At("large").AsInteger(), int64_t{1} << 40);
     EXPECT_EQ(TextOf(*document, "decimal"), "-123.45");
+    // An object id is its 12 bytes, as binary data is; a GUID's first three groups are little-endian.
+    ASSERT_NE(document->At("oid").AsBytes(), nullptr);
+    EXPECT_EQ(*document->At("oid").AsBytes(), std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C", 12));
+    ASSERT_NE(document->At("blob").AsBytes(), nullptr);
+    EXPECT_EQ(*document->At("blob").AsBytes(), "abc");
+    EXPECT_EQ(document->At("guid"), JsonValue(*Guid::TryParse("00112233-4455-6677-8899-aabbccddeeff")));
+    EXPECT_EQ(document->At("stamp").GetKind(), JsonValue::Kind::UInt64);
 }
 
 TEST(OstrikBsonReader, RefusesKindsAndNumbersThatTheSaveNeverHeldAndRepeatedKeys) {
