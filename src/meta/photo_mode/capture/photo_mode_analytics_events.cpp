@@ -6,19 +6,21 @@
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "libs/analytics/generated/collectible_events.h"
+#include "platform/base/describe.h"
+#include "platform/base/type.h"
 
 namespace Brantel::Vovezur {
 namespace {
 
-constexpr auto kCharacterAsset = "Character";
-
 /// The keys that both records open with, in their order.
-void AddLeading(AnalyticsDataEvent& event, const PhotoModeContentFacts& facts) {
-    event.AddParameter("content_type", facts.isVideo ? "Video" : "Photo");
-    event.AddParameter("asset_type", kCharacterAsset);
-    event.AddParameter("asset_name", facts.assetName);
-    event.AddParameter("duration", int32_t{facts.duration});
-    event.AddParameter("ar_available", int32_t{facts.isAR ? 1 : 0});
+template <class ContentTypes, class AssetTypes>
+void AddLeading(AnalyticsDataEvent& event, ContentTypes contentType, AssetTypes assetType, const std::string& assetName,
+                int duration, bool arAvailable) {
+    event.AddParameter("content_type", EnumName(contentType));
+    event.AddParameter("asset_type", EnumName(assetType));
+    event.AddParameter("asset_name", assetName);
+    event.AddParameter("duration", int32_t{duration});
+    event.AddParameter("ar_available", int32_t{arAvailable ? 1 : 0});
 }
 
 void ValidateShared(AnalyticsDataEventValidator& validator) {
@@ -35,37 +37,54 @@ void ValidateShared(AnalyticsDataEventValidator& validator) {
 template <class Parameters>
 void FillShared(Parameters& parameters, const PhotoModeContentFacts& facts) {
     parameters.SetContentType(facts.isVideo ? "Video" : "Photo");
-    parameters.SetAssetType(kCharacterAsset);
+    parameters.SetAssetType("Character");
     parameters.SetAssetName(facts.assetName);
-    parameters.SetAction(facts.action);
+    parameters.SetAction(EnumName(facts.action));
     parameters.SetArAvailable(facts.isAR);
     parameters.SetDuration(facts.duration);
-    parameters.SetMode(facts.mode);
+    parameters.SetMode(EnumName(facts.mode));
     parameters.SetBackgroundType(facts.backgroundType);
 }
 
 }  // namespace
 
-void ARContentActionEvent::Configure(const PhotoModeContentFacts& facts) {
+DESCRIBE_ENUM(ARContentActionEvent::ContentTypes, Photo, Video);
+DESCRIBE_ENUM(ARContentActionEvent::AssetTypes, Character);
+DESCRIBE_ENUM(ARContentActionEvent::Actions, Share, Save, Delete);
+DESCRIBE_ENUM(ARContentActionResultEvent::ContentTypes, Photo, Video);
+DESCRIBE_ENUM(ARContentActionResultEvent::AssetTypes, Character);
+DESCRIBE_ENUM(ARContentActionResultEvent::Actions, Share, Save);
+
+ARContentActionEvent& ARContentActionEvent::Configure(ContentTypes contentType, AssetTypes assetType,
+                                                      const std::string& assetName, int duration, bool arAvailable,
+                                                      PhotoModeAnimationKey mode, Actions action,
+                                                      const std::string& backgroundType) {
     ClearAndPrepare();
-    AddLeading(*this, facts);
-    AddParameter("mode", facts.mode);
-    AddParameter("action", facts.action);
-    AddParameter("background_type", facts.backgroundType);
+    AddLeading(*this, contentType, assetType, assetName, duration, arAvailable);
+    AddParameter("mode", EnumName(mode));
+    AddParameter("action", EnumName(action));
+    AddParameter("background_type", backgroundType);
+    return *this;
 }
 
 void ARContentActionEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
     ValidateShared(validator);
 }
 
-void ARContentActionResultEvent::Configure(const PhotoModeContentFacts& facts) {
+ARContentActionResultEvent& ARContentActionResultEvent::Configure(ContentTypes contentType, AssetTypes assetType,
+                                                                  const std::string& assetName, int duration,
+                                                                  bool arAvailable,
+                                                                  const std::optional<std::string>& shareTarget,
+                                                                  PhotoModeAnimationKey mode, Actions action,
+                                                                  float averageFPS, const std::string& backgroundType) {
     ClearAndPrepare();
-    AddLeading(*this, facts);
-    AddParameter("social_media", facts.shareTarget);
-    AddParameter("mode", facts.mode);
-    AddParameter("action", facts.action);
-    AddParameter("avg_fps", facts.averageFramerate);
-    AddParameter("background_type", facts.backgroundType);
+    AddLeading(*this, contentType, assetType, assetName, duration, arAvailable);
+    AddParameter("social_media", shareTarget);
+    AddParameter("mode", EnumName(mode));
+    AddParameter("action", EnumName(action));
+    AddParameter("avg_fps", averageFPS);
+    AddParameter("background_type", backgroundType);
+    return *this;
 }
 
 void ARContentActionResultEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
@@ -80,12 +99,16 @@ void PostPhotoModeContentAction(const PhotoModeContentFacts& facts) {
         FillShared(parameters, facts);
         Analytics::Generated::AnalyticsPostEventHelper::PostArContentActionEvent(parameters);
     }
-    ARContentActionEvent event;
-    event.Configure(facts);
-    AppManagers::Analytics().LogEvent(event);
+    using Event = ARContentActionEvent;
+    Event event;
+    AppManagers::Analytics().LogEvent(event.Configure(
+        facts.isVideo ? Event::ContentTypes::Video : Event::ContentTypes::Photo, Event::AssetTypes::Character,
+        facts.assetName, facts.duration, facts.isAR, facts.mode, facts.action, facts.backgroundType));
 }
 
 void PostPhotoModeContentActionResult(const PhotoModeContentFacts& facts) {
+    using Event = ARContentActionResultEvent;
+    if (facts.action == ARContentActionEvent::Actions::Delete) return;
     if (FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::AnalyticsAppStepEvents)) {
         Analytics::Generated::ArContentActionResultParameters parameters;
         FillShared(parameters, facts);
@@ -93,9 +116,13 @@ void PostPhotoModeContentActionResult(const PhotoModeContentFacts& facts) {
         if (facts.shareTarget) parameters.SetSocialMedia(*facts.shareTarget);
         Analytics::Generated::AnalyticsPostEventHelper::PostArContentActionResultEvent(parameters);
     }
-    ARContentActionResultEvent event;
-    event.Configure(facts);
-    AppManagers::Analytics().LogEvent(event);
+    Event event;
+    const Event::Actions action =
+        facts.action == ARContentActionEvent::Actions::Share ? Event::Actions::Share : Event::Actions::Save;
+    AppManagers::Analytics().LogEvent(
+        event.Configure(facts.isVideo ? Event::ContentTypes::Video : Event::ContentTypes::Photo,
+                        Event::AssetTypes::Character, facts.assetName, facts.duration, facts.isAR, facts.shareTarget,
+                        facts.mode, action, facts.averageFramerate, facts.backgroundType));
 }
 
 }  // namespace Brantel::Vovezur

@@ -14,36 +14,43 @@ std::vector<std::string> Keys(const AnalyticsDataEvent& event) {
     return keys;
 }
 
-PhotoModeContentFacts Video() {
-    return {.isVideo = true,
-            .duration = 4,
-            .averageFramerate = 58.5f,
-            .assetName = "tavrin",
-            .mode = "Dance",
-            .isAR = true,
-            .backgroundType = "studio",
-            .action = "Share",
-            .shareTarget = "clipboard"};
+using Action = ARContentActionEvent;
+using Result = ARContentActionResultEvent;
+
+Result& ConfigureVideo(Result& result, std::optional<std::string> target = "clipboard", bool ar = true) {
+    return result.Configure(Result::ContentTypes::Video, Result::AssetTypes::Character, "tavrin", 4, ar,
+                            std::move(target), PhotoModeAnimationKey::Dance, Result::Actions::Share, 58.5f, "studio");
+}
+
+std::string TextAt(const AnalyticsDataEvent& event, size_t index) {
+    return std::get<std::string>(event.Raw()[index].second);
 }
 
 TEST(PhotoModeAnalyticsEventsTest, TheRecordsWriteTheirKeysInTheirOrderAndPassTheirSchemas) {
-    ARContentActionEvent action;
-    action.Configure(Video());
+    Action action;
+    action.Configure(Action::ContentTypes::Photo, Action::AssetTypes::Character, "tavrin", 0, false,
+                     PhotoModeAnimationKey::Crew, Action::Actions::Delete, "studio");
     EXPECT_EQ(Keys(action), (std::vector<std::string>{"content_type", "asset_type", "asset_name", "duration",
                                                       "ar_available", "mode", "action", "background_type"}));
-    ARContentActionResultEvent result;
-    result.Configure(Video());
+    // The enumerations are written by their names.
+    EXPECT_EQ(TextAt(action, 0), "Photo");
+    EXPECT_EQ(TextAt(action, 1), "Character");
+    EXPECT_EQ(TextAt(action, 5), "Crew");
+    EXPECT_EQ(TextAt(action, 6), "Delete");
+
+    Result result;
+    EXPECT_EQ(&ConfigureVideo(result), &result) << "Configure returns the record";
     EXPECT_EQ(Keys(result),
               (std::vector<std::string>{"content_type", "asset_type", "asset_name", "duration", "ar_available",
                                         "social_media", "mode", "action", "avg_fps", "background_type"}));
+    EXPECT_EQ(TextAt(result, 0), "Video");
+    EXPECT_EQ(TextAt(result, 6), "Dance");
+    EXPECT_EQ(TextAt(result, 7), "Share");
     // AR is written as 1 or 0.
     EXPECT_EQ(std::get<int64_t>(result.Raw()[4].second), 1);
 
     // A save has no share target: "social_media" may be null, but it is there.
-    PhotoModeContentFacts saved = Video();
-    saved.shareTarget.reset();
-    saved.isAR = false;
-    result.Configure(saved);
+    ConfigureVideo(result, std::nullopt, /*ar=*/false);
     for (const AnalyticsDataEvent* event : std::vector<const AnalyticsDataEvent*>{&action, &result}) {
         EXPECT_EQ(event->GetValidator()->Validate(event->Name, event->Raw()), std::nullopt) << event->Name;
     }
@@ -51,8 +58,8 @@ TEST(PhotoModeAnalyticsEventsTest, TheRecordsWriteTheirKeysInTheirOrderAndPassTh
 }
 
 TEST(PhotoModeAnalyticsEventsTest, TheSchemasRequireEveryKey) {
-    ARContentActionResultEvent result;
-    result.Configure(Video());
+    Result result;
+    ConfigureVideo(result);
     for (const char* key : {"asset_name", "ar_available", "mode", "background_type", "social_media", "avg_fps"}) {
         RawParameters without;
         for (const auto& entry : result.Raw()) {

@@ -30,8 +30,6 @@
 
 namespace Brantel::Vovezur {
 
-DESCRIBE_ENUM(PhotoModeContentAction, Share, Save, Delete);
-
 DESCRIBE(PhotoModeCapturePreviewSlice) {
     FIELD(_shareButton);
     FIELD(_saveButton);
@@ -85,7 +83,7 @@ void DescribeScene(PhotoModeContentFacts& facts) {
         facts.assetName = info->Character().Character;
     }
     if (const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>()) {
-        facts.mode = EnumName(system->CurrentRequestedAnimation());
+        facts.mode = system->CurrentRequestedAnimation();
         facts.isAR = system->IsAR();
     }
 }
@@ -247,7 +245,7 @@ void PhotoModeCapturePreviewSlice::SendActionAnalyticsEvent(PhotoModeContentActi
     facts.isVideo = IsVideo();
     facts.duration = facts.isVideo ? static_cast<int>(_info ? _info->VideoSeconds : 0.0f) : 0;
     facts.backgroundType = _info ? _info->BackgroundUsed : std::string();
-    facts.action = EnumName(action);
+    facts.action = action;
     DescribeScene(facts);
     PostPhotoModeContentAction(facts);
 }
@@ -259,7 +257,7 @@ void PhotoModeCapturePreviewSlice::SendResultAnalytics(PhotoModeContentAction ac
     facts.duration = facts.isVideo ? static_cast<int>(_info ? _info->VideoSeconds : 0.0f) : 0;
     facts.averageFramerate = facts.isVideo && _info ? _info->AverageFramerate : 0.0f;
     facts.backgroundType = _info ? _info->BackgroundUsed : std::string();
-    facts.action = EnumName(action);
+    facts.action = action;
     if (action == PhotoModeContentAction::Share) facts.shareTarget = shareTarget;
     DescribeScene(facts);
     PostPhotoModeContentActionResult(facts);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "meta/photo_mode/capture/photo_mode_analytics_events.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
 #include "ui/navigation/slice.h"
@@ -23,8 +24,8 @@ class SimpleButton;
 struct PhotoModeCapturePreviewInfo;
 enum class UIDialogWindowResult;
 
-/// What the player did with a capture, as analytics name it.
-enum class PhotoModeContentAction { Share, Save, Delete };
+/// What the player did with a capture: the analytics record's own actions.
+using PhotoModeContentAction = ARContentActionEvent::Actions;
 
 /// Shows the photo or video just taken, full screen, with save, share and close. Closing deletes the capture after
 /// asking, unless it reached the gallery or a share sheet during this showing: only the "saved" and "shared" events
