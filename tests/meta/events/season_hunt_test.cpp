@@ -10,6 +10,7 @@
 #include "meta/events/season_hunt/screens/season_hunt_panel.h"
 #include "meta/events/season_hunt/screens/season_hunt_tier_widget.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_visuals.h"
+#include "meta/events/season_hunt/screens/season_hunt_top_banner.h"
 #include "meta/events/season_hunt/screens/season_token_display_widget.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -24,8 +25,10 @@
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/tooltips/tooltip_view.h"
 #include "ui/translate.h"
 #include "ui/widgets/effects/render_image.h"
+#include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
 
@@ -497,6 +500,44 @@ TEST_F(SeasonHuntLadderTest, ARewardMakesItsSpecialVisualsOnceAndDropsThemWhenNo
     EXPECT_EQ(cell->Find("glowRoot")->ChildCount(), 0);
     EXPECT_TRUE(cell->Find("check")->IsActiveSelf());
     cell->Destroy();
+}
+
+TEST_F(SeasonHuntLadderTest, ATierAheadOfAnUnclaimedOneAsksForItAndTheBannersCountdownFollowsTheSeasonsEnd) {
+    UseSeasons({SeasonJson("week0")});
+    RefreshAt("2025-03-03T12:00:00Z");
+    Seasons().SeasonTokenPickedUp(5);
+    OpenLadder();
+    const Ref<SeasonHuntTierWidget> ahead = TierWidget(1);
+    ASSERT_TRUE(ahead);
+    ASSERT_TRUE(Season().Tiers[1]->HasBeenUnlocked());
+    ASSERT_FALSE(Season().Tiers[0]->IsMainRewardClaimed());
+
+    // Rewards are claimed in order: the tier above the unclaimed gift only says so.
+    const int coins = Coins();
+    _panel->HandleTryClaimReward(*ahead);
+    RunFrames(2);
+    EXPECT_FALSE(Season().Tiers[1]->IsMainRewardClaimed());
+    EXPECT_EQ(Coins(), coins);
+    const std::string hint = Translate("ui.seasonHunt.getPreviousRewards");
+    bool hinted = false;
+    for (const Ref<TooltipView>& view : World::FindAll<TooltipView>(Inactive::Skip)) {
+        for (const Ref<TextLabel>& label : view->GetObject().GetComponentsInChildren<TextLabel>()) {
+            hinted = hinted || label->Text().find(hint) != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(hinted) << hint;
+
+    // The season's end moves while the ladder is open: the banner's countdown runs to the new end.
+    const Ref<UITimeUpdater> countdown = World::FindAll<SeasonHuntTopBanner>(Inactive::Skip)
+                                             .front()
+                                             ->GetObject()
+                                             .Find("timer")
+                                             ->GetComponent<UITimeUpdater>();
+    ASSERT_TRUE(countdown);
+    const DateTime later = Season().TimeSlot.EndTime.AddDays(1);
+    Season().TimeSlot.EndTime = later;
+    RunFrames(1);
+    EXPECT_EQ(countdown->EndTime(), later);
 }
 
 TEST(SeasonHuntData, TheSchemaAsksForBothHuntsAColourAndARewardOnEveryDay) {

@@ -171,6 +171,7 @@ void SeasonHuntPanel::OnUpdate() {
         _topBanner->Refresh();
         _list->RefreshElements();
     }
+    _topBanner->UpdateTimer();
 }
 
 std::pair<int, bool> SeasonHuntPanel::AutoScrollTarget() {

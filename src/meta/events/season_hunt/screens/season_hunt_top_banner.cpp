@@ -49,7 +49,8 @@ void SeasonHuntTopBanner::SetData(Shared<SeasonHunt> season) {
         if (_timerColorReceiver) TintTimer(*_timerColorReceiver, *_season->Data);
         _countdown->GetObject().SetActive(true);
         _expiredTimer->SetActive(false);
-        _countdown->Init(_season->TimeSlot.EndTime);
+        _countdownEnd = _season->TimeSlot.EndTime;
+        _countdown->Init(_countdownEnd);
     }
     Refresh();
     if (!_season || !_season->Data) return;
@@ -75,7 +76,12 @@ void SeasonHuntTopBanner::Refresh() {
 }
 
 void SeasonHuntTopBanner::UpdateTimer() {
-    if (_season && !_season->IsExpired()) _countdown->Init(_season->TimeSlot.EndTime);
+    if (!_season || _season->IsExpired()) return;
+    // The countdown ticks by itself; it starts again only when the season's end has moved, so that its text is not
+    // laid out anew every frame.
+    if (_countdownEnd == _season->TimeSlot.EndTime) return;
+    _countdownEnd = _season->TimeSlot.EndTime;
+    _countdown->Init(_countdownEnd);
 }
 
 void SeasonHuntTopBanner::ShowExpired() {

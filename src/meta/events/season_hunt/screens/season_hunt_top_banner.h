@@ -19,6 +19,7 @@ class SeasonHuntTopBanner final : public Component {
 public:
     void SetData(Shared<SeasonHunt> season);
     void Refresh();
+    /// Every frame from the panel: the countdown follows the season's end when it moves.
     void UpdateTimer();
     void ShowExpired();
     /// Paints the countdown's plate with the season's first colour and its time white; an empty or unreadable first
@@ -37,6 +38,7 @@ private:
     Ref<SeasonHuntProgressWidget> _progressWidget;
     std::vector<Ref<SeasonHuntColorReceiver>> _colorReceivers;
     Shared<SeasonHunt> _season;
+    DateTime _countdownEnd;
 };
 
 }  // namespace Brantel::Vovezur
