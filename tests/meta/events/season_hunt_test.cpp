@@ -7,10 +7,13 @@
 #include "json/validation/json_schema_validator.h"
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/events/season_hunt/screens/season_hunt_info_popup.h"
 #include "meta/events/season_hunt/screens/season_hunt_panel.h"
 #include "meta/events/season_hunt/screens/season_hunt_tier_widget.h"
+#include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_visuals.h"
 #include "meta/events/season_hunt/screens/season_hunt_top_banner.h"
+#include "meta/events/season_hunt/screens/season_info_widget.h"
 #include "meta/events/season_hunt/screens/season_token_display_widget.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -538,6 +541,30 @@ TEST_F(SeasonHuntLadderTest, ATierAheadOfAnUnclaimedOneAsksForItAndTheBannersCou
     Season().TimeSlot.EndTime = later;
     RunFrames(1);
     EXPECT_EQ(countdown->EndTime(), later);
+}
+
+TEST_F(SeasonHuntTest, TheInfoPopupsTipsTellTheHuntBesideItsTokenAndTheEventCoins) {
+    UseSeasons({SeasonJson("week0")});
+    RefreshAt("2025-03-03T12:00:00Z");
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiSeasonHuntInfoPopupView);
+    RunSeconds(1);
+    const auto texts = [](const SceneObject& tip) {
+        return tip.Find("texts/header")->GetComponent<TextLabel>()->Text() + " | " +
+               tip.Find("texts/description")->GetComponent<TextLabel>()->Text();
+    };
+    const std::vector<Ref<SeasonHuntInfoWidget>> hunt = World::FindAll<SeasonHuntInfoWidget>(Inactive::Skip);
+    ASSERT_EQ(hunt.size(), 1u);
+    EXPECT_EQ(texts(hunt.front()->GetObject()), Translate(SeasonHuntInfoPopup::HuntHeaderKey) + " | " +
+                                                    Translate(SeasonHuntInfoPopup::HuntDescriptionKey));
+    const Ref<SceneObject> coins = hunt.front()->GetObject().Parent()->Find("coins");
+    ASSERT_TRUE(coins && coins->GetComponent<SeasonInfoWidget>());
+    EXPECT_EQ(texts(*coins), Translate(SeasonHuntInfoPopup::EventCoinsHeaderKey) + " | " +
+                                 Translate(SeasonHuntInfoPopup::EventCoinsDescriptionKey));
+    // The hunt's tip asks for the running season's token.
+    const Ref<SeasonHuntTokenImageLoader> token =
+        hunt.front()->GetObject().Find("token")->GetComponent<SeasonHuntTokenImageLoader>();
+    ASSERT_TRUE(token);
+    EXPECT_TRUE(token->HasRequest());
 }
 
 TEST(SeasonHuntData, TheSchemaAsksForBothHuntsAColourAndARewardOnEveryDay) {

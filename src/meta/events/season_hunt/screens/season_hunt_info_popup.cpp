@@ -5,6 +5,7 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
+#include "meta/events/season_hunt/screens/season_info_widget.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "platform/assets/content_attributes.h"
@@ -21,6 +22,8 @@ DESCRIBE(SeasonHuntInfoPopup) {
     FIELD(_headerText);
     FIELD(_cityImageLoader, OptionalReference());
     FIELD(_tokenImageLoader, OptionalReference());
+    FIELD(_huntTip);
+    FIELD(_eventCoinsTip);
     FIELD(_countdown);
     FIELD(_countdownRoot);
     FIELD(_seasonEndedRoot);
@@ -49,6 +52,8 @@ void SeasonHuntInfoPopup::OnPrepare() {
     _headerText->SetText([] { return FeaturedCityName(); });
     if (_cityImageLoader) RequestFeaturedCityIcon(*_cityImageLoader);
     if (_tokenImageLoader) _tokenImageLoader->LoadToken();
+    _huntTip->SetData(HuntHeaderKey, HuntDescriptionKey);
+    _eventCoinsTip->SetData(EventCoinsHeaderKey, EventCoinsDescriptionKey);
     const Shared<SeasonHunt>& season = Seasons().CurrentSeasonHunt();
     const bool ended = !season || season->IsExpired();
     _countdownRoot->SetActive(!ended);
