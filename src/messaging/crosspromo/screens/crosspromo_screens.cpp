@@ -84,7 +84,6 @@ DESCRIBE(CrossPromoSlice) {
     FIELD(_videoRendererImage, OptionalReference());
     FIELD(_imageAdLabel, OptionalReference());
     FIELD(_videoAdLabel, OptionalReference());
-    METHOD(HandleAction);
 }
 
 std::string CrossPromoSlice::ViewIdOf(const CrossPromo::Campaign& campaign) {
@@ -121,6 +120,9 @@ void CrossPromoSlice::OnPrepare(CrossPromoStateInfo& stateInfo) {
     }
     const std::string& target = stateInfo.Campaign->TargetAppId;
     _seedGameInstalled = !target.empty() && AppCore::Instance().UserAttribution().CanOpenUrl(target);
+    // Heard only while the popup shows: a click that reaches the button as it hides must not go back a second time.
+    _actionButton->OnClick.RemoveAll(this);
+    _actionButton->OnClick.Add(this, &CrossPromoSlice::HandleAction);
     SetTexts();
     for (const Ref<SceneObject>& label : {_imageAdLabel, _videoAdLabel}) {
         if (label) label->SetActive(AdLabelOnPopup());
@@ -180,9 +182,11 @@ void CrossPromoSlice::OnPlayerError(const std::string& message) {
 
 void CrossPromoSlice::PrepareHide() {
     ComposedPopupSliceOf::PrepareHide();
+    if (_actionButton) _actionButton->OnClick.RemoveAll(this);
 }
 
 void CrossPromoSlice::OnDestroyed() {
+    if (_actionButton) _actionButton->OnClick.RemoveAll(this);
     if (_presenter) {
         _presenter->OnRendererError.RemoveAll(this);
         _presenter->OnXPromoPlaying.RemoveAll(this);

@@ -44,8 +44,6 @@ public:
     static bool ShouldMuteVideo(bool soundEnabled, bool musicEnabled) { return !soundEnabled && !musicEnabled; }
 
     void PrepareHide() override;
-    /// Bound to the action button.
-    void HandleAction();
 
 protected:
     void OnPrepare(CrossPromoStateInfo& stateInfo) override;
@@ -54,6 +52,8 @@ protected:
 private:
     DESCRIBED(CrossPromoSlice);
 
+    /// The action button's click, from the preparation until the popup starts to hide.
+    void HandleAction();
     void Present(Ref<SceneObject> container);
     void OnRendererError(const std::string& message);
     void OnPlayerError(const std::string& message);
