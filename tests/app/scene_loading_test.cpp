@@ -12,6 +12,8 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "platform/assets/catalog.h"
 #include "platform/base/describe.h"
+#include "platform/canvas/input/pointers.h"
+#include "platform/render/graphics.h"
 #include "presentation/character/character_graphics_controller.h"
 #include "runner/character/character_info.h"
 #include "runner/character/scene/main_character_system.h"
@@ -172,6 +174,27 @@ TEST_F(SceneChange, TheCoverSpellsOutItsTextOnlyWhenTheWaitIsLong) {
     EXPECT_FALSE(label->IsActiveInHierarchy());
     RunSeconds(0.2);
     EXPECT_TRUE(label->IsActiveInHierarchy());
+}
+
+TEST_F(SceneChange, TheCoverTakesEveryTapUntilItHasWipedItselfAway) {
+    const Ref<NativeLoadingScreen> cover = NativeLoadingScreen::Instance();
+    const Vector2 middle = Vector2(Graphics::ScreenSize()) / 2.0f;
+    const auto coverTakesTheTap = [&] {
+        const Ref<SceneObject> hit = Pointers::HitTest(middle).Target;
+        return hit && hit->GetComponentInParent<NativeLoadingScreen>() == cover;
+    };
+    ASSERT_FALSE(coverTakesTheTap());
+    cover->ShowWith(nullptr);
+    RunFrames();
+    EXPECT_TRUE(coverTakesTheTap());
+    RunSeconds(1.1);
+    EXPECT_TRUE(coverTakesTheTap());
+    // Its last circle shrinks onto the middle of the screen, where a tap would start a run behind it.
+    cover->Hide();
+    RunSeconds(0.9);
+    EXPECT_TRUE(coverTakesTheTap());
+    RunSeconds(0.2);
+    EXPECT_FALSE(coverTakesTheTap());
 }
 
 }  // namespace
