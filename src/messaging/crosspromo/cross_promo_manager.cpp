@@ -11,6 +11,7 @@
 #include "libs/core/storage/file_storage.h"
 #include "libs/http/http_requester.h"
 #include "messaging/crosspromo/campaign_service.h"
+#include "platform/base/errors.h"
 #include "platform/base/guid.h"
 #include "platform/base/text.h"
 #include "platform/device/external_links.h"
@@ -163,7 +164,11 @@ Task<> CrossPromoManager::SendViewAttribution(std::string url) {
     try {
         co_await _httpRequester->Request(HttpRequest{"GET", url, {}, {}});
     } catch (const std::exception& error) {
-        _logger.Error(fmt::format("Exception {} when posting View attribution in cross promo manager", error.what()));
+        // Only our own exceptions know where they were thrown; of any other the text is all there is to tell.
+        const auto* ours = dynamic_cast<const Exception*>(&error);
+        const std::string trace = ours != nullptr ? ours->StackTrace() : error.what();
+        _logger.Error(
+            fmt::format("Exception {}, {} when posting View attribution in cross promo manager", error.what(), trace));
     }
 }
 

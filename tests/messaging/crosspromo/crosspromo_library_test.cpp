@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "identity/auth/auth_contracts.h"
 #include "libs/core/storage/file_storage.h"
 #include "libs/http/http_requester.h"
@@ -212,6 +214,47 @@ TEST(CrossPromoUtils, AnAttributedLinkCarriesItsPayloadThere) {
          {"", "https://store.test/app", "https://store.test/app?_p=nojson", "https://s.test/?_p=%7B%7D"}) {
         EXPECT_EQ(Utils::TryGetXPDataFromDeepLinkUrl(url), std::nullopt) << url;
     }
+}
+
+class RefusingRequester final : public IHttpRequester {
+public:
+    Task<HttpResponse> Request(HttpRequest request, CancellationToken) override {
+        urls.push_back(request.url);
+        if (ours) throw IOException("connection refused");
+        throw std::runtime_error("connection refused");
+        co_return {};
+    }
+
+    bool ours = true;
+    std::vector<std::string> urls;
+};
+
+TEST(CrossPromoManager, AFailedViewAttributionIsLoggedWithWhereItFailed) {
+    const Log log{LogChannels::Engine("CrossPromoTest", LogLevel::Error)};
+    auto http = MakeShared<RefusingRequester>();
+    CrossPromoManager& manager = CrossPromoManager::Instance();
+    manager.Init(log, http, std::unique_ptr<ICampaignService>());
+
+    manager.PostViewAttribution("");
+    EXPECT_TRUE(http->urls.empty());
+
+    const auto loggedLine = [&] {
+        LogCapture capture;
+        const ExpectError expected("when posting View attribution in cross promo manager");
+        manager.PostViewAttribution("https://attribution.test/view");
+        const std::vector<std::string> lines = capture.Messages();
+        const auto line = std::ranges::find_if(
+            lines, [](const std::string& text) { return text.find("View attribution") != std::string::npos; });
+        return line == lines.end() ? std::string() : *line;
+    };
+    const std::string traced = loggedLine();
+    EXPECT_THAT(traced, ::testing::HasSubstr("Exception connection refused, "));
+    EXPECT_THAT(traced, ::testing::HasSubstr(Exception("x").StackTrace().empty() ? "" : "\n")) << traced;
+
+    // Of an exception that is not ours, its text stands where the stack would.
+    http->ours = false;
+    EXPECT_THAT(loggedLine(), ::testing::HasSubstr("Exception connection refused, connection refused when posting"));
+    EXPECT_EQ(http->urls.size(), 2u);
 }
 
 }  // namespace
