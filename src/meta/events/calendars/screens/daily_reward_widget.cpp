@@ -20,8 +20,6 @@
 #include "privacy/localization/localized_texts.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
-#include "ui/tooltips/tooltip_data.h"
-#include "ui/tooltips/tooltip_manager.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/colors/color_data.h"
@@ -65,48 +63,13 @@ void SetActive(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-std::optional<int> ShowTooltip(const Ref<SceneObject>& anchor, const Ref<SceneObject>& container, std::string text) {
-    if (text.empty()) return std::nullopt;
-    auto data = MakeShared<GenericRawTextTooltipData>();
-    data->RawText = std::move(text);
-    data->Anchor = TooltipArrowAnchor::BottomCenter;
-    return AppManagers::Tooltips().ForceShowTooltip(TooltipIdentifier::GenericDismissable, anchor,
-                                                    container ? container : anchor, data);
-}
-
-void HideTooltip(std::optional<int>& instanceId) {
-    if (instanceId) AppManagers::Tooltips().HideTooltip(*instanceId);
-    instanceId.reset();
-}
-
-/// The entries of a list of state colours, for a receiver that picks by state.
-std::vector<const StateColorData*> StateColors(const std::vector<Shared<SkinRewardColorData>>& colors) {
-    std::vector<const StateColorData*> entries;
-    for (const Shared<SkinRewardColorData>& entry : colors) {
-        if (entry) entries.push_back(entry.Get());
-    }
-    return entries;
-}
-
 }  // namespace
 
 // The day tile.
 
 void DailyRewardWidget::OnCreated() {
     SetActive(_starsFx, false);
-    Calendars().OnRegularRewardClaimed.Add(this, &DailyRewardWidget::Refresh);
-    _button->OnClick.Add(this, &DailyRewardWidget::OnClicked);
-    _subscribed = true;
-}
-
-void DailyRewardWidget::OnDestroyed() {
-    Dismiss();
-}
-
-void DailyRewardWidget::Dismiss() {
-    if (!std::exchange(_subscribed, false)) return;
-    if (AppManagers::HasInstance()) Calendars().OnRegularRewardClaimed.RemoveAll(this);
-    if (_button) _button->OnClick.RemoveAll(this);
+    CalendarRewardTile::OnCreated();
 }
 
 void DailyRewardWidget::SetData(Shared<CalendarRewardStateData> state, Shared<CalendarInstanceData> instance,
@@ -135,7 +98,7 @@ void DailyRewardWidget::Refresh() {
     RefreshSkin();
     RefreshPicture();
     RefreshText();
-    RefreshEffect();
+    ShowStars(IsDailyGift() && Status() != CalendarRewardStatus::Claimed);
 }
 
 void DailyRewardWidget::RefreshSkin() {
@@ -143,9 +106,8 @@ void DailyRewardWidget::RefreshSkin() {
     SetActive(_defaultGroupRoot, status != CalendarRewardStatus::Claimed);
     SetActive(_claimedGroupRoot, status == CalendarRewardStatus::Claimed);
     SetActive(_lockedGroupRoot, status == CalendarRewardStatus::Locked);
-    if (_colorSchema && !_colorSchema->RegularReward.empty() && _colorSchemaReceiver) {
-        const std::vector<const StateColorData*> colors = StateColors(_colorSchema->RegularReward);
-        _colorSchemaReceiver->ApplyStateColorData(colors, CalendarManager::GetSkinStateFromStatus(status));
+    if (_colorSchema) {
+        ApplyColors(_colorSchemaReceiver, _colorSchema->RegularReward, CalendarManager::GetSkinStateFromStatus(status));
     }
 }
 
@@ -186,14 +148,6 @@ void DailyRewardWidget::RefreshText() {
     _bottomClaimedDayText->SetText(text);
 }
 
-void DailyRewardWidget::RefreshEffect() {
-    if (!_starsFx) return;
-    const bool show = IsDailyGift() && Status() != CalendarRewardStatus::Claimed;
-    _starsFx->SetActive(show);
-    if (!_starsParticles) return;
-    show ? _starsParticles->Play() : _starsParticles->Stop();
-}
-
 void DailyRewardWidget::OnClicked() {
     if (!_calendarInstance || !_stateData) return;
     if (Status() == CalendarRewardStatus::Unclaimed) {
@@ -224,12 +178,7 @@ void DailyRewardWidget::ShowTooltip() {
             break;
     }
     const Ref<SceneObject>& anchor = _leftmost ? _rightTooltipAnchor : _rightmost ? _leftTooltipAnchor : _tooltipAnchor;
-    HideTooltip(_tooltipInstanceId);
-    _tooltipInstanceId = Vovezur::ShowTooltip(anchor, _tooltipContainer, std::move(text));
-}
-
-void DailyRewardWidget::HideTooltips() {
-    HideTooltip(_tooltipInstanceId);
+    ShowTooltipText(anchor, std::move(text));
 }
 
 void DailyRewardWidget::ShowClaimArrowOn(const Ref<Transform>& arrow) {

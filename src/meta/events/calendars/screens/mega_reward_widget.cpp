@@ -15,8 +15,6 @@
 #include "platform/render/particles/particle_system.h"
 #include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
-#include "ui/tooltips/tooltip_data.h"
-#include "ui/tooltips/tooltip_manager.h"
 #include "ui/translate.h"
 #include "ui/widgets/animation/ui_animation.h"
 #include "ui/widgets/buttons/simple_button.h"
@@ -52,44 +50,9 @@ CalendarManager& Calendars() {
     return AppManagers::Calendars();
 }
 
-std::optional<int> ShowTooltip(const Ref<SceneObject>& anchor, const Ref<SceneObject>& container, std::string text) {
-    if (text.empty()) return std::nullopt;
-    auto data = MakeShared<GenericRawTextTooltipData>();
-    data->RawText = std::move(text);
-    data->Anchor = TooltipArrowAnchor::BottomCenter;
-    return AppManagers::Tooltips().ForceShowTooltip(TooltipIdentifier::GenericDismissable, anchor,
-                                                    container ? container : anchor, data);
-}
-
-void HideTooltip(std::optional<int>& instanceId) {
-    if (instanceId) AppManagers::Tooltips().HideTooltip(*instanceId);
-    instanceId.reset();
-}
-
-/// The entries of a list of state colours, for a receiver that picks by state.
-std::vector<const StateColorData*> StateColors(const std::vector<Shared<SkinRewardColorData>>& colors) {
-    std::vector<const StateColorData*> entries;
-    for (const Shared<SkinRewardColorData>& entry : colors) {
-        if (entry) entries.push_back(entry.Get());
-    }
-    return entries;
-}
-
 }  // namespace
 
 // The mega reward's tile.
-
-void MegaRewardWidget::OnCreated() {
-    Calendars().OnRegularRewardClaimed.Add(this, &MegaRewardWidget::OnRegularRewardClaimed);
-    _button->OnClick.Add(this, &MegaRewardWidget::OnClicked);
-    _subscribed = true;
-}
-
-void MegaRewardWidget::OnDestroyed() {
-    if (!std::exchange(_subscribed, false)) return;
-    if (AppManagers::HasInstance()) Calendars().OnRegularRewardClaimed.RemoveAll(this);
-    if (_button) _button->OnClick.RemoveAll(this);
-}
 
 void MegaRewardWidget::SetData(Shared<CalendarInstanceData> instance, Shared<UIColorSchema> schema, bool init) {
     _instanceData = std::move(instance);
@@ -124,11 +87,11 @@ void MegaRewardWidget::Refresh(bool init) {
         _counterBackground->SetActive(true);
         if (init) UpdateCounter();
     }
-    if (_colorSchema && !_colorSchema->MegaReward.empty() && _colorReceiver) {
-        const std::vector<const StateColorData*> colors = StateColors(_colorSchema->MegaReward);
-        _colorReceiver->ApplyStateColorData(colors, CalendarManager::GetMegaRewardSkinStateFromStatus(_status));
+    if (_colorSchema) {
+        ApplyColors(_colorReceiver, _colorSchema->MegaReward,
+                    CalendarManager::GetMegaRewardSkinStateFromStatus(_status));
     }
-    RefreshEffect();
+    ShowStars(_status == CalendarRewardStatus::Unclaimed);
     if (init && _reward) {
         _rewardWidget->SetRenderElements(_renderCamera, _itemRoot);
         _rewardWidget->SetData(_reward);
@@ -159,14 +122,6 @@ void MegaRewardWidget::OnRegularRewardClaimed() {
     });
 }
 
-void MegaRewardWidget::RefreshEffect() {
-    if (!_starsFx) return;
-    const bool show = _status == CalendarRewardStatus::Unclaimed;
-    _starsFx->SetActive(show);
-    if (!_starsParticles) return;
-    show ? _starsParticles->Play() : _starsParticles->Stop();
-}
-
 void MegaRewardWidget::OnClicked() {
     if (!_instanceData) return;
     if (_status == CalendarRewardStatus::Unclaimed) {
@@ -186,12 +141,7 @@ void MegaRewardWidget::ShowTooltip() {
                                          localization.FormatNumber(_instanceData->TotalClaimsToUnlockMegaReward),
                                          CalendarManager::GetMegaRewardNameLocalized(*_instanceData));
     }
-    HideTooltip(_tooltipInstanceId);
-    _tooltipInstanceId = Vovezur::ShowTooltip(_tooltipAnchor, _tooltipContainer, std::move(text));
-}
-
-void MegaRewardWidget::HideTooltips() {
-    HideTooltip(_tooltipInstanceId);
+    ShowTooltipText(_tooltipAnchor, std::move(text));
 }
 
 }  // namespace Brantel::Vovezur
