@@ -1,34 +1,25 @@
 #include "meta/photo_mode/photo_mode_background_slice.h"
 
 #include "app/assets/image_loaders.h"
-#include "core/events/event_provider.h"
 #include "meta/photo_mode/photo_mode_background_interaction_slice.h"
 #include "meta/photo_mode/photo_mode_backgrounds.h"
 #include "meta/photo_mode/photo_mode_system.h"
+#include "meta/photo_mode/photo_mode_views.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/dataprotection/data_protection_manager.h"
-#include "privacy/localization/localization_helper.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
 
+using PhotoModeViews::SetShown;
+
 namespace {
 
 NavigationManager& Navigation() {
     return NavigationManager::Instance();
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Ref<T>& component, bool shown) {
-    if (component) component->GetObject().SetActive(shown);
 }
 
 }  // namespace

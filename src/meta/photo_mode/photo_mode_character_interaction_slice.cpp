@@ -17,17 +17,15 @@
 #include "meta/photo_mode/photo_mode_scene_info.h"
 #include "meta/photo_mode/photo_mode_slice.h"
 #include "meta/photo_mode/photo_mode_system.h"
+#include "meta/photo_mode/photo_mode_views.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "privacy/dataprotection/data_protection_manager.h"
-#include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
 #include "runner/session/tutorial/tutorial_ids.h"
-#include "runner/session/tutorial/tutorial_model.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/tooltips/generic_tooltips.h"
@@ -38,19 +36,14 @@
 
 namespace Brantel::Vovezur {
 
+using PhotoModeViews::HasCompletedStep;
+using PhotoModeViews::HideTooltip;
+using PhotoModeViews::SetShown;
+
 namespace {
 
 NavigationManager& Navigation() {
     return NavigationManager::Instance();
-}
-
-const TutorialCompleteData& PhotoModeTutorial() {
-    return AppManagers::Profiles().Current()->Tutorial->GetTutorialCompleteData(TutorialID::PhotoMode);
-}
-
-bool HasCompletedStep(TutorialSteps step) {
-    const TutorialCompleteData& tutorial = PhotoModeTutorial();
-    return tutorial.IsCompleted() || tutorial.CompletedSteps.Contains(step);
 }
 
 /// Made at the anchor and then kept with the button, whose arrow points at it from the left. The tooltip's id, or
@@ -63,20 +56,6 @@ int ShowTooltip(const Ref<Transform>& anchor, const Ref<SimpleButton>& button, s
         .ForceShowTooltip(TooltipIdentifier::GenericClickable, place, parent,
                           GenericTooltip::CreateData([key] { return Translate(key); }, TooltipArrowAnchor::MiddleRight))
         .value_or(kNoTooltip);
-}
-
-void HideTooltip(int& instanceId) {
-    if (instanceId != kNoTooltip) AppManagers::Tooltips().HideTooltip(instanceId);
-    instanceId = kNoTooltip;
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Ref<T>& component, bool shown) {
-    if (component) component->GetObject().SetActive(shown);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "backend/gamedata/device_capabilities.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "backend/gamedata/game_data_manager.h"
-#include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_inventory_model.h"
@@ -22,6 +21,7 @@
 #include "meta/photo_mode/photo_mode_scene_context.h"
 #include "meta/photo_mode/photo_mode_scene_info.h"
 #include "meta/photo_mode/photo_mode_system.h"
+#include "meta/photo_mode/photo_mode_views.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/culture.h"
 #include "platform/base/describe.h"
@@ -31,14 +31,12 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localized_texts.h"
 #include "privacy/settings/settings_model.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/session/tutorial/tutorial_ids.h"
-#include "runner/session/tutorial/tutorial_model.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/tooltips/generic_tooltips.h"
@@ -49,19 +47,12 @@
 
 namespace Brantel::Vovezur {
 
+using PhotoModeViews::SetShown;
+
 namespace {
 
 NavigationManager& Navigation() {
     return NavigationManager::Instance();
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Ref<T>& component, bool shown) {
-    if (component) component->GetObject().SetActive(shown);
 }
 
 }  // namespace

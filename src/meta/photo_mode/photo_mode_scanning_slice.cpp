@@ -1,28 +1,15 @@
 #include "meta/photo_mode/photo_mode_scanning_slice.h"
 
-#include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
 #include "meta/photo_mode/photo_mode_system.h"
+#include "meta/photo_mode/photo_mode_views.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/dataprotection/data_protection_manager.h"
-#include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 
-namespace {
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Ref<T>& component, bool shown) {
-    if (component) component->GetObject().SetActive(shown);
-}
-
-}  // namespace
+using PhotoModeViews::SetShown;
 
 DESCRIBE(PhotoModeScanningSlice) {
     FIELD(_displayDuration);

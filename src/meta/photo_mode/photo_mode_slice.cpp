@@ -9,17 +9,16 @@
 #include "meta/photo_mode/photo_mode_helper.h"
 #include "meta/photo_mode/photo_mode_scene_context.h"
 #include "meta/photo_mode/photo_mode_system.h"
+#include "meta/photo_mode/photo_mode_views.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "privacy/dataprotection/data_protection_manager.h"
-#include "privacy/localization/localization_helper.h"
 #include "privacy/settings/settings_model.h"
 #include "profile/profile_manager.h"
 #include "runner/session/tutorial/tutorial_ids.h"
-#include "runner/session/tutorial/tutorial_model.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -31,33 +30,14 @@
 
 namespace Brantel::Vovezur {
 
+using PhotoModeViews::HasCompletedStep;
+using PhotoModeViews::HideTooltip;
+using PhotoModeViews::SetShown;
+
 namespace {
 
 NavigationManager& Navigation() {
     return NavigationManager::Instance();
-}
-
-const TutorialCompleteData& PhotoModeTutorial() {
-    return AppManagers::Profiles().Current()->Tutorial->GetTutorialCompleteData(TutorialID::PhotoMode);
-}
-
-bool HasCompletedStep(TutorialSteps step) {
-    const TutorialCompleteData& tutorial = PhotoModeTutorial();
-    return tutorial.IsCompleted() || tutorial.CompletedSteps.Contains(step);
-}
-
-void HideTooltip(int& instanceId) {
-    if (instanceId != kNoTooltip) AppManagers::Tooltips().HideTooltip(instanceId);
-    instanceId = kNoTooltip;
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Ref<T>& component, bool shown) {
-    if (component) component->GetObject().SetActive(shown);
 }
 
 }  // namespace
