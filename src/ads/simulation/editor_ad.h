@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "ads/configuration/ad_configuration.h"
@@ -88,6 +90,57 @@ protected:
 private:
     BannerSize _bannerSize;
     BannerPosition _bannerPosition;
+};
+
+/// A simulated ad of either kind around its panel: the panel shows on request, and its showing and closing go to the
+/// kind's own hooks (`shown`, `closed`) and then to the callbacks given.
+template <class Base>
+class EditorAdObject : public Base {
+public:
+    void Dispose() override {}
+    EditorAd& Panel() { return *_ad; }
+
+protected:
+    template <class Listener>
+    EditorAdObject(Log logger, Ref<Listener> listener, std::string placementName, std::unique_ptr<EditorAd> ad,
+                   void (Base::*shown)(), void (Base::*closed)(), std::function<void()> onAdShown,
+                   std::function<void()> onAdClosed)
+        : Base(std::move(logger), std::move(placementName), std::move(listener)),
+          _ad(std::move(ad)),
+          _onAdShown(std::move(onAdShown)),
+          _onAdClosed(std::move(onAdClosed)) {
+        _ad->OnShow.Add(_ad.get(), [this, shown] {
+            (this->*shown)();
+            if (_onAdShown) _onAdShown();
+        });
+        _ad->OnClosed.Add(_ad.get(), [this, closed] {
+            (this->*closed)();
+            if (_onAdClosed) _onAdClosed();
+        });
+    }
+
+    void PresentAd() override { _ad->Show(); }
+
+    std::unique_ptr<EditorAd> _ad;
+
+private:
+    std::function<void()> _onAdShown;
+    std::function<void()> _onAdClosed;
+};
+
+/// A simulated ad's request, which takes its time-out from its configuration.
+template <class Settings>
+class EditorAdRequest final : public AdRequest {
+public:
+    EditorAdRequest(std::string placementName, AdResponseCallback callback,
+                    std::optional<CancellationTokenSource> tokenSource, RequestType type, int retries,
+                    Settings configuration)
+        : AdRequest(std::move(placementName), std::move(callback), std::move(tokenSource), retries,
+                    configuration.RequestTimeout, type),
+          Configuration(std::move(configuration)) {}
+
+    std::function<void()> OnLoadTriggered;
+    Settings Configuration;
 };
 
 }  // namespace Brantel::Ads
