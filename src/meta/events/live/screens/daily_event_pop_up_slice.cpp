@@ -30,14 +30,6 @@ LiveEventsManager& Events() {
     return AppManagers::LiveEvents();
 }
 
-const DailyEventPanelMapping* FindMapping(const std::vector<DailyEventPanelMapping>& mappings,
-                                          std::string_view eventId) {
-    for (const DailyEventPanelMapping& mapping : mappings) {
-        if (mapping.EventId == eventId) return &mapping;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 // The popup.
@@ -51,13 +43,9 @@ void DailyEventPopUpSlice::OnPrepare() {
 }
 
 void DailyEventPopUpSlice::ShowPanel(const std::string& eventId) {
-    const DailyEventPanelMapping* mapping = FindMapping(_panelMappings, eventId);
+    const DailyEventPanelMapping* mapping = DailyEventPanelMapping::Find(_panelMappings, eventId);
     if (!mapping || !mapping->Panel) return;
-    _eventPanel = Instantiate(mapping->Panel, &_panelRoot->GetObject());
-    _eventPanel->GetObject().SetActive(true);
-    _eventPanel->SetRenderElements(_renderCamera, _renderModelsRoot);
-    _eventPanel->SetData(eventId);
-    if (const Ref<UITimeUpdater>& timer = _eventPanel->TimeIndicator()) timer->Init(_eventEndTime);
+    _eventPanel = mapping->MakePanel(*_panelRoot, eventId, _eventEndTime, _renderCamera, _renderModelsRoot);
     EventProvider::Ui_ChannelTabNavigation.DispatchEvent(
         {std::string(), ViewConfigId(NavigationManager::Instance().CurrentViewId())});
 }

@@ -43,15 +43,26 @@ LiveEventsManager& Events() {
     return AppManagers::LiveEvents();
 }
 
-const DailyEventPanelMapping* FindMapping(const std::vector<DailyEventPanelMapping>& mappings,
-                                          std::string_view eventId) {
+}  // namespace
+
+const DailyEventPanelMapping* DailyEventPanelMapping::Find(const std::vector<DailyEventPanelMapping>& mappings,
+                                                           std::string_view eventId) {
     for (const DailyEventPanelMapping& mapping : mappings) {
         if (mapping.EventId == eventId) return &mapping;
     }
     return nullptr;
 }
 
-}  // namespace
+Ref<DailyEventPanel> DailyEventPanelMapping::MakePanel(Transform& root, const std::string& eventId, DateTime endTime,
+                                                       Ref<Camera> camera, Ref<Transform> modelsRoot) const {
+    if (!Panel) return nullptr;
+    const Ref<DailyEventPanel> panel = Instantiate(Panel, &root.GetObject());
+    panel->GetObject().SetActive(true);
+    panel->SetRenderElements(std::move(camera), std::move(modelsRoot));
+    panel->SetData(eventId);
+    if (const Ref<UITimeUpdater>& timer = panel->TimeIndicator()) timer->Init(endTime);
+    return panel;
+}
 
 // The tab.
 
@@ -108,15 +119,11 @@ void DailyEventTab::RefreshNotifications() {
 void DailyEventTab::ShowPanel(const std::string& eventId) {
     if (_noEventsRoot) _noEventsRoot->SetActive(false);
     DestroyPanel();
-    const DailyEventPanelMapping* mapping = FindMapping(_panelMappings, eventId);
+    const DailyEventPanelMapping* mapping = DailyEventPanelMapping::Find(_panelMappings, eventId);
     AnalyticsName = mapping ? mapping->AnalyticsName : std::string();
     if (!mapping || !mapping->Panel) return;
-    _eventPanel = Instantiate(mapping->Panel, &_panelRoot->GetObject());
-    _eventPanel->GetObject().SetActive(true);
-    _eventPanel->SetRenderElements(_renderCamera, _renderModelsRoot);
-    _eventPanel->SetData(eventId);
+    _eventPanel = mapping->MakePanel(*_panelRoot, eventId, _eventEndTime, _renderCamera, _renderModelsRoot);
     if (const Ref<UITimeUpdater>& timer = _eventPanel->TimeIndicator()) {
-        timer->Init(_eventEndTime);
         timer->OnTimeExpired.Add(this, &DailyEventTab::HandleTimeExpired);
     }
     if (const Ref<Slice> active = NavigationManager::Instance().GetSliceManager().TryGetActiveSlice()) {

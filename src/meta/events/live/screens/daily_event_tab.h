@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/date_time.h"
@@ -21,6 +22,14 @@ struct DailyEventPanelMapping {
     std::string EventId;
     std::string AnalyticsName;
     Ref<DailyEventPanel> Panel;
+
+    /// The mapping of `eventId` in `mappings`, or null.
+    static const DailyEventPanelMapping* Find(const std::vector<DailyEventPanelMapping>& mappings,
+                                              std::string_view eventId);
+    /// Makes the panel under `root`, shown, drawing its models with `camera` under `modelsRoot`, for `eventId` and
+    /// counting down to `endTime`; null where the mapping names no panel.
+    Ref<DailyEventPanel> MakePanel(Transform& root, const std::string& eventId, DateTime endTime, Ref<Camera> camera,
+                                   Ref<Transform> modelsRoot) const;
 };
 
 /// The daily event that is on, in a tab of the word-hunt screen.
