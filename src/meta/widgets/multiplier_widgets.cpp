@@ -124,6 +124,16 @@ void AddedMultiplierWidget::OnDestroyed() {
     if (_button) _button->OnClick.RemoveAll(this);
 }
 
+void ShowItemMultipliers(const Ref<AddedMultiplierWidget>& widget, const IItemSkinIdentifier& item,
+                         TemporaryMultiplierType type) {
+    if (!widget) return;
+    if (item.ItemId().empty()) {
+        widget->Hide();
+    } else {
+        widget->SetItemMultipliers(item, type);
+    }
+}
+
 void AddedMultiplierWidget::SetItemMultipliers(const IItemSkinIdentifier& identifier, TemporaryMultiplierType type) {
     const bool defaultSkin = identifier.SkinId().empty() || identifier.SkinId() == "default";
     const std::string itemId = defaultSkin ? identifier.ItemId() : identifier.ToString();

@@ -88,6 +88,10 @@ private:
     ItemScoreMultiplierMap::List _multipliers;
 };
 
+/// What the score multipliers add for `item` on `widget`, where content gave one; an item without an id hides it.
+void ShowItemMultipliers(const Ref<AddedMultiplierWidget>& widget, const IItemSkinIdentifier& item,
+                         TemporaryMultiplierType type);
+
 /// One row of a stacked multiplier list: the value of one multiplier.
 class ScoreMultiplierInfoWidget : public Component {
 public:

@@ -10,21 +10,6 @@
 
 namespace Brantel::Vovezur {
 
-namespace {
-
-/// What the score multiplier manager adds for the item; nothing for an item without an id.
-void ShowItemMultipliers(const Ref<AddedMultiplierWidget>& widget, const IItemSkinIdentifier& item,
-                         TemporaryMultiplierType type) {
-    if (!widget) return;
-    if (item.ItemId().empty()) {
-        widget->Hide();
-    } else {
-        widget->SetItemMultipliers(item, type);
-    }
-}
-
-}  // namespace
-
 DESCRIBE(CharacterRewardContainer) {
     FIELD(_characterRenderImage);
     FIELD(_characterVisualMode);

@@ -11,21 +11,6 @@
 
 namespace Brantel::Vovezur {
 
-namespace {
-
-/// What the score multiplier manager adds for the item; nothing for an item without an id.
-void ShowItemMultipliers(const Ref<AddedMultiplierWidget>& widget, const IItemSkinIdentifier& item,
-                         TemporaryMultiplierType type) {
-    if (!widget) return;
-    if (item.ItemId().empty()) {
-        widget->Hide();
-    } else {
-        widget->SetItemMultipliers(item, type);
-    }
-}
-
-}  // namespace
-
 DESCRIBE(HoverboardRewardContainer) {
     FIELD(_boardRenderImage);
     FIELD(_multiplierWidget, OptionalReference());
