@@ -5,12 +5,10 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
+#include "meta/events/season_hunt/screens/season_popups.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localized_texts.h"
-#include "runner/track/cities/cities_manager.h"
-#include "runner/track/cities/city_data.h"
 
 namespace Brantel::Vovezur {
 
@@ -20,24 +18,9 @@ DESCRIBE(NewSeasonHuntPopupSlice) {
     METHOD(Accept);
 }
 
-namespace {
-
-std::string FeaturedCityName() {
-    const Shared<CityEntry> city = AppManagers::Cities().GetFeaturedOrBuiltInCity();
-    return city ? LocalizationHelper::GetCityName(*city) : std::string();
-}
-
-void RequestFeaturedCityIcon(ImageLoader& loader) {
-    CitiesManager& cities = AppManagers::Cities();
-    if (const Shared<CityEntry> city = cities.GetFeaturedOrBuiltInCity()) loader.Request(cities.GetCityIcon(city));
-}
-
-}  // namespace
-
 void NewSeasonHuntPopupSlice::OnPrepare() {
     ComposedPopupSlice::OnPrepare();
-    _cityText->SetText([] { return FeaturedCityName(); });
-    if (_imageLoader) RequestFeaturedCityIcon(*_imageLoader);
+    ShowFeaturedCity(*_cityText, _imageLoader);
 }
 
 }  // namespace Brantel::Vovezur

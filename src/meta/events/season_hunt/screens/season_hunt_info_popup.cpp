@@ -6,14 +6,12 @@
 #include "app/assets/image_loaders.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/events/season_hunt/screens/season_info_widget.h"
+#include "meta/events/season_hunt/screens/season_popups.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localized_texts.h"
-#include "runner/track/cities/cities_manager.h"
-#include "runner/track/cities/city_data.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
@@ -35,22 +33,11 @@ SeasonHuntManager& Seasons() {
     return AppManagers::SeasonHunt();
 }
 
-std::string FeaturedCityName() {
-    const Shared<CityEntry> city = AppManagers::Cities().GetFeaturedOrBuiltInCity();
-    return city ? LocalizationHelper::GetCityName(*city) : std::string();
-}
-
-void RequestFeaturedCityIcon(ImageLoader& loader) {
-    CitiesManager& cities = AppManagers::Cities();
-    if (const Shared<CityEntry> city = cities.GetFeaturedOrBuiltInCity()) loader.Request(cities.GetCityIcon(city));
-}
-
 }  // namespace
 
 void SeasonHuntInfoPopup::OnPrepare() {
     ComposedPopupSlice::OnPrepare();
-    _headerText->SetText([] { return FeaturedCityName(); });
-    if (_cityImageLoader) RequestFeaturedCityIcon(*_cityImageLoader);
+    ShowFeaturedCity(*_headerText, _cityImageLoader);
     if (_tokenImageLoader) _tokenImageLoader->LoadToken();
     _huntTip->SetData(HuntHeaderKey, HuntDescriptionKey);
     _eventCoinsTip->SetData(EventCoinsHeaderKey, EventCoinsDescriptionKey);

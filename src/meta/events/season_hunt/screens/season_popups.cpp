@@ -21,16 +21,30 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
+#include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/track/cities/cities_manager.h"
+#include "runner/track/cities/city_data.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/seen/ui_seen_model.h"
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
+
+void ShowFeaturedCity(BaseLocalized& name, const Ref<ImageLoader>& icon) {
+    name.SetText([] {
+        const Shared<CityEntry> city = AppManagers::Cities().GetFeaturedOrBuiltInCity();
+        return city ? LocalizationHelper::GetCityName(*city) : std::string();
+    });
+    CitiesManager& cities = AppManagers::Cities();
+    if (icon) {
+        if (const Shared<CityEntry> city = cities.GetFeaturedOrBuiltInCity()) icon->Request(cities.GetCityIcon(city));
+    }
+}
 
 DESCRIBE(SeasonOverPopup) {
     FIELD(_cityImageLoader, OptionalReference());

@@ -19,10 +19,14 @@ class Transform;
 
 namespace Brantel::Vovezur {
 
+class BaseLocalized;
 class BaseRewardWidget;
 class ImageLoader;
 class PriceDisplay;
 class SimpleButton;
+
+/// Names the featured city, or else the built-in one, in `name`, and asks `icon` for its icon where content gave one.
+void ShowFeaturedCity(BaseLocalized& name, const Ref<ImageLoader>& icon);
 
 /// What the season-over popup shows: the event coins left, what they turn into, the city and the rewards listed.
 struct UIPopupSeasonOverStateInfo final : UIPopupBaseStateInfo {
