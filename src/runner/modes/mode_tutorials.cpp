@@ -30,8 +30,7 @@ void MysteryHurdleStepSpeed::OnStepComplete() {
 }
 
 void MysteryHurdleTutorialSet::StartTutorial() {
-    BaseTutorialSet::StartTutorial();
-    Simplify(true);
+    SimplifiedRunTutorialSet::StartTutorial();
     SetCurrentStep(TutorialSteps::MysteryHurdleStart);
 }
 
@@ -46,15 +45,6 @@ Shared<BaseTutorialStep> MysteryHurdleTutorialSet::CreateTutorialStep(TutorialSt
         default:
             ThrowUnsupported(step);
     }
-}
-
-void MysteryHurdleTutorialSet::OnTutorialExit() {
-    Simplify(false);
-}
-
-void MysteryHurdleTutorialSet::Simplify(bool simplified) {
-    if (const Ref<PowerSystem> powers = GetSystem<PowerSystem>()) powers->SetDisabledDoubleTap(simplified);
-    if (const Ref<CharacterMotor> motor = MainCharacterMotor()) motor->SetAccelerate(!simplified);
 }
 
 void PlantInvasionTutorialSet::StartTutorial() {

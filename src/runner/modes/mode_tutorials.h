@@ -44,18 +44,14 @@ private:
 
 /// A hurdle run's first time: the runner keeps its first speed and has no double tap until the track's triggers move
 /// the set on.
-class MysteryHurdleTutorialSet final : public BaseTutorialSet {
+class MysteryHurdleTutorialSet final : public SimplifiedRunTutorialSet {
 public:
-    using BaseTutorialSet::BaseTutorialSet;
+    using SimplifiedRunTutorialSet::SimplifiedRunTutorialSet;
 
     void StartTutorial() override;
 
 protected:
     Shared<BaseTutorialStep> CreateTutorialStep(TutorialSteps step) override;
-    void OnTutorialExit() override;
-
-private:
-    static void Simplify(bool simplified);
 };
 
 /// A plant invasion's first time, which also decides whether its introduction and intro vines are shown.

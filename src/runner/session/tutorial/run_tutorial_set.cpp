@@ -15,18 +15,8 @@
 
 namespace Brantel::Vovezur {
 
-void RunTutorialSet::StartTutorial() {
-    BaseTutorialSet::StartTutorial();
-    Simplify(true);
-}
-
-void RunTutorialSet::OnTutorialExit() {
-    Simplify(false);
-}
-
 void RunTutorialSet::Simplify(bool simplified) {
-    if (const Ref<PowerSystem> powers = GetSystem<PowerSystem>()) powers->SetDisabledDoubleTap(simplified);
-    if (const Ref<CharacterMotor> motor = MainCharacterMotor()) motor->SetAccelerate(!simplified);
+    SimplifiedRunTutorialSet::Simplify(simplified);
     AppManagers::ScoreMultiplier().SetDisabledMultiplier(simplified);
     if (simplified) {
         AppManagers::CoreRunner().EnforceRunCount(1);

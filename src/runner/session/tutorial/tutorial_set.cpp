@@ -4,11 +4,15 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "core/events/event_provider.h"
+#include "core/systems/system_provider.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/errors.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
+#include "runner/powers/power_system.h"
 #include "runner/session/tutorial/tutorial_model.h"
 
 namespace Brantel::Vovezur {
@@ -95,6 +99,20 @@ void BaseTutorialSet::Clear() {
     if (_exited) return;
     _exited = true;
     OnTutorialExit();
+}
+
+void SimplifiedRunTutorialSet::StartTutorial() {
+    BaseTutorialSet::StartTutorial();
+    Simplify(true);
+}
+
+void SimplifiedRunTutorialSet::OnTutorialExit() {
+    Simplify(false);
+}
+
+void SimplifiedRunTutorialSet::Simplify(bool simplified) {
+    if (const Ref<PowerSystem> powers = GetSystem<PowerSystem>()) powers->SetDisabledDoubleTap(simplified);
+    if (const Ref<CharacterMotor> motor = MainCharacterMotor()) motor->SetAccelerate(!simplified);
 }
 
 }  // namespace Brantel::Vovezur

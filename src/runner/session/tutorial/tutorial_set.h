@@ -77,6 +77,20 @@ private:
     bool _exited = false;
 };
 
+/// A set that keeps the run simple while it lasts: the runner does not speed up and a double tap spends no board. Its
+/// exit puts both back.
+class SimplifiedRunTutorialSet : public BaseTutorialSet {
+public:
+    using BaseTutorialSet::BaseTutorialSet;
+
+    void StartTutorial() override;
+
+protected:
+    void OnTutorialExit() override;
+    /// Applies the run's settings, or puts them back.
+    virtual void Simplify(bool simplified);
+};
+
 /// Builds the class that plays a set; null, with an error, for one that this game cannot play.
 namespace TutorialSetFactory {
 Shared<BaseTutorialSet> CreateTutorialSet(const TutorialSetData& data);
