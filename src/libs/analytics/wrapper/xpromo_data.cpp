@@ -1,17 +1,43 @@
 #include "libs/analytics/wrapper/xpromo_data.h"
 
+#include <utility>
+
 #include "libs/analytics/xpromo_parameters.h"
 
 namespace Brantel::Analytics::Wrapper {
 
+namespace {
+
+/// The parameters of a creative that was shown, in the SDK's order, which a click's own ones follow.
+template <class Parameters, class Data>
+std::shared_ptr<Parameters> ShownParameters(const Data& data) {
+    auto p = std::make_shared<Parameters>();
+    p->SetCampaignID(data.CampaignID);
+    p->SetCreativeID(data.CreativeID);
+    p->SetPlacement(data.Placement);
+    p->SetTrigger(data.Trigger);
+    p->SetTargetAppID(data.TargetAppID);
+    p->SetImpressionUUID(data.ImpressionUUID);
+    return p;
+}
+
+/// A record of a creative in a placement, with the ids that every such record names.
+template <class Data>
+Data PlacedCreative(std::string campaignId, std::string creativeId, std::string impressionId, std::string placement,
+                    std::string targetAppId) {
+    Data data;
+    data.CampaignID = std::move(campaignId);
+    data.CreativeID = std::move(creativeId);
+    data.ImpressionUUID = std::move(impressionId);
+    data.Placement = std::move(placement);
+    data.TargetAppID = std::move(targetAppId);
+    return data;
+}
+
+}  // namespace
+
 std::shared_ptr<EventParameters> XPromoClickData::GetSDKEventParameters() const {
-    auto p = std::make_shared<XPromoClickParameters>();
-    p->SetCampaignID(CampaignID);
-    p->SetCreativeID(CreativeID);
-    p->SetPlacement(Placement);
-    p->SetTrigger(Trigger);
-    p->SetTargetAppID(TargetAppID);
-    p->SetImpressionUUID(ImpressionUUID);
+    auto p = ShownParameters<XPromoClickParameters>(*this);
     p->SetAction(Action);
     p->SetVideoLength(VideoLength);
     p->SetWatchedTime(WatchedTime);
@@ -19,14 +45,7 @@ std::shared_ptr<EventParameters> XPromoClickData::GetSDKEventParameters() const 
 }
 
 std::shared_ptr<EventParameters> XPromoImpressionData::GetSDKEventParameters() const {
-    auto p = std::make_shared<XPromoImpressionParameters>();
-    p->SetCampaignID(CampaignID);
-    p->SetCreativeID(CreativeID);
-    p->SetPlacement(Placement);
-    p->SetTrigger(Trigger);
-    p->SetTargetAppID(TargetAppID);
-    p->SetImpressionUUID(ImpressionUUID);
-    return p;
+    return ShownParameters<XPromoImpressionParameters>(*this);
 }
 
 std::shared_ptr<EventParameters> XPromoCampaignData::GetSDKEventParameters() const {
@@ -60,13 +79,9 @@ namespace XPromoFactory {
 XPromoClickData ForClickEvent(std::string action, std::string campaignId, std::string creativeId,
                               std::string impressionId, std::string placement, std::string targetAppId,
                               int32_t videoLength, int32_t watchedTime) {
-    XPromoClickData data;
+    auto data = PlacedCreative<XPromoClickData>(std::move(campaignId), std::move(creativeId), std::move(impressionId),
+                                                std::move(placement), std::move(targetAppId));
     data.Action = std::move(action);
-    data.CampaignID = std::move(campaignId);
-    data.CreativeID = std::move(creativeId);
-    data.ImpressionUUID = std::move(impressionId);
-    data.Placement = std::move(placement);
-    data.TargetAppID = std::move(targetAppId);
     data.VideoLength = videoLength;
     data.WatchedTime = watchedTime;
     return data;
@@ -74,24 +89,16 @@ XPromoClickData ForClickEvent(std::string action, std::string campaignId, std::s
 
 XPromoImpressionData ForImpressionEvent(std::string campaignId, std::string creativeId, std::string impressionId,
                                         std::string placement, std::string targetAppId) {
-    XPromoImpressionData data;
-    data.CampaignID = std::move(campaignId);
-    data.CreativeID = std::move(creativeId);
-    data.ImpressionUUID = std::move(impressionId);
-    data.Placement = std::move(placement);
-    data.TargetAppID = std::move(targetAppId);
-    return data;
+    return PlacedCreative<XPromoImpressionData>(std::move(campaignId), std::move(creativeId), std::move(impressionId),
+                                                std::move(placement), std::move(targetAppId));
 }
 
 XPromoCampaignData ForCampaignEvent(std::string campaignId, std::string creativeId, std::string impressionId,
                                     std::string placement, std::string targetAppId, std::string assetLoaded,
                                     bool controlGroup) {
-    XPromoCampaignData data;
-    data.CampaignID = std::move(campaignId);
-    data.CreativeID = std::move(creativeId);
-    data.ImpressionUUID = std::move(impressionId);
-    data.Placement = std::move(placement);
-    data.TargetAppID = std::move(targetAppId);
+    auto data =
+        PlacedCreative<XPromoCampaignData>(std::move(campaignId), std::move(creativeId), std::move(impressionId),
+                                           std::move(placement), std::move(targetAppId));
     data.AssetLoaded = std::move(assetLoaded);
     data.ControlGroup = controlGroup;
     return data;
