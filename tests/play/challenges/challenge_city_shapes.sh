@@ -5,16 +5,6 @@
 # Alone it plays German on the narrow screen; with "others", as its twin in slow/ runs it, the other eight.
 set -euo pipefail
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-scripts=$(cd "$(dirname "$0")/.." && pwd)/lib
-source "$scripts/shapes.sh"
+source "$(dirname "$0")/../lib/shapes.sh"
 
-# check SIZE LANGUAGE
-check() {
-    local size=$1 language=$2
-    printf '%s\n' "locale $language" "include $scripts/challenge_city_views.drive" > "$work/check.drive"
-    ./drive --size "$size" "$work/check.drive" > "$work/check.log" 2>&1 ||
-        { tail -20 "$work/check.log" >&2; echo "FAILED: the challenge's screens at $size in $language" >&2; exit 1; }
-}
-each_shape "${1:-one}" check
+sweep_views "${1:-one}" challenge_city_views "the challenge's screens"

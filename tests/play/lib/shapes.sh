@@ -23,3 +23,29 @@ each_shape() {
         done
     done
 }
+
+shapes_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# play_views VIEWS WHAT SHOT SIZE LANGUAGE: plays lib/VIEWS.drive in the language on a screen of the size, from the
+# folder that holds ./drive. A SHOT that is not empty also saves the screen at /tmp/SHOT_SIZE_LANGUAGE.png. A failure
+# shows the end of the log, says that WHAT failed and ends the script.
+play_views() {
+    local views=$1 what=$2 shot=$3 size=$4 language=$5 work
+    work=$(mktemp -d)
+    {
+        printf '%s\n' "locale $language" "include $shapes_lib/$views.drive"
+        if [[ -n $shot ]]; then printf '%s\n' "screenshot /tmp/${shot}_${size}_${language}.png"; fi
+    } > "$work/check.drive"
+    if ! ./drive --size "$size" "$work/check.drive" > "$work/check.log" 2>&1; then
+        tail -20 "$work/check.log" >&2
+        rm -rf "$work"
+        echo "FAILED: $what at $size in $language" >&2
+        exit 1
+    fi
+    rm -rf "$work"
+}
+
+# sweep_views one|others VIEWS WHAT [SHOT]: play_views at each screen size and language to play.
+sweep_views() {
+    each_shape "$1" play_views "$2" "$3" "${4:-}"
+}
