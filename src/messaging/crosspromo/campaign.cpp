@@ -48,10 +48,7 @@ std::string Campaign::GetCreativeSource() const {
     if (!Creative->Embedded) {
         const std::string source = CrossPromoManager::Instance().GetCachedCreativeContentSource(*this);
         // A downloaded creative comes from the web, or from the media cache; never from another file of the device.
-        if (Strings::StartsWithIgnoreCase(source, "https://") || Strings::StartsWithIgnoreCase(source, "http://") ||
-            source.starts_with(CrossPromoConstants::CacheRootPath().string())) {
-            return source;
-        }
+        if (CrossPromoConstants::IsWebOrCachedSource(source)) return source;
         throw InvalidDataException("A creative's source is no web address");
     }
     // The packaged reader refuses a name that leads out of its folder, as one that is missing.

@@ -7,6 +7,7 @@
 #include "messaging/crosspromo/cross_promo_manager.h"
 #include "messaging/crosspromo/crosspromo_renderers.h"
 #include "platform/assets/app_folders.h"
+#include "platform/base/text.h"
 
 namespace Brantel::CrossPromo {
 
@@ -14,6 +15,15 @@ namespace CrossPromoConstants {
 
 std::filesystem::path CacheRootPath() {
     return AppFolders::Persistent() / "crosspromo_cache";
+}
+
+bool IsWebOrCachedSource(std::string_view source) {
+    if (Strings::StartsWithIgnoreCase(source, "https://") || Strings::StartsWithIgnoreCase(source, "http://")) {
+        return true;
+    }
+    const std::filesystem::path inside =
+        std::filesystem::path(source).lexically_normal().lexically_relative(CacheRootPath().lexically_normal());
+    return !inside.empty() && *inside.begin() != ".." && inside != ".";
 }
 
 std::filesystem::path PersistentRootPath() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,9 @@ namespace CrossPromoConstants {
 
 /// The downloaded media.
 std::filesystem::path CacheRootPath();
+/// Whether a picture or a video may be read from `source`: a web address, or a file inside the media cache. A name
+/// that climbs out of the cache with ".." is no cached file.
+bool IsWebOrCachedSource(std::string_view source);
 /// The capping file's folder.
 std::filesystem::path PersistentRootPath();
 /// Within the packaged files.

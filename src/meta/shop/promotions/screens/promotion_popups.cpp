@@ -1,9 +1,13 @@
 #include "meta/shop/promotions/screens/promotion_popups.h"
 
+#include <fmt/core.h>
+
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "core/systems/system_provider.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "messaging/crosspromo/creative_image_loader.h"
+#include "messaging/crosspromo/cross_promo_constants.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/thumbnails/thumbnail_widget.h"
@@ -17,7 +21,9 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localized_texts.h"
 #include "ui/navigation/navigation_manager.h"
@@ -196,6 +202,49 @@ void PromotionPopup::HandleClickActionButtonForProduct(const Shared<ProductData>
 
 void PromotionPopup::CloseView() {
     NavigationManager::QueueGoBack();
+}
+
+void PromotionPopup::SetSpriteBasedOnUrl(Ref<Image> image, std::string url) {
+    if (url.empty()) return;
+    DropPictureDownload(image);
+    if (!image) return;
+    // The address comes with the promotion's data: only the web, or the media cache, is read.
+    if (!CrossPromo::CrossPromoConstants::IsWebOrCachedSource(url)) {
+        UI().Warning(fmt::format("A promotion's picture was not loaded: {} is no web address", url));
+        return;
+    }
+    // A loader of its own for each download, so that what it reports belongs to this address alone.
+    using CrossPromo::Loaders::ImageLoader;
+    const Ref<ImageLoader> loader = GetObject().AddComponent<ImageLoader>();
+    _pictureDownloads.push_back({image, loader});
+    loader->PrepareCompleted.Add(this, [this, image](ImageLoader& ready) {
+        if (image && ready.Texture()) image->SetSprite(MakeShared<Sprite>(ready.Texture()));
+        DropPictureDownload(image);
+    });
+    loader->ErrorReceived.Add(this, [this, image, url](const std::string& error) {
+        UI().Warning(fmt::format("A promotion's picture could not be loaded from {}: {}", url, error));
+        DropPictureDownload(image);
+    });
+    loader->SetUrl(std::move(url));
+    loader->Prepare();
+}
+
+void PromotionPopup::DropPictureDownload(const Ref<Image>& image) {
+    std::erase_if(_pictureDownloads, [this, &image](const PictureDownload& download) {
+        if (download.image != image) return false;
+        if (download.loader) {
+            download.loader->PrepareCompleted.RemoveAll(this);
+            download.loader->ErrorReceived.RemoveAll(this);
+            download.loader->DestroyComponent();
+        }
+        return true;
+    });
+}
+
+void PromotionPopup::Hide() {
+    ComposedPopupSliceOf<ProductPromotionStateInfo>::Hide();
+    while (!_pictureDownloads.empty())
+        DropPictureDownload(_pictureDownloads.front().image);
 }
 
 // One product.

@@ -14,6 +14,10 @@ class Camera;
 class Image;
 }  // namespace Brantel
 
+namespace Brantel::CrossPromo::Loaders {
+class ImageLoader;
+}  // namespace Brantel::CrossPromo::Loaders
+
 namespace Brantel::Vovezur {
 
 class BaseLocalized;
@@ -47,6 +51,11 @@ public:
     /// The display's call to action for the promotion. Content binds it.
     void HandleClickActionButton();
     void CloseView();
+    /// Downloads the picture at a web address and shows it whole on `image` when it arrives; until then, and if it
+    /// fails, the image keeps the picture it has. A later address for the same image, or hiding the popup, drops the
+    /// download. An empty address does nothing.
+    void SetSpriteBasedOnUrl(Ref<Image> image, std::string url);
+    void Hide() override;
 
 protected:
     void OnPrepare(ProductPromotionStateInfo& stateInfo) override;
@@ -83,8 +92,16 @@ private:
     void SetTexts();
     void SetBanner();
     static void SetText(const Ref<BaseLocalized>& text, const std::string& key);
+    void DropPictureDownload(const Ref<Image>& image);
+
+    /// A picture that is on its way.
+    struct PictureDownload {
+        Ref<Image> image;
+        Ref<CrossPromo::Loaders::ImageLoader> loader;
+    };
 
     Ref<PromotionPopupBanner> _shownBanner;
+    std::vector<PictureDownload> _pictureDownloads;
 };
 
 /// One product, with its icon and picture, and a buy or a view button.
