@@ -97,7 +97,7 @@ void MilestoneTickerWidget::LoadImage() {
     ClearImage();
     const bool rival = _provider->GetPlayer() && _provider->GetImageID().empty();
     if (_rivalPicture) _rivalPicture->SetActive(rival);
-    if (rival && _profileImage) _profileImage->SetData(*_provider->GetPlayer(), true);
+    if (rival && _profileImage) _profileImage->SetData(_provider->GetPlayer(), true);
     if (_iconLoader) {
         _iconLoader->GetObject().SetActive(!rival);
         if (!rival && !_provider->GetImageID().empty()) _iconLoader->Request(_provider->GetImageID(), nullptr);

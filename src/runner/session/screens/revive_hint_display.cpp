@@ -72,7 +72,7 @@ void MilestoneReviveHintDisplay::LoadImages() {
     // The player stands on the left whatever the goal; the rival, or the challenge's icon, faces them.
     if (_rivalRoot) _rivalRoot->SetActive(true);
     const Shared<FriendMetaPlayer> me = AppManagers::Leaderboards().GetMe();
-    if (!_profileImages.empty() && _profileImages[0] && me) _profileImages[0]->SetData(*me, true);
+    if (!_profileImages.empty() && _profileImages[0] && me) _profileImages[0]->SetData(me, true);
     const Ref<ProfileImageLoaderWidget> rival = _profileImages.size() > 1 ? _profileImages[1] : nullptr;
     // The icon sits on the receiver's badge, which goes with it.
     if (_colorReceiver) _colorReceiver->GetObject().SetActive(!milestone.Player);
@@ -80,7 +80,7 @@ void MilestoneReviveHintDisplay::LoadImages() {
         if (_iconLoader) _iconLoader->GetObject().SetActive(false);
         if (rival) {
             rival->GetObject().SetActive(true);
-            rival->SetData(*milestone.Player, true);
+            rival->SetData(milestone.Player, true);
         }
         return;
     }

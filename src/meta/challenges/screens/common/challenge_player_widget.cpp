@@ -34,7 +34,7 @@ void ChallengePlayerWidget::OnEnabled() {
 }
 
 void ChallengePlayerWidget::ShowPlayer() {
-    if (_player) _imageLoaderWidget->SetData(*_player, true);
+    if (_player) _imageLoaderWidget->SetData(_player, true);
 }
 
 void ChallengePlayerWidget::ShowDecoration(const std::string& decorationImage) {

@@ -255,7 +255,7 @@ Task<> ChallengeTab::GetChallengeGroup() {
 
 void ChallengeTab::HandleChallengeGroupUpdated(const Shared<ChallengeGroup>& group) {
     if (!group) return;
-    if (group->Me && _mainUserProfileWidget) _mainUserProfileWidget->SetData(*group->Me, true);
+    if (group->Me && _mainUserProfileWidget) _mainUserProfileWidget->SetData(group->Me, true);
     if (_challengeWidget) _challengeWidget->HandleChallengeGroupUpdated(group);
 }
 

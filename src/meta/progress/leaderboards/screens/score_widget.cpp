@@ -16,10 +16,9 @@
 namespace Brantel::Vovezur {
 
 DESCRIBE(ProfileImageLoaderWidget) {
-    FIELD(_picture);
-    FIELD(_standIn);
-    FIELD(_standInColors);
-    FIELD(_meColor);
+    FIELD(_assetLoader);
+    FIELD(_meImageId);
+    FIELD(_fallbackImages);
 }
 
 DESCRIBE(ScoreWidget) {
@@ -33,30 +32,43 @@ DESCRIBE(ScoreWidget) {
     FIELD(_playerScoreText);
 }
 
-void ProfileImageLoaderWidget::SetData(const MetaPlayer& player, bool load) {
-    if (_standIn) {
-        Color color = _meColor;
-        if (!player.IsMe && !_standInColors.empty()) {
-            color = _standInColors[static_cast<size_t>(std::max(player.FakeDataIndex, 0)) % _standInColors.size()];
-        }
-        _standIn->SetColor(color);
-    }
+void ProfileImageLoaderWidget::SetData(Shared<MetaPlayer> player, bool doLoad) {
+    ReleaseImageLoad();
+    _metaPlayer = std::move(player);
+    if (_metaPlayer && doLoad) LoadImage();
+}
+
+void ProfileImageLoaderWidget::LoadImage() {
+    if (!_metaPlayer || !_assetLoader) return;
+    const std::string fallback = GetFallbackImage();
+    _assetLoader->Clean();
+    _assetLoader->CleanFallbacks();
     // Players' pictures come from the social provider, and only while the local player is connected to it.
-    const std::string url = player.GetProfilePictureUrl();
-    const bool hasPicture = load && AppManagers::Auth().IsConnectedToProvider(AuthProvider::Facebook) && !url.empty() &&
-                            !player.uid.empty();
-    _picture->GetObject().SetActive(hasPicture);
-    if (hasPicture) {
-        _picture->RequestExternal(player.GetProfilePictureId(), url);
+    const std::string url = _metaPlayer->GetProfilePictureUrl();
+    if (AppManagers::Auth().IsConnectedToProvider(AuthProvider::Facebook) && !url.empty() &&
+        !_metaPlayer->uid.empty()) {
+        const std::string id = _metaPlayer->GetProfilePictureId();
+        _assetLoader->RegisterAssetFallback(id, fallback);
+        _assetLoader->RequestExternal(id, url);
     } else {
-        _picture->Clean();
+        _assetLoader->Request(fallback);
     }
 }
 
+std::string ProfileImageLoaderWidget::GetFallbackImage() const {
+    if (!_metaPlayer) return {};
+    if (_metaPlayer->IsMe) return _meImageId;
+    if (dynamic_cast<const DefaultLeaderboardMetaPlayer*>(_metaPlayer.Get())) {
+        return _metaPlayer->GetName() + "_profile_image";
+    }
+    if (_fallbackImages.empty()) return {};
+    const auto count = static_cast<int64_t>(_fallbackImages.size());
+    const int64_t index = ((int64_t{_metaPlayer->FakeDataIndex} % count) + count) % count;
+    return _fallbackImages[static_cast<size_t>(index)];
+}
+
 void ProfileImageLoaderWidget::ReleaseImageLoad() {
-    if (!_picture) return;
-    _picture->Clean();
-    _picture->GetObject().SetActive(false);
+    if (_assetLoader) _assetLoader->Clean();
 }
 
 void ScoreWidget::OnDestroyed() {
@@ -94,7 +106,7 @@ void ScoreWidget::SetTextColor(Color color) {
 }
 
 void ScoreWidget::RefreshImage() {
-    if (_player && _profileImage) _profileImage->SetData(*_player, true);
+    if (_player && _profileImage) _profileImage->SetData(_player, true);
 }
 
 }  // namespace Brantel::Vovezur

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/base/color.h"
@@ -17,22 +18,29 @@ class NumberLocalized;
 class TextureLoader;
 struct MetaPlayer;
 
-/// A player's picture: the one at the player's address once it has loaded, and until then, or without one, a
-/// stand-in portrait in a colour of its own.
+/// A player's picture: the one at the player's address while the local player is connected to the social provider,
+/// with a built-in portrait in its place until it has loaded or when it fails; without an address, the built-in one.
 class ProfileImageLoaderWidget final : public Component {
 public:
-    /// Without `load`, only the stand-in shows.
-    void SetData(const MetaPlayer& player, bool load);
+    /// Drops the current picture and keeps the player; with `doLoad`, loads theirs.
+    void SetData(Shared<MetaPlayer> player, bool doLoad);
+    void LoadImage();
+    /// The built-in portrait's id: the local player's own, a built-in entry's by its name, or else one of the
+    /// substitutes by the player's substitute index.
+    std::string GetFallbackImage() const;
     void ReleaseImageLoad();
+    const Shared<MetaPlayer>& Player() const { return _metaPlayer; }
 
 private:
     DESCRIBED(ProfileImageLoaderWidget);
 
-    Ref<TextureLoader> _picture;
-    Ref<Image> _standIn;
-    /// By the player's substitute index.
-    std::vector<Color> _standInColors;
-    Color _meColor = Color::White();
+    void OnDestroyed() override { ReleaseImageLoad(); }
+
+    Ref<TextureLoader> _assetLoader;
+    std::string _meImageId;
+    /// Must not be empty.
+    std::vector<std::string> _fallbackImages;
+    Shared<MetaPlayer> _metaPlayer;
 };
 
 /// A row of a players' list: its background and text colours, by local player or by position, the name, the score and
