@@ -149,6 +149,9 @@ TEST_F(Services, StorageSpaceIsMeasuredInWholeMegabytesAndWarnsInTheDevicesLangu
     for (const auto& [bytes, text] : sizes) {
         EXPECT_EQ(AppStorageSpace::GetFormattedBytes(bytes), text);
     }
+    // What the player reads follows the culture's own way of writing a number.
+    EXPECT_EQ(AppStorageSpace::GetFormattedBytes(int64_t{1536} << 20, Culture::Get("de")), "1,50 GB");
+    EXPECT_EQ(AppStorageSpace::GetFormattedBytes(int64_t{1536} << 20, Culture::Get("ja")), "1.50 GB");
     EXPECT_EQ(space.GetConfirmLabel(Culture::Get("es")), "Vale");
     EXPECT_EQ(space.GetConfirmLabel(Culture::Get("es-MX")), "Ok");
     EXPECT_EQ(space.GetWarningHeader(Culture::Get("fr-CA")), "Low disk space!");

@@ -3,6 +3,8 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -73,9 +75,30 @@ void CheckLanguages(const LoadedContent& /*content*/) {
     }
 }
 
+/// Texts that name one thing in two places: a player must meet one name for it in each language.
+void CheckOneNamePerThing(const LoadedContent& /*content*/) {
+    static constexpr std::pair<std::string_view, std::string_view> kSameThing[] = {
+        {"ui.worldTour.title", "ui.challenge.world_tour"},
+    };
+    for (const std::string_view code : Vovezur::AppLanguage::AvailableLanguages) {
+        const CatalogEntry* table = Catalog::Find(fmt::format("localization_strings_{}", code));
+        if (!table) continue;
+        const ContentNode texts = table->ReadJson();
+        for (const auto& [first, second] : kSameThing) {
+            const ContentNode* one = texts.Find(first);
+            const ContentNode* other = texts.Find(second);
+            if (one && other && one->AsText() != other->AsText()) {
+                other->Report(fmt::format("{} in \"{}\" names {} otherwise: \"{}\" and \"{}\"", second, code, first,
+                                          other->AsText(), one->AsText()));
+            }
+        }
+    }
+}
+
 const ContentRule kAssetKeys("asset keys", &CheckAssetKeys);
 const ContentRule kTextKeys("text keys", &CheckTextKeys);
 const ContentRule kLanguages("languages", &CheckLanguages);
+const ContentRule kOneNamePerThing("one name per thing", &CheckOneNamePerThing);
 
 }  // namespace
 }  // namespace Brantel::Testing

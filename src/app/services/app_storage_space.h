@@ -20,8 +20,13 @@ public:
     bool HasMinimumSpace() const { return CanWrite(0); }
     bool CanWrite(int64_t bytes) const { return GetAvailableSpaceInBytes() - bytes > MinimumStorageSpaceInBytes; }
     std::string GetFormattedAvailableSpace() const { return GetFormattedBytes(GetAvailableSpaceInBytes()); }
-    /// "1.50 GB". Less than a kilobyte reads as nothing.
+    /// For the player to read: the number as the culture writes it ("1,50 GB" in German).
+    std::string GetFormattedAvailableSpace(const Culture& culture) const {
+        return GetFormattedBytes(GetAvailableSpaceInBytes(), culture);
+    }
+    /// "1.50 GB", as logs and support reports write it. Less than a kilobyte reads as nothing.
     static std::string GetFormattedBytes(int64_t bytes);
+    static std::string GetFormattedBytes(int64_t bytes, const Culture& culture);
 
     /// In English for a culture that has no texts of its own.
     std::string GetWarningHeader(const Culture& culture) const;

@@ -139,7 +139,8 @@ void SettingsSlice::OnPrepare() {
         // A player under the safe age cannot give data consent, so the consent question is not offered to them.
         _improveAdExperienceButton->GetObject().SetActive(false);
     }
-    _spaceLabel->SetText(AppCore::Instance().StorageSpace().GetFormattedAvailableSpace());
+    _spaceLabel->SetText(
+        AppCore::Instance().StorageSpace().GetFormattedAvailableSpace(AppManagers::Localization().CurrentCulture()));
     _currentLanguageText->SetText(
         [] { return LocalizationHelper::GetLanguage(AppManagers::Localization().CurrentCulture().Name()); });
     _topRunCountryText->SetText(
