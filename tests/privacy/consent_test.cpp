@@ -1,5 +1,9 @@
 #include "privacy/consent/consent_manager.h"
 
+#include <sstream>
+
+#include "privacy/consent/consent_json.h"
+
 #include "libs/core/crypt/base64.h"
 #include "libs/core/storage/file_storage.h"
 #include "platform/base/clock.h"
@@ -124,6 +128,51 @@ TEST_F(ConsentTest, TheRecordKeepsItsThreeKeysInOrder) {
     EXPECT_FALSE(ConsentData::FromText("{}")->HasAge());
     EXPECT_THROW(ConsentData::FromText("{\"age\":"), FormatException);
     EXPECT_TRUE(Record(15, kNow, true) == Record(15, kNow.AddYears(-3), true));
+}
+
+TEST_F(ConsentTest, TheDataProtectionRecordsKeepTheirKeysAndReadBackWhateverTheOrder) {
+    using namespace DataProtection;
+    const auto read = []<class T>(std::string text, T* /*type*/) {
+        std::istringstream stream(std::move(text));
+        return ConsentJson::Deserialize<T>(stream);
+    };
+    auto job = MakeShared<DataProcessingJob>(DataProcessingJob{1, 2, "https://x/y", kNow, kNow.AddTicks(5)});
+    const std::string jobText =
+        R"({"kind":1,"state":2,"url":"https://x/y","CreatedAt":"2025-01-15T12:00:00Z","EndedAt":"2025-01-15T12:00:00.0000005Z"})";
+    EXPECT_EQ(ConsentJson::Serialize(job), jobText);
+    EXPECT_EQ(ConsentJson::Serialize(MakeShared<GdprResponse>(GdprResponse{true})), R"({"is_gdpr":true})");
+    EXPECT_EQ(ConsentJson::Serialize(MakeShared<DeleteDataRequest>(DeleteDataRequest{std::nullopt, "g-1"})),
+              R"({"idfa":null,"gaid":"g-1"})");
+    auto response = MakeShared<DataProcessingResponse>(DataProcessingResponse{true, 200, std::nullopt, job});
+    EXPECT_EQ(ConsentJson::Serialize(response),
+              R"({"IsSuccess":true,"StatusCode":200,"RawResponse":null,"job":)" + jobText + "}");
+    EXPECT_EQ(ConsentJson::Serialize(Shared<DataProcessingResponse>()), "null");
+
+    const Shared<DataProcessingResponse> back =
+        read(R"({"job":)" + jobText + R"(,"extra":{"job":[1,{"a":2}]},"StatusCode":200,"IsSuccess":true})",
+             static_cast<DataProcessingResponse*>(nullptr));
+    EXPECT_TRUE(back->IsSuccess);
+    EXPECT_EQ(back->StatusCode, 200);
+    EXPECT_FALSE(back->RawResponse);
+    EXPECT_TRUE(JobsEqual(back->Job, job));
+    EXPECT_EQ(back->Job->GetHashCode(), job->GetHashCode());
+    EXPECT_FALSE(read(R"({})", static_cast<GdprResponse*>(nullptr))->IsGdprRegion);
+    EXPECT_EQ(read("null", static_cast<DeleteDataRequest*>(nullptr)), nullptr);
+    EXPECT_THROW(read(R"({"is_gdpr":"yes"})", static_cast<GdprResponse*>(nullptr)), FormatException);
+
+    // Jobs are equal by every field, and two nulls are equal.
+    EXPECT_TRUE(JobsEqual(nullptr, nullptr));
+    EXPECT_FALSE(JobsEqual(job, nullptr));
+    auto other = MakeShared<DataProcessingJob>(*job);
+    other->Url = "https://x/Y";
+    EXPECT_FALSE(JobsEqual(job, other));
+    other->Url = job->Url;
+    other->endedAt = kNow;
+    EXPECT_FALSE(JobsEqual(job, other));
+    EXPECT_NE(other->GetHashCode(), job->GetHashCode());
+    // The hash folds the fields in order: h * 397 ^ next.
+    const DataProcessingJob plain{3, 5, std::nullopt, DateTime(), DateTime()};
+    EXPECT_EQ(plain.GetHashCode(), static_cast<int32_t>((((3u * 397 ^ 5) * 397 ^ 0) * 397 ^ 0) * 397 ^ 0));
 }
 
 TEST_F(ConsentTest, WithNoFileThereIsNoRecord) {

@@ -1,14 +1,13 @@
 #include "privacy/consent/consent_data.h"
 
-#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/base/clock.h"
 #include "platform/base/errors.h"
+#include "privacy/consent/consent_json.h"
 
 namespace Brantel::Consent {
 namespace {
-
-using Json = nlohmann::json;
 
 std::string ZoneSuffix(DateTime date) {
     switch (date.Kind()) {
@@ -61,35 +60,16 @@ bool ConsentData::IsCoppaUser() const {
 }
 
 std::string ConsentData::ToString() const {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    json["age"] = age ? nlohmann::ordered_json(*age) : nullptr;
-    json["registrationDate"] = registrationDate ? nlohmann::ordered_json(ConsentDateText(*registrationDate)) : nullptr;
-    json["gdprConsent"] = gdprConsent ? nlohmann::ordered_json(*gdprConsent) : nullptr;
-    return json.dump();
+    return ConsentJson::Serialize(MakeShared<ConsentData>(*this));
+}
+
+Shared<ConsentData> ConsentData::FromStream(std::istream& stream) {
+    return ConsentJson::Deserialize<ConsentData>(stream);
 }
 
 Shared<ConsentData> ConsentData::FromText(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) throw FormatException("The consent record is no JSON.");
-    if (json.is_null()) return nullptr;
-    if (!json.is_object()) throw FormatException("The consent record is no JSON object.");
-
-    auto data = MakeShared<ConsentData>();
-    if (const auto found = json.find("age"); found != json.end() && !found->is_null()) {
-        if (!found->is_number_integer()) throw FormatException("The consent record's age is no whole number.");
-        const auto value = found->get<int64_t>();
-        data->age = value < INT32_MIN || value > INT32_MAX ? ConsentData::InvalidAge : static_cast<int>(value);
-    }
-    if (const auto found = json.find("registrationDate"); found != json.end() && !found->is_null()) {
-        if (!found->is_string()) throw FormatException("The consent record's date is no text.");
-        data->registrationDate = DateTime::TryParse(found->get<std::string>());
-        if (!data->registrationDate) throw FormatException("The consent record's date cannot be read.");
-    }
-    if (const auto found = json.find("gdprConsent"); found != json.end() && !found->is_null()) {
-        if (!found->is_boolean()) throw FormatException("The consent record's answer is no flag.");
-        data->gdprConsent = found->get<bool>();
-    }
-    return data;
+    std::istringstream stream{std::string(text)};
+    return FromStream(stream);
 }
 
 }  // namespace Brantel::Consent

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ public:
 
     std::string ToString() const;
     /// Null for the JSON value null; throws `FormatException` for text that is no record.
+    static Shared<ConsentData> FromStream(std::istream& stream);
     static Shared<ConsentData> FromText(std::string_view text);
 
     /// Compares the age and the answer only.
