@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include "platform/scene/scene_object.h"
 #include "privacy/consent/consent_json.h"
+#include "privacy/consent/ui_consent_helper.h"
 
 #include "libs/core/crypt/base64.h"
 #include "libs/core/storage/file_storage.h"
@@ -173,6 +175,28 @@ TEST_F(ConsentTest, TheDataProtectionRecordsKeepTheirKeysAndReadBackWhateverTheO
     // The hash folds the fields in order: h * 397 ^ next.
     const DataProcessingJob plain{3, 5, std::nullopt, DateTime(), DateTime()};
     EXPECT_EQ(plain.GetHashCode(), static_cast<int32_t>((((3u * 397 ^ 5) * 397 ^ 0) * 397 ^ 0) * 397 ^ 0));
+}
+
+TEST_F(ConsentTest, AConsentScreensPartsHandTheirAnswersToTheManagerAtOnce) {
+    ConsentManager& shared = ConsentManager::Instance();
+    const Ref<UIConsentAgeHelper> age = Spawn<UIConsentAgeHelper>("age");
+    age->SetAge(20);
+    EXPECT_EQ(shared.Current().age, 20);
+    EXPECT_EQ(shared.Current().registrationDate, kNow);
+
+    const Ref<UIConsentGDPRHelper> consent = Spawn<UIConsentGDPRHelper>("consent");
+    consent->SetGDPRConsent(true);
+    EXPECT_EQ(shared.Current().gdprConsent, true);
+    // A child may not consent: the manager refuses, and the part still holds what was set.
+    age->SetAge(12);
+    consent->SetGDPRConsent(false);
+    const Testing::ExpectError refusal("Consent asked for from a COPPA user");
+    EXPECT_THROW(consent->SetGDPRConsent(true), NotAllowedException);
+    EXPECT_TRUE(consent->GDPRConsent());
+    EXPECT_EQ(shared.Current().gdprConsent, false);
+    // The answer is reported as the part goes away.
+    age->GetObject().SetActive(false);
+    consent->GetObject().SetActive(false);
 }
 
 TEST_F(ConsentTest, WithNoFileThereIsNoRecord) {
