@@ -59,6 +59,8 @@ void AgeGateHandler::OnDestroyed() {
 }
 
 void AgeGateHandler::OnOkClicked() {
+    // A click while the age is still being stored would run two stores of it side by side; a click after that runs
+    // the whole confirmation again.
     if (_isStoring || _ageSlider->Age() == 0) return;
     HandleAgeConfirmed();
 }

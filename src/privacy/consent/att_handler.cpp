@@ -41,7 +41,9 @@ Task<> AttHandler::OnGetConfirmation(CancellationToken token) {
     }
     const bool consent = status == TrackingAuthorizationStatus::Authorized;
     co_await AppManagers::DataProtection().SetConsent(consent);
-    Consent::ConsentManager::PostConsentRespEvent(consent, _elapsedTime.ElapsedMilliseconds());
+    const int64_t milliseconds = _elapsedTime.ElapsedMilliseconds();
+    _elapsedTime.Stop();
+    Consent::ConsentManager::PostConsentRespEvent(consent, milliseconds);
     Preferences::SetInt(ATTPlayerPref, static_cast<int>(status));
     Preferences::Save();
 }

@@ -10,8 +10,10 @@
 #include "platform/base/text.h"
 #include "platform/canvas/text/font.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
 #include "privacy/localization/app_language.h"
 #include "privacy/localization/library/localization_runtime_settings.h"
+#include "privacy/localization/library/localize.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localization_settings.h"
@@ -146,6 +148,27 @@ TEST_F(Localizing, LabelsFollowTheLanguage) {
     function->Clean();
     Load("en");
     EXPECT_EQ(texts(), "Hi\nyou|Hi\nyou|7|x2,500");
+}
+
+TEST_F(Localizing, TheLibrarysOwnComponentsShowItsNullTextsOrTheirFunctionsAndLeaveTheLabelWithNeither) {
+    const Ref<SceneObject> plain = SpawnJson(R"({"components": {"Canvas": {}}, "children": {
+        "keyed": { "components": { "TextLabel": { "text": "before" }, "LocalizeText": { "key": "ui.common.ok" } } },
+        "empty": { "components": { "TextLabel": { "text": "before" }, "LocalizeText": {} } },
+        "rich": { "components": { "TextLabel": { "text": "before", "richText": false },
+                                  "LocalizeRichText": { "key": "ui.common.ok" } } } }})");
+    const auto label = [&](std::string_view name) { return plain->FindDescendant(name)->GetComponent<TextLabel>(); };
+    // The game installs no system in the library, whose own one reads "null" for every key.
+    EXPECT_EQ(label("keyed")->Text(), "null");
+    EXPECT_EQ(label("empty")->Text(), "before");
+    EXPECT_EQ(label("rich")->Text(), "null");
+    EXPECT_TRUE(label("rich")->IsRichText());
+    EXPECT_FALSE(label("keyed")->IsRichText());
+
+    const Ref<Localization::Localize> empty = plain->FindDescendant("empty")->GetComponent<Localization::Localize>();
+    empty->SetFunc([] { return std::string("from the function"); });
+    EXPECT_EQ(label("empty")->Text(), "from the function");
+    empty->SetFunc([] { return std::string(); });
+    EXPECT_EQ(label("empty")->Text(), "from the function");
 }
 
 TEST_F(Localizing, TextsThatDoNotFitAreReportedAndNotThrown) {

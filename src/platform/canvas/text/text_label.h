@@ -38,6 +38,7 @@ public:
     std::string ShownText();
     /// When off, tags and escapes show as they are written.
     void SetRichText(bool richText);
+    bool IsRichText() const { return _richText; }
 
     /// The default font unless one was set.
     Shared<Font> GetFont() const;

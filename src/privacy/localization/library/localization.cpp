@@ -28,6 +28,11 @@ std::string Localization::GetString(std::string_view key) {
     return kSystem.TranslationProvider().GetString(key);
 }
 
+DefaultLocalizationListener& Localization::DefaultListener() {
+    static DefaultLocalizationListener listener;
+    return listener;
+}
+
 bool Localization::IsRightToLeftText() {
     return kSystem.TranslationProvider().IsRightToLeftText();
 }

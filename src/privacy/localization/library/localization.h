@@ -26,12 +26,16 @@ public:
     virtual ~ILocalizationListener() = default;
 };
 
+/// The listener that the facade holds of its own; it does nothing.
+class DefaultLocalizationListener final : public ILocalizationListener {};
+
 /// The library's facade. The game has a `LocalizationManager` of its own and installs no system here, so every key
 /// reads "null".
 class Localization {
 public:
     static std::string GetString(std::string_view key);
     static bool IsRightToLeftText();
+    static DefaultLocalizationListener& DefaultListener();
     static void RegisterListener(ILocalizationListener& listener);
     static void UnregisterListener(ILocalizationListener& listener);
 };

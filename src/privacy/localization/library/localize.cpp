@@ -3,16 +3,20 @@
 #include <utility>
 
 #include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
 #include "platform/canvas/text/font.h"
 #include "platform/canvas/text/text_label.h"
 
 namespace Brantel::Localization {
 
 DESCRIBE(Localize) {
-    FIELD(_key);
+    FIELD(_key, BrantelLocalizeKeyAttribute());
+    FIELD(AllowRLT);
 }
 
 DESCRIBE(LocalizeText) {}
+
+DESCRIBE(LocalizeRichText) {}
 
 DESCRIBE(CultureFont) {
     FIELD(BaseFont);
@@ -49,7 +53,20 @@ void Localize::OnLocalizationChanged() {
 }
 
 void LocalizeText::Present(std::string_view text) {
-    GetComponent<TextLabel>()->SetText(text);
+    const Ref<TextLabel> label = GetComponent<TextLabel>();
+    label->SetRichText(false);
+    label->SetText(text);
+}
+
+void LocalizeRichText::Present(std::string_view text) {
+    const Ref<TextLabel> label = GetComponent<TextLabel>();
+    label->SetRichText(true);
+    label->SetText(text);
+    // The labels draw left to right only. The library's own system never has right-to-left texts; one that had would
+    // need a label that lays its lines out the other way.
+    if (AllowRLT && Localization::IsRightToLeftText()) {
+        Diagnostics::Warning("LocalizeRichText: a right-to-left text is drawn left to right");
+    }
 }
 
 }  // namespace Brantel::Localization

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/asset.h"
+#include "platform/base/attribute.h"
 #include "platform/scene/component.h"
 #include "privacy/localization/library/localization.h"
 
@@ -36,13 +37,32 @@ private:
 
     std::string _key;
     std::function<std::string()> _func;
+
+protected:
+    /// Whether a rich text takes the direction of the facade's texts.
+    bool AllowRLT = true;
 };
 
-/// Writes to the label on its object.
+/// Writes to the label on its object, as plain text.
 class LocalizeText : public Localize {
 protected:
     void Present(std::string_view text) override;
+
+private:
+    DESCRIBED(LocalizeText);
 };
+
+/// Writes to the label on its object, with its tags.
+class LocalizeRichText : public Localize {
+protected:
+    void Present(std::string_view text) override;
+
+private:
+    DESCRIBED(LocalizeRichText);
+};
+
+/// Marks a field that holds a key of the library's texts, for the tools that edit content.
+class BrantelLocalizeKeyAttribute final : public Attribute {};
 
 struct CultureFont {
     Shared<Font> BaseFont;
