@@ -33,6 +33,7 @@
 #include "ui/navigation/state_info.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/effects/render_image.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
@@ -54,6 +55,7 @@ DESCRIBE(BonusTuesdayPanel) {
 
 DESCRIBE(BonusWednesdayPanel) {
     FIELD(_brantelButton);
+    FIELD(_eventRender);
     FIELD(_eventCharacter);
     FIELD(_modelsRoot, OptionalReference());
     FIELD(_boardRoot);
@@ -144,11 +146,59 @@ void BonusTuesdayPanel::OpenStore() {
 
 void BonusWednesdayPanel::OnCreated() {
     DailyEventPanel::OnCreated();
+    _stage = _eventCharacter->GetTransform().Parent()->Parent();
+    _eventRender->SetEnabled(false);
     _brantelButton->OnClick.Add(this, &BonusWednesdayPanel::NavigateToProductSpecificScreen);
 }
 
-void BonusWednesdayPanel::SetRenderElements(Ref<Camera>, Ref<Transform> modelsRoot) {
-    if (modelsRoot) _modelsRoot = std::move(modelsRoot);
+void BonusWednesdayPanel::SetRenderElements(Ref<Camera> camera, Ref<Transform> modelsRoot) {
+    if (!camera || !modelsRoot) return;
+    _eventRender->SetCamera(std::move(camera));
+    _eventRender->SetTarget(&modelsRoot->GetObject());
+    _modelsRoot = std::move(modelsRoot);
+}
+
+void BonusWednesdayPanel::MakeRenderRig() {
+    // Far below the track, the menu's stage and the other render rigs, where no other camera looks. The camera draws
+    // nothing itself, only the render image's command list into its texture.
+    _ownRig = SceneObject::Create("ProductEventRenderRig");
+    _ownRig->GetTransform().SetPosition({0, -7000, 0});
+    const Ref<Camera> camera = _ownRig->AddComponent<Camera>();
+    constexpr float kFieldOfView = 30;
+    camera->SetFieldOfView(kFieldOfView);
+    camera->SetNearClip(0.1f);
+    camera->SetFarClip(30);
+    camera->SetClearing(ClearMode::Nothing);
+    camera->SetCullingMask(LayerMask{});
+    camera->SetSeesAtmosphere(false);
+    camera->SetDepth(-100);
+    // The turntable keeps the interface's units: a hundredth of a unit each, at the distance where the render image's
+    // height in them fills the view, with the stage where it stands in the image.
+    const Vector2 image = _eventRender->GetRectTransform().Size();
+    const Vector3 stage = _stage ? _stage->LocalPosition() - _eventRender->GetTransform().LocalPosition() : Vector3(0);
+    constexpr float kScale = 0.01f;
+    const float distance = image.y * kScale * 0.5f / std::tan(glm::radians(kFieldOfView * 0.5f));
+    const Ref<SceneObject> root = SceneObject::Create("ProductEventModels", _ownRig);
+    root->GetTransform().SetLocalPosition({stage.x * kScale, stage.y * kScale, distance});
+    root->GetTransform().SetLocalScale(Vector3(kScale));
+    SetRenderElements(camera, &root->GetTransform());
+}
+
+void BonusWednesdayPanel::PlaceUnderModelsRoot(const Ref<Transform>& model) {
+    if (!_modelsRoot) MakeRenderRig();
+    model->SetParent(_modelsRoot, Keep::LocalPose);
+    _eventRender->SetTarget(&_modelsRoot->GetObject());
+    _eventRender->SetEnabled(true);
+}
+
+void BonusWednesdayPanel::RenderModels() {
+    // A model's renderers are all in place only once the frame that made it ends.
+    _delayedRender.Stop();
+    _delayedRender = StartRoutine([](BonusWednesdayPanel* panel) -> Routine {
+        co_await Wait::EndOfFrame();
+        panel->_eventRender->SetDirty();
+        panel->_delayedRender = {};
+    }(this));
 }
 
 void BonusWednesdayPanel::SetData(std::string eventId) {
@@ -180,8 +230,7 @@ void BonusWednesdayPanel::ShowEventProduct() {
     _eventCharacter->SetVisible(false);
     if (_board) _board->GetObject().SetActive(false);
     if (_eventProductItem->Type == RewardType::Character) {
-        const Ref<Transform> stage = _eventCharacter->GetTransform().Parent();
-        if (_modelsRoot && stage) stage->SetParent(_modelsRoot, Keep::LocalPose);
+        PlaceUnderModelsRoot(_eventCharacter->GetTransform().Parent());
         const CharacterOutfitIdentifier outfit = CharacterOutfitIdentifier::FromID(_eventProductItem->ID);
         _eventCharacter->LoadAndShowCharacter(outfit.Character, outfit.Outfit, OutfitVisualMode::Menu,
                                               /*useOutfitAnimator=*/true, {this, &BonusWednesdayPanel::OnModelLoaded});
@@ -191,7 +240,7 @@ void BonusWednesdayPanel::ShowEventProduct() {
 }
 
 void BonusWednesdayPanel::ShowEventBoard() {
-    if (_modelsRoot) _boardRoot->SetParent(_modelsRoot, Keep::LocalPose);
+    PlaceUnderModelsRoot(_boardRoot);
     const BoardUpgradeIdentifier identifier = BoardUpgradeIdentifier::FromID(_eventProductItem->ID);
     const Shared<BoardDataCollection> boards = GameDataManager::Instance().Boards();
     const Shared<BoardData> board = boards ? boards->GetBoard(identifier.Board) : nullptr;
@@ -210,7 +259,9 @@ void BonusWednesdayPanel::OnBoardLoaded() {
     if (_loadRequestCancelled || !_boardLoader) return;
     if (_board) _board->GetObject().Destroy();
     _board = _boardLoader->InstantiateAt(*_boardRoot);
-    if (_board) _board->GetObject().SetLayerRecursively(_boardRoot->GetObject().Layer());
+    if (!_board) return;
+    _board->GetObject().SetLayerRecursively(_boardRoot->GetObject().Layer());
+    RenderModels();
 }
 
 std::string BonusWednesdayPanel::ShownBoardId() const {
@@ -226,6 +277,7 @@ void BonusWednesdayPanel::ReleaseBoard() {
 void BonusWednesdayPanel::OnModelLoaded() {
     if (_loadRequestCancelled) return;
     _eventCharacter->SetVisible(true);
+    RenderModels();
 }
 
 void BonusWednesdayPanel::ShowProductDescriptionBox() {
@@ -251,13 +303,29 @@ std::string BonusWednesdayPanel::GetDescriptionText() const {
 }
 
 void BonusWednesdayPanel::Cleanup() {
+    DailyEventPanel::Cleanup();
     _loadRequestCancelled = true;
     _eventCharacter->CleanLoadRequest();
     ReleaseBoard();
+    // The models come back to the panel's hidden stage, so that nothing of them stays in a shared render scene.
+    _delayedRender.Stop();
+    _delayedRender = {};
+    if (_stage) {
+        _eventCharacter->GetTransform().Parent()->SetParent(_stage, Keep::LocalPose);
+        _boardRoot->SetParent(_stage, Keep::LocalPose);
+    }
+    _eventRender->SetTarget(nullptr);
+    _eventRender->SetEnabled(false);
+    if (_ownRig) {
+        _ownRig->Destroy();
+        _ownRig = nullptr;
+        _modelsRoot = nullptr;
+    }
 }
 
 void BonusWednesdayPanel::OnDestroyed() {
     ReleaseBoard();
+    if (_ownRig) _ownRig->Destroy();
 }
 
 void BonusWednesdayPanel::NavigateToProductSpecificScreen() {

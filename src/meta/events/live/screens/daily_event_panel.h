@@ -4,6 +4,7 @@
 
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 namespace Brantel {
 class Camera;
@@ -18,6 +19,7 @@ class DailyEventNameWidget;
 class HoverboardLoader;
 class ImageLoader;
 class MenuCharacter;
+class RenderImage;
 class SimpleButton;
 class UITimeUpdater;
 struct RewardItemData;
@@ -68,7 +70,9 @@ private:
     Ref<SimpleButton> _buttonCheck;
 };
 
-/// The courier or board that the product event adds to the shop, on a turntable, with a way to its details.
+/// The courier or board that the product event adds to the shop, on a turntable, with a way to its details. The models
+/// stand under the models root and are drawn by the render image; a host that gives no render camera and models root
+/// leaves the panel to make a rig of its own, far below the world.
 class BonusWednesdayPanel final : public DailyEventPanel {
 public:
     static constexpr auto CharacterCrewTextKey = "ui.dailyEvents.characterCrew";
@@ -82,6 +86,9 @@ public:
     void NavigateToProductSpecificScreen();
     /// The board standing on the turntable, or empty while none is.
     std::string ShownBoardId() const;
+    const Ref<RenderImage>& EventRender() const { return _eventRender; }
+    const Ref<MenuCharacter>& EventCharacter() const { return _eventCharacter; }
+    const Ref<Transform>& BoardRoot() const { return _boardRoot; }
 
 private:
     DESCRIBED(BonusWednesdayPanel);
@@ -91,16 +98,24 @@ private:
     void ShowEventProduct();
     void ShowProductDescriptionBox();
     void OnModelLoaded();
+    void MakeRenderRig();
+    void PlaceUnderModelsRoot(const Ref<Transform>& model);
+    void RenderModels();
     void ShowEventBoard();
     void OnBoardLoaded();
     void ReleaseBoard();
     void OnDestroyed() override;
 
     Ref<SimpleButton> _brantelButton;
+    Ref<RenderImage> _eventRender;
     Ref<MenuCharacter> _eventCharacter;
     Ref<Transform> _modelsRoot;
     /// Holds the board alone, on the courier's turntable.
     Ref<Transform> _boardRoot;
+    /// Where the turntable and the board's holder stand while no product shows.
+    Ref<Transform> _stage;
+    Ref<SceneObject> _ownRig;
+    RoutineHandle _delayedRender;
     Shared<HoverboardLoader> _boardLoader;
     Ref<BoardController> _board;
     Shared<RewardItemData> _eventProductItem;
