@@ -70,6 +70,46 @@ TEST_F(CanvasText, LinesBreakWhereAReaderExpects) {
     }
 }
 
+// Katakana, at a little under one em a character here, keep together as a word; a run that is wider than the line alone
+// is split, and no line starts with a long-vowel mark, a small kana or a closing mark.
+TEST_F(CanvasText, KatakanaRunsKeepTogetherAndJapaneseLinesStartProperly) {
+    Show(R"("words": {"literal": "", "size": [400, 2000], "fontSize": 50, "TextLabel.autoSize": false})");
+    TextLabel& label = Get<TextLabel>("words");
+    const auto linesOf = [&label] {
+        RichText lines;
+        float baseline = 0;
+        for (const TextBlock::PlacedGlyph& placed : label.Block().Glyphs()) {
+            if (!lines.units.empty() && placed.origin.y != baseline) lines.units += u'/';
+            baseline = placed.origin.y;
+            lines.units += label.Block().Parsed().units.at(placed.glyph->character);
+        }
+        return lines.ToUtf8();
+    };
+    const struct {
+        float width;
+        const char* text;
+        const char* lines;
+        bool splitsWord;
+    } cases[] = {
+        {450, "スーパーミステリーボックス", "スーパーミステリー/ボックス", true},
+        {450, "トークンボックス", "トークンボックス", false},
+        {450, "毎日トークンボックス", "毎日/トークンボックス", false},
+        {350, "トークンボックス", "トークンボック/ス", true},
+        {250, "トークンボックス", "トークン/ボックス", true},
+        {300, "スーパーミステリーボックス", "スーパーミス/テリーボック/ス", true},
+        {400, "スーパーミステリーボックス", "スーパーミステ/リーボックス", true},
+        {500, "毎日スーパーミステリーボックスを開ける", "毎日/スーパーミステリー/ボックスを開ける", true},
+        {400, "ボックスを開けて、新しい配達員に", "ボックスを開け/て、新しい配達/員に", false},
+    };
+    for (const auto& [width, text, lines, splitsWord] : cases) {
+        Get<RectTransform>("words").SetSize(kAxisX, width);
+        Step();
+        label.SetText(text);
+        EXPECT_EQ(linesOf(), lines) << width << " " << text;
+        EXPECT_EQ(label.Overflows(), splitsWord) << width << " " << text;
+    }
+}
+
 // Words are added one by one until the last one spills onto a line of its own; it then takes company along from the
 // line above. A text with no space, Japanese say, does the same with its characters.
 TEST_F(CanvasText, NoWordIsLeftAloneOnTheLastLine) {

@@ -29,6 +29,28 @@ UBreakIterator* LineBreaker() {
     return breaker.getAlias();
 }
 
+// Katakana spell mostly loanwords and names, which read as one word: "トークンボックス" is "token box", and a break
+// inside it reads as two words. The long-vowel mark and the small kana belong to the run; the middle dot parts it.
+bool IsKatakanaOfARun(char16_t character) {
+    return (character >= 0x30A1 && character <= 0x30FA) || (character >= 0x30FC && character <= 0x30FF) ||
+           (character >= 0x31F0 && character <= 0x31FF) || (character >= 0xFF66 && character <= 0xFF9D);
+}
+
+// Japanese never starts a line with a long-vowel mark, a small kana, an iteration mark or a closing mark.
+bool MayNotStartLine(UChar32 character) {
+    switch (u_getIntPropertyValue(character, UCHAR_LINE_BREAK)) {
+        case U_LB_CONDITIONAL_JAPANESE_STARTER:
+        case U_LB_NONSTARTER:
+        case U_LB_CLOSE_PUNCTUATION:
+        case U_LB_CLOSE_PARENTHESIS:
+        case U_LB_EXCLAMATION:
+        case U_LB_INFIX_NUMERIC:
+            return true;
+        default:
+            return false;
+    }
+}
+
 ShapedGlyph Blank(int character, float advance) {
     ShapedGlyph glyph;
     glyph.character = character;
@@ -97,6 +119,12 @@ void ShapedText::MarkLineBreaks(std::u16string_view text) {
             glyph.mayStartLine = boundary == glyph.character;
             boundary = ubrk_next(breaker);
         }
+        UChar32 character = 0;
+        U16_GET(text, 0, glyph.character, static_cast<int32_t>(text.size()), character);
+        glyph.mayNotStartLine = glyph.character > 0 && MayNotStartLine(character);
+        const bool insideKatakana = glyph.character > 0 && IsKatakanaOfARun(text[glyph.character]) &&
+                                    IsKatakanaOfARun(text[glyph.character - 1]);
+        if (glyph.mayNotStartLine || insideKatakana) glyph.mayStartLine = false;
     }
 }
 
@@ -161,6 +189,20 @@ void ShapedText::KeepCompanyForLastLine(std::vector<TextLine>& lines, float maxW
     last.width = Measure(last.begin, last.end);
 }
 
+// Splits a word that is wider than a line after the last character of `line` that the next one may follow at the
+// start of a line; when there is none, after the whole of `line`.
+TextLine ShapedText::SplitWord(TextLine line) const {
+    for (int end = line.end; end > line.begin + 1; --end) {
+        const bool startsCharacter = _glyphs[end].character != _glyphs[end - 1].character;
+        if (startsCharacter && !_glyphs[end].mayNotStartLine) {
+            line.end = end;
+            line.width = Measure(line.begin, end);
+            return line;
+        }
+    }
+    return line;
+}
+
 TextLine ShapedText::FitLine(int begin, float maxWidth, bool& splitsWord) const {
     TextLine line{begin, begin, 0};
     std::optional<TextLine> upToLastBreak;
@@ -181,7 +223,7 @@ TextLine ShapedText::FitLine(int begin, float maxWidth, bool& splitsWord) const 
         }
         if (pen > maxWidth && startsCharacter) {
             splitsWord |= !upToLastBreak;
-            return upToLastBreak.value_or(line);
+            return upToLastBreak ? *upToLastBreak : SplitWord(line);
         }
         line.width = pen;
     }

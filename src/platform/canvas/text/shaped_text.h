@@ -14,7 +14,8 @@ struct ShapedGlyph : FaceGlyph {
     bool isSpace = false;            ///< Takes no room at the end of a line.
     bool endsLine = false;
     bool mayStartLine = false;
-    bool isMissing = false;  ///< No font has the character.
+    bool mayNotStartLine = false;  ///< Not even where a word is split: a long-vowel mark, small kana, a closing mark.
+    bool isMissing = false;        ///< No font has the character.
 };
 
 /// Glyphs [begin, end) of one line.
@@ -40,7 +41,8 @@ public:
     void Clear() { _glyphs.clear(); }
 
     /// Fills each line up to `maxWidth` ems, but leaves no word or character alone on a paragraph's last line where
-    /// the line before can spare one. A word that is longer than a line is split. There is always one line.
+    /// the line before can spare one. A run of katakana counts as one word. A word that is longer than a line is
+    /// split, but never before a character that may not start a line. There is always one line.
     void Wrap(float maxWidth, TextLines& result) const;
 
     const std::vector<ShapedGlyph>& Glyphs() const { return _glyphs; }
@@ -50,6 +52,7 @@ private:
     void AddSpacing(float spacing);
     void MarkLineBreaks(std::u16string_view text);
     TextLine FitLine(int begin, float maxWidth, bool& splitsWord) const;
+    TextLine SplitWord(TextLine line) const;
     bool EndsParagraph(const TextLine& line) const;
     /// Whether a line may start at the glyph, between two characters.
     bool MayBreakBefore(int glyph) const;
