@@ -89,24 +89,46 @@ TEST_F(CanvasText, KatakanaRunsKeepTogetherAndJapaneseLinesStartProperly) {
         float width;
         const char* text;
         const char* lines;
-        bool splitsWord;
+        bool overflows;
     } cases[] = {
-        {450, "スーパーミステリーボックス", "スーパーミステリー/ボックス", true},
+        {450, "スーパーミステリーボックス", "スーパーミステリー/ボックス", false},
         {450, "トークンボックス", "トークンボックス", false},
         {450, "毎日トークンボックス", "毎日/トークンボックス", false},
-        {350, "トークンボックス", "トークンボック/ス", true},
-        {250, "トークンボックス", "トークン/ボックス", true},
-        {300, "スーパーミステリーボックス", "スーパーミス/テリーボック/ス", true},
-        {400, "スーパーミステリーボックス", "スーパーミステ/リーボックス", true},
-        {500, "毎日スーパーミステリーボックスを開ける", "毎日/スーパーミステリー/ボックスを開ける", true},
+        {350, "トークンボックス", "トークンボック/ス", false},
+        {250, "トークンボックス", "トークン/ボックス", false},
+        {300, "スーパーミステリーボックス", "スーパーミス/テリーボック/ス", false},
+        {400, "スーパーミステリーボックス", "スーパーミステ/リーボックス", false},
+        {500, "毎日スーパーミステリーボックスを開ける", "毎日/スーパーミステリー/ボックスを開ける", false},
+        {250, "ミステリーmysteriousness", "ミステリー/mysteriou/sness", true},
         {400, "ボックスを開けて、新しい配達員に", "ボックスを開け/て、新しい配達/員に", false},
     };
-    for (const auto& [width, text, lines, splitsWord] : cases) {
+    for (const auto& [width, text, lines, overflows] : cases) {
         Get<RectTransform>("words").SetSize(kAxisX, width);
         Step();
         label.SetText(text);
         EXPECT_EQ(linesOf(), lines) << width << " " << text;
-        EXPECT_EQ(label.Overflows(), splitsWord) << width << " " << text;
+        EXPECT_EQ(label.Overflows(), overflows) << width << " " << text;
+    }
+}
+
+// A label that may shrink to half its size keeps a run of katakana whole while it can. A run that is too wide for
+// the line even then is split, at the largest size that holds its pieces.
+TEST_F(CanvasText, AKatakanaRunShrinksBeforeItSplits) {
+    Show(R"("name": {"literal": "", "size": [400, 300], "fontSize": 50})");
+    TextLabel& label = Get<TextLabel>("name");
+    const struct {
+        float width;
+        int lines;
+        bool shrinks;
+    } cases[] = {{700, 1, false}, {400, 1, true}, {200, 4, false}};
+    for (const auto& [width, lines, shrinks] : cases) {
+        Get<RectTransform>("name").SetSize(kAxisX, width);
+        Step();
+        label.SetText("スーパーミステリーボックス");
+        Step();
+        EXPECT_EQ(label.LineCount(), lines) << width;
+        EXPECT_EQ(label.Block().FontSize() < 50, shrinks) << width;
+        EXPECT_FALSE(label.Overflows()) << width;
     }
 }
 

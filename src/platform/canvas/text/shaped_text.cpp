@@ -122,9 +122,9 @@ void ShapedText::MarkLineBreaks(std::u16string_view text) {
         UChar32 character = 0;
         U16_GET(text, 0, glyph.character, static_cast<int32_t>(text.size()), character);
         glyph.mayNotStartLine = glyph.character > 0 && MayNotStartLine(character);
-        const bool insideKatakana = glyph.character > 0 && IsKatakanaOfARun(text[glyph.character]) &&
-                                    IsKatakanaOfARun(text[glyph.character - 1]);
-        if (glyph.mayNotStartLine || insideKatakana) glyph.mayStartLine = false;
+        glyph.joinsKatakana = glyph.character > 0 && IsKatakanaOfARun(text[glyph.character]) &&
+                              IsKatakanaOfARun(text[glyph.character - 1]);
+        if (glyph.mayNotStartLine || glyph.joinsKatakana) glyph.mayStartLine = false;
     }
 }
 
@@ -132,9 +132,10 @@ void ShapedText::Wrap(float maxWidth, TextLines& result) const {
     result.lines.clear();
     result.width = 0;
     result.splitsWord = false;
+    result.splitsKatakana = false;
     const int count = static_cast<int>(_glyphs.size());
     for (int begin = 0; begin < count; begin = result.lines.back().end) {
-        result.lines.push_back(FitLine(begin, maxWidth + kWidthTolerance, result.splitsWord));
+        result.lines.push_back(FitLine(begin, maxWidth + kWidthTolerance, result));
         if (EndsParagraph(result.lines.back())) KeepCompanyForLastLine(result.lines, maxWidth + kWidthTolerance);
     }
     for (const TextLine& line : result.lines) {
@@ -203,7 +204,7 @@ TextLine ShapedText::SplitWord(TextLine line) const {
     return line;
 }
 
-TextLine ShapedText::FitLine(int begin, float maxWidth, bool& splitsWord) const {
+TextLine ShapedText::FitLine(int begin, float maxWidth, TextLines& result) const {
     TextLine line{begin, begin, 0};
     std::optional<TextLine> upToLastBreak;
     float pen = 0;
@@ -222,8 +223,10 @@ TextLine ShapedText::FitLine(int begin, float maxWidth, bool& splitsWord) const 
             continue;
         }
         if (pen > maxWidth && startsCharacter) {
-            splitsWord |= !upToLastBreak;
-            return upToLastBreak ? *upToLastBreak : SplitWord(line);
+            if (upToLastBreak) return *upToLastBreak;
+            line = SplitWord(line);
+            (_glyphs[line.end].joinsKatakana ? result.splitsKatakana : result.splitsWord) = true;
+            return line;
         }
         line.width = pen;
     }

@@ -14,6 +14,7 @@ struct ShapedGlyph : FaceGlyph {
     bool isSpace = false;            ///< Takes no room at the end of a line.
     bool endsLine = false;
     bool mayStartLine = false;
+    bool joinsKatakana = false;    ///< Follows a katakana of the same run.
     bool mayNotStartLine = false;  ///< Not even where a word is split: a long-vowel mark, small kana, a closing mark.
     bool isMissing = false;        ///< No font has the character.
 };
@@ -30,6 +31,7 @@ struct TextLines {
     std::vector<TextLine> lines;
     float width = 0;  ///< Of the widest line, in ems.
     bool splitsWord = false;
+    bool splitsKatakana = false;  ///< A run of katakana is split; any other word is not.
 };
 
 /// A text turned into glyphs, once for all sizes and widths. It points into the fonts' faces, so it must be shaped
@@ -51,7 +53,7 @@ private:
     void AddRun(std::u16string_view text, int begin, int end, const FontFace& face);
     void AddSpacing(float spacing);
     void MarkLineBreaks(std::u16string_view text);
-    TextLine FitLine(int begin, float maxWidth, bool& splitsWord) const;
+    TextLine FitLine(int begin, float maxWidth, TextLines& result) const;
     TextLine SplitWord(TextLine line) const;
     bool EndsParagraph(const TextLine& line) const;
     /// Whether a line may start at the glyph, between two characters.

@@ -44,7 +44,7 @@ void TextBlock::SetFrame(const TextFrame& frame) {
     if (_frame == frame) return;
     _frame = frame;
     _fontSize = ChooseFontSize(frame);
-    _overflows = !TryFontSize(frame, _fontSize) && !_parsed.units.empty();
+    _overflows = !TryFontSize(frame, _fontSize, _splitsKatakana) && !_parsed.units.empty();
     _lineCount = static_cast<int>(_lines.lines.size());
     PlaceGlyphs(frame);
 }
@@ -67,21 +67,31 @@ int TextBlock::CharacterNear(Vector2 point) const {
     return nearest;
 }
 
-bool TextBlock::TryFontSize(const TextFrame& frame, float size) {
+bool TextBlock::TryFontSize(const TextFrame& frame, float size, bool splitsKatakana) {
     _shaped.Wrap(frame.wrap ? frame.area.width / size : Math::kInfinity, _lines);
     // The space above the first line and below the last may stick out.
     const float height = static_cast<float>(_lines.lines.size() - 1) * frame.lineHeight + 1;
-    return !_lines.splitsWord && _lines.width * size <= frame.area.width + kFitTolerance &&
+    return !_lines.splitsWord && (splitsKatakana || !_lines.splitsKatakana) &&
+           _lines.width * size <= frame.area.width + kFitTolerance &&
            height * size <= frame.area.height + kFitTolerance;
 }
 
+// A run of katakana is split over lines only where it is too wide for a line even at the least size.
 float TextBlock::ChooseFontSize(const TextFrame& frame) {
+    _splitsKatakana = false;
+    const float size = ChooseFontSize(frame, false);
+    if (TryFontSize(frame, size, false) || !_lines.splitsKatakana) return size;
+    _splitsKatakana = true;
+    return ChooseFontSize(frame, true);
+}
+
+float TextBlock::ChooseFontSize(const TextFrame& frame, bool splitsKatakana) {
     float fitting = frame.minFontSize;
     float tooLarge = frame.maxFontSize;
-    if (fitting >= tooLarge || TryFontSize(frame, tooLarge)) return tooLarge;
+    if (fitting >= tooLarge || TryFontSize(frame, tooLarge, splitsKatakana)) return tooLarge;
     for (int trial = 0; trial < kMostSizeTrials && tooLarge - fitting > kFontSizePrecision; ++trial) {
         const float middle = (fitting + tooLarge) / 2;
-        (TryFontSize(frame, middle) ? fitting : tooLarge) = middle;
+        (TryFontSize(frame, middle, splitsKatakana) ? fitting : tooLarge) = middle;
     }
     return fitting;
 }

@@ -58,9 +58,11 @@ public:
     int CharacterNear(Vector2 point) const;
 
 private:
-    /// Wraps at that size and tells whether the result fits.
-    bool TryFontSize(const TextFrame& frame, float size);
+    /// Wraps at that size and tells whether the result fits. A run of katakana may be split only if allowed.
+    bool TryFontSize(const TextFrame& frame, float size, bool splitsKatakana);
+    float ChooseFontSize(const TextFrame& frame, bool splitsKatakana);
     float ChooseFontSize(const TextFrame& frame);
+    bool _splitsKatakana = false;
     void PlaceGlyphs(const TextFrame& frame);
 
     std::string _source;
