@@ -26,7 +26,7 @@ DESCRIBE(CollectionItemData) {
     FIELD(Bonus, "bonus");
 }
 
-DESCRIBE(CollectionPerkData) {
+DESCRIBE(PerkData) {
     FIELD(MutatorId, "mutatorId", kRequired);
     FIELD(Settings, "settings");
 }

@@ -31,7 +31,7 @@ struct CollectionItemData {
 };
 
 /// A perk of an upgrade level: a mutator and its settings. The claim does not apply it.
-struct CollectionPerkData {
+struct PerkData {
     std::string MutatorId;
     Shared<JsonDict> Settings;
 };
@@ -40,7 +40,7 @@ struct CollectionPerkData {
 struct CollectionUpgradeData {
     /// Absent and empty differ: a level with neither rewards nor perks is claimed as soon as it unlocks.
     std::optional<RewardWithFallbackList> Rewards;
-    std::optional<std::vector<Shared<CollectionPerkData>>> Perks;
+    std::optional<std::vector<Shared<PerkData>>> Perks;
     std::optional<Currency> Cost;
 };
 

@@ -113,7 +113,7 @@ TEST(CollectionModelTest, AMergedTierKeepsWhatTheSideThatClaimedItGave) {
 
 TEST(CollectionDataTest, AnUpgradePerkNamesItsMutator) {
     const auto violations = [](std::string_view json) {
-        return JsonSchemaValidator::Validate(*JsonSchemaGenerator::Generate(TypeOf<CollectionPerkData>()),
+        return JsonSchemaValidator::Validate(*JsonSchemaGenerator::Generate(TypeOf<PerkData>()),
                                              JsonApi::DeserializeDom(json));
     };
     EXPECT_TRUE(violations(R"({"mutatorId":"double_points","settings":{"amount":2}})").empty());
