@@ -212,6 +212,40 @@ TEST_F(CollectionsManagerTest, ClaimingItemsPaysPointsOnceAndFillsTheMeterTierBy
     EXPECT_TRUE(Collections().IsAllMeterClaimed());
 }
 
+// The meter's tiers need 50, 150, 300, 500, 750 and 1000 points, and the whole classic crew gives 240: the tier at
+// 300 is the one worked towards. "c" is a claimed entry, "u" an unclaimed one.
+TEST_F(CollectionsManagerTest, TheMeterListGrowsToTheTierWorkedTowardsAndNeverPastTheTiers) {
+    const Shared<CollectionInstanceData> classics = Model().GetById("crew_classics");
+    ASSERT_TRUE(classics);
+    for (const Shared<CollectionItemInstance>& item : classics->Items)
+        item->Claimed = true;
+    const struct {
+        const char* before;
+        size_t afterOne, afterTwo;
+    } cases[] = {
+        // One entry for an empty list, however far the points reach; the next processing grows it.
+        {"", 1, 3},
+        // Entries for the two tiers reached and the one worked towards.
+        {"u", 3, 3},
+        {"cu", 3, 3},
+        // The unclaimed entries already there count, or the list would grow at every processing.
+        {"uu", 3, 3},
+        // A longer list stays as it is, and there is one entry for each tier at most.
+        {"uuuu", 4, 4},
+        {"cccccc", 6, 6},
+    };
+    for (const auto& [before, afterOne, afterTwo] : cases) {
+        Model().MeterLevelClaimed.clear();
+        for (const char* state = before; *state != '\0'; ++state)
+            Model().MeterLevelClaimed.push_back({.Claimed = *state == 'c'});
+        Collections().ProcessCollections();
+        ASSERT_EQ(Collections().CollectionPoints(), 240);
+        EXPECT_EQ(Model().MeterLevelClaimed.size(), afterOne) << '"' << before << '"';
+        Collections().ProcessCollections();
+        EXPECT_EQ(Model().MeterLevelClaimed.size(), afterTwo) << '"' << before << "\" the second time";
+    }
+}
+
 TEST_F(CollectionsManagerTest, AKillAtAnyFrameAfterAClaimKeepsThePointsOfTheCollectionAndOfTheWalletTogether) {
     for (const int frames : {0, 1, 2, 5}) {
         const Shared<CollectionInstanceData> classics = Model().GetById("crew_classics");
