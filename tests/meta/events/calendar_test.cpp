@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "json/json_api.h"
+#include "json/validation/json_schema_generator.h"
+#include "json/validation/json_schema_validator.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/claim_missed_reward_slice.h"
 #include "platform/base/type.h"
@@ -275,6 +278,34 @@ TEST_F(CalendarTest, TheMissedDayPopupChargesOnlyForAClaimableDay) {
     RunSeconds(1);
     EXPECT_EQ(Keys(), 50);
     EXPECT_EQ(Days(*week), "cuuuuLL");
+}
+
+TEST(CalendarData, AMegaRewardNeedsACandidateAFallbackAndAClaimToUnlock) {
+    const auto violations = [](std::string_view json) {
+        std::vector<std::string> found;
+        for (const JsonSchemaViolation& violation : JsonSchemaValidator::Validate(
+                 *JsonSchemaGenerator::Generate(TypeOf<MegaReward>()), JsonApi::DeserializeDom(json))) {
+            found.push_back(violation.Path + ": " + violation.Message);
+        }
+        return found;
+    };
+    constexpr auto kKeys = R"({"type":"Currency","id":"Keys","value":5})";
+    EXPECT_THAT(
+        violations(fmt::format(R"({{"totalClaimsToUnlock":1,"mainRewardPool":[{0}],"fallbackReward":{0}}})", kKeys)),
+        testing::IsEmpty());
+    const struct {
+        std::string json;
+        const char* violation;
+    } cases[] = {
+        {fmt::format(R"({{"totalClaimsToUnlock":5,"mainRewardPool":[],"fallbackReward":{0}}})", kKeys),
+         "mainRewardPool"},
+        {fmt::format(R"({{"totalClaimsToUnlock":5,"mainRewardPool":[{0}]}})", kKeys), "fallbackReward"},
+        {fmt::format(R"({{"totalClaimsToUnlock":0,"mainRewardPool":[{0}],"fallbackReward":{0}}})", kKeys),
+         "totalClaimsToUnlock"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT(violations(test.json), testing::Contains(testing::HasSubstr(test.violation))) << test.json;
+    }
 }
 
 }  // namespace

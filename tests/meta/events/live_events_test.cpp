@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,6 +6,9 @@
 #include "app/app_managers.h"
 #include "backend/gamedata/data_processor.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "json/json_api.h"
+#include "json/validation/json_schema_generator.h"
+#include "json/validation/json_schema_validator.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/events/live/screens/daily_event_name_widget.h"
 #include "meta/events/scheduler/scheduler_manager.h"
@@ -258,6 +262,33 @@ TEST(DailyEventNameWidgetTest, ANameSplitsAtItsLastSpaceAndOneWordShowsOnce) {
         EXPECT_EQ(first, test.first) << test.name;
         EXPECT_EQ(second, test.second) << test.name;
     }
+}
+
+// A multiplier names what it boosts and by how much, and is written whole even while it boosts nothing.
+TEST(LiveEventData, AMultiplierNeedsItsTypeItsIdAndAValueOfOneOrMore) {
+    const auto violations = [](std::string_view json) {
+        std::vector<std::string> found;
+        for (const JsonSchemaViolation& violation : JsonSchemaValidator::Validate(
+                 *JsonSchemaGenerator::Generate(TypeOf<TemporaryMultiplierData>()), JsonApi::DeserializeDom(json))) {
+            found.push_back(violation.Path + ": " + violation.Message);
+        }
+        return found;
+    };
+    EXPECT_THAT(violations(R"({"type":"Character","id":"orlo","value":1})"), testing::IsEmpty());
+    const struct {
+        const char* json;
+        const char* violation;
+    } cases[] = {
+        {R"({"id":"orlo","value":2})", "type"},
+        {R"({"type":"Character","value":2})", "id"},
+        {R"({"type":"Character","id":"orlo"})", "value"},
+        {R"({"type":"Character","id":"orlo","value":0})", "value"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT(violations(test.json), testing::Contains(testing::HasSubstr(test.violation))) << test.json;
+    }
+    EXPECT_EQ(JsonApi::Serialize(TemporaryMultiplierData{TemporaryMultiplierType::Hoverboard, "", 0}),
+              R"({"type":"Hoverboard","id":"","value":0})");
 }
 
 }  // namespace
