@@ -127,6 +127,52 @@ TEST_F(SeasonHuntTest, TokensUnlockTheTiersOfTheirDayAndTheLadderRepeatsWithoutE
     EXPECT_EQ(Season().CurrentTierIndex(), 6);
 }
 
+// "C" for a repeating tier whose turn it is, "b" for one blocked behind an earlier claim, "-" for an index that has no
+// repeating tier.
+std::string RepeatingLooks(const SeasonHunt& season) {
+    std::string text;
+    for (int index = -1; index <= static_cast<int>(season.Tiers.size()); ++index) {
+        auto state = SeasonHuntTierVisualState::Locked;
+        if (!season.TryGetVisualStateForRepeatingTier(index, state)) {
+            text += state == SeasonHuntTierVisualState::Default ? '-' : '?';
+        } else {
+            text += state == SeasonHuntTierVisualState::Claimable          ? 'C'
+                    : state == SeasonHuntTierVisualState::ClaimableBlocked ? 'b'
+                                                                           : '?';
+        }
+    }
+    return text;
+}
+
+TEST_F(SeasonHuntTest, ARepeatingTierLooksClaimableOnItsTurnAndTheRunsSnapshotStaysAsTheRunBegan) {
+    UseSeasons({SeasonJson("week0")});
+    RefreshAt("2025-03-04T12:00:00Z");
+    Seasons().SeasonTokenPickedUp(30);
+    ASSERT_EQ(Tiers(Season()), "uuuuuuL");
+    EXPECT_FALSE(Season().ReachedTimeGate()) << "the last day has no gate";
+    EXPECT_EQ(Season().Tiers.back()->GetMainRewardStatus(), std::vector{SeasonRewardStatus::None}) << "locked";
+    // From index -1 to one past the last tier: the three regular tiers have no repeating look.
+    EXPECT_EQ(RepeatingLooks(Season()), "----bbbb-") << "the gift is claimed first";
+    const SeasonHuntProgressSnapshot snapshot(Seasons().CurrentSeasonHunt());
+
+    EXPECT_EQ(ClaimNext(), 0);
+    EXPECT_EQ(ClaimNext(), 1);
+    EXPECT_EQ(ClaimNext(), 2);
+    EXPECT_EQ(RepeatingLooks(Season()), "----Cbbb-");
+    Seasons().SeasonTokenPickedUp(5);
+    EXPECT_EQ(Season().CurrentTokens(), 35);
+    EXPECT_EQ(snapshot.CurrentTokens(), 30);
+    EXPECT_EQ(snapshot.AbsoluteProgress(), 30);
+    EXPECT_EQ(snapshot.CurrentTierIndex(), 6);
+    EXPECT_TRUE(snapshot.HasUnclaimedReward());
+    EXPECT_TRUE(snapshot.CurrentTierRepeating());
+    EXPECT_FALSE(snapshot.IsExpired());
+    // The one value that follows the season object that it was taken from.
+    Season().Expired = true;
+    EXPECT_TRUE(snapshot.IsExpired());
+    EXPECT_EQ(snapshot.CurrentTokens(), 30);
+}
+
 TEST_F(SeasonHuntTest, TiersAreClaimedInOrderAndOnceEachEntryKeepingHowItWasGiven) {
     UseSeasons({SeasonJson("week0", 5, std::string(kCoins) + "," + kOwnedCourier)});
     RefreshAt("2025-03-03T12:00:00Z");
