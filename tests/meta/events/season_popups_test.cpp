@@ -6,6 +6,7 @@
 #include "meta/events/season_hunt/season_hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/popups/automatic/popup_data.h"
@@ -69,6 +70,22 @@ TEST_F(SeasonPopupsTest, TheEventCoinsTakeTheLookOfTheSeasonThatTheyCameFrom) {
     EXPECT_EQ(SeasonOverPopup::EventCoinIconAddress(), "icon_event_coin_purple");
     previous->CurrencyVisualsId = "event_coin_gold";
     EXPECT_EQ(SeasonOverPopup::EventCoinIconAddress(), "icon_event_coin_gold");
+}
+
+// The coins' look of a season whose art is missing names the address it tried, and the popup still opens.
+TEST_F(SeasonPopupsTest, AnEventCoinLookThatCannotLoadIsNamedInTheLog) {
+    GoTo(At("2025-02-03T12:00:00Z"));
+    AppManagers::SeasonHunt().Refresh();
+    const Shared<SeasonHuntData> previous = AppManagers::SeasonHunt().GetPreviousSeasonData();
+    ASSERT_TRUE(previous);
+    previous->CurrencyVisualsId = "no_such_coin";
+    Wallet().AddCurrency(CurrencyType::EventCoins, 120, RewardOrigin::Default);
+    const Testing::ExpectError failed("Failed to load visuals with ids: icon_no_such_coin (Icon) ");
+    PopupOpeningSeasonOver opening;
+    opening.SetExtraData(true, {});
+    opening.Open(PopupEntry{});
+    RunSeconds(2);
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), PopupOpeningSeasonOver::ViewId);
 }
 
 }  // namespace
