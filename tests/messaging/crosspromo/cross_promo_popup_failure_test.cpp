@@ -14,7 +14,9 @@
 #include "libs/analytics/analytics_service.h"
 #include "libs/analytics/persistent_event_log.h"
 #include "messaging/crosspromo/campaign.h"
+#include "messaging/crosspromo/campaign_service.h"
 #include "messaging/crosspromo/cross_promo_constants.h"
+#include "messaging/crosspromo/cross_promo_manager.h"
 #include "messaging/crosspromo/crosspromo_presenter.h"
 #include "messaging/crosspromo/screens/crosspromo_screens.h"
 #include "meta/shop/video/video_play_button.h"
@@ -35,6 +37,14 @@ using namespace CrossPromo;
 using testing::ElementsAre;
 using testing::Pair;
 
+/// The "value" of a warning event.
+int64_t ValueOf(const AnalyticsDataEvent& event) {
+    for (const auto& [key, value] : event.Raw()) {
+        if (key == "value") return std::get<int64_t>(value);
+    }
+    return 0;
+}
+
 /// A campaign whose video was downloaded into the media cache, damaged.
 Shared<Campaign> DamagedTrailerCampaign() {
     const std::filesystem::path file = CrossPromoConstants::CacheRootPath() / "damaged_trailer.ogv";
@@ -51,6 +61,19 @@ Shared<Campaign> DamagedTrailerCampaign() {
 
 class CrossPromoPopupFailureTest : public Testing::GameFixture {
 protected:
+    static bool ShowsErrorDialog() {
+        const std::vector<std::string> views = NavigationManager::Instance().GetLastVisitedViewIds(0);
+        return !views.empty() && views.front() == ViewConfigIds::UiDialogWindowPopupView;
+    }
+
+    static int Impressions(const std::string& campaignId) {
+        const auto* service = dynamic_cast<const DefaultCampaignService*>(CrossPromoManager::Instance().Service());
+        const auto* capping =
+            service ? dynamic_cast<const CappingServiceWithStorage*>(service->CappingService()) : nullptr;
+        if (!capping) return 0;
+        return static_cast<int>(std::ranges::count(capping->Impressions(), campaignId, &CapImpression::CampaignId));
+    }
+
     /// The "warning" events that the backend's analytics service took, as (sub type, value) of the type "xp".
     std::vector<std::pair<std::string, double>> ReceivedWarnings() {
         std::vector<std::pair<std::string, double>> warnings;
@@ -71,19 +94,13 @@ TEST_F(CrossPromoPopupFailureTest, AVideoThatCannotBePlayedShowsTheErrorAndRepor
     const Object listener;
     std::vector<std::pair<std::string, int64_t>> logged;
     AppManagers::Analytics().OnEvent.Add(&listener, [&](AnalyticsDataEvent* event) {
-        if (event->Name != "warning") return;
-        for (const auto& [key, value] : event->Raw()) {
-            if (key == "value") logged.emplace_back(event->Name, std::get<int64_t>(value));
-        }
+        if (event->Name == "warning") logged.emplace_back(event->Name, ValueOf(*event));
     });
 
     const Testing::ExpectError crashReport("Error showing xpromo video: ");
     NavigationManager::Instance().QueueNavigation("ui_cross_promo_video_popup_view",
                                                   MakeShared<CrossPromoStateInfo>(DamagedTrailerCampaign()));
-    ASSERT_TRUE(RunUntil([] {
-        const std::vector<std::string> views = NavigationManager::Instance().GetLastVisitedViewIds(0);
-        return !views.empty() && views.front() == ViewConfigIds::UiDialogWindowPopupView;
-    }));
+    ASSERT_TRUE(RunUntil(ShowsErrorDialog));
     RunFrames(5);
 
     // The renderer hears of the failure before the popup hears it from the player.
@@ -106,6 +123,32 @@ TEST_F(CrossPromoPopupFailureTest, AVideoThatCannotBePlayedShowsTheErrorAndRepor
         1200));
     EXPECT_THAT(ReceivedWarnings(),
                 ElementsAre(Pair("creative_load_fail", 1000.0), Pair("creative_load_fail", 1001.0)));
+}
+
+TEST_F(CrossPromoPopupFailureTest, ACreativeThatTheViewCannotShowIsReportedAsAFailedPresentWithoutAnImpression) {
+    Boot();
+    auto poster = MakeShared<Campaign>();
+    poster->Id = "poster_in_video_frame";
+    poster->Placement = "MainMenuPopup";
+    poster->EndDate = DateTime::Utc(2035, 1, 1);
+    poster->Creative =
+        Creative{"poster", "xp_orchard_poster.png", true, "https://store.brantel.localhost/games/orchard-dash",
+                 CreativeLocalization{"crosspromo.orchard.title", "", "", "crosspromo.orchard.button"}};
+    const Object listener;
+    std::vector<int64_t> warnings;
+    AppManagers::Analytics().OnEvent.Add(&listener, [&](AnalyticsDataEvent* event) {
+        if (event->Name == "warning") warnings.push_back(ValueOf(*event));
+    });
+
+    // The video's frame has no picture renderer for a poster.
+    const Testing::ExpectError reported("Cross Promo Present Failed");
+    NavigationManager::Instance().QueueNavigation("ui_cross_promo_video_popup_view",
+                                                  MakeShared<CrossPromoStateInfo>(poster));
+    ASSERT_TRUE(RunUntil(ShowsErrorDialog));
+    RunFrames(5);
+    EXPECT_EQ(reported.Count(), 1);
+    EXPECT_THAT(warnings, ElementsAre(1000));
+    EXPECT_EQ(Impressions(poster->Id), 0);
 }
 
 }  // namespace
