@@ -3,6 +3,8 @@
 #include "app/scenes/shared_scene_context.h"
 #include "core/physics/layers.h"
 #include "core/systems/system_provider.h"
+#include "platform/assets/app_folders.h"
+#include "platform/assets/files.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
@@ -20,7 +22,9 @@
 #include "tools/debug/dummy_scene_context.h"
 #include "tools/testlab/testlab_abstract_scenario.h"
 #include "ui/menu/main_menu_slice.h"
+#include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice.h"
+#include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur::Testlab {
 namespace {
@@ -31,9 +35,11 @@ public:
     Task<> Execute(EnvironmentVariables /*variables*/, CancellationToken /*token*/) override { co_return; }
     std::string Key() const override { return "Steps"; }
 
+    using TestLabAbstractScenario::ClearStorage;
     using TestLabAbstractScenario::LoadAddressableScene;
     using TestLabAbstractScenario::SceneReady;
     using TestLabAbstractScenario::SliceShown;
+    using TestLabAbstractScenario::ViewConfigShown;
     using TestLabAbstractScenario::WaitForRunCompleted;
 };
 
@@ -51,6 +57,34 @@ TEST_F(ScenarioStepsTest, FindTheGamesSlicesByTheirNamesAndLoadContentScenesBesi
     EXPECT_TRUE(World::FindFirst<DummySceneContext>(Inactive::Include));
     // Beside, not in place of, the scene that was there.
     EXPECT_TRUE(runner);
+}
+
+TEST_F(ScenarioStepsTest, AViewWaitHoldsThroughOtherViewsAndEndsWhenItsOwnIsShown) {
+    Boot();
+    StepsScenario scenario;
+    const Task<> settings = scenario.ViewConfigShown(ViewConfigIds::UiSettingsView, {});
+    NavigationManager& views = NavigationManager::Instance();
+    views.QueueNavigation(ViewConfigIds::UiMailboxView);
+    ASSERT_TRUE(
+        RunUntil([&] { return views.GetLastVisitedViewIds(1) == std::vector<std::string>{"ui_mailbox_view"}; }));
+    views.QueueGoBack();
+    RunFrames(30);
+    EXPECT_FALSE(settings.IsCompleted());
+    views.QueueNavigation(ViewConfigIds::UiSettingsView);
+    Finish(settings);
+}
+
+TEST_F(ScenarioStepsTest, ClearingTheStorageDeletesTheFoldersAndLeavesTheFilesBesideThem) {
+    const std::filesystem::path root = AppFolders::Persistent();
+    std::filesystem::create_directories(root / "profiles" / "nested");
+    Files::WriteAtomically(root / "profiles" / "nested" / "model.json", "{}");
+    std::filesystem::create_directories(root / "cache");
+    Files::WriteAtomically(root / "settings.json", "{}");
+    StepsScenario::ClearStorage();
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(root))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"settings.json"});
 }
 
 TEST_F(ScenarioStepsTest, AnUnattendedRunEndsAtTheFirstObstacleAfterItsTimeAndComesBackToTheMenuUnrendered) {
