@@ -22,7 +22,7 @@ using namespace CrossPromo;
 DESCRIBE_ENUM(CrossPromotionPlacement, MainMenuButton, MainMenuPopup, EndRunPopup);
 
 CrossPromotionManager::CrossPromotionManager()
-    : _logger(LogChannels::Engine("CrossPromotionManager", LogLevel::Error | LogLevel::Warning)) {}
+    : _logger(LogChannels::Engine("CrossPromotionManager", LogLevel::Error)) {}
 
 CrossPromotionManager::~CrossPromotionManager() {
     EventProvider::BootstrapCompleted.RemoveListener(this, &CrossPromotionManager::OnBootstrapCompleted);
@@ -96,7 +96,7 @@ Task<> CrossPromotionManager::UpdateCampaigns(CancellationToken token) {
         _logger.Info("UpdateCampaigns - Cancelled");
     } else if (failure) {
         _lastUpdateFailed = true;
-        _logger.Warning("Error During the UpdateCampaigns " + ExceptionMessage(failure));
+        _logger.Error("Error During the UpdateCampaigns " + ExceptionMessage(failure));
     } else {
         _lastUpdateFailed = false;
         OnCampaignsUpdated();

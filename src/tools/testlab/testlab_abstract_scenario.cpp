@@ -26,6 +26,8 @@
 #include "profile/stats/user_stats_model.h"
 #include "runner/character/camera/camera_controller.h"
 #include "runner/character/character_info.h"
+#include "runner/character/collision/character_collision.h"
+#include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/session/core_runner_manager.h"
@@ -160,8 +162,12 @@ Task<> TestLabAbstractScenario::WaitForRunCompleted(std::string /*identifier*/, 
     const float distance = AppManagers::CoreRunner().RunSessionData().Distance();
     Require(AppManagers::CoreRunner().IsInActiveRun(), "the run ended while the runner was safe from crashes");
     Require(distance > 0, "the runner did not move");
-    // Now the track's first obstacle ends the run.
+    // Now the track's first obstacle ends the run, and the runner's layer is again the one its collision switch says.
     SetRunnerSafe(false);
+    if (const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>();
+        characters && characters->MainCharacter() && characters->MainCharacter()->Motor()) {
+        characters->MainCharacter()->Motor()->Collision()->UpdateLayers();
+    }
 
     co_await Yield();
     co_await SliceShown(std::string(kNewHighScoreSlice), token);
@@ -251,7 +257,7 @@ Task<> TestLabAbstractScenario::SetConsentData() {
 
 Task<> TestLabAbstractScenario::StartRun(CancellationToken token) {
     token.ThrowIfCancellationRequested();
-    ActiveSlice<BaseMainMenuSlice>(kMainMenuSlice)->StartRun();
+    ActiveSlice<MainMenuSlice>(kMainMenuSlice)->StartRun();
     co_await Yield();
 }
 
