@@ -136,6 +136,7 @@ void MainMenuSlice::PrepareHide() {
     Stats().OnChanged.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     AppManagers::Popups().OnExternalPopupRequest.RemoveAll(this);
+    AppManagers::IAP().OnDeferredPurchaseArrived.RemoveAll(this);
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
 }
 
