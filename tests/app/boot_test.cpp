@@ -16,6 +16,7 @@
 #include "identity/identity_model.h"
 #include "libs/analytics/analytics_manager.h"
 #include "libs/analytics/audience/audience_manager.h"
+#include "libs/boot/bootstrap_report.h"
 #include "libs/boot/bootstrap_tree.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/shop/products/product_data_collection.h"
@@ -23,6 +24,7 @@
 #include "platform/assets/app_folders.h"
 #include "platform/assets/catalog.h"
 #include "platform/assets/files.h"
+#include "platform/device/app_status.h"
 #include "platform/device/external_links.h"
 #include "platform/device/screen.h"
 #include "platform/render/camera.h"
@@ -34,6 +36,7 @@
 #include "server/local_backend.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/game/older_saves.h"
 #include "ui/menu/main_menu_view_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
@@ -231,6 +234,61 @@ TEST_F(GameBoot, AWithdrawnVersionOnlyOffersTheStore) {
     EXPECT_EQ(ExternalLinks::LastOpened(), "https://store.example/new");
     EXPECT_EQ(AppCore::Instance().NativeStoreManager().GetTermsAndConditionsUrl(),
               AppNativeStoreManager::TermsOfService);
+}
+
+/// Keeps the report of the boot's last run.
+class BootReports final : public Object, public IBootstrapReporter {
+public:
+    void OnBootstrapReport(const BootstrapReport& report) override { _last = MakeShared<BootstrapReport>(report); }
+
+    bool HasReport() const { return _last != nullptr; }
+    /// That of the node of this id, anywhere in the tree.
+    BootstrapState StateOf(std::string_view id) const {
+        const IBootstrapReport* node = Find(*_last, id);
+        if (node == nullptr) throw Exception("The boot has no node " + std::string(id));
+        return node->State;
+    }
+
+private:
+    static const IBootstrapReport* Find(const IBootstrapReport& node, std::string_view id) {
+        if (node.ID == id) return &node;
+        const auto* list = dynamic_cast<const BootstrapReport*>(&node);
+        for (const Shared<IBootstrapReport>& stage : list ? list->Stages : std::vector<Shared<IBootstrapReport>>{}) {
+            if (const IBootstrapReport* found = Find(*stage, id)) return found;
+        }
+        return nullptr;
+    }
+
+    Shared<BootstrapReport> _last;
+};
+
+// A quit while the profile is being finished, here while an older save is written as today's files, gives the boot up
+// quietly: finishing the profile is not what failed, nothing after it runs, and the next launch imports the save.
+TEST_F(GameBoot, AQuitWhileTheProfileIsFinishedIsNoFailureOfThatStep) {
+    const std::filesystem::path olderSave = AppFolders::Persistent() / "Hollin" / "local_storage.json";
+    std::filesystem::create_directories(olderSave.parent_path());
+    Files::WriteAtomically(olderSave, Testing::OlderSaves::LegacyProfile().Serialize());
+    BootReports reports;
+    BootstrapsLoader::SetReporter(&reports);
+    Launch();
+    const auto isFinishingProfile = [] {
+        const std::vector<std::string> running = LoggedBootstrapExecuteable::RunningSteps();
+        return std::ranges::find(running, "FinishProfile") != running.end();
+    };
+    ASSERT_TRUE(RunUntil(isFinishingProfile, kMaxBootFrames));
+
+    AppStatus::AnnounceQuit();
+    ASSERT_TRUE(RunUntil([&] { return reports.HasReport(); }, 60));
+    EXPECT_EQ(reports.StateOf("FinishProfile"), BootstrapState::Completed);
+    EXPECT_EQ(reports.StateOf("SanitizeProfile"), BootstrapState::Failed);
+    EXPECT_EQ(reports.StateOf("NotifyProfileLoaded"), BootstrapState::Pending);
+    EXPECT_FALSE(BootstrapsLoader::BootstrapFailed());
+    EXPECT_FALSE(BootstrapsLoader::BootstrapDone());
+
+    Quit();
+    Boot();
+    EXPECT_EQ(AppManagers::Profiles().Current()->Identity->ProfileID, "7d1f4c2a-0b8e-4d55-9a61-3c2e8f0b1a77")
+        << "the next launch imports the older save";
 }
 
 TEST_F(GameBoot, AQuitAtAnyStageLeavesNothingInTheWayOfTheNextLaunch) {

@@ -2,13 +2,22 @@
 
 #include <sstream>
 
+#include <gmock/gmock.h>
+
 #include "platform/scene/scene_object.h"
 #include "privacy/consent/consent_json.h"
 #include "privacy/consent/ui_consent_helper.h"
 
+#include "libs/analytics/analytics_manager.h"
+#include "libs/analytics/analytics_settings.h"
+#include "libs/analytics/session_handler.h"
+#include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "libs/core/crypt/base64.h"
 #include "libs/core/storage/file_storage.h"
+#include "libs/http/http_requester.h"
 #include "platform/base/clock.h"
+#include "platform/sdk/mobile_sdk_application.h"
+#include "platform/sdk/sdk_analytics.h"
 #include "privacy/consent/legacy_consent_resolver.h"
 #include "profile/storage/profile_encryption.h"
 #include "tests/support/expect_log.h"
@@ -19,6 +28,8 @@ namespace Brantel::Consent {
 namespace {
 
 using Testing::Await;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using Vovezur::LegacyConsentDataResolver;
 using Vovezur::ProfileEncryption;
 
@@ -311,6 +322,63 @@ TEST_F(ConsentTest, TrackingIsNotAskedOfAChild) {
     const Task<TrackingAuthorizationStatus> asked = ConsentManager::RequestATTrackingAuthorization({}, false);
     Testing::PumpUntil([&] { return asked.IsCompleted(); });
     EXPECT_THROW(asked.Result(), NotAllowedException);
+}
+
+struct Offline final : IHttpRequester {
+    Task<HttpResponse> Request(HttpRequest, CancellationToken) override { throw OfflineException("offline"); }
+};
+
+/// With the analytics started, and the SDK that receives its copy of each event.
+class TrackingPromptTest : public ConsentTest {
+protected:
+    TrackingPromptTest() {
+        auto project = MakeShared<Analytics::AnalyticsProjectSettings>();
+        project->BaseURL = "https://collector.test";
+        Analytics::AnalyticsManager::SetSettingsForTesting(project, nullptr);
+        Analytics::AnalyticsManager::InitializeAnalytics(_app, {"com.test", "2.0", "Test", MakeShared<Offline>()});
+        Analytics::Wrapper::AnalyticsWrapper::Init();
+        SdkAnalytics::SetCollectionEnabled(true);
+        MobileSdkApplication::Init();
+        RunFrames(3);
+    }
+
+private:
+    struct : Analytics::IAppStateListener {
+    } _app;
+};
+
+// On a device whose system asks the player whether apps may track them, the prompt and the answer are reported, the
+// answer by its name, once for each time that the game asks. This platform has no such prompt, and reports nothing.
+TEST_F(TrackingPromptTest, ThePromptIsReportedWithTheNameOfItsAnswer) {
+    ConsentManager::Instance().SetAge(20);
+    const auto ask = [] {
+        const Task<TrackingAuthorizationStatus> asked = ConsentManager::RequestATTrackingAuthorization({}, false);
+        Testing::PumpUntil([&] { return asked.IsCompleted(); });
+        return asked.Result();
+    };
+    const auto reports = [] {
+        std::vector<std::string> lines;
+        for (const SdkAnalytics::LoggedEvent& event : SdkAnalytics::Events()) {
+            if (!event.name.starts_with("data_")) continue;
+            std::string line = event.name;
+            for (const SdkAnalytics::Parameter& parameter : event.parameters) {
+                if (parameter.name == "type" || parameter.name == "resp") {
+                    line += " " + std::get<std::string>(parameter.value);
+                }
+            }
+            lines.push_back(line);
+        }
+        return lines;
+    };
+
+    EXPECT_EQ(ask(), TrackingAuthorizationStatus::NotDetermined);
+    EXPECT_THAT(reports(), IsEmpty());
+    AdvertisingIdService::SimulateTrackingPrompt(TrackingAuthorizationStatus::Authorized);
+    EXPECT_EQ(ask(), TrackingAuthorizationStatus::Authorized);
+    AdvertisingIdService::SimulateTrackingPrompt(TrackingAuthorizationStatus::Denied);
+    EXPECT_EQ(ask(), TrackingAuthorizationStatus::Denied);
+    EXPECT_THAT(reports(), ElementsAre("data_req att", "data_resp att ATTrackingManagerAuthorizationStatusAuthorized",
+                                       "data_req att", "data_resp att ATTrackingManagerAuthorizationStatusDenied"));
 }
 
 class LegacyConsentTest : public ConsentTest {

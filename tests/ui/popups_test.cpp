@@ -3,6 +3,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
 #include "json/json_api.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/assets/catalog.h"
 #include "platform/canvas/ui_queries.h"
 #include "platform/scene/scene_template.h"
@@ -156,6 +157,37 @@ TEST_F(PopupsTest, ClosingAnyAdOnTheMenuOpensTheFirstPostPopup) {
     Ads::AdManager::Instance().OnAnyAdClosed();
     RunSeconds(1);
     EXPECT_EQ(History(), (Ids{ViewConfigIds::UiMainMenuView, "urgent"}));
+}
+
+// Each visit to the menu hears of a purchase that the store approves later, and stops hearing of it as it leaves: the
+// menu that is up reacts once, and one on its way out does not open its popups over what comes next.
+TEST_F(PopupsTest, ADeferredPurchaseReachesOnlyTheMenuThatIsUp) {
+    int menuShown = 0;
+    const Object listener;
+    EventProvider::Ui_MainMenuShown.AddListener(&listener, [&] { ++menuShown; });
+    const auto visitMenu = [this] {
+        Open(ViewConfigIds::UiMainMenuView, MakeShared<GameShortcutInfo>());  // No popups of its own.
+        ASSERT_EQ(History(), (Ids{ViewConfigIds::UiEmptyView, ViewConfigIds::UiMainMenuView}));
+    };
+    for (int visit = 0; visit < 3; ++visit) {
+        visitMenu();
+        Views().GoBack();
+        Settle();
+    }
+    visitMenu();
+    menuShown = 0;
+    Views().GoBack();
+    AppManagers::IAP().OnDeferredPurchaseArrived();
+    RunSeconds(1);
+    EXPECT_EQ(menuShown, 0) << "the menu that is closing took the purchase";
+    EXPECT_EQ(History(), Ids{ViewConfigIds::UiEmptyView});
+
+    visitMenu();
+    menuShown = 0;
+    AppManagers::IAP().OnDeferredPurchaseArrived();
+    RunSeconds(1);
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_EQ(History(), (Ids{ViewConfigIds::UiEmptyView, ViewConfigIds::UiMainMenuView, "urgent"}));
 }
 
 TEST_F(PopupsTest, PostponingTheRatingWaitsTenRunsOrForEver) {

@@ -45,10 +45,15 @@ Task<> BootstrapSynchronization::DoExecute() {
 Task<> BootstrapFinishProfile::DoExecute() {
     AppManagers::Instance().Initialize();
     Analytics::AnalyticsEventController::Instance().Initialize();
-    if (!co_await AppManagers::Profiles().FinishProfile(GameDataManager::Instance().DataObject(), Token(),
-                                                        &DataProcessor::ProcessPreparedData)) {
-        throw Exception("Missing profile object");
+    Shared<ProfileModel> profile;
+    try {
+        profile = co_await AppManagers::Profiles().FinishProfile(GameDataManager::Instance().DataObject(), Token(),
+                                                                 &DataProcessor::ProcessPreparedData);
+    } catch (const OperationCanceledException&) {
+        // The boot was given up, as by a quit: no failure of this step. The steps after it do nothing.
+        co_return;
     }
+    if (!profile) throw Exception("Missing profile object");
 }
 
 Task<> BootstrapSanitizeProfile::DoExecute() {

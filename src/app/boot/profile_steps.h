@@ -26,7 +26,7 @@ private:
     Shared<BootstrapBackgroundStep> _profileLoad;
 };
 
-/// Initialises the managers, and makes the loaded profile the current one.
+/// Initialises the managers, and makes the loaded profile the current one. A cancellation of that work completes it.
 class BootstrapFinishProfile final : public LoggedBootstrapExecuteable {
 public:
     std::string Name() const override { return "FinishProfile"; }

@@ -11,8 +11,16 @@ namespace {
 constexpr std::string_view kIdentifierKey = "AdvertisingIdentifier";
 
 std::string simulatedFailure;
+std::optional<TrackingAuthorizationStatus> simulatedPromptAnswer;
+Event<> userInputShow;
+Event<TrackingAuthorizationStatus> userInputReceived;
 
-const ResetStep kReset([] { simulatedFailure.clear(); });
+const ResetStep kReset([] {
+    simulatedFailure.clear();
+    simulatedPromptAnswer.reset();
+    userInputShow.Clear();
+    userInputReceived.Clear();
+});
 
 Task<> Answer(AdvertisingIdService::Callback callback) {
     co_await Yield();
@@ -38,14 +46,36 @@ void AdvertisingIdService::RequestAdvertisingIdentifier(Callback callback) {
     [[maybe_unused]] const Task<> answer = Answer(std::move(callback));
 }
 
+bool AdvertisingIdService::IsTrackingPromptSupported() {
+    return simulatedPromptAnswer.has_value();
+}
+
 Task<TrackingAuthorizationStatus> AdvertisingIdService::RequestTrackingAuthorization(CancellationToken token) {
     co_await Yield();
     token.ThrowIfCancellationRequested();
-    co_return TrackingAuthorizationStatus::NotDetermined;
+    if (!simulatedPromptAnswer) co_return TrackingAuthorizationStatus::NotDetermined;
+    const TrackingAuthorizationStatus answer = *simulatedPromptAnswer;
+    userInputShow();
+    co_await Yield();  // The player reads the prompt.
+    token.ThrowIfCancellationRequested();
+    userInputReceived(answer);
+    co_return answer;
+}
+
+Event<>& AdvertisingIdService::OnUserInputShow() {
+    return userInputShow;
+}
+
+Event<TrackingAuthorizationStatus>& AdvertisingIdService::OnUserInputReceived() {
+    return userInputReceived;
 }
 
 void AdvertisingIdService::SimulateFailure(std::string error) {
     simulatedFailure = std::move(error);
+}
+
+void AdvertisingIdService::SimulateTrackingPrompt(std::optional<TrackingAuthorizationStatus> answer) {
+    simulatedPromptAnswer = answer;
 }
 
 }  // namespace Brantel

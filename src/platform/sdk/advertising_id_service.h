@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/base/event.h"
 #include "platform/base/task.h"
 
 namespace Brantel {
@@ -20,13 +22,19 @@ public:
     /// Answers in a later frame.
     static void RequestAdvertisingIdentifier(Callback callback);
 
-    /// This platform has no tracking prompt.
-    static bool IsTrackingPromptSupported() { return false; }
-    /// Without a prompt, the status stays undetermined.
+    /// This platform has no tracking prompt, unless a test simulates one.
+    static bool IsTrackingPromptSupported();
+    /// Without a prompt, the status stays undetermined. With one, the player's answer, announced first.
     static Task<TrackingAuthorizationStatus> RequestTrackingAuthorization(CancellationToken token);
+    /// The tracking prompt has come up.
+    static Event<>& OnUserInputShow();
+    /// The player has answered the tracking prompt.
+    static Event<TrackingAuthorizationStatus>& OnUserInputReceived();
 
     /// For tests: the next requests fail with this error; empty for none.
     static void SimulateFailure(std::string error);
+    /// For tests: a device whose system asks the player, who answers so; none for this platform's own behaviour.
+    static void SimulateTrackingPrompt(std::optional<TrackingAuthorizationStatus> answer);
 };
 
 }  // namespace Brantel

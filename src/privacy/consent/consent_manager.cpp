@@ -10,6 +10,7 @@
 #include "platform/assets/app_folders.h"
 #include "platform/base/clock.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/type.h"
 #include "platform/scene/frame_loop.h"
 
 namespace Brantel::Consent {
@@ -46,6 +47,14 @@ Shared<ConsentData> FromUncheckedText(std::string_view text) {
         }
     }
     return ConsentData::FromText(text);
+}
+
+/// From the prompt's showing to its answer.
+Stopwatch attUserInputTimer;
+
+/// The names under which the analytics have always received the system's answers.
+std::string TrackingStatusName(TrackingAuthorizationStatus status) {
+    return "ATTrackingManagerAuthorizationStatus" + EnumName(status);
 }
 
 }  // namespace
@@ -180,16 +189,37 @@ std::pair<bool, bool> ConsentManager::RequestAdvertisingIdentifierAsync(Advertis
 
 Task<TrackingAuthorizationStatus> ConsentManager::RequestATTrackingAuthorization(CancellationToken token, bool) {
     Instance().ThrowIfNotAllowed();
+    SetupATT();
     co_await Yield();
-    if (!AdvertisingIdService::IsTrackingPromptSupported()) {
-        co_return co_await AdvertisingIdService::RequestTrackingAuthorization(std::move(token));
+    co_return co_await AdvertisingIdService::RequestTrackingAuthorization(std::move(token));
+}
+
+void ConsentManager::SetupATT() {
+    // Once, however often the game asks: the prompt and its answer are each reported once.
+    ConsentManager& manager = Instance();
+    if (AdvertisingIdService::OnUserInputShow().IsEmpty()) {
+        AdvertisingIdService::OnUserInputShow().Add(&manager, [] { OnATTUserInputShow(); });
     }
+    if (AdvertisingIdService::OnUserInputReceived().IsEmpty()) {
+        AdvertisingIdService::OnUserInputReceived().Add(
+            &manager, [](TrackingAuthorizationStatus status) { OnATTUserInputReceived(status); });
+    }
+}
+
+void ConsentManager::OnATTUserInputShow() {
+    attUserInputTimer = Stopwatch::StartNew();
     Analytics::Wrapper::AnalyticsWrapper::PostDataRequest("att");
-    const Stopwatch asked = Stopwatch::StartNew();
-    const TrackingAuthorizationStatus status = co_await AdvertisingIdService::RequestTrackingAuthorization(token);
-    Analytics::Wrapper::AnalyticsWrapper::PostDataResponse("att", std::to_string(static_cast<int>(status)),
-                                                           asked.ElapsedMilliseconds());
-    co_return status;
+}
+
+void ConsentManager::OnATTUserInputReceived(TrackingAuthorizationStatus status) {
+    attUserInputTimer.Stop();
+    Instance().UpdateAttSessionData(status);
+    Analytics::Wrapper::AnalyticsWrapper::PostDataResponse("att", TrackingStatusName(status),
+                                                           attUserInputTimer.ElapsedMilliseconds());
+}
+
+void ConsentManager::UpdateAttSessionData(TrackingAuthorizationStatus status) {
+    Analytics::Wrapper::AnalyticsWrapper::UpdateSessionAtt(static_cast<int32_t>(status));
 }
 
 void ConsentManager::PostAgeReqEvent() {

@@ -101,6 +101,11 @@ public:
 
 private:
     void SaveData();
+    void UpdateAttSessionData(TrackingAuthorizationStatus status);
+    /// Hears the device's tracking prompt, to report it.
+    static void SetupATT();
+    static void OnATTUserInputShow();
+    static void OnATTUserInputReceived(TrackingAuthorizationStatus status);
 
     Log _log{LogChannels::Engine("ConsentManager", LogLevel::Error | LogLevel::Warning)};
     Shared<LocalStorageResolver> _localResolver;

@@ -119,6 +119,10 @@ Task<bool> ProfileLocalProvider::Write(Shared<ProfileModel> profile, Cancellatio
             StreamerOf(*models[index]).MarkWritten(*models[index], revisions[index]);
         }
         co_return true;
+    } catch (const OperationCanceledException&) {
+        // Given up, as by a quit during the boot, which is no failure of the disk. The models wait for the next write.
+        markAllDirty();
+        throw;
     } catch (...) {
         CrashReports::LogVovezurException("[ProfileLocalProvider]::Write Profile Failed", std::current_exception());
     }

@@ -28,7 +28,7 @@ public:
 
     Task<> Write(Shared<ModelBase> model, CancellationToken token);
     /// Writes every model, and the marker, as one: after a kill the folder holds all of the old files or all of the
-    /// new. A failure is reported and gives false; every model is then left dirty.
+    /// new. A failure is reported and gives false, and a cancellation is thrown on; every model is then left dirty.
     Task<bool> Write(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin origin);
     /// Writes before it returns.
     void WriteNow(ModelBase& model);

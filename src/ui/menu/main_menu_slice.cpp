@@ -58,8 +58,8 @@ DESCRIBE(BaseMainMenuSlice) {
 DESCRIBE(MainMenuSlice) {
     FIELD(_highscoreText);
     FIELD(_interstitialsControl, OptionalReference());
-    FIELD(_dailyVideo, OptionalReference());
-    FIELD(_promotionsWidget, OptionalReference());
+    FIELD(_rewardedAdWatchingControl, OptionalReference());
+    FIELD(_promotionsButtonWidget, OptionalReference());
     FIELD(_huntsWidget, OptionalReference());
     FIELD(_ftueSocialNotification, OptionalReference());
 }
@@ -132,17 +132,18 @@ void MainMenuSlice::PrepareHide() {
     NavigationManager::Instance().OnNavigationStarted.RemoveAll(this);
     NavigationManager::Instance().OnGoBack.RemoveAll(this);
     Ads::AdManager::Instance().OnAnyAdClosed.RemoveAll(this);
-    if (_dailyVideo) _dailyVideo->DismissDailyVideo();
+    if (_rewardedAdWatchingControl) _rewardedAdWatchingControl->DismissDailyVideo();
     Stats().OnChanged.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     AppManagers::Popups().OnExternalPopupRequest.RemoveAll(this);
+    AppManagers::IAP().OnDeferredPurchaseArrived.RemoveAll(this);
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
 }
 
 void MainMenuSlice::UpdateContext() {
     BaseMainMenuSlice::UpdateContext();
-    if (_dailyVideo) _dailyVideo->RefreshDailyVideo();
-    if (_promotionsWidget) _promotionsWidget->ShowPromotions();
+    if (_rewardedAdWatchingControl) _rewardedAdWatchingControl->RefreshDailyVideo();
+    if (_promotionsButtonWidget) _promotionsButtonWidget->ShowPromotions();
     if (_ftueSocialNotification && AppManagers::Auth().IsConnectedToProvider(AuthProvider::Facebook)) {
         _ftueSocialNotification->GetObject().SetActive(_ftueSocialNotification->ShouldShow());
     }
@@ -151,8 +152,8 @@ void MainMenuSlice::UpdateContext() {
 void MainMenuSlice::RefreshUI() {
     if (_huntsWidget) _huntsWidget->Refresh();
     RefreshHighScore();
-    if (_promotionsWidget) _promotionsWidget->ShowPromotions();
-    if (_dailyVideo) _dailyVideo->RefreshDailyVideo();
+    if (_promotionsButtonWidget) _promotionsButtonWidget->ShowPromotions();
+    if (_rewardedAdWatchingControl) _rewardedAdWatchingControl->RefreshDailyVideo();
     RefreshEligablePopups();
 }
 

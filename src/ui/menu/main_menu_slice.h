@@ -60,8 +60,8 @@ private:
 
     Ref<NumberLocalized> _highscoreText;
     Ref<InterstitialsControl> _interstitialsControl;
-    Ref<MainMenuAdWatchingControl> _dailyVideo;
-    Ref<PromotionsButtonWidget> _promotionsWidget;
+    Ref<MainMenuAdWatchingControl> _rewardedAdWatchingControl;
+    Ref<PromotionsButtonWidget> _promotionsButtonWidget;
     Ref<HuntsMainMenuWidget> _huntsWidget;
     /// The hint shown to players connected to Facebook while its first-time popup is due.
     Ref<FTUEPopupNotification> _ftueSocialNotification;

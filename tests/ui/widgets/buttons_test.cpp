@@ -1,9 +1,12 @@
+#include <optional>
+
 #include "core/events/event_provider.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
+#include "tests/support/expect_log.h"
 #include "tests/ui/widgets/widget_fixture.h"
 #include "ui/widgets/buttons/brantel_button.h"
 #include "ui/widgets/buttons/simple_button.h"
@@ -105,6 +108,27 @@ TEST_F(Buttons, ATabsLabelFollowsTheFunctionItIsGiven) {
     Get<ToggleButton>("tab").SetLabel([&] { return "Tab " + std::to_string(++calls); });
     Step(1);
     EXPECT_EQ(Get<TextLabel>("label").Text(), "Tab 1");
+}
+
+// A toggle drives its controller when it is initialised only if its looks were asked for before; a controller without
+// the toggle's state is reported once for that, and then at each update that is asked for.
+TEST_F(Buttons, AToggleDrivesItsControllerAtInitialisationOnlyWhenAskedBefore) {
+    for (const bool askedBefore : {false, true}) {
+        Show(R"("hidden": {"active": false, "children": {"toggle": {
+                "components": {"ToggleButton": {"animator": "."}, "Animator": {"controller": "ui_button_animator"}}}}})");
+        ToggleButton& toggle = Get<ToggleButton>("toggle");
+        const Testing::ExpectError missing("ToggleButton failed to find the ToggleState parameter");
+        std::optional<Testing::ExpectError> unmatched;
+        if (askedBefore) {
+            unmatched.emplace("ToggleButton failed to match string to parameters");
+            toggle.SilentToggle(true);  // Its looks wait for the initialisation.
+        }
+        toggle.Initialize(nullptr, false);
+        toggle.Initialize(nullptr, true);  // The request was used up, and nothing asks again.
+        if (unmatched) EXPECT_EQ(unmatched->Count(), 1);
+        EXPECT_EQ(missing.Count(), 2) << askedBefore;
+        EXPECT_EQ(toggle.ToggleState(), askedBefore);
+    }
 }
 
 }  // namespace

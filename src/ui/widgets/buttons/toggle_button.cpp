@@ -1,5 +1,7 @@
 #include "ui/widgets/buttons/toggle_button.h"
 
+#include <utility>
+
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "platform/animation/animator.h"
@@ -43,7 +45,7 @@ void ToggleButton::Initialize(Ref<RadioGroup> radioGroup, bool force) {
         *_animator, "ToggleButton",
         {AnimatorParameterIsPointerOnTop, AnimatorParameterIsPressed, AnimatorParameterToggleState});
     _isInitialized = true;
-    UpdateVisuals();
+    if (std::exchange(_updateVisualsOnInitialize, false)) UpdateVisuals();
 }
 
 void ToggleButton::SetToggleState(bool state) {
@@ -78,7 +80,10 @@ void ToggleButton::Clicked() {
 }
 
 void ToggleButton::UpdateVisuals() {
-    if (!_isInitialized) return;
+    if (!_isInitialized) {
+        _updateVisualsOnInitialize = true;
+        return;
+    }
     if (!_animator) {
         return AppLegacyLoggers::Instance().UI.Error(
             "ToggleButton was unable to update bool conditions in animator because animator is null - this should not "

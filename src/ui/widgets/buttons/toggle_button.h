@@ -29,7 +29,8 @@ public:
     static constexpr std::string_view AnimatorParameterIsPressed = "IsPressed";
     static constexpr std::string_view AnimatorParameterToggleState = "ToggleState";
 
-    /// Only the first call counts, unless forced. Until then the toggle has no looks. The group may be null.
+    /// Only the first call counts, unless forced. Until then the toggle has no looks: what asks for them before is
+    /// applied here, and the controller is left alone if nothing did. The group may be null.
     void Initialize(Ref<RadioGroup> radioGroup, bool force);
 
     bool ToggleState() const { return _toggleState; }
@@ -70,6 +71,8 @@ private:
     Ref<RadioGroup> _radioGroup;
     Ref<BreadcrumbNotificationNode> _ingameNotificationNode;
     bool _isInitialized = false;
+    /// Its looks were asked for before it was initialised.
+    bool _updateVisualsOnInitialize = false;
     bool _toggleState = false;
     bool _hasMappedStringsToHashes = false;
 };
