@@ -205,6 +205,8 @@ private:
         }
     }
 
+    // Each container is a new one, an empty one too. Handing out one shared empty object would let a reader that adds
+    // to a parsed "{}" (as `GetOrCreateDict` does) change every empty object of every later parse.
     bool ParseObject(JsonValue& value, int depth) {
         auto created = std::make_shared<JsonDict>(kInitialDictCapacity);
         JsonDict& dict = *created;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "backend/gamedata/features_toggle_manager.h"
+#include "backend/gamedata/game_data_exceptions.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/general_data.h"
@@ -23,7 +24,6 @@ struct Gadget {
     std::string id;
 };
 
-// A section that no feature reads yet is dropped, and the log says so.
 TEST(GameDataSections, EachSectionIsValidatedByTheTools) {
     std::set<std::string> validated;
     for (const TypeInfo* type : ReflectionWrapper::GetTypesWithAttribute<ValidatableDataAttribute>())
@@ -60,6 +60,7 @@ TEST(GameDataSections, EachSectionIsValidatedByTheTools) {
         EXPECT_TRUE(validated.contains(section)) << section;
 }
 
+// A section that no feature reads yet is dropped, and the log says so.
 TEST(GameDataSections, ASectionWithoutAReaderIsDroppedWithAWord) {
     VovezurGameData data;
     const auto& sections = GameDataSections::List(data);
@@ -75,6 +76,21 @@ TEST(GameDataSections, ASectionWithoutAReaderIsDroppedWithAWord) {
                                     }),
               1)
         << name;
+}
+
+// Elsewhere a broken inner object reads as a null member; a section with one would lose what it held, so it is
+// refused whole and the packaged data loads in its place.
+TEST(GameDataSections, ASectionWithABrokenInnerObjectIsUnreadable) {
+    VovezurGameData data;
+    data.GetAssigner("general")(R"({"GlobalFallbackRewards":{},"AndroidUsesConsentForAR":true})");
+    ASSERT_TRUE(data.General);
+    EXPECT_TRUE(data.General->UsesConsentForAR());
+
+    const ExpectError broken("Failed to parse Json");
+    for (const char* text : {R"({"GlobalFallbackRewards":{"coins" 1},"AndroidUsesConsentForAR":true})",
+                             R"({"AndroidUsesConsentForAR":true,"GlobalFallbackRewards":[1,}]})"}) {
+        EXPECT_THROW(data.GetAssigner("general")(text), GameDataParsingException) << text;
+    }
 }
 
 TEST(KeyReferences, ResolveInProviderOrderUntilRegisteredAgain) {

@@ -55,6 +55,21 @@ DESCRIBE(Misfit) {
     FIELD(Name, EnumSchemaFromAttribute(TypeOf<Rules>()), ArrayMinItemsAttribute(1));
 }
 
+struct Links {
+    bool Enabled = false;
+    std::string Name;
+    OrderedMap<std::string, std::string> Owners;
+    std::string Owner;
+    std::vector<std::string> Members;
+};
+DESCRIBE(Links) {
+    FIELD(Enabled, "enabled");
+    FIELD(Name, RequiredIfAttribute("Enabled"));
+    FIELD(Owners, TypedKeyReferenceAttribute(TypeOf<Ids>()));
+    FIELD(Owner, TypedKeyReferenceAttribute(TypeOf<Ids>()));
+    FIELD(Members, TypedKeyReferenceAttribute(TypeOf<Ids>(), true));
+}
+
 Shared<JsonDict> Definition(const TypeInfo& type) {
     return JsonSchemaGenerator::Generate(type)->GetDict("definitions")->GetDict(type.FullName());
 }
@@ -88,6 +103,23 @@ TEST(JsonSchema, AttributesBecomeConstraints) {
               "#/definitions/Brantel.SubModel");
     EXPECT_EQ(Definition(TypeOf<DictionaryContents>())->At("required"),
               JsonValue(JsonList{"_myFloat", "notEvenAnEnum"}));
+}
+
+// A condition with no value asks for true; a reference marks a map's values unless it is by key, a list's items (by key
+// or not), and a plain field itself.
+TEST(JsonSchema, ReferencesAndConditionsFindTheirPlace) {
+    EXPECT_EQ(Definition(TypeOf<Links>())->Serialize(), JsonDict::Deserialize(R"({
+        "type": "object",
+        "properties": {
+            "enabled": {"type": "boolean"},
+            "Name": {"type": "string"},
+            "Owners": {"type": "object", "additionalProperties": {"type": "string",
+                       "$brantelClassReference": "Brantel.SchemaTest.Ids"}, "propertyNames": {"type": "string"}},
+            "Owner": {"type": "string", "$brantelClassReference": "Brantel.SchemaTest.Ids"},
+            "Members": {"type": "array", "items": {"type": "string",
+                        "$brantelClassReference": "Brantel.SchemaTest.Ids"}}},
+        "allOf": [{"if": {"properties": {"enabled": {"const": true}}}, "then": {"required": ["Name"]}}]})")
+                                                            ->Serialize());
 }
 
 TEST(JsonSchema, RulesThatDoNotSuitTheirFieldFail) {

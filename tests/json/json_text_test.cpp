@@ -167,6 +167,7 @@ TEST(JsonDom, GettersConvertOrGiveTheDefault) {
     EXPECT_FALSE(JsonList::ParseString("{}"));
 }
 
+// Not one shared instance for every "{}" and "[]": a change to one parsed empty container would reach all the others.
 TEST(JsonDom, EmptyContainersAreNotShared) {
     JsonDict::Deserialize("{}")->Set("a", 1);
     JsonList::ParseString("[]")->Add(1);

@@ -10,11 +10,13 @@
 #include "identity/auth_manager.h"
 #include "platform/base/text.h"
 #include "platform/device/system_alerts.h"
+#include "platform/sdk/help_desk_service.h"
 #include "privacy/consent/consent_flow_scene_context.h"
 #include "privacy/consent/consent_manager.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/settings/settings_model.h"
+#include "privacy/support/help_desk_wrapper.h"
 #include "profile/cloud/cloud_sync_model.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -68,6 +70,15 @@ const StateKey kCloud("cloud", []() -> nlohmann::json {
             {"play", auth.IsConnectedToProvider(AuthProvider::Play)},
             {"links", auth.GetLinks().size()},
             {"userId", auth.GetUserId()}};
+});
+
+/// The help desk as the game sees it: whether its window is up, who is logged in to it and in which language.
+const StateKey kSupport("support", []() -> nlohmann::json {
+    if (!HelpDeskService::IsInstalled()) return nullptr;
+    return {{"windowShown", HelpDesk::HelpDeskWrapper::IsUIVisible()},
+            {"loggedIn", HelpDesk::HelpDeskWrapper::IsLoggedIn()},
+            {"userId", HelpDeskService::UserId()},
+            {"language", HelpDeskService::Language()}};
 });
 
 /// What the backend has heard of the player's consent: the advertising id of the latest event, and the answers to

@@ -38,6 +38,11 @@ TEST_F(HelpDeskTest, DebuggingAddsLoggingToTheInstallation) {
     settings.Debug = true;
     HelpDeskWrapper::Init({}, settings, nullptr);
     EXPECT_EQ(settings.DomainName, HelpDeskService::Domain());
+    EXPECT_EQ(Json::parse(HelpDeskService::InstalledConfiguration()), Json({{"enableLogging", true}}));
+
+    settings.Debug = false;
+    HelpDeskWrapper::Init({}, settings, HelpDeskMetadataBuilder().WithGenericField("icon", "small").Build());
+    EXPECT_EQ(Json::parse(HelpDeskService::InstalledConfiguration()), Json({{"icon", "small"}}));
 
     HelpDeskSettings later;
     later.AndroidAppID = "";
@@ -48,27 +53,46 @@ TEST_F(HelpDeskTest, DebuggingAddsLoggingToTheInstallation) {
     EXPECT_FALSE(settings.Debug);
 }
 
+// What the help desk reports reaches the wrapper through the listener that the installation registers.
 TEST_F(HelpDeskTest, EventsFollowTheWindowAndTheUnreadCount) {
+    HelpDeskService::RaiseEvent("widgetToggle", R"({"visible":true})");
+    EXPECT_FALSE(HelpDeskWrapper::IsUIVisible()) << "Nothing listens before the installation.";
+
+    HelpDeskWrapper::Init({}, HelpDeskSettings(), nullptr);
     std::vector<std::string> events;
+    std::vector<bool> toggles;
+    std::vector<int> counts;
+    std::vector<std::string> refusals;
     HelpDeskWrapper::OnEvent().Add([&](const std::string& name, const std::string&) { events.push_back(name); });
-    HelpDeskWrapper::OnHelpDeskEvent("widgetToggle", R"({"visible":true})");
+    HelpDeskWrapper::OnUIToggle().Add([&](bool visible) { toggles.push_back(visible); });
+    HelpDeskWrapper::OnUnreadMessageCountUpdated().Add([&](int count) { counts.push_back(count); });
+    HelpDeskWrapper::OnAuthenticateError().Add([&](const std::string& reason) { refusals.push_back(reason); });
+
+    HelpDeskService::RaiseEvent("widgetToggle", R"({"visible":true})");
     EXPECT_TRUE(HelpDeskWrapper::IsUIVisible());
-    HelpDeskWrapper::OnHelpDeskEvent("widgetToggle", "{}");
+    HelpDeskService::RaiseEvent("widgetToggle", "{}");
     EXPECT_TRUE(HelpDeskWrapper::IsUIVisible());
-    HelpDeskWrapper::OnHelpDeskEvent("receivedUnreadMessageCount", R"({"count":3})");
+    HelpDeskService::RaiseEvent("WidgetToggle", R"({"visible":false})");
+    EXPECT_TRUE(HelpDeskWrapper::IsUIVisible()) << "Names are compared with their case.";
+    HelpDeskService::RaiseEvent("receivedUnreadMessageCount", R"({"count":3})");
     EXPECT_EQ(HelpDeskWrapper::UnreadMessagesCount(), 3);
-    EXPECT_EQ(events.size(), 3u);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"widgetToggle", "widgetToggle", "WidgetToggle", "receivedUnreadMessageCount"}));
+    EXPECT_EQ(toggles, std::vector{true});
+    EXPECT_EQ(counts, std::vector{3});
 
     HelpDeskWrapper::Login(HelpDeskLoginDataBuilder().WithUserId("5f3a").Build());
     EXPECT_EQ(HelpDeskService::UserId(), "5f3a");
-    HelpDeskWrapper::OnHelpDeskAuthError("expired");
+    EXPECT_TRUE(HelpDeskWrapper::IsLoggedIn());
+    HelpDeskService::FailAuthentication("expired");
     EXPECT_FALSE(HelpDeskWrapper::IsLoggedIn());
+    EXPECT_EQ(refusals, std::vector<std::string>{"expired"});
 }
 
 TEST_F(HelpDeskTest, TheWindowCountsAsClosedOnceTheGameComesBack) {
     HelpDeskWrapper::Init({}, HelpDeskSettings(), nullptr);
     RunFrames(1);
-    HelpDeskWrapper::OnHelpDeskEvent("widgetToggle", R"({"visible":true})");
+    HelpDeskService::RaiseEvent("widgetToggle", R"({"visible":true})");
     FrameLoop::NotifyPause(true);
     EXPECT_TRUE(HelpDeskWrapper::IsUIVisible());
     FrameLoop::NotifyPause(false);

@@ -4,6 +4,7 @@
 #include "identity/identity_model.h"
 #include "json/json_api.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "profile/models/expirable_value_description.h"
 #include "profile/models/model_declaration.h"
 #include "profile/stats/rate_app_model.h"
 #include "profile/stats/user_stats_model.h"
@@ -126,6 +127,40 @@ TEST(ModelRules, ExpirableValuesMergeByTheirExpiry) {
         EXPECT_EQ(Json(byLongest.At(1)), Json(longest));
     }
     EXPECT_EQ(Json(Permanent(3)), R"({"value":3,"expirationType":0})");
+}
+
+TEST(ModelRules, ExpirableValuesLapseAtTheirEndTimeOrLastRun) {
+    constexpr int64_t kEnd = 1'736'942'400'000;
+    const struct {
+        ExpirableValue<int> value;
+        int64_t now;
+        bool expired;
+        int64_t remaining;
+    } cases[] = {
+        {Time(1, kEnd), kEnd - 1, false, 1},
+        {Time(1, kEnd), kEnd, true, 0},
+        {Time(1, kEnd), kEnd + 5, true, -5},
+        {Runs(1, 1), kEnd, false, 1 - kEnd},
+        {Runs(1, 0), 0, true, 0},
+        {Runs(1, -2), -9, true, 7},
+        {Permanent(1), INT64_MAX, false, -1},
+        {ExpirableFactory::From(1, static_cast<ExpirationType>(7), 0), kEnd, false, -kEnd},
+    };
+    for (const auto& [value, now, expired, remaining] : cases) {
+        EXPECT_EQ(value.IsExpired(now), expired) << value.ToString() << " at " << now;
+        EXPECT_EQ(value.RemainingTime(now), remaining) << value.ToString() << " at " << now;
+    }
+    EXPECT_EQ(Time(4, 20).ToString(), "4 - Time - 20");
+
+    const auto held = MakeShared<std::string>("outfit");
+    const ExpirableValue<Shared<std::string>> original = Runs(held, 2);
+    const ExpirableValue<Shared<std::string>> copy = original;
+    EXPECT_EQ(copy.Value, held) << "A copy shares the held object.";
+    EXPECT_EQ(ExpirableMigratorUtils::ToGenericExpirableList(std::vector<int>{}).size(), 0u);
+    const auto list = ExpirableMigratorUtils::ToGenericExpirableList(std::vector<int>{3, 3, 1});
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(Json(list[0]) + Json(list[1]) + Json(list[2]),
+              Json(Permanent(3)) + Json(Permanent(3)) + Json(Permanent(1)));
 }
 
 TEST(ProfileEncryption, KnowsBase64AndRefusesAnotherKey) {

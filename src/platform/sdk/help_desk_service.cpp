@@ -14,8 +14,10 @@ struct State {
     std::string userId;
     std::string language;
     std::string token;
+    std::string installedConfiguration;
     std::string lastConfiguration;
     HelpDeskService::Screen screen;
+    HelpDeskService::EventsListener listener;
 };
 
 State state;
@@ -24,10 +26,11 @@ const ResetStep kReset([] { state = {}; });
 
 }  // namespace
 
-void HelpDeskService::Install(const std::string& appId, const std::string& domain, const std::string&) {
+void HelpDeskService::Install(const std::string& appId, const std::string& domain, const std::string& configuration) {
     state.installed = true;
     state.appId = appId;
     state.domain = domain;
+    state.installedConfiguration = configuration;
 }
 
 bool HelpDeskService::IsInstalled() {
@@ -60,6 +63,21 @@ void HelpDeskService::SetScreen(Screen screen) {
     state.screen = std::move(screen);
 }
 
+void HelpDeskService::SetEventsListener(EventsListener listener) {
+    state.listener = std::move(listener);
+}
+
+void HelpDeskService::RaiseEvent(const std::string& name, const std::string& data) {
+    // A copy, so that a handler may set another listener.
+    const EventsListener listener = state.listener;
+    if (listener.event) listener.event(name, data);
+}
+
+void HelpDeskService::FailAuthentication(const std::string& reason) {
+    const EventsListener listener = state.listener;
+    if (listener.authenticationFailed) listener.authenticationFailed(reason);
+}
+
 const std::string& HelpDeskService::UserId() {
     return state.userId;
 }
@@ -78,6 +96,10 @@ const std::string& HelpDeskService::LastConfiguration() {
 
 const std::string& HelpDeskService::Domain() {
     return state.domain;
+}
+
+const std::string& HelpDeskService::InstalledConfiguration() {
+    return state.installedConfiguration;
 }
 
 }  // namespace Brantel

@@ -13,8 +13,9 @@ constexpr std::string_view kDefaultFontName = "font_display";
 // Only the no-break space becomes a blank. U+00FF is a letter (y with diaeresis, as in French place names); made a
 // blank, it would silently drop out of every text that holds it.
 constexpr char32_t kNonBreakingSpace = U'\u00A0';
-// A fixed blank of the same width in every font, whatever width the typeface gives its own no-break space. One text
-// shader draws every font, so a configuration's fonts need no shader of their own from the default font.
+// A fixed blank of the same width in every font, whatever width the typeface gives its own no-break space. Fonts here
+// are measured in ems rather than in the pixels of a baked atlas, so the width is a fraction of the size: about that
+// of a space in the display face.
 constexpr float kNonBreakingSpaceEms = 0.2f;
 
 constexpr std::pair<std::string_view, std::string_view> kFallbackFonts[] = {
@@ -81,6 +82,8 @@ Shared<TextStyle> LanguageFonts::GetDefaultMaterial(const Shared<Font>& font) co
     return nullptr;
 }
 
+// One text shader draws every font, so a configuration's fonts need not be given the default font's shader to look
+// like it: their styles only say how the letters are dressed.
 void LanguageFonts::FixFontsInConfigurations(const Shared<FontAssetConfiguration>& configuration) {
     if (std::ranges::count(_currentConfigurations, configuration) == 0) _currentConfigurations.push_back(configuration);
     for (const Shared<Font>& font : configuration->TextFontAssets) {

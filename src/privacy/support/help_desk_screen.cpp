@@ -8,7 +8,6 @@
 #include "platform/scene/scene_object.h"
 #include "platform/sdk/help_desk_service.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/support/help_desk_wrapper.h"
 #include "ui/navigation/navigation_manager.h"
 
 namespace Brantel::Vovezur {
@@ -38,12 +37,12 @@ void HelpDeskScreenSlice::OnPrepare(HelpDeskScreenStateInfo& stateInfo) {
     const std::string format = AppManagers::Localization().GetString("ui.support.askingAs");
     _userText->SetText(fmt::format(fmt::runtime(format), stateInfo.UserId.empty() ? "-" : stateInfo.UserId));
     _privacyNotice->SetActive(stateInfo.IsFullPrivacy);
-    HelpDesk::HelpDeskWrapper::OnHelpDeskEvent("widgetToggle", R"({"visible":true})");
+    HelpDeskService::RaiseEvent("widgetToggle", R"({"visible":true})");
 }
 
 void HelpDeskScreenSlice::Hide() {
     ComposedPopupSliceOf::Hide();
-    HelpDesk::HelpDeskWrapper::OnHelpDeskEvent("widgetToggle", R"({"visible":false})");
+    HelpDeskService::RaiseEvent("widgetToggle", R"({"visible":false})");
 }
 
 void HelpDeskScreenInstaller::OnCreated() {

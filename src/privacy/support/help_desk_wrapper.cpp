@@ -136,6 +136,7 @@ void HelpDeskWrapper::Init(Log logger, const HelpDeskSettings& settings, Shared<
         if (!paused) state.isUIVisible = false;
     });
     HelpDeskService::Install(settings.AndroidAppID, settings.DomainName, configuration->ToJson());
+    HelpDeskService::SetEventsListener({.authenticationFailed = &OnHelpDeskAuthError, .event = &OnHelpDeskEvent});
 }
 
 void HelpDeskWrapper::Login(const Shared<HelpDeskMap>& loginData) {

@@ -88,7 +88,7 @@ public:
     static bool IsUIVisible();
     static int UnreadMessagesCount();
 
-    /// The SDK's callbacks. The data is a JSON object as text.
+    /// The help desk's callbacks, which `Init` registers with it. The data is a JSON object as text.
     static void OnHelpDeskAuthError(const std::string& reason);
     static void OnHelpDeskEvent(const std::string& name, const std::string& data);
 
