@@ -90,6 +90,23 @@ TEST_F(Buttons, TheDisabledLookSurvivesItsOwnClickAndBeingHidden) {
     }
 }
 
+// Disabled while its release plays, the button finishes the release and rests idle; it greys at its next update.
+TEST_F(Buttons, DisablingDuringTheReleaseOfAClickWaitsForTheNextUpdate) {
+    Show(R"j("button": {"extends": "kit/button_blue"})j");
+    SimpleButton& button = Get<SimpleButton>("button");
+    const auto face = [&] { return Get<Image>("face").GetSprite(); };
+    Click("button");
+    EXPECT_LT(Named("face").GetTransform().LocalScale().x, 1) << "the release is still playing";
+    button.SetIsDisabled(true);
+    Step(20);
+    EXPECT_EQ(face(), Assets::Load<Sprite>("ui_button_blue"));
+    EXPECT_FLOAT_EQ(Named("face").GetTransform().LocalScale().x, 1);
+
+    button.SetIsDisabled(true);
+    Step(20);
+    EXPECT_EQ(face(), Assets::Load<Sprite>("ui_button_grey"));
+}
+
 TEST_F(Buttons, AnAnimatedButtonGreysWhileDisabled) {
     Show(R"("button": {"extends": "kit/animated_round_button"})");
     for (const bool disabled : {true, false}) {
