@@ -5,8 +5,10 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
 #include "tests/ui/widgets/widget_fixture.h"
+#include "ui/widgets/animation/button_transition_handlers.h"
 #include "ui/widgets/buttons/brantel_button.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/buttons/simple_toggle_button.h"
 #include "ui/widgets/buttons/toggle_button.h"
 
 namespace Brantel::Vovezur {
@@ -105,6 +107,29 @@ TEST_F(Buttons, DisablingDuringTheReleaseOfAClickWaitsForTheNextUpdate) {
     button.SetIsDisabled(true);
     Step(20);
     EXPECT_EQ(face(), Assets::Load<Sprite>("ui_button_grey"));
+}
+
+// The toggle's animator starts on, whatever the toggle says; its first update, as it is shown, turns an off one off.
+TEST_F(Buttons, ASimpleToggleShowsItsStateFromItsFirstUpdate) {
+    Show(R"j("toggle": {"size": 200, "components": {
+                "SimpleToggleButton": {"simpleAnimator": ".", "fillImage": "fill"},
+                "SimpleToggleButtonAnimator": {"transitionHandler": ".:ButtonColorTransitionHandler"},
+                "AnimationTargets": {"defaultPanel": "face", "allImages": ["face"]},
+                "ButtonColorTransitionHandler": {}},
+              "children": {"face": {"solid": "#ffffff"}, "fill": {"solid": "#ffffff"}}})j");
+    SimpleToggleButton& toggle = Get<SimpleToggleButton>("toggle");
+    const auto face = [&] { return Get<Image>("face").GetColor(); };
+    Step(20);
+    EXPECT_EQ(face(), SimpleButtonAnimationParameters::ToggleOffColor);
+
+    Click("toggle");
+    Step(20);
+    EXPECT_TRUE(toggle.ToggleState());
+    EXPECT_EQ(face(), SimpleButtonAnimationParameters::ToggleOnColor);
+
+    toggle.SilentToggle(false);
+    Step(20);
+    EXPECT_EQ(face(), SimpleButtonAnimationParameters::ToggleOffColor);
 }
 
 TEST_F(Buttons, AnAnimatedButtonGreysWhileDisabled) {
