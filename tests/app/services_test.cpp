@@ -4,6 +4,7 @@
 #include "app/app_managers.h"
 #include "app/assets/asset_manager_settings.h"
 #include "app/services/app_email.h"
+#include "app/services/app_life_cycle.h"
 #include "app/services/app_network.h"
 #include "app/services/app_permissions.h"
 #include "app/services/app_storage_space.h"
@@ -102,6 +103,26 @@ TEST_F(Services, MisuseOfTheEventBusIsReportedOnlyWhenTheGameDataAsks) {
     const Testing::TestGameData on({{"general", R"({"logDuplicatedEventListeners": true})"}});
     EventProvider::RunStarted.AddListener(&ear, &Ear::Hear);
     EXPECT_THAT(Files::Read(CrashService::LogFile()), HasSubstr("RunStarted was added twice!"));
+}
+
+TEST_F(Services, LowMemoryIsNotedAtEachWarningUntilTheQuit) {
+    StartSdk();
+    const Ref<AppLifeCycle> lifeCycle = AppCore::Instance().LifeCycle();
+    ASSERT_TRUE(lifeCycle);
+    const auto warnings = [] { return std::ranges::count(CrashService::Breadcrumbs(), "Application::LowMemoryEvent"); };
+    for (int i = 0; i < 2; ++i) {
+        AppStatus::LowMemory().Invoke();
+        RunFrames(1);
+    }
+    RunFrames(3);
+    EXPECT_EQ(warnings(), 2);
+
+    const int listeners = lifeCycle->OnApplicationQuitEvent.Count();
+    lifeCycle->OnApplicationQuitEvent();
+    EXPECT_EQ(lifeCycle->OnApplicationQuitEvent.Count(), listeners - 1) << "lets go of the quit too";
+    AppStatus::LowMemory().Invoke();
+    RunFrames(3);
+    EXPECT_EQ(warnings(), 2);
 }
 
 struct ScriptedCheck : AbstractNetworkCheck {

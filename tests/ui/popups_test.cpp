@@ -246,6 +246,54 @@ TEST_F(PopupsTest, NoticesShowOneAtATimeAndOnlyWhileAllowed) {
     EXPECT_TRUE(UiQueries::VisibleTexts().empty());
 }
 
+/// Ends when told to, or at once.
+class ScriptedFeedback final : public UIEnqueueFeedback {
+public:
+    ScriptedFeedback(std::string name, Ids& log, bool endsAtOnce)
+        : _name(std::move(name)), _log(log), _endsAtOnce(endsAtOnce) {}
+
+    void Execute() override {
+        _log.push_back(_name);
+        if (_endsAtOnce) Terminate();
+    }
+    void Dismiss() override { _log.push_back("dismiss " + _name); }
+
+private:
+    std::string _name;
+    Ids& _log;
+    bool _endsAtOnce;
+};
+
+TEST(UIFeedbackQueue, RunsItsStepsInTurnMovesOnAtOnceAfterAQuickOneAndForgetsThemWhenCleared) {
+    Ids log;
+    UIFeedbackQueue queue;
+    Object listener;
+    queue.OnDone.Add(&listener, [&log] { log.push_back("done"); });
+    queue.Execute();
+    EXPECT_EQ(log, Ids{"done"}) << "an empty queue is done at once";
+
+    log.clear();
+    const auto slow = MakeShared<ScriptedFeedback>("slow", log, false);
+    queue.Enqueue(MakeShared<ScriptedFeedback>("quick", log, true));
+    queue.Enqueue(slow);
+    queue.Enqueue(MakeShared<ScriptedFeedback>("last", log, true));
+    queue.Execute();
+    EXPECT_EQ(log, (Ids{"quick", "dismiss quick", "slow"}));
+    slow->Terminate();
+    EXPECT_EQ(log, (Ids{"quick", "dismiss quick", "slow", "dismiss slow", "last", "dismiss last", "done"}));
+    EXPECT_FALSE(queue.HasData());
+
+    log.clear();
+    const auto cleared = MakeShared<ScriptedFeedback>("cleared", log, false);
+    queue.Enqueue(cleared);
+    queue.Enqueue(MakeShared<ScriptedFeedback>("never", log, true));
+    queue.Execute();
+    queue.Clear();
+    EXPECT_FALSE(queue.HasData());
+    cleared->Terminate();
+    EXPECT_EQ(log, (Ids{"cleared", "dismiss cleared"})) << "a cleared queue neither moves on nor finishes";
+}
+
 TEST_F(PopupsTest, FeedbackStepsWaitForTheViewBeforeThem) {
     UIFeedbackQueue queue;
     int finished = 0;

@@ -15,8 +15,10 @@ std::vector<std::string> LoggedBootstrapExecuteable::RunningSteps() {
 
 Task<> LoggedBootstrapExecuteable::Execute(BootstrapContext context) {
     _context = std::move(context);
-    // A step that a cancelled boot reaches does none of its work: the boot graph goes on down a sequence after a
-    // failed sibling has cancelled it, and a step such as "FinishProfile" would otherwise still write the profile.
+    // A step that a cancelled run reaches does none of its work. The boot graph checks the token only where a list
+    // begins, so without this the steps after the running one would still run: those of a scene change that a newer
+    // one has overtaken (loading the older scene beside the newer), of a boot that was quit, or of a sequence whose
+    // sibling in a stage has failed.
     Token().ThrowIfCancellationRequested();
     const std::string name = Name();
     runningSteps.push_back(name);

@@ -8,8 +8,9 @@
 namespace Brantel::Vovezur {
 
 void AppMemory::Initialize(Ref<AppLifeCycle> lifeCycle) {
+    _lifeCycle = lifeCycle;
     AppStatus::LowMemory().Add(this, &AppMemory::OnLowMemory);
-    if (lifeCycle) lifeCycle->OnApplicationQuitEvent.Add(this, &AppMemory::OnApplicationQuit);
+    if (_lifeCycle) _lifeCycle->OnApplicationQuitEvent.Add(this, &AppMemory::OnApplicationQuit);
 }
 
 Task<> AppMemory::OnLowMemory() {
@@ -23,6 +24,7 @@ Task<> AppMemory::OnLowMemory() {
 
 void AppMemory::OnApplicationQuit() {
     AppStatus::LowMemory().RemoveAll(this);
+    if (_lifeCycle) _lifeCycle->OnApplicationQuitEvent.RemoveAll(this);
 }
 
 }  // namespace Brantel::Vovezur

@@ -17,6 +17,7 @@ private:
     Task<> OnLowMemory();
     void OnApplicationQuit();
 
+    Ref<AppLifeCycle> _lifeCycle;
     bool _memoryCleanUpInProgress = false;
 };
 

@@ -8,8 +8,10 @@
 #include "platform/render/sprite.h"
 #include "tests/support/expect_log.h"
 #include "tests/ui/widgets/widget_fixture.h"
+#include "ui/widgets/animation/button_transition_handlers.h"
 #include "ui/widgets/buttons/brantel_button.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/buttons/simple_toggle_button.h"
 #include "ui/widgets/buttons/toggle_button.h"
 
 namespace Brantel::Vovezur {
@@ -91,6 +93,46 @@ TEST_F(Buttons, TheDisabledLookSurvivesItsOwnClickAndBeingHidden) {
         Named("button").SetActive(true);
         expectFace(disabled ? "ui_button_grey" : "ui_button_blue");
     }
+}
+
+// Disabled while its release plays, the button finishes the release and rests idle; it greys at its next update.
+TEST_F(Buttons, DisablingDuringTheReleaseOfAClickWaitsForTheNextUpdate) {
+    Show(R"j("button": {"extends": "kit/button_blue"})j");
+    SimpleButton& button = Get<SimpleButton>("button");
+    const auto face = [&] { return Get<Image>("face").GetSprite(); };
+    Click("button");
+    EXPECT_LT(Named("face").GetTransform().LocalScale().x, 1) << "the release is still playing";
+    button.SetIsDisabled(true);
+    Step(20);
+    EXPECT_EQ(face(), Assets::Load<Sprite>("ui_button_blue"));
+    EXPECT_FLOAT_EQ(Named("face").GetTransform().LocalScale().x, 1);
+
+    button.SetIsDisabled(true);
+    Step(20);
+    EXPECT_EQ(face(), Assets::Load<Sprite>("ui_button_grey"));
+}
+
+// The toggle's animator starts on, whatever the toggle says; its first update, as it is shown, turns an off one off.
+TEST_F(Buttons, ASimpleToggleShowsItsStateFromItsFirstUpdate) {
+    Show(R"j("toggle": {"size": 200, "components": {
+                "SimpleToggleButton": {"simpleAnimator": ".", "fillImage": "fill"},
+                "SimpleToggleButtonAnimator": {"transitionHandler": ".:ButtonColorTransitionHandler"},
+                "AnimationTargets": {"defaultPanel": "face", "allImages": ["face"]},
+                "ButtonColorTransitionHandler": {}},
+              "children": {"face": {"solid": "#ffffff"}, "fill": {"solid": "#ffffff"}}})j");
+    SimpleToggleButton& toggle = Get<SimpleToggleButton>("toggle");
+    const auto face = [&] { return Get<Image>("face").GetColor(); };
+    Step(20);
+    EXPECT_EQ(face(), SimpleButtonAnimationParameters::ToggleOffColor);
+
+    Click("toggle");
+    Step(20);
+    EXPECT_TRUE(toggle.ToggleState());
+    EXPECT_EQ(face(), SimpleButtonAnimationParameters::ToggleOnColor);
+
+    toggle.SilentToggle(false);
+    Step(20);
+    EXPECT_EQ(face(), SimpleButtonAnimationParameters::ToggleOffColor);
 }
 
 TEST_F(Buttons, AnAnimatedButtonGreysWhileDisabled) {

@@ -5,8 +5,11 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/device/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/command_list.h"
+#include "platform/render/graphics.h"
 #include "platform/render/texture.h"
 #include "platform/scene/frame_time.h"
+#include "tests/support/offscreen_gl.h"
 #include "tests/ui/widgets/widget_fixture.h"
 #include "ui/widgets/animation/state_switcher.h"
 #include "ui/widgets/animation/ui_animation.h"
@@ -247,6 +250,46 @@ TEST_F(Controls, ARenderImageAttachesWhenEnabledEvenIfItNeedNotRenderAgain) {
     Step();
     EXPECT_EQ(Get<Camera>("camera").CommandLists().size(), 1u);
     EXPECT_NE(Get<RenderImage>("picture").MainTexture(), Texture::White().Get());
+}
+
+TEST_F(Controls, ARenderImagesTextureHasPowerOfTwoSidesUpToItsCaps) {
+    Show(R"("camera": {"components": {"Camera": {}}},
+            "a": {"size": [300, 200], "components": {"RenderImage": {}}},
+            "b": {"size": [400, 100], "components": {"RenderImage": {}}},
+            "c": {"size": 1000, "components": {"RenderImage": {}}},
+            "d": {"size": 1000, "components": {"RenderImage": {"forceResolution": [128, 0]}}},
+            "e": {"size": 1000, "components": {"RenderImage": {"forceResolution": [128, 64]}}})");
+    for (const auto& [name, expected] : {std::pair("a", glm::ivec2(256, 256)),
+                                         {"b", glm::ivec2(512, 128)},
+                                         {"c", glm::ivec2(512, 512)},
+                                         {"d", glm::ivec2(512, 512)},
+                                         {"e", glm::ivec2(128, 64)}}) {
+        EXPECT_EQ(Get<RenderImage>(name).Resolution(), expected) << name;
+    }
+}
+
+// After each change the camera draws the target for 20 frames; the list then leaves the camera and the picture stays.
+TEST_F(Controls, ARenderImageInBurstsDrawsForTwentyFramesAfterEachChange) {
+    const Testing::OffscreenGl gl({108, 192});
+    Show(R"("camera": {"components": {"Camera": {}}}, "model": {},
+            "picture": {"size": 100, "components": {"RenderImage": {"camera": "camera", "target": "model",
+                                                                    "renderOneFrame": true}}})");
+    RenderImage& picture = Get<RenderImage>("picture");
+    Camera& camera = Get<Camera>("camera");
+    for (int burst = 0; burst < 2; ++burst) {
+        picture.SetDirty();
+        for (int frame = 1; frame <= 20; ++frame) {
+            Step();
+            ASSERT_EQ(camera.CommandLists().size(), 1u) << "frame " << frame;
+            Graphics::RenderFrame();
+        }
+        const Shared<CommandList> list = camera.CommandLists()[0];
+        picture.SetCamera(Ref<Camera>(&camera));
+        EXPECT_EQ(camera.CommandLists()[0], list) << "the same camera again changes nothing";
+        Step();
+        EXPECT_TRUE(camera.CommandLists().empty()) << "the 21st frame";
+        EXPECT_NE(picture.MainTexture(), Texture::White().Get());
+    }
 }
 
 TEST_F(Controls, MeshEffectsReshapeAndColourTheirGraphic) {

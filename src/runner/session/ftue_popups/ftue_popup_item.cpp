@@ -128,18 +128,18 @@ const std::vector<Shared<FTUEPopupItem>>& EndRunFTUEPopupItems() {
 }
 
 void ShowFTUEItemUIFeedback::Execute() {
-    if (!_state) _state = MakeShared<StateInfoWithCallbacks>();
-    _state->OnClose.Add(this, &UIEnqueueFeedback::Terminate);
-    if (!_item || (!_force && !_item->ShouldShow())) {
+    if (!_data) _data = MakeShared<StateInfoWithCallbacks>();
+    _data->OnClose.Add(this, &UIEnqueueFeedback::Terminate);
+    if (!_ftueItem || (!_forceShow && !_ftueItem->ShouldShow())) {
         Terminate();
         return;
     }
-    _item->ShowPopup(_state);
-    _state->OnOpen();
+    _ftueItem->ShowPopup(_data);
+    _data->OnOpen();
 }
 
 void ShowFTUEItemUIFeedback::Dismiss() {
-    if (_state) _state->OnClose.RemoveAll(this);
+    if (_data) _data->OnClose.RemoveAll(this);
 }
 
 }  // namespace Brantel::Vovezur

@@ -76,15 +76,15 @@ const std::vector<Shared<FTUEPopupItem>>& EndRunFTUEPopupItems();
 class ShowFTUEItemUIFeedback final : public UIEnqueueFeedback {
 public:
     ShowFTUEItemUIFeedback(Shared<StateInfoWithCallbacks> data, Shared<FTUEPopupItem> item, bool force = false)
-        : _item(std::move(item)), _state(std::move(data)), _force(force) {}
+        : _ftueItem(std::move(item)), _data(std::move(data)), _forceShow(force) {}
 
     void Execute() override;
     void Dismiss() override;
 
 private:
-    Shared<FTUEPopupItem> _item;
-    Shared<StateInfoWithCallbacks> _state;
-    bool _force;
+    Shared<FTUEPopupItem> _ftueItem;
+    Shared<StateInfoWithCallbacks> _data;
+    bool _forceShow;
 };
 
 }  // namespace Brantel::Vovezur

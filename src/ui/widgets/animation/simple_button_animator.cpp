@@ -36,11 +36,11 @@ void SimpleButtonAnimator::Initialize() {
     for (SimpleAnimationState* state : {activated, released}) {
         state->AddTransitions({{Default, idle}, {Pressed, pressed}, {Disabled, disabled}});
     }
+    // A click that disables its own button runs before the release is shown, so pressed leads to disabled. A button
+    // disabled later, while its release plays, ends that release idle and takes its disabled look at its next update.
     clicked->AddTransitions({{Default, idle}, {Pressed, pressed}});
-    // The clicked state leads to the disabled one too: a button that its own click disables (a claim, a purchase)
-    // would otherwise end its click tweens idle, with its enabled face, while it takes no more taps.
-    clicked->AddTransitions({{Disabled, disabled}});
-    // A button that was enabled while hidden comes back in the default state.
+    // A button that was enabled while hidden comes back in the default state, and idles from there; without these it
+    // would keep its disabled face (a sprite that only the activated transition gives back) for as long as it is shown.
     released->AddTransitions({{Activated, activated}});
     idle->AddTransitions({{Activated, activated}});
 
@@ -50,7 +50,8 @@ void SimpleButtonAnimator::Initialize() {
 }
 
 void SimpleButtonAnimator::UpdateState() {
-    // A button that its own click disables must not stay pressed in.
+    // A button that its own click disables must not stay pressed in: no disabled transition gives back the scale of
+    // the press, so the button would keep it for as long as it is disabled, and after that until its next press.
     if (IsDisabled && _currentState == _pressedState && _pressedState != nullptr) SetState(*_defaultState, false);
     SimpleBaseAnimator::UpdateState();
 }

@@ -29,6 +29,7 @@ void RenderImage::SetCamera(Ref<Camera> camera) {
     if (camera == _camera) return;
     Detach();
     _camera = camera;
+    // Drawn anew rather than moved over: the commands hold the projection of the camera that they were made for.
     SetDirty();
 }
 
