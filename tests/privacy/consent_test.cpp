@@ -371,14 +371,18 @@ TEST_F(TrackingPromptTest, ThePromptIsReportedWithTheNameOfItsAnswer) {
         return lines;
     };
 
-    EXPECT_EQ(ask(), TrackingAuthorizationStatus::NotDetermined);
+    EXPECT_EQ(ask(), TrackingAuthorizationStatus::NotSupported);
     EXPECT_THAT(reports(), IsEmpty());
     AdvertisingIdService::SimulateTrackingPrompt(TrackingAuthorizationStatus::Authorized);
     EXPECT_EQ(ask(), TrackingAuthorizationStatus::Authorized);
     AdvertisingIdService::SimulateTrackingPrompt(TrackingAuthorizationStatus::Denied);
     EXPECT_EQ(ask(), TrackingAuthorizationStatus::Denied);
+    // The status apart from the system's four has a name of its own.
+    AdvertisingIdService::SimulateTrackingPrompt(TrackingAuthorizationStatus::NotSupported);
+    EXPECT_EQ(ask(), TrackingAuthorizationStatus::NotSupported);
     EXPECT_THAT(reports(), ElementsAre("data_req att", "data_resp att ATTrackingManagerAuthorizationStatusAuthorized",
-                                       "data_req att", "data_resp att ATTrackingManagerAuthorizationStatusDenied"));
+                                       "data_req att", "data_resp att ATTrackingManagerAuthorizationStatusDenied",
+                                       "data_req att", "data_resp att ATTrackingManagerAuthorizationNotSupported"));
 }
 
 class LegacyConsentTest : public ConsentTest {

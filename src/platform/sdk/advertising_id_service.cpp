@@ -1,5 +1,7 @@
 #include "platform/sdk/advertising_id_service.h"
 
+#include <utility>
+
 #include "platform/assets/preferences.h"
 #include "platform/base/describe.h"
 #include "platform/base/guid.h"
@@ -12,12 +14,15 @@ constexpr std::string_view kIdentifierKey = "AdvertisingIdentifier";
 
 std::string simulatedFailure;
 std::optional<TrackingAuthorizationStatus> simulatedPromptAnswer;
+/// The request in progress; none once the system has answered.
+std::optional<TaskCompletionSource<TrackingAuthorizationStatus>> pendingAuthorization;
 Event<> userInputShow;
 Event<TrackingAuthorizationStatus> userInputReceived;
 
 const ResetStep kReset([] {
     simulatedFailure.clear();
     simulatedPromptAnswer.reset();
+    pendingAuthorization.reset();
     userInputShow.Clear();
     userInputReceived.Clear();
 });
@@ -37,9 +42,24 @@ Task<> Answer(AdvertisingIdService::Callback callback) {
     callback(id, true, "");
 }
 
+/// The system's side of a tracking request: it stops when the request is cancelled before it answers.
+Task<> AnswerTracking(CancellationToken token) {
+    co_await Yield();
+    if (token.IsCancellationRequested()) co_return;
+    if (!simulatedPromptAnswer) {
+        AdvertisingIdService::OnRequestComplete(static_cast<int32_t>(TrackingAuthorizationStatus::NotSupported), false);
+        co_return;
+    }
+    const TrackingAuthorizationStatus answer = *simulatedPromptAnswer;
+    userInputShow();
+    co_await Yield();  // The player reads the prompt.
+    if (token.IsCancellationRequested()) co_return;
+    AdvertisingIdService::OnRequestComplete(static_cast<int32_t>(answer), true);
+}
+
 }  // namespace
 
-DESCRIBE_ENUM(TrackingAuthorizationStatus, NotDetermined, Restricted, Denied, Authorized);
+DESCRIBE_ENUM(TrackingAuthorizationStatus, NotDetermined, Restricted, Denied, Authorized, NotSupported);
 
 void AdvertisingIdService::RequestAdvertisingIdentifier(Callback callback) {
     if (!callback) return;
@@ -50,16 +70,22 @@ bool AdvertisingIdService::IsTrackingPromptSupported() {
     return simulatedPromptAnswer.has_value();
 }
 
-Task<TrackingAuthorizationStatus> AdvertisingIdService::RequestTrackingAuthorization(CancellationToken token) {
-    co_await Yield();
+Task<TrackingAuthorizationStatus> AdvertisingIdService::RequestTrackingAuthorization(bool, CancellationToken token) {
     token.ThrowIfCancellationRequested();
-    if (!simulatedPromptAnswer) co_return TrackingAuthorizationStatus::NotDetermined;
-    const TrackingAuthorizationStatus answer = *simulatedPromptAnswer;
-    userInputShow();
-    co_await Yield();  // The player reads the prompt.
-    token.ThrowIfCancellationRequested();
-    userInputReceived(answer);
-    co_return answer;
+    // A second request joins the first rather than replacing it, so that the first caller is answered too.
+    if (!pendingAuthorization) pendingAuthorization.emplace();
+    const Task<TrackingAuthorizationStatus> status = pendingAuthorization->GetTask();
+    [[maybe_unused]] const Task<> answer = AnswerTracking(token);
+    co_return co_await WithCancellation(status, std::move(token));
+}
+
+void AdvertisingIdService::OnRequestComplete(int32_t status, bool fromUserInput) {
+    if (!pendingAuthorization) return;
+    const auto answer = static_cast<TrackingAuthorizationStatus>(status);
+    const TaskCompletionSource<TrackingAuthorizationStatus> request =
+        *std::exchange(pendingAuthorization, std::nullopt);
+    request.TrySetResult(answer);
+    if (fromUserInput) userInputReceived(answer);
 }
 
 Event<>& AdvertisingIdService::OnUserInputShow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,8 +10,15 @@
 
 namespace Brantel {
 
-/// How the system answered a request to track the player across apps.
-enum class TrackingAuthorizationStatus { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
+/// How the system answered a request to track the player across apps. The first four are the system's own answers;
+/// `NotSupported` comes from a system that has no such prompt. Statuses are stored and reported by their numbers.
+enum class TrackingAuthorizationStatus : int32_t {
+    NotDetermined = 0,
+    Restricted = 1,
+    Denied = 2,
+    Authorized = 3,
+    NotSupported = 99999,
+};
 
 /// Stands in for the system's advertising identifier and its tracking prompt. The identifier is made up once for each
 /// data folder and kept; nothing leaves the machine. Main thread only.
@@ -24,8 +32,14 @@ public:
 
     /// This platform has no tracking prompt, unless a test simulates one.
     static bool IsTrackingPromptSupported();
-    /// Without a prompt, the status stays undetermined. With one, the player's answer, announced first.
-    static Task<TrackingAuthorizationStatus> RequestTrackingAuthorization(CancellationToken token);
+    /// Completes in a later frame. Without a prompt, with `NotSupported` and no notification; with one, with the
+    /// player's answer after `OnUserInputShow`. `force` would ask a system that remembers the answer again, and changes
+    /// nothing here. Fails with a cancellation, at once when the token already is cancelled, and as soon as it is
+    /// cancelled while the status is not set. A request made while another waits gets the same status.
+    static Task<TrackingAuthorizationStatus> RequestTrackingAuthorization(bool force, CancellationToken token);
+    /// The system's answer to the request in progress, which it completes; nothing without one. An answer that the
+    /// player chose is announced by `OnUserInputReceived` after that.
+    static void OnRequestComplete(int32_t status, bool fromUserInput);
     /// The tracking prompt has come up.
     static Event<>& OnUserInputShow();
     /// The player has answered the tracking prompt.

@@ -54,6 +54,7 @@ Stopwatch attUserInputTimer;
 
 /// The names under which the analytics have always received the system's answers.
 std::string TrackingStatusName(TrackingAuthorizationStatus status) {
+    if (status == TrackingAuthorizationStatus::NotSupported) return "ATTrackingManagerAuthorizationNotSupported";
     return "ATTrackingManagerAuthorizationStatus" + EnumName(status);
 }
 
@@ -191,7 +192,8 @@ Task<TrackingAuthorizationStatus> ConsentManager::RequestATTrackingAuthorization
     Instance().ThrowIfNotAllowed();
     SetupATT();
     co_await Yield();
-    co_return co_await AdvertisingIdService::RequestTrackingAuthorization(std::move(token));
+    // The caller's force flag is not passed on: the game never has the system ask the player again.
+    co_return co_await AdvertisingIdService::RequestTrackingAuthorization(false, std::move(token));
 }
 
 void ConsentManager::SetupATT() {

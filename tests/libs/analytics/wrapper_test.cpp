@@ -92,9 +92,14 @@ TEST_F(WrapperTest, SessionDataCollectsDuringTheBootAndThenPostsOnEveryChange) {
     AnalyticsWrapper::UpdateSessionLanguageRegion(std::nullopt, "DE");
     AnalyticsWrapper::UpdateConsentData(14, true);
     AnalyticsWrapper::UpdateSessionAge(15);
+    AnalyticsWrapper::UpdateSessionAtt(99999);
     EXPECT_THAT(Logged(), ElementsAre());
     AnalyticsWrapper::PostBootstrapEnd("sequence_main", 1200, "");
     EXPECT_THAT(Logged(), ElementsAre("bootstrap_end", "session_data"));
+    // The tracking status is no part of the session data: it changes nothing, and so posts nothing.
+    AnalyticsWrapper::UpdateSessionAtt(3);
+    AnalyticsWrapper::UpdateSessionAtt(99999);
+    EXPECT_THAT(Logged(), ElementsAre());
     AnalyticsWrapper::UpdateSessionGDPR(false);
     AnalyticsWrapper::UpdateSessionGDPR(false);
     AnalyticsWrapper::UpdateSessionLanguageRegion("", "DE");

@@ -135,6 +135,22 @@ TEST_F(Buttons, ASimpleToggleShowsItsStateFromItsFirstUpdate) {
     EXPECT_EQ(face(), SimpleButtonAnimationParameters::ToggleOffColor);
 }
 
+// A screen that refreshes its buttons while hidden may enable one more than once; the button still comes back
+// with its enabled face.
+TEST_F(Buttons, AButtonEnabledTwiceWhileHiddenComesBackEnabled) {
+    Show(R"("button": {"extends": "kit/button_blue"})");
+    SimpleButton& button = Get<SimpleButton>("button");
+    button.SetIsDisabled(true);
+    Step(20);
+    ASSERT_EQ(Get<Image>("face").GetSprite(), Assets::Load<Sprite>("ui_button_grey"));
+    Named("button").SetActive(false);
+    button.SetIsDisabled(false);
+    button.SetIsDisabled(false);
+    Named("button").SetActive(true);
+    Step(20);
+    EXPECT_EQ(Get<Image>("face").GetSprite(), Assets::Load<Sprite>("ui_button_blue"));
+}
+
 TEST_F(Buttons, AnAnimatedButtonGreysWhileDisabled) {
     Show(R"("button": {"extends": "kit/animated_round_button"})");
     for (const bool disabled : {true, false}) {

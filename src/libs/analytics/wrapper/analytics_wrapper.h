@@ -106,6 +106,8 @@ public:
     static void UpdateSessionGDPR(bool consent);
     static void UpdateSessionLanguageRegion(const std::optional<std::string>& language,
                                             const std::optional<std::string>& region);
+    /// The session data has no field for the tracking status, which the session event never carried: the status is
+    /// not kept, and only a change that is still to be posted goes out.
     static void UpdateSessionAtt(int32_t trackingStatus);
 
     static void ForceSetUserSampleValue(int32_t value);

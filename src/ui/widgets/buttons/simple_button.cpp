@@ -28,6 +28,9 @@ void SimpleButton::SetLabel(std::string text) {
 }
 
 void SimpleButton::SetIsDisabled(bool disabled) {
+    // An activation that a hidden button has not shown yet stays pending until it is disabled again: the animator
+    // leaves its disabled face only through that activation, so enabling the button a second time while hidden
+    // (a screen that refreshes its buttons) would otherwise bring it back enabled with the disabled face.
     _isActivated = !disabled && (_isDisabled || _isActivated);
     _isDisabled = disabled;
     UpdateVisuals();
