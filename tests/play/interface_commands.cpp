@@ -6,6 +6,7 @@
 
 #include "platform/base/text.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/canvas/ui_queries.h"
 #include "platform/device/system_alerts.h"
 #include "platform/scene/frame_time.h"
@@ -21,6 +22,8 @@ constexpr int kFramesBetweenTaps = 16;
 constexpr int kDragFrames = 12;
 /// Long enough for a scroll view to lose the speed of the drag.
 constexpr int kRestFrames = 30;
+/// Smaller type cannot be read in the default window, so a label that shrinks to fit must stop here.
+constexpr float kLeastReadableFontSize = 30;
 
 int64_t lastTapFrame = 0;
 
@@ -146,6 +149,23 @@ void ExpectNoText(Driver&, CommandArguments& arguments) {
     if (IsTextVisible(arguments.Text())) throw ScriptFailure("the text is visible");
 }
 
+/// Every visible label that shows the text is set at a size that can be read.
+void ExpectReadableText(Driver&, CommandArguments& arguments) {
+    const std::string part = arguments.Text();
+    if (const auto absence = TextAbsence(part)) throw ScriptFailure(*absence);
+    std::vector<std::string> small;
+    for (const Ref<TextLabel>& label : UiQueries::VisibleLabels()) {
+        const std::string shown = label->ShownText();
+        if (Strings::Contains(shown, part) && label->FontSize() < kLeastReadableFontSize) {
+            small.push_back(
+                fmt::format("{} sets \"{}\" at {:.1f}", label->GetObject().Path(), shown, label->FontSize()));
+        }
+    }
+    if (!small.empty()) {
+        throw ScriptFailure(fmt::format("below {}: {}", kLeastReadableFontSize, Strings::Join(small, "; ")));
+    }
+}
+
 void WaitForText(Driver& driver, CommandArguments& arguments) {
     const std::string part = arguments.Text();
     driver.WaitUntil([&] { return TextAbsence(part); });
@@ -165,6 +185,7 @@ const DriverCommand kDrag("drag NAME DX DY", &Drag);
 const DriverCommand kLocate("locate NAME", &Locate);
 const DriverCommand kExpectText("expect-text TEXT", &ExpectText);
 const DriverCommand kExpectNoText("expect-no-text TEXT", &ExpectNoText);
+const DriverCommand kExpectReadableText("expect-readable TEXT", &ExpectReadableText);
 const DriverCommand kWaitText("wait-text TEXT", &WaitForText);
 const DriverCommand kUi("ui", &PrintInterface);
 

@@ -88,6 +88,28 @@ protected:
         return ids;
     }
 
+    static void OwnBoard(const std::string& board) {
+        Rewards()
+            .GiveAndCalculateDerivedRewardsFrom(RewardItemData::Create(RewardType::Hoverboard, board, 1),
+                                                RewardOrigin::Mission)
+            .Dismiss();
+    }
+
+    /// Gives the player the plain kite and opens the boards' screen on it, settled. Null, after a failure, when the
+    /// details show another board.
+    BoardDetailsWidget* OpenDetailsOfOwnedKite() {
+        OwnBoard("kite.default");
+        auto& panel =
+            Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView,
+                              MakeShared<ItemPanelStateInfo>(std::make_shared<BoardUpgradeIdentifier>("kite")));
+        auto& details = dynamic_cast<BoardDetailsWidget&>(*panel.Details());
+        const bool showsKite = details.Item() && details.Item()->ID() == "kite";
+        EXPECT_TRUE(showsKite) << "the details show " << (details.Item() ? details.Item()->ID() : "nothing");
+        if (!showsKite) return nullptr;
+        RunSeconds(1);
+        return &details;
+    }
+
     template <class T>
     T& Open(std::string_view viewId, Shared<StateInfo> stateInfo = nullptr) {
         NavigationManager::Instance().QueueNavigation(viewId, std::move(stateInfo));
@@ -271,10 +293,7 @@ TEST_F(CrewScreensTest, TheActionButtonSaysHowEachSkinIsHad) {
 // shows none. The photo button poses the skin with the chosen board.
 TEST_F(CrewScreensTest, TheCountdownFollowsTheFirstSourceOfASkinThatIsNotOwned) {
     Own("orlo.default");
-    Rewards()
-        .GiveAndCalculateDerivedRewardsFrom(RewardItemData::Create(RewardType::Hoverboard, "kite.default", 1),
-                                            RewardOrigin::Mission)
-        .Dismiss();
+    OwnBoard("kite.default");
     AppManagers::Boards().SelectBoard("kite");
     const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
     const std::vector<Shared<ChallengeInstanceData>> challenges = AppManagers::Challenges().GetActiveChallenges();
@@ -341,16 +360,9 @@ TEST_F(CrewScreensTest, AShortcutOpensTheCouriersOnTheNamedOutfit) {
 // An upgrade that the player lacks is previewed alone, and a second tap on it changes nothing; a second tap on an
 // owned one switches it off and on.
 TEST_F(CrewScreensTest, TheBoardsUpgradeButtonsPreviewAndSwitchUpgrades) {
-    Rewards()
-        .GiveAndCalculateDerivedRewardsFrom(RewardItemData::Create(RewardType::Hoverboard, "kite.default", 1),
-                                            RewardOrigin::Mission)
-        .Dismiss();
-    auto& panel = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView,
-                                    MakeShared<ItemPanelStateInfo>(std::make_shared<BoardUpgradeIdentifier>("kite")));
-    auto& details = dynamic_cast<BoardDetailsWidget&>(*panel.Details());
-    ASSERT_TRUE(details.Item());
-    ASSERT_EQ(details.Item()->ID(), "kite");
-    RunSeconds(1);
+    BoardDetailsWidget* const shown = OpenDetailsOfOwnedKite();
+    ASSERT_TRUE(shown);
+    BoardDetailsWidget& details = *shown;
     const auto upgradeButton = [&details] { return details.SkinButtons().at(1); };
     using Upgrades = std::vector<std::string>;
 
@@ -362,10 +374,7 @@ TEST_F(CrewScreensTest, TheBoardsUpgradeButtonsPreviewAndSwitchUpgrades) {
     RunFrames(5);
     EXPECT_EQ(AppManagers::Boards().GetBoardActiveUpgrades("kite"), Upgrades{});
 
-    Rewards()
-        .GiveAndCalculateDerivedRewardsFrom(RewardItemData::Create(RewardType::Hoverboard, "kite.deluxe", 1),
-                                            RewardOrigin::Mission)
-        .Dismiss();
+    OwnBoard("kite.deluxe");
     RunSeconds(1);
     EXPECT_EQ(AppManagers::Boards().GetBoardActiveUpgrades("kite"), Upgrades{"deluxe"});
     // Chosen again by the grant's refresh, so that the next tap is a second one.
@@ -383,16 +392,9 @@ TEST_F(CrewScreensTest, TheBoardsUpgradeButtonsPreviewAndSwitchUpgrades) {
 // Showing the same board again re-checks every skin button's badge, the plain board's first: the badge that the
 // build gave it goes once the board is owned, and an upgrade's follows whether that upgrade is owned.
 TEST_F(CrewScreensTest, ARefreshOfTheBoardDetailsSetsUpEverySkinButtonsBadgeAgain) {
-    Rewards()
-        .GiveAndCalculateDerivedRewardsFrom(RewardItemData::Create(RewardType::Hoverboard, "kite.default", 1),
-                                            RewardOrigin::Mission)
-        .Dismiss();
-    auto& panel = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView,
-                                    MakeShared<ItemPanelStateInfo>(std::make_shared<BoardUpgradeIdentifier>("kite")));
-    auto& details = dynamic_cast<BoardDetailsWidget&>(*panel.Details());
-    ASSERT_TRUE(details.Item());
-    ASSERT_EQ(details.Item()->ID(), "kite");
-    RunSeconds(1);
+    BoardDetailsWidget* const shown = OpenDetailsOfOwnedKite();
+    ASSERT_TRUE(shown);
+    BoardDetailsWidget& details = *shown;
     const auto badge = [&details](int index) -> SceneObject& {
         return details.SkinButtons().at(index)->NotificationNode()->GetObject();
     };
