@@ -7,6 +7,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/widgets/progress/simple_progress_bar.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -90,9 +91,12 @@ TEST_F(ChallengeTierWidgetsTest, AnAnimatedFillSwitchesTheLookOnceWhenItPassesTh
     const Ref<DailyChallengeTierWidget> tier = MakeTier(100, 40, 0, 150);
     SceneObject& reached = *tier->GetObject().Find("score")->Find("reached");
     bool done = false;
+    const Ref<SimpleProgressBar> fill = tier->GetObject().Find("bar")->GetComponent<SimpleProgressBar>();
     tier->AnimateTowardsScore(140, 1, [&] { done = true; });
     RunFrames(12);  // A fifth of the way: still below the middle.
     EXPECT_FALSE(reached.IsActiveSelf());
+    // Evenly, from 0.2 towards 0.9, so that the tiers of a ladder fill at one speed.
+    EXPECT_NEAR(fill->Value(), 0.2f + 0.7f * 0.2f, 0.02f);
     RunFrames(24);
     EXPECT_TRUE(reached.IsActiveSelf()) << "switched as the fill passed 0.5";
     EXPECT_FALSE(done);
