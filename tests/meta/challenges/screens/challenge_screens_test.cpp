@@ -12,6 +12,8 @@
 #include "app/assets/image_loaders.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/claimable/claimable_entries.h"
@@ -321,6 +323,26 @@ TEST_F(ChallengeScreensTest, TheTabShowsTheCardWhileItsChallengeRunsAndTheClaimA
     RunSeconds(3);
     EXPECT_GT(Coins(), coins);
     EXPECT_EQ(daily->RewardTiers.front()->State, RewardState::Claimed);
+}
+
+TEST_F(ChallengeScreensTest, TheTabsBadgeFollowsItsChallengeAndHidesOnlyWhileTheTabIsShown) {
+    Show(R"("tab": { "extends": "challenge_tab", "size": [1000, 1640], "active": false },
+            "tabBadge": { "extends": "notification_badge" })");
+    const Ref<BreadcrumbNotificationNode> badge = Find("tabBadge")->GetComponent<BreadcrumbNotificationNode>();
+    SceneObject& object = *Find("tab");
+    ChallengeTab& tab = *object.GetComponent<ChallengeTab>();
+    tab.SetNotification(badge);
+    tab.Initialize(Daily(), nullptr, nullptr, nullptr, true);
+    object.SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(badge->NodePath(),
+              InGameNotificationsHelper::NewChallengeAccessNotification(ChallengeManager::DailyChallengeId));
+    EXPECT_FALSE(badge->GetObject().IsActiveSelf()) << "the tab in view stands for its badge";
+
+    // Leaving the tab gives the badge back to its button.
+    object.SetActive(false);
+    RunFrames(1);
+    EXPECT_TRUE(badge->GetObject().IsActiveSelf());
 }
 
 TEST_F(ChallengeScreensTest, ACoinMeterSlotPlaysItsCompulsoryAdAsAChallengeRewardsAndOffersItsOptionalOne) {
