@@ -12,6 +12,7 @@
 #include "meta/progress/missions/mission_target.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/missions/screens/mission_display_widget.h"
+#include "meta/progress/missions/screens/mission_status_overview.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/rewards_manager.h"
@@ -532,6 +533,32 @@ TEST_F(MissionRowTest, ASwapShrinksTheRowGivesItTheNextMissionAndGrowsItBack) {
     EXPECT_FLOAT_EQ(row->GetTransform().LocalScale().x, 1.0f);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(MissionRowTest, ThePanelsHeaderCountsTheSetAndOffersTheBonusOnceTheMultiplierIsAtItsTop) {
+    const int maximum = AppManagers::ScoreMultiplier().MaxMissionMultiplier();
+    const Ref<SceneObject> canvas =
+        SpawnJson(R"({"components": {"Canvas": {}}, "children": {"panel": {"extends": "panel_missions"}}})");
+    SceneObject& panel = *canvas->FindDescendant("panel");
+    const auto text = [&panel](std::string_view path) {
+        return panel.Find(path)->GetComponentInChildren<TextLabel>()->Text();
+    };
+    for (const int number : {maximum - 1, maximum, maximum + 1}) {
+        Model().CurrentMissionSet = number - 1;
+        Model().ActiveMissions.clear();
+        Missions().ActivateMissionSet();
+        Model().CurrentSkipWithAdsMission = -1;
+        panel.GetComponent<MissionStatusOverview>()->UpdatePanel();
+        RunFrames(3);
+        const bool rising = number < maximum;
+        EXPECT_EQ(text("header/titles/headerText"), "Set " + std::to_string(number));
+        EXPECT_EQ(text("header/multiplier/currentMultiplierText"),
+                  "x" + std::to_string(std::min(number, maximum)) + "/" + std::to_string(maximum));
+        EXPECT_EQ(text("header/titles/subTitleText"),
+                  rising ? "Finish all three to raise your multiplier" : "Finish all three for a bonus reward");
+        EXPECT_EQ(panel.Find("header/multiplier")->IsActiveSelf(), rising) << number;
+        EXPECT_EQ(panel.Find("header/bonusReward")->IsActiveSelf(), !rising) << number;
+    }
 }
 
 }  // namespace
