@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "ads/placements/ad_placement_data.h"
+#include "ads/placements/ad_placement_options_id.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "app/app_managers.h"
 #include "meta/challenges/claimable/claimable_entries.h"
 #include "meta/challenges/screens/tiers/challenge_tier_widgets.h"
 #include "meta/rewards/reward_item_data.h"
@@ -102,6 +106,19 @@ TEST_F(ChallengeTierWidgetsTest, AnAnimatedFillSwitchesTheLookOnceWhenItPassesTh
     EXPECT_FALSE(done);
     RunFrames(40);
     EXPECT_TRUE(done);
+}
+
+TEST_F(ChallengeTierWidgetsTest, ACappedPlacementWaivesATiersCompulsoryVideo) {
+    int claimed = -1;
+    const Ref<DailyChallengeTierWidget> tier = MakeTier(100, 120, 0, 150, [&](int index) { claimed = index; });
+    _entry->HasAds = true;
+    _entry->AdMultiplier = 0;
+    AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId::ChallengeReward)->DailyCap = 0;
+    ASSERT_TRUE(AppManagers::AdPlacements().IsAdPlacementCapped(AdPlacementOptionsId::ChallengeReward));
+    tier->OnRewardClicked();
+    EXPECT_EQ(claimed, 3);
+    EXPECT_TRUE(_entry->Claimed);
+    EXPECT_TRUE(tier->GetObject().Find("claimed")->IsActiveSelf());
 }
 
 }  // namespace
