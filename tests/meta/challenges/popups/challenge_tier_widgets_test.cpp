@@ -5,8 +5,11 @@
 #include "ads/placements/ad_placements_manager.h"
 #include "app/app_managers.h"
 #include "meta/challenges/claimable/claimable_entries.h"
+#include "meta/challenges/screens/schemas/challenge_color_data.h"
+#include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
 #include "meta/challenges/screens/tiers/challenge_tier_widgets.h"
 #include "meta/rewards/reward_item_data.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
@@ -119,6 +122,16 @@ TEST_F(ChallengeTierWidgetsTest, ACappedPlacementWaivesATiersCompulsoryVideo) {
     EXPECT_EQ(claimed, 3);
     EXPECT_TRUE(_entry->Claimed);
     EXPECT_TRUE(tier->GetObject().Find("claimed")->IsActiveSelf());
+}
+
+TEST_F(ChallengeTierWidgetsTest, ATierColourRecordLeftAtItsDefaultsFillsGreenAndHidesTheOverlay) {
+    const Ref<DailyChallengeTierWidget> tier = MakeTier(100, 40, 0, 150);
+    SceneObject& bar = *tier->GetObject().Find("bar");
+    bar.Find("overlay")->SetActive(true);
+    tier->GetObject().GetComponent<ChallengeTierColorSchemaReceiver>()->ApplyColorData(ChallengeTierColorData{});
+    EXPECT_FALSE(bar.Find("overlay")->IsActiveSelf()) << "a transparent colour switches the overlay off";
+    const Color fill = bar.Find("fillImage")->GetComponent<Image>()->GetColor();
+    EXPECT_EQ(fill, (Color{0.3571784f, 0.8018868f, 0.2004717f, 1}));
 }
 
 }  // namespace
