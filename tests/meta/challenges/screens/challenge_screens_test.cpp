@@ -27,6 +27,7 @@
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "meta/challenges/screens/common/event_item_views.h"
 #include "meta/challenges/screens/common/player_indicator_tooltip.h"
+#include "meta/challenges/screens/schemas/challenge_tooltips.h"
 #include "meta/challenges/screens/tab/challenge_tab.h"
 #include "meta/challenges/screens/travel/challenge_travel_widgets.h"
 #include "meta/challenges/screens/widget/challenge_widget.h"
@@ -43,6 +44,8 @@
 #include "tests/support/game/widgets_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/popups/info_popup_state_info.h"
+#include "ui/translate.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -343,6 +346,23 @@ TEST_F(ChallengeScreensTest, TheTabsBadgeFollowsItsChallengeAndHidesOnlyWhileThe
     object.SetActive(false);
     RunFrames(1);
     EXPECT_TRUE(badge->GetObject().IsActiveSelf());
+}
+
+TEST_F(ChallengeScreensTest, TheIconTooltipFillsOneSlotPerItemAndHidesTheSpareOnes) {
+    Show(R"("tip": { "extends": "challenge_icons_tooltip" })");
+    const auto item = [](std::string title, std::string text) {
+        auto data = MakeShared<InfoPopupItemData>();
+        data->TitleKey = std::move(title);
+        data->TextKey = std::move(text);
+        data->Icon = "icon_coin";
+        return data;
+    };
+    Find("tip")->GetComponent<ChallengeIconTooltip>()->Initialize(ChallengeIconTooltip::CreateData(
+        {item("ui.missions.title", "ui.common.yougot"), item("ui.missions.title", "ui.common.ok")}));
+    RunFrames(2);
+    EXPECT_EQ(TextOf("tip/e1/text"), Translate("ui.common.yougot"));
+    EXPECT_EQ(TextOf("tip/e2/text"), Translate("ui.common.ok"));
+    EXPECT_FALSE(Shown("tip/e3"));
 }
 
 TEST_F(ChallengeScreensTest, ACoinMeterSlotPlaysItsCompulsoryAdAsAChallengeRewardsAndOffersItsOptionalOne) {
