@@ -27,6 +27,7 @@
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "meta/challenges/screens/common/event_item_views.h"
 #include "meta/challenges/screens/common/player_indicator_tooltip.h"
+#include "meta/challenges/screens/schemas/challenge_dropdown.h"
 #include "meta/challenges/screens/schemas/challenge_tooltips.h"
 #include "meta/challenges/screens/tab/challenge_tab.h"
 #include "meta/challenges/screens/travel/challenge_travel_widgets.h"
@@ -363,6 +364,25 @@ TEST_F(ChallengeScreensTest, TheIconTooltipFillsOneSlotPerItemAndHidesTheSpareOn
     EXPECT_EQ(TextOf("tip/e1/text"), Translate("ui.common.yougot"));
     EXPECT_EQ(TextOf("tip/e2/text"), Translate("ui.common.ok"));
     EXPECT_FALSE(Shown("tip/e3"));
+}
+
+TEST_F(ChallengeScreensTest, AGoalNoticeNamesItsChallengeUnlessItIsTheDefaultOne) {
+    Show(R"("notice": { "extends": "dropdown_challenge" })");
+    MilestoneDisplayData display;
+    display.DropdownTextKey = "ui.missions.set_format";  // "Set {0}": its filler shows whether the title went in.
+    const auto shown = [&](std::string_view id) {
+        const Shared<ChallengeData> challenge = GameDataManager::Instance().Challenges()->GetById(id);
+        Find("notice")->GetComponent<ChallengeDropdownVisuals>()->Initialize(
+            *ChallengeDropdownData::From(challenge, display));
+        return Find("notice")->FindDescendant("text")->GetComponent<TextLabel>()->Text();
+    };
+    ASSERT_TRUE(DataOf(ChallengeManager::DailyChallengeId).Default);
+    EXPECT_EQ(shown(ChallengeManager::DailyChallengeId), Translate("ui.missions.set_format"));
+    ASSERT_FALSE(DataOf("city_tour").Default);
+    EXPECT_EQ(shown("city_tour"),
+              AppManagers::Localization().FormatString("ui.missions.set_format",
+                                                       ChallengeUIHelper::GetChallengeTitle(DataOf("city_tour"))));
+    EXPECT_NE(shown("city_tour"), Translate("ui.missions.set_format"));
 }
 
 TEST_F(ChallengeScreensTest, ACoinMeterSlotPlaysItsCompulsoryAdAsAChallengeRewardsAndOffersItsOptionalOne) {
