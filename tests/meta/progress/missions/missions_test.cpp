@@ -561,5 +561,24 @@ TEST_F(MissionRowTest, ThePanelsHeaderCountsTheSetAndOffersTheBonusOnceTheMultip
     }
 }
 
+TEST_F(MissionRowTest, TheMissionsScreenHoldsTheBackButtonWhileItsRowsAnimate) {
+    UseMissions(
+        {{MissionTarget::Jump, MissionCondition::None, 50000}, {MissionTarget::Roll, MissionCondition::None, 4}});
+    Model().HasVisitedMissionsScreen = true;
+    Model().CurrentSkipWithAdsMission = -1;
+    Entry(0).Progress = 20000;  // Counted up over the longest count, 1.5 s after the intro.
+    NavigationManager& navigation = NavigationManager::Instance();
+    navigation.QueueNavigation(ViewConfigIds::UiMissionsView);
+    ASSERT_TRUE(RunUntil([&] { return navigation.CurrentViewId() == ViewConfigIds::UiMissionsView; }, 120));
+    RunSeconds(1);
+    EXPECT_TRUE(navigation.TryCustomBackButtonHandling()) << "the press is taken";
+    RunSeconds(0.5);
+    EXPECT_EQ(navigation.CurrentViewId(), ViewConfigIds::UiMissionsView) << "and ignored while the row counts up";
+
+    RunSeconds(2);
+    EXPECT_TRUE(navigation.TryCustomBackButtonHandling());
+    EXPECT_TRUE(RunUntil([&] { return navigation.CurrentViewId() != ViewConfigIds::UiMissionsView; }, 120));
+}
+
 }  // namespace
 }  // namespace Brantel::Vovezur
