@@ -21,7 +21,7 @@ namespace Brantel::Vovezur {
 DESCRIBE(QuestRewardData) {
     FIELD(TargetPoints, "targetPoints", kRequired, kForceSerialize);
     FIELD(GroupId, "groupId");
-    FIELD(Rewards, "rewards", kRequired, kForceSerialize);
+    FIELD(Rewards, "rewards", kRequired, kForceSerialize, ArrayMinItemsAttribute(1));
 }
 
 DESCRIBE(QuestGlobalData) {

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "ads/placements/ad_placement_data.h"
+#include "ads/placements/ad_placement_options_id.h"
+#include "ads/placements/ad_placements_manager.h"
+#include "app/app_managers.h"
 #include "meta/challenges/claimable/claimable_entries.h"
+#include "meta/challenges/screens/schemas/challenge_color_data.h"
+#include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
 #include "meta/challenges/screens/tiers/challenge_tier_widgets.h"
 #include "meta/rewards/reward_item_data.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/widgets/progress/simple_progress_bar.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -90,14 +98,40 @@ TEST_F(ChallengeTierWidgetsTest, AnAnimatedFillSwitchesTheLookOnceWhenItPassesTh
     const Ref<DailyChallengeTierWidget> tier = MakeTier(100, 40, 0, 150);
     SceneObject& reached = *tier->GetObject().Find("score")->Find("reached");
     bool done = false;
+    const Ref<SimpleProgressBar> fill = tier->GetObject().Find("bar")->GetComponent<SimpleProgressBar>();
     tier->AnimateTowardsScore(140, 1, [&] { done = true; });
     RunFrames(12);  // A fifth of the way: still below the middle.
     EXPECT_FALSE(reached.IsActiveSelf());
+    // Evenly, from 0.2 towards 0.9, so that the tiers of a ladder fill at one speed.
+    EXPECT_NEAR(fill->Value(), 0.2f + 0.7f * 0.2f, 0.02f);
     RunFrames(24);
     EXPECT_TRUE(reached.IsActiveSelf()) << "switched as the fill passed 0.5";
     EXPECT_FALSE(done);
     RunFrames(40);
     EXPECT_TRUE(done);
+}
+
+TEST_F(ChallengeTierWidgetsTest, ACappedPlacementWaivesATiersCompulsoryVideo) {
+    int claimed = -1;
+    const Ref<DailyChallengeTierWidget> tier = MakeTier(100, 120, 0, 150, [&](int index) { claimed = index; });
+    _entry->HasAds = true;
+    _entry->AdMultiplier = 0;
+    AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId::ChallengeReward)->DailyCap = 0;
+    ASSERT_TRUE(AppManagers::AdPlacements().IsAdPlacementCapped(AdPlacementOptionsId::ChallengeReward));
+    tier->OnRewardClicked();
+    EXPECT_EQ(claimed, 3);
+    EXPECT_TRUE(_entry->Claimed);
+    EXPECT_TRUE(tier->GetObject().Find("claimed")->IsActiveSelf());
+}
+
+TEST_F(ChallengeTierWidgetsTest, ATierColourRecordLeftAtItsDefaultsFillsGreenAndHidesTheOverlay) {
+    const Ref<DailyChallengeTierWidget> tier = MakeTier(100, 40, 0, 150);
+    SceneObject& bar = *tier->GetObject().Find("bar");
+    bar.Find("overlay")->SetActive(true);
+    tier->GetObject().GetComponent<ChallengeTierColorSchemaReceiver>()->ApplyColorData(ChallengeTierColorData{});
+    EXPECT_FALSE(bar.Find("overlay")->IsActiveSelf()) << "a transparent colour switches the overlay off";
+    const Color fill = bar.Find("fillImage")->GetComponent<Image>()->GetColor();
+    EXPECT_EQ(fill, (Color{0.3571784f, 0.8018868f, 0.2004717f, 1}));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "app/assets/image_loaders.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/claimable/claimable_entries.h"
@@ -25,6 +27,8 @@
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "meta/challenges/screens/common/event_item_views.h"
 #include "meta/challenges/screens/common/player_indicator_tooltip.h"
+#include "meta/challenges/screens/schemas/challenge_dropdown.h"
+#include "meta/challenges/screens/schemas/challenge_tooltips.h"
 #include "meta/challenges/screens/tab/challenge_tab.h"
 #include "meta/challenges/screens/travel/challenge_travel_widgets.h"
 #include "meta/challenges/screens/widget/challenge_widget.h"
@@ -41,6 +45,8 @@
 #include "tests/support/game/widgets_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/popups/info_popup_state_info.h"
+#include "ui/translate.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -321,6 +327,62 @@ TEST_F(ChallengeScreensTest, TheTabShowsTheCardWhileItsChallengeRunsAndTheClaimA
     RunSeconds(3);
     EXPECT_GT(Coins(), coins);
     EXPECT_EQ(daily->RewardTiers.front()->State, RewardState::Claimed);
+}
+
+TEST_F(ChallengeScreensTest, TheTabsBadgeFollowsItsChallengeAndHidesOnlyWhileTheTabIsShown) {
+    Show(R"("tab": { "extends": "challenge_tab", "size": [1000, 1640], "active": false },
+            "tabBadge": { "extends": "notification_badge" })");
+    const Ref<BreadcrumbNotificationNode> badge = Find("tabBadge")->GetComponent<BreadcrumbNotificationNode>();
+    SceneObject& object = *Find("tab");
+    ChallengeTab& tab = *object.GetComponent<ChallengeTab>();
+    tab.SetNotification(badge);
+    tab.Initialize(Daily(), nullptr, nullptr, nullptr, true);
+    object.SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(badge->NodePath(),
+              InGameNotificationsHelper::NewChallengeAccessNotification(ChallengeManager::DailyChallengeId));
+    EXPECT_FALSE(badge->GetObject().IsActiveSelf()) << "the tab in view stands for its badge";
+
+    // Leaving the tab gives the badge back to its button.
+    object.SetActive(false);
+    RunFrames(1);
+    EXPECT_TRUE(badge->GetObject().IsActiveSelf());
+}
+
+TEST_F(ChallengeScreensTest, TheIconTooltipFillsOneSlotPerItemAndHidesTheSpareOnes) {
+    Show(R"("tip": { "extends": "challenge_icons_tooltip" })");
+    const auto item = [](std::string title, std::string text) {
+        auto data = MakeShared<InfoPopupItemData>();
+        data->TitleKey = std::move(title);
+        data->TextKey = std::move(text);
+        data->Icon = "icon_coin";
+        return data;
+    };
+    Find("tip")->GetComponent<ChallengeIconTooltip>()->Initialize(ChallengeIconTooltip::CreateData(
+        {item("ui.missions.title", "ui.common.yougot"), item("ui.missions.title", "ui.common.ok")}));
+    RunFrames(2);
+    EXPECT_EQ(TextOf("tip/e1/text"), Translate("ui.common.yougot"));
+    EXPECT_EQ(TextOf("tip/e2/text"), Translate("ui.common.ok"));
+    EXPECT_FALSE(Shown("tip/e3"));
+}
+
+TEST_F(ChallengeScreensTest, AGoalNoticeNamesItsChallengeUnlessItIsTheDefaultOne) {
+    Show(R"("notice": { "extends": "dropdown_challenge" })");
+    MilestoneDisplayData display;
+    display.DropdownTextKey = "ui.missions.set_format";  // "Set {0}": its filler shows whether the title went in.
+    const auto shown = [&](std::string_view id) {
+        const Shared<ChallengeData> challenge = GameDataManager::Instance().Challenges()->GetById(id);
+        Find("notice")->GetComponent<ChallengeDropdownVisuals>()->Initialize(
+            *ChallengeDropdownData::From(challenge, display));
+        return Find("notice")->FindDescendant("text")->GetComponent<TextLabel>()->Text();
+    };
+    ASSERT_TRUE(DataOf(ChallengeManager::DailyChallengeId).Default);
+    EXPECT_EQ(shown(ChallengeManager::DailyChallengeId), Translate("ui.missions.set_format"));
+    ASSERT_FALSE(DataOf("city_tour").Default);
+    EXPECT_EQ(shown("city_tour"),
+              AppManagers::Localization().FormatString("ui.missions.set_format",
+                                                       ChallengeUIHelper::GetChallengeTitle(DataOf("city_tour"))));
+    EXPECT_NE(shown("city_tour"), Translate("ui.missions.set_format"));
 }
 
 TEST_F(ChallengeScreensTest, ACoinMeterSlotPlaysItsCompulsoryAdAsAChallengeRewardsAndOffersItsOptionalOne) {

@@ -12,16 +12,22 @@
 #include "meta/progress/missions/mission_target.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/missions/screens/mission_display_widget.h"
+#include "meta/progress/missions/screens/mission_status_overview.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/rewards_manager.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
+#include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "profile/models/model_declaration.h"
 #include "runner/character/motor/motor_types.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/widgets/progress/simple_progress_bar.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -379,6 +385,199 @@ TEST_F(MissionsTest, APanelHidesTheRowsThatASetShorterThanItLeavesSpare) {
         shown.push_back(row->GetObject().IsActiveSelf());
     }
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
+}
+
+/// One row of the missions panel, on its own, showing an entry of the active set.
+class MissionRowTest : public MissionsTest {
+protected:
+    void SetUp() override {
+        MissionsTest::SetUp();
+        // No row offers the video skip: its button needs the whole interface around it.
+        Model().CurrentSkipWithAdsMission = -1;
+    }
+
+    static Ref<MissionDisplayWidget> MakeRow(int index) {
+        const Ref<SceneObject> object = Instantiate(Assets::Load<SceneTemplate>("widget_mission_row")->Root());
+        const Ref<MissionDisplayWidget> row = object->GetComponent<MissionDisplayWidget>();
+        row->InitDisplay(Model().ActiveMissions.at(index));
+        return row;
+    }
+    static std::string Text(const MissionDisplayWidget& row) { return row.ProgressText()->Text(); }
+    /// The bar's top fill is see-through until the bar shows its mission complete.
+    static bool ShowsComplete(const MissionDisplayWidget& row) {
+        return row.GetObject().Find("texts/progressBar/fillTop")->GetComponent<Image>()->GetColor().a == 1.0f;
+    }
+    static bool Shown(const Ref<SceneObject>& object) { return object->IsActiveSelf(); }
+
+    /// Runs the item, which the caller keeps (as the panel's queue does), and counts the times that it reports
+    /// itself done.
+    static void Start(const Shared<UIEnqueueFeedback>& item, int& done) {
+        item->OnDone.Add(item.Get(), [&done] { ++done; });
+        item->Execute();
+    }
+};
+
+TEST_F(MissionRowTest, ProgressCountsUpFromWhatWasSeenAndTheBarTurnsCompleteAtTheEnd) {
+    const MissionDisplayFeedbackConfig config;
+    EXPECT_FLOAT_EQ(config.CountSeconds(40, 100), 0.218f);
+    EXPECT_FLOAT_EQ(config.CountSeconds(10000, 20000), 1.5f) << "capped";
+
+    UseMissions({{MissionTarget::Jump, MissionCondition::None, 100}, {MissionTarget::Roll, MissionCondition::None, 4}});
+    Entry(0).ClaimedProgress = 40;
+    Entry(0).Progress = 100;
+    Entry(0).Completed = true;
+    const Ref<MissionDisplayWidget> row = MakeRow(0);
+    EXPECT_EQ(Text(*row), "40/100");
+    EXPECT_FLOAT_EQ(row->ProgressBar()->Value(), 0.4f);
+    EXPECT_FALSE(ShowsComplete(*row));
+    EXPECT_TRUE(Shown(row->CompletedGroupRoot())) << "completed, not yet stamped";
+    EXPECT_FALSE(Shown(row->Checkmark()));
+
+    int done = 0;
+    const Shared<UIEnqueueFeedback> progress = row->TryGetProgressEnqueueFeedback();
+    Start(progress, done);
+    RunSeconds(0.5 + 0.1 + 0.1);  // The intro, the count's delay and half of the count.
+    EXPECT_NE(Text(*row), "40/100");
+    EXPECT_NE(Text(*row), "100/100");
+    EXPECT_FALSE(ShowsComplete(*row));
+    EXPECT_EQ(done, 0);
+    RunSeconds(0.15);
+    EXPECT_EQ(Text(*row), "100/100");
+    EXPECT_FLOAT_EQ(row->ProgressBar()->Value(), 1.0f);
+    EXPECT_TRUE(ShowsComplete(*row));
+    EXPECT_EQ(done, 1);
+
+    // The stamp: the text pops in, and the checkmark follows half a second after the start.
+    int stamped = 0;
+    const Shared<UIEnqueueFeedback> stamp = row->TryGetCompletedEnqueueFeedback();
+    Start(stamp, stamped);
+    EXPECT_TRUE(Shown(row->CompletedText()));
+    EXPECT_FLOAT_EQ(row->CompletedText()->GetTransform().LocalScale().x, config.CompletedMinScale);
+    EXPECT_FALSE(Shown(row->InProgressGroupRoot()));
+    RunSeconds(0.42);
+    EXPECT_FALSE(Shown(row->Checkmark()));
+    RunSeconds(0.12);
+    EXPECT_TRUE(Shown(row->Checkmark()));
+    EXPECT_FLOAT_EQ(row->CompletedText()->GetTransform().LocalScale().x, config.CompletedMaxScale);
+    EXPECT_EQ(stamped, 1);
+}
+
+TEST_F(MissionRowTest, AnExactMissionPastItsGoalEmptiesItsBarAndAStampedOneOffersNothing) {
+    UseMissions(
+        {{MissionTarget::Jump, MissionCondition::Exactly, 10}, {MissionTarget::Roll, MissionCondition::None, 4}});
+    Entry(0).ClaimedProgress = 5;
+    Entry(0).Progress = 12;
+    Entry(1).ClaimedProgress = Entry(1).Progress = 4;
+    Entry(1).Completed = true;
+
+    const Ref<MissionDisplayWidget> exact = MakeRow(0);
+    EXPECT_FLOAT_EQ(exact->ProgressBar()->Value(), 0.5f);
+    EXPECT_FALSE(exact->TryGetCompletedEnqueueFeedback()) << "not completed";
+    int done = 0;
+    const Shared<UIEnqueueFeedback> progress = exact->TryGetProgressEnqueueFeedback();
+    Start(progress, done);
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(exact->ProgressBar()->Value(), 0.0f);
+    EXPECT_EQ(Text(*exact), "12/10");
+    EXPECT_EQ(done, 1);
+
+    const Ref<MissionDisplayWidget> claimed = MakeRow(1);
+    EXPECT_TRUE(Shown(claimed->CompletedGroupRoot()));
+    EXPECT_TRUE(Shown(claimed->Checkmark()));
+    EXPECT_TRUE(Shown(claimed->CompletedText()));
+    EXPECT_FALSE(Shown(claimed->InProgressGroupRoot()));
+    EXPECT_TRUE(ShowsComplete(*claimed));
+    EXPECT_FALSE(claimed->TryGetProgressEnqueueFeedback());
+    EXPECT_FALSE(claimed->TryGetCompletedEnqueueFeedback());
+}
+
+TEST_F(MissionRowTest, ACoinSkipCountsItsPriceTowardsSpendingUnlessItSkipsASpendingMission) {
+    UseMissions({{MissionTarget::SpendCoins, MissionCondition::None, 100000},
+                 {MissionTarget::SpendCoins, MissionCondition::None, 100000},
+                 {MissionTarget::Jump, MissionCondition::None, 50}});
+    Wallet().SetCurrency(CurrencyType::Coins, 100000);
+    int changes = 0;
+    const auto skip = [&changes](int index) {
+        const Ref<MissionDisplayWidget> row = MakeRow(index);
+        row->OnMissionStateChanged.Add(row.Get(), [&changes] { ++changes; });
+        const int price = Missions().GetMissionSkipCost().Value;
+        const int coins = Coins();
+        row->HandleCompleteMissionWithCurrency();
+        EXPECT_EQ(Coins(), coins - price) << index;
+        EXPECT_TRUE(Entry(index).Completed) << index;
+        return price;
+    };
+
+    skip(0);
+    EXPECT_EQ(Entry(1).Progress, 0) << "a spending mission skipped counts for no spending";
+    const int price = skip(2);
+    EXPECT_EQ(Entry(1).Progress, price);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(MissionRowTest, ASwapShrinksTheRowGivesItTheNextMissionAndGrowsItBack) {
+    UseMissions({{MissionTarget::Jump, MissionCondition::None, 100}, {MissionTarget::Roll, MissionCondition::None, 4}});
+    const Ref<MissionDisplayWidget> row = MakeRow(0);
+    int callbacks = 0;
+    int done = 0;
+    const Shared<UIEnqueueFeedback> swap =
+        row->TryGetSwapEnqueueFeedback(Model().ActiveMissions.at(1), [&callbacks] { ++callbacks; });
+    Start(swap, done);
+    RunSeconds(0.2);
+    EXPECT_LT(row->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(row->ActiveMission(), Model().ActiveMissions.at(0));
+    RunSeconds(0.12);
+    EXPECT_EQ(row->ActiveMission(), Model().ActiveMissions.at(1));
+    EXPECT_EQ(Text(*row), "0/4");
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(row->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(MissionRowTest, ThePanelsHeaderCountsTheSetAndOffersTheBonusOnceTheMultiplierIsAtItsTop) {
+    const int maximum = AppManagers::ScoreMultiplier().MaxMissionMultiplier();
+    const Ref<SceneObject> canvas =
+        SpawnJson(R"({"components": {"Canvas": {}}, "children": {"panel": {"extends": "panel_missions"}}})");
+    SceneObject& panel = *canvas->FindDescendant("panel");
+    const auto text = [&panel](std::string_view path) {
+        return panel.Find(path)->GetComponentInChildren<TextLabel>()->Text();
+    };
+    for (const int number : {maximum - 1, maximum, maximum + 1}) {
+        Model().CurrentMissionSet = number - 1;
+        Model().ActiveMissions.clear();
+        Missions().ActivateMissionSet();
+        Model().CurrentSkipWithAdsMission = -1;
+        panel.GetComponent<MissionStatusOverview>()->UpdatePanel();
+        RunFrames(3);
+        const bool rising = number < maximum;
+        EXPECT_EQ(text("header/titles/headerText"), "Set " + std::to_string(number));
+        EXPECT_EQ(text("header/multiplier/currentMultiplierText"),
+                  "x" + std::to_string(std::min(number, maximum)) + "/" + std::to_string(maximum));
+        EXPECT_EQ(text("header/titles/subTitleText"),
+                  rising ? "Finish all three to raise your multiplier" : "Finish all three for a bonus reward");
+        EXPECT_EQ(panel.Find("header/multiplier")->IsActiveSelf(), rising) << number;
+        EXPECT_EQ(panel.Find("header/bonusReward")->IsActiveSelf(), !rising) << number;
+    }
+}
+
+TEST_F(MissionRowTest, TheMissionsScreenHoldsTheBackButtonWhileItsRowsAnimate) {
+    UseMissions(
+        {{MissionTarget::Jump, MissionCondition::None, 50000}, {MissionTarget::Roll, MissionCondition::None, 4}});
+    Model().HasVisitedMissionsScreen = true;
+    Model().CurrentSkipWithAdsMission = -1;
+    Entry(0).Progress = 20000;  // Counted up over the longest count, 1.5 s after the intro.
+    NavigationManager& navigation = NavigationManager::Instance();
+    navigation.QueueNavigation(ViewConfigIds::UiMissionsView);
+    ASSERT_TRUE(RunUntil([&] { return navigation.CurrentViewId() == ViewConfigIds::UiMissionsView; }, 120));
+    RunSeconds(1);
+    EXPECT_TRUE(navigation.TryCustomBackButtonHandling()) << "the press is taken";
+    RunSeconds(0.5);
+    EXPECT_EQ(navigation.CurrentViewId(), ViewConfigIds::UiMissionsView) << "and ignored while the row counts up";
+
+    RunSeconds(2);
+    EXPECT_TRUE(navigation.TryCustomBackButtonHandling());
+    EXPECT_TRUE(RunUntil([&] { return navigation.CurrentViewId() != ViewConfigIds::UiMissionsView; }, 120));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,9 @@
 #include "backend/gamedata/general_data.h"
 #include "backend/requirements/requirements_collection.h"
 #include "core/events/event_provider.h"
+#include "json/json_api.h"
+#include "json/validation/json_schema_generator.h"
+#include "json/validation/json_schema_validator.h"
 #include "libs/analytics/analytics_manager.h"
 #include "libs/analytics/analytics_service.h"
 #include "libs/analytics/persistent_event_log.h"
@@ -718,6 +722,21 @@ TEST_F(QuestMergeTest, ADeviceWithNoSeasonTakesThePlayedOneAndNeverWipesIt) {
     MergeQuests(played, empty);
     EXPECT_EQ(played.GlobalTimeSlotId, "test_season");
     EXPECT_EQ(played.ProgressPoints, 40);
+}
+
+TEST(QuestData, ALadderRungMustGiveAtLeastOneReward) {
+    const auto violations = [](std::string_view json) {
+        std::vector<std::string> found;
+        for (const JsonSchemaViolation& violation : JsonSchemaValidator::Validate(
+                 *JsonSchemaGenerator::Generate(TypeOf<QuestRewardData>()), JsonApi::DeserializeDom(json))) {
+            found.push_back(violation.Path + ": " + violation.Message);
+        }
+        return found;
+    };
+    EXPECT_THAT(
+        violations(R"({"targetPoints": 10, "rewards": [{"reward": {"type": "Currency", "id": "Coins", "value": 5}}]})"),
+        testing::IsEmpty());
+    EXPECT_THAT(violations(R"({"targetPoints": 10, "rewards": []})"), testing::Contains(testing::HasSubstr("rewards")));
 }
 
 }  // namespace

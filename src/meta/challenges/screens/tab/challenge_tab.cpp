@@ -124,6 +124,7 @@ void ChallengeTab::OnEnabled() {
 }
 
 void ChallengeTab::OnDisabled() {
+    TabbedPanel::OnDisabled();
     CancelFetch();
     RemoveButtonListeners();
 }

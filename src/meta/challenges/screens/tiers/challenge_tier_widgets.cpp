@@ -274,11 +274,14 @@ Tween DailyChallengeTierWidget::AnimateTowardsScore(float score, float seconds, 
     const float to = GetRelativeYPosition(score);
     _fillTween.Kill();
     Ref<SimpleProgressBar> fill = _progressFill;
-    _fillTween = Tweens::Value(this, from, to, seconds, [fill](float value) {
-                     if (fill) fill->SetValue(value);
-                 }).OnComplete([onDone = std::move(onDone)] {
-        if (onDone) onDone();
-    });
+    _fillTween = Tweens::Value(this, from, to, seconds,
+                               [fill](float value) {
+                                   if (fill) fill->SetValue(value);
+                               })
+                     .SetEase(Ease::Linear)
+                     .OnComplete([onDone = std::move(onDone)] {
+                         if (onDone) onDone();
+                     });
     if (to >= 0.5f && from < 0.5f) {
         // The unlocked look and the bounces come the moment the bar passes the requirement.
         _fillTween.OnUpdate([this, fill] {
