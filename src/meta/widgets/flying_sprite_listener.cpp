@@ -115,8 +115,10 @@ int CurrencyCounter::GetCurrentAmount() const {
 }
 
 void CurrencyCounter::OnCreated() {
+    // A counter that is locked from the start still opens on the wallet's amount; the lock only holds back changes.
+    FlyingSpriteCounter::OnCreated();
     _isLocked = _defaultLockedState;
-    if (!_isLocked) FlyingSpriteCounter::OnCreated();
+    if (!_isLocked) SetDirectly();
 }
 
 void CurrencyCounter::OnEnabled() {

@@ -161,11 +161,22 @@ TEST_F(RewardDetailsTest, EachKindOfRewardSaysWhatItIs) {
     EXPECT_EQ(Texts(), (Shown{{"rewardText", "40 Coins"}}));
     Detail(RewardDisplayContent::FromReward(RewardItemData::FromCurrency(CurrencyType::HeadStarts, 2)));
     EXPECT_EQ(Texts(), (Shown{{"rewardText", "2 Head Starts"}, {"subtitle", "Launch far down the track"}}));
-    Detail(RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::Trophy, "first.run")));
+    const Shared<RewardItemData> trophy = RewardItemData::Create(RewardType::Trophy, "first.run");
+    trophy->Multiplier = 2;
+    Detail(RewardDisplayContent::FromReward(trophy));
     EXPECT_TRUE(Texts().contains("header"));
+    EXPECT_FALSE(Texts().contains("count")) << "no ad multiplies a trophy";
     Detail(RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::SeasonHuntToken, "SeasonHuntToken", 3)));
     EXPECT_EQ(Texts(),
               (Shown{{"rewardText", "3 Season Tokens"}, {"subtitle", "3 more steps along the season's trail"}}));
+    Detail(RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::Hoverboard, "kite.deluxe")));
+    EXPECT_EQ(Texts(), (Shown{{"rewardText", "You unlocked\nKite"}}));
+    // Event coins have a group of their own, which names the city whose event they belong to.
+    Detail(RewardDisplayContent::FromReward(RewardItemData::FromCurrency(CurrencyType::EventCoins, 30)));
+    const Shown eventCoins = Texts();
+    EXPECT_EQ(eventCoins.size(), 2u);
+    EXPECT_EQ(eventCoins.at("amount"), "30 Event Coins");
+    EXPECT_FALSE(eventCoins.at("city").empty());
     // No rule of its own: the earlier reward's words do not stay behind.
     Detail(RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::Powerup, "magnet", 2)));
     EXPECT_EQ(Texts(), Shown{});

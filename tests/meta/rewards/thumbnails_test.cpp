@@ -8,6 +8,7 @@
 #include "meta/rewards/thumbnails/thumbnail_widget.h"
 #include "meta/rewards/widgets/reward_item_widget.h"
 #include "meta/rewards/widgets/reward_widget.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/graphics/raw_image.h"
 #include "platform/canvas/text/text_label.h"
 #include "tests/support/expect_log.h"
@@ -220,6 +221,30 @@ TEST_F(ThumbnailsTest, TheRowKeepsItsDecorationsAndColoursTheAmounts) {
     EXPECT_EQ(names, (std::vector<std::string>{"ribbon", "reward_0"}));
     ASSERT_EQ(row->Widgets().size(), 1u);
     EXPECT_EQ(row->Widgets()[0]->NumberText()->GetColor(), Color(1, 0, 0));
+}
+
+// The grid hands its colours to each item's receiver and again to the items of the next build; once a schema without
+// thumbnail colours has been applied, a new build keeps the items' own colours.
+TEST_F(ThumbnailsTest, TheGridsReceiverPassesOnTheLatestColoursOnly) {
+    const Ref<SceneObject> grid = SpawnJson(R"({ "components": { "ThumbnailsColorReceiver": {} }, "children": {
+        "item": { "solid": "#ffffff", "components": { "ThumbnailColorReceiver": { "baseBg": ".:Image" } } } } })",
+                                            _root);
+    const Ref<ThumbnailsColorReceiver> receiver = grid->GetComponent<ThumbnailsColorReceiver>();
+    const Ref<Image> item = grid->Find("item")->GetComponent<Image>();
+    receiver->SetColorReceivers({grid->Find("item")->GetComponent<ThumbnailColorReceiver>()});
+
+    ThumbnailColorData colors;
+    colors.BaseColor = Color(0.1f, 0.2f, 0.3f);
+    receiver->ApplyColorData(colors);
+    EXPECT_EQ(item->GetColor(), colors.BaseColor);
+    item->SetColor(Color::White());
+    receiver->ApplyLatestColorData();
+    EXPECT_EQ(item->GetColor(), colors.BaseColor);
+
+    receiver->ApplyColorData(ThumbnailItemColorData{});
+    item->SetColor(Color::White());
+    receiver->ApplyLatestColorData();
+    EXPECT_EQ(item->GetColor(), Color::White());
 }
 
 }  // namespace

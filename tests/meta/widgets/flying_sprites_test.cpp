@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "meta/widgets/flying_sprite_controller.h"
@@ -134,6 +135,67 @@ TEST_F(FlyingSpritesTest, WhatCannotFlyIsDroppedWithoutACompletion) {
     RunFrames(5);
     EXPECT_EQ(completions, 0);
     BarListener()->OnOperationCompleted.RemoveAll(&*_owner);
+}
+
+TEST_F(FlyingSpritesTest, TheFirstActiveListenerTakesTheFlightAndLeavingMidFlightTakesTheIconsBack) {
+    // Nothing on the main menu takes tickets, so these two listeners are the only ones.
+    Controller().Initialize({{CurrencyType::Tickets, {{1, 4}}, BarListenerSprite()}});
+    const Ref<SceneObject> root = SpawnJson(R"({ "components": { "Canvas": {} }, "children": {
+        "first": { "size": 50, "at": [-200, 0], "children": { "dest": { "size": 10 } },
+                   "components": { "FlyingSpriteListener": { "destinations": [{ "type": "Tickets", "root": "dest" }] } } },
+        "second": { "size": 50, "at": [200, 0], "children": { "dest": { "size": 10 } },
+                    "components": { "FlyingSpriteListener": { "destinations": [{ "type": "Tickets", "root": "dest" }] } } }
+        } })");
+    RunFrames();
+    const auto listener = [&](std::string_view name) {
+        return root->FindDescendant(name)->GetComponent<FlyingSpriteListener>();
+    };
+    root->FindDescendant("first")->SetActive(false);
+
+    std::vector<std::string> added;
+    int despawned = 0;
+    int completed = 0;
+    for (const char* name : {"first", "second"}) {
+        listener(name)->OnOperationAdded.Add(&*_owner, [&, name](FlyingSpriteOperation& operation) {
+            added.emplace_back(name);
+            EXPECT_EQ(operation.NumSpawns, 4);
+            operation.OnSpriteDespawned.Add(&*_owner, [&](FlyingSpriteOperation&) { ++despawned; });
+            operation.OnOperationCompleted.Add(&*_owner, [&](FlyingSpriteOperation&) { ++completed; });
+        });
+    }
+    Controller().TriggerFlyingSprite(CurrencyType::Tickets, 40, Start());
+    EXPECT_EQ(added, std::vector<std::string>{"second"}) << "the inactive listener is passed over";
+    RunFrames(5);
+    ASSERT_EQ(Controller().OperationCount(), 1);
+    EXPECT_EQ(despawned, 0);
+
+    // The inactive listener still wants tickets, so the flight goes on without the other one.
+    Controller().UnregisterListener(listener("second"));
+    EXPECT_EQ(Controller().OperationCount(), 1);
+    // With nobody left who wants them, the icons go back at once and the flight never completes.
+    Controller().UnregisterListener(listener("first"));
+    EXPECT_EQ(Controller().OperationCount(), 0);
+    EXPECT_EQ(despawned, 4);
+    RunSeconds(3);
+    EXPECT_EQ(completed, 0);
+}
+
+TEST_F(FlyingSpritesTest, ACounterLockedFromTheStartOpensOnTheWalletAndHoldsBackItsChanges) {
+    const Ref<SceneObject> root = SpawnJson(R"({ "components": { "Canvas": {} }, "children": {
+        "counter": { "extends": "kit/counter",
+                     "components": { "CurrencyCounter": { "currencyType": "Keys", "valueText": "label",
+                                                          "defaultLockedState": true } } } } })");
+    RunFrames();
+    const Ref<CurrencyCounter> counter = root->FindDescendant("counter")->GetComponent<CurrencyCounter>();
+    const int keys = Keys();
+    EXPECT_TRUE(counter->IsLocked());
+    EXPECT_EQ(counter->ShownAmount(), keys);
+
+    Wallet().AddCurrency(CurrencyType::Keys, 3, RewardOrigin::Mission);
+    RunFrames();
+    EXPECT_EQ(counter->ShownAmount(), keys);
+    counter->SetLockedState(false);
+    EXPECT_EQ(counter->ShownAmount(), keys + 3);
 }
 
 TEST_F(FlyingSpritesTest, TheBarShowsTheGroupsOfItsElements) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/screens/ads_button_widget.h"
+#include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/widgets/currency_image.h"
 #include "meta/widgets/int_value_widget.h"
 #include "meta/widgets/price_display.h"
@@ -12,6 +14,7 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
+#include "platform/sdk/ad_mediation_service.h"
 #include "privacy/localization/localization_helper.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
@@ -91,8 +94,16 @@ TEST_F(PricesTest, StorePricesAdPricesAndPricesOfNoCurrency) {
     Currency iap(CurrencyType::IAP, 0);
     iap.IAPId = "coins_small";
     Price().SetPrice(iap);
-    EXPECT_EQ(Shown(), "Buy") << "the store has not answered";
+    EXPECT_EQ(Shown(), "Buy") << "the store does not know the product";
     EXPECT_FALSE(IconShown());
+    iap.IAPId = "com.brantel.vovezur.coins.pouch";
+    Price().SetPrice(iap);
+    const std::string storeText = AppManagers::IAP().GetProduct(iap.IAPId)->priceText;
+    EXPECT_EQ(Shown(), storeText);
+    // Whenever the store sends its list again, the price shows what it says now.
+    Price().SetTextUnlocalized("Buy");
+    AppManagers::IAP().FetchProducts();
+    EXPECT_TRUE(RunUntil([&] { return Shown() == storeText; }, 600));
 
     Currency ad(CurrencyType::None, 0);
     ad.AdPlacement = "FreeCoins";
@@ -152,6 +163,35 @@ TEST_F(PricesTest, APriceThatOnlyAnAdPaysHasNoBuyButtonWhileNoAdCanBeWatched) {
     EXPECT_FALSE(Active("buy"));
     EXPECT_FALSE(Active("watch"));
     EXPECT_FALSE(result);
+}
+
+TEST_F(PricesTest, AnAdPriceIsPaidByWatchingAndAFailedAdLeavesTheButtonToTryAgain) {
+    Currency ad(CurrencyType::None, 0);
+    ad.AdPlacement = "FreeCoins";
+    std::vector<PurchaseButtonResult> results;
+    Button().SetData(ad, [&](PurchaseButtonResult r) { results.push_back(r); });
+    ASSERT_TRUE(Active("watch"));
+    EXPECT_FALSE(Active("buy"));
+    AdsButtonWidget& watch = *_root->FindDescendant("watch")->GetComponent<AdsButtonWidget>();
+    AdMediationService& network = AdMediationService::Instance();
+    const int coins = Coins();
+
+    network.SetBehaviour(AdNetworkBehaviour::EarlyClose);
+    watch.HandleClicked();
+    ASSERT_TRUE(RunUntil([&] { return network.OnScreen().has_value(); }, 60 * 20));
+    network.ReportScreenClosed();
+    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 60 * 5));
+    EXPECT_EQ(results, std::vector{PurchaseButtonResult::Failure});
+    EXPECT_TRUE(Active("watch"));
+
+    network.SetBehaviour(AdNetworkBehaviour::Fill);
+    watch.HandleClicked();
+    ASSERT_TRUE(RunUntil([&] { return network.OnScreen().has_value(); }, 60 * 20));
+    RunSeconds(network.Simulate.watchSeconds + 1);
+    network.ReportScreenClosed();
+    ASSERT_TRUE(RunUntil([&] { return results.size() == 2; }, 60 * 5));
+    EXPECT_EQ(results.back(), PurchaseButtonResult::SuccessByAd);
+    EXPECT_EQ(Coins(), coins) << "the button takes nothing from the wallet for an ad";
 }
 
 TEST_F(PricesTest, AWalletAmountFollowsTheWalletUnlessLocked) {

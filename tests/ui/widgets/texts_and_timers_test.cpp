@@ -16,6 +16,7 @@
 #include "ui/widgets/colors/thumbnail_color_data.h"
 #include "ui/widgets/text/fading_text.h"
 #include "ui/widgets/text/ui_animated_counting.h"
+#include "ui/widgets/timers/time_formatter.h"
 #include "ui/widgets/timers/timer_color_receiver.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
@@ -40,6 +41,39 @@ protected:
 };
 
 constexpr auto kCounting = R"({ "literal": "", "components": { "UIAnimatedCounting": {} } })";
+
+TEST_F(TextsAndTimersTest, ACountdownWritesItsTwoLeadingUnitsAndSecondsOnlyInTheLastMinutes) {
+    const auto span = [](int days, int hours, int minutes, double seconds) {
+        return TimeSpan::FromDays(days) + TimeSpan::FromHours(hours) + TimeSpan::FromMinutes(minutes) +
+               TimeSpan::FromSeconds(seconds);
+    };
+    // Units in between that are zero do not use up the count, so the seconds follow hours or days with nothing between,
+    // and a text may end in a space.
+    const std::vector<std::pair<TimeSpan, std::string>> cases{
+        {span(2, 5, 3, 0), "2d 5h "},
+        {span(0, 5, 3, 10), "5h 3m "},
+        {span(0, 0, 3, 10), "3m 10s"},
+        {span(0, 0, 7, 10), "7m "},
+        {span(1, 0, 0, 30), "1d 30s"},
+        {span(0, 0, 0, 45.3), "45s"},
+        {span(0, 0, 0, 0.4), "0s"},
+        {span(0, 0, 5, 59), "5m 59s"},
+        {span(0, 0, 6, 0), "6m "},
+        {span(0, 2, 0, 30), "2h 30s"},
+        {TimeSpan(), ""},
+        {span(0, 0, 0, -5), ""},
+    };
+    for (const auto& [left, text] : cases) {
+        EXPECT_EQ(TimeFormatter::FormatTimeShowNumbers(left, 2), text) << left.TotalSeconds();
+    }
+    // Only a change of a shown unit writes again.
+    EXPECT_FALSE(TimeFormatter::TryFormatTimeShowNumbers(span(0, 5, 3, 10), span(0, 5, 3, 40), 2));
+    EXPECT_EQ(TimeFormatter::TryFormatTimeShowNumbers(span(0, 2, 0, 0.5), span(0, 1, 59, 59.5), 2), "1h 59m ");
+    EXPECT_EQ(TimeFormatter::FormatTimeSimple(span(1, 2, 5, 9), SimpleTimeFormat::HoursMinutes), "26h 5m ");
+    SimpleTimeData split;
+    split.From(span(0, 1, 7, 5), 3);
+    EXPECT_EQ(TimeFormatter::FormatTimeMinutesSeconds(split), "7:05");
+}
 
 TEST_F(TextsAndTimersTest, ACountTakesLongerTheFurtherItGoesUpToACap) {
     const Ref<UIAnimatedCounting> counting = Make<UIAnimatedCounting>(kCounting);

@@ -248,8 +248,9 @@ void ThumbnailColorReceiver::ApplyColorData(const ColorData& data) {
 }
 
 void ThumbnailsColorReceiver::ApplyColorData(const ColorData& data) {
+    // The latest data is what a new build gets, so data of another kind replaces earlier thumbnail colours too.
     const auto* colors = dynamic_cast<const ThumbnailColorData*>(&data);
-    if (colors) _latestColorData = *colors;
+    _latestColorData = colors ? std::optional(*colors) : std::nullopt;
     for (const Ref<ThumbnailColorReceiver>& receiver : _thumbnailColorReceivers) {
         if (receiver) receiver->ApplyColorData(data);
     }
