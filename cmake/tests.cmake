@@ -20,6 +20,10 @@ if(VOVEZUR_RELEASE)
 else()
     add_library(game_shared SHARED)
     target_link_libraries(game_shared PUBLIC ${game_MODULES})
+    # The library calls its own functions directly. Otherwise each call to an inline function went to the copy in the
+    # program, compiled with the tests' optimisation, in place of the library's own (the JSON reader at -O0 under a
+    # sanitizer), and every start looked up through the program hundreds of thousands of symbols.
+    target_link_options(game_shared PRIVATE LINKER:-Bsymbolic-functions)
     set(game_library game_shared)
 endif()
 set(game_test_libraries ${game_library} game_test_support ${test_libraries})
