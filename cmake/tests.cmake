@@ -2,6 +2,12 @@
 
 include(GoogleTest)
 set(slow_timeout_seconds 3600)
+# Rough seconds that a test takes under the sanitizers, by its kind. With no times of its own, as in a fresh checkout,
+# ctest starts the tests in the order in which they were added, which left the whole games, added last, to run on a few
+# cores at the end; it starts those with the highest cost first, and the short tests fill in around them.
+set(game_run_cost 60)
+set(script_cost 30)
+set(program_cost 15)
 
 find_sources(test_main tests/support/test_main.cpp)
 find_sources(support tests/support/*.cpp)
@@ -20,6 +26,10 @@ if(VOVEZUR_RELEASE)
 else()
     add_library(game_shared SHARED)
     target_link_libraries(game_shared PUBLIC ${game_MODULES})
+    # The library calls its own functions directly. Otherwise each call to an inline function went to the copy in the
+    # program, compiled with the tests' optimisation, in place of the library's own (the JSON reader at -O0 under a
+    # sanitizer), and every start looked up through the program hundreds of thousands of symbols.
+    target_link_options(game_shared PRIVATE LINKER:-Bsymbolic-functions)
     set(game_library game_shared)
 endif()
 set(game_test_libraries ${game_library} game_test_support ${test_libraries})
@@ -41,7 +51,7 @@ function(add_module_tests)
         set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
         gtest_discover_tests(test_${name} ${discovery} TEST_FILTER -Slow* PROPERTIES LABELS test_${name})
         gtest_discover_tests(test_${name} ${discovery} TEST_FILTER Slow*
-            PROPERTIES LABELS slow TIMEOUT ${slow_timeout_seconds})
+            PROPERTIES LABELS slow TIMEOUT ${slow_timeout_seconds} COST ${script_cost})
     endforeach()
 endfunction()
 
@@ -71,6 +81,7 @@ if(TARGET content_check)
     add_objects(content_rules pch_test ${rules})
     target_link_libraries(content_check PRIVATE content_rules)
     add_test(NAME content_check COMMAND content_check)
+    set_tests_properties(content_check PROPERTIES COST ${program_cost})
 endif()
 
 # The platform, the libraries, the JSON layer and the foundation include nothing of the game.
@@ -122,14 +133,15 @@ if(VOVEZUR_DEBUG_TOOLS)
         else()
             set_tests_properties(testlab.${key} PROPERTIES LABELS testlab TIMEOUT 900)
         endif()
+        set_tests_properties(testlab.${key} PROPERTIES COST ${game_run_cost})
     endforeach()
     # The animation previewer captures every courier's clips with no window.
     add_test(NAME previewer COMMAND bash ${PROJECT_SOURCE_DIR}/tests/tools/previewer.sh $<TARGET_FILE:vovezur>)
-    set_tests_properties(previewer PROPERTIES TIMEOUT 600)
+    set_tests_properties(previewer PROPERTIES TIMEOUT 600 COST ${program_cost})
     # The test scenes and the readers of the debug settings, played by the driver.
     add_test(NAME debug_scenes
         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/tools/debug_scenes.sh ${PROJECT_SOURCE_DIR} $<TARGET_FILE:drive>)
-    set_tests_properties(debug_scenes PROPERTIES TIMEOUT 600)
+    set_tests_properties(debug_scenes PROPERTIES TIMEOUT 600 COST ${program_cost})
 endif()
 
 # Scripts for the driver, and shell tests, which run whole programs and find them in the working folder. They sit in
@@ -154,4 +166,5 @@ foreach(script ${scripts})
     else()
         set_tests_properties(play.${name} PROPERTIES LABELS play)
     endif()
+    set_tests_properties(play.${name} PROPERTIES COST ${script_cost})
 endforeach()
