@@ -120,6 +120,7 @@ public:
     /// Nothing of the promotion is left to buy: a capped consumable has sold out in this offer, and before it every
     /// lasting item is owned. False for a promotion without sales or products (the latter is logged).
     bool ArePromotionProductsOwned(const ScheduledPromotionData& entry) const;
+    bool ArePromotionProductsOwned(const PromotionData& promotion) const;
     /// The first resolved entry that the name matches (its id or its group's) and that a shop widget may show.
     Shared<ScheduledPromotionData> FindValidPromotionForWidget(std::string_view promotion) const;
     /// The shop display of that subtype of the first running promotion whose sale puts the product in place of the

@@ -129,24 +129,27 @@ bool ShopManager::AreProductItemsInPromotion(const ProductData& product) const {
 }
 
 bool ShopManager::ArePromotionProductsOwned(const ScheduledPromotionData& entry) const {
-    const Shared<PromotionData>& promotion = entry.PromotionData;
-    if (!promotion || !promotion->HasProductSales()) return false;
-    if (promotion->ProductsData.empty()) {
-        _logger.ErrorFormat("None product added to Promotion {0}", promotion->ID);
+    return entry.PromotionData && ArePromotionProductsOwned(*entry.PromotionData);
+}
+
+bool ShopManager::ArePromotionProductsOwned(const PromotionData& promotion) const {
+    if (!promotion.HasProductSales()) return false;
+    if (promotion.ProductsData.empty()) {
+        _logger.ErrorFormat("None product added to Promotion {0}", promotion.ID);
         return false;
     }
     const auto profile = AppManagers::Profiles().Current();
     // A capped consumable that has sold out in this offer stands for the rest of it: what follows it is not asked
     // about, so that a sold-out deal is not offered again for the sake of an item bundled beside it.
     bool soldOut = false;
-    for (const Shared<ProductData>& product : promotion->ProductsData) {
+    for (const Shared<ProductData>& product : promotion.ProductsData) {
         if (product->ProductType == ProductType::Bundle && product->CanOnlyBeBoughtOnce && profile &&
             profile->Wallet->OwnsProduct(product->Id)) {
             continue;
         }
-        const int cap = promotion->GetPurchaseCapForProduct(*product);
+        const int cap = promotion.GetPurchaseCapForProduct(*product);
         if (!product->ContainsNonConsumable() && cap > 0) {
-            const int bought = profile && profile->Shop ? profile->Shop->GetPurchaseCount(entry.ID, *product) : 0;
+            const int bought = profile && profile->Shop ? profile->Shop->GetPurchaseCount(promotion.ID, *product) : 0;
             if (bought < cap) return false;
             soldOut = true;
             continue;

@@ -3,11 +3,15 @@
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/data_processor.h"
+#include "meta/events/scheduler/time_slot_status.h"
+#include "meta/shop/promotions/abstract_promotion_strategy.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/promotions/promotion_display_data.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/purchase_flow_controller.h"
 #include "meta/shop/screens/product_widget.h"
+#include "meta/shop/shop_model.h"
+#include "profile/profile_model.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
@@ -176,11 +180,33 @@ TEST_F(PromotionsHelperTest, APurchaseWithoutAProductOrAnUnknownActionDoesNothin
     empty.PromotionData->ProductsData.clear();
     display.CallToActionType = "PurchaseOrView";
     {
+        const ExpectError unsold("None product added to Promotion outfit_trio");
         const ExpectError error("offers no product");
         PromotionsHelper::PerformAction(&flow, display, MakeShared<ScheduledPromotionData>(empty), false);
     }
     RunFrames(5);
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(PromotionsHelperTest, PurchaseOrViewShowsTheCourierOnceTheCappedDealBeforeItHasSoldOut) {
+    // The coins are capped at one purchase in this offer and come before the courier: once they are bought, the
+    // promotion counts as owned and its call to action shows the courier instead of buying.
+    const auto entry = MakeShared<ScheduledPromotionData>();
+    const Shared<PromotionData> promotion = Read<PromotionData>(R"({"id": "deal_then_courier", "productSales": [
+        {"productID": "coins_small", "purchaseCap": 1}, {"productID": "tavrin_gala"}]})");
+    entry->ID = promotion->ID;
+    entry->TimeSlotId = "promo_season";
+    entry->InitPromotionData(promotion);
+    DefaultPromotionStrategy strategy;
+    strategy.SetProductCollection(GameData().Products);
+    std::vector<Shared<SalesData>> sales;
+    strategy.ResolveProductSales(*entry, sales,
+                                 TimeSlotStatus(0, DateTime::Utc(2025, 1, 13), DateTime::Utc(2025, 1, 20), true));
+    ASSERT_TRUE(Profile().Shop->IncrementPurchaseCount(entry->ID, *Product("coins_small")));
+
+    // Without a purchase flow nothing could be bought: the view is the only thing that may happen.
+    PromotionsHelper::PerformPurchaseOrView(promotion, Product("tavrin_gala"), nullptr, false);
+    EXPECT_TRUE(NavigationManager::Instance().HasNavigationQueued());
 }
 
 }  // namespace
