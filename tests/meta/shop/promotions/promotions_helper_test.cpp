@@ -4,6 +4,7 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/data_processor.h"
 #include "meta/events/scheduler/time_slot_status.h"
+#include "meta/inventory/screens/item_panel_state_info.h"
 #include "meta/shop/promotions/abstract_promotion_strategy.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/promotions/promotion_display_data.h"
@@ -14,6 +15,7 @@
 #include "profile/profile_model.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/seen/ui_seen_model.h"
 
@@ -207,6 +209,26 @@ TEST_F(PromotionsHelperTest, PurchaseOrViewShowsTheCourierOnceTheCappedDealBefor
     // Without a purchase flow nothing could be bought: the view is the only thing that may happen.
     PromotionsHelper::PerformPurchaseOrView(promotion, Product("tavrin_gala"), nullptr, false);
     EXPECT_TRUE(NavigationManager::Instance().HasNavigationQueued());
+}
+
+TEST_F(PromotionsHelperTest, APromotionWithoutAPopupOpensTheCourierOfItsBundleWithThatOutfitSelected) {
+    // The explorer bundle holds keys and the gala outfit of a courier; with no popup to show, the courier's view
+    // opens on that outfit.
+    const auto entry = MakeShared<ScheduledPromotionData>();
+    entry->ID = "no_popup";
+    entry->PromotionData = MakeShared<PromotionData>();
+    entry->PromotionData->ID = entry->ID;
+    entry->PromotionData->ProductsData.push_back(Product("promo_explorer_bundle"));
+    ASSERT_TRUE(RunUntil([] { return NavigationManager::Instance().IsReadyForNavigation(); }, 600));
+    PromotionsHelper::PerformOpenPopupAction(entry, Product("promo_explorer_bundle"), false, false);
+    const auto selected = [] {
+        const Shared<NavigationContext> context = NavigationManager::Instance().CurrentViewContext();
+        return context ? context->TryGet<ItemPanelStateInfo>() : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return selected() != nullptr; }, 600));
+    ASSERT_TRUE(selected()->AutoSelectItem);
+    EXPECT_EQ(selected()->AutoSelectItem->ItemId(), "mibbet");
+    EXPECT_EQ(selected()->AutoSelectItem->SkinId(), "gala");
 }
 
 }  // namespace
