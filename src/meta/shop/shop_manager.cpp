@@ -132,10 +132,15 @@ Task<PurchaseEventData> ShopManager::TryPurchaseProductIAP(Shared<ProductData> p
             co_return PurchaseEventData::BuildDeferred(product);
         case PurchaseStatus::AlreadyPurchased:
             co_return PurchaseEventData::BuildAlreadyPurchased(product);
-        default:
+        default: {
+            const PurchaseError& error = store.Error != nullptr ? *store.Error : IAPPurchaseErrors::Unknown;
+            if (error.Id != IAPPurchaseErrors::IAPDisabled.Id) {
+                CrashReporter::Log(
+                    Format("[ShopMetaController] Error PurchaseIAPProduct. - Error reason {0}", error.Id));
+            }
             // Never confirmed: the store may hold another, paid purchase of the same product.
-            co_return PurchaseEventData::BuildFailure(
-                product, store.Error != nullptr ? *store.Error : IAPPurchaseErrors::Unknown);
+            co_return PurchaseEventData::BuildFailure(product, error);
+        }
     }
     if (IAPPurchasesManager::IsGranted(store.TransactionId)) {
         iap.Consume(store);  // Given before a restart; the store had not heard of it.

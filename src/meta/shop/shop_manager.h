@@ -70,8 +70,10 @@ public:
 
     bool OwnsPurchasedMultiplier() const;
     /// The bundle that sells the score multiplier, while the player has none: the multiplier pack, else the welcome
-    /// pack; none once one is owned or neither can be bought.
+    /// pack, whichever a running promotion offers; none once one is owned or no promotion offers either.
     std::optional<std::string> GetActiveBundleWithMultiplier() const;
+    /// A running promotion offers the product, and not everything of that promotion is owned yet.
+    bool IsProductValidForBundle(std::string_view productId) const;
     /// The running promotion that offers that bundle; null for none.
     Shared<ScheduledPromotionData> GetActiveMultiplierPromotion() const;
     /// The season's crew bonus of the characters and boards that the group's running promotions offer, each entry with
@@ -110,11 +112,15 @@ public:
     /// Every scheduled promotion of the game data, resolved or not, whose occurrence that runs now, or else comes next,
     /// holds that moment (both ends excluded): what will be on at a later time.
     std::vector<Shared<ScheduledPromotionData>> GetActivePromotionsForTime(DateTime time) const;
-    /// The active one of highest priority with a display of that type; null for none.
+    /// The running one of highest priority (0 or more; the later of equals) whose requirements hold, with a display of
+    /// that type and something not owned yet; null for none.
     Shared<ScheduledPromotionData> GetActivePromotionByDisplayType(DisplayInfoType type) const;
     /// Whether a running promotion already offers one of the product's lasting items.
     bool AreProductItemsInPromotion(const ProductData& product) const;
+    /// Nothing of the promotion is left to buy: a capped consumable has sold out in this offer, and before it every
+    /// lasting item is owned. False for a promotion without sales or products (the latter is logged).
     bool ArePromotionProductsOwned(const ScheduledPromotionData& entry) const;
+    bool ArePromotionProductsOwned(const PromotionData& promotion) const;
     /// The first resolved entry that the name matches (its id or its group's) and that a shop widget may show.
     Shared<ScheduledPromotionData> FindValidPromotionForWidget(std::string_view promotion) const;
     /// The shop display of that subtype of the first running promotion whose sale puts the product in place of the

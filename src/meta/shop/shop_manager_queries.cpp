@@ -107,10 +107,7 @@ bool ShopManager::OwnsPurchasedMultiplier() const {
 std::optional<std::string> ShopManager::GetActiveBundleWithMultiplier() const {
     if (OwnsPurchasedMultiplier()) return std::nullopt;
     for (const std::string_view id : {std::string_view(MultiplierPack), std::string_view(WelcomePack)}) {
-        const Shared<ProductData> product = Products().GetProduct(id);
-        if (product && product->ProductType == ProductType::Bundle && !IsProductOwned(*product)) {
-            return std::string(id);
-        }
+        if (IsProductValidForBundle(id)) return std::string(id);
     }
     return std::nullopt;
 }

@@ -18,6 +18,7 @@
 #include "platform/assets/files.h"
 #include "platform/assets/preferences.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/sdk/crash_service.h"
 #include "platform/sdk/store_service.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -102,6 +103,9 @@ TEST_F(StorePurchases, CancelledRefusedAndFailedPurchasesChangeNothingAndUnlockT
         EXPECT_EQ(Coins(), coins);
         EXPECT_FALSE(InteractionBlocker::IsBlocking());
         EXPECT_FALSE(ThinkingOverlay::IsShowing());
+        EXPECT_THAT(CrashService::Breadcrumbs(),
+                    testing::Contains(testing::HasSubstr(std::string("Error PurchaseIAPProduct. - Error reason ") +
+                                                         error->Id.data())));
     }
     EXPECT_EQ(Store().PendingCount(), 0);
 }

@@ -133,14 +133,7 @@ void PromotionsHelper::PerformOpenPopupAction(const Shared<ScheduledPromotionDat
 
 void PromotionsHelper::PerformPurchaseOrView(const Shared<PromotionData>& promotion, const Shared<ProductData>& product,
                                              PurchaseFlowController* controller, bool automatic) {
-    bool allOwned = false;
-    if (promotion) {
-        allOwned = !promotion->ProductsData.empty() &&
-                   std::ranges::all_of(promotion->ProductsData, [](const Shared<ProductData>& each) {
-                       return AppManagers::Shop().IsProductOwned(*each);
-                   });
-    }
-    if (!allOwned) {
+    if (!promotion || !AppManagers::Shop().ArePromotionProductsOwned(*promotion)) {
         PurchaseAction(product, controller);
     } else {
         OpenView(promotion, product, false, automatic);

@@ -8,10 +8,13 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/events/scheduler/time_slot_status.h"
+#include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/promotions/promotion_display_data.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_model.h"
+#include "meta/shop/wallet/wallet_model.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 
@@ -82,10 +85,18 @@ std::vector<Shared<ScheduledPromotionData>> ShopManager::GetActivePromotions() c
 }
 
 Shared<ScheduledPromotionData> ShopManager::GetActivePromotionByDisplayType(DisplayInfoType type) const {
+    // The best priority starts at 0, so a promotion of negative priority is never shown here, and of equal ones the
+    // later in the resolved order wins.
     Shared<ScheduledPromotionData> best;
-    for (const Shared<ScheduledPromotionData>& entry : GetActivePromotions()) {
-        if (!entry->PromotionData->GetDisplayOfType(type)) continue;
-        if (!best || entry->PromotionData->Priority > best->PromotionData->Priority) best = entry;
+    int bestPriority = 0;
+    for (const Shared<ScheduledPromotionData>& entry : _resolvedPromotions) {
+        if (!entry || !entry->PromotionData || !SchedulerManager::IsHappening(entry->TimeSlot())) continue;
+        if (!entry->PromotionData->RequirementsHold() || !entry->PromotionData->GetDisplayOfType(type)) continue;
+        if (ArePromotionProductsOwned(*entry)) continue;
+        if (entry->PromotionData->Priority >= bestPriority) {
+            best = entry;
+            bestPriority = entry->PromotionData->Priority;
+        }
     }
     return best;
 }
@@ -118,9 +129,42 @@ bool ShopManager::AreProductItemsInPromotion(const ProductData& product) const {
 }
 
 bool ShopManager::ArePromotionProductsOwned(const ScheduledPromotionData& entry) const {
-    if (!entry.PromotionData) return false;
-    return std::ranges::all_of(entry.PromotionData->ProductsData,
-                               [this](const Shared<ProductData>& product) { return IsProductOwned(*product); });
+    return entry.PromotionData && ArePromotionProductsOwned(*entry.PromotionData);
+}
+
+bool ShopManager::ArePromotionProductsOwned(const PromotionData& promotion) const {
+    if (!promotion.HasProductSales()) return false;
+    if (promotion.ProductsData.empty()) {
+        _logger.ErrorFormat("None product added to Promotion {0}", promotion.ID);
+        return false;
+    }
+    const auto profile = AppManagers::Profiles().Current();
+    // A capped consumable that has sold out in this offer stands for the rest of it: what follows it is not asked
+    // about, so that a sold-out deal is not offered again for the sake of an item bundled beside it.
+    bool soldOut = false;
+    for (const Shared<ProductData>& product : promotion.ProductsData) {
+        if (product->ProductType == ProductType::Bundle && product->CanOnlyBeBoughtOnce && profile &&
+            profile->Wallet->OwnsProduct(product->Id)) {
+            continue;
+        }
+        const int cap = promotion.GetPurchaseCapForProduct(*product);
+        if (!product->ContainsNonConsumable() && cap > 0) {
+            const int bought = profile && profile->Shop ? profile->Shop->GetPurchaseCount(promotion.ID, *product) : 0;
+            if (bought < cap) return false;
+            soldOut = true;
+            continue;
+        }
+        if (!soldOut && HasNotOwnedItems(*product)) return false;
+    }
+    return true;
+}
+
+bool ShopManager::IsProductValidForBundle(std::string_view productId) const {
+    const Shared<ProductData> product = GameDataManager::Instance().Products()
+                                            ? GameDataManager::Instance().Products()->GetProduct(productId)
+                                            : nullptr;
+    const Shared<ScheduledPromotionData> entry = product ? GetScheduledPromotionData(*product) : nullptr;
+    return entry && SchedulerManager::IsHappening(entry->TimeSlot()) && !ArePromotionProductsOwned(*entry);
 }
 
 Shared<ScheduledPromotionData> ShopManager::FindValidPromotionForWidget(std::string_view promotion) const {
@@ -165,7 +209,9 @@ void ShopManager::CountPromotionPurchase(const ProductData& product) {
     const Shared<TimeSlotData> slot = entry->TimeSlot();
     if (!slot) return;
     if (!model.GetResolvedPromotion(entry->ID)) {
-        model.SaveResolvedPromotion(entry->ID, *slot, entry->PromotionData->ProductsData, AppCore::Time().UTCTime());
+        // The offer began with the slot's occurrence, not with this purchase.
+        const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(slot);
+        model.SaveResolvedPromotion(entry->ID, *slot, entry->PromotionData->ProductsData, status.StartTime);
     }
     model.AddProductToResolvedPromotion(entry->ID, product);
     model.IncrementPurchaseCount(entry->ID, product);

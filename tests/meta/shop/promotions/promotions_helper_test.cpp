@@ -3,13 +3,19 @@
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/data_processor.h"
+#include "meta/events/scheduler/time_slot_status.h"
+#include "meta/inventory/screens/item_panel_state_info.h"
+#include "meta/shop/promotions/abstract_promotion_strategy.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/promotions/promotion_display_data.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/purchase_flow_controller.h"
 #include "meta/shop/screens/product_widget.h"
+#include "meta/shop/shop_model.h"
+#include "profile/profile_model.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/seen/ui_seen_model.h"
 
@@ -176,11 +182,53 @@ TEST_F(PromotionsHelperTest, APurchaseWithoutAProductOrAnUnknownActionDoesNothin
     empty.PromotionData->ProductsData.clear();
     display.CallToActionType = "PurchaseOrView";
     {
+        const ExpectError unsold("None product added to Promotion outfit_trio");
         const ExpectError error("offers no product");
         PromotionsHelper::PerformAction(&flow, display, MakeShared<ScheduledPromotionData>(empty), false);
     }
     RunFrames(5);
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(PromotionsHelperTest, PurchaseOrViewShowsTheCourierOnceTheCappedDealBeforeItHasSoldOut) {
+    // The coins are capped at one purchase in this offer and come before the courier: once they are bought, the
+    // promotion counts as owned and its call to action shows the courier instead of buying.
+    const auto entry = MakeShared<ScheduledPromotionData>();
+    const Shared<PromotionData> promotion = Read<PromotionData>(R"({"id": "deal_then_courier", "productSales": [
+        {"productID": "coins_small", "purchaseCap": 1}, {"productID": "tavrin_gala"}]})");
+    entry->ID = promotion->ID;
+    entry->TimeSlotId = "promo_season";
+    entry->InitPromotionData(promotion);
+    DefaultPromotionStrategy strategy;
+    strategy.SetProductCollection(GameData().Products);
+    std::vector<Shared<SalesData>> sales;
+    strategy.ResolveProductSales(*entry, sales,
+                                 TimeSlotStatus(0, DateTime::Utc(2025, 1, 13), DateTime::Utc(2025, 1, 20), true));
+    ASSERT_TRUE(Profile().Shop->IncrementPurchaseCount(entry->ID, *Product("coins_small")));
+
+    // Without a purchase flow nothing could be bought: the view is the only thing that may happen.
+    PromotionsHelper::PerformPurchaseOrView(promotion, Product("tavrin_gala"), nullptr, false);
+    EXPECT_TRUE(NavigationManager::Instance().HasNavigationQueued());
+}
+
+TEST_F(PromotionsHelperTest, APromotionWithoutAPopupOpensTheCourierOfItsBundleWithThatOutfitSelected) {
+    // The explorer bundle holds keys and the gala outfit of a courier; with no popup to show, the courier's view
+    // opens on that outfit.
+    const auto entry = MakeShared<ScheduledPromotionData>();
+    entry->ID = "no_popup";
+    entry->PromotionData = MakeShared<PromotionData>();
+    entry->PromotionData->ID = entry->ID;
+    entry->PromotionData->ProductsData.push_back(Product("promo_explorer_bundle"));
+    ASSERT_TRUE(RunUntil([] { return NavigationManager::Instance().IsReadyForNavigation(); }, 600));
+    PromotionsHelper::PerformOpenPopupAction(entry, Product("promo_explorer_bundle"), false, false);
+    const auto selected = [] {
+        const Shared<NavigationContext> context = NavigationManager::Instance().CurrentViewContext();
+        return context ? context->TryGet<ItemPanelStateInfo>() : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return selected() != nullptr; }, 600));
+    ASSERT_TRUE(selected()->AutoSelectItem);
+    EXPECT_EQ(selected()->AutoSelectItem->ItemId(), "mibbet");
+    EXPECT_EQ(selected()->AutoSelectItem->SkinId(), "gala");
 }
 
 }  // namespace

@@ -282,5 +282,96 @@ TEST_F(PromotionsTest, TheAuthoredPromotionsRunInTheirSlotsAndChargeTheirSalePri
     EXPECT_THAT(Active(), testing::Not(testing::Contains("weekly_boosts")));
 }
 
+TEST_F(PromotionsTest, APromotionIsOwnedOnceItsCappedDealHasSoldOutOrEverythingLastingIsOwned) {
+    DefaultPromotionStrategy strategy;
+    strategy.SetProductCollection(GameData().Products);
+    std::vector<Shared<SalesData>> sales;
+    const auto resolved = [&](std::string_view json) {
+        const Shared<ScheduledPromotionData> entry = Entry(json);
+        strategy.ResolveProductSales(*entry, sales, Status(0));
+        return entry;
+    };
+    // The sold-out deal stands for the courier that follows it; a courier before it is still for sale.
+    const Shared<ScheduledPromotionData> dealFirst = resolved(R"({"id": "deal_first", "productSales": [
+        {"productID": "coins_small", "purchaseCap": 1}, {"productID": "tavrin_gala"}]})");
+    const Shared<ScheduledPromotionData> courierFirst = resolved(R"({"id": "courier_first", "productSales": [
+        {"productID": "tavrin_gala"}, {"productID": "coins_small", "purchaseCap": 1}]})");
+    EXPECT_FALSE(Shop().ArePromotionProductsOwned(*dealFirst));
+    for (const char* id : {"deal_first", "courier_first"}) {
+        ASSERT_TRUE(Profile().Shop->IncrementPurchaseCount(id, *Product("coins_small"))) << id;
+    }
+    EXPECT_TRUE(Shop().ArePromotionProductsOwned(*dealFirst));
+    EXPECT_FALSE(Shop().ArePromotionProductsOwned(*courierFirst));
+
+    // Plain coins can always be bought again; nothing is owned of a promotion that sells nothing.
+    EXPECT_FALSE(Shop().ArePromotionProductsOwned(*resolved(R"({"id": "coins", "productSales": [
+        {"productID": "coins_small"}]})")));
+    EXPECT_FALSE(Shop().ArePromotionProductsOwned(*Entry(R"({"id": "no_sales", "productSales": []})")));
+    const Shared<ScheduledPromotionData> unresolved =
+        Entry(R"({"id": "unresolved", "productSales": [{"productID": "coins_small"}]})");
+    const ExpectError error("None product added to Promotion unresolved");
+    EXPECT_FALSE(Shop().ArePromotionProductsOwned(*unresolved));
+}
+
+TEST_F(PromotionsTest, ThePlaceOfADisplayShowsTheLaterOfEqualPrioritiesAndNeverANegativeOne) {
+    GoTo(DateTime::Utc(2025, 1, 15, 12));
+    DataProcessor::ProcessData();
+    const auto popupOf = [](std::string_view id, int priority, std::string_view product) {
+        const Shared<ScheduledPromotionData> entry =
+            Entry(Format(R"({{"id": "{0}", "priority": {1}, "popup": {{}}, "productSales": [{{"productID": "{2}"}}]}})",
+                         id, priority, product));
+        entry->PromotionData->ProductsData.push_back(Product(product));
+        return entry;
+    };
+    const auto shown = [](std::vector<Shared<ScheduledPromotionData>> resolved) {
+        Shop().SetNewProductPromotionMapping(std::move(resolved), {});
+        const Shared<ScheduledPromotionData> entry = Shop().GetActivePromotionByDisplayType(DisplayInfoType::Popup);
+        return entry ? entry->ID : std::string("none");
+    };
+    EXPECT_EQ(shown({popupOf("early", 5, "coins_small"), popupOf("late", 5, "coins_small")}), "late");
+    EXPECT_EQ(shown({popupOf("high", 6, "coins_small"), popupOf("low", 5, "coins_small")}), "high");
+    EXPECT_EQ(shown({popupOf("below_zero", -1, "coins_small")}), "none");
+
+    // A promotion of which everything is owned gives its place to the next.
+    Wallet().SetCurrency(CurrencyType::Coins, 100000);
+    ASSERT_TRUE(Shop().TryPurchaseProduct(Product("tavrin_gala")).IsSuccess());
+    EXPECT_EQ(shown({popupOf("owned", 9, "tavrin_gala"), popupOf("open", 1, "coins_small")}), "open");
+}
+
+TEST_F(PromotionsTest, TheScoreMultiplierBundleIsOfferedOnlyWhileARunningPromotionSellsIt) {
+    GoTo(DateTime::Utc(2025, 1, 15, 12));
+    DataProcessor::ProcessData();
+    // No authored promotion sells either bundle, so there is nothing to send the player to.
+    EXPECT_EQ(Shop().GetActiveBundleWithMultiplier(), std::nullopt);
+
+    const auto offering = [](std::initializer_list<const char*> bundles) {
+        CaseBlindMap<std::string> mapping;
+        for (const char* bundle : bundles)
+            mapping[bundle] = "board_pick";
+        Shop().SetNewProductPromotionMapping(Shop().GetResolvedPromotions(), std::move(mapping));
+    };
+    offering({"hollin_welcomepack_03"});
+    EXPECT_EQ(Shop().GetActiveBundleWithMultiplier(), "hollin_welcomepack_03");
+    EXPECT_EQ(Shop().GetActiveMultiplierPromotion()->ID, "board_pick");
+    offering({"hollin_welcomepack_03", "multiplier_pack"});
+    EXPECT_EQ(Shop().GetActiveBundleWithMultiplier(), "multiplier_pack");
+
+    GoTo(DateTime::Utc(2031, 6, 2, 12));  // The board pick's slot has ended.
+    EXPECT_FALSE(Shop().IsProductValidForBundle("multiplier_pack"));
+}
+
+TEST_F(PromotionsTest, APurchaseThatFindsNoStoredOfferDatesItFromTheStartOfTheSlot) {
+    GoTo(DateTime::Utc(2025, 1, 15, 12));
+    DataProcessor::ProcessData();
+    Profile().Shop->DeleteResolvedPromotions({"explorer_bundle"});
+    const Shared<ProductData> bundle = Product("promo_explorer_bundle");
+    Wallet().SetCurrency(CurrencyType::Coins, 5000);
+    ASSERT_TRUE(Shop().TryPurchaseProduct(bundle).IsSuccess());
+    const Shared<ResolvedPromotionInstance> offer = Profile().Shop->GetResolvedPromotion("explorer_bundle");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->OfferTime, DateTime::Utc(2025, 1, 13));  // The Monday on which this week's slot began.
+    EXPECT_EQ(Profile().Shop->GetPurchaseCount("explorer_bundle", *bundle), 1);
+}
+
 }  // namespace
 }  // namespace Brantel::Vovezur
