@@ -22,6 +22,7 @@
 #include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/graphics.h"
+#include "platform/video/video_player.h"
 #include "runner/session/screens/end_run_slice.h"
 #include "tests/play/driver.h"
 #include "tests/play/registry.h"
@@ -131,10 +132,12 @@ Ref<Slice> OpenedSlice(const std::string& id) {
 }
 
 /// Whether the view still plays what it shows as it opens: the end of a run holds its buttons back until its
-/// count-up, and the steps after it, are done.
+/// count-up, and the steps after it, are done; a video that plays once shows its replay button when it ends.
 bool IsStillOpening(const Slice& slice) {
     const auto* endRun = dynamic_cast<const EndRunSlice*>(&slice);
-    return endRun && endRun->IsShowingFeedback();
+    if (endRun && endRun->IsShowingFeedback()) return true;
+    return std::ranges::any_of(slice.GetObject().GetComponentsInChildren<VideoPlayer>(),
+                               [](const Ref<VideoPlayer>& video) { return video->IsPlaying() && !video->IsLooping(); });
 }
 
 /// The scroll view of the slice whose content reaches furthest beyond its viewport; null when nothing scrolls.

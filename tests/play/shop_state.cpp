@@ -12,6 +12,7 @@
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/not_enough/consumable_item_purchase_popup.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
+#include "meta/shop/not_enough/not_enough_slices.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/screens/shop_panels.h"
 #include "meta/shop/screens/shop_widget.h"
@@ -103,12 +104,18 @@ const StateKey kShop("shop", []() -> nlohmann::json {
 });
 
 /// `notEnough.board`: the board whose model the popup for missing hoverboards shows, once it has loaded; else null.
+/// `notEnough.loading`: whether the popup's board is still loading, behind its spinner.
 const StateKey kNotEnough("notEnough", []() -> nlohmann::json {
     nlohmann::json board = nullptr;
+    bool loading = false;
     for (const Ref<HoverboardRenderImage>& image : World::FindAll<HoverboardRenderImage>()) {
-        if (image->IsActiveAndEnabled() && image->Shown()) board = image->CurrentBoard().Board;
+        if (!image->IsActiveAndEnabled() || !image->GetObject().GetComponentInParent<NotEnoughOtherCurrencySlice>()) {
+            continue;
+        }
+        if (image->Shown()) board = image->CurrentBoard().Board;
+        loading = loading || image->IsLoading();
     }
-    return {{"board", board}};
+    return {{"board", board}, {"loading", loading}};
 });
 
 /// `store.mode`, and the account's purchases that are paid and unconfirmed (`store.pending`) or not yet paid

@@ -12,6 +12,7 @@
 #include "libs/http/http_requester.h"
 #include "messaging/crosspromo/cross_promo_manager.h"
 #include "platform/base/clock.h"
+#include "platform/base/task.h"
 #include "platform/base/text.h"
 
 namespace Brantel::CrossPromo {
@@ -37,6 +38,16 @@ std::string ExtensionOf(std::string_view name) {
     return std::string(extension);
 }
 
+/// Writes the impressions on the storage's own worker, where writes keep their order; a failure is logged as it comes.
+Task<> SaveInBackground(Shared<IStorage> storage, std::string data, Log logger) {
+    try {
+        // Whole or not at all, so that a game killed mid-write keeps the caps that it had.
+        co_await storage->WriteTransactional(CappingServiceWithStorage::FileName, std::move(data), {});
+    } catch (const std::exception& error) {
+        logger.Error(fmt::format("Exception {} when trying to save cap impression to storage", error.what()));
+    }
+}
+
 }  // namespace
 
 CappingServiceWithStorage::CappingServiceWithStorage(Log logger, Shared<IStorage> storage,
@@ -49,6 +60,14 @@ CappingServiceWithStorage::CappingServiceWithStorage(Log logger, Shared<IStorage
         _impressions.clear();
     }
 }
+
+CappingServiceWithStorage::CappingServiceWithStorage(Log logger, Shared<IStorage> storage,
+                                                     std::optional<CapConfiguration> configuration,
+                                                     std::vector<CapImpression> impressions)
+    : _logger(std::move(logger)),
+      _storage(std::move(storage)),
+      _configuration(std::move(configuration)),
+      _impressions(std::move(impressions)) {}
 
 bool CappingServiceWithStorage::IsCapped() const {
     if (!_configuration || !_configuration->ImpressionCap) {
@@ -83,12 +102,9 @@ void CappingServiceWithStorage::Prune(const std::set<std::string>& activeCampaig
 }
 
 void CappingServiceWithStorage::Save() const {
-    try {
-        // Whole or not at all, so that a game killed mid-write keeps the caps that it had.
-        _storage->WriteTransactional(FileName, CrossPromoJson::Serialize(_impressions));
-    } catch (const std::exception& error) {
-        _logger.Error(fmt::format("Exception {} when trying to save cap impression to storage", error.what()));
-    }
+    // Off the main thread: an impression is counted as a popup opens, and a write that waits for the disk would
+    // hold up that frame.
+    SaveInBackground(_storage, CrossPromoJson::Serialize(_impressions), _logger);
 }
 
 DefaultCampaignService::DefaultCampaignService(Log logger, Shared<IHttpRequester> requester,
@@ -144,7 +160,13 @@ Task<> DefaultCampaignService::Update(Shared<Auth::IAuthIdentityTokenProvider> a
     if (response.status != kOk) throw HttpException(response.status, response.reasonPhrase);
     GetCampaignsResponse answer =
         CrossPromoJson::DeserializeResponse(HttpResponseMessageExtensions::ReadText(response));
-    _cappingService = std::make_unique<CappingServiceWithStorage>(_logger, _storage, answer.GlobalCapConfig);
+    // Read from the file once; later the impressions go on from memory, since a write may still be on its way.
+    if (const auto* previous = dynamic_cast<const CappingServiceWithStorage*>(_cappingService.get())) {
+        _cappingService = std::make_unique<CappingServiceWithStorage>(_logger, _storage, answer.GlobalCapConfig,
+                                                                      previous->Impressions());
+    } else {
+        _cappingService = std::make_unique<CappingServiceWithStorage>(_logger, _storage, answer.GlobalCapConfig);
+    }
     _campaigns = std::move(answer.Campaigns);
     if (!_campaigns) co_return;
     std::ranges::stable_sort(*_campaigns, {}, [](const Shared<Campaign>& campaign) { return campaign->Priority; });

@@ -1,12 +1,14 @@
 #include "messaging/crosspromo/creative_image_loader.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "app/app_core.h"
 #include "app/services/app_network.h"
 #include "libs/http/http_requester.h"
 #include "platform/assets/files.h"
 #include "platform/base/errors.h"
+#include "platform/base/workers.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/texture.h"
 
@@ -14,12 +16,12 @@ namespace Brantel::CrossPromo::Loaders {
 
 namespace {
 
-/// The texture of a PNG or JPEG, or null for bytes that are neither.
-Shared<Brantel::Texture> Decoded(const std::string& bytes) {
+/// The picture of a PNG or JPEG, or none for bytes that are neither.
+std::optional<Bitmap> Decoded(const std::string& bytes) {
     try {
-        return MakeShared<Brantel::Texture>(Bitmap::Decode(bytes));
+        return Bitmap::Decode(bytes);
     } catch (const InvalidDataException&) {
-        return nullptr;
+        return std::nullopt;
     }
 }
 
@@ -58,9 +60,12 @@ Task<> ImageLoader::DownloadTextureFromUrl(CancellationTokenSource source) {
     try {
         const std::string url = _url;
         std::error_code missing;
+        std::optional<Bitmap> picture;
         if (std::filesystem::is_regular_file(url, missing)) {
-            // A cached or packaged creative: small, and read at once so that the picture is there in this frame.
-            if (Shared<Brantel::Texture> texture = Decoded(Files::Read(url))) _texture = std::move(texture);
+            // A cached or packaged creative is read and decoded on a worker, like a download, so that the popup opens
+            // without waiting for it; the popup's loading state shows until then.
+            picture = co_await Workers::Run([url] { return Decoded(Files::Read(url)); });
+            source.Token().ThrowIfCancellationRequested();
         } else {
             HttpResponse response;
             try {
@@ -79,8 +84,10 @@ Task<> ImageLoader::DownloadTextureFromUrl(CancellationTokenSource source) {
                 ErrorReceived("Failed texture download: " + error);
                 co_return;
             }
-            _texture = Decoded(response.body);
+            picture = co_await Workers::Run([body = std::move(response.body)] { return Decoded(body); });
+            source.Token().ThrowIfCancellationRequested();
         }
+        if (picture) _texture = MakeShared<Brantel::Texture>(std::move(*picture));
         if (_texture) {
             PrepareCompleted(*this);
         } else {

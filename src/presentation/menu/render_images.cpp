@@ -155,14 +155,19 @@ void HoverboardRenderImage::ShowBoard(const BoardUpgradeIdentifier& board, std::
                                                   board.Board);
         return;
     }
+    // Until the board has loaded, the loading state shows in place of the picture.
+    _loading = true;
     SetActive(_thinkingOverlay, true);
+    _renderImage->SetEnabled(false);
     if (_loader) _loader->Release();
     _loader = MakeShared<HoverboardLoader>(data->ID, _boardPurpose, std::move(activeUpgrades),
-                                           Listener<>(this, &HoverboardRenderImage::HandleLoaded));
+                                           Listener<>(this, &HoverboardRenderImage::HandleLoaded),
+                                           Listener<>(this, &HoverboardRenderImage::HandleFailed));
     _loader->Load();
 }
 
 void HoverboardRenderImage::HandleLoaded() {
+    _loading = false;
     SetActive(_thinkingOverlay, false);
     Transform& parent = _boardModelParent ? *_boardModelParent : *_boardModelRoot;
     _boardController = _loader->InstantiateAt(parent);
@@ -175,7 +180,15 @@ void HoverboardRenderImage::HandleLoaded() {
     _renderImage->SetDirty();
 }
 
+void HoverboardRenderImage::HandleFailed() {
+    // A board that does not load leaves the picture empty, not loading for ever.
+    _loading = false;
+    SetActive(_thinkingOverlay, false);
+}
+
 void HoverboardRenderImage::Cleanup() {
+    _loading = false;
+    SetActive(_thinkingOverlay, false);
     MoveUnder(_boardModelRoot, &GetTransform());
     _renderImage->SetEnabled(false);
     _renderImage->SetTarget(nullptr);

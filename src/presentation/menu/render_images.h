@@ -82,7 +82,8 @@ private:
     CharacterOutfitIdentifier _currentCharacter;
 };
 
-/// Shows a board, with one upgrade, through a render image.
+/// Shows a board, with one upgrade, through a render image. While a board loads, its loading state (the thinking
+/// overlay) shows and the picture is off.
 class HoverboardRenderImage : public Component, public IContentRenderImage {
 public:
     void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) override;
@@ -93,12 +94,14 @@ public:
 
     const BoardUpgradeIdentifier& CurrentBoard() const { return _currentBoard; }
     Ref<BoardController> Shown() const { return _boardController; }
+    bool IsLoading() const { return _loading; }
 
 private:
     DESCRIBED(HoverboardRenderImage);
 
     void OnDestroyed() override;
     void HandleLoaded();
+    void HandleFailed();
 
     Ref<RenderImage> _renderImage;
     Ref<Transform> _boardModelRoot;
@@ -112,6 +115,7 @@ private:
     Ref<BoardController> _boardController;
     BoardUpgradeIdentifier _currentBoard;
     std::vector<std::string> _currentUpgrades;
+    bool _loading = false;
 };
 
 /// A board upgrade as a flat picture, for the reward thumbnails.

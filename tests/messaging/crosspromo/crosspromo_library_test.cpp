@@ -9,6 +9,7 @@
 #include "messaging/crosspromo/cross_promo_manager.h"
 #include "platform/assets/app_folders.h"
 #include "platform/base/clock.h"
+#include "platform/base/workers.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/pump.h"
 
@@ -95,6 +96,28 @@ TEST_F(CampaignServiceTest, CampaignsTakeTurnsByPriorityWithinTheirCaps) {
     EXPECT_EQ(Next("P"), "none");  // a was shown twice in the last hour.
     clock.Advance(TimeSpan::FromMinutes(61));
     EXPECT_EQ(Next("P"), "a");
+}
+
+TEST_F(CampaignServiceTest, ImpressionsAreSavedInOrderOffTheFrameAndCountAfterARestart) {
+    Workers::SetDeterministic(true);  // The writes wait for the frames' pumping, as in the driver.
+    Update(Answer({CampaignText("a", "P", 1, 2, kHour)}));
+    EXPECT_EQ(Next("P"), "a");
+    const auto saved = [&] {
+        return capping->Exists(CappingServiceWithStorage::FileName)
+                   ? CrossPromoJson::DeserializeImpressions(capping->Read(CappingServiceWithStorage::FileName)).size()
+                   : 0u;
+    };
+    EXPECT_EQ(saved(), 0u) << "written in the frame of the impression";
+    EXPECT_EQ(Next("P"), "a");
+    PumpUntil([&] { return saved() == 2; });
+
+    // The next start reads both impressions, the later write last: a is capped for the hour.
+    DefaultCampaignService restarted{log, http, capping, cache, nullptr, false};
+    http->answers.emplace_back(200, Answer({CampaignText("a", "P", 1, 2, kHour)}));
+    Await(restarted.UpdateCampaigns(tokens, "https://api.test", "en-us", {}, MediaCachingPolicy::None, {}));
+    EXPECT_EQ(restarted.GetActiveCampaign("P", CampaignSelectionPolicy::All), nullptr);
+    clock.Advance(TimeSpan::FromMinutes(61));
+    EXPECT_NE(restarted.GetActiveCampaign("P", CampaignSelectionPolicy::All), nullptr);
 }
 
 TEST_F(CampaignServiceTest, TheGlobalCapCountsEveryImpressionAndZeroBlocksAll) {

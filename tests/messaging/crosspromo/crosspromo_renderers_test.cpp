@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(CrossPromoRendererTest, TheImageLoaderIsReadyAtOnceFromATextureOrAFileAndNamesEveryFailure) {
+TEST_F(CrossPromoRendererTest, TheImageLoaderIsReadyAtOnceFromATextureAndLaterFromAFileAndNamesEveryFailure) {
     const Ref<ImageLoader> loader = Spawn<ImageLoader>();
     std::vector<std::string> heard;
     loader->PrepareCompleted.Add(
@@ -56,18 +56,33 @@ TEST_F(CrossPromoRendererTest, TheImageLoaderIsReadyAtOnceFromATextureOrAFileAnd
     loader->Prepare();
     loader->SetTexture(MakeShared<Texture>(8, 8));
     loader->Prepare();
+    EXPECT_THAT(heard,
+                testing::ElementsAre("Both texture and url members are null, can't prepare the player.", "ready 8"))
+        << "both before Prepare returned";
+
+    // A file is read and decoded on a worker, so that the frame that asks for it does not wait for it.
     loader->SetUrl(PngFile());
     EXPECT_EQ(loader->Texture(), nullptr) << "an address forgets the texture";
     loader->Prepare();
+    EXPECT_EQ(heard.size(), 2u) << "a file is not ready before Prepare returns";
+    RunFrames(2);
     const std::filesystem::path noise = DataFolder() / "noise.png";
     Files::WriteAtomically(noise, "not a picture");
     loader->SetUrl(noise.string());
     loader->Prepare();
+    RunFrames(2);
     EXPECT_THAT(heard, testing::ElementsAre(
                            "Both texture and url members are null, can't prepare the player.", "ready 8", "ready 4",
-                           "Downloaded content could not be loaded into a texture from url " + noise.string()))
-        << "all before Prepare returned";
+                           "Downloaded content could not be loaded into a texture from url " + noise.string()));
     EXPECT_EQ(loader->Texture(), nullptr);
+
+    // A second Prepare before the first file is ready cancels the first.
+    loader->SetUrl(PngFile());
+    loader->Prepare();
+    loader->Prepare();
+    RunFrames(2);
+    EXPECT_THAT(std::vector(heard.begin() + 4, heard.end()),
+                testing::ElementsAre("Texture download was canceled.", "ready 4"));
 }
 
 TEST_F(CrossPromoRendererTest, AnImageLoadsWithItsShapeAndNeverPlays) {
@@ -75,6 +90,7 @@ TEST_F(CrossPromoRendererTest, AnImageLoadsWithItsShapeAndNeverPlays) {
     const Ref<ImageXpRenderer> renderer = object->GetComponent<ImageXpRenderer>();
     Heard heard(*renderer);
     renderer->Initialize(MakeShared<ImageDataUrl>(PngFile()));
+    RunFrames(2);
     renderer->Play();
     EXPECT_THAT(heard.said, testing::ElementsAre("loaded"));
     EXPECT_FALSE(renderer->IsPlaying());

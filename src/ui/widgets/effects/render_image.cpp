@@ -11,11 +11,6 @@
 #include "platform/render/renderer.h"
 
 namespace Brantel::Vovezur {
-namespace {
-
-constexpr int kSamples = 4;
-
-}  // namespace
 
 DESCRIBE(RenderImage) {
     FIELD(_camera, OptionalReference());
@@ -23,6 +18,7 @@ DESCRIBE(RenderImage) {
     FIELD(_setDirtyOnEnable);
     FIELD(_forceResolution);
     FIELD(_renderOneFrame);
+    FIELD(_samples);
 }
 
 void RenderImage::SetCamera(Ref<Camera> camera) {
@@ -112,7 +108,7 @@ void RenderImage::Rebuild() {
     if (_renderTexture && _renderTexture->Size().x != size.x && _renderTexture->Size().y != size.y) {
         _renderTexture = nullptr;
     }
-    if (!_renderTexture) _renderTexture = MakeShared<RenderTexture>(size.x, size.y, kSamples);
+    if (!_renderTexture) _renderTexture = MakeShared<RenderTexture>(size.x, size.y, _samples);
     IssueCommands();
     _camera->AddCommandList(_commandBuffer);
 }

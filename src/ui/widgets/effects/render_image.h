@@ -54,6 +54,10 @@ private:
     /// Caps the texture's size when both sides are 1 or more.
     Vector2 _forceResolution{0};
     bool _renderOneFrame = false;
+    /// Per pixel of the texture. The first draw of a model into a multisampled texture costs the software rasteriser
+    /// some 60 to 130 ms more than one into a plain texture: an image in a popup that must open at once can take 1,
+    /// and leave the smoothing to its texture being larger than it is shown.
+    int _samples = 4;
 
     bool _isDirty = false;
     int _renderOneFrameCount = 0;
