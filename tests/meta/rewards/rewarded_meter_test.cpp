@@ -149,6 +149,19 @@ TEST_F(RewardedMeterTest, SlotsStandAtTheirRequirementsWithinTheGroup) {
     EXPECT_TRUE(Shown("down"));
 }
 
+TEST_F(RewardedMeterTest, OnlyTheShownBarIsOnScreenUntilATierSlidesIn) {
+    // Both bars rest at one place, so the empty one must not cover the one that is filled.
+    TestMeter& meter = Start({{0, 10}, {1, 20}}, 15);
+    EXPECT_TRUE(Shown("barA"));
+    EXPECT_FALSE(Shown("barB"));
+    meter.MoveTier(1);
+    EXPECT_TRUE(Shown("barB"));
+    RunSeconds(3);
+    EXPECT_EQ(meter.ShownBar()->GetObject().Name(), "barB");
+    EXPECT_FLOAT_EQ(Fill(meter), 0.5f);
+    EXPECT_EQ(meter.ShownBar()->Slots().size(), 1u);
+}
+
 TEST_F(RewardedMeterTest, BelowTheGroupTheBarIsEmptyAndAFullOneTakesTheFullColour) {
     // The second group runs from 100 to 300.
     TestMeter& below = Start({{0, 100}, {1, 300}}, 50, 20, 1);

@@ -226,6 +226,8 @@ void RewardedMeterBase::OnDestroyed() {
 void RewardedMeterBase::Initialize() {
     _entriesController.Clean();
     SetShownBar(_widgets->_progressBar_A, _widgets->_progressBar_B);
+    // The other bar rests where the shown one does; it appears only to slide in a tier.
+    _currentHiddenProgressBar->GetObject().SetActive(false);
     _widgets->_progressBar_A->Initialize(_widgets->_animationSpeed);
     _widgets->_progressBar_B->Initialize(_widgets->_animationSpeed);
     _currentGroupId = LastSeenGroupId();

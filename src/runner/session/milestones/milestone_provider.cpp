@@ -85,13 +85,13 @@ std::string MilestoneProvider::GetLocalizedReviveHintHeadline() const {
 
 std::string MilestoneProvider::GetLocalizedReviveHintDescription() const {
     if (_challengeID.empty()) return Localized(_reviveHintData->DescriptionTextKey);
-    // Past the last tier, the way on is the elite part, which has a hint of its own.
+    // Past the last tier, the way on is the elite part, which names a revive text of its own.
+    std::string key;
     if (_challengeInstance && _challengeInstance->EliteChallenge && !_challengeInstance->EliteChallenge->Unlocked &&
         std::max(GetCurrent(), _challengeInstance->CurrentScore) >= _challengeInstance->GetHighestRequirement()) {
-        const std::string& eliteKey = _challengeInstance->EliteChallenge->ReviveHint;
-        if (!eliteKey.empty() && Texts().HasKey(eliteKey)) return Localized(eliteKey);
+        key = LocalizationHelper::GetReviveCommunicationKey(_challengeInstance->EliteChallenge->ReviveHint);
     }
-    const std::string key = LocalizationHelper::GetReviveCommunicationDescription(_challengeID);
+    if (key.empty()) key = LocalizationHelper::GetReviveCommunicationDescription(_challengeID);
     const int32_t difference = static_cast<int32_t>(std::clamp<int64_t>(GetDifference(), 0, INT32_MAX));
     if (Texts().HasKey(key)) {
         const Shared<ChallengeUIDataProvider> provider = ChallengeInfo::GetUIDataProvider(

@@ -3,6 +3,9 @@
 
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/elite_challenge_instance_data.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/leaderboards/leaderboards_manager.h"
 #include "meta/progress/meta_players.h"
@@ -15,6 +18,7 @@
 #include "runner/session/run_controller_progress_entries.h"
 #include "runner/session/run_session_data.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/translate.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -177,6 +181,26 @@ TEST_F(Milestones, ABoardGoalCountsOnlyWhatIsEarnedOnABoardAndDimsOnFoot) {
     EXPECT_EQ(provider->GetCurrent(), 60);
     _session.SetHoverboardActive(false);
     EXPECT_EQ(toggles, (std::vector<bool>{false, true, false}));
+}
+
+// The elite part names its revive text by the last part of the key, as every other revive text is named.
+TEST_F(Milestones, PastTheLastTierTheReviveHintPointsToTheElitePartUntilItIsUnlocked) {
+    const Shared<ChallengeInstanceData> daily =
+        AppManagers::Challenges().GetChallenge(ChallengeManager::DailyChallengeId);
+    ASSERT_NE(daily, nullptr);
+    daily->EliteChallenge = MakeShared<EliteChallengeInstanceData>();
+    daily->EliteChallenge->ReviveHint = "elite";
+    auto goal = Score(daily->GetHighestRequirement() + 500);
+    goal->ChallengeID = daily->ChallengeID;
+    const auto provider = Add(goal);
+    const std::string elite = Translate("ui.reviveCommunication.elite");
+
+    daily->CurrentScore = 0;
+    EXPECT_NE(provider->GetLocalizedReviveHintDescription(), elite) << "tiers are still ahead";
+    daily->CurrentScore = daily->GetHighestRequirement();
+    EXPECT_EQ(provider->GetLocalizedReviveHintDescription(), elite);
+    daily->EliteChallenge->Unlocked = true;
+    EXPECT_NE(provider->GetLocalizedReviveHintDescription(), elite);
 }
 
 TEST_F(Milestones, AnUnknownSuccessParameterIsRefused) {
