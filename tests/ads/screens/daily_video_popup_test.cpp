@@ -5,6 +5,8 @@
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/placements/ad_placements_model.h"
 #include "ads/screens/daily_video_popup.h"
+#include "ads/screens/rewarded_ad_watching_control.h"
+#include "platform/assets/preferences.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/economy_fixture.h"
@@ -43,6 +45,18 @@ TEST_F(DailyVideoPopupTest, StepsBeforeTodaysCountAreClaimedTheNextIsCurrentAndT
     for (int index = 3; index < fixed - 1; ++index)
         EXPECT_EQ(steps[static_cast<size_t>(index)], "000011");
     EXPECT_EQ(steps.back(), "000110") << "the last step is ahead, without the mark of a step that is not the last";
+}
+
+// The mark that a watch from the menu ended is cleared once the menu is shown, on the disk too, so that a kill then
+// does not bring it back at the next start.
+TEST_F(DailyVideoPopupTest, TheMenuClearsTheMarkOfAnEndedWatchOnTheDisk) {
+    const std::string key(MainMenuAdWatchingControl::BackFromAdWatchKey);
+    MainMenuAdWatchingControl::SetBackFromAdWatch(true);
+    Restart();
+    RunFrames(10);
+    EXPECT_EQ(Preferences::GetInt(key, -1), 0);
+    Preferences::Forget();  // Read again from the disk.
+    EXPECT_EQ(Preferences::GetInt(key, -1), 0);
 }
 
 }  // namespace
