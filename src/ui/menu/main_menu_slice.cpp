@@ -43,8 +43,6 @@ namespace Brantel::Vovezur {
 
 namespace {
 
-constexpr auto kBackFromAdWatchKey = "BackFromAdWatchKey";
-
 UserStatsModel& Stats() {
     return *AppManagers::Profiles().Current()->Stats;
 }
@@ -177,7 +175,7 @@ void MainMenuSlice::ViewFullyShown() {
         StopAfterShowCheck();
         if (!_eligablePopups) RefreshEligablePopups();
         _interstitialsNextFrameCheck = StartRoutine(AfterShowCheck());
-        Preferences::SetInt(kBackFromAdWatchKey, 0);
+        MainMenuAdWatchingControl::SetBackFromAdWatch(false);
     }
     BaseMainMenuSlice::ViewFullyShown();
 }

@@ -2,12 +2,14 @@
 
 #include "ads/ad_manager.h"
 #include "ads/placements/ad_placement_data.h"
+#include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/placements/ad_placements_model.h"
 #include "ads/placements/interstitial_placement_data.h"
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/data_processor.h"
+#include "backend/gamedata/vovezur_game_data.h"
 #include "identity/identity_model.h"
 #include "platform/sdk/ad_mediation_service.h"
 #include "privacy/dataprotection/data_consent_model.h"
@@ -70,6 +72,42 @@ TEST_F(AdPlacementsManagerTest, AWatchedAdCountsForTheSessionTheDayTheRunAndTheM
     EXPECT_EQ(Model().GlobalAdViewsPerDay, 2);
     EXPECT_EQ(Ads().GetInRunViews(), 0) << "neither was watched in a run";
     EXPECT_EQ(Ads().GetCurrentMeterById("shop_ad_meter"), 1) << "the meter leaves out the revive";
+}
+
+TEST_F(AdPlacementsManagerTest, AMeterCountsThePlacementsItsListsAllowUntilItIsFull) {
+    OrderedMap<std::string, Shared<AdMeterData>>& meters = GameData().AdPlacements->AdMeter;
+    meters.Clear();
+    const auto add = [&](std::string id, bool active, std::vector<std::string> only, std::vector<std::string> allBut) {
+        auto meter = MakeShared<AdMeterData>();
+        meter->Id = id;
+        meter->AdsRequired = 2;
+        meter->IsActive = active;
+        meter->ActivePlacementIds = std::move(only);
+        meter->InactivePlacementIds = std::move(allBut);
+        meters.Set(id, meter);
+    };
+    add("every", true, {}, {});
+    add("onlyFree", true, {"FreeCoins"}, {});
+    add("allButFree", true, {}, {"FreeCoins"});
+    add("bothLists", true, {"FreeCoins"}, {"FreeCoins"});
+    add("off", false, {}, {});
+    std::vector<std::string> advanced;
+    Object listener;
+    Ads().OnAdMeterProgressUpdated.Add(&listener, [&](const std::string& id) { advanced.push_back(id); });
+
+    Ads().TryUpdateAdMeterVisualizations("FreeCoins");
+    EXPECT_EQ(advanced, (std::vector<std::string>{"every", "onlyFree", "bothLists"}));
+    advanced.clear();
+    Ads().TryUpdateAdMeterVisualizations("CoinKing");
+    EXPECT_EQ(advanced, (std::vector<std::string>{"every", "allButFree"}));
+    advanced.clear();
+    // Full now ("every" at 2 of 2): more ads leave it where it is.
+    Ads().TryUpdateAdMeterVisualizations("CoinKing");
+    EXPECT_EQ(advanced, (std::vector<std::string>{"allButFree"}));
+    for (const auto& [id, count] : std::vector<std::pair<std::string, int>>{
+             {"every", 2}, {"onlyFree", 1}, {"allButFree", 2}, {"bothLists", 1}, {"off", 0}}) {
+        EXPECT_EQ(Ads().GetCurrentMeterById(id), count) << id;
+    }
 }
 
 TEST_F(AdPlacementsManagerTest, TheDailyVideoGivesTheSameSequenceAllDayStartingWithItsFixedPrizes) {

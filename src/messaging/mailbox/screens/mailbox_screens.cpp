@@ -68,6 +68,15 @@ bool MayFollow(std::string_view url) {
            Strings::StartsWithIgnoreCase(url, "market://");
 }
 
+/// Opens a shortcut action that names a place of the game; any other action opens nothing.
+bool OpenShortcut(const BrantelMailAction& action) {
+    if (action.Type != MailBoxManager::ActionTypeShortcut) return false;
+    const std::optional<ShortcutLocation> location = ParseEnum<ShortcutLocation>(action.Value, NameMatch::Exact);
+    if (!location || *location == ShortcutLocation::None) return false;
+    GameShortcut::Open(*location, MailExtensions::GetMetadata(action, MailBoxManager::MetaDataParameters));
+    return true;
+}
+
 }  // namespace
 
 DESCRIBE(MailboxWidget) {
@@ -425,12 +434,14 @@ Task<> MailboxPopupSlice::Claim() {
 Task<> MailboxPopupSlice::Accept(std::optional<size_t> actionIndex) {
     const Shared<DefaultBrantelMail> mail = _currentMail;
     co_await MarkAsReadAndClose();
-    if (!mail || !actionIndex || !mail->MailActions || *actionIndex >= mail->MailActions->size()) co_return;
-    const BrantelMailAction& action = (*mail->MailActions)[*actionIndex];
-    if (action.Type != MailBoxManager::ActionTypeShortcut) co_return;
-    const std::optional<ShortcutLocation> location = ParseEnum<ShortcutLocation>(action.Value, NameMatch::Exact);
-    if (!location || *location == ShortcutLocation::None) co_return;
-    GameShortcut::Open(*location, MailExtensions::GetMetadata(action, MailBoxManager::MetaDataParameters));
+    if (!mail || !mail->MailActions) co_return;
+    const std::vector<BrantelMailAction>& actions = *mail->MailActions;
+    // A shortcut's own button opens that shortcut, whichever comes first in the mail; every other button that accepts
+    // the mail ("got it", a plain action) opens the mail's first shortcut.
+    if (actionIndex && *actionIndex < actions.size() && OpenShortcut(actions[*actionIndex])) co_return;
+    for (const BrantelMailAction& action : actions) {
+        if (OpenShortcut(action)) co_return;
+    }
 }
 
 void MailboxPopupSlice::AskToFollowLink(size_t actionIndex) {
