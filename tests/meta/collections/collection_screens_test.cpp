@@ -27,6 +27,7 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/state_info.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/widgets/lists/scroll_list_snapping.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -80,6 +81,30 @@ TEST_F(CollectionsMeterPopupTest, EveryBarOfAFullyClaimedMeterIsFiniteAndTheClai
     // The top tier has no next one: its upper half would divide 200 by nothing.
     EXPECT_EQ(popup->TierWidgets().front()->Index(), 5);
     EXPECT_FLOAT_EQ(popup->TierWidgets().front()->UpperProgress(), 1.0f);
+}
+
+// A tier asked for by whoever opens the popup wins over the first one left to claim.
+TEST_F(CollectionsMeterPopupTest, TheListOpensAtTheTierAskedForElseAtTheFirstUnclaimed) {
+    Model().MeterLevelClaimed = {{}, {}, {}, {}, {}, {}};
+    const auto openAt = [&](Shared<CollectionStateInfo> info) {
+        NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsMeterPopup, std::move(info));
+        RunSeconds(2);
+        const Ref<CollectionsMeterPopup> popup = World::FindFirst<CollectionsMeterPopup>();
+        EXPECT_TRUE(popup);
+        if (!popup) return -1.0f;
+        const float position = popup->GetObject()
+                                   .FindDescendant("tiers")
+                                   ->Find("list")
+                                   ->GetComponent<ScrollListSnapping>()
+                                   ->GetNormalizedPos();
+        NavigationManager::Instance().GoBack();
+        RunSeconds(2);
+        return position;
+    };
+    EXPECT_NEAR(openAt(nullptr), 0.0f, 0.01f) << "the first tier is the one to claim";
+    auto top = MakeShared<CollectionStateInfo>();
+    top->TierIndex = 5;
+    EXPECT_NEAR(openAt(top), 1.0f, 0.01f);
 }
 
 TEST_F(CollectionsMeterPopupTest, TheReminderOfASpecialTierShowsThatTiersOwnPrize) {
