@@ -19,6 +19,7 @@
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/tooltips/tooltip_view.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 
@@ -298,7 +299,8 @@ TEST_F(CalendarTest, TheMissedDayPopupChargesOnlyForAClaimableDay) {
     EXPECT_EQ(Days(*week), "cuuuuLL");
 }
 
-// The arrow points at today's gift while it waits, then at the oldest missed day, and goes once nothing waits.
+// The arrow points at today's gift while it waits, then at the oldest missed day, and goes once nothing waits;
+// tooltips open away from the grid's edges.
 TEST_F(CalendarTest, TheArrowLeadsFromTodaysGiftToTheOldestMissedDayAndThePopupClosesWithTheCalendar) {
     UseCalendars({CalendarJson("week", kStatic)});
     const Shared<CalendarInstanceData> week = ProcessAt("2024-03-03T12:00:00Z");
@@ -330,6 +332,22 @@ TEST_F(CalendarTest, TheArrowLeadsFromTodaysGiftToTheOldestMissedDayAndThePopupC
     TapThroughRewardViews();
     ASSERT_EQ(Days(*week), "cccLLLL");
     EXPECT_FALSE(arrow->IsActiveSelf());
+
+    // A tooltip is made at its anchor: the first column's opens to the right, the last column's to the left.
+    std::string anchors;
+    for (const Ref<DailyRewardWidget>& tile : popup->DayTiles()) {
+        tile->ShowTooltip();
+        const auto holdsTooltip = [&](std::string_view anchor) {
+            const Ref<SceneObject> found = tile->GetObject().Find(fmt::format("face/{}", anchor));
+            return found && found->GetComponentInChildren<TooltipView>(Inactive::Include);
+        };
+        anchors += holdsTooltip("rightTooltipAnchor")  ? 'R'
+                   : holdsTooltip("leftTooltipAnchor") ? 'L'
+                   : holdsTooltip("tooltipAnchor")     ? 'c'
+                                                       : '-';
+        RunFrames(2);
+    }
+    EXPECT_EQ(anchors, "RccLRcc") << "seven days on four columns";
 
     GoTo(week->DeactivationDate());
     RunSeconds(1.5);
