@@ -13,20 +13,25 @@
 #include "meta/collections/screens/collections_meter_popup.h"
 #include "meta/collections/screens/collections_overview.h"
 #include "meta/collections/screens/reminder_widget.h"
+#include "meta/collections/screens/stackable_rewards_widget.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/score_multiplier_data.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/reward_with_fallback.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "platform/base/shared.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/state_info.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/lists/scroll_list_snapping.h"
 
 namespace Brantel::Vovezur {
@@ -105,6 +110,41 @@ TEST_F(CollectionsMeterPopupTest, TheListOpensAtTheTierAskedForElseAtTheFirstUnc
     auto top = MakeShared<CollectionStateInfo>();
     top->TierIndex = 5;
     EXPECT_NEAR(openAt(top), 1.0f, 0.01f);
+}
+
+// The meter in little keeps one place per reward count: a tier of three shows its first reward in the third, with
+// "+2" for the others, and taps reach the owner only until it clears the widget.
+TEST_F(CollectionsMeterPopupTest, AStackedTierShowsItsFirstRewardInThePlaceOfItsCountAndCountsTheRest) {
+    const Ref<SceneObject> object = Instantiate(Assets::Load<SceneTemplate>("collection_stacked_rewards")->Root());
+    const Ref<StackableRewardsWidget> widget = object->GetComponent<StackableRewardsWidget>();
+    ASSERT_TRUE(widget);
+    auto tier = MakeShared<RewardTier>();
+    for (const char* id : {"Keys", "Coins", "Coins"}) {
+        auto entry = MakeShared<RewardWithFallback>();
+        entry->Reward = RewardItemData::Create(RewardType::Currency, id, 10);
+        tier->Rewards.push_back(entry);
+    }
+    int taps = 0;
+    widget->SetData(tier, nullptr, true, [&taps] { ++taps; });
+    RunFrames(1);
+    for (const char* place : {"one", "two"})
+        EXPECT_FALSE(object->Find(place)->IsActiveSelf()) << place;
+    ASSERT_TRUE(object->Find("three")->IsActiveSelf());
+    EXPECT_TRUE(object->Find("three/more")->IsActiveSelf());
+    EXPECT_EQ(object->Find("three/more")->GetComponent<TextLabel>()->Text(), "+2");
+    const Shared<RewardItemData>& shown =
+        object->Find("three/widget")->GetComponent<ModularRewardWidget>()->RewardItemData();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ID, "Keys");
+    EXPECT_TRUE(object->Find("three/glow")->IsActiveSelf());
+    EXPECT_TRUE(object->Find("claimRoot")->IsActiveSelf());
+
+    object->Find("claimRoot/claimButton")->GetComponent<SimpleButton>()->OnClick();
+    EXPECT_EQ(taps, 1);
+    widget->Clear();
+    object->Find("claimRoot/claimButton")->GetComponent<SimpleButton>()->OnClick();
+    EXPECT_EQ(taps, 1) << "a cleared widget calls nobody";
+    object->Destroy();
 }
 
 TEST_F(CollectionsMeterPopupTest, TheReminderOfASpecialTierShowsThatTiersOwnPrize) {
