@@ -7,7 +7,9 @@
 #include "meta/collections/collection_data.h"
 #include "meta/collections/collection_model.h"
 #include "meta/collections/collections_manager.h"
+#include "meta/collections/screens/collection_item_widget.h"
 #include "meta/collections/screens/collection_meter_tier_widget.h"
+#include "meta/collections/screens/collection_season_crew.h"
 #include "meta/collections/screens/collection_state_info.h"
 #include "meta/collections/screens/collections_locked_popup_slice.h"
 #include "meta/collections/screens/collections_meter_popup.h"
@@ -284,6 +286,31 @@ TEST_F(CollectionsOverviewTest, TheInspectPanelGrowsItsRootFromTheClosedSizeAndR
     EXPECT_EQ(root->SizeDelta(), Vector2(open.x, CollectionsOverview::InspectPanelInitialY));
     EXPECT_FALSE(root->GetObject().IsActiveSelf());
     EXPECT_FALSE(overview->IsInspecting());
+}
+
+// A recount of the multipliers redraws the crew but keeps its item widgets, in their order, though the priority
+// order may have changed since.
+TEST_F(CollectionsOverviewTest, TheSeasonCrewKeepsItsItemWidgetsThroughAMultiplierRecount) {
+    Profile().Upgrades->SetPermanentModifier(
+        {"first_missions", ModifierType::RunAdder, ModifierSubType::ScoreMultiplier, 1});
+    AppManagers::ScoreMultiplier().CalculateAddedMultipliers();
+    const Shared<CollectionInstanceData> seasonal = AppManagers::Collections().GetSeasonalCrewActive();
+    ASSERT_TRUE(seasonal) << "the authored data has a season crew now";
+    GameShortcut::Open(ShortcutLocation::Collections);
+    RunSeconds(2);
+    const Ref<CollectionSeasonCrewWidget> crew = World::FindFirst<CollectionSeasonCrewWidget>();
+    ASSERT_TRUE(crew);
+    ASSERT_TRUE(crew->GetObject().IsActiveSelf());
+    const std::vector<Ref<CollectionItemWidget>> before = crew->ItemWidgets();
+    ASSERT_EQ(before.size(), seasonal->Items.size());
+
+    Profile().Upgrades->SetPermanentModifier(
+        {"second_missions", ModifierType::RunAdder, ModifierSubType::ScoreMultiplier, 1});
+    AppManagers::ScoreMultiplier().CalculateAddedMultipliers();
+    RunFrames(2);
+    EXPECT_EQ(crew->ItemWidgets(), before);
+    for (const Ref<CollectionItemWidget>& widget : before)
+        EXPECT_TRUE(widget);
 }
 
 }  // namespace
