@@ -7,26 +7,34 @@
 #include "meta/collections/collection_data.h"
 #include "meta/collections/collection_model.h"
 #include "meta/collections/collections_manager.h"
+#include "meta/collections/screens/collection_item_widget.h"
 #include "meta/collections/screens/collection_meter_tier_widget.h"
+#include "meta/collections/screens/collection_season_crew.h"
 #include "meta/collections/screens/collection_state_info.h"
 #include "meta/collections/screens/collections_locked_popup_slice.h"
 #include "meta/collections/screens/collections_meter_popup.h"
 #include "meta/collections/screens/collections_overview.h"
 #include "meta/collections/screens/reminder_widget.h"
+#include "meta/collections/screens/stackable_rewards_widget.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/score_multiplier_data.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/reward_with_fallback.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "platform/base/shared.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/state_info.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/lists/scroll_list_snapping.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -80,6 +88,65 @@ TEST_F(CollectionsMeterPopupTest, EveryBarOfAFullyClaimedMeterIsFiniteAndTheClai
     // The top tier has no next one: its upper half would divide 200 by nothing.
     EXPECT_EQ(popup->TierWidgets().front()->Index(), 5);
     EXPECT_FLOAT_EQ(popup->TierWidgets().front()->UpperProgress(), 1.0f);
+}
+
+// A tier asked for by whoever opens the popup wins over the first one left to claim.
+TEST_F(CollectionsMeterPopupTest, TheListOpensAtTheTierAskedForElseAtTheFirstUnclaimed) {
+    Model().MeterLevelClaimed = {{}, {}, {}, {}, {}, {}};
+    const auto openAt = [&](Shared<CollectionStateInfo> info) {
+        NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsMeterPopup, std::move(info));
+        RunSeconds(2);
+        const Ref<CollectionsMeterPopup> popup = World::FindFirst<CollectionsMeterPopup>();
+        EXPECT_TRUE(popup);
+        if (!popup) return -1.0f;
+        const float position = popup->GetObject()
+                                   .FindDescendant("tiers")
+                                   ->Find("list")
+                                   ->GetComponent<ScrollListSnapping>()
+                                   ->GetNormalizedPos();
+        NavigationManager::Instance().GoBack();
+        RunSeconds(2);
+        return position;
+    };
+    EXPECT_NEAR(openAt(nullptr), 0.0f, 0.01f) << "the first tier is the one to claim";
+    auto top = MakeShared<CollectionStateInfo>();
+    top->TierIndex = 5;
+    EXPECT_NEAR(openAt(top), 1.0f, 0.01f);
+}
+
+// The meter in little keeps one place per reward count: a tier of three shows its first reward in the third, with
+// "+2" for the others, and taps reach the owner only until it clears the widget.
+TEST_F(CollectionsMeterPopupTest, AStackedTierShowsItsFirstRewardInThePlaceOfItsCountAndCountsTheRest) {
+    const Ref<SceneObject> object = Instantiate(Assets::Load<SceneTemplate>("collection_stacked_rewards")->Root());
+    const Ref<StackableRewardsWidget> widget = object->GetComponent<StackableRewardsWidget>();
+    ASSERT_TRUE(widget);
+    auto tier = MakeShared<RewardTier>();
+    for (const char* id : {"Keys", "Coins", "Coins"}) {
+        auto entry = MakeShared<RewardWithFallback>();
+        entry->Reward = RewardItemData::Create(RewardType::Currency, id, 10);
+        tier->Rewards.push_back(entry);
+    }
+    int taps = 0;
+    widget->SetData(tier, nullptr, true, [&taps] { ++taps; });
+    RunFrames(1);
+    for (const char* place : {"one", "two"})
+        EXPECT_FALSE(object->Find(place)->IsActiveSelf()) << place;
+    ASSERT_TRUE(object->Find("three")->IsActiveSelf());
+    EXPECT_TRUE(object->Find("three/more")->IsActiveSelf());
+    EXPECT_EQ(object->Find("three/more")->GetComponent<TextLabel>()->Text(), "+2");
+    const Shared<RewardItemData>& shown =
+        object->Find("three/widget")->GetComponent<ModularRewardWidget>()->RewardItemData();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ID, "Keys");
+    EXPECT_TRUE(object->Find("three/glow")->IsActiveSelf());
+    EXPECT_TRUE(object->Find("claimRoot")->IsActiveSelf());
+
+    object->Find("claimRoot/claimButton")->GetComponent<SimpleButton>()->OnClick();
+    EXPECT_EQ(taps, 1);
+    widget->Clear();
+    object->Find("claimRoot/claimButton")->GetComponent<SimpleButton>()->OnClick();
+    EXPECT_EQ(taps, 1) << "a cleared widget calls nobody";
+    object->Destroy();
 }
 
 TEST_F(CollectionsMeterPopupTest, TheReminderOfASpecialTierShowsThatTiersOwnPrize) {
@@ -219,6 +286,31 @@ TEST_F(CollectionsOverviewTest, TheInspectPanelGrowsItsRootFromTheClosedSizeAndR
     EXPECT_EQ(root->SizeDelta(), Vector2(open.x, CollectionsOverview::InspectPanelInitialY));
     EXPECT_FALSE(root->GetObject().IsActiveSelf());
     EXPECT_FALSE(overview->IsInspecting());
+}
+
+// A recount of the multipliers redraws the crew but keeps its item widgets, in their order, though the priority
+// order may have changed since.
+TEST_F(CollectionsOverviewTest, TheSeasonCrewKeepsItsItemWidgetsThroughAMultiplierRecount) {
+    Profile().Upgrades->SetPermanentModifier(
+        {"first_missions", ModifierType::RunAdder, ModifierSubType::ScoreMultiplier, 1});
+    AppManagers::ScoreMultiplier().CalculateAddedMultipliers();
+    const Shared<CollectionInstanceData> seasonal = AppManagers::Collections().GetSeasonalCrewActive();
+    ASSERT_TRUE(seasonal) << "the authored data has a season crew now";
+    GameShortcut::Open(ShortcutLocation::Collections);
+    RunSeconds(2);
+    const Ref<CollectionSeasonCrewWidget> crew = World::FindFirst<CollectionSeasonCrewWidget>();
+    ASSERT_TRUE(crew);
+    ASSERT_TRUE(crew->GetObject().IsActiveSelf());
+    const std::vector<Ref<CollectionItemWidget>> before = crew->ItemWidgets();
+    ASSERT_EQ(before.size(), seasonal->Items.size());
+
+    Profile().Upgrades->SetPermanentModifier(
+        {"second_missions", ModifierType::RunAdder, ModifierSubType::ScoreMultiplier, 1});
+    AppManagers::ScoreMultiplier().CalculateAddedMultipliers();
+    RunFrames(2);
+    EXPECT_EQ(crew->ItemWidgets(), before);
+    for (const Ref<CollectionItemWidget>& widget : before)
+        EXPECT_TRUE(widget);
 }
 
 }  // namespace

@@ -7,13 +7,20 @@
 #include "json/validation/json_schema_generator.h"
 #include "json/validation/json_schema_validator.h"
 #include "meta/events/calendars/calendar_manager.h"
+#include "meta/events/calendars/screens/calendar_popup_slice.h"
 #include "meta/events/calendars/screens/claim_missed_reward_slice.h"
+#include "meta/events/calendars/screens/daily_reward_widget.h"
+#include "meta/rewards/screens/general_reward_slice.h"
+#include "meta/rewards/screens/single_reward_display.h"
 #include "platform/base/type.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/world.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/tooltips/tooltip_view.h"
+#include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
@@ -72,6 +79,18 @@ protected:
         Calendars().ClaimDailyGift(instance, day, method);
         RunSeconds(0.5);
         DismissRewardViews();
+    }
+
+    /// As a player does: each reward is tapped once it shows, so that the claim's last-view callback runs.
+    void TapThroughRewardViews() {
+        RunSeconds(0.5);
+        for (int step = 0; step < 10; ++step) {
+            const Ref<GeneralRewardSlice> view = World::FindFirst<GeneralRewardSlice>();
+            if (!view) break;
+            RunSeconds(2);
+            if (const auto single = view->CurrentDisplay().As<SingleRewardDisplay>()) single->Tap();
+            RunSeconds(1);
+        }
     }
 
     void DismissRewardViews() {
@@ -278,6 +297,61 @@ TEST_F(CalendarTest, TheMissedDayPopupChargesOnlyForAClaimableDay) {
     RunSeconds(1);
     EXPECT_EQ(Keys(), 50);
     EXPECT_EQ(Days(*week), "cuuuuLL");
+}
+
+// The arrow points at today's gift while it waits, then at the oldest missed day, and goes once nothing waits;
+// tooltips open away from the grid's edges.
+TEST_F(CalendarTest, TheArrowLeadsFromTodaysGiftToTheOldestMissedDayAndThePopupClosesWithTheCalendar) {
+    UseCalendars({CalendarJson("week", kStatic)});
+    const Shared<CalendarInstanceData> week = ProcessAt("2024-03-03T12:00:00Z");
+    ASSERT_EQ(Days(*week), "uuuLLLL");
+    Wallet().SetCurrency(CurrencyType::Keys, 100);
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiCalendarPopupView,
+                                                  MakeShared<CalendarStateInfo>(week));
+    RunSeconds(1.5);
+    const Ref<CalendarPopupSlice> popup = World::FindFirst<CalendarPopupSlice>();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->DayTiles().size(), 7u);
+    const Ref<SceneObject> arrow = popup->GetObject().FindDescendant("claimArrow");
+    ASSERT_TRUE(arrow);
+    const Ref<TextLabel> text = arrow->FindDescendant("text")->GetComponent<TextLabel>();
+    const auto pointsAt = [&](int day) {
+        return arrow->IsActiveSelf() && arrow->IsDescendantOf(popup->DayTiles()[day]->GetObject());
+    };
+    EXPECT_TRUE(pointsAt(2));
+    EXPECT_EQ(text->Text(), Translate("ui.common.claimUpperCase"));
+
+    Calendars().ClaimDailyGift(week, 2, CalendarClaimMethod::Regular);
+    TapThroughRewardViews();
+    EXPECT_TRUE(pointsAt(0)) << "the oldest missed day, once today's gift is taken";
+    EXPECT_EQ(text->Text(), Translate("ui.common.catch_up"));
+
+    Calendars().ClaimDailyGift(week, 0, CalendarClaimMethod::LateCurrency);
+    TapThroughRewardViews();
+    Calendars().ClaimDailyGift(week, 1, CalendarClaimMethod::LateCurrency);
+    TapThroughRewardViews();
+    ASSERT_EQ(Days(*week), "cccLLLL");
+    EXPECT_FALSE(arrow->IsActiveSelf());
+
+    // A tooltip is made at its anchor: the first column's opens to the right, the last column's to the left.
+    std::string anchors;
+    for (const Ref<DailyRewardWidget>& tile : popup->DayTiles()) {
+        tile->ShowTooltip();
+        const auto holdsTooltip = [&](std::string_view anchor) {
+            const Ref<SceneObject> found = tile->GetObject().Find(fmt::format("face/{}", anchor));
+            return found && found->GetComponentInChildren<TooltipView>(Inactive::Include);
+        };
+        anchors += holdsTooltip("rightTooltipAnchor")  ? 'R'
+                   : holdsTooltip("leftTooltipAnchor") ? 'L'
+                   : holdsTooltip("tooltipAnchor")     ? 'c'
+                                                       : '-';
+        RunFrames(2);
+    }
+    EXPECT_EQ(anchors, "RccLRcc") << "seven days on four columns";
+
+    GoTo(week->DeactivationDate());
+    RunSeconds(1.5);
+    EXPECT_FALSE(NavigationManager::Instance().IsShowingOrLoadingView(ViewConfigIds::UiCalendarPopupView));
 }
 
 TEST(CalendarData, AMegaRewardNeedsACandidateAFallbackAndAClaimToUnlock) {
