@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
 #include "core/systems/system_provider.h"
@@ -14,6 +16,7 @@
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/board_details_widget.h"
+#include "meta/inventory/screens/board_grid_cell.h"
 #include "meta/inventory/screens/crew_action_buttons.h"
 #include "meta/inventory/screens/inventory_panels.h"
 #include "meta/inventory/screens/item_details_widgets.h"
@@ -51,6 +54,7 @@
 #include "ui/navigation/view_config_ids.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/colors/color_schemas.h"
+#include "ui/widgets/effects/render_image.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
@@ -545,6 +549,33 @@ TEST_F(CrewScreensTest, TheCrewGridHighlightsSearchesAndCountsTaps) {
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_TRUE(second->IsHighlighted());
+}
+
+// The boards' grid fills its cells in one frame, and their boards come one a frame after it, each cell showing its
+// loading state until its own comes: all drawn at once, they held up the grid's opening.
+TEST_F(CrewScreensTest, TheBoardGridShowsItsCellsBoardsOneAFrame) {
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiBoardsPopupView);
+    std::set<const BoardGridCell*> showing;
+    int cells = 0;
+    for (int frame = 0; frame < 600 && (cells == 0 || std::ssize(showing) < cells); ++frame) {
+        RunFrames(1);
+        int newlyShown = 0;
+        cells = 0;
+        for (const Ref<BoardGridCell>& cell : World::FindAll<BoardGridCell>()) {
+            if (!cell->GetObject().IsActiveInHierarchy() || !cell->Item()) continue;
+            ++cells;
+            if (!cell->DisplayedBoard()) {
+                EXPECT_TRUE(cell->IsLoading()) << cell->Item()->ID() << " in frame " << frame;
+                continue;
+            }
+            EXPECT_FALSE(cell->IsLoading()) << cell->Item()->ID();
+            EXPECT_TRUE(cell->Picture()->IsEnabled()) << cell->Item()->ID();
+            if (showing.insert(cell.Get()).second) ++newlyShown;
+        }
+        EXPECT_LE(newlyShown, 1) << "frame " << frame;
+    }
+    EXPECT_GE(cells, 3);
+    EXPECT_EQ(std::ssize(showing), cells);
 }
 
 // A grid cell shows the multipliers that live events add to its own item, of its own kind, and nothing for others.

@@ -1,5 +1,7 @@
 #include "meta/inventory/screens/board_grid_cell.h"
 
+#include <algorithm>
+
 #include "app/app_managers.h"
 #include "meta/inventory/boards/available_board.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -7,6 +9,7 @@
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/scene/frame_time.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "presentation/boards/board_controller.h"
@@ -30,11 +33,20 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return Strings::CompareIgnoreCase(a, b) == 0;
 }
 
+/// The frame after the last one that a board cell has taken to draw its board in.
+int64_t gNextDrawingTurn = 0;
+
 void SetActive(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
 }  // namespace
+
+int64_t BoardGridCell::TakeDrawingTurn() {
+    const int64_t turn = std::max(gNextDrawingTurn, FrameTime::FrameCount() + 1);
+    gNextDrawingTurn = turn + 1;
+    return turn;
+}
 
 void BoardGridCell::OnCreated() {
     SkinnableItemGridCell::OnCreated();
@@ -90,10 +102,33 @@ void BoardGridCell::UpdateVisuals() {
 }
 
 void BoardGridCell::HandleBoardLoaded() {
+    // A load that ends after the cell went away shows nothing.
+    if (!IsActiveAndEnabled() || !_loader) {
+        SetActive(_loadingState, false);
+        _boardModelRoot->GetObject().SetActive(true);
+        return;
+    }
+    _delayedRender.Stop();
+    _delayedRender = StartRoutine(ShowBoardInTurn());
+}
+
+Routine BoardGridCell::ShowBoardInTurn() {
+    // A grid fills all of its cells in one frame, as it opens or scrolls. Their boards, each drawn into a texture of
+    // its own, take turns instead, one a frame, each behind its loading state until then: all at once, the first
+    // drawing of a dozen pictures held up that frame by some 60 ms on the software rasteriser.
+    const int64_t turn = TakeDrawingTurn();
+    while (FrameTime::FrameCount() < turn)
+        co_await Wait::Frame();
+    ShowLoadedBoard();
+    // The board's renderers are in place only once the frame that made them ends.
+    co_await Wait::EndOfFrame();
+    if (_renderImage) _renderImage->SetDirty();
+    _delayedRender = {};
+}
+
+void BoardGridCell::ShowLoadedBoard() {
     SetActive(_loadingState, false);
     _boardModelRoot->GetObject().SetActive(true);
-    // A load that ends after the cell went away shows nothing.
-    if (!IsActiveAndEnabled() || !_loader) return;
     SetActive(_loadingFailedState, false);
     DestroyDisplayedBoard();
     _displayedBoard = _loader->InstantiateAt(*_boardModelRoot);
@@ -103,15 +138,6 @@ void BoardGridCell::HandleBoardLoaded() {
     if (!_renderImage) return;
     _renderImage->SetEnabled(true);
     _renderImage->SetTarget(&_boardRenderRoot->GetObject());
-    _delayedRender.Stop();
-    _delayedRender = StartRoutine(RenderAfterFrame());
-}
-
-Routine BoardGridCell::RenderAfterFrame() {
-    // The board's renderers are in place only once the frame that made them ends.
-    co_await Wait::EndOfFrame();
-    if (_renderImage) _renderImage->SetDirty();
-    _delayedRender = {};
 }
 
 void BoardGridCell::HandleBoardFailed() {
@@ -166,6 +192,9 @@ void BoardGridCell::DestroyDisplayedBoard() {
 }
 
 void BoardGridCell::ReleaseLoader() {
+    // A board that waits for its turn is the released loader's.
+    _delayedRender.Stop();
+    _delayedRender = {};
     if (_loader) _loader->Release();
     _loader = nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "meta/inventory/screens/skinnable_item_grid.h"
 #include "platform/scene/routine.h"
 
@@ -15,7 +17,8 @@ class HoverboardLoader;
 class RenderImage;
 
 /// A board with its active upgrades, as a model that the grid's render camera draws into the cell's render image. The
-/// picture is drawn once when the board has loaded, and again each frame only while the cell is highlighted.
+/// picture is drawn once when the board has loaded, in a frame of its own, and again each frame only while the cell is
+/// highlighted.
 class BoardGridCell final : public SkinnableItemGridCell {
 public:
     void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelsRoot);
@@ -27,6 +30,9 @@ public:
     ItemSkinIdentifier DisplayedItemIdentifier() const override;
     TemporaryMultiplierType MultiplierType() const override { return TemporaryMultiplierType::Hoverboard; }
     std::string GetNotificationPath() const override;
+
+    /// The frame in which a cell whose board has loaded may show it: the next one that no other cell has taken.
+    static int64_t TakeDrawingTurn();
 
     bool IsLoading() const;
     bool HasFailedToLoad() const;
@@ -46,7 +52,8 @@ private:
     void ReleaseLoader();
     void HandleBoardLoaded();
     void HandleBoardFailed();
-    Routine RenderAfterFrame();
+    Routine ShowBoardInTurn();
+    void ShowLoadedBoard();
 
     Ref<RenderImage> _renderImage;
     /// What the render image draws: it stands under the grid's models root while the cell shows a board.
