@@ -578,6 +578,41 @@ TEST_F(CrewScreensTest, TheBoardGridShowsItsCellsBoardsOneAFrame) {
     EXPECT_EQ(std::ssize(showing), cells);
 }
 
+// Each letter typed into the search fills the board grid's cells again, and a cell filled again while it waits for its
+// frame gives its place in the queue up: once the typing stops, the boards come one a frame, as on opening, and do not
+// wait behind the boards of cells that were filled again.
+TEST_F(CrewScreensTest, TheBoardGridsBoardsComeOneAFrameAfterQuickTyping) {
+    auto& panel = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView);
+    SkinnableItemGrid& grid = *panel.Grid();
+    const auto loading = [] {
+        int cells = 0;
+        for (const Ref<BoardGridCell>& cell : World::FindAll<BoardGridCell>()) {
+            if (cell->GetObject().IsActiveInHierarchy() && cell->Item() && cell->IsLoading()) ++cells;
+        }
+        return cells;
+    };
+    int cells = 0;
+    for (const Ref<BoardGridCell>& cell : World::FindAll<BoardGridCell>()) {
+        if (cell->GetObject().IsActiveInHierarchy() && cell->Item()) ++cells;
+    }
+    ASSERT_GE(cells, 3);
+    ASSERT_EQ(loading(), 0);
+
+    std::string typed;
+    for (const char letter : std::string_view("zipper")) {
+        typed += letter;
+        grid.ApplySearchInput(typed);
+        RunFrames(3);
+    }
+    int frames = 0;
+    while (loading() > 0 && frames < 600) {
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(loading(), 0);
+    EXPECT_LE(frames, cells + 3) << cells << " cells";
+}
+
 // A grid cell shows the multipliers that live events add to its own item, of its own kind, and nothing for others.
 TEST_F(CrewScreensTest, AGridCellShowsTheMultiplierAddedToItsItem) {
     AppManagers::ScoreMultiplier().AddEventScoreMultiplier("weekend", {TemporaryMultiplierType::Character, "orlo", 3});

@@ -1,6 +1,6 @@
 #include "meta/inventory/screens/board_grid_cell.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "app/app_managers.h"
 #include "meta/inventory/boards/available_board.h"
@@ -33,20 +33,24 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return Strings::CompareIgnoreCase(a, b) == 0;
 }
 
-/// The frame after the last one that a board cell has taken to draw its board in.
-int64_t gNextDrawingTurn = 0;
+/// The last frame in which a board cell showed its board.
+int64_t gLastDrawingFrame = -1;
+
+/// Whether no board cell has shown its board in this frame yet; if so, the caller's board goes in it. Nothing is held
+/// for later frames, so a cell that is filled again or switched off while it waits keeps no other cell waiting, and a
+/// frame count that starts again from zero, as when the game is launched anew in one process, delays nobody.
+bool TakeDrawingTurn() {
+    const int64_t frame = FrameTime::FrameCount();
+    if (gLastDrawingFrame == frame) return false;
+    gLastDrawingFrame = frame;
+    return true;
+}
 
 void SetActive(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
 }  // namespace
-
-int64_t BoardGridCell::TakeDrawingTurn() {
-    const int64_t turn = std::max(gNextDrawingTurn, FrameTime::FrameCount() + 1);
-    gNextDrawingTurn = turn + 1;
-    return turn;
-}
 
 void BoardGridCell::OnCreated() {
     SkinnableItemGridCell::OnCreated();
@@ -115,10 +119,11 @@ void BoardGridCell::HandleBoardLoaded() {
 Routine BoardGridCell::ShowBoardInTurn() {
     // A grid fills all of its cells in one frame, as it opens or scrolls. Their boards, each drawn into a texture of
     // its own, take turns instead, one a frame, each behind its loading state until then: all at once, the first
-    // drawing of a dozen pictures held up that frame by some 60 ms on the software rasteriser.
-    const int64_t turn = TakeDrawingTurn();
-    while (FrameTime::FrameCount() < turn)
+    // drawing of a dozen pictures held up that frame by some 60 ms on the software rasteriser. Routines run oldest
+    // first, so the cells show their boards in the order in which they loaded.
+    do {
         co_await Wait::Frame();
+    } while (!TakeDrawingTurn());
     ShowLoadedBoard();
     // The board's renderers are in place only once the frame that made them ends.
     co_await Wait::EndOfFrame();

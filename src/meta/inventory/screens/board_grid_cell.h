@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "meta/inventory/screens/skinnable_item_grid.h"
 #include "platform/scene/routine.h"
 
@@ -30,9 +28,6 @@ public:
     ItemSkinIdentifier DisplayedItemIdentifier() const override;
     TemporaryMultiplierType MultiplierType() const override { return TemporaryMultiplierType::Hoverboard; }
     std::string GetNotificationPath() const override;
-
-    /// The frame in which a cell whose board has loaded may show it: the next one that no other cell has taken.
-    static int64_t TakeDrawingTurn();
 
     bool IsLoading() const;
     bool HasFailedToLoad() const;
