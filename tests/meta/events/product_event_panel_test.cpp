@@ -5,6 +5,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "presentation/boards/board_controller.h"
 #include "presentation/menu/menu_character.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
@@ -58,6 +59,40 @@ TEST_F(ProductEventPanelTest, TheProductDrawsThroughTheRenderImageAndLeavesNoRig
             EXPECT_TRUE(model->IsDescendantOf(panel->GetObject()));
         }
     }
+}
+
+// The panel is cleaned up, as its popup does when it starts to hide, while the spotlight's board is still loading: the
+// board that arrives afterwards is not placed, and the next opening shows it on the one panel that it builds.
+TEST_F(ProductEventPanelTest, ABoardThatArrivesAfterThePanelsCleanupIsNotPlaced) {
+    GoTo(At("2025-01-15T12:00:00Z"));
+    const auto placedBoards = [](const BonusWednesdayPanel& shown) {
+        return std::ssize(shown.BoardRoot()->GetObject().GetComponentsInChildren<BoardController>(Inactive::Include));
+    };
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDailyEventPopupView);
+    ASSERT_TRUE(RunUntil([] { return bool(World::FindFirst<BonusWednesdayPanel>()); }));
+    const Ref<BonusWednesdayPanel> panel = World::FindFirst<BonusWednesdayPanel>();
+    ASSERT_EQ(placedBoards(*panel), 0) << "the board loads in a later frame than the panel is made";
+
+    panel->Cleanup();
+    RunFrames(30);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(placedBoards(*panel), 0);
+    EXPECT_EQ(panel->ShownBoardId(), "");
+    EXPECT_FALSE(panel->EventRender()->IsActiveAndEnabled());
+    EXPECT_FALSE(World::FindObject("ProductEventRenderRig"));
+
+    NavigationManager::QueueGoBack();
+    RunSeconds(2);
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDailyEventPopupView);
+    RunSeconds(2);
+    int open = 0;
+    for (const Ref<BonusWednesdayPanel>& each : World::FindAll<BonusWednesdayPanel>()) {
+        ++open;
+        EXPECT_EQ(each->ShownBoardId(), "zipper");
+        EXPECT_EQ(placedBoards(*each), 1);
+        EXPECT_TRUE(each->EventRender()->IsActiveAndEnabled());
+    }
+    EXPECT_EQ(open, 1);
 }
 
 }  // namespace
