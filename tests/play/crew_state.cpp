@@ -71,8 +71,9 @@ Json BoardCells(const SkinnableItemPanel& panel) {
     Json cells = Json::array();
     for (const Ref<BoardGridCell>& cell : panel.GetObject().GetComponentsInChildren<BoardGridCell>()) {
         if (!cell->GetObject().IsActiveInHierarchy() || !cell->Item()) continue;
-        const bool drawn = cell->DisplayedBoard() && cell->Picture() && cell->Picture()->IsEnabled() &&
-                           cell->Picture()->Target() && cell->Picture()->MainTexture();
+        // A cell filled again keeps its former board under its loading state until the new one shows.
+        const bool drawn = !cell->IsLoading() && cell->DisplayedBoard() && cell->Picture() &&
+                           cell->Picture()->IsEnabled() && cell->Picture()->Target() && cell->Picture()->MainTexture();
         cells.push_back(cell->HasFailedToLoad() ? "failed" : drawn ? "model" : "loading");
     }
     return cells;
