@@ -613,6 +613,46 @@ TEST_F(CrewScreensTest, TheBoardGridsBoardsComeOneAFrameAfterQuickTyping) {
     EXPECT_LE(frames, cells + 3) << cells << " cells";
 }
 
+// Only the equipped board's cell says that it is in use, and only the highlighted one wears the frame; choosing another
+// board moves the mark, whether or not the cells have shown their boards yet.
+TEST_F(CrewScreensTest, TheBoardGridMarksTheEquippedAndTheHighlightedBoard) {
+    const std::string first = AppManagers::Boards().SelectedBoard();
+    ASSERT_NE(first, "biscuit");
+    OwnBoard("biscuit.default");
+    AppManagers::Boards().SelectBoard(first);
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiBoardsPopupView);
+    ASSERT_TRUE(RunUntil([] { return bool(World::FindFirst<BoardsPanel>()); }));
+    const auto check = [](std::string_view equipped, bool boardsShown) {
+        const std::string highlighted = World::FindFirst<BoardsPanel>()->Grid()->HighlightedItem().ItemId();
+        int cells = 0;
+        int loading = 0;
+        for (const Ref<BoardGridCell>& cell : World::FindAll<BoardGridCell>()) {
+            if (!cell->GetObject().IsActiveInHierarchy() || !cell->Item()) continue;
+            const std::string& id = cell->Item()->ID();
+            ++cells;
+            if (cell->IsLoading()) ++loading;
+            EXPECT_EQ(cell->IsSelectedItem(), id == equipped) << id;
+            EXPECT_EQ(cell->IsHighlighted(), id == highlighted) << id;
+            EXPECT_EQ(cell->GetObject().FindDescendant("selectedCellFrame")->GetComponent<Image>()->IsEnabled(),
+                      id == highlighted)
+                << id;
+        }
+        EXPECT_GE(cells, 3);
+        if (boardsShown) EXPECT_EQ(loading, 0);
+        return loading;
+    };
+    RunFrames(3);
+    EXPECT_GT(check(first, false), 0) << "some cells still wait to show their boards";
+    AppManagers::Boards().SelectBoard("biscuit");
+    RunFrames(1);
+    check("biscuit", false);
+    RunSeconds(1);
+    check("biscuit", true);
+    AppManagers::Boards().SelectBoard(first);
+    RunFrames(1);
+    check(first, false);
+}
+
 // A grid cell shows the multipliers that live events add to its own item, of its own kind, and nothing for others.
 TEST_F(CrewScreensTest, AGridCellShowsTheMultiplierAddedToItsItem) {
     AppManagers::ScoreMultiplier().AddEventScoreMultiplier("weekend", {TemporaryMultiplierType::Character, "orlo", 3});
