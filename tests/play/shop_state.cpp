@@ -104,7 +104,7 @@ const StateKey kShop("shop", []() -> nlohmann::json {
 });
 
 /// `notEnough.board`: the board whose model the popup for missing hoverboards shows, once it has loaded; else null.
-/// `notEnough.loading`: whether the popup's board is still loading, behind its spinner.
+/// `notEnough.loading`: whether the popup's board shows its spinner: while it loads, and after a load that failed.
 const StateKey kNotEnough("notEnough", []() -> nlohmann::json {
     nlohmann::json board = nullptr;
     bool loading = false;

@@ -62,10 +62,9 @@ Task<> ImageLoader::DownloadTextureFromUrl(CancellationTokenSource source) {
         std::error_code missing;
         std::optional<Bitmap> picture;
         if (std::filesystem::is_regular_file(url, missing)) {
-            // A cached or packaged creative is read and decoded on a worker, like a download, so that the popup opens
-            // without waiting for it; the popup's loading state shows until then.
-            picture = co_await Workers::Run([url] { return Decoded(Files::Read(url)); });
-            source.Token().ThrowIfCancellationRequested();
+            // A cached or packaged creative is read at once, so that it is ready before Prepare returns: its renderer
+            // reports it loaded in the same call, and a later Prepare has no load of it to cancel.
+            picture = Decoded(Files::Read(url));
         } else {
             HttpResponse response;
             try {

@@ -15,9 +15,9 @@ class Texture;
 
 namespace Brantel::CrossPromo::Loaders {
 
-/// The image renderer's player: turns a texture or an address into a ready texture. A texture is ready before
-/// `Prepare` returns; a file on the device is read and decoded on a worker, and a web address downloaded, over later
-/// frames. Each `Prepare` cancels the load before it, which then ends in "Texture download was canceled.".
+/// The image renderer's player: turns a texture or an address into a ready texture. A texture or a file on the device
+/// is ready before `Prepare` returns; a web address is downloaded, and decoded on a worker, over later frames. Each
+/// `Prepare` cancels the download before it, which then ends in "Texture download was canceled.".
 ///
 /// It has no description, and so no name in content: the game's sprite loader has the same short name. The image
 /// renderer adds it to its own object when it first needs it.

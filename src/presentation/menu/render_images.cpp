@@ -155,14 +155,13 @@ void HoverboardRenderImage::ShowBoard(const BoardUpgradeIdentifier& board, std::
                                                   board.Board);
         return;
     }
-    // Until the board has loaded, the loading state shows in place of the picture.
+    // Until the board has loaded, the loading state shows and the picture stays as it was. A board that fails to load
+    // leaves both so.
     _loading = true;
     SetActive(_thinkingOverlay, true);
-    _renderImage->SetEnabled(false);
     if (_loader) _loader->Release();
     _loader = MakeShared<HoverboardLoader>(data->ID, _boardPurpose, std::move(activeUpgrades),
-                                           Listener<>(this, &HoverboardRenderImage::HandleLoaded),
-                                           Listener<>(this, &HoverboardRenderImage::HandleFailed));
+                                           Listener<>(this, &HoverboardRenderImage::HandleLoaded));
     _loader->Load();
 }
 
@@ -180,15 +179,8 @@ void HoverboardRenderImage::HandleLoaded() {
     _renderImage->SetDirty();
 }
 
-void HoverboardRenderImage::HandleFailed() {
-    // A board that does not load leaves the picture empty, not loading for ever.
-    _loading = false;
-    SetActive(_thinkingOverlay, false);
-}
-
 void HoverboardRenderImage::Cleanup() {
     _loading = false;
-    SetActive(_thinkingOverlay, false);
     MoveUnder(_boardModelRoot, &GetTransform());
     _renderImage->SetEnabled(false);
     _renderImage->SetTarget(nullptr);

@@ -83,7 +83,8 @@ private:
 };
 
 /// Shows a board, with one upgrade, through a render image. While a board loads, its loading state (the thinking
-/// overlay) shows and the picture is off.
+/// overlay) shows and the render image stays as it was, so a widget that must not show an empty picture authors it
+/// disabled; a board that fails to load leaves both so.
 class HoverboardRenderImage : public Component, public IContentRenderImage {
 public:
     void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) override;
@@ -94,6 +95,7 @@ public:
 
     const BoardUpgradeIdentifier& CurrentBoard() const { return _currentBoard; }
     Ref<BoardController> Shown() const { return _boardController; }
+    /// From a show that loads until its board is shown; also after a failed load, whose loading state stays.
     bool IsLoading() const { return _loading; }
 
 private:
@@ -101,7 +103,6 @@ private:
 
     void OnDestroyed() override;
     void HandleLoaded();
-    void HandleFailed();
 
     Ref<RenderImage> _renderImage;
     Ref<Transform> _boardModelRoot;

@@ -11,6 +11,8 @@
 #include "platform/render/texture.h"
 #include "platform/video/video_clip.h"
 #include "platform/video/video_player.h"
+#include "tests/support/game/game_fixture.h"
+#include "tests/support/game/test_backend.h"
 #include "tests/support/scene_fixture.h"
 
 namespace Brantel::CrossPromo {
@@ -46,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(CrossPromoRendererTest, TheImageLoaderIsReadyAtOnceFromATextureAndLaterFromAFileAndNamesEveryFailure) {
+TEST_F(CrossPromoRendererTest, TheImageLoaderIsReadyAtOnceFromATextureOrAFileAndNamesEveryFailure) {
     const Ref<ImageLoader> loader = Spawn<ImageLoader>();
     std::vector<std::string> heard;
     loader->PrepareCompleted.Add(
@@ -56,33 +58,60 @@ TEST_F(CrossPromoRendererTest, TheImageLoaderIsReadyAtOnceFromATextureAndLaterFr
     loader->Prepare();
     loader->SetTexture(MakeShared<Texture>(8, 8));
     loader->Prepare();
-    EXPECT_THAT(heard,
-                testing::ElementsAre("Both texture and url members are null, can't prepare the player.", "ready 8"))
-        << "both before Prepare returned";
-
-    // A file is read and decoded on a worker, so that the frame that asks for it does not wait for it.
     loader->SetUrl(PngFile());
     EXPECT_EQ(loader->Texture(), nullptr) << "an address forgets the texture";
     loader->Prepare();
-    EXPECT_EQ(heard.size(), 2u) << "a file is not ready before Prepare returns";
-    RunFrames(2);
     const std::filesystem::path noise = DataFolder() / "noise.png";
     Files::WriteAtomically(noise, "not a picture");
     loader->SetUrl(noise.string());
     loader->Prepare();
-    RunFrames(2);
     EXPECT_THAT(heard, testing::ElementsAre(
                            "Both texture and url members are null, can't prepare the player.", "ready 8", "ready 4",
-                           "Downloaded content could not be loaded into a texture from url " + noise.string()));
+                           "Downloaded content could not be loaded into a texture from url " + noise.string()))
+        << "all before Prepare returned";
     EXPECT_EQ(loader->Texture(), nullptr);
 
-    // A second Prepare before the first file is ready cancels the first.
+    // Nothing of a file is left to cancel: a second Prepare reads it again.
     loader->SetUrl(PngFile());
     loader->Prepare();
     loader->Prepare();
     RunFrames(2);
-    EXPECT_THAT(std::vector(heard.begin() + 4, heard.end()),
-                testing::ElementsAre("Texture download was canceled.", "ready 4"));
+    EXPECT_THAT(std::vector(heard.begin() + 4, heard.end()), testing::ElementsAre("ready 4", "ready 4"));
+}
+
+/// The booted game, whose backend serves the campaigns' media.
+class CreativeDownload : public Testing::GameFixture {
+protected:
+    void SetUp() override { Boot(); }
+
+    static std::string Media(const char* name) {
+        return std::string(Testing::TestBackend::kApiUrl) + "/v1.0/crosspromo/media/" + name;
+    }
+};
+
+TEST_F(CreativeDownload, ASecondPrepareCancelsTheRunningDownloadAndAFailedOneSaysSoOnce) {
+    const Ref<ImageLoader> loader = Spawn<ImageLoader>();
+    std::vector<std::string> heard;
+    loader->PrepareCompleted.Add([&](ImageLoader&) { heard.push_back("ready"); });
+    loader->ErrorReceived.Add([&](const std::string& error) { heard.push_back(error); });
+
+    loader->SetUrl(Media("xp_orchard_poster.png"));
+    loader->Prepare();
+    EXPECT_TRUE(heard.empty()) << "a download ends in a later frame";
+    loader->Prepare();
+    ASSERT_TRUE(RunUntil([&] { return heard.size() >= 2; }));
+    RunFrames(5);
+    EXPECT_THAT(heard, testing::ElementsAre("Texture download was canceled.", "ready"));
+    EXPECT_GT(loader->Texture()->Width(), 2);
+
+    heard.clear();
+    loader->SetUrl(Media("no_such_poster.png"));
+    loader->Prepare();
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    RunFrames(5);
+    ASSERT_EQ(heard.size(), 1u) << testing::PrintToString(heard);
+    EXPECT_THAT(heard[0], testing::StartsWith("Failed texture download: "));
+    EXPECT_EQ(loader->Texture(), nullptr);
 }
 
 TEST_F(CrossPromoRendererTest, AnImageLoadsWithItsShapeAndNeverPlays) {
@@ -90,7 +119,6 @@ TEST_F(CrossPromoRendererTest, AnImageLoadsWithItsShapeAndNeverPlays) {
     const Ref<ImageXpRenderer> renderer = object->GetComponent<ImageXpRenderer>();
     Heard heard(*renderer);
     renderer->Initialize(MakeShared<ImageDataUrl>(PngFile()));
-    RunFrames(2);
     renderer->Play();
     EXPECT_THAT(heard.said, testing::ElementsAre("loaded"));
     EXPECT_FALSE(renderer->IsPlaying());

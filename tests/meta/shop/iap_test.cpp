@@ -1,9 +1,11 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
+#include "libs/core/storage/file_storage.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/iap/store_sheet.h"
@@ -17,6 +19,7 @@
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
 #include "platform/assets/preferences.h"
+#include "platform/base/errors.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/sdk/crash_service.h"
 #include "platform/sdk/store_service.h"
@@ -39,6 +42,35 @@ constexpr auto kCoinPack = "coins_pouch_iap";
 constexpr auto kCoinPackStoreId = "com.brantel.vovezur.coins.pouch";
 constexpr auto kKeyPackStoreId = "com.brantel.vovezur.keys.pair";
 constexpr int kCoinPackAmount = 15000;
+
+/// The deferred purchases' folder, where nothing can be deleted.
+class UndeletableStorage final : public IStorage {
+public:
+    explicit UndeletableStorage(std::string folder) : _files(std::move(folder)) {}
+
+    bool Exists(std::string_view key) const override { return _files.Exists(key); }
+    Info Stat(std::string_view key) const override { return _files.Stat(key); }
+    std::string Read(std::string_view key) const override { return _files.Read(key); }
+    Task<std::string> Read(std::string key, CancellationToken token) const override {
+        return _files.Read(std::move(key), std::move(token));
+    }
+    std::unique_ptr<std::istream> ReadStream(std::string_view key) const override { return _files.ReadStream(key); }
+    void Write(std::string_view key, std::string_view data) override { _files.Write(key, data); }
+    void WriteTransactional(std::string_view key, std::string_view data) override {
+        _files.WriteTransactional(key, data);
+    }
+    Task<> WriteTransactional(std::string key, std::string data, CancellationToken token) override {
+        return _files.WriteTransactional(std::move(key), std::move(data), std::move(token));
+    }
+    void Delete(std::string_view key) override { throw IOException("Cannot delete " + _files.PathOf(key)); }
+    void Move(std::string_view source, std::string_view destination) override { _files.Move(source, destination); }
+    Task<> Prune(std::vector<std::string> keys, CancellationToken token) override { return _files.Prune(keys, token); }
+    Task<> Prune(DateTime before, CancellationToken token) override { return _files.Prune(before, token); }
+    Task<> Clear(CancellationToken token) override { return _files.Clear(token); }
+
+private:
+    FileStorage _files;
+};
 
 class StorePurchases : public Testing::EconomyFixture {
 protected:
@@ -201,6 +233,39 @@ TEST_F(StorePurchases, AClaimKeepsTheTransactionsThatAreStillUnpaid) {
     // The coins' transaction is still recorded, so that its payment is known when it comes.
     EXPECT_EQ(Implementation().DeferredStoredData().Entries.size(), 1u);
     EXPECT_TRUE(Implementation().DeferredStoredData().Has("T2"));
+}
+
+TEST_F(StorePurchases, AClaimDeletesTheFileAndOneThatCannotBeDeletedIsLoggedWithoutStoppingTheClaim) {
+    const std::filesystem::path folder = AppFolders::Persistent() / "iap_deferred_data";
+    Store().SetMode(StoreMode::Defer);
+    ASSERT_EQ(Confirmed(IAP().Purchase(kKeyPackStoreId)).Status, PurchaseStatus::Deferred);
+    ASSERT_EQ(Confirmed(IAP().Purchase(kCoinPackStoreId)).Status, PurchaseStatus::Deferred);
+    Store().ApproveDeferred();
+    ASSERT_TRUE(RunUntil([] { return IAP().DeferredPurchaseCount() == 2; }, 600));
+    ASSERT_TRUE(std::filesystem::exists(folder / "deferred_iap.json"));
+
+    // The claim's first step, after which a kill leaves both purchases unconfirmed with the store.
+    const Task<> cleared = Implementation().ClearDeferredProducts();
+    EXPECT_FALSE(IAP().HasAnyDeferredPurchase());
+    Finish(cleared);
+    EXPECT_FALSE(std::filesystem::exists(folder / "deferred_iap.json"));
+    EXPECT_EQ(Implementation().DeferredStoredData().Entries.size(), 2u) << "the table stays in memory";
+    Kill();
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return IAP().DeferredPurchaseCount() == 2; }, 600));
+
+    const int keys = Keys();
+    Implementation().SetDeferredDataStorage(MakeShared<UndeletableStorage>(folder.string()));
+    DerivedRewardResponse response;
+    {
+        const ExpectError failure("DeferredData failed to delete - ");
+        response = Finish(IAP().ClaimDeferredPurchases());
+        EXPECT_EQ(failure.Count(), 1);
+    }
+    response.Dismiss();
+    EXPECT_EQ(Keys(), keys + 10) << "the claim goes on";
+    EXPECT_FALSE(IAP().HasAnyDeferredPurchase());
+    EXPECT_EQ(Store().PendingCount(), 0);
 }
 
 TEST_F(StorePurchases, APurchasePaidBeforeAKillIsClaimableAndOneGrantedIsOnlyConfirmed) {

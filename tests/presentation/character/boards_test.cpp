@@ -16,6 +16,7 @@
 #include "presentation/menu/render_images.h"
 #include "runner/powers/boards/run_board_controller.h"
 #include "tests/support/game/game_fixture.h"
+#include "ui/widgets/effects/render_image.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -120,6 +121,40 @@ TEST_F(Boards, AThumbnailRendererUsedAgainShowsTheNewRewardsBoard) {
     EXPECT_EQ(thumbnail->Identifier().Board, "puffer");
     RunFrames(5);
     EXPECT_TRUE(widget->GetComponent<RawImage>()->MainTexture());
+}
+
+TEST_F(Boards, ABoardPictureShowsItsLoadingStateUntilTheBoardIsShownAndKeepsItWhenTheBoardFailsToLoad) {
+    const Ref<SceneObject> widget = SpawnJson(R"({ "size": 300, "components": { "RenderImage": {},
+        "HoverboardRenderImage": { "renderImage": ".:RenderImage", "boardModelRoot": "modelRoot:Transform",
+                                   "boardPurpose": "Thumbnail", "thinkingOverlay": "loading" } },
+        "children": { "modelRoot": { "size": 0 }, "loading": { "size": 100, "active": false } } })");
+    const Ref<HoverboardRenderImage> board = widget->GetComponent<HoverboardRenderImage>();
+    const Ref<RenderImage> picture = widget->GetComponent<RenderImage>();
+    const Ref<SceneObject> loading = widget->Find("loading");
+    const OffscreenRenderRig rig = MakeBoardRenderRig("TestBoardRig");
+    board->SetRenderElements(rig.Camera, rig.ModelsRoot);
+
+    board->ShowBoard(BoardUpgradeIdentifier("kite"));
+    EXPECT_TRUE(board->IsLoading());
+    EXPECT_TRUE(loading->IsActiveSelf());
+    EXPECT_TRUE(picture->IsEnabled()) << "the picture stays as it was while the board loads";
+    ASSERT_TRUE(RunUntil([&] { return board->Shown() != nullptr; }));
+    EXPECT_FALSE(board->IsLoading());
+    EXPECT_FALSE(loading->IsActiveSelf());
+    EXPECT_EQ(picture->Target(), &board->Shown()->GetObject());
+
+    // An upgrade that does not exist fails the whole load: the loading state stays, and nothing else is said.
+    picture->SetEnabled(false);
+    board->ShowBoard(BoardUpgradeIdentifier("kite"), {"golden"});
+    RunFrames(30);
+    EXPECT_EQ(board->Shown(), nullptr);
+    EXPECT_TRUE(board->IsLoading());
+    EXPECT_TRUE(loading->IsActiveSelf());
+    EXPECT_FALSE(picture->IsEnabled());
+
+    board->Cleanup();
+    EXPECT_FALSE(board->IsLoading());
+    EXPECT_FALSE(picture->IsEnabled());
 }
 
 /// A menu character, as a screen holds one.

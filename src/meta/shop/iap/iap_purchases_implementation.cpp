@@ -14,6 +14,7 @@
 #include "platform/base/errors.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/base/workers.h"
 
 namespace Brantel::Vovezur {
 
@@ -77,7 +78,8 @@ void DeferredPaymentsData::ClearExpired(DateTime now) {
 }
 
 AbstractIAPPurchasesImplementation::AbstractIAPPurchasesImplementation(Log log)
-    : _log(log), _deferredDataStorage((AppFolders::Persistent() / DeferredFolder).string(), log) {}
+    : _log(log),
+      _deferredDataStorage(MakeShared<FileStorage>((AppFolders::Persistent() / DeferredFolder).string(), log)) {}
 
 void AbstractIAPPurchasesImplementation::FetchProducts(const std::vector<IAPPurchase>& catalogue) {
     if (_initializationState == InitializationState::InProgress) return;
@@ -209,6 +211,16 @@ std::vector<IAPPurchaseResult> AbstractIAPPurchasesImplementation::TakeDeferredP
     return results;
 }
 
+Task<> AbstractIAPPurchasesImplementation::ClearDeferredProducts() {
+    _deferredProducts.clear();
+    try {
+        co_await Workers::Run([storage = _deferredDataStorage] { storage->Delete(DeferredFileName); });
+    } catch (const std::exception& error) {
+        // The claim goes on: the table is still in memory, and the next add or remove writes it again.
+        _log.Error(Format("DeferredData failed to delete - {0}", DescribeException(error)));
+    }
+}
+
 Shared<ProductData> AbstractIAPPurchasesImplementation::GetProductDataByIAPId(const std::string& id) {
     const Shared<ProductDataCollection>& products = GameDataManager::Instance().Products();
     if (!products) return nullptr;
@@ -256,10 +268,10 @@ const PurchaseError& AbstractIAPPurchasesImplementation::Convert(StoreFailureRea
 }
 
 void AbstractIAPPurchasesImplementation::ReadDeferredStoredData() {
-    if (!_deferredDataStorage.Exists(DeferredFileName)) return;
+    if (!_deferredDataStorage->Exists(DeferredFileName)) return;
     try {
         const Shared<DeferredPaymentsData> data =
-            JsonApi::Deserialize<Shared<DeferredPaymentsData>>(_deferredDataStorage.Read(DeferredFileName));
+            JsonApi::Deserialize<Shared<DeferredPaymentsData>>(_deferredDataStorage->Read(DeferredFileName));
         if (!data) throw FormatException("The file is not a table of deferred payments");
         _deferredStoredData = *data;
     } catch (const std::exception& error) {
@@ -284,9 +296,9 @@ void AbstractIAPPurchasesImplementation::RemoveDeferredStoredData(const std::str
 void AbstractIAPPurchasesImplementation::WriteDeferredStoredData() {
     try {
         if (_deferredStoredData.Entries.empty()) {
-            if (_deferredDataStorage.Exists(DeferredFileName)) _deferredDataStorage.Delete(DeferredFileName);
+            if (_deferredDataStorage->Exists(DeferredFileName)) _deferredDataStorage->Delete(DeferredFileName);
         } else {
-            _deferredDataStorage.WriteTransactional(DeferredFileName, JsonApi::Serialize(_deferredStoredData));
+            _deferredDataStorage->WriteTransactional(DeferredFileName, JsonApi::Serialize(_deferredStoredData));
         }
     } catch (const std::exception& error) {
         _log.Error(Format("DeferredData failed to write - {0}", DescribeException(error)));

@@ -46,9 +46,13 @@ public:
     /// Paid purchases that wait for the player to claim them.
     bool HasAnyDeferredPurchase() const { return !_deferredProducts.empty(); }
     const std::vector<StoreProduct>& DeferredProducts() const { return _deferredProducts; }
-    /// Takes the waiting purchases off the list and gives them to the caller, who grants and then consumes each. The
-    /// file keeps the other transactions, and goes once it is empty.
+    /// Takes the waiting purchases off the list and gives them to the caller, who grants and then consumes each.
     std::vector<IAPPurchaseResult> TakeDeferredPurchases();
+    /// Empties the list and deletes the file on a worker; a failure is logged. The table keeps its entries in memory,
+    /// and the next add or remove, such as the consuming of a claimed purchase, writes the file again.
+    Task<> ClearDeferredProducts();
+    /// Where "deferred_iap.json" is kept: the folder "iap_deferred_data" of the persistent data unless replaced.
+    void SetDeferredDataStorage(Shared<IStorage> storage) { _deferredDataStorage = std::move(storage); }
     const DeferredPaymentsData& DeferredStoredData() const { return _deferredStoredData; }
     bool IsPurchaseWaiting() const { return _purchaseInProgress.has_value(); }
 
@@ -96,7 +100,7 @@ private:
     std::vector<StoreProduct> _deferredProducts;
     InitializationState _initializationState = InitializationState::Idle;
     std::optional<WaitingPurchase> _purchaseInProgress;
-    FileStorage _deferredDataStorage;
+    Shared<IStorage> _deferredDataStorage;
     DeferredPaymentsData _deferredStoredData;
     bool _catalogueGiven = false;
 };

@@ -175,6 +175,7 @@ bool IAPPurchasesManager::IsGranted(const std::string& transactionId) {
 
 Task<DerivedRewardResponse> IAPPurchasesManager::ClaimDeferredPurchases() {
     const std::vector<IAPPurchaseResult> results = _implementation->TakeDeferredPurchases();
+    co_await _implementation->ClearDeferredProducts();
     std::vector<IAPPurchaseResult> granted;
     std::vector<Shared<ProductData>> products;
     RewardList items;

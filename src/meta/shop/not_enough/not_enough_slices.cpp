@@ -277,6 +277,8 @@ void NotEnoughCoinsOrKeysSlice::OnPurchaseSucceeded(Shared<ProductData> product)
 void NotEnoughCoinsOrKeysSlice::LowerNeed(int amount) {
     _stateInfo->AmountNeeded = std::max(0, _stateInfo->AmountNeeded - amount);
     _currencyAmountText->SetText(LocalizationExtensions::ToFormattedNumber(_stateInfo->AmountNeeded));
+    // The caller hears once, when the need is met or the popup closes, and not after each purchase: a caller such as
+    // the revive goes on at its first answer, so a pack that covers part of the need must not answer for the popup.
     if (_stateInfo->AmountNeeded > 0) return;
     if (_stateInfo->Callback) return Report();
     // Nobody waits for the answer: the popup closes itself once the need is met.

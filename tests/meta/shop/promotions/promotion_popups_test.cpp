@@ -76,7 +76,7 @@ TEST_F(PromotionPopupPicture, ShowsTheDownloadedPictureWholeAndKeepsTheOldOneWhe
     EXPECT_EQ(shown.PixelRect().height, float(shown.SourceTexture()->Height()));
 }
 
-TEST_F(PromotionPopupPicture, ReadsOnlyTheWebOrTheMediaCacheAndACachedPictureWithinFrames) {
+TEST_F(PromotionPopupPicture, ReadsOnlyTheWebOrTheMediaCacheAndACachedPictureAtOnce) {
     const std::filesystem::path cache = CrossPromo::CrossPromoConstants::CacheRootPath();
     Files::WriteAtomically(cache / "poster.png", Bitmap(6, 3).EncodePng());
     Files::WriteAtomically(cache.parent_path() / "secret.png", Bitmap(5, 5).EncodePng());
@@ -90,10 +90,8 @@ TEST_F(PromotionPopupPicture, ReadsOnlyTheWebOrTheMediaCacheAndACachedPictureWit
               2)
         << testing::PrintToString(log.Messages());
 
-    // Read and decoded on a worker, so that the frame that asks for it does not wait for the disk.
     popup->SetSpriteBasedOnUrl(image, (cache / "poster.png").string());
-    EXPECT_EQ(image->GetSprite(), placeholder);
-    PumpUntil([&] { return image->GetSprite() != placeholder; });
+    ASSERT_NE(image->GetSprite(), placeholder) << "a cached file is read before the call returns";
     EXPECT_EQ(image->GetSprite()->SourceTexture()->Width(), 6);
 }
 
