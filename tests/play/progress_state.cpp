@@ -8,13 +8,18 @@
 #include "meta/progress/achievements/achievements_model.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/quests/quest_manager.h"
+#include "meta/progress/quests/screens/season_meter_widget.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/currency.h"
 #include "platform/base/type.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "tests/play/registry.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/widgets/progress/simple_progress_bar.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -48,8 +53,20 @@ const StateKey kMissions("missions", []() -> nlohmann::json {
             {"visited", model->HasVisitedMissionsScreen}};
 });
 
+/// The season meter of an open quest board, as the player reads it: its number and the fill of its shown bar.
+nlohmann::json SeasonMeter() {
+    const Ref<SeasonMeterWidget> meter = World::FindFirst<SeasonMeterWidget>();
+    if (!meter || !meter->GetObject().IsActiveInHierarchy() || !meter->ShownBar()) return nullptr;
+    const Ref<SceneObject> amount = meter->GetObject().FindDescendant("amount");
+    const Ref<TextLabel> label = amount ? amount->GetComponent<TextLabel>() : nullptr;
+    return {{"value", label ? label->Text() : std::string()},
+            {"fill", meter->ShownBar()->ProgressBar->Value()},
+            {"group", meter->CurrentGroupId()}};
+}
+
 /// The quest season: "quests.points", "quests.season", and by section "quests.sections.daily" with its set index,
-/// paid refreshes, its objectives (as the board last sorted them) and how many of them are completed and claimed.
+/// paid refreshes, its objectives (as the board last sorted them) and how many of them are completed and claimed;
+/// "quests.meter.value" while the board is open.
 const StateKey kQuests("quests", []() -> nlohmann::json {
     if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
     QuestManager& quests = AppManagers::Quests();
@@ -91,7 +108,8 @@ const StateKey kQuests("quests", []() -> nlohmann::json {
             {"active", model->IsActive(now)},
             {"points", model->ProgressPoints},
             {"sections", sections},
-            {"rungs", rungs}};
+            {"rungs", rungs},
+            {"meter", SeasonMeter()}};
 });
 
 /// By type: "achievements.OwnOutfits.tier" (the tier worked on, 4 when all are claimed), its progress and goal, and

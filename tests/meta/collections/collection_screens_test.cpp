@@ -11,11 +11,15 @@
 #include "meta/collections/screens/collection_meter_tier_widget.h"
 #include "meta/collections/screens/collection_season_crew.h"
 #include "meta/collections/screens/collection_state_info.h"
+#include "meta/collections/screens/collection_tooltip.h"
 #include "meta/collections/screens/collections_locked_popup_slice.h"
 #include "meta/collections/screens/collections_meter_popup.h"
 #include "meta/collections/screens/collections_overview.h"
 #include "meta/collections/screens/reminder_widget.h"
 #include "meta/collections/screens/stackable_rewards_widget.h"
+#include "meta/inventory/characters/characters_manager.h"
+#include "meta/inventory/screens/item_details_widgets.h"
+#include "meta/inventory/screens/item_purchase_popup.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/progress/score_multiplier_data.h"
 #include "meta/progress/score_multiplier_manager.h"
@@ -311,6 +315,57 @@ TEST_F(CollectionsOverviewTest, TheSeasonCrewKeepsItsItemWidgetsThroughAMultipli
     EXPECT_EQ(crew->ItemWidgets(), before);
     for (const Ref<CollectionItemWidget>& widget : before)
         EXPECT_TRUE(widget);
+}
+
+// A claimed item of a collection opens the item's popup, which lists at once the collections of that skin, as its
+// collections button would; the popup opened from elsewhere waits for the button.
+TEST_F(CollectionsOverviewTest, AnItemOpenedFromItsCollectionSaysAtOnceWhichCollectionsItBelongsTo) {
+    Profile().Upgrades->SetPermanentModifier(
+        {"first_missions", ModifierType::RunAdder, ModifierSubType::ScoreMultiplier, 1});
+    AppManagers::ScoreMultiplier().CalculateAddedMultipliers();
+    const Shared<CollectionInstanceData> classics = AppManagers::Collections().Model()->GetById("crew_classics");
+    ASSERT_TRUE(classics);
+    ASSERT_TRUE(AppManagers::Collections().TryClaimCollectionItem("crew_classics", *classics->Items[0]));
+    GameShortcut::Open(ShortcutLocation::Collections);
+    RunSeconds(2);
+    const Ref<CollectionsOverview> overview = World::FindFirst<CollectionsOverview>();
+    ASSERT_TRUE(overview);
+    CollectionStateInfo select;
+    select.CollectionId = "crew_classics";
+    overview->AutoSelect(select);
+    RunSeconds(1);
+    Ref<CollectionItemWidget> tavrin;
+    for (const Ref<CollectionItemWidget>& widget : World::FindAll<CollectionItemWidget>()) {
+        if (widget->Item() == classics->Items[0]) tavrin = widget;
+    }
+    ASSERT_TRUE(tavrin);
+    const auto shownLists = [] {
+        std::vector<int> entries;
+        for (const Ref<CollectionTooltip>& list : World::FindAll<CollectionTooltip>())
+            entries.push_back(list->EntryCount());
+        return entries;
+    };
+    EXPECT_EQ(shownLists(), std::vector<int>{});
+
+    tavrin->HandleButtonClicked();
+    RunSeconds(1.5);
+    ASSERT_TRUE(NavigationManager::Instance().IsShowingOrLoadingView(ViewConfigIds::UiNonConsumableInspectPopupView));
+    EXPECT_EQ(shownLists(), std::vector<int>{1}) << "Crew Classics, the one collection of Tavrin's work clothes";
+    // The list is the button's own: a press puts it away.
+    const Ref<SkinnableItemDetailsWidget> details = World::FindFirst<CharacterDetailsWidget>();
+    ASSERT_TRUE(details);
+    details->GetObject().Find("collectionButton")->GetComponent<SimpleButton>()->OnClick();
+    RunSeconds(0.5);
+    EXPECT_EQ(shownLists(), std::vector<int>{});
+
+    NavigationManager::Instance().GoBack();
+    RunSeconds(1.5);
+    auto plain = MakeShared<SkinnableItemPurchasePopupStateInfo>();
+    plain->Item = AppManagers::Characters().GetCharacter("tavrin");
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiNonConsumableInspectPopupView, plain);
+    RunSeconds(1.5);
+    ASSERT_TRUE(NavigationManager::Instance().IsShowingOrLoadingView(ViewConfigIds::UiNonConsumableInspectPopupView));
+    EXPECT_EQ(shownLists(), std::vector<int>{});
 }
 
 }  // namespace

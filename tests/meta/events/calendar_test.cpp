@@ -12,6 +12,7 @@
 #include "meta/events/calendars/screens/daily_reward_widget.h"
 #include "meta/rewards/screens/general_reward_slice.h"
 #include "meta/rewards/screens/single_reward_display.h"
+#include "platform/assets/catalog.h"
 #include "platform/base/type.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/world.h"
@@ -91,6 +92,25 @@ protected:
             if (const auto single = view->CurrentDisplay().As<SingleRewardDisplay>()) single->Tap();
             RunSeconds(1);
         }
+    }
+
+    /// Opens each day's tooltip in turn and says where it was made: 'R' at the anchor that opens it to the right, 'L'
+    /// to the left, 'c' at the centre one, '-' nowhere.
+    std::string TooltipAnchors(const CalendarPopupSlice& popup) {
+        std::string anchors;
+        for (const Ref<DailyRewardWidget>& tile : popup.DayTiles()) {
+            tile->ShowTooltip();
+            const auto holdsTooltip = [&](std::string_view anchor) {
+                const Ref<SceneObject> found = tile->GetObject().Find(fmt::format("face/{}", anchor));
+                return found && found->GetComponentInChildren<TooltipView>(Inactive::Include);
+            };
+            anchors += holdsTooltip("rightTooltipAnchor")  ? 'R'
+                       : holdsTooltip("leftTooltipAnchor") ? 'L'
+                       : holdsTooltip("tooltipAnchor")     ? 'c'
+                                                           : '-';
+            RunFrames(2);
+        }
+        return anchors;
     }
 
     void DismissRewardViews() {
@@ -334,24 +354,30 @@ TEST_F(CalendarTest, TheArrowLeadsFromTodaysGiftToTheOldestMissedDayAndThePopupC
     EXPECT_FALSE(arrow->IsActiveSelf());
 
     // A tooltip is made at its anchor: the first column's opens to the right, the last column's to the left.
-    std::string anchors;
-    for (const Ref<DailyRewardWidget>& tile : popup->DayTiles()) {
-        tile->ShowTooltip();
-        const auto holdsTooltip = [&](std::string_view anchor) {
-            const Ref<SceneObject> found = tile->GetObject().Find(fmt::format("face/{}", anchor));
-            return found && found->GetComponentInChildren<TooltipView>(Inactive::Include);
-        };
-        anchors += holdsTooltip("rightTooltipAnchor")  ? 'R'
-                   : holdsTooltip("leftTooltipAnchor") ? 'L'
-                   : holdsTooltip("tooltipAnchor")     ? 'c'
-                                                       : '-';
-        RunFrames(2);
-    }
-    EXPECT_EQ(anchors, "RccLRcc") << "seven days on four columns";
+    EXPECT_EQ(TooltipAnchors(*popup), "RccLRcc") << "seven days on four columns";
 
     GoTo(week->DeactivationDate());
     RunSeconds(1.5);
     EXPECT_FALSE(NavigationManager::Instance().IsShowingOrLoadingView(ViewConfigIds::UiCalendarPopupView));
+}
+
+// The edges are those of the grid as it is laid out, so a grid of another width keeps its tooltips inside the popup.
+TEST_F(CalendarTest, TooltipsOpenAwayFromTheEdgesOfTheGridThatHoldsTheDays) {
+    Catalog::AddInline("test_calendar_three_columns", "template",
+                       R"({"extends": "slice_calendar_popup", "overrides": {"grid": {"GridLayout.columns": 3}}})");
+    Catalog::AddInline("test_calendar_three_columns_view", "asset",
+                       R"({"extends": "kit/popup_view", "slice": "test_calendar_three_columns"})");
+    UseCalendars({CalendarJson("week", kStatic)});
+    const Shared<CalendarInstanceData> week = ProcessAt("2024-03-01T12:00:00Z");
+    Claim(week, 0, CalendarClaimMethod::Regular);
+    ASSERT_EQ(Days(*week), "cLLLLLL");
+    NavigationManager::Instance().QueueNavigation("test_calendar_three_columns_view",
+                                                  MakeShared<CalendarStateInfo>(week));
+    RunSeconds(1.5);
+    const Ref<CalendarPopupSlice> popup = World::FindFirst<CalendarPopupSlice>();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->DayTiles().size(), 7u);
+    EXPECT_EQ(TooltipAnchors(*popup), "RcLRcLR") << "seven days on three columns";
 }
 
 TEST(CalendarData, AMegaRewardNeedsACandidateAFallbackAndAClaimToUnlock) {

@@ -173,6 +173,20 @@ TEST_F(RewardedMeterTest, BelowTheGroupTheBarIsEmptyAndAFullOneTakesTheFullColou
     EXPECT_EQ(below.ShownBar()->FillImage->GetColor(), (Color{1, 0.9215686f, 0.0156863f, 1}));
 }
 
+TEST_F(RewardedMeterTest, TheNumberFollowsAValueThatGrowsWhileTheMeterIsOpen) {
+    // This meter holds its number at the highest requirement, 300.
+    TestMeter& meter = Start({{0, 100}, {1, 300}}, 40);
+    const auto shown = [this] { return _root->FindDescendant("value")->GetComponent<TextLabel>()->Text(); };
+    EXPECT_EQ(shown(), "40");
+    for (const auto& [value, text] : {std::pair{90.0f, "90"}, {250.0f, "250"}, {420.0f, "300"}}) {
+        meter.Value = value;
+        meter.AnimateBarToValue(false);
+        RunSeconds(1);
+        EXPECT_EQ(shown(), text) << "at " << value;
+    }
+    EXPECT_FLOAT_EQ(Fill(meter), 1);
+}
+
 TEST_F(RewardedMeterTest, MovesAskedForDuringASlideWaitAndTheLastOneWins) {
     TestMeter& meter = Start({{0, 10}, {1, 20}, {2, 30}, {3, 40}}, 0);
     meter.MoveTier(1);

@@ -136,6 +136,7 @@ void CollectionItemWidget::HandleButtonClicked() {
     }
     // An item that is not listed (no source offers it now) has nothing to show.
     if (!info->Item) return;
+    info->ShowCollectionInfo = true;
     info->SelectedSkinId = _skinIdentifier->SkinId();
     info->AllowSelect = false;
     info->AllowSkins = isCharacter;

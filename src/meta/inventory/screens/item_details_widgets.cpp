@@ -366,6 +366,11 @@ void SkinnableItemDetailsWidget::ShowCollectionTooltip() {
         _tooltipIdentifier, _collectionButton, _tooltipRoot ? _tooltipRoot : _collectionButton, data);
 }
 
+void SkinnableItemDetailsWidget::ShowCollectionInfo() {
+    if (_collectionTooltipId || !_collectionButton || !_collectionButton->IsActiveSelf()) return;
+    ShowCollectionTooltip();
+}
+
 void SkinnableItemDetailsWidget::HideCollectionTooltip() {
     if (_collectionTooltipId && AppManagers::HasInstance()) AppManagers::Tooltips().HideTooltip(*_collectionTooltipId);
     _collectionTooltipId.reset();

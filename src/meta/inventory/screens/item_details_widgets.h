@@ -82,6 +82,9 @@ public:
     void UpdateMultipliers(const ItemSkinIdentifier& identifier);
     /// Content binds it to the favourite button.
     void OnFavoriteButtonPressed() { HandleFavoriteButtonClicked(); }
+    /// Lists the collections of the shown skin, as a press on the collections button does, unless that button is
+    /// hidden (the skin is in none, or collections are off) or the list is already up.
+    void ShowCollectionInfo();
 
     bool IsLoaded() const { return _isLoaded; }
     const std::string& SelectedSkin() const { return _selectedSkin; }

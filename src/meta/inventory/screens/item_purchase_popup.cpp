@@ -27,6 +27,8 @@ void SkinnableItemPurchasePopup::OnPrepare(SkinnableItemPurchasePopupStateInfo& 
     _characterWidget->SetVisible(false);
     _boardWidget->SetVisible(false);
     _autoClose = false;
+    _shownWidget = nullptr;
+    _showCollectionInfo = false;
     _currentItem = stateInfo.Item;
     if (!_currentItem) return;
     _selectedSkin = stateInfo.SelectedSkinId.empty() ? _currentItem->GetSkinId(0) : stateInfo.SelectedSkinId;
@@ -39,6 +41,8 @@ void SkinnableItemPurchasePopup::OnPrepare(SkinnableItemPurchasePopupStateInfo& 
     SkinnableItemDetailsWidget& widget = isBoard ? *_boardWidget : *_characterWidget;
     widget.SetVisible(true);
     widget.DisplayItem(_currentItem, _selectedSkin, false, stateInfo.AllowSelect, stateInfo.AllowSkins);
+    _shownWidget = Ref<SkinnableItemDetailsWidget>(&widget);
+    _showCollectionInfo = stateInfo.ShowCollectionInfo;
     UpdateEventCoinsCounter(_selectedSkin);
     widget.OnSelectionSkinChanged.Add(this, [this](const std::string& skin) { UpdateEventCoinsCounter(skin); });
     if (_rewardViewSystem) _rewardViewSystem->OnLastRewardShown.Add(this, [this] { HandleLastRewardShown(); });
@@ -78,6 +82,13 @@ void SkinnableItemPurchasePopup::OnItemAdded(const IItemSkinIdentifier& identifi
 
 void SkinnableItemPurchasePopup::HandleLastRewardShown() {
     if (_autoClose) NavigationManager::Instance().QueueGoBackNavigation();
+}
+
+void SkinnableItemPurchasePopup::ViewFullyShown() {
+    ComposedPopupSliceOf::ViewFullyShown();
+    // Once, when the popup has come to rest, so that the list stands by its button; a popup that is uncovered again
+    // leaves it as the player left it.
+    if (std::exchange(_showCollectionInfo, false) && _shownWidget) _shownWidget->ShowCollectionInfo();
 }
 
 void SkinnableItemPurchasePopup::PrepareHide() {

@@ -15,6 +15,9 @@ class RewardViewSystem;
 /// What the item purchase popup shows: a character or a board, and the skin to open on (empty for the first).
 struct SkinnableItemPurchasePopupStateInfo final : StateInfo {
     Shared<SkinnableItem> Item;
+    /// Opened from a collection: once the popup is up it lists the collections that the skin belongs to, with what it
+    /// gives in each, as its collections button does.
+    bool ShowCollectionInfo = false;
     std::string SelectedSkinId;
     bool AllowSelect = true;
     bool AllowSkins = true;
@@ -25,6 +28,7 @@ struct SkinnableItemPurchasePopupStateInfo final : StateInfo {
 class SkinnableItemPurchasePopup final : public ComposedPopupSliceOf<SkinnableItemPurchasePopupStateInfo> {
 public:
     void PrepareHide() override;
+    void ViewFullyShown() override;
 
 private:
     DESCRIBED(SkinnableItemPurchasePopup);
@@ -43,6 +47,8 @@ private:
 
     Shared<SkinnableItem> _currentItem;
     std::string _selectedSkin;
+    Ref<SkinnableItemDetailsWidget> _shownWidget;
+    bool _showCollectionInfo = false;
     bool _autoClose = false;
     Ref<RewardViewSystem> _rewardViewSystem;
 };

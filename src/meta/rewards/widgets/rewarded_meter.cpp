@@ -265,8 +265,6 @@ void RewardedMeterBase::RefreshUI() {
     const auto [start, end] = GroupSpan();
     Canvas::UpdateAll();
     const float width = bar->MainTransform->Width();
-    const float highest = _entriesController.GetHighestRequirement();
-    _widgets->_currentValueText->SetValue(static_cast<int>(ClampShownAmount() ? std::min(current, highest) : current));
     for (int i = 0; i < std::ssize(group); ++i) {
         const Ref<RewardedMeterReward>& prefab =
             i == std::ssize(group) - 1 ? _widgets->_finalRewardWidget : _widgets->_rewardWidget;
@@ -280,7 +278,7 @@ void RewardedMeterBase::RefreshUI() {
         slot->GetComponent<RectTransform>()->SetAnchoredPosition({width * (share - 0.5f), 0});
     }
     bar->SetCurrentValue(current);
-    AnimateBarToValue(true);
+    AnimateBarToValue(true);  // Also writes the value label.
 }
 
 void RewardedMeterBase::RefreshTierControl() {
@@ -291,7 +289,14 @@ void RewardedMeterBase::RefreshTierControl() {
     if (tiers) _widgets->_currentGroupText->SetText(fmt::format("{}/{}", _currentGroupId + 1, _highestGroupId + 1));
 }
 
+void RewardedMeterBase::ShowCurrentValue(float current) {
+    const float highest = _entriesController.GetHighestRequirement();
+    _widgets->_currentValueText->SetValue(static_cast<int>(ClampShownAmount() ? std::min(current, highest) : current));
+}
+
 void RewardedMeterBase::AnimateBarToValue(bool setPreValueInstantly) {
+    // The value can grow while the meter is open (a quest claimed under it), so the number follows the fill.
+    ShowCurrentValue(CurrentValue());
     const auto [start, end] = GroupSpan();
     const float span = end - start;
     // A group without a span is full once its value is reached.

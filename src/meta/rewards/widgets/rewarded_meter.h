@@ -167,6 +167,8 @@ private:
 
     void RefreshUI();
     void RefreshTierControl();
+    /// Writes the value label, held at the highest requirement where the meter says so.
+    void ShowCurrentValue(float current);
     void SetShownBar(Ref<RewardedMeterBar> shown, Ref<RewardedMeterBar> hidden);
     void OnClaim(int index);
     void OnSlideInComplete();

@@ -11,6 +11,7 @@
 #include "meta/events/calendars/screens/mega_reward_widget.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/canvas/layout/grid_layout.h"
 #include "platform/render/camera.h"
 #include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
@@ -29,7 +30,7 @@ DESCRIBE(CalendarPopupSlice) {
     FIELD(_calendarGridRoot);
     FIELD(_completedStateRoot);
     FIELD(_colorSchemaReceiver, OptionalReference());
-    FIELD(_columns);
+    FIELD(_gridLayout);
     FIELD(_tooltipContainer, OptionalReference());
 }
 
@@ -96,7 +97,7 @@ void CalendarPopupSlice::PopulateTiles() {
         }
         return;
     }
-    const int columns = std::max(1, _columns);
+    const int columns = _gridLayout->ColumnCount();
     const auto& states = _calendarInstance->DailyRewardStates;
     for (size_t i = 0; i < states.size(); ++i) {
         const Ref<DailyRewardWidget> tile = Instantiate(_dayTileTemplate, &_calendarGridRoot->GetObject());

@@ -8,6 +8,7 @@
 
 namespace Brantel {
 class Camera;
+class GridLayout;
 class Transform;
 }  // namespace Brantel
 
@@ -55,7 +56,8 @@ private:
     Ref<Transform> _calendarGridRoot;
     Ref<SceneObject> _completedStateRoot;
     Ref<CalendarWidgetColorReceiver> _colorSchemaReceiver;
-    int _columns = 4;
+    /// Lays the day tiles out; its column count tells which tiles stand at the edges.
+    Ref<GridLayout> _gridLayout;
     Ref<SceneObject> _tooltipContainer;
 
     Shared<CalendarInstanceData> _calendarInstance;
