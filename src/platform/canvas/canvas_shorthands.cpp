@@ -132,6 +132,7 @@ const TemplateShorthand kTextStyle("textStyle", "TextLabel", "style");
 const TemplateShorthand kTextColor("textColor", "TextLabel", "color");
 const TemplateShorthand kAlign("align", "TextLabel", "align");
 const TemplateShorthand kWrap("wrap", "TextLabel", "wrap");
+const TemplateShorthand kMaxLines("maxLines", "TextLabel", "maxLines");
 
 // Layout
 

@@ -123,6 +123,21 @@ TEST_F(CanvasLayout, NestedGroupsFitWrappedTextAtOnceEvenWhileInactive) {
     EXPECT_NEAR(Get<RectTransform>("card").Height(), 190, 0.01f);
 }
 
+TEST_F(CanvasLayout, AWrappedTextThatShrinksForALongWordIsFittedAtTheSizeItIsSetAt) {
+    Show(R"("card": {"anchor": "topLeft", "width": 300, "fit": "height", "column": 0, "children": {
+              "words": {"literal": "Unbreakable", "fontSize": 80}}})");
+    TextLabel& label = Get<TextLabel>("words");
+    ASSERT_LT(label.FontSize(), 70);
+    EXPECT_EQ(label.LineCount(), 1);
+    EXPECT_NEAR(Get<RectTransform>("card").Height(), label.FontSize() * 1.2f, 1);
+
+    // Where it can break, it keeps its size and takes more lines.
+    label.SetText("Two words");
+    Step();
+    EXPECT_EQ(label.FontSize(), 80);
+    EXPECT_NEAR(Get<RectTransform>("card").Height(), 2 * 80 * 1.2f, 1);
+}
+
 TEST_F(CanvasLayout, GridsFillRowByRow) {
     Show(R"("grid": {"anchor": "topLeft", "width": 340, "fit": "height", "grid": {"cell": [100, 50], "spacing": 10},
                      "children": {"a": {"size": 1}, "b": {"size": 1}, "c": {"size": 1}, "d": {"size": 1}}})");

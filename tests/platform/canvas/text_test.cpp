@@ -132,6 +132,20 @@ TEST_F(CanvasText, AKatakanaRunShrinksBeforeItSplits) {
     }
 }
 
+TEST_F(CanvasText, AWrappedTextKeptToItsMostLinesShrinksInstead) {
+    Show(R"("capped": {"literal": "one two three", "anchor": "top", "size": [240, 900], "fontSize": 80, "maxLines": 2},
+            "free": {"literal": "one two three", "anchor": "bottom", "size": [240, 900], "fontSize": 80})");
+    TextLabel& capped = Get<TextLabel>("capped");
+    TextLabel& free = Get<TextLabel>("free");
+    EXPECT_EQ(free.LineCount(), 3);
+    EXPECT_EQ(free.FontSize(), 80);
+    EXPECT_EQ(capped.LineCount(), 2);
+    EXPECT_LT(capped.FontSize(), 80);
+    EXPECT_FALSE(capped.Overflows());
+    // Measured for a layout, it is as tall as it is set.
+    EXPECT_NEAR(capped.PreferredSize(kAxisY), 2 * 1.2f * capped.FontSize(), 1);
+}
+
 // Words are added one by one until the last one spills onto a line of its own; it then takes company along from the
 // line above. A text with no space, Japanese say, does the same with its characters.
 TEST_F(CanvasText, NoWordIsLeftAloneOnTheLastLine) {

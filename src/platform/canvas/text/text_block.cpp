@@ -1,6 +1,7 @@
 #include "platform/canvas/text/text_block.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/canvas/text/font.h"
 
@@ -36,8 +37,18 @@ bool TextBlock::HasMissingCharacters() const {
 
 Vector2 TextBlock::Measure(const TextFrame& frame, float maxWidth) {
     if (_parsed.units.empty()) return Vector2(0);
-    _shaped.Wrap(frame.wrap ? maxWidth / frame.maxFontSize : Math::kInfinity, _lines);
-    return Vector2(_lines.width, static_cast<float>(_lines.lines.size()) * frame.lineHeight) * frame.maxFontSize;
+    float size = frame.maxFontSize;
+    if (frame.wrap && std::isfinite(maxWidth) && frame.minFontSize < size) {
+        // A word too long for the width makes the text smaller, not taller, so it is measured at the size that it will
+        // be set at there, however tall it may grow.
+        TextFrame unbounded = frame;
+        unbounded.area = {0, 0, maxWidth, Math::kInfinity};
+        const bool splitsKatakana = _splitsKatakana;
+        size = ChooseFontSize(unbounded);
+        _splitsKatakana = splitsKatakana;
+    }
+    _shaped.Wrap(frame.wrap ? maxWidth / size : Math::kInfinity, _lines);
+    return Vector2(_lines.width, static_cast<float>(_lines.lines.size()) * frame.lineHeight) * size;
 }
 
 void TextBlock::SetFrame(const TextFrame& frame) {
@@ -72,6 +83,7 @@ bool TextBlock::TryFontSize(const TextFrame& frame, float size, bool splitsKatak
     // The space above the first line and below the last may stick out.
     const float height = static_cast<float>(_lines.lines.size() - 1) * frame.lineHeight + 1;
     return !_lines.splitsWord && (splitsKatakana || !_lines.splitsKatakana) &&
+           (frame.maxLines <= 0 || std::ssize(_lines.lines) <= frame.maxLines) &&
            _lines.width * size <= frame.area.width + kFitTolerance &&
            height * size <= frame.area.height + kFitTolerance;
 }

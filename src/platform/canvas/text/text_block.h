@@ -23,6 +23,8 @@ struct TextFrame {
     float maxFontSize = 1;
     /// From one baseline to the next, in ems.
     float lineHeight = 1;
+    /// A wrapped text that needs more lines shrinks instead; 0 for any number.
+    int maxLines = 0;
 
     bool operator==(const TextFrame&) const = default;
 };
@@ -42,7 +44,8 @@ public:
     void SetText(const std::string& text, bool hasTags, const Shared<Font>& font);
     const RichText& Parsed() const { return _parsed; }
     bool HasMissingCharacters() const;
-    /// The size at the frame's largest font size, wrapped to `maxWidth` if the frame wraps.
+    /// The size wrapped to `maxWidth` if the frame wraps, at the frame's largest font size, or at the size that the
+    /// text shrinks to at that width when a word is too long for it.
     Vector2 Measure(const TextFrame& frame, float maxWidth);
 
     /// The readings below hold from here until the text changes.

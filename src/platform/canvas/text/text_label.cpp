@@ -39,6 +39,7 @@ DESCRIBE(TextLabel) {
     FIELD(_lineHeight);
     FIELD(_align);
     FIELD(_wrap);
+    FIELD(_maxLines);
     FIELD(_richText);
     FIELD(_visibleCharacters);
     METHOD(SetText);
@@ -189,7 +190,8 @@ TextFrame TextLabel::Frame() const {
             .wrap = _wrap,
             .minFontSize = _autoSize ? smallest : largest,
             .maxFontSize = largest,
-            .lineHeight = _lineHeight};
+            .lineHeight = _lineHeight,
+            .maxLines = _maxLines};
 }
 
 }  // namespace Brantel

@@ -104,6 +104,8 @@ private:
     float _lineHeight = 1.2f;
     Alignment _align = Alignment::Center;
     bool _wrap = true;
+    /// A wrapped text that needs more lines shrinks instead; 0 for any number.
+    int _maxLines = 0;
     bool _richText = true;
     int _visibleCharacters = kAllCharacters;
 
