@@ -57,6 +57,13 @@ public:
         return std::nullopt;
     }
 
+    /// Those that are shown, or else why none is.
+    std::vector<Ref<SceneObject>> ShownOrFail() const {
+        std::vector<Ref<SceneObject>> shown = Shown();
+        if (shown.empty()) throw ScriptFailure(Obstacle());
+        return shown;
+    }
+
 private:
     bool Matches(const SceneObject& object) const {
         if (PlainName(object) != _names.back()) return false;
@@ -149,20 +156,46 @@ void ExpectNoText(Driver&, CommandArguments& arguments) {
     if (IsTextVisible(arguments.Text())) throw ScriptFailure("the text is visible");
 }
 
-/// Every visible label that shows the text is set at a size that can be read.
-void ExpectReadableText(Driver&, CommandArguments& arguments) {
-    const std::string part = arguments.Text();
-    if (const auto absence = TextAbsence(part)) throw ScriptFailure(*absence);
+bool IsBelowAny(const SceneObject& object, const std::vector<Ref<SceneObject>>& ancestors) {
+    for (const SceneObject* above = object.ParentPointer(); above != nullptr; above = above->ParentPointer()) {
+        if (std::ranges::any_of(ancestors, [&](const Ref<SceneObject>& ancestor) { return ancestor.Get() == above; }))
+            return true;
+    }
+    return false;
+}
+
+/// Fails on the visible labels of which `concerns` holds that are set too small to read, however far they shrank to
+/// fit, and returns how many it looked at.
+template <typename Concerns>
+int ExpectReadable(Concerns concerns) {
     std::vector<std::string> small;
+    int looked = 0;
     for (const Ref<TextLabel>& label : UiQueries::VisibleLabels()) {
-        const std::string shown = label->ShownText();
-        if (Strings::Contains(shown, part) && label->FontSize() < kLeastReadableFontSize) {
-            small.push_back(
-                fmt::format("{} sets \"{}\" at {:.1f}", label->GetObject().Path(), shown, label->FontSize()));
+        if (!concerns(*label)) continue;
+        ++looked;
+        if (label->FontSize() < kLeastReadableFontSize) {
+            small.push_back(fmt::format("{} sets \"{}\" at {:.1f}", label->GetObject().Path(), label->ShownText(),
+                                        label->FontSize()));
         }
     }
     if (!small.empty()) {
         throw ScriptFailure(fmt::format("below {}: {}", kLeastReadableFontSize, Strings::Join(small, "; ")));
+    }
+    return looked;
+}
+
+/// Every visible label that shows the text is set at a size that can be read.
+void ExpectReadableText(Driver&, CommandArguments& arguments) {
+    const std::string part = arguments.Text();
+    if (const auto absence = TextAbsence(part)) throw ScriptFailure(*absence);
+    ExpectReadable([&](TextLabel& label) { return Strings::Contains(label.ShownText(), part); });
+}
+
+/// Every visible label below the object is set at a size that can be read, whatever the language says there.
+void ExpectReadableIn(Driver&, CommandArguments& arguments) {
+    const std::vector<Ref<SceneObject>> roots = Target(arguments.Text()).ShownOrFail();
+    if (ExpectReadable([&](TextLabel& label) { return IsBelowAny(label.GetObject(), roots); }) == 0) {
+        throw ScriptFailure("it shows no text");
     }
 }
 
@@ -186,6 +219,7 @@ const DriverCommand kLocate("locate NAME", &Locate);
 const DriverCommand kExpectText("expect-text TEXT", &ExpectText);
 const DriverCommand kExpectNoText("expect-no-text TEXT", &ExpectNoText);
 const DriverCommand kExpectReadableText("expect-readable TEXT", &ExpectReadableText);
+const DriverCommand kExpectReadableIn("expect-readable-in NAME", &ExpectReadableIn);
 const DriverCommand kWaitText("wait-text TEXT", &WaitForText);
 const DriverCommand kUi("ui", &PrintInterface);
 
