@@ -61,7 +61,7 @@ TEST_F(PromotionMenuButtonTest, AButtonGivenAnotherPromotionKeepsNothingOfTheLas
 }
 
 TEST_F(PromotionMenuButtonTest, TheCountdownTakesThePromotionsColours) {
-    const Ref<Image> plate = _object->Find("timer")->GetComponent<Image>();
+    const Ref<Image> plate = _object->Find("timer/plate")->GetComponent<Image>();
     _button->SetData(Display("icon_gift", "", "promo_purple"), Entry());
     const Color purple = plate->GetColor();
     _button->SetData(Display("icon_gift", "", "promo_blue"), Entry());
