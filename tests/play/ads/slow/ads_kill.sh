@@ -22,7 +22,7 @@ ads_state() {
 # Watches the day's first video from the menu and takes its prize, then waits to be killed.
 printf '%s\n' "include $lib/boot.drive" 'ads fill' 'wait-view-closing-popups ui_main_menu_view' 'tap dailyVideo/adsButton' \
     'wait-state ads.onScreen.placement DailyVideo' 'frames 70' 'tap adCloseButton' \
-    'wait-view ui_general_reward_view' 'wait-text 250' 'frames 30' 'tap singleDisplay' 'wait-view ui_daily_video_popup_view' 'wait-limit 36000' 'wait-state frame < 0' \
+    'wait-view ui_general_reward_view' 'wait-text 250 Coins' 'frames 30' 'tap singleDisplay' 'wait-view ui_daily_video_popup_view' 'wait-limit 36000' 'wait-state frame < 0' \
     > "$work/watch.drive"
 for kill in $(seq "$kills"); do
     day=$(date -u -d "2025-02-01 +$kill days" +%Y-%m-%dT12:00:00Z)
