@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
@@ -13,6 +15,7 @@
 #include "meta/widgets/top_menu_bar.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/input/scroll_view.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
@@ -128,6 +131,25 @@ TEST_F(EventCoinsWidgetsTest, TheStoreHeadsItsOffersWithTheSeasonAndRunsItsClose
     RunSeconds(1);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(World::FindFirst<EventCoinsMiniStoreSlice>());
+}
+
+TEST_F(EventCoinsWidgetsTest, TheStoresCardsStayInsideItsWindow) {
+    Open(ViewConfigIds::UiEventCoinsStoreView, MakeShared<StateInfoWithCallbacks>());
+    const Ref<EventCoinsMiniStoreSlice> store = World::FindFirst<EventCoinsMiniStoreSlice>();
+    ASSERT_TRUE(store);
+    const Ref<SceneObject> panel = store->GetObject().FindDescendant("panel");
+    const Ref<OffersPanel> page = store->GetObject().GetComponentInChildren<OffersPanel>();
+    ASSERT_TRUE(panel && page);
+    const auto span = [](const SceneObject& object) {
+        const std::array<Vector3, 4> corners = object.GetComponent<RectTransform>()->WorldCorners();
+        const auto [least, most] = std::ranges::minmax(corners, {}, [](const Vector3& corner) { return corner.x; });
+        return std::pair{least.x, most.x};
+    };
+    // The shop's page is laid out for the shop's whole width; in the window it must not reach over the frame.
+    const auto [panelLeft, panelRight] = span(*panel);
+    const auto [pageLeft, pageRight] = span(page->GetObject());
+    EXPECT_GT(pageLeft, panelLeft);
+    EXPECT_LT(pageRight, panelRight);
 }
 
 TEST_F(EventCoinsWidgetsTest, TheInfoPopupExplainsTheCoinsInThreeLinesUntilTheSeasonsEnd) {
