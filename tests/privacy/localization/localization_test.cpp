@@ -90,6 +90,25 @@ TEST_F(Localizing, EveryOfferedLanguageHasItsPluralsNumbersAndLetters) {
     }
 }
 
+TEST_F(Localizing, APowerIsCalledInARunAsItsUpgradeIsInTheCrewInEveryLanguage) {
+    const auto table = [](std::string_view code) {
+        return LocalizationJson::Deserialize(Catalog::Find(fmt::format("localization_strings_{}", code))->ReadBytes());
+    };
+    const StringTable english = table("en");
+    for (const std::string_view code : AppLanguage::AvailableLanguages) {
+        const StringTable texts = table(code);
+        const auto text = [&](const std::string& key) {
+            const std::string* own = texts.Find(key);
+            return own ? *own : english.At(key);
+        };
+        for (const char* power : {"magnet", "jetpack", "superSneakers", "doubleScore"}) {
+            EXPECT_EQ(text(fmt::format("products.{}.nameInGame", power)),
+                      text(fmt::format("products.{}_upgrade.name", power)))
+                << code << " " << power;
+        }
+    }
+}
+
 TEST_F(Localizing, AMissingOrBrokenTableFallsBackToEnglishUnderTheSameTask) {
     Catalog::Remove("localization_strings_ja");
     Supply("de", R"({"a": 1})");
@@ -193,7 +212,7 @@ TEST_F(Localizing, AnAchievementsGoalPicksTheFormOfItsDescriptionInEveryLanguage
         {"en", "MissionsSingleRun", 2, "Complete {0} missions in one run"},
         {"en", "TopRunRank1", 1, "Reach the gold bracket once"},
         {"en", "TopRunRank1", 3, "Reach the gold bracket {0} times"},
-        {"en", "SneakersActive", 1, "Wear super sneakers for {0} minute in one run"},
+        {"en", "SneakersActive", 1, "Wear spring shoes for {0} minute in one run"},
         {"en", "ScoreNoCoinsSingleRun", 1, "Score {0} points in one run without picking up a coin"},
         {"fr", "Jackpots", 1, "Gagne {0} jackpot"},
         {"fr", "TopRunRank1", 1, "Atteins la catégorie or {0} fois"},
