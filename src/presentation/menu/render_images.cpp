@@ -97,6 +97,7 @@ void CharacterRenderImage::Target() {
 
 void CharacterRenderImage::ShowCharacter(const CharacterOutfitIdentifier& character, OutfitVisualMode mode,
                                          bool usePoseAnimator) {
+    if (!_renderImage && _characterModelRoot) _characterModelRoot->GetObject().SetActive(true);
     MoveUnder(_characterModelRoot, _modelRoot);
     if (character == _currentCharacter) return Target();
     _currentCharacter = character;
@@ -121,6 +122,9 @@ void CharacterRenderImage::Cleanup() {
     if (_renderImage) {
         _renderImage->SetEnabled(false);
         _renderImage->SetTarget(nullptr);
+    } else if (_characterModelRoot) {
+        // Drawn in place, the model would stand on in a widget that a list has filled with another kind of reward.
+        _characterModelRoot->GetObject().SetActive(false);
     }
     _currentCharacter = CharacterOutfitIdentifier::None();
 }

@@ -49,6 +49,7 @@ public:
 };
 
 /// Shows a character through a render image. Its model root goes under the render scene's shared root while it shows.
+/// Without a render image the canvas draws the model where it stands, and `Cleanup` hides it until the next show.
 class CharacterRenderImage : public Component, public IContentRenderImage {
 public:
     void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) override;

@@ -23,6 +23,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
 #include "platform/scene/world.h"
+#include "presentation/menu/render_images.h"
 #include "privacy/localization/localized_texts.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
@@ -548,6 +549,30 @@ TEST_F(SeasonHuntLadderTest, ARewardMakesItsSpecialVisualsOnceAndDropsThemWhenNo
     EXPECT_EQ(item->SpecialVisualsShown(), 0u);
     EXPECT_EQ(cell->Find("glowRoot")->ChildCount(), 0);
     EXPECT_TRUE(cell->Find("check")->IsActiveSelf());
+    cell->Destroy();
+}
+
+TEST_F(SeasonHuntLadderTest, ACourierOnTheLadderStandsAsAModelThatGoesWhenItsCellShowsAnotherReward) {
+    UseSeasons({SeasonJson("week0")});
+    RefreshAt("2025-03-03T12:00:00Z");
+    const Ref<SceneObject> cell = Instantiate(Assets::Load<SceneTemplate>("season_hunt_reward")->Root());
+    const Ref<SeasonRewardItemWidget> item = cell->GetComponent<SeasonRewardItemWidget>();
+    const Ref<CharacterRenderImage> courier = cell->GetComponentInChildren<CharacterRenderImage>(Inactive::Include);
+    ASSERT_TRUE(item && courier);
+    const Ref<SceneObject> stage = cell->Find("courierImage/stage");
+    ASSERT_TRUE(stage);
+    EXPECT_FALSE(stage->IsActiveInHierarchy()) << "no courier before one is shown";
+
+    item->SetData(RewardItemData::Create(RewardType::Character, "tavrin.gala", 1), false, true);
+    RunFrames(2);
+    EXPECT_EQ(courier->CurrentCharacter().Character, "tavrin");
+    EXPECT_TRUE(stage->IsActiveInHierarchy());
+    EXPECT_EQ(cell->Find("amount")->GetComponent<TextLabel>()->Text(), "Tavrin");
+
+    // A list that fills the cell with coins next must not leave the courier standing over them.
+    item->SetData(RewardItemData::Create(RewardType::Currency, "Coins", 100), false, true);
+    RunFrames(2);
+    EXPECT_FALSE(stage->IsActiveInHierarchy());
     cell->Destroy();
 }
 
