@@ -35,6 +35,8 @@
 #include "meta/progress/quests/screens/season_meter_widget.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/widgets/flying_currency_counter.h"
+#include "platform/canvas/rect_mask.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/device/external_links.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
@@ -520,6 +522,25 @@ TEST_F(QuestBoardTest, AClaimFliesItsSeasonPointsWithAPlusCounterAndTheGoButtonT
     EXPECT_EQ(custom["season_id"], *AnalyticsValues::SeasonId());
     EXPECT_EQ(custom["tiers"], -1) << "no tiers: the index of the last is one below zero";
     EXPECT_EQ(custom["level"], AppManagers::ScoreMultiplier().PermanentBaseMultiplier());
+}
+
+TEST_F(QuestBoardTest, TheMetersGiftsStandWholeInsideTheCutThatHidesTheRungsSlidingAway) {
+    ProcessAt(kSeasonStart.AddDays(9.5));
+    OpenBoard();
+    const Ref<SceneObject> bars = Named("bars");
+    ASSERT_TRUE(bars);
+    const Ref<RectMask> mask = bars->GetComponent<RectMask>();
+    ASSERT_TRUE(mask);
+    const float cutTop = bars->GetComponent<RectTransform>()->LocalRect().Max().y - mask->Padding().w;
+    int gifts = 0;
+    for (const Ref<SeasonMeterRewardWidget>& rung : Shown<SeasonMeterRewardWidget>()) {
+        const Ref<SceneObject> gift = rung->GetObject().Find("closed");
+        if (!gift || !gift->IsActiveInHierarchy()) continue;
+        ++gifts;
+        EXPECT_LE(gift->GetComponent<RectTransform>()->RectIn(bars->GetTransform()).Max().y, cutTop)
+            << "a gift's bow is cut off";
+    }
+    EXPECT_GT(gifts, 0);
 }
 
 TEST_F(QuestBoardTest, TheTabWithNewsOpensWithItsRowsClaimableFirstAndTheCountdownBeforeTheClaimedOnes) {
