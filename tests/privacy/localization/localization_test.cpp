@@ -1,10 +1,14 @@
 #include "app/app_managers.h"
 #include "app/assets/font_asset_configuration.h"
+#include "backend/gamedata/game_data_manager.h"
 #include "libs/core/crypt/encrypted_ctr_stream.h"
 #include "libs/core/settings/settings.h"
 #include "meta/progress/missions/mission_condition.h"
 #include "meta/progress/missions/mission_target.h"
 #include "meta/progress/missions/missions_data.h"
+#include "meta/rewards/loot/loot_table_data.h"
+#include "meta/rewards/loot/loot_table_entry_data.h"
+#include "meta/rewards/reward_item_data.h"
 #include "meta/shop/wallet/currency_type.h"
 #include "platform/assets/catalog.h"
 #include "platform/base/text.h"
@@ -21,6 +25,7 @@
 #include "privacy/localization/plural_rules.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/app_fixture.h"
+#include "tests/support/game/test_game_data.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -107,6 +112,29 @@ TEST_F(Localizing, APowerIsCalledInARunAsItsUpgradeIsInTheCrewInEveryLanguage) {
                 << code << " " << power;
         }
     }
+}
+
+TEST_F(Localizing, EveryPowerThatALootTableGivesIsNamedInEveryLanguage) {
+    const Testing::TestGameData gameData;
+    std::vector<std::string> powers;
+    for (const Shared<LootTableData>& table : GameDataManager::Instance().LootTables()->LootTables) {
+        for (const Shared<LootTableEntryData>& entry : table->Entries) {
+            if (entry->Type == LootTableEntryType::Powerup && std::ranges::find(powers, entry->ID) == powers.end()) {
+                powers.push_back(entry->ID);
+            }
+        }
+    }
+    ASSERT_NE(std::ranges::find(powers, "hoverboard"), powers.end()) << "a revive's tables offer powers";
+    // The revive's offer names the one power that it adds; an unnamed one left an empty label beside its icon.
+    for (const std::string_view code : AppLanguage::AvailableLanguages) {
+        ASSERT_TRUE(Load(code));
+        for (const std::string& power : powers) {
+            EXPECT_NE(LocalizationHelper::GetRewardName(*RewardItemData::Create(RewardType::Powerup, power, 1), false),
+                      "")
+                << code << " " << power;
+        }
+    }
+    ASSERT_TRUE(Load("en"));
 }
 
 TEST_F(Localizing, AMissingOrBrokenTableFallsBackToEnglishUnderTheSameTask) {
