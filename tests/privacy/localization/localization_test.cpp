@@ -137,6 +137,20 @@ TEST_F(Localizing, EveryPowerThatALootTableGivesIsNamedInEveryLanguage) {
     ASSERT_TRUE(Load("en"));
 }
 
+TEST_F(Localizing, TheWeeklyTournamentIsCalledByItsMenuNameInEveryText) {
+    const auto table = [](std::string_view code) {
+        return LocalizationJson::Deserialize(Catalog::Find(fmt::format("localization_strings_{}", code))->ReadBytes());
+    };
+    for (const std::string_view code : AppLanguage::AvailableLanguages) {
+        const StringTable texts = table(code);
+        const std::string* name = texts.Find("ui.toprun.menuButton");
+        if (!name || *name == "Top Run") continue;
+        for (const auto& [key, text] : texts) {
+            EXPECT_EQ(text.find("Top Run"), std::string::npos) << code << " " << key << " says Top Run, not " << *name;
+        }
+    }
+}
+
 TEST_F(Localizing, AMissingOrBrokenTableFallsBackToEnglishUnderTheSameTask) {
     Catalog::Remove("localization_strings_ja");
     Supply("de", R"({"a": 1})");
