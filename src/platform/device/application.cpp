@@ -30,6 +30,16 @@ constexpr int kPausedFrameRate = 10;
 /// Set before any of them starts: the window's graphics context starts the driver's.
 constexpr int kHeaps = 2;
 const bool kHeapsLimited = mallopt(M_ARENA_MAX, kHeaps) == 1;
+/// Blocks from this size on (decoded pictures, the card's copies of them, sounds) get pages of their own, which go
+/// back to the system as each is freed. Left to itself the allocator raises this bound to the largest block freed so
+/// far, so that after the first picture every later one lands amid the small blocks of the heap, whose pages it then
+/// keeps: the boot's peak held some 20 MB of such holes.
+constexpr int kOwnPagesFromBytes = 256 << 10;
+/// Free pages at the top of the heap go back to the system only past this much. Setting the bound above also fixes
+/// this one, at a default so low that the heap would shrink and grow again within every frame.
+constexpr int kKeptFreeTopBytes = 8 << 20;
+const bool kLargeBlocksApart =
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFromBytes) == 1 && mallopt(M_TRIM_THRESHOLD, kKeptFreeTopBytes) == 1;
 /// With vertical sync the display sets the pace; the limit is then only for drivers that ignore it.
 constexpr double kSyncedFrameSlack = 0.9;
 

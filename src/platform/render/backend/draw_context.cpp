@@ -18,6 +18,8 @@ namespace Brantel {
 namespace {
 
 constexpr std::size_t kInstanceCapacity = 4096;
+/// How long a frame waits for the one before to be drawn; past it, the game goes on rather than hang.
+constexpr GLuint64 kFrameWaitNanoseconds = 5'000'000'000;
 /// Shader time starts again after this long, before it loses precision.
 constexpr double kTimePeriodSeconds = 3600;
 
@@ -117,7 +119,19 @@ DrawContext::TargetScope::~TargetScope() {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-DrawContext::DrawContext() : _instancesUsed(kInstanceCapacity), _skyGrid(MakeSkyGrid()) {
+struct FrameFence {
+    FrameFence() = default;
+    ~FrameFence() {
+        if (sync) glDeleteSync(sync);
+    }
+    FrameFence(const FrameFence&) = delete;
+    FrameFence& operator=(const FrameFence&) = delete;
+
+    GLsync sync = nullptr;
+};
+
+DrawContext::DrawContext()
+    : _instancesUsed(kInstanceCapacity), _skyGrid(MakeSkyGrid()), _lastFrame(std::make_unique<FrameFence>()) {
     _fillMaterial.SetBlend(BlendMode::Opaque);
 
     glBindVertexArray(_flatStream.vertexArray.Name());
@@ -129,6 +143,8 @@ DrawContext::DrawContext() : _instancesUsed(kInstanceCapacity), _skyGrid(MakeSky
     EnableVertexInput(kExtraInput, 4, sizeof(FlatVertex), offsetof(FlatVertex, extra));
     EnableColorInput(kColor2Input, sizeof(FlatVertex), offsetof(FlatVertex, color2));
 }
+
+DrawContext::~DrawContext() = default;
 
 DrawContext* DrawContext::Current() {
     return gCurrent.get();
@@ -260,7 +276,17 @@ Program& DrawContext::ProgramFor(const Material& material, const Texture* mainTe
 }
 
 void DrawContext::EndFrame() {
+    if (!GlContext::IsSoftware()) {
+        glFlush();
+        return;
+    }
+    GLsync frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    if (_lastFrame->sync) {
+        glClientWaitSync(_lastFrame->sync, 0, kFrameWaitNanoseconds);
+        glDeleteSync(_lastFrame->sync);
+    }
+    _lastFrame->sync = frame;
 }
 
 DrawContext::ModelRows DrawContext::RowsOf(const Matrix4& toWorld) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -17,6 +18,7 @@ namespace Brantel {
 
 class Mesh;
 class RenderTexture;
+struct FrameFence;
 
 /// Turns draws into GL calls. There is one while a GL context is attached.
 class DrawContext final : public Painter {
@@ -35,6 +37,7 @@ public:
     };
 
     DrawContext();
+    ~DrawContext();
 
     /// Null without a GL context.
     static DrawContext* Current();
@@ -57,7 +60,10 @@ public:
 
     /// Hands the frame's draws to the card. The software rasteriser starts on draws only when told to, and keeps the
     /// drawing state of each one, tens of kilobytes, until it has drawn it: with no swap of a shown window to tell it,
-    /// as off screen, the frames gathered into one picture of up to tens of megabytes before it began.
+    /// as off screen, the frames gathered into one picture of up to tens of megabytes before it began. Nor does it
+    /// stop the game from running ahead of it, so on it this also waits for the frame before to be drawn, leaving it
+    /// one frame to draw while the next is made; off screen a menu's frames, of a hundred draws and some 10 MB each,
+    /// would pile up several deep. A shown window's swap waits for its own picture anyway.
     void EndFrame();
 
     FrameStatistics statistics;
@@ -86,6 +92,8 @@ private:
     Material _flatMaterial{"flat"};
     Material _fillMaterial{"flat"};
     Shared<Mesh> _skyGrid;
+    /// Signalled once the last frame handed to the software rasteriser is drawn.
+    std::unique_ptr<FrameFence> _lastFrame;
 };
 
 /// Whether the matrix turns a shape inside out.
