@@ -31,8 +31,8 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
 }
 
 /// Moves a damaged database and its companions out of the way, under a name that says when.
-void SetAside(const std::filesystem::path& file) {
-    const std::string stamp = Clock::UtcNow().ToString("yyyyMMdd'-'HHmmss");
+void SetAside(const std::filesystem::path& file, DateTime now) {
+    const std::string stamp = now.ToString("yyyyMMdd'-'HHmmss");
     std::filesystem::path aside = WithSuffix(file, ".damaged-" + stamp);
     for (int attempt = 2; exists(aside); ++attempt) {
         aside = WithSuffix(file, fmt::format(".damaged-{}-{}", stamp, attempt));
@@ -49,11 +49,11 @@ void SetAside(const std::filesystem::path& file) {
 /// The database file, intact or new, readable by its owner alone: it holds the players' profiles. SQLite gives its
 /// companion files the mode of the database.
 /// The sign-in side alone keeps no database, and only its folder is made.
-std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder, SignInRole signIn) {
+std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder, SignInRole signIn, DateTime now) {
     if (create_directories(folder)) permissions(folder, std::filesystem::perms::owner_all);
     const std::filesystem::path file = folder / kDatabaseName;
     if (signIn == SignInRole::Only) return file;
-    if (!Database::IsIntact(file)) SetAside(file);
+    if (!Database::IsIntact(file)) SetAside(file, now);
     if (!exists(file)) {
         const int created = open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
         if (created < 0) throw IOException(fmt::format("Cannot create the database: {}", std::strerror(errno)));
@@ -93,11 +93,17 @@ void SendHalf(std::string body, const std::string& contentType, httplib::Respons
                                   });
 }
 
+TimeSpan ShiftTo(const std::optional<DateTime>& clock) {
+    return clock ? clock->WithKind(DateTimeKind::Utc) - Clock::UtcNow() : TimeSpan::Zero();
+}
+
 }  // namespace
 
-LocalBackend::LocalBackend(const BackendOptions& options)
-    : _router(PrepareDatabaseFile(options.dataFolder, options.signIn), options.contentFolder, options.signIn,
-              options.signInKeyUrl),
+LocalBackend::LocalBackend(const BackendOptions& options) : LocalBackend(options, ShiftTo(options.clock)) {}
+
+LocalBackend::LocalBackend(const BackendOptions& options, TimeSpan clockShift)
+    : _router(PrepareDatabaseFile(options.dataFolder, options.signIn, Clock::UtcNow() + clockShift),
+              options.contentFolder, options.signIn, options.signInKeyUrl, clockShift),
       _server(std::make_unique<WholeRequestServer>(
           WholeRequestLimits{.deadline = kRequestDeadline, .maxBodyBytes = kMaxBodyBytes})) {
     Configure();
@@ -148,7 +154,7 @@ void LocalBackend::Answer(const httplib::Request& incoming, httplib::Response& o
 
     const std::string contentType = response.headers.Find("Content-Type").value_or("application/octet-stream");
     response.headers.Remove("Content-Type");
-    response.headers.Set("Date", Clock::UtcNow().ToString("r"));
+    response.headers.Set("Date", _router.Now().ToString("r"));
     outgoing.status = response.status;
     for (const auto& [name, value] : response.headers) {
         outgoing.set_header(name, value);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "server/faults.h"
@@ -27,6 +28,9 @@ struct BackendOptions {
     SignInRole signIn = SignInRole::Hosted;
     /// Where the sign-in side publishes its key, for `SignInRole::Elsewhere`.
     std::string signInKeyUrl;
+    /// The backend's time as it starts, from which it runs on at the machine's pace; the machine's time if left out.
+    /// A test that gives the game a clock of its own gives the backend the same.
+    std::optional<DateTime> clock;
 };
 
 /// The game's backend, which answers HTTP on the loopback address from its own threads for as long as it lives.
@@ -41,6 +45,7 @@ public:
     void WithDatabase(const std::function<void(Database&)>& work) { _router.WithDatabase(work); }
 
 private:
+    LocalBackend(const BackendOptions& options, TimeSpan clockShift);
     void Configure();
     void Answer(const httplib::Request& incoming, httplib::Response& outgoing);
 

@@ -51,6 +51,13 @@ int main(int argc, char** argv) {
     parser.add_option("--port", options.port, "The loopback port; a free one if left out")->check(CLI::Range(0, 65535));
     parser.add_option("--data-dir", options.dataFolder, "Where the database is kept")->type_name("FOLDER")->required();
     parser.add_option("--content-dir", options.contentFolder, "The baked content to publish")->type_name("FOLDER");
+    parser.add_option_function<std::string>(
+        "--clock",
+        [&](const std::string& text) {
+            options.clock = Brantel::DateTime::TryParse(text);
+            if (!options.clock) throw CLI::ValidationError("--clock", "give a date such as 2025-01-15T12:00:00Z");
+        },
+        "The backend's time as it starts, in ISO 8601 UTC; it runs on from there");
     bool signInOnly = false;
     parser.add_flag("--sign-in-only", signInOnly,
                     "Serve only the sign-in services' own side, with its key in the data folder");

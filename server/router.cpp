@@ -71,8 +71,9 @@ std::map<std::string, std::string> ParseQuery(std::string_view target) {
 }  // namespace
 
 Router::Router(const std::filesystem::path& databaseFile, std::filesystem::path contentFolder, SignInRole signIn,
-               std::string signInKeyUrl)
-    : _role(signIn),
+               std::string signInKeyUrl, TimeSpan clockShift)
+    : _clockShift(clockShift),
+      _role(signIn),
       _database(signIn == SignInRole::Only ? std::filesystem::path(":memory:") : databaseFile),
       _contentFolder(std::move(contentFolder)) {
     const std::filesystem::path folder = databaseFile.parent_path();
@@ -85,11 +86,11 @@ Router::Router(const std::filesystem::path& databaseFile, std::filesystem::path 
         _signIn = std::make_unique<SignInProvider>(folder);
     }
     if (signIn == SignInRole::Only) return;
-    WithDatabase([](Database& database) {
+    WithDatabase([this](Database& database) {
         for (const Service* service : Service::All()) {
             database.ExecuteScript(service->Schema);
         }
-        const DateTime now = Clock::UtcNow();
+        const DateTime now = Now();
         for (const Service* service : Service::All()) {
             if (service->SeedRows) service->SeedRows(database, now);
         }
@@ -118,6 +119,10 @@ void Router::WithDatabase(const std::function<void(Database&)>& work) {
     transaction.Commit();
 }
 
+DateTime Router::Now() const {
+    return Clock::UtcNow() + _clockShift;
+}
+
 HttpResponse Router::Dispatch(const HttpRequest& request) {
     const Match match = FindRoute(request, _role);
     HttpResponse response;
@@ -126,7 +131,7 @@ HttpResponse Router::Dispatch(const HttpRequest& request) {
                      .body = request.body,
                      .arguments = match.arguments,
                      .query = ParseQuery(request.url),
-                     .now = Clock::UtcNow(),
+                     .now = Now(),
                      .database = database,
                      .contentFolder = _contentFolder,
                      .signIn = _signIn.get(),

@@ -27,18 +27,22 @@ enum class SignInRole {
 class Router {
 public:
     /// `signInKeyUrl` counts only for `SignInRole::Elsewhere`.
+    /// `clockShift` moves the backend's time away from the machine's, by a span that stays the same.
     Router(const std::filesystem::path& databaseFile, std::filesystem::path contentFolder,
-           SignInRole signIn = SignInRole::Hosted, std::string signInKeyUrl = {});
+           SignInRole signIn = SignInRole::Hosted, std::string signInKeyUrl = {}, TimeSpan clockShift = {});
 
     /// The request's `url` is its path and query. Every failure becomes a reply.
     HttpResponse Handle(const HttpRequest& request);
     /// Runs `work` between requests, in a transaction.
     void WithDatabase(const std::function<void(Database&)>& work);
+    /// The backend's time, by which it dates and judges everything.
+    DateTime Now() const;
 
 private:
     HttpResponse Dispatch(const HttpRequest& request);
 
     std::mutex _mutex;
+    TimeSpan _clockShift;
     SignInRole _role;
     Database _database;
     std::filesystem::path _contentFolder;

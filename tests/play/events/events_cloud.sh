@@ -5,7 +5,8 @@ set -euo pipefail
 lib=$(cd "$(dirname "$0")/.." && pwd)/lib
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The backend keeps real time, so today's tile of the week's calendar is that of the real weekday (Monday the first).
-sed "s/TODAY_TILE/day$(date -u +%u)/; s|include boot.drive|include $lib/boot.drive|; s|include connect_gifts.drive|include $lib/connect_gifts.drive|" \
+source "$lib/clock.sh"
+# Today's tile of the week's calendar is that of the clock's weekday (Monday the first).
+sed "s/TODAY_TILE/day$(date -u -d "$clock" +%u)/; s|include boot.drive|include $lib/boot.drive|; s|include connect_gifts.drive|include $lib/connect_gifts.drive|" \
     "$lib/events_cloud_first.drive" > "$work/first.drive"
 bash "$lib/two_devices.sh" "$work/first.drive" "$lib/events_cloud_second.drive"

@@ -6,11 +6,12 @@ set -euo pipefail
 lib=$(cd "$(dirname "$0")/.." && pwd)/lib
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The backend keeps real time, and the week's calendar starts on Monday, so a player who first comes by on a Monday has
-# no missed day yet: that device looks a day ahead to pay for Monday's gift, and comes back to today before it signs in.
+source "$lib/clock.sh"
+# The week's calendar starts on Monday, so a player who first comes by on a Monday has no missed day yet: that device
+# looks a day ahead to pay for Monday's gift, and comes back to today before it signs in.
 ahead='frames 1'
 back='frames 1'
-if [[ $(date -u +%u) == 1 ]]; then
+if [[ $(date -u -d "$clock" +%u) == 1 ]]; then
     ahead='advance-clock 86400'
     back='advance-clock -86400'
 fi
