@@ -13,7 +13,9 @@
 #include "core/events/event_provider.h"
 #include "meta/rewards/pending_lootboxes.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "platform/base/text.h"
 #include "platform/canvas/ui_queries.h"
+#include "platform/scene/scene_object.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/session/core_runner_manager.h"
@@ -116,6 +118,50 @@ void OpenBoxes(Driver& driver, CommandArguments& arguments) {
 }
 
 const DriverCommand kOpenBoxes("open-boxes [if-any]", &OpenBoxes);
+
+/// The parts of the reward view that a player taps to carry on: a box, its prize, or a reward shown by itself.
+std::optional<std::string> TappableDisplay() {
+    for (const Ref<SceneObject>& object : UiQueries::Tappable()) {
+        const std::string name = Strings::Replace(object->Name(), "(Clone)", "");
+        if (name == "lootboxDisplay" || name == "singleDisplay") return name;
+    }
+    return std::nullopt;
+}
+
+/// `take-rewards`: waits for the reward view, then takes whatever it shows until it closes, as a player does who does
+/// not know what a gift holds: each box pressed until it opens, and a tap on past each prize and each reward shown by
+/// itself. A tap that comes before the view takes it is tried again. Prints how many boxes it opened.
+void TakeRewards(Driver& driver, CommandArguments&) {
+    driver.WaitUntil([]() -> std::optional<std::string> {
+        if (IsRewardViewOpen()) return std::nullopt;
+        return "the reward view is not open";
+    });
+    int opened = 0;
+    for (int taps = 0; IsRewardViewOpen(); ++taps) {
+        if (taps == kMostBoxes) throw ScriptFailure(fmt::format("the reward view is still open after {} taps", taps));
+        driver.WaitUntil([]() -> std::optional<std::string> {
+            if (!IsRewardViewOpen() || Shows(kShut) || (Shows(kOpened) && TappableDisplay())) return std::nullopt;
+            return "the reward view shows neither a box nor a reward";
+        });
+        if (!IsRewardViewOpen()) break;
+        if (Shows(kShut)) {
+            TapObject(driver, "lootboxDisplay");
+            driver.WaitUntil([]() -> std::optional<std::string> {
+                if (Shows(kOpened)) return std::nullopt;
+                return "the box did not open";
+            });
+            ++opened;
+        }
+        driver.RunFrames(kPrizeFrames);
+        const std::optional<std::string> display = TappableDisplay();
+        if (!display) throw ScriptFailure("the reward view shows a reward that cannot be tapped");
+        TapObject(driver, *display);
+        driver.RunFrames();
+    }
+    fmt::print("opened {} boxes\n", opened);
+}
+
+const DriverCommand kTakeRewards("take-rewards", &TakeRewards);
 
 }  // namespace
 }  // namespace Brantel::Testing
