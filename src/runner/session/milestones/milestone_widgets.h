@@ -74,6 +74,8 @@ public:
     Tween Show();
 
     bool Hidden() const { return _hidden; }
+    /// The provider being shown or watched, if any.
+    const Shared<MilestoneProvider>& CurrentProvider() const { return _currentProvider; }
     Event<> OnVisibleStateChanged;
 
 protected:
