@@ -23,6 +23,8 @@ public:
     static constexpr auto DefaultChallengeReviveKey = "generic_challenge_description";
     /// The title of a goal that is another player's score: "Pass {0}", with that player's name.
     static constexpr auto PassPlayerTitleKey = "ui.run.milestonePass";
+    /// The same for a player whom the player had passed before the run: "Pass {0} again".
+    static constexpr auto PassAgainTitleKey = "ui.run.milestonePassAgain";
 
     /// A milestone without display data, or without a group, gets the default ones.
     explicit MilestoneProvider(Shared<Milestone> milestone);

@@ -120,7 +120,8 @@ TEST_F(Milestones, AMilestoneWithoutDisplayDataOrGroupIsShownInTheDefaultGroup) 
     EXPECT_FALSE(_dictionary.GetNextProvider()->GetLocalizedReviveHintDescription().empty());
 }
 
-// A friend's score is no high score of the player's own, and a new player has none at all.
+// A friend's score is no high score of the player's own, and a new player has none at all. Ruya and Oskel scored below
+// the best of 2000, so they were passed before and are to be passed again.
 TEST_F(Milestones, EachGoalSaysWhatItIsAFriendToPassTheOwnBestOrAChallengesGoal) {
     Profile().Stats->SetDefaultHighScore(2000);
     std::vector<Shared<Milestone>> records;
@@ -138,8 +139,9 @@ TEST_F(Milestones, EachGoalSaysWhatItIsAFriendToPassTheOwnBestOrAChallengesGoal)
     for (const Shared<Milestone>& record : records) {
         titles.push_back(MilestoneProviderFactory::GetProvider(record, _session)->GetLocalizedTitle());
     }
-    const std::vector<std::string> expected{"Pass Maren", "Pass Tobiah", "Pass Ilse", "Pass Quent", "Pass Ruya",
-                                            "Pass Oskel", "High score",  "Pass Rosa", "Total score"};
+    const std::vector<std::string> expected{"Pass Maren", "Pass Tobiah",     "Pass Ilse",
+                                            "Pass Quent", "Pass Ruya again", "Pass Oskel again",
+                                            "High score", "Pass Rosa",       "Total score"};
     EXPECT_EQ(titles, expected);
 }
 
