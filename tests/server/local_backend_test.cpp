@@ -1,8 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/clock.h"
+#include "platform/device/network.h"
 #include "server/local_backend.h"
 #include "server/service.h"
+#include "server/tokens.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/test_backend.h"
 #include "tests/support/pump.h"
@@ -39,6 +41,27 @@ TEST(LocalBackend, PingTellsTheTime) {
     EXPECT_EQ(response.headers.Find("Date"), "Tue, 04 Mar 2025 05:06:07 GMT");
     EXPECT_EQ(TestBackend::Send("GET", "/pong").status, 404);
     EXPECT_EQ(TestBackend::Send("GET", "/" + std::string(5000, 'a')).status, 414);
+}
+
+// A test that gives the game a clock of its own gives the backend in another process the same one.
+TEST(LocalBackend, AClockOfItsOwnStartsWhereItIsSetRunsOnWithTheMachineAndJudgesTokensByIt) {
+    ManualClock machine(DateTime::Utc(2026, 12, 31, 12));
+    const TempFolder folder;
+    LocalBackend backend({.dataFolder = folder.Path(), .clock = DateTime::Utc(2028, 2, 29, 23, 59, 30)});
+    Network::SetLocalBackendPort(backend.Port());
+    std::string lapsed;
+    std::string live;
+    backend.WithDatabase([&](Database& database) {
+        lapsed = Tokens::Issue(database, "ada", DateTime::Utc(2027, 1, 1));
+        live = Tokens::Issue(database, "bea", DateTime::Utc(2028, 3, 1, 1));
+    });
+
+    EXPECT_EQ(TestBackend::Send("GET", "/ping").headers.Find("Date"), "Tue, 29 Feb 2028 23:59:30 GMT");
+    machine.AdvanceSeconds(45);
+    EXPECT_EQ(TestBackend::Send("GET", "/ping").headers.Find("Date"), "Wed, 01 Mar 2028 00:00:15 GMT");
+    EXPECT_EQ(TestBackend::Send("POST", "/test/notes/a", R"({"count":1})", lapsed).status, 401);
+    EXPECT_EQ(TestBackend::Send("POST", "/test/notes/b", R"({"count":1})", live).status, 200);
+    Network::SetLocalBackendPort(std::nullopt);
 }
 
 TEST(LocalBackend, OnlyALiveTokenOpensAPlayersRoute) {
