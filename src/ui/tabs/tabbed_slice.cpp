@@ -25,9 +25,7 @@ void TabbedPanel::OnEnabled() {
 }
 
 void TabbedPanel::OnDisabled() {
-    if (!_notificationNode) return;
-    if (_isVisited || _alwaysClearNotifications) ClearNotification();
-    _notificationNode->SetEnabled(true);
+    if (_notificationNode) _notificationNode->SetEnabled(true);
 }
 
 void TabbedPanel::SetNotification(Ref<BreadcrumbNotificationNode> node) {
@@ -37,7 +35,7 @@ void TabbedPanel::SetNotification(Ref<BreadcrumbNotificationNode> node) {
 }
 
 void TabbedPanel::ClearNotification() {
-    if (_notificationNode) _notificationNode->ClearNotification();
+    if (_notificationNode && (_isVisited || _alwaysClearNotifications)) _notificationNode->ClearNotification();
 }
 
 DESCRIBE(TabbedSlice) {

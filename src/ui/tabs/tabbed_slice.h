@@ -17,9 +17,10 @@ public:
     /// With none, the tab is not reported.
     std::string AnalyticsName;
 
-    /// The badge of the panel's tab. While the panel is shown the badge hides, if it is to; on leaving a visited
-    /// panel what the badge showed counts as seen.
+    /// The badge of the panel's tab. While the panel is shown the badge hides, if it is to, and it comes back when the
+    /// panel is left.
     void SetNotification(Ref<BreadcrumbNotificationNode> node);
+    /// What the badge shows counts as seen, once the panel has been shown or when it is to clear always.
     void ClearNotification();
     /// Null without one.
     const Ref<BreadcrumbNotificationNode>& NotificationNode() const { return _notificationNode; }
