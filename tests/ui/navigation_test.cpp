@@ -90,6 +90,24 @@ TEST_F(NavigationTest, ALoadingViewHoldsUpThoseBehindItAndHooksRunInOrder) {
     ExpectInputWorks();
 }
 
+TEST_F(NavigationTest, ARequestInAnotherCaseWaitsForTheLoadThatIsUnderWay) {
+    Views().QueueNavigation("popup");
+    Views().QueueNavigation("POPUP");
+    Settle();
+    EXPECT_EQ(History(), (Ids{"base", "popup", "POPUP"}));
+}
+
+TEST_F(NavigationTest, OnlyAnActiveSliceHearsThatItIsShownAndTheErrorNamesIt) {
+    Open("popup");
+    const Shared<NavigationContext> context = Views().CurrentViewContext();
+    const std::string sliceName = context->GetViewConfig()->SliceName();
+    ASSERT_FALSE(sliceName.empty());
+    TakeJournal();
+    const ExpectError notActive("the slice is not active. - " + sliceName);
+    Views().GetSliceManager().ViewFullyShown(-12345, context);
+    EXPECT_TRUE(TakeJournal().empty());
+}
+
 TEST_F(NavigationTest, GoingBackShowsAgainDownToTheFirstViewThatOccludes) {
     for (const char* id : {"popup", "layer", "screen"})
         Open(id);
@@ -129,6 +147,7 @@ TEST_F(NavigationTest, StackedDialogsAreDrawnInOrderAndAnswerTheirOwnCallers) {
     EXPECT_TRUE(background->IsInFrontOf(*slices[1]->Canvases()[0]));
     EXPECT_TRUE(slices[2]->Canvases()[0]->IsInFrontOf(*background));
     EXPECT_EQ(Camera::All().size(), 1u);
+    EXPECT_NE(slices[1]->GetNavigationContext(), slices[2]->GetNavigationContext()) << "each keeps its own context";
 
     Tap("positiveButton");
     Tap("closeButton");

@@ -98,6 +98,8 @@ void NavigationManager::NavigateTo(Request& request) {
 void NavigationManager::OnViewLoaded(bool success, std::string viewConfigId, Shared<ViewConfig> view) {
     if (!success) return OnViewLoadFailed(viewConfigId);
     _loadedViews.push_back(viewConfigId);
+    // Ignoring case, as the loader's ids do: a request for another casing of a view that was already loading started
+    // no load of its own, and so would wait for ever.
     for (const Request& request : _navigationQueue) {
         if (Strings::EqualsIgnoreCase(request.context->ViewConfigId(), viewConfigId))
             request.context->SetViewConfig(view);

@@ -152,10 +152,13 @@ void SliceManager::HideAllSlices() {
 }
 
 void SliceManager::ViewFullyShown(int sliceIdentifier, Shared<NavigationContext> context) {
+    // By the slice's own id, not by its name: two copies of one view are open at once when dialogs stack, and by
+    // name the lower copy would take the upper one's context and the upper one would never hear that it is shown.
     const auto found = std::ranges::find(_activeSlices, sliceIdentifier, &Slice::Identifier);
     if (found == _activeSlices.end()) {
+        const Shared<ViewConfig>& view = context->GetViewConfig();
         return UiLog().ErrorFormat("Attempting to inform slice is fully shown, but the slice is not active. - {0}",
-                                   context->ViewConfigId());
+                                   view ? view->SliceName() : context->ViewConfigId());
     }
     (*found)->SetNavigationContext(std::move(context));
     RunHook(*found, &Slice::ViewFullyShown);

@@ -66,6 +66,8 @@ public:
     /// At once, with no transitions and none of their callbacks. It includes the slices that are on their way out.
     void HideAllSlices();
 
+    /// Gives the slice of that id its context and tells it that it is shown. Logs an error, naming the slice, when it
+    /// is not active.
     void ViewFullyShown(int sliceIdentifier, Shared<NavigationContext> context);
     void UpdateContextOfSlice(int index);
     bool TryCustomBackButtonHandling(int index);
