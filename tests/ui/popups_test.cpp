@@ -2,6 +2,7 @@
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "identity/auth_manager.h"
 #include "json/json_api.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/assets/catalog.h"
@@ -244,6 +245,21 @@ TEST_F(PopupsTest, NoticesShowOneAtATimeAndOnlyWhileAllowed) {
     EXPECT_EQ(UiQueries::VisibleTexts(), Ids{"next"});
     RunSeconds(3);
     EXPECT_TRUE(UiQueries::VisibleTexts().empty());
+}
+
+TEST_F(PopupsTest, OnlyAProviderThatTheGameKnowsIsNoticedWhenItConnectsOrGoes) {
+    const Ref<BaseDropdown> widgets[] = {
+        Assets::Load<SceneTemplate>("dropdown_generic")->Root()->GetComponent<BaseDropdown>()};
+    UIManager::Instance()->GetDropdownPanel().InitializeWidgets(widgets);
+    EventProvider::Ui_DropdownAllowed.DispatchEvent(true);
+    AppManagers::Auth().OnProviderConnected(AuthProvider::Apple);
+    AppManagers::Auth().OnProviderDisconnected(AuthProvider::Amazon);
+    RunSeconds(1);
+    EXPECT_TRUE(UiQueries::VisibleTexts().empty());
+    AppManagers::Auth().OnProviderConnected(AuthProvider::Facebook);
+    RunSeconds(1);
+    ASSERT_EQ(UiQueries::VisibleTexts().size(), 1u);
+    EXPECT_NE(UiQueries::VisibleTexts()[0].find("Facebook"), std::string::npos);
 }
 
 /// Ends when told to, or at once.

@@ -1,5 +1,7 @@
 #include "ui/notices/dropdown_panel.h"
 
+#include <optional>
+
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ad_meter_dropdown.h"
 #include "app/app_managers.h"
@@ -43,9 +45,11 @@
 namespace Brantel::Vovezur {
 namespace {
 
-std::string ProviderNotice(std::string_view key, const AuthProvider& provider) {
+/// None for a provider that the social integration does not know.
+std::optional<std::string> ProviderNotice(std::string_view key, const AuthProvider& provider) {
     const SocialProvider* social = AppManagers::Auth().SocialIntegration().GetSocialProvider(provider);
-    return Translate(key) + "\n" + (social != nullptr ? social->PrettySocialProviderID() : provider.ID());
+    if (social == nullptr) return std::nullopt;
+    return Translate(key) + "\n" + social->PrettySocialProviderID();
 }
 
 }  // namespace
@@ -156,10 +160,12 @@ void DropdownPanel::SubscribeToSources() {
         this, [this](const Culture& culture) { QueueDropdown(MakeShared<LocalizationFailedDropdownData>(culture)); });
     AppManagers::IAP().OnDeferredPurchaseArrived.Add(this,
                                                      [this] { QueueText(Translate("ui.deferrediap.claim_body")); });
-    AppManagers::Auth().OnProviderConnected.Add(
-        this, [this](const AuthProvider& provider) { QueueText(ProviderNotice(ConnectedToKey, provider)); });
-    AppManagers::Auth().OnProviderDisconnected.Add(
-        this, [this](const AuthProvider& provider) { QueueText(ProviderNotice(DisconnectedFromKey, provider)); });
+    AppManagers::Auth().OnProviderConnected.Add(this, [this](const AuthProvider& provider) {
+        if (const auto text = ProviderNotice(ConnectedToKey, provider)) QueueText(*text);
+    });
+    AppManagers::Auth().OnProviderDisconnected.Add(this, [this](const AuthProvider& provider) {
+        if (const auto text = ProviderNotice(DisconnectedFromKey, provider)) QueueText(*text);
+    });
     AppManagers::AdPlacements().OnAdMeterProgressUpdated.Add(this, [this](const std::string& meterId) {
         if (AppManagers::AdPlacements().GetCurrentMeterById(meterId) > 0 &&
             !ContainesQueuedData<AdMeterDropdownData>()) {
