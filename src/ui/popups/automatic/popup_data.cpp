@@ -120,6 +120,8 @@ Shared<PopupData> PopupData::ReadSection(std::string_view json, JsonContext* con
     return data;
 }
 
+// Days are whole dates here, not days of the year: by the day of the year, a showing on the same day a year before
+// would still count against today's cap, and the daily count would never start again for it.
 void PopupSeenInfo::CheckIfNeedsDailyReset(DateTime now) {
     if (now.Date() != LastSeenTime.Date()) DailyTimesSeen = 0;
 }
@@ -142,6 +144,7 @@ std::string PopupSeenInfo::ToString() const {
 
 bool PopupEntry::CanSee(const PopupSeenInfo& seen, DateTime now) const {
     if (IsCapReached(seen.TotalTimesSeen, TotalCap) || IsCapReached(seen.SessionTimesSeen, SessionCap)) return false;
+    // The whole date, as in the daily reset above.
     if (seen.LastSeenTime.Date() == now.Date() && IsCapReached(seen.DailyTimesSeen, DailyCap)) return false;
     // A last showing that lies ahead means that the clock was set back.
     const double minutes = (now - seen.LastSeenTime).TotalMinutes();
