@@ -16,6 +16,7 @@
 #include "ui/widgets/colors/thumbnail_color_data.h"
 #include "ui/widgets/text/fading_text.h"
 #include "ui/widgets/text/ui_animated_counting.h"
+#include "ui/widgets/text/ui_helper.h"
 #include "ui/widgets/timers/time_formatter.h"
 #include "ui/widgets/timers/timer_color_receiver.h"
 #include "ui/widgets/timers/ui_time_updater.h"
@@ -175,6 +176,14 @@ TEST_F(TextsAndTimersTest, ATimerTakesOnlyTimerColours) {
     EXPECT_EQ(color("clock"), colors.ClockColor);
     EXPECT_EQ(color("time"), colors.TimeColor);
     EXPECT_EQ(color("endsIn"), colors.EndsInTimeColor);
+}
+
+TEST_F(TextsAndTimersTest, ATimeAgoSetsTheTimeInItsSentenceWithNoStraySpace) {
+    EXPECT_EQ(UIHelper::FormatTimeAgo(TimeSpan::MinValue(), TimeSpan::FromHours(3), 1), "3h ago");
+    EXPECT_EQ(UIHelper::FormatTimeAgo(TimeSpan::MinValue(), TimeSpan::FromSeconds(40), 1), "40s ago");
+    Catalog::AddInline("localization_strings_ja", "text", R"({"ui.timer.hours": "{0}時間", "ui.time.ago": "{0}前"})");
+    ASSERT_TRUE(Finish(AppManagers::Localization().Load(Culture::Get("ja"))));
+    EXPECT_EQ(UIHelper::FormatTimeAgo(TimeSpan::MinValue(), TimeSpan::FromHours(3), 1), "3時間前");
 }
 
 TEST_F(TextsAndTimersTest, ACountdownGoesOnThroughALanguageLoadAndExpiresOnce) {

@@ -30,6 +30,8 @@ std::optional<std::string> TryFormatTimeMinutesSeconds(double previousSeconds, d
 
 std::string FormatTimeAgo(TimeSpan previous, TimeSpan current, int showNumbers) {
     const std::string time = TryFormatTime(previous, current, showNumbers).value_or("");
+    // The time text ends in the space that would part it from a next unit. Put inside the sentence as it is, it
+    // doubled the space before "ago" and set one before the suffix of the languages that write none ("3時間 前").
     return Strings::Replace(AppManagers::Localization().GetString("ui.time.ago"), "{0}", Strings::TrimEnd(time));
 }
 
