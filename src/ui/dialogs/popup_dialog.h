@@ -7,6 +7,10 @@
 
 namespace Brantel::Vovezur {
 
+// No view of the game is made of this dialog, a `PopupBase` window,: its popups are the composed ones
+// (`ComposedPopupSlice`) and the dialog window (`UIDialogWindow`, `DialogPopupSlice`). It stays as the plainer window
+// kit that a popup may still be built from, and tests/ui plays it.
+
 enum class UIPopupDialogType { Message, Choice };
 enum class UIPopupDialogWindowResult { Positive, Negative };
 

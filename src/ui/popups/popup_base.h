@@ -14,6 +14,10 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+// No view of the game is made of this family: its popups are the composed ones (`ComposedPopupSlice`) and the
+// dialog window (`UIDialogWindow`, `DialogPopupSlice`). It stays as the plainer window kit that a popup may still be
+// built from, and tests/ui plays it.
+
 enum class PopupBackgroundStyle { Plain, RadialGradient };
 
 struct PopupBackgroundType {

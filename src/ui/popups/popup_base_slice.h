@@ -5,6 +5,10 @@
 
 namespace Brantel::Vovezur {
 
+// No view of the game is made of this family of slices: its popups are the composed ones (`ComposedPopupSlice`) and the
+// dialog window (`UIDialogWindow`, `DialogPopupSlice`). It stays as the plainer window kit that a popup may still be
+// built from, and tests/ui plays it.
+
 /// What the slices of a `PopupBase` window share. The window is on the slice's own object.
 class PopupWindowSlice : public Slice {
 public:
