@@ -12,6 +12,7 @@
 #include "profile/profile_manager.h"
 #include "profile/stats/rate_app_model.h"
 #include "profile/stats/user_stats_model.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/game/profile_fixture.h"
 #include "tests/support/game/test_game_data.h"
 #include "tests/support/game/ui_fixture.h"
@@ -23,6 +24,7 @@
 #include "ui/popups/automatic/popup_manager.h"
 #include "ui/popups/info_popup_state_info.h"
 #include "ui/seen/ui_seen_model.h"
+#include "ui/tooltips/tooltip_behaviours.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/tooltips/tooltip_view.h"
 #include "ui/ui_manager.h"
@@ -225,6 +227,23 @@ TEST_F(PopupsTest, AHintGivesWayToTheNextOneForItsCooldown) {
     EXPECT_EQ(visit(), Ids{"Leave"});
     AdvanceMinutes(2 * 60);
     EXPECT_EQ(visit(), Ids{"Yes"});
+}
+
+TEST_F(PopupsTest, AMovingHintWhoseAnchorIsGoneStaysAndSaysSoEachFrame) {
+    const Ref<SceneObject> anchor = SpawnJson(R"({"name": "anchor", "position": [3, 4, 0]})");
+    const Ref<SceneObject> hint = SpawnJson(R"({"components": {"MoveableTooltipBehaviour": {}}})");
+    hint->GetComponent<MoveableTooltipBehaviour>()->StartFollowing(&anchor->GetTransform());
+    RunFrames(1);
+    EXPECT_EQ(hint->GetTransform().Position(), Vector3(3, 4, 0));
+    anchor->Destroy();
+    RunFrames(1);
+    const LogCapture log;
+    RunFrames(3);
+    EXPECT_EQ(
+        std::ranges::count_if(log.Messages(),
+                              [](const std::string& message) { return message.starts_with("Null Target: anchor"); }),
+        3);
+    EXPECT_EQ(hint->GetTransform().Position(), Vector3(3, 4, 0));
 }
 
 TEST_F(PopupsTest, NoticesShowOneAtATimeAndOnlyWhileAllowed) {

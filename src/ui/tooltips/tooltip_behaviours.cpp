@@ -47,8 +47,8 @@ void MoveableTooltipBehaviour::StartFollowing(Ref<Transform> target) {
 void MoveableTooltipBehaviour::OnLateUpdate() {
     if (!_active) return;
     if (_target) return GetTransform().SetPosition(_target->Position());
+    // Each frame until the view stops it: the tooltip stays where it was.
     Diagnostics::Info("Null Target: " + _targetName);
-    StopFollowing();
 }
 
 void DismissableTooltipBehaviour::OnCreated() {
