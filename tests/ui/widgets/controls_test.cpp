@@ -83,6 +83,13 @@ TEST_F(Controls, ASliderStepsOnceForATapRepeatsWhenHeldAndFollowsAFinger) {
 
     slider.SetDirection(SliderDirection::RightToLeft);
     EXPECT_NEAR(CenterOf("knob").x, CenterOf("track").x - quarter.x, 1);
+
+    // The value stays, and the knob moves to its place in the wider range.
+    slider.SetDirection(SliderDirection::LeftToRight);
+    slider.SetMaxMin(0, 150, 75);
+    Step();
+    EXPECT_EQ(slider.Value(), 75);
+    EXPECT_NEAR(CenterOf("knob").x, CenterOf("track").x, 1);
 }
 
 TEST_F(Controls, AProgressBarHonoursItsMinimumAndTakesTimeByDistance) {

@@ -41,6 +41,8 @@ void BrantelSlider::SetMaxMin(float min, float max, float value) {
     _minValue = min;
     _maxValue = max;
     SetValue(value);
+    // Also when the value stays: against the new range the fill and the handle belong elsewhere, and left as they
+    // were they would show the old range's place for the value.
     UpdateVisuals();
 }
 
