@@ -9,6 +9,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/texture.h"
 #include "platform/scene/frame_time.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/offscreen_gl.h"
 #include "tests/ui/widgets/widget_fixture.h"
 #include "ui/widgets/animation/state_switcher.h"
@@ -92,12 +93,20 @@ TEST_F(Controls, ASliderStepsOnceForATapRepeatsWhenHeldAndFollowsAFinger) {
     EXPECT_NEAR(CenterOf("knob").x, CenterOf("track").x, 1);
 }
 
-TEST_F(Controls, AProgressBarHonoursItsMinimumAndTakesTimeByDistance) {
+TEST_F(Controls, AProgressBarScalesItsMaximumAndTakesTimeByDistance) {
     Show(R"("bar": {"extends": "kit/progress_bar", "width": 412, "mask": true,
             "components": {"ProgressBar": {"minimumValue": 10, "maximumValue": 20, "rectMask": "."}}})");
     ProgressBar& bar = Get<ProgressBar>("bar");
+    // The minimum is not added: half of the range's maximum is its bottom.
+    bar.SetValueNormalized(0.5f, true);
+    EXPECT_EQ(bar.Value(), 10);
+    EXPECT_EQ(bar.ValueNormalized(), 0);
+    bar.SetValueNormalized(1.5f, true);
+    EXPECT_EQ(bar.Value(), 20);
+    bar.SetValueNormalized(0, true);
+
     const auto done = Count(bar.OnDoneAnimating);
-    bar.SetValueNormalized(0.5f);
+    bar.SetValueNormalized(0.75f);
     EXPECT_EQ(bar.Value(), 15);
     Step(14);
     EXPECT_EQ(*done, 0);
@@ -106,6 +115,19 @@ TEST_F(Controls, AProgressBarHonoursItsMinimumAndTakesTimeByDistance) {
     EXPECT_EQ(Get<RectMask>("bar").Padding(), Vector4(0, 0, 200, 0));
     bar.SetValue(3, 0, true);
     EXPECT_EQ(bar.DisplayedValue(), 0);
+}
+
+TEST_F(Controls, AFillsTipFollowsItsEndAndStandsInTheMiddleForAFillItCannotFollow) {
+    Show(R"("bar": {"size": [400, 40], "image": "ui_bar_fill_yellow", "fill": 0.25,
+            "children": {"tip": {"size": 10, "children": {"glow": {}}, "components": {
+                "FillFollower": {"fillImage": "..:Image", "fillTip": ".:RectTransform"}}}}})");
+    Step();
+    EXPECT_EQ(Get<RectTransform>("tip").LocalPosition(), Vector3(-100, 0, 0));
+    Get<Image>("bar").SetFillMethod(FillMethod::Radial);
+    const Testing::ExpectError eachFrame("Only Horizontal and Vertical is supported.");
+    Step(3);
+    EXPECT_EQ(eachFrame.Count(), 3);
+    EXPECT_EQ(Get<RectTransform>("tip").LocalPosition(), Vector3(0));
 }
 
 TEST_F(Controls, ASimpleBarEndsOnItsLastValueEvenWhenSetFromItsOwnEvent) {

@@ -48,7 +48,16 @@ std::string FillFollower::FindFault() const {
 }
 
 void FillFollower::OnLateUpdate() {
-    const bool isVertical = _fillImage->GetFillMethod() == FillMethod::Vertical;
+    const FillMethod method = _fillImage->GetFillMethod();
+    if (method != FillMethod::Horizontal && method != FillMethod::Vertical) {
+        AppLegacyLoggers::Instance().UI.Error(
+            "The FillImage referenced in FillFollower has it's Image Fill Method set to something different than "
+            "Horizonal or Vertical. Only Horizontal and Vertical is supported.");
+        return _fillTip->SetLocalPosition(Vector3(0));
+    }
+    const bool isVertical = method == FillMethod::Vertical;
+    // Every origin has its place: an image fills from the start of its axis unless its origin is the far end, and a
+    // tip put in the middle for an origin of the other axis would stand apart from the fill it follows.
     const bool isReversed = _fillImage->GetFillOrigin() == (isVertical ? FillOrigin::Top : FillOrigin::Right);
     const RectAxis axis = isVertical ? kAxisY : kAxisX;
     const Rect area = _fillImage->GetRectTransform().LocalRect();

@@ -9,6 +9,7 @@ DESCRIBE(Progress) {
     FIELD(_isInitializeOnAwake);
     FIELD(_minimumValue);
     FIELD(_maximumValue);
+    FIELD(_isWholeNumbers);
     FIELD(_updateVisualsOnValueChanged);
     FIELD(_value);
 }
@@ -39,8 +40,9 @@ void Progress::SetValueNormalized(float value, bool updateImmediate) {
     if (value > 1) {
         AppLegacyLoggers::Instance().UI.Warning(
             "value is larger than expected max normalized value of 1. Setting bar to max value.");
+        return Set(_maximumValue, updateImmediate);
     }
-    Set(Math::Lerp(_minimumValue, _maximumValue, value), updateImmediate);
+    Set(_maximumValue * value, updateImmediate);
 }
 
 void Progress::SetValue(float current, float total, bool updateImmediate) {

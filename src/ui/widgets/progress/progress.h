@@ -13,6 +13,8 @@ public:
     float ValueNormalized() const;
 
     void Set(float input, bool updateImmediate);
+    /// Sets the maximum times `value`: the minimum is not added, so on a range that starts above 0 the value read back
+    /// normalised is lower. Above 1, the maximum, with a warning.
     void SetValueNormalized(float value, bool updateImmediate = false);
     /// A total of 0 gives an empty bar.
     void SetValue(float current, float total, bool updateImmediate);
@@ -27,6 +29,8 @@ protected:
     void OnCreated() override;
 
     bool _isInitialized = false;
+    /// No longer does anything; a bar that has it set warns.
+    bool _isWholeNumbers = false;
 
 private:
     DESCRIBED(Progress);

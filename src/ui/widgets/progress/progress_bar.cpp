@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
@@ -51,6 +52,7 @@ void ProgressBar::Initialize() {
     if (_filledImageBottom) _defaultColorBottom = _filledImageBottom->GetColor();
     if (!_fillImage) return ProgressErrors::NoImage();
     if (!_fillImage->GetSprite()) ProgressErrors::NoSprite();
+    if (_isWholeNumbers) AppLegacyLoggers::Instance().UI.Warning("The IsWholeNumbers check is obsolete.");
     UpdateVisualsImmediate();
 }
 

@@ -48,6 +48,9 @@ void SimpleProgressBar::Reset() {
 }
 
 void SimpleProgressBar::Show(float from, float animTime) {
+    // A new fill stops the one that runs. Left to run on, two tweens would write the same images, and the longer one,
+    // ending last, would leave the bar on its stale value: a bar sent to 0.9 over 2 s and then to 1 over 0.1 s would
+    // end on 0.9.
     const bool interrupts = std::exchange(_isAnimating, animTime > 0);
     if (_currentTween) _currentTween->StopTransition();
     for (const Ref<Image>& image : _fillImages) {
@@ -60,6 +63,8 @@ void SimpleProgressBar::Show(float from, float animTime) {
         _currentTween->DoTransition();
         OnBeginAnimating();
     }
+    // Only a fill that was cut short reports its end here. Reporting one at every immediate change after the first
+    // fill, with nothing filling, would have the rewarded meters play their closing sound for no fill.
     if (interrupts) OnDoneAnimating();
 }
 
