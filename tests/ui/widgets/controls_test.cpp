@@ -1,3 +1,4 @@
+#include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/assets/catalog.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphics/image.h"
@@ -182,6 +183,36 @@ TEST_F(Controls, AnAnimationRunsThroughAPauseOfTheGameAndReportsItsEnd) {
     Step(40);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Named("box").GetTransform().LocalScale().x, 2);
+}
+
+TEST_F(Controls, APositionedAnimationWaitsForItsWindowAndStaysWhereItsLastStepPutIt) {
+    ILogChannel& channel = AppLegacyLoggers::Instance().UI.Channel();
+    const LogLevel level = channel.Level();
+    channel.SetLevel(LogLevel::All);
+    const Testing::LogCapture log;
+    Show(R"("target": {"size": 10, "anchor": "topRight", "at": [-50, -50]},
+            "flyer": {"size": 20, "components": {
+                "ClipPlayer": {"playAutomatically": false, "clip": {"length": 1, "tracks": {"scale": [[0, 1], [1, 1]]}}},
+                "UIAnimation": {},
+                "UIAnimationPositioner": {"moveStartTime": 0.21, "moveEndTime": 0.61, "endRect": "../target",
+                    "uiAnimation": ".:UIAnimation", "xAnimation": [[0, 0], [1, 0.5], [2, 1]], "debug": true}}})");
+    Get<UIAnimation>("flyer").Play();
+    channel.SetLevel(level);
+    const Vector3 start = Named("flyer").GetTransform().Position();
+    const Vector3 end = Named("target").GetTransform().Position();
+    EXPECT_TRUE(
+        log.Contains(fmt::format("UIAnimationPositioner: Endposition: ({:.2f}, {:.2f}, {:.2f})", end.x, end.y, end.z)));
+    EXPECT_TRUE(log.Contains(
+        fmt::format("Animation triggered: Start position ({:.2f}, {:.2f}, {:.2f})", start.x, start.y, start.z)));
+
+    Step(13);
+    EXPECT_EQ(Named("flyer").GetTransform().Position(), start) << "the move begins the frame after the window opens";
+    Step(24);
+    const Vector3 last = Named("flyer").GetTransform().Position();
+    EXPECT_GT(last.x, Math::Lerp(start.x, end.x, 0.5f)) << "where the step after the window put it, not the curve at 1";
+    EXPECT_NEAR(last.y, end.y, 0.01f);
+    Step(20);
+    EXPECT_EQ(Named("flyer").GetTransform().Position(), last);
 }
 
 TEST_F(Controls, AStateSwitcherRestoresWhatItSaved) {

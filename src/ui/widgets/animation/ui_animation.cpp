@@ -73,35 +73,67 @@ void UIAnimation::OnLateUpdate() {
     handler();
 }
 
+namespace {
+
+/// A world position as the debug lines write it.
+std::string PositionText(Vector3 position) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
+}
+
+}  // namespace
+
 void UIAnimationPositioner::OnCreated() {
+    _animating = false;
+    _endPosition = _endRect->Position();
     _uiAnimation->OnPlayStarted.Add(this, &UIAnimationPositioner::OnPlayStarted);
-    _uiAnimation->OnPlayStopped.Add(this, [this] { _moving = false; });
+    _uiAnimation->OnPlayStopped.Add(this, [this] { _animating = false; });
+    if (_debug) {
+        AppLegacyLoggers::Instance().UI.InfoFormat("UIAnimationPositioner: Endposition: {0}",
+                                                   PositionText(_endPosition));
+    }
+}
+
+void UIAnimationPositioner::OnDestroyed() {
+    if (_uiAnimation) {
+        _uiAnimation->OnPlayStarted.RemoveAll(this);
+        _uiAnimation->OnPlayStopped.RemoveAll(this);
+    }
 }
 
 void UIAnimationPositioner::OnPlayStarted() {
+    _animationLength = _uiAnimation->GetAnimationLength();
+    _elapsedTime = 0;
+    _endPosition = _endRect->Position();
+    _animating = true;
+    _moving = false;
     const Ref<Canvas> canvas = _parentCanvas ? _parentCanvas : GetComponentInParent<Canvas>();
     const RectTransform& screen = canvas->GetRectTransform();
     const Vector2 start = screen.LocalRect().Min() + screen.Size() * Vector2(_startScreenX, _startScreenY);
     _startPosition = screen.TransformPoint(Vector3(start, 0));
-    _endPosition = _endRect->Position();
-    _elapsedTime = 0;
-    _moving = true;
-    GetTransform().SetPosition(_startPosition);
     if (_debug) {
-        AppLegacyLoggers::Instance().UI.InfoFormat("Animation triggered: Start position ({0}, {1})", _startPosition.x,
-                                                   _startPosition.y);
+        AppLegacyLoggers::Instance().UI.InfoFormat("Animation triggered: Start position {0}",
+                                                   PositionText(_startPosition));
     }
+    GetTransform().SetPosition(_startPosition);
 }
 
 void UIAnimationPositioner::OnUpdate() {
-    if (!_moving) return;
+    if (!_animating) return;
     _elapsedTime += FrameTime::UnscaledDelta();
-    if (_elapsedTime <= _moveStartTime) return;
-    _moving = _elapsedTime < _moveEndTime;
-    const float fraction = _moving ? Math::InverseLerp(_moveStartTime, _moveEndTime, _elapsedTime) : 1;
-    GetTransform().SetPosition({Math::Lerp(_startPosition.x, _endPosition.x, _xAnimation.Evaluate(fraction)),
-                                Math::Lerp(_startPosition.y, _endPosition.y, _yAnimation.Evaluate(fraction)),
-                                GetTransform().Position().z});
+    if (_moving) {
+        const float fraction = (_elapsedTime - _moveStartTime) / (_moveEndTime - _moveStartTime);
+        GetTransform().SetPosition(
+            {Math::Lerp(_startPosition.x, _endPosition.x, Math::Clamp01(_xAnimation.Evaluate(fraction))),
+             Math::Lerp(_startPosition.y, _endPosition.y, Math::Clamp01(_yAnimation.Evaluate(fraction))),
+             GetTransform().Position().z});
+    }
+    // The move starts the frame after the window opens, and past the window the object stays where it was put last.
+    if (_moving && _elapsedTime > _moveEndTime) {
+        _moving = false;
+    } else if (!_moving && _elapsedTime > _moveStartTime) {
+        _moving = _elapsedTime <= _moveEndTime;
+    }
+    if (_elapsedTime > _animationLength) _animating = false;
 }
 
 }  // namespace Brantel::Vovezur

@@ -55,6 +55,7 @@ private:
 class UIAnimationPositioner : public Component {
 protected:
     void OnCreated() override;
+    void OnDestroyed() override;
 
 private:
     DESCRIBED(UIAnimationPositioner);
@@ -76,7 +77,9 @@ private:
     Ref<UIAnimation> _uiAnimation;
     bool _debug = false;
 
+    bool _animating = false;
     bool _moving = false;
+    float _animationLength = 0;
     float _elapsedTime = 0;
     Vector3 _startPosition{0};
     Vector3 _endPosition{0};
