@@ -3,11 +3,13 @@
 #include <limits>
 
 #include "core/pooling/pool_manager.h"
+#include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/base/hold.h"
 #include "platform/base/text.h"
 #include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/layout/layout_element.h"
 #include "platform/canvas/text/text_label.h"
+#include "tests/support/expect_log.h"
 #include "tests/ui/widgets/widget_fixture.h"
 #include "ui/widgets/lists/scroll_list_snapping.h"
 #include "ui/widgets/lists/scrolling_grid_controller.h"
@@ -37,12 +39,15 @@ struct Rows : Object, IRecycleScrollingProvider {
 class RecyclingLists : public WidgetFixture {
 protected:
     /// Five rows fill the list.
-    UIRecycleScrolling& ShowList(int count) {
-        Show(R"("row": {"active": false, "literal": "", "height": 100, "components": {"UIRecycleScrollingElement": {}}},
-                "pinned": {"size": 10},
-                "view": {"margin": 0, "children": {"list": {"extends": "kit/recycling_list", "height": 500,
-                    "components": {"ScrollListFrozenElement": {"frozenElement": "pinned", "mode": "FreezeBelowMinimum"}},
-                    "overrides": {"content": {"column": {"spacing": 0, "padding": 0}}}}}})");
+    UIRecycleScrolling& ShowList(int count, bool debug = false) {
+        Show(fmt::format(
+            R"("row": {{"active": false, "literal": "", "height": 100, "components": {{"UIRecycleScrollingElement": {{}}}}}},
+                "pinned": {{"size": 10}},
+                "view": {{"margin": 0, "children": {{"list": {{"extends": "kit/recycling_list", "height": 500,
+                    "ScrollListSnapping.debug": {},
+                    "components": {{"ScrollListFrozenElement": {{"frozenElement": "pinned", "mode": "FreezeBelowMinimum"}}}},
+                    "overrides": {{"content": {{"column": {{"spacing": 0, "padding": 0}}}}}}}}}}}})",
+            debug));
         _rows.Count = count;
         _rows.Template = &Get<UIRecycleScrollingElement>("row");
         UIRecycleScrolling& list = Get<UIRecycleScrolling>("list");
@@ -71,6 +76,21 @@ TEST_F(RecyclingLists, TenThousandRowsHoldOnlyTheVisibleOnes) {
     Step(10);
     EXPECT_TRUE(Strings::Contains(Shown(), "6998 6999 7000 7001 7002")) << Shown();
     EXPECT_LE(ElementCount(), 6u);
+}
+
+TEST_F(RecyclingLists, ADebuggedListSaysWhereAScrollGoesAndHowLongItTakes) {
+    UIRecycleScrolling& list = ShowList(21, true);
+    list.NotifyNewData(true);
+    Step();
+    ILogChannel& channel = AppLegacyLoggers::Instance().UI.Channel();
+    const LogLevel level = channel.Level();
+    channel.SetLevel(LogLevel::All);
+    const Testing::LogCapture log;
+    // From the top to the last row: past the end, before it is clamped, and so the longest time.
+    Get<ScrollListSnapping>("list").ScrollToElement(list.RecycleScrollingSlots()[20]->GetRectTransform());
+    channel.SetLevel(level);
+    EXPECT_TRUE(log.Contains("Scrolling to -0.125"));
+    EXPECT_TRUE(log.Contains("Scroll time factor 1"));
 }
 
 TEST_F(RecyclingLists, ItemsWithoutASlotKeepTheOthersIndexes) {
@@ -102,6 +122,14 @@ TEST_F(RecyclingLists, APinnedRowShowsOnlyWhileItsOwnIsBelowTheView) {
         Step();
         EXPECT_EQ(Named("pinned").IsActiveSelf(), isPinned) << position;
     }
+
+    // A scroll checks against where the view was at the last refresh.
+    Named("view").GetTransform().SetLocalPosition({0, -5000, 0});
+    Get<ScrollListSnapping>("list").SetScrollPos(0.5f);
+    Step();
+    EXPECT_TRUE(Named("pinned").IsActiveSelf());
+    Get<ScrollListFrozenElement>("list").Refresh();
+    EXPECT_FALSE(Named("pinned").IsActiveSelf());
 }
 
 TEST_F(RecyclingLists, EachListNamesItsOwnPoolWhenItIsCreated) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -21,6 +22,7 @@ DESCRIBE(ScrollListSnapping) {
     FIELD(_referenceScrollDistance);
     FIELD(_scrollEase);
     FIELD(_viewPort, OptionalReference());
+    FIELD(_debug);
 }
 
 DESCRIBE(ScrollListFrozenElement) {
@@ -52,7 +54,9 @@ Tween ScrollListSnapping::ScrollToElement(const RectTransform& element, float fo
     if (range <= 0) return {};
 
     const Vector2 offset = view.LocalRect().Center() - UIExtensions::GetLocalRectRelativeTo(element, view).Center();
-    const float target = Math::Clamp01(current - offset[axis] / range);
+    const float unclamped = current - offset[axis] / range;
+    if (_debug) AppLegacyLoggers::Instance().UI.InfoFormat("Scrolling to {0}", unclamped);
+    const float target = Math::Clamp01(unclamped);
     if (forcedDuration == 0) {
         _tween.Kill();
         SetScrollPos(target);
@@ -63,7 +67,9 @@ Tween ScrollListSnapping::ScrollToElement(const RectTransform& element, float fo
 }
 
 float ScrollListSnapping::ScrollTime(float distance) const {
-    return Math::Lerp(_minScrollTime, _maxScrollTime, Math::InverseLerp(0, _referenceScrollDistance, distance));
+    const float factor = Math::InverseLerp(0, _referenceScrollDistance, distance);
+    if (_debug) AppLegacyLoggers::Instance().UI.InfoFormat("Scroll time factor {0}", factor);
+    return Math::Lerp(_minScrollTime, _maxScrollTime, factor);
 }
 
 Tween ScrollListSnapping::DOScroll(float endValue, float duration) {
@@ -82,7 +88,7 @@ float ScrollListSnapping::GetNormalizedPos() const {
 }
 
 void ScrollListFrozenElement::OnStart() {
-    _scrollRect->ValueChanged.Add(this, &ScrollListFrozenElement::Refresh);
+    _scrollRect->ValueChanged.Add(this, &ScrollListFrozenElement::CheckVisibility);
 }
 
 void ScrollListFrozenElement::Initialize(Ref<RectTransform> referenceElement) {
@@ -91,10 +97,14 @@ void ScrollListFrozenElement::Initialize(Ref<RectTransform> referenceElement) {
 }
 
 void ScrollListFrozenElement::Refresh() {
+    _viewportWorldRect = UIExtensions::GetWorldRect(*_scrollRect->Viewport());
+    CheckVisibility();
+}
+
+void ScrollListFrozenElement::CheckVisibility() {
     if (!_referenceElement) return;
-    const RectTransform& viewport = *_scrollRect->Viewport();
-    const Rect view = viewport.LocalRect();
-    const Rect row = UIExtensions::GetLocalRectRelativeTo(*_referenceElement, viewport);
+    const Rect& view = _viewportWorldRect;
+    const Rect row = UIExtensions::GetWorldRect(*_referenceElement);
     const bool checksBothAxes = _scrollRect->Scrolls(kAxisX) == _scrollRect->Scrolls(kAxisY);
     bool isOutside = false;
     for (const RectAxis axis : {kAxisX, kAxisY}) {

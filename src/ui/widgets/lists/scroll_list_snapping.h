@@ -45,6 +45,8 @@ private:
     KeyframeCurve _scrollEase;
     /// The scroll view's viewport, unless set.
     Ref<RectTransform> _viewPort;
+    /// Logs where each scroll goes and its time factor.
+    bool _debug = false;
     Tween _tween;
 };
 
@@ -59,6 +61,7 @@ public:
     };
 
     void Initialize(Ref<RectTransform> referenceElement);
+    /// Takes the viewport's place anew, and checks the row against it. Scrolling checks against the place taken here.
     void Refresh();
 
 protected:
@@ -67,10 +70,13 @@ protected:
 private:
     DESCRIBED(ScrollListFrozenElement);
 
+    void CheckVisibility();
+
     Ref<ScrollView> _scrollRect;
     Ref<RectTransform> _frozenElement;
     Mode _mode = Mode::Default;
     Ref<RectTransform> _referenceElement;
+    Rect _viewportWorldRect;
 };
 
 }  // namespace Brantel::Vovezur
