@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/command_list.h"
 #include "platform/render/graphics.h"
+#include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "platform/scene/frame_time.h"
 #include "tests/support/expect_log.h"
@@ -22,7 +23,10 @@
 #include "ui/widgets/colors/color_receiver.h"
 #include "ui/widgets/colors/color_schemas.h"
 #include "ui/widgets/colors/shared_color_receivers.h"
+#include "ui/widgets/effects/gradient_effects.h"
 #include "ui/widgets/effects/render_image.h"
+#include "ui/widgets/effects/ui_override_color_modifier.h"
+#include "ui/widgets/effects/ui_shine_material_modifier.h"
 #include "ui/widgets/input/detect_click_widget.h"
 #include "ui/widgets/layout/safe_area.h"
 #include "ui/widgets/lists/pagination_widget.h"
@@ -361,6 +365,54 @@ TEST_F(Controls, MeshEffectsReshapeAndColourTheirGraphic) {
     EXPECT_EQ(Get<Image>("row").Mesh().Extent(), (Rect{-50, -50, 320, 100}));
     EXPECT_EQ(Get<Image>("row").Mesh().indices.size(), 18u);
     EXPECT_EQ(Get<Image>("fade").Mesh().vertices[0].color, Color32(0, 0, 255));
+}
+
+TEST_F(Controls, MaterialModifiersDriveTheMaterialThatTheirImageSharesAndOnlyOnChanges) {
+    Show(R"("shiny": {"solid": "#ffffff", "size": 100, "effect": "ui_shine",
+                      "components": {"UIShineMaterialModifier": {"progress": 0.4, "runInUpdate": true}}},
+            "alsoShiny": {"solid": "#ffffff", "size": 100, "effect": "ui_shine"},
+            "flash": {"solid": "#ffffff", "size": 100, "effect": "ui_flash", "components": {"UiOverrideColorModifier": {}}},
+            "alsoFlash": {"solid": "#ffffff", "size": 100, "effect": "ui_flash"})");
+    const PropertyId progress("_MaskProgress");
+    const PropertyId multiplier("_Multiplier");
+    const Shared<Material> shine = Get<Image>("alsoShiny").GetMaterial();
+    const Shared<Material> flash = Get<Image>("alsoFlash").GetMaterial();
+    EXPECT_EQ(Get<Image>("shiny").GetMaterial(), shine);
+    EXPECT_EQ(Get<Image>("flash").GetMaterial(), flash);
+    EXPECT_EQ(shine->GetFloat(progress), 0) << "nothing is written when it is made";
+    Step();
+    EXPECT_EQ(shine->GetFloat(progress), 0) << "nor while the progress stays";
+    Get<UIShineMaterialModifier>("shiny").SetProgress(0.7f);
+    EXPECT_EQ(shine->GetFloat(progress), 0.7f);
+
+    Get<UiOverrideColorModifier>("flash").OverrideIntensity = 0.85f;
+    Step();
+    EXPECT_EQ(flash->GetFloat(multiplier), 0.85f);
+    Get<UiOverrideColorModifier>("flash").ResetOverride();
+    Step();
+    EXPECT_EQ(flash->GetFloat(multiplier), 0);
+
+    // A flash left on by an image that went does not come with the next one.
+    flash->SetFloat(multiplier, 0.5f);
+    Show(
+        R"("again": {"solid": "#ffffff", "size": 100, "effect": "ui_flash", "components": {"UiOverrideColorModifier": {}}})");
+    EXPECT_EQ(flash->GetFloat(multiplier), 0);
+    shine->SetFloat(progress, 0);
+}
+
+TEST_F(Controls, AGradientsSettersWaitForTheNextRebuildButItsColoursRebuildAtOnce) {
+    Show(R"("fade": {"solid": "#ffffff", "size": 100,
+                     "components": {"GradientImageEffect": {"effectGradient": ["#ff0000", "#0000ff"]}}})");
+    GradientImageEffect& effect = Get<GradientImageEffect>("fade");
+    const Color32 left = Get<Image>("fade").Mesh().vertices[0].color;
+    EXPECT_EQ(left, Color32(255, 0, 0));
+    effect.SetOffset(0.5f);
+    effect.ApplyColors(ColorGradient(Color::Green(), Color::Green()));
+    Step();
+    EXPECT_EQ(Get<Image>("fade").Mesh().vertices[0].color, left);
+    effect.ApplyColors(Color::Black(), Color::White());
+    Step();
+    EXPECT_EQ(Get<Image>("fade").Mesh().vertices[0].color, Color32(0, 0, 0));
 }
 
 TEST_F(Controls, SchemasAreFoundInAnyCaseAndAColourWithoutAlphaHides) {

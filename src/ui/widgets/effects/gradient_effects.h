@@ -46,15 +46,20 @@ public:
     enum class Type { Horizontal, Vertical };
     enum class Blend { Override, Add, Multiply };
 
+    /// These setters only store: the mesh takes the value at the graphic's next rebuild.
     Blend BlendMode() const { return _blendMode; }
-    void SetBlendMode(Blend blend) { Change(_blendMode, blend); }
+    void SetBlendMode(Blend blend) { _blendMode = blend; }
     Type GradientType() const { return _gradientType; }
-    void SetGradientType(Type type) { Change(_gradientType, type); }
+    void SetGradientType(Type type) { _gradientType = type; }
     float Offset() const { return _offset; }
-    void SetOffset(float offset) { Change(_offset, offset); }
+    void SetOffset(float offset) { _offset = offset; }
     const ColorGradient& EffectGradient() const { return _effectGradient; }
-    void ApplyColors(ColorGradient gradient) { Change(_effectGradient, std::move(gradient)); }
-    void ApplyColors(Color begin, Color end) { ApplyColors(ColorGradient(begin, end)); }
+    void ApplyColors(ColorGradient gradient) { _effectGradient = std::move(gradient); }
+    /// From `begin` to `end`, alpha too, and the mesh is rebuilt.
+    void ApplyColors(Color begin, Color end) {
+        _effectGradient = ColorGradient(begin, end);
+        MarkMeshDirty();
+    }
     /// The first and the last colour; transparent when there are none.
     std::pair<Color, Color> GetColors() const;
 
@@ -62,11 +67,6 @@ public:
 
 private:
     DESCRIBED(GradientImageEffect);
-
-    template <class T>
-    void Change(T& field, T value) {
-        if (AssignIfDifferent(field, std::move(value))) MarkMeshDirty();
-    }
 
     Type _gradientType = Type::Horizontal;
     Blend _blendMode = Blend::Multiply;

@@ -18,10 +18,9 @@ DESCRIBE(UiOverrideColorModifier) {
 }
 
 void UiOverrideColorModifier::OnCreated() {
-    if (const Ref<Image> image = GetComponent<Image>(); !Material && image && image->GetMaterial()) {
-        Material = image->GetMaterial()->Clone();
-        image->SetMaterial(Material);
-    }
+    if (const Ref<Image> image = GetComponent<Image>(); !Material && image) Material = image->GetMaterial();
+    // The material is shared and outlives the image: a flash cut short where the image went would otherwise show on
+    // the next image made with it until its animation moved.
     if (Material) Material->SetFloat(kMultiplier, _lastIntensity = OverrideIntensity);
 }
 

@@ -19,7 +19,7 @@ public:
     float OverrideIntensity = 0;
 
 protected:
-    /// Without a material of its own it takes a copy of its image's, so that other images keep their colours.
+    /// Without a material of its own it drives its image's, itself: every image that shares it flashes along.
     void OnCreated() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/widgets/effects/ui_shine_material_modifier.h"
 
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/render/material.h"
@@ -13,6 +14,7 @@ const PropertyId kMaskProgress("_MaskProgress");
 
 DESCRIBE(UIShineMaterialModifier) {
     FIELD(Material);
+    FIELD(Image, OptionalReference());
     FIELD(_progress);
     FIELD(_runInUpdate);
 }
@@ -23,11 +25,10 @@ void UIShineMaterialModifier::SetProgress(float progress) {
 }
 
 void UIShineMaterialModifier::OnCreated() {
-    if (const Ref<Image> image = GetComponent<Image>(); !Material && image && image->GetMaterial()) {
-        Material = image->GetMaterial()->Clone();
-        image->SetMaterial(Material);
-    }
-    SetProgress(_progress);
+    _prevProgress = _progress;
+    if (Image) return;
+    Image = GetComponent<Brantel::Image>();
+    if (Image) Material = Image->GetMaterial();
 }
 
 void UIShineMaterialModifier::OnUpdate() {
