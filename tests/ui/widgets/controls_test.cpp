@@ -260,6 +260,15 @@ TEST_F(Controls, OnlyATouchThatBeginsAndEndsOutsideTheAreaIsDetected) {
         Lift(to);
     }
     EXPECT_EQ(clicks, 1);
+
+    ILogChannel& channel = AppLegacyLoggers::Instance().UI.Channel();
+    const LogLevel level = channel.Level();
+    channel.SetLevel(LogLevel::All);
+    const Testing::LogCapture log;
+    SpawnJson(R"({"components": {"DetectClickWidget": {"getCameraFromCanvas": true}}})");
+    Step();
+    channel.SetLevel(level);
+    EXPECT_TRUE(log.Contains("'Get Camera from Canvas' selected, but no Canvas found in parent hierarchy"));
 }
 
 TEST_F(Controls, PageDotsAreReplacedAndReportTheirPage) {

@@ -1,9 +1,11 @@
+#include "core/pooling/pool_manager.h"
 #include "platform/assets/asset.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
 #include "tests/ui/widgets/widget_fixture.h"
 #include "ui/widgets/images/dynamic_image.h"
+#include "ui/widgets/layout/ui_element_spawner.h"
 #include "ui/widgets/text/caption_widgets.h"
 
 namespace Brantel::Vovezur {
@@ -35,6 +37,26 @@ TEST_F(SmallWidgets, ADividerShowsItsCaptionAsItStands) {
     Get<TextDividerWidget>("divider").SetText("ui.common.ok");
     Step();
     EXPECT_EQ(Get<TextLabel>("caption").Text(), "ui.common.ok");
+}
+
+TEST_F(SmallWidgets, ASpawnerTakesThePoolOfItsNumberedNameAndWipesItOnlyWhenToldTo) {
+    Show(R"("template": {"active": false, "size": 10},
+            "taker": {"components": {"UIElementSpawner": {"spawnPoolName": "Shelf", "wipeOnDestroy": true}}},
+            "keeper": {"components": {"UIElementSpawner": {"spawnPoolName": "Shelf"}}})");
+    const int next = UIElementSpawner::StaticCounter + 1;
+    const Ref<SpawnPool> existing = PoolManager::Pools().Create(fmt::format("Shelf{}", next));
+    const Ref<SceneObject> taken = Get<UIElementSpawner>("taker").Spawn(Ref<SceneObject>(&Named("template")));
+    EXPECT_TRUE(existing->IsSpawned(taken));
+    const Ref<SceneObject> kept = Get<UIElementSpawner>("keeper").Spawn(Ref<SceneObject>(&Named("template")));
+    ASSERT_TRUE(PoolManager::Pools().Find(fmt::format("Shelf{}", next + 1)));
+
+    Named("taker").Destroy();
+    Named("keeper").GetComponent<UIElementSpawner>()->DestroyComponent();
+    Step();
+    EXPECT_FALSE(taken) << "wiped with its spawner, though in use";
+    EXPECT_TRUE(existing);
+    EXPECT_TRUE(kept) << "a spawner that is not to wipe leaves its elements";
+    existing->GetObject().Destroy();
 }
 
 }  // namespace

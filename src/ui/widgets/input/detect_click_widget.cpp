@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
@@ -13,6 +14,7 @@ namespace Brantel::Vovezur {
 DESCRIBE(DetectClickWidget) {
     FIELD(_referenceCamera, OptionalReference());
     FIELD(_useNegativeAreaCheck);
+    FIELD(_getCameraFromCanvas);
     FIELD(_noClickArea, OptionalReference());
     FIELD(_activateOnTouchDown);
     FIELD(_onClick);
@@ -31,11 +33,20 @@ void DetectClickWidget::OnUpdate() {
     }
 }
 
+void DetectClickWidget::LookUpCamera() {
+    if (_referenceCamera || !_getCameraFromCanvas) return;
+    if (const Ref<Canvas> canvas = GetCanvas()) {
+        _referenceCamera = canvas->GetCamera();
+    } else {
+        AppLegacyLoggers::Instance().UI.Warning(
+            "TouchOutsideButton: 'Get Camera from Canvas' selected, but no Canvas found in parent hierarchy");
+    }
+}
+
 bool DetectClickWidget::IsOutside(Vector2 screenPoint) const {
     if (!_useNegativeAreaCheck || !_noClickArea) return true;
-    const Ref<Canvas> canvas = GetCanvas();
-    const Camera* camera = _referenceCamera || !canvas ? _referenceCamera.Get() : canvas->EventCamera();
-    return !_noClickArea->ContainsScreenPoint(screenPoint, camera);
+    const Ref<Camera> camera = _referenceCamera ? _referenceCamera : Camera::Main();
+    return !_noClickArea->ContainsScreenPoint(screenPoint, camera.Get());
 }
 
 }  // namespace Brantel::Vovezur

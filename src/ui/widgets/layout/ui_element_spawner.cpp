@@ -6,16 +6,25 @@
 #include "platform/canvas/rect_transform.h"
 
 namespace Brantel::Vovezur {
-namespace {
-
-int poolCount = 0;
-
-}  // namespace
 
 DESCRIBE(UIElementSpawner) {
     FIELD(_elementsRoot, OptionalReference());
     FIELD(_useSpawnPool);
+    FIELD(_wipeOnDestroy);
     FIELD(_spawnPoolName);
+}
+
+void UIElementSpawner::OnDestroyed() {
+    if (_wipeOnDestroy && _spawnPool) _spawnPool->WipeSpawnPool();
+}
+
+void UIElementSpawner::PreparePool() {
+    if (!_useSpawnPool || _spawnPool) return;
+    _spawnPoolName += std::to_string(++StaticCounter);
+    _spawnPool = PoolManager::Pools().Find(_spawnPoolName);
+    // A pool of its own lives on the spawner's object and goes with it. No later spawner takes a numbered name again,
+    // so a pool left behind would only hold on to dead elements, one more for each screen that was ever opened.
+    if (!_spawnPool) _spawnPool = PoolManager::Pools().Create(_spawnPoolName, &GetObject());
 }
 
 Ref<SceneObject> UIElementSpawner::SpawnObject(SceneObject& elementTemplate) {
@@ -25,8 +34,7 @@ Ref<SceneObject> UIElementSpawner::SpawnObject(SceneObject& elementTemplate) {
         copy->SetActive(true);
         return copy;
     }
-    if (!_spawnPool)
-        _spawnPool = PoolManager::Pools().Create(_spawnPoolName + std::to_string(++poolCount), &GetObject());
+    PreparePool();
     return SpawnUiElement(*_spawnPool, elementTemplate, root);
 }
 
