@@ -44,6 +44,9 @@ void UIRecycleScrollingSlot::SetElementPrefab(Ref<UIRecycleScrollingElement> pre
     const Ref<LayoutElement> layout =
         prefab->_layoutElement ? prefab->_layoutElement : prefab->GetComponent<LayoutElement>();
     UIExtensions::CopyLayout(*_layoutElement, layout ? *layout : static_cast<const LayoutElement&>(LayoutElement()));
+    // A template without a layout element is sized by its rectangle, in place of being refused with "No valid prefab"
+    // and an empty entry: nearly every element template of the content (products, mails, scores, grid cells) gives
+    // its size only as its width and height, and refused, those lists would come up empty.
     const RectTransform& rect = prefab->GetRectTransform();
     for (const RectAxis axis : {kAxisX, kAxisY}) {
         if (_layoutElement->Sizes(axis) || rect.Stretches(axis)) continue;
