@@ -74,7 +74,8 @@ public:
     Tween Show();
 
     bool Hidden() const { return _hidden; }
-    /// The provider being shown or watched, if any.
+    /// The display group shown, and the provider being shown or watched, if any.
+    const std::string& GroupId() const { return _groupId; }
     const Shared<MilestoneProvider>& CurrentProvider() const { return _currentProvider; }
     Event<> OnVisibleStateChanged;
 
