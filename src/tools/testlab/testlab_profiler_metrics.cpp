@@ -125,7 +125,6 @@ TestLabProfilerMetrics& TestLabProfilerMetrics::Instance() {
 }
 
 void TestLabProfilerMetrics::Start(const std::string& name, const std::string& branch) {
-    _scenarioResults = TestLabScenarioResults();
     _scenarioResults.Clear();
     _scenarioResults.ClientVersion = AppCore::Version();
     _scenarioResults.ClientBranch = branch;
