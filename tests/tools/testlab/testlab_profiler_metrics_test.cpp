@@ -8,8 +8,8 @@ namespace {
 
 class TestLabMetricsTest : public Testing::SceneFixture {
 protected:
-    // The metrics live for the process, and a scenario's start keeps an earlier failure; each test begins with none.
-    TestLabMetricsTest() { TestLabProfilerMetrics::Instance().Fail(""); }
+    // The metrics live for the process, and a scenario's start keeps an earlier failure and boot lists.
+    TestLabMetricsTest() { TestLabProfilerMetrics::Instance().ResetForTesting(); }
 };
 
 nlohmann::json Document(TestLabProfilerMetrics& metrics) {
