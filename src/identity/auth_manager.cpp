@@ -147,8 +147,7 @@ Task<> AuthManager::InitializeLocalAndRefreshIfNeeded(CancellationToken ct) {
         co_await _service->ProvideIdentityToken(ct);
         co_return;
     } catch (const IdentityNotAvailableException&) {
-        // Every first start comes this way, so it is no error.
-        _logger.Warning("InitializeLocalAndRefreshIfNeeded IdentityNotAvailableException");
+        _logger.Error("InitializeLocalAndRefreshIfNeeded IdentityNotAvailableException");
     } catch (const std::exception&) {
         LogFailure("InitializeLocalAndRefreshIfNeeded", std::current_exception());
         co_return;

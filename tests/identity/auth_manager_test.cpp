@@ -13,13 +13,20 @@ using enum AuthConnectionResult;
 
 TEST_F(AuthManagerTest, RegistersOnceAndComesBackAsTheSamePlayer) {
     const LogCapture log;
-    Launch();
-    Await(WhenAll({Manager().InitializeUser(), Manager().Register()}));
+    {
+        // A first start has no identity, which is logged as an error before the registration.
+        const ExpectError noIdentity("InitializeLocalAndRefreshIfNeeded IdentityNotAvailableException");
+        Launch();
+        Await(WhenAll({Manager().InitializeUser(), Manager().Register()}));
+        EXPECT_EQ(noIdentity.Count(), 1);
+    }
     const std::string userId = Manager().GetUserId();
     EXPECT_FALSE(userId.empty());
     EXPECT_FALSE(Manager().IsAllowToSyncToCloud());
 
+    const LogCapture again;
     EXPECT_EQ(Start(), userId);
+    EXPECT_FALSE(again.Contains("IdentityNotAvailableException"));
     EXPECT_EQ(Requests("/auth/"), 1u);
     EXPECT_FALSE(log.Contains(Manager().GetToken().Token));
 
