@@ -90,7 +90,7 @@ std::string AuthManager::GetUserId() const {
 }
 
 std::vector<AuthUserLink> AuthManager::GetLinks() const {
-    return _service ? _service->User().Links : std::vector<AuthUserLink>();
+    return _service ? _service->User().LinkList() : std::vector<AuthUserLink>();
 }
 
 bool AuthManager::IsAllowToSyncToCloud() const {
