@@ -18,6 +18,7 @@ using RunDebugOverlayTest = Testing::GameFixture;
 
 // A developer build's runner scene shows the chunk under the courier and records the frame rates of its runs.
 TEST_F(RunDebugOverlayTest, TheRunSceneNamesTheChunkUnderTheCourierAndRecordsTheRunsFrameRates) {
+    CurrentChunkFinder::Instance().ResetForTesting();
     Boot();
     const Ref<RunDebugSystem> system = GetSystem<RunDebugSystem>();
     ASSERT_TRUE(system);
