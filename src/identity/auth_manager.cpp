@@ -90,7 +90,7 @@ std::string AuthManager::GetUserId() const {
 }
 
 std::vector<AuthUserLink> AuthManager::GetLinks() const {
-    return _service ? _service->User().Links : std::vector<AuthUserLink>();
+    return _service ? _service->User().LinkList() : std::vector<AuthUserLink>();
 }
 
 bool AuthManager::IsAllowToSyncToCloud() const {
@@ -147,8 +147,7 @@ Task<> AuthManager::InitializeLocalAndRefreshIfNeeded(CancellationToken ct) {
         co_await _service->ProvideIdentityToken(ct);
         co_return;
     } catch (const IdentityNotAvailableException&) {
-        // Every first start comes this way, so it is no error.
-        _logger.Warning("InitializeLocalAndRefreshIfNeeded IdentityNotAvailableException");
+        _logger.Error("InitializeLocalAndRefreshIfNeeded IdentityNotAvailableException");
     } catch (const std::exception&) {
         LogFailure("InitializeLocalAndRefreshIfNeeded", std::current_exception());
         co_return;

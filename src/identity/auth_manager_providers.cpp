@@ -66,8 +66,9 @@ Task<> AuthManager::DisconnectFromAllProviders(CancellationToken ct) {
     for (const AuthUserLink& link : GetLinks()) {
         unlinks.push_back(DisconnectProvider(link.Provider, ct));
     }
-    const std::vector<bool> results = co_await WhenAll(unlinks);
-    if (std::ranges::count(results, false) > 0) throw AuthException("A provider could not be unlinked");
+    // A link that the service refused to remove has been logged by its unlink and stays; only a provider's own
+    // sign-out that throws fails the whole.
+    (void)co_await WhenAll(unlinks);
     OnAllProvidersDisconnected();
 }
 

@@ -61,8 +61,9 @@ Auth::AuthStoredIdentity Convert(std::string_view text) {
 
     Auth::AuthStoredIdentity identity;
     identity.User.ID = old->legacyAuthUser->id;
+    identity.User.Links.emplace();
     for (const Shared<LegacyAuthLink>& link : old->legacyAuthUser->links) {
-        identity.User.Links.push_back({link->type ? Auth::AuthProvider(*link->type) : Auth::AuthProvider(), link->id});
+        identity.User.Links->push_back({link->type ? Auth::AuthProvider(*link->type) : Auth::AuthProvider(), link->id});
     }
     if (old->legacyAuthRefreshToken) identity.RefreshToken = {old->legacyAuthRefreshToken->Data};
     if (old->legacyAuthIdentityToken) identity.IdentityToken = {old->legacyAuthIdentityToken->Data, old->Expiration};

@@ -6,6 +6,7 @@
 #include "analytics/other/me_menu_analytic_controller.h"
 #include "analytics/other/other_analytics_events.h"
 #include "analytics/other/send_ftue_step_event.h"
+#include "analytics/shared_ui_event.h"
 #include "analytics/transaction_data_extension.h"
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
@@ -136,6 +137,29 @@ TEST(OtherAnalyticsEvents, CarryTheirValuesAndPassTheirSchemas) {
 
     for (const AnalyticsDataEvent* event : std::vector<const AnalyticsDataEvent*>{&step, &claimed, &collected}) {
         EXPECT_EQ(event->GetValidator()->Validate(event->Name, event->Raw()), std::nullopt) << event->Name;
+    }
+}
+
+TEST(UiClickButtonNames, TheOwnPipelineSendsTheArTogglesAsDefaultWhereTheSdkRecordNamesThem) {
+    struct Case {
+        UiClickButtonType button;
+        const char* sdk;
+        const char* own;
+    };
+    const Case cases[] = {
+        {UiClickButtonType::None, "default", "default"},
+        {UiClickButtonType::Close, "close", "close"},
+        {UiClickButtonType::CharacterSwap, "character_swap", "character_swap"},
+        {UiClickButtonType::Backgrounds, "backgrounds", "backgrounds"},
+        {UiClickButtonType::ARToggledOn, "AR_toggled_on", "default"},
+        {UiClickButtonType::ARToggledOff, "AR_toggled_off", "default"},
+        {static_cast<UiClickButtonType>(99), "default", "default"},
+    };
+    for (const Case& c : cases) {
+        UiClickEvent click;
+        click.Configure(SharedUiType::ManualPopup, "ui_photo_mode_view", "", std::nullopt, c.button);
+        EXPECT_EQ(TextOf(click.Raw(), "btn_name"), c.sdk) << static_cast<int>(c.button);
+        EXPECT_EQ(AnalyticsNavigationController::GetButtonText(c.button), c.own) << static_cast<int>(c.button);
     }
 }
 

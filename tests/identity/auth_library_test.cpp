@@ -16,7 +16,7 @@ namespace {
 
 using namespace Testing;
 
-const AuthStoredIdentity kIdentity{{"u1", "Ann", std::nullopt, {{AuthProvider::Play, "p1"}}},
+const AuthStoredIdentity kIdentity{{"u1", "Ann", std::nullopt, std::vector<AuthUserLink>{{AuthProvider::Play, "p1"}}},
                                    {"refresh-secret"},
                                    {"id-secret", DateTime::Utc(2025, 1, 15, 13).AddSeconds(1.5)}};
 constexpr std::string_view kDocument =
@@ -132,6 +132,20 @@ TEST(AuthJson, WritesAndReadsTheStoredDocument) {
         R"({"x":[{}],"user":{"links":[{"provider":"PLAY"},{"provider":null}]},"identityToken":{"expiresAt":"2031"}})");
     EXPECT_EQ(sparse.User.ToString(), "User(invalid)");
     EXPECT_EQ(sparse.User.Links, (std::vector<AuthUserLink>{{AuthProvider::Play}, {AuthProvider("invalid")}}));
+
+    // Absent links are not empty ones: each reads back as it was written, and writes back the same.
+    for (const char* links : {"null", "[]"}) {
+        SCOPED_TRACE(links);
+        const std::string document = fmt::format(
+            R"({{"user":{{"id":"u2","name":null,"picture":null,"links":{}}},"refreshToken":{{"token":"r"}},)"
+            R"("identityToken":{{"token":"i","expiresAt":"2025-01-15T13:00:00Z"}}}})",
+            links);
+        const auto read = AuthJson::Deserialize<AuthStoredIdentity>(document);
+        EXPECT_EQ(read.User.Links.has_value(), std::string_view(links) == "[]");
+        EXPECT_TRUE(read.User.IsAnonymous());
+        EXPECT_EQ(AuthJson::Serialize(read), document);
+    }
+    EXPECT_FALSE(AuthJson::Deserialize<AuthStoredIdentity>(R"({"user":{"id":"u3"}})").User.Links);
     EXPECT_EQ(sparse.IdentityToken.ExpiresAt, DateTime::Utc(2031, 1, 1));
 
     for (const char* text : {"", "{", "[]", R"({"user":{"id":5}})"}) {

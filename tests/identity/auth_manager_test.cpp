@@ -13,13 +13,20 @@ using enum AuthConnectionResult;
 
 TEST_F(AuthManagerTest, RegistersOnceAndComesBackAsTheSamePlayer) {
     const LogCapture log;
-    Launch();
-    Await(WhenAll({Manager().InitializeUser(), Manager().Register()}));
+    {
+        // A first start has no identity, which is logged as an error before the registration.
+        const ExpectError noIdentity("InitializeLocalAndRefreshIfNeeded IdentityNotAvailableException");
+        Launch();
+        Await(WhenAll({Manager().InitializeUser(), Manager().Register()}));
+        EXPECT_EQ(noIdentity.Count(), 1);
+    }
     const std::string userId = Manager().GetUserId();
     EXPECT_FALSE(userId.empty());
     EXPECT_FALSE(Manager().IsAllowToSyncToCloud());
 
+    const LogCapture again;
     EXPECT_EQ(Start(), userId);
+    EXPECT_FALSE(again.Contains("IdentityNotAvailableException"));
     EXPECT_EQ(Requests("/auth/"), 1u);
     EXPECT_FALSE(log.Contains(Manager().GetToken().Token));
 
@@ -185,12 +192,19 @@ TEST_F(AuthManagerTest, ALinkTriedOfflineFailsAndSaysTheDeviceIsOffline) {
 }
 
 // Closing the sign-in is the player's choice and logs no error; in a test, one would fail it.
-TEST_F(AuthManagerTest, ALinkThatThePlayerClosesIsNoError) {
+// A sign-in that the player closes fails the link, and the plugin's error names the cancel.
+TEST_F(AuthManagerTest, ALinkThatThePlayerClosesFailsAndIsLoggedAsCancelled) {
     const std::string userId = Start();
-    for (const AuthProvider& provider : {AuthProvider::Play, AuthProvider::Facebook}) {
+    const std::pair<AuthProvider, const char*> cases[] = {
+        {AuthProvider::Play, "User has cancelled the login flow."},
+        {AuthProvider::Facebook, "Facebook Login Canceled: "},
+    };
+    for (const auto& [provider, message] : cases) {
         SCOPED_TRACE(provider.ID());
+        const ExpectError cancelled(message);
         Sdk(provider).Simulate.nextOutcome = SignInOutcome::Cancelled;
         EXPECT_EQ(Await(Manager().ConnectSocialProvider(provider)), Failed);
+        EXPECT_EQ(cancelled.Count(), 1);
         EXPECT_EQ(Manager().GetUserId(), userId);
     }
 }
@@ -225,21 +239,25 @@ TEST_F(AuthManagerTest, AConflictWithoutSecondCredentialsKeepsTheAccount) {
     EXPECT_EQ(Manager().GetUserId(), userId);
 }
 
-TEST_F(AuthManagerTest, DisconnectingFromAllFailsWhileALinkRemains) {
+TEST_F(AuthManagerTest, DisconnectingFromAllLogsARefusedUnlinkKeepsThatLinkAndStillReportsDone) {
     Start();
     Link(AuthProvider::Facebook);
     Link(AuthProvider::Play);
     int raised = 0;
     Manager().OnAllProvidersDisconnected.Add(&Manager(), [&] { ++raised; });
 
-    const ExpectError error("DisconnectProvider Exception");
-    FailOnce("/play/disconnect", 500);
-    EXPECT_THROW(Await(Manager().DisconnectFromAllProviders()), Auth::AuthException);
-    EXPECT_EQ(raised, 0);
-    EXPECT_EQ(Manager().GetLinks().size(), 1u);
+    {
+        const ExpectError error("DisconnectProvider Exception");
+        FailOnce("/play/disconnect", 500);
+        Await(Manager().DisconnectFromAllProviders());
+        EXPECT_EQ(error.Count(), 1);
+    }
+    EXPECT_EQ(raised, 1);
+    ASSERT_EQ(Manager().GetLinks().size(), 1u);
+    EXPECT_EQ(Manager().GetLinks().front().Provider, AuthProvider::Play);
 
     Await(Manager().DisconnectFromAllProviders());
-    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(raised, 2);
     EXPECT_TRUE(Manager().GetLinks().empty());
 }
 

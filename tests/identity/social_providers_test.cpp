@@ -1,3 +1,4 @@
+#include "identity/plugins/google_play_games_authentication.h"
 #include "identity/social/facebook_social_provider.h"
 #include "identity/social/native_social_providers.h"
 #include "identity/social/play_games_social_provider.h"
@@ -66,9 +67,18 @@ TEST_F(SocialProviders, PlayGamesIsConnectedOnlyIfTheLastSignInSucceeded) {
     ASSERT_TRUE(Await(provider->ConnectToProvider()));
     EXPECT_TRUE(Start<PlayGamesSocialProvider>()->IsConnected());
 
+    // The earlier session's player is known, but a cancelled sign-in is not a connection.
     Await(provider->DisconnectFromProvider());
     Sdk(AuthProvider::Play).Simulate.nextOutcome = SignInOutcome::Cancelled;
     EXPECT_FALSE(Await(provider->ConnectToProvider()));
+}
+
+TEST_F(SocialProviders, APlayGamesLoginIntoASessionSignedInElsewhereLeavesItsPlayerUnknown) {
+    const auto plugin = MakeShared<Auth::GooglePlayGamesAuthentication>(Log::Null());
+    ASSERT_TRUE(Await(Start<PlayGamesSocialProvider>()->ConnectToProvider()));
+    EXPECT_TRUE(Await(plugin->Login()));
+    EXPECT_EQ(plugin->UserId(), "");
+    EXPECT_FALSE(plugin->IsConnected());
 }
 
 TEST_F(SocialProviders, TheNativeOnesGiveCredentialsOnlyWhereTheyAreSupported) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,19 @@ const DriverCommand kAds("ads fill|nofill|fail|slow|early-close", [](Driver&, Co
     AdMediationService& network = AdMediationService::Instance();
     network.SetBehaviour(found->second);
     if (!network.IsInitialized()) pendingBehaviour = found->second;
+});
+
+/// Makes the simulated ad network cap a placement, as it does once its day's views are used up, or lets it go again.
+const DriverCommand kAdCap("ad-cap PLACEMENT on|off", [](Driver&, CommandArguments& arguments) {
+    const std::string placement = arguments.Word();
+    const std::string word = arguments.Word();
+    if (word != "on" && word != "off") throw ScriptFailure("ad-cap takes on or off, not " + word);
+    std::set<std::string>& capped = AdMediationService::Instance().Simulate.cappedPlacements;
+    if (word == "on") {
+        capped.insert(placement);
+    } else {
+        capped.erase(placement);
+    }
 });
 
 /// Waits for the view as a player reaches it: a popup that the game opens by itself on the way (a promotion, an

@@ -3,6 +3,7 @@
 #include "platform/base/text.h"
 #include "platform/device/network.h"
 #include "tests/play/script.h"
+#include "tests/support/expect_log.h"
 
 namespace Brantel::Testing {
 
@@ -31,7 +32,7 @@ void ErrorWatch::RequireAllSeen() const {
 }
 
 void ErrorWatch::OnEntry(const LogEntry& entry) {
-    if (!entry.IsFailure()) return;
+    if (!entry.IsFailure() || IsLoggedByDesign(entry)) return;
     const std::lock_guard lock(_mutex);
     // With the network switched off, every client is bound to complain of it; a sign-in service's failure names it
     // a network error.

@@ -100,6 +100,11 @@ const StateKey kPhotoMode("photo", []() -> nlohmann::json {
             standing += member->GetObject().IsActiveInHierarchy() ? 1 : 0;
         state["crew"] = {{"shown", crew->GetObject().IsActiveInHierarchy()}, {"standing", standing}};
     }
+    // The props of the set that are loaded by key: how many have come.
+    int props = 0;
+    for (const Ref<PhotoModePropSpawner>& spawner : World::FindAll<PhotoModePropSpawner>())
+        props += spawner->Prop() && spawner->Prop()->IsActiveInHierarchy() ? 1 : 0;
+    state["props"] = props;
     const ArSession& session = ArSession::Instance();
     state["session"] = {{"state", EnumName(session.State())},
                         {"running", session.SubsystemsRunning()},

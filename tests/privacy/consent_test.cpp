@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
 
 #include "platform/scene/scene_object.h"
@@ -415,6 +417,23 @@ TEST_F(LegacyConsentTest, TheNewerFormatWinsOverTheOldest) {
     EXPECT_EQ(newer->age, 22);
     EXPECT_EQ(newer->gdprConsent, false);
     EXPECT_EQ(newer->registrationDate, DateTime::Utc(2024, 6, 1));
+}
+
+TEST_F(LegacyConsentTest, TheNewerFormatsUnsetDateIsNoRegistrationSoTheAgeStandsAndIsStampedNow) {
+    for (const std::string_view unset : {"0001-01-01T00:00:00Z", "0001-01-01T00:00:00"}) {
+        SCOPED_TRACE(unset);
+        const std::string model = fmt::format(R"({{"age":20,"consent":1,"registrationDate":"{}"}})", unset);
+        WriteFile("/profile", "data_consent.json",
+                  R"({"version":1,"encrypted":true,"data":")" + Encrypted(model) + "\"}");
+        const Shared<ConsentData> resolved = Resolve();
+        ASSERT_TRUE(resolved);
+        EXPECT_FALSE(resolved->registrationDate);
+        EXPECT_EQ(resolved->age, 20);
+    }
+    Manager().AddResolver(MakeShared<LegacyConsentDataResolver>(Folder(), Key()));
+    const Shared<ConsentData> data = Await(Manager().GetData());
+    EXPECT_EQ(data->registrationDate, kNow);
+    EXPECT_EQ(data->GetCalculatedAge(), 20);
 }
 
 TEST_F(LegacyConsentTest, AnUnreadableOrForeignProfileFileFallsBackToTheOldest) {

@@ -55,4 +55,9 @@ bool LogCapture::Contains(std::string_view text) const {
                                [text](const std::string& message) { return message.find(text) != std::string::npos; });
 }
 
+bool IsLoggedByDesign(const LogEntry& entry) {
+    return entry.kind == LogKind::Error &&
+           entry.message.find("InitializeLocalAndRefreshIfNeeded IdentityNotAvailableException") != std::string::npos;
+}
+
 }  // namespace Brantel::Testing

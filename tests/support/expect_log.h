@@ -28,6 +28,10 @@ private:
     int _count = 0;
 };
 
+/// Whether the game logs the error on purpose in the normal course of things, so that no test need declare it: the
+/// auth manager's note that a first start has no identity yet, before it registers one.
+bool IsLoggedByDesign(const LogEntry& entry);
+
 /// Records the log entries of every kind while it lives. It excuses no errors.
 class LogCapture {
 public:

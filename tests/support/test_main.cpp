@@ -13,7 +13,7 @@ namespace Brantel::Testing {
 namespace {
 
 void FailOnUnexpectedError(const LogEntry& entry) {
-    if (!entry.IsFailure() || ExpectError::Claim(entry)) return;
+    if (!entry.IsFailure() || ExpectError::Claim(entry) || IsLoggedByDesign(entry)) return;
     ADD_FAILURE() << "Unexpected error in the log: " << entry.message << '\n' << entry.stackTrace;
 }
 

@@ -366,9 +366,9 @@ void MainMenuAdWatchingControl::PrepareDailyVideo() {
     if (!AdPlacementData)
         AdPlacementData = AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId::DailyVideo);
     Initialize(AdPlacementData);
-    // No offer where no ad may show: before the ads library has started, for a child, or once the day's are watched.
-    SetVisualsActive(AdPlacementData &&
-                     !AppManagers::AdPlacements().IsAdPlacementCapped(AdPlacementOptionsId::DailyVideo));
+    // Before the ads library has started there is no placement record, and a button without one could only fail: no
+    // offer then. Once the day's videos are watched the offer stays, and a press tells the player so.
+    SetVisualsActive(AdPlacementData != nullptr);
     OnAdWatchedSuccess.Add(this, &MainMenuAdWatchingControl::HandleBackFromAdWatch);
     OnAdWatchedFailed.Add(this, &MainMenuAdWatchingControl::HandleAdWatchCancelled);
 }

@@ -196,6 +196,11 @@ void AnalyticsNavigationController::TrackView(const NavigationContext& context) 
     _timeInCurrentView = 0;
 }
 
+std::string AnalyticsNavigationController::GetButtonText(UiClickButtonType button) {
+    if (button == UiClickButtonType::ARToggledOn || button == UiClickButtonType::ARToggledOff) return "default";
+    return UiClickButtonText(button);
+}
+
 void AnalyticsNavigationController::TrackClick(const NavigationContext& context, UiClickButtonType button) {
     if (_debug) DebugLog().Info("tracking view click on " + context.ViewConfigId());
     const SharedUiType kind = GetViewAnalyticsType(context);
@@ -206,7 +211,7 @@ void AnalyticsNavigationController::TrackClick(const NavigationContext& context,
         Generated::UiClickParameters parameters;
         parameters.SetName(AppendScreenDataToView(viewName, screenData));
         parameters.SetPrevName(previousName);
-        parameters.SetBtnName(UiClickButtonText(button));
+        parameters.SetBtnName(GetButtonText(button));
         parameters.SetType(SharedUiEvent::GetTypeValue(kind));
         Generated::AnalyticsPostEventHelper::PostUiClickEvent(parameters);
     }

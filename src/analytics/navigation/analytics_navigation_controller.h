@@ -40,6 +40,9 @@ public:
     /// The tracking data of the context's analytics state info; empty without one.
     static std::string GetCurrentViewData(const NavigationContext& context);
     static std::string AppendScreenDataToView(const std::string& view, const std::string& screenData);
+    /// The "btn_name" of the own pipeline's "ui_click": the SDK record's text, except that the AR toggles, like
+    /// `None`, are sent as "default".
+    static std::string GetButtonText(UiClickButtonType button);
 
 private:
     void OnCreated() override;

@@ -118,18 +118,22 @@ DateTime Date(const Json& object, const char* key) {
 
 UserResponse ReadUserResponse(const Json& user) {
     UserResponse result{Text(user, "id"), OptionalText(user, "name"), OptionalText(user, "picture")};
+    if (Member(user, "links") == nullptr) return result;
+    result.Links.emplace();
     for (const Json& link : List(user, "links")) {
-        if (!link.is_null()) result.Links.push_back({OptionalText(link, "type"), Text(link, "id")});
+        if (!link.is_null()) result.Links->push_back({OptionalText(link, "type"), Text(link, "id")});
     }
     return result;
 }
 
 AuthUser ReadStoredUser(const Json& user) {
     AuthUser result{Text(user, "id"), OptionalText(user, "name"), OptionalText(user, "picture")};
+    if (Member(user, "links") == nullptr) return result;
+    result.Links.emplace();
     for (const Json& link : List(user, "links")) {
         RequireRecord(link);
         const std::optional<std::string> provider = OptionalText(link, "provider");
-        result.Links.push_back({provider ? AuthProvider(*provider) : AuthProvider(), Text(link, "id")});
+        result.Links->push_back({provider ? AuthProvider(*provider) : AuthProvider(), Text(link, "id")});
     }
     return result;
 }
@@ -146,9 +150,12 @@ std::string Serialize(const CredentialParameter::List& parameters) {
 }
 
 std::string Serialize(const AuthStoredIdentity& identity) {
-    Json links = Json::array();
-    for (const AuthUserLink& link : identity.User.Links) {
-        links.push_back({{"provider", link.Provider.ID()}, {"id", NullIfEmpty(link.ID)}});
+    Json links;
+    if (identity.User.Links) {
+        links = Json::array();
+        for (const AuthUserLink& link : *identity.User.Links) {
+            links.push_back({{"provider", link.Provider.ID()}, {"id", NullIfEmpty(link.ID)}});
+        }
     }
     Json document;
     document["user"] = {{"id", NullIfEmpty(identity.User.ID)},

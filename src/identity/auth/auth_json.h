@@ -28,7 +28,8 @@ struct UserResponse {
     std::string ID;
     std::optional<std::string> Name;
     std::optional<std::string> ProfilePictureUrl;
-    std::vector<LinkResponse> Links;
+    /// Absent when the answer held null or no array.
+    std::optional<std::vector<LinkResponse>> Links;
 };
 
 /// The body of every successful answer.

@@ -20,9 +20,15 @@ std::string AuthUserLink::ToString() const {
     return fmt::format(R"(Link("{}","{}"))", Provider.ID(), ID);
 }
 
+const std::vector<AuthUserLink>& AuthUser::LinkList() const {
+    static const std::vector<AuthUserLink> kNone;
+    return Links ? *Links : kNone;
+}
+
 std::optional<AuthUserLink> AuthUser::GetProviderLink(const AuthProvider& provider) const {
-    const auto link = std::ranges::find(Links, provider, &AuthUserLink::Provider);
-    if (link == Links.end()) return std::nullopt;
+    const std::vector<AuthUserLink>& links = LinkList();
+    const auto link = std::ranges::find(links, provider, &AuthUserLink::Provider);
+    if (link == links.end()) return std::nullopt;
     return *link;
 }
 
@@ -30,7 +36,7 @@ std::string AuthUser::ToString() const {
     if (!IsValid()) return "User(invalid)";
     if (IsAnonymous()) return fmt::format(R"(User("{}"))", ID);
     std::vector<std::string> links;
-    for (const AuthUserLink& link : Links) {
+    for (const AuthUserLink& link : LinkList()) {
         links.push_back(link.ToString());
     }
     return fmt::format(R"(User("{}",[{}]))", ID, Strings::Join(links, ","));
@@ -38,7 +44,7 @@ std::string AuthUser::ToString() const {
 
 bool AuthUser::operator==(const AuthUser& other) const {
     const auto isShared = [&](const AuthUserLink& link) { return other.GetProviderLink(link.Provider) == link; };
-    return ID == other.ID && Links.size() == other.Links.size() && std::ranges::all_of(Links, isShared);
+    return ID == other.ID && LinkList().size() == other.LinkList().size() && std::ranges::all_of(LinkList(), isShared);
 }
 
 std::string AuthStoredIdentity::ToString() const {

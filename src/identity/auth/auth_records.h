@@ -57,7 +57,9 @@ struct AuthUser {
     static AuthUser Invalid() { return {}; }
 
     bool IsValid() const { return !ID.empty(); }
-    bool IsAnonymous() const { return Links.empty(); }
+    bool IsAnonymous() const { return LinkList().empty(); }
+    /// The links, none when they are absent.
+    const std::vector<AuthUserLink>& LinkList() const;
     std::optional<AuthUserLink> GetProviderLink(const AuthProvider& provider) const;
     bool HasProvider(const AuthProvider& provider) const { return GetProviderLink(provider).has_value(); }
     std::string ToString() const;
@@ -67,7 +69,8 @@ struct AuthUser {
     std::string ID;
     std::optional<std::string> Name;
     std::optional<std::string> ProfilePictureUrl;
-    std::vector<AuthUserLink> Links;
+    /// Absent when the backend or the stored identity gave none, which is kept as it came and written back as null.
+    std::optional<std::vector<AuthUserLink>> Links;
 };
 
 /// A whole identity, as the backend gives it and the storages keep it.

@@ -152,7 +152,9 @@ Task<> DefaultAuthService::DisconnectProvider(AuthProvider provider, Cancellatio
         if (_linkChanges != linkChanges) {
             // Answers may arrive in any order, and this one must not undo the other change.
             change.User = User();
-            std::erase_if(change.User.Links, [&](const AuthUserLink& link) { return link.Provider == provider; });
+            if (change.User.Links) {
+                std::erase_if(*change.User.Links, [&](const AuthUserLink& link) { return link.Provider == provider; });
+            }
         }
         co_await ApplyLinkChange(std::move(change));
     } catch (const InvalidIdentityTokenException& error) {

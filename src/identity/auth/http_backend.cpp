@@ -74,8 +74,11 @@ AuthUser ExtractUser(const StateResponse& state) {
     if (!state.User) throw InvalidResponseException("No user in backend response");
     if (state.User->ID.empty()) throw InvalidResponseException("Invalid user in backend response");
     AuthUser user{state.User->ID, state.User->Name, state.User->ProfilePictureUrl};
-    for (const LinkResponse& link : state.User->Links) {
-        user.Links.push_back({link.Type ? AuthProvider(*link.Type) : AuthProvider(), link.ID});
+    if (state.User->Links) {
+        user.Links.emplace();
+        for (const LinkResponse& link : *state.User->Links) {
+            user.Links->push_back({link.Type ? AuthProvider(*link.Type) : AuthProvider(), link.ID});
+        }
     }
     return user;
 }

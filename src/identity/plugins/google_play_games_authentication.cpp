@@ -24,10 +24,7 @@ GooglePlayGamesAuthentication::GooglePlayGamesAuthentication(const Log& logger)
 Task<bool> GooglePlayGamesAuthentication::Login() {
     co_await Yield();
     co_await Yield();
-    if (Sdk().IsSignedIn()) {
-        if (!_credentials) KeepLocalUser();
-        co_return true;
-    }
+    if (Sdk().IsSignedIn()) co_return true;
     switch ((co_await Sdk().SignIn()).outcome) {
         case SignInOutcome::Cancelled:
             Cancelled();

@@ -15,7 +15,7 @@ public:
 };
 
 /// The base of the small libraries that stand between a social provider and the SDK of its service. They know nothing
-/// of the backend. Each failure is logged and then thrown; a sign-in that the player closes is thrown as
+/// of the backend. Each failure is logged as an error and then thrown; a sign-in that the player closes is thrown as
 /// `OperationCanceledException`.
 class SignInPlugin : public Object {
 public:
@@ -33,10 +33,10 @@ protected:
         throw Failure(message);
     }
 
-    /// The player closed the sign-in: their choice and no fault, so it is only noted.
+    /// The player closed the sign-in. Logged as an error like every other failure, so that the auth manager's log of
+    /// errors and warnings shows why a link did not happen; the social providers tell it apart by its type.
     [[noreturn]] void Cancelled(const std::string& message = kCancelledByUser) const {
-        _logger.Info(message);
-        throw OperationCanceledException(message);
+        Fail<OperationCanceledException>(message);
     }
 
     Log _logger;

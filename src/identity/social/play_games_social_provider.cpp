@@ -12,6 +12,9 @@ Task<bool> PlayGamesSocialProvider::ConnectToProvider() {
         co_await Yield();
         co_return true;
     }
+    // Connected follows this sign-in alone: no player id is kept from a session that was signed out. Keeping one
+    // would report a sign-in that the player cancelled, or that failed, as connected, and the auth manager would then
+    // ask credentials of a signed-out session and link with nothing.
     try {
         const bool isSignedIn = co_await _authPlugin.Login();
         _isConnected = isSignedIn && !_authPlugin.UserId().empty();

@@ -12,6 +12,7 @@
 #include "libs/core/settings/settings.h"
 #include "libs/core/storage/encrypted_file_storage.h"
 #include "libs/core/storage/file_storage.h"
+#include "libs/core/storage/paths.h"
 #include "libs/http/http_requester.h"
 #include "platform/assets/app_folders.h"
 #include "platform/base/clock.h"
@@ -96,8 +97,9 @@ std::shared_ptr<PersistentAnalyticsEventLog> BuildEventLog(const AnalyticsPackag
         settings.UseEncryptionForStorage
             ? EncryptedFileStorageFactory(logger, root).Create({settings.PersistantPath, std::string(folder)})
             : FileStorageFactory(logger, root).Create({settings.PersistantPath, std::string(folder)});
-    return PersistentAnalyticsEventLog::CreateAnalyticsEventLog(settings.ChunkSizeThresholdKB, settings.StorageLimitKB,
-                                                                std::move(storage), logger);
+    return PersistentAnalyticsEventLog::CreateAnalyticsEventLog(
+        Paths::Join({settings.PersistantPath, std::string(folder)}), settings.ChunkSizeThresholdKB,
+        settings.StorageLimitKB, std::move(storage), logger);
 }
 
 std::string WithoutTrailingSlash(std::string url) {

@@ -22,8 +22,10 @@ DefaultAnalyticsService::DefaultAnalyticsService(std::shared_ptr<PersistentAnaly
       _logger(std::move(logger)),
       _autoFlushDelayInSeconds(autoFlushDelayInSeconds),
       _eventsThatTriggerFlush(kDefaultTriggers) {
-    // Raised under the log's lock, perhaps on a worker: the flush starts in the next frame.
-    _eventLog->OnNewChunkCreated = [alive = _alive, this] {
+    // Raised under the log's lock, perhaps on a worker: the flush starts in the next frame. A chunk that a flush
+    // closed to send it is already being sent, so that flush's request is the one under way.
+    _eventLog->OnNewChunkCreated = [alive = _alive, inFlush = _inFlush, this] {
+        if (inFlush->load()) return;
         Scheduler::Post([alive, this] {
             if (alive->load()) Flush();
         });

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "libs/analytics/analytics_event.h"
+#include "libs/core/storage/paths.h"
 
 namespace Brantel::Analytics {
 namespace {
@@ -66,8 +67,12 @@ std::string DecorateChunk(std::string_view data) {
 
 }  // namespace ChunkFormater
 
-Chunker::Chunker(Shared<IStorage> storage, Log log, int64_t storageLimitBytes, int32_t chunkSizeThresholdBytes)
-    : _storage(std::move(storage)), _log(std::move(log)), _storageLimitBytes(storageLimitBytes) {
+Chunker::Chunker(Shared<IStorage> storage, Log log, int64_t storageLimitBytes, int32_t chunkSizeThresholdBytes,
+                 std::string chunkPathFormat)
+    : _storage(std::move(storage)),
+      _log(std::move(log)),
+      _chunkPathFormat(std::move(chunkPathFormat)),
+      _storageLimitBytes(storageLimitBytes) {
     if (chunkSizeThresholdBytes < 1) throw AnalyticsChunkingException("Chunk size threshold must be greater than 0.");
     _maxChunkCount = static_cast<int>(storageLimitBytes / chunkSizeThresholdBytes + 1);
 }
@@ -77,7 +82,7 @@ bool Chunker::IsFull() const {
 }
 
 std::string Chunker::GetChunkFilename(int index) const {
-    return fmt::format(fmt::runtime(StorageConstants::ChunkFilenameFormat), index);
+    return fmt::format(fmt::runtime(_chunkPathFormat), index);
 }
 
 void Chunker::RecoverLostChunks() {
@@ -189,10 +194,13 @@ void PersistentAnalyticsEventLog::CheckLimits(int64_t storageLimitKB, int32_t ch
 }
 
 std::unique_ptr<PersistentAnalyticsEventLog> PersistentAnalyticsEventLog::CreateAnalyticsEventLog(
-    int32_t chunkSizeThresholdKB, int32_t storageLimitKB, Shared<IStorage> storage, Log logger) {
+    const std::string& storagePath, int32_t chunkSizeThresholdKB, int32_t storageLimitKB, Shared<IStorage> storage,
+    Log logger) {
     CheckLimits(storageLimitKB, chunkSizeThresholdKB);
-    auto chunker = std::make_shared<Chunker>(storage, logger, int64_t{storageLimitKB} * kBytesPerKB,
-                                             chunkSizeThresholdKB * static_cast<int32_t>(kBytesPerKB));
+    auto chunker =
+        std::make_shared<Chunker>(storage, logger, int64_t{storageLimitKB} * kBytesPerKB,
+                                  chunkSizeThresholdKB * static_cast<int32_t>(kBytesPerKB),
+                                  Paths::Join({storagePath, std::string(StorageConstants::ChunkFilenameFormat)}));
     chunker->RecoverLostChunks();
     auto controller = std::make_shared<ChunksStorageController>(storage, chunker, logger);
     auto log = std::make_unique<PersistentAnalyticsEventLog>(controller, logger, chunkSizeThresholdKB, storageLimitKB);
@@ -260,10 +268,10 @@ void PersistentAnalyticsEventLog::Append(const std::string& json) {
     _bufferSize += static_cast<int64_t>(piece.size());
     _eventsBuffer.push_back(std::move(piece));
     _controller->StoreBuffer(Concatenate(_eventsBuffer));
-    if (_bufferSize.load() >= _chunkSizeThresholdBytes) CreateEventChunk(true);
+    if (_bufferSize.load() >= _chunkSizeThresholdBytes) CreateEventChunk();
 }
 
-void PersistentAnalyticsEventLog::CreateEventChunk(bool notify) {
+void PersistentAnalyticsEventLog::CreateEventChunk() {
     if (_bufferSize.load() == 0) return;
     std::string data = Concatenate(_eventsBuffer);
     // The file first, so that the queue never holds a chunk that has none.
@@ -273,13 +281,12 @@ void PersistentAnalyticsEventLog::CreateEventChunk(bool notify) {
     _events.push_back(std::move(data));
     _eventsBuffer.clear();
     _bufferSize.store(0);
-    if (notify && OnNewChunkCreated) OnNewChunkCreated();
+    if (OnNewChunkCreated) OnNewChunkCreated();
 }
 
 std::optional<std::pair<std::string, std::string>> PersistentAnalyticsEventLog::GetDecoratedChunkForSending() {
     const std::lock_guard lock(_lock);
-    // A flush is already taking it: no call for another.
-    if (_events.empty()) CreateEventChunk(false);
+    if (_events.empty()) CreateEventChunk();
     if (_events.empty()) return std::nullopt;
     std::string decorated = ChunkFormater::DecorateChunk(_events.front());
     std::string md5 = Utils::GetMD5Hash(decorated);

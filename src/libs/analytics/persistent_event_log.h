@@ -40,7 +40,9 @@ std::string Unmark(std::string_view content);
 /// The numbered chunk files 0 to count - 1, oldest first. Guards them with its own lock.
 class Chunker {
 public:
-    Chunker(Shared<IStorage> storage, Log log, int64_t storageLimitBytes, int32_t chunkSizeThresholdBytes);
+    /// `chunkPathFormat` is the storage path joined with `StorageConstants::ChunkFilenameFormat`.
+    Chunker(Shared<IStorage> storage, Log log, int64_t storageLimitBytes, int32_t chunkSizeThresholdBytes,
+            std::string chunkPathFormat);
 
     int ChunkCount() const { return _chunkCount.load(std::memory_order_acquire); }
     /// The files fill the storage limit, or are as many as may be.
@@ -60,6 +62,7 @@ private:
 
     Shared<IStorage> _storage;
     Log _log;
+    std::string _chunkPathFormat;
     int64_t _storageLimitBytes;
     int _maxChunkCount;
     mutable std::mutex _chunkerLock;
@@ -96,7 +99,10 @@ private:
 /// files at once, atomically, so that what was logged survives a crash or a restart. Any thread.
 class PersistentAnalyticsEventLog {
 public:
-    static std::unique_ptr<PersistentAnalyticsEventLog> CreateAnalyticsEventLog(int32_t chunkSizeThresholdKB,
+    /// `storagePath` is the storage's folder below the persistent one ("brantel_analytics/enc"); the chunk files are
+    /// keyed by it joined with their name, the buffer by its bare name.
+    static std::unique_ptr<PersistentAnalyticsEventLog> CreateAnalyticsEventLog(const std::string& storagePath,
+                                                                                int32_t chunkSizeThresholdKB,
                                                                                 int32_t storageLimitKB,
                                                                                 Shared<IStorage> storage, Log logger);
 
@@ -131,7 +137,7 @@ private:
     void RestoreBufferFromStorage();
     void RestoreChunksFromStorage();
     bool IsFull() const;
-    void CreateEventChunk(bool notify);
+    void CreateEventChunk();
     void ConsumeOldest();
 
     std::shared_ptr<ChunksStorageController> _controller;

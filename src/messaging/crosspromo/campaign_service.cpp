@@ -39,15 +39,6 @@ std::string ExtensionOf(std::string_view name) {
 }
 
 /// Writes the impressions on the storage's own worker, where writes keep their order; a failure is logged as it comes.
-Task<> SaveInBackground(Shared<IStorage> storage, std::string data, Log logger) {
-    try {
-        // Whole or not at all, so that a game killed mid-write keeps the caps that it had.
-        co_await storage->WriteTransactional(CappingServiceWithStorage::FileName, std::move(data), {});
-    } catch (const std::exception& error) {
-        logger.Error(fmt::format("Exception {} when trying to save cap impression to storage", error.what()));
-    }
-}
-
 }  // namespace
 
 CappingServiceWithStorage::CappingServiceWithStorage(Log logger, Shared<IStorage> storage,
@@ -102,9 +93,13 @@ void CappingServiceWithStorage::Prune(const std::set<std::string>& activeCampaig
 }
 
 void CappingServiceWithStorage::Save() const {
-    // Off the main thread: an impression is counted as a popup opens, and a write that waits for the disk would
-    // hold up that frame.
-    SaveInBackground(_storage, CrossPromoJson::Serialize(_impressions), _logger);
+    // At once, so that an impression is on the disk before the game can be killed; whole or not at all, so that a
+    // game killed mid-write keeps the caps that it had rather than a cut file that reads as none.
+    try {
+        _storage->WriteTransactional(FileName, CrossPromoJson::Serialize(_impressions));
+    } catch (const std::exception& error) {
+        _logger.Error(fmt::format("Exception {} when trying to save cap impression to storage", error.what()));
+    }
 }
 
 DefaultCampaignService::DefaultCampaignService(Log logger, Shared<IHttpRequester> requester,

@@ -115,6 +115,10 @@ private:
 
 /// Puts one prop under itself: its template, or else the content of its key.
 class PhotoModePropSpawner final : public Component {
+public:
+    /// The prop, once it is there.
+    const Ref<SceneObject>& Prop() const { return _object; }
+
 private:
     DESCRIBED(PhotoModePropSpawner);
 

@@ -40,9 +40,13 @@ Task<bool> ARInitaliseHelper::CheckARSupport() {
 }
 
 bool PhotoModeHelper::Begin(Listener<bool> callback) {
-    _arSupportCallbacks.push_back(std::move(callback));
-    // A second caller waits for the running check's answer, which it gets with the first.
-    return !std::exchange(_isCurrentlyChecking, true);
+    if (_isCurrentlyChecking) {
+        Diagnostics::Error(BusyMessage);
+        return false;
+    }
+    _isCurrentlyChecking = true;
+    _arSupportCallback = std::move(callback);
+    return true;
 }
 
 void PhotoModeHelper::CheckPhotoModeConsentAndSupport(Listener<bool> callback) {
@@ -84,16 +88,14 @@ Task<> PhotoModeHelper::RunSupportCheck(int generation) {
 }
 
 void PhotoModeHelper::InvokeARSupportCallback(bool supported) {
-    std::vector<Listener<bool>> waiting = std::exchange(_arSupportCallbacks, {});
+    const Listener<bool> callback = std::exchange(_arSupportCallback, {});
     _isCurrentlyChecking = false;
-    for (const Listener<bool>& callback : waiting) {
-        if (callback) Diagnostics::Guard([&] { callback(supported); });
-    }
+    if (callback) Diagnostics::Guard([&] { callback(supported); });
 }
 
 void PhotoModeHelper::Reset() {
     ++_generation;
-    _arSupportCallbacks.clear();
+    _arSupportCallback = {};
     _isCurrentlyChecking = false;
 }
 

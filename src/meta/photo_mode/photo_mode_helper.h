@@ -19,8 +19,8 @@ Task<bool> CheckARSupport();
 
 }  // namespace ARInitaliseHelper
 
-/// Asks, before AR starts, for the player's consent to it and for the device's support. One check runs at a time
-/// and answers everybody who asked while it ran; leaving photo mode drops it (`Reset`).
+/// Asks, before AR starts, for the player's consent to it and for the device's support. One check runs at a time: a
+/// request while one runs is refused with an error and never answered. Leaving photo mode drops the check (`Reset`).
 class PhotoModeHelper final {
 public:
     static constexpr auto BusyMessage = "Photo mode is checking for consent and AR support.";
@@ -38,10 +38,11 @@ public:
     static void Reset();
 
 private:
+    /// False, with the busy error, while a check runs.
     static bool Begin(Listener<bool> callback);
     static Task<> RunSupportCheck(int generation);
 
-    static inline std::vector<Listener<bool>> _arSupportCallbacks;
+    static inline Listener<bool> _arSupportCallback;
     static inline bool _isCurrentlyChecking = false;
     /// Tells a running support check that it has been replaced.
     static inline int _generation = 0;

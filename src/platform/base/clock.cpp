@@ -4,7 +4,9 @@
 #include <mutex>
 #include <vector>
 
+#include <fmt/format.h>
 #include <unicode/basictz.h>
+#include <unicode/locid.h>
 
 namespace Brantel {
 
@@ -85,6 +87,25 @@ TimeSpan TimeZone::OffsetAtLocal(DateTime local) const {
     _rules->zone->getOffsetFromLocal(static_cast<UDate>(local.ToUnixMilliseconds()), UCAL_TZ_LOCAL_STANDARD_FORMER,
                                      UCAL_TZ_LOCAL_STANDARD_LATTER, standardMs, daylightMs, status);
     return TimeSpan::FromMilliseconds(standardMs + daylightMs);
+}
+
+TimeSpan TimeZone::BaseOffset() const {
+    if (!_rules) return _fixedOffset;
+    return TimeSpan::FromMilliseconds(_rules->zone->getRawOffset());
+}
+
+std::string TimeZone::StandardName() const {
+    if (!_rules) {
+        const int64_t minutes = _fixedOffset.Ticks() / TimeSpan::kTicksPerMinute;
+        if (minutes == 0) return "UTC";
+        const int64_t magnitude = minutes < 0 ? -minutes : minutes;
+        return fmt::format("UTC{}{:02}:{:02}", minutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+    }
+    icu::UnicodeString name;
+    _rules->zone->getDisplayName(false, icu::TimeZone::LONG, icu::Locale::getEnglish(), name);
+    std::string text;
+    name.toUTF8String(text);
+    return text;
 }
 
 DateTime Clock::UtcNow() {

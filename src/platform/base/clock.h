@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/base/date_time.h"
@@ -21,6 +22,11 @@ public:
     TimeSpan OffsetAtUtc(DateTime utc) const;
     /// Local time minus UTC at a local reading. Skipped and repeated hours count as standard time.
     TimeSpan OffsetAtLocal(DateTime local) const;
+    /// Standard time minus UTC, without daylight saving; for a zone that changed it, the present rule's.
+    TimeSpan BaseOffset() const;
+    /// The English long name of its standard time, such as "Central European Standard Time"; "UTC" or
+    /// "UTC+05:30" for a fixed zone.
+    std::string StandardName() const;
 
 private:
     struct Rules;

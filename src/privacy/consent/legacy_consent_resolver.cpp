@@ -61,9 +61,12 @@ Shared<ConsentData> FromNewerFormat(const Json& model) {
     }
     if (const auto found = model.find("registrationDate"); found != model.end() && found->is_string())
         data->registrationDate = DateTime::TryParse(found->get<std::string>());
+    // The model wrote the unset minimum date when no age had been entered yet: that is no registration.
+    if (data->registrationDate && data->registrationDate->Ticks() == DateTime::MinValue().Ticks())
+        data->registrationDate.reset();
     if (data->registrationDate && data->registrationDate->Kind() != DateTimeKind::Utc)
         data->registrationDate = data->registrationDate->ToUniversalTime();
-    if (!data->age && !data->gdprConsent) return nullptr;
+    if (!data->age && !data->gdprConsent && !data->registrationDate) return nullptr;
     return data;
 }
 

@@ -16,9 +16,14 @@ namespace {
 
 constexpr std::string_view kEscapedBreakLine = "\\n";
 
+/// A label with a key is localized by it; one without (a `literal`, such as a name) is marked as not localized, unless
+/// it shows a number in the player's format.
 void ExpandTextKey(const ContentNode& key, ObjectRecipe& label) {
     const bool isLocalized = label.HasComponent("BaseLocalized");
-    if (key.IsNull() && !isLocalized) return;
+    if (key.IsNull() && !isLocalized) {
+        if (!label.HasComponent("NumberLocalized")) label.SetFields("UIUnlocalized", key.MakeMap());
+        return;
+    }
     label.SetField(isLocalized ? "BaseLocalized" : "RichTextLocalized", "key", key.IsNull() ? key.MakeText("") : key);
 }
 

@@ -133,11 +133,10 @@ void SettingsSlice::OnPrepare() {
     _topRunFriendsButton->SilentToggle(!settings->TopRunFriendsVisible);
     _remindersToggle->SilentToggle(!settings->RemindersEnabled || PushPermission() != AppPermissionStatus::Granted);
     RefreshCloudSave();
+    // The consent buttons show and hide themselves by consent and age.
     if (!AppManagers::DataProtection().IsOfSafeAge()) {
         _remindersDivider->SetActive(false);
         _remindersScrollViewItem->SetActive(false);
-        // A player under the safe age cannot give data consent, so the consent question is not offered to them.
-        _improveAdExperienceButton->GetObject().SetActive(false);
     }
     _spaceLabel->SetText(
         AppCore::Instance().StorageSpace().GetFormattedAvailableSpace(AppManagers::Localization().CurrentCulture()));

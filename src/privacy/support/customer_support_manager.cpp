@@ -14,6 +14,7 @@
 #include "libs/http/connection/nc_listener_plugin.h"
 #include "platform/base/type.h"
 #include "platform/device/device_info.h"
+#include "platform/device/network.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/app_language.h"
 #include "privacy/localization/localization_manager.h"
@@ -33,6 +34,9 @@ using HelpDesk::HelpDeskMetadataBuilder;
 using HelpDesk::HelpDeskWrapper;
 
 constexpr auto kUnknown = "unknown";
+/// The platform layer's name in lower case: the issue field that carries the device's own view of internet access
+/// is named after it. A desktop reaches the internet over its local network or not at all.
+constexpr auto kEngineFieldPrefix = "brantel";
 
 int64_t UnixMilliseconds(DateTime date) {
     return date.ToUnixMilliseconds();
@@ -140,6 +144,8 @@ void CustomerSupportManager::OpenWebPage() {
                               std::to_string(AppCore::Network().Ping()))
         .WithCustomIssueField("network_type", CustomIssueFieldType::SingleLine,
                               std::string(EnumName(AppCore::Network().Status())))
+        .WithCustomIssueField(std::string(kEngineFieldPrefix) + "_network_type", CustomIssueFieldType::SingleLine,
+                              Network::IsOffline() ? "NotReachable" : "ReachableViaLocalNetwork")
         .WithCustomIssueField("gdpr_consent", protection.IsConsentGiven())
         .WithCustomIssueField("coppa_compliant", !isSafe)
         .WithCustomIssueField("age", static_cast<int64_t>(protection.GetAge()))

@@ -30,10 +30,11 @@ namespace {
 constexpr auto kEngineName = "Brantel";
 
 std::string TimeZoneLine() {
-    const int64_t minutes = Clock::Zone().OffsetAtUtc(Clock::UtcNow()).Ticks() / TimeSpan::kTicksPerMinute;
+    const TimeZone zone = Clock::Zone();
+    const int64_t minutes = zone.BaseOffset().Ticks() / TimeSpan::kTicksPerMinute;
     const int64_t magnitude = minutes < 0 ? -minutes : minutes;
-    return fmt::format("Device TimeZone: {0}, GMT {1}{2}:{3}", "Local", minutes < 0 ? "-" : "+", magnitude / 60,
-                       magnitude % 60);
+    return fmt::format("Device TimeZone: {0}, GMT {1}{2}:{3}", zone.StandardName(), minutes < 0 ? "-" : "+",
+                       magnitude / 60, magnitude % 60);
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ public:
     void RemoveListeners(Owner* owner) {
         if (_behaviour) _behaviour->OnCurrentChunkChanged.RemoveAll(owner);
     }
+    /// Lets the next `AddListener` make the object again, as in a new process; for tests, whose worlds end between
+    /// them.
+    void ResetForTesting() {
+        _behaviour = nullptr;
+        _created = false;
+    }
 
 private:
     Ref<CurrentChunkFinderBehaviour> _behaviour;

@@ -19,14 +19,21 @@ class MainRunDebugSystemData final : public Component {
     DESCRIBED(MainRunDebugSystemData);
 };
 
-/// The runner scene's debug system: a place to look at the run once a frame, which does nothing by default.
+/// The runner scene's debug system: a place to look at the run once a frame. It puts the run's debug overlay over the
+/// scene for as long as the scene lives: the chunk under the courier and the record of the frame rates.
 class MainRunDebugSystem final : public DataThemeSystem<MainRunDebugSystemData, RunDebugSystem>, public RunDebugSystem {
 public:
+    static constexpr auto OverlayKey = "run_debug_overlay";
+
+    void Setup() override;
+    void Destroy() override;
     void UpdateRun() override { ++_framesSeen; }
     int FramesSeen() const { return _framesSeen; }
+    const Ref<SceneObject>& Overlay() const { return _overlay; }
 
 private:
     int _framesSeen = 0;
+    Ref<SceneObject> _overlay;
 };
 
 }  // namespace Brantel::Vovezur

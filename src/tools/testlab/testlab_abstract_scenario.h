@@ -33,8 +33,9 @@ public:
 ///
 /// Every step runs on the main thread and resumes on a later frame. Unlike a player, each one also looks at the
 /// game's own state and throws `ScenarioCheckFailure` when that is not what the step has led to, so that a scenario
-/// that passes has shown something. Each step watches the run's token, so that the runner can stop a scenario that
-/// hangs.
+/// that passes has shown something. The scenarios play what their names say rather than only waiting a moment: a body
+/// that only waited would report a build that cannot boot, run, revive by an ad, record or share as passing. Each step
+/// watches the run's token, so that the runner can stop a scenario that hangs.
 class TestLabAbstractScenario : public Object {
 public:
     /// Completes when the scenario is over; throws when it failed.

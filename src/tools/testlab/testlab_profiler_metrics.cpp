@@ -125,16 +125,26 @@ TestLabProfilerMetrics& TestLabProfilerMetrics::Instance() {
 }
 
 void TestLabProfilerMetrics::Start(const std::string& name, const std::string& branch) {
-    _scenarioResults = TestLabScenarioResults();
+    const std::scoped_lock lock(_mutex);
+    // The boot lists of the earlier scenario stay in the document, as its failure text does; only its entries go.
+    for (const BootstrapReport& report : _reports)
+        _scenarioResults.Append(report);
     _scenarioResults.Clear();
     _scenarioResults.ClientVersion = AppCore::Version();
     _scenarioResults.ClientBranch = branch;
     _scenarioResults.Name = name;
-    const std::scoped_lock lock(_mutex);
     _stopwatches.clear();
     _frameWatches.clear();
     _frameWatchesList.clear();
     _reports.clear();
+}
+
+void TestLabProfilerMetrics::ResetForTesting() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _reports.clear();
+    }
+    _scenarioResults = TestLabScenarioResults();
 }
 
 void TestLabProfilerMetrics::Fail(const std::string& message) {

@@ -91,8 +91,11 @@ class TestLabProfilerMetrics final : public Object, public IBootstrapReporter {
 public:
     static TestLabProfilerMetrics& Instance();
 
-    /// Clears everything of the last scenario.
+    /// Empties the entries, samples, frame watches and boot reports of the last scenario. Its failure text and its
+    /// filed boot lists stay in the document.
     void Start(const std::string& name, const std::string& branch);
+    /// Forgets every scenario, as a new process would; for tests, which share the one instance.
+    void ResetForTesting();
     void Fail(const std::string& message);
     /// The failure text, empty while the run has not failed.
     const std::string& Failure() const { return _scenarioResults.InnerException; }

@@ -20,7 +20,9 @@
 #include "meta/photo_mode/capture/recording/camera_recorder.h"
 #include "meta/photo_mode/capture/sharing/content_sharing.h"
 #include "platform/base/hold.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/graphics/raw_image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/device/screen.h"
 #include "platform/device/system_alerts.h"
 #include "platform/render/camera.h"
@@ -199,6 +201,7 @@ Task<> TestLabScenarioSharing::Execute(EnvironmentVariables /*variables*/, Cance
 }
 
 Task<> TestLabScenarioRecording::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {
+    // Records and checks the video rather than ending at once, which would pass a build whose recorder is broken.
     co_await WaitForBootstrapAndMainMenu(token);
     co_await DelayMilliseconds(_startDelay, token);
     Recording::CameraRecorder recorder(kRecordingWidth, kRecordingHeight, kRecordingFrameRate,
@@ -226,11 +229,18 @@ Task<> TestLabScenarioRecording::Execute(EnvironmentVariables /*variables*/, Can
 Task<double> TestLabScenarioRecording::PlayPreview(std::string path, CancellationToken token) {
     const Ref<SceneObject> preview = MakePreview(kVideoPreview);
     preview->SetName(Key() + "(Preview Object)");
+    // Taken down on every way out, a cancellation too: a failed run leaves the game open for a developer to look at,
+    // and a preview left up would dim and cover it with nothing to take it away.
     const ScopeExit cleanup([preview] {
         if (preview) preview->Destroy();
     });
     const Ref<VideoPlayer> player = preview->FindDescendant(kPreviewImage)->GetComponent<VideoPlayer>();
     const Ref<RawImage> image = player->GetObject().GetComponent<RawImage>();
+    // Half the screen's pixels each way, each halved as a whole number.
+    if (const Ref<Canvas> canvas = preview->GetComponent<Canvas>(); canvas && canvas->ScaleFactor() > 0) {
+        const Vector2 pixels(static_cast<float>(Screen::Width() / 2), static_cast<float>(Screen::Height() / 2));
+        player->GetObject().GetComponent<RectTransform>()->SetSizeDelta(pixels / canvas->ScaleFactor());
+    }
     const auto texture = MakeShared<Texture>(Screen::Width(), Screen::Height());
     player->SetTargetTexture(texture);
     image->SetTexture(texture);
@@ -246,6 +256,8 @@ Task<> TestLabScenarioInitializeAds::Execute(EnvironmentVariables /*variables*/,
     co_await WaitForBootstrapAndMainMenu(token);
     Ads::AdManager& ads = Ads::AdManager::Instance();
     co_await WaitUntil([&ads] { return ads.IsInitialized(); }, token);
+    // The handlers are fed from the library's answers: left unsubscribed, the flags would never be set and the
+    // scenario would pass without an ad ever being ready.
     SdkInitialized();
     ads.RequestInterstitial(std::string(kInterstitialPlacement), Ads::RequestType::Multiple, std::nullopt,
                             Ads::AdResponseCallback(this, [this](const Ads::AdResponse& response) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "libs/analytics/analytics_constants.h"
 #include "libs/analytics/analytics_event.h"
 #include "libs/analytics/persistent_event_log.h"
@@ -14,11 +16,17 @@ using namespace Analytics;
 
 constexpr int32_t kThresholdKB = 1;
 constexpr int32_t kLimitKB = 4;  // Five chunks at most.
+constexpr auto kStoragePath = "brantel_analytics/raw";
+
+/// The key of chunk n: the storage path joined with its name.
+std::string ChunkKey(int index) {
+    return fmt::format("brantel_analytics/raw/Brantel_Analytics_Chunk_{}.log", index);
+}
 
 class EventLogTest : public testing::Test {
 protected:
     std::unique_ptr<PersistentAnalyticsEventLog> Open(int32_t limitKB = kLimitKB) {
-        return PersistentAnalyticsEventLog::CreateAnalyticsEventLog(kThresholdKB, limitKB, storage,
+        return PersistentAnalyticsEventLog::CreateAnalyticsEventLog(kStoragePath, kThresholdKB, limitKB, storage,
                                                                     AnalyticsConstants::Logger());
     }
     static std::string Event(int number, std::size_t size = 100) {
@@ -143,21 +151,20 @@ TEST_F(EventLogTest, RenumbersChunkFilesThatACrashLeftWithGaps) {
     const LogCapture warnings;
     // Files 0 to 4 are looked at, as five chunks may be kept.
     for (const int index : {0, 2, 4}) {
-        storage->Write(fmt::format("Brantel_Analytics_Chunk_{}.log", index),
-                       AnalyticsEventLogKeeper::Mark(Event(index)));
+        storage->Write(ChunkKey(index), AnalyticsEventLogKeeper::Mark(Event(index)));
     }
     auto log = Open();
     EXPECT_EQ(log->EventsChunkCount(), 3);
-    EXPECT_TRUE(storage->Exists("Brantel_Analytics_Chunk_2.log"));
-    EXPECT_FALSE(storage->Exists("Brantel_Analytics_Chunk_4.log"));
+    EXPECT_TRUE(storage->Exists(ChunkKey(2)));
+    EXPECT_FALSE(storage->Exists(ChunkKey(4)));
     EXPECT_EQ(Drain(*log), (std::vector<int>{0, 2, 4}));
 }
 
 TEST_F(EventLogTest, DropsCutAndEmptyFilesSoThatConsumingRemovesTheRightOne) {
-    storage->Write("Brantel_Analytics_Chunk_0.log", AnalyticsEventLogKeeper::Mark(""));
-    storage->Write("Brantel_Analytics_Chunk_1.log", AnalyticsEventLogKeeper::Mark(Event(1)));
-    storage->Write("Brantel_Analytics_Chunk_2.log", Event(2).substr(0, 40));  // Cut before its marker.
-    storage->Write("Brantel_Analytics_Chunk_3.log", AnalyticsEventLogKeeper::Mark(Event(3)));
+    storage->Write(ChunkKey(0), AnalyticsEventLogKeeper::Mark(""));
+    storage->Write(ChunkKey(1), AnalyticsEventLogKeeper::Mark(Event(1)));
+    storage->Write(ChunkKey(2), Event(2).substr(0, 40));  // Cut before its marker.
+    storage->Write(ChunkKey(3), AnalyticsEventLogKeeper::Mark(Event(3)));
     storage->Write(std::string(StorageConstants::BufferFilePath), Event(4) + "\xC2");
     {
         auto log = Open();
@@ -170,9 +177,33 @@ TEST_F(EventLogTest, DropsCutAndEmptyFilesSoThatConsumingRemovesTheRightOne) {
     EXPECT_EQ(Drain(*Open()), std::vector<int>{3});
 }
 
+TEST_F(EventLogTest, ChunkFilesAreNamedAfterTheStoragePathBesideTheBareBufferFile) {
+    auto log = Open();
+    for (int n = 0; n < 11; ++n)
+        log->Append(Event(n));
+    log->Append(Event(11));
+    EXPECT_TRUE(std::filesystem::exists(folder / "raw" / "brantel_analytics_raw_Brantel_Analytics_Chunk_0.log"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "raw" / "Brantel_Analytics_Buffer.log"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "raw" / "Brantel_Analytics_Chunk_0.log"));
+}
+
+TEST_F(EventLogTest, ClosingTheBufferToSendItTellsOfTheNewChunk) {
+    auto log = Open();
+    int chunksCreated = 0;
+    log->OnNewChunkCreated = [&] { ++chunksCreated; };
+    log->Append(Event(0));
+    ASSERT_TRUE(log->GetDecoratedChunkForSending());
+    EXPECT_EQ(chunksCreated, 1);
+    // The same chunk again, with nothing new closed.
+    ASSERT_TRUE(log->GetDecoratedChunkForSending());
+    EXPECT_EQ(chunksCreated, 1);
+}
+
 TEST_F(EventLogTest, RefusesLimitsItCannotWorkWith) {
-    EXPECT_THROW(PersistentAnalyticsEventLog::CreateAnalyticsEventLog(0, kLimitKB, storage, {}), ArgumentException);
-    EXPECT_THROW(PersistentAnalyticsEventLog::CreateAnalyticsEventLog(1, 0, storage, {}), ArgumentException);
+    EXPECT_THROW(PersistentAnalyticsEventLog::CreateAnalyticsEventLog(kStoragePath, 0, kLimitKB, storage, {}),
+                 ArgumentException);
+    EXPECT_THROW(PersistentAnalyticsEventLog::CreateAnalyticsEventLog(kStoragePath, 1, 0, storage, {}),
+                 ArgumentException);
 }
 
 }  // namespace

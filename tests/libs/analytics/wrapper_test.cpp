@@ -297,7 +297,7 @@ protected:
     Collector collector;
     Shared<FileStorage> storage = MakeShared<FileStorage>((DataFolder() / "events").string());
     std::shared_ptr<PersistentAnalyticsEventLog> log =
-        PersistentAnalyticsEventLog::CreateAnalyticsEventLog(1, 64, storage, Log());
+        PersistentAnalyticsEventLog::CreateAnalyticsEventLog("brantel_analytics/raw", 1, 64, storage, Log());
     DefaultAnalyticsService service{log, Log(), 60};
     std::vector<ProcessAnalyticsEventsResponse> finished;
     int failures = 0;

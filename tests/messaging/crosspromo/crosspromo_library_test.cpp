@@ -98,18 +98,19 @@ TEST_F(CampaignServiceTest, CampaignsTakeTurnsByPriorityWithinTheirCaps) {
     EXPECT_EQ(Next("P"), "a");
 }
 
-TEST_F(CampaignServiceTest, ImpressionsAreSavedInOrderOffTheFrameAndCountAfterARestart) {
-    Workers::SetDeterministic(true);  // The writes wait for the frames' pumping, as in the driver.
+TEST_F(CampaignServiceTest, ImpressionsAreSavedAtOnceAndCountAfterARestart) {
+    Workers::SetDeterministic(true);  // Work left to the workers would wait for the frames' pumping, as in the driver.
     Update(Answer({CampaignText("a", "P", 1, 2, kHour)}));
-    EXPECT_EQ(Next("P"), "a");
     const auto saved = [&] {
         return capping->Exists(CappingServiceWithStorage::FileName)
                    ? CrossPromoJson::DeserializeImpressions(capping->Read(CappingServiceWithStorage::FileName)).size()
                    : 0u;
     };
-    EXPECT_EQ(saved(), 0u) << "written in the frame of the impression";
+    // On the disk before the next frame, where a kill would otherwise lose it.
     EXPECT_EQ(Next("P"), "a");
-    PumpUntil([&] { return saved() == 2; });
+    EXPECT_EQ(saved(), 1u);
+    EXPECT_EQ(Next("P"), "a");
+    EXPECT_EQ(saved(), 2u);
 
     // The next start reads both impressions, the later write last: a is capped for the hour.
     DefaultCampaignService restarted{log, http, capping, cache, nullptr, false};

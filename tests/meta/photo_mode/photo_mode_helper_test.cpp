@@ -4,6 +4,7 @@
 
 #include "meta/photo_mode/photo_mode_system.h"
 #include "platform/sdk/ar_session.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/game/app_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -19,17 +20,22 @@ protected:
     };
 };
 
-// A second caller used to be dropped, and a first one left waiting when photo mode closed mid-check; both now end.
-TEST_F(PhotoModeHelperTest, EveryCallerWhileACheckRunsHearsItsAnswer) {
+TEST_F(PhotoModeHelperTest, ARequestWhileACheckRunsIsRefusedWithAnErrorAndNeverAnswered) {
     Answers first;
     Answers second;
     PhotoModeHelper::CheckPhotoModeConsentAndSupportSilent({&first, &Answers::Hear});
-    PhotoModeHelper::CheckPhotoModeConsentAndSupportSilent({&second, &Answers::Hear});
+    {
+        const Testing::ExpectError busy(PhotoModeHelper::BusyMessage);
+        PhotoModeHelper::CheckPhotoModeConsentAndSupport({&second, &Answers::Hear});
+        EXPECT_EQ(busy.Count(), 1);
+    }
     ASSERT_TRUE(RunUntil([&] { return !PhotoModeHelper::IsChecking(); }));
+    RunFrames(5);
     EXPECT_EQ(first.heard, std::vector<bool>{true});
-    EXPECT_EQ(second.heard, std::vector<bool>{true});
+    EXPECT_TRUE(second.heard.empty());
 }
 
+// The check is static: one that photo mode leaves behind would refuse every later request.
 TEST_F(PhotoModeHelperTest, LeavingPhotoModeDropsTheCheck) {
     Answers gone;
     PhotoModeHelper::CheckPhotoModeConsentAndSupportSilent({&gone, &Answers::Hear});

@@ -211,6 +211,20 @@ TEST_F(Localizing, LabelsFollowTheLanguage) {
     EXPECT_EQ(texts(), "Hi\nyou|Hi\nyou|7|x2,500");
 }
 
+TEST_F(Localizing, OnlyALabelWithoutAKeyIsMarkedAsNotLocalized) {
+    const Ref<SceneObject> root = SpawnJson(R"({"children": {
+        "key": {"extends": "kit/button", "text": "hello"}, "literal": {"literal": "7"},
+        "number": {"literal": "", "components": {"NumberLocalized": {}}}}})");
+    const auto marked = [&](const char* name) {
+        const Ref<SceneObject> object = root->Find(name);
+        const Ref<TextLabel> label = object->GetComponentInChildren<TextLabel>();
+        return label->GetObject().GetComponent<UIUnlocalized>() != nullptr;
+    };
+    EXPECT_FALSE(marked("key"));
+    EXPECT_TRUE(marked("literal"));
+    EXPECT_FALSE(marked("number"));
+}
+
 TEST_F(Localizing, TheLibrarysOwnComponentsShowItsNullTextsOrTheirFunctionsAndLeaveTheLabelWithNeither) {
     const Ref<SceneObject> plain = SpawnJson(R"({"components": {"Canvas": {}}, "children": {
         "keyed": { "components": { "TextLabel": { "text": "before" }, "LocalizeText": { "key": "ui.common.ok" } } },

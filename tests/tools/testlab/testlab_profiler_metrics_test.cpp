@@ -6,7 +6,11 @@
 namespace Brantel::Vovezur::Testlab {
 namespace {
 
-using TestLabMetricsTest = Testing::SceneFixture;
+class TestLabMetricsTest : public Testing::SceneFixture {
+protected:
+    // The metrics live for the process, and a scenario's start keeps an earlier failure and boot lists.
+    TestLabMetricsTest() { TestLabProfilerMetrics::Instance().ResetForTesting(); }
+};
 
 nlohmann::json Document(TestLabProfilerMetrics& metrics) {
     return nlohmann::json::parse(metrics.Finish());
@@ -50,9 +54,11 @@ TEST_F(TestLabMetricsTest, TheDocumentNamesTheScenarioAndLeavesOutWhatWasNeverFi
 
     metrics.Fail("Exception: the run stopped");
     EXPECT_EQ(Document(metrics)["innerException"], "Exception: the run stopped");
-    // A new scenario starts clean.
+    // A new scenario starts with no entries and its own name, but keeps the earlier failure.
     metrics.Start("TravelToCity", "unknown");
-    EXPECT_FALSE(Document(metrics).contains("innerException"));
+    EXPECT_EQ(Document(metrics)["name"], "TravelToCity");
+    EXPECT_EQ(Document(metrics)["clientBranch"], "unknown");
+    EXPECT_EQ(Document(metrics)["innerException"], "Exception: the run stopped");
     EXPECT_TRUE(Document(metrics)["data"].empty());
 }
 
@@ -137,6 +143,14 @@ TEST_F(TestLabMetricsTest, BootReportsAreFiledWholeAndFinishCanBeAskedAgain) {
     again.Stages.clear();
     metrics.OnBootstrapReport(again);
     EXPECT_EQ(Document(metrics)["bootstraps"]["sequence_main"].size(), 1u);
+
+    // The next scenario's start empties only the entries; the boot lists stay filed.
+    metrics.Start("RunOnce5Sec", "main");
+    metrics.TrackMarker("run");
+    const nlohmann::json next = Document(metrics);
+    EXPECT_EQ(next["bootstraps"]["sequence_main"].size(), 1u);
+    ASSERT_FALSE(next["data"].empty());
+    EXPECT_EQ(next["data"][0]["key"], "event_run");
 }
 
 }  // namespace

@@ -63,7 +63,9 @@ script() {
         1) printf '%s\n' "ads nofill" "allow-error Banner Ad load fail: 509" \
             "allow-error Banner load failed with error: 509" ;;
         esac
-        printf '%s\n' "allow-error DisconnectProvider ProviderNotLinkedException" \
+        # A sign-in window that the player closes is logged as an error by its plugin.
+        printf '%s\n' "allow-error Login Canceled" "allow-error User has cancelled the login flow." \
+            "allow-error DisconnectProvider ProviderNotLinkedException" \
             "allow-error ConnectProvider ProviderAlreadyLinkedException" \
             "allow-error ConnectProvider InvalidIdentityTokenException" \
             "allow-error DisconnectProvider InvalidIdentityTokenException" \
