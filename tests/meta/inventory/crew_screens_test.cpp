@@ -1,9 +1,11 @@
+#include <functional>
 #include <set>
 
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
 #include "core/systems/system_provider.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
@@ -219,6 +221,34 @@ TEST_F(CrewScreensTest, ANullSelectedBoardLeavesTheBoardsScreenAsItWas) {
     RunFrames(3);
     EXPECT_EQ(panel.Details()->Item()->ID(), shown);
     EXPECT_GT(panel.Grid()->ItemCount(), 1);
+}
+
+// A change of board or upgrade counts the boards tab's badge again at once, before the next broadcast reaches it.
+TEST_F(CrewScreensTest, TheBoardsTabsBadgeCountsAgainWhenTheBoardOrAnUpgradeChanges) {
+    OwnBoard("kite.default");
+    auto& panel = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView);
+    const Ref<BreadcrumbNotificationNode>& badge = panel.NotificationNode();
+    ASSERT_TRUE(badge);
+    InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+    const std::string path = badge->NodePath() + ".kite";
+    const auto shown = [&] {
+        const Shared<InGameNotificationInstance>& displayed = badge->DisplayedNotificationInstance();
+        return displayed ? displayed->Type : UINotificationType::None;
+    };
+
+    const std::vector<std::function<void()>> changes{
+        [] { AppManagers::Boards().SelectBoard("default"); },
+        [] { AppManagers::Boards().OnBoardUpgradeStateChanged.Invoke(BoardUpgradeIdentifier("kite")); },
+    };
+    for (size_t index = 0; index < changes.size(); ++index) {
+        notifications.AddOrUpdateNotification(path, UINotificationType::Gift, Clock::UtcNow().AddDays(1));
+        ASSERT_EQ(shown(), UINotificationType::None) << index << ": the broadcast waits for the next frame";
+        changes[index]();
+        EXPECT_EQ(shown(), UINotificationType::Gift) << index;
+        notifications.RemoveNotification(path, UINotificationType::Gift);
+        RunFrames(2);
+        ASSERT_EQ(shown(), UINotificationType::None) << index;
+    }
 }
 
 // A rest of a required courier is skipped only once the skip is paid: the state's own press goes through the paying
