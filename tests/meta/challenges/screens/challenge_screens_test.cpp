@@ -10,6 +10,7 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "app/scenes/scene_loading.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
@@ -192,7 +193,7 @@ TEST_F(ChallengeScreensTest, TheTravelButtonSaysPlayStartOrTheStageByTheChalleng
         EXPECT_FALSE(Shown(button)) << button;
 }
 
-TEST_F(ChallengeScreensTest, TravellingGoesBackToTheMenuForTheDefaultChallengeAndThroughTheCrewForACrewedOne) {
+TEST_F(ChallengeScreensTest, TravellingGoesBackToTheMenuForTheDefaultChallengeOfNoCityAndThroughTheCrewForACrewedOne) {
     NavigationManager& views = NavigationManager::Instance();
     ASSERT_TRUE(RunUntil([&] { return views.HasViewActive(ViewConfigIds::UiMainMenuView); }));
     Show(R"("area": { "extends": "challenge_travel_area" })");
@@ -211,6 +212,15 @@ TEST_F(ChallengeScreensTest, TravellingGoesBackToTheMenuForTheDefaultChallengeAn
     travel.UpdateVisuals(AccessState::FreeAccess);
     travel.HandleTryToTravel();
     EXPECT_TRUE(RunUntil([&] { return views.HasViewActive(ViewConfigIds::UiSelectCrewPopupView); }));
+
+    // A default challenge set in the featured city loads its run there.
+    ASSERT_FALSE(SceneLoading::Instance().Loading());
+    const Shared<ChallengeInstanceData> featured = Daily();
+    featured->TargetCity = ChallengeInstanceData::DefaultCity;
+    travel.Initialize(featured, false, "test");
+    travel.UpdateVisuals(AccessState::FreeAccess);
+    travel.HandleTryToTravel();
+    EXPECT_TRUE(SceneLoading::Instance().Loading());
 }
 
 TEST_F(ChallengeScreensTest, AHeaderWithoutItsElementsStillLoadsItsIconAndASubtitleKeyPrefersTheDaysOwnText) {
