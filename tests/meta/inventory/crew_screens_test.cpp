@@ -223,6 +223,31 @@ TEST_F(CrewScreensTest, ANullSelectedBoardLeavesTheBoardsScreenAsItWas) {
     EXPECT_GT(panel.Grid()->ItemCount(), 1);
 }
 
+// Once laid out, the details' multipliers and tooltips move to the panel's front, where they stay in place, drawn over
+// the grid; they hide with the details and come back with them.
+TEST_F(CrewScreensTest, TheDetailsFrontElementsMoveInPlaceToTheFrontAndFollowTheDetails) {
+    auto& panel = Open<CharactersPanel>(ViewConfigIds::UiCharactersPopupView);
+    SceneObject& details = panel.Details()->GetObject();
+    const Ref<SceneObject> front = panel.GetObject().FindDescendant("front");
+    ASSERT_TRUE(front);
+    for (const char* name : {"multipliersWidget", "tooltipRoot"}) {
+        const Ref<SceneObject> element = front->FindDescendant(name);
+        ASSERT_TRUE(element) << name << " is under the front";
+        EXPECT_EQ(element->GetTransform().Parent().Get(), &front->GetTransform()) << name;
+        EXPECT_FALSE(details.FindDescendant(name)) << name;
+    }
+    const Ref<SceneObject> multipliers = front->FindDescendant("multipliersWidget");
+    const Vector3 at = multipliers->GetTransform().Position();
+    RunFrames(3);
+    EXPECT_EQ(multipliers->GetTransform().Position(), at);
+
+    details.SetActive(false);
+    EXPECT_FALSE(multipliers->IsActiveSelf());
+    EXPECT_FALSE(front->FindDescendant("tooltipRoot")->IsActiveSelf());
+    details.SetActive(true);
+    EXPECT_TRUE(front->FindDescendant("tooltipRoot")->IsActiveSelf());
+}
+
 // A change of board or upgrade counts the boards tab's badge again at once, before the next broadcast reaches it.
 TEST_F(CrewScreensTest, TheBoardsTabsBadgeCountsAgainWhenTheBoardOrAnUpgradeChanges) {
     OwnBoard("kite.default");
