@@ -341,7 +341,9 @@ TEST_F(CrewScreensTest, TheActionButtonSaysHowEachSkinIsHad) {
     EXPECT_EQ(state("orlo", "gala"), "Purchase");
     EXPECT_EQ(state("zuzka", "default"), "FirstIAP");
     EXPECT_EQ(state("mibbet", "default"), "FacebookLogin");
-    EXPECT_EQ(state("mibbet", "gala"), "Locked");
+    // The running bundle holds Mibbet's gala outfit: its button takes the place of the locked action.
+    EXPECT_EQ(state("mibbet", "gala"), "Hidden");
+    EXPECT_TRUE(details->GetObject().FindDescendant("bundleOfferButton")->IsActiveSelf());
     EXPECT_EQ(state("pell", "default"), "Tokens");
     EXPECT_EQ(details->GetObject().Find("actionButton/tokens")->GetComponent<PriceDisplay>()->ShownText(), "0/15");
     EXPECT_EQ(state("pell", "gala"), "Locked");
