@@ -6,7 +6,10 @@
 #include "json/validation/json_schema_generator.h"
 #include "json/validation/json_schema_validator.h"
 #include "meta/events/hunts/hunt_data.h"
+#include "meta/events/hunts/screens/word_hunt_menu_button.h"
+#include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/events/season_hunt/screens/hunts_main_menu_widget.h"
 #include "meta/events/season_hunt/screens/season_hunt_info_popup.h"
 #include "meta/events/season_hunt/screens/season_hunt_panel.h"
 #include "meta/events/season_hunt/screens/season_hunt_tier_widget.h"
@@ -245,6 +248,35 @@ TEST_F(SeasonHuntTest, ANewSeasonStartsFromNothingAfterGrantingWhatStays) {
     EXPECT_EQ(Tiers(Season()), "uLLL");
     EXPECT_TRUE(AppManagers::Boards().IsOwned("kite.default"));
     EXPECT_EQ(Keys(), keys) << "the key of the second tier is lost with its season";
+}
+
+// The menu's hunts tile shows the season while one has data, and the word hunt only in its place, whether or not the
+// day has a word.
+TEST_F(SeasonHuntTest, TheMenusHuntsTileShowsTheWordHuntOnlyInPlaceOfTheSeason) {
+    AppManagers::WordHunt().Refresh();
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiMainMenuView);
+    RunSeconds(1.5);
+    const Ref<HuntsMainMenuWidget> tile = World::FindFirst<HuntsMainMenuWidget>();
+    ASSERT_TRUE(tile);
+    const auto wordHuntsShown = [&] {
+        int shown = 0;
+        for (const Ref<WordHuntMenuButton>& button : tile->GetObject().GetComponentsInChildren<WordHuntMenuButton>()) {
+            if (button->GetObject().IsActiveInHierarchy()) ++shown;
+        }
+        return shown;
+    };
+    const Ref<SceneObject> season = tile->GetObject().FindDescendant("season");
+    ASSERT_TRUE(season);
+    ASSERT_FALSE(AppManagers::WordHunt().WordHuntInstance.CurrentWord.empty()) << "the day has a word";
+    EXPECT_TRUE(season->IsActiveSelf());
+    EXPECT_EQ(wordHuntsShown(), 0);
+
+    // A season without its data, as when the game data drops it, leaves the tile to the word hunt.
+    const Shared<SeasonHuntData> data = std::exchange(Season().Data, nullptr);
+    tile->Refresh();
+    EXPECT_FALSE(season->IsActiveSelf());
+    EXPECT_EQ(wordHuntsShown(), 1);
+    Season().Data = data;
 }
 
 TEST_F(SeasonHuntTest, TheRepairOfTheStatesDropsDuplicatesAndFillsGaps) {

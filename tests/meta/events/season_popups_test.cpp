@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/season_hunt/screens/season_popups.h"
 #include "meta/events/season_hunt/season_hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "runner/track/cities/city_data.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
@@ -39,6 +41,12 @@ TEST_F(SeasonPopupsTest, TheSeasonOverPopupOffersTheLeftoverEventCoinsForCoinsOn
     RunSeconds(1);
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::EventCoins), 0);
     EXPECT_EQ(Coins(), coins + info->ConvertedReward->Value);
+    EXPECT_EQ(info->IconId, "icon_city_newYork_01") << "the city that the season featured";
+
+    // A season that featured no city has no popup.
+    std::vector<FeatureCityData>& featured = GameDataManager::Instance().Cities()->FeaturedCityData;
+    std::erase_if(featured, [](const FeatureCityData& entry) { return entry.TimeSlotId == "season_2025_01"; });
+    EXPECT_FALSE(PopupOpeningSeasonOver::BuildStateInfo());
 }
 
 // Unlike the other automatic openings, it opens over the view that is shown, with the view's defaults.

@@ -1,9 +1,11 @@
+#include <functional>
 #include <set>
 
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
 #include "core/systems/system_provider.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
@@ -221,6 +223,59 @@ TEST_F(CrewScreensTest, ANullSelectedBoardLeavesTheBoardsScreenAsItWas) {
     EXPECT_GT(panel.Grid()->ItemCount(), 1);
 }
 
+// Once laid out, the details' multipliers and tooltips move to the panel's front, where they stay in place, drawn over
+// the grid; they hide with the details and come back with them.
+TEST_F(CrewScreensTest, TheDetailsFrontElementsMoveInPlaceToTheFrontAndFollowTheDetails) {
+    auto& panel = Open<CharactersPanel>(ViewConfigIds::UiCharactersPopupView);
+    SceneObject& details = panel.Details()->GetObject();
+    const Ref<SceneObject> front = panel.GetObject().FindDescendant("front");
+    ASSERT_TRUE(front);
+    for (const char* name : {"multipliersWidget", "tooltipRoot"}) {
+        const Ref<SceneObject> element = front->FindDescendant(name);
+        ASSERT_TRUE(element) << name << " is under the front";
+        EXPECT_EQ(element->GetTransform().Parent().Get(), &front->GetTransform()) << name;
+        EXPECT_FALSE(details.FindDescendant(name)) << name;
+    }
+    const Ref<SceneObject> multipliers = front->FindDescendant("multipliersWidget");
+    const Vector3 at = multipliers->GetTransform().Position();
+    RunFrames(3);
+    EXPECT_EQ(multipliers->GetTransform().Position(), at);
+
+    details.SetActive(false);
+    EXPECT_FALSE(multipliers->IsActiveSelf());
+    EXPECT_FALSE(front->FindDescendant("tooltipRoot")->IsActiveSelf());
+    details.SetActive(true);
+    EXPECT_TRUE(front->FindDescendant("tooltipRoot")->IsActiveSelf());
+}
+
+// A change of board or upgrade counts the boards tab's badge again at once, before the next broadcast reaches it.
+TEST_F(CrewScreensTest, TheBoardsTabsBadgeCountsAgainWhenTheBoardOrAnUpgradeChanges) {
+    OwnBoard("kite.default");
+    auto& panel = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView);
+    const Ref<BreadcrumbNotificationNode>& badge = panel.NotificationNode();
+    ASSERT_TRUE(badge);
+    InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+    const std::string path = badge->NodePath() + ".kite";
+    const auto shown = [&] {
+        const Shared<InGameNotificationInstance>& displayed = badge->DisplayedNotificationInstance();
+        return displayed ? displayed->Type : UINotificationType::None;
+    };
+
+    const std::vector<std::function<void()>> changes{
+        [] { AppManagers::Boards().SelectBoard("default"); },
+        [] { AppManagers::Boards().OnBoardUpgradeStateChanged.Invoke(BoardUpgradeIdentifier("kite")); },
+    };
+    for (size_t index = 0; index < changes.size(); ++index) {
+        notifications.AddOrUpdateNotification(path, UINotificationType::Gift, Clock::UtcNow().AddDays(1));
+        ASSERT_EQ(shown(), UINotificationType::None) << index << ": the broadcast waits for the next frame";
+        changes[index]();
+        EXPECT_EQ(shown(), UINotificationType::Gift) << index;
+        notifications.RemoveNotification(path, UINotificationType::Gift);
+        RunFrames(2);
+        ASSERT_EQ(shown(), UINotificationType::None) << index;
+    }
+}
+
 // A rest of a required courier is skipped only once the skip is paid: the state's own press goes through the paying
 // button, which takes the coins, or finds too few and skips nothing.
 TEST_F(CrewScreensTest, TheCooldownIsSkippedOnlyThroughThePayingButton) {
@@ -286,7 +341,9 @@ TEST_F(CrewScreensTest, TheActionButtonSaysHowEachSkinIsHad) {
     EXPECT_EQ(state("orlo", "gala"), "Purchase");
     EXPECT_EQ(state("zuzka", "default"), "FirstIAP");
     EXPECT_EQ(state("mibbet", "default"), "FacebookLogin");
-    EXPECT_EQ(state("mibbet", "gala"), "Locked");
+    // The running bundle holds Mibbet's gala outfit: its button takes the place of the locked action.
+    EXPECT_EQ(state("mibbet", "gala"), "Hidden");
+    EXPECT_TRUE(details->GetObject().FindDescendant("bundleOfferButton")->IsActiveSelf());
     EXPECT_EQ(state("pell", "default"), "Tokens");
     EXPECT_EQ(details->GetObject().Find("actionButton/tokens")->GetComponent<PriceDisplay>()->ShownText(), "0/15");
     EXPECT_EQ(state("pell", "gala"), "Locked");

@@ -5,6 +5,8 @@
 #include "backend/gamedata/data_processor.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "json/json_dom.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/inventory_requirements.h"
@@ -15,6 +17,7 @@
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "platform/base/clock.h"
 #include "privacy/localization/localization_helper.h"
 #include "profile/cloud/model_merger.h"
 #include "profile/profile_manager.h"
@@ -150,6 +153,27 @@ TEST_F(InventoryTest, AnOutfitBringsItsCharacterAndEachChangeIsAnnouncedOnce) {
     EXPECT_EQ(Characters().TryGetSpecialCharacter(ItemSource::FirstIAP, RewardOrigin::FreeUnlock).size(), 1u);
     EXPECT_TRUE(Characters().TryGetSpecialCharacter(ItemSource::FirstIAP, RewardOrigin::FreeUnlock).empty());
     EXPECT_EQ(TakeEvents(), (Texts{"character mibbet.default", "character zuzka.default"}));
+}
+
+TEST_F(InventoryTest, OwningAnItemThatAnEventSellsTakesItsEventBadgeAway) {
+    InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+    const DateTime later = Clock::UtcNow().AddDays(3);
+    const std::string courier = InGameNotificationsHelper::CharacterNotification("orlo");
+    const std::string board = InGameNotificationsHelper::BoardNotification("kite");
+    const std::string unsold = InGameNotificationsHelper::CharacterNotification("pell");
+    for (const std::string& path : {courier, board, unsold}) {
+        notifications.AddOrUpdateNotification(path, UINotificationType::Event, later);
+    }
+    Characters().GetCharacter("orlo")->GetProduct("gala")->Origin = ProductOrigin::Event;
+    Boards().GetBoard("kite")->GetProduct("deluxe")->Origin = ProductOrigin::Event;
+
+    Characters().AddCharacter(Outfit("orlo.gala"), RewardOrigin::Shop);
+    Boards().AddBoardOrUpgrade(Board("kite.deluxe"), RewardOrigin::Shop);
+    Characters().AddCharacter(Outfit("pell"), RewardOrigin::Shop);
+
+    EXPECT_FALSE(notifications.GetNotification(courier, UINotificationType::Event));
+    EXPECT_FALSE(notifications.GetNotification(board, UINotificationType::Event));
+    EXPECT_TRUE(notifications.GetNotification(unsold, UINotificationType::Event)) << "a product of its own shop";
 }
 
 TEST_F(InventoryTest, AGrantIsSavedAfterATryOnAndInAnySpelling) {

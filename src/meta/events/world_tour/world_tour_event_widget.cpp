@@ -74,7 +74,7 @@ DESCRIBE(WorldTourWidgetColorReceiver) {
 }
 
 DESCRIBE(WorldTourEventWidget) {
-    FIELD(_colorReceiver, OptionalReference());
+    FIELD(_colorReceiver);
     FIELD(_commonVisualsRoot);
     FIELD(_stateVisuals);
     FIELD(_breadcrumbNodes);
@@ -220,7 +220,7 @@ void WorldTourEventWidget::Initialize(Shared<ChallengeInstanceData> instance) {
     _challenges = &AppManagers::Challenges();
     _instance = std::move(instance);
     _uiData = _challenges->GetChallengeUIData(_instance->ChallengeID);
-    if (_uiData && _colorReceiver) _colorReceiver->ApplySchema(_uiData->HeaderColorSchema);
+    if (_uiData) _colorReceiver->ApplySchema(_uiData->HeaderColorSchema);
     UpdateIcon();
     DoFullRefresh();
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, [this] { DoFullRefresh(); });

@@ -251,12 +251,19 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
     announce(added, origin);
     RefreshAchievements();
 
-    if (const Shared<ProductData> product = item->GetProduct(added.Upgrade); product && product->IsFree()) {
+    if (const Shared<ProductData> product = item->GetProduct(added.Upgrade)) {
         InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
-        notifications.RemoveNotification(InGameNotificationsHelper::BoardUpgradeNotification(added),
-                                         UINotificationType::Gift);
-        notifications.RemoveNotification(InGameNotificationsHelper::OffersFreeNonConsumable(product->Id),
-                                         UINotificationType::Generic);
+        if (product->IsFree()) {
+            notifications.RemoveNotification(InGameNotificationsHelper::BoardUpgradeNotification(added),
+                                             UINotificationType::Gift);
+            notifications.RemoveNotification(InGameNotificationsHelper::OffersFreeNonConsumable(product->Id),
+                                             UINotificationType::Generic);
+        }
+        // A live event's offer badges the board until the board is the player's.
+        if (product->Origin == ProductOrigin::Event) {
+            notifications.RemoveNotification(InGameNotificationsHelper::BoardNotification(added.Board),
+                                             UINotificationType::Event);
+        }
     }
     if (!ShouldAutoSelectWhenAdded(origin)) return;
     if (upgrade) {

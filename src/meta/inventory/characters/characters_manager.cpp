@@ -244,6 +244,8 @@ CharacterOutfitIdentifier CharactersManager::AddCharacter(const CharacterOutfitI
     Shared<OutfitData> outfit;
     if (character)
         outfit = identifier.Outfit.empty() ? character->GetOutfit(0) : character->GetOutfit(identifier.Outfit);
+    // Checked before anything is granted: marking the item owned first, as a later failure would leave it, shows the
+    // player a courier in the crew that the profile never holds and the next start takes away again.
     if (!outfit) {
         CrashReporter::LogVovezurException(fmt::format("No outfit found for {0}", identifier.ToString()));
         return CharacterOutfitIdentifier::None();
@@ -264,12 +266,19 @@ CharacterOutfitIdentifier CharactersManager::AddCharacter(const CharacterOutfitI
     if (isNewCharacter) Grant(*item, plain.Outfit);
     const bool isNewOutfit = Grant(*item, added.Outfit);
 
-    if (const Shared<ProductData> product = item->GetProduct(added.Outfit); product && product->IsFree()) {
+    if (const Shared<ProductData> product = item->GetProduct(added.Outfit)) {
         InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
-        notifications.RemoveNotification(InGameNotificationsHelper::OutfitNotification(added),
-                                         UINotificationType::Gift);
-        notifications.RemoveNotification(InGameNotificationsHelper::OffersFreeNonConsumable(product->Id),
-                                         UINotificationType::Generic);
+        if (product->IsFree()) {
+            notifications.RemoveNotification(InGameNotificationsHelper::OutfitNotification(added),
+                                             UINotificationType::Gift);
+            notifications.RemoveNotification(InGameNotificationsHelper::OffersFreeNonConsumable(product->Id),
+                                             UINotificationType::Generic);
+        }
+        // A live event's offer badges the courier until the courier is the player's.
+        if (product->Origin == ProductOrigin::Event) {
+            notifications.RemoveNotification(InGameNotificationsHelper::CharacterNotification(character->ID),
+                                             UINotificationType::Event);
+        }
     }
     if (ShouldAutoSelectWhenAdded(character->ID, origin)) SelectCharacter(added);
     if (isNewCharacter) OnCharacterAdded(plain, origin);

@@ -383,7 +383,10 @@ std::unique_ptr<IItemSkinIdentifier> BoardsPanel::GetItemIdentifierFromNotificat
 void BoardsPanel::ListenToManagers() {
     BoardsManager& boards = AppManagers::Boards();
     boards.OnSelectedBoardChanged.Add(this, &BoardsPanel::HandleSelectedBoardChanged);
-    boards.OnBoardUpgradeStateChanged.Add(this, [this](const BoardUpgradeIdentifier&) { _itemGrid->RebuildGrid(); });
+    boards.OnBoardUpgradeStateChanged.Add(this, [this](const BoardUpgradeIdentifier&) {
+        UpdateTabNotification();
+        _itemGrid->RebuildGrid();
+    });
     boards.OnAvailableBoardsRefreshed.Add(this, [this] {
         InitializeDetailsPanel(BoardUpgradeIdentifier(AppManagers::Boards().SelectedBoard()));
         _itemGrid->RebuildGrid();
@@ -410,6 +413,7 @@ void BoardsPanel::HandleSelectedBoardChanged(const Shared<AvailableBoard>& board
     // The manager sends null when the selected board is not listed; there is nothing to show then.
     if (!board) return;
     _itemDetails->DisplayItem(board, BoardUpgradeIdentifier::DefaultBoardUpgrade, false, true, true);
+    UpdateTabNotification();
     _itemGrid->RebuildGrid();
 }
 

@@ -71,6 +71,8 @@ protected:
     /// The search wants the room: the grid grows over the details.
     void HandleOnSelectSearchBar();
     void SetHighlighted(const IItemSkinIdentifier& identifier, bool notify);
+    /// The tab's badge counts again.
+    void UpdateTabNotification();
 
     Ref<SkinnableItemGrid> _itemGrid;
     Ref<SkinnableItemDetailsWidget> _itemDetails;
@@ -80,8 +82,6 @@ private:
 
     /// Highlights the available item of what the tab's badge shows, with no event and no rebuild.
     void SetFocusFromNotification();
-    /// The tab's badge counts again.
-    void UpdateTabNotification();
 
     Ref<SortingButton> _sortingButton;
     Ref<TextInput> _searchBar;

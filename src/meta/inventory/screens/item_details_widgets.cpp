@@ -31,6 +31,8 @@
 #include "platform/base/event.h"
 #include "platform/base/format.h"
 #include "platform/base/type.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/scene/transform.h"
 #include "presentation/character/outfit_configs.h"
 #include "presentation/menu/menu_character.h"
@@ -119,6 +121,8 @@ DESCRIBE(SkinnableItemDetailsWidget) {
     FIELD(_collectionButton, OptionalReference());
     FIELD(_photoModeButton, OptionalReference());
     FIELD(_tooltipRoot, OptionalReference());
+    FIELD(_frontCanvasRoot, OptionalReference());
+    FIELD(_frontElements);
     FIELD(_tooltipIdentifier);
     FIELD(_yOffset);
     METHOD(OnFavoriteButtonPressed);
@@ -179,7 +183,26 @@ void SkinnableItemDetailsWidget::UpdateMultipliers(const ItemSkinIdentifier& ide
     _multipliersWidget->Initialize(identifier, GetCrewMultiplierForItem(), MultiplierType());
 }
 
+Routine SkinnableItemDetailsWidget::MoveFrontElements() {
+    co_await Wait::EndOfFrame();
+    co_await Wait::EndOfFrame();
+    if (!_frontCanvasRoot) co_return;
+    Canvas::UpdateAll();
+    for (const Ref<RectTransform>& element : _frontElements) {
+        if (!element) continue;
+        element->GetObject().SetParent(_frontCanvasRoot, Keep::WorldPose);
+        element->SetLocalScale(Math::kOne);
+    }
+}
+
+void SkinnableItemDetailsWidget::SetFrontElementsActive(bool active) {
+    for (const Ref<RectTransform>& element : _frontElements) {
+        if (element) element->GetObject().SetActive(active);
+    }
+}
+
 void SkinnableItemDetailsWidget::OnEnabled() {
+    SetFrontElementsActive(true);
     if (_favoriteButton) _favoriteButton->OnClick.Add(this, [this] { HandleFavoriteButtonClicked(); });
     // A processing of the game data may start or end the event that the banner announces.
     GameDataManager::Instance().OnPostGameDataProcessed.Add(this, [this] {
@@ -191,6 +214,7 @@ void SkinnableItemDetailsWidget::OnDisabled() {
     _itemNameText->Clean();
     _skinNameText->Clean();
     SetItem(nullptr);
+    SetFrontElementsActive(false);
     HideCollectionTooltip();
     if (_favoriteButton) _favoriteButton->OnClick.RemoveAll(this);
     GameDataManager::Instance().OnPostGameDataProcessed.RemoveAll(this);

@@ -13,6 +13,10 @@
 #include "ui/tooltips/tooltip_types.h"
 #include "ui/widgets/buttons/simple_button.h"
 
+namespace Brantel {
+class RectTransform;
+}  // namespace Brantel
+
 namespace Brantel::Vovezur {
 
 class PhotoModeEntryButton;
@@ -100,6 +104,7 @@ public:
     Event<std::string> OnSelectionSkinChanged;
 
 protected:
+    void OnStart() override { StartRoutine(MoveFrontElements()); }
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -149,6 +154,10 @@ private:
     DESCRIBED(SkinnableItemDetailsWidget);
 
     void RespawnSkinButtons();
+    /// Once the screen is laid out, moves the front elements under the front canvas, where they draw over what the
+    /// screen puts after the details, as the grid that the search spreads over them.
+    Routine MoveFrontElements();
+    void SetFrontElementsActive(bool active);
 
     Ref<SceneObject> _skinButtonsRoot;
     Ref<NonConsumableItemSkinButton> _skinButtonTemplate;
@@ -161,6 +170,9 @@ private:
     /// On the couriers' details only.
     Ref<PhotoModeEntryButton> _photoModeButton;
     Ref<SceneObject> _tooltipRoot;
+    /// Where the front elements go; without one they stay where they are.
+    Ref<RectTransform> _frontCanvasRoot;
+    std::vector<Ref<RectTransform>> _frontElements;
     /// The kind of tooltip, and the context of those that this widget shows.
     TooltipIdentifier _tooltipIdentifier = TooltipIdentifier::CollectionsTop;
     std::optional<int> _collectionTooltipId;

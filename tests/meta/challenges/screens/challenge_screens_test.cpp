@@ -10,6 +10,7 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "app/scenes/scene_loading.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
@@ -29,6 +30,7 @@
 #include "meta/challenges/screens/common/player_indicator_tooltip.h"
 #include "meta/challenges/screens/schemas/challenge_dropdown.h"
 #include "meta/challenges/screens/schemas/challenge_tooltips.h"
+#include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
 #include "meta/challenges/screens/tab/challenge_tab.h"
 #include "meta/challenges/screens/travel/challenge_travel_widgets.h"
 #include "meta/challenges/screens/widget/challenge_widget.h"
@@ -47,6 +49,8 @@
 #include "ui/navigation/view_config_ids.h"
 #include "ui/popups/info_popup_state_info.h"
 #include "ui/translate.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/colors/color_schemas.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -192,7 +196,7 @@ TEST_F(ChallengeScreensTest, TheTravelButtonSaysPlayStartOrTheStageByTheChalleng
         EXPECT_FALSE(Shown(button)) << button;
 }
 
-TEST_F(ChallengeScreensTest, TravellingGoesBackToTheMenuForTheDefaultChallengeAndThroughTheCrewForACrewedOne) {
+TEST_F(ChallengeScreensTest, TravellingGoesBackToTheMenuForTheDefaultChallengeOfNoCityAndThroughTheCrewForACrewedOne) {
     NavigationManager& views = NavigationManager::Instance();
     ASSERT_TRUE(RunUntil([&] { return views.HasViewActive(ViewConfigIds::UiMainMenuView); }));
     Show(R"("area": { "extends": "challenge_travel_area" })");
@@ -211,6 +215,15 @@ TEST_F(ChallengeScreensTest, TravellingGoesBackToTheMenuForTheDefaultChallengeAn
     travel.UpdateVisuals(AccessState::FreeAccess);
     travel.HandleTryToTravel();
     EXPECT_TRUE(RunUntil([&] { return views.HasViewActive(ViewConfigIds::UiSelectCrewPopupView); }));
+
+    // A default challenge set in the featured city loads its run there.
+    ASSERT_FALSE(SceneLoading::Instance().Loading());
+    const Shared<ChallengeInstanceData> featured = Daily();
+    featured->TargetCity = ChallengeInstanceData::DefaultCity;
+    travel.Initialize(featured, false, "test");
+    travel.UpdateVisuals(AccessState::FreeAccess);
+    travel.HandleTryToTravel();
+    EXPECT_TRUE(SceneLoading::Instance().Loading());
 }
 
 TEST_F(ChallengeScreensTest, AHeaderWithoutItsElementsStillLoadsItsIconAndASubtitleKeyPrefersTheDaysOwnText) {
@@ -239,6 +252,26 @@ TEST_F(ChallengeScreensTest, AHeaderWithoutItsElementsStillLoadsItsIconAndASubti
     header.UpdateVisuals(true);
     RunFrames(1);
     EXPECT_EQ(TextOf("ribbon/subtitle"), "Reach the goals, claim the prizes");
+}
+
+// The header and its score line wear the challenge's header colours.
+TEST_F(ChallengeScreensTest, AHeaderAndItsScoreTakeTheChallengesHeaderColours) {
+    Show(R"("header": { "extends": "challenge_header" })");
+    ChallengeHeaderWidget& header = *Find("header")->GetComponent<ChallengeHeaderWidget>();
+    const Shared<ChallengeInstanceData> tour = CityTour();
+    const Shared<ChallengeUIData> ui = Challenges().GetChallengeUIData(tour->ChallengeID);
+    ASSERT_TRUE(ui && !ui->HeaderColorSchema.empty());
+    const Shared<ChallengeWidgetColorSchema> schema =
+        UIManager::Instance()->Schemas().Get<ChallengeWidgetColorSchema>(ui->HeaderColorSchema);
+    ASSERT_TRUE(schema);
+    header.Initialize(tour);
+    header.UpdateVisuals(true);
+    RunFrames(2);
+    EXPECT_EQ(Find("ribbon")->GetComponent<Image>()->GetColor(), schema->BackgroundColor);
+    EXPECT_EQ(Find("ribbon/subtitle")->GetComponent<TextLabel>()->GetColor(), schema->SecondaryText);
+    EXPECT_EQ(Find("timer")->GetComponent<Image>()->GetColor(), schema->TimerColorData.Background);
+    EXPECT_EQ(Find("score")->GetComponent<Image>()->GetColor(), schema->ScoreBg);
+    EXPECT_EQ(Find("score/caption")->GetComponent<TextLabel>()->GetColor(), schema->ScoreText);
 }
 
 TEST_F(ChallengeScreensTest, TappingAMarkerTwiceClosesItsTooltipAndAnotherMarkerMovesIt) {

@@ -4,14 +4,20 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/model/reward_tier_data.h"
+#include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
 #include "meta/events/world_tour/world_tour_event_widget.h"
 #include "meta/rewards/reward_state.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/colors/color_schemas.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -45,6 +51,28 @@ TEST_F(WorldTourGateTest, AStageThatWaitsForItsTimeOpensWhenItsCountdownRunsOut)
     RunSeconds(8);
     EXPECT_EQ(gated(), 0) << "the countdown's end opens the stage without any other change";
     EXPECT_EQ(tour->LastSeenGroupId, 1);
+}
+
+// Each event of the tour wears its challenge's header colours: its countdown and the plate of its score.
+TEST_F(WorldTourGateTest, EachEventTakesItsChallengesHeaderColours) {
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiWorldTourView);
+    RunSeconds(2);
+    int painted = 0;
+    for (const Ref<WorldTourEventWidget>& widget : World::FindAll<WorldTourEventWidget>(Inactive::Skip)) {
+        const Shared<ChallengeUIData> ui =
+            AppManagers::Challenges().GetChallengeUIData(widget->Instance()->ChallengeID);
+        if (!ui || ui->HeaderColorSchema.empty()) continue;
+        const Shared<ChallengeWidgetColorSchema> schema =
+            UIManager::Instance()->Schemas().Get<ChallengeWidgetColorSchema>(ui->HeaderColorSchema);
+        ASSERT_TRUE(schema) << ui->HeaderColorSchema;
+        SceneObject* const card = &widget->GetObject();
+        EXPECT_EQ(card->FindDescendant("common")->FindDescendant("timer")->GetComponent<Image>()->GetColor(),
+                  schema->TimerColorData.Background);
+        EXPECT_EQ(card->FindDescendant("stats")->GetComponent<Image>()->GetColor(),
+                  schema->EventListColorData.ScoreTypeBg);
+        ++painted;
+    }
+    EXPECT_GT(painted, 0) << "a running event of the tour with header colours";
 }
 
 }  // namespace

@@ -474,8 +474,10 @@ TEST_F(QuestBoardTest, AClaimFliesItsSeasonPointsWithAPlusCounterAndTheGoButtonT
     ASSERT_TRUE(claimable && open);
 
     const int points = Model().ProgressPoints;
+    const int seen = Model().LastSeenProgressPoints;
     claimable->OnClaimClicked();
     EXPECT_EQ(Model().ProgressPoints, points + 10);
+    EXPECT_EQ(Model().LastSeenProgressPoints, seen) << "the meter fills once the first point lands, not at the tap";
     std::vector<Ref<FlyingSpriteCurrencyCounterHolder>> rising;
     for (const auto& panel : World::FindAll<FlyingSpriteCurrencyCounterHolder>()) {
         if (panel->InUse()) rising.push_back(panel);
@@ -484,6 +486,8 @@ TEST_F(QuestBoardTest, AClaimFliesItsSeasonPointsWithAPlusCounterAndTheGoButtonT
     EXPECT_EQ(rising[0]->CounterCount(), 1) << "with the season points as its one line";
     claimable->OnClaimClicked();
     EXPECT_EQ(Model().ProgressPoints, points + 10) << "a second tap claims nothing";
+    RunSeconds(3);
+    EXPECT_EQ(Model().LastSeenProgressPoints, points + 10) << "the points have landed on the meter";
 
     // Below its goal the go button is there even with no shortcut.
     open->Entry()->Shortcut = {};

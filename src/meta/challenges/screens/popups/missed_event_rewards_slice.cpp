@@ -14,13 +14,14 @@
 #include "privacy/localization/localized_texts.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/text/caption_widgets.h"
 #include "ui/widgets/text/ui_helper.h"
 
 namespace Brantel::Vovezur {
 
 DESCRIBE(MissedEventRewardsSlice) {
     FIELD(_eventSunsetWidget);
-    FIELD(_dividerWidget, OptionalReference());
+    FIELD(_dividerWidget);
     FIELD(_claimAllButton);
     FIELD(_spawnFlyingRoot, OptionalReference());
     FIELD(_contentRoot);
@@ -54,11 +55,11 @@ void MissedEventRewardsSlice::BuildContent() {
     DateTime lastDivider = VovezurTime::MinValueUTC;
     bool first = true;
     for (const Shared<SunsetChallengeInfo>& sunset : AppManagers::Challenges().GetSunsetsByEndDate()) {
-        if (_showTimers && _dividerWidget) {
+        if (_showTimers) {
             if (first || !SameGroup(sunset->EndTime, lastDivider)) {
-                const Ref<BaseLocalized> divider = Instantiate(_dividerWidget, _contentRoot);
+                const Ref<TextDividerWidget> divider = Instantiate(_dividerWidget, _contentRoot);
                 const DateTime end = sunset->EndTime;
-                divider->SetText([end] { return DividerText(end); });
+                divider->SetText(DividerText(end));
                 divider->GetObject().SetActive(true);
                 lastDivider = end;
             }

@@ -13,7 +13,7 @@ class Transform;
 
 namespace Brantel::Vovezur {
 
-class BaseLocalized;
+class TextDividerWidget;
 class EventSunsetWidget;
 class SimpleButton;
 
@@ -38,7 +38,7 @@ private:
     void BuildContent();
 
     Ref<EventSunsetWidget> _eventSunsetWidget;
-    Ref<BaseLocalized> _dividerWidget;
+    Ref<TextDividerWidget> _dividerWidget;
     Ref<SimpleButton> _claimAllButton;
     Ref<Transform> _spawnFlyingRoot;
     Ref<Transform> _contentRoot;

@@ -254,9 +254,8 @@ void ChallengeTravelWidget::HandleSelectedCrew(Shared<PlayerVisualInfo> info) {
 }
 
 void ChallengeTravelWidget::HandleTravel(Shared<PlayerVisualInfo> info) {
-    const bool noCity =
-        _challengeInstance->TargetCity.empty() || _challengeInstance->TargetCity == ChallengeInstanceData::DefaultCity;
-    if (noCity && _challengeInstance->Default) {
+    // "default" names the featured city, where the run is loaded; only a challenge of no city plays from the menu.
+    if (_challengeInstance->TargetCity.empty() && _challengeInstance->Default) {
         NavigateToMainMenu();
         return;
     }

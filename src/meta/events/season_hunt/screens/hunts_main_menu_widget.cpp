@@ -2,7 +2,6 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
-#include "meta/events/hunts/word_hunt_manager.h"
 #include "meta/events/season_hunt/screens/season_hunt_progress_widget.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
@@ -17,7 +16,6 @@ DESCRIBE(HuntsMainMenuWidget) {
     FIELD(_seasonHuntRoot);
     FIELD(_progressWidget);
     FIELD(_wordHuntRoot, OptionalReference());
-    FIELD(_wordHuntShortcut, OptionalReference());
     METHOD(Open);
 }
 
@@ -57,9 +55,6 @@ void HuntsMainMenuWidget::Refresh() {
     _seasonHuntRoot->SetActive(hasSeason);
     if (hasSeason) _progressWidget->ShowProgress();
     if (_wordHuntRoot) _wordHuntRoot->SetActive(!hasSeason);
-    if (_wordHuntShortcut) {
-        _wordHuntShortcut->SetActive(!AppManagers::WordHunt().WordHuntInstance.CurrentWord.empty());
-    }
 }
 
 void HuntsMainMenuWidget::Open() {

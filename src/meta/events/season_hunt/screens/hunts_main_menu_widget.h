@@ -23,8 +23,6 @@ private:
     Ref<SeasonHuntProgressWidget> _progressWidget;
     /// The tile's face when no season has data.
     Ref<SceneObject> _wordHuntRoot;
-    /// The word hunt's own strip beside the season, shown while the hunt has a word.
-    Ref<SceneObject> _wordHuntShortcut;
 };
 
 }  // namespace Brantel::Vovezur

@@ -140,10 +140,8 @@ Shared<UIPopupSeasonOverStateInfo> PopupOpeningSeasonOver::BuildStateInfo() {
     SeasonHuntManager& seasons = AppManagers::SeasonHunt();
     const Shared<SeasonHuntData> previous = seasons.GetPreviousSeasonData();
     if (!previous) return nullptr;
-    // A season that no city was featured for shows the city of the present.
     CitiesManager& cities = AppManagers::Cities();
-    Shared<CityEntry> city = cities.GetFeaturedCity(previous->TimeSlotId);
-    if (!city) city = cities.GetFeaturedOrBuiltInCity();
+    const Shared<CityEntry> city = cities.GetFeaturedCity(previous->TimeSlotId);
     if (!city) return nullptr;
     const int balance = AppManagers::Profiles().Current()->Wallet->GetCurrency(CurrencyType::EventCoins);
     const Shared<HuntData>& hunts = GameDataManager::Instance().Hunts();

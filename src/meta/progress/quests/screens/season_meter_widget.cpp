@@ -47,18 +47,11 @@ void SeasonMeterWidget::OnCreated() {
             RefreshCurrentWidgets();
         });
     }
-    // Season points need not fly here: a claimed objective fills the bar all the same.
-    AppManagers::Quests().OnQuestClaimed.Add(this, [this](const Shared<QuestObjectiveEntry>&) {
-        if (!_questModel) return;
-        AnimateBarToValue(false);
-        RefreshCurrentWidgets();
-    });
 }
 
 void SeasonMeterWidget::OnDestroyed() {
     RewardedMeterBase::OnDestroyed();
     if (_flyingSpriteListener) _flyingSpriteListener->OnOperationFirstDespawn.RemoveAll(this);
-    if (AppManagers::HasInstance()) AppManagers::Quests().OnQuestClaimed.RemoveAll(this);
 }
 
 void SeasonMeterWidget::SetupMeter() {
