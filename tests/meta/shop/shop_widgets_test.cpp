@@ -11,6 +11,7 @@
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/products/product_modifier.h"
 #include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/screens/currency_shop_widget.h"
 #include "meta/shop/screens/season_subheader_widget.h"
 #include "meta/shop/screens/section_header_widget.h"
 #include "meta/shop/screens/single_item_widgets.h"
@@ -18,6 +19,7 @@
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
 #include "privacy/localization/localized_texts.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/tooltips/tooltip_view.h"
@@ -144,6 +146,26 @@ TEST_F(ShopWidgets, TheTokenMultiplierShowsWhileTheSeasonRunsAndIsActiveWithTheV
     const int64_t left = UpgradesMetaHelper::GetActiveProductModifierTime("token_multiplier_ads");
     EXPECT_GT(left, 899 * 1000);
     EXPECT_LE(left, 900 * 1000);
+}
+
+// A pack's banner says what its layout entry says, and nothing when the entry says nothing, on sale or not.
+TEST_F(ShopWidgets, ACurrencyPacksBannerShowsOnlyTheEntrysText) {
+    const Ref<SceneObject> card = Instantiate(Assets::Load<SceneTemplate>("widget_currencyPack")->Root());
+    const Ref<CurrencyShopWidget> widget = card->GetComponent<CurrencyShopWidget>();
+    const Ref<SceneObject> banner = card->Find("saleBanner");
+    ASSERT_TRUE(widget && banner);
+    const Shared<ProductData> pack = Product("coins_small");
+    const Shared<ProductSalesInfo> sale = pack->ProductSalesInfo;
+    pack->ProductSalesInfo = MakeShared<ProductSalesInfo>();
+    for (const std::string text : {"", "ui.store.section.coins"}) {
+        const Shared<ShopWidgetData> entry = Entry("coins_small");
+        entry->Text = text;
+        widget->BuildElement(entry, nullptr, {});
+        RunFrames(1);
+        EXPECT_EQ(banner->IsActiveSelf(), !text.empty()) << text;
+    }
+    pack->ProductSalesInfo = sale;
+    card->Destroy();
 }
 
 /// A header as a template wires it, with a way to take its anchor away.
