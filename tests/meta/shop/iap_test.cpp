@@ -7,11 +7,13 @@
 
 #include "analytics/analytics_manager.h"
 
+#include "core/systems/system_provider.h"
 #include "libs/core/storage/file_storage.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/iap/store_sheet.h"
 #include "meta/shop/not_enough/mini_store_slice.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/not_enough/not_enough_slices.h"
 #include "meta/shop/purchase_flow_controller.h"
 #include "meta/shop/screens/timed_widgets.h"
@@ -23,6 +25,7 @@
 #include "platform/assets/preferences.h"
 #include "platform/base/errors.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/scene/world.h"
 #include "platform/sdk/attribution_service.h"
 #include "platform/sdk/crash_service.h"
 #include "platform/sdk/sdk_analytics.h"
@@ -518,6 +521,24 @@ TEST_F(NotEnoughOffers, TheMiniStoreListsCoinsThenKeysFromTheSmallestAndAPackOfB
     EXPECT_THAT(amounts(coinWidgets), testing::ElementsAre(500, 700, 1500, 5000));
     // A pack sorts by its main item, which for the pack of both is its coins.
     EXPECT_THAT(amounts(keyWidgets), testing::ElementsAre(3, 20, 700));
+}
+
+// The popup for a missing head start ends through the system whatever the player did: the caller's continuation never
+// runs, and the game goes on.
+TEST_F(NotEnoughOffers, TheOtherCurrencyPopupEndsThroughTheSystemAndNeverCallsTheCaller) {
+    const Ref<NotEnoughCurrencySystem> system = GetSystem<NotEnoughCurrencySystem>();
+    ASSERT_TRUE(system);
+    int called = 0;
+    system->Show(CurrencyType::HeadStarts, [&](bool) { ++called; }, true);
+    ASSERT_TRUE(RunUntil([] { return !World::FindAll<NotEnoughOtherCurrencySlice>().empty(); }, 120));
+    ASSERT_TRUE(RunUntil(
+        [] { return NavigationManager::Instance().CurrentViewId() == "ui_not_enough_other_currency_view"; }, 120));
+    RunFrames(60);  // Settled, as a player's tap finds it.
+    World::FindAll<NotEnoughOtherCurrencySlice>().front()->Close();
+    ASSERT_TRUE(RunUntil(
+        [] { return NavigationManager::Instance().CurrentViewId() != "ui_not_enough_other_currency_view"; }, 120));
+    RunFrames(10);
+    EXPECT_EQ(called, 0);
 }
 
 TEST_F(NotEnoughOffers, OnlyWhatAPurchaseGivesOfTheMissingCurrencyCountsAndTheCallerHearsOnce) {
