@@ -180,17 +180,22 @@ Task<PurchaseEventData> ShopManager::GiveStoreHeldPurchase(Shared<ProductData> p
     RewardList items = product->Items;
     std::erase_if(items, [](const auto& item) { return !CanBeRestored(*item); });
     result.DerivedRewardResponse = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(std::move(items), origin);
+    GiveFirstPurchaseCouriers(result.DerivedRewardResponse);
     ProcessPurchasedProduct(product, RewardOrigin::RealCurrencyPurchase);
     co_await AppManagers::Profiles().WriteAllTogether();
     AppManagers::IAP().Consume(store);
     co_return result;
 }
 
-void ShopManager::BookRealMoneyPurchase(const ProductData& product, DerivedRewardResponse& response) {
+void ShopManager::GiveFirstPurchaseCouriers(DerivedRewardResponse& response) {
     for (const CharacterOutfitIdentifier& outfit :
          AppManagers::Characters().TryGetSpecialCharacter(ItemSource::FirstIAP, RewardOrigin::FreeUnlock)) {
         response.Add(RewardDisplayContent::FromCharacter(outfit, RewardOrigin::FreeUnlock));
     }
+}
+
+void ShopManager::BookRealMoneyPurchase(const ProductData& product, DerivedRewardResponse& response) {
+    GiveFirstPurchaseCouriers(response);
     if (Profile().Stats->GetUserStat(UserStatKind::TotalIAPs) == 0) {
         UserAttribution::UserAttributionManager::Instance().TrackFirstTimePurchase();
     }

@@ -168,6 +168,8 @@ private:
     /// The result for a product that cannot be bought at any price.
     std::optional<PurchaseEventData> Refuse(const Shared<ProductData>& product) const;
     PurchaseEventData PurchaseWithCurrency(const Shared<ProductData>& product);
+    /// Gives each courier that a real-money purchase unlocks and the player lacks; they join `response`.
+    static void GiveFirstPurchaseCouriers(DerivedRewardResponse& response);
     /// Gives a buy-once product that the store answers is already bought, and confirms it with the store.
     Task<PurchaseEventData> GiveStoreHeldPurchase(Shared<ProductData> product, IAPPurchaseResult store);
     bool AreAllItemsOwned(const ProductData& product) const;

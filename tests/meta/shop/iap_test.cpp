@@ -428,6 +428,8 @@ TEST_F(StorePurchases, ABuyOnceProductThatTheStoreHoldsFromAnotherDeviceIsGivenW
     EXPECT_EQ(result.Status, PurchaseStatus::Success);
     EXPECT_FALSE(StoreSheet::IsAsking()) << "The store holds it: no payment is asked for";
     EXPECT_TRUE(AppManagers::Characters().IsOwned(CharacterOutfitIdentifier::DefaultFromCharacter("nokomi")));
+    EXPECT_TRUE(AppManagers::Characters().IsOwned(CharacterOutfitIdentifier::DefaultFromCharacter("zuzka")))
+        << "A payer's courier";
     EXPECT_TRUE(Shop().IsProductOwned("hollin_welcomepack_03"));
     EXPECT_FALSE(result.DerivedRewardResponse.Entries().empty());
     EXPECT_EQ(Coins(), coins);
