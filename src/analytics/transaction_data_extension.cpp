@@ -69,6 +69,11 @@ TransactionData WithId(TransactionData data, const std::string& id) {
 
 }  // namespace
 
+TransactionData AsValid(const ProductData& product, const IAPPurchaseResult& result,
+                        const std::string& analyticsTransactionId) {
+    return WithId(Build(TransactionStatus::TransactionValid, &product, result), analyticsTransactionId);
+}
+
 TransactionData AsAlreadyPurchased(const ProductData& product, const IAPPurchaseResult& result,
                                    const std::string& analyticsTransactionId) {
     return WithId(Build(TransactionStatus::IAPAlreadyPurchased, &product, result), analyticsTransactionId);
@@ -96,17 +101,17 @@ TransactionData AsFailure(const ProductData* product, const IAPPurchaseResult& r
         product, result);
 }
 
-std::optional<TransactionData> ForOutcome(const ProductData& product, const IAPPurchaseResult& result,
-                                          const std::string& analyticsTransactionId) {
+TransactionData ForOutcome(const ProductData& product, const IAPPurchaseResult& result,
+                           const std::string& analyticsTransactionId) {
     switch (result.Status) {
         case PurchaseStatus::Success:
-            return std::nullopt;
+            return AsValid(product, result, analyticsTransactionId);
         case PurchaseStatus::Deferred:
             return AsDeferred(product, result, analyticsTransactionId);
         case PurchaseStatus::AlreadyPurchased:
             return AsAlreadyPurchased(product, result, analyticsTransactionId);
         default:
-            if (result.Error == &IAPPurchaseErrors::PurchasingUnavailable) return AsSystemNotAvailable(result);
+            if (result.Error == &IAPPurchaseErrors::IAPDisabled) return AsSystemNotAvailable(result);
             return AsFailure(&product, result);
     }
 }

@@ -17,13 +17,15 @@ struct ProductData;
 /// Builds the transaction records of the real-money purchase flow from the shop's product and the store's result, one
 /// builder per outcome, so that the flow never fills a record by hand. The callers post them through the analytics
 /// wrapper. A record without an error carries the internal code -1; one without a store product leaves the price and
-/// currency unset. The store of this build reports no ISO currency code and no decimal price, so those are set only
-/// where it does.
+/// currency unset, as does a store product that the store does not list.
 namespace TransactionDataExtension {
 
 using Brantel::Analytics::Wrapper::TransactionClickData;
 using Brantel::Analytics::Wrapper::TransactionData;
 
+/// A completed purchase, with the store's analytics id of its transaction.
+TransactionData AsValid(const ProductData& product, const IAPPurchaseResult& result,
+                        const std::string& analyticsTransactionId);
 TransactionData AsAlreadyPurchased(const ProductData& product, const IAPPurchaseResult& result,
                                    const std::string& analyticsTransactionId);
 TransactionData AsDeferred(const ProductData& product, const IAPPurchaseResult& result,
@@ -33,10 +35,9 @@ TransactionData AsDeferredClaimed(const ProductData& product, const IAPPurchaseR
 TransactionData AsSystemNotAvailable(const IAPPurchaseResult& result);
 /// Cancelled by the player for the store's user-cancelled error, cancelled for any other.
 TransactionData AsFailure(const ProductData* product, const IAPPurchaseResult& result);
-/// The record of a purchase that did not succeed, by its status; none for a success, which the store's own report
-/// covers.
-std::optional<TransactionData> ForOutcome(const ProductData& product, const IAPPurchaseResult& result,
-                                          const std::string& analyticsTransactionId);
+/// The record of a purchase's outcome, by its status.
+TransactionData ForOutcome(const ProductData& product, const IAPPurchaseResult& result,
+                           const std::string& analyticsTransactionId);
 /// A product that the store has not loaded has the value -1 and an empty currency code.
 TransactionClickData AsClickData(const ProductData* product, const std::optional<StoreProduct>& storeProduct);
 

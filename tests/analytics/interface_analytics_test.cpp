@@ -64,14 +64,16 @@ TEST(TransactionRecords, EachOutcomeHasItsStatusAndTheProductsSale) {
              {PurchaseStatus::Deferred, nullptr, TransactionStatus::PurchaseDeferred},
              {PurchaseStatus::AlreadyPurchased, nullptr, TransactionStatus::IAPAlreadyPurchased}}) {
         const IAPPurchaseResult result(c.status, c.error);
-        const std::optional<Analytics::Wrapper::TransactionData> record =
-            TransactionDataExtension::ForOutcome(product, result, "t1");
-        ASSERT_TRUE(record);
-        EXPECT_EQ(record->IAPStatus, c.expected) << static_cast<int>(c.status);
-        EXPECT_EQ(record->InternalErrorCode, c.error ? c.error->ErrorInternalCode : -1);
+        const Analytics::Wrapper::TransactionData record = TransactionDataExtension::ForOutcome(product, result, "t1");
+        EXPECT_EQ(record.IAPStatus, c.expected) << static_cast<int>(c.status);
+        EXPECT_EQ(record.InternalErrorCode, c.error ? c.error->ErrorInternalCode : -1);
     }
-    EXPECT_FALSE(
-        TransactionDataExtension::ForOutcome(product, IAPPurchaseResult(PurchaseStatus::Success, nullptr), ""));
+    // A completed purchase is posted too, with the store's analytics id of its transaction.
+    const Analytics::Wrapper::TransactionData valid =
+        TransactionDataExtension::ForOutcome(product, IAPPurchaseResult(PurchaseStatus::Success, nullptr), "ORDER.7");
+    EXPECT_EQ(static_cast<int>(valid.IAPStatus), 1);
+    EXPECT_EQ(valid.TransactionID, "ORDER.7");
+    EXPECT_EQ(valid.ProductID, "coin_pouch");
 
     const auto deferred = TransactionDataExtension::AsDeferredClaimed(product, {}, "t2");
     EXPECT_EQ(deferred.IAPStatus, TransactionStatus::PurchaseDeferredClaimed);

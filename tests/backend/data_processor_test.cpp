@@ -86,6 +86,15 @@ TEST_F(DataProcessorTest, EachProductOfAGroupSaleKeepsItsOwnStoreId) {
     EXPECT_FALSE(Product("value_pack_3")->ProductSalesInfo);
 }
 
+TEST_F(DataProcessorTest, APromotedBundleStandsAmongTheCouriersOrBoardsThatItHolds) {
+    GoTo(DateTime::Utc(2025, 1, 15, 12));  // The explorer bundle runs: a courier and keys.
+    DataProcessor::ProcessData();
+    const Shared<ProductData> bundle = Product("promo_explorer_bundle");
+    EXPECT_TRUE(GameData().Shop->GetProductGroup(ProductGroupData::kCharacters)->ContainsProduct(bundle));
+    EXPECT_FALSE(GameData().Shop->GetProductGroup(ProductGroupData::kBoards)->ContainsProduct(bundle));
+    EXPECT_EQ(bundle->Origin, ProductOrigin::PromotionBundle);
+}
+
 TEST(GameDataValidators, ShapeTheSchemaOfProducts) {
     const std::string schema =
         JsonApi::Serialize(Shared<JsonDict>(JsonSchemaGenerator::Generate(TypeOf<ProductDataCollection>())));

@@ -165,13 +165,24 @@ void DataProcessor::ProcessPromotions(const VovezurGameData& gameData) {
         resolved.push_back(entry);
         for (const Shared<ProductData>& product : promotion->ProductsData) {
             productToPromotion.Set(product->Id, entry->ID);
-            const std::string_view groupId =
-                product->ProductType == ProductType::Character    ? ProductGroupData::kCharacters
-                : product->ProductType == ProductType::Hoverboard ? ProductGroupData::kBoards
-                                                                  : std::string_view();
-            if (groupId.empty()) continue;
-            if (const Shared<ProductGroupData> group = gameData.Shop->GetProductGroup(groupId)) {
-                AddProductToGroup(product, *group, ProductOrigin::Promotion);
+            const auto addTo = [&](std::string_view groupId, ProductOrigin origin) {
+                if (const Shared<ProductGroupData> group = gameData.Shop->GetProductGroup(groupId)) {
+                    AddProductToGroup(product, *group, origin);
+                }
+            };
+            if (product->ProductType == ProductType::Character) {
+                addTo(ProductGroupData::kCharacters, ProductOrigin::Promotion);
+            } else if (product->ProductType == ProductType::Hoverboard) {
+                addTo(ProductGroupData::kBoards, ProductOrigin::Promotion);
+            } else if (product->ProductType == ProductType::Bundle) {
+                // A bundle that holds a courier or a board is a way to get it, and stands among them.
+                const auto holds = [&](bool (RewardItemData::*is)() const) {
+                    return std::ranges::any_of(product->Items,
+                                               [&](const auto& item) { return item && ((*item).*is)(); });
+                };
+                if (holds(&RewardItemData::IsCharacter))
+                    addTo(ProductGroupData::kCharacters, ProductOrigin::PromotionBundle);
+                if (holds(&RewardItemData::IsBoard)) addTo(ProductGroupData::kBoards, ProductOrigin::PromotionBundle);
             }
         }
     }

@@ -41,8 +41,13 @@ void DerivedRewardResponse::ShowAsRewardView(Listener<> lastViewClosed) const {
         if (lastViewClosed) lastViewClosed();
         return;
     }
-    GetSystem<RewardViewSystem>()->ShowGeneralRewardView(_rewards, std::move(lastViewClosed));
-    Dismiss();
+    // The counters beneath the view hold their amounts until it closes: a box's prize must not show on the screen
+    // behind it, as the view opens, before the view has revealed it.
+    GetSystem<RewardViewSystem>()->ShowGeneralRewardView(
+        _rewards, [response = *this, lastViewClosed = std::move(lastViewClosed)] {
+            response.Dismiss();
+            if (lastViewClosed) lastViewClosed();
+        });
 }
 
 bool DerivedRewardResponse::TryShowAsFlying(Ref<Transform> spawnPoint, Listener<> done) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/analytics_manager.h"
 #include "analytics/transaction_data_extension.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
@@ -122,17 +123,22 @@ Task<PurchaseEventData> ShopManager::TryPurchaseProductIAP(Shared<ProductData> p
     Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransactionClick(
         TransactionDataExtension::AsClickData(product.Get(), iap.GetProduct(cost.GetPlatformIAPID())));
     const IAPPurchaseResult store = co_await iap.Purchase(cost.GetPlatformIAPID());
-    if (const auto record = TransactionDataExtension::ForOutcome(*product, store, store.TransactionId)) {
-        Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransaction(*record);
-    }
+    const std::string analyticsId = iap.GetAnalyticsTransactionId(store);
     switch (store.Status) {
         case PurchaseStatus::Success:
             break;
         case PurchaseStatus::Deferred:
+            Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransaction(
+                TransactionDataExtension::AsDeferred(*product, store, store.TransactionId));
             co_return PurchaseEventData::BuildDeferred(product);
         case PurchaseStatus::AlreadyPurchased:
-            co_return PurchaseEventData::BuildAlreadyPurchased(product);
+            AppManagers::Analytics().Configure(true, true);
+            Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransaction(
+                TransactionDataExtension::AsAlreadyPurchased(*product, store, analyticsId));
+            co_return co_await GiveStoreHeldPurchase(product, store);
         default: {
+            Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransaction(
+                TransactionDataExtension::ForOutcome(*product, store, store.TransactionId));
             const PurchaseError& error = store.Error != nullptr ? *store.Error : IAPPurchaseErrors::Unknown;
             if (error.Id != IAPPurchaseErrors::IAPDisabled.Id) {
                 CrashReporter::Log(
@@ -147,6 +153,13 @@ Task<PurchaseEventData> ShopManager::TryPurchaseProductIAP(Shared<ProductData> p
         co_return PurchaseEventData::BuildAlreadyPurchased(product);
     }
 
+    AppManagers::Analytics().Configure(true, true);
+    Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransaction(
+        TransactionDataExtension::AsValid(*product, store, analyticsId));
+    if (store.Product) {
+        UserAttribution::UserAttributionManager::Instance().TrackIAP(store.Product->localizedPrice,
+                                                                     store.Product->isoCurrencyCode);
+    }
     PurchaseEventData result = PurchaseEventData::BuildSuccess(product);
     result.DerivedRewardResponse = AddDisplayContentForProduct(*product);
     BookRealMoneyPurchase(*product, result.DerivedRewardResponse);
@@ -157,13 +170,34 @@ Task<PurchaseEventData> ShopManager::TryPurchaseProductIAP(Shared<ProductData> p
     co_return result;
 }
 
+Task<PurchaseEventData> ShopManager::GiveStoreHeldPurchase(Shared<ProductData> product, IAPPurchaseResult store) {
+    // The store holds this buy-once product from an earlier payment, made on another device or before the data was
+    // reset, so this profile lacks it. It is given as a purchase, but as a restore gives it: a currency in it was paid
+    // out with that payment, and giving it again, or counting the payment again in the statistics, would pay twice.
+    PurchaseEventData result = PurchaseEventData::BuildSuccess(product);
+    DetailedRewardOrigin origin(RewardOrigin::RealCurrencyPurchase);
+    origin.TryAddCurrentView();
+    RewardList items = product->Items;
+    std::erase_if(items, [](const auto& item) { return !CanBeRestored(*item); });
+    result.DerivedRewardResponse = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(std::move(items), origin);
+    GiveFirstPurchaseCouriers(result.DerivedRewardResponse);
+    ProcessPurchasedProduct(product, RewardOrigin::RealCurrencyPurchase);
+    co_await AppManagers::Profiles().WriteAllTogether();
+    AppManagers::IAP().Consume(store);
+    co_return result;
+}
+
+void ShopManager::GiveFirstPurchaseCouriers(DerivedRewardResponse& response) {
+    for (const CharacterOutfitIdentifier& outfit :
+         AppManagers::Characters().TryGetSpecialCharacter(ItemSource::FirstIAP, RewardOrigin::FreeUnlock)) {
+        response.Add(RewardDisplayContent::FromCharacter(outfit, RewardOrigin::FreeUnlock));
+    }
+}
+
 void ShopManager::BookRealMoneyPurchase(const ProductData& product, DerivedRewardResponse& response) {
+    GiveFirstPurchaseCouriers(response);
     if (Profile().Stats->GetUserStat(UserStatKind::TotalIAPs) == 0) {
         UserAttribution::UserAttributionManager::Instance().TrackFirstTimePurchase();
-        for (const CharacterOutfitIdentifier& outfit :
-             AppManagers::Characters().TryGetSpecialCharacter(ItemSource::FirstIAP, RewardOrigin::FreeUnlock)) {
-            response.Add(RewardDisplayContent::FromCharacter(outfit, RewardOrigin::FreeUnlock));
-        }
     }
     Profile().Stats->ProcessIAP(product.ReferenceIAPCost, product.ReferenceIAPTier, AppCore::Time().UTCTime());
     Audience::AudienceManager::SetUserIsPayer(true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "libs/core/logging/log.h"
+#include "meta/shop/iap/iap_purchase_result.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/purchase_event_data.h"
 #include "platform/base/object.h"
@@ -49,8 +50,9 @@ public:
     DerivedRewardResponse AddDisplayContentForProduct(const ProductData& product);
     /// Books a purchase whose items have been given, and raises `PurchaseComplete`.
     void ProcessPurchasedProduct(const Shared<ProductData>& product, RewardOrigin origin);
-    /// Counts a real-money purchase that is being given in the player's statistics; the first also brings its
-    /// courier, which joins `response`. Both the purchase flow and the claim of a purchase that waited call it.
+    /// Counts a real-money purchase that is being given in the player's statistics; it also brings each courier that
+    /// a real-money purchase unlocks and the player lacks, which joins `response`. Both the purchase flow and the claim
+    /// of a purchase that waited call it.
     void BookRealMoneyPurchase(const ProductData& product, DerivedRewardResponse& response);
     /// Gives again every item of a restored purchase but its currencies.
     void AddOnlyNonConsumableProductsToProfile(const ProductData& product, RewardOrigin origin);
@@ -166,6 +168,10 @@ private:
     /// The result for a product that cannot be bought at any price.
     std::optional<PurchaseEventData> Refuse(const Shared<ProductData>& product) const;
     PurchaseEventData PurchaseWithCurrency(const Shared<ProductData>& product);
+    /// Gives each courier that a real-money purchase unlocks and the player lacks; they join `response`.
+    static void GiveFirstPurchaseCouriers(DerivedRewardResponse& response);
+    /// Gives a buy-once product that the store answers is already bought, and confirms it with the store.
+    Task<PurchaseEventData> GiveStoreHeldPurchase(Shared<ProductData> product, IAPPurchaseResult store);
     bool AreAllItemsOwned(const ProductData& product) const;
 
     Log _logger;

@@ -109,7 +109,7 @@ void CanvasBatcher::Paint(const CanvasContents& contents, const Transform& canva
 
     for (const Batch& batch : std::span(_batches).first(_batchCount)) {
         if (batch.state.renderer != nullptr) {
-            painter.Draw(*batch.state.renderer);
+            painter.Draw(*batch.state.renderer, batch.state.clip, canvas.LocalToWorld());
             continue;
         }
         painter.Draw({.vertices = batch.mesh.vertices,
@@ -158,7 +158,10 @@ void CanvasBatcher::Survey(const CanvasContents& contents) {
         if (scope.alpha < kLeastVisibleAlpha) continue;
         Graphic* graphic = element.graphic;
         if (element.renderer != nullptr) {
-            _items.emplace_back().state.renderer = element.renderer;
+            // A model on a canvas is cut by the masks around it, as its pictures are.
+            Item& item = _items.emplace_back();
+            item.state.renderer = element.renderer;
+            item.state.clip = scope.clip;
         } else if (graphic != nullptr && graphic->Alpha() >= kLeastVisibleAlpha && !graphic->Mesh().indices.empty()) {
             _items.push_back({.state = {graphic->MainTexture(), graphic->DrawMaterial(), nullptr, scope.clip},
                               .graphic = graphic,

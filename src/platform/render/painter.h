@@ -41,8 +41,9 @@ struct FlatBatch {
 class Painter {
 public:
     virtual void Draw(const FlatBatch& batch) = 0;
-    /// Draws a mesh or particles at this point of the order. See `Renderer::SetDrawnByOwner`.
-    virtual void Draw(Renderer& renderer) = 0;
+    /// Draws a mesh or particles at this point of the order, keeping only what lies in `clip`, given in the x and y
+    /// that `clipToWorld` takes to the world, when there is one. See `Renderer::SetDrawnByOwner`.
+    virtual void Draw(Renderer& renderer, const std::optional<Rect>& clip, const Matrix4& clipToWorld) = 0;
 
 protected:
     ~Painter() = default;

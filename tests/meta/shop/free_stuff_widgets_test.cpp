@@ -68,6 +68,15 @@ TEST_F(FreeStuffWidgets, ASocialCardShowsItsSitesLogoSmallUntilClaimedAndBigAfte
     EXPECT_EQ(SpriteAt("visitGroup/bigIcon"), "icon_social_chat");
 }
 
+TEST_F(FreeStuffWidgets, TheWeeklyGiftCardShowsItsProductsIcon) {
+    const Ref<FreeStuffSocialProviderEntry> widget = Card<FreeStuffSocialProviderEntry>("widget_socialGift");
+    widget->BuildElement(Entry("weekly_social_gift"), nullptr, nullptr);
+    RunFrames(30);
+    EXPECT_TRUE(Shows("icon"));
+    EXPECT_EQ(SpriteAt("icon"), Product("weekly_social_gift")->Icon);
+    EXPECT_FALSE(Product("weekly_social_gift")->Icon.empty());
+}
+
 TEST_F(FreeStuffWidgets, TheFreeBoxSparklesOnlyWhileItCanBeTaken) {
     const Ref<FreeLootBoxShopWidget> widget = Card<FreeLootBoxShopWidget>("widget_freeLootBox");
     const auto playing = [this](std::string_view path) {

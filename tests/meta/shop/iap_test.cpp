@@ -5,11 +5,15 @@
 
 #include <gmock/gmock.h>
 
+#include "analytics/analytics_manager.h"
+
+#include "core/systems/system_provider.h"
 #include "libs/core/storage/file_storage.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/iap/store_sheet.h"
 #include "meta/shop/not_enough/mini_store_slice.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/not_enough/not_enough_slices.h"
 #include "meta/shop/purchase_flow_controller.h"
 #include "meta/shop/screens/timed_widgets.h"
@@ -21,7 +25,10 @@
 #include "platform/assets/preferences.h"
 #include "platform/base/errors.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/attribution_service.h"
 #include "platform/sdk/crash_service.h"
+#include "platform/sdk/sdk_analytics.h"
 #include "platform/sdk/store_service.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -118,6 +125,41 @@ TEST_F(StorePurchases, ACoinPackIsPaidGrantedSavedAndOnlyThenConfirmed) {
     EXPECT_FALSE(InteractionBlocker::IsBlocking());
     Restart();
     EXPECT_EQ(Coins(), coins + kCoinPackAmount);
+}
+
+/// The statuses and transaction ids of the transaction records that reached the analytics SDK.
+std::vector<std::pair<int64_t, std::string>> PostedTransactions() {
+    std::vector<std::pair<int64_t, std::string>> posted;
+    for (const SdkAnalytics::LoggedEvent& event : SdkAnalytics::Events()) {
+        if (event.name != "transaction") continue;
+        std::pair<int64_t, std::string> record{-1, ""};
+        for (const SdkAnalytics::Parameter& parameter : event.parameters) {
+            if (const auto* number = std::get_if<int64_t>(&parameter.value); parameter.name == "iap_status" && number) {
+                record.first = *number;
+            }
+            if (const auto* text = std::get_if<std::string>(&parameter.value);
+                parameter.name == "transaction_id" && text) {
+                record.second = *text;
+            }
+        }
+        posted.push_back(record);
+    }
+    return posted;
+}
+
+TEST_F(StorePurchases, ACompletedPurchaseIsPostedWithItsOrderAndPriceAndMarksThePlayerAsConverted) {
+    AppManagers::Analytics().Configure(true, false);
+    const std::size_t before = PostedTransactions().size();
+    ASSERT_TRUE(Buy(kCoinPack).IsSuccess());
+    EXPECT_TRUE(AppManagers::Analytics().GetIapConverted());
+    const std::vector<std::pair<int64_t, std::string>> posted = PostedTransactions();
+    ASSERT_EQ(posted.size(), before + 1);
+    EXPECT_EQ(posted.back().first, 1);
+    EXPECT_THAT(posted.back().second, testing::StartsWith("ORDER."));
+    const std::optional<StoreProduct> listed = IAP().GetProduct(kCoinPackStoreId);
+    ASSERT_TRUE(listed.has_value());
+    EXPECT_THAT(AttributionService::Reports(),
+                testing::Contains(fmt::format("revenue {} {}", listed->isoCurrencyCode, listed->localizedPrice)));
 }
 
 TEST_F(StorePurchases, CancelledRefusedAndFailedPurchasesChangeNothingAndUnlockTheScreen) {
@@ -353,6 +395,52 @@ TEST_F(StorePurchases, ARestoreOnAnotherDataFolderGivesBackTheNonConsumablesOnly
     EXPECT_EQ(Coins(), coins);
 }
 
+TEST_F(StorePurchases, EachPurchaseBringsTheFirstPurchaseCourierToAPlayerWhoLacksIt) {
+    const CharacterOutfitIdentifier courier = CharacterOutfitIdentifier::DefaultFromCharacter("zuzka");
+    // Paid once already, before this courier came into the game.
+    Profile().Stats->ProcessIAP(199, 1, DateTime());
+    ASSERT_FALSE(AppManagers::Characters().IsOwned(courier));
+    const PurchaseEventData first = Buy(kCoinPack);
+    ASSERT_TRUE(first.IsSuccess());
+    EXPECT_TRUE(AppManagers::Characters().IsOwned(courier));
+    EXPECT_EQ(first.DerivedRewardResponse.Entries().size(), 2u);
+    const PurchaseEventData second = Buy(kCoinPack);
+    ASSERT_TRUE(second.IsSuccess());
+    EXPECT_EQ(second.DerivedRewardResponse.Entries().size(), 1u) << "The courier comes once";
+}
+
+TEST_F(StorePurchases, ABuyOnceProductThatTheStoreHoldsFromAnotherDeviceIsGivenWithoutItsCoinsAndOnlyOnce) {
+    ASSERT_TRUE(Buy("hollin_welcomepack_03").IsSuccess());
+    const std::filesystem::path account = AppFolders::Persistent() / "store_account";
+    const std::string records = Files::Read(account / "store_account.json");
+    Quit();
+    std::filesystem::remove_all(AppFolders::Persistent());
+    Files::WriteAtomically(account / "store_account.json", records);
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return IAP().IsLoaded(); }, 600));
+    const int coins = Coins();
+    std::vector<std::string> completed;
+    const Object listener;
+    Shop().PurchaseComplete.Add(&listener,
+                                [&](const Shared<ProductData>& product) { completed.push_back(product->Id); });
+
+    const PurchaseEventData result = Buy("hollin_welcomepack_03");
+    EXPECT_EQ(result.Status, PurchaseStatus::Success);
+    EXPECT_FALSE(StoreSheet::IsAsking()) << "The store holds it: no payment is asked for";
+    EXPECT_TRUE(AppManagers::Characters().IsOwned(CharacterOutfitIdentifier::DefaultFromCharacter("nokomi")));
+    EXPECT_TRUE(AppManagers::Characters().IsOwned(CharacterOutfitIdentifier::DefaultFromCharacter("zuzka")))
+        << "A payer's courier";
+    EXPECT_TRUE(Shop().IsProductOwned("hollin_welcomepack_03"));
+    EXPECT_FALSE(result.DerivedRewardResponse.Entries().empty());
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Profile().Stats->GetUserStat(UserStatKind::TotalIAPs), 0) << "No new payment";
+    EXPECT_THAT(completed, testing::ElementsAre("hollin_welcomepack_03"));
+    EXPECT_EQ(Buy("hollin_welcomepack_03").Status, PurchaseStatus::AlreadyPurchased);
+    EXPECT_EQ(completed.size(), 1u);
+    Restart();
+    EXPECT_TRUE(Shop().IsProductOwned("hollin_welcomepack_03"));
+}
+
 class NotEnoughOffers : public Testing::EconomyFixture {
 protected:
     static std::vector<Shared<ShopWidgetData>> Packs(std::initializer_list<int> amounts) {
@@ -435,6 +523,24 @@ TEST_F(NotEnoughOffers, TheMiniStoreListsCoinsThenKeysFromTheSmallestAndAPackOfB
     EXPECT_THAT(amounts(coinWidgets), testing::ElementsAre(500, 700, 1500, 5000));
     // A pack sorts by its main item, which for the pack of both is its coins.
     EXPECT_THAT(amounts(keyWidgets), testing::ElementsAre(3, 20, 700));
+}
+
+// The popup for a missing head start ends through the system whatever the player did: the caller's continuation never
+// runs, and the game goes on.
+TEST_F(NotEnoughOffers, TheOtherCurrencyPopupEndsThroughTheSystemAndNeverCallsTheCaller) {
+    const Ref<NotEnoughCurrencySystem> system = GetSystem<NotEnoughCurrencySystem>();
+    ASSERT_TRUE(system);
+    int called = 0;
+    system->Show(CurrencyType::HeadStarts, [&](bool) { ++called; }, true);
+    ASSERT_TRUE(RunUntil([] { return !World::FindAll<NotEnoughOtherCurrencySlice>().empty(); }, 120));
+    ASSERT_TRUE(RunUntil(
+        [] { return NavigationManager::Instance().CurrentViewId() == "ui_not_enough_other_currency_view"; }, 120));
+    RunFrames(60);  // Settled, as a player's tap finds it.
+    World::FindAll<NotEnoughOtherCurrencySlice>().front()->Close();
+    ASSERT_TRUE(RunUntil(
+        [] { return NavigationManager::Instance().CurrentViewId() != "ui_not_enough_other_currency_view"; }, 120));
+    RunFrames(10);
+    EXPECT_EQ(called, 0);
 }
 
 TEST_F(NotEnoughOffers, OnlyWhatAPurchaseGivesOfTheMissingCurrencyCountsAndTheCallerHearsOnce) {

@@ -11,13 +11,19 @@
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/products/product_modifier.h"
 #include "meta/shop/promotions/promotion_data.h"
+#include "meta/shop/screens/currency_shop_widget.h"
 #include "meta/shop/screens/season_subheader_widget.h"
+#include "meta/shop/screens/section_header_widget.h"
 #include "meta/shop/screens/single_item_widgets.h"
 #include "meta/shop/screens/timed_widgets.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
+#include "privacy/localization/localized_texts.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/tooltips/tooltip_view.h"
+#include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -140,6 +146,70 @@ TEST_F(ShopWidgets, TheTokenMultiplierShowsWhileTheSeasonRunsAndIsActiveWithTheV
     const int64_t left = UpgradesMetaHelper::GetActiveProductModifierTime("token_multiplier_ads");
     EXPECT_GT(left, 899 * 1000);
     EXPECT_LE(left, 900 * 1000);
+}
+
+// A pack's banner says what its layout entry says, and nothing when the entry says nothing, on sale or not.
+TEST_F(ShopWidgets, ACurrencyPacksBannerShowsOnlyTheEntrysText) {
+    const Ref<SceneObject> card = Instantiate(Assets::Load<SceneTemplate>("widget_currencyPack")->Root());
+    const Ref<CurrencyShopWidget> widget = card->GetComponent<CurrencyShopWidget>();
+    const Ref<SceneObject> banner = card->Find("saleBanner");
+    ASSERT_TRUE(widget && banner);
+    const Shared<ProductData> pack = Product("coins_small");
+    const Shared<ProductSalesInfo> sale = pack->ProductSalesInfo;
+    pack->ProductSalesInfo = MakeShared<ProductSalesInfo>();
+    for (const std::string text : {"", "ui.store.section.coins"}) {
+        const Shared<ShopWidgetData> entry = Entry("coins_small");
+        entry->Text = text;
+        widget->BuildElement(entry, nullptr, {});
+        RunFrames(1);
+        EXPECT_EQ(banner->IsActiveSelf(), !text.empty()) << text;
+    }
+    pack->ProductSalesInfo = sale;
+    card->Destroy();
+}
+
+/// A header as a template wires it, with a way to take its anchor away.
+class WiredHeader final : public SectionHeaderWidget {
+public:
+    void Wire(Ref<SimpleButton> info, Ref<SceneObject> anchor) {
+        _headerText = GetObject().AddComponent<RichTextLocalized>();
+        _infoButton = std::move(info);
+        _tooltipAnchor = std::move(anchor);
+    }
+};
+
+// The header's info button shows its tooltip in the header, from the anchor; one without an anchor shows nothing, and
+// the tooltip goes with the page.
+TEST_F(ShopWidgets, ASectionHeadersInfoButtonShowsItsTooltipFromItsAnchorAndThePageTakesItAway) {
+    const auto header = [](bool withAnchor) {
+        const Ref<SceneObject> object = SceneObject::Create("header");
+        const Ref<SceneObject> info = SceneObject::Create("infoButton", object);
+        const Ref<WiredHeader> widget = object->AddComponent<WiredHeader>();
+        widget->Wire(info->AddComponent<SimpleButton>(), withAnchor ? info : nullptr);
+        auto data = MakeShared<ShopWidgetData>();
+        data->Text = "ui.store.section.boxes";
+        data->Tooltip = "ui.store.section.couriers";
+        widget->BuildElement(data, nullptr, {});
+        return widget;
+    };
+    const Ref<WiredHeader> anchored = header(true);
+    RunFrames(2);
+    const Ref<SceneObject> info = anchored->GetObject().Find("infoButton");
+    ASSERT_TRUE(info->IsActiveSelf()) << "An entry with a tooltip shows the button";
+    anchored->HandleInfoClick();
+    RunFrames(2);
+    const Ref<TooltipView> shown = info->GetComponentInChildren<TooltipView>();
+    EXPECT_TRUE(shown) << "The tooltip stands in its container, the anchor";
+
+    const Ref<WiredHeader> bare = header(false);
+    bare->HandleInfoClick();
+    RunFrames(2);
+    EXPECT_FALSE(bare->GetObject().GetComponentInChildren<TooltipView>());
+    bare->GetObject().Destroy();
+
+    anchored->GetObject().Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(shown);
 }
 
 }  // namespace

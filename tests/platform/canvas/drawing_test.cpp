@@ -4,6 +4,7 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/graphics/mesh_modifier.h"
 #include "platform/canvas/graphics/raw_image.h"
+#include "platform/canvas/inline_renderers.h"
 #include "platform/canvas/text/distance_field.h"
 #include "platform/canvas/text/font.h"
 #include "platform/canvas/text/font_face.h"
@@ -11,6 +12,8 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_template.h"
 #include "tests/platform/canvas/canvas_fixture.h"
@@ -135,6 +138,31 @@ TEST_F(CanvasDrawing, CamerasDrawACanvasAsAnOverlayWould) {
         canvas->SetCamera(camera);
         EXPECT_TRUE(Graphics::Capture().pixels == overlay.pixels) << "orthographic: " << orthographic;
     }
+}
+
+// A model that a canvas draws among its pictures is cut by the masks around it, as they are: a courier on a card of a
+// scrolled list stays inside the list.
+TEST_F(CanvasDrawing, AModelOnACanvasIsCutByTheMaskAroundIt) {
+    const Testing::OffscreenGl gl({108, 192});
+    const Ref<Canvas> canvas = Show(R"("back": {"solid": "#0000ff"},
+        "window": {"mask": true, "anchor": "bottomLeft", "size": 200, "children": {
+            "stage": {"size": 0, "components": {"InlineRenderers": {}}}}})");
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->SetOrthographic(true);
+    canvas->SetCamera(camera);
+    const Ref<SceneObject> model = SceneObject::Create("model", &Named("stage"));
+    const Ref<MeshRenderer> quad = model->AddComponent<MeshRenderer>();
+    quad->SetSharedMesh(Mesh::Quad());
+    auto red = MakeShared<Material>("unlit");
+    red->SetMainColor(Color::Red());
+    quad->SetSharedMaterial(red);
+    model->GetTransform().SetLocalScale(Vector3(900));
+    Named("stage").SetActive(false);
+    Named("stage").SetActive(true);
+    Step();
+    const Bitmap picture = Graphics::Capture();
+    EXPECT_THAT(picture.At(10, 10).ToColor().ToHtmlRgb(), "FF0000") << "inside the mask";
+    EXPECT_THAT(picture.At(30, 30).ToColor().ToHtmlRgb(), "0000FF") << "outside the mask";
 }
 
 TEST_F(SlowCanvasDrawing, TextSurvivesAFullGlyphAtlas) {

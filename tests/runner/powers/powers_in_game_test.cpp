@@ -130,25 +130,24 @@ TEST_F(PowersInGameTest, AMysteryBoardIsPreloadedWithItsSwitchedOnUpgrades) {
     ASSERT_EQ(puffer->BoardUpgradeConfigs().size(), 1u);
 }
 
-TEST_F(PowersInGameTest, ABoosterBoughtFromItsPopupOpensItsButtonsWindowAgain) {
+// The popup pauses the run, and the window's time with it; closed, bought from or not, it leaves the window as it was,
+// so that the player presses the button again to use what was bought.
+TEST_F(PowersInGameTest, ABoostersPopupLeavesItsButtonsWindowAsItWas) {
     MainBoosterSystem& boosters = dynamic_cast<MainBoosterSystem&>(*GetSystem<BoosterSystem>());
-    Wallet().SetCurrency(CurrencyType::ScoreBoosters, 0);
-    boosters.TryToUseScoreBooster();
-    RunFrames(60);
-    ASSERT_LE(boosters.ScoreBoosterViewTimer(), 0);
-    Wallet().SetCurrency(CurrencyType::ScoreBoosters, 1);
-    NavigationManager::Instance().GoBack();
-    RunFrames(30);
-    EXPECT_GT(boosters.ScoreBoosterViewTimer(), 0);
-    EXPECT_EQ(boosters.ScoreBoosterTier(), 0) << "the player presses the button again to use it";
-
-    // Closed with nothing bought, the window stays shut.
-    Wallet().SetCurrency(CurrencyType::HeadStarts, 0);
-    boosters.TryToUseHeadstart();
-    RunFrames(60);
-    NavigationManager::Instance().GoBack();
-    RunFrames(30);
-    EXPECT_LE(boosters.HeadstartViewTimer(), 0);
+    for (const bool bought : {true, false}) {
+        Wallet().SetCurrency(CurrencyType::HeadStarts, 0);
+        Wallet().MarkCurrencyAsAllowedInRun(CurrencyType::HeadStarts);
+        boosters.StartHeadstartTimer();
+        const float open = boosters.HeadstartViewTimer();
+        ASSERT_GT(open, 0);
+        boosters.TryToUseHeadstart();
+        RunFrames(60);
+        if (bought) Wallet().SetCurrency(CurrencyType::HeadStarts, 1);
+        NavigationManager::Instance().GoBack();
+        RunFrames(30);
+        EXPECT_EQ(boosters.HeadstartViewTimer(), open) << bought;
+        EXPECT_EQ(boosters.HeadstartTier(), 0) << bought;
+    }
 }
 
 TEST_F(PowersInGameTest, DoubleTapSpendsOneBoardAndRidesIt) {

@@ -67,7 +67,7 @@ struct AssetLoadedData {
 
 enum class TransactionStatus {
     TransactionSucceeded = 0,
-    TransactionFailed = 1,
+    TransactionValid = 1,  // A purchase that the store completed and the game gave.
     TransactionRestored = 2,
     TransactionCancelledByThePlayer = 3,
     TransactionCancelled = 4,

@@ -149,6 +149,9 @@ Task<IAPPurchaseResult> AbstractIAPPurchasesImplementation::Purchase(std::string
 }
 
 void AbstractIAPPurchasesImplementation::CompleteWaiting(const std::string& storeId, IAPPurchaseResult result) {
+    // Only a report for the product that the waiting purchase asked for completes it. Any report would end it with
+    // another product's result, and the screen would grant what it sold for a payment made for something else; the
+    // other report goes to the claim list instead.
     if (!_purchaseInProgress || _purchaseInProgress->StoreId != storeId) return;
     _purchaseInProgress->Completion.TrySetResult(std::move(result));
 }
@@ -159,6 +162,7 @@ bool AbstractIAPPurchasesImplementation::ProcessPurchase(const StoreProduct& pro
         // Granted before a kill or a restart cut the confirmation short: it only needs confirming.
         return true;
     }
+    // Of the same product only, as in CompleteWaiting: never the contents of one product for the payment of another.
     if (_purchaseInProgress && _purchaseInProgress->StoreId == product.id) {
         CompleteWaiting(product.id, IAPPurchaseResult(PurchaseStatus::Success, nullptr, product));
         return false;
@@ -238,6 +242,7 @@ std::string AbstractIAPPurchasesImplementation::GetReceipt(const StoreProduct& p
 }
 
 std::string AbstractIAPPurchasesImplementation::GetAnalyticsTransactionId(const StoreProduct& product) const {
+    if (product.receipt.empty()) return {};
     const std::string purchase = GetReceipt(product);
     if (purchase.empty()) return product.transactionId;
     std::string orderId = Member(purchase, "orderID");

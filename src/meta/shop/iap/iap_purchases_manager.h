@@ -44,6 +44,10 @@ public:
     /// Confirms a purchase whose contents are granted and saved.
     void Consume(const IAPPurchaseResult& result) { _implementation->Consume(result); }
     std::string GetTransactionID(const std::string& storeId) const;
+    /// The store's analytics id of the result's transaction; empty without a store product or a purchase record.
+    std::string GetAnalyticsTransactionId(const IAPPurchaseResult& result) const {
+        return result.Product ? _implementation->GetAnalyticsTransactionId(*result.Product) : std::string();
+    }
     void RestoreProducts() { _implementation->RestoreProducts(); }
     bool HasAnyDeferredPurchase() const { return _implementation->HasAnyDeferredPurchase(); }
     int DeferredPurchaseCount() const { return static_cast<int>(_implementation->DeferredProducts().size()); }

@@ -316,7 +316,6 @@ void NotEnoughCoinsOrKeysSlice::Hide() {
 
 void NotEnoughOtherCurrencySlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
     _closed = false;
-    _heldAtOpen = Wallet().GetCurrency(info.CurrencyType);
     Popup().SetOnCloseAction([this] { OnClose(false); });
     _token = Currency::IsTokenType(info.CurrencyType);
     const bool board = info.CurrencyType == CurrencyType::Hoverboards && _boardModel;
@@ -488,14 +487,7 @@ Task<> NotEnoughOtherCurrencySlice::PurchaseTokenBox(bool free) {
 void NotEnoughOtherCurrencySlice::OnClose(bool goBack) {
     if (_closed) return;
     _closed = true;
-    // A caller that waits for the answer dismisses the flow itself, told whether the player has enough now.
-    if (_stateInfo && _stateInfo->Callback) {
-        if (goBack) GoBack();
-        const auto callback = _stateInfo->Callback;
-        const int gained = Wallet().GetCurrency(_stateInfo->CurrencyType) - _heldAtOpen;
-        callback(gained >= std::max(1, _stateInfo->AmountNeeded));
-        return;
-    }
+    // It always ends through the system, which lets the game go on; the caller's continuation is not called.
     if (NotEnoughCurrencySystem* system = System()) {
         system->Dismiss(true, goBack);
     } else if (goBack) {

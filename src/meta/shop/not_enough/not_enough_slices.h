@@ -138,9 +138,6 @@ private:
     bool _token = false;
     bool _freeTokenBox = false;
     bool _closed = false;
-    /// What the player held of the missing currency when the popup opened: the popup succeeded when it got them the
-    /// amount that was missing.
-    int _heldAtOpen = 0;
     RoutineHandle _rewardFeedback;
     PurchaseFlowController _purchaseFlow;
 };

@@ -12,6 +12,8 @@
 #include "json/validation/required_attribute.h"
 #include "json/validation/validatable_data_attribute.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "meta/challenges/data/challenge_data.h"
+#include "meta/events/live/live_event_data.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/shop/promotions/abstract_promotion_strategy.h"
@@ -31,14 +33,14 @@ const GameDataSection<PromotionDataCollection> kPromotionsSection;
 DESCRIBE_ENUM(PromotionType, Default, Recurring, RandomNotOwned, RandomNotOwnedNested, RandomNotOnSale, AllNested);
 
 DESCRIBE(PromotionData) {
-    FIELD(ID, "id", kRequired);
+    FIELD(ID, "id", kRequired, ReferenceableAsAttribute(TypeOf<PromotionData>()));
     FIELD(ShowTimer, "showTimer");
     FIELD(Priority, "priority");
     FIELD(AdvertisedAddedValueAmount, "advertisedAddedValueAmount");
-    FIELD(LinkedEventId, "linkedEvent");
-    FIELD(LinkedChallengeId, "linkedChallenge");
+    FIELD(LinkedEventId, "linkedEvent", TypedKeyReferenceAttribute(TypeOf<LiveEventData>()));
+    FIELD(LinkedChallengeId, "linkedChallenge", TypedKeyReferenceAttribute(TypeOf<ChallengeData>()));
     FIELD(PromotionType, "type", kEnumAsString);
-    FIELD(ProductSales, "productSales", kRequired);
+    FIELD(ProductSales, "productSales", kRequired, ArrayMinItemsAttribute(1));
     FIELD(MeMenuPromotionDisplayData, "meMenu");
     FIELD(HomeButtonPromotionDisplayData, "homeButton");
     FIELD(PopupPromotionDisplayData, "popup");
@@ -49,7 +51,7 @@ DESCRIBE(PromotionData) {
 }
 
 DESCRIBE(ScheduledPromotionData) {
-    FIELD(ID, "id", kRequired);
+    FIELD(ID, "id", kRequired, TypedKeyReferenceAttribute(TypeOf<PromotionData>()));
     FIELD(TimeSlotId, "timeSlot", kRequired, TypedKeyReferenceAttribute(TypeOf<TimeSlotData>()));
     FIELD(PromotionGroupID, "promotionGroupId");
 }
@@ -116,11 +118,7 @@ void PromotionData::ImportVisuals(const PromotionData& other) {
 
 std::optional<RewardList> PromotionData::GetConsumablesFromPromoBundle() const {
     if (ProductsData.size() != 1) return std::nullopt;
-    RewardList consumables;
-    for (const Shared<RewardItemData>& item : ProductsData.front()->Items) {
-        if (item->IsConsumable()) consumables.push_back(item);
-    }
-    return consumables;
+    return ProductsData.front()->GetConsumablesInBundle();
 }
 
 bool PromotionData::HasMixedContent() const {

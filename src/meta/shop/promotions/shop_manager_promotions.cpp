@@ -41,11 +41,22 @@ void ShopManager::CleanupResolvedPromotions() {
     profile->Shop->DeleteResolvedPromotions(gone);
 }
 
+namespace {
+
+/// The promotion that made a dynamic product, which no product id maps to.
+Shared<ScheduledPromotionData> ContainerOf(const ProductData& product) {
+    const auto* dynamic = dynamic_cast<const DynamicProductData*>(&product);
+    return dynamic ? dynamic->ContainerPromotion.Lock() : nullptr;
+}
+
+}  // namespace
+
 bool ShopManager::IsPromotionProduct(const ProductData& product) const {
-    return _productToPromotion.Contains(product.Id);
+    return ContainerOf(product) || _productToPromotion.Contains(product.Id);
 }
 
 Shared<ScheduledPromotionData> ShopManager::GetScheduledPromotionData(const ProductData& product) const {
+    if (Shared<ScheduledPromotionData> container = ContainerOf(product)) return container;
     const std::string* id = _productToPromotion.Find(product.Id);
     if (id == nullptr) return nullptr;
     for (const Shared<ScheduledPromotionData>& entry : _resolvedPromotions) {
@@ -71,7 +82,8 @@ bool ShopManager::IsValidPromotion(const ScheduledPromotionData& entry) const {
 std::vector<Shared<ScheduledPromotionData>> ShopManager::FindPromotionsByGroupId(std::string_view id) const {
     std::vector<Shared<ScheduledPromotionData>> found;
     for (const Shared<ScheduledPromotionData>& entry : _resolvedPromotions) {
-        if (entry->MatchesId(id) && IsValidPromotion(*entry)) found.push_back(entry);
+        if (entry->PromotionGroupID != id || !IsValidPromotion(*entry)) continue;
+        if (entry->PromotionData->GetDisplayOfType(DisplayInfoType::ShopWidget)) found.push_back(entry);
     }
     return found;
 }

@@ -52,10 +52,7 @@ std::string CurrencyShopWidget::GetBreadcrumbNotificationPath(const ShopWidgetDa
 void CurrencyShopWidget::RefreshWidget() {
     ProductShopWidget::RefreshWidget();
     if (!_shopWidgetData) return;
-    const bool onSale = _productData && _productData->ProductSalesInfo;
-    const std::string bannerKey = !_shopWidgetData->Text.empty() ? _shopWidgetData->Text
-                                  : onSale                       ? std::string("ui.store.sale")
-                                                                 : std::string();
+    const std::string bannerKey = _shopWidgetData->Text;
     SetActive(_bannerGroup, !bannerKey.empty());
     if (_bannerText && !bannerKey.empty()) _bannerText->SetText([bannerKey] { return Translate(bannerKey); });
     if (_purchaseDisplay && _productData && _productData->Cost) {

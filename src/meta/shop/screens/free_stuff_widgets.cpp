@@ -74,7 +74,7 @@ DESCRIBE(FreeStuffSocialProviderEntry) {
     FIELD(_rewardButton);
     FIELD(_rewardGroup);
     FIELD(_connectGroup);
-    FIELD(_rewardWidget, OptionalReference());
+    FIELD(_iconLoader, OptionalReference());
     METHOD(OpenConnection);
 }
 
@@ -334,7 +334,11 @@ void FreeStuffSocialProviderEntry::BuildElement(Shared<ShopWidgetData> data, Ref
 void FreeStuffSocialProviderEntry::RefreshWidget() {
     if (!_shopWidgetData) return;
     const Shared<ProductData> product = _shopWidgetData->Product();
-    if (_rewardWidget && product) _rewardWidget->SetData(product->GetMainItem(), false, true);
+    const std::string icon = product ? product->Icon : std::string();
+    if (_iconLoader) {
+        _iconLoader->GetObject().SetActive(!icon.empty());
+        if (!icon.empty()) _iconLoader->Request(icon, nullptr);
+    }
     const bool connected = IsConnected();
     _rewardGroup->SetActive(connected);
     _connectGroup->SetActive(!connected);
@@ -369,6 +373,7 @@ void FreeStuffSocialProviderEntry::OnDestroyed() {
     ShopWidget::OnDestroyed();
     if (AppManagers::HasInstance()) AppManagers::Auth().OnProviderConnected.RemoveAll(this);
     if (_rewardButton) _rewardButton->OnClick.RemoveAll(this);
+    if (_iconLoader) _iconLoader->Clear();
 }
 
 }  // namespace Brantel::Vovezur

@@ -146,7 +146,8 @@ private:
     Ref<SimpleButton> _rewardButton;
     Ref<SceneObject> _rewardGroup;
     Ref<SceneObject> _connectGroup;
-    Ref<RewardItemWidget> _rewardWidget;
+    /// The product's icon.
+    Ref<ImageLoader> _iconLoader;
     bool _wired = false;
 };
 

@@ -90,7 +90,8 @@ void ProductShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleS
 void ProductShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
                                           ViewportCallback onViewportChange) {
     ShopWidget::SetRenderElements(renderCamera, modelRoot, orthoCamera, std::move(onViewportChange));
-    if (_productWidget) _productWidget->SetRenderElements(orthoCamera, modelRoot);
+    // The shop's pages draw their cards' models with the canvas camera where they set no render camera of their own.
+    if (_productWidget) _productWidget->SetRenderElements(renderCamera ? renderCamera : orthoCamera, modelRoot);
 }
 
 void ProductShopWidget::RefreshWidget() {

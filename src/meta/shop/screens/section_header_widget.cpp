@@ -1,10 +1,13 @@
 #include "meta/shop/screens/section_header_widget.h"
 
+#include "app/app_managers.h"
 #include "meta/shop/shop_data.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localized_texts.h"
+#include "ui/tooltips/generic_tooltips.h"
+#include "ui/tooltips/tooltip_manager.h"
 #include "ui/tooltips/tooltip_types.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
@@ -24,6 +27,7 @@ DESCRIBE(SectionHeaderWidget) {
     FIELD(_descriptionText, OptionalReference());
     FIELD(_infoButton, OptionalReference());
     FIELD(_tooltipAnchor, OptionalReference());
+    FIELD(_tooltipContainer, OptionalReference());
 }
 
 // Headers and banners.
@@ -59,15 +63,23 @@ void SectionHeaderWidget::UpdateHeader() {
 }
 
 void SectionHeaderWidget::HandleInfoClick() {
-    const Ref<SceneObject> anchor =
-        _tooltipAnchor ? _tooltipAnchor : (_infoButton ? &_infoButton->GetObject() : nullptr);
-    if (!anchor || _tooltipKey.empty()) return;
-    ShowCardTooltip(anchor, _tooltipKey, TooltipArrowAnchor::TopRight);
+    if (!_tooltipAnchor) return;
+    if (!_tooltipContainer) _tooltipContainer = _tooltipAnchor;
+    HideTooltip();
+    _tooltipInstanceId = AppManagers::Tooltips().ForceShowTooltip(
+        TooltipIdentifier::GenericDismissable, _tooltipAnchor, _tooltipContainer,
+        GenericTooltip::CreateData(TooltipLocalesRaw(_tooltipKey), TooltipArrowAnchor::TopRight));
+}
+
+void SectionHeaderWidget::HideTooltip() {
+    if (_tooltipInstanceId && AppManagers::HasInstance()) AppManagers::Tooltips().HideTooltip(*_tooltipInstanceId);
+    _tooltipInstanceId.reset();
 }
 
 void SectionHeaderWidget::OnDestroyed() {
-    HideCardTooltip();
     ShopWidget::OnDestroyed();
+    if (_infoButton) _infoButton->OnClick.RemoveAll(this);
+    HideTooltip();
 }
 
 }  // namespace Brantel::Vovezur

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "meta/shop/screens/shop_widget.h"
 
 namespace Brantel::Vovezur {
@@ -19,12 +21,16 @@ protected:
     void OnDestroyed() override;
     virtual void UpdateHeader();
     std::string LocalizedHeadline() const;
+    void HideTooltip();
 
     Ref<BaseLocalized> _headerText;
     Ref<BaseLocalized> _descriptionText;
     Ref<SimpleButton> _infoButton;
-    /// Where the tooltip points; the info button without one.
+    /// Where the tooltip points; without one the info button shows nothing.
     Ref<SceneObject> _tooltipAnchor;
+    /// What holds the tooltip; the anchor without one.
+    Ref<SceneObject> _tooltipContainer;
+    std::optional<int> _tooltipInstanceId;
     std::string _headlineKey;
     std::string _descriptionKey;
     std::string _tooltipKey;

@@ -235,14 +235,16 @@ void DrawContext::Draw(const FlatBatch& batch) {
     Count(batch.indices.size());
 }
 
-void DrawContext::Draw(Renderer& renderer) {
+void DrawContext::Draw(Renderer& renderer, const std::optional<Rect>& clip, const Matrix4& clipToWorld) {
     const Renderer::Geometry geometry = renderer.PrepareGeometry(_view.viewpoint);
     if (!geometry.mesh) return;
+    if (clip) SetClip(*clip, clipToWorld);
     for (int subMesh = 0; subMesh < geometry.mesh->SubMeshCount(); ++subMesh) {
         if (const Material* material = renderer.MaterialFor(subMesh)) {
             DrawMesh(*geometry.mesh, subMesh, *material, {&geometry.toWorld, 1});
         }
     }
+    if (clip) glDisable(GL_SCISSOR_TEST);
 }
 
 bool DrawContext::Apply(const Material& material, const Texture* mainTexture, bool mirrored) {

@@ -56,7 +56,7 @@ public:
     void Fill(const Texture& texture);
 
     void Draw(const FlatBatch& batch) override;
-    void Draw(Renderer& renderer) override;
+    void Draw(Renderer& renderer, const std::optional<Rect>& clip, const Matrix4& clipToWorld) override;
 
     /// Hands the frame's draws to the card. The software rasteriser starts on draws only when told to, and keeps the
     /// drawing state of each one, tens of kilobytes, until it has drawn it: with no swap of a shown window to tell it,

@@ -129,14 +129,9 @@ void MainBoosterSystem::TryToUseHeadstart() {
         wallet->RemoveCurrency(CurrencyType::HeadStarts, 1, RewardOrigin::Run);
         UseHeadstart();
     } else if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
-        // Its popup pauses the run; after a purchase the window opens again in full.
-        notEnough->Show(
-            CurrencyType::HeadStarts,
-            [self = Ref<MainBoosterSystem>(this), notEnough](bool bought) {
-                if (notEnough) notEnough->Dismiss(/*unpause=*/true, /*goBack=*/false);
-                if (bought && self) self->_headstartViewTimer = self->_data->BoosterViewWindow;
-            },
-            true);
+        // Its popup pauses the run, and the window with it, and lets the run go on when it closes; a head start won
+        // by its ad opens the window again.
+        notEnough->Show(CurrencyType::HeadStarts, nullptr, true);
     }
 }
 
@@ -151,13 +146,7 @@ void MainBoosterSystem::TryToUseScoreBooster() {
         wallet->RemoveCurrency(CurrencyType::ScoreBoosters, 1, RewardOrigin::Run);
         UseScoreBooster();
     } else if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
-        notEnough->Show(
-            CurrencyType::ScoreBoosters,
-            [self = Ref<MainBoosterSystem>(this), notEnough](bool bought) {
-                if (notEnough) notEnough->Dismiss(/*unpause=*/true, /*goBack=*/false);
-                if (bought && self) self->_scoreBoosterViewTimer = self->_data->BoosterViewWindow;
-            },
-            true);
+        notEnough->Show(CurrencyType::ScoreBoosters, nullptr, true);
     }
 }
 

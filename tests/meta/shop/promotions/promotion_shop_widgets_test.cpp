@@ -7,7 +7,9 @@
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/promotions/promotion_display_data.h"
+#include "meta/shop/promotions/screens/currency_sales_color_schema_receiver.h"
 #include "meta/shop/promotions/screens/default_promotion_shop_widget.h"
+#include "meta/shop/promotions/screens/promotion_color_schema_receiver.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/scene/scene_object.h"
@@ -78,6 +80,32 @@ TEST_F(PromotionShopWidgets, PressingAPromotionCardRunsThePromotionsCallToAction
     RunFrames(2);
     EXPECT_TRUE(log.Contains("Unhandled call to action type: NoSuchAction"));
     EXPECT_EQ(Coins(), coins);
+}
+
+// A receiver whose template leaves a sub-receiver out says so each time a schema comes, and colours the rest.
+TEST_F(PromotionShopWidgets, EachSubReceiverThatTheTemplateLeavesOutIsLoggedAndSkipped) {
+    const Ref<SceneObject> object = SceneObject::Create("receivers");
+    const Ref<PromotionColorSchemaReceiver> mixed = object->AddComponent<PromotionColorSchemaReceiver>();
+    const Ref<CurrencySalesColorSchemaReceiver> sales = object->AddComponent<CurrencySalesColorSchemaReceiver>();
+    ILogChannel& ui = AppLegacyLoggers::Instance().UI.Channel();
+    const LogLevel level = ui.Level();
+    ui.SetLevel(LogLevel::All);
+    const Testing::LogCapture log;
+    mixed->TryApplySchema(PromotionMixedContentWidgetColorSchema{});
+    CurrencySaleWidgetColorSchema sale;
+    sale.BackgroundColorsData.emplace_back();
+    sales->TryApplySchema(sale);
+    ui.SetLevel(level);
+    const std::vector<std::string> messages = log.Messages();
+    // The timer, the discount badge and the thumbnails; then the sale's background and its timer.
+    EXPECT_EQ(std::ranges::count_if(messages,
+                                    [](const std::string& message) {
+                                        return message.find(
+                                                   "Color received or colorData is NULL! Schema won't be "
+                                                   "applied") != std::string::npos;
+                                    }),
+              5);
+    object->Destroy();
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/data_processor.h"
+#include "json/validation/json_schema_generator.h"
+#include "meta/challenges/data/challenge_data.h"
+#include "meta/events/live/live_event_data.h"
 #include "meta/events/scheduler/time_slot_status.h"
 #include "meta/inventory/screens/item_panel_state_info.h"
 #include "meta/shop/promotions/abstract_promotion_strategy.h"
@@ -86,6 +89,27 @@ TEST_F(PromotionsHelperTest, TheEndOfARunPicksItsStripByTheBundleUnlessTheDispla
         PromotionsHelper::ShouldShowThumbnails(Offering({"promo_explorer_bundle"}, PromotionPopupType::Default)));
     EXPECT_TRUE(
         PromotionsHelper::ShouldShowThumbnails(Offering({"tavrin_gala", "zuzka_gala"}, PromotionPopupType::Default)));
+    // Only a bundle has consumables to show on their own: a single courier or coin pack is no bundle.
+    for (const std::string_view single : {"orlo_default", "coins_small"}) {
+        const PromotionData promotion = Offering({single}, PromotionPopupType::Default);
+        EXPECT_FALSE(promotion.GetConsumablesFromPromoBundle()) << single;
+        EXPECT_TRUE(PromotionsHelper::ShouldShowThumbnails(promotion)) << single;
+    }
+}
+
+TEST_F(PromotionsHelperTest, ThePromotionsSchemaAsksForASaleAndNamesWhatItRefersTo) {
+    const Shared<JsonDict> schema = JsonSchemaGenerator::Generate(TypeOf<PromotionDataCollection>());
+    const Shared<JsonDict> definitions = schema->GetDict("definitions");
+    const Shared<JsonDict> promotion = definitions->GetDict(TypeOf<PromotionData>().FullName())->GetDict("properties");
+    EXPECT_EQ(promotion->GetDict("productSales")->GetInt("minItems"), 1);
+    EXPECT_EQ(promotion->GetDict("id")->GetString("$brantelReferenceable"), TypeOf<PromotionData>().FullName());
+    EXPECT_EQ(promotion->GetDict("linkedEvent")->GetString("$brantelClassReference"),
+              TypeOf<LiveEventData>().FullName());
+    EXPECT_EQ(promotion->GetDict("linkedChallenge")->GetString("$brantelClassReference"),
+              TypeOf<ChallengeData>().FullName());
+    const Shared<JsonDict> scheduled =
+        definitions->GetDict(TypeOf<ScheduledPromotionData>().FullName())->GetDict("properties");
+    EXPECT_EQ(scheduled->GetDict("id")->GetString("$brantelClassReference"), TypeOf<PromotionData>().FullName());
 }
 
 TEST_F(PromotionsHelperTest, TheButtonOffersAPurchaseUntilEverythingIsOwned) {

@@ -282,6 +282,28 @@ TEST_F(PromotionsTest, TheAuthoredPromotionsRunInTheirSlotsAndChargeTheirSalePri
     EXPECT_THAT(Active(), testing::Not(testing::Contains("weekly_boosts")));
 }
 
+TEST_F(PromotionsTest, AGroupHoldsItsPromotionsThatHaveAShopCardAndADynamicProductKnowsItsPromotion) {
+    GoTo(DateTime::Utc(2028, 6, 24, 12));
+    DataProcessor::ProcessData();
+    ASSERT_THAT(Active(), testing::Contains("month_end_duo"));
+    std::vector<std::string> offers;
+    for (const Shared<ScheduledPromotionData>& entry : Shop().FindPromotionsByGroupId("offers_promotions")) {
+        offers.push_back(entry->ID);
+    }
+    // The month's duo has a popup and a menu button, but no card in the shop.
+    EXPECT_THAT(offers, testing::Contains("explorer_bundle"));
+    EXPECT_THAT(offers, testing::Not(testing::Contains("month_end_duo")));
+    // A promotion's own id names no group.
+    EXPECT_THAT(Shop().FindPromotionsByGroupId("explorer_bundle"), testing::IsEmpty());
+
+    const Shared<ScheduledPromotionData> container = Shop().FindPromotionsByGroupId("offers_promotions").front();
+    DynamicProductData made(*Product("coins_small"));
+    made.ContainerPromotion = container;
+    ASSERT_FALSE(Shop().IsPromotionProduct(*Product("coins_small"))) << "No promotion maps the plain pack";
+    EXPECT_TRUE(Shop().IsPromotionProduct(made));
+    EXPECT_EQ(Shop().GetScheduledPromotionData(made), container);
+}
+
 TEST_F(PromotionsTest, APromotionIsOwnedOnceItsCappedDealHasSoldOutOrEverythingLastingIsOwned) {
     DefaultPromotionStrategy strategy;
     strategy.SetProductCollection(GameData().Products);

@@ -7,15 +7,6 @@
 
 namespace Brantel::Vovezur {
 
-namespace {
-
-/// A sub-receiver that the template leaves out is no fault: the schema simply has nothing to colour there.
-void ApplyIfPresent(const Ref<ElementColorReceiver>& receiver, const ColorData& data) {
-    if (receiver) receiver->ApplyColorData(data);
-}
-
-}  // namespace
-
 DESCRIBE(CurrencySaleWidgetColorSchema) {
     FIELD(BannerBg);
     FIELD(BannerText);
@@ -53,13 +44,14 @@ void CurrencySalesColorSchemaReceiver::OnApplySchema(const CurrencySaleWidgetCol
     ApplyColor(Ref<Graphic>(_crossingOut), schema.CrossingOut);
     ApplyColors(_bannerBackgrounds, schema.BannerBg);
     ApplyColor(Ref<Graphic>(_bannerText), schema.BannerText);
-    if (!schema.BackgroundColorsData.empty()) ApplyIfPresent(_backgroundReceiver, schema.BackgroundColorsData.front());
+    if (!schema.BackgroundColorsData.empty())
+        ApplyReceiverData(_backgroundReceiver, schema.BackgroundColorsData.front());
     ApplyColor(Ref<Graphic>(_headlineText), schema.HeadlineText);
     ApplyColor(Ref<Graphic>(_descriptionText), schema.DescriptionText);
     ApplyFontStyle(_priceText, schema.PriceFontData);
     ApplyFontStyle(_inspectText, schema.InspectFontData);
     ApplyColor(Ref<Graphic>(_purchaseDisplayBackground), schema.PurchaseDisplayBackgroundColor);
-    ApplyIfPresent(_timerReceiver, schema.TimerColorData);
+    ApplyReceiverData(_timerReceiver, schema.TimerColorData);
 }
 
 }  // namespace Brantel::Vovezur

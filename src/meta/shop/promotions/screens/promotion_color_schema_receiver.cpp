@@ -9,15 +9,6 @@
 
 namespace Brantel::Vovezur {
 
-namespace {
-
-/// A sub-receiver that the template leaves out is no fault: the schema simply has nothing to colour there.
-void ApplyIfPresent(const Ref<ElementColorReceiver>& receiver, const ColorData& data) {
-    if (receiver) receiver->ApplyColorData(data);
-}
-
-}  // namespace
-
 DESCRIBE(BasePromoWidgetColorSchema) {
     FIELD(Headline);
     FIELD(Description);
@@ -62,11 +53,11 @@ void PromotionColorSchemaReceiver::OnApplySchema(const PromotionMixedContentWidg
     ApplyFontStyle(_priceText, schema.PriceFontData);
     ApplyFontStyle(_inspectText, schema.InspectFontData);
     ApplyColor(Ref<Graphic>(_purchaseOrInspectRibbon), schema.PurchaseDisplayBackgroundColor);
-    ApplyIfPresent(_timerReceiver, schema.TimerColorData);
-    ApplyIfPresent(_discountBadgeReceiver, schema.DiscountBadgeColorData);
-    ApplyIfPresent(_thumbnailsReceiver, schema.ThumbnailColorData);
+    ApplyReceiverData(_timerReceiver, schema.TimerColorData);
+    ApplyReceiverData(_discountBadgeReceiver, schema.DiscountBadgeColorData);
+    ApplyReceiverData(_thumbnailsReceiver, schema.ThumbnailColorData);
     for (std::size_t i = 0; i < std::min(_backgroundReceivers.size(), schema.BackgroundColorsData.size()); ++i) {
-        ApplyIfPresent(_backgroundReceivers[i], schema.BackgroundColorsData[i]);
+        ApplyReceiverData(_backgroundReceivers[i], schema.BackgroundColorsData[i]);
     }
     for (std::size_t i = 0; i < std::min(_rewardBackgrounds.size(), schema.RewardLayoutData.size()); ++i) {
         ApplyColor(Ref<Graphic>(_rewardBackgrounds[i]), schema.RewardLayoutData[i].BaseColor);

@@ -7,15 +7,6 @@
 
 namespace Brantel::Vovezur {
 
-namespace {
-
-/// A sub-receiver that the template leaves out is no fault: the schema simply has nothing to colour there.
-void ApplyIfPresent(const Ref<ElementColorReceiver>& receiver, const ColorData& data) {
-    if (receiver) receiver->ApplyColorData(data);
-}
-
-}  // namespace
-
 DESCRIBE(PromotionSingleItemWidgetColorSchema) {
     FIELD(RewardColorData);
     FIELD(PriceFontData);
@@ -37,13 +28,13 @@ DESCRIBE(PromotionSingleItemColorReceiver) {
 }
 
 void PromotionSingleItemColorReceiver::OnApplySchema(const PromotionSingleItemWidgetColorSchema& schema) {
-    ApplyIfPresent(_rewardContainerReceiver, schema.RewardColorData);
+    if (_rewardContainerReceiver) _rewardContainerReceiver->ApplyColorData(schema.RewardColorData);
     ApplyFontStyle(_priceText, schema.PriceFontData);
     ApplyFontStyle(_ownedText, schema.LabelOwnedFontData);
     ApplyColor(Ref<Graphic>(_priceRibbon), schema.PriceRibbonColor);
     ApplyColor(Ref<Graphic>(_ownedRibbon), schema.OwnedRibbonColor);
-    ApplyIfPresent(_backgroundReceiver, schema.BgColorData);
-    ApplyIfPresent(_ownedBackgroundReceiver, schema.OwnedBgColorData);
+    ApplyReceiverData(_backgroundReceiver, schema.BgColorData);
+    ApplyReceiverData(_ownedBackgroundReceiver, schema.OwnedBgColorData);
 }
 
 }  // namespace Brantel::Vovezur
