@@ -73,6 +73,20 @@ TEST_F(AuthManagerTest, OnlyARejectedIdentityIsReplaced) {
     EXPECT_NE(Manager().GetUserId(), userId);
 }
 
+TEST_F(AuthManagerTest, AStartWhoseRefreshTokenTheBackendNoLongerKnowsRegistersAfresh) {
+    const std::string userId = Start();
+    backend.WithDatabase([](Server::Database& database) { database.Execute("DELETE FROM refresh_tokens"); });
+    TestClock().Advance(TimeSpan::FromHours(2));
+
+    const ExpectError errors("InitializeLocalAndRefreshIfNeeded InvalidRefreshTokenException");
+    const std::string replaced = Start();
+    EXPECT_FALSE(replaced.empty());
+    EXPECT_NE(replaced, userId);
+    EXPECT_TRUE(Await(Manager().TokenProvider()->ProvideIdentityToken()).IsValid());
+    EXPECT_EQ(Requests("/register"), 2u);
+    EXPECT_EQ(Start(), replaced);
+}
+
 TEST_F(AuthManagerTest, AnIdentityThatCannotBeReadNowIsNotRegisteredOver) {
     const std::string userId = Start();
     const std::filesystem::path key = DataFolder() / "data/credentials/AuthIdentityKey.secret";
