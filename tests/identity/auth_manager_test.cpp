@@ -154,6 +154,7 @@ TEST_F(AuthManagerTest, AFailureAtAnyStepOfALinkLeavesTheAccountUsable) {
     const std::string userId = Start();
     SignInService& sdk = Sdk(AuthProvider::Play);
     sdk.Simulate.account = SignInAccounts::kVeteran;
+    sdk.Simulate.secret = SecretOf(SignInAccounts::kVeteran);
     const std::function<void()> faults[] = {
         [&] { FailOnce("/connect", 500); },
         [&] { FailOnce("/connect", 401); },
@@ -214,6 +215,7 @@ TEST_F(AuthManagerTest, ALinkThatThePlayerClosesIsNoError) {
 TEST_F(AuthManagerTest, ASecondAccountOfALinkedProviderIsRefusedAndLoggedAsAnError) {
     Start();
     Sdk(AuthProvider::Play).Simulate.account = SignInAccounts::kVeteran;
+    Sdk(AuthProvider::Play).Simulate.secret = SecretOf(SignInAccounts::kVeteran);
     ASSERT_EQ(Await(Manager().ConnectSocialProvider(AuthProvider::Play)), ConflictResolved);
     const std::string userId = Manager().GetUserId();
 
@@ -230,6 +232,7 @@ TEST_F(AuthManagerTest, ASecondAccountOfALinkedProviderIsRefusedAndLoggedAsAnErr
 TEST_F(AuthManagerTest, AConflictWithoutSecondCredentialsKeepsTheAccount) {
     const std::string userId = Start();
     Sdk(AuthProvider::Play).Simulate.account = SignInAccounts::kVeteran;
+    Sdk(AuthProvider::Play).Simulate.secret = SecretOf(SignInAccounts::kVeteran);
     const Task<AuthConnectionResult> link = Manager().ConnectSocialProvider(AuthProvider::Play);
     PumpUntil([&] { return Requests("/connect") == 1; });
     Sdk(AuthProvider::Play).Simulate.nextOutcome = SignInOutcome::Failed;
