@@ -310,14 +310,7 @@ private:
         if (run.size() > 2 && (run.starts_with("0x") || run.starts_with("0X"))) return ParseHex(run.substr(2));
         // The writer puts very large and very small numbers as "1E+20" and "1E-05", with no point.
         isReal |= run.find_first_of("eE") != run.npos;
-        if (isReal) return Convert<double>(run);
-        try {
-            return Convert<int64_t>(run);
-        } catch (const OverflowException&) {
-            // A whole number beyond 64 bits is still a number, so it does not cost the rest of the text: it reads as
-            // the nearest real, and the field that takes it decides what to do with a number that it cannot hold.
-            return Convert<double>(run);
-        }
+        return isReal ? JsonValue(Convert<double>(run)) : JsonValue(Convert<int64_t>(run));
     }
 
     std::string_view _text;

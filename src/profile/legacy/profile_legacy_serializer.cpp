@@ -99,6 +99,41 @@ std::optional<int64_t> Held(const JsonValue& value, std::pair<int64_t, int64_t> 
 
 }  // namespace
 
+std::string ProfileLegacySerializer::WithLongWholeNumbersAsReals(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    bool inText = false;
+    for (size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (inText) {
+            result += c;
+            if (c == '\\' && at + 1 < text.size()) result += text[++at];
+            if (c == '"') inText = false;
+            ++at;
+            continue;
+        }
+        if (c == '"') inText = true;
+        if (c != '-' && (c < '0' || c > '9')) {
+            result += c;
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < text.size() && std::string_view("0123456789+-.eExX").find(text[end]) != std::string_view::npos) {
+            ++end;
+        }
+        const std::string_view run = text.substr(at, end - at);
+        int64_t whole = 0;
+        const bool isWhole = run.find_first_not_of("-0123456789") == std::string_view::npos &&
+                             run.find('-', 1) == std::string_view::npos;
+        const std::from_chars_result read = std::from_chars(run.data(), run.data() + run.size(), whole);
+        result += run;
+        if (isWhole && read.ec == std::errc::result_out_of_range) result += ".0";
+        at = end;
+    }
+    return result;
+}
+
 bool ProfileLegacySerializer::HoldValues(const JsonValue& tree, const std::vector<JsonProblem>& problems) {
     bool changed = false;
     // From the last: leaving out an element of a list moves those after it, never those before.

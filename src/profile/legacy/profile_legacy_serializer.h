@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
     static Shared<T> Deserialize(std::string_view text) {
         const JsonParser::Quiet quiet;
         const JsonParser::Strict strict;
-        const JsonValue tree = JsonApi::DeserializeDom(text);
+        const JsonValue tree = JsonApi::DeserializeDom(WithLongWholeNumbersAsReals(text));
         if (!tree.AsDict()) return nullptr;
         return Map<T>(tree);
     }
@@ -51,6 +52,9 @@ public:
     }
 
 private:
+    /// The JSON reader refuses a whole number beyond 64 bits, and with it the whole text. In a save such a number can
+    /// only be absurd, so it is read as a real instead, for `Map` to hold to its field's range like any other.
+    static std::string WithLongWholeNumbersAsReals(std::string_view text);
     /// Returns whether it changed anything.
     static bool HoldValues(const JsonValue& tree, const std::vector<JsonProblem>& problems);
 };
