@@ -23,6 +23,8 @@ constexpr size_t kMaxBodyBytes = 16 << 20;
 constexpr size_t kMaxPathBytes = 1024;
 
 constexpr const char* kDatabaseName = "backend.sqlite";
+/// The sign-in side's own, which keeps the accounts' secrets.
+constexpr const char* kSignInDatabaseName = "sign_in.sqlite";
 /// The files beside the database that SQLite writes; they hold what the database holds.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
@@ -46,13 +48,11 @@ void SetAside(const std::filesystem::path& file, DateTime now) {
                                      aside.filename().string()));
 }
 
-/// The database file, intact or new, readable by its owner alone: it holds the players' profiles. SQLite gives its
-/// companion files the mode of the database.
-/// The sign-in side alone keeps no database, and only its folder is made.
+/// The database file, intact or new, readable by its owner alone: it holds the players' profiles, or on the sign-in
+/// side alone the accounts' secrets. SQLite gives its companion files the mode of the database.
 std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder, SignInRole signIn, DateTime now) {
     if (create_directories(folder)) permissions(folder, std::filesystem::perms::owner_all);
-    const std::filesystem::path file = folder / kDatabaseName;
-    if (signIn == SignInRole::Only) return file;
+    const std::filesystem::path file = folder / (signIn == SignInRole::Only ? kSignInDatabaseName : kDatabaseName);
     if (!Database::IsIntact(file)) SetAside(file, now);
     if (!exists(file)) {
         const int created = open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);

@@ -1,5 +1,7 @@
 #include "server/router.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/base/clock.h"
@@ -72,10 +74,7 @@ std::map<std::string, std::string> ParseQuery(std::string_view target) {
 
 Router::Router(const std::filesystem::path& databaseFile, std::filesystem::path contentFolder, SignInRole signIn,
                std::string signInKeyUrl, TimeSpan clockShift)
-    : _clockShift(clockShift),
-      _role(signIn),
-      _database(signIn == SignInRole::Only ? std::filesystem::path(":memory:") : databaseFile),
-      _contentFolder(std::move(contentFolder)) {
+    : _clockShift(clockShift), _role(signIn), _database(databaseFile), _contentFolder(std::move(contentFolder)) {
     const std::filesystem::path folder = databaseFile.parent_path();
     if (signIn == SignInRole::Elsewhere) {
         // A key that an earlier edition made here has no business beside the game's data.
@@ -85,15 +84,20 @@ Router::Router(const std::filesystem::path& databaseFile, std::filesystem::path 
     } else {
         _signIn = std::make_unique<SignInProvider>(folder);
     }
-    if (signIn == SignInRole::Only) return;
-    WithDatabase([this](Database& database) {
+    // The sign-in side alone keeps only the tables of the services that answer on its host.
+    const auto isKept = [signIn](const Service& service) {
+        return signIn != SignInRole::Only ||
+               std::ranges::all_of(service.Routes, [](const Route& route) { return route.host == kSignInHost; });
+    };
+    WithDatabase([&](Database& database) {
         for (const Service* service : Service::All()) {
-            database.ExecuteScript(service->Schema);
+            if (isKept(*service)) database.ExecuteScript(service->Schema);
         }
         const DateTime now = Now();
         for (const Service* service : Service::All()) {
-            if (service->SeedRows) service->SeedRows(database, now);
+            if (isKept(*service) && service->SeedRows) service->SeedRows(database, now);
         }
+        if (signIn == SignInRole::Only) return;
         SeedPlayers(database);
         Tokens::DropExpired(database, now);
     });

@@ -19,7 +19,7 @@ enum class SignInRole {
     /// Elsewhere: the backend answers nothing on the host "signin", and checks tickets with the key that the address
     /// `BackendOptions::signInKeyUrl` publishes.
     Elsewhere,
-    /// This backend is that side alone, with its key in its data folder, and keeps no database.
+    /// This backend is that side alone, with its key and a database of the accounts' secrets in its data folder.
     Only,
 };
 

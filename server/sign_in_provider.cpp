@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "libs/core/crypt/base64.h"
@@ -90,6 +92,19 @@ SignInProvider::SignInProvider(const std::filesystem::path& folder) {
 }
 
 SignInProvider::~SignInProvider() = default;
+
+std::string SignInProvider::SecretDigest(std::string_view secret, std::string_view salt) {
+    constexpr int kRounds = 20'000;
+    std::string digest(kKeyBytes, '\0');
+    const bool done =
+        secret.size() <= std::numeric_limits<int>::max() && salt.size() <= std::numeric_limits<int>::max() &&
+        PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), kRounds,
+                          EVP_sha256(), static_cast<int>(digest.size()),
+                          reinterpret_cast<unsigned char*>(digest.data())) == 1;
+    if (!done) throw IOException("A sign-in secret cannot be digested");
+    return digest;
+}
 
 void SignInProvider::Sign(SignInTicket& ticket) const {
     const std::string text = ticket.SignedText();

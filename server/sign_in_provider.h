@@ -46,6 +46,9 @@ public:
     /// The name of the key's file in the data folder.
     static constexpr std::string_view kKeyFile = "sign_in_provider.key";
 
+    /// The salted, slow digest under which an account's secret is kept, so that a copy of the table gives none away.
+    static std::string SecretDigest(std::string_view secret, std::string_view salt);
+
     void Sign(SignInTicket& ticket) const;
     bool HasSigned(const SignInTicket& ticket) const override;
     /// The raw Ed25519 public key.

@@ -1,10 +1,12 @@
 // The simulated sign-in services' own side. The player's consent in the service's dialog opens a session, and the
 // session then gives the short-lived codes that the game hands to the backend. Only this side signs: the game asks it
-// for every ticket.
+// for every ticket. As a real service asks for a password, the consent asks for the account's secret: the player's
+// own, or one made at the account's first consent and kept on the device that gave it.
 
 #include <nlohmann/json.hpp>
 
 #include "libs/core/crypt/base64.h"
+#include "libs/core/crypt/digests.h"
 #include "platform/base/guid.h"
 #include "server/service.h"
 #include "server/sign_in_provider.h"
@@ -14,6 +16,13 @@ namespace {
 
 constexpr TimeSpan kSessionLifetime = TimeSpan::FromDays(60);
 constexpr size_t kLongestServiceName = 32;
+constexpr size_t kLongestSecret = 256;
+constexpr size_t kMadeSecretBytes = 32;
+constexpr size_t kSaltBytes = 16;
+/// The header of a consent's answer that carries a secret that this side made; the device keeps it.
+constexpr const char* kSecretHeader = "Account-Secret";
+/// A seeded player's secret holds for every service.
+constexpr const char* kEveryService = "";
 
 bool IsServiceName(std::string_view name) {
     return !name.empty() && name.size() <= kLongestServiceName &&
@@ -26,14 +35,49 @@ HttpResponse Issue(const Request& request, SignInTicket ticket) {
     return {.status = 200, .headers = {{"Content-Type", "text/plain"}}, .body = ticket.ToString()};
 }
 
-/// The player has picked their account in the service's dialog and allowed the game in.
+void KeepSecret(Database& database, std::string_view service, std::string_view account, std::string_view secret) {
+    const std::string salt = Crypt::RandomBytes(kSaltBytes);
+    database.Execute("INSERT OR IGNORE INTO account_secrets VALUES (?, ?, ?, ?)",
+                     {std::string(service), std::string(account), Base64::Encode(salt),
+                      Base64::Encode(SignInProvider::SecretDigest(secret, salt))});
+}
+
+/// The player has picked their account in the service's dialog, proved that it is theirs, and allowed the game in. An
+/// account that has no secret yet takes the one given, or one made here that the answer carries to the device.
 HttpResponse Consent(const Request& request) {
     const nlohmann::json body = request.Json();
     const auto service = body.at("service").get<std::string>();
     const SignInAccount* account = SignInAccounts::Find(body.at("account").get<std::string>());
+    const auto secret = body.value("secret", std::string());
     if (!IsServiceName(service)) throw Refusal(400, "There is no such service");
     if (account == nullptr) throw Refusal(404, "There is no such account");
-    return Issue(request, {service, *account, request.now + kSessionLifetime, Guid::NewGuid().ToString("N")});
+    if (secret.size() > kLongestSecret) throw Refusal(400, "The secret is too long");
+
+    const std::string id(account->id);
+    const std::optional<Row> kept = request.database.QueryOne(
+        "SELECT salt, digest FROM account_secrets WHERE account = ? AND service IN (?, ?) ORDER BY service DESC",
+        {id, service, std::string(kEveryService)});
+    std::string made;
+    if (kept) {
+        const std::string salt = Base64::Decode((*kept)[0].Text());
+        if (secret.empty() ||
+            !Crypt::SecretsEqual(SignInProvider::SecretDigest(secret, salt), Base64::Decode((*kept)[1].Text()))) {
+            throw Refusal(403, "The account's secret does not match");
+        }
+    } else {
+        if (secret.empty()) made = Base64::EncodeUrl(Crypt::RandomBytes(kMadeSecretBytes));
+        KeepSecret(request.database, service, id, secret.empty() ? made : secret);
+    }
+    HttpResponse answer =
+        Issue(request, {service, *account, request.now + kSessionLifetime, Guid::NewGuid().ToString("N")});
+    if (!made.empty()) answer.headers.Set(kSecretHeader, made);
+    return answer;
+}
+
+/// The seeded players' secrets are made here and given to nobody, so that no device can claim their accounts.
+void SeedSecrets(Database& database, DateTime) {
+    KeepSecret(database, kEveryService, SignInAccounts::kVeteran.id,
+               Base64::EncodeUrl(Crypt::RandomBytes(kMadeSecretBytes)));
 }
 
 /// A code of the session for the backend to take once, which lasts no longer than the session.
@@ -51,11 +95,19 @@ HttpResponse PublicKey(const Request& request) {
     return JsonReply({{"algorithm", "Ed25519"}, {"key", Base64::Encode(request.signIn->PublicKey())}});
 }
 
-const Service kSignIn({
-    {"POST", "/v1/consent", Access::Anyone, Consent, kSignInHost},
-    {"POST", "/v1/codes", Access::Anyone, Code, kSignInHost},
-    {"GET", "/key", Access::Anyone, PublicKey, kSignInHost},
-});
+constexpr Sql kSchema = R"(
+    CREATE TABLE IF NOT EXISTS account_secrets (
+        service TEXT NOT NULL, account TEXT NOT NULL, salt TEXT NOT NULL, digest TEXT NOT NULL,
+        PRIMARY KEY (service, account));
+)";
+
+const Service kSignIn(kSchema,
+                      {
+                          {"POST", "/v1/consent", Access::Anyone, Consent, kSignInHost},
+                          {"POST", "/v1/codes", Access::Anyone, Code, kSignInHost},
+                          {"GET", "/key", Access::Anyone, PublicKey, kSignInHost},
+                      },
+                      SeedSecrets);
 
 }  // namespace
 }  // namespace Brantel::Server

@@ -148,6 +148,11 @@ Task<> AuthManager::InitializeLocalAndRefreshIfNeeded(CancellationToken ct) {
         co_return;
     } catch (const IdentityNotAvailableException&) {
         _logger.Error("InitializeLocalAndRefreshIfNeeded IdentityNotAvailableException");
+    } catch (const InvalidRefreshTokenException&) {
+        // The backend no longer knows the account, as after it lost its database. Stopping here would leave the
+        // player with no account at every start from now on, so a new one is registered as at a first start; the
+        // local progress stays, and reaches the cloud again once a provider is linked.
+        LogFailure("InitializeLocalAndRefreshIfNeeded", std::current_exception());
     } catch (const std::exception&) {
         LogFailure("InitializeLocalAndRefreshIfNeeded", std::current_exception());
         co_return;

@@ -26,6 +26,8 @@ struct JsonProblem {
     /// Such as "products.coins_1.rewards[2].type".
     std::string Path;
     std::string Message;
+    /// The type of the field that a number or a text did not fit; null for the other problems.
+    const TypeInfo* Type = nullptr;
 };
 
 using JsonKeysByType = std::unordered_map<const TypeInfo*, std::set<std::string>>;

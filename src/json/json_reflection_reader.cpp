@@ -115,8 +115,8 @@ private:
     bool IsStrict() const { return _mode == Mode::Values && _context.ReportProblem; }
 
     /// Returns false if nobody listens.
-    bool Report(std::string message) {
-        if (IsStrict()) _context.ReportProblem({_path, std::move(message)});
+    bool Report(std::string message, const TypeInfo* type = nullptr) {
+        if (IsStrict()) _context.ReportProblem({_path, std::move(message), type});
         return IsStrict();
     }
 
@@ -203,7 +203,7 @@ private:
         const std::string message = fmt::format(
             "Input JSON is invalid: failed to parse field of type {0} from data of type {1}. With value {2}",
             target.type->Name(), json.KindName(), json.ToString());
-        if (Report(message)) return;
+        if (Report(message, target.type)) return;
         if (result == JsonConversion::InvalidCast) {
             AppLegacyLoggers::Instance().Json.Warning(message);
         } else if (result == JsonConversion::Overflow) {

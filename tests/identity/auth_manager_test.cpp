@@ -80,6 +80,20 @@ TEST_F(AuthManagerTest, OnlyARejectedIdentityIsReplaced) {
     EXPECT_NE(Manager().GetUserId(), userId);
 }
 
+TEST_F(AuthManagerTest, AStartWhoseRefreshTokenTheBackendNoLongerKnowsRegistersAfresh) {
+    const std::string userId = Start();
+    backend.WithDatabase([](Server::Database& database) { database.Execute("DELETE FROM refresh_tokens"); });
+    TestClock().Advance(TimeSpan::FromHours(2));
+
+    const ExpectError errors("InitializeLocalAndRefreshIfNeeded InvalidRefreshTokenException");
+    const std::string replaced = Start();
+    EXPECT_FALSE(replaced.empty());
+    EXPECT_NE(replaced, userId);
+    EXPECT_TRUE(Await(Manager().TokenProvider()->ProvideIdentityToken()).IsValid());
+    EXPECT_EQ(Requests("/register"), 2u);
+    EXPECT_EQ(Start(), replaced);
+}
+
 TEST_F(AuthManagerTest, AnIdentityThatCannotBeReadNowIsNotRegisteredOver) {
     const std::string userId = Start();
     const std::filesystem::path key = DataFolder() / "data/credentials/AuthIdentityKey.secret";
@@ -147,6 +161,7 @@ TEST_F(AuthManagerTest, AFailureAtAnyStepOfALinkLeavesTheAccountUsable) {
     const std::string userId = Start();
     SignInService& sdk = Sdk(AuthProvider::Play);
     sdk.Simulate.account = SignInAccounts::kVeteran;
+    sdk.Simulate.secret = SecretOf(SignInAccounts::kVeteran);
     const std::function<void()> faults[] = {
         [&] { FailOnce("/connect", 500); },
         [&] { FailOnce("/connect", 401); },
@@ -214,6 +229,7 @@ TEST_F(AuthManagerTest, ALinkThatThePlayerClosesFailsAndIsLoggedAsCancelled) {
 TEST_F(AuthManagerTest, ASecondAccountOfALinkedProviderIsRefusedAndLoggedAsAnError) {
     Start();
     Sdk(AuthProvider::Play).Simulate.account = SignInAccounts::kVeteran;
+    Sdk(AuthProvider::Play).Simulate.secret = SecretOf(SignInAccounts::kVeteran);
     ASSERT_EQ(Await(Manager().ConnectSocialProvider(AuthProvider::Play)), ConflictResolved);
     const std::string userId = Manager().GetUserId();
 
@@ -230,6 +246,7 @@ TEST_F(AuthManagerTest, ASecondAccountOfALinkedProviderIsRefusedAndLoggedAsAnErr
 TEST_F(AuthManagerTest, AConflictWithoutSecondCredentialsKeepsTheAccount) {
     const std::string userId = Start();
     Sdk(AuthProvider::Play).Simulate.account = SignInAccounts::kVeteran;
+    Sdk(AuthProvider::Play).Simulate.secret = SecretOf(SignInAccounts::kVeteran);
     const Task<AuthConnectionResult> link = Manager().ConnectSocialProvider(AuthProvider::Play);
     PumpUntil([&] { return Requests("/connect") == 1; });
     Sdk(AuthProvider::Play).Simulate.nextOutcome = SignInOutcome::Failed;

@@ -31,6 +31,7 @@ protected:
 
     bool Connect(SignInAccount account) {
         Sdk(AuthProvider::Facebook).Simulate.account = account;
+        Sdk(AuthProvider::Facebook).Simulate.secret = SecretOf(account);
         const bool isConnected = Await(SocialProviderConnectionHelper::ConnectToSocialProvider(AuthProvider::Facebook));
         EXPECT_TRUE(RunUntil([] { return !Profiles().IsSaving(); }));
         return isConnected;

@@ -17,6 +17,8 @@ namespace Brantel::Testing {
 /// The game's managers, talking HTTP to a backend of their own, for a player who is old enough to sign in.
 class IdentityFixture : public AppFixture {
 protected:
+    IdentityFixture() { backend.SetAccountSecret(SignInAccounts::kVeteran.id, TestBackend::kVeteranSecret); }
+
     static Vovezur::AuthManager& Manager() { return Vovezur::AppManagers::Auth(); }
     static SignInService& Sdk(const Auth::AuthProvider& provider) { return *SignInService::Named(provider.ID()); }
 
@@ -42,7 +44,14 @@ protected:
     static Vovezur::AuthConnectionResult Link(const Auth::AuthProvider& provider,
                                               SignInAccount account = SignInAccounts::kNewcomer) {
         Sdk(provider).Simulate.account = account;
+        Sdk(provider).Simulate.secret = SecretOf(account);
         return Await(Manager().ConnectSocialProvider(provider));
+    }
+
+    /// What the player types for the account: the veteran's own secret, and nothing for the others, whose secret the
+    /// services' side makes at their first link and the device keeps.
+    static std::string SecretOf(const SignInAccount& account) {
+        return account.id == SignInAccounts::kVeteran.id ? std::string(TestBackend::kVeteranSecret) : std::string();
     }
 
     void FailOnce(std::string where, int status) {

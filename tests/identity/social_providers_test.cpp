@@ -3,6 +3,7 @@
 #include "identity/social/native_social_providers.h"
 #include "identity/social/play_games_social_provider.h"
 #include "platform/assets/preferences.h"
+#include "platform/sdk/credential_store.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/test_backend.h"
 #include "tests/support/pump.h"
@@ -32,16 +33,52 @@ protected:
 };
 
 TEST_F(SocialProviders, TheDialogDecidesWhoSignsInAndTheSessionSurvives) {
-    std::optional<SignInAccount> choice;
+    std::optional<SignInChoice> choice;
     SignInService::SetDialog([&](const SignInPrompt& prompt) {
         EXPECT_EQ(prompt.permissions, (std::vector<std::string>{"public_profile", "user_friends"}));
         return TaskFromResult(choice);
     });
     const auto provider = Start<FacebookSocialProvider>();
     EXPECT_FALSE(Await(provider->ConnectToProvider()));
-    choice = SignInAccounts::kVeteran;
+    backend.SetAccountSecret(SignInAccounts::kVeteran.id, TestBackend::kVeteranSecret);
+    choice = SignInChoice{SignInAccounts::kVeteran, std::string(TestBackend::kVeteranSecret)};
     EXPECT_TRUE(Await(provider->ConnectToProvider()));
     EXPECT_EQ(SignInService("facebook").Account().value().id, "odrin");
+}
+
+// A real service asks for the password: nobody claims an account whose secret they do not hold. The first link makes
+// one that the device keeps, or takes the one that the player typed; another device must type it.
+TEST_F(SocialProviders, AnAccountIsTheirsAloneWhoHoldItsSecret) {
+    SignInService& sdk = Sdk(AuthProvider::Play);
+    const auto provider = Start<PlayGamesSocialProvider>();
+    sdk.Simulate.account = SignInAccounts::kVeteran;
+    for (const std::string guess : {"", "odrin", "a veteran's own secret "}) {
+        sdk.Simulate.secret = guess;
+        EXPECT_FALSE(Await(provider->ConnectToProvider())) << guess;
+    }
+    EXPECT_FALSE(sdk.IsSignedIn());
+
+    sdk.Simulate.account = SignInAccounts::kNewcomer;
+    sdk.Simulate.secret = "";
+    ASSERT_TRUE(Await(provider->ConnectToProvider()));
+    const std::optional<std::string> kept = CredentialStore::Find("SignInSecret-play-pella");
+    ASSERT_TRUE(kept);
+    EXPECT_GE(kept->size(), 40U);
+    Await(provider->DisconnectFromProvider());
+    EXPECT_TRUE(Await(provider->ConnectToProvider())) << "the device proves it with the secret that it keeps";
+
+    // Another device, which keeps no secret, signs in only with the one that the first was given.
+    CredentialStore::Remove("SignInSecret-play-pella");
+    Await(provider->DisconnectFromProvider());
+    EXPECT_FALSE(Await(provider->ConnectToProvider()));
+    sdk.Simulate.secret = *kept;
+    EXPECT_TRUE(Await(provider->ConnectToProvider()));
+
+    // An account's first link may take the player's own password, which then proves it anywhere.
+    SignInService& facebook = Sdk(AuthProvider::Facebook);
+    facebook.Simulate.secret = "frost lantern";
+    ASSERT_TRUE(Await(Start<FacebookSocialProvider>()->ConnectToProvider()));
+    EXPECT_EQ(CredentialStore::Find("SignInSecret-facebook-pella"), "frost lantern");
 }
 
 TEST_F(SocialProviders, FacebookPassesOnConsentAndMendsItsToken) {

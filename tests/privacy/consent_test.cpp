@@ -226,28 +226,41 @@ TEST_F(ConsentTest, AnAgeWithoutADateIsStampedAndStored) {
     }
 }
 
-TEST_F(ConsentTest, NoFlippedBitChangesTheStoredRecord) {
+TEST_F(ConsentTest, NoFlippedBitChangesTheStoredRecordAndThePreviousCopyBringsItBack) {
     Manager().SetAge(65);
     Manager().SetGdprConsent(true);
     const std::string whole = _storage->Read(ConsentManager::kStorageId);
+    const std::string previousId = std::string(ConsentManager::kStorageId) + ".previous";
+    EXPECT_EQ(_storage->Read(previousId), whole);
     const Testing::LogCapture warnings;
+    // Damage to the file alone, or to both, or the file gone: the previous copy stands in until both are damaged.
     int askedAgain = 0;
-    for (size_t bit = 0; bit < whole.size() * 8; ++bit) {
-        std::string damaged = whole;
-        damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << (bit % 8)));
-        WriteRecord(damaged);
-        _manager.Reset();
-        const Shared<ConsentData> read = Await(Manager().GetData());
-        if (!read) {
-            ++askedAgain;
-            continue;
+    for (const bool damagesBoth : {false, true}) {
+        for (size_t bit = 0; bit < whole.size() * 8; ++bit) {
+            std::string damaged = whole;
+            damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << (bit % 8)));
+            WriteRecord(damaged);
+            _storage->WriteTransactional(previousId, damagesBoth ? damaged : whole);
+            _manager.Reset();
+            const Shared<ConsentData> read = Await(Manager().GetData());
+            if (!read) {
+                EXPECT_TRUE(damagesBoth) << "bit " << bit;
+                ++askedAgain;
+                continue;
+            }
+            EXPECT_EQ(read->age, 65) << "bit " << bit;
+            EXPECT_EQ(read->registrationDate, kNow) << "bit " << bit;
+            EXPECT_EQ(read->gdprConsent, true) << "bit " << bit;
+            if (!damagesBoth) EXPECT_EQ(_storage->Read(ConsentManager::kStorageId), whole) << "bit " << bit;
         }
-        EXPECT_EQ(read->age, 65) << "bit " << bit;
-        EXPECT_EQ(read->registrationDate, kNow) << "bit " << bit;
-        EXPECT_EQ(read->gdprConsent, true) << "bit " << bit;
     }
     EXPECT_GT(askedAgain, 0);
     EXPECT_TRUE(warnings.Contains("The consent file is damaged"));
+
+    _storage->Delete(ConsentManager::kStorageId);
+    _storage->WriteTransactional(previousId, whole);
+    _manager.Reset();
+    EXPECT_EQ(Await(Manager().GetData())->age, 65);
 }
 
 TEST_F(ConsentTest, AFileOfAnEarlierEditionIsReadOnceAndWrittenBackWithItsCheck) {

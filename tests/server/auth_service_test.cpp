@@ -71,6 +71,22 @@ TEST(AuthService, TheProviderSignsOnItsOwnSideAndTheBackendTakesOnlyItsCodes) {
     EXPECT_EQ(AskProvider("consent", {{"service", "play."}, {"account", "pella"}}).status, 400);
     EXPECT_EQ(AskProvider("consent", {{"service", "play"}, {"account", "nobody"}}).status, 404);
 
+    // The consent asks for the account's secret, as a real service asks for a password: the first consent made one,
+    // and a bare client can claim neither that account nor the seeded veteran's.
+    const std::optional<std::string> secret = session.headers.Find("Account-Secret");
+    ASSERT_TRUE(secret);
+    EXPECT_EQ(AskProvider("consent", {{"service", "play"}, {"account", "pella"}}).status, 403);
+    EXPECT_EQ(AskProvider("consent", {{"service", "play"}, {"account", "pella"}, {"secret", "x"}}).status, 403);
+    const HttpResponse again = AskProvider("consent", {{"service", "play"}, {"account", "pella"}, {"secret", *secret}});
+    EXPECT_EQ(again.status, 200);
+    EXPECT_FALSE(again.headers.Find("Account-Secret")) << "a secret is given out once, when it is made";
+    for (const char* service : {"play", "facebook"}) {
+        for (const char* guess : {"", "odrin", "Odrin Vale"}) {
+            EXPECT_EQ(AskProvider("consent", {{"service", service}, {"account", "odrin"}, {"secret", guess}}).status,
+                      403);
+        }
+    }
+
     const HttpResponse key = TestBackend::Send("GET", "https://signin.brantel.localhost/key");
     EXPECT_EQ(Base64::Decode(nlohmann::json::parse(key.body).at("key").get<std::string>()).size(), 32U);
 }

@@ -125,6 +125,22 @@ TEST_F(DataProtectionService, AFinishedDeletionEndsTheSession) {
     });
 }
 
+// A deletion takes 30 s: until then the job is pending and the account works as before; the answer that finds it due
+// does it, and from that answer on the old token reads nothing more.
+TEST_F(DataProtectionService, TheOldTokenIsRefusedFromTheMomentTheDeletionIsDone) {
+    SeedPlayer();
+    Call("POST", "/v1.0/gdpr/delete");
+    _clock.AdvanceSeconds(29);
+    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["state"], 0);
+    EXPECT_EQ(Call("GET", "/v1.0/profile")["profile"], "{\"coins\":7}");
+
+    _clock.AdvanceSeconds(1);
+    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["state"], 1);
+    EXPECT_EQ(Count("SELECT 1 FROM profiles WHERE user_id = ?"), 0);
+    Call("GET", "/v1.0/profile", 401);
+    Call("GET", "/v1.0/gdpr/status", 401);
+}
+
 TEST_F(DataProtectionService, EveryTableThatNamesAPlayerIsKnownToTheDeletion) {
     _backend.WithDatabase([](Database& database) {
         for (const Row& row : database.Query("SELECT name FROM sqlite_master WHERE type = 'table'")) {

@@ -1,6 +1,7 @@
 #include "messaging/crosspromo/cross_promo_manager.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <fmt/core.h>
 
@@ -24,6 +25,10 @@ using namespace Analytics::Wrapper;
 
 constexpr auto kPayloadParameter = "_p";
 constexpr auto kPayloadMember = "brantel_xp_popup";
+/// A launch link comes from anywhere. Ours carry a handful of parameters and a payload of well under a kilobyte, so a
+/// link beyond these is none of ours and is read as one without a query.
+constexpr size_t kLongestUrl = 32 * 1024;
+constexpr size_t kMostParameters = 64;
 
 XPromoClickData ClickOf(std::string action, const Impression& impression) {
     return XPromoFactory::ForClickEvent(std::move(action), impression.CampaignId, impression.CreativeId, impression.Id,
@@ -181,18 +186,22 @@ std::pair<std::optional<std::string>, std::optional<QueryMap>> GetQueryParameter
     if (question == std::string::npos) return {*url, std::nullopt};
     // The query runs to the end: a later "?" or "=" belongs to a value, such as padded Base64.
     const std::string_view query = std::string_view(*url).substr(question + 1);
+    if (url->size() > kLongestUrl || static_cast<size_t>(std::ranges::count(query, '&')) >= kMostParameters) {
+        return {url->substr(0, question), std::nullopt};
+    }
     QueryMap parameters;
+    std::unordered_map<std::string, size_t> indexOf;  // A key met again replaces the value in place, found at once.
     for (const std::string& piece : Strings::Split(query, '&')) {
         const size_t equals = piece.find('=');
         std::string key = Strings::PercentDecode(std::string_view(piece).substr(0, equals));
         std::string value = equals == std::string::npos
                                 ? std::string()
                                 : Strings::PercentDecode(std::string_view(piece).substr(equals + 1));
-        const auto existing = std::ranges::find(parameters, key, &std::pair<std::string, std::string>::first);
-        if (existing != parameters.end()) {
-            existing->second = std::move(value);
-        } else {
+        const auto [index, isNew] = indexOf.try_emplace(key, parameters.size());
+        if (isNew) {
             parameters.emplace_back(std::move(key), std::move(value));
+        } else {
+            parameters[index->second].second = std::move(value);
         }
     }
     return {url->substr(0, question), std::move(parameters)};

@@ -112,7 +112,8 @@ namespace Utils {
 
 using QueryMap = std::vector<std::pair<std::string, std::string>>;
 
-/// The address without its query, and the query's parameters, each split at its first "=" only and decoded.
+/// The address without its query, and the query's parameters, each split at its first "=" only and decoded. A link
+/// longer than 32 KiB or of more than 64 parameters is taken as one without a query.
 std::pair<std::optional<std::string>, std::optional<QueryMap>> GetQueryParameters(
     const std::optional<std::string>& url);
 std::string ConstructUrl(const std::string& baseUrl, const std::optional<QueryMap>& parameters);

@@ -17,11 +17,19 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kFileName = "preferences.json";
+/// The values are flat, so anything deeper is damage. Copying, comparing or writing a tree recurses, and a file of a
+/// hundred thousand nested objects would overflow the stack at every start.
+constexpr int kMaximumDepth = 16;
 
 json ReadValues(const std::filesystem::path& file) {
     try {
-        json values = json::parse(Files::Read(file), nullptr, /*allow_exceptions=*/false);
-        if (values.is_object()) return values;
+        bool isTooDeep = false;
+        const auto limitDepth = [&isTooDeep](int depth, json::parse_event_t, json&) {
+            isTooDeep |= depth > kMaximumDepth;
+            return !isTooDeep;  // What is deeper is dropped as it is read, so the tree never grows deep.
+        };
+        json values = json::parse(Files::Read(file), limitDepth, /*allow_exceptions=*/false);
+        if (values.is_object() && !isTooDeep) return values;
         Diagnostics::Warning(fmt::format("'{}' is damaged; the preferences start afresh.", file.string()));
     } catch (const FileNotFoundException&) {
         // Nothing has been saved yet.

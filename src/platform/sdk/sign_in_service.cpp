@@ -24,6 +24,20 @@ std::string SessionKey(const std::string& service) {
     return "SignInSession-" + service;
 }
 
+/// The proof that an account of the service is the player's, as a device's keychain keeps a password.
+std::string SecretKey(const std::string& service, const SignInAccount& account) {
+    return "SignInSecret-" + service + "-" + std::string(account.id);
+}
+
+std::optional<std::string> KeptSecret(const std::string& key) {
+    try {
+        return CredentialStore::Find(key);
+    } catch (const IOException& error) {
+        Diagnostics::Warning("A sign-in secret could not be read: " + error.Message());
+        return std::nullopt;
+    }
+}
+
 SignInResult ResultOf(SignInOutcome outcome) {
     if (outcome == SignInOutcome::NetworkFailure) {
         // The cause goes with the code, so that a sign-in tried offline reads as the device being offline.
@@ -58,10 +72,10 @@ Task<SignInResult> SignInService::SignIn(std::vector<std::string> permissions) {
     const SignInResult contact = co_await Contact();
     if (contact.outcome != SignInOutcome::Success) co_return contact;
 
-    std::optional<SignInAccount> chosen = Simulate.account;
+    std::optional<SignInChoice> chosen = SignInChoice{Simulate.account, Simulate.secret};
     if (currentDialog) chosen = co_await currentDialog({_name, permissions});
     if (!chosen) co_return ResultOf(SignInOutcome::Cancelled);
-    co_return ResultOf(co_await OpenSession(*chosen, std::move(permissions)));
+    co_return ResultOf(co_await OpenSession(chosen->account, std::move(permissions), std::move(chosen->secret)));
 }
 
 void SignInService::SignOut() {
@@ -138,18 +152,29 @@ Task<SignInService::Answer> SignInService::Ask(std::string path, std::string bod
         if (!response.IsSuccess()) co_return Answer{SignInOutcome::Failed};
         std::optional<SignInTicket> ticket = SignInTicket::Parse(response.body);
         if (!ticket || ticket->service != _name) co_return Answer{SignInOutcome::Failed};
-        co_return Answer{SignInOutcome::Success, std::move(ticket)};
+        co_return Answer{SignInOutcome::Success, std::move(ticket),
+                         response.headers.Find("Account-Secret").value_or("")};
     } catch (const HttpTransportError& error) {
         Diagnostics::Warning("The sign-in service " + _name + " cannot be reached: " + error.Message());
         co_return Answer{SignInOutcome::NetworkFailure};
     }
 }
 
-Task<SignInOutcome> SignInService::OpenSession(SignInAccount account, std::vector<std::string> permissions) {
-    const nlohmann::json consent{{"service", _name}, {"account", account.id}, {"permissions", permissions}};
+Task<SignInOutcome> SignInService::OpenSession(SignInAccount account, std::vector<std::string> permissions,
+                                               std::string typedSecret) {
+    const std::string secretKey = SecretKey(_name, account);
+    const std::string secret = typedSecret.empty() ? KeptSecret(secretKey).value_or("") : typedSecret;
+    nlohmann::json consent{{"service", _name}, {"account", account.id}, {"permissions", permissions}};
+    if (!secret.empty()) consent["secret"] = secret;
     const Answer answer = co_await Ask("consent", consent.dump());
     if (!answer.ticket) co_return answer.outcome;
     if (answer.ticket->account.id != account.id) co_return SignInOutcome::Failed;
+    const std::string& proof = answer.madeSecret.empty() ? secret : answer.madeSecret;
+    try {
+        if (!proof.empty() && KeptSecret(secretKey) != proof) CredentialStore::Set(secretKey, proof);
+    } catch (const IOException& error) {
+        Diagnostics::Warning("A sign-in secret could not be kept: " + error.Message());
+    }
     _account = account;
     _accessToken = answer.ticket;
     SaveSession();

@@ -27,14 +27,22 @@ struct SignInPrompt {
     std::vector<std::string> permissions;
 };
 
+/// The account that the player picked, and the secret that they typed to prove that it is theirs: empty when the
+/// device keeps the account's secret, or when the account is theirs from now on and the service is to make one.
+struct SignInChoice {
+    SignInAccount account;
+    std::string secret;
+};
+
 /// Stands in for the SDK of one sign-in service, whose own side the local backend hosts: the player's consent in the
 /// dialog opens a session there, and every ticket that the game hands on is signed there, so the game holds no key.
-/// Nothing leaves the machine. The session survives restarts, and every task finishes in a later frame. Main thread
-/// only.
+/// The player proves each account with its secret, which the device keeps once the service has taken it: on another
+/// device they type it. Nothing leaves the machine. The session survives restarts, and every task finishes in a later
+/// frame. Main thread only.
 class SignInService final : public Object {
 public:
     /// Lets the player pick one of `SignInAccounts::All`; nothing means that they declined.
-    using Dialog = std::function<Task<std::optional<SignInAccount>>(SignInPrompt)>;
+    using Dialog = std::function<Task<std::optional<SignInChoice>>(SignInPrompt)>;
 
     /// What the game has told the service about the use of the player's data.
     struct DataProcessing {
@@ -53,6 +61,8 @@ public:
         TimeSpan delay;
         /// Signs in when there is no dialog.
         SignInAccount account = SignInAccounts::kNewcomer;
+        /// What the player types along with it.
+        std::string secret;
     };
 
     /// The one service of that name, until `FrameLoop::Reset`.
@@ -101,13 +111,17 @@ private:
     struct Answer {
         SignInOutcome outcome = SignInOutcome::Success;
         std::optional<SignInTicket> ticket;
+        /// The account's secret, when the service's side made it for this device to keep.
+        std::string madeSecret;
     };
 
     Task<SignInResult> Contact();
     /// Asks the service's side for a ticket.
     Task<Answer> Ask(std::string path, std::string body) const;
-    /// Opens a session for the account, on the player's consent.
-    Task<SignInOutcome> OpenSession(SignInAccount account, std::vector<std::string> permissions);
+    /// Opens a session for the account, on the player's consent, with the secret that they typed or else the one that
+    /// the device keeps for it, and keeps the secret once the service has taken it.
+    Task<SignInOutcome> OpenSession(SignInAccount account, std::vector<std::string> permissions,
+                                    std::string typedSecret = {});
     void RestoreSession();
     void SaveSession() const;
 

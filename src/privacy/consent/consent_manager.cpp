@@ -64,30 +64,61 @@ LocalStorageResolver::LocalStorageResolver(std::string storageId, Shared<IStorag
     : _storage(std::move(storage)), _storageId(std::move(storageId)) {}
 
 Task<Shared<ConsentData>> LocalStorageResolver::Resolve(CancellationToken token) {
-    const std::string text = co_await _storage->Read(_storageId, token);
+    std::exception_ptr failure;
+    try {
+        co_return FromFile(co_await _storage->Read(_storageId, token));
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    // Without the copy, any damage to the one file would ask the player their age again.
+    Shared<ConsentData> previous;
+    std::string previousText;
+    try {
+        if (_storage->Exists(PreviousId())) {
+            previousText = _storage->Read(PreviousId());
+            previous = FromFile(previousText);
+        }
+    } catch (const std::exception& error) {
+        Diagnostics::Warning(std::string("The consent file's previous copy cannot be used either: ") + error.what());
+    }
+    if (!previous) std::rethrow_exception(failure);
+    Diagnostics::Warning("The consent file is missing or damaged; its previous copy takes its place");
+    try {
+        _storage->WriteTransactional(_storageId, previousText);
+    } catch (const std::exception& error) {
+        Diagnostics::Warning(std::string("The consent file could not be restored: ") + error.what());
+    }
+    co_return previous;
+}
+
+Shared<ConsentData> LocalStorageResolver::FromFile(std::string_view text) {
     const size_t check = text.rfind(kCheckMember);
     if (check == std::string::npos) {
         const Shared<ConsentData> data = FromUncheckedText(text);
-        if (!data) co_return nullptr;
+        if (!data) throw InvalidDataException("The consent file holds no record.");
         // Read this once: from now on the file carries its check.
         try {
             Store(*data);
         } catch (const std::exception& error) {
             Diagnostics::Warning(std::string("The consent file could not be given its check: ") + error.what());
         }
-        co_return data;
+        return data;
     }
-    const std::string record = text.substr(0, check) + "}";
+    const std::string record = std::string(text.substr(0, check)) + "}";
     if (text.substr(check + kCheckMember.size()) != CheckOf(record) + "\"}") {
-        // Nothing of the record reaches the log: the player is asked again.
-        Diagnostics::Warning("The consent file is damaged; the player is asked again");
+        // Nothing of the record reaches the log.
+        Diagnostics::Warning("The consent file is damaged");
         throw InvalidDataException("The consent file is damaged.");
     }
-    co_return ConsentData::FromText(record);
+    return ConsentData::FromText(record);
 }
 
 void LocalStorageResolver::Store(const ConsentData& data) {
-    _storage->WriteTransactional(_storageId, WithCheck(data.ToString()));
+    const std::string bytes = WithCheck(data.ToString());
+    _storage->WriteTransactional(_storageId, bytes);
+    if (_storage->Read(_storageId) == bytes) _storage->WriteTransactional(PreviousId(), bytes);
 }
 
 ConsentManager& ConsentManager::Instance() {

@@ -43,13 +43,19 @@ public:
     LocalStorageResolver(std::string storageId, Shared<IStorage> storage);
 
     bool ShouldMigrate() const override { return false; }
-    /// Fails when the file is missing, cannot be read or is damaged.
+    /// A file that is missing or damaged gives way to its previous copy, which then replaces it. Fails when neither can
+    /// be read.
     Task<Shared<ConsentData>> Resolve(CancellationToken token) override;
     std::string Name() const override { return "LocalStorageResolver"; }
-    /// Replaces the file whole, so that a crash leaves the old record or the new one. Throws on failure.
+    /// Replaces the file whole, so that a crash leaves the old record or the new one, and keeps what reads back as its
+    /// previous copy. Throws on failure.
     void Store(const ConsentData& data);
 
 private:
+    /// The record of a file's text; throws if it is damaged.
+    Shared<ConsentData> FromFile(std::string_view text);
+    std::string PreviousId() const { return _storageId + ".previous"; }
+
     Shared<IStorage> _storage;
     std::string _storageId;
 };

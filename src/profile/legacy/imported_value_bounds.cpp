@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/progress/missions/missions_model.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/format.h"
@@ -57,6 +58,9 @@ int Hold(ProfileModel& profile) {
             bounds.Hold(Format("level of {0}", powerup), level, 0, UpgradesModel::MaxPowerupUpgradeLevel);
         }
     }
+    if (profile.Missions) {
+        bounds.Hold("mission set", profile.Missions->CurrentMissionSet, 0, MaxMissionSet);
+    }
     if (profile.Stats) {
         UserStatsModel& stats = *profile.Stats;
         for (const UserStatKind kind :
@@ -68,8 +72,9 @@ int Hold(ProfileModel& profile) {
         }
         int64_t highScore = stats.GetDefaultHighScore();
         const int64_t before = highScore;
-        bounds.Hold("high score", highScore, int64_t{0}, std::numeric_limits<int64_t>::max());
-        if (highScore != before) stats.SetDefaultHighScore(highScore);
+        bounds.Hold("high score", highScore, int64_t{0}, MaxHighScore);
+        // Set in place: the model's setter only ever raises a high score.
+        if (highScore != before) stats.HighScoreCollection.Set(UserStatsModel::DefaultHighScoreCategory, highScore);
     }
     return bounds.Changed();
 }

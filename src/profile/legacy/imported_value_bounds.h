@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace Brantel::Vovezur {
@@ -14,6 +15,11 @@ namespace ImportedValueBounds {
 
 /// The most unopened boxes that an import keeps in the queue; a player opens them one by one, so more is no save.
 inline constexpr int MaxQueuedBoxes = 100;
+/// A run counts its score in an int, so no play reaches a higher one.
+inline constexpr int64_t MaxHighScore = std::numeric_limits<int>::max();
+/// A set takes a few runs, so no play completes this many; the bound keeps the next set's number, and the one shown
+/// on screen, within an int.
+inline constexpr int MaxMissionSet = 100'000;
 
 /// Returns how many values it changed.
 int Hold(ProfileModel& profile);

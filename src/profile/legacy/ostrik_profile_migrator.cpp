@@ -81,7 +81,6 @@ void AppendUnlessThere(std::vector<Item>& items, const Item& item) {
 }
 
 constexpr int64_t kMostOfInt = std::numeric_limits<int>::max();
-constexpr int64_t kMostOfInt64 = std::numeric_limits<int64_t>::max();
 
 void AddCurrency(WalletModel& wallet, CurrencyType type, int64_t amount) {
     amount = ImportedValueBounds::Held(Format("balance of {0}", EnumName(type)), amount, 0, kMostOfInt);
@@ -99,7 +98,8 @@ public:
         _profile.Settings->SoundEnabled = _save.SoundEffectsEnabled;
 
         UserStatsModel& stats = *_profile.Stats;
-        stats.SetDefaultHighScore(ImportedValueBounds::Held("high score", _save.HighScore, 0, kMostOfInt64));
+        stats.SetDefaultHighScore(
+            ImportedValueBounds::Held("high score", _save.HighScore, 0, ImportedValueBounds::MaxHighScore));
         stats.SetTotalRuns(static_cast<int>(ImportedValueBounds::Held(Format("{0}", EnumName(UserStatKind::TotalRuns)),
                                                                       _save.CompletedRunCount, 0, kMostOfInt)));
         stats.SetUserStat(UserStatKind::TotalIAPs, _save.HasDoneIAPPurchase() ? 1 : 0);

@@ -214,6 +214,31 @@ TEST(CrossPromoUtils, QueriesSplitAtTheFirstMarkOnly) {
     EXPECT_EQ(padded.second->at(0).second, "YWJjZA==");
 }
 
+TEST(CrossPromoUtils, ALinkOfTooManyParametersOrTooLongIsReadAsOneWithoutAQuery) {
+    DeepLinkData data;
+    data.ImpressionId = "imp";
+    data.CampaignId = "camp";
+    const std::string link = Utils::EmbedDeeplinkData("https://store.test/app", data);
+    const auto withParameters = [&link](int count, const std::string& value = "") {
+        std::string url = link;
+        for (int index = 0; index < count; ++index)
+            url += "&k" + std::to_string(index % 40) + "=" + value;
+        return url;
+    };
+    // 64 parameters in all, of which the repeated keys replace their values in place.
+    const std::optional<Utils::QueryMap> most = Utils::GetQueryParameters(withParameters(63)).second;
+    ASSERT_TRUE(most);
+    EXPECT_EQ(most->size(), 41);
+    EXPECT_EQ(Utils::TryGetXPDataFromDeepLinkUrl(withParameters(63)), data);
+
+    for (const std::string& hostile :
+         {withParameters(64), withParameters(200'000), withParameters(1, std::string(40'000, 'v'))}) {
+        EXPECT_EQ(Utils::GetQueryParameters(hostile),
+                  std::pair(std::optional<std::string>("https://store.test/app"), std::optional<Utils::QueryMap>()));
+        EXPECT_EQ(Utils::TryGetXPDataFromDeepLinkUrl(hostile), std::nullopt);
+    }
+}
+
 TEST(CrossPromoUtils, AnAttributedLinkCarriesItsPayloadThere) {
     DeepLinkData data;
     data.ImpressionId = "imp";

@@ -74,5 +74,21 @@ TEST_F(StorageTest, PreferencesAreSavedOnFocusLossAndSurviveADamagedFile) {
     EXPECT_EQ(Preferences::GetInt("name", -1), -1);
 }
 
+TEST_F(StorageTest, PreferencesOfDeepNestingStartAfreshInsteadOfOverflowingTheStack) {
+    constexpr int kLevels = 200'000;
+    std::string deep = "{\"coins\": 7, \"deep\": ";
+    for (int level = 0; level < kLevels; ++level)
+        deep += "{\"a\":";
+    deep += "1" + std::string(kLevels + 1, '}');
+    Files::WriteAtomically(AppFolders::Persistent() / "preferences.json", deep);
+
+    EXPECT_FALSE(Preferences::HasKey("coins"));
+    Preferences::SetInt("volume", 3);
+    Preferences::Save();
+    Preferences::Forget();
+    EXPECT_EQ(Files::Read(AppFolders::Persistent() / "preferences.json"), "{\n \"volume\": 3\n}");
+    EXPECT_EQ(Preferences::GetInt("volume"), 3);
+}
+
 }  // namespace
 }  // namespace Brantel::Testing

@@ -20,6 +20,7 @@
 #include "platform/assets/preferences.h"
 #include "privacy/settings/settings_model.h"
 #include "profile/cloud/cloud_sync_model.h"
+#include "profile/legacy/imported_value_bounds.h"
 #include "profile/legacy/ostrik_platform.h"
 #include "profile/stats/user_stats_model.h"
 #include "runner/session/tutorial/tutorial_model.h"
@@ -186,9 +187,6 @@ TEST_F(OlderSavesImport, ADamagedFileIsRefusedWithAReportAndChangesNothing) {
         {"save filled with noise", OstrikFile(), OlderSaves::FillWithNoise(ostrik, 28, 7),
          "[ProfileOstrikLocalProvider]::Load"},
         {"save emptied", OstrikFile(), "", "[ProfileOstrikLocalProvider]::Load"},
-        {"save of the wrong kinds", OstrikFile(), WrongKinds(), "[ProfileOstrikLocalProvider]::Load"},
-        {"legacy of the wrong kinds", LegacyFile(), R"({"Profile": {"highscore": "lots", "wallet": []}})",
-         "[ProfileLegacyLocalProvider]::Load"},
     };
     int device = 0;
     for (const auto& [what, file, bytes, report] : cases) {
@@ -208,6 +206,81 @@ TEST_F(OlderSavesImport, ADamagedFileIsRefusedWithAReportAndChangesNothing) {
         // With a profile of today's files, the damaged file is not even read.
         const Profiles again = Start(name);
         EXPECT_FALSE(again->Current()->Identity->IsNewAccount);
+        fs::remove(file);
+    }
+}
+
+TEST_F(OlderSavesImport, AnAbsurdValueOfALegacyFileIsHeldToItsRangeAndTheRestIsKept) {
+    const std::string whole = LegacyText();
+    const auto replaced = [&whole](std::string_view from, std::string_view to) {
+        std::string text = whole;
+        const size_t at = text.find(from);
+        if (at == std::string::npos) throw std::invalid_argument(std::string(from));
+        return text.replace(at, from.size(), to);
+    };
+    const auto values = [](const ProfileModel& profile) {
+        return std::map<std::string, int64_t>{
+            {"coins", profile.Wallet->GetCurrency(CurrencyType::Coins)},
+            {"keys", profile.Wallet->GetCurrency(CurrencyType::Keys)},
+            {"opened boxes", profile.Wallet->GetLootBoxesOpened("mystery_box")},
+            {"mission set", profile.Missions->CurrentMissionSet},
+            {"high score", profile.Stats->GetDefaultHighScore()},
+            {"runs", profile.Stats->GetUserStat(UserStatKind::TotalRuns)},
+        };
+    };
+    constexpr int64_t kMostOfInt = std::numeric_limits<int>::max();
+    const struct {
+        std::string what;
+        std::string text;
+        std::string value;
+        int64_t imported;
+        std::string report;
+    } cases[] = {
+        {"coins of 10^30", replaced("\"Coins\":4321", "\"Coins\":1000000000000000000000000000000"), "coins", kMostOfInt,
+         "An older save's Coins of 1E+30 is imported as 2147483647"},
+        {"coins of 2^63-1", replaced("\"Coins\":4321", "\"Coins\":9223372036854775807"), "coins", kMostOfInt,
+         "An older save's Coins of 9223372036854775807 is imported as 2147483647"},
+        {"coins of words", replaced("\"Coins\":4321", "\"Coins\":\"lots\""), "coins", 0,
+         "An older save's Coins is of another kind than it should be and is left out"},
+        {"2^40 boxes opened", replaced("\"mystery_box\":9", "\"mystery_box\":1099511627776"), "opened boxes",
+         kMostOfInt, "An older save's mystery_box of 1099511627776 is imported as 2147483647"},
+        {"mission set of 2^31", replaced("\"currentMissionSet\":3", "\"currentMissionSet\":2147483648"), "mission set",
+         ImportedValueBounds::MaxMissionSet, "An older save's mission set of 2147483647 is imported as 100000"},
+        {"high score of 2^62", replaced("\"highscore\":98765", "\"highscore\":4611686018427387904"), "high score",
+         kMostOfInt, "An older save's high score of 4611686018427387904 is imported as 2147483647"},
+    };
+    Place(LegacyFile(), whole);
+    const std::map<std::string, int64_t> kept = values(*Start("whole")->Current());
+    ASSERT_EQ(kept.at("coins"), 4321);
+    int device = 0;
+    for (const auto& [what, text, value, imported, report] : cases) {
+        SCOPED_TRACE(what);
+        Place(LegacyFile(), text);
+        const LogCapture log;
+        const Profiles profiles = Start("absurd" + std::to_string(device++));
+        const ProfileModel& profile = *profiles->Current();
+        EXPECT_FALSE(profile.Identity->IsNewAccount) << "the import was dropped";
+        std::map<std::string, int64_t> expected = kept;
+        expected[value] = imported;
+        EXPECT_EQ(values(profile), expected);
+        EXPECT_TRUE(log.Contains(report)) << fmt::format("{}", fmt::join(log.Messages(), "\n"));
+    }
+
+    // Of either format, a value of another kind is left out, and nothing of it reaches the log.
+    for (const auto& [file, bytes] : {std::pair(LegacyFile(), std::string(R"({"Profile": {"highscore": "lots",
+                                          "wallet": [], "profileID": "p-1", "totalRuns": 12}})")),
+                                      std::pair(OstrikFile(), WrongKinds())}) {
+        SCOPED_TRACE(file.string());
+        Place(file, bytes);
+        const LogCapture log;
+        const Profiles profiles = Start("kinds" + std::to_string(device++));
+        const ProfileModel& profile = *profiles->Current();
+        EXPECT_EQ(profile.Stats->GetDefaultHighScore(), file == LegacyFile() ? 0 : 5);
+        EXPECT_EQ(profile.Wallet->GetCurrency(CurrencyType::Coins), 0);
+        if (file == LegacyFile()) EXPECT_EQ(profile.Stats->GetUserStat(UserStatKind::TotalRuns), 12);
+        EXPECT_TRUE(log.Contains("is of another kind than it should be and is left out"));
+        EXPECT_FALSE(log.Contains("secret")) << "the player's text reached the log";
+        EXPECT_FALSE(log.Contains("lots")) << "the player's text reached the log";
         fs::remove(file);
     }
 }

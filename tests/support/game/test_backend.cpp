@@ -1,6 +1,8 @@
 #include "tests/support/game/test_backend.h"
 
 #include "backend/rest/app_services.h"
+#include "libs/core/crypt/base64.h"
+#include "libs/core/crypt/digests.h"
 #include "libs/http/http_extensions.h"
 #include "platform/assets/app_folders.h"
 #include "platform/base/clock.h"
@@ -57,6 +59,16 @@ HttpResponse TestBackend::Send(std::string method, std::string url, std::string 
     HttpRequest request{.method = std::move(method), .url = std::move(url), .body = std::move(body)};
     if (!token.empty()) HttpRequestMessageExtensions::Bearer(request, token);
     return TransferBlocking(request, {});
+}
+
+void TestBackend::SetAccountSecret(std::string_view account, std::string_view secret) {
+    const std::string salt = Crypt::RandomBytes(16);
+    WithDatabase([&](Server::Database& database) {
+        database.Execute("DELETE FROM account_secrets WHERE account = ?", {std::string(account)});
+        database.Execute("INSERT INTO account_secrets VALUES ('', ?, ?, ?)",
+                         {std::string(account), Base64::Encode(salt),
+                          Base64::Encode(Server::SignInProvider::SecretDigest(secret, salt))});
+    });
 }
 
 }  // namespace Brantel::Testing

@@ -30,6 +30,10 @@ public:
     std::string IssueToken(std::string_view userId, TimeSpan lifetime = TimeSpan::FromDays(1));
     /// The ticket as the sign-in services' own side signs it, whatever its fields.
     std::string SignedTicket(SignInTicket ticket) const;
+    /// Gives the account this secret for every service, in place of the one that the services' side made or was given.
+    void SetAccountSecret(std::string_view account, std::string_view secret);
+    /// What a test that plays the seeded veteran types as the player's own secret; see `SetAccountSecret`.
+    static constexpr std::string_view kVeteranSecret = "a veteran's own secret";
     /// Points `AppServices`, and so every REST service, at this backend as that player.
     void ConnectAppServices(std::string_view userId);
 

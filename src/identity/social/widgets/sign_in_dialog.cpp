@@ -1,6 +1,7 @@
 #include "identity/social/widgets/sign_in_dialog.h"
 
 #include "platform/base/describe.h"
+#include "platform/canvas/input/text_input.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "ui/translate.h"
@@ -13,6 +14,7 @@ DESCRIBE(SignInDialog) {
     FIELD(_accountButtonTemplate);
     FIELD(_accountsRoot);
     FIELD(_serviceText);
+    FIELD(_secretInput);
     METHOD(Decline);
 }
 
@@ -28,7 +30,7 @@ void SignInDialog::OnDestroyed() {
     if (_instance.Get() == this) _instance = nullptr;
 }
 
-Task<std::optional<SignInAccount>> SignInDialog::AskPlayer(SignInPrompt prompt) {
+Task<std::optional<SignInChoice>> SignInDialog::AskPlayer(SignInPrompt prompt) {
     const Ref<SignInDialog> dialog = _instance;
     if (!dialog) co_return std::nullopt;
     dialog->Open(prompt);
@@ -40,6 +42,7 @@ void SignInDialog::Open(const SignInPrompt& prompt) {
     _choice.emplace();
     const std::string serviceName = Translate("ui.signIn.service." + prompt.service);
     _serviceText->SetText(serviceName.empty() ? prompt.service : serviceName);
+    _secretInput->SetTextSilently("");
     _accountButtonTemplate->GetObject().SetActive(false);
     _accountsRoot->DestroyChildren();
     for (const SignInAccount& account : SignInAccounts::All()) {
@@ -57,11 +60,14 @@ void SignInDialog::Decline() {
 }
 
 void SignInDialog::Answer(std::optional<SignInAccount> account) {
+    std::optional<SignInChoice> chosen;
+    if (account) chosen = SignInChoice{*account, _secretInput ? _secretInput->Text() : std::string()};
+    if (_secretInput) _secretInput->SetTextSilently("");  // The password stays on screen no longer than it must.
     if (_window) _window->SetActive(false);
     if (!_choice) return;
-    const TaskCompletionSource<std::optional<SignInAccount>> choice = *_choice;
+    const TaskCompletionSource<std::optional<SignInChoice>> choice = *_choice;
     _choice.reset();
-    choice.TrySetResult(std::move(account));
+    choice.TrySetResult(std::move(chosen));
 }
 
 }  // namespace Brantel::Vovezur

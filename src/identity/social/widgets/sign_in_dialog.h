@@ -6,15 +6,17 @@
 #include "platform/sdk/sign_in_service.h"
 
 namespace Brantel {
+class TextInput;
 class TextLabel;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
 class SimpleButton;
 
 /// The sign-in stand-in's own window, which stands over the whole game as a system's would: the player picks one of
-/// the made-up accounts, or closes it to decline. It answers the service while the shared scene lives.
+/// the made-up accounts, with its password where this device does not keep the account's secret, or closes it to
+/// decline. It answers the service while the shared scene lives.
 class SignInDialog : public Component {
 public:
     /// Content binds it to the close button.
@@ -28,7 +30,7 @@ private:
 
     void OnCreated() override;
     void OnDestroyed() override;
-    static Task<std::optional<SignInAccount>> AskPlayer(SignInPrompt prompt);
+    static Task<std::optional<SignInChoice>> AskPlayer(SignInPrompt prompt);
     void Open(const SignInPrompt& prompt);
     void Answer(std::optional<SignInAccount> account);
 
@@ -38,7 +40,8 @@ private:
     Ref<SimpleButton> _accountButtonTemplate;
     Ref<SceneObject> _accountsRoot;
     Ref<TextLabel> _serviceText;
-    std::optional<TaskCompletionSource<std::optional<SignInAccount>>> _choice;
+    Ref<TextInput> _secretInput;
+    std::optional<TaskCompletionSource<std::optional<SignInChoice>>> _choice;
 };
 
 }  // namespace Brantel::Vovezur

@@ -35,6 +35,7 @@ DESCRIBE(TextInput) {
     FIELD(_caret, OptionalReference());
     FIELD(_text);
     FIELD(_characterLimit);
+    FIELD(_hidesText, "hidesText");
     FIELD(Changed, "changed");
     FIELD(Selected, "selected");
     FIELD(Deselected, "deselected");
@@ -172,7 +173,15 @@ void TextInput::MoveCaret(size_t offset) {
 }
 
 void TextInput::Show() {
-    if (_label) _label->SetText(_text);
+    if (_label) {
+        // One dot for each UTF-16 unit, so that the caret and a tap find the same places as in the text itself.
+        std::string dots;
+        if (_hidesText) {
+            for (size_t unit = 0; unit < Strings::Utf16Length(_text); ++unit)
+                dots += "\u2022";
+        }
+        _label->SetText(_hidesText ? dots : _text);
+    }
     if (_placeholder) _placeholder->SetActive(_text.empty());
     ShowCaret();
 }

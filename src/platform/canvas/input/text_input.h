@@ -13,7 +13,8 @@ class TextLabel;
 struct Keystroke;
 
 /// A field for one line of text. A tap gives it the keyboard; Enter, Escape or a press elsewhere takes that away.
-/// The caret is a child of the label, and the label slides sideways to keep it in view, so put it under a mask.
+/// The caret is a child of the label, and the label slides sideways to keep it in view, so put it under a mask. A field
+/// for a password shows a dot in place of each character.
 class TextInput final : public UiComponent, public ITapHandler {
 public:
     const std::string& Text() const { return _text; }
@@ -63,6 +64,7 @@ private:
     Ref<Graphic> _caret;
     std::string _text;
     int _characterLimit = 0;
+    bool _hidesText = false;
 
     size_t _caretOffset = 0;  ///< In bytes.
     double _caretMovedAt = 0;

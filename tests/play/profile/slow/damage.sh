@@ -1,12 +1,12 @@
 #!/bin/bash
-# Each file of a played game's data folder in turn, cut short or filled with noise: the game still starts, and keeps
-# all that the other files hold. Whatever the damage costs, losing that file outright must cost as much.
+# Each file of a played game's data folder in turn, cut short, filled with noise or with JSON nested 200,000 deep: the
+# game still starts, and keeps all that the other files hold. Whatever the damage costs, losing that file outright must cost as much.
 source "$(dirname "$0")/../../lib/played.sh"
 
 # The damage may be logged, as a file that cannot be read, or a local backend that cannot start on its database, which
 # the boot's fetch of the week's tournament then finds not running; nothing else may. The JSON reader logs a number that it cannot read, and noise that starts with a minus sign is one, before
-# it says that the text failed to parse.
-allowed=('Failed to parse Json' 'is not a number.' 'is out of range.' '[ModelLocalStreamer]::Read::'
+# it says that the text failed to parse, and so is nesting beyond its bound.
+allowed=('Failed to parse Json' 'is not a number.' 'is out of range.' 'The text is nested too deeply.' '[ModelLocalStreamer]::Read::'
     'Failed parsing stored identity' 'daraver: Failed' 'tournament/group, status: ConnectFailure'
     'when trying to read cap impression from storage' 'Cannot translate value')
 # The noise comes from this seed, so that a failure can be played again with DAMAGE_SEED set to it.
@@ -34,6 +34,7 @@ damaged() {
         missing) rm "$file" ;;
         short) truncate -s $((size / 2)) "$file" ;;
         noise) noise "$((size > 0 ? size : 64))" "$2" > "$file" ;;
+        deep) { printf '{"a":%.0s' $(seq 200000); printf '1'; printf '}%.0s' $(seq 200000); } > "$file" ;;
     esac
     saved_state "$work/copy" || fail "$1 $2 (seed $seed): the game does not start"
 }
@@ -42,7 +43,7 @@ whole=$(damaged whole .)
 count=0
 while read -r name; do
     missing=$(damaged missing "$name")
-    for damage in short noise; do
+    for damage in short noise deep; do
         state=$(damaged "$damage" "$name")
         for key in profile wallet highScore settings; do
             value=$(jq -cS ".$key" <<< "$state")
