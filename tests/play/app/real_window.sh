@@ -136,7 +136,11 @@ stop_game() {
     wait "$game" || status=$?
     game=
     ((status == 0)) || fail "the game ended with status $status"
-    if grep -qE '^\[(error|exception)\]' "$work/log"; then fail 'the game logged an error'; fi
+    # A first start has no identity yet, and says so as an error by design; any other error fails.
+    if grep -E '^\[(error|exception)\]' "$work/log" |
+        grep -qv 'InitializeLocalAndRefreshIfNeeded IdentityNotAvailableException'; then
+        fail 'the game logged an error'
+    fi
 }
 
 submit_text() { xdotool key h i Return && shows 270 600 0000ff; }
