@@ -229,6 +229,9 @@ void BoardsManager::SetUpgradeState(const BoardUpgradeIdentifier& identifier, bo
 void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, RewardOrigin origin) {
     const Shared<BoardData> board = Data().GetBoardIgnoreCase(identifier.Board);
     const Shared<BoardUpgradeData> upgrade = board ? board->GetUpgrade(identifier.Upgrade) : nullptr;
+    // Checked before anything is granted, for an owned board as for a new one: marking the skin owned first, or
+    // recording an upgrade that the game data lacks, shows the player a board or upgrade as theirs that the game
+    // cannot give them.
     if (!board || (!upgrade && !identifier.IsDefault())) {
         CrashReporter::LogVovezurException(fmt::format("No upgrade found for {0}", identifier.ToString()));
         return;

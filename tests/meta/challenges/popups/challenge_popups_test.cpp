@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "app/app_core.h"
+#include "app/services/app_time.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/claimable/claimable_entries.h"
+#include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/challenge_model.h"
 #include "meta/challenges/screens/popups/challenge_ad_reward_slice.h"
 #include "meta/challenges/screens/popups/challenge_info_slice.h"
+#include "meta/challenges/screens/popups/missed_event_rewards_slice.h"
+#include "meta/challenges/screens/schemas/event_sunset_widget.h"
 #include "meta/challenges/screens/tiers/challenge_tier_widgets.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/canvas/text/text_label.h"
@@ -12,10 +18,13 @@
 #include "platform/scene/world.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
+#include "profile/profile_model.h"
 #include "runner/track/cities/cities_manager.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/text/caption_widgets.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -118,6 +127,41 @@ TEST_F(ChallengePopupsTest, TheInfoPageNamesTheCityOfACityChallengeAndElseTheCha
         NavigationManager::Instance().GoBack();
         ASSERT_TRUE(RunUntil([] { return !World::FindFirst<ChallengeInfoSlice>(); }));
     }
+}
+
+TEST_F(ChallengePopupsTest, TheMissedRewardsListSharesOneDividerBetweenSunsetsThatEndTogether) {
+    const DateTime now = AppCore::Time().UTCTime();
+    const auto sunset = [&](const char* id, int hours) {
+        auto info = MakeShared<SunsetChallengeInfo>();
+        info->Id = id;
+        info->EndTime = now.AddHours(hours);
+        info->Rewards.push_back(Coins(100));
+        Profile().Challenge->AddSunset(id, info);
+    };
+    sunset("dailyChallenge", 30);
+    sunset("coinMeter", 30);
+    sunset("city_tour", 50);
+
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiEventsMissedRewards);
+    ASSERT_TRUE(
+        RunUntil([] { return NavigationManager::Instance().CurrentViewId() == ViewConfigIds::UiEventsMissedRewards; }));
+    RunFrames(30);
+    const Ref<MissedEventRewardsSlice> slice = World::FindFirst<MissedEventRewardsSlice>();
+    ASSERT_TRUE(slice);
+    SceneObject& content = *slice->GetObject().FindDescendant("content");
+    std::vector<std::string> shown;
+    for (const Ref<SceneObject>& child : content.Children()) {
+        if (!child->IsActiveSelf()) continue;
+        shown.push_back(child->GetComponent<TextDividerWidget>() ? "divider" : "row");
+        if (child->GetComponent<EventSunsetWidget>()) EXPECT_EQ(shown.back(), "row");
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"divider", "row", "row", "divider", "row"}));
+
+    const int coins = Testing::EconomyFixture::Coins();
+    slice->GetObject().FindDescendant("claimAllButton")->GetComponent<SimpleButton>()->OnClick.Invoke();
+    ASSERT_TRUE(RunUntil([] { return !World::FindFirst<MissedEventRewardsSlice>(); }));
+    EXPECT_TRUE(Profile().Challenge->ChallengeSunsets.empty());
+    EXPECT_EQ(Testing::EconomyFixture::Coins(), coins + 300);
 }
 
 }  // namespace

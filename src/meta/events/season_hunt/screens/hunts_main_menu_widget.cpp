@@ -34,6 +34,8 @@ void HuntsMainMenuWidget::OnCreated() {
     seasons.OnSeasonHuntRewardClaimed.Add(this, [this](const Shared<SeasonHuntTier>&) { Refresh(); });
     seasons.OnSeasonHuntRewardUnlocked.Add(this, [this](const Shared<SeasonHuntTier>&) { Refresh(); });
     seasons.OnGainedHuntTokens.Add(this, [this](int) { Refresh(); });
+    // A season that takes over while the menu stands would otherwise leave the tile on the ended season's progress
+    // until the menu is drawn again.
     seasons.OnSeasonHuntRefreshed.Add(this, &HuntsMainMenuWidget::Refresh);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &HuntsMainMenuWidget::Refresh);
     Refresh();
