@@ -180,7 +180,9 @@ void ChunksStorageController::RestoreChunks(const std::function<void(std::string
 void ChunksStorageController::StoreBuffer(const std::string& data) {
     if (_chunker->IsFull()) return;
     const std::lock_guard lock(_workFileLock);
-    _storage->WriteTransactional(StorageConstants::BufferFilePath, AnalyticsEventLogKeeper::Mark(data));
+    // The plain write: a file cut by a crash lacks its final marker, and the restore drops it. The buffer is written
+    // anew for every event, and a transactional write would add a draft file and two flushes to the disk to each.
+    _storage->Write(StorageConstants::BufferFilePath, AnalyticsEventLogKeeper::Mark(data));
 }
 
 void ChunksStorageController::ConsumeBuffer() {

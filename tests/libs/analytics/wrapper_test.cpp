@@ -534,5 +534,20 @@ TEST_F(AudienceTest, ADamagedCacheGivesAnEmptyStartAndIsReplaced) {
     EXPECT_EQ(FileStorage((AppFolders::Persistent() / "audience").string()).Read("cache"), R"({"platform":"android"})");
 }
 
+TEST_F(AudienceTest, WritesTheCacheOnlyWhenAPropertyChanges) {
+    Audience::AudienceManager::SetUserLanguage("de");
+    FrameLoop::Reset();
+    AppFolders::SetDataFolder(DataFolder());
+    FileStorage cache((AppFolders::Persistent() / "audience").string());
+    ASSERT_EQ(cache.Read("cache"), R"({"platform":"android","language":"de"})");
+    ASSERT_EQ(Audience::AudienceManager::GetAudienceParams().size(), 2U);  // The next run has read it.
+    cache.Delete("cache");
+    // The next run learns the same again: nothing to write.
+    Audience::AudienceManager::SetUserLanguage("de");
+    EXPECT_FALSE(cache.Exists("cache"));
+    Audience::AudienceManager::SetUserLanguage("fr");
+    EXPECT_EQ(cache.Read("cache"), R"({"platform":"android","language":"fr"})");
+}
+
 }  // namespace
 }  // namespace Brantel::Testing

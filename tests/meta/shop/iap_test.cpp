@@ -187,7 +187,7 @@ TEST_F(StorePurchases, CancelledRefusedAndFailedPurchasesChangeNothingAndUnlockT
 TEST_F(StorePurchases, APurchaseThatTheStoreCannotSaveOnAFullDiskFailsAndTheNextOneWorks) {
     const int coins = Coins();
     {
-        const ExpectError failures("Could not write");
+        const ExpectError failures("Analytics could not log an event");
         rlimit before{};
         getrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, SIG_IGN);

@@ -35,14 +35,17 @@ const ResetStep kReset([] {
     state.started = false;
 });
 
-void Put(State& state, const std::string& key, const std::string& value) {
+/// Whether the property changed.
+bool Put(State& state, const std::string& key, const std::string& value) {
     for (auto& entry : state.parameters) {
         if (entry.first == key) {
+            if (entry.second == value) return false;
             entry.second = value;
-            return;
+            return true;
         }
     }
     state.parameters.emplace_back(key, value);
+    return true;
 }
 
 void ReadCache(State& state) {
@@ -90,8 +93,8 @@ State& Started() {
 void Set(const std::string& key, const std::string& value) {
     State& state = Properties();
     const std::lock_guard lock(state.lock);
-    Put(state, key, value);
-    SaveCache(state);
+    // A returning player's boot sets each property to what the cache holds already; the file stays as it is.
+    if (Put(state, key, value)) SaveCache(state);
 }
 
 }  // namespace
