@@ -72,7 +72,11 @@ SourceFile SourceFile::Classify(const std::string& path) {
     const std::string name = std::filesystem::path(path).filename();
     const std::string folder = std::filesystem::path(path).parent_path().filename();
     // A feature may itself be called "settings"; only a folder of that name inside a feature holds settings files.
-    if (folder == "settings" && name.ends_with(".json") && std::ranges::count(path, '/') > 1) {
+    // The settings feature's own views, templates and texts (content/privacy/settings) keep their kinds.
+    constexpr std::string_view kContentSuffixes[] = {".asset.json", ".template.json", ".strings.json", ".set.json"};
+    const bool content =
+        std::ranges::any_of(kContentSuffixes, [&](std::string_view suffix) { return name.ends_with(suffix); });
+    if (folder == "settings" && name.ends_with(".json") && !content && std::ranges::count(path, '/') > 1) {
         return {path, SourceKind::Settings, "", "settings/" + name};
     }
     SourceFile file = ClassifyBySuffix(path, name);

@@ -16,6 +16,9 @@ class AnalyticsDataEvent;
 
 /// The one entry through which the game posts its events to the mobile SDK's analytics. Collection starts once the SDK
 /// says that it is ready. The game's events for the own pipeline do not pass here. Main thread.
+///
+/// Not `Analytics::AnalyticsManager` (`src/libs/analytics`): that is the front of the own pipeline's library, which
+/// keeps its log on the disk and uploads it to the backend; this one only forwards to the SDK.
 class AnalyticsManager final : public Object {
 public:
     static constexpr int DefaultSampling = 100;

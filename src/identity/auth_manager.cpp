@@ -21,6 +21,8 @@
 #include "libs/analytics/backends.h"
 #include "libs/http/network_exceptions.h"
 #include "profile/profile_manager.h"
+#include "ui/popups/automatic/popup_kind.h"
+#include "ui/popups/automatic/popup_opening.h"
 
 namespace Brantel::Vovezur {
 
@@ -194,5 +196,12 @@ void AuthManager::LogFailure(std::string_view operation, const std::exception_pt
         _logger.Error(fmt::format("{} Exception{}{}", operation, separator, DescribeException(failure)));
     }
 }
+
+namespace {
+
+const PopupKind<PopupOpeningBasic> kConnectPopup(PopupType::FTUE_Connect);
+const PopupKind<PopupOpeningBasic> kCloudSavePopup(PopupType::FTUE_CloudSave);
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -17,6 +17,8 @@ TEST_F(BakerTest, NamesDecideKeysKindsAndPlaces) {
     Write("powers/all.asset.set.json", R"({"magnet": {"seconds": 10}, "Jetpack": {}})");
     Write("shop/settings/brantel.shop.json", R"({"Open": true})");
     Write("settings/row.template.json", "{}");
+    Write("privacy/settings/ui_settings_view.asset.json", R"({"slice": "x"})");
+    Write("privacy/settings/brantel.privacy.json", R"({"Shown": true})");
     Write("mail/packaged/promo/embedded/a.bin", "bytes");
     Write("testing/probe.scene.json", "{}");
     Bake();
@@ -27,6 +29,8 @@ TEST_F(BakerTest, NamesDecideKeysKindsAndPlaces) {
     EXPECT_EQ(Catalog()["jetpack"]["kind"], "asset");
     EXPECT_EQ(json::parse(Asset("magnet"))["seconds"], 10);
     EXPECT_EQ(BakedJson("settings/brantel.shop.json")["Open"], true);
+    EXPECT_EQ(Catalog()["ui_settings_view"]["kind"], "asset");
+    EXPECT_EQ(BakedJson("settings/brantel.privacy.json")["Shown"], true);
     EXPECT_EQ(Baked("promo/embedded/a.bin"), "bytes");
     EXPECT_EQ(Catalog()["probe"]["test"], true);
 

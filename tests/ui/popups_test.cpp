@@ -6,6 +6,7 @@
 #include "json/json_api.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/assets/catalog.h"
+#include "platform/base/type.h"
 #include "platform/canvas/ui_queries.h"
 #include "platform/scene/scene_template.h"
 #include "platform/scene/world.h"
@@ -21,6 +22,8 @@
 #include "ui/navigation/slice_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/dropdown_panel.h"
+#include "ui/popups/automatic/popup_data.h"
+#include "ui/popups/automatic/popup_kind.h"
 #include "ui/popups/automatic/popup_manager.h"
 #include "ui/popups/info_popup_state_info.h"
 #include "ui/seen/ui_seen_model.h"
@@ -88,6 +91,31 @@ TEST(PopupEntryTest, CapsAndIntervalsCountWholeDates) {
     aYearOn.SetSeenAt(seenAt + TimeSpan::FromDays(365));
     EXPECT_EQ(aYearOn.DailyTimesSeen, 1);
     EXPECT_EQ(aYearOn.TotalTimesSeen, 4);
+}
+
+TEST(PopupKindsTest, AGameDataPopupThatNoFeatureOpensIsReportedOnceAtLoad) {
+    ASSERT_FALSE(PopupKinds::Has(PopupType::NonUsed));
+    const LogCapture log;
+    const Shared<PopupData> data = PopupData::ReadSection(R"({"popupIntervalSeconds": 1, "maxPopupsPerTime": 1,
+        "preInterstitialPopups": [{"type": "NonUsed"}, {"type": "RateUs"}], "endRunPopups": [{"type": "NonUsed"}]})",
+                                                          nullptr);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->PreInterstitialPopups.size(), 2u);
+    const auto reports = std::ranges::count_if(log.Messages(), [](const std::string& message) {
+        return message.find("has a type that no feature opens") != std::string::npos;
+    });
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(log.Contains("NonUsed"));
+    EXPECT_FALSE(log.Contains("RateUs"));
+}
+
+// Every type that the game can open is declared by its feature, so no shipped popup is counted and left unopened.
+TEST(PopupKindsTest, EveryTypeButTheUnusedOnesHasAKind) {
+    for (const EnumMember& member : TypeOf<PopupType>().Members()) {
+        const auto type = static_cast<PopupType>(member.value);
+        if (type == PopupType::None || member.name.starts_with("NonUsed")) continue;
+        EXPECT_TRUE(PopupKinds::Has(type)) << member.name;
+    }
 }
 
 using UISeenTest = ProfileFixture;

@@ -11,6 +11,7 @@
 #include "backend/gamedata/vovezur_game_data.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "ui/popups/automatic/popup_kind.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -85,5 +86,16 @@ void PopupOpeningRewarded::Open(const PopupEntry& entry) {
     if (!data || data->ViewId.empty()) return;
     QueueNavigation(data->ViewId, {MakeShared<RewardedPopupStateInfo>(data, nullptr)});
 }
+
+namespace {
+
+const PopupKind<PopupOpeningRewarded, CustomPopupRequirementOfflineEarnings> kOfflineEarningsPopup(
+    PopupType::Rewarded_OfflineEarnings);
+const PopupKind<PopupOpeningRewarded, CustomPopupRequirementTimedRiches> kTimedRichesPopup(
+    PopupType::Rewarded_TimedRiches);
+const PopupKind<PopupOpeningRewarded, CustomPopupRequirementSurpriseGift> kSurpriseGiftPopup(
+    PopupType::Rewarded_SurpriseGift);
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -39,6 +39,10 @@ struct ApplicationFacts {
 /// The front of the analytics library: starts it once, owns the core, common and device blocks that every record
 /// carries, and posts the library's events. Its state lives until `FrameLoop::Reset`. Posting from any thread; the rest
 /// on the main thread.
+///
+/// Not the game's `Vovezur::AnalyticsManager` (`src/analytics`): that one hands the game's events to the mobile SDK's
+/// analytics, and none of them pass here; this one is the library of the own pipeline, which the game and the other
+/// libraries post to through `AnalyticsPostEventHelper` and the wrapper.
 class AnalyticsManager {
 public:
     /// Starts the library; the game calls it before the boot's first event. Harmless when repeated.

@@ -62,6 +62,9 @@ public:
 /// The cross-promotion's one front: it updates and hands out campaigns, gives each selection a fresh impression id,
 /// reports what the player saw and pressed, builds the attributed link to the advertised game, and recognises such a
 /// link when this game is opened through one. `Init` comes first.
+///
+/// Not `CrossPromotionManager`: that is the game's side, which decides when to update and which campaign each of the
+/// game's placements shows, and calls this one for the campaigns, impressions and links.
 class CrossPromoManager final : public Object {
 public:
     static CrossPromoManager& Instance();

@@ -14,6 +14,7 @@
 #include "platform/base/text.h"
 #include "platform/base/type.h"
 #include "privacy/localization/localization_manager.h"
+#include "ui/popups/automatic/popup_kind.h"
 
 namespace Brantel::Vovezur {
 
@@ -132,5 +133,12 @@ void PopupOpeningCrossPromotion::Open(const PopupEntry& entry) {
     if (!campaign) return;
     QueueNavigation(CrossPromoSlice::ViewIdOf(*campaign), {MakeShared<CrossPromoStateInfo>(campaign)});
 }
+
+namespace {
+
+const PopupKind<PopupOpeningCrossPromotion, CustomPopupRequirementCrossPromotion> kCrossPromotionPopup(
+    PopupType::CrossPromotion);
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -19,6 +19,9 @@ enum class CrossPromotionPlacement : int32_t { MainMenuButton = 0, MainMenuPopup
 /// when the network comes back, when an account first arrives and, after a failed update, when the game returns to the
 /// foreground; and it answers which campaign each placement shows. A newer update cancels an older
 /// one. Reached as `AppManagers::CrossPromotion()`.
+///
+/// Not `CrossPromoManager`: that is the cross-promotion's own front (`CrossPromoManager::Instance()`), which holds the
+/// campaigns and reports impressions; this one knows the game's moments and placements and drives it.
 class CrossPromotionManager final : public Object {
 public:
     CrossPromotionManager();

@@ -30,6 +30,8 @@
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
+#include "ui/popups/automatic/external_popups.h"
+#include "ui/popups/automatic/popup_kind.h"
 #include "ui/seen/ui_seen_model.h"
 
 namespace Brantel::Vovezur {
@@ -473,4 +475,11 @@ public:
 const RequirementKind<RequirementHasAnyMail> kHasAnyMail(RequirementType::HasAnyMail);
 
 }  // namespace
+namespace {
+
+const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalPopupRequest> kMailRequest(
+    PopupType::External_Request_Mail, "mailbox_view");
+
+}  // namespace
+
 }  // namespace Brantel::Vovezur

@@ -17,6 +17,8 @@
 #include "platform/base/text.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "ui/popups/automatic/external_popups.h"
+#include "ui/popups/automatic/popup_kind.h"
 
 namespace Brantel::Vovezur {
 
@@ -82,5 +84,12 @@ void CollectionsManager::HandleSkinAdded(const Identifier& identifier) {
         OnSeasonCrewUnlocked.Invoke();
     }
 }
+
+namespace {
+
+const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalPopupRequest> kCollectionsRequest(
+    PopupType::External_Request_Collections, "collections_view");
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

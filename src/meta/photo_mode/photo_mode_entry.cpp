@@ -26,6 +26,9 @@
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/popups/automatic/external_popups.h"
+#include "ui/popups/automatic/popup_kind.h"
+#include "ui/popups/automatic/popup_opening.h"
 #include "ui/seen/ui_seen_model.h"
 #include "ui/tooltips/generic_tooltips.h"
 #include "ui/tooltips/tooltip_manager.h"
@@ -184,5 +187,13 @@ bool CustomPopupRequirementTryPhotoMode::Validate(PopupPlacement /*placement*/) 
     const size_t index = static_cast<size_t>(std::clamp(record->TotalTimesSeen, 0, 4));
     return wholeDays >= _timePeriodsInDays[index];
 }
+
+namespace {
+
+const PopupKind<PopupOpeningBasic, CustomPopupRequirementTryPhotoMode> kTryPhotoModePopup(PopupType::TryPhotoMode);
+const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalTryPhotoMode> kTryPhotoModeRequest(
+    PopupType::External_Request_TryPhotoMode, "photo_mode_view");
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -23,6 +23,8 @@
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
 #include "profile/stats/user_stats_model.h"
+#include "ui/popups/automatic/external_popups.h"
+#include "ui/popups/automatic/popup_kind.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -224,5 +226,12 @@ void ShopManager::AddOnlyNonConsumableProductsToProfile(const ProductData& produ
     std::erase_if(items, [](const auto& item) { return !CanBeRestored(*item); });
     rewards.GiveAndCalculateDerivedRewardsFrom(std::move(items), origin).Dismiss();
 }
+
+namespace {
+
+const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalPopupRequest> kOffersRequest(
+    PopupType::External_Request_Offers, "offers_view");
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -18,6 +18,7 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/thinking_overlay.h"
+#include "ui/popups/automatic/popup_kind.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/buttons/toggle_button.h"
 #include "ui/widgets/text/text_widgets.h"
@@ -258,5 +259,12 @@ void PopupOpeningDataDeletionRequest::Open(const PopupEntry&) {
     if (CustomPopupRequirementDataDeletionRequest().Validate({}))
         AppManagers::DataProtection().RequestFinishDeletionAction();
 }
+
+namespace {
+
+const PopupKind<PopupOpeningDataDeletionRequest, CustomPopupRequirementDataDeletionRequest> kDataDeletionPopup(
+    PopupType::DataDeletionRequest);
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

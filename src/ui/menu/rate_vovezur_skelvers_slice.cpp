@@ -5,6 +5,8 @@
 #include "profile/profile_manager.h"
 #include "profile/stats/rate_app_model.h"
 #include "profile/stats/user_stats_model.h"
+#include "ui/popups/automatic/popup_kind.h"
+#include "ui/popups/automatic/popup_opening.h"
 #include "ui/popups/composed_popup_slice.h"
 
 namespace Brantel::Vovezur {
@@ -41,5 +43,11 @@ DESCRIBE(RateVovezurSkelversSlice) {
     METHOD(Later);
     METHOD(SetDontShowAgain);
 }
+
+namespace {
+
+const PopupKind<PopupOpeningBasic> kRateUsPopup(PopupType::RateUs);
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

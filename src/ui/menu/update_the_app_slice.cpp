@@ -1,6 +1,8 @@
 #include "app/app_managers.h"
 #include "backend/content/daraver_data_manager.h"
 #include "platform/base/describe.h"
+#include "ui/popups/automatic/popup_kind.h"
+#include "ui/popups/automatic/popup_opening.h"
 #include "ui/popups/composed_popup_slice.h"
 #include "ui/seen/ui_seen_model.h"
 
@@ -24,5 +26,11 @@ class UpdateTheAppSlice final : public ComposedPopupSlice {
 };
 
 DESCRIBE(UpdateTheAppSlice) {}
+
+namespace {
+
+const PopupKind<PopupOpeningBasic> kAppUpdatePopup(PopupType::AppUpdate);
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

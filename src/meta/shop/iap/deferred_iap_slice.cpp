@@ -4,6 +4,8 @@
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/base/describe.h"
 #include "ui/notices/thinking_overlay.h"
+#include "ui/popups/automatic/popup_kind.h"
+#include "ui/popups/automatic/popup_opening.h"
 
 namespace Brantel::Vovezur {
 
@@ -23,5 +25,11 @@ Task<> DeferredIAPSlice::Claim() {
     GoBack();
     response.ShowAsRewardView();
 }
+
+namespace {
+
+const PopupKind<PopupOpeningBasic> kDeferredPaymentPopup(PopupType::DeferredPayment);
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -27,6 +27,8 @@
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_system.h"
+#include "ui/popups/automatic/external_popups.h"
+#include "ui/popups/automatic/popup_kind.h"
 #include "ui/seen/ui_seen_model.h"
 
 namespace Brantel::Vovezur {
@@ -366,5 +368,13 @@ void BasePopupOpeningPromotion::ShowPromotion(const PopupEntry& /*entry*/, std::
     if (promotionId.empty()) return;
     PromotionsHelper::TryShowPromotionPopup(promotionId, _isAutomatic);
 }
+
+namespace {
+
+const PopupKind<PopupOpeningPromotions, CustomPopupRequirementPromotions> kPromotionsPopup(PopupType::Promotions);
+const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalPopupRequest> kPromotionRequest(
+    PopupType::External_Request_Promotion, "promotion_view");
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

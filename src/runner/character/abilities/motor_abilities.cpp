@@ -1,31 +1,8 @@
 #include "runner/character/abilities/motor_abilities.h"
 
-#include "platform/base/describe.h"
 #include "platform/base/maths.h"
 
 namespace Brantel::Vovezur {
-
-DESCRIBE(JumpAbility) {
-    FIELD(Values);
-}
-
-DESCRIBE(RollAbility) {
-    FIELD(Values);
-}
-
-DESCRIBE(LaneChangeAbility) {
-    FIELD(Values);
-}
-
-DESCRIBE(MovementAbility) {
-    FIELD(Values);
-}
-
-DESCRIBE(CollisionAbility) {
-    FIELD(Values);
-}
-
-DESCRIBE(DangerousFloorAbility) {}
 
 void MovementAbilityInstance::Initialize(MovementValues values) {
     AbilityInstance::Initialize(values);

@@ -3,24 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "runner/character/abilities/ability_blueprints.h"
 #include "runner/character/abilities/ability_values.h"
 #include "runner/character/abilities/character_ability.h"
 
 namespace Brantel::Vovezur {
-
-/// In content: `{ "type": "JumpAbility", "abilityId": "x", "values": { "jumpHeight": [true, 36] } }`.
-template <class TValues>
-class AbilityBlueprint : public CharacterAbilityBlueprint {
-public:
-    TValues Values;
-};
-
-class JumpAbility : public AbilityBlueprint<JumpValues> {};
-class RollAbility : public AbilityBlueprint<RollValues> {};
-class LaneChangeAbility : public AbilityBlueprint<LaneChangeValues> {};
-class MovementAbility : public AbilityBlueprint<MovementValues> {};
-class CollisionAbility : public AbilityBlueprint<CollisionValues> {};
-class DangerousFloorAbility : public CharacterAbilityBlueprint {};
 
 /// An ability with a copy of a blueprint's values, or with values from code.
 template <class TValues>

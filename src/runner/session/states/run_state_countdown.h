@@ -48,4 +48,7 @@ protected:
     void DispatchExitStateEvent() override;
 };
 
+/// The countdown after the mini shop, the same as the pause's.
+class RunnerStateGetCurrencyPauseCountdown final : public RunnerStatePauseCountdown {};
+
 }  // namespace Brantel::Vovezur

@@ -10,9 +10,15 @@
 #include "runner/session/run_controller.h"
 #include "runner/session/scoring/points_controller.h"
 #include "runner/session/states/run_state_countdown.h"
-#include "runner/session/states/run_states.h"
+#include "runner/session/states/runner_state_dead.h"
 #include "runner/session/states/runner_state_end_run.h"
+#include "runner/session/states/runner_state_enter_run.h"
+#include "runner/session/states/runner_state_game_mode_introduction.h"
+#include "runner/session/states/runner_state_main_menu.h"
 #include "runner/session/states/runner_state_pause_screen.h"
+#include "runner/session/states/runner_state_playing.h"
+#include "runner/session/states/runner_state_revive.h"
+#include "runner/session/states/runner_state_revive_ad.h"
 
 namespace Brantel::Vovezur {
 

@@ -1,5 +1,7 @@
 #include "ui/popups/automatic/popup_data.h"
 
+#include <set>
+
 #include "backend/gamedata/game_data_section.h"
 #include "backend/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
@@ -7,10 +9,13 @@
 #include "json/json_class_info.h"
 #include "json/validation/required_attribute.h"
 #include "json/validation/validatable_data_attribute.h"
+#include "libs/core/logging/log.h"
 #include "messaging/crosspromo/cross_promotion_popup_entry.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/base/type.h"
+#include "ui/popups/automatic/popup_kind.h"
 
 namespace Brantel::Vovezur {
 
@@ -95,6 +100,19 @@ void ReadTypedEntries(std::vector<Shared<PopupEntry>>& entries, const JsonValue*
     }
 }
 
+// The manager would count such a popup as seen each time and never open it.
+void ReportTypesWithNoKind(const PopupData& data) {
+    static const Log log(LogChannels::Engine("Popups", LogLevel::Warning | LogLevel::Error));
+    std::set<PopupType> reported;
+    for (const PopupPlacement placement : kPopupPlacements) {
+        for (const Shared<PopupEntry>& entry : data.EntriesOf(placement)) {
+            if (!entry || PopupKinds::Has(entry->Type) || !reported.insert(entry->Type).second) continue;
+            log.WarningFormat("The game data's popup {0} has a type that no feature opens; it is never shown.",
+                              EnumName(entry->Type));
+        }
+    }
+}
+
 bool IsCapReached(int count, int cap) {
     return cap != 0 && count >= cap;
 }
@@ -113,6 +131,7 @@ Shared<PopupData> PopupData::ReadSection(std::string_view json, JsonContext* con
             KeepEntryFieldsOnly(baseLists->Find(key));
     }
     auto data = JsonApi::ReflectionDeserializeDom<Shared<PopupData>>(base, context);
+    if (data) ReportTypesWithNoKind(*data);
     if (!data || !lists) return data;
     ReadTypedEntries(data->PreInterstitialPopups, lists->Find(kEntryLists[0]), context);
     ReadTypedEntries(data->PostInterstitialPopups, lists->Find(kEntryLists[1]), context);

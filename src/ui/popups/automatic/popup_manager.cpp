@@ -1,37 +1,20 @@
 #include "ui/popups/automatic/popup_manager.h"
 
-#include "ads/placements/rewarded_popup_offering.h"
+#include <typeindex>
+
 #include "analytics/app_user_attribution.h"
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirements_factory.h"
-#include "messaging/crosspromo/cross_promotion_manager.h"
-#include "meta/challenges/challenge_info.h"
-#include "meta/challenges/screens/popups/challenge_started_popup.h"
-#include "meta/events/calendars/screens/base_popup_opening_calendar.h"
-#include "meta/events/season_hunt/screens/season_popups.h"
-#include "meta/photo_mode/photo_mode_entry.h"
-#include "meta/shop/promotions/promotions_helper.h"
 #include "platform/base/text.h"
-#include "privacy/dataprotection/data_protection_slice.h"
-#include "ui/popups/automatic/external_popups.h"
+#include "ui/popups/automatic/popup_kind.h"
+#include "ui/popups/automatic/popup_opening.h"
 #include "ui/seen/ui_seen_model.h"
 
 namespace Brantel::Vovezur {
 
 namespace {
-
-constexpr std::pair<PopupType, const char*> kExternalPopupIds[] = {
-    {PopupType::External_Request_GenericChallenge, "challenge_view"},
-    {PopupType::External_Request_SeasonHunt, "season_hunt_view"},
-    {PopupType::External_Request_Calendar, "calendar_view"},
-    {PopupType::External_Request_Promotion, "promotion_view"},
-    {PopupType::External_Request_Offers, "offers_view"},
-    {PopupType::External_Request_Mail, "mailbox_view"},
-    {PopupType::External_Request_TryPhotoMode, "photo_mode_view"},
-    {PopupType::External_Request_Collections, "collections_view"},
-};
 
 /// With no such section, one that has no popups and no budget.
 const PopupData& Data() {
@@ -47,32 +30,26 @@ bool Includes(PopupPlacement flags, PopupPlacement placement) {
 }  // namespace
 
 void PopupManager::Initialize() {
-    const auto basic = MakeShared<PopupOpeningBasic>();
-    for (const PopupType type : {PopupType::AppUpdate, PopupType::DeferredPayment, PopupType::RateUs,
-                                 PopupType::FTUE_Connect, PopupType::FTUE_CloudSave, PopupType::TryPhotoMode}) {
-        _customOpeningLogic[type] = basic;
+    // A class that takes no argument serves all the types that name it with one instance.
+    std::map<std::type_index, Shared<PopupOpening>> openings;
+    std::map<std::type_index, Shared<ICustomPopupRequirement>> requirements;
+    for (const PopupKinds::Kind& kind : PopupKinds::All()) {
+        if (kind.SharedOpening) {
+            Shared<PopupOpening>& opening = openings[kind.OpeningClass];
+            if (!opening) opening = kind.MakeOpening();
+            _customOpeningLogic[kind.Type] = opening;
+        } else {
+            _customOpeningLogic[kind.Type] = kind.MakeOpening();
+        }
+        if (!kind.MakeRequirement) continue;
+        if (kind.SharedRequirement) {
+            Shared<ICustomPopupRequirement>& requirement = requirements[kind.RequirementClass];
+            if (!requirement) requirement = kind.MakeRequirement();
+            _customRequirements[kind.Type] = requirement;
+        } else {
+            _customRequirements[kind.Type] = kind.MakeRequirement();
+        }
     }
-    AddExternalPopups();
-    _customRequirements[PopupType::Promotions] = MakeShared<CustomPopupRequirementPromotions>();
-    _customOpeningLogic[PopupType::Promotions] = MakeShared<PopupOpeningPromotions>();
-    _customRequirements[PopupType::Rewarded_OfflineEarnings] = MakeShared<CustomPopupRequirementOfflineEarnings>();
-    _customRequirements[PopupType::Rewarded_TimedRiches] = MakeShared<CustomPopupRequirementTimedRiches>();
-    _customRequirements[PopupType::Rewarded_SurpriseGift] = MakeShared<CustomPopupRequirementSurpriseGift>();
-    const auto rewarded = MakeShared<PopupOpeningRewarded>();
-    for (const PopupType type :
-         {PopupType::Rewarded_OfflineEarnings, PopupType::Rewarded_TimedRiches, PopupType::Rewarded_SurpriseGift}) {
-        _customOpeningLogic[type] = rewarded;
-    }
-    _customOpeningLogic[PopupType::SeasonStarted] = MakeShared<PopupOpeningSeasonStart>();
-    _customOpeningLogic[PopupType::SeasonOver] = MakeShared<PopupOpeningSeasonOver>();
-    _customRequirements[PopupType::ChallengeStarted] = MakeShared<CustomPopupRequirementChallengeStarted>();
-    _customOpeningLogic[PopupType::ChallengeStarted] = MakeShared<PopupOpeningChallengeStarted>();
-    _customOpeningLogic[PopupType::Calendar] = MakeShared<BasePopupOpeningCalendar>();
-    _customRequirements[PopupType::CrossPromotion] = MakeShared<CustomPopupRequirementCrossPromotion>();
-    _customOpeningLogic[PopupType::CrossPromotion] = MakeShared<PopupOpeningCrossPromotion>();
-    _customRequirements[PopupType::DataDeletionRequest] = MakeShared<CustomPopupRequirementDataDeletionRequest>();
-    _customOpeningLogic[PopupType::DataDeletionRequest] = MakeShared<PopupOpeningDataDeletionRequest>();
-    _customRequirements[PopupType::TryPhotoMode] = MakeShared<CustomPopupRequirementTryPhotoMode>();
     AppCore::Instance().UserAttribution().RegisterToAttributionReceived(
         {this, [this] {
              AppUserAttribution& attribution = AppCore::Instance().UserAttribution();
@@ -81,21 +58,6 @@ void PopupManager::Initialize() {
              attribution.ClearAttribution(ExternalPopupRequestAttributionKey);
              HandleExternalPopupRequest(*request);
          }});
-}
-
-void PopupManager::AddExternalPopups() {
-    for (const auto& [type, requestId] : kExternalPopupIds) {
-        if (type == PopupType::External_Request_TryPhotoMode) {
-            _customRequirements[type] = MakeShared<CustomPopupRequirementExternalTryPhotoMode>(requestId);
-        } else {
-            _customRequirements[type] = MakeShared<CustomPopupRequirementExternalPopupRequest>(requestId);
-        }
-        if (type == PopupType::External_Request_Calendar) {
-            _customOpeningLogic[type] = MakeShared<PopupOpeningExternalCalendar>();
-        } else {
-            _customOpeningLogic[type] = MakeShared<PopupOpeningExternal>(requestId);
-        }
-    }
 }
 
 Shared<PopupCollection> PopupManager::GetEligiblePopups(PopupPlacement placements) {

@@ -48,7 +48,6 @@ public:
     void RemoveExternalPopupRequest(const std::string& id) { _externalPopupRequests.erase(id); }
 
 private:
-    void AddExternalPopups();
     bool IsValid(const PopupEntry& entry, PopupPlacement placement) const;
     void UpdateSeenInfo(PopupType type);
 

@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
@@ -12,7 +13,9 @@
 #include "privacy/localization/localized_texts.h"
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/popups/automatic/external_popups.h"
 #include "ui/popups/automatic/popup_data.h"
+#include "ui/popups/automatic/popup_kind.h"
 #include "ui/seen/ui_seen_model.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/timers/ui_time_updater.h"
@@ -73,5 +76,14 @@ void ChallengeStartedPopup::PrepareHide() {
     ComposedPopupSliceOf::PrepareHide();
     if (_viewButton) _viewButton->OnClick.RemoveAll(this);
 }
+
+namespace {
+
+const PopupKind<PopupOpeningChallengeStarted, CustomPopupRequirementChallengeStarted> kChallengeStartedPopup(
+    PopupType::ChallengeStarted);
+const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalPopupRequest> kChallengeRequest(
+    PopupType::External_Request_GenericChallenge, "challenge_view");
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

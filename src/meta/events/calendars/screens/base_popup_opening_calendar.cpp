@@ -6,7 +6,9 @@
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/calendar_model.h"
 #include "ui/menu/game_shortcut.h"
+#include "ui/popups/automatic/external_popups.h"
 #include "ui/popups/automatic/popup_data.h"
+#include "ui/popups/automatic/popup_kind.h"
 #include "ui/popups/automatic/popup_manager.h"
 
 namespace Brantel::Vovezur {
@@ -39,5 +41,13 @@ void PopupOpeningExternalCalendar::Open(const PopupEntry& entry) {
     AppManagers::Popups().RemoveExternalPopupRequest(kRequestId);
     ShowCalendar(entry, data);
 }
+
+namespace {
+
+const PopupKind<BasePopupOpeningCalendar> kCalendarPopup(PopupType::Calendar);
+const PopupKind<PopupOpeningExternalCalendar, CustomPopupRequirementExternalPopupRequest> kCalendarRequest(
+    PopupType::External_Request_Calendar, "calendar_view");
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -30,6 +30,8 @@
 #include "runner/track/cities/city_data.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/popups/automatic/external_popups.h"
+#include "ui/popups/automatic/popup_kind.h"
 #include "ui/seen/ui_seen_model.h"
 #include "ui/widgets/buttons/simple_button.h"
 
@@ -172,5 +174,14 @@ void PopupOpeningSeasonOver::Open(const PopupEntry& entry) {
     if (_isAutomatic) context->Set(AutomaticallyOpenedStateInfo::Instance());
     NavigationManager::Instance().QueueNavigation(context);
 }
+
+namespace {
+
+const PopupKind<PopupOpeningSeasonStart> kSeasonStartedPopup(PopupType::SeasonStarted);
+const PopupKind<PopupOpeningSeasonOver> kSeasonOverPopup(PopupType::SeasonOver);
+const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalPopupRequest> kSeasonHuntRequest(
+    PopupType::External_Request_SeasonHunt, "season_hunt_view");
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/base/shared.h"
+#include "ui/popups/automatic/popup_data.h"
+
+namespace Brantel::Vovezur {
+
+class ICustomPopupRequirement;
+class PopupOpening;
+
+/// How each type of automatic popup opens, and the condition that code adds to those of the game data, as the
+/// features declare them. `PopupManager` makes the instances when it starts; a game-data popup whose type has no
+/// opening here is reported when the game data is read.
+class PopupKinds {
+public:
+    struct Kind {
+        PopupType Type = PopupType::None;
+        /// A class that takes no argument has one instance for all the types that name it.
+        std::type_index OpeningClass = typeid(void);
+        std::function<Shared<PopupOpening>()> MakeOpening;
+        std::type_index RequirementClass = typeid(void);
+        /// Null for a type with no condition of its own.
+        std::function<Shared<ICustomPopupRequirement>()> MakeRequirement;
+        bool SharedOpening = false;
+        bool SharedRequirement = false;
+    };
+
+    static void Register(Kind kind);
+    /// In the order of registration; a type registered twice keeps its first kind.
+    static const std::vector<Kind>& All();
+    static bool Has(PopupType type);
+};
+
+/// Declares, from the feature's own .cpp, how one type of popup opens and what code adds to its conditions:
+///
+///     const PopupKind<PopupOpeningBasic> kDeferredPayment(PopupType::DeferredPayment);
+///     const PopupKind<PopupOpeningPromotions, CustomPopupRequirementPromotions> kPromotions(PopupType::Promotions);
+///     const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalPopupRequest> kMail(
+///         PopupType::External_Request_Mail, "mailbox_view");
+///
+/// A class whose constructor takes the link's request id is given the one named here, for this type alone.
+template <class Opening, class Requirement = void>
+class PopupKind {
+public:
+    explicit PopupKind(PopupType type, std::string requestId = {}) {
+        PopupKinds::Kind kind{.Type = type, .OpeningClass = typeid(Opening)};
+        if constexpr (std::constructible_from<Opening, std::string>) {
+            kind.MakeOpening = [requestId] { return MakeShared<Opening>(requestId); };
+        } else {
+            kind.MakeOpening = [] { return MakeShared<Opening>(); };
+            kind.SharedOpening = true;
+        }
+        if constexpr (!std::same_as<Requirement, void>) {
+            kind.RequirementClass = typeid(Requirement);
+            if constexpr (std::constructible_from<Requirement, std::string>) {
+                kind.MakeRequirement = [requestId] { return MakeShared<Requirement>(requestId); };
+            } else {
+                kind.MakeRequirement = [] { return MakeShared<Requirement>(); };
+                kind.SharedRequirement = true;
+            }
+        }
+        PopupKinds::Register(std::move(kind));
+    }
+};
+
+}  // namespace Brantel::Vovezur
