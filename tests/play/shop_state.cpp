@@ -105,17 +105,28 @@ const StateKey kShop("shop", []() -> nlohmann::json {
 
 /// `notEnough.board`: the board whose model the popup for missing hoverboards shows, once it has loaded; else null.
 /// `notEnough.loading`: whether the popup's board shows its spinner: while it loads, and after a load that failed.
+/// `notEnough.preview`: the courier or board that the event coins' popup shows as a model, once it is shown; else null.
 const StateKey kNotEnough("notEnough", []() -> nlohmann::json {
     nlohmann::json board = nullptr;
+    nlohmann::json preview = nullptr;
     bool loading = false;
     for (const Ref<HoverboardRenderImage>& image : World::FindAll<HoverboardRenderImage>()) {
-        if (!image->IsActiveAndEnabled() || !image->GetObject().GetComponentInParent<NotEnoughOtherCurrencySlice>()) {
+        if (!image->IsActiveAndEnabled()) continue;
+        if (image->GetObject().GetComponentInParent<NotEnoughEventCoinsSlice>()) {
+            if (image->Shown()) preview = image->CurrentBoard().Board;
             continue;
         }
+        if (!image->GetObject().GetComponentInParent<NotEnoughOtherCurrencySlice>()) continue;
         if (image->Shown()) board = image->CurrentBoard().Board;
         loading = loading || image->IsLoading();
     }
-    return {{"board", board}, {"loading", loading}};
+    for (const Ref<CharacterRenderImage>& image : World::FindAll<CharacterRenderImage>()) {
+        if (!image->IsActiveAndEnabled() || !image->GetObject().GetComponentInParent<NotEnoughEventCoinsSlice>()) {
+            continue;
+        }
+        if (!image->CurrentCharacter().Character.empty()) preview = image->CurrentCharacter().Character;
+    }
+    return {{"board", board}, {"loading", loading}, {"preview", preview}};
 });
 
 /// `store.mode`, and the account's purchases that are paid and unconfirmed (`store.pending`) or not yet paid

@@ -110,6 +110,8 @@ public:
     bool IsValidPromotion(const ScheduledPromotionData& entry) const;
     /// The active entries whose id or group is `id`.
     std::vector<Shared<ScheduledPromotionData>> FindPromotionsByGroupId(std::string_view id) const;
+    /// The resolved entries that hold their promotion and are in their slot now, in their order; each caller asks
+    /// itself about products and owned items.
     std::vector<Shared<ScheduledPromotionData>> GetActivePromotions() const;
     /// Every scheduled promotion of the game data, resolved or not, whose occurrence that runs now, or else comes next,
     /// holds that moment (both ends excluded): what will be on at a later time.

@@ -36,7 +36,7 @@ DESCRIBE(MeshPreviewController) {
     FIELD(_characterWidget);
     FIELD(_boardWidget);
     FIELD(_tokenBoostWidget, OptionalReference());
-    FIELD(_renderCamera);
+    FIELD(_renderCamera, OptionalReference());
 }
 
 namespace {
@@ -57,6 +57,34 @@ void MeshBoardPreview::SetData(const BoardUpgradeIdentifier& board) {
     _renderImage->ShowBoard(board);
 }
 
+namespace {
+
+bool IsTokenBoost(const RewardItemData& item) {
+    return item.Type == RewardType::Upgrade &&
+           (item.ID == "token_multiplier_low" || item.ID == "token_multiplier_high");
+}
+
+}  // namespace
+
+bool MeshPreviewController::CanShow(const ProductData& product) {
+    const Shared<RewardItemData> item = product.GetMainItem();
+    return item && (item->IsBoard() || item->IsCharacter() || IsTokenBoost(*item));
+}
+
+void MeshPreviewController::SetRenderRig(Ref<Camera> camera, Ref<Transform> graphicsParent) {
+    _renderCamera = camera;
+    _characterWidget->SetGraphicsParent(graphicsParent);
+    _boardWidget->SetGraphicsParent(graphicsParent);
+}
+
+void MeshPreviewController::Clear() {
+    _characterWidget->Cleanup();
+    _characterWidget->GetObject().SetActive(false);
+    _boardWidget->Cleanup();
+    _boardWidget->GetObject().SetActive(false);
+    SetActive(_tokenBoostWidget, false);
+}
+
 void MeshPreviewController::ShowFromRewardItem(const ProductData& product) {
     const Shared<RewardItemData> item = product.GetMainItem();
     if (!item) return;
@@ -68,8 +96,7 @@ void MeshPreviewController::ShowFromRewardItem(const ProductData& product) {
         _characterWidget->GetObject().SetActive(true);
         _characterWidget->SetRenderCamera(_renderCamera);
         _characterWidget->SetData(item->GetCharacterOutfitId());
-    } else if (item->Type == RewardType::Upgrade &&
-               (item->ID == "token_multiplier_low" || item->ID == "token_multiplier_high")) {
+    } else if (IsTokenBoost(*item)) {
         SetActive(_tokenBoostWidget, true);
         if (const Ref<MeshTokenBoostPreview> preview =
                 _tokenBoostWidget ? _tokenBoostWidget->GetComponent<MeshTokenBoostPreview>() : nullptr) {

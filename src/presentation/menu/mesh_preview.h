@@ -26,8 +26,12 @@ class MeshPreview : public Component {
 public:
     virtual void SetData(const T& item) = 0;
     virtual IContentRenderImage& RenderImage() = 0;
+    /// Lets go of the model shown; the next `SetData` loads again.
+    virtual void Cleanup() = 0;
 
     void SetRenderCamera(Ref<Camera> camera);
+    /// Where `SetRenderCamera` puts the model root: the render scene's root, when that scene is made at runtime.
+    void SetGraphicsParent(Ref<Transform> parent) { _graphicsParent = parent; }
     void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) {
         _modelRoot = modelRoot;
         RenderImage().SetRenderElements(camera, modelRoot);
@@ -42,6 +46,8 @@ class MeshCharacterPreview : public MeshPreview<CharacterOutfitIdentifier> {
 public:
     void SetData(const CharacterOutfitIdentifier& character) override;
     IContentRenderImage& RenderImage() override { return *_renderImage; }
+    void Cleanup() override { _renderImage->Cleanup(); }
+    const CharacterRenderImage& Image() const { return *_renderImage; }
 
 private:
     DESCRIBED(MeshCharacterPreview);
@@ -53,6 +59,8 @@ class MeshBoardPreview : public MeshPreview<BoardUpgradeIdentifier> {
 public:
     void SetData(const BoardUpgradeIdentifier& board) override;
     IContentRenderImage& RenderImage() override { return *_renderImage; }
+    void Cleanup() override { _renderImage->Cleanup(); }
+    const HoverboardRenderImage& Image() const { return *_renderImage; }
 
 private:
     DESCRIBED(MeshBoardPreview);
@@ -63,7 +71,16 @@ private:
 /// Puts a product's main character or board into its preview.
 class MeshPreviewController : public Component {
 public:
+    /// Whether the product's main item is one that the controller shows.
+    static bool CanShow(const ProductData& product);
     void ShowFromRewardItem(const ProductData& product);
+    /// For a render scene made at runtime: its camera, and the root under which the previews put their models.
+    void SetRenderRig(Ref<Camera> camera, Ref<Transform> graphicsParent);
+    /// Hides every preview and lets go of its model, so that a screen used again does not show the last product's.
+    void Clear();
+
+    Ref<MeshCharacterPreview> CharacterWidget() const { return _characterWidget; }
+    Ref<MeshBoardPreview> BoardWidget() const { return _boardWidget; }
 
 private:
     DESCRIBED(MeshPreviewController);

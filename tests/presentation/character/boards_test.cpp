@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/reward_type.h"
+#include "meta/shop/products/product_data.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/graphics/raw_image.h"
 #include "platform/render/mesh.h"
@@ -13,6 +16,7 @@
 #include "presentation/character/character_graphics.h"
 #include "presentation/character/character_props_controller.h"
 #include "presentation/menu/menu_character.h"
+#include "presentation/menu/mesh_preview.h"
 #include "presentation/menu/render_images.h"
 #include "runner/powers/boards/run_board_controller.h"
 #include "tests/support/game/game_fixture.h"
@@ -155,6 +159,59 @@ TEST_F(Boards, ABoardPictureShowsItsLoadingStateUntilTheBoardIsShownAndKeepsItWh
     board->Cleanup();
     EXPECT_FALSE(board->IsLoading());
     EXPECT_FALSE(picture->IsEnabled());
+}
+
+Shared<ProductData> ProductOf(RewardType type, const char* id) {
+    auto product = MakeShared<ProductData>();
+    product->Id = std::string("test_") + id;
+    product->ProductType = ProductType::Bundle;
+    product->Items.push_back(RewardItemData::Create(type, id));
+    return product;
+}
+
+// The not-enough-event-coins popup's preview: a courier or a board stands as a model in the popup's own render
+// scene; anything else has no model, and a preview used again does not keep the last product's.
+TEST_F(Boards, TheItemPreviewShowsTheProductsCourierOrBoardAndNothingElse) {
+    const Ref<SceneObject> widget = SpawnJson(R"({ "extends": "mesh_item_preview" })");
+    const Ref<MeshPreviewController> preview = widget->GetComponent<MeshPreviewController>();
+    const Ref<SceneObject> board = &preview->BoardWidget()->GetObject();
+    const Ref<SceneObject> courier = &preview->CharacterWidget()->GetObject();
+    const OffscreenRenderRig rig = MakeBoardRenderRig("TestPreviewRig");
+    preview->SetRenderRig(rig.Camera, rig.ModelsRoot);
+
+    for (const auto& [type, id, shown] :
+         {std::tuple{RewardType::Hoverboard, "kite", true}, std::tuple{RewardType::Character, "zuzka", true},
+          std::tuple{RewardType::Upgrade, "token_multiplier_high", true},
+          std::tuple{RewardType::Upgrade, "score_multiplier", false}, std::tuple{RewardType::Currency, "Keys", false},
+          std::tuple{RewardType::LootBox, "season_mystery_box", false}}) {
+        EXPECT_EQ(MeshPreviewController::CanShow(*ProductOf(type, id)), shown) << id;
+    }
+
+    preview->ShowFromRewardItem(*ProductOf(RewardType::Hoverboard, "kite"));
+    EXPECT_TRUE(board->IsActiveSelf());
+    EXPECT_FALSE(courier->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return preview->BoardWidget()->Image().Shown() != nullptr; }));
+    EXPECT_EQ(preview->BoardWidget()->Image().CurrentBoard(), BoardUpgradeIdentifier("kite"));
+    bool inRig = false;
+    for (Ref<Transform> at = &preview->BoardWidget()->Image().Shown()->GetTransform(); at; at = at->Parent()) {
+        inRig = inRig || at == rig.ModelsRoot;
+    }
+    EXPECT_TRUE(inRig) << "the board stands in the popup's render scene";
+
+    preview->Clear();
+    EXPECT_FALSE(board->IsActiveSelf());
+    EXPECT_EQ(preview->BoardWidget()->Image().CurrentBoard(), BoardUpgradeIdentifier::None());
+
+    preview->ShowFromRewardItem(*ProductOf(RewardType::Character, "zuzka"));
+    EXPECT_TRUE(courier->IsActiveSelf());
+    EXPECT_FALSE(board->IsActiveSelf());
+    EXPECT_EQ(preview->CharacterWidget()->Image().CurrentCharacter().Character, "zuzka");
+
+    preview->Clear();
+    preview->ShowFromRewardItem(*ProductOf(RewardType::Currency, "Keys"));
+    EXPECT_FALSE(courier->IsActiveSelf());
+    EXPECT_FALSE(board->IsActiveSelf());
+    rig.Object->Destroy();
 }
 
 /// A menu character, as a screen holds one.

@@ -38,6 +38,7 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
+#include "presentation/menu/mesh_preview.h"
 #include "presentation/menu/render_images.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
@@ -82,6 +83,7 @@ DESCRIBE(NotEnoughOtherCurrencySlice) {
 }
 
 DESCRIBE(NotEnoughEventCoinsSlice) {
+    FIELD(_meshPreview, OptionalReference());
     FIELD(_itemPreview, OptionalReference());
     FIELD(_purchaseButton);
     FIELD(_priceDisplay);
@@ -544,7 +546,21 @@ void NotEnoughEventCoinsSlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
         return;
     }
     _shouldShowRewardScreen = info.ShouldShowRewardScreen;
-    if (_itemPreview) _itemPreview->SetData(_product->GetMainItem(), false, true);
+    const bool model = _meshPreview && MeshPreviewController::CanShow(*_product);
+    if (_itemPreview) {
+        _itemPreview->GetObject().SetActive(!model);
+        if (!model) _itemPreview->SetData(_product->GetMainItem(), false, true);
+    }
+    if (_meshPreview) {
+        _meshPreview->Clear();
+        if (model && !_previewRig) {
+            // Beside the other model previews' rigs, so that none frames another's models.
+            const OffscreenRenderRig rig = MakeBoardRenderRig("NotEnoughEventCoinsRenderRig", 200);
+            _previewRig = rig.Object;
+            _meshPreview->SetRenderRig(rig.Camera, rig.ModelsRoot);
+        }
+        if (model) _meshPreview->ShowFromRewardItem(*_product);
+    }
     const int balance = AppManagers::Profiles().Current()->Wallet->GetCurrency(_product->Cost->CurrencyType);
     _missingEventCoins = std::max(0, _product->Cost->Value - balance);
     _missingCoinsText->SetText(
@@ -591,7 +607,13 @@ void NotEnoughEventCoinsSlice::Hide() {
     // Closed any other way, the game must still go on.
     if (!_closed) OnClose(false);
     if (_purchaseButton) _purchaseButton->OnClick.RemoveAll(this);
+    if (_meshPreview) _meshPreview->Clear();
     ComposedPopupSliceOf::Hide();
+}
+
+void NotEnoughEventCoinsSlice::OnDestroyed() {
+    if (_previewRig) _previewRig->Destroy();
+    ComposedPopupSliceOf::OnDestroyed();
 }
 
 }  // namespace Brantel::Vovezur

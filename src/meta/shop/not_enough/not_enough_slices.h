@@ -20,6 +20,7 @@ class AdsButtonWidget;
 enum class AdVisualState;
 class BaseLocalized;
 class HoverboardRenderImage;
+class MeshPreviewController;
 class PriceDisplay;
 class RewardItemWidget;
 class UITimeUpdater;
@@ -166,7 +167,11 @@ private:
     void Hide() override;
     void OnClose(bool goBack);
     Task<> BuyMissingEventCoins();
+    void OnDestroyed() override;
 
+    /// A courier or a board stands as a model; any other product keeps its picture.
+    Ref<MeshPreviewController> _meshPreview;
+    Ref<SceneObject> _previewRig;
     Ref<RewardItemWidget> _itemPreview;
     Ref<SimpleButton> _purchaseButton;
     Ref<PriceDisplay> _priceDisplay;

@@ -91,7 +91,7 @@ std::vector<Shared<ScheduledPromotionData>> ShopManager::FindPromotionsByGroupId
 std::vector<Shared<ScheduledPromotionData>> ShopManager::GetActivePromotions() const {
     std::vector<Shared<ScheduledPromotionData>> active;
     for (const Shared<ScheduledPromotionData>& entry : _resolvedPromotions) {
-        if (IsValidPromotion(*entry)) active.push_back(entry);
+        if (entry && IsPromotionActive(*entry)) active.push_back(entry);
     }
     return active;
 }

@@ -166,6 +166,7 @@ void FreeLootBoxShopWidget::HandlePurchaseCompleted(Shared<ProductData> product)
 }
 
 bool SocialMediaRewardWidget::ShouldShowWidget(const ShopWidgetData& data) {
+    // An entry whose product the game data lacks would offer a claim button that gives nothing.
     return SocialProvidersAllowed() && data.Product() != nullptr;
 }
 
@@ -349,6 +350,7 @@ std::string FreeStuffSocialProviderEntry::GetBreadcrumbNotificationPath(const Sh
 }
 
 void FreeStuffSocialProviderEntry::CollectWeeklyReward() {
+    // The gift's product is free: bought while the week's gift is not due, it would pay the gift again.
     if (!_shopWidgetData || !IsConnected() || !AppManagers::Shop().IsFacebookWeeklyGiftAvailable()) return;
     AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::WeeklyFacebookGift(),
                                                           UINotificationType::Generic);

@@ -304,6 +304,25 @@ TEST_F(PromotionsTest, AGroupHoldsItsPromotionsThatHaveAShopCardAndADynamicProdu
     EXPECT_EQ(Shop().GetScheduledPromotionData(made), container);
 }
 
+// Active is attached and in its slot, whatever it offers: the callers, such as the notifications, pass over those
+// that offer nothing themselves.
+TEST_F(PromotionsTest, TheActivePromotionsAreTheAttachedOnesInTheirSlotWhateverTheyOffer) {
+    const Shared<ScheduledPromotionData> plain =
+        Entry(R"({"id": "plain", "productSales": [{"productID": "coins_small"}]})");
+    DefaultPromotionStrategy strategy;
+    strategy.SetProductCollection(GameData().Products);
+    std::vector<Shared<SalesData>> sales;
+    strategy.ResolveProductSales(*plain, sales, Status(0));
+    const Shared<ScheduledPromotionData> empty =
+        Entry(R"({"id": "empty", "productSales": [{"productID": "coins_small"}]})");
+    const auto detached = MakeShared<ScheduledPromotionData>();
+    detached->ID = "detached";
+    detached->TimeSlotId = "promo_season";
+    Shop().SetNewProductPromotionMapping({plain, empty, detached}, {});
+
+    EXPECT_THAT(Active(), testing::ElementsAre("plain", "empty"));
+}
+
 TEST_F(PromotionsTest, APromotionIsOwnedOnceItsCappedDealHasSoldOutOrEverythingLastingIsOwned) {
     DefaultPromotionStrategy strategy;
     strategy.SetProductCollection(GameData().Products);
