@@ -122,6 +122,28 @@ TEST_F(Controls, AProgressBarScalesItsMaximumAndTakesTimeByDistance) {
     EXPECT_EQ(bar.DisplayedValue(), 0);
 }
 
+TEST_F(Controls, AFullBarTakesItsFilledColoursAfterReportingItsEnd) {
+    Show(
+        R"("bar": {"extends": "kit/progress_bar", "width": 412, "children": {"top": {"image": "ui_inset"}, "bottom": {"image": "ui_inset"}},
+            "components": {"ProgressBar": {"changeFilledColor": true, "filledColorTop": "#ff0000",
+                "filledColorBottom": "#0000ff", "filledImageTop": "top:Image", "filledImageBottom": "bottom:Image"}}})");
+    ProgressBar& bar = Get<ProgressBar>("bar");
+    Get<Image>("top").SetColor(Color::White());
+    Get<Image>("bottom").SetColor(Color::White());
+    bar.Reset();
+    bar.Initialize();
+    // A listener that puts the colours back at the end sees the full bar colour itself again afterwards.
+    bar.OnDoneAnimating.Add(&bar, [&] { bar.RestoreColor(); });
+    for (const bool immediate : {false, true}) {
+        bar.SetValueNormalized(0, true);
+        bar.SetValueNormalized(1, immediate);
+        if (!immediate) Step(40);
+        EXPECT_EQ(bar.DisplayedValue(), 1);
+        EXPECT_NE(Get<Image>("top").GetColor(), Color::White()) << immediate;
+        EXPECT_NE(Get<Image>("bottom").GetColor(), Color::White()) << immediate;
+    }
+}
+
 TEST_F(Controls, AFillsTipFollowsItsEndAndStandsInTheMiddleForAFillItCannotFollow) {
     Show(R"("bar": {"size": [400, 40], "image": "ui_bar_fill_yellow", "fill": 0.25,
             "children": {"tip": {"size": 10, "children": {"glow": {}}, "components": {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <limits>
@@ -41,7 +42,9 @@ protected:
     /// Five rows fill the list.
     UIRecycleScrolling& ShowList(int count, bool debug = false) {
         Show(fmt::format(
-            R"("row": {{"active": false, "literal": "", "height": 100, "components": {{"UIRecycleScrollingElement": {{}}}}}},
+            R"("row": {{"active": false, "literal": "", "height": 100,
+                    "components": {{"UIRecycleScrollingElement": {{}}, "LayoutElement": {{"preferredHeight": 100}}}}}},
+                "bare": {{"active": false, "height": 100, "components": {{"UIRecycleScrollingElement": {{}}}}}},
                 "pinned": {{"size": 10}},
                 "view": {{"margin": 0, "children": {{"list": {{"extends": "kit/recycling_list", "height": 500,
                     "ScrollListSnapping.debug": {},
@@ -112,6 +115,23 @@ TEST_F(RecyclingLists, ItemsWithoutASlotKeepTheOthersIndexes) {
     EXPECT_EQ(Shown(), "0 2 3 4");
 }
 
+TEST_F(RecyclingLists, ARowTemplateWithoutALayoutElementGetsNoSlot) {
+    UIRecycleScrolling& list = ShowList(3);
+    _rows.Template = &Get<UIRecycleScrollingElement>("bare");
+    ILogChannel& channel = AppLegacyLoggers::Instance().UI.Channel();
+    const LogLevel level = channel.Level();
+    channel.SetLevel(LogLevel::All);
+    const Testing::LogCapture log;
+    list.NotifyNewData(true);
+    channel.SetLevel(level);
+    Step();
+    EXPECT_TRUE(log.Contains("[UIRecycleScrolling] No valid prefab for element 2"));
+    const auto& slots = list.RecycleScrollingSlots();
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_TRUE(std::ranges::none_of(slots, [](const auto& slot) { return static_cast<bool>(slot); }));
+    EXPECT_EQ(ElementCount(), 0u);
+}
+
 TEST_F(RecyclingLists, APinnedRowShowsOnlyWhileItsOwnIsBelowTheView) {
     UIRecycleScrolling& list = ShowList(21);
     list.NotifyNewData(true);
@@ -173,7 +193,7 @@ TEST_F(RecyclingLists, ElementsOutOfViewAreFreedFromTheLastUpSoThatTheyComeBackI
 }
 
 TEST_F(RecyclingLists, AGridIsPaddedWithEmptyCells) {
-    Show(R"("cell": {"active": false, "components": {"UIRecycleScrollingElement": {}}}, "grid": {
+    Show(R"("cell": {"active": false, "components": {"UIRecycleScrollingElement": {}, "LayoutElement": {}}}, "grid": {
             "extends": "kit/recycling_grid", "components": {"ScrollingGridController": {"minCellsPerRow": 3, "minRows": 2}}})");
     for (const auto& [items, cells] : {std::pair(1, 4u), {6, 8u}, {0, 8u}, {10, 10u}}) {
         std::set<int> built;
@@ -186,7 +206,8 @@ TEST_F(RecyclingLists, AGridIsPaddedWithEmptyCells) {
 }
 
 TEST_F(RecyclingLists, ASelectorSnapsToTheNearestItemAndCopesWithOnlyOne) {
-    Show(R"("entry": {"active": false, "height": 100, "components": {"ScrollingSelectorElement": {}}},
+    Show(R"("entry": {"active": false, "height": 100,
+                      "components": {"ScrollingSelectorElement": {}, "LayoutElement": {"preferredHeight": 100}}},
             "wheel": {"extends": "kit/recycling_list", "height": 500, "ScrollView.viewport": "frame",
                 "components": {"ScrollingSelector": {"elementsRoot": "content", "entryPrefab": "entry",
                                                      "selectedElementFrame": "frame", "snapVelocityThreshold": 50}},

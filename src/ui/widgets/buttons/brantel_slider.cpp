@@ -29,7 +29,7 @@ DESCRIBE(BrantelSlider) {
     FIELD(_enabledAutoIncrement);
     FIELD(_autoIncrementDelay);
     FIELD(_autoIncrementStartInterval);
-    FIELD(_autoIncrementEndInterval);
+    FIELD(_autoIncrementEndIntervel);
     FIELD(_autoIncrementSpeed);
 }
 
@@ -107,7 +107,7 @@ void BrantelSlider::RepeatStep() {
     if (now - _pressStartTime < _autoIncrementDelay) return;
     _intervalProgress += _autoIncrementSpeed * FrameTime::UnscaledDelta();
     if (now < _nextIncrementTime) return;
-    _nextIncrementTime += Math::Lerp(_autoIncrementStartInterval, _autoIncrementEndInterval, _intervalProgress);
+    _nextIncrementTime += Math::Lerp(_autoIncrementStartInterval, _autoIncrementEndIntervel, _intervalProgress);
     ModifyValueByStep(_isIncrease);
 }
 

@@ -67,7 +67,7 @@ private:
     bool _enabledAutoIncrement = true;
     float _autoIncrementDelay = 0.8f;
     float _autoIncrementStartInterval = 0.3f;
-    float _autoIncrementEndInterval = 0.1f;
+    float _autoIncrementEndIntervel = 0.1f;
     /// The share of the way from the start interval to the end interval that is gone in a second.
     float _autoIncrementSpeed = 0.3f;
 

@@ -39,20 +39,14 @@ DESCRIBE(UIRecycleScrolling) {
     FIELD(_scrollingSlotPrefab);
 }
 
+Ref<LayoutElement> UIRecycleScrollingSlot::TemplateLayout(const UIRecycleScrollingElement& prefab) {
+    return prefab._layoutElement ? prefab._layoutElement : prefab.GetComponent<LayoutElement>();
+}
+
 void UIRecycleScrollingSlot::SetElementPrefab(Ref<UIRecycleScrollingElement> prefab) {
     _elementPrefab = prefab;
-    const Ref<LayoutElement> layout =
-        prefab->_layoutElement ? prefab->_layoutElement : prefab->GetComponent<LayoutElement>();
+    const Ref<LayoutElement> layout = TemplateLayout(*prefab);
     UIExtensions::CopyLayout(*_layoutElement, layout ? *layout : static_cast<const LayoutElement&>(LayoutElement()));
-    // A template without a layout element is sized by its rectangle, in place of being refused with "No valid prefab"
-    // and an empty entry: nearly every element template of the content (products, mails, scores, grid cells) gives
-    // its size only as its width and height, and refused, those lists would come up empty.
-    const RectTransform& rect = prefab->GetRectTransform();
-    for (const RectAxis axis : {kAxisX, kAxisY}) {
-        if (_layoutElement->Sizes(axis) || rect.Stretches(axis)) continue;
-        _layoutElement->SetMin(axis, rect.SizeDelta()[axis]);
-        _layoutElement->SetPreferred(axis, rect.SizeDelta()[axis]);
-    }
 }
 
 void UIRecycleScrolling::OnCreated() {
@@ -102,7 +96,7 @@ void UIRecycleScrolling::NotifyNewData(bool markAsDirty) {
 Ref<UIRecycleScrollingSlot> UIRecycleScrolling::MakeSlot(int index) {
     const Ref<Transform> parent = _provider->GetElementParent(*this, index);
     const Ref<UIRecycleScrollingElement> prefab = parent ? _provider->GetElementPrefab(*this, index) : nullptr;
-    if (!prefab) {
+    if (!prefab || !UIRecycleScrollingSlot::TemplateLayout(*prefab)) {
         Logger().WarningFormat("[UIRecycleScrolling] No valid {0} for element {1}", parent ? "prefab" : "parent",
                                index);
         return nullptr;

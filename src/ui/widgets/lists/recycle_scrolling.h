@@ -40,6 +40,8 @@ public:
     /// Takes the size that the template asks for.
     void SetElementPrefab(Ref<UIRecycleScrollingElement> prefab);
     Ref<UIRecycleScrollingElement> ElementPrefab() const { return _elementPrefab; }
+    /// The layout element that sizes the template's slots; a template without one has no slot.
+    static Ref<LayoutElement> TemplateLayout(const UIRecycleScrollingElement& prefab);
 
     Ref<UIRecycleScrollingElement> Element;
 

@@ -72,11 +72,13 @@ void ProgressBar::RestoreColor() {
 }
 
 void ProgressBar::UpdateVisualsImmediate() {
+    if (std::exchange(_animation, std::nullopt)) {
+        // The forced time belonged to the animation that was cut; kept, it would also time the one after.
+        _forcedAnimationTime.reset();
+        OnDoneAnimating();
+    }
     Draw(ValueNormalized());
     TryCompletionColor();
-    if (!std::exchange(_animation, std::nullopt)) return;
-    _forcedAnimationTime.reset();
-    OnDoneAnimating();
 }
 
 void ProgressBar::UpdateVisualsAnimated() {
@@ -90,7 +92,13 @@ void ProgressBar::OnUpdate() {
     if (std::exchange(_isMaskStale, false)) Draw(_currentValue);
     if (!_animation) return;
     const double now = FrameTime::UnscaledTime();
-    if (now >= _animation->endTime) return UpdateVisualsImmediate();
+    if (now >= _animation->endTime) {
+        Draw(ValueNormalized());
+        _forcedAnimationTime.reset();
+        _animation.reset();
+        OnDoneAnimating();
+        return TryCompletionColor();
+    }
     const auto progress =
         static_cast<float>((now - _animation->startTime) / (_animation->endTime - _animation->startTime));
     Draw(Math::Lerp(_animation->startAmount, ValueNormalized(), Eased(_updateBarCurve, progress)));
@@ -111,7 +119,8 @@ void ProgressBar::Draw(float value) {
 }
 
 void ProgressBar::TryCompletionColor() {
-    if (!_changeFilledColor || _currentValue < 1 || !_filledImageTop || !_filledImageBottom) return;
+    if (!_fillImage || _fillImage->FillAmount() < 1 || _currentValue < 1) return;
+    if (!_changeFilledColor || !_filledImageTop || !_filledImageBottom) return;
     _filledImageTop->SetColor(_filledColorTop);
     _filledImageBottom->SetColor(_filledColorBottom);
 }
