@@ -225,10 +225,10 @@ void RunReviveScreen::OnAdWatched() {
     _revived = true;
     _waitingForAdReward = false;
     if (_reviveSystem) _reviveSystem->OnRevivedWithAd();
-    ReportChoice(_activeBonus && _activeBonus->HasBonus() ? ReviveChoiceType::Ad_With_Bonus : ReviveChoiceType::Ad,
-                 true);
     // Every screen's state goes on from a watched ad; only the request has no state to move in some modes.
     EventProvider::State_GameReviveAdWatchSuccess.DispatchEvent();
+    ReportChoice(_activeBonus && _activeBonus->HasBonus() ? ReviveChoiceType::Ad_With_Bonus : ReviveChoiceType::Ad,
+                 true);
 }
 
 void RunReviveScreen::OnAdFailed() {

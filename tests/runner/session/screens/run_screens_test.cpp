@@ -234,6 +234,28 @@ TEST_F(RunScreens, AnAdThatNeverStartsBringsTheNoAdsNoticeWhileTheRunnerStaysDea
     EXPECT_EQ(_quits, 0) << "the offer waits behind the notice";
 }
 
+// A watched ad first moves the runner on and only then reports the choice, which the analytics read as made.
+TEST_F(RunScreens, AWatchedAdMovesTheRunnerOnBeforeTheChoiceIsReported) {
+    std::vector<std::string> order;
+    EventProvider::State_GameReviveAdWatchSuccess.AddListener(&_listener, [&order] { order.push_back("watched"); });
+    EventProvider::ReviveChoiceMade.AddListener(&_listener, [&order](const ReviveChoiceEventInfo& info) {
+        order.push_back(std::string(EnumName(info.Info->Choice)));
+    });
+    StartRun();
+    const Ref<RunReviveScreen> screen = Die();
+    ASSERT_TRUE(screen);
+    AdMediationService& network = AdMediationService::Instance();
+    network.SetBehaviour(AdNetworkBehaviour::Fill);
+    screen->StartWatchAd();
+    ASSERT_TRUE(RunUntil([&] { return network.OnScreen().has_value(); }, 60 * 20));
+    RunSeconds(network.Simulate.watchSeconds + 1);
+    network.ReportScreenClosed();
+    ASSERT_TRUE(RunUntil([&order] { return !order.empty(); }, 60 * 5));
+    EXPECT_EQ(order, (std::vector<std::string>{"watched", "Ad_With_Bonus"}));
+    EventProvider::State_GameReviveAdWatchSuccess.RemoveListeners(&_listener);
+    ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 600));
+}
+
 TEST_F(RunScreens, PauseResumesOnceAndLeavingAsksFirst) {
     StartRun();
     EventProvider::State_PlayerPausedRun.DispatchEvent();
