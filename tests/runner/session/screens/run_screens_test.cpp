@@ -214,6 +214,30 @@ TEST_F(RunScreens, ATapBesideTheOfferCountsOnlyAfterItsDelay) {
     EXPECT_EQ(_choices, std::vector{ReviveChoiceType::None});
 }
 
+// "No thanks" is the player's answer and ends the offer at once, with no delay to wait out, but not while the video
+// that the player asked for is still being fetched.
+TEST_F(RunScreens, DecliningEndsTheOfferAtOnceUnlessTheVideoIsOnItsWay) {
+    StartRun();
+    Ref<RunReviveScreen> screen = Die();
+    ASSERT_TRUE(screen);
+    AdMediationService::Instance().SetBehaviour(AdNetworkBehaviour::Slow);
+    screen->StartWatchAd();
+    RunFrames(2);
+    screen->Decline();
+    EXPECT_EQ(_quits, 0);
+    EXPECT_TRUE(_choices.empty());
+    NavigationManager::Instance().ClearAll();
+    EventProvider::State_PlayerStartedRevive.DispatchEvent();
+    ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 600));
+
+    screen = Die();
+    ASSERT_TRUE(screen);
+    screen->Decline();
+    screen->Decline();
+    EXPECT_EQ(_quits, 1);
+    EXPECT_EQ(_choices, std::vector{ReviveChoiceType::None});
+}
+
 // The runner leaves its death for the ad's state only when the ad plays; an ad that has not started within the
 // fallback time brings up the no-ads notice, and the offer waits behind it. (ads_revive_fallback plays the rest.)
 TEST_F(RunScreens, AnAdThatNeverStartsBringsTheNoAdsNoticeWhileTheRunnerStaysDead) {
