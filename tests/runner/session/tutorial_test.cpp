@@ -5,6 +5,9 @@
 #include "core/events/event_provider.h"
 #include "core/time/time_scale_controller.h"
 #include "core/time/vovezur_time.h"
+#include "json/json_api.h"
+#include "json/validation/json_schema_generator.h"
+#include "json/validation/json_schema_validator.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text_label.h"
@@ -260,6 +263,29 @@ TEST_F(RunHintViews, AMysteryPowerUpIsAnnouncedForASecondAndFadesAndOthersAreNot
     EXPECT_EQ(group->Alpha(), 1);
     RunSeconds(0.5);
     EXPECT_EQ(group->Alpha(), 0);
+}
+
+// Every key of a hint is required and written, also a wait of 0, so that data missing one is refused by the schema.
+TEST(RunHint, TheSchemaAsksForEveryKeyAndEachIsWrittenEvenWhenZero) {
+    const auto violations = [](std::string_view json) {
+        std::vector<std::string> found;
+        for (const JsonSchemaViolation& violation : JsonSchemaValidator::Validate(
+                 *JsonSchemaGenerator::Generate(TypeOf<RunHint>()), JsonApi::DeserializeDom(json))) {
+            found.push_back(violation.Message);
+        }
+        return found;
+    };
+    EXPECT_THAT(violations(R"({"id":"a","condition":"None","visualId":"v","visualTimeBeforeShow":0,
+                               "visualShowTime":1})"),
+                testing::ElementsAre());
+    EXPECT_THAT(violations(R"({"id":"a","condition":"NotOnHoverboard"})"),
+                testing::UnorderedElementsAre("\"visualId\" is required", "\"visualTimeBeforeShow\" is required",
+                                              "\"visualShowTime\" is required"));
+
+    RunHint hint;
+    hint.Id = "a";
+    EXPECT_EQ(JsonApi::Serialize(hint),
+              R"({"id":"a","condition":"None","visualId":"","visualTimeBeforeShow":0,"visualShowTime":0})");
 }
 
 TEST(RunHint, ShowsAfterItsWaitForItsTimeAgainAndAgainAndHidesWhileABoardIsRidden) {
