@@ -2,6 +2,8 @@
 #include "app/scenes/scene_infos.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/scene_systems.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
 #include "core/time/time_scale_controller.h"
 #include "core/time/vovezur_time.h"
@@ -12,6 +14,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "profile/profile_manager.h"
@@ -27,6 +30,7 @@
 #include "runner/session/tutorial/run_hints.h"
 #include "runner/session/tutorial/screens/run_hint_slice.h"
 #include "runner/session/tutorial/tutorial_model.h"
+#include "runner/track/pads/character_trigger.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/game_fixture.h"
 #include "ui/navigation/navigation_manager.h"
@@ -132,6 +136,33 @@ TEST_F(FirstRunTutorial, TheBoardStretchRewindsUntilABoardIsRiddenAndThePromptSt
     EventProvider::State_PlayerPausedRun.DispatchEvent();
     EventProvider::State_GameUnpaused.DispatchEvent();
     EXPECT_EQ(prompts.count, 2);
+}
+
+// The double-tap prompt has a look of its own for the forced interaction that the game data may choose.
+TEST_F(FirstRunTutorial, TheDoubleTapPromptShowsTheForcedOrTheRegularLookAsTheGameDataSays) {
+    const Shared<GeneralData> general = GameDataManager::Instance().General();
+    ASSERT_TRUE(general);
+    const bool before = general->ForceTutorialHoverboardInteraction;
+    for (const bool forced : {false, true}) {
+        general->ForceTutorialHoverboardInteraction = forced;
+        const Ref<SceneObject> prompt = Instantiate(Assets::Load<SceneTemplate>("tutorial_double_tap")->Root());
+        EXPECT_EQ(prompt->FindDescendant("forced")->IsActiveSelf(), forced);
+        EXPECT_EQ(prompt->FindDescendant("regular")->IsActiveSelf(), !forced);
+        prompt->Destroy();
+    }
+    general->ForceTutorialHoverboardInteraction = before;
+}
+
+// The board stretch's own content starts the slow-down as the runner enters it, before the board's step begins.
+TEST_F(FirstRunTutorial, TheBoardStretchSlowsTheRunAsItIsEntered) {
+    const Ref<SceneObject> stretch = Instantiate(Assets::Load<SceneTemplate>("chunk_first_run_board")->Root());
+    const Ref<SceneObject> slowDown = stretch->FindDescendant("slowDown");
+    ASSERT_TRUE(slowDown);
+    slowDown->GetComponent<ProximityTrigger>()->OnCharacterEnter.Invoke(nullptr);
+    RunSeconds(1.2);
+    EXPECT_FLOAT_EQ(TimeScaleController::GetTimeScale(TimeScaleKey::HoverboardTutorial), 0.5f);
+    stretch->Destroy();
+    TimeScaleController::ChangeTimeScale(TimeScaleKey::HoverboardTutorial, 1);
 }
 
 TEST_F(FirstRunTutorial, TheLastRequiredStepCompletesTheSetOnceAndGivesTheRunItsRulesBack) {
