@@ -11,6 +11,7 @@
 #include "json/validation/json_schema_generator.h"
 #include "json/validation/json_schema_validator.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/shop/wallet/wallet_model.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
@@ -24,7 +25,9 @@
 #include "runner/character/input/character_input_controller.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/powers/power_type.h"
+#include "runner/session/states/runner_state_machine.h"
 #include "runner/session/tutorial/main_tutorial_system.h"
 #include "runner/session/tutorial/rewind_tutorial_revive.h"
 #include "runner/session/tutorial/run_hints.h"
@@ -265,6 +268,55 @@ TEST_F(FirstRunTutorial, ARewindSinksCarriesBackOnASmoothStepAndRisesWhereItFell
         EXPECT_FALSE(revive.IsReviving());
         EXPECT_THAT(events, testing::ElementsAre("moved end", "revive completed"));
     }
+}
+
+/// The booted game of a player past the first run.
+class BoardNudge : public Testing::GameFixture {
+protected:
+    void SetUp() override { Boot(); }
+
+    /// The hints that the start of a run asks for.
+    std::vector<std::string> StartRun() {
+        std::vector<std::string> asked;
+        Object listener;
+        EventProvider::Tutorial_ShowHint.AddListener(&listener,
+                                                     [&](const Shared<RunHint>& hint) { asked.push_back(hint->Id); });
+        EventProvider::State_PlayerStartedRun.DispatchEvent();
+        EXPECT_TRUE(RunUntil(
+            [] {
+                return AppManagers::Scenes()
+                           .GetCurrentAs<MainRunnerSceneContext>()
+                           ->StateMachine()
+                           ->CurrentStateType() == RunnerStates::Playing;
+            },
+            300));
+        EventProvider::Tutorial_ShowHint.RemoveListeners(&listener);
+        EventProvider::State_CharacterDied.DispatchEvent();
+        EventProvider::State_PlayerQuitRun.DispatchEvent();
+        EXPECT_TRUE(RunUntil(
+            [] {
+                return AppManagers::Scenes()
+                           .GetCurrentAs<MainRunnerSceneContext>()
+                           ->StateMachine()
+                           ->CurrentStateType() == RunnerStates::MainMenu;
+            },
+            600));
+        return asked;
+    }
+};
+
+// A player who has never ridden a board is reminded how at the start of each run while boards are in stock.
+TEST_F(BoardNudge, ARunOfAPlayerWhoNeverRodeABoardAsksForTheBoardHint) {
+    TutorialModel& model = *AppManagers::Profiles().Current()->Tutorial;
+    WalletModel& wallet = *AppManagers::Profiles().Current()->Wallet;
+    ASSERT_TRUE(model.IsHoverboardUsed) << "a skipped tutorial counts as a ridden board";
+    ASSERT_GT(wallet.GetCurrency(CurrencyType::Hoverboards), 0);
+    EXPECT_THAT(StartRun(), testing::IsEmpty());
+
+    model.IsHoverboardUsed = false;
+    EXPECT_THAT(StartRun(), testing::ElementsAre("hint_ride_a_board"));
+    wallet.SetCurrency(CurrencyType::Hoverboards, 0);
+    EXPECT_THAT(StartRun(), testing::IsEmpty()) << "no board to ride";
 }
 
 /// The booted game of a returning player, with the view of the run's hints open.
