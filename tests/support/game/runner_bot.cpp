@@ -18,6 +18,7 @@
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/character/stumble/character_stumble.h"
+#include "runner/character/stumble/stumble_trigger.h"
 #include "runner/session/states/runner_state_machine.h"
 #include "runner/track/entities/falling_train.h"
 #include "runner/track/world_constants.h"
@@ -48,6 +49,12 @@ constexpr float kGapHalfWidth = 0.9f;
 LayerMask Solids() {
     static const LayerMask solids = LayerMask::Named({"Environment"});
     return solids;
+}
+
+/// Where the volumes that trip a runner who passes through them lie.
+LayerMask Trips() {
+    static const LayerMask trips = LayerMask::Named({"CharacterTrigger"});
+    return trips;
 }
 
 }  // namespace
@@ -123,8 +130,14 @@ std::vector<RunnerBot::Obstacle> RunnerBot::Look(float x, float halfWidth) const
     const Vector3 to{from.x, _feet.y + kFallingSight, _feet.z + reach};
     const Vector3 halfSize{halfWidth, (to.y - from.y) / 2, (to.z - from.z) / 2};
     std::array<Ref<Collider>, 64> found;
-    const int count =
-        Physics::OverlapBox((from + to) / 2.0f, halfSize, Math::kNoRotation, Solids(), found, Triggers::Ignore);
+    int count = Physics::OverlapBox((from + to) / 2.0f, halfSize, Math::kNoRotation, Solids(), found, Triggers::Ignore);
+    // A puddle stands in nobody's way but trips the runner, so it counts as something to jump.
+    std::array<Ref<Collider>, 64> triggers;
+    const int triggerCount =
+        Physics::OverlapBox((from + to) / 2.0f, halfSize, Math::kNoRotation, Trips(), triggers, Triggers::Hit);
+    for (int i = 0; i < triggerCount && count < static_cast<int>(found.size()); ++i) {
+        if (triggers[i]->GetComponent<StumbleTrigger>()) found[count++] = triggers[i];
+    }
     std::vector<Obstacle> obstacles;
     for (int i = 0; i < count; ++i) {
         const Bounds bounds = found[i]->WorldBounds();
