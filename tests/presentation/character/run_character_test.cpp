@@ -238,5 +238,37 @@ TEST_F(RunCharacter, ARandomBoardStandsInForTheRunsOwnUntilItsPowerEnds) {
     VariableProvider::SetBool(BoolVariableId::IsInPlayState, false);
 }
 
+TEST_F(RunCharacter, ARiddenBoardHopsWithTheRunnersJumpsAndSwaysWithItsLaneChangesButAStowedOneKeepsStill) {
+    VariableProvider::SetBool(BoolVariableId::IsInPlayState, true);
+    const auto own = MakeShared<Hoverboard>();
+    _graphics->SetMainHoverboard(own);
+    ASSERT_TRUE(RunUntil([this] { return _graphics->PropsController()->CurrentHoverboard() != nullptr; }));
+    const Ref<SceneObject> board = _graphics->PropsController()->CurrentHoverboard();
+    const Ref<Animator> moves = board->GetComponent<Animator>();
+    ASSERT_TRUE(moves);
+    const auto state = [&moves] {
+        return moves->IsInTransition() ? moves->NextState() : moves->CurrentState();
+    };
+
+    _graphics->SetHoverboardState(true, own, false);
+    RunFrames(2);
+    EventProvider::Motor_JumpStarted.DispatchEvent({.IsUserTriggeredJump = true});
+    RunFrames(2);
+    EXPECT_TRUE(state().IsName("Hop"));
+    EventProvider::Motor_LaneChangeStarted.DispatchEvent(1);
+    RunFrames(2);
+    EXPECT_TRUE(state().IsName("Sway"));
+    EventProvider::Motor_LaneChangeFinished.DispatchEvent();
+    RunFrames(2);
+    EXPECT_TRUE(state().IsName("Rest"));
+
+    _graphics->SetHoverboardState(false, own, false);
+    EventProvider::Motor_JumpStarted.DispatchEvent({.IsUserTriggeredJump = true});
+    _graphics->SetHoverboardState(true, own, false);
+    RunFrames(2);
+    EXPECT_TRUE(state().IsName("Rest"));
+    VariableProvider::SetBool(BoolVariableId::IsInPlayState, false);
+}
+
 }  // namespace
 }  // namespace Brantel::Testing
