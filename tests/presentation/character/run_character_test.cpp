@@ -10,6 +10,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
 #include "presentation/character/character_animator_constants.h"
 #include "presentation/character/character_graphics.h"
@@ -18,6 +19,7 @@
 #include "presentation/character/character_props_controller.h"
 #include "presentation/character/menu_idle_animation.h"
 #include "runner/character/collision/impact_frame_state.h"
+#include "runner/character/motor/character_motor.h"
 #include "runner/character/motor/motor_types.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/death_cause.h"
@@ -246,9 +248,7 @@ TEST_F(RunCharacter, ARiddenBoardHopsWithTheRunnersJumpsAndSwaysWithItsLaneChang
     const Ref<SceneObject> board = _graphics->PropsController()->CurrentHoverboard();
     const Ref<Animator> moves = board->GetComponent<Animator>();
     ASSERT_TRUE(moves);
-    const auto state = [&moves] {
-        return moves->IsInTransition() ? moves->NextState() : moves->CurrentState();
-    };
+    const auto state = [&moves] { return moves->IsInTransition() ? moves->NextState() : moves->CurrentState(); };
 
     _graphics->SetHoverboardState(true, own, false);
     RunFrames(2);
@@ -268,6 +268,21 @@ TEST_F(RunCharacter, ARiddenBoardHopsWithTheRunnersJumpsAndSwaysWithItsLaneChang
     RunFrames(2);
     EXPECT_TRUE(state().IsName("Rest"));
     VariableProvider::SetBool(BoolVariableId::IsInPlayState, false);
+}
+
+TEST_F(RunCharacter, GrindSparksFlyAheadAtMostOfTheRunnersSpeedAndKeepToTheWorldsAxesWhenTheRunnerTurns) {
+    const Ref<SceneObject> turned = SceneObject::Create("turned");
+    turned->GetTransform().SetEulerAngles({0, 35, 0});
+    const Ref<SceneObject> sparks = Assets::Load<SceneTemplate>("fx_grind_sparks")->Instantiate(turned);
+    MainCharacterMotor()->SetForwardSpeedTarget(250);
+    RunFrames(2);
+
+    const ParticleSystem& particles = *sparks->GetComponent<ParticleSystem>();
+    EXPECT_FLOAT_EQ(particles.speed.min, 200);
+    EXPECT_FLOAT_EQ(particles.speed.max, 200);
+    const Vector3 ahead = sparks->GetTransform().Rotation() * Vector3(0, 0, 1);
+    EXPECT_NEAR(ahead.x, 0, 1e-4);
+    EXPECT_NEAR(ahead.z, 1, 1e-4);
 }
 
 }  // namespace
