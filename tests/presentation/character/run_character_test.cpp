@@ -24,6 +24,7 @@
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/death_cause.h"
 #include "runner/powers/boards/main_hoverboard_system.h"
+#include "runner/powers/power_type.h"
 #include "runner/track/entities/entity_type.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -283,6 +284,22 @@ TEST_F(RunCharacter, GrindSparksFlyAheadAtMostOfTheRunnersSpeedAndKeepToTheWorld
     const Vector3 ahead = sparks->GetTransform().Rotation() * Vector3(0, 0, 1);
     EXPECT_NEAR(ahead.x, 0, 1e-4);
     EXPECT_NEAR(ahead.z, 1, 1e-4);
+}
+
+TEST_F(RunCharacter, TheMysteryDoubleJumpPutsWingsOnTheBackForAsLongAsItLastsWhateverTheOutfit) {
+    const auto wings = [this] { return _graphics->GetObject().FindDescendant("doubleJumpWings"); };
+    ASSERT_TRUE(wings());
+    EXPECT_FALSE(wings()->IsActiveSelf());
+    EXPECT_EQ(wings()->Parent()->Name(), "Attach_Back");
+
+    Reload("tavrin", "gala");
+    ASSERT_TRUE(WaitForReport());
+    EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::Magnet, true));
+    EXPECT_FALSE(wings()->IsActiveSelf());
+    EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::DoubleJump, true));
+    EXPECT_TRUE(wings()->IsActiveSelf());
+    EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::DoubleJump, false));
+    EXPECT_FALSE(wings()->IsActiveSelf());
 }
 
 }  // namespace
