@@ -215,7 +215,7 @@ TEST_F(MenuCourier, ABoardPreviewPlaysTheDeluxeIntroOnTheBoardLayer) {
     EXPECT_EQ(_character->PropsController()->BoardController, before);
 }
 
-TEST_F(MenuCourier, OnTheZipperTheCourierWarpsAwayInItsIntroAndComesBackWhole) {
+TEST_F(MenuCourier, OnTheZipperTheCourierWarpsAwayWithItsShadowInItsIntroAndComesBackWhole) {
     bool shown = false;
     _character->LoadAndShowCharacter("zuzka", "default", OutfitVisualMode::Menu, true,
                                      Listener<>([&] { shown = true; }));
@@ -239,10 +239,13 @@ TEST_F(MenuCourier, OnTheZipperTheCourierWarpsAwayInItsIntroAndComesBackWhole) {
     ASSERT_TRUE(RunUntil([&] { return warp->State() == TeleportEffectState::Invisible; }, 120));
     EXPECT_NEAR(model.LocalScale().y, 0, 1e-4);
     EXPECT_EQ(bodyMaterial(), "teleport_glow");
+    const Ref<SceneObject> shadow = _character->GetObject().Find("shadow");
+    EXPECT_FALSE(shadow->IsActiveSelf());
     ASSERT_TRUE(RunUntil([&] { return warp->State() == TeleportEffectState::Appearing; }, 60));
     ASSERT_TRUE(RunUntil([&] { return warp->State() == TeleportEffectState::None; }, 60));
     EXPECT_NEAR(model.LocalScale().y, 1, 1e-4);
     EXPECT_EQ(bodyMaterial(), own);
+    EXPECT_TRUE(shadow->IsActiveSelf());
 }
 
 }  // namespace
