@@ -10,8 +10,10 @@
 #include "platform/render/mesh.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
+#include "presentation/character/character_animation_events.h"
 #include "presentation/character/character_animator_constants.h"
 #include "presentation/character/character_graphics.h"
 #include "presentation/character/character_graphics_controller.h"
@@ -300,6 +302,49 @@ TEST_F(RunCharacter, TheMysteryDoubleJumpPutsWingsOnTheBackForAsLongAsItLastsWha
     EXPECT_TRUE(wings()->IsActiveSelf());
     EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::DoubleJump, false));
     EXPECT_FALSE(wings()->IsActiveSelf());
+}
+
+TEST_F(RunCharacter, AGalaOutfitsPropsGlitterAtFootstepsGleamInACheerShutTheMonocleWithTheEyesAndStreamRibbonsInRuns) {
+    Reload("tavrin", "gala");
+    ASSERT_TRUE(WaitForReport());
+    CharacterGraphics& model = *_graphics->ModelGraphics();
+    const auto find = [&model](std::string_view name) {
+        const Ref<SceneObject> found = model.GetObject().FindDescendant(name);
+        EXPECT_TRUE(found) << name;
+        return found;
+    };
+    const auto event = [](const char* name) { return Assets::Load<CharacterAnimationEventType>(name); };
+
+    // Only a run shows the ribbons, on the back's bone.
+    const Ref<SceneObject> streamers = find("streamers");
+    ASSERT_TRUE(streamers);
+    EXPECT_EQ(streamers->Parent()->Name(), "Pack");
+    EXPECT_FALSE(streamers->IsActiveSelf());
+    EventProvider::RunStarted.DispatchEvent();
+    EXPECT_TRUE(streamers->IsActiveSelf());
+    EventProvider::RunEnded.DispatchEvent();
+    EXPECT_FALSE(streamers->IsActiveSelf());
+
+    const Ref<SceneObject> glitter = find("glitter");
+    ASSERT_TRUE(glitter);
+    EXPECT_TRUE(glitter->GetComponent<ParticleSystem>()->Particles().empty());
+    model.OnEventTriggered(event("footstep"));
+    EXPECT_EQ(glitter->GetComponent<ParticleSystem>()->Particles().size(), 4u);
+
+    const Shared<Texture> plain = model.MainRenderer()->SharedMaterial()->MainTexture();
+    model.OnEventTriggered(event("cheer_start"));
+    EXPECT_EQ(model.MainRenderer()->SharedMaterial()->MainTexture(), Assets::Load<Texture>("outfit_gleams"));
+    model.OnEventTriggered(event("cheer_end"));
+    EXPECT_EQ(model.MainRenderer()->SharedMaterial()->MainTexture(), plain);
+
+    const Ref<SceneObject> glass = find("glass");
+    ASSERT_TRUE(glass);
+    const Ref<SkinnedMeshRenderer> lens = glass->GetComponentInChildren<SkinnedMeshRenderer>();
+    ASSERT_TRUE(lens);
+    TheAnimator().SetEnabled(false);
+    model.BlendShapeControlTransform()->SetLocalPosition({0, 0.85f, 0});
+    RunFrames(2);
+    EXPECT_GT(lens->BlendShapeWeight(0), 0.5f);
 }
 
 }  // namespace
