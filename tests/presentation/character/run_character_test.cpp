@@ -9,6 +9,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/particles/particle_system.h"
+#include "platform/render/particles/trail_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_template.h"
@@ -26,6 +27,7 @@
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/death_cause.h"
 #include "runner/powers/boards/main_hoverboard_system.h"
+#include "runner/powers/boards/run_hoverboard_event_propagator.h"
 #include "runner/powers/power_type.h"
 #include "runner/track/entities/entity_type.h"
 #include "tests/support/game/game_fixture.h"
@@ -345,6 +347,29 @@ TEST_F(RunCharacter, AGalaOutfitsPropsGlitterAtFootstepsGleamInACheerShutTheMono
     model.BlendShapeControlTransform()->SetLocalPosition({0, 0.85f, 0});
     RunFrames(2);
     EXPECT_GT(lens->BlendShapeWeight(0), 0.5f);
+}
+
+TEST_F(RunCharacter, AGlidingBoardStreaksTheAirOnlyWhileItGlidesAndADeluxeTrailThrowsFartherAtSpeed) {
+    VariableProvider::SetBool(BoolVariableId::IsInPlayState, true);
+    const auto own = MakeShared<Hoverboard>();
+    _graphics->SetMainHoverboard(own);
+    ASSERT_TRUE(RunUntil([this] { return _graphics->PropsController()->CurrentHoverboard() != nullptr; }));
+    _graphics->SetHoverboardState(true, own, false);
+    const Ref<RunHoverboardEventPropagator> board = RunHoverboardEventPropagator::OnRunner();
+    ASSERT_TRUE(board);
+    const Ref<TrailRenderer> streak = board->GetComponentInChildren<TrailRenderer>();
+    ASSERT_TRUE(streak);
+    EXPECT_FALSE(streak->IsEmitting());
+    board->StartGlide();
+    EXPECT_TRUE(streak->IsEmitting());
+    board->EndGlide();
+    EXPECT_FALSE(streak->IsEmitting());
+    VariableProvider::SetBool(BoolVariableId::IsInPlayState, false);
+
+    const Ref<SceneObject> trail = Assets::Load<SceneTemplate>("board_deluxe_trail")->Instantiate();
+    MainCharacterMotor()->SetForwardSpeedTarget(200);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(trail->GetComponent<ParticleSystem>()->speed.max, 10);
 }
 
 }  // namespace
