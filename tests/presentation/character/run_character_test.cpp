@@ -4,6 +4,7 @@
 #include "core/systems/system_provider.h"
 #include "core/variables/variable_provider.h"
 #include "meta/inventory/item_identifiers.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/asset.h"
 #include "platform/render/material.h"
@@ -370,6 +371,18 @@ TEST_F(RunCharacter, AGlidingBoardStreaksTheAirOnlyWhileItGlidesAndADeluxeTrailT
     MainCharacterMotor()->SetForwardSpeedTarget(200);
     RunFrames(2);
     EXPECT_FLOAT_EQ(trail->GetComponent<ParticleSystem>()->speed.max, 10);
+}
+
+TEST_F(RunCharacter, TheCheersLeapThrowsConfettiThroughTheModelsEventBridge) {
+    CharacterGraphics& model = *_graphics->ModelGraphics();
+    const Ref<SceneObject> confetti = model.GetObject().FindDescendant("confetti");
+    ASSERT_TRUE(confetti);
+    RunFrames(2);
+    EXPECT_FALSE(confetti->GetComponent<ParticleSystem>()->IsEmitting());
+    const Shared<AnimationClip> cheer = Assets::Load<AnimationClip>("courier_moves#menu_cheer");
+    ASSERT_TRUE(cheer);
+    cheer->RaiseEvents(model.GetObject(), 0.45, 0.6);
+    EXPECT_TRUE(confetti->GetComponent<ParticleSystem>()->IsEmitting());
 }
 
 }  // namespace
