@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
@@ -243,16 +244,26 @@ int RunnerBot::Plan() const {
     return direction;
 }
 
-/// A pad that holds the runner lets go at a tap.
+/// A pad that holds the runner lets go at a tap. A runner that a tap did not free and that is stopped against the
+/// face of an obstacle, as one that cannot crash is after running into it, goes on by a lane alongside.
 bool RunnerBot::HopOffAPad() {
     constexpr float kStillDistance = 1;
     if (std::abs(_feet.z - _heldAt) > kStillDistance) {
         _heldAt = _feet.z;
         _heldFrames = 0;
+        _tappedWhileHeld = false;
         return false;
     }
     if (++_heldFrames < kFramesPerSecond / 2) return false;
     _heldFrames = 0;
+    if (std::exchange(_tappedWhileHeld, true) && !_motor->CanAccelerateForward() && !_motor->IsChangingLane()) {
+        for (const int direction : {-1, 1}) {
+            const int lane = _lane + direction;
+            if (lane < -1 || lane > 1 || !IsWayClear(lane, direction)) continue;
+            _lane = lane;
+            return Swipe({static_cast<float>(direction), 0});
+        }
+    }
     const glm::vec2 middle = glm::vec2(Screen::Size()) / 2.0f;
     _input.Press(middle);
     _input.Frame();

@@ -105,6 +105,7 @@ private:
     int _lane = 0;
     int _heldFrames = 0;
     float _heldAt = 0;
+    bool _tappedWhileHeld = false;
     const Collider* _passed = nullptr;
     float _passedAt = 0;
     std::array<std::vector<Obstacle>, kLanes> _ahead;
