@@ -85,7 +85,7 @@ void SetRunnerInvincible(bool on) {
     }
 }
 
-double RunnerBot::Play(double seconds) {
+double RunnerBot::Play(double seconds, const std::function<bool()>& done) {
     const int64_t start = FrameTime::FrameCount();
     const auto frames = static_cast<int64_t>(seconds * kFramesPerSecond);
     while (FrameTime::FrameCount() - start < frames) {
@@ -95,7 +95,7 @@ double RunnerBot::Play(double seconds) {
             if (FrameTime::FrameCount() == start) throw std::runtime_error("no run is being played");
             break;
         }
-        if (HasRunEnded(*state)) break;
+        if (HasRunEnded(*state) || (done && done())) break;
         if (*state != RunnerStates::Playing || !Act()) _input.Frame();
         if (_motor) _topSpeed = std::max(_topSpeed, _motor->Velocity.z);
     }
