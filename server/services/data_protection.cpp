@@ -83,6 +83,7 @@ void DeleteData(Database& database, const std::string& userId) {
     database.Execute("DELETE FROM top_run_members WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM mail_reads WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM mail_claims WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM mail_arrivals WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM mail_claim_ids WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM mails WHERE receiver = ?", {userId});
     database.Execute("DELETE FROM analytics_events WHERE user_id = ?", {userId});

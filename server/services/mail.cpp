@@ -19,7 +19,10 @@ constexpr Sql kSchema = R"(
         mail_id TEXT NOT NULL, user_id TEXT NOT NULL, claimed TEXT NOT NULL, PRIMARY KEY (mail_id, user_id));
     CREATE TABLE IF NOT EXISTS mail_claim_ids (
         mail_id TEXT NOT NULL, user_id TEXT NOT NULL, claim_id TEXT NOT NULL, PRIMARY KEY (mail_id, user_id));
+    CREATE TABLE IF NOT EXISTS mail_arrivals (user_id TEXT PRIMARY KEY, arrived TEXT NOT NULL);
 )";
+
+constexpr const char* kDateFormat = "yyyy-MM-dd'T'HH:mm:ss'Z'";
 
 /// The depot's own mails, dated from the moment the database was made, so that they are recent whichever day the
 /// backend first runs: a parcel and a newsletter from the days before, and a find that waits a month for its owner.
@@ -54,7 +57,7 @@ void SeedMails(Database& database, DateTime now) {
     for (const Seeded& mail : mails) {
         const int64_t expires = mail.expiresAfter.Ticks() == 0 ? 0 : (now + mail.expiresAfter).Ticks();
         database.Execute("INSERT OR IGNORE INTO mails (id, mail, sent, expires_ticks) VALUES (?, ?, ?, ?)",
-                         {mail.id, mail.mail, (now - mail.sentBefore).ToString("yyyy-MM-dd'T'HH:mm:ss'Z'"), expires});
+                         {mail.id, mail.mail, (now - mail.sentBefore).ToString(kDateFormat), expires});
     }
 }
 
@@ -72,8 +75,19 @@ std::string MailId(const Request& request) {
     return id;
 }
 
+/// When the player first asked for their mail. A mail for everybody that was sent before then reaches them on that
+/// day: a player who has just arrived would otherwise find a parcel dated days before they installed the game.
+std::string ArrivalOf(const Request& request) {
+    request.database.Execute("INSERT OR IGNORE INTO mail_arrivals VALUES (?, ?)",
+                             {request.userId, request.now.ToString(kDateFormat)});
+    return request.database.QueryOne("SELECT arrived FROM mail_arrivals WHERE user_id = ?", {request.userId})
+        ->at(0)
+        .Text();
+}
+
 HttpResponse Fetch(const Request& request) {
     request.Json();  // A body that is no JSON object is refused.
+    const std::string arrived = ArrivalOf(request);
     nlohmann::json mails = nlohmann::json::array();
     for (const Row& row : request.database.Query(
              "SELECT m.id, m.mail, m.sent, m.expires_ticks, r.read FROM mails m "
@@ -84,10 +98,10 @@ HttpResponse Fetch(const Request& request) {
              {request.userId, request.userId, request.now.Ticks(), request.userId})) {
         nlohmann::json mail = nlohmann::json::parse(row[1].Text());
         mail["id"] = row[0].Text();
-        mail["sent"] = row[2].Text();
+        // The dates are written in one fixed format, so that their text sorts as the dates do.
+        mail["sent"] = std::max(row[2].Text(), arrived);
         if (row[3].Integer() != 0)
-            mail["expires"] =
-                DateTime::FromTicks(row[3].Integer(), DateTimeKind::Utc).ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
+            mail["expires"] = DateTime::FromTicks(row[3].Integer(), DateTimeKind::Utc).ToString(kDateFormat);
         // A mail with attachments counts as read only once it is claimed, and a claimed one is not sent again.
         const bool hasAttachments = mail.contains("attachments") && !mail["attachments"].empty();
         if (!row[4].IsNull() && !hasAttachments) mail["read"] = row[4].Text();
@@ -100,7 +114,7 @@ HttpResponse MarkRead(const Request& request) {
     const std::string id = MailId(request);
     if (!FindMail(request, id)) throw Refusal(404, "No such mail");
     request.database.Execute("INSERT OR IGNORE INTO mail_reads VALUES (?, ?, ?)",
-                             {id, request.userId, request.now.ToString("yyyy-MM-dd'T'HH:mm:ss'Z'")});
+                             {id, request.userId, request.now.ToString(kDateFormat)});
     return JsonReply(nlohmann::json::object());
 }
 
@@ -127,7 +141,7 @@ HttpResponse Claim(const Request& request) {
     }
     const std::optional<Row> mail = FindMail(request, id);
     if (!mail) throw Refusal(404, "No such mail");
-    const std::string now = request.now.ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
+    const std::string now = request.now.ToString(kDateFormat);
     request.database.Execute("INSERT INTO mail_claims VALUES (?, ?, ?)", {id, request.userId, now});
     request.database.Execute("INSERT OR IGNORE INTO mail_reads VALUES (?, ?, ?)", {id, request.userId, now});
     if (!claimId.empty())

@@ -21,6 +21,7 @@ const std::map<std::string, bool> kTablesByDeletion = {
     {"data_jobs", false},        {"mail_reads", true},
     {"mail_claims", true},       {"analytics_events", true},
     {"mail_claim_ids", true},    {"promo_claim_ids", true},
+    {"mail_arrivals", true},
 };
 
 class DataProtectionService : public ::testing::Test {

@@ -112,22 +112,35 @@ TEST_F(MailService, AnExpiredMailIsGone) {
     Call("/v2.0/mail/claim", R"({"id":"lost_and_found"})", 404, _ada);
 }
 
-TEST(MailDates, FollowTheDayTheDatabaseWasMadeAndStayWhenTheDaysGoOn) {
+TEST(MailDates, AMailSentBeforeThePlayerArrivedIsDatedOnTheirArrivalAndKeepsThatDate) {
     ManualClock clock{DateTime::Utc(2027, 6, 20, 8)};
     TestBackend backend;
-    clock.SetUtcNow(DateTime::Utc(2027, 6, 23, 8));
-    const std::string token = backend.IssueToken("ada");
-    const HttpResponse response = TestBackend::Send("POST", "/v2.0/mail", "{}", token);
-    ASSERT_EQ(response.status, 200) << response.body;
-    std::map<std::string, Json> byId;
-    const Json answer = Json::parse(response.body);
-    for (const Json& mail : answer["mail"])
-        byId[mail["id"].get<std::string>()] = mail;
-    EXPECT_EQ(byId.at("welcome_parcel")["sent"], "2027-06-15T05:00:00Z");
-    EXPECT_EQ(byId.at("depot_news")["sent"], "2027-06-17T12:30:00Z");
-    EXPECT_EQ(byId.at("lost_and_found")["sent"], "2027-06-19T04:00:00Z");
-    EXPECT_EQ(byId.at("lost_and_found")["expires"], "2027-07-20T08:00:00Z");
-    EXPECT_FALSE(byId.at("welcome_parcel").contains("expires"));
+    const auto sentById = [&](const std::string& player) {
+        const HttpResponse response = TestBackend::Send("POST", "/v2.0/mail", "{}", backend.IssueToken(player));
+        EXPECT_EQ(response.status, 200) << response.body;
+        std::map<std::string, Json> byId;
+        const Json answer = Json::parse(response.body);
+        for (const Json& mail : answer["mail"])
+            byId[mail["id"].get<std::string>()] = mail;
+        return byId;
+    };
+    // The depot's mails were written days before the database was made; the first player comes the same day.
+    std::map<std::string, Json> ada = sentById("ada");
+    for (const char* id : {"welcome_parcel", "depot_news", "lost_and_found"})
+        EXPECT_EQ(ada.at(id)["sent"], "2027-06-20T08:00:00Z") << id;
+    EXPECT_EQ(ada.at("lost_and_found")["expires"], "2027-07-20T08:00:00Z");
+    EXPECT_FALSE(ada.at("welcome_parcel").contains("expires"));
+
+    // Three days on, the first player's mail keeps its date and a newcomer's is dated on their own day.
+    clock.SetUtcNow(DateTime::Utc(2027, 6, 23, 9, 30));
+    EXPECT_EQ(sentById("ada").at("welcome_parcel")["sent"], "2027-06-20T08:00:00Z");
+    EXPECT_EQ(sentById("bob").at("welcome_parcel")["sent"], "2027-06-23T09:30:00Z");
+
+    // A mail sent after the player arrived keeps its own date.
+    backend.WithDatabase([](Database& database) {
+        database.Execute(R"(INSERT INTO mails (id, mail, sent) VALUES ('later', '{}', '2027-06-22T10:00:00Z'))");
+    });
+    EXPECT_EQ(sentById("ada").at("later")["sent"], "2027-06-22T10:00:00Z");
 }
 
 }  // namespace

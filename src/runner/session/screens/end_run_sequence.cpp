@@ -17,6 +17,7 @@
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/component.h"
+#include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -33,6 +34,8 @@ DESCRIBE(EndRunSequence) {
     FIELD(_scoreValueText);
     FIELD(_splitScoreFromCoinScore);
     FIELD(_coinValueText);
+    FIELD(_bonusCoinsTag, OptionalReference());
+    FIELD(_bonusCoinsText, OptionalReference());
     FIELD(_coinsColorAfterDoubling);
     FIELD(_initialDelay);
     FIELD(_multiplierPopDelay);
@@ -125,6 +128,13 @@ void EndRunSequence::WriteCoins() {
     if (_coinValueText) _coinValueText->SetText(std::to_string(_currentCoins));
 }
 
+void EndRunSequence::WriteBonusCoins() {
+    if (!_bonusCoinsTag) return;
+    _bonusCoinsTag->SetActive(HasGivenBonusCoins());
+    if (_bonusCoinsText && HasGivenBonusCoins())
+        _bonusCoinsText->SetText("+" + LocalizationExtensions::ToFormattedNumber(Session().BonusCoins()));
+}
+
 void EndRunSequence::Init() {
     const Shared<ChallengeInstanceData> challenge = OwnRunChallenge();
     _usesChallengeProgress = challenge && _challengeProgress;
@@ -141,6 +151,7 @@ void EndRunSequence::Init() {
     if (EndRunCoinWidget::OwnsCoinDoubler()) _coinValueText->SetColor(_coinsColorAfterDoubling);
     WriteScore();
     WriteCoins();
+    WriteBonusCoins();
     if (_endRunCoinWidget) _endRunCoinWidget->SequenceStarted();
 }
 
@@ -272,6 +283,7 @@ void EndRunSequence::ShowFinalNumbers() {
     _currentCoins = CoinsWithBonus();
     WriteScore();
     WriteCoins();
+    WriteBonusCoins();
     if (HasGivenBonusCoins()) _coinValueText->SetColor(_coinsColorAfterDoubling);
     EventProvider::Audio_StopCoinCountup.DispatchEvent();
     if (_seasonHuntProgress && _seasonHuntProgress->GetObject().IsActiveSelf()) _seasonHuntProgress->ShowProgress();
@@ -284,6 +296,7 @@ void EndRunSequence::ShowBonusCoins() {
     _currentCoins = CoinsPickedUp();
     WriteScore();
     WriteCoins();
+    WriteBonusCoins();
     const float seconds = CoinDuration(CoinsWithBonus());
     TweenSequence sequence = TweenSequence::Start(this);
     sequence.AppendInterval(_bonusCoinDelay);
