@@ -18,6 +18,7 @@
 #include "core/events/event_provider.h"
 #include "libs/core/crash_reports.h"
 #include "libs/core/settings/settings_reader.h"
+#include "meta/shop/iap/debug_iap_settings.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
 #include "platform/base/culture.h"
@@ -250,6 +251,7 @@ TEST(SettingsIds, EachGameSettingsFileHasItsOwnName) {
         {&TypeOf<AssetManagerSettings>(), "asset_manager_settings"},
         {&TypeOf<AppServicesSettings>(), "app_services_settings"},
         {&TypeOf<Meta::DebugInGameSettings>(), "debug_game_settings"},
+        {&TypeOf<DebugIAPSettings>(), "debug_iap_settings"},
         {&TypeOf<DebugDevicePermissionsSettings>(), "debug_device_permissions"},
     };
     for (const auto& [type, id] : cases)

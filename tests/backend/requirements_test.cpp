@@ -50,6 +50,13 @@ TEST(Requirements, CollectionsCombineTheirRecords) {
     }
 }
 
+TEST(Requirements, EachKindHasOneMakerWhateverTheOrderOfTheModules) {
+    std::vector<std::string> duplicates;
+    for (const RequirementType type : RequirementsFactory::DuplicateKinds())
+        duplicates.push_back(EnumName(type));
+    EXPECT_THAT(duplicates, testing::IsEmpty());
+}
+
 TEST(Requirements, ABadNumberFailsEveryEvaluation) {
     const auto collection = Parse(R"({"data": [{"type": "DeviceMemory", "value": "much"}]})");
     EXPECT_THROW(RequirementsFactory::Validate(collection), FormatException);

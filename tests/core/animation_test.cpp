@@ -6,6 +6,7 @@
 #include "core/time/vovezur_time.h"
 #include "core/types/exceptions.h"
 #include "core/variables/variable_provider.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
 #include "platform/assets/catalog.h"
@@ -66,6 +67,65 @@ TEST_F(AnimationKit, TheAdapterLoopsOrStopsAnAnimatorAtTheClipsEnd) {
     adapter.Tick(2);
     EXPECT_FALSE(adapter.IsPlaying());
     EXPECT_EQ(times, (std::vector{0.5f, 1.25f, 0.0f, 2.0f, 1.0f}));
+}
+
+TEST_F(AnimationKit, AStoppedAdapterHoldsItsAnimatorStillAtTheTimeThatWasSet) {
+    const Ref<Animator> animator = SpawnAnimator();
+    AnimationComponentAdapter adapter;
+    adapter.Initialize(*animator);
+    adapter.SetAnimationClip(animator->Controller()->Clips().at(0));
+    adapter.SetTimeCurrent(0.25f);
+    const float shown = animator->CurrentState().NormalizedTime;
+    RunFrames(30);
+    EXPECT_EQ(animator->CurrentState().NormalizedTime, shown);
+
+    adapter.Play();
+    adapter.Tick(0.5f);
+    adapter.Stop();
+    const float stopped = animator->CurrentState().NormalizedTime;
+    EXPECT_GT(stopped, shown);
+    RunFrames(30);
+    EXPECT_EQ(animator->CurrentState().NormalizedTime, stopped);
+}
+
+TEST_F(AnimationKit, AClipForTheClipPlayerSuitsOnlyAReadyClipPlayer) {
+    const auto legacy = MakeShared<AnimationClip>();
+    legacy->SetSimple(true);
+    const auto modern = MakeShared<AnimationClip>();
+    const Ref<Animator> animator = SpawnAnimator();
+    const Ref<ClipPlayer> player = Spawn<ClipPlayer>("player");
+    AnimationComponentAdapter onAnimator, onPlayer;
+    onAnimator.Initialize(*animator);
+    onPlayer.Initialize(*player);
+
+    const auto suits = [](AnimationComponentAdapter& adapter, const Shared<AnimationClip>& clip) {
+        adapter.SetAnimationClip(clip);
+        return adapter.AreCompatibleModelAndAnimationClip();
+    };
+    EXPECT_FALSE(suits(onAnimator, legacy));
+    EXPECT_TRUE(suits(onAnimator, modern));
+    EXPECT_TRUE(suits(onPlayer, legacy));
+    EXPECT_FALSE(suits(onPlayer, modern));
+    player->SetEnabled(false);
+    EXPECT_FALSE(suits(onPlayer, legacy)) << "a clip player that is not ready plays nothing";
+    EXPECT_TRUE(suits(onPlayer, modern));
+}
+
+TEST_F(AnimationKit, LeavingAFinalizedStateLetsTheNextOneActInTheSameFrame) {
+    for (const bool finalized : {false, true}) {
+        const std::string behaviours = finalized ? R"("behaviours": {"FinalizeBehaviour": {}},)" : "";
+        const Ref<Animator> animator = SpawnJson(R"({"components": {"Animator": {"controller": {
+            "parameters": {"Go": ["bool", 1]},
+            "states": {
+                "Wave": {)" + behaviours + R"("clip": {"length": 0.5}, "transitions": [{"to": "Pause", "exitTime": 1}]},
+                "Pause": {"clip": {"length": 1}, "transitions": [{"to": "Bow", "when": "Go"}]},
+                "Bow": {"clip": {"length": 1}}}}}}})")
+                                           ->GetComponent<Animator>();
+        while (animator->CurrentState().IsName("Wave"))
+            RunFrames(1);
+        EXPECT_EQ(animator->CurrentState().IsName("Bow"), finalized) << finalized;
+        animator->GetObject().Destroy();
+    }
 }
 
 TEST_F(AnimationKit, TheAdapterRefusesWhatItCannotStep) {

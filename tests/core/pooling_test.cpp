@@ -61,6 +61,27 @@ TEST_F(Pools, PreloadWithinTheBudgetOnceSwitchedOn) {
     EXPECT_EQ(progress.back(), 1);
 }
 
+TEST_F(Pools, AGoneTemplateStopsThePassUntilItsPoolIsRemoved) {
+    const Ref<SceneObject> gem = SceneObject::Create("gem");
+    const Shared<PrefabPool> gems = pool->GetPrefabPool(gem);
+    const auto spawned = pool->Spawn(coin);
+    coin->Destroy();
+    RunFrames();
+    gems->preloadAmount = 3;
+    coins->preloadAmount = 3;
+    std::vector<float> progress;
+    PoolManager::BeginBalancing([&](float fraction) { progress.push_back(fraction); });
+    PoolManager::SetBalancingEnabled(true);
+    ASSERT_TRUE(RunUntil([] { return !PoolManager::Working(); }));
+    EXPECT_EQ(gems->TotalCount(), 0) << "the pass goes no further than the pool whose template is gone";
+    EXPECT_EQ(progress.back(), 1);
+
+    PoolManager::Despawn(spawned);  // Takes the stale pool away.
+    PoolManager::TriggerPoolBalancing();
+    ASSERT_TRUE(RunUntil([] { return !PoolManager::Working(); }));
+    EXPECT_EQ(gems->DespawnedCount(), 3);
+}
+
 TEST_F(Pools, ASurplusInUseDoesNotHoldTheFrameAndIsCulledLater) {
     coins->cullDespawned = true;
     coins->cullAbove = 1;

@@ -16,10 +16,11 @@ Task<> BootstrapWaitForNativeLoadingTransition::DoExecute() {
 
 Task<> BootstrapWaitForWorkerQueue::DoExecute() {
     co_await Yield();
-    co_await PollUntil([] {
-        const Ref<RouteGenerationSystem> route = GetSystem<RouteGenerationSystem>();
-        return !route || !route->WorkerQueue()->HasQueuedWork();
-    });
+    const Ref<RouteGenerationSystem> route = GetSystem<RouteGenerationSystem>();
+    if (!route) co_return;
+    const Ref<WorkerQueue> queue = route->WorkerQueue();
+    // A queue that goes with its scene during the wait has no work left.
+    co_await PollUntil([queue] { return !queue || !queue->HasQueuedWork(); });
 }
 
 Task<> BootstrapUnloadGameplayScenes::DoExecute() {

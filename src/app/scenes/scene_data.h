@@ -17,6 +17,8 @@ public:
 /// not the record's own class.
 class SceneData {
 public:
+    /// A fresh empty store on each call, where one shared instance would let a record that one scene booted without
+    /// data added reach every later scene booted without data, such as a stale run's records after a scene change.
     static Shared<SceneData> NoData() { return MakeShared<SceneData>(); }
 
     /// Replaces any record of that type.

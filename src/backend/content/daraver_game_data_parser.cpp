@@ -19,6 +19,8 @@ void ReadAndDeserializeDataSetEntry(const Daraver::GamedataObject& object, const
 
 }  // namespace
 
+// The reflection tables are not prepared ahead here: the JSON mapper caches them per thread, and the sections are
+// mapped on the workers, so tables built on the calling thread would only add work to the boot's main thread.
 Task<Shared<VovezurGameData>> ParseRawData(Daraver::GamedataObjects objects) {
     const auto data = MakeShared<VovezurGameData>();
     std::vector<Task<>> entries;

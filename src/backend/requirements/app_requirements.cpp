@@ -106,32 +106,6 @@ public:
     }
 };
 
-/// The version before the last update, or the present one for a player who never updated.
-class RequirementPreviousGameVersion final : public RequirementWithOperatorIntInstance {
-public:
-    explicit RequirementPreviousGameVersion(const RequirementData& record)
-        : RequirementWithOperatorIntInstance(Convert(record.Value), record.Operation) {}
-
-    bool Validate() const override {
-        const IdentityModel& identity = *AppManagers::Profiles().Current()->Identity;
-        return Compare(
-            Convert(identity.PreviousGameVersion.empty() ? identity.GameVersion : identity.PreviousGameVersion));
-    }
-
-private:
-    /// "4.12.3" is 4012003; a text that has not three pieces is 0.
-    static int Convert(std::string_view version) {
-        constexpr int64_t kPieceRange = 1000;
-        const std::vector<std::string> pieces = Strings::Split(version, '.');
-        if (pieces.size() != 3) return 0;
-        int64_t number = 0;
-        for (const std::string& piece : pieces) {
-            number = number * kPieceRange + RequirementsHelper::ParseInt(piece);
-        }
-        return SaturatingCast<int>(number);
-    }
-};
-
 /// The value is a view id and a number, which stands on the LEFT of the comparison; the game data relies on that.
 class RequirementViewCountSession final : public RequirementStringArrayInstance {
 public:
@@ -144,7 +118,6 @@ public:
     }
 };
 
-const RequirementKind<RequirementPreviousGameVersion> kPreviousVersion(RequirementType::PreviousGameVersion);
 const RequirementKind<RequirementViewCountSession> kViewCount(RequirementType::ViewCountSession);
 const RequirementKind<RequirementATTPermission> kTrackingPermission(RequirementType::ATTPermission);
 const RequirementKind<RequirementIOS> kIos(RequirementType::PlatformIOS);

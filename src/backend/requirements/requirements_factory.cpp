@@ -59,7 +59,14 @@ BrantelRandom& RequirementsFactory::Random() {
 }
 
 void RequirementsFactory::Register(RequirementType type, Maker maker) {
-    Makers()[type] = maker;
+    // Kinds register from static objects across the modules, whose order of construction is not fixed: a second maker
+    // of one kind would win or lose by link order, so the first stays and the second is kept for the tests to name.
+    if (!Makers().emplace(type, maker).second) DuplicateKinds().push_back(type);
+}
+
+std::vector<RequirementType>& RequirementsFactory::DuplicateKinds() {
+    static std::vector<RequirementType> duplicates;
+    return duplicates;
 }
 
 bool RequirementsFactory::IsUnbuilt(RequirementType type) {

@@ -32,8 +32,10 @@ Shared<T> GetCached() {
 /// The stream from which every random-chance condition draws.
 BrantelRandom& Random();
 
-/// For `RequirementKind`.
+/// For `RequirementKind`. A kind registers once; a later maker of the same kind is ignored.
 void Register(RequirementType type, Maker maker);
+/// The kinds that were registered more than once, which is a fault of the build.
+std::vector<RequirementType>& DuplicateKinds();
 /// Whether the type is a kind for which nothing has registered. Such a condition is false, and an error.
 bool IsUnbuilt(RequirementType type);
 

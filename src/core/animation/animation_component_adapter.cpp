@@ -39,6 +39,11 @@ bool AnimationComponentAdapter::IsLegacyAnimationClip() const {
     return IsReady() && _animationClip->IsSimple();
 }
 
+bool AnimationComponentAdapter::AreCompatibleModelAndAnimationClip() const {
+    const bool legacyClip = _animationClip && _animationClip->IsSimple();
+    return legacyClip ? IsLegacySupportedByModel() : !IsLegacySupportedByModel();
+}
+
 void AnimationComponentAdapter::Play() {
     if (!IsReady()) return;
     _shouldBePlaying = true;
@@ -48,7 +53,15 @@ void AnimationComponentAdapter::Play() {
 void AnimationComponentAdapter::Stop() {
     if (!IsReady()) return;
     _shouldBePlaying = false;
-    if (_player) _player->Stop();
+    if (_player) {
+        _player->Stop();
+    } else {
+        StopPlayback();
+    }
+}
+
+void AnimationComponentAdapter::StopPlayback() {
+    if (_animator) _animator->SetSpeed(0.0f);
 }
 
 bool AnimationComponentAdapter::IsPlaying() const {
@@ -68,6 +81,7 @@ void AnimationComponentAdapter::SetTimeCurrent(float time) {
         if (!HasController()) return;
         _animator->Play({}, Animator::kAllLayers, time / _animator->CurrentState().Length);
         _animator->Advance(TickDeltaTime);
+        if (!_shouldBePlaying) StopPlayback();
     }
     if (_timeCurrentPrevious != time) ReportTime(time);
 }

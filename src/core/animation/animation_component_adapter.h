@@ -34,11 +34,13 @@ public:
     /// "Legacy" is the clip player, and the clips made for it.
     bool IsLegacySupportedByModel() const { return IsReady() && _isAnimationBehaviour; }
     bool IsLegacyAnimationClip() const;
-    bool AreCompatibleModelAndAnimationClip() const { return IsLegacyAnimationClip() == IsLegacySupportedByModel(); }
+    /// A clip made for the clip player needs a ready clip player; any other clip suits anything but one.
+    bool AreCompatibleModelAndAnimationClip() const;
 
     bool IsLooped() const { return _isLooped; }
     void SetLooped(bool looped) { _isLooped = looped; }
     void Play();
+    /// Also holds an animator still, so that only `Tick` and the time moves it.
     void Stop();
     bool IsPlaying() const;
 
@@ -54,6 +56,8 @@ public:
 
 private:
     bool HasController() const;
+    /// The animator no longer steps by itself; `Advance` still moves it.
+    void StopPlayback();
     void ReportTime(float time);
 
     Ref<Component> _behaviour;

@@ -12,6 +12,7 @@
 namespace Brantel {
 
 class ClipPlayer;
+class ParticleSystem;
 
 namespace AnimationEventsConstants {
 
@@ -39,6 +40,8 @@ class AnimationClipEventTypeLoader : public EngineCollection<AnimationClipEventT
 
 using AnimationClipEvent = CallbackList<Shared<AnimationClipEventType>>;
 using AnimationEventListEvent = CallbackList<int>;
+/// A visual effect here is a particle system.
+using VisualEffectEvent = CallbackList<Ref<ParticleSystem>>;
 using AssetEvent = CallbackList<Shared<Asset>>;
 using EngineEventColor = CallbackList<Color>;
 

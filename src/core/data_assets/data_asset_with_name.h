@@ -33,7 +33,8 @@ struct DataAssetWithNameComparer {
     static bool Equal(Lookup a, Lookup b) { return Strings::EqualsIgnoreCase(a->Name(), b->Name()); }
 };
 
-/// A config asset that is started and stopped like a system.
+/// A config asset that is started and stopped like a system. Once loaded it stays, as every config asset does
+/// (`ConfigAsset::StaysLoaded`), so that unloading the unused assets never takes a running system away.
 class DataAssetSystem : public ConfigAsset {
 public:
     virtual void Initialize() {}

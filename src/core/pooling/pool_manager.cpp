@@ -54,9 +54,17 @@ private:
 
     Routine RunPass() {
         for (const PoolPriority& entry : UpdatePriorityList()) {
-            if (!entry.Pool) co_return;
-            for (const Shared<PrefabPool>& pool : std::vector(entry.Pool->PrefabPools())) {
-                while (!_stopPass && (entry.IsSpawnPriority ? PreloadOne(*pool) : CullOne(*pool))) {
+            if (!entry.Pool) co_return StopInvalidPass();
+            const size_t count = entry.Pool->PrefabPools().size();
+            for (size_t index = 0; index < count; ++index) {
+                // The list shrinks when a pool is removed during a pause; what was planned is then out of date.
+                if (!entry.Pool || index >= entry.Pool->PrefabPools().size()) co_return StopInvalidPass();
+                const Shared<PrefabPool> pool = entry.Pool->PrefabPools()[index];
+                if (!entry.IsSpawnPriority && !IsUsable(*pool)) co_return StopInvalidPass();
+                while (!_stopPass) {
+                    if (entry.IsSpawnPriority && pool->TotalCount() < pool->preloadAmount && !IsUsable(*pool))
+                        co_return StopInvalidPass();
+                    if (!(entry.IsSpawnPriority ? PreloadOne(*pool) : CullOne(*pool))) break;
                     ++_done;
                     if (!_budget.IsSpent()) continue;
                     _onProgress(static_cast<float>(_done) / static_cast<float>(_total));
@@ -67,6 +75,9 @@ private:
         }
     }
 
+    /// A spawn pool, its object or a template that went away mid-pass leaves the plan stale: the pass ends here, and
+    /// the next one is planned from the pools as they are then.
+    void StopInvalidPass() { _stopPass = true; }
     Routine NextFrame() {
         co_await Wait::Frame();
         _budget = FrameBudget::OfMilliseconds(PoolManager::BalancingBudgetMS);
@@ -85,10 +96,12 @@ private:
         return priorities;
     }
 
+    /// The spawn pool and the template still exist. The pool's group, which parents its instances, is its own
+    /// transform, which goes only with the pool: checking the pool checks the group.
     static bool IsUsable(const PrefabPool& pool) { return pool.spawnPool && !pool.IsInvalid(); }
 
     static bool PreloadOne(PrefabPool& pool) {
-        if (!IsUsable(pool) || pool.TotalCount() >= pool.preloadAmount) return false;
+        if (pool.TotalCount() >= pool.preloadAmount) return false;
         const Ref<SceneObject> instance = pool.SpawnNew();
         if (!instance) return false;  // The instance limit is below the preload amount.
         pool.DespawnInstance(*instance, false);
@@ -96,7 +109,7 @@ private:
     }
 
     bool CullOne(PrefabPool& pool) {
-        if (!IsUsable(pool) || !pool.cullDespawned || pool.TotalCount() <= pool.cullAbove) return false;
+        if (!pool.cullDespawned || pool.TotalCount() <= pool.cullAbove) return false;
         if (pool.DespawnedCount() == 0) {
             _restart = true;
             _cullingBlocked = true;

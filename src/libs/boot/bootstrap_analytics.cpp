@@ -7,6 +7,7 @@
 namespace Brantel {
 
 void BootstrapAnalytics::ReportBootstrapStarted(const std::string& rootId) {
+    if (!_analyticsLogsEnabled) return;
     _bootstrapStartTimeMillis = SaturatingCast<int>(Clock::MonotonicMilliseconds());
     if (IsPosting()) _sink->PostBootstrapStart(rootId, _bootstrapStartTimeMillis);
 }

@@ -58,6 +58,9 @@ public:
                              const std::string& rootId) override;
     void ReportBootstrapEnd(const std::string& rootId, TimeSpan time, const std::string& errorMessage) override;
 
+    /// When the last root began, in milliseconds since launch; 0 while analytics are off.
+    int BootstrapStartTimeMillis() const { return _bootstrapStartTimeMillis; }
+
 private:
     bool IsPosting() const { return _analyticsLogsEnabled && _sink != nullptr; }
     int GetTotalTimeMilliseconds(TimeSpan span) const;

@@ -22,8 +22,17 @@ AnimationDriver::AnimationDriver() = default;
 AnimationDriver::~AnimationDriver() = default;
 
 void AnimationDriver::Advance(float seconds) {
-    if (!std::isfinite(seconds) || std::exchange(_stepping, true)) return;
+    if (!std::isfinite(seconds)) return;
+    if (_stepping) {
+        if (!_followUp) _followUp = seconds;
+        return;
+    }
+    _stepping = true;
     Diagnostics::Guard([&] { Step(seconds); });
+    // Once only: what the follow-up's own hooks ask for is dropped, so that hooks cannot keep a driver stepping.
+    if (const std::optional<float> followUp = std::exchange(_followUp, std::nullopt))
+        Diagnostics::Guard([&] { Step(*followUp); });
+    _followUp.reset();
     _stepping = false;
 }
 

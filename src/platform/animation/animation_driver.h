@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/scene/component.h"
 
@@ -21,7 +22,8 @@ public:
     bool UsesUnscaledTime() const { return _unscaledTime; }
     void SetUsesUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
-    /// Steps by hand, whatever the speed: plays on, writes the pose and raises events. Ignored inside a step.
+    /// Steps by hand, whatever the speed: plays on, writes the pose and raises events. Asked inside a step (by a
+    /// behaviour or an event), it runs once right after that step; a second ask in one step is ignored.
     void Advance(float seconds);
 
     /// Steps every enabled driver. The frame loop calls it.
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<Pose> _pose;
     bool _listed = false;
     bool _stepping = false;
+    std::optional<float> _followUp;
 };
 
 }  // namespace Brantel

@@ -158,6 +158,14 @@ Tween MoveAlongBezier(Ref<Transform> target, std::span<const Vector3> path, floa
     });
 }
 
+Tween MoveLocalAlongBezier(Ref<Transform> target, std::span<const Vector3> path, float seconds) {
+    return Start(target, seconds, [target, points = std::vector(path.begin(), path.end())]() -> Writer {
+        return [target, route = FlattenedPath(target->LocalPosition(), points)](float progress) {
+            target->SetLocalPosition(route.At(progress));
+        };
+    });
+}
+
 Tween Scale(Ref<Transform> target, Vector3 scale, float seconds) {
     return Property(target, &Transform::LocalScale, &Transform::SetLocalScale, scale, seconds);
 }

@@ -94,6 +94,8 @@ Tween MoveOnAxis(Ref<Transform> target, int axis, float coordinate, float second
 Tween MoveLocalOnAxis(Ref<Transform> target, int axis, float coordinate, float seconds);
 /// Through world points at an even pace. Each stretch takes three: its end, then its two Bezier control points.
 Tween MoveAlongBezier(Ref<Transform> target, std::span<const Vector3> path, float seconds);
+/// The same in the parent's space.
+Tween MoveLocalAlongBezier(Ref<Transform> target, std::span<const Vector3> path, float seconds);
 
 Tween Scale(Ref<Transform> target, Vector3 scale, float seconds);
 Tween Scale(Ref<Transform> target, float scale, float seconds);

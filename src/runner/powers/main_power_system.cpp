@@ -121,6 +121,13 @@ void MainPowerSystem::DeactivateAndRemoveAllPowers() {
     ClearExpired();
 }
 
+void MainPowerSystem::RemoveAllPowers() {
+    for (const Ref<Power>& power : std::views::reverse(_activePowers)) {
+        if (power->Status() != Status::Expired) power->Expire();
+    }
+    ClearExpired();
+}
+
 void MainPowerSystem::CheckPowerPause(Power& power) {
     if (!power.CanBePaused()) return;
     for (const Ref<Power>& other : _activePowers) {

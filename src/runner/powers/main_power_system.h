@@ -36,6 +36,8 @@ public:
 
     void UpdatePowers() override;
     void DeactivateAndRemoveAllPowers() override;
+    /// Expires every power, the permanent ones too, and drops them all; unlike the end of a run, nothing is kept.
+    void RemoveAllPowers();
 
 private:
     bool IsAnyActive(bool (Power::*isOfKind)() const) const;

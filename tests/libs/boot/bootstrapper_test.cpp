@@ -103,5 +103,18 @@ TEST_F(BootstrapperTest, AThrowingWatcherDoesNotFailTheRun) {
     EXPECT_THAT(progress, ElementsAre(0.0f));
 }
 
+TEST_F(BootstrapperTest, WithAnalyticsOffNothingIsPostedAndTheStartTimeStaysZero) {
+    RunFrames(5, 1);
+    BootstrapAnalytics off(false);
+    off.ReportBootstrapStarted("root");
+    EXPECT_EQ(off.BootstrapStartTimeMillis(), 0);
+    EXPECT_TRUE(posts.empty());
+
+    BootstrapAnalytics on(true);
+    on.ReportBootstrapStarted("root");
+    EXPECT_GE(on.BootstrapStartTimeMillis(), 5000);
+    EXPECT_THAT(posts, ElementsAre("start root"));
+}
+
 }  // namespace
 }  // namespace Brantel::Testing

@@ -7,6 +7,7 @@
 #include "meta/shop/products/product_data.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/graphics/raw_image.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/transform.h"
@@ -18,6 +19,7 @@
 #include "presentation/menu/menu_character.h"
 #include "presentation/menu/mesh_preview.h"
 #include "presentation/menu/render_images.h"
+#include "runner/powers/boards/menu_teleport_effect_controller.h"
 #include "runner/powers/boards/run_board_controller.h"
 #include "tests/support/game/game_fixture.h"
 #include "ui/widgets/effects/render_image.h"
@@ -268,6 +270,39 @@ TEST_F(MenuCourier, ABoardPreviewPlaysTheDeluxeIntroOnTheBoardLayer) {
     const Ref<BoardController> before = _character->PropsController()->BoardController;
     _character->ShowHoverboardWithUpgrades({"deluxe"});
     EXPECT_EQ(_character->PropsController()->BoardController, before);
+}
+
+TEST_F(MenuCourier, OnTheZipperTheCourierWarpsAwayWithItsShadowInItsIntroAndComesBackWhole) {
+    bool shown = false;
+    _character->LoadAndShowCharacter("zuzka", "default", OutfitVisualMode::Menu, true,
+                                     Listener<>([&] { shown = true; }));
+    ASSERT_TRUE(RunUntil([&] { return shown; }));
+    bool loaded = false;
+    _character->LoadHoverboard("zipper", {}, Listener<>([&] { loaded = true; }));
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    _character->ShowHoverboardWithUpgrades({});
+    const Ref<SceneObject> board = _character->PropsController()->CurrentHoverboard();
+    ASSERT_TRUE(board);
+    const Ref<MenuTeleportEffectController> warp = board->GetComponentInChildren<MenuTeleportEffectController>();
+    ASSERT_TRUE(warp);
+    const auto bodyMaterial = [this] {
+        return _character->CharacterGraphics()->MainRenderer()->SharedMaterials().front()->Name();
+    };
+    const std::string own = bodyMaterial();
+    _character->PrepareForHoverboardPreview();
+    _character->PlayHoverboardPreviewAnimation();
+
+    const Transform& model = _character->CharacterGraphics()->GetTransform();
+    ASSERT_TRUE(RunUntil([&] { return warp->State() == TeleportEffectState::Invisible; }, 120));
+    EXPECT_NEAR(model.LocalScale().y, 0, 1e-4);
+    EXPECT_EQ(bodyMaterial(), "teleport_glow");
+    const Ref<SceneObject> shadow = _character->GetObject().Find("shadow");
+    EXPECT_FALSE(shadow->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return warp->State() == TeleportEffectState::Appearing; }, 60));
+    ASSERT_TRUE(RunUntil([&] { return warp->State() == TeleportEffectState::None; }, 60));
+    EXPECT_NEAR(model.LocalScale().y, 1, 1e-4);
+    EXPECT_EQ(bodyMaterial(), own);
+    EXPECT_TRUE(shadow->IsActiveSelf());
 }
 
 }  // namespace

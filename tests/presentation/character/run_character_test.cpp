@@ -4,13 +4,18 @@
 #include "core/systems/system_provider.h"
 #include "core/variables/variable_provider.h"
 #include "meta/inventory/item_identifiers.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/asset.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/particles/particle_system.h"
+#include "platform/render/particles/trail_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/texture.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
+#include "presentation/character/character_animation_events.h"
 #include "presentation/character/character_animator_constants.h"
 #include "presentation/character/character_graphics.h"
 #include "presentation/character/character_graphics_controller.h"
@@ -18,10 +23,13 @@
 #include "presentation/character/character_props_controller.h"
 #include "presentation/character/menu_idle_animation.h"
 #include "runner/character/collision/impact_frame_state.h"
+#include "runner/character/motor/character_motor.h"
 #include "runner/character/motor/motor_types.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/death_cause.h"
 #include "runner/powers/boards/main_hoverboard_system.h"
+#include "runner/powers/boards/run_hoverboard_event_propagator.h"
+#include "runner/powers/power_type.h"
 #include "runner/track/entities/entity_type.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -236,6 +244,145 @@ TEST_F(RunCharacter, ARandomBoardStandsInForTheRunsOwnUntilItsPowerEnds) {
     RunSeconds(0.5);
     EXPECT_EQ(TheAnimator().LayerWeight(4), 0.0f);
     VariableProvider::SetBool(BoolVariableId::IsInPlayState, false);
+}
+
+TEST_F(RunCharacter, ARiddenBoardHopsWithTheRunnersJumpsAndSwaysWithItsLaneChangesButAStowedOneKeepsStill) {
+    VariableProvider::SetBool(BoolVariableId::IsInPlayState, true);
+    const auto own = MakeShared<Hoverboard>();
+    _graphics->SetMainHoverboard(own);
+    ASSERT_TRUE(RunUntil([this] { return _graphics->PropsController()->CurrentHoverboard() != nullptr; }));
+    const Ref<SceneObject> board = _graphics->PropsController()->CurrentHoverboard();
+    const Ref<Animator> moves = board->GetComponent<Animator>();
+    ASSERT_TRUE(moves);
+    const auto state = [&moves] { return moves->IsInTransition() ? moves->NextState() : moves->CurrentState(); };
+
+    _graphics->SetHoverboardState(true, own, false);
+    RunFrames(2);
+    EventProvider::Motor_JumpStarted.DispatchEvent({.IsUserTriggeredJump = true});
+    RunFrames(2);
+    EXPECT_TRUE(state().IsName("Hop"));
+    EventProvider::Motor_LaneChangeStarted.DispatchEvent(1);
+    RunFrames(2);
+    EXPECT_TRUE(state().IsName("Sway"));
+    EventProvider::Motor_LaneChangeFinished.DispatchEvent();
+    RunFrames(2);
+    EXPECT_TRUE(state().IsName("Rest"));
+
+    _graphics->SetHoverboardState(false, own, false);
+    EventProvider::Motor_JumpStarted.DispatchEvent({.IsUserTriggeredJump = true});
+    _graphics->SetHoverboardState(true, own, false);
+    RunFrames(2);
+    EXPECT_TRUE(state().IsName("Rest"));
+    VariableProvider::SetBool(BoolVariableId::IsInPlayState, false);
+}
+
+TEST_F(RunCharacter, GrindSparksFlyAheadAtMostOfTheRunnersSpeedAndKeepToTheWorldsAxesWhenTheRunnerTurns) {
+    const Ref<SceneObject> turned = SceneObject::Create("turned");
+    turned->GetTransform().SetEulerAngles({0, 35, 0});
+    const Ref<SceneObject> sparks = Assets::Load<SceneTemplate>("fx_grind_sparks")->Instantiate(turned);
+    MainCharacterMotor()->SetForwardSpeedTarget(250);
+    RunFrames(2);
+
+    const ParticleSystem& particles = *sparks->GetComponent<ParticleSystem>();
+    EXPECT_FLOAT_EQ(particles.speed.min, 200);
+    EXPECT_FLOAT_EQ(particles.speed.max, 200);
+    const Vector3 ahead = sparks->GetTransform().Rotation() * Vector3(0, 0, 1);
+    EXPECT_NEAR(ahead.x, 0, 1e-4);
+    EXPECT_NEAR(ahead.z, 1, 1e-4);
+}
+
+TEST_F(RunCharacter, TheMysteryDoubleJumpPutsWingsOnTheBackForAsLongAsItLastsWhateverTheOutfit) {
+    const auto wings = [this] { return _graphics->GetObject().FindDescendant("doubleJumpWings"); };
+    ASSERT_TRUE(wings());
+    EXPECT_FALSE(wings()->IsActiveSelf());
+    EXPECT_EQ(wings()->Parent()->Name(), "Attach_Back");
+
+    Reload("tavrin", "gala");
+    ASSERT_TRUE(WaitForReport());
+    EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::Magnet, true));
+    EXPECT_FALSE(wings()->IsActiveSelf());
+    EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::DoubleJump, true));
+    EXPECT_TRUE(wings()->IsActiveSelf());
+    EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::DoubleJump, false));
+    EXPECT_FALSE(wings()->IsActiveSelf());
+}
+
+TEST_F(RunCharacter, AGalaOutfitsPropsGlitterAtFootstepsGleamInACheerShutTheMonocleWithTheEyesAndStreamRibbonsInRuns) {
+    Reload("tavrin", "gala");
+    ASSERT_TRUE(WaitForReport());
+    CharacterGraphics& model = *_graphics->ModelGraphics();
+    const auto find = [&model](std::string_view name) {
+        const Ref<SceneObject> found = model.GetObject().FindDescendant(name);
+        EXPECT_TRUE(found) << name;
+        return found;
+    };
+    const auto event = [](const char* name) { return Assets::Load<CharacterAnimationEventType>(name); };
+
+    // Only a run shows the ribbons, on the back's bone.
+    const Ref<SceneObject> streamers = find("streamers");
+    ASSERT_TRUE(streamers);
+    EXPECT_EQ(streamers->Parent()->Name(), "Pack");
+    EXPECT_FALSE(streamers->IsActiveSelf());
+    EventProvider::RunStarted.DispatchEvent();
+    EXPECT_TRUE(streamers->IsActiveSelf());
+    EventProvider::RunEnded.DispatchEvent();
+    EXPECT_FALSE(streamers->IsActiveSelf());
+
+    const Ref<SceneObject> glitter = find("glitter");
+    ASSERT_TRUE(glitter);
+    EXPECT_TRUE(glitter->GetComponent<ParticleSystem>()->Particles().empty());
+    model.OnEventTriggered(event("footstep"));
+    EXPECT_EQ(glitter->GetComponent<ParticleSystem>()->Particles().size(), 4u);
+
+    const Shared<Texture> plain = model.MainRenderer()->SharedMaterial()->MainTexture();
+    model.OnEventTriggered(event("cheer_start"));
+    EXPECT_EQ(model.MainRenderer()->SharedMaterial()->MainTexture(), Assets::Load<Texture>("outfit_gleams"));
+    model.OnEventTriggered(event("cheer_end"));
+    EXPECT_EQ(model.MainRenderer()->SharedMaterial()->MainTexture(), plain);
+
+    const Ref<SceneObject> glass = find("glass");
+    ASSERT_TRUE(glass);
+    const Ref<SkinnedMeshRenderer> lens = glass->GetComponentInChildren<SkinnedMeshRenderer>();
+    ASSERT_TRUE(lens);
+    TheAnimator().SetEnabled(false);
+    model.BlendShapeControlTransform()->SetLocalPosition({0, 0.85f, 0});
+    RunFrames(2);
+    EXPECT_GT(lens->BlendShapeWeight(0), 0.5f);
+}
+
+TEST_F(RunCharacter, AGlidingBoardStreaksTheAirOnlyWhileItGlidesAndADeluxeTrailThrowsFartherAtSpeed) {
+    VariableProvider::SetBool(BoolVariableId::IsInPlayState, true);
+    const auto own = MakeShared<Hoverboard>();
+    _graphics->SetMainHoverboard(own);
+    ASSERT_TRUE(RunUntil([this] { return _graphics->PropsController()->CurrentHoverboard() != nullptr; }));
+    _graphics->SetHoverboardState(true, own, false);
+    const Ref<RunHoverboardEventPropagator> board = RunHoverboardEventPropagator::OnRunner();
+    ASSERT_TRUE(board);
+    const Ref<TrailRenderer> streak = board->GetComponentInChildren<TrailRenderer>();
+    ASSERT_TRUE(streak);
+    EXPECT_FALSE(streak->IsEmitting());
+    board->StartGlide();
+    EXPECT_TRUE(streak->IsEmitting());
+    board->EndGlide();
+    EXPECT_FALSE(streak->IsEmitting());
+    VariableProvider::SetBool(BoolVariableId::IsInPlayState, false);
+
+    const Ref<SceneObject> trail = Assets::Load<SceneTemplate>("board_deluxe_trail")->Instantiate();
+    MainCharacterMotor()->SetForwardSpeedTarget(200);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(trail->GetComponent<ParticleSystem>()->speed.max, 10);
+}
+
+TEST_F(RunCharacter, TheCheersLeapThrowsConfettiThroughTheModelsEventBridge) {
+    CharacterGraphics& model = *_graphics->ModelGraphics();
+    const Ref<SceneObject> confetti = model.GetObject().FindDescendant("confetti");
+    ASSERT_TRUE(confetti);
+    RunFrames(2);
+    EXPECT_FALSE(confetti->GetComponent<ParticleSystem>()->IsEmitting());
+    const Shared<AnimationClip> cheer = Assets::Load<AnimationClip>("courier_moves#menu_cheer");
+    ASSERT_TRUE(cheer);
+    cheer->RaiseEvents(model.GetObject(), 0.45, 0.6);
+    EXPECT_TRUE(confetti->GetComponent<ParticleSystem>()->IsEmitting());
 }
 
 }  // namespace

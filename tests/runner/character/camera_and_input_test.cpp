@@ -1,5 +1,6 @@
 #include "platform/device/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/transform.h"
 #include "runner/character/camera/camera_zone.h"
 #include "runner/character/input/brantel_input.h"
@@ -33,6 +34,25 @@ TEST_F(Cameras, RunnerStaysInViewThroughEveryKindOfMove) {
     const KeyframeCurve arc = KeyframeCurve::Smooth({{0, 0}, {0.5f, 1}, {1, 0}});
     _motor->ForceCustomJump(Position().z, 0, {arc, 150, 100, 450, 0.5f}, true);
     playInView(4);
+}
+
+// The run's field of view is set for 9:16 and wider; a taller screen widens it, by the configs' values plus the
+// adjuster's 12 degrees from 9:16 to 6:13, so that as much of the track's width stays in sight.
+TEST_F(Cameras, ATallScreenWidensTheRunsFieldOfView) {
+    const glm::ivec2 screen = Graphics::ScreenSize();
+    const auto fieldOfViewAt = [&](glm::ivec2 size) {
+        Graphics::SetScreenSize(size);
+        for (int frame = 0; frame < 5; ++frame)
+            Step();
+        return _camera->Camera()->FieldOfView();
+    };
+    const float regular = fieldOfViewAt({540, 960});
+    EXPECT_FLOAT_EQ(fieldOfViewAt({768, 1024}), regular) << "a wider screen keeps it";
+    const float tallAspect = 480.0f / 1080.0f;
+    const float widening = 12 * (tallAspect - 9.0f / 16) / (6.0f / 13 - 9.0f / 16);
+    EXPECT_NEAR(fieldOfViewAt({480, 1080}) - regular, widening, 0.01f);
+    EXPECT_FLOAT_EQ(fieldOfViewAt({540, 960}), regular);
+    Graphics::SetScreenSize(screen);
 }
 
 TEST_F(Cameras, WorldResetIsNotSeen) {

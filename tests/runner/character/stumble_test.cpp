@@ -45,6 +45,33 @@ TEST_F(Stumbles, EachGroupHasItsOwnWindow) {
     EXPECT_EQ(_stumble->CurrentState(), State::StumblingToDeath);
 }
 
+// A puddle is nothing to bump into: running through it trips the runner once, without slowing it; a jump clears it.
+TEST_F(Stumbles, APuddleTripsARunnerWhoRunsThroughItAndNotOneWhoJumpsIt) {
+    const auto puddleAt = [](float z) {
+        const Ref<SceneObject> puddle = Instantiate(Assets::Load<SceneTemplate>("obs_puddle")->Root());
+        puddle->GetTransform().SetPosition({0, 0, z});
+        return puddle;
+    };
+    int stumbles = 0;
+    EventProvider::Game_CharacterStumbled.AddListener(static_cast<Object*>(this), [&stumbles] { ++stumbles; });
+    const float start = Position().z;
+    puddleAt(start + 150);
+    PlayTo(start + 200);
+    EXPECT_EQ(stumbles, 1);
+    EXPECT_TRUE(_stumble->IsAlive());
+    for (int second = 0; second < 20 && _stumble->CurrentState() != State::Normal; ++second)
+        Play(1);
+    ASSERT_EQ(_stumble->CurrentState(), State::Normal);
+
+    const float later = Position().z;
+    puddleAt(later + 120);
+    PlayTo(later + 100);
+    Swipe(GestureInputType::Up);
+    PlayTo(later + 160);
+    EXPECT_EQ(stumbles, 1) << "jumped over";
+    EventProvider::Game_CharacterStumbled.RemoveListeners(static_cast<Object*>(this));
+}
+
 TEST_F(Stumbles, AutoReviveTakesTheKillAndThenGuardsAgainstStumblesOnly) {
     Hear(EventProvider::Motor_AutoRevive, "autoRevive");
     Hear(EventProvider::Motor_StumbleRecovered, "recovered");

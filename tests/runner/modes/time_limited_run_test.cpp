@@ -1,8 +1,16 @@
 #include "runner/modes/time_limited_run.h"
 #include "core/time/time_scale_controller.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "runner/modes/time_limited_run_ui.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/milestones/milestone.h"
+#include "runner/session/milestones/milestone_provider.h"
+#include "runner/session/screens/run_revive_screen.h"
 #include "runner/track/spawning/spawn_data.h"
 #include "tests/runner/modes/mode_fixture.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/slice_manager.h"
 #include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur {
@@ -89,6 +97,32 @@ TEST_F(TimeLimitedRunTest, AcceptedExtraTimeSetsTheClockEvenAboveItsFullTime) {
     EXPECT_FLOAT_EQ(Clock().TimeLeft, 30);
     ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 60 * 5));
     EXPECT_GT(Clock().TimeLeft, 29);
+}
+
+// The extra-time offer names the next goal in the clock's words rather than those of a crash.
+TEST_F(TimeLimitedRunTest, TheExtraTimeOfferHintsAtTheNextGoalAgainstTheClock) {
+    SetSetting("maxTime", 2.0f);
+    SetSetting("maxTimeRevives", 1);
+    SetSetting("timeOutDelay", 0.1f);
+    EnterMode();
+    StartRun();
+    MilestoneDictionary& milestones = AppManagers::Scenes().GetCurrentAs<MainRunnerSceneContext>()->Milestones();
+    milestones.CleanupMilestones();
+    auto goal = MakeShared<Milestone>();
+    goal->Target = 1'000'000;
+    goal->MilestoneType = MilestoneType::ScoreMilestone;
+    milestones.AddMilestone(MilestoneProviderFactory::GetProvider(goal, AppManagers::CoreRunner().RunSessionData()));
+
+    const auto screen = [] {
+        return NavigationManager::Instance().GetSliceManager().TryGetActiveSliceAs<RunReviveScreen>();
+    };
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(screen()); }, 60 * 10));
+    RunFrames(2);
+    const Ref<SceneObject> hint = screen()->GetObject().FindDescendant("hint");
+    ASSERT_TRUE(hint && hint->IsActiveInHierarchy());
+    EXPECT_TRUE(hint->GetComponent<TLRTimeReviveHintDisplay>());
+    const std::string description = hint->FindDescendant("hintDescription")->GetComponent<TextLabel>()->Text();
+    EXPECT_THAT(description, testing::HasSubstr("the clock is ticking")) << description;
 }
 
 TEST_F(TimeLimitedRunTest, BoostersAreSpacedByTheTimeTheyHaveAdded) {

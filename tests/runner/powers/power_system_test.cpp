@@ -141,6 +141,28 @@ TEST_F(PowerSystemTest, WaitingBoardLeavesTheRunWithoutTellingItsEffects) {
     EXPECT_EQ(effect->Activated + effect->Deactivated + effect->Paused + effect->Resumed, 0);
 }
 
+// Where the end of a run keeps the permanent board waiting, removing every power leaves nothing, whatever its state.
+TEST_F(PowerSystemTest, RemovingAllPowersExpiresAndDropsEveryOneThePermanentToo) {
+    int expiries = 0;
+    EventProvider::Powerup_GenericExpired.AddListener(this, [&expiries](const auto&...) { ++expiries; });
+    System().AddPower(Config<PowerConfigDefaultBoard>());
+    System().ActivateOrAddPower(Config<PowerConfigMagnet>());
+    System().ActivateOrAddPower(Config<PowerConfigJetpack>());
+    const Ref<CountingEffect> magnet = EffectOf("Magnet");
+    ASSERT_EQ(_system->Powers().size(), 3u);
+
+    _system->RemoveAllPowers();
+    RunFrames(1);
+
+    EXPECT_TRUE(_system->Powers().empty());
+    EXPECT_FALSE(_system->GetPower("Hoverboard"));
+    EXPECT_FALSE(magnet) << "an expired power's effects go with it";
+    EXPECT_EQ(expiries, 2) << "the board's expiry is its own, the others say so on the bus";
+    _system->RemoveAllPowers();
+    EXPECT_TRUE(_system->Powers().empty());
+    EventProvider::Powerup_GenericExpired.RemoveListeners(this);
+}
+
 TEST_F(PowerSystemTest, RidingBoardHoldsThePowersThatItsOwnPowersReplace) {
     const auto board = Config<PowerConfigDefaultBoard>();
     board->AddRuntimePausing(HoverboardPowerType::SuperJump);

@@ -23,6 +23,21 @@ TEST_F(TutorialInProfile, ProgressIsSavedWithItsFirstTimesAndANewProfileIsNeverP
     EXPECT_EQ(saved->GetTutorialCompletionTime(PhotoMode), first);
 }
 
+// A question about a tutorial never started leaves an empty record behind, which answers "not yet" and "now".
+TEST_F(TutorialInProfile, AskingAboutAnUnknownTutorialAddsAnEmptyRecord) {
+    const Shared<TutorialModel> model = Start()->Current()->Tutorial;
+    ASSERT_EQ(model->TutorialCompleted.Find(PhotoMode), nullptr);
+    EXPECT_FALSE(model->IsTutorialSetCompleted(PhotoMode));
+    const TutorialCompleteData* asked = model->TutorialCompleted.Find(PhotoMode);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_FALSE(asked->CompletedTime.has_value());
+    EXPECT_TRUE(asked->CompletedSteps.empty());
+
+    ASSERT_EQ(model->TutorialCompleted.Find(MysteryHurdle), nullptr);
+    EXPECT_EQ(model->GetTutorialCompletionTime(MysteryHurdle), Clock::UtcNow());
+    EXPECT_NE(model->TutorialCompleted.Find(MysteryHurdle), nullptr);
+}
+
 TEST_F(TutorialInProfile, AMergeCompletesTheFirstRunAndTheModesButNotPhotoMode) {
     const std::string done = R"({"CompletedTime":"2024-05-01T00:00:00Z"})";
     const std::string cloud = fmt::format(R"({{"TutorialCompleted":{{"0":{0},"1":{0},"3":{0}}}}})", done);

@@ -2,13 +2,20 @@
 #include "app/scenes/scene_infos.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/scene_systems.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
 #include "core/time/time_scale_controller.h"
 #include "core/time/vovezur_time.h"
+#include "json/json_api.h"
+#include "json/validation/json_schema_generator.h"
+#include "json/validation/json_schema_validator.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/shop/wallet/wallet_model.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "profile/profile_manager.h"
@@ -18,12 +25,15 @@
 #include "runner/character/input/character_input_controller.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/powers/power_type.h"
+#include "runner/session/states/runner_state_machine.h"
 #include "runner/session/tutorial/main_tutorial_system.h"
 #include "runner/session/tutorial/rewind_tutorial_revive.h"
 #include "runner/session/tutorial/run_hints.h"
 #include "runner/session/tutorial/screens/run_hint_slice.h"
 #include "runner/session/tutorial/tutorial_model.h"
+#include "runner/track/pads/character_trigger.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/game_fixture.h"
 #include "ui/navigation/navigation_manager.h"
@@ -131,6 +141,33 @@ TEST_F(FirstRunTutorial, TheBoardStretchRewindsUntilABoardIsRiddenAndThePromptSt
     EXPECT_EQ(prompts.count, 2);
 }
 
+// The double-tap prompt has a look of its own for the forced interaction that the game data may choose.
+TEST_F(FirstRunTutorial, TheDoubleTapPromptShowsTheForcedOrTheRegularLookAsTheGameDataSays) {
+    const Shared<GeneralData> general = GameDataManager::Instance().General();
+    ASSERT_TRUE(general);
+    const bool before = general->ForceTutorialHoverboardInteraction;
+    for (const bool forced : {false, true}) {
+        general->ForceTutorialHoverboardInteraction = forced;
+        const Ref<SceneObject> prompt = Instantiate(Assets::Load<SceneTemplate>("tutorial_double_tap")->Root());
+        EXPECT_EQ(prompt->FindDescendant("forced")->IsActiveSelf(), forced);
+        EXPECT_EQ(prompt->FindDescendant("regular")->IsActiveSelf(), !forced);
+        prompt->Destroy();
+    }
+    general->ForceTutorialHoverboardInteraction = before;
+}
+
+// The board stretch's own content starts the slow-down as the runner enters it, before the board's step begins.
+TEST_F(FirstRunTutorial, TheBoardStretchSlowsTheRunAsItIsEntered) {
+    const Ref<SceneObject> stretch = Instantiate(Assets::Load<SceneTemplate>("chunk_first_run_board")->Root());
+    const Ref<SceneObject> slowDown = stretch->FindDescendant("slowDown");
+    ASSERT_TRUE(slowDown);
+    slowDown->GetComponent<ProximityTrigger>()->OnCharacterEnter.Invoke(nullptr);
+    RunSeconds(1.2);
+    EXPECT_FLOAT_EQ(TimeScaleController::GetTimeScale(TimeScaleKey::HoverboardTutorial), 0.5f);
+    stretch->Destroy();
+    TimeScaleController::ChangeTimeScale(TimeScaleKey::HoverboardTutorial, 1);
+}
+
 TEST_F(FirstRunTutorial, TheLastRequiredStepCompletesTheSetOnceAndGivesTheRunItsRulesBack) {
     Counter completions;
     Counter cheers;
@@ -233,6 +270,55 @@ TEST_F(FirstRunTutorial, ARewindSinksCarriesBackOnASmoothStepAndRisesWhereItFell
     }
 }
 
+/// The booted game of a player past the first run.
+class BoardNudge : public Testing::GameFixture {
+protected:
+    void SetUp() override { Boot(); }
+
+    /// The hints that the start of a run asks for.
+    std::vector<std::string> StartRun() {
+        std::vector<std::string> asked;
+        Object listener;
+        EventProvider::Tutorial_ShowHint.AddListener(&listener,
+                                                     [&](const Shared<RunHint>& hint) { asked.push_back(hint->Id); });
+        EventProvider::State_PlayerStartedRun.DispatchEvent();
+        EXPECT_TRUE(RunUntil(
+            [] {
+                return AppManagers::Scenes()
+                           .GetCurrentAs<MainRunnerSceneContext>()
+                           ->StateMachine()
+                           ->CurrentStateType() == RunnerStates::Playing;
+            },
+            300));
+        EventProvider::Tutorial_ShowHint.RemoveListeners(&listener);
+        EventProvider::State_CharacterDied.DispatchEvent();
+        EventProvider::State_PlayerQuitRun.DispatchEvent();
+        EXPECT_TRUE(RunUntil(
+            [] {
+                return AppManagers::Scenes()
+                           .GetCurrentAs<MainRunnerSceneContext>()
+                           ->StateMachine()
+                           ->CurrentStateType() == RunnerStates::MainMenu;
+            },
+            600));
+        return asked;
+    }
+};
+
+// A player who has never ridden a board is reminded how at the start of each run while boards are in stock.
+TEST_F(BoardNudge, ARunOfAPlayerWhoNeverRodeABoardAsksForTheBoardHint) {
+    TutorialModel& model = *AppManagers::Profiles().Current()->Tutorial;
+    WalletModel& wallet = *AppManagers::Profiles().Current()->Wallet;
+    ASSERT_TRUE(model.IsHoverboardUsed) << "a skipped tutorial counts as a ridden board";
+    ASSERT_GT(wallet.GetCurrency(CurrencyType::Hoverboards), 0);
+    EXPECT_THAT(StartRun(), testing::IsEmpty());
+
+    model.IsHoverboardUsed = false;
+    EXPECT_THAT(StartRun(), testing::ElementsAre("hint_ride_a_board"));
+    wallet.SetCurrency(CurrencyType::Hoverboards, 0);
+    EXPECT_THAT(StartRun(), testing::IsEmpty()) << "no board to ride";
+}
+
 /// The booted game of a returning player, with the view of the run's hints open.
 class RunHintViews : public Testing::GameFixture {
 protected:
@@ -260,6 +346,29 @@ TEST_F(RunHintViews, AMysteryPowerUpIsAnnouncedForASecondAndFadesAndOthersAreNot
     EXPECT_EQ(group->Alpha(), 1);
     RunSeconds(0.5);
     EXPECT_EQ(group->Alpha(), 0);
+}
+
+// Every key of a hint is required and written, also a wait of 0, so that data missing one is refused by the schema.
+TEST(RunHint, TheSchemaAsksForEveryKeyAndEachIsWrittenEvenWhenZero) {
+    const auto violations = [](std::string_view json) {
+        std::vector<std::string> found;
+        for (const JsonSchemaViolation& violation : JsonSchemaValidator::Validate(
+                 *JsonSchemaGenerator::Generate(TypeOf<RunHint>()), JsonApi::DeserializeDom(json))) {
+            found.push_back(violation.Message);
+        }
+        return found;
+    };
+    EXPECT_THAT(violations(R"({"id":"a","condition":"None","visualId":"v","visualTimeBeforeShow":0,
+                               "visualShowTime":1})"),
+                testing::ElementsAre());
+    EXPECT_THAT(violations(R"({"id":"a","condition":"NotOnHoverboard"})"),
+                testing::UnorderedElementsAre("\"visualId\" is required", "\"visualTimeBeforeShow\" is required",
+                                              "\"visualShowTime\" is required"));
+
+    RunHint hint;
+    hint.Id = "a";
+    EXPECT_EQ(JsonApi::Serialize(hint),
+              R"({"id":"a","condition":"None","visualId":"","visualTimeBeforeShow":0,"visualShowTime":0})");
 }
 
 TEST(RunHint, ShowsAfterItsWaitForItsTimeAgainAndAgainAndHidesWhileABoardIsRidden) {

@@ -1,6 +1,7 @@
 #include <set>
 #include <string_view>
 
+#include "app/scenes/shared_scene_context.h"
 #include "core/pooling/pool_manager.h"
 #include "core/pooling/spawn_pool.h"
 #include "core/time/time_behavior.h"
@@ -11,6 +12,8 @@
 #include "platform/render/texture.h"
 #include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
+#include "runner/character/camera/camera_controller.h"
+#include "runner/character/camera/camera_environment_modifier.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/track/effects/background/skybox_color_modifier.h"
@@ -19,6 +22,7 @@
 #include "runner/track/effects/shader_constants.h"
 #include "runner/track/effects/shadow_effect_controller.h"
 #include "runner/track/effects/theme_effect.h"
+#include "runner/track/pads/character_trigger.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace Brantel::Testing {
@@ -125,6 +129,33 @@ TEST_F(ThemeEffects, AResetRestoresTheFogAtOnceAndLetsARunningSkyBlendGoOnToItsT
     EXPECT_EQ(Atmosphere::Current().fogColor, fog);
     RunSeconds(1.5);
     EXPECT_EQ(Atmosphere::Current().fogColor, Color(0, 0, 0, 1));
+}
+
+// Leaving a tunnel, the runner passes its exit gate, which lifts the camera on the way through and keeps its aim.
+TEST_F(ThemeEffects, ATunnelsExitGateLiftsTheCameraWhileTheRunnerIsInsideIt) {
+    Boot();
+    const float runnerZ = MainCharacterMotor()->WorldBodyCenterPosition().z;
+    const Ref<SceneObject> chunk = Instantiate(Assets::Load<SceneTemplate>("chunk_tunnel_coins")->Root());
+    // The gate reaches from 580 to 700 along the chunk; the runner stands at 40% of it.
+    chunk->GetTransform().SetPosition({0, 0, runnerZ - 580 - 48});
+    const Ref<CharacterTrigger> gate = chunk->FindDescendant("exitGate")->GetComponent<CharacterTrigger>();
+    ASSERT_TRUE(gate);
+    CameraEnvironmentModifier& environment = *SharedSceneContext::Current()->MainCamera()->EnvironmentModifier();
+    const auto shaped = [&environment] {
+        CameraContext context;
+        context.Position = {0, 30, 0};
+        return environment.Apply(context) ? std::optional(context) : std::nullopt;
+    };
+    ASSERT_FALSE(shaped());
+
+    gate->OnCharacterEnter.Invoke(MainCharacterMotor());
+    const std::optional<CameraContext> inside = shaped();
+    ASSERT_TRUE(inside);
+    EXPECT_FLOAT_EQ(inside->Position.y, 35);
+    EXPECT_FLOAT_EQ(inside->FocusOffset.y, -5);
+    gate->OnCharacterExit.Invoke(MainCharacterMotor());
+    EXPECT_FALSE(shaped());
+    chunk->Destroy();
 }
 
 TEST_F(ThemeEffects, SegmentsLeapAheadAndTakeTheRunnersTrail) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/collections/list_extensions.h"
 #include "core/events/event_provider.h"
 #include "core/pooling/spawn_pool.h"
@@ -38,24 +40,42 @@ TEST_F(RouteFaultsTest, ASchedulerHearsLandingsOnlyWhileItLives) {
     EventProvider::Route_LandingScheduled.DispatchEvent(RouteLandingInfo::Headstart(4000));
 }
 
-TEST_F(RouteFaultsTest, ForcedScenerySidesLeaveTheSectionsTheirOwn) {
-    Start("test_route_forced_parks");
-    Observe(3000);
+TEST_F(RouteFaultsTest, ForcedScenerySidesStayWithTheSectionForItsInstanceAndNoLonger) {
     const auto parkLeft = Assets::Load<BoundarySlotAssetType>("side_park_left");
     const auto parkRight = Assets::Load<BoundarySlotAssetType>("side_park_right");
+    const auto streetLeft = Assets::Load<BoundarySlotAssetType>("side_street_left");
+    const auto streetRight = Assets::Load<BoundarySlotAssetType>("side_street_right");
+    const auto streets = Assets::Load<SectionConfig>("test_section_streets");
+    const auto bare = Assets::Load<SectionConfig>("test_section_bare");
+    BrantelRandom random(1);
+
+    Start("test_route_forced_parks");
+    Observe(3000);
     ASSERT_GE(Builder().Chunks().size(), 4u);
     for (const Ref<Chunk>& chunk : Builder().Chunks()) {
         const ConstraintPair& used = chunk->ChunkThemeAssetRenderer().Constraints;
         EXPECT_EQ(used.Left, parkLeft) << chunk->ObjectName();
         EXPECT_EQ(used.Right, parkRight) << chunk->ObjectName();
     }
+    EXPECT_EQ(streets->GetConstraints(random).Left, parkLeft) << "the section keeps the forced sides";
+    EXPECT_EQ(bare->GetConstraints(random).Right, parkRight);
 
-    BrantelRandom random(1);
-    const ConstraintPair streets = Assets::Load<SectionConfig>("test_section_streets")->GetConstraints(random);
-    EXPECT_EQ(streets.Left, Assets::Load<BoundarySlotAssetType>("side_street_left"));
-    EXPECT_EQ(streets.Right, Assets::Load<BoundarySlotAssetType>("side_street_right"));
-    const ConstraintPair bare = Assets::Load<SectionConfig>("test_section_bare")->GetConstraints(random);
-    EXPECT_FALSE(bare.Left || bare.Right);
+    // The next run, on a route that forces nothing, sees the sections as they were authored: the bare one, which has
+    // no pair of its own, gets no scenery again, and says so.
+    const ExpectError noSides("Couldn't find a Boundary asset for side");
+    Start("test_route_sides");
+    Observe(3000);
+    std::set<const BoundarySlotAssetType*> lefts;
+    for (const Ref<Chunk>& chunk : Builder().Chunks()) {
+        const ConstraintPair& used = chunk->ChunkThemeAssetRenderer().Constraints;
+        lefts.insert(used.Left.Get());
+        EXPECT_NE(used.Left, parkLeft) << chunk->ObjectName();
+        EXPECT_NE(used.Right, parkRight) << chunk->ObjectName();
+    }
+    EXPECT_TRUE(lefts.contains(streetLeft.Get()));
+    EXPECT_TRUE(lefts.contains(nullptr));
+    EXPECT_EQ(SectionConfig::MakeInstance(streets, random).Config->GetConstraints(random).Right, streetRight);
+    EXPECT_FALSE(SectionConfig::MakeInstance(bare, random).Config->GetConstraints(random).Left);
 }
 
 TEST_F(RouteFaultsTest, TheOnDemandSpawnerSkipsAKindWithoutModelsAndRandomizesWhatItPlaced) {

@@ -2,9 +2,12 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "core/random/brantel_random.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/transform.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "runner/character/input/brantel_input.h"
+#include "runner/powers/pickups/pickup.h"
 #include "runner/track/entities/falling_train.h"
 #include "runner/track/entities/moving_train.h"
 #include "runner/track/pads/character_trigger.h"
@@ -79,16 +82,43 @@ TEST_F(TrackObjectsTest, ItemsKeepTheirDistanceAcrossFramesAndTheWorldReset) {
 }
 
 TEST_F(TrackObjectsTest, AppendedVisualsDoNotOutliveTheData) {
-    const Ref<SceneObject> coin = Spawns().GetSpawnPrefab(SpawnerVisual::Coin);
+    // The key has one template; coins have two, chosen by weight.
+    const Ref<SceneObject> key = Spawns().GetSpawnPrefab(SpawnerVisual::Key);
     SpawnVisualsOverride overrides;
     const Ref<SceneObject> other = SceneObject::Create("other");
-    overrides.Entries = {{{SpawnerVisual::Coin, {{other, 1}}}, true, 0}};
+    overrides.Entries = {{{SpawnerVisual::Key, {{other, 1}}}, true, 0}};
     Spawns().AddSpawnOverrides(overrides);
-    EXPECT_EQ(Spawns().GetSpawnPrefab(SpawnerVisual::Coin), other);
+    EXPECT_EQ(Spawns().GetSpawnPrefab(SpawnerVisual::Key), other);
 
     const Ref<IGenericSystem> system = GetSystem<ISpawnSystem>().As<IGenericSystem>();
     system->InitializeData(Route().WorkerQueue()->GetObject().Root().GetComponentInChildren<SystemDataContainer>());
-    EXPECT_EQ(Spawns().GetSpawnPrefab(SpawnerVisual::Coin), coin);
+    EXPECT_EQ(Spawns().GetSpawnPrefab(SpawnerVisual::Key), key);
+}
+
+TEST_F(TrackObjectsTest, NowAndThenACoinOfTheRainbowComesAndEachTakesTheNextColour) {
+    Ref<SceneObject> pride;
+    int plain = 0;
+    for (int draw = 0; draw < 200; ++draw) {
+        const Ref<SceneObject> coin = Spawns().GetSpawnPrefab(SpawnerVisual::Coin);
+        if (coin->GetComponent<PrideCoinPickup>()) {
+            pride = coin;
+        } else {
+            plain += coin->GetComponent<CoinPickup>() != nullptr;
+        }
+    }
+    ASSERT_TRUE(pride);
+    EXPECT_GT(plain, 100);
+
+    const auto colourOf = [](const Ref<SceneObject>& coin) {
+        return coin->Find("rotator")->GetComponent<MeshRenderer>()->SharedMesh()->Name();
+    };
+    const std::string first = colourOf(Instantiate(pride));
+    const std::string second = colourOf(Instantiate(pride));
+    const std::string third = colourOf(Instantiate(pride));
+    EXPECT_NE(first.find("coin_pride_"), std::string::npos) << first;
+    EXPECT_NE(first, second);
+    EXPECT_NE(second, third);
+    EXPECT_NE(first, third);
 }
 
 TEST_F(TrackObjectsTest, ACoinArcGrowsWithTheSpeedAndGoesBackToItsPool) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
@@ -18,6 +19,7 @@
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/character/stumble/character_stumble.h"
+#include "runner/character/stumble/stumble_trigger.h"
 #include "runner/session/states/runner_state_machine.h"
 #include "runner/track/entities/falling_train.h"
 #include "runner/track/world_constants.h"
@@ -50,6 +52,12 @@ LayerMask Solids() {
     return solids;
 }
 
+/// Where the volumes that trip a runner who passes through them lie.
+LayerMask Trips() {
+    static const LayerMask trips = LayerMask::Named({"CharacterTrigger"});
+    return trips;
+}
+
 }  // namespace
 
 std::optional<RunnerStates> CurrentRunnerState() {
@@ -77,7 +85,7 @@ void SetRunnerInvincible(bool on) {
     }
 }
 
-double RunnerBot::Play(double seconds) {
+double RunnerBot::Play(double seconds, const std::function<bool()>& done) {
     const int64_t start = FrameTime::FrameCount();
     const auto frames = static_cast<int64_t>(seconds * kFramesPerSecond);
     while (FrameTime::FrameCount() - start < frames) {
@@ -87,7 +95,7 @@ double RunnerBot::Play(double seconds) {
             if (FrameTime::FrameCount() == start) throw std::runtime_error("no run is being played");
             break;
         }
-        if (HasRunEnded(*state)) break;
+        if (HasRunEnded(*state) || (done && done())) break;
         if (*state != RunnerStates::Playing || !Act()) _input.Frame();
         if (_motor) _topSpeed = std::max(_topSpeed, _motor->Velocity.z);
     }
@@ -123,8 +131,14 @@ std::vector<RunnerBot::Obstacle> RunnerBot::Look(float x, float halfWidth) const
     const Vector3 to{from.x, _feet.y + kFallingSight, _feet.z + reach};
     const Vector3 halfSize{halfWidth, (to.y - from.y) / 2, (to.z - from.z) / 2};
     std::array<Ref<Collider>, 64> found;
-    const int count =
-        Physics::OverlapBox((from + to) / 2.0f, halfSize, Math::kNoRotation, Solids(), found, Triggers::Ignore);
+    int count = Physics::OverlapBox((from + to) / 2.0f, halfSize, Math::kNoRotation, Solids(), found, Triggers::Ignore);
+    // A puddle stands in nobody's way but trips the runner, so it counts as something to jump.
+    std::array<Ref<Collider>, 64> triggers;
+    const int triggerCount =
+        Physics::OverlapBox((from + to) / 2.0f, halfSize, Math::kNoRotation, Trips(), triggers, Triggers::Hit);
+    for (int i = 0; i < triggerCount && count < static_cast<int>(found.size()); ++i) {
+        if (triggers[i]->GetComponent<StumbleTrigger>()) found[count++] = triggers[i];
+    }
     std::vector<Obstacle> obstacles;
     for (int i = 0; i < count; ++i) {
         const Bounds bounds = found[i]->WorldBounds();
@@ -230,16 +244,26 @@ int RunnerBot::Plan() const {
     return direction;
 }
 
-/// A pad that holds the runner lets go at a tap.
+/// A pad that holds the runner lets go at a tap. A runner that a tap did not free and that is stopped against the
+/// face of an obstacle, as one that cannot crash is after running into it, goes on by a lane alongside.
 bool RunnerBot::HopOffAPad() {
     constexpr float kStillDistance = 1;
     if (std::abs(_feet.z - _heldAt) > kStillDistance) {
         _heldAt = _feet.z;
         _heldFrames = 0;
+        _tappedWhileHeld = false;
         return false;
     }
     if (++_heldFrames < kFramesPerSecond / 2) return false;
     _heldFrames = 0;
+    if (std::exchange(_tappedWhileHeld, true) && !_motor->CanAccelerateForward() && !_motor->IsChangingLane()) {
+        for (const int direction : {-1, 1}) {
+            const int lane = _lane + direction;
+            if (lane < -1 || lane > 1 || !IsWayClear(lane, direction)) continue;
+            _lane = lane;
+            return Swipe({static_cast<float>(direction), 0});
+        }
+    }
     const glm::vec2 middle = glm::vec2(Screen::Size()) / 2.0f;
     _input.Press(middle);
     _input.Frame();

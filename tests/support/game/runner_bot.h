@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,8 +57,8 @@ public:
 
     /// Plays until the run ends or the time is up. Gives the seconds that the runner lived through, which are
     /// `seconds` or more if it is still running. Throws when no run is being played at the start; a run whose scene
-    /// goes away later has ended.
-    double Play(double seconds);
+    /// goes away later has ended. With `done`, it also stops as soon as that holds.
+    double Play(double seconds, const std::function<bool()>& done = {});
 
     /// The highest forward speed that the runner has reached while this bot played.
     float TopSpeed() const { return _topSpeed; }
@@ -105,6 +106,7 @@ private:
     int _lane = 0;
     int _heldFrames = 0;
     float _heldAt = 0;
+    bool _tappedWhileHeld = false;
     const Collider* _passed = nullptr;
     float _passedAt = 0;
     std::array<std::vector<Obstacle>, kLanes> _ahead;

@@ -11,6 +11,7 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/sources/item_source.h"
 #include "meta/rewards/rewards_manager.h"
+#include "meta/shop/iap/debug_iap_settings.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_model.h"
@@ -25,20 +26,6 @@
 namespace Brantel::Vovezur {
 namespace {
 
-/// The store stand-in: where the account's purchases live, and what the store's own catalogue charges.
-struct SimulatedStoreListing {
-    std::string Id;
-    int PriceCents = 0;
-};
-
-struct SimulatedStoreSettings {
-    /// Empty for the data folder's own; two data folders that name one folder are one store account.
-    std::string Folder;
-    std::string CurrencySymbol;
-    std::string IsoCurrencyCode;
-    std::vector<Shared<SimulatedStoreListing>> Listings;
-};
-
 /// Granted transactions are kept this long after the last one, which is far beyond any store's redelivery.
 constexpr size_t kGrantedKept = 500;
 
@@ -47,19 +34,6 @@ ShopModel& ShopRecords() {
 }
 
 }  // namespace
-
-DESCRIBE(SimulatedStoreListing) {
-    FIELD(Id, "id");
-    FIELD(PriceCents, "priceCents");
-}
-
-DESCRIBE(SimulatedStoreSettings) {
-    ATTRIBUTE(SettingsAttribute("simulated_store"));
-    FIELD(Folder, "folder");
-    FIELD(CurrencySymbol, "currencySymbol");
-    FIELD(IsoCurrencyCode, "isoCurrencyCode");
-    FIELD(Listings, "listings");
-}
 
 void RestoreProductsEventData::AddRestoredProduct(const Shared<ProductData>& product) {
     if (!product) return;
@@ -110,9 +84,9 @@ void IAPPurchasesManager::ConfigureStore() {
     store.SetCulture(AppManagers::Localization().CurrentCulture());
     if (_storeConfigured) return;
     _storeConfigured = true;
-    const Shared<SimulatedStoreSettings> settings = Settings::Fetch<SimulatedStoreSettings>();
+    const Shared<DebugIAPSettings> settings = Settings::Fetch<DebugIAPSettings>();
     std::vector<StoreListing> listings;
-    for (const Shared<SimulatedStoreListing>& listing : settings->Listings) {
+    for (const Shared<DebugIAPListing>& listing : settings->Listings) {
         if (!listing) continue;
         listings.push_back({listing->Id, listing->PriceCents,
                             settings->CurrencySymbol.empty() ? std::string("€") : settings->CurrencySymbol, true,

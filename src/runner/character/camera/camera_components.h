@@ -31,6 +31,9 @@ class CameraFovScreenAspectAdjuster : public Component {
 public:
     void RefreshFOV();
     float ComputeFov() const;
+    /// How much wider than on the widest screens `ComputeFov` is here: 0 unless the screen is taller than
+    /// `_maxAspect`. A camera whose field of view is set each frame adds this to its own.
+    float Widening() const { return _camera ? ComputeFov() - _maxFov : 0.0f; }
 
 private:
     DESCRIBED(CameraFovScreenAspectAdjuster);

@@ -10,6 +10,7 @@
 #include "platform/base/describe.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
+#include "runner/character/camera/camera_components.h"
 #include "runner/character/camera/camera_effects_controller.h"
 #include "runner/character/camera/camera_environment_modifier.h"
 #include "runner/character/character_info.h"
@@ -29,6 +30,7 @@ bool IsSet(BoolVariableId id) {
 
 DESCRIBE(CameraController) {
     FIELD(_camera);
+    FIELD(_fovAdjuster, OptionalReference());
     FIELD(_focus);
     FIELD(_shakePower);
     FIELD(_effects);
@@ -110,12 +112,16 @@ void CameraController::UpdateGameplay() {
     Vector3 share = glm::clamp(_context.Speed * VovezurTime::deltaTime, 0.0f, 1.0f);
     if (!IsSet(BoolVariableId::IsAlive)) share.z = 0.0f;
     transform.Translate((_context.Position - transform.Position()) * share);
-    _camera->SetFieldOfView(_context.FieldOfView);
+    _camera->SetFieldOfView(_context.FieldOfView + FieldOfViewWidening());
 
     _tiltOffset = Math::Lerp(_tiltOffset, _context.FocusOffset.y, share.y);
     transform.SetRotation(
         Math::LookRotation(_focus + Vector3(_context.FocusOffset.x, _tiltOffset, _context.FocusOffset.z)));
     if (_shakeLength > 0) ApplyShake(transform);
+}
+
+float CameraController::FieldOfViewWidening() const {
+    return _fovAdjuster ? _fovAdjuster->Widening() : 0.0f;
 }
 
 void CameraController::ApplyShake(Transform& transform) {
@@ -135,7 +141,7 @@ void CameraController::UpdateMenu() {
     const Vector3 sway(std::cos(_menuHandledRatio.x), std::sin(_menuHandledRatio.y), std::sin(_menuHandledRatio.z));
     _camera->GetTransform().SetLocalPosition(_menuConfig->Offset + sway);
     _camera->GetTransform().SetLocalRotation(Math::LookRotation(_focus));
-    _camera->SetFieldOfView(_menuConfig->FieldOfView);
+    _camera->SetFieldOfView(_menuConfig->FieldOfView + FieldOfViewWidening());
     _tiltOffset = 0.0f;
 }
 

@@ -7,6 +7,8 @@
 
 namespace Brantel::Vovezur {
 
+class CameraFovScreenAspectAdjuster;
+
 class CameraEffectsController;
 class CameraEnvironmentModifier;
 class CharacterInfo;
@@ -50,8 +52,11 @@ private:
     void ReleaseConfigStates();
     void UpdateConfig();
     void ApplyShake(Transform& transform);
+    float FieldOfViewWidening() const;
 
     Ref<Brantel::Camera> _camera;
+    /// Widens every field of view of the configs on a screen taller than the one that they were set for.
+    Ref<CameraFovScreenAspectAdjuster> _fovAdjuster;
     /// The point looked at, relative to the camera.
     Vector3 _focus;
     float _shakePower = 3.0f;

@@ -110,6 +110,8 @@ void DefaultMenuTeleportEffectController::OnUpdate() {
     if (!model) return;
     if (_teleportState == TeleportEffectState::Disappearing && _timer >= _teleportStartDuration) {
         EnterState(TeleportEffectState::Invisible);
+        // The shrink ends in this same frame, after the updates, and would put its end scale back over the zero.
+        _scaleTween.Kill();
         model->GetTransform().SetLocalScale(Math::kZero);
         model->SetRenderersEnabled(false);
         EnableDisableRenderers(false);

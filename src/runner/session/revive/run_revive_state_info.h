@@ -14,9 +14,6 @@ public:
 
     bool ReviveForKeys = false;
     bool ReviveForAds = false;
-    /// Keys are offered once the ad cannot play, even in the early runs that offer only the ad; false where the mode
-    /// takes no keys or the price is above its cap.
-    bool KeysWhenNoAd = false;
     /// The run's keys and the wallet's.
     int CurrentKeys = 0;
     int KeyCost = 0;

@@ -63,6 +63,7 @@ DESCRIBE(RunReviveScreen) {
     METHOD(StartWatchAd);
     METHOD(DisableCountdown);
     METHOD(UserClickOutside);
+    METHOD(Decline);
 }
 
 ReviveChoiceInfo::ReviveChoiceInfo(const RunReviveStateInfo* stateInfo, const Shared<ActiveReviveBonus>& bonus) {
@@ -225,10 +226,10 @@ void RunReviveScreen::OnAdWatched() {
     _revived = true;
     _waitingForAdReward = false;
     if (_reviveSystem) _reviveSystem->OnRevivedWithAd();
-    ReportChoice(_activeBonus && _activeBonus->HasBonus() ? ReviveChoiceType::Ad_With_Bonus : ReviveChoiceType::Ad,
-                 true);
     // Every screen's state goes on from a watched ad; only the request has no state to move in some modes.
     EventProvider::State_GameReviveAdWatchSuccess.DispatchEvent();
+    ReportChoice(_activeBonus && _activeBonus->HasBonus() ? ReviveChoiceType::Ad_With_Bonus : ReviveChoiceType::Ad,
+                 true);
 }
 
 void RunReviveScreen::OnAdFailed() {
@@ -242,18 +243,11 @@ void RunReviveScreen::OnAdRequestFailed() {
     _fallbackTimer = 0;
     _waitingForAdReward = false;
     if (!_adsInfoOpen) _countdownPaused = false;
-    OfferKeysForTheMissingAd();
+    SayNoAdCame();
 }
 
-void RunReviveScreen::OfferKeysForTheMissingAd() {
-    // The message promises the keys, so an offer that had only the ad gets the key button now.
-    if (!_dismissed && !_revived && _stateInfo && !_stateInfo->ReviveForKeys && _stateInfo->KeysWhenNoAd) {
-        _keyButton->SetActive(true);
-        if (_choiceInfo) {
-            _choiceInfo->KeyReviveOffered = true;
-            _choiceInfo->KeyCost = _stateInfo->KeyCost;
-        }
-    }
+void RunReviveScreen::SayNoAdCame() {
+    // Whether keys are offered was decided at the death; a missing video changes nothing but the words.
     ShowAdMessage(_keyButton->IsActiveSelf() ? "ui.revive.no_ad" : "ui.revive.no_ad_no_keys");
 }
 
@@ -278,8 +272,7 @@ void RunReviveScreen::OnPopupClosed() {
     _countdownPaused = false;
     _waitingForAdReward = false;
     _fallbackTimer = 0;
-    // No video came in time: the keys are offered as when the request fails outright.
-    OfferKeysForTheMissingAd();
+    SayNoAdCame();
 }
 
 void RunReviveScreen::ShowAdMessage(std::string_view key) {
@@ -410,6 +403,14 @@ void RunReviveScreen::ForceHeadlineNoHint(std::string text) {
 
 void RunReviveScreen::UserClickOutside() {
     if (_waitingForAdReward || _outsideClickTime < _delayForUserDismiss) return;
+    Dismiss();
+}
+
+void RunReviveScreen::Decline() {
+    // The delay guards against a tap beside the window that a swipe at the crash may still make; the button is the
+    // player's answer, and one that waits for the delay without a word looks broken. While the video is being
+    // fetched the screen still waits for it.
+    if (_waitingForAdReward || _revived) return;
     Dismiss();
 }
 

@@ -35,6 +35,8 @@ public:
     void DisableCountdown();
     void ForceHeadlineNoHint(std::string text);
     void UserClickOutside();
+    /// The "No thanks" button: ends the offer at once, unless the player is waiting for the video.
+    void Decline();
     bool TryCustomBackButtonHandling() override;
     void PrepareHide() override;
     void UpdateSlice() override;
@@ -78,7 +80,7 @@ private:
     void OnAdWatched();
     void OnAdFailed();
     void OnAdRequestFailed();
-    void OfferKeysForTheMissingAd();
+    void SayNoAdCame();
     void OnAdInfoShown();
     void OnAdInfoSeen();
     void OnPopupClosed();

@@ -58,8 +58,8 @@ GameStateEventController::ReviveOffer GameStateEventController::DecideReviveOffe
     offer.ads = AppCore::Network().IsAvailable() && mode->AllowAdRevives() &&
                 !AppManagers::AdPlacements().IsAdPlacementCapped(AdPlacementOptionsId::ReviveWithAd) &&
                 run >= times.FirstAllowedRunForAdsRevive;
-    offer.keysWhenNoAd = mode->AllowKeyRevives() && offer.keyCost <= mode->Entry->ReviveData.KeyCostCap;
-    offer.keys = offer.keysWhenNoAd && run >= times.FirstAllowedRunForKeysRevive;
+    offer.keys = mode->AllowKeyRevives() && offer.keyCost <= mode->Entry->ReviveData.KeyCostCap &&
+                 run >= times.FirstAllowedRunForKeysRevive;
     return offer;
 }
 
@@ -124,7 +124,6 @@ void GameStateEventController::HandlePlayerDied() {
     info->KeyCost = offer.keyCost;
     info->ReviveForAds = offer.ads;
     info->ReviveForKeys = offer.keys;
-    info->KeysWhenNoAd = offer.keysWhenNoAd;
     NavigationManager::Instance().ClearAll();
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiEmptyView);
     StartRoutine(ShowReviveAfterDelay(_reviveEndScreenDelay, std::move(info)));

@@ -39,8 +39,6 @@ public:
     struct ReviveOffer {
         bool keys = false;
         bool ads = false;
-        /// Keys once the ad cannot play.
-        bool keysWhenNoAd = false;
         int keyCost = 0;
     };
     static ReviveOffer DecideReviveOffer(ReviveSystem& revive);

@@ -26,6 +26,7 @@ private:
     void HandleProfileMerged() override;
     void OnHoverboardStateChanged(bool active);
     void OnRunEnded();
+    void OnRunStarted();
 
     Shared<ITutorialRevive> _reviveSystem;
     Ref<TutorialArrow> _arrow;

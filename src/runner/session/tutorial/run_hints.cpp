@@ -5,6 +5,7 @@
 #include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
 #include "json/field_flag_attributes.h"
+#include "json/validation/required_attribute.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "platform/base/describe.h"
@@ -16,11 +17,11 @@ namespace Brantel::Vovezur {
 DESCRIBE_ENUM(RunHintCondition, None, NotOnHoverboard);
 
 DESCRIBE(RunHint) {
-    FIELD(Id);
-    FIELD(Condition, kEnumAsString);
-    FIELD(VisualId);
-    FIELD(VisualTimeBeforeShow);
-    FIELD(VisualShowTime);
+    FIELD(Id, "id", kRequired, kForceSerialize);
+    FIELD(Condition, "condition", kEnumAsString, kRequired, kForceSerialize);
+    FIELD(VisualId, "visualId", kRequired, kForceSerialize);
+    FIELD(VisualTimeBeforeShow, "visualTimeBeforeShow", kRequired, kForceSerialize);
+    FIELD(VisualShowTime, "visualShowTime", kRequired, kForceSerialize);
 }
 
 BaseRunHint::BaseRunHint(Shared<RunHint> hint) : Hint(std::move(hint)) {}

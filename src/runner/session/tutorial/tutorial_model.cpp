@@ -20,16 +20,12 @@ DateTime TutorialCompleteData::GetCompletedTime() const {
     return CompletedTime ? *CompletedTime : AppCore::Time().UTCTime();
 }
 
-// The readers add no empty record for a tutorial never started: a question would otherwise change the saved
-// profile, and the merge of two devices would have to reconcile records that neither player made.
-bool TutorialModel::IsTutorialSetCompleted(TutorialID id) const {
-    const TutorialCompleteData* record = TutorialCompleted.Find(id);
-    return record != nullptr && record->IsCompleted();
+bool TutorialModel::IsTutorialSetCompleted(TutorialID id) {
+    return GetTutorialCompleteData(id).IsCompleted();
 }
 
-DateTime TutorialModel::GetTutorialCompletionTime(TutorialID id) const {
-    const TutorialCompleteData* record = TutorialCompleted.Find(id);
-    return record != nullptr ? record->GetCompletedTime() : AppCore::Time().UTCTime();
+DateTime TutorialModel::GetTutorialCompletionTime(TutorialID id) {
+    return GetTutorialCompleteData(id).GetCompletedTime();
 }
 
 void TutorialModel::MarkCompletedStep(TutorialID id, TutorialSteps step, DateTime time) {

@@ -31,9 +31,10 @@ public:
 
     /// Adds an empty record if there is none.
     TutorialCompleteData& GetTutorialCompleteData(TutorialID id) { return TutorialCompleted[id]; }
-    bool IsTutorialSetCompleted(TutorialID id) const;
+    /// Like every reader here, adds an empty record for a tutorial that has none.
+    bool IsTutorialSetCompleted(TutorialID id);
     /// The present while it is not completed.
-    DateTime GetTutorialCompletionTime(TutorialID id) const;
+    DateTime GetTutorialCompletionTime(TutorialID id);
 
     void MarkCompletedStep(TutorialID id, TutorialSteps step, DateTime time);
     void MarkCompletedTutorial(TutorialID id, DateTime time);

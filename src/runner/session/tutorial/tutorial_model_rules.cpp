@@ -40,16 +40,22 @@ class TutorialModelMigratorV1 final : public ModelMigrator<TutorialModelV1, Tuto
 
 /// A player who has a cloud copy is past the first run, whatever either side says.
 class TutorialModelMerger final : public ModelMerger<TutorialModel> {
+    /// The cloud's copy is only read, so a tutorial that it never started reads as an empty record.
+    static TutorialCompleteData RecordOf(const TutorialModel& model, TutorialID id) {
+        const TutorialCompleteData* record = model.TutorialCompleted.Find(id);
+        return record != nullptr ? *record : TutorialCompleteData{};
+    }
+
     void MergeInner(TutorialModel& source, const TutorialModel& other, const MergeGameSnapshot& snapshot) override {
         if (source.IsTutorialSetCompleted(TutorialID::FTUERun)) {
             TutorialCompleteData& firstRun = source.GetTutorialCompleteData(TutorialID::FTUERun);
             firstRun.CompletedTime =
-                GetOldest(firstRun.GetCompletedTime(), other.GetTutorialCompletionTime(TutorialID::FTUERun));
+                GetOldest(firstRun.GetCompletedTime(), RecordOf(other, TutorialID::FTUERun).GetCompletedTime());
         } else {
             source.SkipTutorialOverride(TutorialID::FTUERun, snapshot.DateTime);
         }
         for (const TutorialID id : {TutorialID::MysteryHurdle, TutorialID::PlantInvasionIntro}) {
-            if (other.IsTutorialSetCompleted(id)) source.MarkCompletedTutorial(id, snapshot.DateTime);
+            if (RecordOf(other, id).IsCompleted()) source.MarkCompletedTutorial(id, snapshot.DateTime);
         }
     }
 };

@@ -202,10 +202,11 @@ void MainRouteGenerationSystem::PlaceChunk(const Ref<Chunk>& prefab) {
 }
 
 void MainRouteGenerationSystem::PrepareChunk(VovezurChunk& chunk) {
-    ConstraintPair constraints = _currentSection.Config->GetConstraints(*_context.Random);
+    // The section keeps the forced sides for its instance; the next instance draws from the authored pairs again.
+    ConstraintPair& constraints = _currentSection.Config->GetConstraints(*_context.Random);
     if (_routeConstraints.Left) constraints.Left = _routeConstraints.Left;
     if (_routeConstraints.Right) constraints.Right = _routeConstraints.Right;
-    chunk.ChunkThemeAssetRenderer().Constraints = std::move(constraints);
+    chunk.ChunkThemeAssetRenderer().Constraints = constraints;
     chunk.Theme = _currentThemeAdapter;
     chunk.Prepare(_context.Random, _themeConfig, _currentSection.Config);
     chunk.DisableColliders();

@@ -22,9 +22,13 @@ SectionInstance SectionConfig::MakeInstance(Shared<SectionConfig> section, Brant
     return {std::move(section), std::move(iterator)};
 }
 
-ConstraintPair SectionConfig::GetConstraints(BrantelRandom& random) {
-    if (!_chosenBoundary && HasConstraints()) _chosenBoundary = random.RandomElement(_constraints);
-    return _chosenBoundary.value_or(ConstraintPair());
+ConstraintPair& SectionConfig::GetConstraints(BrantelRandom& random) {
+    if (!_chosenBoundary) {
+        // A copy of the authored pair: the asset is shared, so a route's forced sides written into it would line
+        // every later route that draws the same pair.
+        _chosenBoundary = HasConstraints() ? random.RandomElement(_constraints) : ConstraintPair();
+    }
+    return *_chosenBoundary;
 }
 
 float SectionConfig::MaxSize(ChunkList& scratch) const {

@@ -47,8 +47,9 @@ public:
     /// Not valid for a null section.
     static SectionInstance MakeInstance(Shared<SectionConfig> section, BrantelRandom& random);
 
-    /// Drawn at the first call for each instance. Empty if the section has none.
-    ConstraintPair GetConstraints(BrantelRandom& random);
+    /// The pair of the current instance, drawn at the first call after `MakeInstance`; empty if the section has none.
+    /// What a caller writes into it stays for the rest of the instance, and never reaches the authored pairs.
+    ConstraintPair& GetConstraints(BrantelRandom& random);
     bool HasConstraints() const { return !_constraints.empty(); }
     /// The depth of its deepest chunk.
     float MaxSize(ChunkList& scratch) const;

@@ -10,7 +10,7 @@ scripts=$(cd "$(dirname "$0")/../.." && pwd)/lib
 
 for device in first second; do
     mkdir -p "$work/$device/data/settings"
-    jq --arg folder "$work/store_account" '.folder = $folder' content/settings/simulated_store.json \
-        > "$work/$device/data/settings/simulated_store.json"
+    jq --arg folder "$work/store_account" '.folder = $folder' content/settings/debug_iap_settings.json \
+        > "$work/$device/data/settings/debug_iap_settings.json"
     ./drive --data-dir "$work/$device" "$scripts/shop_store_held_${device}_device.drive"
 done

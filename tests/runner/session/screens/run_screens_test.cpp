@@ -214,6 +214,30 @@ TEST_F(RunScreens, ATapBesideTheOfferCountsOnlyAfterItsDelay) {
     EXPECT_EQ(_choices, std::vector{ReviveChoiceType::None});
 }
 
+// "No thanks" is the player's answer and ends the offer at once, with no delay to wait out, but not while the video
+// that the player asked for is still being fetched.
+TEST_F(RunScreens, DecliningEndsTheOfferAtOnceUnlessTheVideoIsOnItsWay) {
+    StartRun();
+    Ref<RunReviveScreen> screen = Die();
+    ASSERT_TRUE(screen);
+    AdMediationService::Instance().SetBehaviour(AdNetworkBehaviour::Slow);
+    screen->StartWatchAd();
+    RunFrames(2);
+    screen->Decline();
+    EXPECT_EQ(_quits, 0);
+    EXPECT_TRUE(_choices.empty());
+    NavigationManager::Instance().ClearAll();
+    EventProvider::State_PlayerStartedRevive.DispatchEvent();
+    ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 600));
+
+    screen = Die();
+    ASSERT_TRUE(screen);
+    screen->Decline();
+    screen->Decline();
+    EXPECT_EQ(_quits, 1);
+    EXPECT_EQ(_choices, std::vector{ReviveChoiceType::None});
+}
+
 // The runner leaves its death for the ad's state only when the ad plays; an ad that has not started within the
 // fallback time brings up the no-ads notice, and the offer waits behind it. (ads_revive_fallback plays the rest.)
 TEST_F(RunScreens, AnAdThatNeverStartsBringsTheNoAdsNoticeWhileTheRunnerStaysDead) {
@@ -232,6 +256,28 @@ TEST_F(RunScreens, AnAdThatNeverStartsBringsTheNoAdsNoticeWhileTheRunnerStaysDea
     EXPECT_FALSE(Shown<AdsInfoPopupSlice>());
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<AdsInfoPopupSlice>()); }, 120));
     EXPECT_EQ(_quits, 0) << "the offer waits behind the notice";
+}
+
+// A watched ad first moves the runner on and only then reports the choice, which the analytics read as made.
+TEST_F(RunScreens, AWatchedAdMovesTheRunnerOnBeforeTheChoiceIsReported) {
+    std::vector<std::string> order;
+    EventProvider::State_GameReviveAdWatchSuccess.AddListener(&_listener, [&order] { order.push_back("watched"); });
+    EventProvider::ReviveChoiceMade.AddListener(&_listener, [&order](const ReviveChoiceEventInfo& info) {
+        order.push_back(std::string(EnumName(info.Info->Choice)));
+    });
+    StartRun();
+    const Ref<RunReviveScreen> screen = Die();
+    ASSERT_TRUE(screen);
+    AdMediationService& network = AdMediationService::Instance();
+    network.SetBehaviour(AdNetworkBehaviour::Fill);
+    screen->StartWatchAd();
+    ASSERT_TRUE(RunUntil([&] { return network.OnScreen().has_value(); }, 60 * 20));
+    RunSeconds(network.Simulate.watchSeconds + 1);
+    network.ReportScreenClosed();
+    ASSERT_TRUE(RunUntil([&order] { return !order.empty(); }, 60 * 5));
+    EXPECT_EQ(order, (std::vector<std::string>{"watched", "Ad_With_Bonus"}));
+    EventProvider::State_GameReviveAdWatchSuccess.RemoveListeners(&_listener);
+    ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 600));
 }
 
 TEST_F(RunScreens, PauseResumesOnceAndLeavingAsksFirst) {

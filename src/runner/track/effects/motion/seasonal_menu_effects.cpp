@@ -1,5 +1,7 @@
 #include "runner/track/effects/motion/seasonal_menu_effects.h"
 
+#include "app/app_core.h"
+#include "app/services/app_time.h"
 #include "core/time/vovezur_time.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/clock.h"
@@ -29,7 +31,7 @@ DESCRIBE(VovezurXmasFireworksExplosions) {
 
 void VovezurXmasFireworksExplosions::OnStart() {
     _timeSinceLast = _timeBetweenExplosions - _explosionTime;
-    const DateTime now = Clock::LocalNow();
+    const DateTime now = AppCore::Time().ClientLocalTime();
     _active = now > DateTime(2022, 12, 31) && now < DateTime(2023, 1, 1, 12);
 }
 
@@ -66,7 +68,9 @@ DESCRIBE(VovezurXmasSplashSnowball) {
 void VovezurXmasSplashSnowball::OnCreated() {
     constexpr float kStartSeconds = 0.25f;
     TweenSequence::Start(this)
-        .Insert(kStartSeconds, Tweens::MoveAlongBezier(&GetTransform(), _path, _duration).SetEase(Ease::OutCirc))
+        // In the parent's space: on an interface canvas world units are the window's pixels, so a path in world space
+        // would land somewhere else on every shape of window.
+        .Insert(kStartSeconds, Tweens::MoveLocalAlongBezier(&GetTransform(), _path, _duration).SetEase(Ease::OutCirc))
         .Insert(kStartSeconds, Tweens::Scale(&GetTransform(), _endScale, _duration).SetEase(_easing));
 }
 
