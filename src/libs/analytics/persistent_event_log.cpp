@@ -43,6 +43,9 @@ std::string Mark(std::string data) {
     return data;
 }
 
+// Every file is written whole with one marker at its end, so a marker anywhere else is an event's own "¬". Removing
+// each one, or cutting a torn file at the last one found, would change the player's events or send half a record;
+// only the closing marker is taken off, and a file without it is dropped.
 std::string Unmark(std::string_view content) {
     if (!content.ends_with(Marker)) return {};
     return std::string(content.substr(0, content.size() - Marker.size()));
