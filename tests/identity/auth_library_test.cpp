@@ -156,6 +156,65 @@ TEST(AuthJson, WritesAndReadsTheStoredDocument) {
     }
 }
 
+TEST(AuthJson, ReadsAnswersByTheirKeysAndSkipsWhatItDoesNotKnow) {
+    struct Case {
+        std::string text;
+        const char* idToken;
+        int32_t ttl;
+        const char* userId;  // Null when the answer has no user.
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const Case cases[] = {
+        {R"({"idToken":"i","user":{"id":"u"}})", "i", 0, "u"},
+        {R"( { "extra" : {"a":[1,2.5e3,{"b":"\"}"}],"c":true} , "idTokenTtl" : -7 , "user" : null } )", "", -7,
+         nullptr},
+        {R"({"idToken":"a","idToken":"b","user":{"id":"u","links":[null,{"type":"facebook","id":"f"}]}})", "b", 0, "u"},
+        {R"({"\u0069dToken":"escaped keys are other keys","idTokenTtl":2147483647})", "", 2147483647, nullptr},
+        {R"({"x":)" + deep + R"(,"idToken":"i","idTokenTtl":60})", "i", 60, nullptr},
+        {"null", "", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        const auto state = AuthJson::Deserialize<StateResponse>(c.text);
+        EXPECT_EQ(state.IdentityToken, c.idToken);
+        EXPECT_EQ(state.IdentityTokenTTL, c.ttl);
+        ASSERT_EQ(state.User.has_value(), c.userId != nullptr);
+        if (c.userId) EXPECT_EQ(state.User->ID, c.userId);
+    }
+    const auto links = AuthJson::Deserialize<StateResponse>(cases[2].text).User->Links;
+    ASSERT_TRUE(links);
+    ASSERT_EQ(links->size(), 1u);
+    EXPECT_EQ((*links)[0].Type, "facebook");
+
+    // A stored document with unknown members of every kind at every level, one nested deep, reads as one without.
+    const std::string padded = fmt::format(
+        R"({{"a":{},"user":{{"b":"x","id":"u1","name":"N\u00e9","picture":null,"c":{{"d":[]}},"links":[{{"provider":)"
+        R"("Facebook","e":null,"id":"f1"}}]}},"refreshToken":{{"token":"r1","f":[{{}}]}},)"
+        R"("identityToken":{{"g":1e9,"token":"i1","expiresAt":"2025-01-15T13:00:01.5Z"}}}})",
+        deep);
+    EXPECT_EQ(AuthJson::Serialize(AuthJson::Deserialize<AuthStoredIdentity>(padded)),
+              R"({"user":{"id":"u1","name":"N)"
+              "\xC3\xA9"
+              R"(","picture":null,"links":[{"provider":"facebook","id":"f1"}]},"refreshToken":{"token":"r1"},)"
+              R"("identityToken":{"token":"i1","expiresAt":"2025-01-15T13:00:01.5000000Z"}})");
+
+    for (const char* text : {R"({"idTokenTtl":2147483648})", R"({"idTokenTtl":1.0})", R"({"idToken":"i"} x)",
+                             R"({"idToken":"i",})", R"({"idToken":"\x"})", R"({"x":[1,]})", R"({"x":01})",
+                             R"({"idToken":"\ud800"})", "{\"idToken\":\"a\nb\"}", "[", ""}) {
+        EXPECT_THROW(AuthJson::Deserialize<StateResponse>(text), ParseException) << text;
+    }
+}
+
+TEST(AuthJson, WritesTextsWithStandardEscaping) {
+    AuthStoredIdentity identity = kIdentity;
+    identity.User.Name = "a\"b\\c\n\t\x01/\xC3\xA9\xFF";
+    const std::string written = AuthJson::Serialize(identity);
+    const std::string escaped = R"("name":"a\"b\\c\n\t\u0001/)"
+                                "\xC3\xA9\xEF\xBF\xBD\"";
+    EXPECT_NE(written.find(escaped), std::string::npos) << written;
+    EXPECT_EQ(AuthJson::Deserialize<AuthStoredIdentity>(written).User.Name, "a\"b\\c\n\t\x01/\xC3\xA9\xEF\xBF\xBD");
+}
+
 TEST(AuthJson, WritesCredentialsInOrderAndRefusesBlankOnes) {
     EXPECT_EQ(AuthJson::Serialize(AuthProviderCredentials::ForGamecenter("p", "s", "u", "t", 7).Parameters),
               R"({"playerId":"p","verification":{"signature":"s","publicKeyUrl":"u","salt":"t","timestamp":7}})");

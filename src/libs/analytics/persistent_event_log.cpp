@@ -43,6 +43,9 @@ std::string Mark(std::string data) {
     return data;
 }
 
+// Every file is written whole with one marker at its end, so a marker anywhere else is an event's own "¬". Removing
+// each one, or cutting a torn file at the last one found, would change the player's events or send half a record;
+// only the closing marker is taken off, and a file without it is dropped.
 std::string Unmark(std::string_view content) {
     if (!content.ends_with(Marker)) return {};
     return std::string(content.substr(0, content.size() - Marker.size()));
@@ -96,8 +99,23 @@ void Chunker::RecoverLostChunks() {
         }
         ++count;
     }
+    AdoptBareNamedChunks(count);
     _chunkCount.store(count, std::memory_order_release);
     RecomputeSizes();
+}
+
+// Earlier builds keyed the chunk files by their bare name, beside the buffer file. Left where they are, the events
+// they hold would never be read again nor sent, so they are moved behind the chunks already known, in their order. At
+// the first start after the change no keyed file exists yet, so they stay the oldest.
+void Chunker::AdoptBareNamedChunks(int& count) {
+    const std::string bareFormat(StorageConstants::ChunkFilenameFormat);
+    if (bareFormat == _chunkPathFormat) return;
+    for (int i = 0; i < _maxChunkCount && count < _maxChunkCount; ++i) {
+        const std::string bare = fmt::format(fmt::runtime(bareFormat), i);
+        if (!_storage->Exists(bare)) continue;
+        _storage->Move(bare, GetChunkFilename(count));
+        ++count;
+    }
 }
 
 void Chunker::CreateChunk(const std::string& data) {

@@ -49,7 +49,8 @@ public:
     bool IsFull() const;
     int MaxChunkCount() const { return _maxChunkCount; }
 
-    /// Renumbers the files that a crash left with gaps.
+    /// Renumbers the files that a crash left with gaps, and takes in the chunks that an earlier build kept under
+    /// their bare names.
     void RecoverLostChunks();
     /// Writes chunk file `count` and counts it only once it is written.
     void CreateChunk(const std::string& data);
@@ -59,6 +60,7 @@ public:
 
 private:
     void RecomputeSizes();
+    void AdoptBareNamedChunks(int& count);
 
     Shared<IStorage> _storage;
     Log _log;

@@ -199,6 +199,19 @@ TEST_F(EventLogTest, ClosingTheBufferToSendItTellsOfTheNewChunk) {
     EXPECT_EQ(chunksCreated, 1);
 }
 
+TEST_F(EventLogTest, ChunksThatAnEarlierBuildKeptUnderTheirBareNamesAreStillSent) {
+    for (const int index : {0, 1})
+        storage->Write(fmt::format("Brantel_Analytics_Chunk_{}.log", index),
+                       AnalyticsEventLogKeeper::Mark(Event(index)));
+    {
+        auto log = Open();
+        EXPECT_EQ(log->EventsChunkCount(), 2);
+        log->Append(Event(2));
+    }
+    EXPECT_FALSE(storage->Exists("Brantel_Analytics_Chunk_0.log"));
+    EXPECT_EQ(Drain(*Open()), (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(EventLogTest, RefusesLimitsItCannotWorkWith) {
     EXPECT_THROW(PersistentAnalyticsEventLog::CreateAnalyticsEventLog(kStoragePath, 0, kLimitKB, storage, {}),
                  ArgumentException);
