@@ -361,6 +361,14 @@ TEST_F(StorePurchases, TheCatalogueHoldsOnlyStoreProductsUnderTheirStoreIds) {
     EXPECT_EQ(IAP().GetProductDataByIAPId("COM.BRANTEL.VOVEZUR.COINS.POUCH")->Id, kCoinPack);
 }
 
+TEST_F(StorePurchases, AStoreStartedAgainKeepsItsFirstCatalogue) {
+    ASSERT_TRUE(IAP().GetProduct(kKeyPackStoreId).has_value());
+    Implementation().FetchProducts({{kCoinPackStoreId, IAPType::Consumable}});
+    ASSERT_TRUE(RunUntil([] { return Implementation().GetState() == InitializationState::Success; }, 600));
+    EXPECT_TRUE(IAP().GetProduct(kKeyPackStoreId).has_value()) << "the catalogue is not given again";
+    EXPECT_TRUE(IAP().GetProduct(kCoinPackStoreId).has_value());
+}
+
 TEST_F(StorePurchases, ARestoreCountsEachItemOnceAndNamesTheCoinDoubler) {
     RestoreProductsEventData data;
     data.AddRestoredProduct(Product("hollin_welcomepack_03"));
@@ -424,9 +432,11 @@ TEST_F(StorePurchases, ABuyOnceProductThatTheStoreHoldsFromAnotherDeviceIsGivenW
     Shop().PurchaseComplete.Add(&listener,
                                 [&](const Shared<ProductData>& product) { completed.push_back(product->Id); });
 
+    AppManagers::Analytics().Configure(true, false);
     const PurchaseEventData result = Buy("hollin_welcomepack_03");
     EXPECT_EQ(result.Status, PurchaseStatus::Success);
     EXPECT_FALSE(StoreSheet::IsAsking()) << "The store holds it: no payment is asked for";
+    EXPECT_TRUE(AppManagers::Analytics().GetIapConverted()) << "one whom the store holds it for has paid";
     EXPECT_TRUE(AppManagers::Characters().IsOwned(CharacterOutfitIdentifier::DefaultFromCharacter("nokomi")));
     EXPECT_TRUE(AppManagers::Characters().IsOwned(CharacterOutfitIdentifier::DefaultFromCharacter("zuzka")))
         << "A payer's courier";

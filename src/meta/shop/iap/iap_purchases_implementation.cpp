@@ -84,8 +84,9 @@ AbstractIAPPurchasesImplementation::AbstractIAPPurchasesImplementation(Log log)
 void AbstractIAPPurchasesImplementation::FetchProducts(const std::vector<IAPPurchase>& catalogue) {
     if (_initializationState == InitializationState::InProgress) return;
     _initializationState = InitializationState::InProgress;
+    if (_configuredCatalogue.empty()) _configuredCatalogue = catalogue;
     ReadDeferredStoredData();
-    InitializeStoreService(catalogue);
+    InitializeStoreService(_configuredCatalogue);
 }
 
 void AbstractIAPPurchasesImplementation::OnInitialized() {

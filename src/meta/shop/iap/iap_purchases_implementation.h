@@ -30,6 +30,7 @@ public:
     explicit AbstractIAPPurchasesImplementation(Log log);
 
     InitializationState GetState() const { return _initializationState; }
+    /// Starts the store, again after it started or failed. The first catalogue that has entries stays the store's.
     void FetchProducts(const std::vector<IAPPurchase>& catalogue);
     /// None until the store has started, and for a product that it does not offer.
     std::optional<StoreProduct> GetProduct(const std::string& id) const;
@@ -102,7 +103,8 @@ private:
     std::optional<WaitingPurchase> _purchaseInProgress;
     Shared<IStorage> _deferredDataStorage;
     DeferredPaymentsData _deferredStoredData;
-    bool _catalogueGiven = false;
+    /// The catalogue of the first call that had one; later starts reuse it.
+    std::vector<IAPPurchase> _configuredCatalogue;
 };
 
 /// Over the store stand-in of the platform layer.
