@@ -281,9 +281,10 @@ private:
                (c >= '0' && c <= '9');
     }
 
-    // The position alone: the reader's text may hold a token.
+    // The position alone: the reader's text may hold a token. Bytes are counted from 1, as the game's other JSON
+    // readers count them, so that one damaged answer reads the same in every log.
     [[noreturn]] void Fail(std::string_view what) const {
-        ThrowMalformed(fmt::format("The JSON is malformed at byte {}: {}", _at, what));
+        ThrowMalformed(fmt::format("The JSON is malformed at byte {}: {}", _at + 1, what));
     }
 
     char Peek() const { return _at < _text.size() ? _text[_at] : '\0'; }
