@@ -47,8 +47,10 @@ std::optional<Place> Find(const JsonValue& root, std::string_view path) {
         const JsonDict::Entry* found = nullptr;
         for (const JsonDict::Entry& entry : *dict) {
             const size_t length = entry.first.size();
+            // A key longer than the rest of the path cannot be its next step, and must not be read past its end.
+            if (length > path.size()) continue;
             const bool endsThere = path.size() == length || path[length] == '.' || path[length] == '[';
-            if (length <= path.size() && endsThere && dict->Find(path.substr(0, length)) == &entry.second &&
+            if (endsThere && dict->Find(path.substr(0, length)) == &entry.second &&
                 (!found || length > found->first.size())) {
                 found = &entry;
             }
