@@ -199,6 +199,23 @@ void ExpectReadableIn(Driver&, CommandArguments& arguments) {
     }
 }
 
+/// Two shown objects keep clear of each other on the screen: a notice of a title, a badge of a caption.
+void ExpectApart(Driver&, CommandArguments& arguments) {
+    const std::string firstName = arguments.Word();
+    const std::string secondName = arguments.Word();
+    const auto rectOf = [](const std::string& name) {
+        const std::optional<Rect> rect = UiQueries::VisibleRect(*Target(name).ShownOrFail().front());
+        if (!rect) throw ScriptFailure(name + " is not drawn");
+        return *rect;
+    };
+    const Rect common = rectOf(firstName).Intersection(rectOf(secondName));
+    // Less than a pixel is rounding.
+    if (common.width >= 1 && common.height >= 1) {
+        throw ScriptFailure(
+            fmt::format("{} lies over {} by {} x {} pixels", firstName, secondName, common.width, common.height));
+    }
+}
+
 void WaitForText(Driver& driver, CommandArguments& arguments) {
     const std::string part = arguments.Text();
     driver.WaitUntil([&] { return TextAbsence(part); });
@@ -221,6 +238,7 @@ const DriverCommand kExpectNoText("expect-no-text TEXT", &ExpectNoText);
 const DriverCommand kExpectReadableText("expect-readable TEXT", &ExpectReadableText);
 const DriverCommand kExpectReadableIn("expect-readable-in NAME", &ExpectReadableIn);
 const DriverCommand kWaitText("wait-text TEXT", &WaitForText);
+const DriverCommand kExpectApart("expect-apart NAME NAME", &ExpectApart);
 const DriverCommand kUi("ui", &PrintInterface);
 
 }  // namespace

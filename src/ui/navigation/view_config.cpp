@@ -23,6 +23,7 @@ DESCRIBE(ViewConfig) {
     FIELD(_backHandling);
     FIELD(_topBarVisible);
     FIELD(_topBarElements);
+    FIELD(_noticeDrop);
     FIELD(_slice);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/describe.h"
+#include "platform/canvas/rect_transform.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/widgets/animation/ui_animation.h"
 
@@ -23,8 +24,14 @@ bool BaseDropdown::ShouldShow() const {
 }
 
 void BaseDropdown::Show() {
+    FollowView();
     GetObject().SetActive(true);
     _animation->Play(DropDownAnim, {this, &BaseDropdown::OnDropdownHidden});
+}
+
+void BaseDropdown::FollowView() {
+    const Shared<ViewConfig> view = NavigationManager::Instance().CurrentView();
+    RectTransform::Of(GetObject())->SetAnchoredPosition({0.0f, view ? -view->NoticeDrop() : 0.0f});
 }
 
 void BaseDropdown::OnDropdownHidden() {

@@ -59,6 +59,8 @@ public:
     /// Whether the current view allows this kind.
     bool ShouldShow() const;
     virtual void Show();
+    /// Rests as low as the view under it asks, which may have changed since the notice dropped.
+    void FollowView();
 
 protected:
     /// After the other components of its object, which would not be created once it is switched off.

@@ -97,6 +97,7 @@ void DropdownPanel::OnDisabled() {
 }
 
 void DropdownPanel::OnUpdate() {
+    if (_activeDropdown) _activeDropdown->FollowView();
     if (_dropdownQueue.empty() || _activeDropdown) return;
     if (const auto rewards = GetSystem<RewardViewSystem>(); rewards && rewards->IsDisplaying()) return;
     const Shared<DropdownData> data = _dropdownQueue.front();
