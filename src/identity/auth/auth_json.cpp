@@ -140,54 +140,15 @@ public:
     /// returns false to have it skipped.
     template <class Member>
     void Object(std::string_view what, Member&& member) {
-        SkipSpace();
-        if (Peek() != '{') {
-            if (Peek() == '\0' || !StartsValue(Peek())) Fail("Expected a value");
-            ThrowMalformed(fmt::format("Expected an object for {}", what));
-        }
-        ++_at;
-        SkipSpace();
-        if (Peek() == '}') {
-            ++_at;
-            return;
-        }
-        for (;;) {
-            const std::string_view key = Key();
-            if (!member(key)) SkipValue();
-            SkipSpace();
-            if (Peek() == ',') {
-                ++_at;
-                continue;
-            }
-            Expect('}');
-            return;
-        }
+        Sequence('{', '}', "an object", what, [&] {
+            if (!member(Key())) SkipValue();
+        });
     }
 
     /// Calls `element` once for each element, with the reader at it.
     template <class Element>
     void Array(std::string_view what, Element&& element) {
-        SkipSpace();
-        if (Peek() != '[') {
-            if (Peek() == '\0' || !StartsValue(Peek())) Fail("Expected a value");
-            ThrowMalformed(fmt::format("Expected an array for {}", what));
-        }
-        ++_at;
-        SkipSpace();
-        if (Peek() == ']') {
-            ++_at;
-            return;
-        }
-        for (;;) {
-            element();
-            SkipSpace();
-            if (Peek() == ',') {
-                ++_at;
-                continue;
-            }
-            Expect(']');
-            return;
-        }
+        Sequence('[', ']', "an array", what, element);
     }
 
     std::optional<std::string> TextOrNull(std::string_view what) {
@@ -279,6 +240,30 @@ private:
     static bool StartsValue(char c) {
         return c == '{' || c == '[' || c == '"' || c == 't' || c == 'f' || c == 'n' || c == '-' ||
                (c >= '0' && c <= '9');
+    }
+
+    /// Reads a bracketed, comma-separated run of items between `open` and `close`, calling `item` with the reader
+    /// at each.
+    template <class Item>
+    void Sequence(char open, char close, std::string_view kind, std::string_view what, Item&& item) {
+        SkipSpace();
+        if (Peek() != open) {
+            if (Peek() == '\0' || !StartsValue(Peek())) Fail("Expected a value");
+            ThrowMalformed(fmt::format("Expected {} for {}", kind, what));
+        }
+        ++_at;
+        SkipSpace();
+        if (Peek() == close) {
+            ++_at;
+            return;
+        }
+        for (;;) {
+            item();
+            SkipSpace();
+            if (Peek() != ',') break;
+            ++_at;
+        }
+        Expect(close);
     }
 
     // The position alone: the reader's text may hold a token. Bytes are counted from 1, as the game's other JSON
