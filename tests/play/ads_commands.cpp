@@ -62,25 +62,26 @@ const DriverCommand kAdCap("ad-cap PLACEMENT on|off", [](Driver&, CommandArgumen
 });
 
 /// Waits for the view as a player reaches it: a popup that the game opens by itself on the way (a promotion, an
-/// offer, a first-time popup) is closed by its close button, however many come.
-const DriverCommand kWaitViewClosingPopups("wait-view-closing-popups ID",
-                                           [](Driver& driver, CommandArguments& arguments) {
-                                               const std::string id = arguments.Word();
-                                               constexpr int kFrameLimit = 60 * 60;
-                                               constexpr int kClosingFrames = 30;
-                                               for (int frame = 0; frame < kFrameLimit; ++frame) {
-                                                   // Settled views, the top one first.
-                                                   const std::vector<std::string> views = OpenViews::Collect();
-                                                   if (!views.empty() && views.front() == id) return;
-                                                   if (!views.empty() && IsPopupView(views.front())) {
-                                                       TapObject(driver, "closeButton");
-                                                       driver.RunFrames(kClosingFrames);
-                                                       continue;
-                                                   }
-                                                   driver.RunFrames();
-                                               }
-                                               throw ScriptFailure("the view " + id + " did not open");
-                                           });
+/// offer, a first-time popup, or the missions' overlay that a run's end opens over its end screen when a set is
+/// done) is closed by its close button, however many come.
+const DriverCommand kWaitViewClosingPopups("wait-view-closing-popups ID", [](Driver& driver,
+                                                                             CommandArguments& arguments) {
+    const std::string id = arguments.Word();
+    constexpr int kFrameLimit = 60 * 60;
+    constexpr int kClosingFrames = 30;
+    for (int frame = 0; frame < kFrameLimit; ++frame) {
+        // Settled views, the top one first.
+        const std::vector<std::string> views = OpenViews::Collect();
+        if (!views.empty() && views.front() == id) return;
+        if (!views.empty() && (IsPopupView(views.front()) || views.front() == "ui_missions_overlay_view")) {
+            TapObject(driver, "closeButton");
+            driver.RunFrames(kClosingFrames);
+            continue;
+        }
+        driver.RunFrames();
+    }
+    throw ScriptFailure("the view " + id + " did not open");
+});
 
 /// The ad on screen, if any (its kind, placement and which of the network's creatives it plays), whether a banner
 /// shows, whether the ads library runs, and what the network was told of the player.
