@@ -251,7 +251,7 @@ TEST_F(MenuCourier, ABoardPreviewPlaysTheDeluxeIntroOnTheBoardLayer) {
                                      Listener<>([&] { shown = true; }));
     ASSERT_TRUE(RunUntil([&] { return shown; }));
     bool loaded = false;
-    _character->LoadHoverboard("comet", {"deluxe"}, Listener<>([&] { loaded = true; }));
+    _character->LoadHoverboard("kite", {"deluxe"}, Listener<>([&] { loaded = true; }));
     ASSERT_TRUE(RunUntil([&] { return loaded; }));
     _character->ShowHoverboardWithUpgrades({"deluxe"});
     ASSERT_TRUE(_character->BoardController());
@@ -303,6 +303,40 @@ TEST_F(MenuCourier, OnTheZipperTheCourierWarpsAwayWithItsShadowInItsIntroAndCome
     EXPECT_NEAR(model.LocalScale().y, 1, 1e-4);
     EXPECT_EQ(bodyMaterial(), own);
     EXPECT_TRUE(shadow->IsActiveSelf());
+}
+
+TEST_F(MenuCourier, OnTheDeluxeCometTheCourierGoesThroughDiamondsThatStepThroughTheirColours) {
+    bool shown = false;
+    _character->LoadAndShowCharacter("zuzka", "default", OutfitVisualMode::Menu, true,
+                                     Listener<>([&] { shown = true; }));
+    ASSERT_TRUE(RunUntil([&] { return shown; }));
+    bool loaded = false;
+    _character->LoadHoverboard("comet", {"deluxe"}, Listener<>([&] { loaded = true; }));
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    _character->ShowHoverboardWithUpgrades({"deluxe"});
+    const Ref<SceneObject> board = _character->PropsController()->CurrentHoverboard();
+    ASSERT_TRUE(board);
+    const Ref<MenuTeleportEffectController> warp = board->GetComponentInChildren<MenuTeleportEffectController>();
+    ASSERT_TRUE(warp.As<ColorChangingMenuTeleportEffectController>());
+    const Shared<Material> prism = Assets::Load<Material>("prism_warp_glow");
+    const Ref<SceneObject> shadow = _character->GetObject().Find("shadow");
+    const Ref<SkinnedMeshRenderer> body = _character->CharacterGraphics()->MainRenderer();
+
+    for (const float offset : {0.25f, 0.5f}) {
+        _character->PrepareForHoverboardPreview();
+        _character->PlayHoverboardPreviewAnimation();
+        ASSERT_TRUE(RunUntil([&] { return warp->State() == TeleportEffectState::Disappearing; }, 120));
+        EXPECT_FALSE(body->IsEnabled());
+        EXPECT_FALSE(shadow->IsActiveSelf());
+        EXPECT_FLOAT_EQ(prism->MainTextureOffset().x, offset);
+        ASSERT_TRUE(RunUntil([&] { return warp->State() == TeleportEffectState::None; }, 120));
+        EXPECT_TRUE(body->IsEnabled());
+        EXPECT_TRUE(shadow->IsActiveSelf());
+        RunSeconds(2);
+    }
+    // Put away, the board takes its colours back to the first.
+    _character->GetObject().SetActive(false);
+    EXPECT_EQ(prism->MainTextureOffset(), Vector2(0, 0));
 }
 
 }  // namespace

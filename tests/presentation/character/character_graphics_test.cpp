@@ -41,6 +41,15 @@ protected:
         return count;
     }
 
+    /// A courier as it runs, where no idle clip of the menus plays over its controller.
+    void UseRunAnimations() {
+        _model->GetObject().Destroy();
+        _model =
+            SpawnJson(
+                R"({ "extends": "character_courier", "components": { "CharacterGraphics": { "idleSequence": null } } })")
+                ->GetComponent<CharacterGraphics>();
+    }
+
     Ref<CharacterGraphics> _model;
 };
 
@@ -135,6 +144,45 @@ TEST_F(Model, BlendShapeParametersReadTheControllersPose) {
     EXPECT_FLOAT_EQ(BlendShapeListener::ReadParameter(controller, BlendShapeControlParameter::Position_Y), -0.5f);
     EXPECT_FLOAT_EQ(BlendShapeListener::ReadParameter(controller, BlendShapeControlParameter::Scale_X), 3.0f);
     EXPECT_NEAR(BlendShapeListener::ReadParameter(controller, BlendShapeControlParameter::Rotation_Z), 0.7071f, 1e-4);
+}
+
+// The couriers wear a skin of their own, so that the rim light that the run's clips raise lights no other model.
+TEST_F(Model, AStumbleAndACrashFlashTheRimOfTheCouriersOwnSkinRedAndItComesBack) {
+    UseRunAnimations();
+    const PropertyId rimAmount("_RimAmount");
+    const PropertyId rimColor("_RimColor");
+    const Shared<Material> skin = Assets::Load<Material>("courier_skin");
+    const Shared<Material> toy = Assets::Load<Material>("toy");
+    const float toyRim = toy->GetFloat(rimAmount);
+    Wear("tavrin_default_Run");
+    RunFrames(1);
+    ASSERT_EQ(_model->MainRenderer()->SharedMaterial(), skin);
+    const float rest = skin->GetFloat(rimAmount);
+    EXPECT_FLOAT_EQ(rest, 0.16f);
+
+    for (const auto& [trigger, seconds] : {std::pair{"Stumble", 0.45}, std::pair{"Die", 0.9}}) {
+        _model->Animator()->SetTrigger(trigger);
+        RunSeconds(0.07);
+        EXPECT_GT(skin->GetFloat(rimAmount), 1.0f) << trigger;
+        const Color lit = skin->GetColor(rimColor);
+        EXPECT_GT(lit.r, 2 * lit.g) << trigger;
+        EXPECT_FLOAT_EQ(toy->GetFloat(rimAmount), toyRim);
+        RunSeconds(seconds);
+        EXPECT_NEAR(skin->GetFloat(rimAmount), rest, 1e-3f) << trigger;
+    }
+}
+
+TEST_F(Model, ACourierTakenAwayInTheMiddleOfAFlashGivesTheSkinBackItsOwnRim) {
+    UseRunAnimations();
+    const PropertyId rimAmount("_RimAmount");
+    const Shared<Material> skin = Assets::Load<Material>("courier_skin");
+    const float rest = skin->GetFloat(rimAmount);
+    _model->Animator()->SetTrigger("Die");
+    RunSeconds(0.1);
+    ASSERT_GT(skin->GetFloat(rimAmount), 1.0f);
+    _model->GetObject().Destroy();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(skin->GetFloat(rimAmount), rest);
 }
 
 TEST(OutfitIds, NameTheLookOfEachMode) {

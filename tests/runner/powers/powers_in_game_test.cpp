@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
 #include "core/pooling/pool_manager.h"
 #include "core/pooling/spawn_pool.h"
@@ -7,20 +8,30 @@
 #include "core/systems/system_provider.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "platform/render/material.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/scene/transform.h"
 #include "presentation/boards/hoverboard_loader.h"
+#include "presentation/character/character_graphics.h"
 #include "presentation/character/character_graphics_controller.h"
 #include "presentation/character/character_props_controller.h"
+#include "profile/stats/user_stats_model.h"
 #include "runner/character/character_info.h"
+#include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/powers/boards/main_hoverboard_system.h"
 #include "runner/powers/boards/run_board_controller.h"
+#include "runner/powers/boards/teleport_effects.h"
 #include "runner/powers/boosters/main_booster_system.h"
 #include "runner/powers/effects/jetpack_power_effect.h"
 #include "runner/powers/power.h"
 #include "runner/powers/power_config.h"
 #include "runner/powers/power_system.h"
 #include "runner/powers/upgrade_system.h"
+#include "runner/session/states/runner_state_machine.h"
 #include "tests/support/game/economy_fixture.h"
+#include "tests/support/game/runner_bot.h"
 #include "ui/navigation/navigation_manager.h"
 
 namespace Brantel::Vovezur {
@@ -209,6 +220,76 @@ TEST_F(PowersInGameTest, BoostersAreOfferedToThoseWhoHaveOrHaveUsedOneAndStopAtT
     EXPECT_LE(boosters.ScoreBoosterViewTimer(), 0) << "a maxed booster is not offered again";
     EventProvider::State_PlayerQuitRun.DispatchEvent();
     EXPECT_EQ(boosters.ScoreBoosterTier(), 0);
+}
+
+/// A run on a board whose deluxe upgrade warps between lanes, ridden from the start.
+class WarpingBoards : public PowersInGameTest {
+protected:
+    static Ref<CharacterInfo> Runner() { return GetSystem<MainCharacterSystem>()->MainCharacter(); }
+    static Ref<CharacterGraphics> Looks() { return Runner()->Graphics()->ModelGraphics(); }
+    static Ref<TeleportEffectController> Warp() {
+        return Runner()->GetComponentInChildren<TeleportEffectController>(Inactive::Include);
+    }
+
+    void RideInARun(const char* board) {
+        const BoardUpgradeIdentifier deluxe(board, "deluxe");
+        AppManagers::Boards().AddBoardOrUpgrade(deluxe, RewardOrigin::Mission);
+        AppManagers::Boards().TurnOnUpgrade(deluxe);
+        AppManagers::Boards().SelectBoard(board);
+        Profile().Stats->SetTotalRuns(3);
+        EventProvider::State_PlayerStartedRun.DispatchEvent();
+        const auto state = [] {
+            return AppManagers::Scenes().GetCurrentAs<MainRunnerSceneContext>()->StateMachine()->CurrentStateType();
+        };
+        ASSERT_TRUE(RunUntil([&] { return state() == RunnerStates::Playing; }, 300));
+        Testing::SetRunnerInvincible(true);
+        EventProvider::Powerup_ActivateHoverboard.DispatchEvent();
+        ASSERT_TRUE(RunUntil([] { return Board()->Status() == Status::Active && Warp() != nullptr; }, 120));
+        RunFrames(10);
+    }
+};
+
+TEST_F(WarpingBoards, TheDeluxeBiscuitSquashesTheRunnerGoldAsItSlidesOverAndPutsItBackWhole) {
+    RideInARun("biscuit");
+    ASSERT_TRUE(Warp().As<VovEvurATeleportEffectsController>());
+    const Shared<Material> skin = Looks()->MainRenderer()->SharedMaterial();
+    Transform& model = Looks()->GetTransform();
+    const Ref<Transform> holder = model.Parent();
+
+    ASSERT_TRUE(Runner()->Motor()->ChangeLane(1));
+    RunFrames(2);
+    EXPECT_EQ(Warp()->State(), TeleportEffectState::Disappearing);
+    EXPECT_EQ(Looks()->MainRenderer()->SharedMaterial()->Name(), "teleport_glow_gold");
+    EXPECT_EQ(model.Parent(), holder) << "the model slides over with the runner";
+    EXPECT_LT(model.LocalScale().y, 0.9f);
+
+    ASSERT_TRUE(RunUntil([] { return Warp()->State() == TeleportEffectState::None; }, 60));
+    EXPECT_EQ(Runner()->Motor()->CurrentLane(), 1);
+    EXPECT_EQ(Looks()->MainRenderer()->SharedMaterial(), skin);
+    EXPECT_NEAR(model.LocalScale().y, 1, 1e-4);
+}
+
+TEST_F(WarpingBoards, TheDeluxeCometLeavesADiamondInTheOldLaneInAnotherColourEachTime) {
+    RideInARun("comet");
+    ASSERT_TRUE(Warp().As<ColorChangingTeleportEffectController>());
+    const Shared<Material> prism = Assets::Load<Material>("prism_warp_glow");
+    float previous = prism->MainTextureOffset().x;
+    for (int change = 0; change < 3; ++change) {
+        const int lane = Runner()->Motor()->CurrentLane();
+        const int direction = lane < 1 ? 1 : -1;
+        ASSERT_TRUE(Runner()->Motor()->ChangeLane(direction));
+        RunFrames(2);
+        EXPECT_EQ(Warp()->State(), TeleportEffectState::Disappearing);
+        EXPECT_FALSE(Looks()->MainRenderer()->IsEnabled()) << "the runner is out of sight";
+        EXPECT_NEAR(Warp()->GetTransform().Position().x, lane * 20.0f, 1e-3f) << "the diamond stays in the lane left";
+        const float offset = prism->MainTextureOffset().x;
+        EXPECT_NE(offset, previous) << change;
+        EXPECT_NEAR(std::fmod(offset * 4, 1.0f), 0, 1e-4) << "one of the four bands";
+        previous = offset;
+        ASSERT_TRUE(RunUntil([] { return Warp()->State() == TeleportEffectState::None; }, 60));
+        EXPECT_TRUE(Looks()->MainRenderer()->IsEnabled());
+        EXPECT_EQ(Runner()->Motor()->CurrentLane(), lane + direction);
+    }
 }
 
 }  // namespace
