@@ -2,7 +2,9 @@
 
 #include "core/systems/system_provider.h"
 #include "platform/animation/animator.h"
+#include "platform/assets/asset.h"
 #include "platform/base/type.h"
+#include "platform/render/material.h"
 #include "presentation/character/character_graphics.h"
 #include "presentation/character/character_graphics_controller.h"
 #include "presentation/character/character_props_controller.h"
@@ -16,7 +18,8 @@ namespace {
 using namespace Vovezur;
 
 /// The runner's looks: the outfit config it wears ("tavrin_default_Run"), whether it loads, rolls or rides a board,
-/// and the state of its animator's first layer. Null outside the runner scene.
+/// and how strongly its skin's rim is lit (0.16 at rest, more in a stumble's or a crash's flash). Null outside the
+/// runner scene.
 const StateKey kCharacter("character", []() -> nlohmann::json {
     const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>();
     const Ref<CharacterInfo> character = characters ? characters->MainCharacter() : nullptr;
@@ -29,7 +32,8 @@ const StateKey kCharacter("character", []() -> nlohmann::json {
             {"rolling", graphics->IsRolling},
             {"riding", graphics->HoverboardActive},
             {"boardShown", board && board->IsActiveInHierarchy()},
-            {"props", graphics->ModelGraphics()->CurrentProps() != nullptr}};
+            {"props", graphics->ModelGraphics()->CurrentProps() != nullptr},
+            {"rim", Assets::Load<Material>("courier_skin")->GetFloat(PropertyId("_RimAmount"))}};
 });
 
 }  // namespace

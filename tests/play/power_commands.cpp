@@ -11,12 +11,15 @@
 #include "meta/inventory/item_identifiers.h"
 #include "platform/base/errors.h"
 #include "platform/base/type.h"
+#include "platform/scene/world.h"
 #include "presentation/boards/board_controller.h"
 #include "presentation/character/character_graphics_controller.h"
 #include "presentation/character/character_props_controller.h"
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/powers/boards/menu_teleport_effect_controller.h"
+#include "runner/powers/boards/teleport_effects.h"
 #include "runner/powers/power.h"
 #include "runner/powers/power_system.h"
 #include "tests/play/driver.h"
@@ -91,6 +94,23 @@ const StateKey kRunBoard("runBoard", []() -> nlohmann::json {
         if (added) additions.push_back(added->Name());
     }
     return {{"shown", board->GetObject().IsActiveInHierarchy()}, {"additions", additions}};
+});
+
+/// The warps of boards that teleport: the run's, and each shown in the menus, by kind and state:
+/// `wait-state warps.run.kind ColorChangingTeleportEffectController`, `wait-state warps.menu.0.state Disappearing`.
+const StateKey kWarps("warps", []() -> nlohmann::json {
+    const auto describe = [](const auto& warp) -> nlohmann::json {
+        return {{"kind", Reflect(*warp).type->Name()}, {"state", EnumName(warp->State())}};
+    };
+    const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>();
+    const Ref<CharacterInfo> runner = characters ? characters->MainCharacter() : nullptr;
+    const Ref<TeleportEffectController> run =
+        runner ? runner->GetComponentInChildren<TeleportEffectController>(Inactive::Include) : nullptr;
+    nlohmann::json menu = nlohmann::json::array();
+    for (const Ref<MenuTeleportEffectController>& warp : World::FindAll<MenuTeleportEffectController>(Inactive::Skip)) {
+        menu.push_back(describe(warp));
+    }
+    return {{"run", run ? describe(run) : nlohmann::json()}, {"menu", menu}};
 });
 
 const StateKey kBoosters("boosters", []() -> nlohmann::json {

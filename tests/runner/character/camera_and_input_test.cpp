@@ -1,6 +1,7 @@
 #include "platform/device/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
 #include "runner/character/camera/camera_zone.h"
 #include "runner/character/input/brantel_input.h"
@@ -74,6 +75,23 @@ TEST_F(Cameras, LowestZoneCapsTheHeight) {
     EXPECT_EQ(detector->GetMaxCameraHeight(), 13);
     low->SetActive(false);
     EXPECT_EQ(detector->GetMaxCameraHeight(), 27);
+}
+
+// A tunnel's chunk holds a camera zone under its roof: a runner camera that goes in is held below it, and let go at
+// the far end.
+TEST_F(Cameras, ATunnelCapsARunnerCameraUnderItsRoofFromEndToEnd) {
+    const Ref<SceneObject> chunk = Instantiate(Assets::Load<SceneTemplate>("chunk_tunnel_coins")->Root());
+    const auto detector = SpawnJson(R"({ "layer": "Character", "position": [0, 40, 60], "components": {
+        "SphereCollider": { "isTrigger": true, "isMover": true }, "CameraZoneDetector": {} } })")
+                              ->GetComponent<CameraZoneDetector>();
+    for (const auto& [z, inside] : {std::pair{60.0f, false}, {150.0f, true}, {560.0f, true}, {640.0f, false}}) {
+        detector->GetTransform().SetPosition({20, 40, z});
+        Play(0.05f);
+        EXPECT_EQ(detector->InActiveZone(), inside) << z;
+        EXPECT_FALSE(detector->StopsCamera());
+        if (inside) EXPECT_FLOAT_EQ(detector->GetMaxCameraHeight(), 60) << z;
+    }
+    chunk->Destroy();
 }
 
 class Gestures : public RunnerFixture {
