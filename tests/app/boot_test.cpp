@@ -22,6 +22,7 @@
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/products/product_modifier.h"
 #include "platform/assets/app_folders.h"
+#include "platform/assets/asset.h"
 #include "platform/assets/catalog.h"
 #include "platform/assets/files.h"
 #include "platform/device/app_status.h"
@@ -39,7 +40,9 @@
 #include "tests/support/game/older_saves.h"
 #include "ui/menu/main_menu_view_info.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/ui_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/colors/color_schemas.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -76,6 +79,8 @@ TEST_F(GameBoot, ReachesTheMainMenuAndRemembersEachLaunch) {
     EXPECT_TRUE(AppCore::Network().IsAvailable());
     EXPECT_TRUE(LoggedBootstrapExecuteable::RunningSteps().empty());
     EXPECT_EQ(Screen::SleepTimeout(), Screen::kNeverSleep);
+    EXPECT_EQ(UIManager::Instance()->Schemas().Schemas(), Assets::Load<UIColorSchemaCollection>("ui_color_schemas"))
+        << "the shared scene's setup hands the interface its colour schemas";
 
     Restart();
     ExpectMainMenu();

@@ -257,6 +257,48 @@ TEST_F(PopupsTest, AHintGivesWayToTheNextOneForItsCooldown) {
     EXPECT_EQ(visit(), Ids{"Yes"});
 }
 
+// A container lists the tooltips that move into it, from the moment that they are shown; one that is hidden leaves
+// the list, and those that are left go with the container.
+TEST_F(PopupsTest, AContainerHoldsItsTooltipsAndTakesThemWithIt) {
+    const TooltipMapping mapping{TooltipIdentifier::GenericClickable,
+                                 Assets::Load<SceneTemplate>("tooltip_clickable")->Root()->GetComponent<TooltipView>()};
+    AppManagers::Tooltips().SetMapping({&mapping, 1});
+    const Ref<SceneObject> root = SpawnJson(R"({"layer": "UI", "components": {"Canvas": {}},
+        "children": {"anchor": {"size": 50}, "container": {"margin": 0}}})");
+    const Ref<SceneObject> container = root->Find("container");
+    const auto show = [&](const char* context) {
+        const auto data = MakeShared<GenericTooltipData>();
+        data->ContextName = context;
+        return AppManagers::Tooltips().ForceShowTooltip(TooltipIdentifier::GenericClickable, root->Find("anchor"),
+                                                        container, data);
+    };
+    const std::optional<int> first = show("one");
+    const std::optional<int> second = show("two");
+    ASSERT_TRUE(first && second);
+    const Ref<TooltipParentContainerBehaviour> holder = container->GetComponent<TooltipParentContainerBehaviour>();
+    ASSERT_TRUE(holder) << "given to the container by the first tooltip";
+    EXPECT_EQ(holder->Tooltips().size(), 2u);
+    RunFrames();
+    EXPECT_TRUE(AppManagers::Tooltips().HideTooltip(*first));
+    RunFrames();
+    std::vector<Ref<TooltipView>> held = holder->Tooltips();
+    std::erase(held, nullptr);
+    ASSERT_EQ(held.size(), 1u);
+    const Ref<TooltipView> left = held.front();
+    EXPECT_EQ(left->ContextName(), "two");
+    left->HideMe();
+    EXPECT_TRUE(holder->Tooltips().empty() || holder->Tooltips() == std::vector<Ref<TooltipView>>{nullptr})
+        << "a tooltip that hides itself leaves the list at once";
+    ASSERT_TRUE(show("two"));
+    const Ref<TooltipView> shownAgain = holder->Tooltips().back();
+
+    RunFrames();
+    container->Destroy();
+    RunFrames();
+    EXPECT_FALSE(shownAgain);
+    EXPECT_FALSE(AppManagers::Tooltips().HasActiveTooltip("two"));
+}
+
 TEST_F(PopupsTest, AMovingHintWhoseAnchorIsGoneStaysAndSaysSoEachFrame) {
     const Ref<SceneObject> anchor = SpawnJson(R"({"name": "anchor", "position": [3, 4, 0]})");
     const Ref<SceneObject> hint = SpawnJson(R"({"components": {"MoveableTooltipBehaviour": {}}})");

@@ -156,6 +156,24 @@ TEST_F(ViewsTest, APopupDialogMakesItsButtonsOrClosesForLackOfAStateInfo) {
     EXPECT_EQ(answer, UIPopupDialogWindowResult::Positive);
 }
 
+// A tap beside the kit's plain window is ignored for its first seconds, which run on while the game is paused, and
+// then closes it. Its own texts stay where the state info has none.
+TEST_F(ViewsTest, ThePlainWindowClosesByATapBesideItOnlyOnceItsDelayIsOver) {
+    AddView("plain",
+            R"({"extends": "kit/popup_base_slice", "title": "ui.common.ok", "PopupBase.delayForUserDismiss": 1})");
+    Open("plain", MakeShared<UIPopupBaseStateInfo>("", "Read me"));
+    EXPECT_TRUE(ShowsText("Read me") && ShowsText("OK"));
+    FrameTime::SetScale(0);
+    Tap("outside");
+    Settle();
+    EXPECT_EQ(History(), (Ids{kBase, "plain"})) << "too soon";
+    RunSeconds(1);
+    Tap("outside");
+    Settle();
+    EXPECT_EQ(History(), Ids{kBase});
+    FrameTime::SetScale(1);
+}
+
 TEST_F(ViewsTest, OnlyALongOutageWarnsAndOnlyOnce) {
     Ids headers;
     EventProvider::Ui_UserWarning.AddListener(&_listener,

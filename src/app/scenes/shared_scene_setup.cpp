@@ -11,6 +11,7 @@
 #include "ui/notices/dropdown_panel.h"
 #include "ui/tooltips/tooltip_view.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/colors/color_schemas.h"
 
 namespace Brantel::Vovezur {
 
@@ -18,6 +19,7 @@ DESCRIBE(SharedSceneSetup) {
     FIELD(_dropdownsWidgets);
     FIELD(_tooltipMapping);
     FIELD(_flyingSpritesSetups);
+    FIELD(_uiSchemas, RequiredInContent());
     FIELD(_flyingCurrencyCounterTemplate, OptionalReference());
     FIELD(_topBarTemplate);
 }
@@ -26,6 +28,7 @@ void SharedSceneSetup::OnStart() {
     const Ref<UIManager> ui = UIManager::Instance();
     ui->GetDropdownPanel().InitializeWidgets(_dropdownsWidgets);
     ui->FlyingSprite()->Initialize(_flyingSpritesSetups, _flyingCurrencyCounterTemplate);
+    ui->Schemas().SetSchemas(_uiSchemas);
     ui->GetNavigationManager().GetSliceManager().AssignTopBarTemplate(_topBarTemplate);
 
     AppManagers::Tooltips().SetMapping(_tooltipMapping);

@@ -10,6 +10,7 @@ namespace Brantel::Vovezur {
 class BaseDropdown;
 class FlyingSpriteCurrencyCounterHolder;
 class TopMenuBar;
+class UIColorSchemaCollection;
 
 /// Hands the interface what the features have authored for it.
 class SharedSceneSetup : public Component {
@@ -21,6 +22,7 @@ private:
     std::vector<Ref<BaseDropdown>> _dropdownsWidgets;
     std::vector<TooltipMapping> _tooltipMapping;
     std::vector<FlyingSpriteSetup> _flyingSpritesSetups;
+    Shared<UIColorSchemaCollection> _uiSchemas;
     Ref<FlyingSpriteCurrencyCounterHolder> _flyingCurrencyCounterTemplate;
     Ref<TopMenuBar> _topBarTemplate;
 };

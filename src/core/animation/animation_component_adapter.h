@@ -34,6 +34,8 @@ public:
     /// "Legacy" is the clip player, and the clips made for it.
     bool IsLegacySupportedByModel() const { return IsReady() && _isAnimationBehaviour; }
     bool IsLegacyAnimationClip() const;
+    // There is no question of a human motion here: neither the clip player's clips nor the animator's models of this
+    // engine carry humanoid retargeting data, so it could only ever answer false.
     /// A clip made for the clip player needs a ready clip player; any other clip suits anything but one.
     bool AreCompatibleModelAndAnimationClip() const;
 

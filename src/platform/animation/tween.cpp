@@ -63,6 +63,11 @@ Tween Tween::SetOwner(TweenTarget owner) const {
     return *this;
 }
 
+Tween Tween::SetAutoKill(bool autoKill) const {
+    if (IsActive()) _state->autoKill = autoKill;
+    return *this;
+}
+
 Tween Tween::OnStart(Callback callback) const {
     if (IsActive()) _state->callbacks.start = std::move(callback);
     return *this;
@@ -101,6 +106,11 @@ Tween Tween::Pause() const {
 
 Tween Tween::Play() const {
     if (IsActive()) _state->paused = false;
+    return *this;
+}
+
+Tween Tween::Restart() const {
+    if (_state) _state->Restart();
     return *this;
 }
 

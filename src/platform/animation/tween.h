@@ -46,6 +46,9 @@ public:
     Tween SetLate(bool late = true) const;
     /// A second object to end with: pass `this` when callbacks use it and the target may outlive it.
     Tween SetOwner(TweenTarget owner) const;
+    /// With `false` the tween is not dropped at its end but waits there for `Restart`, so that a tween that plays
+    /// again and again is made once. It still ends with its target, its owner or `Kill`.
+    Tween SetAutoKill(bool autoKill) const;
 
     // Each replaces the earlier callback of its kind. One that throws is logged and ends the tween.
 
@@ -62,6 +65,9 @@ public:
 
     Tween Pause() const;
     Tween Play() const;
+    /// Plays from the start again, unpaused, reading its start value anew at the next step; also once it has
+    /// completed, when its auto kill is off. Allocates nothing. Not for a tween inside a sequence, nor one killed.
+    Tween Restart() const;
     /// Jumps to the end now, with all callbacks on the way. An endless tween has no end and is left alone.
     void Complete() const;
     /// Ends the tween where it stands, or with `complete` at its end.

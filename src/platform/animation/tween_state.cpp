@@ -98,7 +98,18 @@ void TweenState::Complete() {
 void TweenState::RunTo(double position) {
     if (!IsActive() || _completed) return;
     const bool failed = !Diagnostics::Guard([&] { Advance(position); });
-    if (failed || (_completed && !nested)) Kill();
+    if (failed || (_completed && !nested && autoKill)) Kill();
+}
+
+void TweenState::Restart() {
+    if (!IsActive() || nested) return;
+    _clock = 0.0;
+    _position = 0.0;
+    _pass = 0;
+    _started = false;
+    _completed = false;
+    paused = false;
+    Rewind();
 }
 
 void TweenState::Kill() {

@@ -32,6 +32,8 @@ public:
     void Step(float seconds);
     void Complete();
     void Kill();
+    /// Back to before the first step, for one that is neither killed nor nested.
+    void Restart();
     /// Calls one of `callbacks`, unless the tween has ended.
     void Raise(Tween::Callback& callback);
     /// Lets go of everything that the callbacks captured.
@@ -53,6 +55,8 @@ public:
     bool late = false;
     bool paused = false;
     bool nested = false;
+    /// Killed at its end.
+    bool autoKill = true;
     TweenTarget owner;
     Callbacks callbacks;
 

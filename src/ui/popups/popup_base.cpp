@@ -43,6 +43,7 @@ DESCRIBE(PopupBase) {
     FIELD(_contentText, OptionalReference());
     FIELD(_closeButton, OptionalReference());
     FIELD(_buttonGroup, OptionalReference());
+    FIELD(_outsideHitBox, OptionalReference());
     FIELD(_backgroundTypes);
     FIELD(_buttonTypes);
     FIELD(_delayForUserDismiss);

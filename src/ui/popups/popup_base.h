@@ -16,7 +16,7 @@ namespace Brantel::Vovezur {
 
 // No view of the game is made of this family: its popups are the composed ones (`ComposedPopupSlice`) and the
 // dialog window (`UIDialogWindow`, `DialogPopupSlice`). It stays as the plainer window kit that a popup may still be
-// built from, and tests/ui plays it.
+// built from (`kit/popup_base_slice`), and tests/ui plays it.
 
 enum class PopupBackgroundStyle { Plain, RadialGradient };
 
@@ -60,6 +60,8 @@ private:
     Ref<TextLabel> _contentText;
     Ref<SimpleButton> _closeButton;
     Ref<PopupButtonGroup> _buttonGroup;
+    /// Covers what lies beside the window. Its click is bound to `UserClickOutside` in content, not here.
+    Ref<SimpleButton> _outsideHitBox;
     std::vector<PopupBackgroundType> _backgroundTypes;
     float _delayForUserDismiss = 0;
     float _outsideClickTime = 0;

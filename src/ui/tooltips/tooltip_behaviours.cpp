@@ -1,5 +1,7 @@
 #include "ui/tooltips/tooltip_behaviours.h"
 
+#include <utility>
+
 #include "app/app_managers.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -18,6 +20,7 @@ DESCRIBE(TooltipBehavior) {
     FIELD(_linkedButton);
 }
 
+DESCRIBE(TooltipParentContainerBehaviour) {}
 DESCRIBE(MoveableTooltipBehaviour) {}
 DESCRIBE(DismissableTooltipBehaviour) {}
 
@@ -36,6 +39,23 @@ void TooltipBehavior::OnDestroyed() {
 
 void TooltipBehavior::OnButtonClicked() {
     AppManagers::Tooltips().MarkAsSeen(_tooltipLocation, true);
+}
+
+void TooltipParentContainerBehaviour::AddTooltip(Ref<TooltipView> view) {
+    std::erase(_tooltips, nullptr);
+    _tooltips.push_back(view);
+}
+
+void TooltipParentContainerBehaviour::RemoveTooltip(const TooltipView& view) {
+    std::erase_if(_tooltips, [&](const Ref<TooltipView>& each) { return each.Get() == &view; });
+}
+
+void TooltipParentContainerBehaviour::OnDestroyed() {
+    const std::vector<Ref<TooltipView>> tooltips = std::exchange(_tooltips, {});
+    if (!AppManagers::HasInstance()) return;  // The game is being taken down, and the manager with it.
+    for (const Ref<TooltipView>& view : tooltips) {
+        if (view) view->HideMe();
+    }
 }
 
 void MoveableTooltipBehaviour::StartFollowing(Ref<Transform> target) {

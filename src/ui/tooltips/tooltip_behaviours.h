@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "ui/tooltips/tooltip_types.h"
@@ -8,6 +9,7 @@
 namespace Brantel::Vovezur {
 
 class ButtonBase;
+class TooltipView;
 
 /// Marks its object as a place that hints can point at. Using the linked button dismisses them.
 class TooltipBehavior : public Component {
@@ -28,6 +30,23 @@ private:
     TooltipLocation _tooltipLocation = TooltipLocation::Other;
     Ref<SceneObject> _tooltipContainer;
     Ref<ButtonBase> _linkedButton;
+};
+
+/// Lists the tooltips that were moved into its object, the container that sets their drawing order. A container
+/// gets one with the first tooltip that comes; when it goes, it hides those that it holds.
+class TooltipParentContainerBehaviour : public Component {
+public:
+    void AddTooltip(Ref<TooltipView> view);
+    void RemoveTooltip(const TooltipView& view);
+    const std::vector<Ref<TooltipView>>& Tooltips() const { return _tooltips; }
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    DESCRIBED(TooltipParentContainerBehaviour);
+
+    std::vector<Ref<TooltipView>> _tooltips;
 };
 
 /// Keeps a tooltip on an anchor that moves.

@@ -15,11 +15,18 @@ DESCRIBE(TooltipView) {
 
 void TooltipView::HideMe() {
     AppManagers::Tooltips().HideMe(this);
+    if (_parentBehavior) _parentBehavior->RemoveTooltip(*this);
 }
 
 void TooltipView::ReParentTo(Ref<SceneObject> container) {
     _moveableBehaviour = GetComponent<MoveableTooltipBehaviour>();
     if (_moveableBehaviour) _moveableBehaviour->StartFollowing(GetTransform().Parent());
+    if (container) {
+        _parentBehavior = container->GetComponent<TooltipParentContainerBehaviour>();
+        if (!_parentBehavior) _parentBehavior = container->AddComponent<TooltipParentContainerBehaviour>();
+        _parentBehavior->AddTooltip(this);
+    }
+    _delayedParent = container;
     _reParenting.Stop();
     _reParenting = StartRoutine(MoveInto(container));
 }

@@ -9,6 +9,7 @@
 namespace Brantel::Vovezur {
 
 class MoveableTooltipBehaviour;
+class TooltipParentContainerBehaviour;
 
 /// The base of every tooltip. It is made at its anchor, and then moves into a container, which sets its drawing order.
 class TooltipView : public Component {
@@ -21,8 +22,9 @@ public:
     virtual void Initialize(const Shared<TooltipData>& data) = 0;
     virtual void OnTooltipClicked() {}
 
+    /// Also takes it off its container's list.
     void HideMe();
-    /// At the end of the frame. From then on it goes with the container.
+    /// At the end of the frame. From then on it goes with the container, whose list holds it at once.
     void ReParentTo(Ref<SceneObject> container);
 
 protected:
@@ -32,6 +34,8 @@ private:
     Routine MoveInto(Ref<SceneObject> container);
 
     Ref<MoveableTooltipBehaviour> _moveableBehaviour;
+    Ref<SceneObject> _delayedParent;
+    Ref<TooltipParentContainerBehaviour> _parentBehavior;
     RoutineHandle _reParenting;
 };
 

@@ -58,5 +58,39 @@ TEST_F(Resting, ATweenThatStartsLateAllocatesNothingThen) {
     EXPECT_EQ(Arm(), Vector3(0, 6, 0));
 }
 
+// A tween that is kept at its end plays again from where its target stands, as often as it is restarted, without
+// allocating; one that is not kept is gone at its end, and a restart does nothing.
+TEST_F(Resting, AKeptTweenPlaysAgainOnEachRestartWithoutAllocating) {
+    Transform& arm = puppet->Find("arm")->GetTransform();
+    int completions = 0;
+    const Tween kept = Tweens::MoveLocal(&arm, Vector3(0, 8, 0), 0.5f)
+                           .SetEase(Ease::Linear)
+                           .SetAutoKill(false)
+                           .OnComplete([&completions] { ++completions; });
+    RunQuarters(3);
+    EXPECT_EQ(Arm(), Vector3(0, 8, 0));
+    EXPECT_TRUE(kept.IsComplete());
+
+    const std::int64_t before = allocationCount;
+    for (int pass = 0; pass < 3; ++pass) {
+        arm.SetLocalPosition(Vector3(0, 4, 0));
+        kept.Restart();
+        RunQuarters(1);
+        EXPECT_EQ(Arm(), Vector3(0, 6, 0)) << "halfway from where it stood at the restart";
+        RunQuarters(2);
+        EXPECT_EQ(Arm(), Vector3(0, 8, 0));
+    }
+    EXPECT_EQ(allocationCount, before);
+    EXPECT_EQ(completions, 4);
+
+    const Tween dropped = Tweens::MoveLocal(&arm, Vector3(0, 2, 0), 0.25f).SetEase(Ease::Linear);
+    RunQuarters(2);
+    arm.SetLocalPosition(Vector3(0, 4, 0));
+    dropped.Restart();
+    RunQuarters(2);
+    EXPECT_EQ(Arm(), Vector3(0, 4, 0));
+    kept.Kill();
+}
+
 }  // namespace
 }  // namespace Brantel::Testing

@@ -8,6 +8,8 @@
 #include "platform/render/graphics.h"
 #include "platform/scene/scene_template.h"
 #include "privacy/localization/localization_manager.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/colors/color_schemas.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -21,6 +23,9 @@ UiFixture::UiFixture() {
     Graphics::SetScreenSize({540, 960});
     Finish(Vovezur::AppManagers::Localization().LoadDefault());
     Assets::Load<SceneTemplate>("ui_root")->Instantiate();
+    // As the shared scene's setup does.
+    Vovezur::UIManager::Instance()->Schemas().SetSchemas(
+        Assets::Load<Vovezur::UIColorSchemaCollection>("ui_color_schemas"));
     RunFrames();
 }
 

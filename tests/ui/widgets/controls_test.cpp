@@ -221,7 +221,7 @@ TEST_F(Controls, APositionedAnimationWaitsForItsWindowAndStaysWhereItsLastStepPu
                 "ClipPlayer": {"playAutomatically": false, "clip": {"length": 1, "tracks": {"scale": [[0, 1], [1, 1]]}}},
                 "UIAnimation": {},
                 "UIAnimationPositioner": {"moveStartTime": 0.21, "moveEndTime": 0.61, "endRect": "../target",
-                    "uiAnimation": ".:UIAnimation", "xAnimation": [[0, 0], [1, 0.5], [2, 1]], "debug": true}}})");
+                    "xAnimation": [[0, 0], [1, 0.5], [2, 1]], "debug": true}}})");
     Get<UIAnimation>("flyer").Play();
     channel.SetLevel(level);
     const Vector3 start = Named("flyer").GetTransform().Position();
@@ -239,6 +239,31 @@ TEST_F(Controls, APositionedAnimationWaitsForItsWindowAndStaysWhereItsLastStepPu
     EXPECT_NEAR(last.y, end.y, 0.01f);
     Step(20);
     EXPECT_EQ(Named("flyer").GetTransform().Position(), last);
+}
+
+// Each start puts the flyer at its point of the screen, as its canvas's camera sees it, wherever it was.
+TEST_F(Controls, APositionedAnimationStartsAtItsPointOfTheScreenEachTime) {
+    const Ref<SceneObject> root = SpawnJson(R"({"layer": "UI", "children": {"camera": "kit/ui_camera", "canvas": {
+        "components": {"Canvas": {"camera": "camera"}}, "children": {
+            "target": {"size": 10, "anchor": "topRight", "at": [-50, -50]},
+            "flyer": {"size": 20, "components": {
+                "ClipPlayer": {"playAutomatically": false, "clip": {"length": 1, "tracks": {"scale": [[0, 1], [1, 1]]}}},
+                "UIAnimation": {},
+                "UIAnimationPositioner": {"moveStartTime": 0.2, "moveEndTime": 0.6, "endRect": "../target",
+                    "startScreenX": 0.25, "startScreenY": 0.75}}}}}}})");
+    RunFrames();
+    const Camera& camera = *root->Find("camera")->GetComponent<Camera>();
+    Transform& flyer = root->Find("canvas/flyer")->GetTransform();
+    for (int start = 0; start < 2; ++start) {
+        root->Find("canvas/flyer")->GetComponent<UIAnimation>()->Play();
+        const Vector3 onScreen = camera.WorldToScreenPoint(flyer.Position());
+        EXPECT_NEAR(onScreen.x, 0.25f * camera.PixelSize().x, 0.5f);
+        EXPECT_NEAR(onScreen.y, 0.75f * camera.PixelSize().y, 0.5f);
+        EXPECT_EQ(flyer.Position().z, root->Find("canvas")->GetTransform().Position().z);
+        const Vector3 begun = flyer.Position();
+        RunFrames(30);
+        EXPECT_GT(glm::distance(flyer.Position(), begun), 1.0f) << "on its way by the middle of its window";
+    }
 }
 
 TEST_F(Controls, AStateSwitcherRestoresWhatItSaved) {
@@ -415,6 +440,13 @@ TEST_F(Controls, MaterialModifiersDriveTheMaterialThatTheirImageSharesAndOnlyOnC
     EXPECT_EQ(shine->GetFloat(progress), 0) << "nor while the progress stays";
     Get<UIShineMaterialModifier>("shiny").SetProgress(0.7f);
     EXPECT_EQ(shine->GetFloat(progress), 0.7f);
+    // The frame's own watch still sees the progress as new, as it would one that an animation set.
+    shine->SetFloat(progress, 0);
+    Step();
+    EXPECT_EQ(shine->GetFloat(progress), 0.7f);
+    shine->SetFloat(progress, 0);
+    Step();
+    EXPECT_EQ(shine->GetFloat(progress), 0) << "and only once";
 
     Get<UiOverrideColorModifier>("flash").OverrideIntensity = 0.85f;
     Step();

@@ -91,9 +91,13 @@ TEST_F(RecyclingLists, ADebuggedListSaysWhereAScrollGoesAndHowLongItTakes) {
     const Testing::LogCapture log;
     // From the top to the last row: past the end, before it is clamped, and so the longest time.
     Get<ScrollListSnapping>("list").ScrollToElement(list.RecycleScrollingSlots()[20]->GetRectTransform());
-    channel.SetLevel(level);
     EXPECT_TRUE(log.Contains("Scrolling to -0.125"));
     EXPECT_TRUE(log.Contains("Scroll time factor 1"));
+    // A jump works out its time too, though it takes none.
+    const Testing::LogCapture jump;
+    Get<ScrollListSnapping>("list").ScrollToElement(list.RecycleScrollingSlots()[2]->GetRectTransform(), 0);
+    channel.SetLevel(level);
+    EXPECT_TRUE(jump.Contains("Scroll time factor 0"));
 }
 
 TEST_F(RecyclingLists, ItemsWithoutASlotKeepTheOthersIndexes) {

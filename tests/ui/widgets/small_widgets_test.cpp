@@ -6,6 +6,7 @@
 #include "tests/ui/widgets/widget_fixture.h"
 #include "ui/widgets/images/dynamic_image.h"
 #include "ui/widgets/layout/ui_element_spawner.h"
+#include "ui/widgets/layout/viewport_catcher.h"
 #include "ui/widgets/text/caption_widgets.h"
 
 namespace Brantel::Vovezur {
@@ -57,6 +58,29 @@ TEST_F(SmallWidgets, ASpawnerTakesThePoolOfItsNumberedNameAndWipesItOnlyWhenTold
     EXPECT_TRUE(existing);
     EXPECT_TRUE(kept) << "a spawner that is not to wipe leaves its elements";
     existing->GetObject().Destroy();
+}
+
+// It checks every frame, told or not: one told from the start hears of its first check, though nothing changed, and
+// one told later hears only of what changes from then on.
+TEST_F(SmallWidgets, AViewportCatcherWatchesFromItsFirstFrameAndReportsChanges) {
+    Show(R"("early": {"size": 100, "active": false, "components": {"ViewportCatcher": {"areaToCatchRect": "."}}},
+            "late": {"size": 100, "components": {"ViewportCatcher": {"areaToCatchRect": "."}}})");
+    std::vector<bool> earlyHeard;
+    std::vector<bool> lateHeard;
+    Get<ViewportCatcher>("early").SetRenderElements(
+        nullptr, [&](bool inside) { earlyHeard.push_back(inside); }, nullptr);
+    Named("early").SetActive(true);
+    Step(3);
+    Get<ViewportCatcher>("late").SetRenderElements(nullptr, [&](bool inside) { lateHeard.push_back(inside); }, nullptr);
+    Step(3);
+    EXPECT_EQ(earlyHeard, std::vector<bool>{true});
+    EXPECT_TRUE(lateHeard.empty());
+
+    for (const char* name : {"early", "late"})
+        Get<RectTransform>(name).SetAnchoredPosition({5000, 0});
+    Step(2);
+    EXPECT_EQ(earlyHeard, (std::vector<bool>{true, false}));
+    EXPECT_EQ(lateHeard, std::vector<bool>{false});
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ private:
     int _cellDepth = 16;
 };
 
-/// A piece whose look is authored, and which only tells its neighbours of it.
+/// A piece whose look is authored, and which only tells its neighbours of it. No chunk of the game uses one yet:
+/// every piece's lanes come from the theme (`TrackControllerDynamic`). It stays for a piece whose lanes are modelled
+/// with it, which the chunk builder would then take as it stands.
 class TrackControllerStatic : public TrackController {
 public:
     void Prepare(bool /*hasTracks*/, bool /*hasShadow*/) override { TrackController::Prepare(_hasTracks, _hasShadow); }

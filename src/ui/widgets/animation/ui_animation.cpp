@@ -7,6 +7,7 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
+#include "platform/render/camera.h"
 #include "platform/scene/frame_time.h"
 
 namespace Brantel::Vovezur {
@@ -25,7 +26,6 @@ DESCRIBE(UIAnimationPositioner) {
     FIELD(_startScreenY);
     FIELD(_endRect);
     FIELD(_parentCanvas, OptionalReference());
-    FIELD(_uiAnimation);
     FIELD(_debug);
 }
 
@@ -83,6 +83,7 @@ std::string PositionText(Vector3 position) {
 }  // namespace
 
 void UIAnimationPositioner::OnCreated() {
+    _uiAnimation = GetComponent<UIAnimation>();
     _animating = false;
     _endPosition = _endRect->Position();
     _uiAnimation->OnPlayStarted.Add(this, &UIAnimationPositioner::OnPlayStarted);
@@ -105,11 +106,13 @@ void UIAnimationPositioner::OnPlayStarted() {
     _elapsedTime = 0;
     _endPosition = _endRect->Position();
     _animating = true;
-    _moving = false;
+    // A canvas left unset in content is the one above: without one the animation could not start at all.
     const Ref<Canvas> canvas = _parentCanvas ? _parentCanvas : GetComponentInParent<Canvas>();
-    const RectTransform& screen = canvas->GetRectTransform();
-    const Vector2 start = screen.LocalRect().Min() + screen.Size() * Vector2(_startScreenX, _startScreenY);
-    _startPosition = screen.TransformPoint(Vector3(start, 0));
+    const Camera* camera = canvas->EventCamera();
+    _startPosition = camera == nullptr ? Vector3(0)
+                                       : camera->ScreenToWorldPoint(Vector3(_startScreenX * camera->PixelSize().x,
+                                                                            _startScreenY * camera->PixelSize().y, 0));
+    _startPosition.z = canvas->GetTransform().Position().z;
     if (_debug) {
         AppLegacyLoggers::Instance().UI.InfoFormat("Animation triggered: Start position {0}",
                                                    PositionText(_startPosition));

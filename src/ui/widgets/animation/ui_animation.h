@@ -68,12 +68,13 @@ private:
     /// The progress along each axis, over the fraction of the window.
     KeyframeCurve _xAnimation = KeyframeCurve::EaseInOut(0, 0, 1, 1);
     KeyframeCurve _yAnimation = KeyframeCurve::EaseInOut(0, 0, 1, 1);
-    /// Fractions of the screen.
+    /// Fractions of the pixels of the canvas's camera; an overlay, which has none, starts at the origin.
     float _startScreenX = 0.5f;
     float _startScreenY = 0.5f;
     Ref<RectTransform> _endRect;
     /// The canvas above the object, unless set.
     Ref<Canvas> _parentCanvas;
+    /// The one on its object.
     Ref<UIAnimation> _uiAnimation;
     bool _debug = false;
 

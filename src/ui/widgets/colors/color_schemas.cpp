@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "libs/core/logging/app_legacy_loggers.h"
-#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 
@@ -42,7 +41,7 @@ DESCRIBE(UIColorSchemaCollection) {
 }
 
 DESCRIBE(UIColorSchemaProvider) {
-    FIELD(_schemas, RequiredInContent());
+    FIELD(_schemas);
 }
 
 std::type_index UIColorSchemaGroup::GetSchemaType() const {

@@ -53,7 +53,7 @@ private:
     std::vector<Shared<UIColorSchemaGroup>> _groups;
 };
 
-/// Serves the schemas; see `UIManager::Schemas`.
+/// Serves the schemas; see `UIManager::Schemas`. The shared scene's setup hands it the collection as it starts.
 class UIColorSchemaProvider final : public Component {
 public:
     /// Null if there is none.
@@ -68,6 +68,7 @@ public:
     }
     std::vector<std::string> GetAllSchemaIDs() const { return _schemas->GetAllSchemaIDs(); }
     void SetSchemas(Shared<UIColorSchemaCollection> schemas) { _schemas = std::move(schemas); }
+    const Shared<UIColorSchemaCollection>& Schemas() const { return _schemas; }
 
 private:
     DESCRIBED(UIColorSchemaProvider);

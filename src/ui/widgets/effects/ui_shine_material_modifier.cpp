@@ -20,7 +20,7 @@ DESCRIBE(UIShineMaterialModifier) {
 }
 
 void UIShineMaterialModifier::SetProgress(float progress) {
-    _prevProgress = _progress = progress;
+    _progress = progress;
     if (Material) Material->SetFloat(kMaskProgress, progress);
 }
 
@@ -32,7 +32,9 @@ void UIShineMaterialModifier::OnCreated() {
 }
 
 void UIShineMaterialModifier::OnUpdate() {
-    if (_runInUpdate && _progress != _prevProgress) SetProgress(_progress);
+    if (!_runInUpdate || _progress == _prevProgress) return;
+    _prevProgress = _progress;
+    if (Material) Material->SetFloat(kMaskProgress, _progress);
 }
 
 }  // namespace Brantel::Vovezur

@@ -21,11 +21,13 @@ void ViewportCatcher::SetRenderElements(Ref<Camera> camera, Listener<bool> onInV
 }
 
 void ViewportCatcher::OnUpdate() {
-    if (!_onInViewport) return;
     // Also without a camera: the canvas is then an overlay, whose world points are its screen points. Skipped, the
     // areas of every list on an overlay would never report that they left the view.
     const bool isInside = UIExtensions::IsInsideViewport(*_areaToCatchRect, _renderCamera.Get(), _viewPortRect.Get());
-    if (std::exchange(_insideViewport, isInside) != isInside) _onInViewport(isInside);
+    if (isInside == _insideViewport && !_firstUpdate) return;
+    _firstUpdate = false;
+    _insideViewport = isInside;
+    if (_onInViewport) _onInViewport(isInside);
 }
 
 }  // namespace Brantel::Vovezur

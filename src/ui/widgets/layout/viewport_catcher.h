@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/base/listener.h"
 #include "platform/canvas/ui_component.h"
 
@@ -11,7 +9,8 @@ class Camera;
 
 namespace Brantel::Vovezur {
 
-/// Reports whether a rectangle is within a viewport: once at first, and then whenever that changes.
+/// Watches, each frame, whether a rectangle is within a viewport, and reports it at the first check and whenever it
+/// changes. It watches with no callback too: one given later hears only of the changes from then on.
 class ViewportCatcher final : public UiComponent {
 public:
     /// Starts the watch. The camera is null on an overlay. A viewport that content has set stays; none means the
@@ -27,7 +26,8 @@ private:
     Ref<RectTransform> _viewPortRect;
     Ref<Camera> _renderCamera;
     Listener<bool> _onInViewport;
-    std::optional<bool> _insideViewport;
+    bool _firstUpdate = true;
+    bool _insideViewport = true;
 };
 
 }  // namespace Brantel::Vovezur

@@ -32,11 +32,14 @@ DESCRIBE(ScrollListFrozenElement) {
 }
 
 Ref<RectTransform> ScrollListSnapping::View() const {
-    return _viewPort ? _viewPort : _scrollRect->Viewport();
+    // The scroll view's own rectangle when it has no viewport.
+    if (!_viewPort) _viewPort = _scrollRect->Viewport();
+    return _viewPort;
 }
 
 void ScrollListSnapping::OnCreated() {
-    // The finger wins. Whoever waits for the scroll hears that it is over.
+    // The finger wins: a scroll that ran on would drag the list from under it. Whoever waits for the scroll hears
+    // that it is over.
     _scrollRect->DragBegan.Add(this, [this] {
         const float position = GetNormalizedPos();
         _tween.Kill(true);
@@ -57,13 +60,15 @@ Tween ScrollListSnapping::ScrollToElement(const RectTransform& element, float fo
     const float unclamped = current - offset[axis] / range;
     if (_debug) AppLegacyLoggers::Instance().UI.InfoFormat("Scrolling to {0}", unclamped);
     const float target = Math::Clamp01(unclamped);
+    const float seconds = ScrollTime(std::abs(target - current));
     if (forcedDuration == 0) {
         _tween.Kill();
         SetScrollPos(target);
         return {};
     }
-    const float seconds = forcedDuration > 0 ? forcedDuration : ScrollTime(std::abs(target - current));
-    return DOScroll(target, seconds).SetEase(Ease::Linear).SetEase(forcedCurve != nullptr ? *forcedCurve : _scrollEase);
+    return DOScroll(target, forcedDuration > 0 ? forcedDuration : seconds)
+        .SetEase(Ease::Linear)
+        .SetEase(forcedCurve != nullptr ? *forcedCurve : _scrollEase);
 }
 
 float ScrollListSnapping::ScrollTime(float distance) const {

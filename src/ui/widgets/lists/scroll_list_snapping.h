@@ -43,8 +43,8 @@ private:
     float _referenceScrollDistance = 0.5f;
     /// Without keys, the speed is constant.
     KeyframeCurve _scrollEase;
-    /// The scroll view's viewport, unless set.
-    Ref<RectTransform> _viewPort;
+    /// The scroll view's viewport, unless set; kept from the first use.
+    mutable Ref<RectTransform> _viewPort;
     /// Logs where each scroll goes and its time factor.
     bool _debug = false;
     Tween _tween;

@@ -1,5 +1,7 @@
 #include "runner/track/effects/motion/seasonal_menu_effects.h"
 
+#include <algorithm>
+
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "core/time/vovezur_time.h"
@@ -29,8 +31,20 @@ DESCRIBE(VovezurXmasFireworksExplosions) {
     FIELD(_easing);
 }
 
-void VovezurXmasFireworksExplosions::OnStart() {
+void VovezurXmasFireworksExplosions::OnCreated() {
     _timeSinceLast = _timeBetweenExplosions - _explosionTime;
+    _activeExplosions.reserve(_explosions.size());
+    for (FireworksEntry& entry : _explosions) {
+        entry.Fade = Tweens::Fade(entry.Group, 0, _explosionTime)
+                         .SetEase(_easing)
+                         .SetOwner(this)
+                         .SetAutoKill(false)
+                         .OnComplete([this, rect = entry.Rect] { Return(rect); })
+                         .Pause();
+    }
+}
+
+void VovezurXmasFireworksExplosions::OnStart() {
     const DateTime now = AppCore::Time().ClientLocalTime();
     _active = now > DateTime(2022, 12, 31) && now < DateTime(2023, 1, 1, 12);
 }
@@ -41,21 +55,35 @@ void VovezurXmasFireworksExplosions::OnUpdate() {
     if (_timeSinceLast < _timeBetweenExplosions) return;
     _timeSinceLast -= _timeBetweenExplosions;
     if (_explosions.empty()) return;
-    Spawn(_explosions.back());
+    _activeExplosions.push_back(_explosions.back());
     _explosions.pop_back();
+    Spawn(_activeExplosions.back());
 }
 
-void VovezurXmasFireworksExplosions::Spawn(const FireworksEntry& entry) {
+void VovezurXmasFireworksExplosions::OnDestroyed() {
+    for (const std::vector<FireworksEntry>* entries : {&_explosions, &_activeExplosions}) {
+        for (const FireworksEntry& entry : *entries)
+            entry.Fade.Kill();
+    }
+}
+
+void VovezurXmasFireworksExplosions::Spawn(FireworksEntry& entry) {
     RandomSource& random = GlobalRandom();
     entry.Rect->GetObject().SetActive(true);
+    entry.Group->SetAlpha(1);
     entry.Rect->SetAnchoredPosition(
         {_spawnArea.x + _spawnArea.width * random.Value(), _spawnArea.y + _spawnArea.height * random.Value()});
-    entry.Rect->SetRotation(Math::kNoRotation);
+    entry.Fade.Restart();
     entry.Picture->SetColor(At(_colors, random.Range(0, static_cast<int>(_colors.size()))));
-    entry.Group->SetAlpha(1);
-    Tweens::Fade(entry.Group, 0, _explosionTime).SetEase(_easing).SetOwner(this).OnComplete([this, entry] {
-        _explosions.push_back(entry);
-    });
+    entry.Rect->SetRotation(Math::kNoRotation);
+}
+
+void VovezurXmasFireworksExplosions::Return(const Ref<RectTransform>& rect) {
+    const auto active = std::ranges::find(_activeExplosions, rect, &FireworksEntry::Rect);
+    if (active == _activeExplosions.end()) return;
+    // Both lists were given room for every entry when the component was made.
+    _explosions.push_back(*active);
+    _activeExplosions.erase(active);
 }
 
 DESCRIBE(VovezurXmasSplashSnowball) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/animation/ease.h"
+#include "platform/animation/tween.h"
 #include "platform/base/color.h"
 #include "platform/base/maths.h"
 #include "platform/scene/component.h"
@@ -19,20 +20,27 @@ struct FireworksEntry {
     Ref<RectTransform> Rect;
     Ref<CanvasGroup> Group;
     Ref<Image> Picture;
+    /// Made once, with the component, and restarted for each burst.
+    Tween Fade;
 };
 
-/// Bursts of colour over a menu, around the New Year that they were made for.
+/// Bursts of colour over a menu, around the New Year that they were made for. A burst allocates nothing: the menu is
+/// to rest without allocating while it stands idle.
 class VovezurXmasFireworksExplosions : public Component {
     DESCRIBED(VovezurXmasFireworksExplosions);
 
+    void OnCreated() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroyed() override;
 
-    void Spawn(const FireworksEntry& entry);
+    void Spawn(FireworksEntry& entry);
+    void Return(const Ref<RectTransform>& rect);
 
     std::vector<Color> _colors;
     /// Those that are not bursting now.
     std::vector<FireworksEntry> _explosions;
+    std::vector<FireworksEntry> _activeExplosions;
     Rect _spawnArea;
     float _timeBetweenExplosions = 1;
     float _explosionTime = 0.2f;
