@@ -112,6 +112,14 @@ TEST_F(CampaignServiceTest, ImpressionsAreSavedAtOnceAndCountAfterARestart) {
     EXPECT_EQ(Next("P"), "a");
     EXPECT_EQ(saved(), 2u);
 
+    // Every update reads the file again: with the file emptied, a is free to show before the hour is out.
+    EXPECT_EQ(Next("P"), "none");
+    capping->WriteTransactional(CappingServiceWithStorage::FileName, "[]");
+    Update(Answer({CampaignText("a", "P", 1, 2, kHour)}));
+    EXPECT_EQ(Next("P"), "a");
+    EXPECT_EQ(saved(), 1u);
+    EXPECT_EQ(Next("P"), "a");
+
     // The next start reads both impressions, the later write last: a is capped for the hour.
     DefaultCampaignService restarted{log, http, capping, cache, nullptr, false};
     http->answers.emplace_back(200, Answer({CampaignText("a", "P", 1, 2, kHour)}));
