@@ -206,7 +206,6 @@ TEST_F(AuthManagerTest, ALinkTriedOfflineFailsAndSaysTheDeviceIsOffline) {
     Network::SetOffline(false);
 }
 
-// Closing the sign-in is the player's choice and logs no error; in a test, one would fail it.
 // A sign-in that the player closes fails the link, and the plugin's error names the cancel.
 TEST_F(AuthManagerTest, ALinkThatThePlayerClosesFailsAndIsLoggedAsCancelled) {
     const std::string userId = Start();
