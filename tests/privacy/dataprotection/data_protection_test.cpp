@@ -14,6 +14,7 @@
 #include "platform/base/clock.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/sdk_analytics.h"
 #include "privacy/consent/consent_manager.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_consent_sensitive_ui_element.h"
@@ -29,6 +30,8 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/thinking_overlay.h"
+#include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/buttons/toggle_button.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -135,6 +138,41 @@ TEST_F(DataRequests, TheDataProtectionEntryShowsOnlyWhereOfferedAndOutsideARun) 
     EXPECT_FALSE(entryShown());
     AppManagers::CoreRunner().FinishRun();
     EXPECT_TRUE(entryShown());
+}
+
+// A deletion that the backend fails says so and leaves the screen as it was: the funnel's first step, logged when the
+// screen showed its choice, is not logged again.
+TEST_F(DataRequests, AFailedDeletionRequestLeavesTheScreenAsItWas) {
+    Boot();
+    const auto steps = [](std::string_view subType) {
+        return std::ranges::count_if(SdkAnalytics::Events(), [&](const SdkAnalytics::LoggedEvent& event) {
+            const auto found = std::ranges::find(event.parameters, "sub_type", &SdkAnalytics::Parameter::name);
+            return found != event.parameters.end() &&
+                   found->value == SdkAnalytics::ParameterValue(std::string(subType));
+        });
+    };
+    const auto shown = [](std::string_view name) {
+        for (const Ref<SceneObject>& root : World::Roots()) {
+            const Ref<SceneObject> found = root->FindDescendant(name);
+            if (found && found->IsActiveInHierarchy()) return found;
+        }
+        return Ref<SceneObject>();
+    };
+    const auto before = steps("settings");
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDataProtectionPopupView);
+    ASSERT_TRUE(RunUntil([&] { return steps("settings") == before + 1; }));
+
+    shown("deleteToggle")->GetComponent<ToggleButton>()->Toggle();
+    shown("requestButton")->GetComponent<SimpleButton>()->OnClick.Invoke();
+    ASSERT_TRUE(RunUntil(
+        [&] { return shown("negativeButton") != nullptr && !NavigationManager::Instance().IsLoadingAnyView(); }));
+    Backend().Switches().Add({.where = "/gdpr/delete", .status = 500});
+    shown("negativeButton")->GetComponent<SimpleButton>()->OnClick.Invoke();
+    ASSERT_TRUE(RunUntil([&] { return steps("proceed_confirmation") == 1 && !ThinkingOverlay::IsShowing(); }));
+    RunFrames(60);
+    EXPECT_EQ(steps("settings"), before + 1);
+    EXPECT_FALSE(Flags().HasJobStatus(DataProtectionJobStatus::AskForDeletion));
+    EXPECT_TRUE(shown("requestButton"));
 }
 
 TEST_F(DataRequests, ARequestInTheWayOfAnotherIsNoSuccessOfIt) {
