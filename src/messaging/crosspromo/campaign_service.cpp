@@ -229,6 +229,7 @@ std::string DefaultCampaignService::CacheKey(std::string_view source) {
 std::string DefaultCampaignService::GetCachedCreativeContentSource(const Campaign& campaign) const {
     if (!campaign.Creative || campaign.Creative->Source.empty())
         return campaign.Creative ? campaign.Creative->Source : "";
+    if (campaign.Creative->Embedded) return campaign.GetEmbeddedCreativePath();
     const std::string key = CacheKey(campaign.Creative->Source);
     if (!key.empty() && _cacheStorage->Exists(key)) return (CrossPromoConstants::CacheRootPath() / key).string();
     return campaign.Creative->Source;
@@ -267,7 +268,7 @@ Task<bool> DefaultCampaignService::CacheCreativeContent(Shared<Campaign> campaig
     }
     _cacheDownloads.erase(key);
     if (failure) {
-        _logger.Warning(fmt::format("A creative's media could not be cached: {}", ExceptionMessage(failure)));
+        _logger.Exception(failure);
         ReportDownload(source, error, -1, -1);
         std::rethrow_exception(failure);
     }
