@@ -145,6 +145,9 @@ Task<> AuthManager::InitializeLocalAndRefreshIfNeeded(CancellationToken ct) {
     // A registration under way is about to bring an identity; loading one now would get in its way.
     if (_registerTask.IsPending()) co_await _registerTask;
     try {
+        // Loaded unless an identity is held, rather than unless a token is: an identity held without a token (an
+        // earlier edition's import, or a start whose first refresh failed offline and found none kept) would otherwise
+        // be loaded again at each return online, fail as already loaded, and go on without a token.
         if (_service->State() == AuthState::None) co_await _service->Load(ct);
         co_await _service->ProvideIdentityToken(ct);
         co_return;

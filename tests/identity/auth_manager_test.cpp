@@ -133,6 +133,27 @@ TEST_F(AuthManagerTest, ImportsTheEarlierEditionsFileAndThenRemovesIt) {
     EXPECT_NE(Start(), "old");
 }
 
+// An identity held without a token, as the earlier edition's file gives it, gets its token when the network comes
+// back instead of being loaded a second time.
+TEST_F(AuthManagerTest, AnIdentityHeldWithoutATokenGetsOneWhenTheNetworkComesBack) {
+    Files::WriteAtomically(DataFolder() / "data/Hollin/auth_storage.json",
+                           R"({"User":{"id":"old","links":[]},"RefreshToken":{"Data":"r"}})");
+    backend.SetDown(true);
+    {
+        const ExpectError offline;
+        EXPECT_EQ(Start(), "old");
+    }
+    EXPECT_FALSE(Manager().HasValidToken());
+
+    backend.SetDown(false);
+    backend.Switches().Add({.where = "/refresh",
+                            .status = 200,
+                            .body = R"({"idToken":"j","idTokenTtl":900,"refreshToken":"s","user":{"id":"old"}})"});
+    Await(Manager().InitializeUser());
+    EXPECT_TRUE(Manager().HasValidToken());
+    EXPECT_EQ(Manager().GetUserId(), "old");
+}
+
 TEST_F(AuthManagerTest, LinksAndUnlinksEachProvider) {
     const std::string userId = Start();
     for (const AuthProvider& provider : {AuthProvider::Facebook, AuthProvider::Play}) {
@@ -206,7 +227,6 @@ TEST_F(AuthManagerTest, ALinkTriedOfflineFailsAndSaysTheDeviceIsOffline) {
     Network::SetOffline(false);
 }
 
-// Closing the sign-in is the player's choice and logs no error; in a test, one would fail it.
 // A sign-in that the player closes fails the link, and the plugin's error names the cancel.
 TEST_F(AuthManagerTest, ALinkThatThePlayerClosesFailsAndIsLoggedAsCancelled) {
     const std::string userId = Start();

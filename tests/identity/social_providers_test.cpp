@@ -1,3 +1,4 @@
+#include "identity/plugins/facebook_authentication.h"
 #include "identity/plugins/google_play_games_authentication.h"
 #include "identity/social/facebook_social_provider.h"
 #include "identity/social/native_social_providers.h"
@@ -97,6 +98,36 @@ TEST_F(SocialProviders, FacebookPassesOnConsentAndMendsItsToken) {
     const auto next = Start<FacebookSocialProvider>();
     EXPECT_FALSE(Await(next->ConnectToProvider()));
     EXPECT_TRUE(Await(next->ConnectToProvider()));
+}
+
+// A sign-in that the service refuses logs what it told, detail by detail, and fails with the refusal; one that cannot
+// reach the service fails with the bare error text, which the social provider takes for the device being offline.
+TEST_F(SocialProviders, AFailedFacebookSignInLogsTheServicesAnswerAndTellsANetworkFailureApart) {
+    Auth::FacebookAuthentication plugin(Log(LogChannels::Engine("FacebookTest", LogLevel::Error)));
+    ASSERT_TRUE(Await(plugin.Init(true)));
+    SignInService& sdk = Sdk(AuthProvider::Facebook);
+    {
+        const ExpectError error("Facebook SDK Error: The service refused the request");
+        const ExpectError details(
+            R"(Facebook SDK ErrorDictionary: {"code":"REQUEST_REFUSED","message":"The service refused the request"})");
+        const ExpectError raw(
+            R"(Facebook SDK RawResult {"error":{"code":"REQUEST_REFUSED","message":"The service refused the request"}})");
+        sdk.Simulate.nextOutcome = SignInOutcome::Failed;
+        EXPECT_THROW(Await(plugin.RequestCredentials({}, {"public_profile"})), Auth::FacebookAuthException);
+        EXPECT_EQ(error.Count() + details.Count() + raw.Count(), 3);
+    }
+    {
+        const ExpectError error("Facebook SDK Error: CONNECTION_FAILURE");
+        sdk.Simulate.nextOutcome = SignInOutcome::NetworkFailure;
+        try {
+            Await(plugin.RequestCredentials({}, {"public_profile"}));
+            ADD_FAILURE() << "the sign-in did not fail";
+        } catch (const Auth::NetworkErrorException& failure) {
+            EXPECT_EQ(failure.Message(), "CONNECTION_FAILURE");
+        }
+        EXPECT_EQ(error.Count(), 1);
+    }
+    EXPECT_FALSE(plugin.IsConnected());
 }
 
 TEST_F(SocialProviders, PlayGamesIsConnectedOnlyIfTheLastSignInSucceeded) {

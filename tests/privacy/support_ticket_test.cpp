@@ -24,6 +24,36 @@ TEST_F(SupportTicketTest, TheTicketTellsTheDevicesOwnViewOfTheInternetBesideTheG
     EXPECT_EQ(fields["network_type"]["type"], "singleline");
 }
 
+// The report's network lines give the device's own view of its internet access, as the ticket does, and its
+// storage line stands apart from the store's.
+TEST_F(SupportTicketTest, TheReportTellsTheDevicesReachabilityAndSetsTheStorageApart) {
+    Boot();
+    const auto lines = [] {
+        const std::string text = Testing::Await(CustomerSupportUserInfo::BuildSimple());
+        std::vector<std::string> found;
+        for (size_t start = 0, end; start < text.size(); start = end + 1) {
+            end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            found.push_back(text.substr(start, end - start));
+        }
+        return found;
+    };
+    const auto after = [](const std::vector<std::string>& all, std::string_view prefix, size_t offset) {
+        const auto line = std::ranges::find_if(all, [&](const std::string& l) { return l.starts_with(prefix); });
+        return line == all.end() || size_t(all.end() - line) <= offset ? std::string("(missing)") : *(line + offset);
+    };
+    const std::vector<std::string> online = lines();
+    EXPECT_EQ(after(online, "\tNetwork Reachability: ", 0), "\tNetwork Reachability: ReachableViaLocalNetwork");
+    EXPECT_EQ(after(online, "\tDevice IAP Status: ", 1), "");
+    EXPECT_TRUE(after(online, "\tDevice IAP Status: ", 2).starts_with("\tDevice Storage Space: "));
+    EXPECT_EQ(after(online, "\tDevice Storage Space: ", 1), "");
+    EXPECT_EQ(after(online, "\tDevice Storage Space: ", 2), "Game Information");
+
+    Network::SetOffline(true);
+    EXPECT_EQ(after(lines(), "\tNetwork Reachability: ", 0), "\tNetwork Reachability: NotReachable");
+    Network::SetOffline(false);
+}
+
 TEST_F(SupportTicketTest, TheTimeZoneLineNamesTheStandardTimeAndItsOffsetWithoutDaylightSaving) {
     Boot();
     const struct {

@@ -366,8 +366,10 @@ void MainMenuAdWatchingControl::PrepareDailyVideo() {
     if (!AdPlacementData)
         AdPlacementData = AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId::DailyVideo);
     Initialize(AdPlacementData);
-    // Before the ads library has started there is no placement record, and a button without one could only fail: no
-    // offer then. Once the day's videos are watched the offer stays, and a press tells the player so.
+    // Before the ads library has started there is no placement record, and `Initialize` hides the offer. Nothing else
+    // shows it again, so a menu prepared that early would keep the daily video hidden for the whole session once the
+    // record had come: it is shown again here as soon as there is one. Once the day's videos are watched the offer
+    // stays, and a press tells the player so.
     SetVisualsActive(AdPlacementData != nullptr);
     OnAdWatchedSuccess.Add(this, &MainMenuAdWatchingControl::HandleBackFromAdWatch);
     OnAdWatchedFailed.Add(this, &MainMenuAdWatchingControl::HandleAdWatchCancelled);

@@ -1,5 +1,7 @@
 #include "identity/plugins/facebook_authentication.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/base/text.h"
 
 namespace Brantel::Auth {
@@ -58,6 +60,9 @@ void FacebookAuthentication::CheckLogin(const SignInResult& result) const {
     if (result.error.empty()) return;
     const std::string message = "Facebook SDK Error: " + result.error;
     _logger.Error(message);
+    if (result.errorDetails)
+        _logger.Error("Facebook SDK ErrorDictionary: " + nlohmann::json(*result.errorDetails).dump());
+    if (!result.rawResult.empty()) _logger.Error("Facebook SDK RawResult " + result.rawResult);
     if (Strings::Contains(result.error, "CONNECTION_FAILURE") || Strings::Contains(result.error, "CONNECT_FAILURE")) {
         throw NetworkErrorException(result.error);
     }

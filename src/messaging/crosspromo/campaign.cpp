@@ -51,13 +51,18 @@ std::string Campaign::GetCreativeSource() const {
         if (CrossPromoConstants::IsWebOrCachedSource(source)) return source;
         throw InvalidDataException("A creative's source is no web address");
     }
+    return GetEmbeddedCreativePath();
+}
+
+std::string Campaign::GetEmbeddedCreativePath() const {
+    const std::string source = Creative ? Creative->Source : std::string();
     // The packaged reader refuses a name that leads out of its folder, as one that is missing.
     const PackagedFiles embedded = PackagedFiles().Scoped(CrossPromoConstants::EmbeddedRootPath);
     try {
-        if (embedded.Exists(Creative->Source)) return embedded.PathOf(Creative->Source).string();
+        if (!source.empty() && embedded.Exists(source)) return embedded.PathOf(source).string();
     } catch (const FileNotFoundException&) {
     }
-    throw MissingMediaException(Creative->Source);
+    throw MissingMediaException(source);
 }
 
 Shared<ImageDataUrl> Campaign::GetImageRenderData() const {

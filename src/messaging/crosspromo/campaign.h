@@ -71,6 +71,9 @@ struct Campaign {
     /// an embedded one. Throws `MissingMediaException` for an embedded file that is missing or whose name leaves its
     /// folder, and `InvalidDataException` for a downloaded creative whose source is no web address.
     std::string GetCreativeSource() const;
+    /// The packaged file of an embedded creative. Throws `MissingMediaException` when it is missing or its name leaves
+    /// the packaged creatives' folder.
+    std::string GetEmbeddedCreativePath() const;
     /// These throw `InvalidCastException` when the creative is of the other kind.
     Shared<ImageDataUrl> GetImageRenderData() const;
     Shared<VideoDataUrl> GetVideoRenderData() const;

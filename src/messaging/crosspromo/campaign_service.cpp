@@ -52,14 +52,6 @@ CappingServiceWithStorage::CappingServiceWithStorage(Log logger, Shared<IStorage
     }
 }
 
-CappingServiceWithStorage::CappingServiceWithStorage(Log logger, Shared<IStorage> storage,
-                                                     std::optional<CapConfiguration> configuration,
-                                                     std::vector<CapImpression> impressions)
-    : _logger(std::move(logger)),
-      _storage(std::move(storage)),
-      _configuration(std::move(configuration)),
-      _impressions(std::move(impressions)) {}
-
 bool CappingServiceWithStorage::IsCapped() const {
     if (!_configuration || !_configuration->ImpressionCap) {
         throw InvalidOperationException("The answer had no global impression cap");
@@ -155,13 +147,7 @@ Task<> DefaultCampaignService::Update(Shared<Auth::IAuthIdentityTokenProvider> a
     if (response.status != kOk) throw HttpException(response.status, response.reasonPhrase);
     GetCampaignsResponse answer =
         CrossPromoJson::DeserializeResponse(HttpResponseMessageExtensions::ReadText(response));
-    // Read from the file once; later the impressions go on from memory, since a write may still be on its way.
-    if (const auto* previous = dynamic_cast<const CappingServiceWithStorage*>(_cappingService.get())) {
-        _cappingService = std::make_unique<CappingServiceWithStorage>(_logger, _storage, answer.GlobalCapConfig,
-                                                                      previous->Impressions());
-    } else {
-        _cappingService = std::make_unique<CappingServiceWithStorage>(_logger, _storage, answer.GlobalCapConfig);
-    }
+    _cappingService = std::make_unique<CappingServiceWithStorage>(_logger, _storage, answer.GlobalCapConfig);
     _campaigns = std::move(answer.Campaigns);
     if (!_campaigns) co_return;
     std::ranges::stable_sort(*_campaigns, {}, [](const Shared<Campaign>& campaign) { return campaign->Priority; });
@@ -243,6 +229,7 @@ std::string DefaultCampaignService::CacheKey(std::string_view source) {
 std::string DefaultCampaignService::GetCachedCreativeContentSource(const Campaign& campaign) const {
     if (!campaign.Creative || campaign.Creative->Source.empty())
         return campaign.Creative ? campaign.Creative->Source : "";
+    if (campaign.Creative->Embedded) return campaign.GetEmbeddedCreativePath();
     const std::string key = CacheKey(campaign.Creative->Source);
     if (!key.empty() && _cacheStorage->Exists(key)) return (CrossPromoConstants::CacheRootPath() / key).string();
     return campaign.Creative->Source;
@@ -281,7 +268,7 @@ Task<bool> DefaultCampaignService::CacheCreativeContent(Shared<Campaign> campaig
     }
     _cacheDownloads.erase(key);
     if (failure) {
-        _logger.Warning(fmt::format("A creative's media could not be cached: {}", ExceptionMessage(failure)));
+        _logger.Exception(failure);
         ReportDownload(source, error, -1, -1);
         std::rethrow_exception(failure);
     }

@@ -39,16 +39,13 @@ public:
     virtual void Prune(const std::set<std::string>& activeCampaignIds) = 0;
 };
 
-/// Keeps the impressions in "cross-promo-campaigns.dmp", written on a worker after each change. A file that cannot be
-/// read counts as none.
+/// Keeps the impressions in "cross-promo-campaigns.dmp", written whole at once after each change and read when the
+/// service is made. A file that cannot be read counts as none.
 class CappingServiceWithStorage final : public ICappingService {
 public:
     static constexpr auto FileName = "cross-promo-campaigns.dmp";
 
     CappingServiceWithStorage(Log logger, Shared<IStorage> storage, std::optional<CapConfiguration> configuration);
-    /// Takes over the impressions of the service that it replaces, whose last writes may not have reached the file.
-    CappingServiceWithStorage(Log logger, Shared<IStorage> storage, std::optional<CapConfiguration> configuration,
-                              std::vector<CapImpression> impressions);
 
     bool IsCapped() const override;
     bool CanPresent(const Campaign& campaign) const override;

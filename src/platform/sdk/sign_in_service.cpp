@@ -40,10 +40,15 @@ std::optional<std::string> KeptSecret(const std::string& key) {
 
 SignInResult ResultOf(SignInOutcome outcome) {
     if (outcome == SignInOutcome::NetworkFailure) {
-        // The cause goes with the code, so that a sign-in tried offline reads as the device being offline.
+        // The cause goes with the code, so that a sign-in tried offline reads as the device being offline. Nothing came
+        // back, so there are no details and no answer to pass on.
         return {outcome, Network::IsOffline() ? "CONNECTION_FAILURE: the device is offline" : "CONNECTION_FAILURE"};
     }
-    if (outcome == SignInOutcome::Failed) return {outcome, "The service refused the request"};
+    if (outcome == SignInOutcome::Failed) {
+        const std::string error = "The service refused the request";
+        const nlohmann::json answer = {{"error", {{"code", "REQUEST_REFUSED"}, {"message", error}}}};
+        return {outcome, error, answer["error"].get<std::map<std::string, std::string>>(), answer.dump()};
+    }
     return {outcome};
 }
 

@@ -19,6 +19,10 @@ struct SignInResult {
     SignInOutcome outcome = SignInOutcome::Success;
     /// Empty unless it failed.
     std::string error;
+    /// What the service told of a failure, by name; none when it told nothing more.
+    std::optional<std::map<std::string, std::string>> errorDetails;
+    /// The service's answer as it came; empty when there was none.
+    std::string rawResult;
 };
 
 /// What the player is asked to allow.

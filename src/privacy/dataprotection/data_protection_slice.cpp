@@ -203,7 +203,8 @@ Task<> DataProtectionSlice::ExecuteDeleteRequest() {
                                                &DataProtectionSlice::OnRequestConfirmation));
     } else {
         ShowMessage("ui.myData.dataError");
-        UpdateVisuals();
+        // The screen stays as it was; only a job of the other kind has something new to show, the copy under way.
+        if (_job) UpdateVisuals();
     }
 }
 

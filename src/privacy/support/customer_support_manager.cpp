@@ -18,6 +18,7 @@
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/app_language.h"
 #include "privacy/localization/localization_manager.h"
+#include "privacy/support/customer_support_user_info.h"
 #include "privacy/support/help_desk_wrapper.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -35,7 +36,7 @@ using HelpDesk::HelpDeskWrapper;
 
 constexpr auto kUnknown = "unknown";
 /// The platform layer's name in lower case: the issue field that carries the device's own view of internet access
-/// is named after it. A desktop reaches the internet over its local network or not at all.
+/// is named after it.
 constexpr auto kEngineFieldPrefix = "brantel";
 
 int64_t UnixMilliseconds(DateTime date) {
@@ -145,7 +146,7 @@ void CustomerSupportManager::OpenWebPage() {
         .WithCustomIssueField("network_type", CustomIssueFieldType::SingleLine,
                               std::string(EnumName(AppCore::Network().Status())))
         .WithCustomIssueField(std::string(kEngineFieldPrefix) + "_network_type", CustomIssueFieldType::SingleLine,
-                              Network::IsOffline() ? "NotReachable" : "ReachableViaLocalNetwork")
+                              std::string(CustomerSupportUserInfo::InternetReachability()))
         .WithCustomIssueField("gdpr_consent", protection.IsConsentGiven())
         .WithCustomIssueField("coppa_compliant", !isSafe)
         .WithCustomIssueField("age", static_cast<int64_t>(protection.GetAge()))

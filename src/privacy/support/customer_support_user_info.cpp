@@ -17,6 +17,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/type.h"
 #include "platform/device/device_info.h"
+#include "platform/device/network.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "profile/cloud/profile_remote_data_container.h"
@@ -45,6 +46,10 @@ void CustomerSupportUserInfo::Append(std::string_view text) {
     _builder.push_back('\n');
 }
 
+std::string_view CustomerSupportUserInfo::InternetReachability() {
+    return Network::IsOffline() ? "NotReachable" : "ReachableViaLocalNetwork";
+}
+
 void CustomerSupportUserInfo::Breakline() {
     _builder.push_back('\n');
 }
@@ -64,10 +69,11 @@ void CustomerSupportUserInfo::WriteSimple() {
     Breakline();
     Append(fmt::format("Network Status: {0}", EnumName(network.Status())));
     Append(fmt::format("Network Ping: {0}", network.LastInternetCheckTimeMS()));
-    Append(fmt::format("Network Reachability: {0}", EnumName(network.Status())));
+    Append(fmt::format("Network Reachability: {0}", InternetReachability()));
     Breakline();
     Append("Device Notifications Status: " + std::string(EnumName(AppManagers::DeviceNotifications().GetState())));
     Append(fmt::format("Device IAP Status: {0}", EnumName(AppManagers::IAP().GetState())));
+    Breakline();
     Append("Device Storage Space: " + AppCore::Instance().StorageSpace().GetFormattedAvailableSpace());
     Breakline();
     RemoveIndent();

@@ -15,6 +15,9 @@ public:
     static Task<std::string> BuildFull();
     /// The backend user id alone.
     static Task<std::string> BuildMinimalDebug();
+    /// The device's own view of its internet access, by name: a desktop reaches it over its local network or not at
+    /// all.
+    static std::string_view InternetReachability();
 
 private:
     static void Append(std::string_view text);

@@ -114,7 +114,7 @@ void FrameWatch::OnFrame(float unscaledDeltaSeconds) {
 }
 
 int FrameWatch::AverageFrameRate() const {
-    if (_activeFrameHolderCount == 0) return kNoRate;
+    if (_activeFrameHolderCount == 0) return 0;
     const int64_t sum = std::accumulate(_framesHolder.begin(), _framesHolder.begin() + _activeFrameHolderCount, 0LL);
     return static_cast<int>(std::ceil(static_cast<float>(sum) / static_cast<float>(_activeFrameHolderCount)));
 }
@@ -126,9 +126,6 @@ TestLabProfilerMetrics& TestLabProfilerMetrics::Instance() {
 
 void TestLabProfilerMetrics::Start(const std::string& name, const std::string& branch) {
     const std::scoped_lock lock(_mutex);
-    // The boot lists of the earlier scenario stay in the document, as its failure text does; only its entries go.
-    for (const BootstrapReport& report : _reports)
-        _scenarioResults.Append(report);
     _scenarioResults.Clear();
     _scenarioResults.ClientVersion = AppCore::Version();
     _scenarioResults.ClientBranch = branch;
@@ -217,11 +214,11 @@ void TestLabProfilerMetrics::OnBootstrapReport(const BootstrapReport& report) {
 }
 
 std::string TestLabProfilerMetrics::Finish() {
-    // The reports are filed into a copy, so that asking again gives the same document and not one with every boot
-    // entry twice.
-    TestLabScenarioResults document = _scenarioResults;
     for (const BootstrapReport& report : _reports)
-        document.Append(report);
+        _scenarioResults.Append(report);
+    // The boot lists are filed into the document itself, where the next scenario finds them; their root entries go
+    // into a copy's "data", so that asking again gives the same document and not one with every boot entry twice.
+    TestLabScenarioResults document = _scenarioResults;
     document.Finish();
     return JsonApi::Serialize(document);
 }

@@ -62,17 +62,16 @@ private:
 class FrameWatch {
 public:
     static constexpr int kWindows = 300;
-    /// Reported for a rate that has no window to come from.
-    static constexpr int kNoRate = -1;
 
     void Start() { _stopwatch.Restart(); }
     void Stop() { _stopwatch.Stop(); }
     void OnFrame(float unscaledDeltaSeconds);
 
-    /// Rounded up; `kNoRate` before the first whole window, as for a sample that was never begun.
+    /// Rounded up; 0 before the first whole window.
     int AverageFrameRate() const;
-    int MinFrameRate() const { return _activeFrameHolderCount == 0 ? kNoRate : _minFPS; }
-    int MaxFrameRate() const { return _activeFrameHolderCount == 0 ? kNoRate : _maxFPS; }
+    /// Before the first whole window, the largest and the smallest integer.
+    int MinFrameRate() const { return _minFPS; }
+    int MaxFrameRate() const { return _maxFPS; }
 
 private:
     Stopwatch _stopwatch;

@@ -3,13 +3,16 @@
 #include <stdexcept>
 
 #include "identity/auth/auth_contracts.h"
+#include "libs/analytics/wrapper/event_data.h"
 #include "libs/core/storage/file_storage.h"
 #include "libs/http/http_requester.h"
 #include "messaging/crosspromo/campaign_service.h"
 #include "messaging/crosspromo/cross_promo_manager.h"
+#include "messaging/crosspromo/http_exception.h"
 #include "platform/assets/app_folders.h"
 #include "platform/base/clock.h"
 #include "platform/base/workers.h"
+#include "platform/device/network.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/pump.h"
 
@@ -112,6 +115,14 @@ TEST_F(CampaignServiceTest, ImpressionsAreSavedAtOnceAndCountAfterARestart) {
     EXPECT_EQ(Next("P"), "a");
     EXPECT_EQ(saved(), 2u);
 
+    // Every update reads the file again: with the file emptied, a is free to show before the hour is out.
+    EXPECT_EQ(Next("P"), "none");
+    capping->WriteTransactional(CappingServiceWithStorage::FileName, "[]");
+    Update(Answer({CampaignText("a", "P", 1, 2, kHour)}));
+    EXPECT_EQ(Next("P"), "a");
+    EXPECT_EQ(saved(), 1u);
+    EXPECT_EQ(Next("P"), "a");
+
     // The next start reads both impressions, the later write last: a is capped for the hour.
     DefaultCampaignService restarted{log, http, capping, cache, nullptr, false};
     http->answers.emplace_back(200, Answer({CampaignText("a", "P", 1, 2, kHour)}));
@@ -153,6 +164,60 @@ TEST_F(CampaignServiceTest, ARefusedTokenIsRefreshedOnceAndAFailedUpdateKeepsThe
     EXPECT_THROW(Await(service.UpdateCampaigns(tokens, "https://api.test", "en", {}, MediaCachingPolicy::None, {})),
                  FormatException);
     EXPECT_EQ(Next("P"), "a");
+}
+
+// An embedded creative is read from the game's own packaged file, which must be there; a downloaded one from the cache
+// once it holds the media, and from its address until then.
+TEST_F(CampaignServiceTest, ACreativesMediaComesFromItsPackagedFileOrTheCacheOrItsAddress) {
+    Campaign campaign;
+    campaign.Creative = Creative{.Id = "c", .Source = "xp_orchard_poster.png", .Embedded = true};
+    const std::string packaged = service.GetCachedCreativeContentSource(campaign);
+    EXPECT_TRUE(packaged.ends_with("crosspromo/embedded/xp_orchard_poster.png")) << packaged;
+    EXPECT_TRUE(std::filesystem::exists(packaged)) << packaged;
+    for (const std::string missing : {"xp_none.png", "../xp_orchard_poster.png"}) {
+        campaign.Creative->Source = missing;
+        EXPECT_THROW(service.GetCachedCreativeContentSource(campaign), MissingMediaException) << missing;
+    }
+
+    campaign.Creative = Creative{.Id = "c", .Source = "https://cdn.test/a.png"};
+    EXPECT_EQ(service.GetCachedCreativeContentSource(campaign), "https://cdn.test/a.png");
+    cache->WriteTransactional(DefaultCampaignService::CacheKey("https://cdn.test/a.png"), "picture");
+    EXPECT_TRUE(service.GetCachedCreativeContentSource(campaign).ends_with("https___cdn.test_a.png"));
+}
+
+class DownloadReports final : public IAnalyticsLayer {
+public:
+    void PostXPImpression(const Impression&) override {}
+    void PostXPCampaign(const Campaign&) override {}
+    void PostXPClick(const Impression&) override {}
+    void PostXPClosed(const Impression&) override {}
+    void PostXPComplete(const Impression&) override {}
+    void PostAssetDownloaded(const Analytics::Wrapper::AssetLoadedData& data) override { reports.push_back(data); }
+
+    std::vector<Analytics::Wrapper::AssetLoadedData> reports;
+};
+
+// A creative's media that cannot be fetched fails its caching, which is logged as an error and reported with the
+// whole address; the cache then stays without it, so that a later try fetches it again.
+TEST_F(CampaignServiceTest, AMediaDownloadThatFailsIsLoggedAndReported) {
+    const auto reports = MakeShared<DownloadReports>();
+    DefaultCampaignService reporting{log, http, capping, cache, reports, false};
+    const auto campaign = MakeShared<Campaign>();
+    campaign->Creative = Creative{.Id = "c", .Source = "https://cdn.test/trailer.mp4"};
+    Network::SetOffline(true);
+    {
+        const ExpectError failed;
+        EXPECT_ANY_THROW(Await(reporting.CacheCreativeContent(campaign, {})));
+        EXPECT_EQ(failed.Count(), 1);
+    }
+    Network::SetOffline(false);
+    ASSERT_EQ(reports->reports.size(), 1u);
+    EXPECT_EQ(reports->reports[0].Name, "https://cdn.test/trailer.mp4");
+    EXPECT_EQ(reports->reports[0].Type, "mp4");
+    EXPECT_EQ(reports->reports[0].Result, "request failed");
+    EXPECT_EQ(reports->reports[0].SizeKb, -1);
+    EXPECT_EQ(reports->reports[0].TimeMs, -1);
+    EXPECT_EQ(reporting.GetCachedCreativeContentSource(*campaign), "https://cdn.test/trailer.mp4");
 }
 
 TEST(CampaignCacheKey, NoSourceNamesAFileOutsideTheCache) {

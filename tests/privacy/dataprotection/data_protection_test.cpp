@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
+#include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/general_data.h"
 #include "identity/social/social_provider_connection_helper.h"
 #include "libs/analytics/analytics_manager.h"
 #include "libs/analytics/analytics_service.h"
@@ -11,10 +13,15 @@
 #include "platform/assets/app_folders.h"
 #include "platform/base/clock.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/sdk_analytics.h"
 #include "privacy/consent/consent_manager.h"
 #include "privacy/dataprotection/data_consent_model.h"
+#include "privacy/dataprotection/data_consent_sensitive_ui_element.h"
+#include "privacy/settings/settings_slice.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "runner/session/core_runner_manager.h"
 #include "server/local_backend.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/game_fixture.h"
@@ -23,6 +30,8 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/thinking_overlay.h"
+#include "ui/widgets/buttons/simple_button.h"
+#include "ui/widgets/buttons/toggle_button.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -75,6 +84,96 @@ class DataRequests : public Testing::GameFixture {
 protected:
     DataConsentModel& Flags() { return *AppManagers::Profiles().Current()->DataConsent; }
 };
+
+// The settings' consent buttons follow each change of the consent: the question shows for a player of safe age who has
+// not given it, its withdrawal for one who has. The age is read again at the next change.
+TEST_F(DataRequests, TheSettingsOfferTheConsentByConsentAndAge) {
+    Boot();
+    DataProtectionManager& manager = AppManagers::DataProtection();
+    const auto settle = [&](const Task<>& task) { return RunUntil([&] { return task.IsCompleted(); }); };
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiSettingsView);
+    Ref<SettingsSlice> settings;
+    ASSERT_TRUE(RunUntil([&] { return (settings = World::FindFirst<SettingsSlice>()) != nullptr; }));
+    const auto shown = [&](std::string_view name) {
+        const Ref<SceneObject> button = settings->GetObject().FindDescendant(name);
+        return button && button->IsActiveSelf();
+    };
+    // The launch answered as an adult who consents.
+    EXPECT_TRUE(shown("withdrawConsentButton"));
+    EXPECT_FALSE(shown("improveAdExperienceButton"));
+
+    ASSERT_TRUE(settle(manager.SetConsent(false)));
+    EXPECT_FALSE(shown("withdrawConsentButton"));
+    EXPECT_TRUE(shown("improveAdExperienceButton"));
+
+    const struct {
+        int age;
+        bool asked;
+    } ages[] = {{15, false}, {16, true}};
+    for (const auto& [age, asked] : ages) {
+        ASSERT_TRUE(settle(manager.SetUserAge(age)));
+        ASSERT_TRUE(settle(manager.SetConsent(false)));
+        EXPECT_EQ(shown("improveAdExperienceButton"), asked) << age;
+        EXPECT_FALSE(shown("withdrawConsentButton")) << age;
+    }
+}
+
+// An entry to the data protection screens shows where the game data offers them, and not during a run.
+TEST_F(DataRequests, TheDataProtectionEntryShowsOnlyWhereOfferedAndOutsideARun) {
+    Boot();
+    GeneralData& general = *GameDataManager::Instance().General();
+    const auto entryShown = [] {
+        const Ref<SceneObject> entry = SceneObject::Create("entry");
+        entry->AddComponent<DataProtectionUIVisibility>();
+        const bool shown = entry->IsActiveSelf();
+        entry->Destroy();
+        return shown;
+    };
+    EXPECT_TRUE(entryShown());
+    general.DataProtectionAndroidSupport = false;
+    EXPECT_FALSE(entryShown());
+    general.DataProtectionAndroidSupport = true;
+
+    AppManagers::CoreRunner().StartRun();
+    EXPECT_FALSE(entryShown());
+    AppManagers::CoreRunner().FinishRun();
+    EXPECT_TRUE(entryShown());
+}
+
+// A deletion that the backend fails says so and leaves the screen as it was: the funnel's first step, logged when the
+// screen showed its choice, is not logged again.
+TEST_F(DataRequests, AFailedDeletionRequestLeavesTheScreenAsItWas) {
+    Boot();
+    const auto steps = [](std::string_view subType) {
+        return std::ranges::count_if(SdkAnalytics::Events(), [&](const SdkAnalytics::LoggedEvent& event) {
+            const auto found = std::ranges::find(event.parameters, "sub_type", &SdkAnalytics::Parameter::name);
+            return found != event.parameters.end() &&
+                   found->value == SdkAnalytics::ParameterValue(std::string(subType));
+        });
+    };
+    const auto shown = [](std::string_view name) {
+        for (const Ref<SceneObject>& root : World::Roots()) {
+            const Ref<SceneObject> found = root->FindDescendant(name);
+            if (found && found->IsActiveInHierarchy()) return found;
+        }
+        return Ref<SceneObject>();
+    };
+    const auto before = steps("settings");
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDataProtectionPopupView);
+    ASSERT_TRUE(RunUntil([&] { return steps("settings") == before + 1; }));
+
+    shown("deleteToggle")->GetComponent<ToggleButton>()->Toggle();
+    shown("requestButton")->GetComponent<SimpleButton>()->OnClick.Invoke();
+    ASSERT_TRUE(RunUntil(
+        [&] { return shown("negativeButton") != nullptr && !NavigationManager::Instance().IsLoadingAnyView(); }));
+    Backend().Switches().Add({.where = "/gdpr/delete", .status = 500});
+    shown("negativeButton")->GetComponent<SimpleButton>()->OnClick.Invoke();
+    ASSERT_TRUE(RunUntil([&] { return steps("proceed_confirmation") == 1 && !ThinkingOverlay::IsShowing(); }));
+    RunFrames(60);
+    EXPECT_EQ(steps("settings"), before + 1);
+    EXPECT_FALSE(Flags().HasJobStatus(DataProtectionJobStatus::AskForDeletion));
+    EXPECT_TRUE(shown("requestButton"));
+}
 
 TEST_F(DataRequests, ARequestInTheWayOfAnotherIsNoSuccessOfIt) {
     Boot();

@@ -89,12 +89,13 @@ TEST_F(TestLabMetricsTest, FrameRatesComeFromWholeSecondWindows) {
         return values;
     };
 
-    // Less than a second: no window, so no rate, rather than the extremes of an integer.
+    // Less than a second: no window, so an average of 0 (written without its value) and extremes never moved.
     metrics.BeginAverageFPSSample("short");
     for (int frame = 0; frame < 32; ++frame)
         metrics.Update(1.0f / 64);
     metrics.EndAverageFPSSample("short");
-    EXPECT_EQ(rates("short_"), (std::map<std::string, int64_t>{{"avg_fps", -1}, {"max_fps", -1}, {"min_fps", -1}}));
+    EXPECT_EQ(rates("short_"),
+              (std::map<std::string, int64_t>{{"avg_fps", 0}, {"max_fps", INT32_MIN}, {"min_fps", INT32_MAX}}));
 
     // Two windows of 64 frames and one of 32 (steps that add up to whole seconds exactly): the average rounds up.
     metrics.BeginAverageFPSSample("run");
