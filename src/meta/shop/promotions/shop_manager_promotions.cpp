@@ -74,16 +74,16 @@ bool ShopManager::IsPromotionActive(const ScheduledPromotionData& entry) const {
     return entry.PromotionData && SchedulerManager::IsHappening(entry.TimeSlot());
 }
 
-bool ShopManager::IsValidPromotion(const ScheduledPromotionData& entry) const {
-    return IsPromotionActive(entry) && !entry.PromotionData->ProductsData.empty() &&
-           entry.PromotionData->RequirementsHold();
+bool ShopManager::IsValidPromotion(const ScheduledPromotionData& entry, DisplayInfoType type) const {
+    return IsPromotionActive(entry) && entry.PromotionData->GetDisplayOfType(type);
 }
 
 std::vector<Shared<ScheduledPromotionData>> ShopManager::FindPromotionsByGroupId(std::string_view id) const {
     std::vector<Shared<ScheduledPromotionData>> found;
     for (const Shared<ScheduledPromotionData>& entry : _resolvedPromotions) {
-        if (entry->PromotionGroupID != id || !IsValidPromotion(*entry)) continue;
-        if (entry->PromotionData->GetDisplayOfType(DisplayInfoType::ShopWidget)) found.push_back(entry);
+        if (entry->PromotionGroupID == id && IsValidPromotion(*entry, DisplayInfoType::ShopWidget)) {
+            found.push_back(entry);
+        }
     }
     return found;
 }
@@ -181,10 +181,7 @@ bool ShopManager::IsProductValidForBundle(std::string_view productId) const {
 
 Shared<ScheduledPromotionData> ShopManager::FindValidPromotionForWidget(std::string_view promotion) const {
     for (const Shared<ScheduledPromotionData>& entry : _resolvedPromotions) {
-        if (entry->MatchesId(promotion) && IsValidPromotion(*entry) &&
-            entry->PromotionData->GetDisplayOfType(DisplayInfoType::ShopWidget)) {
-            return entry;
-        }
+        if (entry->MatchesId(promotion) && IsValidPromotion(*entry, DisplayInfoType::ShopWidget)) return entry;
     }
     return nullptr;
 }

@@ -323,6 +323,36 @@ TEST_F(PromotionsTest, TheActivePromotionsAreTheAttachedOnesInTheirSlotWhateverT
     EXPECT_THAT(Active(), testing::ElementsAre("plain", "empty"));
 }
 
+// A place shows a promotion that has a display for it while its slot runs; what it offers is for the place's own
+// rules (an offer of nothing is reported by the ownership query), and its requirements were settled when it was
+// resolved.
+TEST_F(PromotionsTest, APromotionIsValidInThePlacesThatItHasADisplayForWhateverItOffers) {
+    const Shared<ScheduledPromotionData> card =
+        Entry(R"({"id": "card", "shopWidgets": [{"widget": "one"}], "productSales": [{"productID": "coins_small"}]})");
+    ASSERT_THAT(card->PromotionData->ProductsData, testing::IsEmpty()) << "Not resolved, so it offers nothing yet";
+    const Shared<ScheduledPromotionData> button = Entry(R"({"id": "button", "homeButton": {}})");
+    const Shared<ScheduledPromotionData> popup = Entry(R"({"id": "popup", "popup": {}})");
+    const auto detached = MakeShared<ScheduledPromotionData>();
+    detached->ID = "detached";
+    detached->TimeSlotId = "promo_season";
+    struct Case {
+        const Shared<ScheduledPromotionData>& entry;
+        DisplayInfoType place;
+        bool valid;
+    };
+    for (const Case& c : {Case{card, DisplayInfoType::ShopWidget, true}, Case{card, DisplayInfoType::HomeButton, false},
+                          Case{button, DisplayInfoType::HomeButton, true}, Case{button, DisplayInfoType::Popup, false},
+                          Case{popup, DisplayInfoType::Popup, true}, Case{popup, DisplayInfoType::ShopWidget, false},
+                          Case{detached, DisplayInfoType::ShopWidget, false}}) {
+        EXPECT_EQ(Shop().IsValidPromotion(*c.entry, c.place), c.valid)
+            << c.entry->ID << " in place " << static_cast<int>(c.place);
+    }
+
+    Shop().SetNewProductPromotionMapping({card, button}, {});
+    EXPECT_EQ(Shop().FindValidPromotionForWidget("card"), card);
+    EXPECT_EQ(Shop().FindValidPromotionForWidget("button"), nullptr);
+}
+
 TEST_F(PromotionsTest, APromotionIsOwnedOnceItsCappedDealHasSoldOutOrEverythingLastingIsOwned) {
     DefaultPromotionStrategy strategy;
     strategy.SetProductCollection(GameData().Products);
