@@ -106,7 +106,7 @@ public:
     Shared<PromotionData> GetPromotionData(const ProductData& product) const;
     /// Resolved, attached and in its slot now.
     bool IsPromotionActive(const ScheduledPromotionData& entry) const;
-    /// Active, with a display of that type: whether the promotion may be shown in that place.
+    /// Active, with a display of that type and something on offer: whether the promotion may be shown in that place.
     bool IsValidPromotion(const ScheduledPromotionData& entry, DisplayInfoType type) const;
     /// The active entries whose id or group is `id`.
     std::vector<Shared<ScheduledPromotionData>> FindPromotionsByGroupId(std::string_view id) const;

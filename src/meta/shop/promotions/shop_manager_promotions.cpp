@@ -75,7 +75,11 @@ bool ShopManager::IsPromotionActive(const ScheduledPromotionData& entry) const {
 }
 
 bool ShopManager::IsValidPromotion(const ScheduledPromotionData& entry, DisplayInfoType type) const {
-    return IsPromotionActive(entry) && entry.PromotionData->GetDisplayOfType(type);
+    // Beyond its display and slot, it must offer something. A random promotion whose every candidate the player owns
+    // resolves to no product at all, and so does one whose products the game data lacks: let through, each place would
+    // show an empty card or button, and its ownership check would log "None product added to Promotion" every time.
+    return IsPromotionActive(entry) && entry.PromotionData->GetDisplayOfType(type) &&
+           !entry.PromotionData->ProductsData.empty();
 }
 
 std::vector<Shared<ScheduledPromotionData>> ShopManager::FindPromotionsByGroupId(std::string_view id) const {
