@@ -106,8 +106,8 @@ public:
     Shared<PromotionData> GetPromotionData(const ProductData& product) const;
     /// Resolved, attached and in its slot now.
     bool IsPromotionActive(const ScheduledPromotionData& entry) const;
-    /// Active, and offering something.
-    bool IsValidPromotion(const ScheduledPromotionData& entry) const;
+    /// Active, with a display of that type and something on offer: whether the promotion may be shown in that place.
+    bool IsValidPromotion(const ScheduledPromotionData& entry, DisplayInfoType type) const;
     /// The active entries whose id or group is `id`.
     std::vector<Shared<ScheduledPromotionData>> FindPromotionsByGroupId(std::string_view id) const;
     /// The resolved entries that hold their promotion and are in their slot now, in their order; each caller asks

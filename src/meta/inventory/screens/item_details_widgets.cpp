@@ -334,8 +334,7 @@ void SkinnableItemDetailsWidget::TryShowBundleButtons() {
         _offerTimer->Init(status.EndTime);
     }
     // Only a bundle whose promotion can open its popup.
-    if (!bundle || !_bundleOfferButton || !shop.IsValidPromotion(*bundle) ||
-        !bundle->PromotionData->PopupPromotionDisplayData) {
+    if (!bundle || !_bundleOfferButton || !shop.IsValidPromotion(*bundle, DisplayInfoType::Popup)) {
         return;
     }
     _bundleOfferButton->SetActive(true);

@@ -6,6 +6,7 @@
 #include "backend/gamedata/key_reference.h"
 #include "backend/gamedata/typed_key_references.h"
 #include "backend/requirements/requirements_collection.h"
+#include "backend/requirements/requirements_factory.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/reference_attributes.h"
@@ -158,7 +159,9 @@ Shared<SalesData> PromotionData::FindSalesFromResolvedProduct(const ResolvedProm
 }
 
 bool PromotionData::RequirementsHold() const {
-    return !Requirements || Requirements->Validate();
+    // Through the factory, which builds the conditions from their records first: the collection on its own has none
+    // until then, and so held for every player.
+    return RequirementsFactory::Validate(Requirements, true);
 }
 
 // Scheduled entry.

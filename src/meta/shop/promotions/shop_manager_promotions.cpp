@@ -74,16 +74,20 @@ bool ShopManager::IsPromotionActive(const ScheduledPromotionData& entry) const {
     return entry.PromotionData && SchedulerManager::IsHappening(entry.TimeSlot());
 }
 
-bool ShopManager::IsValidPromotion(const ScheduledPromotionData& entry) const {
-    return IsPromotionActive(entry) && !entry.PromotionData->ProductsData.empty() &&
-           entry.PromotionData->RequirementsHold();
+bool ShopManager::IsValidPromotion(const ScheduledPromotionData& entry, DisplayInfoType type) const {
+    // Beyond its display and slot, it must offer something. A random promotion whose every candidate the player owns
+    // resolves to no product at all, and so does one whose products the game data lacks: let through, each place would
+    // show an empty card or button, and its ownership check would log "None product added to Promotion" every time.
+    return IsPromotionActive(entry) && entry.PromotionData->GetDisplayOfType(type) &&
+           !entry.PromotionData->ProductsData.empty();
 }
 
 std::vector<Shared<ScheduledPromotionData>> ShopManager::FindPromotionsByGroupId(std::string_view id) const {
     std::vector<Shared<ScheduledPromotionData>> found;
     for (const Shared<ScheduledPromotionData>& entry : _resolvedPromotions) {
-        if (entry->PromotionGroupID != id || !IsValidPromotion(*entry)) continue;
-        if (entry->PromotionData->GetDisplayOfType(DisplayInfoType::ShopWidget)) found.push_back(entry);
+        if (entry->PromotionGroupID == id && IsValidPromotion(*entry, DisplayInfoType::ShopWidget)) {
+            found.push_back(entry);
+        }
     }
     return found;
 }
@@ -181,10 +185,7 @@ bool ShopManager::IsProductValidForBundle(std::string_view productId) const {
 
 Shared<ScheduledPromotionData> ShopManager::FindValidPromotionForWidget(std::string_view promotion) const {
     for (const Shared<ScheduledPromotionData>& entry : _resolvedPromotions) {
-        if (entry->MatchesId(promotion) && IsValidPromotion(*entry) &&
-            entry->PromotionData->GetDisplayOfType(DisplayInfoType::ShopWidget)) {
-            return entry;
-        }
+        if (entry->MatchesId(promotion) && IsValidPromotion(*entry, DisplayInfoType::ShopWidget)) return entry;
     }
     return nullptr;
 }

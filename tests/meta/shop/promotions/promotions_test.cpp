@@ -3,6 +3,7 @@
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/data_processor.h"
+#include "backend/requirements/requirements_collection.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/events/scheduler/time_slot_status.h"
@@ -304,6 +305,28 @@ TEST_F(PromotionsTest, AGroupHoldsItsPromotionsThatHaveAShopCardAndADynamicProdu
     EXPECT_EQ(Shop().GetScheduledPromotionData(made), container);
 }
 
+// A promotion's requirements are asked at each processing: one that the player does not meet is not resolved.
+TEST_F(PromotionsTest, APromotionIsResolvedOnlyWhileThePlayerMeetsItsRequirements) {
+    GoTo(DateTime::Utc(2028, 6, 24, 12));
+    const Shared<PromotionData> bundle = GameData().Promotions->GetPromotionData("explorer_bundle");
+    ASSERT_TRUE(bundle);
+    const auto requireBaseMultiplier = [&](int value) {
+        bundle->Requirements = Read<RequirementsCollection>(fmt::format(
+            R"({{ "Operator": "And", "Data": [{{ "Type": "BaseMultiplier", "Operation": "GreaterEqual", "Value": "{0}" }}] }})",
+            value));
+    };
+    requireBaseMultiplier(1000);
+    EXPECT_FALSE(bundle->RequirementsHold());
+    DataProcessor::ProcessData();
+    EXPECT_THAT(Active(), testing::Not(testing::Contains("explorer_bundle")));
+
+    requireBaseMultiplier(1);
+    EXPECT_TRUE(bundle->RequirementsHold());
+    DataProcessor::ProcessData();
+    EXPECT_THAT(Active(), testing::Contains("explorer_bundle"));
+    bundle->Requirements = nullptr;
+}
+
 // Active is attached and in its slot, whatever it offers: the callers, such as the notifications, pass over those
 // that offer nothing themselves.
 TEST_F(PromotionsTest, TheActivePromotionsAreTheAttachedOnesInTheirSlotWhateverTheyOffer) {
@@ -321,6 +344,53 @@ TEST_F(PromotionsTest, TheActivePromotionsAreTheAttachedOnesInTheirSlotWhateverT
     Shop().SetNewProductPromotionMapping({plain, empty, detached}, {});
 
     EXPECT_THAT(Active(), testing::ElementsAre("plain", "empty"));
+}
+
+// A place shows a promotion that has a display for it while its slot runs, whatever requirements it had, which were
+// settled when it was resolved. One that resolved to nothing is shown nowhere: it would be an empty card or button.
+TEST_F(PromotionsTest, APromotionIsValidInThePlacesThatItHasADisplayForWhileItOffersSomething) {
+    DefaultPromotionStrategy strategy;
+    strategy.SetProductCollection(GameData().Products);
+    std::vector<Shared<SalesData>> sales;
+    const auto resolved = [&](std::string_view json) {
+        const Shared<ScheduledPromotionData> entry = Entry(json);
+        strategy.ResolveProductSales(*entry, sales, Status(0));
+        return entry;
+    };
+    const Shared<ScheduledPromotionData> card = resolved(
+        R"({"id": "card", "shopWidgets": [{"widget": "one"}], "productSales": [{"productID": "coins_small"}],
+            "requirements": {"Operator": "And", "Data": [{"Type": "BaseMultiplier", "Operation": "GreaterEqual", "Value": "1000"}]}})");
+    ASSERT_FALSE(card->PromotionData->RequirementsHold());
+    const Shared<ScheduledPromotionData> button =
+        resolved(R"({"id": "button", "homeButton": {}, "productSales": [{"productID": "coins_small"}]})");
+    const Shared<ScheduledPromotionData> popup =
+        resolved(R"({"id": "popup", "popup": {}, "productSales": [{"productID": "coins_small"}]})");
+    const Shared<ScheduledPromotionData> nothing =
+        Entry(R"({"id": "nothing", "shopWidgets": [{"widget": "one"}], "homeButton": {}, "popup": {},
+                  "productSales": [{"productID": "coins_small"}]})");
+    ASSERT_THAT(nothing->PromotionData->ProductsData, testing::IsEmpty()) << "As a random pick with no candidate left";
+    const auto detached = MakeShared<ScheduledPromotionData>();
+    detached->ID = "detached";
+    detached->TimeSlotId = "promo_season";
+    struct Case {
+        const Shared<ScheduledPromotionData>& entry;
+        DisplayInfoType place;
+        bool valid;
+    };
+    for (const Case& c :
+         {Case{card, DisplayInfoType::ShopWidget, true}, Case{card, DisplayInfoType::HomeButton, false},
+          Case{button, DisplayInfoType::HomeButton, true}, Case{button, DisplayInfoType::Popup, false},
+          Case{popup, DisplayInfoType::Popup, true}, Case{popup, DisplayInfoType::ShopWidget, false},
+          Case{nothing, DisplayInfoType::ShopWidget, false}, Case{nothing, DisplayInfoType::HomeButton, false},
+          Case{detached, DisplayInfoType::ShopWidget, false}}) {
+        EXPECT_EQ(Shop().IsValidPromotion(*c.entry, c.place), c.valid)
+            << c.entry->ID << " in place " << static_cast<int>(c.place);
+    }
+
+    Shop().SetNewProductPromotionMapping({nothing, card, button}, {});
+    EXPECT_EQ(Shop().FindValidPromotionForWidget("card"), card);
+    EXPECT_EQ(Shop().FindValidPromotionForWidget("button"), nullptr);
+    EXPECT_EQ(Shop().FindValidPromotionForWidget("nothing"), nullptr);
 }
 
 TEST_F(PromotionsTest, APromotionIsOwnedOnceItsCappedDealHasSoldOutOrEverythingLastingIsOwned) {

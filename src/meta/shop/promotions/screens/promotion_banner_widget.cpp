@@ -93,7 +93,7 @@ Shared<ScheduledPromotionData> SalesBannerWidget::FindValidPromotionData(const S
     const Shared<PromotionDataCollection>& promotions = GameDataManager::Instance().Promotions();
     if (!promotions) return nullptr;
     for (const Shared<ScheduledPromotionData>& entry : promotions->AdHocPromotions) {
-        if (!AppManagers::Shop().IsValidPromotion(*entry)) continue;
+        if (!entry || !AppManagers::Shop().IsValidPromotion(*entry, DisplayInfoType::ShopWidget)) continue;
         const PromotionData& promotion = *entry->PromotionData;
         if (!promotion.GetShopDisplayDataBySubtype(PromotionShopWidgetType::CurrencyBanner)) continue;
         const bool sellsCurrency = std::ranges::any_of(promotion.ProductsData, [this](const Shared<ProductData>& p) {

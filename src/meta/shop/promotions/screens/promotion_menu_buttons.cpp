@@ -8,6 +8,7 @@
 #include "messaging/crosspromo/screens/crosspromo_screens.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "meta/shop/promotions/promotion_display_data.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/assets/content_attributes.h"
@@ -132,7 +133,7 @@ void PromotionsButtonWidget::ShowGenericPromotions() {
     const ShopManager& shop = AppManagers::Shop();
     for (const Shared<ScheduledPromotionData>& entry : shop.GetResolvedPromotions()) {
         if (next == _promotionButtons.size()) break;
-        if (!entry || !shop.IsValidPromotion(*entry) || !entry->PromotionData->HomeButtonPromotionDisplayData) continue;
+        if (!entry || !shop.IsValidPromotion(*entry, DisplayInfoType::HomeButton)) continue;
         if (shop.ArePromotionProductsOwned(*entry)) continue;
         const Ref<PromotionMenuButton>& button = _promotionButtons[next++];
         if (!button) continue;
