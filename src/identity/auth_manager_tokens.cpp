@@ -1,6 +1,7 @@
 #include "core/time/vovezur_time.h"
 #include "identity/auth/auth_exception.h"
 #include "identity/auth/default_auth_service.h"
+#include "identity/auth/invalid_token_exception.h"
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
 #include "platform/base/clock.h"
@@ -97,6 +98,10 @@ Task<> AuthManager::RefreshIdentityToken(CancellationToken ct) {
         co_return;
     } catch (const IdentityNotAvailableException&) {
         _logger.Error("RefreshIdentityToken IdentityNotAvailableException");
+    } catch (const InvalidRefreshTokenException&) {
+        // The backend no longer knows the account. A new one is registered as at a first start, and this refresh waits
+        // for it, so that a request refused for its token is sent again with the new one.
+        LogFailure("RefreshIdentityToken", std::current_exception(), " ");
     } catch (const std::exception&) {
         LogFailure("RefreshIdentityToken", std::current_exception(), " ");
         co_return;
