@@ -196,9 +196,8 @@ void AuthManager::OnRefreshTokenRefused() {
 
 Task<> AuthManager::ReplaceRefusedAccount() {
     OnSessionRefused();
-    // Out of the refused request first. A caller of this manager that heard the refusal joins the same registration.
-    co_await Yield();
     if (_isSwitchingAccount) co_return;
+    // At once, so that a caller of this manager that heard the refusal, or asks for a token meanwhile, joins it.
     co_await Register();
     // During the start, `InitializeUser` tells of the new account itself. A registration that failed leaves nothing
     // to tell, and the next token request registers.

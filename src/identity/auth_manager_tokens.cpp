@@ -56,6 +56,9 @@ Task<std::string> AuthManager::ProvideTokenText(CancellationToken ct) {
 Task<AuthIdentityToken> AuthManager::ProvideIdentityTokenInternal(CancellationToken ct) {
     // The caller wants to speak for the account that is being left.
     if (_isSwitchingAccount) co_return AuthIdentityToken::Invalid();
+    // A registration under way, as in place of an account that the backend refused, is about to bring the identity;
+    // asking the service now would find none, and fail the call for nothing.
+    if (_registerTask.IsPending()) co_await _registerTask;
     try {
         co_return co_await _service->ProvideIdentityToken(ct);
     } catch (const IdentityNotAvailableException&) {
