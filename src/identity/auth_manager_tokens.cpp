@@ -102,8 +102,9 @@ Task<> AuthManager::RefreshIdentityToken(CancellationToken ct) {
     } catch (const IdentityNotAvailableException&) {
         _logger.Error("RefreshIdentityToken IdentityNotAvailableException");
     } catch (const InvalidRefreshTokenException&) {
-        // The backend no longer knows the account. A new one is registered as at a first start, and this refresh waits
-        // for it, so that a request refused for its token is sent again with the new one.
+        // The backend no longer knows the account. Stopping here would leave the device without one until the next
+        // start, so a new one is registered as at a first start, and this refresh waits for it: a request that was
+        // refused for its token is then sent again with the new one.
         LogFailure("RefreshIdentityToken", std::current_exception(), " ");
     } catch (const std::exception&) {
         LogFailure("RefreshIdentityToken", std::current_exception(), " ");

@@ -152,6 +152,7 @@ Task<Shared<DataProcessingJob>> DataProtectionManager::Request(RequestKind kind)
 Task<Shared<DataProcessingJob>> DataProtectionManager::GetStatus() {
     const DataProcessingResponse response = co_await _service->GetStatus();
     // The refusal of the deleted account's session, which this request may well have met, already told of the end.
+    // Forgetting it for a failed answer would lose it for good: the backend tells nobody else that it is done.
     if (!response.IsSuccess && _hasLeftDeletedAccount && HasAnyDeletionJobPending()) co_return _lastJobFound;
     _lastJobFound = response.Job;
     DataConsentModel* model = CurrentDataConsent();
