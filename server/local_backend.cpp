@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 #include <httplib.h>
 
@@ -21,6 +23,8 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::chrono::seconds kRequestDeadline{5};
 constexpr size_t kMaxBodyBytes = 16 << 20;
 constexpr size_t kMaxPathBytes = 1024;
+/// How often the backend looks, between requests, for what has fallen due. Every request looks first as well.
+constexpr std::chrono::seconds kSweepInterval{1};
 
 constexpr const char* kDatabaseName = "backend.sqlite";
 /// The sign-in side's own, which keeps the accounts' secrets.
@@ -119,9 +123,12 @@ LocalBackend::LocalBackend(const BackendOptions& options, TimeSpan clockShift)
     while (!_server->is_running()) {
         std::this_thread::yield();
     }
+    _sweeper = std::jthread([this](std::stop_token stop) { SweepUntilStopped(std::move(stop)); });
 }
 
 LocalBackend::~LocalBackend() {
+    _sweeper.request_stop();
+    if (_sweeper.joinable()) _sweeper.join();
     _faults.Clear();
     _server->stop();
     _listener.join();
@@ -143,6 +150,20 @@ void LocalBackend::Configure() {
 
     const httplib::Server::Handler answer = std::bind_front(&LocalBackend::Answer, this);
     _server->Get(".*", answer).Post(".*", answer).Put(".*", answer).Patch(".*", answer).Delete(".*", answer);
+}
+
+void LocalBackend::SweepUntilStopped(std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    // Nothing wakes it but the request to stop, which the wait hears of by itself.
+    while (!wake.wait_for(lock, stop, kSweepInterval, [&stop] { return stop.stop_requested(); })) {
+        try {
+            _router.Sweep();
+        } catch (const std::exception& error) {
+            Diagnostics::Error("The backend failed to finish what was due: " + DescribeException(error));
+        }
+    }
 }
 
 void LocalBackend::Answer(const httplib::Request& incoming, httplib::Response& outgoing) {

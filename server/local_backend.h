@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <thread>
 
 #include "server/faults.h"
@@ -48,12 +49,16 @@ private:
     LocalBackend(const BackendOptions& options, TimeSpan clockShift);
     void Configure();
     void Answer(const httplib::Request& incoming, httplib::Response& outgoing);
+    /// Between requests, finishes what has fallen due, such as a deletion that nobody asks about.
+    void SweepUntilStopped(std::stop_token stop);
 
     Router _router;
     Faults _faults;
     std::unique_ptr<WholeRequestServer> _server;
     int _port = 0;
     std::thread _listener;
+    /// Last, so that it ends before anything that it uses.
+    std::jthread _sweeper;
 };
 
 }  // namespace Brantel::Server

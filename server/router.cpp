@@ -89,6 +89,9 @@ Router::Router(const std::filesystem::path& databaseFile, std::filesystem::path 
         return signIn != SignInRole::Only ||
                std::ranges::all_of(service.Routes, [](const Route& route) { return route.host == kSignInHost; });
     };
+    for (const Service* service : Service::All()) {
+        if (isKept(*service) && service->SweepDue) _sweeping.push_back(service);
+    }
     WithDatabase([&](Database& database) {
         for (const Service* service : Service::All()) {
             if (isKept(*service)) database.ExecuteScript(service->Schema);
@@ -123,19 +126,34 @@ void Router::WithDatabase(const std::function<void(Database&)>& work) {
     transaction.Commit();
 }
 
+void Router::Sweep() {
+    if (_sweeping.empty()) return;
+    WithDatabase([&](Database& database) { SweepAt(database, Now()); });
+}
+
+void Router::SweepAt(Database& database, DateTime now) const {
+    for (const Service* service : _sweeping) {
+        service->SweepDue(database, now);
+    }
+}
+
 DateTime Router::Now() const {
     return Clock::UtcNow() + _clockShift;
 }
 
 HttpResponse Router::Dispatch(const HttpRequest& request) {
     const Match match = FindRoute(request, _role);
+    const DateTime now = Now();
+    // Ahead of the token's check, so that a session that something due has ended is refused from that moment; and in a
+    // transaction of its own, which a refusal of this request does not roll back.
+    if (!_sweeping.empty()) WithDatabase([&](Database& database) { SweepAt(database, now); });
     HttpResponse response;
     WithDatabase([&](Database& database) {
         Request call{.headers = request.headers,
                      .body = request.body,
                      .arguments = match.arguments,
                      .query = ParseQuery(request.url),
-                     .now = Now(),
+                     .now = now,
                      .database = database,
                      .contentFolder = _contentFolder,
                      .signIn = _signIn.get(),

@@ -5,12 +5,15 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/device/http_message.h"
 #include "server/database.h"
 #include "server/sign_in_provider.h"
 
 namespace Brantel::Server {
+
+class Service;
 
 /// Where the simulated sign-in services' own side runs, for a backend.
 enum class SignInRole {
@@ -35,11 +38,14 @@ public:
     HttpResponse Handle(const HttpRequest& request);
     /// Runs `work` between requests, in a transaction.
     void WithDatabase(const std::function<void(Database&)>& work);
+    /// Finishes what its services find due now; every request does the same first.
+    void Sweep();
     /// The backend's time, by which it dates and judges everything.
     DateTime Now() const;
 
 private:
     HttpResponse Dispatch(const HttpRequest& request);
+    void SweepAt(Database& database, DateTime now) const;
 
     std::mutex _mutex;
     TimeSpan _clockShift;
@@ -49,6 +55,8 @@ private:
     /// Null unless this backend hosts the sign-in side.
     std::unique_ptr<SignInProvider> _signIn;
     std::unique_ptr<SignInKey> _signInKey;
+    /// Those of the services whose tables this backend keeps that have something to sweep.
+    std::vector<const Service*> _sweeping;
 };
 
 }  // namespace Brantel::Server

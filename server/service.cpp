@@ -51,8 +51,8 @@ HttpResponse ErrorReply(int status, std::string_view message, int kind) {
     return JsonReply({{"error", message}, {"kind", kind}}, status);
 }
 
-Service::Service(Sql schema, std::vector<Route> routes, Seed seed)
-    : Schema(schema), Routes(std::move(routes)), SeedRows(seed) {
+Service::Service(Sql schema, std::vector<Route> routes, Seed seed, Sweep sweep)
+    : Schema(schema), Routes(std::move(routes)), SeedRows(seed), SweepDue(sweep) {
     Registry().push_back(this);
 }
 

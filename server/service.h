@@ -91,9 +91,12 @@ class Service {
 public:
     /// Fills rows whose dates follow the time at which the database is opened, after every schema has run.
     using Seed = void (*)(Database& database, DateTime now);
+    /// Finishes what is due by the backend's time, whether or not anybody asks: before every request, ahead of its
+    /// token check, and about once a second between requests.
+    using Sweep = void (*)(Database& database, DateTime now);
 
     /// The schema runs at every start, and so does the seed.
-    Service(Sql schema, std::vector<Route> routes, Seed seed = nullptr);
+    Service(Sql schema, std::vector<Route> routes, Seed seed = nullptr, Sweep sweep = nullptr);
     explicit Service(std::vector<Route> routes) : Service("", std::move(routes)) {}
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
@@ -103,6 +106,7 @@ public:
     const Sql Schema;
     const std::vector<Route> Routes;
     const Seed SeedRows;
+    const Sweep SweepDue;
 };
 
 }  // namespace Brantel::Server

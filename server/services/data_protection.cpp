@@ -1,8 +1,10 @@
-// The players' requests for a copy of their data and for its deletion. A job is queued, and is done once enough time
-// has passed when its status is next asked: a copy can then be fetched from its link, and a deletion has removed
-// everything that the backend keeps of the player. The answer that tells of a finished deletion is the session's last:
-// its tokens are revoked with the rest, so that nobody can claim the account's one-off rewards again. A device that
-// finds its session refused while it waits for a deletion takes it as done and starts afresh with a new account.
+// The players' requests for a copy of their data and for its deletion. A job is queued and takes 30 s. A copy is
+// finished when its status is next asked, and can then be fetched from its link. A deletion is finished by the
+// backend itself once its time is up, whether or not anybody asks: before any request is answered and every second
+// between requests. It removes everything that the backend keeps of the player, and the session's tokens with the
+// rest, so that nobody can claim the account's one-off rewards again: from that moment the old token is refused with
+// 401. A device that finds its session refused while it waits for a deletion takes it as done and starts afresh with
+// a new account.
 
 #include <nlohmann/json.hpp>
 
@@ -91,23 +93,30 @@ void DeleteData(Database& database, const std::string& userId) {
     Tokens::RevokeAll(database, userId);
 }
 
-/// Finishes the job when its time has come. True if that ended a deletion, and with it the session.
-bool Advance(const Request& request, const Row& job) {
-    if (job[1].Integer() != kQueued) return false;
-    if (request.now.Ticks() - job[6].Integer() < kJobDuration.Ticks()) return false;
-    std::optional<std::string> url;
-    if (job[0].Integer() == kAssemble) {
-        const std::string key = Strings::ToHex(Crypt::RandomBytes(kReportKeyBytes));
-        request.database.Execute("INSERT INTO data_reports VALUES (?, ?, ?)",
-                                 {key, request.userId, CollectData(request.database, request.userId).dump()});
-        url = kReportPrefix + key;
-    } else {
-        DeleteData(request.database, request.userId);
+/// Finishes a copy when its time has come. A deletion is finished by `FinishDueDeletions`.
+void AdvanceCopy(const Request& request, const Row& job) {
+    if (job[0].Integer() != kAssemble || job[1].Integer() != kQueued) return;
+    if (request.now.Ticks() - job[6].Integer() < kJobDuration.Ticks()) return;
+    const std::string key = Strings::ToHex(Crypt::RandomBytes(kReportKeyBytes));
+    request.database.Execute("INSERT INTO data_reports VALUES (?, ?, ?)",
+                             {key, request.userId, CollectData(request.database, request.userId).dump()});
+    request.database.Execute("UPDATE data_jobs SET state = ?, url = ?, ended = ? WHERE rowid = ?",
+                             {kDone, kReportPrefix + key, request.now.ToString(), job[5].Integer()});
+}
+
+/// Every deletion whose time is up, whoever it was asked by. It is dated by when it fell due, which is the same
+/// whichever sweep finds it.
+void FinishDueDeletions(Database& database, DateTime now) {
+    const int64_t dueBefore = now.Ticks() - kJobDuration.Ticks();
+    for (const Row& job :
+         database.Query("SELECT rowid, user_id, created_ticks FROM data_jobs WHERE kind = ? AND state = ? AND "
+                        "created_ticks <= ? ORDER BY rowid",
+                        {kDelete, kQueued, dueBefore})) {
+        DeleteData(database, job[1].Text());
+        const DateTime ended = DateTime::FromTicks(job[2].Integer() + kJobDuration.Ticks(), DateTimeKind::Utc);
+        database.Execute("UPDATE data_jobs SET state = ?, ended = ? WHERE rowid = ?",
+                         {kDone, ended.ToString(), job[0].Integer()});
     }
-    request.database.Execute(
-        "UPDATE data_jobs SET state = ?, url = ?, ended = ? WHERE rowid = ?",
-        {kDone, url ? SqlValue(*url) : SqlValue(nullptr), request.now.ToString(), job[5].Integer()});
-    return job[0].Integer() == kDelete;
 }
 
 HttpResponse Reply(const Request& request) {
@@ -119,8 +128,7 @@ HttpResponse Reply(const Request& request) {
 /// One job at a time: a request while one is queued is a conflict, whatever its kind.
 HttpResponse StartJob(const Request& request, int kind) {
     if (const std::optional<Row> job = LatestJob(request)) {
-        // The session that the deletion has just ended starts nothing more.
-        if (Advance(request, *job)) return Reply(request);
+        AdvanceCopy(request, *job);
         if (const std::optional<Row> now = LatestJob(request); now && (*now)[1].Integer() == kQueued)
             return ErrorReply(409, "A data request is already running");
     }
@@ -138,7 +146,7 @@ HttpResponse Delete(const Request& request) {
 }
 
 HttpResponse Status(const Request& request) {
-    if (const std::optional<Row> job = LatestJob(request)) Advance(request, *job);
+    if (const std::optional<Row> job = LatestJob(request)) AdvanceCopy(request, *job);
     return Reply(request);
 }
 
@@ -157,10 +165,12 @@ constexpr Sql kSchema = R"(
     CREATE TABLE IF NOT EXISTS data_reports (key TEXT PRIMARY KEY, user_id TEXT NOT NULL, data TEXT NOT NULL);
 )";
 
-const Service kDataProtection(kSchema, {{"POST", "/v1.0/gdpr/assemble", Access::Player, Assemble},
-                                        {"POST", "/v1.0/gdpr/delete", Access::Player, Delete},
-                                        {"GET", "/v1.0/gdpr/status", Access::Player, Status},
-                                        {"GET", "/v1.0/gdpr/reports/*", Access::Anyone, Report}});
+const Service kDataProtection(kSchema,
+                              {{"POST", "/v1.0/gdpr/assemble", Access::Player, Assemble},
+                               {"POST", "/v1.0/gdpr/delete", Access::Player, Delete},
+                               {"GET", "/v1.0/gdpr/status", Access::Player, Status},
+                               {"GET", "/v1.0/gdpr/reports/*", Access::Anyone, Report}},
+                              nullptr, FinishDueDeletions);
 
 }  // namespace
 }  // namespace Brantel::Server

@@ -140,6 +140,7 @@ void AppManagers::Initialize() {
     _adPlacements->Initialize();
     _topRun->Initialize();
     _auth->Initialize();
+    _dataProtection->Initialize();
     _achievements->Initialize();
     _seasonHunt->Initialize();
     _wordHunt->Initialize();

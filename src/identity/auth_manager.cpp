@@ -56,6 +56,7 @@ void AuthManager::Setup(std::string_view endpoint, Shared<IHttpRequester> reques
         builder.WithMigrationFromStorage(MakeShared<LegacyAuthMigrationStorage>());
         builder.WithStorage(GetLocalStorage(_logger));
     });
+    _service->OnRefreshTokenRefused.Add(this, &AuthManager::OnRefreshTokenRefused);
     const Ref<AuthManager> self(this);
     AppServices::Instance().SetIdentity({
         .ProvideToken =
@@ -188,6 +189,22 @@ Task<bool> AuthManager::TryLoadUsableIdentity(CancellationToken ct) {
     if (!_service->IsRejected()) co_return true;
     _service->Unload();
     co_return false;
+}
+
+void AuthManager::OnRefreshTokenRefused() {
+    // Whichever client asked for the refresh (the REST layer, the mailbox, the experiments, the campaigns), they all
+    // share the one identity, and each would otherwise find none from now until the next start.
+    ReplaceRefusedAccount();
+}
+
+Task<> AuthManager::ReplaceRefusedAccount() {
+    OnSessionRefused();
+    if (_isSwitchingAccount) co_return;
+    // At once, so that a caller of this manager that heard the refusal, or asks for a token meanwhile, joins it.
+    co_await Register();
+    // During the start, `InitializeUser` tells of the new account itself. A registration that failed leaves nothing
+    // to tell, and the next token request registers.
+    if (_hasBeenInitialized && HasValidToken()) co_await InitializeUser();
 }
 
 void AuthManager::LogFailure(std::string_view operation, const std::exception_ptr& failure,

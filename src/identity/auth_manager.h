@@ -103,12 +103,18 @@ public:
     Event<> OnTokenRefreshed;
     /// At the end of every `InitializeUser`.
     Event<std::string> OnUserIdChanged;
+    /// The backend has refused the stored refresh token as unknown, at any time and to any client: the account is gone
+    /// for this device. Raised before a new one is registered in its place.
+    Event<> OnSessionRefused;
 
 private:
     Task<> OnNetworkChanged(bool isOnline);
     Task<> InitializeLocalAndRefreshIfNeeded(CancellationToken ct);
     Task<> RegisterInternal(CancellationToken ct);
     Task<bool> TryLoadUsableIdentity(CancellationToken ct);
+    void OnRefreshTokenRefused();
+    /// Registers as a first start does, in place of the account that the backend no longer knows, and tells of it.
+    Task<> ReplaceRefusedAccount();
     void LogFailure(std::string_view operation, const std::exception_ptr& failure,
                     std::string_view separator = ": ") const;
 

@@ -1,6 +1,7 @@
 #include "core/time/vovezur_time.h"
 #include "identity/auth/auth_exception.h"
 #include "identity/auth/default_auth_service.h"
+#include "identity/auth/invalid_token_exception.h"
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
 #include "platform/base/clock.h"
@@ -55,6 +56,9 @@ Task<std::string> AuthManager::ProvideTokenText(CancellationToken ct) {
 Task<AuthIdentityToken> AuthManager::ProvideIdentityTokenInternal(CancellationToken ct) {
     // The caller wants to speak for the account that is being left.
     if (_isSwitchingAccount) co_return AuthIdentityToken::Invalid();
+    // A registration under way, as in place of an account that the backend refused, is about to bring the identity;
+    // asking the service now would find none, and fail the call for nothing.
+    if (_registerTask.IsPending()) co_await _registerTask;
     try {
         co_return co_await _service->ProvideIdentityToken(ct);
     } catch (const IdentityNotAvailableException&) {
@@ -97,6 +101,11 @@ Task<> AuthManager::RefreshIdentityToken(CancellationToken ct) {
         co_return;
     } catch (const IdentityNotAvailableException&) {
         _logger.Error("RefreshIdentityToken IdentityNotAvailableException");
+    } catch (const InvalidRefreshTokenException&) {
+        // The backend no longer knows the account. Stopping here would leave the device without one until the next
+        // start, so a new one is registered as at a first start, and this refresh waits for it: a request that was
+        // refused for its token is then sent again with the new one.
+        LogFailure("RefreshIdentityToken", std::current_exception(), " ");
     } catch (const std::exception&) {
         LogFailure("RefreshIdentityToken", std::current_exception(), " ");
         co_return;

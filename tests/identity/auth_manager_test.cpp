@@ -1,4 +1,6 @@
+#include "backend/rest/profile_service.h"
 #include "identity/auth/auth_exception.h"
+#include "identity/auth/invalid_token_exception.h"
 #include "identity/auth/provider_exception.h"
 #include "platform/assets/files.h"
 #include "platform/device/network.h"
@@ -92,6 +94,56 @@ TEST_F(AuthManagerTest, AStartWhoseRefreshTokenTheBackendNoLongerKnowsRegistersA
     EXPECT_TRUE(Await(Manager().TokenProvider()->ProvideIdentityToken()).IsValid());
     EXPECT_EQ(Requests("/register"), 2u);
     EXPECT_EQ(Start(), replaced);
+}
+
+// The backend loses the account while the game runs. Whichever client meets the refusal first, a new account is
+// registered at once and announced, and every client's next request goes through with it: those with HTTP code of
+// their own (the mailbox, the experiments, the campaigns) and the REST services (the cloud save, the promo codes).
+TEST_F(AuthManagerTest, AnAccountThatTheBackendForgetsMidSessionIsReplacedForEveryClient) {
+    const auto forget = [this] {
+        backend.WithDatabase([](Server::Database& database) {
+            database.Execute("DELETE FROM refresh_tokens");
+            database.Execute("DELETE FROM tokens");
+        });
+    };
+    const auto whoAmI = [](const Auth::AuthIdentityToken& token) {
+        return TestBackend::Send("POST", "/v2.0/auth/whoami", "", token.Token).status;
+    };
+    ProfileService cloud;
+    std::string userId = Start();
+    const Shared<Auth::IAuthIdentityTokenProvider> ownClient = Manager().TokenProvider();
+    const struct {
+        std::string_view client;
+        std::function<void()> meetTheRefusal;
+    } cases[] = {
+        {"own HTTP code",
+         [&] {
+             EXPECT_EQ(whoAmI(Await(ownClient->ProvideIdentityToken())), 401);
+             EXPECT_THROW(Await(ownClient->RefreshIdentityToken()), Auth::InvalidRefreshTokenException);
+         }},
+        {"REST",
+         [&] {
+             const ExpectError refused("RefreshIdentityToken InvalidRefreshTokenException");
+             EXPECT_TRUE(Await(cloud.GetProfile()).IsSuccess);
+             EXPECT_EQ(refused.Count(), 1);
+         }},
+    };
+    std::vector<std::string> announced;
+    Manager().OnUserIdChanged.Add(&Manager(), [&](std::string id) { announced.push_back(std::move(id)); });
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.client);
+        announced.clear();
+        forget();
+        test.meetTheRefusal();
+        PumpUntil([&] { return !announced.empty(); });
+        EXPECT_EQ(announced, std::vector<std::string>{Manager().GetUserId()});
+        EXPECT_NE(Manager().GetUserId(), userId);
+        userId = Manager().GetUserId();
+
+        EXPECT_EQ(whoAmI(Await(ownClient->ProvideIdentityToken())), 200);
+        EXPECT_TRUE(Await(cloud.GetProfile()).IsSuccess);
+    }
+    EXPECT_EQ(Start(), userId);
 }
 
 TEST_F(AuthManagerTest, AnIdentityThatCannotBeReadNowIsNotRegisteredOver) {

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -83,14 +86,16 @@ TEST_F(DataProtectionService, ACopyHoldsThePlayersDataOnceItIsDone) {
 
 TEST_F(DataProtectionService, ADeletionRemovesThePlayersRowsAndNoOthers) {
     SeedPlayer();
-    for (const auto& [player, token] : {std::pair{"ada", _token}, {"bob", _backend.IssueToken("bob")}}) {
+    const std::string bob = _backend.IssueToken("bob");
+    for (const auto& [player, token] : {std::pair{"ada", _token}, {"bob", bob}}) {
         const Json chunk = {{"events", {{{"event_id", std::string(player) + "-1"}, {"event_name", "run_end"}}}}};
         ASSERT_EQ(TestBackend::Send("POST", "/v1.0/analytics/send", chunk.dump(), token).status, 200);
     }
     Call("POST", "/v1.0/gdpr/delete");
     EXPECT_EQ(Count("SELECT 1 FROM profiles WHERE user_id = ?"), 1);
     _clock.AdvanceSeconds(31);
-    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["kind"], 1);
+    // Any player's request finishes what is due before it is answered.
+    EXPECT_EQ(TestBackend::Send("GET", "/v1.0/gdpr/status", "", bob).status, 200);
 
     EXPECT_EQ(Count("SELECT 1 FROM profiles WHERE user_id = ?"), 0);
     EXPECT_EQ(Count("SELECT 1 FROM links WHERE user_id = ?"), 0);
@@ -99,47 +104,61 @@ TEST_F(DataProtectionService, ADeletionRemovesThePlayersRowsAndNoOthers) {
     EXPECT_EQ(Count("SELECT 1 FROM challenge_members WHERE user_id = ?"), 0);
     EXPECT_EQ(Count("SELECT 1 FROM top_run_members WHERE user_id = ?"), 0);
     EXPECT_EQ(Count("SELECT 1 FROM analytics_events WHERE user_id = ?"), 0);
+    // Dated by when it fell due, not by when it was found.
+    EXPECT_EQ(
+        Count("SELECT 1 FROM data_jobs WHERE user_id = ? AND state = 1 AND ended = '2025-01-15T12:00:30.0000000Z'"), 1);
     _backend.WithDatabase([](Database& database) {
         EXPECT_EQ(database.Query("SELECT 1 FROM profiles WHERE user_id = 'bob'").size(), 1u);
         EXPECT_EQ(database.Query("SELECT event_id FROM analytics_events WHERE user_id = 'bob'").size(), 1u);
     });
 }
 
-// The answer that tells of the finished deletion is the session's last, so that the emptied account can neither claim
-// its one-off rewards again nor start another job.
-TEST_F(DataProtectionService, AFinishedDeletionEndsTheSession) {
-    const Json session = Json::parse(TestBackend::Send("POST", "/v2.0/auth/register", "{}").body);
-    _token = session["idToken"];
-    const Json refresh = {{"refreshToken", session["refreshToken"]}, {"fbAccessToken", nullptr}};
-    Call("POST", "/v1.0/gdpr/delete");
-    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["state"], 0);
-    _clock.AdvanceSeconds(31);
-    const Json job = Call("POST", "/v1.0/gdpr/assemble")["job"];
-    EXPECT_EQ(job["kind"], 1);
-    EXPECT_EQ(job["state"], 1);
+// A deletion takes 30 s. Until then the job is pending and the account works as before; from then on the session is
+// over, whatever the old token asks first and whether or not its status was asked: the emptied account can neither
+// claim its one-off rewards again nor start another job, and its refresh token is refused too.
+TEST_F(DataProtectionService, TheOldTokenIsRefusedFromTheMomentTheDeletionIsDue) {
+    const struct {
+        std::string_view method, path;
+    } firstAfterwards[] = {
+        {"GET", "/v1.0/gdpr/status"},
+        {"POST", "/v1.0/gdpr/assemble"},
+        {"POST", "/v1.0/promocode/redeem"},
+        {"GET", "/v1.0/profile"},
+    };
+    for (const auto& first : firstAfterwards) {
+        SCOPED_TRACE(first.path);
+        const Json session = Json::parse(TestBackend::Send("POST", "/v2.0/auth/register", "{}").body);
+        _token = session["idToken"];
+        const std::string refresh = Json{{"refreshToken", session["refreshToken"]}, {"fbAccessToken", nullptr}}.dump();
+        Call("POST", "/v1.0/gdpr/delete");
+        _clock.AdvanceSeconds(29);
+        EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["state"], 0);
+        EXPECT_EQ(TestBackend::Send("POST", "/v2.0/auth/refresh", refresh).status, 200);
 
-    Call("GET", "/v1.0/gdpr/status", 401);
-    Call("POST", "/v1.0/promocode/redeem", 401);
-    EXPECT_EQ(TestBackend::Send("POST", "/v2.0/auth/refresh", refresh.dump()).status, 400);
+        _clock.AdvanceSeconds(1);
+        Call(first.method, first.path, 401);
+
+        Call("GET", "/v1.0/gdpr/status", 401);
+        EXPECT_EQ(TestBackend::Send("POST", "/v2.0/auth/refresh", refresh).status, 400);
+    }
     _backend.WithDatabase([&](Database& database) {
-        EXPECT_EQ(database.Query("SELECT 1 FROM data_jobs WHERE kind = 0").size(), 0u) << "The copy was started.";
+        EXPECT_EQ(database.Query("SELECT 1 FROM data_jobs WHERE kind = 0").size(), 0u) << "A copy was started.";
+        EXPECT_EQ(database.Query("SELECT 1 FROM data_jobs WHERE kind = 1 AND state = 1").size(), 4u);
     });
 }
 
-// A deletion takes 30 s: until then the job is pending and the account works as before; the answer that finds it due
-// does it, and from that answer on the old token reads nothing more.
-TEST_F(DataProtectionService, TheOldTokenIsRefusedFromTheMomentTheDeletionIsDone) {
+// Nobody needs to ask: the backend finishes a due deletion between requests, within about a second.
+TEST_F(DataProtectionService, ADeletionThatNobodyAsksAboutIsFinishedAllTheSame) {
     SeedPlayer();
     Call("POST", "/v1.0/gdpr/delete");
-    _clock.AdvanceSeconds(29);
-    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["state"], 0);
-    EXPECT_EQ(Call("GET", "/v1.0/profile")["profile"], "{\"coins\":7}");
-
-    _clock.AdvanceSeconds(1);
-    EXPECT_EQ(Call("GET", "/v1.0/gdpr/status")["job"]["state"], 1);
+    _clock.AdvanceSeconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Count("SELECT 1 FROM profiles WHERE user_id = ?") != 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     EXPECT_EQ(Count("SELECT 1 FROM profiles WHERE user_id = ?"), 0);
-    Call("GET", "/v1.0/profile", 401);
-    Call("GET", "/v1.0/gdpr/status", 401);
+    EXPECT_EQ(Count("SELECT 1 FROM tokens WHERE user_id = ?"), 0);
+    EXPECT_EQ(Count("SELECT 1 FROM data_jobs WHERE user_id = ? AND state = 1"), 1);
 }
 
 TEST_F(DataProtectionService, EveryTableThatNamesAPlayerIsKnownToTheDeletion) {

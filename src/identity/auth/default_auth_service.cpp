@@ -53,7 +53,7 @@ Task<AuthIdentityToken> DefaultAuthService::RefreshIdentityToken(std::optional<s
         co_return refreshed.IdentityToken;
     } catch (const InvalidRefreshTokenException& error) {
         Warn(kInvalidRefreshToken, error);
-        Reject(generation);
+        if (Reject(generation)) OnRefreshTokenRefused();
         throw;
     } catch (const InvalidUserException& error) {
         Warn(kInvalidUser, error);
@@ -226,10 +226,11 @@ void DefaultAuthService::TriggerOnFetchedIdentity() const {
     Analytics::Wrapper::AnalyticsWrapper::UpdateUserBackendID(User().ID);
 }
 
-void DefaultAuthService::Reject(int generation) {
-    if (generation != _generation) return;
+bool DefaultAuthService::Reject(int generation) {
+    if (generation != _generation) return false;
     _rejected = _identity.RefreshToken;
     Replace(AuthState::None, {});
+    return true;
 }
 
 void DefaultAuthService::Warn(std::string_view what, const std::exception& error) const {

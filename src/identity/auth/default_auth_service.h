@@ -4,6 +4,7 @@
 #include <string>
 
 #include "identity/auth/auth_contracts.h"
+#include "platform/base/event.h"
 
 namespace Brantel::Auth {
 
@@ -48,6 +49,10 @@ public:
     /// and nothing if it gave no answer to the question.
     Task<std::optional<AuthUser>> WhoAmI(CancellationToken ct = {});
 
+    /// The backend has refused the held refresh token as unknown, whoever asked for the refresh, and the identity has
+    /// been dropped. Raised before the refusal reaches the caller.
+    Event<> OnRefreshTokenRefused;
+
 private:
     void RequireIdentity() const;
     void RequireGeneration(int generation) const;
@@ -56,7 +61,8 @@ private:
     Task<> ApplyLinkChange(AuthLinkChange change);
     Task<> Transition(AuthStoredIdentity verified);
     void TriggerOnFetchedIdentity() const;
-    void Reject(int generation);
+    /// False if the identity had already changed, and so was not dropped.
+    bool Reject(int generation);
     void Warn(std::string_view what, const std::exception& error) const;
 
     Log _log;

@@ -52,6 +52,10 @@ Task<> DataProtectionManager::Load(CancellationToken token) {
     if (_current) _age = _current->GetCalculatedAge();
 }
 
+void DataProtectionManager::Initialize() {
+    AppManagers::Auth().OnSessionRefused.Add(this, &DataProtectionManager::OnSessionRefused);
+}
+
 bool DataProtectionManager::AgeIsValid(std::optional<int> age) {
     return Consent::ConsentData::AgeIsValid(age);
 }
@@ -138,6 +142,8 @@ Task<Shared<DataProcessingJob>> DataProtectionManager::Request(RequestKind kind)
         if (DataConsentModel* model = CurrentDataConsent())
             model->UpdateJobStatus(isDeletion ? DataProtectionJobStatus::AskForDeletion
                                               : DataProtectionJobStatus::AskForDownload);
+        // This account is the one to be deleted now, though an earlier deletion in this session was left behind.
+        if (isDeletion) _hasLeftDeletedAccount = false;
     }
     _lastJobFound = response.Job;
     co_return _lastJobFound;
@@ -145,6 +151,9 @@ Task<Shared<DataProcessingJob>> DataProtectionManager::Request(RequestKind kind)
 
 Task<Shared<DataProcessingJob>> DataProtectionManager::GetStatus() {
     const DataProcessingResponse response = co_await _service->GetStatus();
+    // The refusal of the deleted account's session, which this request may well have met, already told of the end.
+    // Forgetting it for a failed answer would lose it for good: the backend tells nobody else that it is done.
+    if (!response.IsSuccess && _hasLeftDeletedAccount && HasAnyDeletionJobPending()) co_return _lastJobFound;
     _lastJobFound = response.Job;
     DataConsentModel* model = CurrentDataConsent();
     if (HasAnyDeletionJobPending()) {
@@ -171,12 +180,26 @@ Task<Shared<DataProcessingJob>> DataProtectionManager::GetStatus() {
     co_return _lastJobFound;
 }
 
-Task<> DataProtectionManager::EndDeletedSession() {
-    if (_hasLeftDeletedAccount) co_return;
-    // The events that still wait on the device are the deleted account's: they go with it, before the new account
-    // could upload them as its own.
+void DataProtectionManager::OnSessionRefused() {
+    const DataConsentModel* model = CurrentDataConsent();
+    if (_hasLeftDeletedAccount || !model || !model->HasJobStatus(DataProtectionJobStatus::AskForDeletion)) return;
+    // The backend ends the account's session as it finishes the deletion, so whatever asks first with it, the status
+    // or any other request, hears of the end as this refusal: it is the answer that the deletion is done. The auth
+    // manager registers the new account next.
+    DropDeletedAccountsEvents();
+    _lastJobFound = MakeShared<DataProcessingJob>(
+        DataProcessingJob{.Kind = DataProcessingJobKind::Delete, .State = DataProcessingJobState::Done});
+    _hasLeftDeletedAccount = true;
+}
+
+void DataProtectionManager::DropDeletedAccountsEvents() {
     if (Analytics::DefaultAnalyticsService* analytics = Analytics::AnalyticsManager::Service())
         analytics->ClearEvents();
+}
+
+Task<> DataProtectionManager::EndDeletedSession() {
+    if (_hasLeftDeletedAccount) co_return;
+    DropDeletedAccountsEvents();
     AuthManager& auth = AppManagers::Auth();
     co_await auth.Delete();
     co_await auth.InitializeUser();

@@ -26,6 +26,8 @@ public:
     DataProtectionManager();
 
     Task<> Load(CancellationToken token);
+    /// From here on, a session that the backend refuses while a deletion is asked for is heard as its end.
+    void Initialize();
 
     static bool AgeIsValid(std::optional<int> age);
     /// An age was given, and has not grown out of bounds.
@@ -70,6 +72,10 @@ private:
 
     Task<Shared<DataProcessingJob>> Request(RequestKind kind);
     Task<> RunFinishDeletion();
+    void OnSessionRefused();
+    /// The events that still wait on the device are the deleted account's: they go with it, before the new account
+    /// could upload them as its own.
+    static void DropDeletedAccountsEvents();
     /// Drops the deleted account's identity and registers a new one, unless that is done.
     Task<> EndDeletedSession();
 

@@ -5,11 +5,13 @@
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
+#include "identity/auth_manager.h"
 #include "identity/social/social_provider_connection_helper.h"
 #include "libs/analytics/analytics_manager.h"
 #include "libs/analytics/analytics_service.h"
 #include "libs/analytics/persistent_event_log.h"
 #include "libs/core/storage/file_storage.h"
+#include "messaging/mailbox/mailbox_manager.h"
 #include "platform/assets/app_folders.h"
 #include "platform/base/clock.h"
 #include "platform/scene/frame_loop.h"
@@ -228,6 +230,43 @@ TEST_F(DataRequests, EventsLoggedBeforeAFinishedDeletionAreNeverUploadedUnderThe
     for (const std::string& id : oldEvents) {
         EXPECT_EQ(std::ranges::count(uploaded, id), 0) << id;
     }
+}
+
+// The backend ends the deleted account's session once the deletion falls due, and whatever asks first with it hears of
+// the end as a refused session, here the mailbox. That refusal is the answer that the deletion is done: the events
+// still waiting are the deleted account's and go, a new account is registered, and finishing keeps that one.
+TEST_F(DataRequests, ARefusedSessionWhileADeletionIsAskedForIsItsEnd) {
+    Boot();
+    DataProtectionManager& manager = AppManagers::DataProtection();
+    AuthManager& auth = AppManagers::Auth();
+    const std::string deleted = auth.GetUserId();
+    Backend().Switches().Add({.where = "/v1.0/analytics/", .status = 503});
+    Analytics::DefaultAnalyticsService& analytics = *Analytics::AnalyticsManager::Service();
+    analytics.WaitForAppends();
+    ASSERT_TRUE(analytics.EventLog()->HasData());
+    ASSERT_TRUE(Finish(manager.RequestDeletion()));
+    ASSERT_TRUE(Flags().HasJobStatus(DataProtectionJobStatus::AskForDeletion));
+    EXPECT_FALSE(manager.HasAnyDeletionJobPending());
+
+    TestClock().Advance(TimeSpan::FromSeconds(30));
+    Finish(AppManagers::MailBox().Refresh());
+    EXPECT_TRUE(manager.HasAnyDeletionJobPending());
+    EXPECT_FALSE(analytics.EventLog()->HasData());
+    ASSERT_TRUE(RunUntil([&] { return auth.HasValidToken(); }));
+    const std::string successor = auth.GetUserId();
+    EXPECT_NE(successor, deleted);
+
+    // The status, asked now with the new account or failing, says no otherwise.
+    EXPECT_TRUE(Finish(manager.GetStatus()));
+    EXPECT_TRUE(manager.HasAnyDeletionJobPending());
+    Backend().Switches().Add({.where = "/v1.0/gdpr/status", .status = 500, .times = 1});
+    Finish(manager.GetStatus());
+    EXPECT_TRUE(manager.HasAnyDeletionJobPending());
+
+    manager.OnFinishDeletionAction(UIDialogWindowResult::Positive);
+    ASSERT_TRUE(RunUntil([&] { return !Flags().HasJobStatus(DataProtectionJobStatus::AskForDeletion); }, 600));
+    EXPECT_EQ(auth.GetUserId(), successor);
+    EXPECT_FALSE(manager.HasAnyDeletionJobPending());
 }
 
 TEST_F(DataRequests, AFailedFinishingKeepsTheDeletionMarkedAndHidesTheOverlay) {

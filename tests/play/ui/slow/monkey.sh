@@ -16,7 +16,9 @@
 # linked, and a link of a second account of a provider that the player's account already links, are logged as errors
 # by design, and random taps among sign-ins, account switches and unlinks can get there. So is a link or an unlink whose
 # identity token runs out on its way, when the game is put away for days while the request is out; it refreshes the
-# token for the next try.
+# token for the next try. And 30 s after the monkey asks for the deletion of the player's data, the backend finishes
+# it and ends the session: the request that meets that first has its refresh token refused, which is logged as an
+# error by design, and the game takes it as the deletion's end and registers a new account.
 source "$(dirname "$0")/../../lib/played.sh"
 source "$lib/far.sh"
 
@@ -69,6 +71,7 @@ script() {
             "allow-error ConnectProvider ProviderAlreadyLinkedException" \
             "allow-error ConnectProvider InvalidIdentityTokenException" \
             "allow-error DisconnectProvider InvalidIdentityTokenException" \
+            "allow-error InvalidRefreshTokenException" \
             "monkey $session $work/$1.memory"
         if ((left > 0)); then
             echo restart
