@@ -14,6 +14,7 @@
 #include "meta/inventory/screens/skinnable_item_grid.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "platform/canvas/text/text_label.h"
+#include "presentation/character/character_props_controller.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/powers/boards/hoverboard_system.h"
@@ -92,9 +93,23 @@ Json CellMultipliers(const SkinnableItemPanel& panel) {
     return multipliers;
 }
 
+/// How far the deck of the board under the details' courier is turned up toward the player, in whole degrees: 0 shows
+/// its edge alone. Null while no board is shown there.
+Json DeckTilt(const SkinnableItemDetailsWidget& details) {
+    for (const Ref<CharacterPropsController>& props :
+         details.GetObject().GetComponentsInChildren<CharacterPropsController>()) {
+        const Ref<SceneObject> board = props->CurrentHoverboard();
+        if (!board || !board->IsActiveInHierarchy()) continue;
+        // The canvas's z runs out of the screen toward the player, so a deck that the player sees has its up along it.
+        const float toward = std::clamp(board->GetTransform().Up().z, -1.0f, 1.0f);
+        return static_cast<int>(std::lround(glm::degrees(std::asin(toward))));
+    }
+    return nullptr;
+}
+
 /// The crew screen's open tab: the grid's items in shown order, the highlighted one, the details' item, skin and
-/// action state, what the board cells show (`boardCells.0 model`) and the cells' multipliers. Null while the screen is
-/// not on top.
+/// action state, what the board cells show (`boardCells.0 model`), the cells' multipliers and how far the deck of the
+/// previewed board faces the player (`deckTilt`). Null while the screen is not on top.
 bool IsShown(const Ref<SceneObject>& object) {
     return object && object->IsActiveInHierarchy();
 }
@@ -121,7 +136,8 @@ const StateKey kCrewScreen("crewScreen", []() -> Json {
                 {"expanded", IsExpanded(*panel)},
                 {"countdown", IsShown(details->GetObject().Find("offerTimer"))},
                 {"boardCells", BoardCells(*panel)},
-                {"cellMultipliers", CellMultipliers(*panel)}};
+                {"cellMultipliers", CellMultipliers(*panel)},
+                {"deckTilt", DeckTilt(*details)}};
     }
     return nullptr;
 });

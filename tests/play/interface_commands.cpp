@@ -9,6 +9,9 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/canvas/ui_queries.h"
 #include "platform/device/system_alerts.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/world.h"
 #include "tests/play/driver.h"
@@ -199,12 +202,53 @@ void ExpectReadableIn(Driver&, CommandArguments& arguments) {
     }
 }
 
-/// Two shown objects keep clear of each other on the screen: a notice of a title, a badge of a caption.
+/// The first active object of the world, off every canvas, of that name that has renderers below it.
+Ref<SceneObject> WorldObjectNamed(const std::string& name) {
+    for (const Ref<Renderer>& renderer : World::FindAll<Renderer>()) {
+        for (SceneObject* above = &renderer->GetObject(); above != nullptr; above = above->ParentPointer()) {
+            if (RectTransform::Of(*above)) break;
+            if (PlainName(*above) == name) return above;
+        }
+    }
+    return nullptr;
+}
+
+/// Where the main camera draws a world object, in screen pixels: the box of its body when it has one, as the courier
+/// on the menu does (its skinned meshes' boxes reach far past it), or else those of the renderers below it.
+std::optional<Rect> DrawnRect(SceneObject& object) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !object.IsActiveInHierarchy()) return std::nullopt;
+    std::vector<Bounds> boxes;
+    if (const Ref<Collider> body = object.GetComponent<Collider>(); body && !body->IsTrigger()) {
+        boxes.push_back(body->WorldBounds());
+    } else {
+        for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
+            const std::optional<Bounds> bounds = renderer->WorldBounds();
+            if (bounds && renderer->GetObject().IsActiveInHierarchy()) boxes.push_back(*bounds);
+        }
+    }
+    std::optional<Rect> drawn;
+    for (const Bounds& box : boxes) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 world{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                corner & 4 ? box.max.z : box.min.z};
+            const Vector2 point(camera->WorldToScreenPoint(world));
+            drawn = drawn ? Rect::FromMinMax(glm::min(drawn->Min(), point), glm::max(drawn->Max(), point))
+                          : Rect{point.x, point.y, 0, 0};
+        }
+    }
+    return drawn;
+}
+
+/// Two shown objects keep clear of each other on the screen: a notice of a title, a badge of a caption, the courier on
+/// the menu of a panel.
 void ExpectApart(Driver&, CommandArguments& arguments) {
     const std::string firstName = arguments.Word();
     const std::string secondName = arguments.Word();
     const auto rectOf = [](const std::string& name) {
-        const std::optional<Rect> rect = UiQueries::VisibleRect(*Target(name).ShownOrFail().front());
+        const Ref<SceneObject> world = WorldObjectNamed(name);
+        const std::optional<Rect> rect =
+            world ? DrawnRect(*world) : UiQueries::VisibleRect(*Target(name).ShownOrFail().front());
         if (!rect) throw ScriptFailure(name + " is not drawn");
         return *rect;
     };

@@ -5,9 +5,14 @@
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/thumbnails/thumbnail_layouts.h"
 #include "meta/rewards/thumbnails/thumbnail_renderers.h"
+#include "meta/rewards/thumbnails/thumbnail_widget.h"
 #include "platform/base/errors.h"
 #include "platform/base/text.h"
 #include "platform/base/type.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/canvas/ui_queries.h"
 #include "platform/scene/world.h"
 #include "tests/play/driver.h"
 #include "tests/play/registry.h"
@@ -55,15 +60,45 @@ void FillThumbnails(Driver& driver, CommandArguments& arguments) {
 
 const DriverCommand kFillThumbnails("fill-thumbnails strip|row|grid ITEM...", &FillThumbnails);
 
-/// `thumbnails.scrolling`: whether the strip of a bundle's tiles is scrolling by itself; `thumbnails.tooltip`: the
-/// tiles whose tooltip is up.
+/// The caption of a tile's shown renderer, or "" for one with none.
+std::string CaptionOf(const ThumbnailWidget& tile) {
+    const Ref<BaseThumbnailRenderer> renderer = tile.CurrentRenderer();
+    const Ref<SceneObject> caption = renderer ? renderer->GetObject().Find("caption") : nullptr;
+    const Ref<TextLabel> label = caption ? caption->GetComponent<TextLabel>() : nullptr;
+    return label ? label->ShownText() : std::string();
+}
+
+/// For each strip in sight, by the caption of its first tile: the captions of the tiles that lie whole in sight,
+/// joined by " | ".
+nlohmann::json WholeTiles() {
+    nlohmann::json strips = nlohmann::json::object();
+    for (const Ref<ScrollableThumbnailsWidget>& strip : World::FindAll<ScrollableThumbnailsWidget>()) {
+        if (strip->Thumbnails().empty() || !UiQueries::VisibleRect(strip->GetObject())) continue;
+        std::vector<std::string> whole;
+        for (const Ref<ThumbnailWidget>& tile : strip->Thumbnails()) {
+            const std::optional<Rect> visible = tile ? UiQueries::VisibleRect(tile->GetObject()) : std::nullopt;
+            const Ref<Canvas> canvas = tile ? tile->GetObject().GetComponentInParent<Canvas>() : nullptr;
+            if (!visible || !canvas) continue;
+            const Rect drawn = RectTransform::Of(tile->GetObject())->ScreenRect(canvas->EventCamera());
+            // Less than a pixel cut off is rounding.
+            if (visible->width >= drawn.width - 1 && visible->height >= drawn.height - 1)
+                whole.push_back(CaptionOf(*tile));
+        }
+        strips[CaptionOf(*strip->Thumbnails().front())] = Strings::Join(whole, " | ");
+    }
+    return strips;
+}
+
+/// `thumbnails.scrolling`: whether the strip of a bundle's tiles is scrolling by itself, or waits to be in sight to
+/// do so; `thumbnails.tooltip`: the tiles whose tooltip is up; `thumbnails.whole.Nokomi`: the tiles that lie whole in
+/// sight in the strip whose first tile is Nokomi's, as "Nokomi | Puffer | 20,000".
 const StateKey kThumbnails("thumbnails", []() -> nlohmann::json {
     const Ref<ScrollableThumbnailsWidget> strip = World::FindFirst<ScrollableThumbnailsWidget>();
     int tooltips = 0;
     for (const Ref<BaseThumbnailRenderer>& renderer : World::FindAll<BaseThumbnailRenderer>()) {
         if (renderer->TooltipInstanceId()) ++tooltips;
     }
-    return {{"scrolling", strip && strip->IsScrolling()}, {"tooltip", tooltips}};
+    return {{"scrolling", strip && strip->IsScrolling()}, {"tooltip", tooltips}, {"whole", WholeTiles()}};
 });
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "profile/profile_manager.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/scoring/core_run_multiplier.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/slice_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
 
 namespace Brantel::Vovezur {
@@ -112,7 +114,10 @@ void TopMenuBar::RefreshVisibleElements() {
     if (_multiplierGroup) _multiplierGroup->SetActive(Has(_currentElements, TopBarElementsVisibility::ShowMultiplier));
     if (_settingsGroup) _settingsGroup->SetActive(Has(_currentElements, TopBarElementsVisibility::ShowSettings));
     ShowEventCoins(Has(_currentElements, TopBarElementsVisibility::ShowEventCoins) || _temporaryShowEventCoins);
-    if (Has(_currentElements, TopBarElementsVisibility::ShowMultiplier)) TryFlyingMultiplierAnimation();
+    if (Has(_currentElements, TopBarElementsVisibility::ShowMultiplier)) {
+        ReleaseHeldFlight();
+        TryFlyingMultiplierAnimation();
+    }
 }
 
 void TopMenuBar::RefreshMultiplierLabel() {
@@ -146,8 +151,30 @@ void TopMenuBar::PlayFlyToAnimation(ScoreMultiplierType type, int amount, Listen
         if (callback) callback();
         return;
     }
+    if (StandsOverPopup() || _heldFlight) {
+        if (!_heldFlight) _heldFlight = HeldFlight{type};
+        _heldFlight->amount += amount;
+        if (callback) _heldFlight->callbacks.push_back(std::move(callback));
+        return;
+    }
     _pendingAnimationCallback = std::move(callback);
     _multiplierIcon->TriggerFlyToAnimation(amount, type);
+}
+
+bool TopMenuBar::StandsOverPopup() const {
+    const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance();
+    return navigation && navigation->GetSliceManager().IsBackgroundShown();
+}
+
+// The bar is shown again as each popup goes: once the last has gone, the gains held meanwhile land together, and each
+// of their callbacks runs then.
+void TopMenuBar::ReleaseHeldFlight() {
+    if (!_heldFlight || StandsOverPopup()) return;
+    HeldFlight flight = std::move(*std::exchange(_heldFlight, std::nullopt));
+    PlayFlyToAnimation(flight.type, flight.amount, {this, [callbacks = std::move(flight.callbacks)] {
+                                                        for (const Listener<>& callback : callbacks)
+                                                            callback();
+                                                    }});
 }
 
 void TopMenuBar::HandleFlyToAnimationDone() {

@@ -37,8 +37,10 @@ public:
 
     void RefreshMultiplierLabel();
     void RefreshVisibleElements();
-    /// The gain flies to the multiplier icon, which pops as it lands; `callback` runs then.
+    /// The gain flies to the multiplier icon, which pops as it lands; `callback` runs then. While a popup's dim is up
+    /// the flight waits for the popup to go, so that it never crosses the popup or its dim.
     void PlayFlyToAnimation(ScoreMultiplierType type, int amount, Listener<> callback);
+    bool IsHoldingFlight() const { return _heldFlight.has_value(); }
     Ref<MultiplierIcon> Icon() const { return _multiplierIcon; }
 
     void EnableEventCoins(bool enabled) { _enableEventCoins = enabled; }
@@ -59,6 +61,8 @@ private:
     void TryFlyingMultiplierAnimation();
     void Pop();
     void HandleFlyToAnimationDone();
+    bool StandsOverPopup() const;
+    void ReleaseHeldFlight();
 
     std::vector<Ref<Camera>> _cameras;
     std::vector<Ref<Canvas>> _canvases;
@@ -77,6 +81,13 @@ private:
     TopBarElementsVisibility _currentElements{};
     bool _shown = false;
     Listener<> _pendingAnimationCallback;
+
+    struct HeldFlight {
+        ScoreMultiplierType type;
+        int amount = 0;
+        std::vector<Listener<>> callbacks;
+    };
+    std::optional<HeldFlight> _heldFlight;
 };
 
 /// A times sign and a score multiplier.

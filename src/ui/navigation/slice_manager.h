@@ -52,6 +52,8 @@ public:
 
     Ref<ITopBar> TopBar() const { return _topMenuBar; }
     bool IsTopBarShowing() const;
+    /// A popup's dim is up behind the top view.
+    bool IsBackgroundShown() const { return _backgroundPosition != kNoPosition; }
     /// The component must be an `ITopBar`.
     void AssignTopBarTemplate(Ref<Component> topBarTemplate);
     /// Its canvases draw above all others.

@@ -10,6 +10,7 @@
 #include "meta/rewards/widgets/reward_widget.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/graphics/raw_image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
@@ -198,6 +199,37 @@ TEST_F(ThumbnailsTest, AStripWiderThanItsFrameScrollsUntilATileIsPressed) {
 
     strip->Init(std::nullopt);
     EXPECT_FALSE(strip->GetObject().IsActiveSelf());
+}
+
+// The shop builds its cards before the player scrolls to them: a strip built out of sight waits on its first tile, and
+// scrolls once to its last when its frame comes into sight, resting on whole tiles at both ends.
+TEST_F(ThumbnailsTest, AStripOutOfSightWaitsOnItsFirstTileAndScrollsOnceInSight) {
+    const Ref<SceneObject> object = SpawnJson(R"({ "extends": "thumbnails_strip", "size": [660, 210], "at": [0, 4000],
+        "components": { "ScrollableThumbnailsWidget": { "thumbnailPrefab": "@bundle_thumbnail_tile", "thumbnailWidth": 220 } },
+        "overrides": { "strip": { "size": [220, 220] } } })",
+                                              _root);
+    const Ref<ScrollableThumbnailsWidget> strip = object->GetComponent<ScrollableThumbnailsWidget>();
+    RunFrames(2);
+    RewardList items;
+    for (int i = 1; i <= 4; ++i)
+        items.push_back(RewardItemData::FromCurrency(CurrencyType::Keys, i));
+    strip->Init(items);
+    const auto edges = [&](int tile) {
+        const Rect frame = RectTransform::Of(*object)->RectIn(_root->GetTransform());
+        const Rect cell = RectTransform::Of(strip->Thumbnails()[tile]->GetObject())->RectIn(_root->GetTransform());
+        return std::pair{cell.x - frame.x, frame.Max().x - cell.Max().x};
+    };
+    RunSeconds(3);
+    EXPECT_TRUE(strip->IsScrolling()) << "it waits to be seen";
+    EXPECT_NEAR(edges(0).first, 10, 0.01) << "its first tile stands whole at its left edge";
+
+    RectTransform::Of(*object)->SetAnchoredPosition({0, 0});
+    RunSeconds(0.5);
+    EXPECT_NEAR(edges(0).first, 10, 0.01) << "it waits out its delay on its first tile";
+    RunSeconds(2);
+    EXPECT_FALSE(strip->IsScrolling());
+    EXPECT_NEAR(edges(3).second, 10, 0.01) << "its last tile stands whole at its right edge";
+    EXPECT_NEAR(edges(1).first, 10, 0.01) << "and the tile at its left edge is whole too";
 }
 
 TEST_F(ThumbnailsTest, TheRowKeepsItsDecorationsAndColoursTheAmounts) {

@@ -17,6 +17,8 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/view_config_ids.h"
 #include "ui/ui_manager.h"
 
 namespace Brantel::Vovezur {
@@ -33,6 +35,16 @@ protected:
     static void WithoutSeasons() {
         GameData().Hunts->SeasonHunts.clear();
         Vovezur::AppManagers::SeasonHunt().ForceRefresh();
+    }
+
+    /// Closes the popups that the menu opened by itself, such as a new challenge's, so that nothing is over the bar.
+    void CloseMenuPopups() {
+        NavigationManager& views = NavigationManager::Instance();
+        for (int popup = 0; popup < 5 && views.CurrentViewId() != ViewConfigIds::UiMainMenuView; ++popup) {
+            views.GoBack();
+            RunSeconds(1);
+        }
+        ASSERT_EQ(views.CurrentViewId(), ViewConfigIds::UiMainMenuView);
     }
 
     Ref<SceneObject> _owner = SceneObject::Create("owner");
@@ -127,6 +139,7 @@ TEST_F(TopBarTest, AnAddedMultiplierShowsItsSumFromItsMinimum) {
 }
 
 TEST_F(TopBarTest, AGainFliesToTheIconWithItsAmountAndPopsItWhenItLands) {
+    CloseMenuPopups();
     const Ref<MultiplierIcon> icon = Bar()->Icon();
     ASSERT_TRUE(icon);
     const Ref<SceneObject> flyer = Bar()->GetObject().FindDescendant("multiplierFlyTo");
@@ -156,6 +169,34 @@ TEST_F(TopBarTest, AGainFliesToTheIconWithItsAmountAndPopsItWhenItLands) {
     RunSeconds(1);
     EXPECT_EQ(done, 1) << "the callback runs once";
     EXPECT_TRUE(pop->CurrentState().IsName("Idle"));
+}
+
+// A gain that comes while a popup is up, such as the new challenge's that the menu opens by itself, would fly across
+// the popup and its dim to the bar behind them: it waits for the popup to go, and the gains held meanwhile land as one.
+TEST_F(TopBarTest, AGainWaitsForThePopupOverTheMenuToClose) {
+    const Ref<SceneObject> flyer = Bar()->GetObject().FindDescendant("multiplierFlyTo");
+    RunSeconds(1);
+    ASSERT_EQ(NavigationManager::Instance().CurrentViewId(), "ui_challenge_started_popup_view");
+
+    int done = 0;
+    for (int gain = 0; gain < 2; ++gain) {
+        Bar()->PlayFlyToAnimation(ScoreMultiplierType::PermanentMissionSetMultiplier, 1,
+                                  {_owner.Get(), [&done] { ++done; }});
+    }
+    RunSeconds(2);
+    EXPECT_FALSE(flyer->IsActiveSelf()) << "it flew over the popup";
+    EXPECT_TRUE(Bar()->IsHoldingFlight());
+    EXPECT_EQ(done, 0);
+
+    NavigationManager::Instance().GoBack();
+    RunSeconds(0.3);
+    ASSERT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UiMainMenuView);
+    ASSERT_TRUE(flyer->IsActiveSelf());
+    EXPECT_EQ(TextOf(*flyer->FindDescendant("star")), "+2");
+    RunSeconds(2);
+    EXPECT_FALSE(flyer->IsActiveSelf());
+    EXPECT_FALSE(Bar()->IsHoldingFlight());
+    EXPECT_EQ(done, 2);
 }
 
 TEST_F(TopBarTest, TheIconWearsItsBadgeOnceMoreThanTheMissionSetsAddsToTheMultiplier) {

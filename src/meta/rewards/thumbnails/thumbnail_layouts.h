@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "meta/rewards/reward_item_data.h"
@@ -30,7 +31,7 @@ class ThumbnailWidget;
 // list hides it with a warning.
 
 /// A strip of thumbnail tiles that scrolls through by itself when it is wider than its frame, until a tile is
-/// pressed.
+/// pressed. It starts on its first tile and scrolls once to its last, from the moment that its whole frame is in sight.
 class ScrollableThumbnailsWidget final : public Component {
 public:
     static constexpr auto kRewardHolderPrefix = "reward_";
@@ -40,7 +41,8 @@ public:
     /// Stops the scrolling.
     void Clear();
     const std::vector<Ref<ThumbnailWidget>>& Thumbnails() const { return _thumbnailWidgets; }
-    bool IsScrolling() const { return _scrollTween.IsActive(); }
+    /// Scrolling, or waiting to be in sight to scroll.
+    bool IsScrolling() const { return _pendingScroll || _scrollTween.IsActive(); }
     /// How long the scroll lasts for this many items in the frame; for the tests.
     float AutoScrollDuration(int itemCount) const;
 
@@ -48,7 +50,9 @@ private:
     DESCRIBED(ScrollableThumbnailsWidget);
 
     void OnDestroyed() override;
+    void OnUpdate() override;
     void Rebuild();
+    bool IsFrameInSight() const;
     void StopListeningToTiles();
     void StartAutoScroll(float start, float end);
     void OnTilePressed();
@@ -67,6 +71,8 @@ private:
     Shared<ThumbnailItemColorData> _colorData;
     Tween _scrollTween;
     Vector2 _thumbnailPos{0};
+    /// From and to where the strip scrolls once it is in sight.
+    std::optional<std::pair<float, float>> _pendingScroll;
 };
 
 /// Colours the container of a row: its base and the amounts of its rewards.
