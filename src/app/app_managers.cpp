@@ -127,6 +127,8 @@ void AppManagers::CreateManagers() {
     Create(_customerSupport);
     Create(_featuresToggle);
     Create(_daraver);
+    // It hears a refused session from the first request of the start, before the profile is loaded.
+    _dataProtection->Initialize();
 }
 
 void AppManagers::Initialize() {
@@ -140,7 +142,6 @@ void AppManagers::Initialize() {
     _adPlacements->Initialize();
     _topRun->Initialize();
     _auth->Initialize();
-    _dataProtection->Initialize();
     _achievements->Initialize();
     _seasonHunt->Initialize();
     _wordHunt->Initialize();

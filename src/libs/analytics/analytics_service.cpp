@@ -101,10 +101,15 @@ void DefaultAnalyticsService::Flush() {
         });
         return;
     }
-    if (!_backend || _shutdown.IsCancellationRequested() || !_eventLog->HasData()) return;
+    if (!_backend || _uploadsHeld || _shutdown.IsCancellationRequested() || !_eventLog->HasData()) return;
     if (_inFlush->exchange(true)) return;
     if (_backend->FlushesOnItsOwn()) return _backend->StartFlush(_eventLog, _shutdown.Token());
     RunFlush();
+}
+
+void DefaultAnalyticsService::HoldUploads(bool held) {
+    _uploadsHeld = held;
+    if (!held) Flush();
 }
 
 Task<> DefaultAnalyticsService::RunFlush() {

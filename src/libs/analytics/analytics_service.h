@@ -37,6 +37,9 @@ public:
     /// A failure to append is logged and costs that event only.
     void PostEvent(AnalyticsEvent& event, bool canBeAsync);
     void Flush();
+    /// While held, nothing is uploaded: the events wait on the device. The release flushes.
+    void HoldUploads(bool held);
+    bool AreUploadsHeld() const { return _uploadsHeld; }
     void Shutdown();
     bool InFlush() const { return _inFlush->load(); }
 
@@ -55,6 +58,7 @@ private:
     Log _logger;
     int32_t _autoFlushDelayInSeconds;
     bool _autoFlushStarted = false;
+    bool _uploadsHeld = false;
     CancellationTokenSource _shutdown;
     std::shared_ptr<std::atomic<bool>> _alive = std::make_shared<std::atomic<bool>>(true);
     std::shared_ptr<std::atomic<bool>> _inFlush = std::make_shared<std::atomic<bool>>(false);

@@ -47,6 +47,10 @@ bool UsesConsentForAR() {
 
 DataProtectionManager::DataProtectionManager() : _service(MakeShared<DataProtectionService>()) {}
 
+DataProtectionManager::~DataProtectionManager() {
+    if (_isRefusalBeforeProfileUnsettled) HoldUploads(false);
+}
+
 Task<> DataProtectionManager::Load(CancellationToken token) {
     _current = co_await ConsentManager::Instance().GetData(std::move(token));
     if (_current) _age = _current->GetCalculatedAge();
@@ -54,6 +58,8 @@ Task<> DataProtectionManager::Load(CancellationToken token) {
 
 void DataProtectionManager::Initialize() {
     AppManagers::Auth().OnSessionRefused.Add(this, &DataProtectionManager::OnSessionRefused);
+    AppManagers::Profiles().OnProfileLoaded.Add(this,
+                                                [this](const Shared<ProfileModel>&) { SettleRefusalBeforeProfile(); });
 }
 
 bool DataProtectionManager::AgeIsValid(std::optional<int> age) {
@@ -150,6 +156,7 @@ Task<Shared<DataProcessingJob>> DataProtectionManager::Request(RequestKind kind)
 }
 
 Task<Shared<DataProcessingJob>> DataProtectionManager::GetStatus() {
+    SettleRefusalBeforeProfile();
     const DataProcessingResponse response = co_await _service->GetStatus();
     // The refusal of the deleted account's session, which this request may well have met, already told of the end.
     // Forgetting it for a failed answer would lose it for good: the backend tells nobody else that it is done.
@@ -169,7 +176,9 @@ Task<Shared<DataProcessingJob>> DataProtectionManager::GetStatus() {
     } else if (response.IsSuccess && (!response.Job || response.kind == JobNotFoundErrorKind) && model) {
         if (model->HasJobStatus(DataProtectionJobStatus::AskForDeletion)) {
             // The account that asked is gone, and this is its successor: the backend refused the deleted account's
-            // session before the device heard that the deletion was done.
+            // session before the device heard that the deletion was done. Unless that refusal was heard, the events
+            // waiting are still the deleted account's, and would be uploaded as the new account's.
+            if (!_hasLeftDeletedAccount) DropDeletedAccountsEvents();
             _lastJobFound = MakeShared<DataProcessingJob>(
                 DataProcessingJob{.Kind = DataProcessingJobKind::Delete, .State = DataProcessingJobState::Done});
             _hasLeftDeletedAccount = true;
@@ -181,8 +190,16 @@ Task<Shared<DataProcessingJob>> DataProtectionManager::GetStatus() {
 }
 
 void DataProtectionManager::OnSessionRefused() {
+    if (_hasLeftDeletedAccount) return;
+    if (!AppManagers::Profiles().Current()) {
+        // At start, before the profile is loaded, nobody knows yet whether this account's deletion was asked for. The
+        // new account's token would upload the events waiting, which may be the deleted account's, at once.
+        if (!_isRefusalBeforeProfileUnsettled) HoldUploads(true);
+        _isRefusalBeforeProfileUnsettled = true;
+        return;
+    }
     const DataConsentModel* model = CurrentDataConsent();
-    if (_hasLeftDeletedAccount || !model || !model->HasJobStatus(DataProtectionJobStatus::AskForDeletion)) return;
+    if (!model || !model->HasJobStatus(DataProtectionJobStatus::AskForDeletion)) return;
     // The backend ends the account's session as it finishes the deletion, so whatever asks first with it, the status
     // or any other request, hears of the end as this refusal: it is the answer that the deletion is done. The auth
     // manager registers the new account next.
@@ -190,6 +207,25 @@ void DataProtectionManager::OnSessionRefused() {
     _lastJobFound = MakeShared<DataProcessingJob>(
         DataProcessingJob{.Kind = DataProcessingJobKind::Delete, .State = DataProcessingJobState::Done});
     _hasLeftDeletedAccount = true;
+}
+
+void DataProtectionManager::SettleRefusalBeforeProfile() {
+    if (!_isRefusalBeforeProfileUnsettled || !AppManagers::Profiles().Current()) return;
+    _isRefusalBeforeProfileUnsettled = false;
+    const DataConsentModel* model = CurrentDataConsent();
+    if (model && model->HasJobStatus(DataProtectionJobStatus::AskForDeletion)) {
+        // Those events go with the deleted account, and those logged since the refusal too: they cannot be told apart.
+        DropDeletedAccountsEvents();
+        _lastJobFound = MakeShared<DataProcessingJob>(
+            DataProcessingJob{.Kind = DataProcessingJobKind::Delete, .State = DataProcessingJobState::Done});
+        _hasLeftDeletedAccount = true;
+    }
+    HoldUploads(false);
+}
+
+void DataProtectionManager::HoldUploads(bool held) {
+    if (Analytics::DefaultAnalyticsService* analytics = Analytics::AnalyticsManager::Service())
+        analytics->HoldUploads(held);
 }
 
 void DataProtectionManager::DropDeletedAccountsEvents() {

@@ -24,9 +24,11 @@ public:
     static constexpr int JobNotFoundErrorKind = 5;
 
     DataProtectionManager();
+    ~DataProtectionManager() override;
 
     Task<> Load(CancellationToken token);
-    /// From here on, a session that the backend refuses while a deletion is asked for is heard as its end.
+    /// From here on, a session that the backend refuses while a deletion is asked for is heard as its end. Called as
+    /// the managers are made, so that a refusal at start, before the profile is loaded, is heard too.
     void Initialize();
 
     static bool AgeIsValid(std::optional<int> age);
@@ -73,6 +75,10 @@ private:
     Task<Shared<DataProcessingJob>> Request(RequestKind kind);
     Task<> RunFinishDeletion();
     void OnSessionRefused();
+    /// A refusal heard before the profile was loaded is the deletion's end if the profile says that one was asked for.
+    /// Until then nothing is uploaded: the events waiting may be the deleted account's.
+    void SettleRefusalBeforeProfile();
+    static void HoldUploads(bool held);
     /// The events that still wait on the device are the deleted account's: they go with it, before the new account
     /// could upload them as its own.
     static void DropDeletedAccountsEvents();
@@ -87,6 +93,8 @@ private:
     Shared<DataProtectionService> _service;
     /// The device uses an account other than the one whose deletion it has heard of.
     bool _hasLeftDeletedAccount = false;
+    /// The session was refused before the profile could say whether a deletion was asked for.
+    bool _isRefusalBeforeProfileUnsettled = false;
 };
 
 }  // namespace Brantel::Vovezur

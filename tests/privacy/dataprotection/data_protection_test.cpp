@@ -269,6 +269,53 @@ TEST_F(DataRequests, ARefusedSessionWhileADeletionIsAskedForIsItsEnd) {
     EXPECT_FALSE(manager.HasAnyDeletionJobPending());
 }
 
+// A deletion that falls due while the game is closed is heard at the next start, as the refusal of the old session,
+// before the profile says that it was asked for. The events that waited on the device are the deleted account's, and
+// the new account, registered there and then, must never upload them as its own.
+TEST_F(DataRequests, EventsWaitingWhenADeletionFallsDueWhileClosedAreNeverUploadedUnderTheNewAccount) {
+    Boot();
+    const std::string deleted = AppManagers::Auth().GetUserId();
+    Backend().Switches().Add({.where = "/v1.0/analytics/", .status = 503});
+    ASSERT_TRUE(Finish(AppManagers::DataProtection().RequestDeletion()));
+    ASSERT_TRUE(Flags().HasJobStatus(DataProtectionJobStatus::AskForDeletion));
+    std::vector<std::string> oldEvents;
+    {
+        Analytics::AnalyticsManager::PostEvent("logged_before_the_deletion", Analytics::EventParameters());
+        Analytics::DefaultAnalyticsService& analytics = *Analytics::AnalyticsManager::Service();
+        analytics.WaitForAppends();
+        const std::optional<std::pair<std::string, std::string>> waiting =
+            analytics.EventLog()->GetDecoratedChunkForSending();
+        ASSERT_TRUE(waiting);
+        const nlohmann::json chunk = nlohmann::json::parse(waiting->first);
+        for (const nlohmann::json& event : chunk.at("events")) {
+            oldEvents.push_back(event.at("event_id").get<std::string>());
+        }
+    }
+    ASSERT_FALSE(oldEvents.empty());
+    Quit();
+
+    TestClock().Advance(TimeSpan::FromSeconds(60));
+    Backend().Switches().Clear();
+    Boot();
+    AuthManager& auth = AppManagers::Auth();
+    EXPECT_NE(auth.GetUserId(), deleted);
+    EXPECT_TRUE(AppManagers::DataProtection().HasAnyDeletionJobPending());
+    Analytics::DefaultAnalyticsService& analytics = *Analytics::AnalyticsManager::Service();
+    analytics.Flush();
+    ASSERT_TRUE(RunUntil([&] { return !analytics.InFlush() && !analytics.EventLog()->HasData(); }, 3000));
+
+    std::vector<std::string> uploaded;
+    Backend().WithDatabase([&](Server::Database& database) {
+        for (const Server::Row& row : database.Query("SELECT event_id FROM analytics_events")) {
+            uploaded.push_back(row.at(0).Text());
+        }
+    });
+    EXPECT_FALSE(uploaded.empty());
+    for (const std::string& id : oldEvents) {
+        EXPECT_EQ(std::ranges::count(uploaded, id), 0) << id;
+    }
+}
+
 TEST_F(DataRequests, AFailedFinishingKeepsTheDeletionMarkedAndHidesTheOverlay) {
     Boot();
     ASSERT_TRUE(Finish(SocialProviderConnectionHelper::ConnectToSocialProvider(AuthProvider::Facebook)));
