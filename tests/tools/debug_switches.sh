@@ -3,7 +3,8 @@
 # the build at hand and the release configuration:
 # - the game's command line offers the tools' options exactly when the build has them;
 # - configured as `release`, the build compiles no file of the tools and turns their option off;
-# - nothing outside the tools includes their headers, so no game code can reach them but through a registry.
+# - nothing outside the tools includes their headers, so no game code can reach them but through a registry;
+# - no content outside the tools' own names their components, so a release build loads all that it loads.
 # Usage: debug_switches.sh SOURCE_DIR GAME on|off
 set -euo pipefail
 source=$1
@@ -23,6 +24,18 @@ outside=$(grep -rlE '#include "tools/[a-z_]+/' "$source/src" "$source/server" --
     grep -v "^$source/src/tools/" || true)
 if [[ -n $outside ]]; then
     echo "these files include the debug tools' headers: $outside" >&2
+    exit 1
+fi
+
+# The content is the same in every build, so only the tools' own content, which their code alone loads, may name
+# their components; the runner scene's debug system puts its data in place itself.
+named=$(grep -rhoE 'DESCRIBE\([A-Za-z0-9_]+\)' "$source"/src/tools/*/ | sed -E 's/DESCRIBE\((.*)\)/\1/' | sort -u |
+    while read -r name; do
+        grep -rlE "\"$name\"[[:space:]]*:" "$source/content" --include='*.json' | grep -v "^$source/content/tools/" |
+            sed "s|^|$name in |" || true
+    done)
+if [[ -n $named ]]; then
+    echo "content that every build loads names the debug tools' components: $named" >&2
     exit 1
 fi
 

@@ -18,6 +18,14 @@ void SystemDataContainer::GenerateCache() {
     }
 }
 
+void SystemDataContainer::AddData(const Ref<Component>& data) {
+    GenerateCache();
+    const Component& component = *data;
+    if (!_cache.emplace(typeid(component), data).second) {
+        throw ArgumentException(fmt::format("{} is listed twice.", ShortTypeName(typeid(component))));
+    }
+}
+
 Ref<Component> SystemDataContainer::Find(std::type_index type) {
     GenerateCache();
     const auto found = _cache.find(type);

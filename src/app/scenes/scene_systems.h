@@ -17,6 +17,9 @@ public:
     Ref<T> GetData() {
         return Find(typeid(T)).template As<T>();
     }
+    /// Lists data that was placed after the scene was made, as the debug tools place theirs: the scene's content is
+    /// the same in every build and cannot name a class that a release build lacks. Throws when its class is listed.
+    void AddData(const Ref<Component>& data);
 
 private:
     DESCRIBED(SystemDataContainer);

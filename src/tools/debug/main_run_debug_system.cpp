@@ -20,6 +20,16 @@ const bool registered = [] {
 
 DESCRIBE(MainRunDebugSystemData) {}
 
+void MainRunDebugSystem::InitializeData(Ref<SystemDataContainer> data) {
+    // The runner scene is the same in a release build, which has no such class, so the data comes from the tools'
+    // content and goes under the scene's systems as the other systems' data sits on them.
+    if (data && !data->GetData<MainRunDebugSystemData>()) {
+        const Ref<SceneObject> placed = Assets::Load<SceneTemplate>(DataKey)->Instantiate(data->GetObject());
+        data->AddData(placed->GetComponent<MainRunDebugSystemData>());
+    }
+    DataThemeSystem::InitializeData(data);
+}
+
 void MainRunDebugSystem::Setup() {
     if (!_overlay) _overlay = Assets::Load<SceneTemplate>(OverlayKey)->Instantiate();
 }

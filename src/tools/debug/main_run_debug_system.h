@@ -24,12 +24,16 @@ class MainRunDebugSystemData final : public Component {
 class MainRunDebugSystem final : public DataThemeSystem<MainRunDebugSystemData, RunDebugSystem>, public RunDebugSystem {
 public:
     static constexpr auto OverlayKey = "run_debug_overlay";
+    /// The object that carries this system's data, put under the scene's systems when the scene has none of its own.
+    static constexpr auto DataKey = "run_debug_system";
 
+    void InitializeData(Ref<SystemDataContainer> data) override;
     void Setup() override;
     void Destroy() override;
     void UpdateRun() override { ++_framesSeen; }
     int FramesSeen() const { return _framesSeen; }
     const Ref<SceneObject>& Overlay() const { return _overlay; }
+    const Ref<MainRunDebugSystemData>& Data() const { return _data; }
 
 private:
     int _framesSeen = 0;

@@ -32,6 +32,7 @@
 #include "runner/session/tutorial/rewind_tutorial_revive.h"
 #include "runner/session/tutorial/run_hints.h"
 #include "runner/session/tutorial/screens/run_hint_slice.h"
+#include "runner/session/tutorial/screens/tutorial_slice.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "runner/track/pads/character_trigger.h"
 #include "tests/support/expect_log.h"
@@ -98,6 +99,30 @@ TEST_F(FirstRunTutorial, AForcedMoveHoldsTheRunUntilItsGestureAndTheRunsEndGives
     EXPECT_TRUE(Input().IsAllowInput());
     EXPECT_FALSE(Saved(RunTutorialForceJump));
     EXPECT_TRUE(Tutorials().IsTutorialActive());
+}
+
+// While the run stands still for a move, the guide arrow alone says what to do; the view's words are for the board.
+TEST_F(FirstRunTutorial, TheTutorialViewSaysNothingDuringAForcedMoveAndAsksForTheBoardOnItsStep) {
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiTutorialView);
+    ASSERT_TRUE(RunUntil([] { return !World::FindAll<TutorialSlice>().empty(); }, 600));
+    const Ref<SceneObject> message = World::FindAll<TutorialSlice>().front()->GetObject().FindDescendant("message");
+    const Ref<TextLabel> label = message->GetComponent<TextLabel>();
+    const Ref<CanvasGroup> group = message->GetComponent<CanvasGroup>();
+    Tutorials().SetCurrentTutorialStep(RunTutorialStart);
+    for (const auto& [step, gesture] : {std::pair{RunTutorialForceJump, GestureInputType::Up},
+                                        std::pair{RunTutorialForceSlide, GestureInputType::Down}}) {
+        Tutorials().SetCurrentTutorialStep(step);
+        RunSeconds(0.6);
+        ASSERT_EQ(TimeScaleController::GetTimeScale(TimeScaleKey::Tutorial), 0);
+        EXPECT_TRUE(label->Text().empty() || group->Alpha() == 0) << label->Text();
+        Gesture(gesture);
+        RunFrames(2);
+        EXPECT_TRUE(label->Text().empty() || group->Alpha() == 0) << label->Text();
+    }
+    Tutorials().SetCurrentTutorialStep(RunTutorialForceHoverboard);
+    RunFrames(2);
+    EXPECT_EQ(label->Text(), "Double tap to ride your board!");
+    EXPECT_EQ(group->Alpha(), 1);
 }
 
 TEST_F(FirstRunTutorial, ClosingTheGameInAForcedMoveLeavesNoStandstillAndTheTutorialBeginsAgain) {

@@ -24,6 +24,10 @@ TEST_F(RunDebugOverlayTest, TheRunSceneNamesTheChunkUnderTheCourierAndRecordsThe
     ASSERT_TRUE(system);
     const Ref<SceneObject> overlay = dynamic_cast<MainRunDebugSystem&>(*system).Overlay();
     ASSERT_TRUE(overlay);
+    // Its data sits under the scene's systems with the others', though the scene's own content cannot name it.
+    const Ref<MainRunDebugSystemData> data = dynamic_cast<MainRunDebugSystem&>(*system).Data();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetObject().Parent()->Name(), "Systems");
     const Ref<CurrentChunkLabel> chunk = World::FindFirst<CurrentChunkLabel>();
     const Ref<FrameRateTracker> tracker = World::FindFirst<FrameRateTracker>();
     ASSERT_TRUE(chunk);

@@ -186,15 +186,8 @@ void MainTutorialSystem::Setup() {
     BaseTutorialSystem::Setup();
     EventProvider::Tutorial_ArrowUp.AddListener(this, [this] { ShowArrow(TutorialArrowDirection::Up, false); });
     EventProvider::Tutorial_ArrowDown.AddListener(this, [this] { ShowArrow(TutorialArrowDirection::Down, false); });
-    // The run goes on round the trains, so the words go with the arrow and fade.
-    EventProvider::Tutorial_ArrowLeft.AddListener(this, [this] {
-        ShowArrow(TutorialArrowDirection::Left, false);
-        EventProvider::Tutorial_ShowFadeText.DispatchEvent("ui.tutorial.swipeLeft");
-    });
-    EventProvider::Tutorial_ArrowRight.AddListener(this, [this] {
-        ShowArrow(TutorialArrowDirection::Right, false);
-        EventProvider::Tutorial_ShowFadeText.DispatchEvent("ui.tutorial.swipeRight");
-    });
+    EventProvider::Tutorial_ArrowLeft.AddListener(this, [this] { ShowArrow(TutorialArrowDirection::Left, false); });
+    EventProvider::Tutorial_ArrowRight.AddListener(this, [this] { ShowArrow(TutorialArrowDirection::Right, false); });
     if (const TutorialModel* model = Model(); model && !model->IsHoverboardUsed) {
         EventProvider::GlobalHoverboardStateChanged.AddListener(this, &MainTutorialSystem::OnHoverboardStateChanged);
     }

@@ -25,7 +25,7 @@ Ref<CharacterInputController> InputController() {
 
 void BaseRunTutorialForceInput::OnStartStep() {
     TimeScaleController::ChangeTimeScale(TimeScaleKey::Tutorial, 0, kStopSeconds);
-    ShowUI();
+    ShowUI();  // Heard by the first-run lesson markers of the analytics; the tutorial's view shows only the arrow.
     if (const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>()) {
         tutorials->ShowArrow(GuideArrowDirection(), /*isLoop=*/true);
     }

@@ -23,13 +23,6 @@ bool IsBoardStep(TutorialSteps step) {
     return step == TutorialSteps::RunTutorialAllowHoverboard || step == TutorialSteps::RunTutorialForceHoverboard;
 }
 
-/// What the player is to do while the run stands still before a move; empty for the other steps.
-std::string_view MovePromptKey(TutorialSteps step) {
-    if (step == TutorialSteps::RunTutorialForceJump) return "ui.tutorial.swipeUp";
-    if (step == TutorialSteps::RunTutorialForceSlide) return "ui.tutorial.swipeDown";
-    return {};
-}
-
 }  // namespace
 
 DESCRIBE(TutorialSlice) {
@@ -64,8 +57,6 @@ void TutorialSlice::PrepareHide() {
 void TutorialSlice::OnShowStepUI(TutorialSteps step) {
     if (step == TutorialSteps::RunTutorialForceHoverboard) ShowPrompt(/*once=*/false);
     if (step == TutorialSteps::RunTutorialAllowHoverboard) ShowPrompt(/*once=*/true);
-    // It stays as long as the run waits for the move.
-    if (const std::string_view key = MovePromptKey(step); !key.empty()) ShowText(std::string(key));
 }
 
 void TutorialSlice::ShowPrompt(bool once) {
@@ -88,7 +79,6 @@ Routine TutorialSlice::HideAfterRealSeconds(float seconds) {
 
 void TutorialSlice::OnHideStepUI(TutorialSteps step) {
     if (IsBoardStep(step)) HidePrompt();
-    if (!MovePromptKey(step).empty()) _fadeRoutine = StartRoutine(FadeAfter(0));
 }
 
 void TutorialSlice::HidePrompt() {
