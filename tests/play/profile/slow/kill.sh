@@ -16,10 +16,9 @@ at_least() {
     ((after >= before)) || fail "kill $kill at $delay ms: $3 went from $before to $after"
 }
 
-# The monkey may meet the sign-in errors that monkey.sh names.
-printf '%s\n' 'allow-error Failed to load assets of' 'allow-error DisconnectProvider ProviderNotLinkedException' \
-    'allow-error ConnectProvider ProviderAlreadyLinkedException' "include $lib/boot.drive" 'monkey 1000000' \
-    > "$work/play.drive"
+# The monkey may meet the errors that random play meets by design.
+printf '%s\n' 'allow-error Failed to load assets of' "include $lib/monkey_errors.drive" "include $lib/boot.drive" \
+    'monkey 1000000' > "$work/play.drive"
 for kill in $(seq "$kills"); do
     # From the first frames of the boot to deep in a run or a menu.
     delay=$((RANDOM % 6000 + 50))

@@ -67,17 +67,7 @@ script() {
         1) printf '%s\n' "ads nofill" "allow-error Banner Ad load fail: 509" \
             "allow-error Banner load failed with error: 509" ;;
         esac
-        # A sign-in window that the player closes is logged as an error by its plugin.
-        printf '%s\n' "allow-error Login Canceled" "allow-error User has cancelled the login flow." \
-            "allow-error DisconnectProvider ProviderNotLinkedException" \
-            "allow-error ConnectProvider ProviderAlreadyLinkedException" \
-            "allow-error ConnectProvider InvalidIdentityTokenException" \
-            "allow-error DisconnectProvider InvalidIdentityTokenException" \
-            "allow-error InvalidRefreshTokenException" \
-            "allow-error The service refused the request" \
-            "allow-error Login has failed with error: Failed" \
-            "allow-error Photo mode is checking for consent and AR support." \
-            "monkey $session $work/$1.memory"
+        printf '%s\n' "include $lib/monkey_errors.drive" "monkey $session $work/$1.memory"
         if ((left > 0)); then
             echo restart
             # Back at once, a few hours later, after a night, or a few days later.
