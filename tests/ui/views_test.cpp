@@ -5,9 +5,11 @@
 #include "platform/assets/catalog.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/ui_queries.h"
 #include "platform/render/camera.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/world.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/game/ui_fixture.h"
 #include "ui/dialogs/popup_dialog.h"
 #include "ui/menu/main_menu_connection_helper.h"
@@ -141,19 +143,40 @@ TEST_F(ViewsTest, ATimedViewClosesOnceItIsOnTopAndAtRest) {
     EXPECT_EQ(History(), Ids{kBase});
 }
 
+// The kit's dialog window makes a button for each of its state info's buttons that has a template, in their order,
+// and leaves the closing to the callback; without a state info it warns and closes at once.
 TEST_F(ViewsTest, APopupDialogMakesItsButtonsOrClosesForLackOfAStateInfo) {
-    AddView("classic", R"({"extends": "kit/popup_slice", "content": {"contentText": "kit/label",
-        "buttonGroup": {"height": 150, "components": {"PopupButtonGroup": {"container": "."}}}},
-        "components": {"PopupDialogSlice": {}, "PopupDialog": {"buttonTypes": [["Positive", "@kit/positive_button"]]}}})");
-    Open("classic");
-    EXPECT_EQ(History(), Ids{kBase});
+    AddView("classic", R"({"extends": "kit/popup_dialog_slice", "title": "ui.common.ok"})");
+    {
+        LogCapture log;
+        Open("classic");
+        EXPECT_EQ(History(), Ids{kBase});
+        EXPECT_TRUE(log.Contains("No state info given to DialogWindow. Closing immediately"));
+    }
 
     std::optional<UIPopupDialogWindowResult> answer;
     Open("classic", UIPopupDialogStateInfo::AsChoice("", "Sure?", "Aye", "Nay",
                                                      [&](UIPopupDialogWindowResult result) { answer = result; }));
-    EXPECT_TRUE(ShowsText("Sure?") && ShowsText("Aye") && !ShowsText("Nay"));
+    EXPECT_TRUE(ShowsText("Sure?") && ShowsText("Aye") && ShowsText("Nay") && ShowsText("OK"));
+    const std::vector<Ref<SceneObject>> tappable = UiQueries::Tappable();
+    const auto indexOf = [&](std::string_view name) {
+        return std::ranges::find_if(tappable, [&](Ref<SceneObject> each) { return each->Name().starts_with(name); }) -
+               tappable.begin();
+    };
+    EXPECT_LT(indexOf("negative_button"), indexOf("positive_button")) << "the negative answer comes first";
+    Tap("negative_button");
+    EXPECT_EQ(answer, UIPopupDialogWindowResult::Negative);
     Tap("positive_button");
     EXPECT_EQ(answer, UIPopupDialogWindowResult::Positive);
+    EXPECT_EQ(History(), (Ids{kBase, "classic"})) << "an answer leaves the closing to its callback";
+    Views().GoBack();
+    Settle();
+
+    AddView(
+        "positiveOnly",
+        R"({"extends": "kit/popup_dialog_slice", "PopupDialog.buttonTypes": [["Positive", "@kit/positive_button"]]})");
+    Open("positiveOnly", UIPopupDialogStateInfo::AsChoice("", "Sure?", "Aye", "Nay", {}));
+    EXPECT_TRUE(ShowsText("Aye") && !ShowsText("Nay")) << "a type without a template is left out";
 }
 
 // A tap beside the kit's plain window is ignored for its first seconds, which run on while the game is paused, and

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
+#include "ui/navigation/navigation_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -64,6 +66,14 @@ void PopupDialog::SetButtons(const UIPopupDialogStateInfo& stateInfo) {
 Ref<SimpleButton> PopupDialog::GetButton(SimpleButtonType type) const {
     const auto found = std::ranges::find(_buttonTypes, type, &ButtonType::Type);
     return found == _buttonTypes.end() ? nullptr : found->Template;
+}
+
+void PopupDialogSlice::SetPopupContentFromContext() {
+    if (const Shared<UIPopupDialogStateInfo> stateInfo = FindStateInfo<UIPopupDialogStateInfo>()) {
+        return SetContentFromStateInfo(*stateInfo);
+    }
+    Diagnostics::Warning("No state info given to DialogWindow. Closing immediately");
+    NavigationManager::QueueGoBack();
 }
 
 }  // namespace Brantel::Vovezur

@@ -29,6 +29,9 @@ struct UIPopupDialogStateInfo : UIPopupBaseStateInfo {
 
     std::vector<ButtonInfo> ButtonInfos;
     UIPopupDialogType PopupDialogType;
+    /// Neither is read by the dialog, nor set by the constructors, which take the corner flag and drop it.
+    bool ShowCornerCloseButton = false;
+    UIPopupDialogWindowResult CornerCloseButtonResult = UIPopupDialogWindowResult::Positive;
     Callback OnResultCallback;
 };
 
@@ -50,6 +53,8 @@ public:
     }
 
 protected:
+    /// Without its state info it warns on the engine's log, where the other popup slices warn on the interface's.
+    void SetPopupContentFromContext() override;
     void SetContentFromStateInfo(UIPopupDialogStateInfo& stateInfo) override {
         _popupBase.As<PopupDialog>()->SetContentFromStateInfo(stateInfo);
     }

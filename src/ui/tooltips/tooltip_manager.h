@@ -55,6 +55,8 @@ public:
     void HideMe(Ref<TooltipView> view);
     /// Starts the cooldown of the hints that are up at that location.
     void MarkAsSeen(TooltipLocation location, bool remove);
+    /// Oldest first.
+    const std::vector<Ref<TooltipView>>& ActiveTooltips() const { return _activeTooltips; }
 
 private:
     /// Newest first.

@@ -65,11 +65,11 @@ protected:
         RunFrames(3);
     }
 
-    /// The texts of the tooltips that are up.
+    /// The texts of the tooltips that are up, but for the menu's own hints, such as the one beside the settings.
     static std::vector<std::string> Tooltips() {
         std::vector<std::string> texts;
         for (const Ref<TooltipView>& view : World::FindAll<TooltipView>()) {
-            if (!view->GetObject().IsActiveInHierarchy()) continue;
+            if (!view->GetObject().IsActiveInHierarchy() || view->ContextName() == "slice_MainMenu") continue;
             const Ref<TextLabel> label = view->GetComponentInChildren<TextLabel>();
             texts.push_back(label ? label->Text() : "");
         }

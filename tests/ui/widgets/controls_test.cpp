@@ -118,7 +118,10 @@ TEST_F(Controls, AProgressBarScalesItsMaximumAndTakesTimeByDistance) {
     Step(2);
     EXPECT_EQ(*done, 1);
     EXPECT_EQ(Get<RectMask>("bar").Padding(), Vector4(0, 0, 200, 0));
+    // Of a goal of 0, some progress fills the bar and none empties it.
     bar.SetValue(3, 0, true);
+    EXPECT_EQ(bar.DisplayedValue(), 1);
+    bar.SetValue(0, 0, true);
     EXPECT_EQ(bar.DisplayedValue(), 0);
 }
 

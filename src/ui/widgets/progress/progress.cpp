@@ -1,5 +1,7 @@
 #include "ui/widgets/progress/progress.h"
 
+#include <limits>
+
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/base/describe.h"
 
@@ -46,7 +48,11 @@ void Progress::SetValueNormalized(float value, bool updateImmediate) {
 }
 
 void Progress::SetValue(float current, float total, bool updateImmediate) {
-    SetValueNormalized(total == 0 ? 0 : current / total, updateImmediate);
+    // Of a goal of 0, any progress is past the end, and none leaves the bar empty: 0 of 0 would be no number, which
+    // the clamp lets through into the value and every fill drawn from it.
+    constexpr float kPastTheEnd = std::numeric_limits<float>::infinity();
+    const float ratio = total != 0 ? current / total : (current > 0 ? kPastTheEnd : current < 0 ? -kPastTheEnd : 0);
+    SetValueNormalized(ratio, updateImmediate);
 }
 
 void Progress::UpdateVisuals(bool updateImmediate) {

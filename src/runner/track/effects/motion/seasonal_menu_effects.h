@@ -27,6 +27,12 @@ struct FireworksEntry {
 /// Bursts of colour over a menu, around the New Year that they were made for. A burst allocates nothing: the menu is
 /// to rest without allocating while it stands idle.
 class VovezurXmasFireworksExplosions : public Component {
+public:
+    /// Whether it was started within the New Year's window, and so bursts for as long as it lives.
+    bool IsActive() const { return _active; }
+    int BurstingCount() const { return static_cast<int>(_activeExplosions.size()); }
+
+private:
     DESCRIBED(VovezurXmasFireworksExplosions);
 
     void OnCreated() override;
