@@ -54,6 +54,34 @@ int OpenToRead(const fs::path& path) {
     return file;
 }
 
+/// Whether the file holds these bytes already, with the owner-only access that a replacement gets, and has them on the
+/// disk. Writing them again would leave the same file, at the cost of a new draft, its flush and a rename; a start
+/// writes back much that it has just read. The flushes here cost little on a file whose pages are on the disk, and
+/// make sure of those that an earlier plain write left in the cache.
+bool HoldsAlready(const fs::path& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (file < 0) return false;
+    const ScopeExit close([file] { ::close(file); });
+    struct stat status{};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0 ||
+        status.st_uid != ::geteuid() || static_cast<std::uintmax_t>(status.st_size) != bytes.size()) {
+        return false;
+    }
+    std::array<char, kReadChunkBytes> chunk;
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const ssize_t count = ::read(file, chunk.data(), std::min(chunk.size(), rest.size()));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0 ||
+            rest.substr(0, static_cast<size_t>(count)) != std::string_view(chunk.data(), static_cast<size_t>(count))) {
+            return false;
+        }
+        rest.remove_prefix(static_cast<size_t>(count));
+    }
+    if (::fsync(file) != 0) return false;
+    SyncFolder(path.has_parent_path() ? path.parent_path() : ".");
+    return true;
+}
+
 }  // namespace
 
 std::string Read(const fs::path& path) {
@@ -91,6 +119,7 @@ MappedFile::~MappedFile() {
 
 void WriteAtomically(const fs::path& path, std::string_view bytes,
                      const std::function<void(const fs::path&)>& onDraftLeft) {
+    if (!isDiskFull && HoldsAlready(path, bytes)) return;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code reportedByTheNextStep;
     fs::create_directories(folder, reportedByTheNextStep);

@@ -32,7 +32,8 @@ private:
 };
 
 /// Replaces the file, or creates it and its folders, so that a crash or a power cut at any moment leaves either all of
-/// the old bytes or all of the new. The file is readable by its owner alone. Throws `IOException`.
+/// the old bytes or all of the new. The file is readable by its owner alone. A file that holds these bytes already is
+/// only flushed, and keeps its place. Throws `IOException`.
 /// `onDraftLeft` is told if a failed write's temporary file could not be removed either.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
                      const std::function<void(const std::filesystem::path&)>& onDraftLeft = {});

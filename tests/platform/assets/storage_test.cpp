@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
@@ -28,6 +29,45 @@ TEST_F(StorageTest, AnAtomicWriteReplacesTheFileOrLeavesNothingBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
     EXPECT_THROW(Files::Read(folder / "none"), FileNotFoundException);
     EXPECT_EQ(fs::status(AppFolders::Persistent()).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(StorageTest, AnAtomicWriteOfTheBytesThatTheFileHoldsLeavesItInPlace) {
+    const fs::path file = AppFolders::Persistent() / "saves" / "slot";
+    const auto access = [&] { return fs::status(file).permissions(); };
+    const auto inode = [&] {
+        struct stat status{};
+        return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    Files::WriteAtomically(file, "coins 12");
+    const ino_t first = inode();
+    Files::WriteAtomically(file, "coins 12");
+    EXPECT_EQ(inode(), first) << "the same bytes again";
+
+    // Bytes of the same length, a longer or shorter file, or wider access: each is replaced.
+    struct Case {
+        std::string_view onDisk;
+        fs::perms access;
+        std::string_view written;
+    };
+    for (const Case& test :
+         {Case{"coins 12", fs::perms::owner_read | fs::perms::owner_write, "coins 13"},
+          Case{"coins 12", fs::perms::owner_read | fs::perms::owner_write, "coins 120"},
+          Case{"coins 12", fs::perms::owner_read | fs::perms::owner_write, "coins 1"},
+          Case{"coins 12", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read, "coins 12"}}) {
+        Files::WriteAtomically(file, test.onDisk);
+        fs::permissions(file, test.access);
+        const ino_t before = inode();
+        Files::WriteAtomically(file, test.written);
+        EXPECT_NE(inode(), before) << test.written;
+        EXPECT_EQ(Files::Read(file), test.written);
+        EXPECT_EQ(access(), fs::perms::owner_read | fs::perms::owner_write) << test.written;
+    }
+
+    // A full disk fails the write as before, whatever the file holds.
+    Files::SimulateFullDisk(true);
+    const ScopeExit restore([] { Files::SimulateFullDisk(false); });
+    EXPECT_THROW(Files::WriteAtomically(file, "coins 12"), IOException);
+    EXPECT_EQ(Files::Read(file), "coins 12");
 }
 
 TEST_F(StorageTest, AMappedFileHoldsTheSameBytesAsARead) {
