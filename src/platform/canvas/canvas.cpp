@@ -9,8 +9,10 @@
 #include "platform/canvas/canvas_batcher.h"
 #include "platform/canvas/canvas_contents.h"
 #include "platform/canvas/layout/layout.h"
+#include "platform/render/backend/draw_context.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/render_texture.h"
 #include "platform/scene/frame_loop.h"
 
 namespace Brantel {
@@ -31,6 +33,7 @@ DESCRIBE(Canvas) {
     FIELD(_sortingOrder);
     FIELD(_planeDistance);
     FIELD(_referenceSize);
+    FIELD(_keepsPicture);
 }
 
 Canvas::Canvas() : _contents(std::make_unique<CanvasContents>()), _batcher(std::make_unique<CanvasBatcher>()) {}
@@ -118,6 +121,8 @@ void Canvas::OnEnabled() {
 }
 
 void Canvas::OnDisabled() {
+    // Its pixels would be stale by the next showing, and a loading screen's backdrop is not shown again.
+    _picture = nullptr;
     std::erase(enabledCanvases, this);
     SetPainted(false);
 }
@@ -132,12 +137,48 @@ bool Canvas::IsPaintedBy(const Camera* camera) const {
     return _mode == CanvasMode::Camera && _camera == camera;
 }
 
+void Canvas::SetKeepsPicture(bool keeps) {
+    _keepsPicture = keeps;
+    if (!keeps) _picture = nullptr;
+}
+
 void Canvas::Paint(Painter& painter) {
     if (_camera && _camera->Target()) {
         // The camera may be drawing on demand, into a target that it got since the frame's layout.
         UpdateAll();
     }
+    if (DrawContext* context = DrawContext::Current();
+        _keepsPicture && IsOverlay() && context != nullptr && &painter == context) {
+        PaintKept(*context);
+        return;
+    }
     _batcher->Paint(Contents(), GetTransform(), painter);
+}
+
+void Canvas::PaintKept(DrawContext& context) {
+    // As many pixels as the target: a capture may draw the screen larger than it is.
+    const glm::ivec2 size = glm::max(context.TargetSize(), 1);
+    bool redraw = _batcher->Prepare(Contents(), GetTransform());
+    const Matrix4 toWorld = GetTransform().LocalToWorld();
+    if (!_picture || _picture->Size() != size) {
+        _picture = MakeShared<RenderTexture>(size.x, size.y);
+        redraw = true;
+    }
+    if (redraw || toWorld != _pictureToWorld) {
+        // The overlay's view is the same in the picture as on the screen, so its pixels land where they would have.
+        const DrawContext::TargetScope scope(context, _picture.Get());
+        context.Clear(Color::Clear());
+        _batcher->Draw(GetTransform(), context);
+        _pictureToWorld = toWorld;
+    }
+    const Vector2 corner(Graphics::ScreenSize());
+    const Color32 white(255, 255, 255);
+    const FlatVertex vertices[] = {{.position = {0, 0, 0}, .color = white, .uv = {0, 0}},
+                                   {.position = {corner.x, 0, 0}, .color = white, .uv = {1, 0}},
+                                   {.position = {corner.x, corner.y, 0}, .color = white, .uv = {1, 1}},
+                                   {.position = {0, corner.y, 0}, .color = white, .uv = {0, 1}}};
+    const std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    context.Draw({.vertices = vertices, .indices = indices, .texture = _picture.Get()});
 }
 
 bool Canvas::IsOverlay() const {

@@ -11,6 +11,8 @@ namespace Brantel {
 class Camera;
 class CanvasBatcher;
 class CanvasContents;
+class DrawContext;
+class RenderTexture;
 
 enum class CanvasMode {
     /// Over all cameras. World units are screen pixels.
@@ -48,6 +50,10 @@ public:
     void SetPlaneDistance(float distance);
     Vector2 ReferenceSize() const { return _referenceSize; }
     void SetReferenceSize(Vector2 size);
+    /// An overlay that keeps its picture draws itself into a texture of its own when something in it has changed, and
+    /// else only that texture: for a large still one, drawn in many layers, as behind a loading screen.
+    bool KeepsPicture() const { return _keepsPicture; }
+    void SetKeepsPicture(bool keeps);
 
     /// The screen, or the camera's target.
     Rect PixelRect() const;
@@ -79,6 +85,7 @@ private:
     void Fit();
     void PlaceBefore(const Camera& camera);
     void SetWorldScale(float scale);
+    void PaintKept(DrawContext& context);
 
     CanvasMode _mode = CanvasMode::Camera;
     Ref<Camera> _camera;
@@ -87,6 +94,10 @@ private:
     Vector2 _referenceSize{1080, 1920};
     std::unique_ptr<CanvasContents> _contents;
     std::unique_ptr<CanvasBatcher> _batcher;
+    bool _keepsPicture = false;
+    Shared<RenderTexture> _picture;
+    /// Where the canvas stood when the picture was drawn.
+    Matrix4 _pictureToWorld{0};
 };
 
 }  // namespace Brantel

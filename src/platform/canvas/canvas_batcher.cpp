@@ -99,14 +99,23 @@ void AppendMesh(UiMesh& target, const UiMesh& source, const Matrix4& transform, 
 }  // namespace
 
 void CanvasBatcher::Paint(const CanvasContents& contents, const Transform& canvas, Painter& painter) {
+    Prepare(contents, canvas);
+    Draw(canvas, painter);
+}
+
+bool CanvasBatcher::Prepare(const CanvasContents& contents, const Transform& canvas) {
     const int atlasGeneration = GlyphAtlas::Instance().Generation();
     Survey(contents);
     if (GlyphAtlas::Instance().Generation() != atlasGeneration) {
         // The atlas filled up on the way, which voids the texts surveyed before that.
         Survey(contents);
     }
-    if (_items != _batchedItems) Rebuild(canvas);
+    if (_items == _batchedItems) return false;
+    Rebuild(canvas);
+    return true;
+}
 
+void CanvasBatcher::Draw(const Transform& canvas, Painter& painter) const {
     for (const Batch& batch : std::span(_batches).first(_batchCount)) {
         if (batch.state.renderer != nullptr) {
             painter.Draw(*batch.state.renderer, batch.state.clip, canvas.LocalToWorld());

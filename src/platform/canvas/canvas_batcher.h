@@ -20,6 +20,9 @@ class Transform;
 class CanvasBatcher {
 public:
     void Paint(const CanvasContents& contents, const Transform& canvas, Painter& painter);
+    /// Paint in two halves. `Prepare` brings the draws up to date and tells whether they changed.
+    bool Prepare(const CanvasContents& contents, const Transform& canvas);
+    void Draw(const Transform& canvas, Painter& painter) const;
 
 private:
     /// What elements must share to be drawn together.

@@ -140,6 +140,38 @@ TEST_F(CanvasDrawing, CamerasDrawACanvasAsAnOverlayWould) {
     }
 }
 
+// A still overlay of many layers, such as a loading screen's backdrop, is drawn once into a picture and then shown
+// as that picture, until something in it changes.
+TEST_F(CanvasDrawing, AnOverlayThatKeepsItsPictureShowsWhatItWouldDrawAndRedrawsAfterAChange) {
+    const Testing::OffscreenGl gl({108, 192});
+    const Ref<Canvas> canvas = Show(R"("back": {"solid": "#0000ff"},
+        "window": {"mask": true, "anchor": "bottomLeft", "size": 200, "children": {"big": {"solid": "#ff0000", "size": 900}}},
+        "faded": {"alpha": 0.5, "anchor": "bottomRight", "size": 200, "children": {"white": {"solid": "#ffffff"}}},
+        "over": {"solid": "#00ff00", "anchor": "topLeft", "size": 300},
+        "letter": {"font": "font_display", "literal": "<color=#ffff00>I</color>", "fontSize": 900})");
+    const auto drawnEachFrame = [&] {
+        canvas->SetKeepsPicture(false);
+        return Graphics::Capture();
+    };
+    const Bitmap drawn = drawnEachFrame();
+    canvas->SetKeepsPicture(true);
+    for (const int supersize : {1, 1, 2}) {
+        SCOPED_TRACE(supersize);
+        const Bitmap kept = Graphics::Capture(supersize);
+        EXPECT_TRUE(kept.pixels == Graphics::Capture(supersize).pixels);
+        if (supersize == 1) EXPECT_TRUE(kept.pixels == drawn.pixels);
+    }
+    Graphics::RenderFrame();
+    Graphics::RenderFrame();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+
+    Get<Image>("over").SetColor(Color::Red());
+    Step();
+    const Bitmap changed = Graphics::Capture();
+    EXPECT_FALSE(changed.pixels == drawn.pixels);
+    EXPECT_TRUE(changed.pixels == drawnEachFrame().pixels);
+}
+
 // A model that a canvas draws among its pictures is cut by the masks around it, as they are: a courier on a card of a
 // scrolled list stays inside the list.
 TEST_F(CanvasDrawing, AModelOnACanvasIsCutByTheMaskAroundIt) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "platform/render/atmosphere.h"
 #include "platform/render/backend/keywords.h"
@@ -104,19 +105,31 @@ float DisplacementOf(const Material& material) {
     return material.GetFloat(kDisplacement);
 }
 
-DrawContext::TargetScope::TargetScope(DrawContext& context, const RenderTexture* target)
-    : _context(context), _target(target) {
-    _context._targetSize = target ? target->Size() : Graphics::ScreenSize();
+namespace {
+
+glm::ivec2 Bind(const RenderTexture* target) {
+    const glm::ivec2 size = target ? target->Size() : Graphics::ScreenSize();
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Target().DrawFramebuffer() : 0);
-    glViewport(0, 0, _context._targetSize.x, _context._targetSize.y);
+    glViewport(0, 0, size.x, size.y);
+    return size;
+}
+
+}  // namespace
+
+DrawContext::TargetScope::TargetScope(DrawContext& context, const RenderTexture* target)
+    : _context(context), _target(target), _outer(std::exchange(context._target, target)) {
+    _context._targetSize = Bind(target);
 }
 
 DrawContext::TargetScope::~TargetScope() {
-    if (!_target || !_target->Target().multisampled) return;
-    const glm::ivec2 size = _target->Size();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _target->Target().multisampled.Name());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _target->Target().framebuffer.Name());
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (_target && _target->Target().multisampled) {
+        const glm::ivec2 size = _target->Size();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _target->Target().multisampled.Name());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _target->Target().framebuffer.Name());
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    _context._target = _outer;
+    if (_outer != _target) _context._targetSize = Bind(_outer);
 }
 
 struct FrameFence {

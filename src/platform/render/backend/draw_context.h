@@ -23,7 +23,8 @@ struct FrameFence;
 /// Turns draws into GL calls. There is one while a GL context is attached.
 class DrawContext final : public Painter {
 public:
-    /// Directs the draws made during its life into a texture, or into the window for null. These do not nest.
+    /// Directs the draws made during its life into a texture, or into the window for null. An inner scope hands the
+    /// draws back to the outer one's target as it ends.
     class TargetScope {
     public:
         TargetScope(DrawContext& context, const RenderTexture* target);
@@ -34,6 +35,7 @@ public:
     private:
         DrawContext& _context;
         const RenderTexture* _target;
+        const RenderTexture* _outer;
     };
 
     DrawContext();
@@ -48,6 +50,8 @@ public:
     void Clear(std::optional<Color> color);
     void SetView(const View& view);
     const View& CurrentView() const { return _view; }
+    /// In pixels: of the texture drawn into, or of the window.
+    glm::ivec2 TargetSize() const { return _targetSize; }
 
     /// Draws the sub-mesh once for each matrix. These must all be mirrored, or none of them.
     void DrawMesh(const Mesh& mesh, int subMesh, const Material& material, std::span<const Matrix4> toWorld);
@@ -83,6 +87,8 @@ private:
     View _view;
     PropertySet _viewProperties;
     glm::ivec2 _targetSize;
+    /// Null for the window.
+    const RenderTexture* _target = nullptr;
 
     GlHandle _instanceBuffer{GlHandle::Kind::Buffer};
     std::size_t _instancesUsed = 0;
