@@ -85,6 +85,23 @@ TEST_F(DataProtectionRules, AgeAndConsentDecideWhatIsAskedAndAllowed) {
 class DataRequests : public Testing::GameFixture {
 protected:
     DataConsentModel& Flags() { return *AppManagers::Profiles().Current()->DataConsent; }
+
+    /// Sends every event that waits on the device, and expects the backend to have taken some, none of them `ids`.
+    void ExpectUploadsWithoutAny(const std::vector<std::string>& ids) {
+        Analytics::DefaultAnalyticsService& analytics = *Analytics::AnalyticsManager::Service();
+        analytics.Flush();
+        ASSERT_TRUE(RunUntil([&] { return !analytics.InFlush() && !analytics.EventLog()->HasData(); }, 3000));
+        std::vector<std::string> uploaded;
+        Backend().WithDatabase([&](Server::Database& database) {
+            for (const Server::Row& row : database.Query("SELECT event_id FROM analytics_events")) {
+                uploaded.push_back(row.at(0).Text());
+            }
+        });
+        EXPECT_FALSE(uploaded.empty());
+        for (const std::string& id : ids) {
+            EXPECT_EQ(std::ranges::count(uploaded, id), 0) << id;
+        }
+    }
 };
 
 // The settings' consent buttons follow each change of the consent: the question shows for a player of safe age who has
@@ -217,19 +234,7 @@ TEST_F(DataRequests, EventsLoggedBeforeAFinishedDeletionAreNeverUploadedUnderThe
     AppManagers::DataProtection().OnFinishDeletionAction(UIDialogWindowResult::Positive);
     ASSERT_TRUE(RunUntil([&] { return !Flags().HasJobStatus(DataProtectionJobStatus::AskForDeletion); }, 600));
     Backend().Switches().Clear();
-    analytics.Flush();
-    ASSERT_TRUE(RunUntil([&] { return !analytics.InFlush() && !analytics.EventLog()->HasData(); }, 3000));
-
-    std::vector<std::string> uploaded;
-    Backend().WithDatabase([&](Server::Database& database) {
-        for (const Server::Row& row : database.Query("SELECT event_id FROM analytics_events")) {
-            uploaded.push_back(row.at(0).Text());
-        }
-    });
-    EXPECT_FALSE(uploaded.empty());
-    for (const std::string& id : oldEvents) {
-        EXPECT_EQ(std::ranges::count(uploaded, id), 0) << id;
-    }
+    ExpectUploadsWithoutAny(oldEvents);
 }
 
 // The backend ends the deleted account's session once the deletion falls due, and whatever asks first with it hears of
@@ -300,20 +305,7 @@ TEST_F(DataRequests, EventsWaitingWhenADeletionFallsDueWhileClosedAreNeverUpload
     AuthManager& auth = AppManagers::Auth();
     EXPECT_NE(auth.GetUserId(), deleted);
     EXPECT_TRUE(AppManagers::DataProtection().HasAnyDeletionJobPending());
-    Analytics::DefaultAnalyticsService& analytics = *Analytics::AnalyticsManager::Service();
-    analytics.Flush();
-    ASSERT_TRUE(RunUntil([&] { return !analytics.InFlush() && !analytics.EventLog()->HasData(); }, 3000));
-
-    std::vector<std::string> uploaded;
-    Backend().WithDatabase([&](Server::Database& database) {
-        for (const Server::Row& row : database.Query("SELECT event_id FROM analytics_events")) {
-            uploaded.push_back(row.at(0).Text());
-        }
-    });
-    EXPECT_FALSE(uploaded.empty());
-    for (const std::string& id : oldEvents) {
-        EXPECT_EQ(std::ranges::count(uploaded, id), 0) << id;
-    }
+    ExpectUploadsWithoutAny(oldEvents);
 }
 
 TEST_F(DataRequests, AFailedFinishingKeepsTheDeletionMarkedAndHidesTheOverlay) {
