@@ -19,6 +19,7 @@
 #include "platform/scene/world.h"
 #include "runner/session/tutorial/tutorial_ids.h"
 #include "tests/support/game/game_fixture.h"
+#include "ui/navigation/analytics_state_info.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/state_info.h"
 #include "ui/navigation/view_config.h"

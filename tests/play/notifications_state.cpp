@@ -16,6 +16,7 @@
 #include "tests/play/registry.h"
 #include "tests/play/view_sample.h"
 #include "ui/navigation/state_info.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 #include "ui/widgets/buttons/notification_highlight_button.h"
 
 namespace Brantel::Testing {

@@ -3,6 +3,7 @@
 #include "privacy/settings/settings_pickers.h"
 #include "privacy/support/help_desk_screen.h"
 #include "tests/play/view_sample.h"
+#include "ui/navigation/simple_callback_state_info.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/translate.h"
 

@@ -18,6 +18,7 @@
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/user_warning.h"
 #include "ui/tabs/tab_navigation.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {

@@ -15,6 +15,7 @@
 #include "libs/analytics/generated/app_events.h"
 #include "libs/core/logging/log.h"
 #include "platform/base/describe.h"
+#include "ui/navigation/analytics_state_info.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice.h"

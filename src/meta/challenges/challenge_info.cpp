@@ -12,6 +12,7 @@
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 #include "ui/translate.h"
 
 namespace Brantel::Vovezur {

@@ -13,6 +13,7 @@
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/state_info.h"
 #include "ui/popups/automatic/popup_opening.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel::Vovezur {
 

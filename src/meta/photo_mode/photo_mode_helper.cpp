@@ -9,6 +9,7 @@
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/simple_callback_state_info.h"
 #include "ui/navigation/state_info.h"
 #include "ui/navigation/view_config_ids.h"
 

@@ -11,63 +11,15 @@
 #include <typeinfo>
 #include <utility>
 
+// Every kind of our exceptions, a family a header, and the ways to read and raise them.
+#include "platform/base/argument_exceptions.h"
+#include "platform/base/cancellation_exceptions.h"
+#include "platform/base/conversion_exceptions.h"
+#include "platform/base/exception.h"
+#include "platform/base/io_exceptions.h"
+#include "platform/base/operation_exceptions.h"
+
 namespace Brantel {
-
-/// The root of our exceptions: a message, an optional inner exception and the stack where it was made.
-/// A new kind is `class MyException : public Exception { public: using Exception::Exception; };`.
-class Exception : public std::exception {
-public:
-    explicit Exception(std::string message = {}, std::exception_ptr inner = nullptr);
-
-    const char* what() const noexcept override;
-    const std::string& Message() const;
-    const std::exception_ptr& InnerException() const;
-    /// The dynamic type without its namespaces, such as "IOException".
-    std::string TypeName() const;
-    /// One line a frame. Symbols are looked up only here, so throwing stays cheap.
-    virtual std::string StackTrace() const;
-
-private:
-    struct Data;
-    std::shared_ptr<const Data> _data;
-};
-
-// clang-format off
-class NullReferenceException : public Exception { public: using Exception::Exception; };
-class InvalidOperationException : public Exception { public: using Exception::Exception; };
-class ObjectDisposedException : public InvalidOperationException { public: using InvalidOperationException::InvalidOperationException; };
-class ArgumentException : public Exception { public: using Exception::Exception; };
-class ArgumentNullException : public ArgumentException { public: using ArgumentException::ArgumentException; };
-class ArgumentOutOfRangeException : public ArgumentException { public: using ArgumentException::ArgumentException; };
-class IndexOutOfRangeException : public Exception { public: using Exception::Exception; };
-class KeyNotFoundException : public Exception { public: using Exception::Exception; };
-class InvalidCastException : public Exception { public: using Exception::Exception; };
-class FormatException : public Exception { public: using Exception::Exception; };
-class OverflowException : public Exception { public: using Exception::Exception; };
-class DivideByZeroException : public Exception { public: using Exception::Exception; };
-class NotSupportedException : public Exception { public: using Exception::Exception; };
-class NotImplementedException : public Exception { public: using Exception::Exception; };
-class InvalidDataException : public Exception { public: using Exception::Exception; };
-class CryptographicException : public Exception { public: using Exception::Exception; };
-class IOException : public Exception { public: using Exception::Exception; };
-class FileNotFoundException : public IOException { public: using IOException::IOException; };
-class DirectoryNotFoundException : public IOException { public: using IOException::IOException; };
-// clang-format on
-
-/// Work was given up on request. It is not a failure: a task that ends with it is cancelled, and nothing is logged.
-class OperationCanceledException : public Exception {
-public:
-    explicit OperationCanceledException(std::string message = "The operation was canceled.",
-                                        std::exception_ptr inner = nullptr)
-        : Exception(std::move(message), std::move(inner)) {}
-};
-
-/// What awaiting a cancelled task throws.
-class TaskCanceledException : public OperationCanceledException {
-public:
-    explicit TaskCanceledException(std::string message = "A task was canceled.", std::exception_ptr inner = nullptr)
-        : OperationCanceledException(std::move(message), std::move(inner)) {}
-};
 
 /// The readable name of a type, with its namespaces ("Brantel::Exception") or without.
 std::string FullTypeName(const std::type_info& type);

@@ -6,6 +6,7 @@
 #include "privacy/consent/data_consent_handler.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/simple_callback_state_info.h"
 #include "ui/notices/thinking_overlay.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/buttons/toggle_button.h"

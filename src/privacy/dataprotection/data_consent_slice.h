@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/task.h"
+#include "ui/navigation/simple_callback_state_info.h"
 #include "ui/popups/composed_popup_slice.h"
 
 namespace Brantel::Vovezur {

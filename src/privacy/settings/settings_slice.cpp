@@ -38,6 +38,7 @@
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/simple_callback_state_info.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/thinking_overlay.h"
 #include "ui/widgets/buttons/brantel_button.h"

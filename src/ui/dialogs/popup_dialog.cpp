@@ -5,6 +5,7 @@
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel::Vovezur {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/popups/popup_base_slice.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel::Vovezur {
 

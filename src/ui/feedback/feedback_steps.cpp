@@ -1,6 +1,7 @@
 #include "ui/feedback/feedback_steps.h"
 
 #include "ui/navigation/navigation_manager.h"
+#include "ui/popups/popup_base_state_info.h"
 #include "ui/widgets/buttons/button_base.h"
 
 namespace Brantel::Vovezur {

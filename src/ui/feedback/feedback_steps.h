@@ -5,6 +5,7 @@
 #include "platform/scene/scene_object.h"
 #include "ui/feedback/ui_feedback_queue.h"
 #include "ui/navigation/navigation_context.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel::Vovezur {
 

@@ -18,8 +18,10 @@
 #include "meta/photo_mode/photo_mode_scene_info.h"
 #include "meta/shop/screens/shop_state_info.h"
 #include "platform/base/describe.h"
+#include "ui/navigation/analytics_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 
 namespace Brantel::Vovezur {
 

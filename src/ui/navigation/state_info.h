@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
-#include "platform/base/event.h"
 #include "platform/base/shared.h"
 
 namespace Brantel::Vovezur {
@@ -33,42 +29,5 @@ struct InstantTransitionState final : FlagStateInfo<InstantTransitionState> {};
 
 /// The game opened the view, not the player.
 struct AutomaticallyOpenedStateInfo final : FlagStateInfo<AutomaticallyOpenedStateInfo> {};
-
-/// Goes with the view's analytics event.
-struct AnalyticsStateInfo : StateInfo {
-    explicit AnalyticsStateInfo(std::string trackingData) : TrackingData(std::move(trackingData)) {}
-
-    std::string TrackingData;
-};
-
-/// An action for the receiving slice to run.
-struct SimpleCallbackStateInfo : StateInfo {
-    explicit SimpleCallbackStateInfo(Listener<> callback = nullptr) : Callback(std::move(callback)) {}
-
-    Listener<> Callback;
-};
-
-/// The two texts of a popup, already translated. An empty one leaves the authored text.
-struct UIPopupBaseStateInfo : StateInfo {
-    UIPopupBaseStateInfo() = default;
-    UIPopupBaseStateInfo(std::string title, std::string message)
-        : HeaderText(std::move(title)), ContentText(std::move(message)) {}
-
-    std::string HeaderText;
-    std::string ContentText;
-};
-
-/// For popups that tell their opener when they open and close.
-struct StateInfoWithCallbacks : UIPopupBaseStateInfo {
-    Event<> OnOpen;
-    Event<> OnClose;
-};
-
-/// The tab to open on. A tabbed slice keeps it up to date.
-struct TabbedSliceStateInfo : StateInfo {
-    explicit TabbedSliceStateInfo(int selectedIndex = 0) : SelectedIndex(selectedIndex) {}
-
-    int SelectedIndex;
-};
 
 }  // namespace Brantel::Vovezur

@@ -6,6 +6,7 @@
 
 #include "platform/base/date_time.h"
 #include "ui/navigation/state_info.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel::Vovezur {
 

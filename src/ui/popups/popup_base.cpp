@@ -9,6 +9,7 @@
 #include "platform/scene/frame_time.h"
 #include "privacy/localization/localized_texts.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel::Vovezur {
 

@@ -5,6 +5,7 @@
 #include "platform/base/color.h"
 #include "platform/scene/component.h"
 #include "ui/navigation/state_info.h"
+#include "ui/popups/popup_base_state_info.h"
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel {

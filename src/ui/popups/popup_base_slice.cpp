@@ -2,6 +2,7 @@
 
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/popups/popup_base_state_info.h"
 #include "ui/ui_log.h"
 
 namespace Brantel::Vovezur {

@@ -2,6 +2,7 @@
 
 #include "ui/navigation/slice.h"
 #include "ui/popups/popup_base.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel::Vovezur {
 

@@ -7,6 +7,7 @@
 #include "platform/base/format.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/tabs/tab_navigation.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 #include "ui/widgets/buttons/radio_group.h"
 #include "ui/widgets/buttons/toggle_button.h"
 

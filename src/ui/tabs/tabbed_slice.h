@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/navigation/slice.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 
 namespace Brantel::Vovezur {
 

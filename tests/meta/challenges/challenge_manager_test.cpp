@@ -22,6 +22,7 @@
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_session_data.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/analytics_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/popups/automatic/popup_data.h"

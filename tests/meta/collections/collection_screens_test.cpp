@@ -37,6 +37,7 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/state_info.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/lists/scroll_list_snapping.h"
 

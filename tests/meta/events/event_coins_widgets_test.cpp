@@ -23,6 +23,7 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/popups/info_popup_state_info.h"
+#include "ui/popups/popup_base_state_info.h"
 #include "ui/ui_manager.h"
 
 namespace Brantel::Vovezur {

@@ -26,6 +26,7 @@
 #include "privacy/localization/localized_texts.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/menu/game_shortcut.h"
+#include "ui/navigation/analytics_state_info.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"

@@ -4,6 +4,7 @@
 
 #include "platform/base/shared.h"
 #include "ui/navigation/state_info.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 
 namespace Brantel::Vovezur {
 

@@ -20,6 +20,7 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/state_info.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/popups/popup_base_state_info.h"
 #include "ui/translate.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 

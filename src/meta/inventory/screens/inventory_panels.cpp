@@ -25,6 +25,7 @@
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "ui/components/expandable_rect_controller.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 
 namespace Brantel::Vovezur {
 namespace {

@@ -6,6 +6,7 @@
 #include "meta/shop/products/product_data.h"
 #include "platform/base/text.h"
 #include "platform/base/type.h"
+#include "ui/navigation/analytics_state_info.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 

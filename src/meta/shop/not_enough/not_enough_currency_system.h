@@ -5,6 +5,7 @@
 #include "app/scenes/scene_systems.h"
 #include "meta/shop/wallet/currency_type.h"
 #include "ui/navigation/state_info.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel::Vovezur {
 

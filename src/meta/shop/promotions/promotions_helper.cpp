@@ -24,6 +24,7 @@
 #include "platform/base/type.h"
 #include "privacy/localization/localization_manager.h"
 #include "ui/menu/game_shortcut.h"
+#include "ui/navigation/analytics_state_info.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_system.h"

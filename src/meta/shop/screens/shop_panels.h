@@ -7,6 +7,7 @@
 #include "meta/shop/screens/shop_state_info.h"
 #include "meta/shop/shop_data.h"
 #include "ui/tabs/tabbed_slice.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 #include "ui/widgets/lists/recycle_scrolling.h"
 
 namespace Brantel {

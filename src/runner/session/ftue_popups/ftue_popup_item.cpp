@@ -16,6 +16,7 @@
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/popups/popup_base_state_info.h"
 #include "ui/seen/ui_seen_model.h"
 
 namespace Brantel::Vovezur {

@@ -10,6 +10,7 @@
 #include "platform/base/shared.h"
 #include "ui/feedback/ui_feedback_queue.h"
 #include "ui/navigation/state_info.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel::Vovezur {
 

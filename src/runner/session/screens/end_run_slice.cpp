@@ -62,6 +62,7 @@
 #include "ui/popups/automatic/popup_collection.h"
 #include "ui/popups/automatic/popup_data.h"
 #include "ui/popups/automatic/popup_manager.h"
+#include "ui/popups/popup_base_state_info.h"
 #include "ui/widgets/text/ui_helper.h"
 
 namespace Brantel::Vovezur {

@@ -23,6 +23,7 @@
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_session_data.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/popups/popup_base_state_info.h"
 #include "ui/widgets/backgrounds/modular_background.h"
 #include "ui/widgets/colors/color_receiver.h"
 

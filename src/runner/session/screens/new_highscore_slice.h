@@ -7,6 +7,7 @@
 #include "platform/base/maths.h"
 #include "ui/navigation/slice.h"
 #include "ui/navigation/state_info.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel {
 class ParticleSystem;

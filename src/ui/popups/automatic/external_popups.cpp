@@ -6,6 +6,7 @@
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/popups/automatic/popup_manager.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 
 namespace Brantel::Vovezur {
 

@@ -19,6 +19,7 @@
 #include "tests/support/game/economy_fixture.h"
 #include "tests/support/game/game_fixture.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/popups/popup_base_state_info.h"
 #include "ui/seen/ui_seen_model.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 

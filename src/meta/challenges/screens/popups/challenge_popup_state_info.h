@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/navigation/state_info.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel::Vovezur {
 

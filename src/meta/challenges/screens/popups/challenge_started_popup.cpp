@@ -12,6 +12,7 @@
 #include "platform/base/describe.h"
 #include "privacy/localization/localized_texts.h"
 #include "ui/menu/game_shortcut.h"
+#include "ui/navigation/analytics_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/popups/automatic/external_popups.h"
 #include "ui/popups/automatic/popup_data.h"

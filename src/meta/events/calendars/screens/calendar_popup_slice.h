@@ -5,6 +5,7 @@
 #include "meta/events/calendars/calendar_model.h"
 #include "platform/scene/routine.h"
 #include "ui/popups/composed_popup_slice.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel {
 class Camera;

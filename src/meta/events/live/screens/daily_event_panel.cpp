@@ -32,6 +32,7 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/state_info.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/effects/render_image.h"
 #include "ui/widgets/timers/ui_time_updater.h"

@@ -20,6 +20,7 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/popups/info_popup_state_info.h"
+#include "ui/popups/popup_base_state_info.h"
 #include "ui/translate.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/buttons/simple_button.h"

@@ -7,6 +7,7 @@
 #include "platform/scene/component.h"
 #include "ui/navigation/state_info.h"
 #include "ui/popups/composed_popup_slice.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel::Vovezur {
 

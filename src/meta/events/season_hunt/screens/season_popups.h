@@ -10,6 +10,7 @@
 #include "ui/navigation/state_info.h"
 #include "ui/popups/automatic/popup_opening.h"
 #include "ui/popups/composed_popup_slice.h"
+#include "ui/popups/popup_base_state_info.h"
 
 namespace Brantel {
 class Image;

@@ -20,6 +20,7 @@
 #include "ui/navigation/slice_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/popups/info_popup_state_info.h"
+#include "ui/popups/popup_base_state_info.h"
 #include "ui/seen/ui_seen_model.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/button_base.h"

@@ -6,6 +6,7 @@
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "platform/scene/routine.h"
+#include "ui/popups/popup_base_state_info.h"
 #include "ui/tabs/tabbed_slice.h"
 
 namespace Brantel {

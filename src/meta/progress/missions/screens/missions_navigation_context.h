@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/tabs/tabbed_slice.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 
 namespace Brantel::Vovezur {
 
