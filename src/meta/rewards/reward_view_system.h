@@ -5,6 +5,7 @@
 
 #include "app/scenes/scene_systems.h"
 #include "meta/rewards/reward_display_content.h"
+#include "platform/base/event.h"
 #include "ui/navigation/state_info.h"
 
 namespace Brantel::Vovezur {

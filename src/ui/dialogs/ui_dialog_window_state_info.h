@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/base/listener.h"
 #include "ui/navigation/state_info.h"
 
 namespace Brantel::Vovezur {
