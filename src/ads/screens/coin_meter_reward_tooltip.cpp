@@ -6,6 +6,7 @@
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localized_texts.h"
+#include "ui/tooltips/tooltip_kind.h"
 
 namespace Brantel::Vovezur {
 
@@ -35,5 +36,12 @@ void CoinMeterRewardTooltip::RefreshRewards(const RewardWithFallbackList& reward
         if (shown) widget->SetData(manager.GetAvailableReward(*rewards[index]));
     }
 }
+
+namespace {
+
+const TooltipKind kCoinMeterCenterTooltip(TooltipIdentifier::CoinMeterAwardCenter, "coin_meter_reward_tooltip");
+const TooltipKind kCoinMeterRightTooltip(TooltipIdentifier::CoinMeterAwardRight, "coin_meter_reward_tooltip_right");
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

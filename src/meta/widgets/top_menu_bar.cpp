@@ -21,6 +21,7 @@
 #include "runner/session/scoring/core_run_multiplier.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice_manager.h"
+#include "ui/tooltips/tooltip_kind.h"
 #include "ui/tooltips/tooltip_manager.h"
 
 namespace Brantel::Vovezur {
@@ -232,5 +233,11 @@ int TopMenuBar::SetRenderingDepth(int depth) {
 void MultiplierDisplayWidget::SetMultiplier(int multiplier) {
     _multiplierText->SetValue(multiplier, kMultiplierDisplayFormat);
 }
+
+namespace {
+
+const TooltipKind kScoreMultiplierTooltip(TooltipIdentifier::ScoreMultiplier, "multiplier_tooltip");
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

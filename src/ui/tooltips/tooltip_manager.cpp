@@ -8,13 +8,19 @@
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirements_factory.h"
+#include "libs/core/logging/log.h"
+#include "platform/assets/asset.h"
 #include "platform/base/describe.h"
+#include "platform/base/type.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
 #include "ui/cameras/overlay_canvas_container.h"
 #include "ui/seen/ui_seen_model.h"
 #include "ui/tooltips/generic_tooltips.h"
 #include "ui/tooltips/tooltip_behaviours.h"
 #include "ui/tooltips/tooltip_hints.h"
+#include "ui/tooltips/tooltip_kind.h"
+#include "ui/tooltips/tooltip_view.h"
 #include "ui/ui_manager.h"
 
 namespace Brantel::Vovezur {
@@ -37,6 +43,19 @@ DESCRIBE(TooltipMapping) {
 void TooltipManager::SetMapping(std::span<const TooltipMapping> mappings) {
     for (const TooltipMapping& mapping : mappings) {
         _mappings[mapping.ID] = mapping.Tooltip;
+    }
+    // Then the kinds that the features declare beside their tooltips.
+    static const Log log(LogChannels::Engine("Tooltips", LogLevel::Warning | LogLevel::Error));
+    for (const TooltipKind::Declaration& kind : TooltipKind::All()) {
+        if (_mappings.contains(kind.Identifier)) continue;
+        const Ref<SceneObject> root = Assets::Load<SceneTemplate>(kind.TemplateKey)->Root();
+        const Ref<TooltipView> view = root ? root->GetComponent<TooltipView>() : nullptr;
+        if (!view) {
+            log.ErrorFormat("The template {0} of the tooltip {1} holds no tooltip.", kind.TemplateKey,
+                            EnumName(kind.Identifier));
+            continue;
+        }
+        _mappings[kind.Identifier] = view;
     }
 }
 

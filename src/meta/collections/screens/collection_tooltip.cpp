@@ -8,6 +8,7 @@
 #include "platform/scene/transform.h"
 #include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
+#include "ui/tooltips/tooltip_kind.h"
 
 namespace Brantel::Vovezur {
 
@@ -85,5 +86,12 @@ void CollectionTooltip::Hide() {
     _entries.clear();
     DestroyChildren(*_contentRoot);
 }
+
+namespace {
+
+const TooltipKind kCollectionsBottomTooltip(TooltipIdentifier::CollectionsBottom, "collection_tooltip");
+const TooltipKind kCollectionsTopTooltip(TooltipIdentifier::CollectionsTop, "collection_tooltip_top");
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -16,6 +16,7 @@
 #include "privacy/localization/localized_texts.h"
 #include "ui/menu/game_shortcut.h"
 #include "ui/popups/info_popup_state_info.h"
+#include "ui/tooltips/tooltip_kind.h"
 #include "ui/tooltips/tooltip_manager.h"
 
 namespace Brantel::Vovezur {
@@ -83,5 +84,14 @@ void ThemedChallengeTooltip::OnTooltipClicked() {
     GameShortcut::Open(ShortcutLocation::WorldTour, _challenge->ChallengeID);
     AppManagers::Tooltips().MarkAsSeen(_tooltipLocation, true);
 }
+
+namespace {
+
+const TooltipKind kEliteChallengeTooltip(TooltipIdentifier::EliteChallenge, "challenge_elite_reminder_tooltip");
+const TooltipKind kChallengeIconsTooltip(TooltipIdentifier::ChallengeIcons, "challenge_icons_tooltip");
+const TooltipKind kThemedGroupTooltip(TooltipIdentifier::ThemedChallengeGroup, "challenge_themed_group_tooltip");
+const TooltipKind kThemedChallengeTooltip(TooltipIdentifier::ThemedChallengeInstance, "challenge_themed_tooltip");
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -9,6 +9,7 @@
 #include "platform/scene/transform.h"
 #include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
+#include "ui/tooltips/tooltip_kind.h"
 #include "ui/translate.h"
 
 namespace Brantel::Vovezur {
@@ -65,5 +66,11 @@ void TopRunBracketRewardTooltip::OnDisabled() {
     _rewards.clear();
     SimpleTooltip::OnDisabled();
 }
+
+namespace {
+
+const TooltipKind kBracketRewardTooltip(TooltipIdentifier::TopRunBracketReward, "tooltip_top_run_bracket");
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur
