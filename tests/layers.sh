@@ -1,33 +1,53 @@
 #!/bin/bash
 # The layers below the game include nothing of it, so that no circle can start there: the platform knows only
 # itself; the libraries and the JSON layer know the platform and each other; the foundation knows those.
-# An include is a project's when its first folder is one of src/, whether it is written with quotes or brackets.
+# The interface's kit, all of src/ui but the main menu that shows the features, hears of the features through what they
+# raise and what they register with it, and includes none of meta, messaging or ads; src/app, which builds the
+# managers, and the menu may. An include is a project's when its first folder is one of src/, whether it is written
+# with quotes or brackets.
 set -euo pipefail
 root=${1:-$(dirname "$0")/..}
 cd "$root/src"
 
 mapfile -t project < <(find . -mindepth 1 -maxdepth 1 -type d -printf '%f\n')
 status=0
-check() {
-    local layer=$1
-    shift
-    local allowed=" $* "
+# Each include of a project's folder in LAYER (but below EXCLUDED, when that is not "-") that TEST refuses.
+scan() {
+    local layer=$1 excluded=$2 test=$3
+    shift 3
     local files
     files=$(find "$layer" -name '*.h' -o -name '*.cpp' | wc -l)
     ((files > 0)) || { echo "layers: $layer holds no sources" >&2; exit 1; }
+    [[ $excluded == - || -d $excluded ]] || { echo "layers: $excluded is no folder" >&2; exit 1; }
     while IFS=: read -r file line text; do
+        [[ $excluded != - && $file == "$excluded"/* ]] && continue
         local folder
         folder=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^/">]+).*/\1/' <<< "$text")
         [[ " ${project[*]} " == *" $folder "* ]] || continue
-        if [[ $allowed != *" $folder "* ]]; then
+        if ! "$test" "$folder" "$@"; then
             echo "src/$file:$line: the $layer layer includes $folder: $text" >&2
             status=1
         fi
     done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^/">]+/' "$layer" --include='*.h' --include='*.cpp')
+}
+among() {
+    local folder=$1
+    shift
+    [[ " $* " == *" $folder "* ]]
+}
+outside() {
+    ! among "$@"
+}
+# LAYER includes only the folders named.
+check() {
+    local layer=$1
+    shift
+    scan "$layer" - among "$@"
 }
 
 check platform platform
 check libs platform libs json
 check json platform libs json
 check core platform libs json core
+scan ui ui/menu outside meta messaging ads
 exit $status

@@ -21,8 +21,12 @@
 #include "libs/analytics/backends.h"
 #include "libs/http/network_exceptions.h"
 #include "profile/profile_manager.h"
+#include "ui/notices/dropdown_panel.h"
+#include "ui/notices/dropdown_source.h"
+#include "ui/notices/text_dropdowns.h"
 #include "ui/popups/automatic/popup_kind.h"
 #include "ui/popups/automatic/popup_opening.h"
+#include "ui/translate.h"
 
 namespace Brantel::Vovezur {
 
@@ -221,6 +225,26 @@ namespace {
 
 const PopupKind<PopupOpeningBasic> kConnectPopup(PopupType::FTUE_Connect);
 const PopupKind<PopupOpeningBasic> kCloudSavePopup(PopupType::FTUE_CloudSave);
+
+}  // namespace
+
+namespace {
+
+/// Nothing for a provider that the social integration does not know.
+void QueueProviderNotice(DropdownPanel& panel, std::string_view key, const AuthProvider& provider) {
+    const SocialProvider* social = AppManagers::Auth().SocialIntegration().GetSocialProvider(provider);
+    if (social == nullptr) return;
+    panel.QueueDropdown(GenericDropdownData::From(Translate(key) + "\n" + social->PrettySocialProviderID()));
+}
+
+const DropdownSource kProviderNotices(150, [](DropdownPanel& panel) {
+    AppManagers::Auth().OnProviderConnected.Add(&panel, [&panel](const AuthProvider& provider) {
+        QueueProviderNotice(panel, DropdownPanel::ConnectedToKey, provider);
+    });
+    AppManagers::Auth().OnProviderDisconnected.Add(&panel, [&panel](const AuthProvider& provider) {
+        QueueProviderNotice(panel, DropdownPanel::DisconnectedFromKey, provider);
+    });
+});
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "ui/ui_manager.h"
 
 #include "core/pooling/spawn_pool.h"
-#include "meta/widgets/flying_sprite_controller.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "ui/cameras/overlay_canvas_container.h"
@@ -14,6 +13,8 @@
 #include "ui/widgets/colors/color_schemas.h"
 
 namespace Brantel::Vovezur {
+
+DESCRIBE(FlyingSpriteHost) {}
 
 DESCRIBE(UIManager) {
     FIELD(_navigationManager);

@@ -18,6 +18,10 @@ class NavigationManager;
 class OverlayCanvasContainer;
 class UIColorSchemaProvider;
 
+/// What flies reward icons to their counters, as the rewards' flying-sprite controller does. The interface's root
+/// only holds it for the features that fly them.
+class FlyingSpriteHost : public Component {};
+
 /// The root of the interface, in the shared scene: the way to its services from anywhere.
 class UIManager : public Component {
 public:
@@ -33,8 +37,11 @@ public:
     Ref<SceneObject> TooltipTopLayer() const { return _tooltipTopLayer; }
     /// Null until the shared scene's set-up has run.
     Ref<ITopBar> TopBar() const;
-    /// Flies reward icons to their counters.
-    Ref<FlyingSpriteController> FlyingSprite() const { return _flyingSpriteController; }
+    /// Flies reward icons to their counters. A template, so that the interface needs no more of it than its name.
+    template <class T = FlyingSpriteController>
+    Ref<T> FlyingSprite() const {
+        return _flyingSpriteController.template As<T>();
+    }
 
 protected:
     int ExecutionOrder() const override { return kExecutionOrder; }
@@ -57,7 +64,7 @@ private:
     Ref<SpawnPool> _tooltipSpawnPool;
     Ref<SceneObject> _tooltipTopLayer;
     Ref<OverlayCanvasContainer> _overlayContainer;
-    Ref<FlyingSpriteController> _flyingSpriteController;
+    Ref<FlyingSpriteHost> _flyingSpriteController;
     Shared<AndroidBackHandler> _backHandler;
 };
 

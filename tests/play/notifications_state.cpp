@@ -7,6 +7,7 @@
 #include "messaging/notifications/device_notifications_manager.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "messaging/notifications/in_game_notifications_model.h"
+#include "messaging/notifications/notification_highlight_button.h"
 #include "platform/base/type.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
@@ -17,7 +18,6 @@
 #include "tests/play/view_sample.h"
 #include "ui/navigation/state_info.h"
 #include "ui/tabs/tabbed_slice_state_info.h"
-#include "ui/widgets/buttons/notification_highlight_button.h"
 
 namespace Brantel::Testing {
 namespace {

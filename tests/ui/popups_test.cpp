@@ -6,6 +6,7 @@
 #include "json/json_api.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/assets/catalog.h"
+#include "platform/base/hold.h"
 #include "platform/base/type.h"
 #include "platform/canvas/ui_queries.h"
 #include "platform/scene/scene_template.h"
@@ -22,6 +23,7 @@
 #include "ui/navigation/slice_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/dropdown_panel.h"
+#include "ui/notices/dropdown_source.h"
 #include "ui/popups/automatic/popup_data.h"
 #include "ui/popups/automatic/popup_kind.h"
 #include "ui/popups/automatic/popup_manager.h"
@@ -334,6 +336,31 @@ TEST_F(PopupsTest, NoticesShowOneAtATimeAndOnlyWhileAllowed) {
     EXPECT_EQ(UiQueries::VisibleTexts(), Ids{"next"});
     RunSeconds(3);
     EXPECT_TRUE(UiQueries::VisibleTexts().empty());
+}
+
+// Declared out of order, as features in separate files may be.
+Ids subscribedSources;
+bool holdingNotices = false;
+const DropdownSource kLaterSource(2001, [](DropdownPanel&) { subscribedSources.push_back("later"); });
+const DropdownSource kEarlierSource(2000, [](DropdownPanel&) { subscribedSources.push_back("earlier"); });
+const DropdownHold kTestHold([] { return holdingNotices; });
+
+TEST_F(PopupsTest, FeatureSourcesSubscribeOnceInTheirOrderAndAHoldKeepsTheQueueBack) {
+    const Ref<BaseDropdown> widgets[] = {
+        Assets::Load<SceneTemplate>("dropdown_generic")->Root()->GetComponent<BaseDropdown>()};
+    UIManager::Instance()->GetDropdownPanel().InitializeWidgets(widgets);
+    subscribedSources.clear();
+    const ScopeExit release([] { holdingNotices = false; });
+    EventProvider::Ui_DropdownAllowed.DispatchEvent(false);
+    EventProvider::Ui_DropdownAllowed.DispatchEvent(true);
+    EXPECT_EQ(subscribedSources, (Ids{"earlier", "later"}));
+    holdingNotices = true;
+    EventProvider::Ui_DropdownShown.DispatchEvent("held");
+    RunSeconds(1);
+    EXPECT_TRUE(UiQueries::VisibleTexts().empty());
+    holdingNotices = false;
+    RunSeconds(1);
+    EXPECT_EQ(UiQueries::VisibleTexts(), Ids{"held"});
 }
 
 TEST_F(PopupsTest, OnlyAProviderThatTheGameKnowsIsNoticedWhenItConnectsOrGoes) {

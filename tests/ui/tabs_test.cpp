@@ -37,7 +37,7 @@ protected:
     }
 
     static UINotificationType Shown(const TabbedPanel& panel) {
-        return panel.NotificationNode()->Indicator()->ShownType();
+        return panel.NotificationNode().As<BreadcrumbNotificationNode>()->Indicator()->ShownType();
     }
 };
 

@@ -26,6 +26,7 @@
 #include "privacy/dataprotection/data_consent_model.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "ui/navigation/android_back_handler.h"
 #include "ui/navigation/navigation_manager.h"
 
 namespace Brantel::Vovezur {
@@ -336,5 +337,13 @@ int AdPlacementsManager::GetDailyVideoEndRunCap() const {
     const AdPlacementsDataCollection* data = Data();
     return data && data->DailyVideoPlacement ? data->DailyVideoPlacement->EndRunSessionCap : 0;
 }
+
+namespace {
+
+const BackKeyBlocker kAdPlayingBlocksBackKey([] {
+    return Ads::AdManager::HasInstance() && Ads::AdManager::Instance().IsAdPlaying();
+});
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

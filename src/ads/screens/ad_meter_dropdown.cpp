@@ -5,6 +5,8 @@
 #include "app/app_managers.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
+#include "ui/notices/dropdown_panel.h"
+#include "ui/notices/dropdown_source.h"
 #include "ui/translate.h"
 #include "ui/widgets/progress/simple_progress_bar.h"
 
@@ -35,5 +37,18 @@ void AdMeterDropdownVisuals::SetText(int current, int total) {
     _progressionText->SetText(std::to_string(current) + "/" + std::to_string(total));
     _progressBar->SetValue(total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 0.0f);
 }
+
+namespace {
+
+const DropdownSource kAdMeterNotices(170, [](DropdownPanel& panel) {
+    AppManagers::AdPlacements().OnAdMeterProgressUpdated.Add(&panel, [&panel](const std::string& meterId) {
+        if (AppManagers::AdPlacements().GetCurrentMeterById(meterId) > 0 &&
+            !panel.ContainesQueuedData<AdMeterDropdownData>()) {
+            panel.QueueDropdown(AdMeterDropdownData::From(meterId));
+        }
+    });
+});
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

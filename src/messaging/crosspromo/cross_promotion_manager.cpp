@@ -7,8 +7,11 @@
 #include "backend/content/daraver_data_manager.h"
 #include "core/events/event_provider.h"
 #include "identity/auth_manager.h"
+#include "json/json_api.h"
+#include "json/json_dom.h"
 #include "libs/core/crash_reports.h"
 #include "messaging/crosspromo/cross_promo_manager.h"
+#include "messaging/crosspromo/cross_promotion_popup_entry.h"
 #include "messaging/crosspromo/screens/crosspromo_screens.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
@@ -138,6 +141,9 @@ namespace {
 
 const PopupKind<PopupOpeningCrossPromotion, CustomPopupRequirementCrossPromotion> kCrossPromotionPopup(
     PopupType::CrossPromotion);
+const PopupEntryRecord kCrossPromotionEntry(PopupType::CrossPromotion, [](const JsonValue& json, JsonContext* context) {
+    return Shared<PopupEntry>(JsonApi::ReflectionDeserializeDom<Shared<CrossPromotionPopupEntry>>(json, context));
+});
 
 }  // namespace
 

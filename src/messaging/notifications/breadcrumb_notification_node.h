@@ -7,6 +7,7 @@
 #include "messaging/notifications/in_game_notification.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
+#include "ui/widgets/buttons/notification_badge.h"
 
 namespace Brantel {
 class TextLabel;
@@ -53,19 +54,19 @@ private:
 /// A badge on a button, tab or cell: bound to a node path, it shows its indicator while notifications lie at or below
 /// that path, and redraws on every broadcast of `InGameNotificationsManager`. Screens set the path of cells that they
 /// fill, and clear what the player has now seen.
-class BreadcrumbNotificationNode : public Component {
+class BreadcrumbNotificationNode : public NotificationBadge {
 public:
     /// Recounts and redraws; true when something matches.
     bool CheckForNotifications();
     void HandleNotificationsChange() { CheckForNotifications(); }
     /// A disabled node hides, and keeps the count that it finds for when it is shown again.
-    void SetEnabled(bool enable);
+    void SetEnabled(bool enable) override;
     bool IsNodeEnabled() const { return _isEnabled; }
     /// Takes effect at the next check.
     void SetPath(std::string path) { _nodePath = std::move(path); }
     const std::string& NodePath() const { return _nodePath; }
     /// Marks seen every notification that the node matches now.
-    void ClearNotification();
+    void ClearNotification() override;
     /// Shows what the other node shows.
     void SyncToNode(const BreadcrumbNotificationNode& other);
     void ShowNotificationBadge(int count);

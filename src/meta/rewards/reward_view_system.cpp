@@ -1,8 +1,10 @@
 #include "meta/rewards/reward_view_system.h"
 
+#include "core/systems/system_provider.h"
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/notices/dropdown_source.h"
 
 namespace Brantel::Vovezur {
 
@@ -41,5 +43,15 @@ void SharedRewardViewSystem::ShowGeneralRewardView(RewardDisplayList contents, L
     info->Callback = std::move(callback);
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiGeneralRewardView, info);
 }
+
+namespace {
+
+// A notice never covers a reward's presentation.
+const DropdownHold kRewardsHoldNotices([] {
+    const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>();
+    return rewards && rewards->IsDisplaying();
+});
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/shop/wallet/currency_type.h"
-#include "ui/widgets/images/dynamic_image.h"
+#include "meta/widgets/dynamic_image.h"
 
 namespace Brantel {
 class Sprite;

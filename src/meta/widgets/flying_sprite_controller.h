@@ -7,6 +7,7 @@
 #include "meta/shop/wallet/currency_type.h"
 #include "meta/widgets/flying_currency_counter.h"
 #include "meta/widgets/flying_sprite.h"
+#include "ui/ui_manager.h"
 
 namespace Brantel {
 class RectTransform;
@@ -21,7 +22,7 @@ struct RewardItemData;
 /// Flies currency icons from where a reward was shown to the counter of that currency, which counts up as they
 /// land. One lives on the overlay of the shared scene, as `UIManager::FlyingSprite()`. Rewards that no active
 /// listener wants, that have no setup or no icon are let go without a word.
-class FlyingSpriteController : public Component {
+class FlyingSpriteController : public FlyingSpriteHost {
 public:
     /// Before the first flight.
     void Initialize(std::vector<FlyingSpriteSetup> setups,

@@ -1,8 +1,12 @@
 #include "privacy/localization/localization_failed_dropdown.h"
 
+#include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/app_language.h"
+#include "privacy/localization/localization_manager.h"
+#include "ui/notices/dropdown_panel.h"
+#include "ui/notices/dropdown_source.h"
 
 namespace Brantel::Vovezur {
 
@@ -16,5 +20,15 @@ LocalizationFailedDropdownData::LocalizationFailedDropdownData(const Culture& fa
 void LocalizationFailedDropdownVisuals::OnInitialize(const LocalizationFailedDropdownData& data) {
     _imageLoader->Request(data.Locale);
 }
+
+namespace {
+
+const DropdownSource kLocalizationNotices(130, [](DropdownPanel& panel) {
+    AppManagers::Localization().OnLocalizationFailed.Add(&panel, [&panel](const Culture& culture) {
+        panel.QueueDropdown(MakeShared<LocalizationFailedDropdownData>(culture));
+    });
+});
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

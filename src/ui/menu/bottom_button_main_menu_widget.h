@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "messaging/notifications/notification_highlight_button.h"
 #include "ui/navigation/navigation.h"
 #include "ui/navigation/view_config_id.h"
-#include "ui/widgets/buttons/notification_highlight_button.h"
 
 namespace Brantel::Vovezur {
 

@@ -1,6 +1,8 @@
 #include "ui/navigation/android_back_handler.h"
 
-#include "ads/ad_manager.h"
+#include <algorithm>
+#include <vector>
+
 #include "app/screens/native_loading_screen.h"
 #include "app/screens/native_splash_screen.h"
 #include "core/events/event_provider.h"
@@ -15,6 +17,24 @@
 #include "ui/notices/thinking_overlay.h"
 
 namespace Brantel::Vovezur {
+
+namespace {
+
+// Filled while the program's statics are made, before anything reads it.
+std::vector<BackKeyBlocker::Check>& Blockers() {
+    static std::vector<BackKeyBlocker::Check> blockers;
+    return blockers;
+}
+
+}  // namespace
+
+BackKeyBlocker::BackKeyBlocker(Check blocks) {
+    Blockers().push_back(blocks);
+}
+
+bool BackKeyBlocker::AnyBlocks() {
+    return std::ranges::any_of(Blockers(), [](Check blocks) { return blocks(); });
+}
 
 void AndroidBackHandler::Update() {
     if (!Input::WasBackPressed() || IsKeyIgnored() || !_navigationManager->HasCurrentView()) return;
@@ -50,7 +70,7 @@ void AndroidBackHandler::PrepareandShowQuitView() {
 }
 
 bool AndroidBackHandler::IsKeyIgnored() const {
-    if (Ads::AdManager::HasInstance() && Ads::AdManager::Instance().IsAdPlaying()) return true;
+    if (BackKeyBlocker::AnyBlocks()) return true;
     if (const auto splash = NativeSplashScreen::Instance(); splash && splash->IsShowing()) return true;
     if (const auto cover = NativeLoadingScreen::Instance(); cover && cover->IsShowing()) return true;
     return !_navigationManager->IsReadyForNavigation() || ThinkingOverlay::IsShowing() ||

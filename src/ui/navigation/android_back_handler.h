@@ -24,4 +24,15 @@ private:
     Ref<InteractionBlocker> _interactionBlocker;
 };
 
+/// Something outside the views while which the back key does nothing, as an ad that plays. Declared at namespace
+/// scope beside the feature that shows it.
+class BackKeyBlocker {
+public:
+    using Check = bool (*)();
+
+    explicit BackKeyBlocker(Check blocks);
+
+    static bool AnyBlocks();
+};
+
 }  // namespace Brantel::Vovezur

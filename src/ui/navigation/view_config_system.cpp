@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "meta/shop/products/product_data.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_manager.h"

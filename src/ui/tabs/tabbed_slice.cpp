@@ -1,13 +1,13 @@
 #include "ui/tabs/tabbed_slice.h"
 
 #include "core/events/event_provider.h"
-#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/tabs/tab_navigation.h"
 #include "ui/tabs/tabbed_slice_state_info.h"
+#include "ui/widgets/buttons/notification_badge.h"
 #include "ui/widgets/buttons/radio_group.h"
 #include "ui/widgets/buttons/toggle_button.h"
 
@@ -29,7 +29,7 @@ void TabbedPanel::OnDisabled() {
     if (_notificationNode) _notificationNode->SetEnabled(true);
 }
 
-void TabbedPanel::SetNotification(Ref<BreadcrumbNotificationNode> node) {
+void TabbedPanel::SetNotification(Ref<NotificationBadge> node) {
     _notificationNode = std::move(node);
     // The page that the slice opens on is shown before its tab's badge is handed over.
     if (_notificationNode && _hideNotificationOnFocus && IsActiveAndEnabled()) _notificationNode->SetEnabled(false);

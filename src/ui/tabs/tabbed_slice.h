@@ -8,7 +8,7 @@
 
 namespace Brantel::Vovezur {
 
-class BreadcrumbNotificationNode;
+class NotificationBadge;
 class RadioGroup;
 class ToggleButton;
 
@@ -20,11 +20,11 @@ public:
 
     /// The badge of the panel's tab. While the panel is shown the badge hides, if it is to, and it comes back when the
     /// panel is left.
-    void SetNotification(Ref<BreadcrumbNotificationNode> node);
+    void SetNotification(Ref<NotificationBadge> node);
     /// What the badge shows counts as seen, once the panel has been shown or when it is to clear always.
     void ClearNotification();
     /// Null without one.
-    const Ref<BreadcrumbNotificationNode>& NotificationNode() const { return _notificationNode; }
+    const Ref<NotificationBadge>& NotificationNode() const { return _notificationNode; }
     bool IsVisited() const { return _isVisited; }
     virtual void UpdatePanel() {}
     virtual void RefreshPanel() {}
@@ -40,7 +40,7 @@ protected:
 private:
     DESCRIBED(TabbedPanel);
 
-    Ref<BreadcrumbNotificationNode> _notificationNode;
+    Ref<NotificationBadge> _notificationNode;
     bool _alwaysClearNotifications = false;
     bool _hideNotificationOnFocus = true;
     bool _isVisited = false;

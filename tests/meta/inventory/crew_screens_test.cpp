@@ -252,7 +252,7 @@ TEST_F(CrewScreensTest, TheDetailsFrontElementsMoveInPlaceToTheFrontAndFollowThe
 TEST_F(CrewScreensTest, TheBoardsTabsBadgeCountsAgainWhenTheBoardOrAnUpgradeChanges) {
     OwnBoard("kite.default");
     auto& panel = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView);
-    const Ref<BreadcrumbNotificationNode>& badge = panel.NotificationNode();
+    const Ref<BreadcrumbNotificationNode> badge = panel.NotificationNode().As<BreadcrumbNotificationNode>();
     ASSERT_TRUE(badge);
     InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
     const std::string path = badge->NodePath() + ".kite";

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "meta/widgets/feature_no_access_widget.h"
 #include "platform/base/shared.h"
-#include "ui/widgets/panels/feature_no_access_widget.h"
 
 namespace Brantel::Vovezur {
 

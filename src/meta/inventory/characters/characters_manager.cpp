@@ -19,8 +19,13 @@
 #include "platform/base/hold.h"
 #include "platform/base/text.h"
 #include "platform/base/type.h"
+#include "privacy/localization/localization_helper.h"
 #include "profile/profile_manager.h"
 #include "runner/session/core_runner_manager.h"
+#include "ui/notices/dropdown_panel.h"
+#include "ui/notices/dropdown_source.h"
+#include "ui/notices/text_dropdowns.h"
+#include "ui/translate.h"
 
 namespace Brantel::Vovezur {
 
@@ -354,5 +359,18 @@ void CharactersManager::ConfigureAndLogCollectiblesEvent(bool firstTimeDatasetSe
                                   pairs);
     AppManagers::Analytics().LogEvent(*_collectiblesEvent);
 }
+
+namespace {
+
+const DropdownSource kFirstPurchaseNotices(110, [](DropdownPanel& panel) {
+    AppManagers::Characters().OnCharacterAdded.Add(
+        &panel, [&panel](const CharacterOutfitIdentifier& added, RewardOrigin) {
+            if (!AppManagers::Characters().HasSource(added, ItemSource::FirstIAP)) return;
+            panel.QueueDropdown(GenericDropdownData::From(Translate("ui.boards.youUnlocked") + " " +
+                                                          LocalizationHelper::GetCharacterName(added.Character)));
+        });
+});
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

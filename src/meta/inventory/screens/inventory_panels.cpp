@@ -199,7 +199,7 @@ void SkinnableItemPanel::InitializeDetailsPanel(const IItemSkinIdentifier& ident
 
 void SkinnableItemPanel::SetFocusFromNotification() {
     UpdateTabNotification();
-    const Ref<BreadcrumbNotificationNode>& badge = NotificationNode();
+    const Ref<BreadcrumbNotificationNode> badge = NotificationNode().As<BreadcrumbNotificationNode>();
     if (!badge || !badge->DisplayedNotificationInstance()) return;
     const std::string& path = badge->DisplayedNotificationInstance()->Path;
     const std::string& root = badge->NodePath();
@@ -211,7 +211,7 @@ void SkinnableItemPanel::SetFocusFromNotification() {
 }
 
 void SkinnableItemPanel::UpdateTabNotification() {
-    if (const Ref<BreadcrumbNotificationNode>& badge = NotificationNode()) badge->CheckForNotifications();
+    if (const auto badge = NotificationNode().As<BreadcrumbNotificationNode>()) badge->CheckForNotifications();
 }
 
 void SkinnableItemPanel::SetHighlighted(const IItemSkinIdentifier& identifier, bool notify) {

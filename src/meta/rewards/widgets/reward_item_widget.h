@@ -5,8 +5,8 @@
 #include "meta/inventory/item_identifiers.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/wallet/currency_type.h"
+#include "meta/widgets/dynamic_image.h"
 #include "presentation/character/outfit_configs.h"
-#include "ui/widgets/images/dynamic_image.h"
 
 namespace Brantel::Vovezur {
 

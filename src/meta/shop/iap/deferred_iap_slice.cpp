@@ -3,9 +3,13 @@
 #include "app/app_managers.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "platform/base/describe.h"
+#include "ui/notices/dropdown_panel.h"
+#include "ui/notices/dropdown_source.h"
+#include "ui/notices/text_dropdowns.h"
 #include "ui/notices/thinking_overlay.h"
 #include "ui/popups/automatic/popup_kind.h"
 #include "ui/popups/automatic/popup_opening.h"
+#include "ui/translate.h"
 
 namespace Brantel::Vovezur {
 
@@ -29,6 +33,15 @@ Task<> DeferredIAPSlice::Claim() {
 namespace {
 
 const PopupKind<PopupOpeningBasic> kDeferredPaymentPopup(PopupType::DeferredPayment);
+
+}  // namespace
+
+namespace {
+
+const DropdownSource kDeferredPurchaseNotices(140, [](DropdownPanel& panel) {
+    AppManagers::IAP().OnDeferredPurchaseArrived.Add(
+        &panel, [&panel] { panel.QueueDropdown(GenericDropdownData::From(Translate("ui.deferrediap.claim_body"))); });
+});
 
 }  // namespace
 

@@ -370,10 +370,14 @@ void BasePopupOpeningPromotion::ShowPromotion(const PopupEntry& /*entry*/, std::
     PromotionsHelper::TryShowPromotionPopup(promotionId, _isAutomatic);
 }
 
+void PopupOpeningExternalPromotion::OpenRequest(const PopupEntry& /*entry*/, const std::string& data) {
+    PromotionsHelper::TryShowPromotionPopup(data, _isAutomatic);
+}
+
 namespace {
 
 const PopupKind<PopupOpeningPromotions, CustomPopupRequirementPromotions> kPromotionsPopup(PopupType::Promotions);
-const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalPopupRequest> kPromotionRequest(
+const PopupKind<PopupOpeningExternalPromotion, CustomPopupRequirementExternalPopupRequest> kPromotionRequest(
     PopupType::External_Request_Promotion, "promotion_view");
 
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/promotions/promotion_display_data.h"
 #include "platform/base/date_time.h"
+#include "ui/popups/automatic/external_popups.h"
 #include "ui/popups/automatic/popup_opening.h"
 
 namespace Brantel::Vovezur {
@@ -108,6 +110,15 @@ public:
 protected:
     /// Only while the promotion runs.
     void ShowPromotion(const PopupEntry& entry, std::string_view promotionId);
+};
+
+/// Uses up a link's request for a promotion, and opens the popup of the promotion that it names.
+class PopupOpeningExternalPromotion final : public PopupOpeningExternal {
+public:
+    using PopupOpeningExternal::PopupOpeningExternal;
+
+protected:
+    void OpenRequest(const PopupEntry& entry, const std::string& data) override;
 };
 
 }  // namespace Brantel::Vovezur

@@ -2,7 +2,6 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "meta/shop/promotions/promotions_helper.h"
 #include "ui/menu/game_shortcut.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/popups/automatic/popup_manager.h"
@@ -22,6 +21,10 @@ bool CustomPopupRequirementExternalTryPhotoMode::Validate(PopupPlacement placeme
 void PopupOpeningExternal::Open(const PopupEntry& entry) {
     const std::string data = AppManagers::Popups().GetExternalPopupRequest(_requestId).value_or("");
     AppManagers::Popups().RemoveExternalPopupRequest(_requestId);
+    OpenRequest(entry, data);
+}
+
+void PopupOpeningExternal::OpenRequest(const PopupEntry& entry, const std::string& data) {
     switch (entry.Type) {
         case PopupType::External_Request_GenericChallenge:
             return OpenShortcut(ShortcutLocation::WorldTour, data);
@@ -35,9 +38,6 @@ void PopupOpeningExternal::Open(const PopupEntry& entry) {
             return QueueNavigation(ViewConfigIds::UIPhotoModeTryPopup);
         case PopupType::External_Request_Collections:
             return QueueNavigationWithDefaults(ViewConfigIds::UICollectionsMainView);
-        case PopupType::External_Request_Promotion:
-            PromotionsHelper::TryShowPromotionPopup(data, _isAutomatic);
-            return;
         default:
             return;
     }

@@ -24,10 +24,15 @@ public:
 };
 
 /// Uses up a link's request, and opens the screen that it asks for.
-class PopupOpeningExternal final : public PopupOpening {
+class PopupOpeningExternal : public PopupOpening {
 public:
     explicit PopupOpeningExternal(std::string requestId) : _requestId(std::move(requestId)) {}
-    void Open(const PopupEntry& entry) override;
+    void Open(const PopupEntry& entry) final;
+
+protected:
+    /// Opens what the request asks for, once it is used up. A feature whose screen the kit does not know derives its
+    /// own opening and answers its type here.
+    virtual void OpenRequest(const PopupEntry& entry, const std::string& data);
 
 private:
     std::string _requestId;

@@ -1,5 +1,7 @@
 #include "ui/popups/automatic/popup_data.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "backend/gamedata/game_data_section.h"
@@ -10,7 +12,6 @@
 #include "json/validation/required_attribute.h"
 #include "json/validation/validatable_data_attribute.h"
 #include "libs/core/logging/log.h"
-#include "messaging/crosspromo/cross_promotion_popup_entry.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -63,7 +64,9 @@ constexpr std::string_view kEntryLists[] = {"preInterstitialPopups", "postInters
 bool HasRecordOfItsOwn(const JsonDict& entry) {
     const JsonValue* type = entry.Find("type");
     const std::string* name = type ? type->AsString() : nullptr;
-    return name && ParseEnum<PopupType>(*name) == PopupType::CrossPromotion;
+    if (!name) return false;
+    const std::optional<PopupType> parsed = ParseEnum<PopupType>(*name);
+    return parsed && PopupEntryRecord::Find(*parsed) != nullptr;
 }
 
 void KeepEntryFieldsOnly(const JsonValue* json) {
@@ -93,10 +96,9 @@ void ReadTypedEntries(std::vector<Shared<PopupEntry>>& entries, const JsonValue*
     for (size_t index = 0; const JsonValue& element : *list) {
         if (index >= entries.size()) break;
         Shared<PopupEntry>& entry = entries[index++];
-        if (!entry || entry->Type != PopupType::CrossPromotion) continue;
-        if (auto typed = JsonApi::ReflectionDeserializeDom<Shared<CrossPromotionPopupEntry>>(element, context)) {
-            entry = typed;
-        }
+        const PopupEntryRecord::Reader read = entry ? PopupEntryRecord::Find(entry->Type) : nullptr;
+        if (!read) continue;
+        if (Shared<PopupEntry> typed = read(element, context)) entry = std::move(typed);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/popups/automatic/popup_kind.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Brantel::Vovezur {
 
@@ -10,6 +11,11 @@ namespace {
 std::vector<PopupKinds::Kind>& Registry() {
     static std::vector<PopupKinds::Kind> kinds;
     return kinds;
+}
+
+std::vector<std::pair<PopupType, PopupEntryRecord::Reader>>& Records() {
+    static std::vector<std::pair<PopupType, PopupEntryRecord::Reader>> records;
+    return records;
 }
 
 }  // namespace
@@ -25,6 +31,15 @@ const std::vector<PopupKinds::Kind>& PopupKinds::All() {
 
 bool PopupKinds::Has(PopupType type) {
     return std::ranges::any_of(Registry(), [type](const Kind& kind) { return kind.Type == type; });
+}
+
+PopupEntryRecord::PopupEntryRecord(PopupType type, Reader read) {
+    if (!Find(type)) Records().emplace_back(type, read);
+}
+
+PopupEntryRecord::Reader PopupEntryRecord::Find(PopupType type) {
+    const auto found = std::ranges::find(Records(), type, &std::pair<PopupType, Reader>::first);
+    return found == Records().end() ? nullptr : found->second;
 }
 
 }  // namespace Brantel::Vovezur

@@ -9,6 +9,11 @@
 #include "platform/base/shared.h"
 #include "ui/popups/automatic/popup_data.h"
 
+namespace Brantel {
+class JsonContext;
+class JsonValue;
+}  // namespace Brantel
+
 namespace Brantel::Vovezur {
 
 class ICustomPopupRequirement;
@@ -67,6 +72,25 @@ public:
         }
         PopupKinds::Register(std::move(kind));
     }
+};
+
+/// The record of its own that a type's game-data entries are read as, for a type whose entries hold more than a
+/// popup entry's fields. The feature that declares the type declares its record beside it:
+///
+///     const PopupEntryRecord kCrossPromotionEntry(PopupType::CrossPromotion, [](const JsonValue& json,
+///                                                                                JsonContext* context) {
+///         return Shared<PopupEntry>(JsonApi::ReflectionDeserializeDom<Shared<CrossPromotionPopupEntry>>(json,
+///         context));
+///     });
+class PopupEntryRecord {
+public:
+    /// Null for an entry that cannot be read as the record.
+    using Reader = Shared<PopupEntry> (*)(const JsonValue& json, JsonContext* context);
+
+    PopupEntryRecord(PopupType type, Reader read);
+
+    /// Null for a type whose entries are plain popup entries.
+    static Reader Find(PopupType type);
 };
 
 }  // namespace Brantel::Vovezur

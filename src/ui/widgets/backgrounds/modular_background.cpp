@@ -1,18 +1,15 @@
 #include "ui/widgets/backgrounds/modular_background.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 #include "core/time/vovezur_time.h"
-#include "meta/progress/top_run/screens/top_run_result.h"
-#include "meta/progress/top_run/top_run_group.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/shared.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "runner/track/effects/background/background_cylinder_particles.h"
-#include "ui/navigation/navigation_context.h"
 #include "ui/widgets/effects/shape_effects.h"
 
 namespace Brantel::Vovezur {
@@ -45,13 +42,31 @@ DESCRIBE(ModularBackgroundParticles) {
     FIELD(_particlesBackward, OptionalReference());
 }
 
+namespace {
+
+// Filled while the program's statics are made, before anything reads it.
+std::vector<ModularBackgroundSchemaChoice::Choose>& SchemaChoices() {
+    static std::vector<ModularBackgroundSchemaChoice::Choose> choices;
+    return choices;
+}
+
+}  // namespace
+
+ModularBackgroundSchemaChoice::ModularBackgroundSchemaChoice(Choose choose) {
+    SchemaChoices().push_back(choose);
+}
+
+std::optional<std::string> ModularBackgroundSchemaChoice::Find(const NavigationContext& context) {
+    for (const Choose choose : SchemaChoices()) {
+        if (std::optional<std::string> schema = choose(context)) return schema;
+    }
+    return std::nullopt;
+}
+
 std::string ModularBackgroundColorSchema::GetSchemaByContext(const NavigationContext* context,
                                                              std::string_view fallback) {
-    // A week's result in one of the top brackets is shown on the grander background.
-    if (const Shared<GetResultStateInfo> info = context ? context->TryGet<GetResultStateInfo>() : nullptr;
-        info && info->Result) {
-        constexpr std::array<std::string_view, 4> epic = {"diamond", "champion", "champion2", "superchampion"};
-        if (std::ranges::find(epic, info->Result->BracketId) != epic.end()) return std::string(EpicSchemaId);
+    if (std::optional<std::string> schema = context ? ModularBackgroundSchemaChoice::Find(*context) : std::nullopt) {
+        return *std::move(schema);
     }
     return std::string(fallback.empty() ? DefaultSchemaId : fallback);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,17 @@ namespace Brantel::Vovezur {
 
 class BackgroundCylinderParticles;
 class NavigationContext;
+
+/// A schema that a feature asks for from what its view was opened with. Declared at namespace scope beside the
+/// feature's state info; the first that answers for a context wins.
+class ModularBackgroundSchemaChoice {
+public:
+    using Choose = std::optional<std::string> (*)(const NavigationContext& context);
+
+    explicit ModularBackgroundSchemaChoice(Choose choose);
+
+    static std::optional<std::string> Find(const NavigationContext& context);
+};
 
 struct ModularBackgroundColorSchema final : UIColorSchema {
     static constexpr std::string_view YellowSchemaId = "yellow_background";

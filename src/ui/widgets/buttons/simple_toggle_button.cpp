@@ -1,10 +1,10 @@
 #include "ui/widgets/buttons/simple_toggle_button.h"
 
-#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "ui/widgets/animation/simple_button_animator.h"
+#include "ui/widgets/buttons/notification_badge.h"
 
 namespace Brantel::Vovezur {
 

@@ -8,7 +8,7 @@ class Image;
 
 namespace Brantel::Vovezur {
 
-class BreadcrumbNotificationNode;
+class NotificationBadge;
 
 /// A two-state button with tweened looks. A click only ever switches it on.
 class SimpleToggleButton : public SimpleButton {
@@ -21,7 +21,7 @@ public:
 
     CallbackList<bool> OnToggle;
     /// A badge that a screen may attach to the toggle, null without one; the toggle itself never reads it.
-    const Ref<BreadcrumbNotificationNode>& IngameNotificationNode() const { return _ingameNotificationNode; }
+    const Ref<NotificationBadge>& IngameNotificationNode() const { return _ingameNotificationNode; }
 
 protected:
     void Clicked() override { SetToggleState(true); }
@@ -32,7 +32,7 @@ private:
 
     /// Shown while the toggle is off.
     Ref<Image> _fillImage;
-    Ref<BreadcrumbNotificationNode> _ingameNotificationNode;
+    Ref<NotificationBadge> _ingameNotificationNode;
     bool _toggleState = false;
 };
 

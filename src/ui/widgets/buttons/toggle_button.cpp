@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "libs/core/logging/app_legacy_loggers.h"
-#include "messaging/notifications/breadcrumb_notification_node.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -12,6 +11,7 @@
 #include "privacy/localization/localized_texts.h"
 #include "ui/widgets/buttons/click_feedback.h"
 #include "ui/widgets/buttons/control_parameters.h"
+#include "ui/widgets/buttons/notification_badge.h"
 
 namespace Brantel::Vovezur {
 namespace {

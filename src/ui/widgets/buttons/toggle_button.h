@@ -16,7 +16,7 @@ class Animator;
 namespace Brantel::Vovezur {
 
 class AudioClipInfo;
-class BreadcrumbNotificationNode;
+class NotificationBadge;
 
 class RadioGroup;
 class RichTextLocalized;
@@ -50,7 +50,7 @@ public:
     /// When set, it plays in place of the sound event.
     Shared<AudioClipInfo> ClickSoundInfo;
     /// The tab's badge, if it has one; a tabbed slice hands it to the tab's panel.
-    const Ref<BreadcrumbNotificationNode>& IngameNotificationNode() const { return _ingameNotificationNode; }
+    const Ref<NotificationBadge>& IngameNotificationNode() const { return _ingameNotificationNode; }
 
 protected:
     void OnCreated() override;
@@ -69,7 +69,7 @@ private:
     UiClickButtonType _toggledOffEventType = UiClickButtonType::None;
 
     Ref<RadioGroup> _radioGroup;
-    Ref<BreadcrumbNotificationNode> _ingameNotificationNode;
+    Ref<NotificationBadge> _ingameNotificationNode;
     bool _isInitialized = false;
     /// Its looks were asked for before it was initialised.
     bool _updateVisualsOnInitialize = false;

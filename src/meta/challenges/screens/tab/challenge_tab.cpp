@@ -282,7 +282,7 @@ void ChallengeTab::OnRewardsClaimed() {
 }
 
 void ChallengeTab::UpdateNotifications() {
-    const Ref<BreadcrumbNotificationNode>& badge = NotificationNode();
+    const Ref<BreadcrumbNotificationNode> badge = NotificationNode().As<BreadcrumbNotificationNode>();
     if (!badge || !_challengeInstance) return;
     const bool claimable = _challengeInstance->HasClaimableRewards() || _challengeInstance->HasUnclaimedEliteReward();
     badge->SetPath(claimable ? InGameNotificationsHelper::ChallengeActionPath(_challengeId)

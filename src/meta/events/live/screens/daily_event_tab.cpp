@@ -110,7 +110,7 @@ void DailyEventTab::ShowEvent(const LiveEventInstance* instance) {
 }
 
 void DailyEventTab::RefreshNotifications() {
-    const Ref<BreadcrumbNotificationNode>& node = NotificationNode();
+    const Ref<BreadcrumbNotificationNode> node = NotificationNode().As<BreadcrumbNotificationNode>();
     if (!node) return;
     node->SetPath(InGameNotificationsHelper::NewDailyEventNotification());
     node->CheckForNotifications();

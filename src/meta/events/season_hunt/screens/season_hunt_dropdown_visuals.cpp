@@ -1,9 +1,13 @@
 #include "meta/events/season_hunt/screens/season_hunt_dropdown_visuals.h"
 
+#include "app/app_managers.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localized_texts.h"
+#include "ui/notices/dropdown_panel.h"
+#include "ui/notices/dropdown_source.h"
 #include "ui/translate.h"
 
 namespace Brantel::Vovezur {
@@ -28,5 +32,15 @@ void SeasonHuntDropdownVisuals::OnInitialize(const SeasonHuntDropdownData& data)
     });
     if (_tokenImageLoader) _tokenImageLoader->LoadToken();
 }
+
+namespace {
+
+const DropdownSource kSeasonHuntNotices(90, [](DropdownPanel& panel) {
+    AppManagers::SeasonHunt().OnSeasonHuntRewardUnlocked.Add(&panel, [&panel](const Shared<SeasonHuntTier>& tier) {
+        panel.QueueDropdown(SeasonHuntDropdownData::From(tier));
+    });
+});
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

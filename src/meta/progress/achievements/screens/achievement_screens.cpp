@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
+#include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
 #include "identity/auth/auth_provider.h"
 #include "identity/auth_manager.h"
@@ -29,6 +30,8 @@
 #include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "ui/notices/dropdown_panel.h"
+#include "ui/notices/dropdown_source.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/progress/simple_progress_bar.h"
@@ -374,5 +377,15 @@ void AchievementDropdownVisuals::OnInitialize(const AchievementDropdownData& dat
         _tierImage->SetSprite(visuals->GetAchievementTierIcon(data.Achievement->GetPreviousProgressingTier()));
     }
 }
+
+namespace {
+
+const DropdownSource kAchievementNotices(20, [](DropdownPanel& panel) {
+    EventProvider::Ui_AchievementComplete.AddListener(&panel, [&panel](const Shared<Achievement>& achievement) {
+        panel.QueueDropdown(AchievementDropdownData::From(achievement));
+    });
+});
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -1,10 +1,14 @@
 #include "meta/progress/missions/screens/mission_dropdowns.h"
 
+#include "app/app_managers.h"
+#include "meta/progress/missions/missions_manager.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localized_texts.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/notices/dropdown_panel.h"
+#include "ui/notices/dropdown_source.h"
 
 namespace Brantel::Vovezur {
 
@@ -45,5 +49,16 @@ void MissionSetDropdownVisuals::OnInitialize(const MissionSetDropdownData& data)
     _storyReward->SetActive(data.MissionSet.IsStory());
     _repeatableReward->SetActive(!data.MissionSet.IsStory());
 }
+
+namespace {
+
+const DropdownSource kMissionNotices(30, [](DropdownPanel& panel) {
+    AppManagers::Missions().OnMissionCompleted.Add(
+        &panel, [&panel](const MissionEntry& entry) { panel.QueueDropdown(MissionDropdownData::From(entry)); });
+    AppManagers::Missions().OnMissionSetCompleted.Add(
+        &panel, [&panel](const MissionSetData& set) { panel.QueueDropdown(MissionSetDropdownData::From(set)); });
+});
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "app/app_managers.h"
+#include "meta/progress/quests/quest_manager.h"
 #include "meta/progress/quests/quest_model.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localized_texts.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/notices/dropdown_panel.h"
+#include "ui/notices/dropdown_source.h"
 
 namespace Brantel::Vovezur {
 
@@ -37,5 +41,15 @@ void QuestDropdownVisuals::OnInitialize(const QuestDropdownData& data) {
                                                          entry->TargetFiller, color);
     });
 }
+
+namespace {
+
+const DropdownSource kQuestNotices(180, [](DropdownPanel& panel) {
+    AppManagers::Quests().OnQuestCompleted.Add(&panel, [&panel](const Shared<QuestObjectiveEntry>& entry) {
+        panel.QueueDropdown(QuestDropdownData::From(entry));
+    });
+});
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

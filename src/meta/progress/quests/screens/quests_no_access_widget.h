@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/widgets/panels/feature_no_access_widget.h"
+#include "meta/widgets/feature_no_access_widget.h"
 
 namespace Brantel::Vovezur {
 

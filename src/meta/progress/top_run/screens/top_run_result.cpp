@@ -1,5 +1,10 @@
 #include "meta/progress/top_run/screens/top_run_result.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "meta/inventory/characters/characters_manager.h"
@@ -20,6 +25,7 @@
 #include "presentation/menu/menu_character.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
+#include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/translate.h"
 #include "ui/widgets/backgrounds/modular_background.h"
@@ -257,5 +263,19 @@ void ChangeTopRunCountrySlice::SelectCountry(const std::string& country) {
     }
     _list->RefreshElements();
 }
+
+namespace {
+
+// A week's result in one of the top brackets is shown on the grander background.
+const ModularBackgroundSchemaChoice kTopBracketBackground(
+    [](const NavigationContext& context) -> std::optional<std::string> {
+        const Shared<GetResultStateInfo> info = context.TryGet<GetResultStateInfo>();
+        if (!info || !info->Result) return std::nullopt;
+        constexpr std::array<std::string_view, 4> epic = {"diamond", "champion", "champion2", "superchampion"};
+        if (std::ranges::find(epic, info->Result->BracketId) == epic.end()) return std::nullopt;
+        return std::string(ModularBackgroundColorSchema::EpicSchemaId);
+    });
+
+}  // namespace
 
 }  // namespace Brantel::Vovezur

@@ -1,4 +1,4 @@
-#include "ui/widgets/images/dynamic_image.h"
+#include "meta/widgets/dynamic_image.h"
 
 #include "core/systems/system_provider.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"

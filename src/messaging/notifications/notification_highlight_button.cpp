@@ -1,4 +1,4 @@
-#include "ui/widgets/buttons/notification_highlight_button.h"
+#include "messaging/notifications/notification_highlight_button.h"
 
 #include "app/app_managers.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"

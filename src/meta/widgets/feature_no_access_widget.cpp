@@ -1,4 +1,4 @@
-#include "ui/widgets/panels/feature_no_access_widget.h"
+#include "meta/widgets/feature_no_access_widget.h"
 
 #include "app/app_managers.h"
 #include "meta/shop/promotions/promotion_data.h"
