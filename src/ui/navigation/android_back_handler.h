@@ -24,8 +24,8 @@ private:
     Ref<InteractionBlocker> _interactionBlocker;
 };
 
-/// Something outside the views while which the back key does nothing, as an ad that plays. Declared at namespace
-/// scope beside the feature that shows it.
+/// Something outside the views that keeps the back key from acting while it lasts, as an ad that plays. Declared at
+/// namespace scope beside the feature that shows it.
 class BackKeyBlocker {
 public:
     using Check = bool (*)();

@@ -9,6 +9,7 @@
 #include "ui/notices/text_dropdowns.h"
 
 namespace Brantel::Vovezur {
+
 DESCRIBE(DropdownPanel) {
     FIELD(_dropdownRoot);
 }

@@ -77,11 +77,9 @@ public:
 /// The record of its own that a type's game-data entries are read as, for a type whose entries hold more than a
 /// popup entry's fields. The feature that declares the type declares its record beside it:
 ///
-///     const PopupEntryRecord kCrossPromotionEntry(PopupType::CrossPromotion, [](const JsonValue& json,
-///                                                                                JsonContext* context) {
-///         return Shared<PopupEntry>(JsonApi::ReflectionDeserializeDom<Shared<CrossPromotionPopupEntry>>(json,
-///         context));
-///     });
+///     const PopupEntryRecord kCrossPromotionEntry(PopupType::CrossPromotion, &ReadCrossPromotionEntry);
+///
+/// where the reader gives `JsonApi::ReflectionDeserializeDom<Shared<CrossPromotionPopupEntry>>(json, context)`.
 class PopupEntryRecord {
 public:
     /// Null for an entry that cannot be read as the record.
