@@ -27,9 +27,11 @@
 #include "ui/popups/automatic/popup_data.h"
 #include "ui/popups/automatic/popup_kind.h"
 #include "ui/popups/automatic/popup_manager.h"
+#include "ui/popups/automatic/popup_opening.h"
 #include "ui/popups/info_popup_state_info.h"
 #include "ui/seen/ui_seen_model.h"
 #include "ui/tooltips/tooltip_behaviours.h"
+#include "ui/tooltips/tooltip_kind.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/tooltips/tooltip_view.h"
 #include "ui/ui_manager.h"
@@ -118,6 +120,66 @@ TEST(PopupKindsTest, EveryTypeButTheUnusedOnesHasAKind) {
         if (type == PopupType::None || member.name.starts_with("NonUsed")) continue;
         EXPECT_TRUE(PopupKinds::Has(type)) << member.name;
     }
+}
+
+// A feature declares a popup type and a tooltip kind of its own by their names, beside its screens, as a new one does:
+// the kit's enums hold no value for them.
+const PopupKind<PopupOpeningBasic> kQuizPopup("Test_QuizPopup");
+const TooltipKind kQuizHint("Test_QuizHint", "tooltip_clickable");
+
+constexpr auto kDeclaredPopups = R"({"popupIntervalSeconds": 0, "maxPopupsPerTime": 3, "preInterstitialPopups": [
+    {"type": "Test_NoSuchPopup", "viewConfig": "nowhere"}, {"type": "NonUsed"},
+    {"type": "Test_QuizPopup", "viewConfig": "quiz"}]})";
+constexpr auto kDeclaredHints = R"({"tooltips": {"quizfront": {"maxTooltipsPerSession": 1, "entries": [
+    {"id": "q", "identifier": "Test_QuizHint", "location": "ShopButton", "anchor": "BottomCenter", "locale": "ui.common.yes"}]}}})";
+
+class DeclaredKindsTest : public UiFixture {
+protected:
+    DeclaredKindsTest() {
+        Finish(AppManagers::Profiles().LoadProfile());
+        Finish(AppManagers::Profiles().FinishProfile(GameDataManager::Instance().DataObject()));
+        AppManagers::Popups().Initialize();
+        Catalog::AddInline("quiz", "asset", R"({"extends": "ui_empty_view"})");
+        Open(ViewConfigIds::UiEmptyView);
+    }
+
+    LogCapture _log;
+
+private:
+    TestGameData _gameData{{{"popups", kDeclaredPopups}, {"userIngameCommunication", kDeclaredHints}}};
+};
+
+// The game data names the declared kinds: the popup opens and is counted under its declared number, and the hint shows
+// in the declared kind's bubble. Of the popups that can never open, the one whose type nobody declares is reported by
+// the name that the game data gave it, and the one whose type no feature opens by its type; both still count as seen.
+TEST_F(DeclaredKindsTest, AFeaturesOwnPopupAndTooltipAreReadOpenedAndShown) {
+    EXPECT_GE(static_cast<int>(kQuizPopup.Type()), 1 << 16);
+    EXPECT_EQ(EnumName(kQuizPopup.Type()), "Test_QuizPopup");
+    EXPECT_EQ(EnumName(kQuizHint.Identifier()), "Test_QuizHint");
+    const auto reports = std::ranges::count_if(_log.Messages(), [](const std::string& message) {
+        return message.find("it is never shown") != std::string::npos;
+    });
+    EXPECT_EQ(reports, 2);
+    EXPECT_TRUE(_log.Contains("Test_NoSuchPopup has a type that neither the game nor a feature declares"));
+    EXPECT_TRUE(_log.Contains("NonUsed has a type that no feature opens"));
+    EXPECT_FALSE(_log.Contains("Test_QuizPopup"));
+
+    const Shared<PopupCollection> popups = AppManagers::Popups().GetEligiblePopups(PopupPlacement::Pre);
+    EXPECT_EQ(popups->GetPopupTypes(), (std::vector{PopupType::None, PopupType::NonUsed, kQuizPopup.Type()}));
+    for (int opened = 0; opened < 3; ++opened)
+        EXPECT_TRUE(popups->TryOpenFirstOfPlacement(PopupPlacement::Pre));
+    Settle();
+    EXPECT_EQ(History(), (Ids{ViewConfigIds::UiEmptyView, "quiz"}));
+    for (const PopupType type : {PopupType::None, PopupType::NonUsed, kQuizPopup.Type()})
+        EXPECT_EQ(CurrentUISeen().GetOrCreatePopupSeenInfo(type)->TotalTimesSeen, 1) << EnumName(type);
+
+    AppManagers::Tooltips().SetMapping({});
+    Catalog::AddInline("quizfront", "template", R"({"extends": "kit/slice", "content": {"shopButton": {
+        "extends": "kit/button", "components": {"TooltipBehavior": {"tooltipLocation": "ShopButton"}}}}})");
+    Catalog::AddInline("quizshop", "asset", R"({"extends": "kit/overlay_view", "slice": "quizfront"})");
+    Open("quizshop");
+    RunSeconds(0.5);
+    EXPECT_EQ(UiQueries::VisibleTexts(), Ids{"Yes"});
 }
 
 using UISeenTest = ProfileFixture;

@@ -213,7 +213,14 @@ public:
     // Enums.
 
     bool IsFlags() const;
+    /// The described members, then the declared ones in the order of declaration.
     std::span<const EnumMember> Members() const;
+    /// Adds a member by name to an enum that is not flags, past the values that its description fixes, as a feature
+    /// declares a kind of its own; `EnumName`, `ParseEnum` and the text forms know it from then on. The value comes
+    /// from the name, so that it stays the same from build to build whatever else is declared, since what is stored
+    /// keeps the numbers; a name that the enum has already, in any case, gives that member's value. For statics, before
+    /// anything reads the members from another thread: a declaration moves the span that `Members` gave.
+    int64_t DeclareMember(std::string_view name) const;
     /// The member's name; for flags the names joined by ", "; failing that the number.
     std::string EnumName(int64_t value) const;
     /// Reads a name, names separated by commas, or a number.

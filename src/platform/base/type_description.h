@@ -35,6 +35,8 @@ struct Description {
     std::vector<MethodInfo> methods;
     std::vector<std::string_view> constants;
     std::vector<EnumMember> members;
+    /// The last ones of `members`, added by `DeclareMember`.
+    size_t declaredMembers = 0;
     bool isFlags = false;
     BoundHook afterLoad;
     std::vector<BoundHook> onChanged;

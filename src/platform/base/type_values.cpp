@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <limits>
+#include <mutex>
 
 #include <fmt/core.h>
 
@@ -132,6 +135,41 @@ bool TypeInfo::IsFlags() const {
 std::span<const EnumMember> TypeInfo::Members() const {
     Require(_kind == TypeKind::Enum && IsDescribed(), "is no described enum");
     return Details().members;
+}
+
+int64_t TypeInfo::DeclareMember(std::string_view name) const {
+    Require(_kind == TypeKind::Enum && IsDescribed() && !IsFlags(), "is no described enum that takes declared members");
+    Require(CanHold(std::numeric_limits<int32_t>::max()), "has no room for declared members");
+    if (name.empty() || Strings::ParseInt64(name) || name.find(',') != std::string_view::npos) {
+        throw ArgumentException(fmt::format("\"{}\" cannot name a member of {}.", name, FullName()));
+    }
+    static std::mutex guard;
+    static std::deque<std::string> names;
+    const std::scoped_lock lock(guard);
+    // Made here, never shared as const.
+    auto& description = const_cast<TypeDetail::Description&>(Details());
+    std::vector<EnumMember>& members = description.members;
+    if (const EnumMember* member = FindMember(members, name, NameMatch::IgnoreCase)) return member->value;
+
+    constexpr int64_t kFirstDeclared = int64_t{1} << 16;
+    constexpr int64_t kLast = std::numeric_limits<int32_t>::max();
+    int64_t first = kFirstDeclared;
+    for (size_t index = 0; index + description.declaredMembers < members.size(); ++index) {
+        first = std::max(first, members[index].value + 1);
+    }
+    Require(first <= kLast, "has no room for declared members");
+    uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    int64_t value = first + static_cast<int64_t>(hash % static_cast<uint64_t>(kLast - first + 1));
+    // Two names of the same hash: the later one takes the next free value.
+    while (std::ranges::find(members, value, &EnumMember::value) != members.end()) {
+        value = value == kLast ? first : value + 1;
+    }
+    members.push_back({names.emplace_back(name), value});
+    ++description.declaredMembers;
+    return value;
 }
 
 std::string TypeInfo::EnumName(int64_t value) const {

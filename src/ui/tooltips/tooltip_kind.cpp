@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/type.h"
+
 namespace Brantel::Vovezur {
 
 namespace {
@@ -15,7 +17,11 @@ std::vector<TooltipKind::Declaration>& Registry() {
 
 }  // namespace
 
-TooltipKind::TooltipKind(TooltipIdentifier identifier, std::string templateKey) {
+TooltipKind::TooltipKind(std::string_view name, std::string templateKey)
+    : TooltipKind(static_cast<TooltipIdentifier>(TypeOf<TooltipIdentifier>().DeclareMember(name)),
+                  std::move(templateKey)) {}
+
+TooltipKind::TooltipKind(TooltipIdentifier identifier, std::string templateKey) : _identifier(identifier) {
     if (std::ranges::find(Registry(), identifier, &Declaration::Identifier) != Registry().end()) return;
     Registry().push_back({identifier, std::move(templateKey)});
 }

@@ -196,6 +196,32 @@ TEST(Type, NamesEnumsBothWays) {
     }
 }
 
+// A kind that code declares by name takes its number from the name, past the described ones, so that stored numbers
+// keep to it from build to build; the two last names share a hash.
+TEST(Type, DeclaresEnumMembersByName) {
+    const TypeInfo& gear = TypeOf<Gear>();
+    const int64_t overdrive = gear.DeclareMember("Overdrive");
+    EXPECT_EQ(overdrive, 708482005);
+    EXPECT_EQ(gear.DeclareMember("overdrive"), overdrive);
+    EXPECT_EQ(gear.DeclareMember("DRIVE"), 5);
+    EXPECT_EQ(EnumName(static_cast<Gear>(overdrive)), "Overdrive");
+    EXPECT_EQ(ParseEnum<Gear>("OVERDRIVE"), static_cast<Gear>(overdrive));
+    Gear read = Gear::Neutral;
+    EXPECT_TRUE(gear.FromText(&read, "Overdrive"));
+    EXPECT_EQ(gear.ToText(&read), "Overdrive");
+    EXPECT_EQ(gear.Members().back().name, "Overdrive");
+    EXPECT_EQ(gear.Members().front().name, "Reverse");
+
+    EXPECT_EQ(gear.DeclareMember("Gear229599"), 1912609666);
+    EXPECT_EQ(gear.DeclareMember("Gear432382"), 1912609667);
+    EXPECT_EQ(EnumName(Gear(1912609667)), "Gear432382");
+
+    for (const char* bad : {"", "7", "Low, High"}) {
+        EXPECT_THROW(gear.DeclareMember(bad), ArgumentException) << bad;
+    }
+    EXPECT_THROW(TypeOf<Lamps>().DeclareMember("Fog"), InvalidOperationException);
+}
+
 TEST(Type, NumbersStayInRange) {
     int8_t small = 1;
     EXPECT_FALSE(TypeOf<int8_t>().FromText(&small, "128"));

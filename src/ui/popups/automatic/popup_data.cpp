@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "backend/gamedata/game_data_section.h"
 #include "backend/requirements/requirements_collection.h"
@@ -102,13 +103,41 @@ void ReadTypedEntries(std::vector<Shared<PopupEntry>>& entries, const JsonValue*
     }
 }
 
+/// The name of an entry's type as the game data wrote it, when the enum and the features' declarations know no such
+/// name: the reader then took it for `None`.
+std::optional<std::string> UnknownTypeName(const JsonValue& element) {
+    const Shared<JsonDict> entry = element.AsDict();
+    const JsonValue* type = entry ? entry->Find("type") : nullptr;
+    const std::string* name = type ? type->AsString() : nullptr;
+    if (!name || ParseEnum<PopupType>(*name)) return std::nullopt;
+    return *name;
+}
+
 // The manager would count such a popup as seen each time and never open it.
-void ReportTypesWithNoKind(const PopupData& data) {
+void ReportTypesWithNoKind(const PopupData& data, const JsonDict* lists) {
     static const Log log(LogChannels::Engine("Popups", LogLevel::Warning | LogLevel::Error));
     std::set<PopupType> reported;
-    for (const PopupPlacement placement : kPopupPlacements) {
-        for (const Shared<PopupEntry>& entry : data.EntriesOf(placement)) {
-            if (!entry || PopupKinds::Has(entry->Type) || !reported.insert(entry->Type).second) continue;
+    std::set<std::string> unknown;
+    for (size_t list = 0; list < std::size(kEntryLists); ++list) {
+        const std::vector<Shared<PopupEntry>>& entries = data.EntriesOf(kPopupPlacements[list]);
+        const JsonValue* json = lists ? lists->Find(kEntryLists[list]) : nullptr;
+        const Shared<JsonList> elements = json ? json->AsList() : nullptr;
+        for (size_t index = 0; index < entries.size(); ++index) {
+            const Shared<PopupEntry>& entry = entries[index];
+            if (!entry) continue;
+            const bool inJson = elements && index < static_cast<size_t>(elements->Count());
+            const std::optional<std::string> name =
+                inJson ? UnknownTypeName((*elements)[static_cast<int>(index)]) : std::nullopt;
+            if (name) {
+                if (unknown.insert(*name).second) {
+                    log.WarningFormat(
+                        "The game data's popup {0} has a type that neither the game nor a feature "
+                        "declares; it is never shown.",
+                        *name);
+                }
+                continue;
+            }
+            if (PopupKinds::Has(entry->Type) || !reported.insert(entry->Type).second) continue;
             log.WarningFormat("The game data's popup {0} has a type that no feature opens; it is never shown.",
                               EnumName(entry->Type));
         }
@@ -133,7 +162,7 @@ Shared<PopupData> PopupData::ReadSection(std::string_view json, JsonContext* con
             KeepEntryFieldsOnly(baseLists->Find(key));
     }
     auto data = JsonApi::ReflectionDeserializeDom<Shared<PopupData>>(base, context);
-    if (data) ReportTypesWithNoKind(*data);
+    if (data) ReportTypesWithNoKind(*data, lists.Get());
     if (!data || !lists) return data;
     ReadTypedEntries(data->PreInterstitialPopups, lists->Find(kEntryLists[0]), context);
     ReadTypedEntries(data->PostInterstitialPopups, lists->Find(kEntryLists[1]), context);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/type.h"
+
 namespace Brantel::Vovezur {
 
 namespace {
@@ -19,6 +21,10 @@ std::vector<std::pair<PopupType, PopupEntryRecord::Reader>>& Records() {
 }
 
 }  // namespace
+
+PopupType PopupKinds::Declare(std::string_view name) {
+    return static_cast<PopupType>(TypeOf<PopupType>().DeclareMember(name));
+}
 
 void PopupKinds::Register(Kind kind) {
     if (Has(kind.Type)) return;

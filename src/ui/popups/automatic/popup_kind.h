@@ -3,7 +3,9 @@
 #include <concepts>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/base/shared.h"
@@ -36,6 +38,10 @@ public:
         bool SharedRequirement = false;
     };
 
+    /// A type of a feature's own, past those that `PopupType` fixes, by the name that the game data writes: its
+    /// number comes from the name (`TypeInfo::DeclareMember`), so the profile's seen records keep to it from build to
+    /// build. A name of the enum's own gives that member.
+    static PopupType Declare(std::string_view name);
     static void Register(Kind kind);
     /// In the order of registration; a type registered twice keeps its first kind.
     static const std::vector<Kind>& All();
@@ -49,11 +55,18 @@ public:
 ///     const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalPopupRequest> kMail(
 ///         PopupType::External_Request_Mail, "mailbox_view");
 ///
+/// A type that the enum does not hold is declared by its name, beside the feature's opening:
+///
+///     const PopupKind<PopupOpeningBasic> kQuiz("DailyQuiz");
+///
+/// and the game data's entries of type "DailyQuiz" are then its own; `Type()` gives it to the feature's code.
 /// A class whose constructor takes the link's request id is given the one named here, for this type alone.
 template <class Opening, class Requirement = void>
 class PopupKind {
 public:
-    explicit PopupKind(PopupType type, std::string requestId = {}) {
+    explicit PopupKind(std::string_view name, std::string requestId = {})
+        : PopupKind(PopupKinds::Declare(name), std::move(requestId)) {}
+    explicit PopupKind(PopupType type, std::string requestId = {}) : _type(type) {
         PopupKinds::Kind kind{.Type = type, .OpeningClass = typeid(Opening)};
         if constexpr (std::constructible_from<Opening, std::string>) {
             kind.MakeOpening = [requestId] { return MakeShared<Opening>(requestId); };
@@ -72,6 +85,11 @@ public:
         }
         PopupKinds::Register(std::move(kind));
     }
+
+    PopupType Type() const { return _type; }
+
+private:
+    PopupType _type;
 };
 
 /// The record of its own that a type's game-data entries are read as, for a type whose entries hold more than a
