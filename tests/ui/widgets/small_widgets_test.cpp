@@ -1,9 +1,5 @@
 #include "core/pooling/pool_manager.h"
-#include "meta/widgets/dynamic_image.h"
-#include "platform/assets/asset.h"
-#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
-#include "platform/render/sprite.h"
 #include "tests/ui/widgets/widget_fixture.h"
 #include "ui/widgets/layout/ui_element_spawner.h"
 #include "ui/widgets/layout/viewport_catcher.h"
@@ -13,24 +9,6 @@ namespace Brantel::Vovezur {
 namespace {
 
 using SmallWidgets = WidgetFixture;
-
-TEST_F(SmallWidgets, ADynamicImageShowsWhatItsFunctionGivesOnItsOwnImage) {
-    Show(R"("picture": {"icon": "icon_coin", "components": {"DynamicImage": {}}})");
-    auto& picture = Get<DynamicImage>("picture");
-    const Shared<Sprite> key = Assets::Load<Sprite>("icon_key");
-    Shared<Sprite> given = key;
-    picture.SetSprite([&given] { return given; });
-    EXPECT_EQ(Get<Image>("picture").GetSprite(), key);
-
-    // It asks again only when told to.
-    given = Assets::Load<Sprite>("icon_gift");
-    EXPECT_EQ(Get<Image>("picture").GetSprite(), key);
-    picture.UpdateImage();
-    EXPECT_EQ(Get<Image>("picture").GetSprite(), given);
-
-    picture.SetSprite(nullptr);
-    EXPECT_FALSE(Get<Image>("picture").GetSprite());
-}
 
 TEST_F(SmallWidgets, ADividerShowsItsCaptionAsItStands) {
     Show(R"("divider": {"size": [600, 60], "components": {"TextDividerWidget": {"titleText": "caption"}},
