@@ -24,6 +24,7 @@
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/dropdown_panel.h"
 #include "ui/notices/dropdown_source.h"
+#include "ui/notices/text_dropdowns.h"
 #include "ui/popups/automatic/popup_data.h"
 #include "ui/popups/automatic/popup_kind.h"
 #include "ui/popups/automatic/popup_manager.h"
@@ -423,6 +424,26 @@ TEST_F(PopupsTest, FeatureSourcesSubscribeOnceInTheirOrderAndAHoldKeepsTheQueueB
     holdingNotices = false;
     RunSeconds(1);
     EXPECT_EQ(UiQueries::VisibleTexts(), Ids{"held"});
+}
+
+// On either side of the bus's texts among the sources: each notes whether the text was queued when it heard it.
+Ids heardTexts;
+void NoteWhenHeard(DropdownPanel& panel, std::string name) {
+    EventProvider::Ui_DropdownShown.AddListener(&panel, [&panel, name](const std::string&) {
+        heardTexts.push_back(name + (panel.ContainesQueuedData<GenericDropdownData>() ? " after" : " before"));
+    });
+}
+const DropdownSource kBeforeTexts(115, [](DropdownPanel& panel) { NoteWhenHeard(panel, "115"); });
+const DropdownSource kAfterTexts(125, [](DropdownPanel& panel) { NoteWhenHeard(panel, "125"); });
+
+TEST_F(PopupsTest, TheBusesTextsAreHeardInTheirPlaceAmongTheSources) {
+    const Ref<BaseDropdown> widgets[] = {
+        Assets::Load<SceneTemplate>("dropdown_generic")->Root()->GetComponent<BaseDropdown>()};
+    UIManager::Instance()->GetDropdownPanel().InitializeWidgets(widgets);
+    EventProvider::Ui_DropdownAllowed.DispatchEvent(true);
+    heardTexts.clear();
+    EventProvider::Ui_DropdownShown.DispatchEvent("text");
+    EXPECT_EQ(heardTexts, (Ids{"115 before", "125 after"}));
 }
 
 TEST_F(PopupsTest, OnlyAProviderThatTheGameKnowsIsNoticedWhenItConnectsOrGoes) {

@@ -10,6 +10,16 @@
 
 namespace Brantel::Vovezur {
 
+namespace {
+
+// Any text raised on the bus, heard after the characters' first-purchase notice and before the failed language's.
+const DropdownSource kTextNotices(120, [](DropdownPanel& panel) {
+    EventProvider::Ui_DropdownShown.AddListener(
+        &panel, [&panel](const std::string& text) { panel.QueueDropdown(GenericDropdownData::From(text)); });
+});
+
+}  // namespace
+
 DESCRIBE(DropdownPanel) {
     FIELD(_dropdownRoot);
 }
@@ -71,8 +81,7 @@ void DropdownPanel::SubscribeToSources() {
     // This machine has no tray of its own: a device notification that comes due while the game runs shows here.
     LocalNotificationService::OnNotificationReceived.Add(
         this, [this](const LocalNotificationRecord& record) { QueueText(record.Text); });
-    EventProvider::Ui_DropdownShown.AddListener(this, &DropdownPanel::QueueText);
-    // The features' own notices, each declared beside the feature.
+    // The features' own notices, each declared beside the feature, and the bus's texts in their place among them.
     for (const DropdownSource::Subscriber subscribe : DropdownSource::All())
         subscribe(*this);
 }
