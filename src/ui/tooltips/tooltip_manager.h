@@ -32,6 +32,8 @@ public:
     Event<Shared<TooltipEntry>> OnTooltipShown;
 
     void SetMapping(std::span<const TooltipMapping> mappings);
+    /// Whether a view can be made for the identifier.
+    bool HasTemplate(TooltipIdentifier identifier) const { return _mappings.contains(identifier); }
     /// One place for each location; the later one holds.
     void RegisterMe(Ref<TooltipBehavior> behavior);
     void UnregisterMe(Ref<TooltipBehavior> behavior);
