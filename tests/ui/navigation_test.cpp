@@ -1,8 +1,10 @@
 #include <functional>
 
+#include "ads/ad_manager.h"
 #include "core/events/event_provider.h"
 #include "platform/assets/catalog.h"
 #include "platform/base/describe.h"
+#include "platform/base/hold.h"
 #include "platform/canvas/canvas.h"
 #include "platform/device/app_status.h"
 #include "platform/render/camera.h"
@@ -164,6 +166,13 @@ TEST_F(NavigationTest, TheBackKeyAsksBeforeItQuits) {
         const Hold waiting = ThinkingOverlay::ShowWhileHeld();
         PressBack();
         EXPECT_EQ(History(), Ids{"base"});
+    }
+    {
+        ASSERT_TRUE(Ads::AdManager::HasInstance());
+        Ads::AdManager::Instance().SetIsAdPlaying(true);
+        const ScopeExit adEnds([] { Ads::AdManager::Instance().SetIsAdPlaying(false); });
+        PressBack();
+        EXPECT_EQ(History(), Ids{"base"}) << "an ad plays";
     }
     EXPECT_FALSE(AppStatus::IsQuitRequested());
     PressBack();
