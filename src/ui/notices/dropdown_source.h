@@ -16,7 +16,10 @@ class DropdownPanel;
 ///         });
 ///     });
 ///
-/// The place orders the subscriptions: the game's own sources take the tens from 20 to 180.
+/// The place orders the subscriptions. The panel hears the user warnings first, then the game's own sources: the
+/// achievements 20, the missions 30, the word hunt 50, the character hunt 70, the season hunt 90, the challenges 100,
+/// the first purchase's characters 110, the texts raised on the bus 120, a failed language 130, the deferred purchases
+/// 140, the social accounts 150, the ad meters 170 and the quests 180.
 class DropdownSource {
 public:
     using Subscriber = void (*)(DropdownPanel& panel);
