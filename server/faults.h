@@ -35,6 +35,9 @@ public:
     /// From now on, keeps every request, with "host/path" as its `url`.
     void StartRecording();
     std::vector<HttpRequest> Recorded(std::string_view where = {}) const;
+    /// Blocks until at least `count` of the recorded requests are at `where`, or until the real time `timeout` is
+    /// over; false then. A request sent on a thread of its own has come in, and met its fault, once this is true.
+    bool WaitForRecorded(std::string_view where, std::size_t count, std::chrono::milliseconds timeout) const;
 
     /// For the server: records the request, sits out the delay of the first fault that strikes it, and returns that.
     Fault Strike(HttpRequest request);
@@ -42,6 +45,7 @@ public:
 private:
     mutable std::mutex _mutex;
     std::condition_variable _cleared;
+    mutable std::condition_variable _arrived;
     int _clearCount = 0;
     std::vector<Fault> _faults;
     std::optional<std::vector<HttpRequest>> _recorded;

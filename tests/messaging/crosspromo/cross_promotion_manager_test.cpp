@@ -51,11 +51,17 @@ TEST_F(CrossPromotionManagerTest, ANewerUpdateCancelsTheOneThatStillWaitsForTheB
         Backend().Switches().Clear();
         Workers::SetPeersMayHang(false);
     });
+    Backend().Switches().StartRecording();
     Backend().Switches().Add({.where = kMatch, .delay = std::chrono::hours(1), .times = 1});
     CrossPromotionManager& manager = AppManagers::CrossPromotion();
     const Task<> older = manager.UpdateCampaigns({});
     RunFrames(3);
+    // Its transfer runs on a thread of its own, which a busy machine may start late: only once it has met the slow
+    // answer may the newer one go, or the newer one would be the one that waits.
+    ASSERT_TRUE(Backend().Switches().WaitForRecorded(kMatch, 1, std::chrono::minutes(1)));
     ASSERT_FALSE(older.IsCompleted());
+    // The newer one is answered within the frames, as any request but the one left waiting, whatever the load.
+    Workers::SetPeersMayHang(false);
     const Task<> newer = manager.UpdateCampaigns({});
     EXPECT_NO_THROW(Finish(older));
     EXPECT_NO_THROW(Finish(newer));
