@@ -168,8 +168,21 @@ void TopRunPanel::RefreshFacebookWidget() {
     if (other) other->GetObject().SetActive(false);
     widget->GetObject().SetActive(false);
     widget->RefreshState();
-    widget->GetObject().SetActive(!HasUnclaimedReward() &&
-                                  widget->ConnectionStatus() == SocialConnectionStatus::NotConnected);
+    const bool prompting = !HasUnclaimedReward() && widget->ConnectionStatus() == SocialConnectionStatus::NotConnected;
+    widget->GetObject().SetActive(prompting);
+    FitAbovePrompt(prompting);
+}
+
+void TopRunPanel::FitAbovePrompt(bool prompting) {
+    // The list and the connection's states keep the sign-in prompt's place free only while it shows; a player who is
+    // signed in would otherwise see an empty band at the panel's foot, with the last row cut off above it.
+    for (const Ref<SceneObject>& area : {_listWidgets, _connectionInfo}) {
+        const Ref<RectTransform> rect = area ? area->GetComponent<RectTransform>() : nullptr;
+        if (!rect) continue;
+        const Vector2 low = rect->OffsetMin();
+        if (!_promptPlace) _promptPlace = low.y;
+        rect->SetOffsetMin({low.x, prompting ? *_promptPlace : 0.0F});
+    }
 }
 
 void TopRunPanel::UpdateWhenEnabled() {

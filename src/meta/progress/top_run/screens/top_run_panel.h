@@ -31,6 +31,7 @@ struct TournamentMetaPlayer;
 class TopRunPanel final : public TabbedPanel, public IRecycleScrollingProvider {
 public:
     void RefreshFacebookWidget();
+    void FitAbovePrompt(bool prompting);
     void UpdateWhenEnabled();
     void UpdateTopRun();
     /// Content binds these.
@@ -99,6 +100,8 @@ private:
     Shared<TopRunGroup> _shownGroup;
     OrderedMap<std::string, Ref<TopRunBracketWidget>> _bracketWidgets;
     std::optional<int> _tooltipId;
+    /// The height that the list leaves free at its foot for the sign-in prompt, as authored.
+    std::optional<float> _promptPlace;
     Ref<SceneObject> _tooltipAnchor;
 };
 
