@@ -158,7 +158,8 @@ void Canvas::Paint(Painter& painter) {
 void Canvas::PaintKept(DrawContext& context) {
     // As many pixels as the target: a capture may draw the screen larger than it is.
     const glm::ivec2 size = glm::max(context.TargetSize(), 1);
-    bool redraw = _batcher->Prepare(Contents(), GetTransform());
+    // Its pictures are needed only while it redraws, so they are decoded then, and leave the card once drawn.
+    bool redraw = _batcher->Prepare(Contents(), GetTransform(), /*makesPictures=*/false);
     const Matrix4 toWorld = GetTransform().LocalToWorld();
     if (!_picture || _picture->Size() != size) {
         _picture = MakeShared<RenderTexture>(size.x, size.y);
@@ -168,7 +169,9 @@ void Canvas::PaintKept(DrawContext& context) {
         // The overlay's view is the same in the picture as on the screen, so its pixels land where they would have.
         const DrawContext::TargetScope scope(context, _picture.Get());
         context.Clear(Color::Clear());
+        _batcher->PreparePictures(Contents());
         _batcher->Draw(GetTransform(), context);
+        _batcher->DropPicturesFromCard();
         _pictureToWorld = toWorld;
     }
     const Vector2 corner(Graphics::ScreenSize());

@@ -103,12 +103,12 @@ void CanvasBatcher::Paint(const CanvasContents& contents, const Transform& canva
     Draw(canvas, painter);
 }
 
-bool CanvasBatcher::Prepare(const CanvasContents& contents, const Transform& canvas) {
+bool CanvasBatcher::Prepare(const CanvasContents& contents, const Transform& canvas, bool makesPictures) {
     const int atlasGeneration = GlyphAtlas::Instance().Generation();
-    Survey(contents);
+    Survey(contents, makesPictures);
     if (GlyphAtlas::Instance().Generation() != atlasGeneration) {
         // The atlas filled up on the way, which voids the texts surveyed before that.
-        Survey(contents);
+        Survey(contents, makesPictures);
     }
     if (_items == _batchedItems) return false;
     Rebuild(canvas);
@@ -127,6 +127,12 @@ void CanvasBatcher::Draw(const Transform& canvas, Painter& painter) const {
                       .texture = batch.state.texture,
                       .toWorld = canvas.LocalToWorld(),
                       .clip = batch.state.clip});
+    }
+}
+
+void CanvasBatcher::DropPicturesFromCard() const {
+    for (const Batch& batch : std::span(_batches).first(_batchCount)) {
+        if (batch.state.texture != nullptr) batch.state.texture->DropFromCard();
     }
 }
 
@@ -158,9 +164,9 @@ void CanvasBatcher::PreparePictures(const CanvasContents& contents) {
     if (!_pictures.empty()) Texture::MakePixelsTogether(_pictures);
 }
 
-void CanvasBatcher::Survey(const CanvasContents& contents) {
+void CanvasBatcher::Survey(const CanvasContents& contents, bool makesPictures) {
     PrepareGlyphs(contents);
-    PreparePictures(contents);
+    if (makesPictures) PreparePictures(contents);
     _items.clear();
     for (const CanvasContents::Element& element : contents.Elements()) {
         const CanvasContents::Scope& scope = contents.ScopeOf(element);

@@ -20,9 +20,15 @@ class Transform;
 class CanvasBatcher {
 public:
     void Paint(const CanvasContents& contents, const Transform& canvas, Painter& painter);
-    /// Paint in two halves. `Prepare` brings the draws up to date and tells whether they changed.
-    bool Prepare(const CanvasContents& contents, const Transform& canvas);
+    /// Paint in two halves. `Prepare` brings the draws up to date and tells whether they changed. Unless it makes
+    /// pictures, those that are not decoded yet are decoded where they are drawn, one by one, or by `PreparePictures`.
+    bool Prepare(const CanvasContents& contents, const Transform& canvas, bool makesPictures = true);
     void Draw(const Transform& canvas, Painter& painter) const;
+    /// Makes the pixels of the pictures that visible graphics show and that have not been decoded yet, side by side.
+    void PreparePictures(const CanvasContents& contents);
+    /// Lets go of the card's copies of the pictures that the draws show and that can be decoded again, for draws that
+    /// were made into a picture that is kept.
+    void DropPicturesFromCard() const;
 
 private:
     /// What elements must share to be drawn together.
@@ -58,11 +64,9 @@ private:
         Rect area;
     };
 
-    void Survey(const CanvasContents& contents);
+    void Survey(const CanvasContents& contents, bool makesPictures);
     /// Enters the glyphs of every visible text that is to be built anew in one go, before any is built.
     void PrepareGlyphs(const CanvasContents& contents);
-    /// Makes the pixels of the pictures that visible graphics show and that have not been decoded yet, side by side.
-    void PreparePictures(const CanvasContents& contents);
     void Rebuild(const Transform& canvas);
     void FindOccluders(const Matrix4& worldToCanvas);
     void AddGraphic(size_t index, const Matrix4& worldToCanvas);

@@ -100,6 +100,16 @@ void Texture::KeepPixelsOnCard(std::function<Bitmap()> remake) {
     _remake = std::move(remake);
 }
 
+bool Texture::DropFromCard() const {
+    if (!_remake) return false;
+    _gpu->texture.Reset();
+    _gpu->sampling.reset();
+    _gpu->levelsUploaded = false;
+    std::vector<std::uint8_t>().swap(_bytes);
+    _changedRowsBegin = _changedRowsEnd = 0;
+    return true;
+}
+
 bool Texture::AwaitsPixels() const {
     return _bytes.empty() && _remake && !_gpu->texture;
 }
@@ -132,6 +142,8 @@ void Texture::MakePixelsTogether(std::span<const Texture* const> textures) {
         if (made[index] && made[index]->width == due[index]->Width() && made[index]->height == due[index]->Height()) {
             due[index]->TakePixels(*made[index]);
         }
+        // Each decoded picture goes as soon as its texture holds a copy, so that not all of them are in memory twice.
+        made[index].reset();
     }
 }
 

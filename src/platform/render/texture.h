@@ -58,6 +58,10 @@ public:
     /// make again: it calls it when they are asked for again, read or uploaded to a new context. A change to the pixels
     /// ends this, since `remake` would lose it.
     void KeepPixelsOnCard(std::function<Bitmap()> remake);
+    /// Lets go of the copy on the card, and of the pixels in memory, of a texture whose pixels can be made again, as
+    /// `KeepPixelsOnCard` or a lazy picture allows: drawing it next makes and uploads them anew. For a picture drawn
+    /// once into another that is kept. False, changing nothing, for one whose pixels cannot be made again.
+    bool DropFromCard() const;
     /// Whether the pixels are in memory now; neither makes nor drops them.
     bool HoldsPixels() const { return !_bytes.empty(); }
     /// Whether drawing the texture would first make its pixels: they are neither in memory nor on the card.

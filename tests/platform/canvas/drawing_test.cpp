@@ -172,6 +172,34 @@ TEST_F(CanvasDrawing, AnOverlayThatKeepsItsPictureShowsWhatItWouldDrawAndRedraws
     EXPECT_TRUE(changed.pixels == drawnEachFrame().pixels);
 }
 
+// A kept overlay needs its pictures only to draw itself again: they leave the card once drawn into its picture, are not
+// decoded while that picture stands, and come back from their files for the next change.
+TEST_F(CanvasDrawing, AnOverlayThatKeepsItsPictureLetsItsPicturesLeaveTheCardUntilItRedraws) {
+    const Testing::OffscreenGl gl({108, 192});
+    const Ref<Canvas> canvas = Show(R"("back": {"solid": "#0000ff"},
+        "disc": {"size": 600, "components": {"Image": {"sprite": "ui_circle"}}},
+        "ring": {"size": 300, "anchor": "topLeft", "components": {"Image": {"sprite": "ui_rounded"}}})");
+    const auto drawnEachFrame = [&] {
+        canvas->SetKeepsPicture(false);
+        return Graphics::Capture();
+    };
+    const Texture* pictures[] = {Get<Image>("disc").MainTexture(), Get<Image>("ring").MainTexture()};
+    const Bitmap drawn = drawnEachFrame();
+    canvas->SetKeepsPicture(true);
+    EXPECT_TRUE(Graphics::Capture().pixels == drawn.pixels);
+    Graphics::RenderFrame();
+    for (const Texture* picture : pictures) {
+        EXPECT_TRUE(picture->AwaitsPixels()) << "neither on the card nor decoded again";
+    }
+    EXPECT_TRUE(Graphics::Capture().pixels == drawn.pixels);
+
+    Get<Image>("back").SetColor(Color::Red());
+    Step();
+    const Bitmap changed = Graphics::Capture();
+    EXPECT_FALSE(changed.pixels == drawn.pixels);
+    EXPECT_TRUE(changed.pixels == drawnEachFrame().pixels);
+}
+
 // A model that a canvas draws among its pictures is cut by the masks around it, as they are: a courier on a card of a
 // scrolled list stays inside the list.
 TEST_F(CanvasDrawing, AModelOnACanvasIsCutByTheMaskAroundIt) {

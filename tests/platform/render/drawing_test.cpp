@@ -241,6 +241,30 @@ TEST_F(Drawing, ALoadedPictureIsDecodedWhenDrawnThenLeavesItsPixelsToTheCardAndR
     EXPECT_THAT(Graphics::Capture().At(kMiddle, 16), Shows(Color::Blue()));
 }
 
+TEST_F(Drawing, APictureThatCanBeReadAgainLeavesTheCardAndComesBackWhenDrawn) {
+    Bitmap picture(1, 2, Color32(Color::Red()));
+    picture.At(0, 1) = Color32(Color::Green());
+    Catalog::AddInline("dropped", "sprite", picture.EncodePng());
+    const Shared<Texture> texture = Assets::Load<Sprite>("dropped")->SourceTexture();
+    AddQuad({0, 0, 5}, 10, Unlit(Color::White()))->SharedMaterial()->SetMainTexture(texture);
+    const Bitmap before = Graphics::Capture();
+    ASSERT_FALSE(texture->AwaitsPixels()) << "on the card";
+
+    EXPECT_TRUE(texture->DropFromCard());
+    EXPECT_TRUE(texture->AwaitsPixels()) << "neither on the card nor in memory";
+    EXPECT_TRUE(Graphics::Capture().pixels == before.pixels) << "read from the file again";
+    EXPECT_FALSE(texture->AwaitsPixels());
+
+    // A picture made in memory, or changed there, has nothing to come back from: it stays.
+    const auto made = MakeShared<Texture>(Bitmap(1, 1, Color32(Color::Blue())));
+    texture->SetPixel(0, 0, Color32(Color::Blue()));
+    for (const Shared<Texture>& kept : {made, texture}) {
+        EXPECT_FALSE(kept->DropFromCard());
+        EXPECT_TRUE(kept->HoldsPixels());
+    }
+    EXPECT_THAT(Graphics::Capture().At(kMiddle, 16), Shows(Color::Blue()));
+}
+
 TEST_F(Drawing, PicturesAwaitingTheirPixelsAreMadeTogetherAsEachAloneWouldBe) {
     Bitmap pair(2, 1, Color32(Color::Red()));
     pair.At(1, 0) = Color32(Color::Green());
