@@ -87,7 +87,7 @@ TEST(Music, LoopsAreLongEvenlyLoudUnclippedAndSeamless) {
     for (const char* key : {"music_generic", "music_town", "music_frost"}) {
         SCOPED_TRACE(key);
         const Shared<AudioClip> clip = Assets::Load<AudioClip>(key);
-        const std::vector<int16_t>& samples = clip->GetWaveform()->Samples;
+        const std::span<const int16_t> samples = clip->GetWaveform()->Data();
         double energy = 0;
         int peak = 0;
         for (const int sample : samples) {
@@ -111,14 +111,15 @@ TEST(Sounds, NoneClipsLoopsComeRoundWithoutAClickAndLevelsStayInARange) {
         SCOPED_TRACE(key);
         ++sounds;
         const Waveform& wave = *Assets::Load<AudioClip>(key)->GetWaveform();
+        const std::span<const int16_t> samples = wave.Data();
         ASSERT_GT(wave.FrameCount(), 2);
         double energy = 0;
         int peak = 0;
-        for (const int sample : wave.Samples) {
+        for (const int sample : samples) {
             energy += static_cast<double>(sample) * sample;
             peak = std::max(peak, std::abs(sample));
         }
-        const double decibels = 10 * std::log10(energy / static_cast<double>(wave.Samples.size()) / (32768.0 * 32768));
+        const double decibels = 10 * std::log10(energy / static_cast<double>(samples.size()) / (32768.0 * 32768));
         EXPECT_LT(peak, 32767);
         EXPECT_GT(decibels, -45);
         EXPECT_LT(decibels, -8);
@@ -128,11 +129,11 @@ TEST(Sounds, NoneClipsLoopsComeRoundWithoutAClickAndLevelsStayInARange) {
         // Across the seam the wave moves no more than it does between neighbouring samples elsewhere.
         const int channels = wave.Channels;
         int largestStep = 0;
-        for (size_t i = channels; i < wave.Samples.size(); ++i) {
-            largestStep = std::max(largestStep, std::abs(wave.Samples[i] - wave.Samples[i - channels]));
+        for (size_t i = channels; i < samples.size(); ++i) {
+            largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - channels]));
         }
         for (int channel = 0; channel < channels; ++channel) {
-            const int seam = std::abs(wave.Samples[channel] - wave.Samples[wave.Samples.size() - channels + channel]);
+            const int seam = std::abs(samples[channel] - samples[samples.size() - channels + channel]);
             EXPECT_LE(seam, std::max(largestStep, 64)) << "channel " << channel;
             EXPECT_LT(seam, 2000) << "channel " << channel;
         }

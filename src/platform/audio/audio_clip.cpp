@@ -3,6 +3,8 @@
 #include <SDL_audio.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "platform/assets/asset_loader.h"
@@ -55,15 +57,25 @@ std::uint32_t LittleEndian(std::string_view bytes, std::size_t at, int size) {
     return value;
 }
 
-/// The length of a plain file, 8 or 16 bits in one or two channels, whose chunks are all whole; else nothing, and the
+/// Where a plain file keeps its samples.
+struct PlainPcm {
+    std::uint32_t channels = 0;
+    std::uint32_t bits = 0;
+    std::uint32_t rate = 0;
+    std::size_t dataAt = 0;
+    std::size_t dataSize = 0;
+
+    double Seconds() const { return static_cast<double>(dataSize / (channels * bits / 8)) / rate; }
+};
+
+/// The layout of a plain file, 8 or 16 bits in one or two channels, whose chunks are all whole; else nothing, and the
 /// file is decoded at once, which reports what is wrong with it.
-std::optional<double> PlainPcmSeconds(std::string_view bytes) {
+std::optional<PlainPcm> ReadPlainPcm(std::string_view bytes) {
     constexpr std::size_t kChunkHeader = 8;
     constexpr std::size_t kFormatSize = 16;
     constexpr std::uint32_t kPcm = 1;
     if (bytes.size() < 12 || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return std::nullopt;
-    std::optional<std::uint32_t> rate;
-    std::uint32_t frameBytes = 0;
+    std::optional<PlainPcm> layout;
     for (std::size_t at = 12; at <= bytes.size() && bytes.size() - at >= kChunkHeader;) {
         const std::string_view id = bytes.substr(at, 4);
         const std::size_t size = LittleEndian(bytes, at + 4, 4);
@@ -71,32 +83,60 @@ std::optional<double> PlainPcmSeconds(std::string_view bytes) {
         if (size > bytes.size() - at) return std::nullopt;
         if (id == "fmt ") {
             if (size < kFormatSize || LittleEndian(bytes, at, 2) != kPcm) return std::nullopt;
-            const std::uint32_t channels = LittleEndian(bytes, at + 2, 2);
-            const std::uint32_t bits = LittleEndian(bytes, at + 14, 2);
-            frameBytes = LittleEndian(bytes, at + 12, 2);
-            rate = LittleEndian(bytes, at + 4, 4);
-            if (channels < 1 || channels > 2 || *rate < 1 || (bits != 8 && bits != 16) ||
-                frameBytes != channels * bits / 8) {
+            layout = PlainPcm{.channels = LittleEndian(bytes, at + 2, 2),
+                              .bits = LittleEndian(bytes, at + 14, 2),
+                              .rate = LittleEndian(bytes, at + 4, 4)};
+            const std::uint32_t frameBytes = LittleEndian(bytes, at + 12, 2);
+            if (layout->channels < 1 || layout->channels > 2 || layout->rate < 1 ||
+                (layout->bits != 8 && layout->bits != 16) || frameBytes != layout->channels * layout->bits / 8) {
                 return std::nullopt;
             }
         } else if (id == "data") {
-            if (!rate || size % frameBytes != 0) return std::nullopt;
-            return static_cast<double>(size / frameBytes) / *rate;
+            if (!layout || size % (layout->channels * layout->bits / 8) != 0) return std::nullopt;
+            layout->dataAt = at;
+            layout->dataSize = size;
+            return layout;
         }
         at += size + size % 2;
     }
     return std::nullopt;
 }
 
+/// A plain 16-bit file in the machine's own byte order needs no decoding: its samples are read where they lie.
+std::optional<Waveform> MapPlainPcm(const std::filesystem::path& file) {
+    std::shared_ptr<const Files::MappedFile> mapping = Files::MappedFile::Open(file);
+    const std::string_view bytes = mapping->Bytes();
+    const std::optional<PlainPcm> layout = ReadPlainPcm(bytes);
+    if constexpr (std::endian::native != std::endian::little) return std::nullopt;
+    if (!layout || layout->bits != 16 ||
+        reinterpret_cast<std::uintptr_t>(bytes.data() + layout->dataAt) % alignof(int16_t) != 0) {
+        return std::nullopt;
+    }
+    Waveform waveform{{}, static_cast<int>(layout->channels), static_cast<int>(layout->rate)};
+    waveform.MappedSamples = {reinterpret_cast<const int16_t*>(bytes.data() + layout->dataAt),
+                              layout->dataSize / sizeof(int16_t)};
+    waveform.Mapping = std::move(mapping);
+    return waveform;
+}
+
 /// A plain file is only measured here and decoded when it is first played, so that the sounds that a scene or a
-/// setting refers to cost no memory until then.
+/// setting refers to cost no memory until then; a plain 16-bit one is then mapped rather than decoded.
 Shared<Asset> LoadSound(const CatalogEntry& entry) {
-    const std::string bytes = entry.ReadBytes();
-    const std::optional<double> seconds = PlainPcmSeconds(bytes);
-    if (!seconds) return AudioClip::FromWav(bytes);
-    return MakeShared<AudioClip>(*seconds, [file = entry.File, inlined = entry.Bytes, key = entry.Key] {
+    std::optional<PlainPcm> layout;
+    if (entry.Bytes) {
+        layout = ReadPlainPcm(*entry.Bytes);
+        if (!layout) return AudioClip::FromWav(*entry.Bytes);
+    } else {
+        // Only the headers of the mapped file are read to measure it.
+        const std::unique_ptr<Files::MappedFile> mapping = Files::MappedFile::Open(entry.File);
+        layout = ReadPlainPcm(mapping->Bytes());
+        if (!layout) return AudioClip::FromWav(mapping->Bytes());
+    }
+    return MakeShared<AudioClip>(layout->Seconds(), [file = entry.File, inlined = entry.Bytes, key = entry.Key] {
         try {
-            return DecodeWav(inlined ? *inlined : Files::Read(file));
+            if (inlined) return DecodeWav(*inlined);
+            if (std::optional<Waveform> mapped = MapPlainPcm(file)) return std::move(*mapped);
+            return DecodeWav(Files::Read(file));
         } catch (const std::exception& failure) {
             Diagnostics::Error(fmt::format("{}: {}", key, failure.what()));
             return Waveform{};

@@ -3,12 +3,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/assets/asset.h"
 
 namespace Brantel {
+
+namespace Files {
+class MappedFile;
+}
 
 /// Decoded sound. It never changes, so the mixing thread can share it.
 struct Waveform {
@@ -17,8 +22,13 @@ struct Waveform {
     /// 1 or 2.
     int Channels = 1;
     int SampleRate = 1;
+    /// A plain 16-bit file is played from its mapping instead of `Samples`: only the pages played are read, and the
+    /// system may drop them again, where a decoded copy would hold the whole piece of music in memory.
+    std::shared_ptr<const Files::MappedFile> Mapping;
+    std::span<const int16_t> MappedSamples;
 
-    size_t FrameCount() const { return Samples.size() / static_cast<size_t>(Channels); }
+    std::span<const int16_t> Data() const { return Mapping ? MappedSamples : std::span<const int16_t>(Samples); }
+    size_t FrameCount() const { return Data().size() / static_cast<size_t>(Channels); }
     double Seconds() const { return static_cast<double>(FrameCount()) / SampleRate; }
 };
 

@@ -22,8 +22,9 @@ float SampleAt(const Waveform& sound, double position, size_t channel, bool loop
     const auto frame = static_cast<size_t>(position);
     const size_t next = frame + 1 < sound.FrameCount() ? frame + 1 : (loops ? 0 : frame);
     const auto channels = static_cast<size_t>(sound.Channels);
-    const float from = sound.Samples[frame * channels + channel % channels];
-    const float to = sound.Samples[next * channels + channel % channels];
+    const std::span<const int16_t> samples = sound.Data();
+    const float from = samples[frame * channels + channel % channels];
+    const float to = samples[next * channels + channel % channels];
     return Math::LerpUnclamped(from, to, static_cast<float>(position - static_cast<double>(frame))) / kFullScale;
 }
 

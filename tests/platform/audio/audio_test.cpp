@@ -168,6 +168,27 @@ TEST_F(AudioTest, ASoundIsMeasuredAsItLoadsAndDecodedWhenFirstPlayed) {
     EXPECT_TRUE(click->HoldsSamples());
 }
 
+// A plain 16-bit file, such as a piece of music, is played where it lies in its file: the samples that decoding gives,
+// with no copy of the whole piece in memory.
+TEST_F(AudioTest, APlainSixteenBitSoundPlaysFromItsFileWithoutACopy) {
+    const CatalogEntry& music = *Catalog::Find("music_generic");
+    const std::shared_ptr<const Waveform> mapped = Assets::Load<AudioClip>(music.Key)->GetWaveform();
+    ASSERT_NE(mapped->Mapping, nullptr);
+    EXPECT_TRUE(mapped->Samples.empty());
+
+    Catalog::AddInline("decoded", "sound", music.ReadBytes());
+    const std::shared_ptr<const Waveform> decoded = Assets::Load<AudioClip>("decoded")->GetWaveform();
+    EXPECT_EQ(decoded->Mapping, nullptr);
+    EXPECT_EQ(std::tie(mapped->Channels, mapped->SampleRate), std::tie(decoded->Channels, decoded->SampleRate));
+    EXPECT_TRUE(std::ranges::equal(mapped->Data(), decoded->Data()));
+    EXPECT_GT(mapped->FrameCount(), 0U);
+
+    const Hold output = AudioSystem::OpenOffline();
+    source->SetClip(Assets::Load<AudioClip>(music.Key));
+    source->Play();
+    EXPECT_GT(Listen().level.x, 0.0f) << "heard";
+}
+
 TEST_F(AudioTest, SourcesPlayAlikeWithAndWithoutASoundCard) {
     for (const char* driver : {"dummy", "missing"}) {
         setenv("SDL_AUDIODRIVER", driver, 1);
