@@ -100,6 +100,22 @@ void Texture::KeepPixelsOnCard(std::function<Bitmap()> remake) {
     _remake = std::move(remake);
 }
 
+void Texture::HoldWrittenRowsOnly() {
+    _holdsWrittenRowsOnly = true;
+    std::vector<std::uint8_t>().swap(_bytes);
+    _changedRowsBegin = _changedRowsEnd = 0;
+}
+
+int Texture::HeldRows() const {
+    return static_cast<int>(_bytes.size() / (BytesPerPixel(_format) * static_cast<std::size_t>(Width())));
+}
+
+void Texture::HoldRows(int end) const {
+    if (_holdsWrittenRowsOnly && end > HeldRows()) {
+        _bytes.resize(BytesPerPixel(_format) * static_cast<std::size_t>(Width()) * std::min(end, Height()));
+    }
+}
+
 bool Texture::DropFromCard() const {
     if (!_remake) return false;
     _gpu->texture.Reset();
@@ -163,12 +179,14 @@ void Texture::TakePixels(const Bitmap& bitmap) const {
 
 Color32 Texture::Pixel(int x, int y) const {
     RestorePixels();
+    if (_holdsWrittenRowsOnly && x >= 0 && x < Width() && y >= HeldRows() && y < Height()) return {0, 0, 0, 0};
     const std::uint8_t* pixel = &_bytes[OffsetOf(x, y)];
     return _format == PixelFormat::R8 ? Color32(pixel[0], 0, 0) : Color32(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
 
 void Texture::SetPixel(int x, int y, Color32 color) {
     RestorePixels();
+    HoldRows(y + 1);
     _remake = nullptr;
     std::memcpy(&_bytes[OffsetOf(x, y)], &color, BytesPerPixel(_format));
     MarkRowsChanged(y, 1);
@@ -176,6 +194,7 @@ void Texture::SetPixel(int x, int y, Color32 color) {
 
 void Texture::Fill(Color32 color) {
     RestorePixels();
+    HoldRows(Height());
     _remake = nullptr;
     const std::size_t step = BytesPerPixel(_format);
     for (std::size_t offset = 0; offset < _bytes.size(); offset += step) {
@@ -191,6 +210,7 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
         throw ArgumentOutOfRangeException("The pixels do not fit the texture.");
     }
     RestorePixels();
+    HoldRows(y + height);
     _remake = nullptr;
     for (int row = 0; row < height; ++row) {
         std::memcpy(&_bytes[OffsetOf(x, y + row)], &bytes[rowBytes * row], rowBytes);
@@ -216,7 +236,22 @@ GpuTexture& Texture::Upload() const {
     glBindTexture(GL_TEXTURE_2D, _gpu->texture.Name());
     const bool changed = isNew || _changedRowsBegin < _changedRowsEnd;
     if (changed) _gpu->levelsUploaded = false;
-    if (isNew) {
+    if (_filter == TextureFilter::Mipmapped) HoldRows(Height());
+    if (isNew && HeldRows() < Height() && _holdsWrittenRowsOnly) {
+        // The rows never written are sent from a small band of transparent black, and those written after them.
+        const GLenum inner = singleChannel ? GL_R8 : GL_RGBA8;
+        glTexImage2D(GL_TEXTURE_2D, 0, inner, Width(), Height(), 0, layout, GL_UNSIGNED_BYTE, nullptr);
+        constexpr int kBlankBand = 64;
+        const std::vector<std::uint8_t> blank(BytesPerPixel(_format) * static_cast<std::size_t>(Width()) * kBlankBand);
+        for (int row = HeldRows(); row < Height(); row += kBlankBand) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, Width(), std::min(kBlankBand, Height() - row), layout,
+                            GL_UNSIGNED_BYTE, blank.data());
+        }
+        if (HeldRows() > 0) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), HeldRows(), layout, GL_UNSIGNED_BYTE, _bytes.data());
+        }
+        _gpu->sampling.reset();
+    } else if (isNew) {
         glTexImage2D(GL_TEXTURE_2D, 0, singleChannel ? GL_R8 : GL_RGBA8, Width(), Height(), 0, layout, GL_UNSIGNED_BYTE,
                      _bytes.data());
         _gpu->sampling.reset();

@@ -50,6 +50,7 @@ public:
     void Fill(Color32 color);
     /// Replaces a rectangle by tightly packed rows in the texture's format, bottom row first.
     void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
+    /// Of a texture that holds its written rows only, those rows.
     std::span<const std::uint8_t> Bytes() const;
 
     virtual Bitmap ReadPixels() const;
@@ -58,6 +59,9 @@ public:
     /// make again: it calls it when they are asked for again, read or uploaded to a new context. A change to the pixels
     /// ends this, since `remake` would lose it.
     void KeepPixelsOnCard(std::function<Bitmap()> remake);
+    /// For a large texture that is written from the bottom up, as an atlas is: only the rows up to the highest one
+    /// written are kept in memory, and those above read as transparent black. Before anything is written.
+    void HoldWrittenRowsOnly();
     /// Lets go of the copy on the card, and of the pixels in memory, of a texture whose pixels can be made again, as
     /// `KeepPixelsOnCard` or a lazy picture allows: drawing it next makes and uploads them anew. For a picture drawn
     /// once into another that is kept. False, changing nothing, for one whose pixels cannot be made again.
@@ -88,12 +92,17 @@ private:
     void RestorePixels() const;
     void TakePixels(const Bitmap& bitmap) const;
     void MarkRowsChanged(int first, int count);
+    /// Rows from the bottom that `_bytes` holds.
+    int HeldRows() const;
+    /// Makes room for rows below `end`, transparent black, in a texture that holds its written rows only.
+    void HoldRows(int end) const;
 
     glm::ivec2 _size;
     PixelFormat _format = PixelFormat::Rgba8;
     TextureFilter _filter = TextureFilter::Linear;
     TextureWrap _wrap = TextureWrap::Clamp;
     mutable std::vector<std::uint8_t> _bytes;
+    bool _holdsWrittenRowsOnly = false;
     std::function<Bitmap()> _remake;
     mutable int _changedRowsBegin = 0;
     mutable int _changedRowsEnd = 0;

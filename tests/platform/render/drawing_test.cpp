@@ -265,6 +265,38 @@ TEST_F(Drawing, APictureThatCanBeReadAgainLeavesTheCardAndComesBackWhenDrawn) {
     EXPECT_THAT(Graphics::Capture().At(kMiddle, 16), Shows(Color::Blue()));
 }
 
+// An atlas's rows fill from the bottom: until they are written, the rows above cost no memory and show as
+// transparent black, on the card too.
+TEST_F(Drawing, ATextureThatHoldsItsWrittenRowsOnlyReadsAndDrawsAsAWholeOne) {
+    const auto whole = MakeShared<Texture>(2, 256);
+    const auto rows = MakeShared<Texture>(2, 256);
+    rows->HoldWrittenRowsOnly();
+    EXPECT_TRUE(rows->Bytes().empty());
+    const auto paint = [&](const Shared<Texture>& texture) {
+        texture->SetPixels(0, 0, 1, 1, std::vector<std::uint8_t>{255, 0, 0, 255});
+        texture->SetPixel(1, 100, Color32(Color::Green()));
+    };
+    paint(whole);
+    paint(rows);
+    EXPECT_EQ(rows->Bytes().size(), std::size_t{2 * 101 * 4});
+    for (const glm::ivec2& texel : {glm::ivec2(0, 0), glm::ivec2(1, 100), glm::ivec2(0, 101), glm::ivec2(1, 255)}) {
+        EXPECT_EQ(rows->Pixel(texel.x, texel.y), whole->Pixel(texel.x, texel.y)) << texel.x << ", " << texel.y;
+    }
+    EXPECT_THROW(rows->Pixel(0, 256), IndexOutOfRangeException);
+
+    const Ref<MeshRenderer> quad = AddQuad({0, 0, 5}, 10, Unlit(Color::White()));
+    const auto shown = [&](const Shared<Texture>& texture) {
+        quad->SharedMaterial()->SetMainTexture(texture);
+        return Graphics::Capture();
+    };
+    EXPECT_TRUE(shown(rows).pixels == shown(whole).pixels);
+    // Rows written after the first upload reach the card as well.
+    for (const Shared<Texture>& texture : {whole, rows}) {
+        texture->SetPixel(0, 200, Color32(Color::Blue()));
+    }
+    EXPECT_TRUE(shown(rows).pixels == shown(whole).pixels);
+}
+
 TEST_F(Drawing, PicturesAwaitingTheirPixelsAreMadeTogetherAsEachAloneWouldBe) {
     Bitmap pair(2, 1, Color32(Color::Red()));
     pair.At(1, 0) = Color32(Color::Green());

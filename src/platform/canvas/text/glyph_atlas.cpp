@@ -106,7 +106,10 @@ bool IsDrawable(const GlyphCoverage& coverage) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : _texture(MakeShared<Texture>(kSize, kSize, PixelFormat::R8)) {}
+GlyphAtlas::GlyphAtlas() : _texture(MakeShared<Texture>(kSize, kSize, PixelFormat::R8)) {
+    // Shelves fill it from the bottom, and a few hold the glyphs of most screens.
+    _texture->HoldWrittenRowsOnly();
+}
 
 GlyphAtlas& GlyphAtlas::Instance() {
     static GlyphAtlas atlas;
