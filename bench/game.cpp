@@ -2,13 +2,14 @@
 // Prints one line of JSON. Only the game's frames are timed and counted; the bot thinks between them.
 //
 //   bench_game               the whole measurement
-//   bench_game --boot DIR    boots the game on that data folder and ends at the first usable menu
+//   bench_game --boot DIR [PEAK_FILE]
+//                            boots the game on that data folder and ends at the first usable menu; writes its peak
+//                            resident size, in MB, to PEAK_FILE
 //   bench_game --screens     only the views over the menu, timed by the driver beside this program
 //   bench_game --boots N     only N boots (1 to 9) on a returning player's data, and their median
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -334,8 +335,9 @@ void EndRun(Game& game) {
     game.ReturnToMenu();
 }
 
-/// A child process: starts the game on a returning player's data and ends as soon as the menu can start a run.
-int BootOnly(const std::filesystem::path& data) {
+/// A child process: starts the game on a returning player's data and ends as soon as the menu can start a run. Writes
+/// its own peak resident size, in MB, to `peakFile` if one is given.
+int BootOnly(const std::filesystem::path& data, const std::filesystem::path& peakFile = {}) {
     PrepareDevice(data);
     Application application({.size = kScreen, .mode = WindowMode::Offscreen});
     StartGame(application, kBootScene);
@@ -347,6 +349,7 @@ int BootOnly(const std::filesystem::path& data) {
         Graphics::RenderFrame();
         last = now;
     }
+    if (!peakFile.empty()) std::ofstream(peakFile) << MemoryMegabytes("VmHWM");
     std::fflush(stdout);
     _exit(EXIT_SUCCESS);
 }
@@ -361,16 +364,22 @@ Boot TimeBoot(const std::filesystem::path& data) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string flag = "--boot";
     std::string folder = data.string();
-    std::array<char*, 4> argv{self.data(), flag.data(), folder.data(), nullptr};
+    std::string peakFile = folder + ".peak";
+    std::array<char*, 5> argv{self.data(), flag.data(), folder.data(), peakFile.data(), nullptr};
     const Clocked::time_point start = Clocked::now();
     pid_t child = 0;
     int status = 0;
-    rusage usage{};
     if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
-        wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error("the game did not boot in a process of its own");
     }
-    return {Milliseconds(Clocked::now() - start), static_cast<double>(usage.ru_maxrss) / 1024};
+    const double milliseconds = Milliseconds(Clocked::now() - start);
+    // Not the rusage's peak: the spawned child shares this process's memory until it runs the program anew, and the
+    // system counts this process's peak until then as the child's, which in the whole measurement is the runs' peak.
+    double peakMegabytes = 0;
+    if (!(std::ifstream(peakFile) >> peakMegabytes)) throw std::runtime_error("the boot did not say its peak");
+    std::filesystem::remove(peakFile);
+    return {milliseconds, peakMegabytes};
 }
 
 /// The highest peak of the boots' processes. A boot draws every frame from the splash on, as the game does; the game
@@ -538,7 +547,9 @@ int Measure() {
 
 int main(int argc, char** argv) {
     try {
-        if (argc == 3 && std::string_view(argv[1]) == "--boot") return Brantel::Testing::BootOnly(argv[2]);
+        if ((argc == 3 || argc == 4) && std::string_view(argv[1]) == "--boot") {
+            return Brantel::Testing::BootOnly(argv[2], argc == 4 ? argv[3] : "");
+        }
         if (argc == 3 && std::string_view(argv[1]) == "--boots") {
             return Brantel::Testing::MeasureBoots(std::clamp(std::atoi(argv[2]), 1, 9));
         }
