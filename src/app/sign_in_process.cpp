@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/base/diagnostics.h"
@@ -61,6 +62,10 @@ void Reap(pid_t id) {
 }  // namespace
 
 std::unique_ptr<SignInProcess> SignInProcess::Start(const std::filesystem::path& dataFolder) {
+    return Listening(Spawn(dataFolder));
+}
+
+std::unique_ptr<SignInProcess> SignInProcess::Spawn(const std::filesystem::path& dataFolder) {
     std::error_code noProgram;
     const std::filesystem::path program = ServerProgram();
     if (!std::filesystem::is_regular_file(program, noProgram)) {
@@ -101,18 +106,22 @@ std::unique_ptr<SignInProcess> SignInProcess::Start(const std::filesystem::path&
         return nullptr;
     }
 
-    const int port = ReadPort(output[0]);
-    close(output[0]);
-    if (port <= 0) {
-        close(input[1]);
-        Reap(id);
+    return std::unique_ptr<SignInProcess>(new SignInProcess(id, input[1], output[0]));
+}
+
+std::unique_ptr<SignInProcess> SignInProcess::Listening(std::unique_ptr<SignInProcess> spawned) {
+    if (!spawned || spawned->_output < 0) return spawned;
+    spawned->_port = ReadPort(spawned->_output);
+    close(std::exchange(spawned->_output, -1));
+    if (spawned->_port <= 0) {
         Diagnostics::Warning("The sign-in services did not start");
         return nullptr;
     }
-    return std::unique_ptr<SignInProcess>(new SignInProcess(id, input[1], port));
+    return spawned;
 }
 
 SignInProcess::~SignInProcess() {
+    if (_output >= 0) close(_output);
     close(_input);
     Reap(_id);
 }

@@ -22,19 +22,25 @@ std::unique_ptr<SignInProcess> signInProcess;
 std::optional<int> StartInProcess(SignInSide signIn) {
     Server::BackendOptions options{.dataFolder = AppFolders::Persistent() / "backend",
                                    .contentFolder = AppFolders::Packaged()};
+    // The sign-in side's program starts while this backend does, which asks it for nothing until a ticket comes.
+    std::unique_ptr<SignInProcess> spawned;
     if (signIn == SignInSide::OwnProcess) {
-        signInProcess = SignInProcess::Start(AppFolders::Persistent() / "signin");
-        Network::SetLocalHostPort(kSignInLabel, signInProcess ? std::optional(signInProcess->Port()) : std::nullopt);
+        spawned = SignInProcess::Spawn(AppFolders::Persistent() / "signin");
         options.signIn = Server::SignInRole::Elsewhere;
         options.signInKeyUrl = kSignInKeyUrl;
     }
+    std::optional<int> port;
     try {
         inProcessBackend = std::make_unique<Server::LocalBackend>(options);
-        return inProcessBackend->Port();
+        port = inProcessBackend->Port();
     } catch (const std::exception& error) {
         Diagnostics::Warning("The local backend cannot start: " + DescribeException(error));
-        return std::nullopt;
     }
+    if (signIn == SignInSide::OwnProcess) {
+        signInProcess = SignInProcess::Listening(std::move(spawned));
+        Network::SetLocalHostPort(kSignInLabel, signInProcess ? std::optional(signInProcess->Port()) : std::nullopt);
+    }
+    return port;
 }
 
 }  // namespace
