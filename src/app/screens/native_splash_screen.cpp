@@ -7,11 +7,9 @@
 #include "app/app_managers.h"
 #include "libs/core/build_info/details.h"
 #include "platform/animation/tweens.h"
-#include "platform/base/clock.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/random.h"
-#include "platform/base/scheduler.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text_label.h"
 #include "privacy/localization/localization_helper.h"
@@ -39,11 +37,6 @@ DESCRIBE(NativeSplashScreen) {
 void NativeSplashScreen::OnCreated() {
     _instance = this;
     _isShowing = true;
-    // Nothing that the player sees or touches waits on the frame while the splash hides the screen, and on the
-    // software rasteriser a light frame spends most of its time waiting for the splash's frame before it. Under a
-    // manual clock (the driver, the tests) each frame keeps its one turn, so that what they play keeps its pace in
-    // frames: the local backend's answers and the paced jobs arrive after as many frames of the boot as before.
-    if (!Clock::IsManual()) _turning = Scheduler::KeepTurning();
     _gameVersionLabel->SetText(fmt::format("{0}-{1}", AppCore::Version(), Build::Details::Instance()->BuildNumber()));
     _loadingTipsLabel->SetText("");
     OnBootstrapProgress({});
@@ -54,7 +47,6 @@ void NativeSplashScreen::OnCreated() {
 
 void NativeSplashScreen::OnDisabled() {
     Diagnostics::Info("[AppLifeCycle] - NativeSplashScreen (false)");
-    _turning.Release();
     if (std::exchange(_isShowing, false)) OnHidden.Invoke();
     AppManagers::Localization().OnLocalizationLoaded.RemoveAll(this);
     AppManagers::Localization().OnFontsLoaded.RemoveAll(this);
@@ -68,7 +60,6 @@ void NativeSplashScreen::OnBootstrapProgress(const BootstrapProgress& progress) 
 
 void NativeSplashScreen::Hide(const Listener<>& callback) {
     _isShowing = false;
-    _turning.Release();
     OnHidden.Invoke();
     callback();
     GetObject().SetActive(false);

@@ -2,7 +2,6 @@
 
 #include "libs/boot/bootstrapper.h"
 #include "platform/base/event.h"
-#include "platform/base/hold.h"
 #include "platform/base/listener.h"
 #include "platform/scene/component.h"
 
@@ -50,8 +49,6 @@ private:
     Ref<SimpleButton> _gameVersionButton;
     Ref<CanvasGroup> _loadingTipsAlphaGroup;
     bool _isShowing = false;
-    /// While the splash covers the screen, the boot's steps that are ready go on in the same frame.
-    Hold _turning;
 };
 
 }  // namespace Brantel::Vovezur

@@ -37,8 +37,6 @@ struct Queues {
     /// The next due time of each repeating timer, by name, while its hold is kept.
     std::map<std::uint64_t, std::int64_t> repeating;
     std::uint64_t timersMade = 0;
-    /// Holds of `KeepTurning`; read and changed on the main thread only.
-    int turningHolds = 0;
 };
 
 Queues& TheQueues() {
@@ -154,26 +152,6 @@ void EndFrame() {
     for (const Action& action : TakeAll(&Queues::atEndOfFrame)) {
         Run(action);
     }
-}
-
-Hold KeepTurning() {
-    ++TheQueues().turningHolds;
-    return Hold([] { --TheQueues().turningHolds; });
-}
-
-bool IsTurning() {
-    return TheQueues().turningHolds > 0;
-}
-
-bool Turn() {
-    Detail::RunDeferredJobs();
-    const std::vector<Action> posted = TakeAll(&Queues::posted);
-    const bool ready = Detail::Coroutine::AnyReady();
-    Detail::Coroutine::ResumeReady();
-    for (const Action& action : posted) {
-        Run(action);
-    }
-    return ready || !posted.empty();
 }
 
 void Shutdown() {

@@ -27,14 +27,6 @@ void Pump();
 /// Once a frame, after drawing.
 void EndFrame();
 
-/// While any such hold is kept, the frame loop may give the scheduler further turns within a frame, after its `Pump`:
-/// for work that goes step by step and would otherwise take a frame for each step, such as the boot.
-Hold KeepTurning();
-bool IsTurning();
-/// One more turn in this frame: the workers' jobs that the deterministic pace runs in the frame, then what was posted
-/// since the last turn, and every task that can go on. Timers wait for the next `Pump`. Returns whether anything ran.
-bool Turn();
-
 /// Lets the workers finish what they were given, unwinds every suspended task and drops all that is queued.
 /// The scheduler can be used again afterwards.
 void Shutdown();

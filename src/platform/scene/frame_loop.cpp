@@ -6,7 +6,6 @@
 
 #include "platform/assets/asset_cache.h"
 #include "platform/assets/preferences.h"
-#include "platform/base/clock.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/scheduler.h"
 #include "platform/scene/frame_time.h"
@@ -42,20 +41,6 @@ void Remove(std::vector<Step>& steps, const void* owner) {
     std::erase_if(steps, [owner](const Step& step) { return step.owner == owner; });
 }
 
-/// How far into a frame further turns of the scheduler may begin, counted from the frame's start, and how many there
-/// may be. The boot's steps each take a turn, and some 100 of them would take as many frames; on the software
-/// rasteriser a light frame spends most of its time waiting for the frame before it to be drawn.
-constexpr double kTurnsBudgetMilliseconds = 12;
-constexpr int kMostTurns = 16;
-
-void TakeFurtherTurns(Lifecycle& lifecycle, FrameBudget& budget) {
-    if (!Scheduler::IsTurning()) return;
-    for (int turn = 0; turn < kMostTurns && !budget.IsSpent() && Scheduler::Turn(); ++turn) {
-        // What the turn made starts before the next one looks at it, as it would have in a frame of its own.
-        lifecycle.RunStarts();
-    }
-}
-
 }  // namespace
 
 FrameStep::FrameStep(FramePhase phase, void (*run)(), int order) : _phase(phase) {
@@ -79,13 +64,11 @@ void FrameLoop::RunFrame(double realSeconds) {
     Lifecycle& lifecycle = Lifecycle::Instance();
     RoutineRunner& routines = RoutineRunner::Instance();
     ++FrameTime::_frameCount;
-    FrameBudget turnsBudget = FrameBudget::OfMilliseconds(kTurnsBudgetMilliseconds);
 
     Run(StepsOf(FramePhase::Input));
 
     Scheduler::Pump();
     Run(StepsOf(FramePhase::FinishedWork));
-    TakeFurtherTurns(lifecycle, turnsBudget);
 
     FrameTime::Advance(realSeconds);
     Run(StepsOf(FramePhase::Time));

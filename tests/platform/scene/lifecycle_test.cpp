@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/errors.h"
-#include "platform/base/scheduler.h"
 #include "platform/base/task.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/frame_time.h"
@@ -185,61 +184,6 @@ TEST_F(LifecycleTest, ScaledTimeIsCappedAndUnscaledTimeIsNot) {
     RunFrames(1, 10.0);
     EXPECT_FLOAT_EQ(FrameTime::Delta(), FrameTime::kMaximumDelta / 2);
     EXPECT_FLOAT_EQ(FrameTime::UnscaledDelta(), 10.0f);
-}
-
-/// Takes `passes` yields, noting the frame of each; after the second it makes an object whose start it looks for.
-Task<> Passes(int passes, std::vector<int64_t>* frames, bool* startSeen) {
-    Ref<Witness> made;
-    for (int pass = 0; pass < passes; ++pass) {
-        co_await Yield();
-        frames->push_back(FrameTime::FrameCount());
-        if (pass == 1) made = SceneObject::Create("made")->AddComponent<Witness>();
-        if (pass == 2) *startSeen = std::ranges::find(calls, "made.start") != calls.end();
-    }
-}
-
-TEST_F(LifecycleTest, WhileTurningAFrameGoesOnWithReadyWorkAndStartsWhatEachTurnMade) {
-    struct Case {
-        const char* name;
-        bool turning;
-        double checkMilliseconds;
-        int frames;
-    };
-    for (const Case& test : {Case{"one turn a frame", false, 0.1, 5}, Case{"turning", true, 0.1, 1},
-                             Case{"turning, with the frame's budget spent at once", true, 20, 5}}) {
-        SCOPED_TRACE(test.name);
-        calls.clear();
-        TestClock().SetBudgetCheckCost(TimeSpan::FromMilliseconds(test.checkMilliseconds));
-        const Hold turning = test.turning ? Scheduler::KeepTurning() : Hold();
-        std::vector<int64_t> frames;
-        bool startSeen = false;
-        const Task<> passes = Passes(5, &frames, &startSeen);
-        const int64_t first = FrameTime::FrameCount() + 1;
-        RunFrames(5);
-        ASSERT_TRUE(passes.IsSucceeded());
-        EXPECT_EQ(frames.back() - first + 1, test.frames);
-        EXPECT_TRUE(startSeen);
-        World::FindObject("made")->Destroy();
-        RunFrames();
-    }
-    EXPECT_FALSE(Scheduler::IsTurning());
-}
-
-TEST_F(LifecycleTest, AWaitThatNeverEndsTakesABoundedShareOfEachTurningFrame) {
-    const Hold turning = Scheduler::KeepTurning();
-    int polls = 0;
-    const auto poll = [](int* count) -> Task<> {
-        for (;; ++*count) {
-            co_await Yield();
-        }
-    };
-    const Task<> endless = poll(&polls);
-    RunFrames();
-    EXPECT_GT(polls, 1);
-    EXPECT_LE(polls, 20);
-    const int afterOne = polls;
-    RunFrames();
-    EXPECT_EQ(polls, 2 * afterOne) << "each frame ends after as many turns";
 }
 
 }  // namespace
