@@ -4,7 +4,7 @@
 //   bench_game               the whole measurement
 //   bench_game --boot DIR [PEAK_FILE]
 //                            boots the game on that data folder and ends at the first usable menu; writes its peak
-//                            resident size, in MB, to PEAK_FILE
+//                            resident size, in MB, and the moment the menu took taps (steady clock, ns) to PEAK_FILE
 //   bench_game --screens     only the views over the menu, timed by the driver beside this program
 //   bench_game --boots N     only N boots (1 to 9) on a returning player's data, and their median
 
@@ -17,6 +17,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -349,7 +350,10 @@ int BootOnly(const std::filesystem::path& data, const std::filesystem::path& pea
         Graphics::RenderFrame();
         last = now;
     }
-    if (!peakFile.empty()) std::ofstream(peakFile) << MemoryMegabytes("VmHWM");
+    // The moment the menu took taps, on the clock that the parent shares: the process's exit, which unmaps all that
+    // the game holds, is not part of the boot.
+    const auto ready = std::chrono::duration_cast<std::chrono::nanoseconds>(Clocked::now().time_since_epoch());
+    if (!peakFile.empty()) std::ofstream(peakFile) << MemoryMegabytes("VmHWM") << ' ' << ready.count();
     std::fflush(stdout);
     _exit(EXIT_SUCCESS);
 }
@@ -373,13 +377,17 @@ Boot TimeBoot(const std::filesystem::path& data) {
         waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error("the game did not boot in a process of its own");
     }
-    const double milliseconds = Milliseconds(Clocked::now() - start);
     // Not the rusage's peak: the spawned child shares this process's memory until it runs the program anew, and the
     // system counts this process's peak until then as the child's, which in the whole measurement is the runs' peak.
     double peakMegabytes = 0;
-    if (!(std::ifstream(peakFile) >> peakMegabytes)) throw std::runtime_error("the boot did not say its peak");
+    std::int64_t readyNanoseconds = 0;
+    if (!(std::ifstream(peakFile) >> peakMegabytes >> readyNanoseconds)) {
+        throw std::runtime_error("the boot did not say its peak and its end");
+    }
     std::filesystem::remove(peakFile);
-    return {milliseconds, peakMegabytes};
+    const Clocked::time_point ready{
+        std::chrono::duration_cast<Clocked::duration>(std::chrono::nanoseconds(readyNanoseconds))};
+    return {Milliseconds(ready - start), peakMegabytes};
 }
 
 /// The highest peak of the boots' processes. A boot draws every frame from the splash on, as the game does; the game
