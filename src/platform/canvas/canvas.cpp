@@ -158,8 +158,10 @@ void Canvas::Paint(Painter& painter) {
 void Canvas::PaintKept(DrawContext& context) {
     // As many pixels as the target: a capture may draw the screen larger than it is.
     const glm::ivec2 size = glm::max(context.TargetSize(), 1);
-    // Its pictures are needed only while it redraws, so they are decoded then, and leave the card once drawn.
-    bool redraw = _batcher->Prepare(Contents(), GetTransform(), /*makesPictures=*/false);
+    // Its pictures are needed only while it redraws, so they are decoded then, and leave the card once drawn. With no
+    // picture yet it redraws for certain, and the survey would decode them one by one for their meshes: they are
+    // decoded side by side before it.
+    bool redraw = _batcher->Prepare(Contents(), GetTransform(), /*makesPictures=*/!_picture);
     const Matrix4 toWorld = GetTransform().LocalToWorld();
     if (!_picture || _picture->Size() != size) {
         _picture = MakeShared<RenderTexture>(size.x, size.y);

@@ -39,9 +39,15 @@ bool Sprite::IsOpaqueInside() const {
     const glm::ivec2 low = glm::max(spriteMin, spriteMin + lowBorder - kSampledRing);
     const glm::ivec2 high = glm::min(spriteMax, spriteMax - highBorder + kSampledRing);
     if (low.x >= high.x || low.y >= high.y) return false;
+    // Read from the bytes row by row: a screen-filling picture has millions of pixels. Rows that the texture does not
+    // hold are transparent.
+    const std::span<const std::uint8_t> bytes = texture.Bytes();
+    const auto rowBytes = static_cast<std::size_t>(texture.Width()) * 4;
+    if (bytes.size() < static_cast<std::size_t>(high.y) * rowBytes) return false;
     for (int y = low.y; y < high.y; ++y) {
+        const std::uint8_t* row = bytes.data() + static_cast<std::size_t>(y) * rowBytes;
         for (int x = low.x; x < high.x; ++x) {
-            if (texture.Pixel(x, y).a != 255) return false;
+            if (row[static_cast<std::size_t>(x) * 4 + 3] != 255) return false;
         }
     }
     _opaqueInside = true;

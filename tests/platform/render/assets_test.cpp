@@ -119,6 +119,33 @@ TEST_F(RenderAssets, ASpriteIsFreedOnceNothingHoldsItOrItsTexture) {
     EXPECT_EQ(Assets::Load<Sprite>("dot")->Size(), Vector2(2, 1)) << "and it loads again when asked for";
 }
 
+TEST_F(RenderAssets, ASpriteIsOpaqueInsideWhenEveryPixelThatItsMiddleSamplesIs) {
+    // 12 x 10 with a border of 4 all round: the middle and the ring of 2 that smoothing reaches are x 2 to 9, y 2 to 7.
+    struct Case {
+        glm::ivec2 clear;
+        std::uint8_t alpha;
+        std::optional<Rect> pixels;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {{-1, -1}, 0, std::nullopt, true},     {{2, 2}, 0, std::nullopt, false},
+        {{9, 7}, 0, std::nullopt, false},      {{9, 2}, 254, std::nullopt, false},
+        {{2, 7}, 0, std::nullopt, false},      {{10, 7}, 0, std::nullopt, true},
+        {{9, 8}, 0, std::nullopt, true},       {{1, 1}, 0, std::nullopt, true},
+        {{11, 9}, 0, Rect{0, 0, 12, 6}, true}, {{5, 4}, 0, Rect{0, 0, 12, 6}, true},
+        {{5, 3}, 0, Rect{0, 0, 12, 6}, false},
+    };
+    for (const Case& test : cases) {
+        Bitmap bitmap(12, 10, Color32(200, 100, 50, 255));
+        if (test.clear.x >= 0) bitmap.pixels[test.clear.y * 12 + test.clear.x].a = test.alpha;
+        const auto texture = MakeShared<Texture>(bitmap);
+        const Sprite sprite = test.pixels ? Sprite(texture, *test.pixels, Vector4(4)) : Sprite(texture, Vector4(4));
+        EXPECT_EQ(sprite.IsOpaqueInside(), test.opaque)
+            << "see-through at " << test.clear.x << ", " << test.clear.y << " of a sprite of "
+            << sprite.PixelRect().width << " x " << sprite.PixelRect().height;
+    }
+}
+
 TEST_F(RenderAssets, MaterialsExtendEachOtherAndOwnCopiesLeaveThemAlone) {
     Bitmap picture(2, 1);
     picture.At(0, 0) = {255, 0, 0};
