@@ -35,7 +35,7 @@ void DeclareOptions(CLI::App& parser, Arguments& arguments) {
 
 /// Gives what the program returns.
 int Play(Arguments arguments) {
-    ApplicationOptions options{.title = std::string(kGameTitle)};
+    ApplicationOptions options{.title = std::string(kGameTitle), .beforeWindow = StartBeforeWindow};
     if (!arguments.size.empty()) options.size = ParseScreenSize(arguments.size);
     for (const auto& extension : LaunchExtensions::All()) {
         if (const std::optional<std::string> scene = extension->FirstScene()) arguments.scene = *scene;

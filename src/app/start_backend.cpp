@@ -1,6 +1,7 @@
 #include "app/start_backend.h"
 
 #include <memory>
+#include <optional>
 
 #include "app/sign_in_process.h"
 #include "libs/core/settings/settings.h"
@@ -18,6 +19,15 @@ constexpr std::string_view kSignInKeyUrl = "https://signin.brantel.localhost/key
 
 std::unique_ptr<Server::LocalBackend> inProcessBackend;
 std::unique_ptr<SignInProcess> signInProcess;
+/// Of `SpawnSignInSide`, until a backend starts: null inside if it could not be spawned.
+std::optional<std::unique_ptr<SignInProcess>> spawnedEarly;
+
+std::unique_ptr<SignInProcess> SpawnedSignInSide() {
+    std::unique_ptr<SignInProcess> spawned =
+        spawnedEarly ? std::move(*spawnedEarly) : SignInProcess::Spawn(AppFolders::Persistent() / "signin");
+    spawnedEarly.reset();
+    return spawned;
+}
 
 std::optional<int> StartInProcess(SignInSide signIn) {
     Server::BackendOptions options{.dataFolder = AppFolders::Persistent() / "backend",
@@ -25,7 +35,7 @@ std::optional<int> StartInProcess(SignInSide signIn) {
     // The sign-in side's program starts while this backend does, which asks it for nothing until a ticket comes.
     std::unique_ptr<SignInProcess> spawned;
     if (signIn == SignInSide::OwnProcess) {
-        spawned = SignInProcess::Spawn(AppFolders::Persistent() / "signin");
+        spawned = SpawnedSignInSide();
         options.signIn = Server::SignInRole::Elsewhere;
         options.signInKeyUrl = kSignInKeyUrl;
     }
@@ -50,9 +60,15 @@ DESCRIBE(LocalBackendSettings) {
     FIELD(Port);
 }
 
+void SpawnSignInSide() {
+    if (!spawnedEarly) spawnedEarly = SignInProcess::Spawn(AppFolders::Persistent() / "signin");
+}
+
 Hold StartBackend(SignInSide signIn) {
     const int port = Settings::Fetch<LocalBackendSettings>()->Port;
     Network::SetLocalBackendPort(port != 0 ? port : StartInProcess(signIn));
+    // A backend that runs by itself hosts the sign-in side, and one in this process may host it too.
+    spawnedEarly.reset();
     return Hold([] {
         Network::SetLocalBackendPort(std::nullopt);
         Network::ForgetLocalHostPort(kSignInLabel);

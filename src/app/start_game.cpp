@@ -7,6 +7,10 @@
 
 namespace Brantel::Vovezur {
 
+void StartBeforeWindow() {
+    SpawnSignInSide();
+}
+
 void StartGame(Application& application, std::string_view firstScene, SignInSide signIn) {
     application.KeepUntilExit(StartBackend(signIn));
     LaunchScene(firstScene);

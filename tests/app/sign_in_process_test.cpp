@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -33,6 +35,15 @@ protected:
     ~SignInProviderProcess() override {
         FrameLoop::Reset();
         AppFolders::SetDataFolder({});
+    }
+
+    /// The processes that this one has started and not yet reaped.
+    static std::vector<pid_t> Children() {
+        std::vector<pid_t> children;
+        std::ifstream list("/proc/self/task/" + std::to_string(getpid()) + "/children");
+        for (pid_t child = 0; list >> child;)
+            children.push_back(child);
+        return children;
     }
 
     static HttpResponse Auth(const std::string& action, const nlohmann::json& body, const std::string& token = {}) {
@@ -74,6 +85,29 @@ TEST_F(SignInProviderProcess, TheGameHoldsNoSigningKeyAndItsBackendTakesTheTicke
     EXPECT_EQ(Await(SignInService::Named("apple")->SignIn({})).outcome, SignInOutcome::NetworkFailure);
     EXPECT_FALSE(Await(service->RequestTicket()));
     EXPECT_EQ(TestBackend::Send("GET", std::string(TestBackend::kApiUrl) + "/ping").status, 200);
+}
+
+TEST_F(SignInProviderProcess, AProgramSpawnedBeforeTheBackendIsTheOneItUsesAndOneThatNoBackendNeedsEnds) {
+    ASSERT_TRUE(Children().empty());
+    SpawnSignInSide();
+    SpawnSignInSide();  // Once is enough.
+    const std::vector<pid_t> spawned = Children();
+    ASSERT_EQ(spawned.size(), 1U);
+    {
+        const Hold backend = StartBackend();
+        ASSERT_NE(RunningSignInProcess(), nullptr);
+        EXPECT_EQ(RunningSignInProcess()->Id(), spawned.front());
+        EXPECT_EQ(Children(), spawned);
+        EXPECT_EQ(Await(SignInService::Named("play")->SignIn({})).outcome, SignInOutcome::Success);
+    }
+    EXPECT_TRUE(Children().empty());
+
+    // A backend whose sign-in side runs inside this process has no use for the program.
+    SpawnSignInSide();
+    ASSERT_EQ(Children().size(), 1U);
+    const Hold backend = StartBackend(SignInSide::ThisProcess);
+    EXPECT_EQ(RunningSignInProcess(), nullptr);
+    EXPECT_TRUE(Children().empty());
 }
 
 }  // namespace

@@ -65,7 +65,10 @@ void QuitOnSignals() {
 }  // namespace
 
 Application::Application(const ApplicationOptions& options)
-    : _dataLock(AppFolders::Persistent()), _window(options.title, options.size, options.mode), _mode(options.mode) {
+    : _dataLock(AppFolders::Persistent()),
+      _ranBeforeWindow(options.beforeWindow ? (options.beforeWindow(), true) : false),
+      _window(options.title, options.size, options.mode),
+      _mode(options.mode) {
     std::signal(SIGPIPE, SIG_IGN);
     Graphics::Attach();
     Graphics::SetScreenSize(Screen::Size());

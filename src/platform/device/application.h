@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ struct ApplicationOptions {
     std::string title;
     std::optional<glm::ivec2> size;
     WindowMode mode = WindowMode::Visible;
+    /// Runs once the data folder is held, before the window and its graphics context open, which takes the graphics
+    /// driver some tens of milliseconds to load: work that can go on meanwhile on other threads, or in other processes,
+    /// starts here.
+    std::function<void()> beforeWindow;
 };
 
 /// The running program: it holds the data folder and the window, and feeds the frame loop. There is one at a time.
@@ -45,6 +50,8 @@ private:
     void RunWaitingAlert();
 
     FolderLock _dataLock;
+    /// Made between the lock and the window, for `ApplicationOptions::beforeWindow`.
+    bool _ranBeforeWindow;
     GameWindow _window;
     WindowMode _mode;
     InputTranslator _input;
