@@ -2,14 +2,18 @@
 // Prints one line of JSON. Only the game's frames are timed and counted; the bot thinks between them.
 //
 //   bench_game               the whole measurement
-//   bench_game --boot DIR [PEAK_FILE]
+//   bench_game --boot DIR [PEAK_FILE [TRACE_FILE]]
 //                            boots the game on that data folder and ends at the first usable menu; writes its peak
-//                            resident size, in MB, and the moment the menu took taps (steady clock, ns) to PEAK_FILE
+//                            resident size, in MB, and the moment the menu took taps (steady clock, ns) to PEAK_FILE,
+//                            and what each frame of the boot did to TRACE_FILE
 //   bench_game --screens     only the views over the menu, timed by the driver beside this program
-//   bench_game --boots N     only N boots (1 to 9) on a returning player's data, and their median
+//   bench_game --boots N [--trace]
+//                            only N boots (1 to 9) on a returning player's data, and their median; with --trace, each
+//                            boot's parts and frames on standard error
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,8 +36,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
+#include "app/boot/boot_step.h"
 #include "app/boot/bootstraps_loader.h"
 #include "app/scenes/scene_manager.h"
+#include "app/screens/native_splash_screen.h"
 #include "app/start_game.h"
 #include "libs/core/storage/file_storage.h"
 #include "platform/assets/app_folders.h"
@@ -336,24 +343,117 @@ void EndRun(Game& game) {
     game.ReturnToMenu();
 }
 
+std::int64_t Nanoseconds(Clocked::time_point at) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+}
+
+/// What a boot's process did, frame by frame, on the monotonic clock that its parent shares: written by the boot,
+/// read by the parent, which alone knows when it spawned the boot and when its end was reaped.
+///
+///     mark NAME AT
+///     frame START UPDATED DRAWN WAIT_MS JOBS_MS MINOR_FAULTS MAJOR_FAULTS RSS_MB DRAWS SPLASH STEPS...
+///     paced KIND MS
+///
+/// `WAIT_MS` is the frame's wait for the rasteriser to finish the one before, `JOBS_MS` the paced waits of the frame
+/// (the workers' jobs that it ran itself, and what it waited for to keep their pace), `SPLASH` 1 while the splash
+/// covered the screen, and the steps those of the boot that were running at the frame's end, or `-NAME` for one that
+/// ended in it. The paced waits of the whole boot, by kind, come last.
+class BootTrace {
+public:
+    explicit BootTrace(const std::filesystem::path& file) {
+        if (!file.empty()) _out.emplace(file);
+    }
+
+    void Mark(std::string_view name) {
+        // Flushed at once: the boot ends without unwinding.
+        if (_out) *_out << "mark " << name << ' ' << Nanoseconds(Clocked::now()) << std::endl;
+    }
+
+    /// The whole boot's time in each kind of work that ran in its frames but runs beside them in the game.
+    void WritePacedWaits() {
+        if (!_out) return;
+        for (int kind = 0; kind < PacedWaits::kKinds; ++kind) {
+            *_out << "paced " << PacedWaits::NameOf(static_cast<PacedWaits::Kind>(kind)) << ' '
+                  << Milliseconds(PacedWaits::Total(static_cast<PacedWaits::Kind>(kind))) << '\n';
+        }
+    }
+
+    void BeginFrame() {
+        if (!_out) return;
+        _start = Clocked::now();
+        _running = LoggedBootstrapExecuteable::RunningSteps();
+        _jobs = PacedWaits::Total();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        _minorFaults = usage.ru_minflt;
+        _majorFaults = usage.ru_majflt;
+        _splash = NativeSplashScreen::CoversScreen();
+    }
+
+    void Updated() {
+        if (_out) _updated = Clocked::now();
+    }
+
+    void EndFrame() {
+        if (!_out) return;
+        const Clocked::time_point drawn = Clocked::now();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        *_out << fmt::format("frame {} {} {} {:.3f} {:.3f} {} {} {:.1f} {} {}", Nanoseconds(_start),
+                             Nanoseconds(_updated), Nanoseconds(drawn), Graphics::Statistics().waitMilliseconds,
+                             Milliseconds(PacedWaits::Total() - _jobs), usage.ru_minflt - _minorFaults,
+                             usage.ru_majflt - _majorFaults, MemoryMegabytes("VmRSS"), Graphics::Statistics().drawCalls,
+                             _splash ? 1 : 0);
+        const std::vector<std::string> running = LoggedBootstrapExecuteable::RunningSteps();
+        for (const std::string& step : _running) {
+            if (std::ranges::find(running, step) == running.end()) *_out << " -" << Strings::Replace(step, " ", "_");
+        }
+        for (const std::string& step : running)
+            *_out << ' ' << Strings::Replace(step, " ", "_");
+        *_out << '\n';
+    }
+
+private:
+    std::optional<std::ofstream> _out;
+    Clocked::time_point _start;
+    Clocked::time_point _updated;
+    std::vector<std::string> _running;
+    Clocked::duration _jobs{};
+    long _minorFaults = 0;
+    long _majorFaults = 0;
+    bool _splash = false;
+};
+
 /// A child process: starts the game on a returning player's data and ends as soon as the menu can start a run. Writes
-/// its own peak resident size, in MB, to `peakFile` if one is given.
-int BootOnly(const std::filesystem::path& data, const std::filesystem::path& peakFile = {}) {
+/// its own peak resident size, in MB, to `peakFile`, and its trace to `traceFile`, if they are given.
+int BootOnly(const std::filesystem::path& data, const std::filesystem::path& peakFile = {},
+             const std::filesystem::path& traceFile = {}) {
+    BootTrace trace(traceFile);
+    trace.Mark("main");
     PrepareDevice(data);
-    Application application({.size = kScreen, .mode = WindowMode::Offscreen});
+    // As the game's own start does.
+    Application application({.size = kScreen, .mode = WindowMode::Offscreen, .beforeWindow = StartBeforeWindow});
+    trace.Mark("window");
     StartGame(application, kBootScene);
+    trace.Mark("game");
     Clocked::time_point last = Clocked::now();
     for (const Clocked::time_point end = last + std::chrono::seconds(60); !IsMenuUp();) {
         const Clocked::time_point now = Clocked::now();
         if (now > end) return EXIT_FAILURE;
+        trace.BeginFrame();
         application.RunFrame(std::max(Milliseconds(now - last) / 1000, kFrameSeconds));
+        trace.Updated();
         Graphics::RenderFrame();
+        trace.EndFrame();
         last = now;
     }
     // The moment the menu took taps, on the clock that the parent shares: the process's exit, which unmaps all that
     // the game holds, is not part of the boot.
+    trace.Mark("menu");
     const auto ready = std::chrono::duration_cast<std::chrono::nanoseconds>(Clocked::now().time_since_epoch());
+    trace.WritePacedWaits();
     if (!peakFile.empty()) std::ofstream(peakFile) << MemoryMegabytes("VmHWM") << ' ' << ready.count();
+    trace.Mark("exit");
     std::fflush(stdout);
     _exit(EXIT_SUCCESS);
 }
@@ -364,12 +464,79 @@ struct Boot {
     double peakMegabytes = 0;
 };
 
-Boot TimeBoot(const std::filesystem::path& data) {
+/// Says on standard error where the boot's time went, from its trace: the parts before its first frame, each frame,
+/// and the sums of the frames under the splash.
+void PrintBootTrace(const std::filesystem::path& traceFile, Clocked::time_point spawned, Clocked::time_point reaped) {
+    const double spawnedAt = static_cast<double>(Nanoseconds(spawned));
+    const auto since = [&](double nanoseconds) { return (nanoseconds - spawnedAt) / 1e6; };
+    std::ifstream lines(traceFile);
+    double previousMark = spawnedAt;
+    int frames = 0;
+    int splashFrames = 0;
+    double splashUpdate = 0;
+    double splashDraw = 0;
+    double splashWait = 0;
+    double splashJobs = 0;
+    double exitAt = spawnedAt;
+    // The spawn on the monotonic clock, which a profile can be recorded on too (`perf record -k CLOCK_MONOTONIC`).
+    fmt::print(stderr, "bench_game: boot spawned at {} ns\n", Nanoseconds(spawned));
+    fmt::print(stderr, "{:>8} {:>8} {:>7} {:>7} {:>7} {:>7} {:>6} {:>4} {:>6} {:>5}  {}\n", "frame", "at ms", "update",
+               "draw", "wait", "jobs", "faults", "maj", "rss MB", "draws", "steps");
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string kind;
+        fields >> kind;
+        if (kind == "paced") {
+            std::string name;
+            double milliseconds = 0;
+            fields >> name >> milliseconds;
+            fmt::print(stderr, "bench_game: {:.1f} ms of {} in the boot's frames\n", milliseconds, name);
+            continue;
+        }
+        if (kind == "mark") {
+            std::string name;
+            double at = 0;
+            fields >> name >> at;
+            fmt::print(stderr, "{:>8} {:8.1f} (+{:.1f})\n", name, since(at), (at - previousMark) / 1e6);
+            previousMark = at;
+            if (name == "exit") exitAt = at;
+            continue;
+        }
+        double start = 0, updated = 0, drawn = 0, wait = 0, jobs = 0, rss = 0;
+        long minor = 0, major = 0;
+        int draws = 0, splash = 0;
+        fields >> start >> updated >> drawn >> wait >> jobs >> minor >> major >> rss >> draws >> splash;
+        std::string steps;
+        std::getline(fields, steps);
+        const double update = (updated - start) / 1e6;
+        const double draw = (drawn - updated) / 1e6;
+        fmt::print(stderr, "{:>8} {:8.1f} {:7.1f} {:7.1f} {:7.1f} {:7.1f} {:6} {:4} {:6.1f} {:5} {}\n", ++frames,
+                   since(start), update, draw, wait, jobs, minor, major, rss, draws, steps);
+        previousMark = drawn;
+        if (splash != 0) {
+            ++splashFrames;
+            splashUpdate += update;
+            splashDraw += draw;
+            splashWait += wait;
+            splashJobs += jobs;
+        }
+    }
+    fmt::print(stderr, "{:>8} {:8.1f} (+{:.1f})\n", "reaped", since(static_cast<double>(Nanoseconds(reaped))),
+               (static_cast<double>(Nanoseconds(reaped)) - exitAt) / 1e6);
+    fmt::print(stderr,
+               "bench_game: {} frames, {} under the splash: {:.1f} ms of updates ({:.1f} of them jobs), {:.1f} ms of "
+               "drawing ({:.1f} of it waiting)\n",
+               frames, splashFrames, splashUpdate, splashJobs, splashDraw, splashWait);
+}
+
+Boot TimeBoot(const std::filesystem::path& data, bool traced = false) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string flag = "--boot";
     std::string folder = data.string();
     std::string peakFile = folder + ".peak";
-    std::array<char*, 5> argv{self.data(), flag.data(), folder.data(), peakFile.data(), nullptr};
+    std::string traceFile = folder + ".trace";
+    std::array<char*, 6> argv{
+        self.data(), flag.data(), folder.data(), peakFile.data(), traced ? traceFile.data() : nullptr, nullptr};
     const Clocked::time_point start = Clocked::now();
     pid_t child = 0;
     int status = 0;
@@ -377,6 +544,7 @@ Boot TimeBoot(const std::filesystem::path& data) {
         waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error("the game did not boot in a process of its own");
     }
+    const Clocked::time_point reaped = Clocked::now();
     // Not the rusage's peak: the spawned child shares this process's memory until it runs the program anew, and the
     // system counts this process's peak until then as the child's, which in the whole measurement is the runs' peak.
     double peakMegabytes = 0;
@@ -387,6 +555,10 @@ Boot TimeBoot(const std::filesystem::path& data) {
     std::filesystem::remove(peakFile);
     const Clocked::time_point ready{
         std::chrono::duration_cast<Clocked::duration>(std::chrono::nanoseconds(readyNanoseconds))};
+    if (traced) {
+        PrintBootTrace(traceFile, start, reaped);
+        std::filesystem::remove(traceFile);
+    }
     return {Milliseconds(ready - start), peakMegabytes};
 }
 
@@ -460,7 +632,7 @@ std::string ScreenFields(const nlohmann::json& screens) {
 }
 
 /// Only the boots: a returning player's data folder (one run played), then that many boots timed on it.
-int MeasureBoots(int count) {
+int MeasureBoots(int count, bool traced) {
     const TempFolder data;
     SeedGlobalRandom(1);
     {
@@ -471,7 +643,7 @@ int MeasureBoots(int count) {
     }
     std::vector<Boot> boots;
     for (int boot = 0; boot < count; ++boot) {
-        boots.push_back(TimeBoot(data.Path()));
+        boots.push_back(TimeBoot(data.Path(), traced));
         fmt::print(stderr, "bench_game: boot {} took {:.0f} ms, {:.1f} MB at most\n", boot + 1,
                    boots.back().milliseconds, boots.back().peakMegabytes);
     }
@@ -555,11 +727,12 @@ int Measure() {
 
 int main(int argc, char** argv) {
     try {
-        if ((argc == 3 || argc == 4) && std::string_view(argv[1]) == "--boot") {
-            return Brantel::Testing::BootOnly(argv[2], argc == 4 ? argv[3] : "");
+        if (argc >= 3 && argc <= 5 && std::string_view(argv[1]) == "--boot") {
+            return Brantel::Testing::BootOnly(argv[2], argc >= 4 ? argv[3] : "", argc == 5 ? argv[4] : "");
         }
-        if (argc == 3 && std::string_view(argv[1]) == "--boots") {
-            return Brantel::Testing::MeasureBoots(std::clamp(std::atoi(argv[2]), 1, 9));
+        if ((argc == 3 || (argc == 4 && std::string_view(argv[3]) == "--trace")) &&
+            std::string_view(argv[1]) == "--boots") {
+            return Brantel::Testing::MeasureBoots(std::clamp(std::atoi(argv[2]), 1, 9), argc == 4);
         }
         if (argc == 2 && std::string_view(argv[1]) == "--screens") {
             const nlohmann::json screens = Brantel::Testing::MeasureScreens();

@@ -18,6 +18,8 @@ struct FrameStatistics {
     /// Renderers that passed culling, and those that did not.
     int renderers = 0;
     int culled = 0;
+    /// How long the frame's end waited for the software rasteriser to finish the frame before.
+    double waitMilliseconds = 0;
 };
 
 /// The picture as a whole. Main thread only.

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -298,8 +299,11 @@ void DrawContext::EndFrame() {
     GLsync frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     if (_lastFrame->sync) {
+        const auto start = std::chrono::steady_clock::now();
         glClientWaitSync(_lastFrame->sync, 0, kFrameWaitNanoseconds);
         glDeleteSync(_lastFrame->sync);
+        statistics.waitMilliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     _lastFrame->sync = frame;
 }
