@@ -10,6 +10,7 @@
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/random.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text_label.h"
 #include "privacy/localization/localization_helper.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr float kTipFadeSeconds = 0.25f;
 constexpr int kFullPercent = 100;
+/// Of a frame beneath the splash, which waits some 2 ms for the rasteriser's frame before it on a quiet machine.
+constexpr std::chrono::microseconds kPicturesAheadBudget{1500};
 
 }  // namespace
 
@@ -50,6 +53,12 @@ void NativeSplashScreen::OnDisabled() {
     if (std::exchange(_isShowing, false)) OnHidden.Invoke();
     AppManagers::Localization().OnLocalizationLoaded.RemoveAll(this);
     AppManagers::Localization().OnFontsLoaded.RemoveAll(this);
+}
+
+void NativeSplashScreen::OnLateUpdate() {
+    // The menu's cameras stay off beneath the splash; its pictures go to the card in the frames' spare time, rather
+    // than all in the menu's first frame.
+    if (_isShowing) Canvas::MakePicturesAhead(kPicturesAheadBudget);
 }
 
 void NativeSplashScreen::OnBootstrapProgress(const BootstrapProgress& progress) {

@@ -37,6 +37,7 @@ private:
 
     void OnCreated() override;
     void OnDisabled() override;
+    void OnLateUpdate() override;
     void OnTryToShowTips();
     Task<> OnDebugGameVersionButton();
 

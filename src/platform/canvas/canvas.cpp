@@ -104,6 +104,16 @@ bool Canvas::IsInFrontOf(const Canvas& other) const {
     return rank(*this) > rank(other);
 }
 
+void Canvas::MakePicturesAhead(std::chrono::microseconds budget) {
+    const auto start = std::chrono::steady_clock::now();
+    for (Canvas* canvas : enabledCanvases) {
+        if (canvas->_mode != CanvasMode::Camera || !canvas->_camera || canvas->_camera->IsEnabled()) continue;
+        while (canvas->_batcher->MakePictureAhead(canvas->Contents())) {
+            if (std::chrono::steady_clock::now() - start >= budget) return;
+        }
+    }
+}
+
 const CanvasContents& Canvas::Contents() {
     _contents->Update(GetObject());
     return *_contents;

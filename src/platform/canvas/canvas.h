@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <span>
 
@@ -36,6 +37,10 @@ public:
     static std::span<Canvas* const> All();
     /// Fits every canvas to its screen and rebuilds every layout that is out of date, as each frame does.
     static void UpdateAll();
+    /// For the enabled canvases whose camera is off, as beneath a screen that covers everything: puts the pictures that
+    /// their visible graphics await on the card, one by one until `budget` has passed, so that once their camera comes
+    /// on they only draw. No decoded copy stays beside its texture.
+    static void MakePicturesAhead(std::chrono::microseconds budget);
 
     CanvasMode Mode() const { return _mode; }
     void SetMode(CanvasMode mode);

@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "platform/canvas/graphics/graphic.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/glyph_atlas.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 
 namespace Brantel {
@@ -161,7 +163,47 @@ void CanvasBatcher::PreparePictures(const CanvasContents& contents) {
             _pictures.push_back(picture);
         }
     }
-    if (!_pictures.empty()) Texture::MakePixelsTogether(_pictures);
+    if (_pictures.empty()) return;
+    Texture::MakePixelsTogether(_pictures);
+    ReadOpacity(contents, _pictures);
+}
+
+void CanvasBatcher::ReadOpacity(const CanvasContents& contents, std::span<const Texture* const> pictures) {
+    // A sprite's opacity is read from the pixels once, and kept. It is read now, while they are in memory, even for a
+    // graphic that is not opaque yet: once the card holds them, a graphic that fades in would decode them again.
+    for (const CanvasContents::Element& element : contents.Elements()) {
+        const auto* image = dynamic_cast<const Image*>(element.graphic);
+        if (image != nullptr && image->ShownSprite() &&
+            std::ranges::find(pictures, image->MainTexture()) != pictures.end()) {
+            image->ShownSprite()->IsOpaqueInside();
+        }
+    }
+}
+
+bool CanvasBatcher::MakePictureAhead(const CanvasContents& contents) {
+    const auto visible = [&](const CanvasContents::Element& element) {
+        return element.graphic != nullptr && contents.ScopeOf(element).alpha >= kLeastVisibleAlpha &&
+               element.graphic->Alpha() >= kLeastVisibleAlpha;
+    };
+    const Texture* due = nullptr;
+    for (const CanvasContents::Element& element : contents.Elements()) {
+        const Texture* picture = visible(element) ? element.graphic->MainTexture() : nullptr;
+        if (picture != nullptr && picture->AwaitsPixels() &&
+            std::ranges::find(_failedAhead, picture) == _failedAhead.end()) {
+            due = picture;
+            break;
+        }
+    }
+    if (due == nullptr) return false;
+    try {
+        due->Bytes();
+    } catch (...) {
+        _failedAhead.push_back(due);
+        return true;
+    }
+    ReadOpacity(contents, std::span(&due, 1));
+    due->Upload();
+    return true;
 }
 
 void CanvasBatcher::Survey(const CanvasContents& contents, bool makesPictures) {

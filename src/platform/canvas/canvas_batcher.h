@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/canvas/canvas_contents.h"
@@ -29,6 +30,9 @@ public:
     /// Lets go of the card's copies of the pictures that the draws show and that can be decoded again, for draws that
     /// were made into a picture that is kept.
     void DropPicturesFromCard() const;
+    /// Ahead of the canvas's first drawing: decodes one picture that a visible graphic awaits, reads what its sprites
+    /// need of its pixels, and puts it on the card, which lets the decoded copy go. False when none awaits.
+    bool MakePictureAhead(const CanvasContents& contents);
 
 private:
     /// What elements must share to be drawn together.
@@ -67,6 +71,8 @@ private:
     void Survey(const CanvasContents& contents, bool makesPictures);
     /// Enters the glyphs of every visible text that is to be built anew in one go, before any is built.
     void PrepareGlyphs(const CanvasContents& contents);
+    /// Reads the opacity of the sprites that show `pictures`, whose pixels are in memory.
+    void ReadOpacity(const CanvasContents& contents, std::span<const Texture* const> pictures);
     void Rebuild(const Transform& canvas);
     void FindOccluders(const Matrix4& worldToCanvas);
     void AddGraphic(size_t index, const Matrix4& worldToCanvas);
@@ -75,6 +81,8 @@ private:
     Batch& StartBatch(const DrawState& state);
 
     std::vector<Item> _items;
+    /// Pictures that failed to decode ahead, which their drawing decodes again and reports.
+    std::vector<const Texture*> _failedAhead;
     std::vector<Item> _batchedItems;
     /// Those past the count are spares that keep their memory.
     std::vector<Batch> _batches;

@@ -14,6 +14,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_template.h"
 #include "tests/platform/canvas/canvas_fixture.h"
@@ -198,6 +199,67 @@ TEST_F(CanvasDrawing, AnOverlayThatKeepsItsPictureLetsItsPicturesLeaveTheCardUnt
     const Bitmap changed = Graphics::Capture();
     EXPECT_FALSE(changed.pixels == drawn.pixels);
     EXPECT_TRUE(changed.pixels == drawnEachFrame().pixels);
+}
+
+// Beneath a screen that covers everything, a canvas whose camera is off gets its pictures on the card ahead, a few in
+// each frame, and draws the same pixels once its camera comes on, decoding none of them again: not even for an image
+// that fades in, whose opacity is read while its pixels are in memory.
+TEST_F(CanvasDrawing, ACanvasWhoseCameraIsOffPutsItsPicturesOnTheCardAheadAndDrawsTheSame) {
+    const Testing::OffscreenGl gl({108, 192});
+    struct Picture {
+        const char* name;
+        Color32 color;
+        int decodes = 0;
+        Shared<Texture> texture;
+    };
+    const auto draw = [&](bool ahead) {
+        const Ref<Canvas> canvas = Show(R"("back": {"solid": "#0000ff"},
+            "opaque": {"anchor": "bottomLeft", "size": 500, "components": {"Image": {"type": "simple"}}},
+            "glass": {"anchor": "topRight", "size": 400, "components": {"Image": {"type": "simple"}}},
+            "fading": {"anchor": "topLeft", "size": 300, "components": {"Image": {"type": "simple"}}},
+            "unseen": {"alpha": 0, "anchor": "bottomRight", "size": 200,
+                       "children": {"behind": {"components": {"Image": {"type": "simple"}}}}})");
+        std::vector<Picture> pictures = {{"opaque", {200, 40, 40, 255}},
+                                         {"glass", {40, 200, 40, 128}},
+                                         {"fading", {240, 240, 40, 255}},
+                                         {"behind", {40, 40, 40, 255}}};
+        for (Picture& picture : pictures) {
+            picture.texture = MakeShared<Texture>(glm::ivec2(16, 16), [&picture] {
+                ++picture.decodes;
+                return Bitmap(16, 16, picture.color);
+            });
+            Get<Image>(picture.name).SetSprite(MakeShared<Sprite>(picture.texture));
+        }
+        Get<Image>("fading").SetAlpha(0.5f);
+        const Ref<Camera> camera = Spawn<Camera>();
+        camera->SetEnabled(!ahead);
+        canvas->SetCamera(camera);
+        Step();
+        if (ahead) {
+            // No time at all still puts one on the card each time.
+            for (int call = 1; call <= 3; ++call) {
+                Canvas::MakePicturesAhead(std::chrono::microseconds(0));
+                EXPECT_EQ(std::ranges::count_if(pictures, [](const Picture& p) { return !p.texture->AwaitsPixels(); }),
+                          call);
+            }
+            Canvas::MakePicturesAhead(std::chrono::seconds(1));
+            EXPECT_TRUE(pictures[3].texture->AwaitsPixels()) << "a picture that nothing shows waits";
+            camera->SetEnabled(true);
+        }
+        Bitmap seen = Graphics::Capture();
+        Get<Image>("fading").SetAlpha(1);
+        Step();
+        seen = Graphics::Capture();
+        for (const Picture& picture : std::span(pictures).first(3)) {
+            EXPECT_EQ(picture.decodes, 1) << picture.name << ", ahead: " << ahead;
+        }
+        camera->GetObject().Destroy();
+        canvas->GetObject().Destroy();
+        Step();
+        return seen;
+    };
+    const Bitmap drawn = draw(false);
+    EXPECT_TRUE(draw(true).pixels == drawn.pixels);
 }
 
 // A model that a canvas draws among its pictures is cut by the masks around it, as they are: a courier on a card of a
