@@ -163,6 +163,7 @@ std::string ChunksStorageController::FetchDataFromFile(const std::string& key) {
 
 std::optional<std::string> ChunksStorageController::RestoreBuffer() {
     const std::lock_guard lock(_workFileLock);
+    _stored.reset();
     const std::string key(StorageConstants::BufferFilePath);
     if (!_storage->Exists(key)) return std::nullopt;
     std::string data = FetchDataFromFile(key);
@@ -200,11 +201,18 @@ void ChunksStorageController::StoreBuffer(const std::string& data) {
     const std::lock_guard lock(_workFileLock);
     // The plain write: a file cut by a crash lacks its final marker, and the restore drops it. The buffer is written
     // anew for every event, and a transactional write would add a draft file and two flushes to the disk to each.
-    _storage->Write(StorageConstants::BufferFilePath, AnalyticsEventLogKeeper::Mark(data));
+    // Between two chunks the buffer only grows, so what the file held before its marker is left in place, and the
+    // write starts where the marker was: cut there, the file lacks its final marker all the same.
+    const bool grows = _stored && data.size() > _stored->size() && data.starts_with(*_stored);
+    const std::size_t unchanged = grows ? _stored->size() : 0;
+    _stored.reset();
+    _storage->Rewrite(StorageConstants::BufferFilePath, AnalyticsEventLogKeeper::Mark(data), unchanged);
+    _stored = data;
 }
 
 void ChunksStorageController::ConsumeBuffer() {
     const std::lock_guard lock(_workFileLock);
+    _stored.reset();
     _storage->Delete(StorageConstants::BufferFilePath);
 }
 

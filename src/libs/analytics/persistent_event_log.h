@@ -94,6 +94,8 @@ private:
     std::shared_ptr<Chunker> _chunker;
     Log _log;
     std::mutex _workFileLock;
+    /// The data that the buffer file holds before its marker, as last written here; none when that is not known.
+    std::optional<std::string> _stored;
 };
 
 /// The analytics events that wait for upload, as JSON texts. They go into a buffer, which is closed into a chunk when

@@ -141,6 +141,34 @@ TEST_F(EventLogTest, WhatWasLoggedSurvivesARestartInOrder) {
     EXPECT_FALSE(Open()->HasData());
 }
 
+TEST_F(EventLogTest, TheBufferFileHoldsTheOpenBufferAndItsMarkerAfterEveryAppend) {
+    const std::string key(StorageConstants::BufferFilePath);
+    const auto expectFile = [&](const std::vector<int>& numbers, const char* when) {
+        std::string data;
+        for (int n : numbers)
+            data += (data.empty() ? "" : ",") + Event(n);
+        EXPECT_EQ(storage->Read(key), data + std::string(AnalyticsEventLogKeeper::Marker)) << when;
+    };
+    {
+        auto log = Open();
+        for (int n = 0; n < 3; ++n)
+            log->Append(Event(n));
+        expectFile({0, 1, 2}, "growing");
+        for (int n = 3; n < 11; ++n)
+            log->Append(Event(n));
+        ASSERT_EQ(log->EventsChunkCount(), 1);  // The buffer closed at its threshold, and its file went.
+        log->Append(Event(11));
+        expectFile({11}, "after a chunk");
+        // A file gone from under the log (its folder cleared) comes back whole with the next append.
+        storage->Delete(key);
+        log->Append(Event(12));
+        expectFile({11, 12}, "after the file went");
+    }
+    auto log = Open();
+    log->Append(Event(13));
+    expectFile({11, 12, 13}, "after a restart");
+}
+
 TEST_F(EventLogTest, RestoresTextsThatHoldTheMarkersBytesUnchanged) {
     const std::string text = "{\"n\":1,\"price\":\"\xC2\xA3 5, \xE2\x82\xAC 6, \xC2\xAC\"}";
     Open()->Append(text);

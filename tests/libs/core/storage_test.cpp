@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <optional>
 
 #include <csignal>
 
@@ -108,6 +110,30 @@ TEST_F(StorageTest, AKilledWriterLeavesTheOldFileOrTheNewOne) {
         waitpid(writer, nullptr, 0);
         const std::string left = storage.Read("save");
         ASSERT_TRUE(left == versions[0] || left == versions[1]) << "round " << round;
+    }
+}
+
+TEST_F(StorageTest, ARewriteLeavesExactlyTheNewBytesWhateverTheFileHeld) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;  // None: no file.
+        std::string after;
+        std::size_t unchanged;
+    };
+    const Case cases[] = {
+        {"grown past its old end", "events 1,2|", "events 1,2,3|", 10},
+        {"the same length", "abcdef", "abcxyz", 3},
+        {"shorter, so cut", "a long old text", "a short", 2},
+        {"nothing kept", "old", "new text", 0},
+        {"all kept", "same", "same", 4},
+        {"no file yet", std::nullopt, "fresh", 3},
+        {"shorter than the kept part", "ab", "abcdef", 4},
+    };
+    for (const Case& test : cases) {
+        storage.Delete("file");
+        if (test.before) storage.Write("file", *test.before);
+        storage.Rewrite("file", test.after, test.unchanged);
+        EXPECT_EQ(storage.Read("file"), test.after) << test.name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -126,6 +127,35 @@ void FileStorage::Write(std::string_view key, std::string_view data) {
     file << data;
     file.close();
     if (!file) Fail("write", path, LastError());
+    MarkAccessed(path);
+}
+
+void FileStorage::Rewrite(std::string_view key, std::string_view data, std::size_t unchanged) {
+    const std::string path = PathOf(key);
+    // Opening with truncation frees the file's blocks, which costs more than the write itself on a journalled file
+    // system; the bytes that stay are neither freed nor written again.
+    const int file = unchanged == 0 ? -1 : open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    struct stat status{};
+    if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uint64_t>(status.st_size) < unchanged) {
+        if (file >= 0) close(file);
+        Write(key, data);
+        return;
+    }
+    bool written = true;
+    for (std::size_t done = unchanged; written && done < data.size();) {
+        const ssize_t count = pwrite(file, data.data() + done, data.size() - done, static_cast<off_t>(done));
+        if (count < 0 && errno == EINTR) continue;
+        if (count == 0) errno = EIO;
+        written = count > 0;
+        if (written) done += static_cast<std::size_t>(count);
+    }
+    if (written && static_cast<std::uint64_t>(status.st_size) > data.size()) {
+        written = ftruncate(file, static_cast<off_t>(data.size())) == 0;
+    }
+    const std::error_code error = written ? std::error_code() : LastError();
+    if (close(file) != 0 && written) Fail("write", path, LastError());
+    if (!written) Fail("write", path, error);
     MarkAccessed(path);
 }
 

@@ -21,6 +21,7 @@ public:
     std::unique_ptr<std::istream> ReadStream(std::string_view key) const override;
 
     void Write(std::string_view key, std::string_view data) override;
+    void Rewrite(std::string_view key, std::string_view data, std::size_t unchanged) override;
     Task<> Write(std::string key, std::string data, CancellationToken token);
     void WriteTransactional(std::string_view key, std::string_view data) override;
     Task<> WriteTransactional(std::string key, std::string data, CancellationToken token) override;

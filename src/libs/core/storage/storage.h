@@ -37,6 +37,12 @@ public:
 
     /// Overwrites in place: quick, but a crash may leave the blob cut.
     virtual void Write(std::string_view key, std::string_view data) = 0;
+    /// `Write`, for a blob whose first `unchanged` bytes are those of `data` already: a storage may leave them where
+    /// they are and write only the rest. A crash may leave the blob cut after them.
+    virtual void Rewrite(std::string_view key, std::string_view data, std::size_t unchanged) {
+        static_cast<void>(unchanged);
+        Write(key, data);
+    }
     /// Leaves the old blob or the new one, whole, whatever happens.
     virtual void WriteTransactional(std::string_view key, std::string_view data) = 0;
     virtual Task<> WriteTransactional(std::string key, std::string data, CancellationToken token) = 0;
