@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/assets/files.h"
 #include "platform/base/errors.h"
@@ -97,7 +98,10 @@ std::optional<Bitmap> DecodePlainPng(std::string_view bytes) {
     std::vector<std::uint8_t> filter(1);
     const std::vector<std::uint8_t> zeros(rowBytes);
     z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) return std::nullopt;
+    // The stream's own header is read here, and its checksum is not checked, as the general decoder does not check it:
+    // inflating without it saves a tenth of the time.
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return std::nullopt;
+    std::string header;
     const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, inflateEnd);
     std::uint32_t row = 0;
     // Where the row being inflated goes: its filter's byte first, then its pixels, top row first.
@@ -134,8 +138,21 @@ std::optional<Bitmap> DecodePlainPng(std::string_view bytes) {
         const std::string_view type = bytes.substr(at + 4, 4);
         ended = type == "IEND";
         if (type == "IDAT") {
-            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + at + 8));
-            stream.avail_in = static_cast<uInt>(length);
+            std::string_view data = bytes.substr(at + 8, length);
+            if (header.size() < 2) {
+                const std::size_t taken = std::min(data.size(), 2 - header.size());
+                header += data.substr(0, taken);
+                data.remove_prefix(taken);
+                // Deflate, with no preset dictionary, and a header that checks.
+                const auto method = static_cast<unsigned char>(header[0]);
+                if (header.size() == 2 &&
+                    ((method & 0x0f) != 8 || (static_cast<unsigned char>(header[1]) & 0x20) != 0 ||
+                     (method * 256 + static_cast<unsigned char>(header[1])) % 31 != 0)) {
+                    return std::nullopt;
+                }
+            }
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+            stream.avail_in = static_cast<uInt>(data.size());
             if (!inflateRows()) return std::nullopt;
         } else if (!ended && type[0] >= 'A' && type[0] <= 'Z') {
             // A palette, a transparent colour or any other chunk that changes the picture: the general decoder's.

@@ -143,7 +143,12 @@ TEST(BitmapDecoding, ADamagedPictureIsRefusedAsTheGeneralDecoderRefusesIt) {
     const std::string png = Encoded(Varied(16, 16, 4), 4);
     const std::string cut = png.substr(0, png.size() / 2);
     const std::string noData = png.substr(0, 33) + png.substr(png.size() - 12);
-    for (const std::string& bytes : {cut, noData}) {
+    // The compressed stream's header names another method, or a preset dictionary.
+    std::string otherMethod = Rechunked(png, 1 << 20);
+    otherMethod[33 + 8] = '\x79';
+    std::string dictionary = Rechunked(png, 1 << 20);
+    dictionary[33 + 9] = static_cast<char>(dictionary[33 + 9] | 0x20);
+    for (const std::string& bytes : {cut, noData, otherMethod, dictionary}) {
         EXPECT_THROW(Bitmap::Decode(bytes), InvalidDataException);
     }
     // A filter byte past the five kinds, in a picture stored without compression so that it can be set.
