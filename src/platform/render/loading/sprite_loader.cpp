@@ -33,15 +33,22 @@ void BleedColors(Bitmap& bitmap) {
         pixels[to] = {pixels[from].r, pixels[from].g, pixels[from].b, 0};
     };
 
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        if (distances[i] == 0) continue;
-        if (i % width > 0) spread(i - 1, i);
-        if (i >= width) spread(i - width, i);
+    // Row by row and column by column, in the order of the pixels, so that no pixel's column is divided out.
+    const std::size_t height = bitmap.height;
+    for (std::size_t y = 0, i = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x, ++i) {
+            if (distances[i] == 0) continue;
+            if (x > 0) spread(i - 1, i);
+            if (y > 0) spread(i - width, i);
+        }
     }
-    for (std::size_t i = pixels.size(); i-- > 0;) {
-        if (distances[i] == 0) continue;
-        if (i % width + 1 < width) spread(i + 1, i);
-        if (i + width < pixels.size()) spread(i + width, i);
+    for (std::size_t y = height, i = pixels.size(); y-- > 0;) {
+        for (std::size_t x = width; x-- > 0;) {
+            --i;
+            if (distances[i] == 0) continue;
+            if (x + 1 < width) spread(i + 1, i);
+            if (y + 1 < height) spread(i + width, i);
+        }
     }
 }
 
