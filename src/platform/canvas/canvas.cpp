@@ -170,7 +170,22 @@ void Canvas::PaintKept(DrawContext& context) {
     const glm::ivec2 size = glm::max(context.TargetSize(), 1);
     // Its pictures are needed only while it redraws, so they are decoded then, and leave the card once drawn. With no
     // picture yet it redraws for certain, and the survey would decode them one by one for their meshes: they are
-    // decoded side by side before it.
+    // decoded side by side before it, and with them those of the canvases that it hangs below, as the loading screen
+    // that it backs, which would otherwise be decoded only once this one is drawn.
+    if (!_picture) {
+        std::vector<const Texture*> pictures;
+        std::vector<Canvas*> canvases;
+        for (Canvas* canvas : enabledCanvases) {
+            if (canvas == this || (canvas->IsOnScreen() && GetObject().IsDescendantOf(canvas->GetObject()))) {
+                CanvasBatcher::ListPicturesToMake(canvas->Contents(), pictures);
+                canvases.push_back(canvas);
+            }
+        }
+        Texture::MakePixelsTogether(pictures);
+        for (Canvas* canvas : canvases) {
+            CanvasBatcher::ReadOpacity(canvas->Contents(), pictures);
+        }
+    }
     bool redraw = _batcher->Prepare(Contents(), GetTransform(), /*makesPictures=*/!_picture);
     const Matrix4 toWorld = GetTransform().LocalToWorld();
     if (!_picture || _picture->Size() != size) {

@@ -153,6 +153,13 @@ void CanvasBatcher::PrepareGlyphs(const CanvasContents& contents) {
 
 void CanvasBatcher::PreparePictures(const CanvasContents& contents) {
     _pictures.clear();
+    ListPicturesToMake(contents, _pictures);
+    if (_pictures.empty()) return;
+    Texture::MakePixelsTogether(_pictures);
+    ReadOpacity(contents, _pictures);
+}
+
+void CanvasBatcher::ListPicturesToMake(const CanvasContents& contents, std::vector<const Texture*>& pictures) {
     for (const CanvasContents::Element& element : contents.Elements()) {
         const Graphic* graphic = element.graphic;
         if (graphic == nullptr || contents.ScopeOf(element).alpha < kLeastVisibleAlpha ||
@@ -160,12 +167,9 @@ void CanvasBatcher::PreparePictures(const CanvasContents& contents) {
             continue;
         }
         if (const Texture* picture = graphic->MainTexture(); picture != nullptr && picture->AwaitsPixels()) {
-            _pictures.push_back(picture);
+            pictures.push_back(picture);
         }
     }
-    if (_pictures.empty()) return;
-    Texture::MakePixelsTogether(_pictures);
-    ReadOpacity(contents, _pictures);
 }
 
 void CanvasBatcher::ReadOpacity(const CanvasContents& contents, std::span<const Texture* const> pictures) {

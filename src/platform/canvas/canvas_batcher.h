@@ -27,6 +27,10 @@ public:
     void Draw(const Transform& canvas, Painter& painter) const;
     /// Makes the pixels of the pictures that visible graphics show and that have not been decoded yet, side by side.
     void PreparePictures(const CanvasContents& contents);
+    /// Adds to `pictures` those that `PreparePictures` would make.
+    static void ListPicturesToMake(const CanvasContents& contents, std::vector<const Texture*>& pictures);
+    /// Reads the opacity of the sprites that show `pictures`, whose pixels are in memory.
+    static void ReadOpacity(const CanvasContents& contents, std::span<const Texture* const> pictures);
     /// Lets go of the card's copies of the pictures that the draws show and that can be decoded again, for draws that
     /// were made into a picture that is kept.
     void DropPicturesFromCard() const;
@@ -71,8 +75,6 @@ private:
     void Survey(const CanvasContents& contents, bool makesPictures);
     /// Enters the glyphs of every visible text that is to be built anew in one go, before any is built.
     void PrepareGlyphs(const CanvasContents& contents);
-    /// Reads the opacity of the sprites that show `pictures`, whose pixels are in memory.
-    void ReadOpacity(const CanvasContents& contents, std::span<const Texture* const> pictures);
     void Rebuild(const Transform& canvas);
     void FindOccluders(const Matrix4& worldToCanvas);
     void AddGraphic(size_t index, const Matrix4& worldToCanvas);

@@ -26,27 +26,43 @@ std::size_t BytesPerPixel(PixelFormat format) {
     return format == PixelFormat::R8 ? 1 : sizeof(Color32);
 }
 
-/// The next smaller level: each pixel the mean of the two by two that it covers, as the card makes them.
-std::vector<std::uint8_t> HalfLevel(std::span<const std::uint8_t> level, glm::ivec2 size, std::size_t channels) {
+/// The next smaller level: each pixel the mean of the two by two that it covers, as the card makes them; a side of one
+/// pixel is its own neighbour.
+template <std::size_t kChannels>
+std::vector<std::uint8_t> HalfLevelOf(std::span<const std::uint8_t> level, glm::ivec2 size) {
     const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
-    std::vector<std::uint8_t> smaller(channels * half.x * half.y);
-    const auto at = [&](int x, int y) {
-        return &level[(static_cast<std::size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) *
-                      channels];
-    };
+    std::vector<std::uint8_t> smaller(kChannels * half.x * half.y);
+    const std::size_t rowBytes = kChannels * static_cast<std::size_t>(size.x);
+    // Whole pairs of columns, without clamping, so that the compiler can do many at once.
+    const int pairs = size.x / 2;
+    const std::size_t right = size.x > 1 ? kChannels : 0;
     std::uint8_t* out = smaller.data();
     for (int y = 0; y < half.y; ++y) {
-        for (int x = 0; x < half.x; ++x) {
-            const std::uint8_t* a = at(2 * x, 2 * y);
-            const std::uint8_t* b = at(2 * x + 1, 2 * y);
-            const std::uint8_t* c = at(2 * x, 2 * y + 1);
-            const std::uint8_t* d = at(2 * x + 1, 2 * y + 1);
-            for (std::size_t channel = 0; channel < channels; ++channel) {
-                *out++ = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+        const std::uint8_t* low = &level[static_cast<std::size_t>(std::min(2 * y, size.y - 1)) * rowBytes];
+        const std::uint8_t* high = &level[static_cast<std::size_t>(std::min(2 * y + 1, size.y - 1)) * rowBytes];
+        for (int x = 0; x < pairs; ++x) {
+            const std::size_t at = 2 * kChannels * static_cast<std::size_t>(x);
+            for (std::size_t channel = 0; channel < kChannels; ++channel) {
+                out[channel] = static_cast<std::uint8_t>((low[at + channel] + low[at + kChannels + channel] +
+                                                          high[at + channel] + high[at + kChannels + channel] + 2) /
+                                                         4);
+            }
+            out += kChannels;
+        }
+        for (int x = pairs; x < half.x; ++x) {
+            const std::size_t at = 2 * kChannels * static_cast<std::size_t>(x);
+            for (std::size_t channel = 0; channel < kChannels; ++channel) {
+                *out++ = static_cast<std::uint8_t>((low[at + channel] + low[at + right + channel] + high[at + channel] +
+                                                    high[at + right + channel] + 2) /
+                                                   4);
             }
         }
     }
     return smaller;
+}
+
+std::vector<std::uint8_t> HalfLevel(std::span<const std::uint8_t> level, glm::ivec2 size, std::size_t channels) {
+    return channels == 1 ? HalfLevelOf<1>(level, size) : HalfLevelOf<4>(level, size);
 }
 
 /// Uploads every level below the first to the bound texture. Made here rather than by the card, whose software

@@ -146,6 +146,26 @@ TEST_F(RenderAssets, ASpriteIsOpaqueInsideWhenEveryPixelThatItsMiddleSamplesIs) 
     }
 }
 
+TEST_F(RenderAssets, ASpritesTransparentPixelsTakeTheColourOfTheNearestVisibleOne) {
+    // Red at the left of the second row, blue at the right of the last: a pixel nearer red, counted in steps along
+    // rows and columns, is red, one nearer blue is blue, and every one stays transparent.
+    Bitmap picture(7, 5);
+    picture.At(0, 1) = Color32(255, 0, 0, 255);
+    picture.At(6, 4) = Color32(0, 0, 255, 128);
+    Catalog::AddInline("two dots", "sprite", picture.EncodePng());
+    const Shared<Texture> texture = Assets::Load<Sprite>("two dots")->SourceTexture();
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const int toRed = x + std::abs(y - 1);
+            const int toBlue = 6 - x + std::abs(y - 4);
+            if (toRed == toBlue) continue;
+            const Color32 pixel = texture->Pixel(x, y);
+            const std::uint8_t alpha = toRed == 0 ? 255 : toBlue == 0 ? 128 : 0;
+            EXPECT_EQ(pixel, toRed < toBlue ? Color32(255, 0, 0, alpha) : Color32(0, 0, 255, alpha)) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(RenderAssets, MaterialsExtendEachOtherAndOwnCopiesLeaveThemAlone) {
     Bitmap picture(2, 1);
     picture.At(0, 0) = {255, 0, 0};

@@ -1,6 +1,8 @@
 #include <stb_image.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/assets/asset_loader.h"
@@ -17,26 +19,36 @@ namespace {
 /// picture.
 void BleedColors(Bitmap& bitmap) {
     std::vector<Color32>& pixels = bitmap.pixels;
+    if (std::ranges::none_of(pixels, [](Color32 pixel) { return pixel.a == 0; })) return;
     const std::size_t width = bitmap.width;
-    std::vector<int> distances(pixels.size());
+    // Two bytes a pixel, not four: a picture is at most 8,192 on a side, so no distance reaches 65,535.
+    std::vector<std::uint16_t> distances(pixels.size());
+    const auto far = static_cast<std::uint16_t>(bitmap.width + bitmap.height);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        distances[i] = pixels[i].a == 0 ? bitmap.width + bitmap.height : 0;
+        distances[i] = pixels[i].a == 0 ? far : 0;
     }
     const auto spread = [&](std::size_t from, std::size_t to) {
         if (distances[from] + 1 >= distances[to]) return;
-        distances[to] = distances[from] + 1;
+        distances[to] = static_cast<std::uint16_t>(distances[from] + 1);
         pixels[to] = {pixels[from].r, pixels[from].g, pixels[from].b, 0};
     };
 
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        if (distances[i] == 0) continue;
-        if (i % width > 0) spread(i - 1, i);
-        if (i >= width) spread(i - width, i);
+    // Row by row and column by column, in the order of the pixels, so that no pixel's column is divided out.
+    const std::size_t height = bitmap.height;
+    for (std::size_t y = 0, i = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x, ++i) {
+            if (distances[i] == 0) continue;
+            if (x > 0) spread(i - 1, i);
+            if (y > 0) spread(i - width, i);
+        }
     }
-    for (std::size_t i = pixels.size(); i-- > 0;) {
-        if (distances[i] == 0) continue;
-        if (i % width + 1 < width) spread(i + 1, i);
-        if (i + width < pixels.size()) spread(i + width, i);
+    for (std::size_t y = height, i = pixels.size(); y-- > 0;) {
+        for (std::size_t x = width; x-- > 0;) {
+            --i;
+            if (distances[i] == 0) continue;
+            if (x + 1 < width) spread(i + 1, i);
+            if (y + 1 < height) spread(i + width, i);
+        }
     }
 }
 
