@@ -121,6 +121,7 @@ bool Texture::DropFromCard() const {
     _gpu->texture.Reset();
     _gpu->sampling.reset();
     _gpu->levelsUploaded = false;
+    _levelsLeftOff = 0;
     std::vector<std::uint8_t>().swap(_bytes);
     _changedRowsBegin = _changedRowsEnd = 0;
     return true;
@@ -228,9 +229,25 @@ Bitmap Texture::ReadPixels() const {
     return bitmap;
 }
 
+bool Texture::CanLeaveOffLevels() const {
+    return _filter == TextureFilter::Mipmapped && _remake && !_holdsWrittenRowsOnly && _format == PixelFormat::Rgba8 &&
+           (Width() > 1 || Height() > 1);
+}
+
 GpuTexture& Texture::Upload() const {
+    const int leftOff = CanLeaveOffLevels() ? std::clamp(_finestLevelSampled, 0, kMostLevelsLeftOff) : 0;
+    _finestLevelSampled = 0;
+    if (_gpu->texture && leftOff < _levelsLeftOff) {
+        // Shown larger than the levels on the card allow, or changed: all of them are made and sent again.
+        _gpu->texture.Reset();
+        _gpu->sampling.reset();
+        _gpu->levelsUploaded = false;
+        _levelsLeftOff = 0;
+    }
     const bool isNew = !_gpu->texture;
     if (isNew) RestorePixels();
+    if (isNew && leftOff > 0 && !_bytes.empty()) return UploadWithoutLevels(leftOff);
+    if (isNew) _levelsLeftOff = 0;
     const bool singleChannel = _format == PixelFormat::R8;
     const GLenum layout = singleChannel ? GL_RED : GL_RGBA;
     glBindTexture(GL_TEXTURE_2D, _gpu->texture.Name());
@@ -268,6 +285,26 @@ GpuTexture& Texture::Upload() const {
     }
     _gpu->ApplySampling(_filter, _wrap);
     if (_remake && !_bytes.empty()) std::vector<std::uint8_t>().swap(_bytes);
+    return *_gpu;
+}
+
+GpuTexture& Texture::UploadWithoutLevels(int leftOff) const {
+    // Each level is made from the one above as the whole chain's would be, so the card's levels are the same pixels.
+    std::vector<std::uint8_t> first = HalfLevel(_bytes, _size, sizeof(Color32));
+    glm::ivec2 size = glm::max(_size / 2, glm::ivec2(1));
+    std::vector<std::uint8_t>().swap(_bytes);
+    for (int level = 1; level < leftOff; ++level) {
+        first = HalfLevel(first, size, sizeof(Color32));
+        size = glm::max(size / 2, glm::ivec2(1));
+    }
+    glBindTexture(GL_TEXTURE_2D, _gpu->texture.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, first.data());
+    UploadSmallerLevels(first, size, _format);
+    _gpu->levelsUploaded = true;
+    _gpu->sampling.reset();
+    _gpu->ApplySampling(_filter, _wrap);
+    _levelsLeftOff = leftOff;
+    _changedRowsBegin = _changedRowsEnd = 0;
     return *_gpu;
 }
 

@@ -77,6 +77,16 @@ public:
     /// True where the colours are already multiplied by alpha, as in everything that a camera drew.
     virtual bool IsPremultiplied() const { return false; }
 
+    /// Whether the card may be given this picture without its largest levels: a mipmapped picture whose pixels can be
+    /// made again, should a later draw show it larger.
+    bool CanLeaveOffLevels() const;
+    /// For the next `Upload` only: the finest level that the draw samples, so that the levels above it may stay off
+    /// the card (at most `kMostLevelsLeftOff`). A draw that samples a finer one than the card holds brings it back.
+    void SampleFromLevel(int level) const { _finestLevelSampled = level; }
+    /// The level of the whole picture that the card holds as its first: 0 when it holds them all.
+    int LevelsLeftOff() const { return _levelsLeftOff; }
+    static constexpr int kMostLevelsLeftOff = 1;
+
     /// Binds the copy on the graphics card, brought up to date. For the backend.
     virtual GpuTexture& Upload() const;
 
@@ -87,6 +97,8 @@ protected:
     GpuTexture& Gpu() const;
 
 private:
+    /// A new copy on the card whose first level is the picture's level `leftOff`.
+    GpuTexture& UploadWithoutLevels(int leftOff) const;
     std::size_t OffsetOf(int x, int y) const;
     /// Makes the pixels again if they were given up.
     void RestorePixels() const;
@@ -107,6 +119,8 @@ private:
     mutable int _changedRowsBegin = 0;
     mutable int _changedRowsEnd = 0;
     mutable std::unique_ptr<GpuTexture> _gpu;
+    mutable int _finestLevelSampled = 0;
+    mutable int _levelsLeftOff = 0;
 };
 
 }  // namespace Brantel

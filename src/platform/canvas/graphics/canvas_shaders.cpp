@@ -90,6 +90,7 @@ Shader TextShader() {
 
 Shader EffectShader() {
     Shader shader = CanvasShader("image_effect", kEffectVertex, kEffectFragment);
+    shader.mainTextureLevelBias = 0;
     shader.defaults.SetColor("_EffectColor", Color::White());
     return shader;
 }
