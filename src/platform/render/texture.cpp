@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -100,10 +101,18 @@ void Texture::KeepPixelsOnCard(std::function<Bitmap()> remake) {
     _remake = std::move(remake);
 }
 
-void Texture::HoldWrittenRowsOnly() {
+void Texture::HoldWrittenRowsOnly(bool onCardToo) {
     _holdsWrittenRowsOnly = true;
+    _cardHoldsWrittenRowsOnly = onCardToo;
     std::vector<std::uint8_t>().swap(_bytes);
     _changedRowsBegin = _changedRowsEnd = 0;
+}
+
+int Texture::RowsOnCard() const {
+    if (!_cardHoldsWrittenRowsOnly) return Height();
+    // At least one row above those written, so that filtering at their top edge meets the transparent black above.
+    return std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(HeldRows()) + 1)), kLeastRowsOnCard,
+                      Height());
 }
 
 int Texture::HeldRows() const {
@@ -237,7 +246,7 @@ bool Texture::CanLeaveOffLevels() const {
 GpuTexture& Texture::Upload() const {
     const int leftOff = CanLeaveOffLevels() ? std::clamp(_finestLevelSampled, 0, kMostLevelsLeftOff) : 0;
     _finestLevelSampled = 0;
-    if (_gpu->texture && leftOff < _levelsLeftOff) {
+    if (_gpu->texture && (leftOff < _levelsLeftOff || RowsOnCard() != _rowsOnCard)) {
         // Shown larger than the levels on the card allow, or changed: all of them are made and sent again.
         _gpu->texture.Reset();
         _gpu->sampling.reset();
@@ -257,11 +266,12 @@ GpuTexture& Texture::Upload() const {
     if (isNew && HeldRows() < Height() && _holdsWrittenRowsOnly) {
         // The rows never written are sent from a small band of transparent black, and those written after them.
         const GLenum inner = singleChannel ? GL_R8 : GL_RGBA8;
-        glTexImage2D(GL_TEXTURE_2D, 0, inner, Width(), Height(), 0, layout, GL_UNSIGNED_BYTE, nullptr);
+        const int rows = RowsOnCard();
+        glTexImage2D(GL_TEXTURE_2D, 0, inner, Width(), rows, 0, layout, GL_UNSIGNED_BYTE, nullptr);
         constexpr int kBlankBand = 64;
         const std::vector<std::uint8_t> blank(BytesPerPixel(_format) * static_cast<std::size_t>(Width()) * kBlankBand);
-        for (int row = HeldRows(); row < Height(); row += kBlankBand) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, Width(), std::min(kBlankBand, Height() - row), layout,
+        for (int row = HeldRows(); row < rows; row += kBlankBand) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, Width(), std::min(kBlankBand, rows - row), layout,
                             GL_UNSIGNED_BYTE, blank.data());
         }
         if (HeldRows() > 0) {
@@ -278,6 +288,7 @@ GpuTexture& Texture::Upload() const {
         _gpu->sampling.reset();  // Renews the mipmaps.
     }
     _changedRowsBegin = _changedRowsEnd = 0;
+    _rowsOnCard = RowsOnCard();
     if (_filter == TextureFilter::Mipmapped && !_bytes.empty() && !_gpu->levelsUploaded) {
         UploadSmallerLevels(_bytes, _size, _format);
         _gpu->levelsUploaded = true;
@@ -304,6 +315,7 @@ GpuTexture& Texture::UploadWithoutLevels(int leftOff) const {
     _gpu->sampling.reset();
     _gpu->ApplySampling(_filter, _wrap);
     _levelsLeftOff = leftOff;
+    _rowsOnCard = Height();
     _changedRowsBegin = _changedRowsEnd = 0;
     return *_gpu;
 }

@@ -61,7 +61,15 @@ public:
     void KeepPixelsOnCard(std::function<Bitmap()> remake);
     /// For a large texture that is written from the bottom up, as an atlas is: only the rows up to the highest one
     /// written are kept in memory, and those above read as transparent black. Before anything is written.
-    void HoldWrittenRowsOnly();
+    /// `onCardToo` gives the card no more rows than `RowsOnCard`, for a texture that only shaders sampling through
+    /// `kRowsOnCardUniform` draw.
+    void HoldWrittenRowsOnly(bool onCardToo = false);
+    /// The rows that the card holds: all of them, or for a texture that holds its written rows only on the card too,
+    /// a power of two above those written, from `kLeastRowsOnCard`. A shader that samples such a texture multiplies
+    /// its v by the uniform `kRowsOnCardUniform`, which the backend sets to the height over these rows.
+    int RowsOnCard() const;
+    static constexpr int kLeastRowsOnCard = 256;
+    static constexpr const char* kRowsOnCardUniform = "_MainTexRows";
     /// Lets go of the copy on the card, and of the pixels in memory, of a texture whose pixels can be made again, as
     /// `KeepPixelsOnCard` or a lazy picture allows: drawing it next makes and uploads them anew. For a picture drawn
     /// once into another that is kept. False, changing nothing, for one whose pixels cannot be made again.
@@ -115,6 +123,8 @@ private:
     TextureWrap _wrap = TextureWrap::Clamp;
     mutable std::vector<std::uint8_t> _bytes;
     bool _holdsWrittenRowsOnly = false;
+    bool _cardHoldsWrittenRowsOnly = false;
+    mutable int _rowsOnCard = 0;
     std::function<Bitmap()> _remake;
     mutable int _changedRowsBegin = 0;
     mutable int _changedRowsEnd = 0;

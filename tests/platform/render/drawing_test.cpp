@@ -295,6 +295,16 @@ TEST_F(Drawing, ATextureThatHoldsItsWrittenRowsOnlyReadsAndDrawsAsAWholeOne) {
         texture->SetPixel(0, 200, Color32(Color::Blue()));
     }
     EXPECT_TRUE(shown(rows).pixels == shown(whole).pixels);
+
+    // Held so on the card too, it has a power of two of rows there, above those written; the rest only when they are.
+    const auto atlas = MakeShared<Texture>(2, 1024, PixelFormat::R8);
+    atlas->HoldWrittenRowsOnly(/*onCardToo=*/true);
+    EXPECT_EQ(rows->RowsOnCard(), 256);
+    for (const auto& [written, onCard] :
+         {std::pair(0, 256), std::pair(254, 256), std::pair(255, 512), std::pair(1000, 1024)}) {
+        atlas->SetPixel(0, written, Color32(255, 0, 0));
+        EXPECT_EQ(atlas->RowsOnCard(), onCard) << "up to row " << written;
+    }
 }
 
 TEST_F(Drawing, PicturesAwaitingTheirPixelsAreMadeTogetherAsEachAloneWouldBe) {
