@@ -206,6 +206,9 @@ bool CanvasBatcher::MakePictureAhead(const CanvasContents& contents) {
         return true;
     }
     ReadOpacity(contents, std::span(&due, 1));
+    // Most pictures of the interface are drawn at half their size or less; a draw that shows one larger sends its
+    // first level after all.
+    due->SampleFromLevel(Texture::kMostLevelsLeftOff);
     due->Upload();
     return true;
 }

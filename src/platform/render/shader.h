@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,11 @@ struct Shader {
     bool depthTest = true;
     std::vector<std::string> keywords;
     PropertySet defaults;
+    /// For a shader of flat batches that samples "_MainTex" once, at the vertices' own UV, with nothing but the
+    /// position moving them: the bias that its `texture()` call gives the level of detail. Such a draw's mipmapped
+    /// picture can then leave the levels that it does not sample off the card (`Texture::SampleFromLevel`). Unset,
+    /// every level stays on the card.
+    std::optional<float> mainTextureLevelBias;
 
     /// The result lives as long as the process. Registering a name again returns the first shader.
     static const Shader& Register(Shader shader);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -116,10 +117,18 @@ void Texture::KeepPixelsOnCard(std::function<Bitmap()> remake) {
     _remake = std::move(remake);
 }
 
-void Texture::HoldWrittenRowsOnly() {
+void Texture::HoldWrittenRowsOnly(bool onCardToo) {
     _holdsWrittenRowsOnly = true;
+    _cardHoldsWrittenRowsOnly = onCardToo;
     std::vector<std::uint8_t>().swap(_bytes);
     _changedRowsBegin = _changedRowsEnd = 0;
+}
+
+int Texture::RowsOnCard() const {
+    if (!_cardHoldsWrittenRowsOnly) return Height();
+    // At least one row above those written, so that filtering at their top edge meets the transparent black above.
+    return std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(HeldRows()) + 1)), kLeastRowsOnCard,
+                      Height());
 }
 
 int Texture::HeldRows() const {
@@ -137,6 +146,7 @@ bool Texture::DropFromCard() const {
     _gpu->texture.Reset();
     _gpu->sampling.reset();
     _gpu->levelsUploaded = false;
+    _levelsLeftOff = 0;
     std::vector<std::uint8_t>().swap(_bytes);
     _changedRowsBegin = _changedRowsEnd = 0;
     return true;
@@ -244,9 +254,25 @@ Bitmap Texture::ReadPixels() const {
     return bitmap;
 }
 
+bool Texture::CanLeaveOffLevels() const {
+    return _filter == TextureFilter::Mipmapped && _remake && !_holdsWrittenRowsOnly && _format == PixelFormat::Rgba8 &&
+           (Width() > 1 || Height() > 1);
+}
+
 GpuTexture& Texture::Upload() const {
+    const int leftOff = CanLeaveOffLevels() ? std::clamp(_finestLevelSampled, 0, kMostLevelsLeftOff) : 0;
+    _finestLevelSampled = 0;
+    if (_gpu->texture && (leftOff < _levelsLeftOff || RowsOnCard() != _rowsOnCard)) {
+        // Shown larger than the levels on the card allow, or changed: all of them are made and sent again.
+        _gpu->texture.Reset();
+        _gpu->sampling.reset();
+        _gpu->levelsUploaded = false;
+        _levelsLeftOff = 0;
+    }
     const bool isNew = !_gpu->texture;
     if (isNew) RestorePixels();
+    if (isNew && leftOff > 0 && !_bytes.empty()) return UploadWithoutLevels(leftOff);
+    if (isNew) _levelsLeftOff = 0;
     const bool singleChannel = _format == PixelFormat::R8;
     const GLenum layout = singleChannel ? GL_RED : GL_RGBA;
     glBindTexture(GL_TEXTURE_2D, _gpu->texture.Name());
@@ -256,11 +282,12 @@ GpuTexture& Texture::Upload() const {
     if (isNew && HeldRows() < Height() && _holdsWrittenRowsOnly) {
         // The rows never written are sent from a small band of transparent black, and those written after them.
         const GLenum inner = singleChannel ? GL_R8 : GL_RGBA8;
-        glTexImage2D(GL_TEXTURE_2D, 0, inner, Width(), Height(), 0, layout, GL_UNSIGNED_BYTE, nullptr);
+        const int rows = RowsOnCard();
+        glTexImage2D(GL_TEXTURE_2D, 0, inner, Width(), rows, 0, layout, GL_UNSIGNED_BYTE, nullptr);
         constexpr int kBlankBand = 64;
         const std::vector<std::uint8_t> blank(BytesPerPixel(_format) * static_cast<std::size_t>(Width()) * kBlankBand);
-        for (int row = HeldRows(); row < Height(); row += kBlankBand) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, Width(), std::min(kBlankBand, Height() - row), layout,
+        for (int row = HeldRows(); row < rows; row += kBlankBand) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, Width(), std::min(kBlankBand, rows - row), layout,
                             GL_UNSIGNED_BYTE, blank.data());
         }
         if (HeldRows() > 0) {
@@ -277,6 +304,7 @@ GpuTexture& Texture::Upload() const {
         _gpu->sampling.reset();  // Renews the mipmaps.
     }
     _changedRowsBegin = _changedRowsEnd = 0;
+    _rowsOnCard = RowsOnCard();
     if (_filter == TextureFilter::Mipmapped && !_bytes.empty() && !_gpu->levelsUploaded) {
         UploadSmallerLevels(_bytes, _size, _format);
         _gpu->levelsUploaded = true;
@@ -284,6 +312,27 @@ GpuTexture& Texture::Upload() const {
     }
     _gpu->ApplySampling(_filter, _wrap);
     if (_remake && !_bytes.empty()) std::vector<std::uint8_t>().swap(_bytes);
+    return *_gpu;
+}
+
+GpuTexture& Texture::UploadWithoutLevels(int leftOff) const {
+    // Each level is made from the one above as the whole chain's would be, so the card's levels are the same pixels.
+    std::vector<std::uint8_t> first = HalfLevel(_bytes, _size, sizeof(Color32));
+    glm::ivec2 size = glm::max(_size / 2, glm::ivec2(1));
+    std::vector<std::uint8_t>().swap(_bytes);
+    for (int level = 1; level < leftOff; ++level) {
+        first = HalfLevel(first, size, sizeof(Color32));
+        size = glm::max(size / 2, glm::ivec2(1));
+    }
+    glBindTexture(GL_TEXTURE_2D, _gpu->texture.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, first.data());
+    UploadSmallerLevels(first, size, _format);
+    _gpu->levelsUploaded = true;
+    _gpu->sampling.reset();
+    _gpu->ApplySampling(_filter, _wrap);
+    _levelsLeftOff = leftOff;
+    _rowsOnCard = Height();
+    _changedRowsBegin = _changedRowsEnd = 0;
     return *_gpu;
 }
 

@@ -61,7 +61,15 @@ public:
     void KeepPixelsOnCard(std::function<Bitmap()> remake);
     /// For a large texture that is written from the bottom up, as an atlas is: only the rows up to the highest one
     /// written are kept in memory, and those above read as transparent black. Before anything is written.
-    void HoldWrittenRowsOnly();
+    /// `onCardToo` gives the card no more rows than `RowsOnCard`, for a texture that only shaders sampling through
+    /// `kRowsOnCardUniform` draw.
+    void HoldWrittenRowsOnly(bool onCardToo = false);
+    /// The rows that the card holds: all of them, or for a texture that holds its written rows only on the card too,
+    /// a power of two above those written, from `kLeastRowsOnCard`. A shader that samples such a texture multiplies
+    /// its v by the uniform `kRowsOnCardUniform`, which the backend sets to the height over these rows.
+    int RowsOnCard() const;
+    static constexpr int kLeastRowsOnCard = 256;
+    static constexpr const char* kRowsOnCardUniform = "_MainTexRows";
     /// Lets go of the copy on the card, and of the pixels in memory, of a texture whose pixels can be made again, as
     /// `KeepPixelsOnCard` or a lazy picture allows: drawing it next makes and uploads them anew. For a picture drawn
     /// once into another that is kept. False, changing nothing, for one whose pixels cannot be made again.
@@ -77,6 +85,16 @@ public:
     /// True where the colours are already multiplied by alpha, as in everything that a camera drew.
     virtual bool IsPremultiplied() const { return false; }
 
+    /// Whether the card may be given this picture without its largest levels: a mipmapped picture whose pixels can be
+    /// made again, should a later draw show it larger.
+    bool CanLeaveOffLevels() const;
+    /// For the next `Upload` only: the finest level that the draw samples, so that the levels above it may stay off
+    /// the card (at most `kMostLevelsLeftOff`). A draw that samples a finer one than the card holds brings it back.
+    void SampleFromLevel(int level) const { _finestLevelSampled = level; }
+    /// The level of the whole picture that the card holds as its first: 0 when it holds them all.
+    int LevelsLeftOff() const { return _levelsLeftOff; }
+    static constexpr int kMostLevelsLeftOff = 1;
+
     /// Binds the copy on the graphics card, brought up to date. For the backend.
     virtual GpuTexture& Upload() const;
 
@@ -87,6 +105,8 @@ protected:
     GpuTexture& Gpu() const;
 
 private:
+    /// A new copy on the card whose first level is the picture's level `leftOff`.
+    GpuTexture& UploadWithoutLevels(int leftOff) const;
     std::size_t OffsetOf(int x, int y) const;
     /// Makes the pixels again if they were given up.
     void RestorePixels() const;
@@ -103,10 +123,14 @@ private:
     TextureWrap _wrap = TextureWrap::Clamp;
     mutable std::vector<std::uint8_t> _bytes;
     bool _holdsWrittenRowsOnly = false;
+    bool _cardHoldsWrittenRowsOnly = false;
+    mutable int _rowsOnCard = 0;
     std::function<Bitmap()> _remake;
     mutable int _changedRowsBegin = 0;
     mutable int _changedRowsEnd = 0;
     mutable std::unique_ptr<GpuTexture> _gpu;
+    mutable int _finestLevelSampled = 0;
+    mutable int _levelsLeftOff = 0;
 };
 
 }  // namespace Brantel

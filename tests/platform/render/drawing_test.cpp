@@ -34,9 +34,7 @@ public:
     bool IsPaintedBy(const Camera* camera) const override { return camera == nullptr; }
     int PaintOrder() const override { return _order; }
     void Paint(Painter& painter) override {
-        const auto corner = [&](float x, float y) {
-            return FlatVertex{Vector3(x, y, 0) * float{kSide}, _color, {x, y}};
-        };
+        const auto corner = [&](float x, float y) { return FlatVertex{Vector3(x, y, 0) * side, _color, {x, y}}; };
         const std::array vertices{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
         const std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
         painter.Draw({.vertices = vertices, .indices = indices, .texture = texture.Get(), .clip = clip});
@@ -44,6 +42,8 @@ public:
 
     Shared<Texture> texture;
     std::optional<Rect> clip;
+    /// In pixels, from the bottom-left corner.
+    float side = kSide;
 
 private:
     Color32 _color;
@@ -295,6 +295,16 @@ TEST_F(Drawing, ATextureThatHoldsItsWrittenRowsOnlyReadsAndDrawsAsAWholeOne) {
         texture->SetPixel(0, 200, Color32(Color::Blue()));
     }
     EXPECT_TRUE(shown(rows).pixels == shown(whole).pixels);
+
+    // Held so on the card too, it has a power of two of rows there, above those written; the rest only when they are.
+    const auto atlas = MakeShared<Texture>(2, 1024, PixelFormat::R8);
+    atlas->HoldWrittenRowsOnly(/*onCardToo=*/true);
+    EXPECT_EQ(rows->RowsOnCard(), 256);
+    for (const auto& [written, onCard] :
+         {std::pair(0, 256), std::pair(254, 256), std::pair(255, 512), std::pair(1000, 1024)}) {
+        atlas->SetPixel(0, written, Color32(255, 0, 0));
+        EXPECT_EQ(atlas->RowsOnCard(), onCard) << "up to row " << written;
+    }
 }
 
 TEST_F(Drawing, PicturesAwaitingTheirPixelsAreMadeTogetherAsEachAloneWouldBe) {
@@ -321,6 +331,50 @@ TEST_F(Drawing, PicturesAwaitingTheirPixelsAreMadeTogetherAsEachAloneWouldBe) {
     EXPECT_THAT(shown.At(48, kMiddle), Shows(Color::Green()));
     EXPECT_FALSE(left->HoldsPixels()) << "the card has them";
     EXPECT_FALSE(left->AwaitsPixels());
+}
+
+// A picture from a file that is drawn smaller than its first level gives the card only the levels that the draw
+// samples, which are the same pixels as those of the whole chain; drawn larger, it brings the first level back.
+TEST_F(Drawing, APictureDrawnSmallLeavesItsFirstLevelOffTheCardAndShowsTheSame) {
+    constexpr int kPicture = 2 * kSide;
+    Bitmap noise(kPicture, kPicture);
+    for (int y = 0; y < kPicture; ++y) {
+        for (int x = 0; x < kPicture; ++x) {
+            noise.At(x, y) = Color32((x * 37 + y * 11) % 256, (x * 5 + y * 73) % 256, (x * y) % 256);
+        }
+    }
+    Catalog::AddInline("noise", "sprite", noise.EncodePng());
+    const Shared<Texture> lazy = Assets::Load<Sprite>("noise")->SourceTexture();
+    const auto whole = MakeShared<Texture>(noise);
+    whole->SetFilter(TextureFilter::Mipmapped);
+    ASSERT_TRUE(lazy->CanLeaveOffLevels());
+    ASSERT_FALSE(whole->CanLeaveOffLevels()) << "its pixels have nothing to come again from";
+
+    Sheet sheet(Color::White(), 0);
+    const auto shown = [&](const Shared<Texture>& texture, float side) {
+        sheet.texture = texture;
+        sheet.side = side;
+        return Graphics::Capture();
+    };
+    // Two texels a pixel: the second level, by the flat shader's bias.
+    const Bitmap small = shown(whole, kSide);
+    EXPECT_TRUE(shown(lazy, kSide).pixels == small.pixels);
+    EXPECT_EQ(lazy->LevelsLeftOff(), 1);
+    EXPECT_EQ(whole->LevelsLeftOff(), 0);
+
+    // One and a third texels a pixel samples the first level.
+    const Bitmap large = shown(whole, 1.5f * kSide);
+    EXPECT_TRUE(shown(lazy, 1.5f * kSide).pixels == large.pixels);
+    EXPECT_EQ(lazy->LevelsLeftOff(), 0);
+    EXPECT_TRUE(shown(lazy, kSide).pixels == small.pixels) << "it keeps the level that came back";
+    EXPECT_EQ(lazy->LevelsLeftOff(), 0);
+
+    // A material of a shader that samples otherwise keeps every level.
+    sheet.texture = nullptr;
+    EXPECT_TRUE(lazy->DropFromCard());
+    AddQuad({0, 0, 5}, 1, Unlit(Color::White()))->SharedMaterial()->SetMainTexture(lazy);
+    Graphics::Capture();
+    EXPECT_EQ(lazy->LevelsLeftOff(), 0);
 }
 
 TEST_F(Drawing, EveryBuiltInVariantCompilesAndABrokenShaderIsReportedOnce) {

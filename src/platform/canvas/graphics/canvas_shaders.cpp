@@ -20,13 +20,16 @@ void main() {
 
 constexpr const char* kTextFragment = R"(
 uniform sampler2D _MainTex;
+uniform float _MainTexRows;
 uniform float _DistancePerUv;
 in vec4 vColor;
 in vec2 vUv;
 flat in vec2 vEdge;
 void main() {
     float distancePerPixel = length(dFdx(vUv)) * _DistancePerUv;
-    float coverage = (texture(_MainTex, vUv).r - vEdge.x) / (distancePerPixel + vEdge.y) + 0.5;
+    // The card holds only the atlas's lower rows.
+    float field = texture(_MainTex, vec2(vUv.x, vUv.y * _MainTexRows)).r;
+    float coverage = (field - vEdge.x) / (distancePerPixel + vEdge.y) + 0.5;
     oColor = vec4(vColor.rgb, vColor.a * clamp(coverage, 0.0, 1.0));
 })";
 
@@ -90,6 +93,7 @@ Shader TextShader() {
 
 Shader EffectShader() {
     Shader shader = CanvasShader("image_effect", kEffectVertex, kEffectFragment);
+    shader.mainTextureLevelBias = 0;
     shader.defaults.SetColor("_EffectColor", Color::White());
     return shader;
 }

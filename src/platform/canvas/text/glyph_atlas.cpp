@@ -107,8 +107,8 @@ bool IsDrawable(const GlyphCoverage& coverage) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() : _texture(MakeShared<Texture>(kSize, kSize, PixelFormat::R8)) {
-    // Shelves fill it from the bottom, and a few hold the glyphs of most screens.
-    _texture->HoldWrittenRowsOnly();
+    // Shelves fill it from the bottom, and a few hold the glyphs of most screens: the card gets only those rows too.
+    _texture->HoldWrittenRowsOnly(/*onCardToo=*/true);
 }
 
 GlyphAtlas& GlyphAtlas::Instance() {

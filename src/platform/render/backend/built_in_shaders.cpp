@@ -209,6 +209,9 @@ void main() {
 }
 )";
 
+/// As in the flat fragment stage's `texture()` call.
+constexpr float kFlatLevelBias = -0.45f;
+
 constexpr const char* kFlatVertex = R"(
 uniform vec4 _Color;
 out vec4 vColor;
@@ -294,7 +297,8 @@ Shader Flat() {
                   .fragment = kFlatFragment,
                   .blend = BlendMode::Alpha,
                   .cull = CullMode::None,
-                  .depthTest = false};
+                  .depthTest = false,
+                  .mainTextureLevelBias = kFlatLevelBias};
     shader.defaults.SetColor("_Color", Color::White());
     return shader;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "platform/render/backend/keywords.h"
 #include "platform/render/mesh.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/texture.h"
 #include "platform/scene/frame_time.h"
 
 namespace Brantel {
@@ -98,6 +100,53 @@ Shared<Mesh> MakeSkyGrid() {
     auto mesh = MakeShared<Mesh>();
     mesh->SetGeometry(vertices, indices);
     return mesh;
+}
+
+/// Kept between the level that a draw is worked out to sample and the next finer one, for the card's own rounding.
+constexpr float kLevelMargin = 0.02f;
+
+/// At most log2, and no more than a rasteriser's quick estimate of it: the exponent, and the mantissa's rise from one.
+float Log2AtMost(float value) {
+    int exponent = 0;
+    const float mantissa = std::frexp(value, &exponent);
+    return static_cast<float>(exponent - 1) + (2 * mantissa - 1);
+}
+
+/// The finest level of the batch's mipmapped picture that drawing it through `toClip` samples, with a shader whose
+/// level of detail has that bias: the level that its most enlarged triangle shows, by the fewest texels per pixel
+/// along either axis of the screen, never more than a rasteriser reckons. Zero when the projection is not flat, as the
+/// view's depth would then change it.
+int FinestLevelSampled(const FlatBatch& batch, float bias, const Matrix4& toClip, glm::ivec2 targetSize) {
+    if (std::abs(toClip[0][3]) > 0 || std::abs(toClip[1][3]) > 0 || std::abs(toClip[2][3]) > 0 || toClip[3][3] == 0) {
+        return 0;
+    }
+    const Vector2 toPixels = Vector2(targetSize) * 0.5f / toClip[3][3];
+    const auto pixel = [&](const FlatVertex& vertex) {
+        return Vector2(toClip * Vector4(vertex.position, 1)) * toPixels;
+    };
+    const Vector2 texels(batch.texture->Size());
+    float fewestTexels = std::numeric_limits<float>::infinity();
+    for (std::size_t index = 0; index + 2 < batch.indices.size(); index += 3) {
+        const FlatVertex& a = batch.vertices[batch.indices[index]];
+        const FlatVertex& b = batch.vertices[batch.indices[index + 1]];
+        const FlatVertex& c = batch.vertices[batch.indices[index + 2]];
+        const Vector2 origin = pixel(a);
+        const Vector2 first = pixel(b) - origin;
+        const Vector2 second = pixel(c) - origin;
+        const float area = first.x * second.y - second.x * first.y;
+        if (std::abs(area) < 1e-6f) continue;  // It covers no pixel.
+        const Vector2 firstTexels = (b.uv - a.uv) * texels;
+        const Vector2 secondTexels = (c.uv - a.uv) * texels;
+        const Vector2 alongX = (firstTexels * second.y - secondTexels * first.y) / area;
+        const Vector2 alongY = (secondTexels * first.x - firstTexels * second.x) / area;
+        const float most = std::max({std::abs(alongX.x), std::abs(alongX.y), std::abs(alongY.x), std::abs(alongY.y)});
+        fewestTexels = std::min(fewestTexels, most);
+    }
+    if (!(fewestTexels > 0)) return 0;
+    if (std::isinf(fewestTexels)) return Texture::kMostLevelsLeftOff;
+    const float level = Log2AtMost(fewestTexels) + bias;
+    // A level finer than the first is sampled from a level of detail of one half on.
+    return std::max(0, static_cast<int>(std::floor(level + 0.5f - kLevelMargin)));
 }
 
 }  // namespace
@@ -232,7 +281,17 @@ void DrawContext::Fill(const Texture& texture) {
 }
 
 void DrawContext::Draw(const FlatBatch& batch) {
-    if (batch.indices.empty() || !Apply(batch.material ? *batch.material : _flatMaterial, batch.texture, false)) return;
+    if (batch.indices.empty()) return;
+    const Material& material = batch.material ? *batch.material : _flatMaterial;
+    const std::optional<float> bias = material.UsedShader().mainTextureLevelBias;
+    if (batch.texture && bias && batch.texture->CanLeaveOffLevels()) {
+        Matrix4 fromEye = batch.toWorld;
+        fromEye[3] -= Vector4(_view.viewpoint.position, 0);
+        batch.texture->SampleFromLevel(FinestLevelSampled(batch, *bias, _view.toClip * fromEye, _targetSize));
+    }
+    const bool applied = Apply(material, batch.texture, false);
+    if (batch.texture) batch.texture->SampleFromLevel(0);
+    if (!applied) return;
 
     glBindVertexArray(_flatStream.vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _flatStream.vertices.Name());

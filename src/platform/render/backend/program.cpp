@@ -4,11 +4,13 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/base/diagnostics.h"
 #include "platform/base/errors.h"
 #include "platform/render/backend/keywords.h"
 #include "platform/render/material.h"
+#include "platform/render/texture.h"
 
 namespace Brantel {
 
@@ -96,7 +98,11 @@ void Program::Use(const Matrix4& toClip, const PropertySet& view, const Material
         const Texture* texture = entry ? entry->texture.Get() : nullptr;
         if (mainTexture && uniform.id == kMainTexture) texture = mainTexture;
         glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
-        (texture ? *texture : *Texture::White()).Upload();
+        const Texture& bound = texture ? *texture : *Texture::White();
+        bound.Upload();
+        if (uniform.id == kMainTexture && _mainTextureRows) {
+            Send(*_mainTextureRows, Vector4(static_cast<float>(bound.Height()) / bound.RowsOnCard()));
+        }
     }
 }
 
@@ -129,6 +135,10 @@ void Program::ListUniforms() {
         GLenum type = 0;
         glGetActiveUniform(program, index, name.size(), nullptr, &size, &type, name.data());
         if (type == GL_FLOAT_MAT4) continue;
+        if (std::string_view(name.data()) == Texture::kRowsOnCardUniform) {
+            _mainTextureRows = Uniform{name.data(), glGetUniformLocation(program, name.data()), type};
+            continue;
+        }
 
         Uniform& uniform =
             _uniforms.emplace_back(Uniform{name.data(), glGetUniformLocation(program, name.data()), type});

@@ -39,6 +39,8 @@ private:
     GlHandle _program{GlHandle::Kind::Program};
     bool _usable = false;
     std::vector<Uniform> _uniforms;
+    /// Set from the main texture itself, as `Texture::RowsOnCard` says.
+    std::optional<Uniform> _mainTextureRows;
     int _toClipLocation = -1;
     std::optional<Matrix4> _sentToClip;
 };
