@@ -50,7 +50,6 @@ void FrameRenderer::RenderToWindow(DrawContext& context) {
         context.Fill(smooth);
     }
     context.EndFrame();
-    Texture::EndShownFrame();
 }
 
 void FrameRenderer::RenderToTexture(DrawContext& context, const RenderTexture& screen) {
