@@ -10,8 +10,14 @@
 //   bench_game --boots N [--trace]
 //                            only N boots (1 to 9) on a returning player's data, and their median; with --trace, each
 //                            boot's parts and frames on standard error
+//   bench_game --drawn       only the three drawn runs: their frame figures, the process's peak resident size, and
+//                            the highest anonymous resident size of a frame (without the file pages)
+//
+// With VOVEZUR_MEMORY_TRACE=DIR set, the game's frames write to DIR/frames.tsv the resident size and the allocator's
+// counts of each frame, and DIR/peak.smaps the mappings at the frame of the highest resident size so far.
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -107,6 +113,59 @@ double MemoryMegabytes(std::string_view key) {
     }
     return 0;
 }
+
+/// Each frame's resident size, and the highest of its anonymous part (the heap, the driver's copies, the stacks):
+/// file pages come and go with the system's page cache. With VOVEZUR_MEMORY_TRACE=DIR it also writes each frame's
+/// figures and the allocator's counts to DIR/frames.tsv, and the mappings at the highest resident size to
+/// DIR/peak.smaps, for finding where and when the peak comes.
+class MemoryTrace {
+public:
+    MemoryTrace() {
+        const char* folder = std::getenv("VOVEZUR_MEMORY_TRACE");
+        if (!folder || !*folder) return;
+        _folder = folder;
+        std::filesystem::create_directories(_folder);
+        _frames.open(_folder / "frames.tsv");
+        _frames << "frame\tstage\trss_kb\tfile_kb\theap_in_use_kb\theap_free_kb\town_pages_kb\n";
+    }
+
+    void Stage(std::string stage) { _stage = std::move(stage); }
+
+    void Frame() {
+        long pages = 0;
+        long resident = 0;
+        long shared = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld %ld %ld", &pages, &resident, &shared) != 3) resident = shared = 0;
+            std::fclose(statm);
+        }
+        static const long pageKb = sysconf(_SC_PAGESIZE) / 1024;
+        ++_frame;
+        _highestAnonymousKb = std::max(_highestAnonymousKb, (resident - shared) * pageKb);
+        if (!_frames.is_open()) return;
+        const struct mallinfo2 heap = mallinfo2();
+        _frames << _frame << '\t' << _stage << '\t' << resident * pageKb << '\t' << shared * pageKb << '\t'
+                << (heap.uordblks >> 10) << '\t' << (heap.fordblks >> 10) << '\t' << (heap.hblkhd >> 10) << '\n';
+        if (resident * pageKb > _highestKb + 512) {
+            _highestKb = resident * pageKb;
+            std::ifstream smaps("/proc/self/smaps");
+            std::ofstream(_folder / "peak.smaps") << "frame " << _frame << ' ' << _stage << '\n' << smaps.rdbuf();
+        }
+    }
+
+    /// The highest anonymous resident size of the frames so far, in MB.
+    double HighestAnonymousMegabytes() const { return static_cast<double>(_highestAnonymousKb) / 1024; }
+
+private:
+    std::filesystem::path _folder;
+    std::ofstream _frames;
+    std::string _stage = "boot";
+    long _frame = 0;
+    long _highestKb = 0;
+    long _highestAnonymousKb = 0;
+};
+
+MemoryTrace memoryTrace;
 
 void PrepareDevice(const std::filesystem::path& data) {
     AppFolders::SetDataFolder(data);
@@ -217,6 +276,7 @@ public:
         }
         const Clocked::time_point end = Clocked::now();
         const std::int64_t allocations = allocationCount - allocationsBefore;
+        memoryTrace.Frame();
         if (!playing) return;
         Recording->milliseconds.push_back(Milliseconds(end - start));
         Recording->allocations.push_back(static_cast<double>(allocations));
@@ -652,6 +712,41 @@ int MeasureBoots(int count, bool traced) {
     return EXIT_SUCCESS;
 }
 
+/// The three runs drawn at the phone's size, each measured frame by frame in play.
+void PlayDrawnRuns(Game& game, Samples& drawn) {
+    game.Draws = true;
+    for (int run = 0; run < kDrawnRuns; ++run) {
+        SeedGlobalRandom(100 + run);
+        fmt::print(stderr, "bench_game: drawn run {}\n", run);
+        memoryTrace.Stage(fmt::format("menu before drawn run {}", run));
+        game.StartRun();
+        memoryTrace.Stage(fmt::format("drawn run {}", run));
+        game.Recording = &drawn;
+        RunnerBot(game).Play(kDrawnRunSeconds);
+        game.Recording = nullptr;
+        memoryTrace.Stage(fmt::format("end of drawn run {}", run));
+        EndRun(game);
+    }
+    game.Draws = false;
+}
+
+/// Only the drawn runs, in a game of their own as in the whole measurement: a quicker read of their figures.
+int MeasureDrawn() {
+    const TempFolder data;
+    SeedGlobalRandom(1);
+    Samples drawn;
+    {
+        Game game(data.Path(), DateTime::Utc(2025, 1, 15, 12));
+        PlayDrawnRuns(game, drawn);
+    }
+    fmt::print(
+        "{{\"frame_ms_p50\": {:.2f}, \"draw_calls\": {:.0f}, \"triangles\": {:.0f}, \"allocations_p50\": {:.0f}, "
+        "\"rss_mb\": {:.1f}, \"rss_anon_mb\": {:.1f}}}\n",
+        Median(drawn.milliseconds), Median(drawn.drawCalls), Median(drawn.triangles), Median(drawn.allocations),
+        MemoryMegabytes("VmHWM"), memoryTrace.HighestAnonymousMegabytes());
+    return EXIT_SUCCESS;
+}
+
 int Measure() {
     const TempFolder data;
     SeedGlobalRandom(1);
@@ -661,20 +756,11 @@ int Measure() {
     double rssGrowth = 0;
     {
         Game game(data.Path(), DateTime::Utc(2025, 1, 15, 12));
-        game.Draws = true;
-        for (int run = 0; run < kDrawnRuns; ++run) {
-            SeedGlobalRandom(100 + run);
-            fmt::print(stderr, "bench_game: drawn run {}\n", run);
-            game.StartRun();
-            game.Recording = &drawn;
-            RunnerBot(game).Play(kDrawnRunSeconds);
-            game.Recording = nullptr;
-            EndRun(game);
-        }
-        game.Draws = false;
+        PlayDrawnRuns(game, drawn);
 
         // The bot dies before the ramp ends, so here the runner cannot crash, and only frames at the top are timed.
         fmt::print(stderr, "bench_game: top speed\n");
+        memoryTrace.Stage("top speed");
         SeedGlobalRandom(7);
         game.StartRun();
         SetRunnerInvincible(true);
@@ -696,7 +782,9 @@ int Measure() {
         boots.push_back(TimeBoot(data.Path()));
 
     {
+        memoryTrace.Stage("second boot");
         Game game(data.Path(), DateTime::Utc(2025, 1, 16, 12));
+        memoryTrace.Stage("short runs");
         double atFrom = 0;
         for (int run = 1; run <= kGrowthRuns; ++run) {
             SeedGlobalRandom(1000 + run);
@@ -734,6 +822,7 @@ int main(int argc, char** argv) {
             std::string_view(argv[1]) == "--boots") {
             return Brantel::Testing::MeasureBoots(std::clamp(std::atoi(argv[2]), 1, 9), argc == 4);
         }
+        if (argc == 2 && std::string_view(argv[1]) == "--drawn") return Brantel::Testing::MeasureDrawn();
         if (argc == 2 && std::string_view(argv[1]) == "--screens") {
             const nlohmann::json screens = Brantel::Testing::MeasureScreens();
             fmt::print("{{{}}}\n", Brantel::Testing::ScreenFields(screens));

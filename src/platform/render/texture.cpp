@@ -158,6 +158,10 @@ bool Texture::AwaitsPixels() const {
 
 void Texture::MakePixelsTogether(std::span<const Texture* const> textures) {
     constexpr std::size_t kMostThreads = 4;
+    // One is made where it is drawn. A canvas may survey, frame after frame, a picture that it does not draw, which
+    // has left the card meanwhile: nothing is allocated for it.
+    const auto awaits = [](const Texture* texture) { return texture->AwaitsPixels(); };
+    if (std::ranges::count_if(textures, awaits) < 2) return;
     std::vector<const Texture*> due;
     for (const Texture* texture : textures) {
         if (texture->AwaitsPixels() && std::ranges::find(due, texture) == due.end()) due.push_back(texture);

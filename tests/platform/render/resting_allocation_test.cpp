@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "platform/render/particles/particle_system.h"
+#include "platform/render/texture.h"
 #include "tests/support/scene_fixture.h"
 
 #include "bench/allocation_count.h"
@@ -45,6 +47,18 @@ TEST_F(Resting, AnEffectThatPlaysLaterGrowsNoBuffer) {
         EXPECT_EQ(most, test.most) << test.settings;
         system->GetObject().Destroy();
     }
+}
+
+// A canvas looks over, frame after frame, the pictures of the graphics that it may draw. One that it does not draw,
+// and that has left the card meanwhile, is left for its drawing, and nothing is allocated for it.
+TEST_F(Resting, APictureAwaitingItsPixelsAloneIsLeftForItsDrawingWithoutAllocating) {
+    const auto lazy = MakeShared<Texture>(glm::ivec2(2, 2), [] { return Bitmap(2, 2); });
+    const std::array<const Texture*, 2> pictures{lazy.Get(), Texture::White().Get()};
+    ASSERT_TRUE(lazy->AwaitsPixels());
+    const std::int64_t before = allocationCount;
+    Texture::MakePixelsTogether(pictures);
+    EXPECT_EQ(allocationCount, before);
+    EXPECT_TRUE(lazy->AwaitsPixels());
 }
 
 }  // namespace
