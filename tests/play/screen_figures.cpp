@@ -76,6 +76,8 @@ struct LongestWait {
 /// The view being timed, for the paced waits' lines; empty while the frames before it run.
 std::string_view timedView;
 LongestWait longestWait;
+/// The index of the view's next opening frame, from the navigation call on; -1 outside its opening.
+int openingFrame = -1;
 
 /// One frame of the game, drawn as on the device. Gives its milliseconds without the time that the main thread spent
 /// on the paced waits of the deterministic workers: in the game that work runs beside the frames.
@@ -98,6 +100,15 @@ double TimedFrame(Driver& driver) {
     const double waitedMs = Milliseconds(waited);
     if (timedView.empty()) return Milliseconds(frame - waited);
     if (waitedMs > longestWait.ms) longestWait = {.ms = waitedMs, .view = timedView};
+    // Every frame of each opening, with its parts and its start on the monotonic clock that a profiler can record
+    // by, for whoever sets this.
+    static const bool everyFrame = std::getenv("VOVEZUR_OPENING_FRAMES") != nullptr;
+    if (everyFrame && openingFrame >= 0) {
+        fmt::print(stderr, "{} #{}: {:.1f} ms (update {:.1f}, draw {:.1f}, card {:.1f}) waited {:.1f} at {:.6f}\n",
+                   timedView, openingFrame++, Milliseconds(frame), Milliseconds(updated - start),
+                   Milliseconds(drawn - updated), Milliseconds(finished - drawn), waitedMs,
+                   std::chrono::duration<double>(start.time_since_epoch()).count());
+    }
     if (waitedMs >= kWaitWorthNamingMs || Milliseconds(frame - waited) >= kSlowFrameMs) {
         fmt::print(stderr, "{}: a frame of {:.1f} ms (update {:.1f}, draw {:.1f}, card {:.1f}) waited {:.1f} ms on",
                    timedView, Milliseconds(frame), Milliseconds(updated - start), Milliseconds(drawn - updated),
@@ -180,6 +191,7 @@ std::optional<ViewFigures> Measure(Driver& driver, const std::string& id, std::F
     const auto sample = ViewSample::All().find(id);
     navigation.QueueNavigation(id, sample != ViewSample::All().end() ? sample->second() : nullptr);
     int frames = 0;
+    openingFrame = 0;
     for (; frames < kMostFramesToOpen && !IsSettled(); ++frames)
         figures.openMs = std::max(figures.openMs, TimedFrame(driver));
     for (const Ref<Slice> opening = OpenedSlice(id); frames < kMostFramesToOpen && opening && IsStillOpening(*opening);
@@ -188,6 +200,7 @@ std::optional<ViewFigures> Measure(Driver& driver, const std::string& id, std::F
     }
     for (int frame = 0; frame < kFramesAfterSettling; ++frame)
         figures.openMs = std::max(figures.openMs, TimedFrame(driver));
+    openingFrame = -1;
     const Ref<Slice> slice = OpenedSlice(id);
     if (!slice) return std::nullopt;
 
