@@ -1,11 +1,13 @@
 #include "platform/render/texture.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <thread>
@@ -22,6 +24,30 @@ DESCRIBE(Texture) {}
 namespace {
 
 constexpr int kMaxSide = 16384;
+/// How often, in shown frames, the pictures on the card are looked over.
+constexpr std::uint32_t kSurveyFrames = 60;
+
+/// The shown frames so far.
+std::uint32_t shownFrames = 0;
+
+/// The pictures on the card whose pixels can be made again. A texture may be destroyed on another thread.
+struct DroppablePictures {
+    std::mutex lock;
+    std::vector<const Texture*> list;
+
+    static DroppablePictures& Get() {
+        static auto* const pictures = new DroppablePictures;  // Never destroyed: textures in statics outlive it.
+        return *pictures;
+    }
+
+    void Remove(const Texture* texture) {
+        const std::scoped_lock locked(lock);
+        if (const auto found = std::ranges::find(list, texture); found != list.end()) {
+            *found = list.back();
+            list.pop_back();
+        }
+    }
+};
 
 std::size_t BytesPerPixel(PixelFormat format) {
     return format == PixelFormat::R8 ? 1 : sizeof(Color32);
@@ -101,7 +127,29 @@ Texture::Texture(glm::ivec2 size, std::function<Bitmap()> make) : Texture(size) 
     _remake = std::move(make);
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    // Not by `_droppable`, which the main thread may be changing meanwhile.
+    DroppablePictures::Get().Remove(this);
+}
+
+void Texture::EndShownFrame() {
+    if (++shownFrames % kSurveyFrames != 0) return;
+    DroppablePictures& pictures = DroppablePictures::Get();
+    const std::scoped_lock locked(pictures.lock);
+    // A picture changed in memory since it was listed has nothing to come back from; it only leaves the list.
+    const auto leaving = std::ranges::partition(pictures.list, [](const Texture* texture) {
+        return texture->_remake && shownFrames - texture->_gpu->lastDrawnFrame <= kUnusedFrames;
+    });
+    bool dropped = false;
+    for (const Texture* texture : leaving) {
+        texture->_droppable = false;
+        if (texture->_remake) texture->LeaveCard();
+        dropped = dropped || texture->_remake;
+    }
+    pictures.list.erase(leaving.begin(), leaving.end());
+    // Pictures are large blocks amid small ones that stay, whose pages the allocator would otherwise keep for itself.
+    if (dropped) malloc_trim(0);
+}
 
 const Shared<Texture>& Texture::White() {
     static const Shared<Texture> white = MakeShared<Texture>(Bitmap(1, 1, {255, 255, 255, 255}));
@@ -142,14 +190,22 @@ void Texture::HoldRows(int end) const {
 }
 
 bool Texture::DropFromCard() const {
+    if (_droppable) {
+        DroppablePictures::Get().Remove(this);
+        _droppable = false;
+    }
     if (!_remake) return false;
+    LeaveCard();
+    return true;
+}
+
+void Texture::LeaveCard() const {
     _gpu->texture.Reset();
     _gpu->sampling.reset();
     _gpu->levelsUploaded = false;
     _levelsLeftOff = 0;
     std::vector<std::uint8_t>().swap(_bytes);
     _changedRowsBegin = _changedRowsEnd = 0;
-    return true;
 }
 
 bool Texture::AwaitsPixels() const {
@@ -275,6 +331,12 @@ GpuTexture& Texture::Upload() const {
     }
     const bool isNew = !_gpu->texture;
     if (isNew) RestorePixels();
+    _gpu->lastDrawnFrame = shownFrames;
+    if (isNew && _remake && !_droppable) {
+        const std::scoped_lock locked(DroppablePictures::Get().lock);
+        DroppablePictures::Get().list.push_back(this);
+        _droppable = true;
+    }
     if (isNew && leftOff > 0 && !_bytes.empty()) return UploadWithoutLevels(leftOff);
     if (isNew) _levelsLeftOff = 0;
     const bool singleChannel = _format == PixelFormat::R8;

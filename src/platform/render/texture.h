@@ -74,6 +74,13 @@ public:
     /// `KeepPixelsOnCard` or a lazy picture allows: drawing it next makes and uploads them anew. For a picture drawn
     /// once into another that is kept. False, changing nothing, for one whose pixels cannot be made again.
     bool DropFromCard() const;
+    /// Ends a frame shown in the window. Once a second the card lets go, as DropFromCard does, of each picture whose
+    /// pixels can be made again and that no frame has drawn for more than `kUnusedFrames`, such as those of a view
+    /// that has closed. Drawing one again makes its pixels anew, as on its first showing.
+    static void EndShownFrame();
+    /// About ten seconds at sixty frames a second.
+    static constexpr std::uint32_t kUnusedFrames = 600;
+
     /// Whether the pixels are in memory now; neither makes nor drops them.
     bool HoldsPixels() const { return !_bytes.empty(); }
     /// Whether drawing the texture would first make its pixels: they are neither in memory nor on the card.
@@ -110,6 +117,8 @@ private:
     std::size_t OffsetOf(int x, int y) const;
     /// Makes the pixels again if they were given up.
     void RestorePixels() const;
+    /// Lets go of the copy on the card and of the pixels in memory, which `_remake` makes again.
+    void LeaveCard() const;
     void TakePixels(const Bitmap& bitmap) const;
     void MarkRowsChanged(int first, int count);
     /// Rows from the bottom that `_bytes` holds.
@@ -125,6 +134,8 @@ private:
     bool _holdsWrittenRowsOnly = false;
     bool _cardHoldsWrittenRowsOnly = false;
     mutable int _rowsOnCard = 0;
+    /// Listed among the pictures on the card that EndShownFrame may let go of.
+    mutable bool _droppable = false;
     std::function<Bitmap()> _remake;
     mutable int _changedRowsBegin = 0;
     mutable int _changedRowsEnd = 0;

@@ -265,6 +265,42 @@ TEST_F(Drawing, APictureThatCanBeReadAgainLeavesTheCardAndComesBackWhenDrawn) {
     EXPECT_THAT(Graphics::Capture().At(kMiddle, 16), Shows(Color::Blue()));
 }
 
+// The window's frames let go of the pictures that they have not drawn for a while, when they can be read again.
+TEST_F(Drawing, APictureThatNoShownFrameDrawsLeavesTheCardUntilItIsDrawnAgain) {
+    const auto loaded = [](std::string_view name, Color color) {
+        Catalog::AddInline(std::string(name), "sprite", Bitmap(1, 1, Color32(color)).EncodePng());
+        return Assets::Load<Sprite>(name)->SourceTexture();
+    };
+    const Shared<Texture> hidden = loaded("hidden", Color::Red());
+    const Shared<Texture> shown = loaded("shown", Color::Green());
+    const auto made = MakeShared<Texture>(Bitmap(1, 1, Color32(Color::Blue())));
+    const Ref<MeshRenderer> front = AddQuad({0, 0, 5}, 10, Unlit(Color::White()));
+    front->SharedMaterial()->SetMainTexture(hidden);
+    const Ref<MeshRenderer> back = AddQuad({0, 0, 6}, 12, Unlit(Color::White()));
+    back->SharedMaterial()->SetMainTexture(shown);
+    const Ref<MeshRenderer> aside = AddQuad({-3, 0, 4}, 1, Unlit(Color::White()));
+    aside->SharedMaterial()->SetMainTexture(made);
+    Graphics::RenderFrame();
+    ASSERT_FALSE(hidden->AwaitsPixels());
+
+    front->SetEnabled(false);
+    aside->SetEnabled(false);
+    for (std::uint32_t frame = 0; frame + 1 < Texture::kUnusedFrames; ++frame)
+        Graphics::RenderFrame();
+    EXPECT_FALSE(hidden->AwaitsPixels()) << "not yet";
+    // The pictures are looked over once a second.
+    for (std::uint32_t frame = 0; frame < 60; ++frame)
+        Graphics::RenderFrame();
+    EXPECT_TRUE(hidden->AwaitsPixels()) << "left the card";
+    EXPECT_FALSE(shown->AwaitsPixels()) << "drawn in every frame";
+    EXPECT_TRUE(made->HoldsPixels()) << "has nothing to come back from";
+    EXPECT_THAT(Middle(), Shows(Color::Green()));
+
+    front->SetEnabled(true);
+    EXPECT_THAT(Middle(), Shows(Color::Red())) << "read from the file again";
+    EXPECT_FALSE(hidden->AwaitsPixels());
+}
+
 // An atlas's rows fill from the bottom: until they are written, the rows above cost no memory and show as
 // transparent black, on the card too.
 TEST_F(Drawing, ATextureThatHoldsItsWrittenRowsOnlyReadsAndDrawsAsAWholeOne) {

@@ -50,6 +50,7 @@ void FrameRenderer::RenderToWindow(DrawContext& context) {
         context.Fill(smooth);
     }
     context.EndFrame();
+    Texture::EndShownFrame();
 }
 
 void FrameRenderer::RenderToTexture(DrawContext& context, const RenderTexture& screen) {

@@ -60,6 +60,8 @@ struct GpuTexture {
     std::optional<std::pair<TextureFilter, TextureWrap>> sampling;
     /// The smaller levels were made from the pixels in memory and are up to date, so the card need not make them.
     bool levelsUploaded = false;
+    /// The shown frame that last drew it.
+    std::uint32_t lastDrawnFrame = 0;
 
     /// Sets filter and wrap of the bound texture, if they differ from the last ones.
     void ApplySampling(TextureFilter filter, TextureWrap wrap);
