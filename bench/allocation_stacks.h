@@ -142,8 +142,12 @@ inline void Write(std::FILE* out, const std::string& heading, int frameCount, in
         }
         shared = same;
     }
-    // Keeps the innermost shared frame, to show where the stacks part.
-    const int dropped = kept > 1 ? std::max(0, shared - 1) : 0;
+    // Keeps the innermost shared frame, to show where the stacks part. Stacks that are all the same are kept whole:
+    // dropping what they share would leave nothing of them.
+    int shallowest = kDepth;
+    for (int i = 0; i < kept; ++i)
+        shallowest = std::min(shallowest, stacks[i].depth);
+    const int dropped = kept > 1 && shared < shallowest ? std::max(0, shared - 1) : 0;
     std::map<std::vector<void*>, std::pair<int, std::size_t>> counts;
     for (int i = 0; i < kept; ++i) {
         const Stack& stack = stacks[i];
