@@ -215,15 +215,18 @@ bool Texture::AwaitsPixels() const {
 void Texture::MakePixelsTogether(std::span<const Texture* const> textures) {
     constexpr std::size_t kMostThreads = 4;
     // One is made where it is drawn. A canvas may survey, frame after frame, a picture that it does not draw, which
-    // has left the card meanwhile: nothing is allocated for it.
+    // has left the card meanwhile, and list it once for each graphic that shows it: nothing is allocated for it.
     const auto awaits = [](const Texture* texture) { return texture->AwaitsPixels(); };
-    if (std::ranges::count_if(textures, awaits) < 2) return;
+    const auto first = std::ranges::find_if(textures, awaits);
+    if (first == textures.end() || std::none_of(std::next(first), textures.end(), [&](const Texture* texture) {
+            return texture != *first && awaits(texture);
+        })) {
+        return;
+    }
     std::vector<const Texture*> due;
     for (const Texture* texture : textures) {
         if (texture->AwaitsPixels() && std::ranges::find(due, texture) == due.end()) due.push_back(texture);
     }
-    // One is made where it is drawn.
-    if (due.size() < 2) return;
     std::vector<std::optional<Bitmap>> made(due.size());
     std::atomic<std::size_t> next = 0;
     {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/render/particles/particle_system.h"
 #include "platform/render/texture.h"
@@ -50,15 +51,23 @@ TEST_F(Resting, AnEffectThatPlaysLaterGrowsNoBuffer) {
 }
 
 // A canvas looks over, frame after frame, the pictures of the graphics that it may draw. One that it does not draw,
-// and that has left the card meanwhile, is left for its drawing, and nothing is allocated for it.
+// and that has left the card meanwhile, is left for its drawing, and nothing is allocated for it, even when several of
+// its graphics show it.
 TEST_F(Resting, APictureAwaitingItsPixelsAloneIsLeftForItsDrawingWithoutAllocating) {
     const auto lazy = MakeShared<Texture>(glm::ivec2(2, 2), [] { return Bitmap(2, 2); });
-    const std::array<const Texture*, 2> pictures{lazy.Get(), Texture::White().Get()};
+    const Texture* white = Texture::White().Get();
+    const std::vector<std::vector<const Texture*>> lists{
+        {lazy.Get(), white},
+        {white, lazy.Get(), lazy.Get()},
+        {lazy.Get(), white, lazy.Get(), lazy.Get()},
+    };
     ASSERT_TRUE(lazy->AwaitsPixels());
-    const std::int64_t before = allocationCount;
-    Texture::MakePixelsTogether(pictures);
-    EXPECT_EQ(allocationCount, before);
-    EXPECT_TRUE(lazy->AwaitsPixels());
+    for (const std::vector<const Texture*>& pictures : lists) {
+        const std::int64_t before = allocationCount;
+        Texture::MakePixelsTogether(pictures);
+        EXPECT_EQ(allocationCount, before) << pictures.size() << " listed";
+        EXPECT_TRUE(lazy->AwaitsPixels());
+    }
 }
 
 }  // namespace
