@@ -5,6 +5,7 @@
 #include "platform/assets/catalog.h"
 #include "platform/audio/audio_mixer.h"
 #include "presentation/audio/audio_clip_info.h"
+#include "presentation/audio/audio_fader.h"
 #include "presentation/audio/audio_handler.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/music_player.h"
@@ -81,6 +82,38 @@ TEST_F(Sound, ThePoolGrowsToItsLimitAndKeepsTheCountUpsSourcesApart) {
 
     EventProvider::Audio_StopCoinCountup.DispatchEvent();
     EXPECT_TRUE(Play("snd_crash"));
+}
+
+TEST_F(Sound, AFaderStartsAStoppedSourceFromSilenceAndStopsItOnceFadedOut) {
+    const Ref<SceneObject> object = SpawnJson(R"({ "components": {
+        "AudioSource": { "clip": "music_generic", "loop": true, "volume": 1 },
+        "AudioFader": { "source": ".", "maxValue": 0.8 } } })");
+    const Ref<AudioSource> source = object->GetComponent<AudioSource>();
+    const Ref<AudioFader> fader = object->GetComponent<AudioFader>();
+
+    fader->FadeIn(1);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Volume(), 0);
+    RunSeconds(0.5);
+    EXPECT_NEAR(source->Volume(), 0.4, 0.03);
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(source->Volume(), 0.8f);
+
+    fader->FadeOut(0.5);
+    RunSeconds(0.25);
+    EXPECT_NEAR(source->Volume(), 0.4, 0.03);
+    EXPECT_TRUE(source->IsPlaying());
+    RunSeconds(0.35);
+    EXPECT_EQ(source->Volume(), 0);
+    EXPECT_FALSE(source->IsPlaying());
+
+    // A fade of no length lands at once, and a playing source is not started over.
+    fader->FadeIn(0);
+    EXPECT_FLOAT_EQ(source->Volume(), 0.8f);
+    RunSeconds(1);
+    const float played = source->Time();
+    fader->FadeIn(0);
+    EXPECT_FLOAT_EQ(source->Time(), played);
 }
 
 TEST(Music, LoopsAreLongEvenlyLoudUnclippedAndSeamless) {

@@ -19,8 +19,10 @@ Routine AudioFader::DoFade(float seconds, float target) {
         _source->Play();
     }
     const float start = _source->Volume();
-    for (float elapsed = 0; elapsed < seconds; elapsed += VovezurTime::deltaTime) {
+    // Each step counts the time of the frame that it ran in, the first step's frame among them.
+    for (float elapsed = 0; elapsed < seconds;) {
         _source->SetVolume(Math::Lerp(start, target, elapsed / seconds));
+        elapsed += VovezurTime::deltaTime;
         co_await Wait::Frame();
     }
     _source->SetVolume(target);
