@@ -44,7 +44,8 @@ using namespace Vovezur;
 /// run for a time now, by id, with their seconds left; `shop.video.playing` and `shop.video.frame` of the video that
 /// plays, or else of the last one, and `shop.video.count`, those on screen; `shop.decoration` the courier that stands
 /// beside the page on screen, once loaded; `shop.models` the couriers that the shop's cards show as models now, each
-/// with how many cards show it; `shop.pooledItemCards` the single-item cards that the offers' widget pool lends now.
+/// with how many cards show it, and `shop.boards` the boards that they show as models, once loaded, likewise;
+/// `shop.pooledItemCards` the single-item cards that the offers' widget pool lends now.
 const StateKey kShop("shop", []() -> nlohmann::json {
     std::string section;
     if (!World::FindAll<ShopPanel>().empty()) section = "store";
@@ -73,6 +74,12 @@ const StateKey kShop("shop", []() -> nlohmann::json {
             continue;
         models[image->CurrentCharacter().Character] = models.value(image->CurrentCharacter().Character, 0) + 1;
     }
+    nlohmann::json boards = nlohmann::json::object();
+    for (const Ref<HoverboardRenderImage>& image : World::FindAll<HoverboardRenderImage>()) {
+        if (!image->GetObject().IsActiveInHierarchy() || !image->GetComponentInParent<ShopWidget>()) continue;
+        if (!image->Shown() || image->CurrentBoard().Board.empty()) continue;
+        boards[image->CurrentBoard().Board] = boards.value(image->CurrentBoard().Board, 0) + 1;
+    }
     // The registry drops the reserved word from the name "OffersWidgetPool".
     int pooledItemCards = 0;
     if (const Ref<SpawnPool> pool = PoolManager::Pools().Find("OffersWidget")) {
@@ -94,6 +101,7 @@ const StateKey kShop("shop", []() -> nlohmann::json {
     return {{"section", section},
             {"decoration", decoration},
             {"models", models},
+            {"boards", boards},
             {"pooledItemCards", pooledItemCards},
             {"timed", timed},
             {"video", video},

@@ -39,7 +39,7 @@ DESCRIBE(CharacterRenderImage) {
 }
 
 DESCRIBE(HoverboardRenderImage) {
-    FIELD(_renderImage);
+    FIELD(_renderImage, OptionalReference());
     FIELD(_boardModelRoot);
     FIELD(_boardModelParent, OptionalReference());
     FIELD(_thinkingOverlay, OptionalReference());
@@ -132,7 +132,7 @@ void CharacterRenderImage::Cleanup() {
 // --- Boards ---
 
 void HoverboardRenderImage::SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) {
-    _renderImage->SetCamera(camera);
+    if (_renderImage) _renderImage->SetCamera(camera);
     _modelRoot = modelRoot;
 }
 
@@ -140,13 +140,17 @@ void HoverboardRenderImage::ShowBoard(const BoardUpgradeIdentifier& board) {
     ShowBoard(board, board.Upgrades());
 }
 
+void HoverboardRenderImage::Target() {
+    // Without a render image the board stays where it stands and the canvas draws it in place.
+    if (!_renderImage) return;
+    _renderImage->SetEnabled(true);
+    if (_boardController) _renderImage->SetTarget(&_boardController->GetObject());
+}
+
 void HoverboardRenderImage::ShowBoard(const BoardUpgradeIdentifier& board, std::vector<std::string> activeUpgrades) {
+    if (!_renderImage) _boardModelRoot->GetObject().SetActive(true);
     MoveUnder(_boardModelRoot, _modelRoot);
-    if (board == _currentBoard && activeUpgrades == _currentUpgrades) {
-        _renderImage->SetEnabled(true);
-        if (_boardController) _renderImage->SetTarget(&_boardController->GetObject());
-        return;
-    }
+    if (board == _currentBoard && activeUpgrades == _currentUpgrades) return Target();
     if (_boardController) _boardController->GetObject().Destroy();
     _boardController = nullptr;
     _currentBoard = board;
@@ -177,6 +181,7 @@ void HoverboardRenderImage::HandleLoaded() {
     if (!_boardController) return;
     _boardController->ApplyModelOffsetForScreen(_placement);
     _boardController->GetObject().SetLayerRecursively(_boardModelRoot->GetObject().Layer());
+    if (!_renderImage) return;
     _renderImage->SetEnabled(true);
     _renderImage->SetRenderOneFrame(_renderOneFrame);
     _renderImage->SetTarget(&_boardController->GetObject());
@@ -186,8 +191,13 @@ void HoverboardRenderImage::HandleLoaded() {
 void HoverboardRenderImage::Cleanup() {
     _loading = false;
     MoveUnder(_boardModelRoot, &GetTransform());
-    _renderImage->SetEnabled(false);
-    _renderImage->SetTarget(nullptr);
+    if (_renderImage) {
+        _renderImage->SetEnabled(false);
+        _renderImage->SetTarget(nullptr);
+    } else {
+        // Drawn in place, the board would stay on in a widget that a list has filled with another kind of reward.
+        _boardModelRoot->GetObject().SetActive(false);
+    }
     _currentBoard = BoardUpgradeIdentifier::None();
     _currentUpgrades.clear();
     if (_loader) _loader->Release();

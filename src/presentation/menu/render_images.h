@@ -85,7 +85,8 @@ private:
 
 /// Shows a board, with one upgrade, through a render image. While a board loads, its loading state (the thinking
 /// overlay) shows and the render image stays as it was, so a widget that must not show an empty picture authors it
-/// disabled; a board that fails to load leaves both so.
+/// disabled; a board that fails to load leaves both so. Without a render image the canvas draws the board where its
+/// model root stands, as for a character, and `Cleanup` hides it until the next show.
 class HoverboardRenderImage : public Component, public IContentRenderImage {
 public:
     void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) override;
@@ -104,7 +105,9 @@ private:
 
     void OnDestroyed() override;
     void HandleLoaded();
+    void Target();
 
+    /// May be null: see above.
     Ref<RenderImage> _renderImage;
     Ref<Transform> _boardModelRoot;
     Ref<Transform> _boardModelParent;
