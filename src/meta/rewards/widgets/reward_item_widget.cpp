@@ -327,6 +327,8 @@ void RewardImage::SetReward(RewardType type) {
     _setAtRuntime = true;
     _rewardType = type;
     InstallSpriteGetter();
+    // Shown at once: an image already on screen would otherwise keep its former type's picture until the art next
+    // loads again.
     UpdateImage();
 }
 
