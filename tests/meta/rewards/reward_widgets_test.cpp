@@ -6,17 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "core/systems/system_provider.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/rewards_manager.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
+#include "meta/rewards/widgets/hoverboard_reward_container.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"
 #include "meta/rewards/widgets/loot_table_visualization.h"
 #include "meta/rewards/widgets/reward_item_widget.h"
 #include "meta/rewards/widgets/reward_text_widgets.h"
 #include "platform/assets/catalog.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/canvas/inline_renderers.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/world.h"
+#include "presentation/boards/board_controller.h"
+#include "presentation/menu/render_images.h"
 #include "privacy/localization/localization_helper.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/widgets_fixture.h"
@@ -267,6 +273,44 @@ TEST_F(RewardWidgetsTest, PicturesOfBoardsAndCharactersComeByNameOrFallBackToASi
     EXPECT_EQ(SpriteOf(*Named("character").FindDescendant("icon")), "silhouette_default_preview_small");
 }
 
+TEST_F(RewardWidgetsTest, OnAShopCardABoardStandsAsAModelThatGoesWithIt) {
+    Show(R"("card": {"extends": "shop_card_reward_widget"})");
+    auto& widget = *Named("card").GetComponent<ModularRewardWidget>();
+    widget.SetData(RewardItemData::Create(RewardType::Hoverboard, "kite.deluxe"));
+    RunSeconds(1);
+    ASSERT_TRUE(widget.CurrentContainer().As<HoverboardRewardContainer>());
+    const Ref<HoverboardRenderImage> board = Named("card").GetComponentInChildren<HoverboardRenderImage>();
+    ASSERT_TRUE(board && board->Shown());
+    EXPECT_EQ(board->CurrentBoard().Board, "kite");
+    EXPECT_TRUE(board->Shown()->GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(board->Shown()->GetComponentInParent<InlineRenderers>());
+    EXPECT_EQ(TextOf("nameText"), LocalizationHelper::GetBoardUpgradeName("kite", "deluxe"));
+    // Cleaned, the model drawn in place is hidden with it.
+    widget.Cleanup();
+    EXPECT_FALSE(board->Shown()->GetObject().IsActiveInHierarchy());
+}
+
+TEST_F(RewardWidgetsTest, ARowOfSeasonTokensShowsTheSeasonsTokenAndOtherRowsKeepTheirPictures) {
+    Show(R"("tokens": {"extends": "widget_loot_entry"}, "coins": {"extends": "widget_loot_entry"})");
+    const auto populate = [this](std::string_view row, LootTableEntryType type, std::string id) {
+        LootTableVisualEntry entry;
+        entry.Type = type;
+        entry.ID = std::move(id);
+        entry.Min = entry.Max = 5;
+        entry.Chance = 0.5f;
+        Named(row).GetComponent<VisualLootEntryWidget>()->Populate(entry);
+        RunFrames(1);
+    };
+    populate("tokens", LootTableEntryType::SeasonHuntToken, "SeasonHuntToken");
+    populate("coins", LootTableEntryType::Currency, "Coins");
+    const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
+    ASSERT_TRUE(visuals && visuals->GetRewardIcon(RewardType::SeasonHuntToken));
+    EXPECT_EQ(SpriteOf(Named("tokens/entryImage")), visuals->GetRewardIcon(RewardType::SeasonHuntToken)->Name());
+    EXPECT_TRUE(Named("tokens/entryImage").GetComponent<RewardImage>()->IsEnabled());
+    EXPECT_EQ(SpriteOf(Named("coins/entryImage")), "pack_coins_few");
+    EXPECT_FALSE(Named("coins/entryImage").GetComponent<RewardImage>()->IsEnabled());
+}
+
 TEST_F(RewardWidgetsTest, ARewardItemWidgetShowsAmountsByItsFormat) {
     Show(R"("item": {"extends": "reward_item_widget"},
             "typed": {"extends": "reward_item_widget", "RewardItemWidget.showCurrencyType": true},
@@ -324,7 +368,7 @@ TEST_F(RewardWidgetsTest, TheRewardListNamesEachReward) {
     EXPECT_EQ(popup->GetObject().FindDescendant("description")->GetComponent<TextLabel>()->Text(), "For the week");
 }
 
-TEST_F(RewardWidgetsTest, ARewardNoticeShowsOnlyThePrizeThatWasWon) {
+TEST_F(RewardWidgetsTest, ARewardNoticeShowsOnlyThePrizeThatWasWonAndNamesIt) {
     UIManager::Instance()->GetDropdownPanel().QueueDropdown(
         RewardDropdownData::From(RewardItemData::Create(RewardType::LootBox, "mini_mystery_box"), "Word found!"));
     RunSeconds(0.5);
@@ -336,6 +380,14 @@ TEST_F(RewardWidgetsTest, ARewardNoticeShowsOnlyThePrizeThatWasWon) {
     }
     EXPECT_EQ(shown, std::vector<std::string>{"miniBox"});
     EXPECT_EQ(notice->GetObject().FindDescendant("message")->GetComponent<TextLabel>()->Text(), "Word found!");
+    EXPECT_EQ(notice->GetObject().FindDescendant("prizeName")->GetComponent<TextLabel>()->Text(), "Mini Mystery Box");
+
+    // One box goes without its amount; keys have no picture here, and their line tells them.
+    EXPECT_EQ(RewardDropdownVisuals::PrizeText(RewardItemData::Create(RewardType::LootBox, "mystery_box", 2).Get()),
+              "2 Mystery Box");
+    EXPECT_EQ(RewardDropdownVisuals::PrizeText(RewardItemData::FromCurrency(CurrencyType::Keys, 3).Get()),
+              LocalizationHelper::GetCurrencyRewardText(CurrencyType::Keys, 3));
+    EXPECT_EQ(RewardDropdownVisuals::PrizeText(nullptr), "");
 }
 
 TEST_F(RewardWidgetsTest, ASkinnedWidgetKeepsItsColoursWithoutDataForItsState) {
