@@ -7,7 +7,6 @@
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"
-#include "meta/rewards/widgets/reward_item_widget.h"
 #include "meta/rewards/widgets/reward_text_widgets.h"
 #include "platform/base/type.h"
 #include "platform/canvas/graphics/image.h"
@@ -57,9 +56,8 @@ const DriverCommand kRewardNotice("reward-notice ID[:AMOUNT] MESSAGE", [](Driver
     driver.RunFrames();
 });
 
-/// `lootList.rows`: the rows of the box's content list on screen, top first, each with its `name`, its `picture` and
-/// whether the picture is the season's token art, which follows that art as it loads (`seasonArt`); null without the
-/// list.
+/// `lootList.rows`: the rows of the box's content list on screen, top first, each with its `name` and its `picture`;
+/// null without the list.
 const StateKey kLootList("lootList", []() -> nlohmann::json {
     const Ref<LootBoxContentPopupSlice> popup = World::FindFirst<LootBoxContentPopupSlice>();
     if (!popup) return nullptr;
@@ -67,11 +65,9 @@ const StateKey kLootList("lootList", []() -> nlohmann::json {
     for (const Ref<VisualLootEntryWidget>& row : popup->GetObject().GetComponentsInChildren<VisualLootEntryWidget>()) {
         const Ref<SceneObject> picture = row->GetObject().FindDescendant("entryImage");
         const Ref<Image> image = picture ? picture->GetComponent<Image>() : nullptr;
-        const Ref<RewardImage> art = picture ? picture->GetComponent<RewardImage>() : nullptr;
         const Ref<SceneObject> name = row->GetObject().FindDescendant("nameText");
         rows.push_back({{"name", name ? name->GetComponent<TextLabel>()->Text() : ""},
-                        {"picture", image && image->GetSprite() ? image->GetSprite()->Name() : ""},
-                        {"seasonArt", art && art->IsEnabled()}});
+                        {"picture", image && image->GetSprite() ? image->GetSprite()->Name() : ""}});
     }
     return {{"rows", rows}};
 });

@@ -306,9 +306,31 @@ TEST_F(RewardWidgetsTest, ARowOfSeasonTokensShowsTheSeasonsTokenAndOtherRowsKeep
     const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
     ASSERT_TRUE(visuals && visuals->GetRewardIcon(RewardType::SeasonHuntToken));
     EXPECT_EQ(SpriteOf(Named("tokens/entryImage")), visuals->GetRewardIcon(RewardType::SeasonHuntToken)->Name());
-    EXPECT_TRUE(Named("tokens/entryImage").GetComponent<RewardImage>()->IsEnabled());
     EXPECT_EQ(SpriteOf(Named("coins/entryImage")), "pack_coins_few");
-    EXPECT_FALSE(Named("coins/entryImage").GetComponent<RewardImage>()->IsEnabled());
+}
+
+TEST_F(RewardWidgetsTest, ARewardImageShowsTheTypeThatCodeGivesItAtOnceAndNothingOnceCleaned) {
+    Show(R"("art": {"icon": "icon_gift", "size": 88, "components": {"RewardImage": {"rewardType": "Hoverboard"}}})");
+    RunFrames(1);
+    const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
+    ASSERT_TRUE(visuals && visuals->GetRewardIcon(RewardType::SeasonHuntToken));
+    const std::string tokens = visuals->GetRewardIcon(RewardType::SeasonHuntToken)->Name();
+    // Boards have no icon of their own among the item visuals.
+    EXPECT_EQ(SpriteOf(Named("art")), "none");
+
+    auto& image = *Named("art").GetComponent<RewardImage>();
+    image.SetReward(RewardType::SeasonHuntToken);
+    EXPECT_EQ(SpriteOf(Named("art")), tokens);
+    // Another type's art loading again leaves it alone; its own brings it back as it is.
+    visuals->OnRewardVisualsRefreshed(RewardType::Currency);
+    visuals->OnRewardVisualsRefreshed(RewardType::SeasonHuntToken);
+    EXPECT_EQ(SpriteOf(Named("art")), tokens);
+
+    // Cleaned, it shows nothing when next enabled, not the content's type.
+    image.Cleanup();
+    image.SetEnabled(false);
+    image.SetEnabled(true);
+    EXPECT_EQ(SpriteOf(Named("art")), "none");
 }
 
 TEST_F(RewardWidgetsTest, ARewardItemWidgetShowsAmountsByItsFormat) {

@@ -33,7 +33,6 @@ DESCRIBE(VisualLootEntryWidget) {
     FIELD(_amountText);
     FIELD(_chanceText);
     FIELD(_entryImage);
-    FIELD(_entryRewardImage, OptionalReference());
 }
 
 DESCRIBE(LootBoxContentPopupSlice) {
@@ -88,16 +87,6 @@ void VisualLootEntryWidget::Populate(const LootTableVisualEntry& entry) {
             break;
     }
 
-    if (_entryRewardImage) {
-        const bool seasonTokens = entry.Type == LootTableEntryType::SeasonHuntToken;
-        if (seasonTokens) {
-            _entryRewardImage->SetReward(RewardType::SeasonHuntToken);
-        } else {
-            _entryRewardImage->Cleanup();
-        }
-        _entryRewardImage->SetEnabled(seasonTokens);
-        if (seasonTokens) return;
-    }
     if (!_uIItemVisualsSystem) return;
     Shared<Sprite> sprite;
     switch (entry.Type) {

@@ -15,7 +15,6 @@ class Transform;
 namespace Brantel::Vovezur {
 
 class BaseLocalized;
-class RewardImage;
 class RewardItemWidget;
 class UIItemVisualsSystem;
 struct LootBoxData;
@@ -50,9 +49,6 @@ private:
     Ref<TextLabel> _amountText;
     Ref<TextLabel> _chanceText;
     Ref<Image> _entryImage;
-    /// On the entry image, authored switched off. A row of season tokens switches it on, so that its picture follows
-    /// the season's token art when that loads again, as a picture set once would not. May be null.
-    Ref<RewardImage> _entryRewardImage;
     Ref<UIItemVisualsSystem> _uIItemVisualsSystem;
 };
 
