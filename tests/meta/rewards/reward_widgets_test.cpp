@@ -390,7 +390,7 @@ TEST_F(RewardWidgetsTest, TheRewardListNamesEachReward) {
     EXPECT_EQ(popup->GetObject().FindDescendant("description")->GetComponent<TextLabel>()->Text(), "For the week");
 }
 
-TEST_F(RewardWidgetsTest, ARewardNoticeShowsOnlyThePrizeThatWasWonAndNamesIt) {
+TEST_F(RewardWidgetsTest, ARewardNoticeShowsOnlyThePrizeThatWasWon) {
     UIManager::Instance()->GetDropdownPanel().QueueDropdown(
         RewardDropdownData::From(RewardItemData::Create(RewardType::LootBox, "mini_mystery_box"), "Word found!"));
     RunSeconds(0.5);
@@ -402,14 +402,6 @@ TEST_F(RewardWidgetsTest, ARewardNoticeShowsOnlyThePrizeThatWasWonAndNamesIt) {
     }
     EXPECT_EQ(shown, std::vector<std::string>{"miniBox"});
     EXPECT_EQ(notice->GetObject().FindDescendant("message")->GetComponent<TextLabel>()->Text(), "Word found!");
-    EXPECT_EQ(notice->GetObject().FindDescendant("prizeName")->GetComponent<TextLabel>()->Text(), "Mini Mystery Box");
-
-    // One box goes without its amount; keys have no picture here, and their line tells them.
-    EXPECT_EQ(RewardDropdownVisuals::PrizeText(RewardItemData::Create(RewardType::LootBox, "mystery_box", 2).Get()),
-              "2 Mystery Box");
-    EXPECT_EQ(RewardDropdownVisuals::PrizeText(RewardItemData::FromCurrency(CurrencyType::Keys, 3).Get()),
-              LocalizationHelper::GetCurrencyRewardText(CurrencyType::Keys, 3));
-    EXPECT_EQ(RewardDropdownVisuals::PrizeText(nullptr), "");
 }
 
 TEST_F(RewardWidgetsTest, ASkinnedWidgetKeepsItsColoursWithoutDataForItsState) {

@@ -7,7 +7,6 @@
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
-#include "privacy/localization/localization_helper.h"
 #include "ui/widgets/colors/reward_color_data.h"
 #include "ui/widgets/colors/shared_color_receivers.h"
 #include "ui/widgets/colors/thumbnail_color_data.h"
@@ -36,7 +35,6 @@ DESCRIBE(RewardDropdownVisuals) {
     FIELD(_mysteryBoxMiniContainer, OptionalReference());
     FIELD(_mysteryBoxSuperContainer, OptionalReference());
     FIELD(_coinBagContainer, OptionalReference());
-    FIELD(_texts, OptionalReference());
 }
 
 void SkinnedRewardWidgetColorReceiver::ApplyColorData(const ColorData& data) {
@@ -95,12 +93,6 @@ void RewardDropdownVisuals::OnInitialize(const RewardDropdownData& data) {
     showFor(_mysteryBoxSuperContainer, RewardsManager::SuperMysteryBoxId);
     showFor(_coinBagContainer, RewardsManager::CoinsId);
     _message->SetText(data.Message);
-    if (_texts) _texts->SetTexts({data.Message, PrizeText(data.Reward.Get())});
-}
-
-std::string RewardDropdownVisuals::PrizeText(const RewardItemData* reward) {
-    if (!reward) return {};
-    return LocalizationHelper::GetRewardName(*reward, reward->IsCurrency() || reward->Value > 1);
 }
 
 }  // namespace Brantel::Vovezur

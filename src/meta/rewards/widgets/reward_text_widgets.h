@@ -77,21 +77,14 @@ struct RewardDropdownData final : DropdownData {
     std::string Message;
 };
 
-/// Shows the picture of the box or the bag of coins that was won, and the message. With a description pair, whose main
-/// text is the message's, the line below names the prize with its amount, so that a prize without a picture of its own
-/// is told too.
+/// Shows the picture of the box or the bag of coins that was won.
 class RewardDropdownVisuals final : public DropdownDataVisuals<RewardDropdownData> {
-public:
-    /// Empty without a reward; one item that is not a currency goes without its amount.
-    static std::string PrizeText(const RewardItemData* reward);
-
 private:
     DESCRIBED(RewardDropdownVisuals);
 
     void OnInitialize(const RewardDropdownData& data) override;
 
     Ref<TextLabel> _message;
-    Ref<DescriptionTextPairContainer> _texts;
     Ref<SceneObject> _mysteryBoxDefaultContainer;
     Ref<SceneObject> _mysteryBoxMiniContainer;
     Ref<SceneObject> _mysteryBoxSuperContainer;
