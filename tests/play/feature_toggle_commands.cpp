@@ -40,13 +40,16 @@ const bool registered = [] {
 
 /// The screens read most toggles as they open, so a switch shows on what opens after it. Said after a restart and
 /// before the game starts, it holds from the boot's first game data.
-const DriverCommand kFeatureToggle("feature-toggle ID on|off", [](Driver&, CommandArguments& arguments) {
-    const std::string id = arguments.Word();
-    const std::string word = arguments.Word();
-    if (word != "on" && word != "off") throw ScriptFailure("feature-toggle takes on or off, not " + word);
-    Switched()[id] = word == "on";
-    if (const auto& data = GameDataManager::Instance().DataObject()) ApplyTo(*data);
-}, Needs::Nothing);
+const DriverCommand kFeatureToggle(
+    "feature-toggle ID on|off",
+    [](Driver&, CommandArguments& arguments) {
+        const std::string id = arguments.Word();
+        const std::string word = arguments.Word();
+        if (word != "on" && word != "off") throw ScriptFailure("feature-toggle takes on or off, not " + word);
+        Switched()[id] = word == "on";
+        if (const auto& data = GameDataManager::Instance().DataObject()) ApplyTo(*data);
+    },
+    Needs::Nothing);
 
 }  // namespace
 }  // namespace Brantel::Testing
