@@ -10,10 +10,13 @@
 #include "ads/placements/rewarded_popup_data.h"
 #include "ads/placements/rewarded_popup_model.h"
 #include "ads/placements/rewarded_popup_offering.h"
+#include "ads/screens/ads_button_widget.h"
 #include "ads/screens/rewarded_popups.h"
 #include "app/app_managers.h"
+#include "backend/gamedata/features_toggle_manager.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/vovezur_game_data.h"
+#include "platform/base/describe.h"
 #include "platform/base/random.h"
 #include "platform/scene/world.h"
 #include "profile/profile_manager.h"
@@ -70,6 +73,15 @@ nlohmann::json AdPlacementsState() {
         state["rewardedPopups"]["timedRiches"] = {{"secondsLeft", std::ceil(riches->SecondsLeft())},
                                                   {"paused", riches->IsTimerPaused()}};
     }
+    // The ads buttons with a multiplier badge that show, by their object's name: their look and whether the badge
+    // shows.
+    nlohmann::json badges = nlohmann::json::object();
+    for (const Ref<AdsButtonMultiplierWidget>& button : World::FindAll<AdsButtonMultiplierWidget>()) {
+        badges[button->GetObject().Name()] = {{"state", std::string(EnumName(button->CurrentState()))},
+                                              {"badge", button->ShowsMultiplier()}};
+    }
+    state["multiplierButtons"] = badges;
+    state["offlineAds"] = FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::OfflineAds);
     state["interstitials"] = {{"session", ads.InterstitialsSessionCount},
                               {"today", model.InterstitialViews.DailyShowCount},
                               {"hour", model.InterstitialViews.HourlyShowCount}};

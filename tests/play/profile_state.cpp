@@ -2,7 +2,11 @@
 
 #include "app/app_managers.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "meta/widgets/int_value_widget.h"
 #include "platform/base/type.h"
+#include "platform/canvas/text/text_label.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
 #include "profile/profile_manager.h"
 #include "profile/stats/user_stats_model.h"
 #include "profile/storage/model_local_streamer.h"
@@ -52,6 +56,18 @@ const StateKey kWallet("wallet", []() -> nlohmann::json {
         }
     }
     return balances;
+});
+
+/// The texts that show the wallet's amount of one currency, on the objects that show: "walletValues.coins" is
+/// { "currency": "Coins", "text": "1,250", "locked": false }.
+const StateKey kWalletValues("walletValues", []() -> nlohmann::json {
+    nlohmann::json values = nlohmann::json::object();
+    for (const Ref<IntValueWidget>& widget : World::FindAll<IntValueWidget>()) {
+        values[widget->GetObject().Name()] = {{"currency", EnumName(widget->GetCurrencyType())},
+                                              {"text", widget->ValueText() ? widget->ValueText()->Text() : ""},
+                                              {"locked", widget->Locked()}};
+    }
+    return values;
 });
 
 }  // namespace

@@ -134,6 +134,9 @@ private:
 
 /// An ads button with a multiplier badge, shown while the button can serve.
 class AdsButtonMultiplierWidget final : public AdsButtonWidget {
+public:
+    bool ShowsMultiplier() const { return _multiplierGroup && _multiplierGroup->IsActiveSelf(); }
+
 protected:
     void SetState(AdVisualState state) override;
 

@@ -62,6 +62,10 @@ private:
 
 /// Also gives the sprite to a second, greyed-out image.
 class GreyedOutImageLoader final : public ImageLoader {
+public:
+    const Ref<Image>& Target() const { return _image; }
+    const Ref<Image>& GreyoutImage() const { return _greyoutImage; }
+
 private:
     DESCRIBED(GreyedOutImageLoader);
 

@@ -20,6 +20,8 @@ public:
     /// Shows the wallet's amount at once.
     void UnlockText();
     bool Locked() const { return _locked; }
+    CurrencyType GetCurrencyType() const { return _currencyType; }
+    const Ref<TextLabel>& ValueText() const { return _currencyValueText; }
 
 private:
     DESCRIBED(IntValueWidget);

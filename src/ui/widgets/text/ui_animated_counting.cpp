@@ -28,6 +28,7 @@ Ref<TextLabel> UIAnimatedCounting::ValueText() {
 void UIAnimatedCounting::DoUpdate(int target, int maxTarget, bool animate, std::function<void()> callback) {
     _target = maxTarget;
     if (!animate) {
+        // A count still running would go on writing its own steps over the value set here.
         _tween.Kill();
         _currentValue = target;
         UpdateValue();
