@@ -19,6 +19,7 @@ constexpr std::string_view kSignInKeyUrl = "https://signin.brantel.localhost/key
 
 std::unique_ptr<Server::LocalBackend> inProcessBackend;
 std::unique_ptr<SignInProcess> signInProcess;
+bool backendStarted = false;
 /// Of `SpawnSignInSide`, until a backend starts: null inside if it could not be spawned.
 std::optional<std::unique_ptr<SignInProcess>> spawnedEarly;
 
@@ -69,12 +70,18 @@ Hold StartBackend(SignInSide signIn) {
     Network::SetLocalBackendPort(port != 0 ? port : StartInProcess(signIn));
     // A backend that runs by itself hosts the sign-in side, and one in this process may host it too.
     spawnedEarly.reset();
+    backendStarted = true;
     return Hold([] {
+        backendStarted = false;
         Network::SetLocalBackendPort(std::nullopt);
         Network::ForgetLocalHostPort(kSignInLabel);
         inProcessBackend.reset();
         signInProcess.reset();
     });
+}
+
+bool IsBackendStarted() {
+    return backendStarted;
 }
 
 Server::LocalBackend* InProcessBackend() {

@@ -30,6 +30,9 @@ enum class SignInSide {
 /// goes on as if it were down. A backend that runs by itself hosts the sign-in side too.
 Hold StartBackend(SignInSide signIn = SignInSide::OwnProcess);
 
+/// Whether the hold of a `StartBackend` is alive, whether or not a backend could start.
+bool IsBackendStarted();
+
 /// Starts the sign-in side's program of the `StartBackend` that follows, so that it starts while other work goes on,
 /// such as the window's opening. Only once the data folder is held: the program keeps its data there. A `StartBackend`
 /// that needs no such program ends it.

@@ -66,7 +66,7 @@ void QuitOnSignals() {
 
 Application::Application(const ApplicationOptions& options)
     : _dataLock(AppFolders::Persistent()),
-      _ranBeforeWindow(options.beforeWindow ? (options.beforeWindow(), true) : false),
+      _startedBeforeWindow(options.beforeWindow ? options.beforeWindow() : Hold()),
       _window(options.title, options.size, options.mode),
       _mode(options.mode) {
     std::signal(SIGPIPE, SIG_IGN);
@@ -79,6 +79,7 @@ Application::Application(const ApplicationOptions& options)
         ExternalLinks::SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
         ShareSheetService::SetFolderOpener(&ShareSheetService::OpenWithDesktop);
     }
+    if (_startedBeforeWindow) KeepUntilExit(std::move(_startedBeforeWindow));
 }
 
 Application::~Application() {

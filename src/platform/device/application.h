@@ -8,6 +8,7 @@
 #include "platform/base/hold.h"
 #include "platform/device/folder_lock.h"
 #include "platform/device/game_window.h"
+#include "platform/device/graphics_driver.h"
 #include "platform/device/input_translator.h"
 #include "platform/scene/frame_loop.h"
 
@@ -17,10 +18,11 @@ struct ApplicationOptions {
     std::string title;
     std::optional<glm::ivec2> size;
     WindowMode mode = WindowMode::Visible;
-    /// Runs once the data folder is held, before the window and its graphics context open, which takes the graphics
-    /// driver some tens of milliseconds to load: work that can go on meanwhile on other threads, or in other processes,
-    /// starts here.
-    std::function<void()> beforeWindow;
+    /// Runs once the data folder is held, before the window and its graphics context open, while the graphics driver's
+    /// files load on another thread (some tens of milliseconds): work that needs no window goes here, and work that can
+    /// go on meanwhile in other threads or processes starts here. What it returns is kept until exit, as a service
+    /// (`Application::KeepUntilExit`), and released if the window cannot open.
+    std::function<Hold()> beforeWindow;
 };
 
 /// The running program: it holds the data folder and the window, and feeds the frame loop. There is one at a time.
@@ -49,9 +51,11 @@ private:
     void OnWindowEvent(int kind);
     void RunWaitingAlert();
 
+    /// Started first, so that the driver loads while the lock is taken and `ApplicationOptions::beforeWindow` runs.
+    GraphicsDriverLoad _driverLoad;
     FolderLock _dataLock;
-    /// Made between the lock and the window, for `ApplicationOptions::beforeWindow`.
-    bool _ranBeforeWindow;
+    /// Made between the lock and the window, by `ApplicationOptions::beforeWindow`.
+    Hold _startedBeforeWindow;
     GameWindow _window;
     WindowMode _mode;
     InputTranslator _input;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/assets/app_folders.h"
 #include "platform/assets/preferences.h"
 #include "platform/base/workers.h"
@@ -72,6 +74,39 @@ TEST_F(ApplicationTest, HoldsTheDataFolderUntilItEnds) {
     EXPECT_THROW(FolderLock{AppFolders::Persistent()}, IOException);
     _application.reset();
     EXPECT_NO_THROW(FolderLock{AppFolders::Persistent()});
+}
+
+TEST(ApplicationStart, WhatStartsBeforeTheWindowHoldsTheFolderAndIsKeptUntilTheServicesStop) {
+    std::vector<std::string> heard;
+    {
+        Application application({.size = {{200, 400}}, .mode = WindowMode::Offscreen, .beforeWindow = [&] {
+                                     EXPECT_THROW(FolderLock{AppFolders::Persistent()}, IOException);
+                                     heard.emplace_back("started");
+                                     return Hold([&] { heard.emplace_back("released"); });
+                                 }});
+        application.KeepUntilExit(Hold([&] { heard.emplace_back("service stopped"); }));
+        EXPECT_THAT(heard, ElementsAre("started"));
+    }
+    EXPECT_THAT(heard, ElementsAre("started", "service stopped", "released"));
+}
+
+TEST(ApplicationStart, WhatStartedBeforeAWindowThatCannotOpenIsLetGoWithTheFolder) {
+    // In a process of its own, since the display cannot be started again in this one.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            bool released = false;
+            try {
+                const Application application({.beforeWindow = [&] { return Hold([&] { released = true; }); }});
+            } catch (const std::exception&) {
+                const FolderLock free{AppFolders::Persistent()};
+                std::exit(released ? EXIT_SUCCESS : 2);
+            }
+            std::exit(3);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 }  // namespace
