@@ -8,7 +8,7 @@
 //                            and what each frame of the boot did to TRACE_FILE
 //   bench_game --screens     only the views over the menu, timed by the driver beside this program
 //   bench_game --boots N [--trace]
-//                            only N boots (1 to 9) on a returning player's data, and their median; with --trace, each
+//                            only N boots (1 to 8) on a returning player's data, and their median; with --trace, each
 //                            boot's parts and frames on standard error
 //   bench_game --drawn       only the three drawn runs: their frame figures, the process's peak resident size, and
 //                            the highest anonymous resident size of a frame (without the file pages)
@@ -820,7 +820,9 @@ int main(int argc, char** argv) {
         }
         if ((argc == 3 || (argc == 4 && std::string_view(argv[3]) == "--trace")) &&
             std::string_view(argv[1]) == "--boots") {
-            return Brantel::Testing::MeasureBoots(std::clamp(std::atoi(argv[2]), 1, 9), argc == 4);
+            // A ninth boot would be the player's tenth session, whose boot waits for the answer to whether the game may
+            // send notifications, which nothing here gives: that boot never reached the menu and failed the run.
+            return Brantel::Testing::MeasureBoots(std::clamp(std::atoi(argv[2]), 1, 8), argc == 4);
         }
         if (argc == 2 && std::string_view(argv[1]) == "--drawn") return Brantel::Testing::MeasureDrawn();
         if (argc == 2 && std::string_view(argv[1]) == "--screens") {
