@@ -4,8 +4,11 @@
 #include "ads/placements/ad_placements_model.h"
 #include "ads/screens/ads_button_widget.h"
 #include "ads/screens/rewarded_ad_watching_control.h"
+#include "app/app_core.h"
+#include "app/services/app_network.h"
 #include "backend/gamedata/general_data.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/device/network.h"
 #include "platform/scene/scene_template.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/ad_mediation_service.h"
@@ -154,6 +157,53 @@ TEST_F(AdsButtonWidgetTest, AScreenThatAsksForRetriesKeepsTryingAfterATimeout) {
     for (Card& card : cards)
         card.object->Destroy();
     RunFrames(2);
+}
+
+// The badge of a button that multiplies a reward shows while the button can serve: with "offlineAds" on in every look
+// but the unavailable one, with it off only in the ready look. The toggle counts as it reads when the look changes,
+// while the button's own leniency was read when it was made.
+TEST_F(AdsButtonWidgetTest, TheMultiplierBadgeShowsWhileTheButtonCanServe) {
+    const Shared<AdPlacementData> data =
+        AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId::FreeCoins);
+    ASSERT_TRUE(data);
+    AdMediationService::Instance().SetBehaviour(AdNetworkBehaviour::Slow);
+    struct Case {
+        const char* name;
+        bool offlineAds;
+        bool clickableWhileOffline;
+        bool online;
+        bool press;
+        bool offlineAdsAfterwards;
+        AdVisualState state;
+        bool badge;
+    };
+    const Case cases[] = {
+        {"ready, offline ads", true, true, true, false, true, AdVisualState::Active, true},
+        {"asking, offline ads", true, true, true, true, true, AdVisualState::Inactive, true},
+        {"ready, no offline ads", false, true, true, false, false, AdVisualState::Active, true},
+        {"asking, no offline ads", false, true, true, true, false, AdVisualState::Inactive, false},
+        {"asking, offline ads switched off since", true, true, true, true, false, AdVisualState::Inactive, false},
+        {"unavailable offline", false, false, false, false, false, AdVisualState::Failure, false},
+        {"unavailable, offline ads switched on since", false, false, false, false, true, AdVisualState::Failure, false},
+    };
+    for (const Case& c : cases) {
+        SetToggle("offlineAds", c.offlineAds);
+        SetToggle("clickableAdButtonsWhileOffline", c.clickableWhileOffline);
+        Brantel::Network::SetOffline(!c.online);
+        ASSERT_TRUE(RunUntil([&] { return AppCore::Network().IsAvailable() == c.online; }, 60 * 20)) << c.name;
+        const Ref<SceneObject> object = Assets::Load<SceneTemplate>("ads_button_multiplier")->Instantiate();
+        const Ref<AdsButtonMultiplierWidget> button = object->GetComponent<AdsButtonMultiplierWidget>();
+        ASSERT_TRUE(button) << c.name;
+        SetToggle("offlineAds", c.offlineAdsAfterwards);
+        button->Initialize(data, Ads::RequestType::Single);
+        if (c.press) button->HandleClicked();
+        EXPECT_EQ(button->CurrentState(), c.state) << c.name;
+        EXPECT_EQ(button->ShowsMultiplier(), c.badge) << c.name;
+        object->Destroy();
+        RunFrames(2);
+    }
+    Brantel::Network::SetOffline(false);
+    ASSERT_TRUE(RunUntil([] { return AppCore::Network().IsAvailable(); }, 60 * 20));
 }
 
 }  // namespace
