@@ -158,6 +158,43 @@ TEST_F(AssetLoading, AnImageIsHiddenWhileItLoadsAndFallsBackToItsDefault) {
     EXPECT_EQ(image->GetColor(), tint);
 }
 
+// The grey copy goes with the picture: out of sight while it loads and after a failure or a clear, and with the same
+// sprite in its own tint once it came, while the picture itself keeps its loader's ways.
+TEST_F(AssetLoading, AGreyCopyShowsTheSamePictureOnlyOnceItCame) {
+    const Ref<SceneObject> object = SpawnJson(R"({ "solid": "#ff0000",
+        "components": { "GreyedOutImageLoader": { "greyoutImage": "grey:Image" } },
+        "children": { "grey": { "solid": "#808080" } } })");
+    const Ref<Image> image = object->GetComponent<Image>();
+    const Ref<Image> grey = object->Find("grey")->GetComponent<Image>();
+    const Ref<GreyedOutImageLoader> loader = object->GetComponent<GreyedOutImageLoader>();
+    const Color tint = image->GetColor();
+    const Color greyTint = grey->GetColor();
+    ASSERT_GT(greyTint.a, 0);
+
+    loader->Request("icon_coin");
+    EXPECT_EQ(image->Alpha(), 0);
+    EXPECT_EQ(grey->GetColor().a, 0) << "hidden while it loads";
+    Settle();
+    ASSERT_TRUE(grey->GetSprite());
+    EXPECT_EQ(grey->GetSprite(), image->GetSprite());
+    EXPECT_EQ(grey->GetSprite()->Name(), "icon_coin");
+    EXPECT_EQ(image->GetColor(), tint);
+    EXPECT_EQ(grey->GetColor(), greyTint);
+
+    loader->Request("gone");
+    Settle();
+    EXPECT_EQ(grey->GetColor(), Color::Clear()) << "a failure clears the copy";
+    EXPECT_EQ(image->Alpha(), 0) << "with no default the picture keeps its loading tint";
+
+    loader->Request("icon_coin");
+    Settle();
+    EXPECT_EQ(grey->GetColor(), greyTint) << "the captured tint comes back";
+    loader->ShowDefault(Assets::Load<Sprite>("icon_key"));
+    EXPECT_EQ(image->GetSprite()->Name(), "icon_key");
+    EXPECT_EQ(image->GetColor(), tint);
+    EXPECT_EQ(grey->GetColor(), Color::Clear()) << "a clear stops the request, which clears the copy";
+}
+
 /// Answers only when told to.
 struct HeldRequester : IHttpRequester {
     Task<HttpResponse> Request(HttpRequest /*request*/, CancellationToken /*token*/) override {
