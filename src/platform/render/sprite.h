@@ -30,6 +30,13 @@ public:
     /// fully opaque, so that the middle of the sprite hides whatever was drawn before it. Worked out once, from the
     /// pixels in memory, which a sprite's texture keeps unchanged; false for a texture that lives on the card alone.
     bool IsOpaqueInside() const;
+    /// What `IsOpaqueInside` has worked out, if it has.
+    std::optional<bool> KnownOpacity() const { return _opaqueInside; }
+    /// Tells it what `IsOpaqueInside` would work out, as a record of an earlier run of the same pictures does, so that
+    /// it need not read their pixels. Changes nothing once it is known.
+    void KnowOpacity(bool opaque) const {
+        if (!_opaqueInside) _opaqueInside = opaque;
+    }
 
 private:
     Shared<Texture> _texture;

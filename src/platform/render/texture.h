@@ -89,6 +89,11 @@ public:
     /// one; for a screen whose first frame shows many pictures. A picture that cannot be made is left as it was.
     static void MakePixelsTogether(std::span<const Texture* const> textures);
 
+    /// What the pixels are made from, such as a digest of the file that a picture is decoded from: the same for the
+    /// same pixels in every run of the same program. 0, as for a texture made at run time, when nothing says.
+    std::uint64_t SourceDigest() const { return _sourceDigest; }
+    void SetSourceDigest(std::uint64_t digest) { _sourceDigest = digest; }
+
     /// True where the colours are already multiplied by alpha, as in everything that a camera drew.
     virtual bool IsPremultiplied() const { return false; }
 
@@ -142,6 +147,7 @@ private:
     mutable std::unique_ptr<GpuTexture> _gpu;
     mutable int _finestLevelSampled = 0;
     mutable int _levelsLeftOff = 0;
+    std::uint64_t _sourceDigest = 0;
 };
 
 }  // namespace Brantel

@@ -76,13 +76,24 @@ constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
 /// As large as a picture may be decoded.
 constexpr int kMaxSide = 8192;
 
+/// Folds a chunk's checksum and length into a digest of the file.
+std::uint64_t Fold(std::uint64_t digest, std::uint32_t checksum, std::size_t length) {
+    constexpr std::uint64_t kPrime = 0x100000001b3;
+    digest = (digest ^ checksum) * kPrime;
+    return (digest ^ static_cast<std::uint64_t>(length)) * kPrime;
+}
+
+constexpr std::uint64_t kDigestStart = 0xcbf29ce484222325;
+
 /// The size of a PNG, read from its header; throws unless every chunk is whole and matches its checksum, up to the
-/// end chunk. What is not checked so is the compressed stream itself, which only decoding reads.
-glm::ivec2 MeasurePng(std::string_view bytes) {
+/// end chunk. What is not checked so is the compressed stream itself, which only decoding reads. `digest` is given
+/// one of the whole file, from the chunks' checksums, which a change to any of its bytes changes.
+glm::ivec2 MeasurePng(std::string_view bytes, std::uint64_t& digest) {
     const auto damaged = [] {
         throw InvalidDataException("The image cannot be read: a chunk is cut short or damaged.");
     };
     std::size_t at = kPngSignature.size();
+    digest = kDigestStart;
     for (bool ended = false; !ended;) {
         constexpr std::size_t kFraming = 12;  // length, type and checksum
         if (bytes.size() - at < kFraming) damaged();
@@ -90,7 +101,9 @@ glm::ivec2 MeasurePng(std::string_view bytes) {
         if (length > bytes.size() - at - kFraming) damaged();
         const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
         const auto* data = reinterpret_cast<const Bytef*>(typeAndData.data());
-        if (crc32(0, data, static_cast<uInt>(typeAndData.size())) != BigEndian32(bytes, at + 8 + length)) damaged();
+        const std::uint32_t checksum = BigEndian32(bytes, at + 8 + length);
+        if (crc32(0, data, static_cast<uInt>(typeAndData.size())) != checksum) damaged();
+        digest = Fold(digest, checksum, length);
         ended = typeAndData.starts_with("IEND");
         at += kFraming + length;
     }
@@ -114,12 +127,16 @@ Shared<Asset> LoadSprite(const CatalogEntry& entry) {
         return DecodeBled(inlined ? *inlined : Files::Read(file));
     };
     Shared<Texture> texture;
+    std::uint64_t digest = 0;
     if (bytes.starts_with(kPngSignature)) {
-        texture = MakeShared<Texture>(MeasurePng(bytes), std::move(remake));
+        texture = MakeShared<Texture>(MeasurePng(bytes, digest), std::move(remake));
     } else {
         texture = MakeShared<Texture>(DecodeBled(bytes));
         texture->KeepPixelsOnCard(std::move(remake));
+        const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+        digest = Fold(kDigestStart, crc32(0, data, SaturatingCast<uInt>(bytes.size())), bytes.size());
     }
+    texture->SetSourceDigest(digest);
     texture->SetFilter(TextureFilter::Mipmapped);
 
     auto sprite = MakeShared<Sprite>(texture, ReadBorder(entry.Details));
