@@ -25,6 +25,12 @@ void AttachRenderbuffer(GlHandle& buffer, GLenum attachment, GLenum format, glm:
 RenderTexture::RenderTexture(int width, int height, int samples)
     : Texture(glm::ivec2(width, height)), _samples(std::max(samples, 1)), _target(std::make_unique<GpuTarget>()) {}
 
+RenderTexture::RenderTexture(glm::ivec2 size, std::vector<std::uint8_t> premultiplied) : RenderTexture(size.x, size.y) {
+    if (premultiplied.size() == static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4) {
+        _initial = std::move(premultiplied);
+    }
+}
+
 RenderTexture::~RenderTexture() = default;
 
 void RenderTexture::Release() {
@@ -46,14 +52,30 @@ Bitmap RenderTexture::ReadPixels() const {
     return bitmap;
 }
 
+std::vector<std::uint8_t> RenderTexture::ReadPremultiplied() const {
+    if (!_target->framebuffer) return {};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height()) * 4);
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _target->framebuffer.Name());
+    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    return bytes;
+}
+
 GpuTexture& RenderTexture::Upload() const {
     GpuTexture& gpu = Gpu();
     const bool isNew = !gpu.texture;
     glBindTexture(GL_TEXTURE_2D, gpu.texture.Name());
     if (isNew) {
-        const Bitmap transparent(Width(), Height());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     transparent.pixels.data());
+        if (!_initial.empty()) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, _initial.data());
+            std::vector<std::uint8_t>().swap(_initial);
+        } else {
+            const Bitmap transparent(Width(), Height());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         transparent.pixels.data());
+        }
         gpu.sampling.reset();
     }
     gpu.ApplySampling(Filter() == TextureFilter::Nearest ? TextureFilter::Nearest : TextureFilter::Linear, Wrap());
