@@ -8,12 +8,14 @@
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas_batcher.h"
 #include "platform/canvas/canvas_contents.h"
+#include "platform/canvas/kept_picture_cache.h"
 #include "platform/canvas/layout/layout.h"
 #include "platform/render/backend/draw_context.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/render_texture.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/scene/frame_time.h"
 
 namespace Brantel {
 namespace {
@@ -23,7 +25,17 @@ std::vector<Canvas*> enabledCanvases;
 
 const FrameStep kLayoutStep(FramePhase::Layout, &Canvas::UpdateAll);
 
+/// Frames after a picture's first drawing until it is read back for the cache folder: the rasteriser has drawn it by
+/// then, and the read waits for nothing but its copy.
+constexpr int kFramesBeforeKeptStore = 10;
+
 }  // namespace
+
+struct Canvas::KeptStore {
+    std::uint64_t key = 0;
+    std::vector<KeptPictureCache::Opacity> opacities;
+    std::int64_t dueFrame = 0;
+};
 
 DESCRIBE_ENUM(CanvasMode, Overlay, Camera, World);
 
@@ -133,6 +145,8 @@ void Canvas::OnEnabled() {
 void Canvas::OnDisabled() {
     // Its pixels would be stale by the next showing, and a loading screen's backdrop is not shown again.
     _picture = nullptr;
+    _triedKeptFile = false;
+    _keptStore = nullptr;
     std::erase(enabledCanvases, this);
     SetPainted(false);
 }
@@ -149,7 +163,10 @@ bool Canvas::IsPaintedBy(const Camera* camera) const {
 
 void Canvas::SetKeepsPicture(bool keeps) {
     _keepsPicture = keeps;
-    if (!keeps) _picture = nullptr;
+    if (!keeps) {
+        _picture = nullptr;
+        _keptStore = nullptr;
+    }
 }
 
 void Canvas::Paint(Painter& painter) {
@@ -171,8 +188,10 @@ void Canvas::PaintKept(DrawContext& context) {
     // Its pictures are needed only while it redraws, so they are decoded then, and leave the card once drawn. With no
     // picture yet it redraws for certain, and the survey would decode them one by one for their meshes: they are
     // decoded side by side before it, and with them those of the canvases that it hangs below, as the loading screen
-    // that it backs, which would otherwise be decoded only once this one is drawn.
-    if (!_picture) {
+    // that it backs, which would otherwise be decoded only once this one is drawn. None of it is needed when the last
+    // run left the picture.
+    const bool first = !_picture && !ReadKeptPicture(size);
+    if (first) {
         std::vector<const Texture*> pictures;
         std::vector<Canvas*> canvases;
         for (Canvas* canvas : enabledCanvases) {
@@ -200,6 +219,14 @@ void Canvas::PaintKept(DrawContext& context) {
         _batcher->Draw(GetTransform(), context);
         _batcher->DropPicturesFromCard();
         _pictureToWorld = toWorld;
+        if (first) {
+            PlanKeptStore();
+        } else {
+            // Only the first drawing is kept for the next run, which starts where this one started.
+            _keptStore = nullptr;
+        }
+    } else {
+        StoreKeptPictureWhenDue();
     }
     const Vector2 corner(Graphics::ScreenSize());
     const Color32 white(255, 255, 255);
@@ -209,6 +236,41 @@ void Canvas::PaintKept(DrawContext& context) {
                                    {.position = {0, corner.y, 0}, .color = white, .uv = {0, 1}}};
     const std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
     context.Draw({.vertices = vertices, .indices = indices, .texture = _picture.Get()});
+}
+
+bool Canvas::ReadKeptPicture(glm::ivec2 size) {
+    if (_triedKeptFile) return false;
+    _triedKeptFile = true;
+    std::optional<KeptPictureCache::Record> record =
+        KeptPictureCache::Read(GetObject().Path(), KeptPictureCache::Environment(), size);
+    // The sprites' opacity, which the draws' layout reads, is told first: else working it out would decode them.
+    if (!record || !KeptPictureCache::ApplyOpacities(Contents(), record->opacities)) return false;
+    _batcher->Prepare(Contents(), GetTransform(), /*makesPictures=*/false);
+    if (_batcher->DrawnDigest(GetTransform()) != record->key) return false;
+    _picture = MakeShared<RenderTexture>(size, std::move(record->pixels));
+    _pictureToWorld = GetTransform().LocalToWorld();
+    return true;
+}
+
+void Canvas::PlanKeptStore() {
+    _keptStore = nullptr;
+    const std::optional<std::uint64_t> key = _batcher->DrawnDigest(GetTransform());
+    std::optional<std::vector<KeptPictureCache::Opacity>> opacities = KeptPictureCache::KnownOpacities(Contents());
+    if (!key || !opacities) return;
+    _keptStore = std::make_unique<KeptStore>(KeptStore{
+        .key = *key, .opacities = std::move(*opacities), .dueFrame = FrameTime::FrameCount() + kFramesBeforeKeptStore});
+}
+
+void Canvas::StoreKeptPictureWhenDue() {
+    if (!_keptStore || FrameTime::FrameCount() < _keptStore->dueFrame) return;
+    const std::unique_ptr<KeptStore> store = std::move(_keptStore);
+    KeptPictureCache::Record record{.key = store->key,
+                                    .size = _picture->Size(),
+                                    .opacities = store->opacities,
+                                    .pixels = _picture->ReadPremultiplied()};
+    if (!record.pixels.empty()) {
+        KeptPictureCache::Store(GetObject().Path(), std::move(record), KeptPictureCache::Environment());
+    }
 }
 
 bool Canvas::IsOverlay() const {

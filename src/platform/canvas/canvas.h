@@ -91,6 +91,12 @@ private:
     void PlaceBefore(const Camera& camera);
     void SetWorldScale(float scale);
     void PaintKept(DrawContext& context);
+    /// Takes the picture from the cache folder if the last run left one of exactly what it would draw now.
+    bool ReadKeptPicture(glm::ivec2 size);
+    /// A picture drawn for the first time is read back from the card a few frames later, once the rasteriser has long
+    /// drawn it, and written to the cache folder for the next run.
+    void PlanKeptStore();
+    void StoreKeptPictureWhenDue();
 
     CanvasMode _mode = CanvasMode::Camera;
     Ref<Camera> _camera;
@@ -103,6 +109,9 @@ private:
     Shared<RenderTexture> _picture;
     /// Where the canvas stood when the picture was drawn.
     Matrix4 _pictureToWorld{0};
+    bool _triedKeptFile = false;
+    struct KeptStore;
+    std::unique_ptr<KeptStore> _keptStore;
 };
 
 }  // namespace Brantel

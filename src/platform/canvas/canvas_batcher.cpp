@@ -8,6 +8,7 @@
 
 #include "platform/canvas/graphics/graphic.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/canvas/kept_picture_cache.h"
 #include "platform/canvas/text/glyph_atlas.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
@@ -130,6 +131,29 @@ void CanvasBatcher::Draw(const Transform& canvas, Painter& painter) const {
                       .toWorld = canvas.LocalToWorld(),
                       .clip = batch.state.clip});
     }
+}
+
+std::optional<std::uint64_t> CanvasBatcher::DrawnDigest(const Transform& canvas) const {
+    ByteDigest digest;
+    digest.Add(canvas.LocalToWorld());
+    for (const Batch& batch : std::span(_batches).first(_batchCount)) {
+        const Texture* texture = batch.state.texture;
+        if (batch.state.renderer != nullptr || batch.state.material != nullptr ||
+            (texture != nullptr && texture->SourceDigest() == 0)) {
+            return std::nullopt;
+        }
+        digest.Add(texture != nullptr ? texture->SourceDigest() : 0);
+        if (texture != nullptr) {
+            digest.Add(texture->Size());
+            digest.Add(texture->Filter());
+            digest.Add(texture->Wrap());
+        }
+        digest.Add(batch.state.clip.has_value());
+        digest.Add(batch.state.clip.value_or(Rect{}));
+        digest.AddAll(std::span(batch.mesh.vertices));
+        digest.AddAll(std::span(batch.mesh.indices));
+    }
+    return digest.Value();
 }
 
 void CanvasBatcher::DropPicturesFromCard() const {

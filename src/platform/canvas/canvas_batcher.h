@@ -37,6 +37,10 @@ public:
     /// Ahead of the canvas's first drawing: decodes one picture that a visible graphic awaits, reads what its sprites
     /// need of its pixels, and puts it on the card, which lets the decoded copy go. False when none awaits.
     bool MakePictureAhead(const CanvasContents& contents);
+    /// Of everything that the draws are made of, as the last `Prepare` left them: their meshes, textures and clips,
+    /// and the canvas's pose. The same in every run of the same program that would draw the same pixels; null for
+    /// draws whose pixels it cannot vouch for that way: of a model, a material, or a picture made at run time.
+    std::optional<std::uint64_t> DrawnDigest(const Transform& canvas) const;
 
 private:
     /// What elements must share to be drawn together.
