@@ -2,10 +2,13 @@
 
 #include <GLES3/gl3.h>
 #include <elf.h>
+#include <fcntl.h>
 #include <link.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -14,6 +17,7 @@
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
 #include "platform/base/errors.h"
+#include "platform/base/io_exceptions.h"
 #include "platform/base/workers.h"
 #include "platform/canvas/canvas_contents.h"
 #include "platform/canvas/graphics/image.h"
@@ -262,7 +266,27 @@ std::optional<Record> Read(std::string_view name, std::uint64_t environment, glm
 
 void Store(std::string_view name, Record record, std::uint64_t environment) {
     Workers::Run([path = PathOf(name), record = std::move(record), environment] {
-        Files::WriteAtomically(path, Encode(record, environment));
+        // A draft renamed over the file, so that a reader sees the old bytes or the new. Nothing is flushed: what a
+        // crash or a power cut leaves, cut or empty, fails the size and the checksum, and the picture is drawn again.
+        const std::string bytes = Encode(record, environment);
+        const fs::path draft = fs::path(path).concat(".draft");
+        fs::create_directories(path.parent_path());
+        const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (file < 0) throw IOException(fmt::format("Cannot write {}: {}", draft.string(), std::strerror(errno)));
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t step = write(file, bytes.data() + written, bytes.size() - written);
+            if (step < 0 && errno == EINTR) continue;
+            if (step <= 0) break;
+            written += static_cast<std::size_t>(step);
+        }
+        const bool closed = close(file) == 0;
+        std::error_code error;
+        if (written != bytes.size() || !closed) {
+            fs::remove(draft, error);
+            throw IOException(fmt::format("Cannot write {}", draft.string()));
+        }
+        fs::rename(draft, path);
     });
 }
 

@@ -87,8 +87,8 @@ std::optional<Record> Decode(std::string_view bytes, std::uint64_t environment, 
 std::filesystem::path PathOf(std::string_view name);
 /// Null when there is no such file, or none of use.
 std::optional<Record> Read(std::string_view name, std::uint64_t environment, glm::ivec2 size);
-/// Writes the record on a worker, so that a crash or a cut at any moment leaves the old file or the new one. A failure
-/// is logged; the next run then draws the picture again.
+/// Writes the record on a worker, in place of the old one at once. A failure is logged; the next run then draws the
+/// picture again, as it does after a crash or a power cut that left the file cut.
 void Store(std::string_view name, Record record, std::uint64_t environment);
 
 }  // namespace KeptPictureCache
