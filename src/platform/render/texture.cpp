@@ -277,6 +277,7 @@ void Texture::SetPixel(int x, int y, Color32 color) {
     RestorePixels();
     HoldRows(y + 1);
     _remake = nullptr;
+    _sourceDigest = 0;
     std::memcpy(&_bytes[OffsetOf(x, y)], &color, BytesPerPixel(_format));
     MarkRowsChanged(y, 1);
 }
@@ -285,6 +286,7 @@ void Texture::Fill(Color32 color) {
     RestorePixels();
     HoldRows(Height());
     _remake = nullptr;
+    _sourceDigest = 0;
     const std::size_t step = BytesPerPixel(_format);
     for (std::size_t offset = 0; offset < _bytes.size(); offset += step) {
         std::memcpy(&_bytes[offset], &color, step);
@@ -301,6 +303,7 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
     RestorePixels();
     HoldRows(y + height);
     _remake = nullptr;
+    _sourceDigest = 0;
     for (int row = 0; row < height; ++row) {
         std::memcpy(&_bytes[OffsetOf(x, y + row)], &bytes[rowBytes * row], rowBytes);
     }

@@ -90,7 +90,8 @@ public:
     static void MakePixelsTogether(std::span<const Texture* const> textures);
 
     /// What the pixels are made from, such as a digest of the file that a picture is decoded from: the same for the
-    /// same pixels in every run of the same program. 0, as for a texture made at run time, when nothing says.
+    /// same pixels in every run of the same program. 0, as for a texture made at run time, when nothing says; a change
+    /// to the pixels sets it to 0.
     std::uint64_t SourceDigest() const { return _sourceDigest; }
     void SetSourceDigest(std::uint64_t digest) { _sourceDigest = digest; }
 

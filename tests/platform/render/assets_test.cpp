@@ -119,6 +119,24 @@ TEST_F(RenderAssets, ASpriteIsFreedOnceNothingHoldsItOrItsTexture) {
     EXPECT_EQ(Assets::Load<Sprite>("dot")->Size(), Vector2(2, 1)) << "and it loads again when asked for";
 }
 
+// What a kept picture drawn from a sprite is known by from one run to the next.
+TEST_F(RenderAssets, ASpritesTextureCarriesADigestOfItsFileUntilItsPixelsChange) {
+    const Bitmap picture(3, 2, Color32(10, 20, 30, 255));
+    Bitmap other = picture;
+    other.pixels[4] = Color32(10, 20, 31, 255);
+    Catalog::AddInline("first", "sprite", picture.EncodePng());
+    Catalog::AddInline("same bytes", "sprite", picture.EncodePng());
+    Catalog::AddInline("one pixel else", "sprite", other.EncodePng());
+    const auto digest = [](std::string_view key) { return Assets::Load<Sprite>(key)->SourceTexture()->SourceDigest(); };
+    EXPECT_NE(digest("first"), 0u);
+    EXPECT_EQ(digest("first"), digest("same bytes"));
+    EXPECT_NE(digest("first"), digest("one pixel else"));
+
+    const Shared<Sprite> changed = Assets::Load<Sprite>("first");
+    changed->SourceTexture()->SetPixel(0, 0, Color32(0, 0, 0, 255));
+    EXPECT_EQ(changed->SourceTexture()->SourceDigest(), 0u);
+}
+
 TEST_F(RenderAssets, ASpriteIsOpaqueInsideWhenEveryPixelThatItsMiddleSamplesIs) {
     // 12 x 10 with a border of 4 all round: the middle and the ring of 2 that smoothing reaches are x 2 to 9, y 2 to 7.
     struct Case {
