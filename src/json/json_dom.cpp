@@ -30,8 +30,6 @@ DESCRIBE(JsonList) {
 
 namespace {
 
-constexpr size_t kMostUnindexedMembers = 24;
-
 template <class Number>
 Number NumberOr(const JsonValue* value, Number defaultValue) {
     if (value) ConvertJsonNumber(*value, TypeOf<Number>(), &defaultValue);

@@ -145,6 +145,11 @@ public:
     std::string GetString(std::string_view name, std::string_view defaultValue = {}) const;
 
 private:
+    friend class JsonTextReader;
+
+    /// Up to this many members, a linear search is quicker than the index.
+    static constexpr size_t kMostUnindexedMembers = 24;
+
     bool SameKey(std::string_view a, std::string_view b) const;
     void IndexFrom(size_t position);
 

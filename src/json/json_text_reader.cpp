@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kSnippetBefore = 5;
 constexpr int kSnippetAfter = 15;
-constexpr int kInitialListCapacity = 4;
-constexpr int kInitialDictCapacity = 8;
 constexpr size_t kMostDigitsOfShortHex = 8;
 constexpr size_t kDigitsOfEscape = 4;
 
@@ -207,36 +205,82 @@ private:
 
     // Each container is a new one, an empty one too. Handing out one shared empty object would let a reader that adds
     // to a parsed "{}" (as `GetOrCreateDict` does) change every empty object of every later parse.
+    // Members and items are gathered on a stack shared by the whole reading, and each container takes its own when it
+    // closes: its block is then exactly as large as it needs, and a malformed one allocates none. The stack is only
+    // appended to once a member's value is whole, so the containers inside it have already taken theirs.
     bool ParseObject(JsonValue& value, int depth) {
-        auto created = std::make_shared<JsonDict>(kInitialDictCapacity);
+        auto created = std::make_shared<JsonDict>();
         JsonDict& dict = *created;
         value._kind = JsonValue::Kind::Dict;
         value._container = std::move(created);
+        const size_t first = _members.size();
+        bool closed = false;
         for (Token token = LookAheadPastCommas(); token != Token::None; token = LookAheadPastCommas()) {
             ++_position;  // Whatever else stands here counts as the key's opening quotation mark.
-            if (token == Token::CurlyClose) return true;
+            if (token == Token::CurlyClose) {
+                closed = true;
+                break;
+            }
             const std::optional<std::string_view> key = ParseString();
-            if (!key || NextToken() != Token::Colon) return false;
-            JsonValue& member = dict[*key];
-            if (!member.IsNull()) member = nullptr;
-            if (!ParseValue(member, depth)) return false;
+            if (!key || NextToken() != Token::Colon) break;
+            if (!dict.empty()) {
+                // A large object is indexed, so it is filled in place.
+                JsonValue& member = dict[*key];
+                if (!member.IsNull()) member = nullptr;
+                if (!ParseValue(member, depth)) break;
+                continue;
+            }
+            std::string name(*key);
+            JsonValue member;
+            if (!ParseValue(member, depth)) break;
+            AddMember(dict, first, std::move(name), std::move(member));
         }
-        return false;
+        if (dict.empty()) {
+            dict._entries.assign(std::make_move_iterator(_members.begin() + static_cast<std::ptrdiff_t>(first)),
+                                 std::make_move_iterator(_members.end()));
+        }
+        _members.resize(first);
+        return closed;
+    }
+
+    /// A key written twice keeps its first place and spelling and takes the later value, as `JsonDict::operator[]`.
+    void AddMember(JsonDict& dict, size_t first, std::string name, JsonValue member) {
+        for (size_t index = first; index < _members.size(); ++index) {
+            if (dict.SameKey(_members[index].first, name)) {
+                _members[index].second = std::move(member);
+                return;
+            }
+        }
+        _members.emplace_back(std::move(name), std::move(member));
+        if (_members.size() - first > JsonDict::kMostUnindexedMembers) {
+            dict._entries.assign(std::make_move_iterator(_members.begin() + static_cast<std::ptrdiff_t>(first)),
+                                 std::make_move_iterator(_members.end()));
+            dict.IndexFrom(0);
+            _members.resize(first);
+        }
     }
 
     bool ParseArray(JsonValue& value, int depth) {
-        auto created = std::make_shared<JsonList>(kInitialListCapacity);
+        auto created = std::make_shared<JsonList>();
         JsonList& list = *created;
         value._kind = JsonValue::Kind::List;
         value._container = std::move(created);
+        const size_t first = _items.size();
+        bool closed = false;
         for (Token token = LookAheadPastCommas(); token != Token::None; token = LookAheadPastCommas()) {
             if (token == Token::SquaredClose) {
                 ++_position;
-                return true;
+                closed = true;
+                break;
             }
-            if (!ParseValue(list._items.emplace_back(), depth)) return false;
+            JsonValue item;
+            if (!ParseValue(item, depth)) break;
+            _items.push_back(std::move(item));
         }
-        return false;
+        list._items.assign(std::make_move_iterator(_items.begin() + static_cast<std::ptrdiff_t>(first)),
+                           std::make_move_iterator(_items.end()));
+        _items.resize(first);
+        return closed;
     }
 
     bool ParseStringValue(JsonValue& value) {
@@ -316,6 +360,8 @@ private:
     std::string_view _text;
     size_t _position = 0;
     std::string _stringParsingBuffer;
+    std::vector<JsonDict::Entry> _members;
+    std::vector<JsonValue> _items;
     bool _strict;
 };
 

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <bit>
@@ -40,6 +41,33 @@ TEST(JsonText, ReadsLenientlyAndWritesCompactAscii) {
         EXPECT_EQ(Rewritten(text), expected) << text;
         EXPECT_TRUE(JsonApi::LastDecodeSuccessful());
     }
+}
+
+// Containers inside containers, repeated keys at each depth, objects on either side of the size from which they are
+// indexed, and broken parts whose members must not reach the object around them.
+TEST(JsonText, EveryContainerKeepsItsOwnMembers) {
+    std::string large = "{";
+    std::string largeWritten = "{";
+    for (int index = 0; index < 30; ++index) {
+        large += fmt::format(R"("k{0}":{{"v":[{0}]}},)", index);
+        largeWritten += fmt::format(R"({}"k{}":{})", index > 0 ? "," : "", index,
+                                    index == 3 || index == 27 ? "-1" : fmt::format(R"({{"v":[{}]}})", index));
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"a":1,"b":{"k":2,"K":3,"a":[{"a":4}]},"A":5})", R"({"a":5,"b":{"k":3,"a":[{"a":4}]}})"},
+        {"[[1,[2,[]]],{\"x\":[3,{\"y\":[]}]},4,[[[]]]]", "[[1,[2,[]]],{\"x\":[3,{\"y\":[]}]},4,[[[]]]]"},
+        {R"({"a":[1,{"b":2,"c"},3],"d":{"e":[4]}})", R"({"a":[1,null,3],"d":{"e":[4]}})"},
+        {R"([{"a":[1,2,{"b"}],"c":1},[5,6],{"d":7}])", R"([{"a":[1,2,null],"c":1},[5,6],{"d":7}])"},
+        {large + R"("K3":-1,"k27":-1})", largeWritten + "}"},
+        {"[" + large + R"("K3":-1,"k27":-1},)" + large + R"("k27":-1,"k3":-1}])",
+         "[" + largeWritten + "}," + largeWritten + "}]"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Rewritten(text), expected) << text;
+    }
+    const JsonParser::Strict strict;
+    EXPECT_EQ(Rewritten(large + R"("K3":-1,"k27":-1})"), largeWritten + "}");
+    EXPECT_EQ(JsonDict::Deserialize(large + R"("K3":-1,"k27":-1})")->GetInt("K27"), -1);
 }
 
 TEST(JsonText, MalformedTextIsALoggedFailure) {

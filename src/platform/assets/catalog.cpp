@@ -55,7 +55,8 @@ std::string CatalogEntry::ReadBytes() const {
 }
 
 ContentNode CatalogEntry::ReadJson() const {
-    return ContentNode::Parse(ReadBytes(), Source);
+    // An entry of a set is parsed where it lies, without a copy.
+    return Bytes ? ContentNode::Parse(*Bytes, Source) : ContentNode::Parse(Files::Read(File), Source);
 }
 
 const Catalog::Entries& Catalog::All() {

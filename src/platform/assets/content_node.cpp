@@ -77,8 +77,9 @@ private:
     }
 
     ContentNode& AddChild(ContentNode& parent) {
-        std::string step = parent.IsMap() ? _key : fmt::format("[{}]", parent._children.size());
-        ContentNode& child = parent._children.emplace_back();
+        std::vector<ContentNode>& siblings = parent.OwnChildren();
+        std::string step = parent.IsMap() ? _key : fmt::format("[{}]", siblings.size());
+        ContentNode& child = siblings.emplace_back();
         child._key = std::exchange(_key, {});
         child._place = std::make_shared<Place>(parent._place, std::move(step));
         return child;
@@ -99,6 +100,15 @@ ContentNode ContentNode::Parse(std::string_view json, std::string_view file) {
     nlohmann::json::sax_parse(json, &parser, nlohmann::json::input_format_t::json, /*strict=*/true,
                               /*ignore_comments=*/true);
     return parser.TakeRoot();
+}
+
+std::vector<ContentNode>& ContentNode::OwnChildren() {
+    if (!_children) {
+        _children = std::make_shared<std::vector<ContentNode>>();
+    } else if (_children.use_count() > 1) {
+        _children = std::make_shared<std::vector<ContentNode>>(*_children);
+    }
+    return *_children;
 }
 
 ContentNode ContentNode::Make(Kind kind) const {
@@ -128,14 +138,15 @@ ContentNode ContentNode::MakeText(std::string value) const {
 
 ContentNode ContentNode::MakeList(std::vector<ContentNode> items) const {
     ContentNode node = Make(Kind::List);
-    node._children = std::move(items);
+    if (!items.empty()) node._children = std::make_shared<std::vector<ContentNode>>(std::move(items));
     return node;
 }
 
 ContentNode ContentNode::MakeNumbers(std::initializer_list<double> values) const {
     ContentNode node = Make(Kind::List);
+    std::vector<ContentNode>& items = node.OwnChildren();
     for (const double value : values) {
-        node._children.push_back(MakeNumber(value));
+        items.push_back(MakeNumber(value));
     }
     return node;
 }
@@ -177,9 +188,9 @@ const std::string& ContentNode::AsText() const {
 }
 
 std::vector<float> ContentNode::AsFloats(size_t count) const {
-    if (!IsList() || _children.size() != count) Fail(fmt::format("expected a list of {} numbers", count));
+    if (!IsList() || Children().size() != count) Fail(fmt::format("expected a list of {} numbers", count));
     std::vector<float> values;
-    for (const ContentNode& item : _children) {
+    for (const ContentNode& item : Children()) {
         values.push_back(item.AsFloat());
     }
     return values;
@@ -187,7 +198,7 @@ std::vector<float> ContentNode::AsFloats(size_t count) const {
 
 std::span<const ContentNode> ContentNode::Items() const {
     Expect(Kind::List);
-    return _children;
+    return Children();
 }
 
 std::span<const ContentNode> ContentNode::OneOrMany() const {
@@ -196,7 +207,7 @@ std::span<const ContentNode> ContentNode::OneOrMany() const {
 
 std::span<const ContentNode> ContentNode::Members() const {
     Expect(Kind::Map);
-    return _children;
+    return Children();
 }
 
 const ContentNode* ContentNode::Find(std::string_view key) const {
@@ -221,16 +232,19 @@ void ContentNode::AllowOnly(std::initializer_list<std::string_view> keys) const 
 void ContentNode::Set(std::string_view key, ContentNode value) {
     Expect(Kind::Map);
     value._key = key;
-    if (const auto found = std::ranges::find(_children, key, &ContentNode::_key); found != _children.end()) {
+    std::vector<ContentNode>& members = OwnChildren();
+    if (const auto found = std::ranges::find(members, key, &ContentNode::_key); found != members.end()) {
         *found = std::move(value);
     } else {
-        _children.push_back(std::move(value));
+        members.push_back(std::move(value));
     }
 }
 
 void ContentNode::Remove(std::string_view key) {
     Expect(Kind::Map);
-    std::erase_if(_children, [key](const ContentNode& member) { return member._key == key; });
+    const std::span<const ContentNode> members = Children();
+    if (std::ranges::find(members, key, &ContentNode::_key) == members.end()) return;
+    std::erase_if(OwnChildren(), [key](const ContentNode& member) { return member._key == key; });
 }
 
 void ContentNode::Merge(const ContentNode& other) {
@@ -241,12 +255,19 @@ void ContentNode::Merge(const ContentNode& other) {
         return;
     }
     _place = other._place;
-    for (const ContentNode& member : other._children) {
-        if (const auto found = std::ranges::find(_children, member._key, &ContentNode::_key);
-            found != _children.end()) {
+    if (other.Children().empty()) return;
+    if (Children().empty()) {
+        _children = other._children;
+        return;
+    }
+    // Hold the other's members, in case they are these very ones.
+    const std::shared_ptr<std::vector<ContentNode>> laid = other._children;
+    std::vector<ContentNode>& members = OwnChildren();
+    for (const ContentNode& member : *laid) {
+        if (const auto found = std::ranges::find(members, member._key, &ContentNode::_key); found != members.end()) {
             found->Merge(member);
         } else {
-            _children.push_back(member);
+            members.push_back(member);
         }
     }
 }

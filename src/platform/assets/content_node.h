@@ -19,7 +19,8 @@ public:
 };
 
 /// A JSON value of a content file that remembers where it was written, even after files have been merged. Members keep
-/// their order. Asking for the wrong kind of value throws `ContentException`.
+/// their order. Asking for the wrong kind of value throws `ContentException`. A copy shares the items or members of
+/// the value that it was copied from until either of them changes, so copying a whole tree costs one count.
 class ContentNode {
 public:
     enum class Kind { Null, Bool, Number, Text, List, Map };
@@ -86,12 +87,17 @@ private:
 
     ContentNode Make(Kind kind) const;
     void Expect(Kind kind) const;
+    /// The items or members, for a change: made if there are none, and copied first if another node shares them.
+    std::vector<ContentNode>& OwnChildren();
+    std::span<const ContentNode> Children() const {
+        return _children ? std::span<const ContentNode>(*_children) : std::span<const ContentNode>();
+    }
 
     Kind _kind = Kind::Null;
     double _number = 0.0;
     std::string _text;
     std::string _key;
-    std::vector<ContentNode> _children;
+    std::shared_ptr<std::vector<ContentNode>> _children;
     std::shared_ptr<const Place> _place;
 };
 
