@@ -159,6 +159,17 @@ void ExpectNoText(Driver&, CommandArguments& arguments) {
     if (IsTextVisible(arguments.Text())) throw ScriptFailure("the text is visible");
 }
 
+/// Counts the visible labels whose whole text is the given one.
+void ExpectTextCount(Driver&, CommandArguments& arguments) {
+    const int expected = arguments.Integer();
+    const std::string text = arguments.Text();
+    const std::vector<std::string> texts = UiQueries::VisibleTexts();
+    const auto count = std::ranges::count(texts, text);
+    if (count != expected) {
+        throw ScriptFailure(fmt::format("{} labels read \"{}\"; the visible texts are {}", count, text, Quoted(texts)));
+    }
+}
+
 bool IsBelowAny(const SceneObject& object, const std::vector<Ref<SceneObject>>& ancestors) {
     for (const SceneObject* above = object.ParentPointer(); above != nullptr; above = above->ParentPointer()) {
         if (std::ranges::any_of(ancestors, [&](const Ref<SceneObject>& ancestor) { return ancestor.Get() == above; }))
@@ -279,6 +290,7 @@ const DriverCommand kDrag("drag NAME DX DY", &Drag);
 const DriverCommand kLocate("locate NAME", &Locate);
 const DriverCommand kExpectText("expect-text TEXT", &ExpectText);
 const DriverCommand kExpectNoText("expect-no-text TEXT", &ExpectNoText);
+const DriverCommand kExpectTextCount("expect-text-count N TEXT", &ExpectTextCount);
 const DriverCommand kExpectReadableText("expect-readable TEXT", &ExpectReadableText);
 const DriverCommand kExpectReadableIn("expect-readable-in NAME", &ExpectReadableIn);
 const DriverCommand kWaitText("wait-text TEXT", &WaitForText);
