@@ -18,7 +18,8 @@ struct FrameStatistics {
     /// Renderers that passed culling, and those that did not.
     int renderers = 0;
     int culled = 0;
-    /// How long the frame's end waited for the software rasteriser to finish the frame before.
+    /// How long the frame waited for the software rasteriser to finish the frame before, before its draws and at its
+    /// end.
     double waitMilliseconds = 0;
 };
 

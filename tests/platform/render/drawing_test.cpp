@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "platform/assets/catalog.h"
 #include "platform/render/atmosphere.h"
+#include "platform/render/backend/draw_context.h"
 #include "platform/render/camera.h"
 #include "platform/render/command_list.h"
 #include "platform/render/graphics.h"
@@ -411,6 +414,29 @@ TEST_F(Drawing, APictureDrawnSmallLeavesItsFirstLevelOffTheCardAndShowsTheSame) 
     AddQuad({0, 0, 5}, 1, Unlit(Color::White()))->SharedMaterial()->SetMainTexture(lazy);
     Graphics::Capture();
     EXPECT_EQ(lazy->LevelsLeftOff(), 0);
+}
+
+TEST_F(Drawing, FramesOfManyDrawsAndOfFewShowEachItsOwnPictureInTurn) {
+    // More draws than are made beside the frame before, and fewer, in either order.
+    std::deque<Sheet> under;
+    for (int order = 0; order < DrawContext::kDrawsRunAhead; ++order) {
+        under.emplace_back(Color::Black(), order).side = static_cast<float>(kSide - order % 8);
+    }
+    const int many = DrawContext::kDrawsRunAhead;
+    const struct {
+        int under;
+        Color top;
+    } frames[] = {
+        {many, Color::Red()}, {many, Color::Green()}, {1, Color::Blue()}, {many, Color::White()}, {0, Color::Red()}};
+    for (const auto& frame : frames) {
+        for (int index = 0; index < many; ++index) {
+            under[index].SetPainted(index < frame.under);
+        }
+        Sheet top(frame.top, many);
+        Graphics::RenderFrame();
+        EXPECT_EQ(Graphics::Statistics().drawCalls, frame.under + 1);
+        EXPECT_THAT(OffscreenGl::ReadWindow().At(1, 1), Shows(frame.top)) << frame.under + 1 << " draws";
+    }
 }
 
 TEST_F(Drawing, EveryBuiltInVariantCompilesAndABrokenShaderIsReportedOnce) {

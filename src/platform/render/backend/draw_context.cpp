@@ -350,19 +350,35 @@ Program& DrawContext::ProgramFor(const Material& material, const Texture* mainTe
     return _programs.try_emplace({&shader, keywords}, shader, keywords).first->second;
 }
 
+namespace {
+
+/// Waits for the fence and says for how long, in milliseconds.
+double WaitFor(GLsync sync) {
+    const auto start = std::chrono::steady_clock::now();
+    glClientWaitSync(sync, 0, kFrameWaitNanoseconds);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+void DrawContext::BeginFrame() {
+    _waitedBeforeDraws = 0;
+    if (!GlContext::IsSoftware() || !_lastFrame->sync || _lastFrameDraws <= kDrawsRunAhead) return;
+    _waitedBeforeDraws = WaitFor(_lastFrame->sync);
+}
+
 void DrawContext::EndFrame() {
+    _lastFrameDraws = statistics.drawCalls;
     if (!GlContext::IsSoftware()) {
         glFlush();
         return;
     }
     GLsync frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    statistics.waitMilliseconds = _waitedBeforeDraws;
     if (_lastFrame->sync) {
-        const auto start = std::chrono::steady_clock::now();
-        glClientWaitSync(_lastFrame->sync, 0, kFrameWaitNanoseconds);
+        statistics.waitMilliseconds += WaitFor(_lastFrame->sync);
         glDeleteSync(_lastFrame->sync);
-        statistics.waitMilliseconds =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     _lastFrame->sync = frame;
 }

@@ -62,13 +62,22 @@ public:
     void Draw(const FlatBatch& batch) override;
     void Draw(Renderer& renderer, const std::optional<Rect>& clip, const Matrix4& clipToWorld) override;
 
+    /// Before a frame's draws. On the software rasteriser, a frame of more than `kDrawsRunAhead` draws is drawn before
+    /// the next one begins its own: each draw that changes the state, as nearly every draw of the interface does,
+    /// holds some 60 KB of it until drawn, so that a menu's frame of a hundred draws holds about 7 MB, and one being
+    /// made beside the one being drawn twice that. The update in between still runs beside the drawing, and light
+    /// frames, as the loading screen's, go on being made one ahead. A shown window's swap waits for its own picture
+    /// anyway.
+    void BeginFrame();
     /// Hands the frame's draws to the card. The software rasteriser starts on draws only when told to, and keeps the
-    /// drawing state of each one, tens of kilobytes, until it has drawn it: with no swap of a shown window to tell it,
-    /// as off screen, the frames gathered into one picture of up to tens of megabytes before it began. Nor does it
-    /// stop the game from running ahead of it, so on it this also waits for the frame before to be drawn, leaving it
-    /// one frame to draw while the next is made; off screen a menu's frames, of a hundred draws and some 10 MB each,
-    /// would pile up several deep. A shown window's swap waits for its own picture anyway.
+    /// drawing state of each one until it has drawn it: with no swap of a shown window to tell it, as off screen, the
+    /// frames gathered into one picture of up to tens of megabytes before it began. Nor does it stop the game from
+    /// running ahead of it, so on it this also waits for the frame before to be drawn, leaving it one frame to draw
+    /// while the next is made; off screen a menu's frames would pile up several deep.
     void EndFrame();
+
+    /// Frames of at most this many draws are made while the one before is still being drawn (see `BeginFrame`).
+    static constexpr int kDrawsRunAhead = 32;
 
     FrameStatistics statistics;
 
@@ -100,6 +109,10 @@ private:
     Shared<Mesh> _skyGrid;
     /// Signalled once the last frame handed to the software rasteriser is drawn.
     std::unique_ptr<FrameFence> _lastFrame;
+    /// The draws of the last frame handed over.
+    int _lastFrameDraws = 0;
+    /// How long `BeginFrame` waited for it.
+    double _waitedBeforeDraws = 0;
 };
 
 /// Whether the matrix turns a shape inside out.

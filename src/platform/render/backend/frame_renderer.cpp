@@ -41,6 +41,7 @@ FrameRenderer& FrameRenderer::Get() {
 
 void FrameRenderer::RenderToWindow(DrawContext& context) {
     RenderWorld::Get().lastShownFrame = FrameTime::FrameCount();
+    context.BeginFrame();
     if (!smoothEdges) {
         RenderAll(context, {.shown = true});
     } else {
