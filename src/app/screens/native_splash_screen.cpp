@@ -13,6 +13,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/graphics.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
@@ -69,6 +70,9 @@ void NativeSplashScreen::OnBootstrapProgress(const BootstrapProgress& progress) 
 
 void NativeSplashScreen::Hide(const Listener<>& callback) {
     _isShowing = false;
+    // Some of what it drew with, as its kept backdrop and its logo's shine, nothing beneath it draws with: the menu's
+    // first frame links the programs that it needs in the room that they leave.
+    Graphics::ReleasePrograms();
     OnHidden.Invoke();
     callback();
     GetObject().SetActive(false);

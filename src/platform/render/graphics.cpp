@@ -61,6 +61,10 @@ void RenderFrame() {
     if (DrawContext* context = DrawContext::Current()) FrameRenderer::Get().RenderToWindow(*context);
 }
 
+void ReleasePrograms() {
+    if (DrawContext* context = DrawContext::Current()) context->ReleasePrograms();
+}
+
 Bitmap Capture(int supersize) {
     DrawContext* context = DrawContext::Current();
     if (!context) throw InvalidOperationException("A picture cannot be taken without a GL context.");

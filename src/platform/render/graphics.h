@@ -49,6 +49,11 @@ void RenderFrame();
 /// count for `Renderer::IsVisible`. Throws without a GL context.
 Bitmap Capture(int supersize = 1);
 
+/// Lets go of the programs linked for the draws so far, about a megabyte each on the software rasteriser;
+/// each is linked again when next drawn with. For a moment when what is drawn changes wholesale, as when a loading
+/// screen gives way to what it covered.
+void ReleasePrograms();
+
 /// Draws a sub-mesh in this frame only, for one camera or, with none given, for all that see the layer.
 void DrawMesh(Shared<Mesh> mesh, const Matrix4& toWorld, Shared<Material> material, int layer, Ref<Camera> camera = {},
               int subMesh = 0);

@@ -416,6 +416,24 @@ TEST_F(Drawing, APictureDrawnSmallLeavesItsFirstLevelOffTheCardAndShowsTheSame) 
     EXPECT_EQ(lazy->LevelsLeftOff(), 0);
 }
 
+TEST_F(Drawing, ProgramsLetGoAreLinkedAgainAndDrawTheSame) {
+    AddQuad({0, 0, 5}, 2, Unlit(Color::Red()));
+    Sheet corner(Color::Green().WithAlpha(0.5f), 0);
+    corner.side = kMiddle;
+    const Bitmap before = Graphics::Capture();
+
+    Graphics::ReleasePrograms();
+    EXPECT_EQ(Graphics::Capture().pixels, before.pixels);
+    // Again at once, and with none linked since.
+    Graphics::ReleasePrograms();
+    Graphics::ReleasePrograms();
+    Graphics::RenderFrame();
+    EXPECT_EQ(Graphics::Capture().pixels, before.pixels);
+
+    _gl.reset();
+    Graphics::ReleasePrograms();  // Without a context there is nothing to let go.
+}
+
 TEST_F(Drawing, FramesOfManyDrawsAndOfFewShowEachItsOwnPictureInTurn) {
     // More draws than are made beside the frame before, and fewer, in either order.
     std::deque<Sheet> under;

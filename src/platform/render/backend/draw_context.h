@@ -76,6 +76,9 @@ public:
     /// while the next is made; off screen a menu's frames would pile up several deep.
     void EndFrame();
 
+    /// Lets go of every linked program; each is linked again when next drawn with.
+    void ReleasePrograms() { _programs.clear(); }
+
     /// Frames of at most this many draws are made while the one before is still being drawn (see `BeginFrame`).
     static constexpr int kDrawsRunAhead = 32;
 
