@@ -20,8 +20,9 @@ Catalog::Entries ReadPackagedCatalog() {
     const ContentNode catalog = ContentNode::Parse(package.Read(kCatalogFile), kCatalogFile);
     for (const ContentNode& details : catalog.At("assets").Members()) {
         CatalogEntry entry = CatalogEntry::FromJson(details);
-        entry.File = package.PathOf(details.At("file").AsText());
-        entries.emplace(entry.Key, entry);
+        entry.File = package.PathOf(details.At("file").AsText()).string();
+        std::string key = entry.Key;
+        entries.emplace(std::move(key), std::move(entry));
     }
     return entries;
 }

@@ -16,7 +16,8 @@ struct CatalogEntry {
     std::string Kind;
     /// The file that it was baked from, for messages.
     std::string Source;
-    std::filesystem::path File;
+    /// As text rather than a path, which would hold each of its parts again: some 500 bytes for each of thousands.
+    std::string File;
     /// Stands in for the file when set.
     std::optional<std::string> Bytes;
     /// The whole entry, with the members that are special to its kind.

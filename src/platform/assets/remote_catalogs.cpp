@@ -67,7 +67,7 @@ std::vector<CatalogEntry> ParseCatalog(const std::string& id, std::string_view t
         const std::optional<std::string> digest = Strings::FromHex(hash.AsText());
         if (!digest || digest->size() != SHA256_DIGEST_LENGTH) hash.Fail("this is no SHA-256");
         entries.push_back(CatalogEntry::FromJson(details));
-        entries.back().File = BundleFolder() / Strings::ToHex(*digest);
+        entries.back().File = (BundleFolder() / Strings::ToHex(*digest)).string();
     }
     return entries;
 }
@@ -109,7 +109,8 @@ Task<std::string> Download(ResourceLocation location) {
 Task<> DownloadBundle(CatalogEntry entry) {
     const std::string bytes = co_await Download({entry.Details.At("file").AsText(), ResourceType::Bundle});
     co_await Workers::Run([bytes, file = entry.File] {
-        if (Sha256(bytes) != file.filename()) throw InvalidDataException("A downloaded file does not match its hash.");
+        if (Sha256(bytes) != fs::path(file).filename())
+            throw InvalidDataException("A downloaded file does not match its hash.");
         Files::WriteAtomically(file, bytes);
     });
 }
