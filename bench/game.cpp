@@ -14,7 +14,8 @@
 //                            the highest anonymous resident size of a frame (without the file pages)
 //
 // With VOVEZUR_MEMORY_TRACE=DIR set, the game's frames write to DIR/frames.tsv the resident size and the allocator's
-// counts of each frame, and DIR/peak.smaps the mappings at the frame of the highest resident size so far.
+// counts of each frame, and DIR/peak.smaps the mappings at the frame of the highest resident size so far; a boot's
+// (`--boot DIR`) as well as the runs'.
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -151,6 +152,11 @@ public:
             std::ifstream smaps("/proc/self/smaps");
             std::ofstream(_folder / "peak.smaps") << "frame " << _frame << ' ' << _stage << '\n' << smaps.rdbuf();
         }
+    }
+
+    /// Before a process ends without unwinding, as a boot does.
+    void Flush() {
+        if (_frames.is_open()) _frames.flush();
     }
 
     /// The highest anonymous resident size of the frames so far, in MB.
@@ -505,6 +511,7 @@ int BootOnly(const std::filesystem::path& data, const std::filesystem::path& pea
         trace.Updated();
         Graphics::RenderFrame();
         trace.EndFrame();
+        memoryTrace.Frame();
         last = now;
     }
     // The moment the menu took taps, on the clock that the parent shares: the process's exit, which unmaps all that
@@ -513,6 +520,7 @@ int BootOnly(const std::filesystem::path& data, const std::filesystem::path& pea
     const auto ready = std::chrono::duration_cast<std::chrono::nanoseconds>(Clocked::now().time_since_epoch());
     trace.WritePacedWaits();
     if (!peakFile.empty()) std::ofstream(peakFile) << MemoryMegabytes("VmHWM") << ' ' << ready.count();
+    memoryTrace.Flush();
     trace.Mark("exit");
     std::fflush(stdout);
     _exit(EXIT_SUCCESS);
