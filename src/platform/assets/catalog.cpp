@@ -10,6 +10,21 @@ namespace {
 
 constexpr std::string_view kCatalogFile = "catalog.json";
 
+/// The members that every entry has, which the entry holds on its own.
+bool IsCommonMember(const ContentNode& member) {
+    return member.Key() == "kind" || member.Key() == "file" || member.Key() == "source";
+}
+
+/// The entry's members that are special to its kind, where the entry was written. The packaged catalog is kept for
+/// the whole run, and most of its thousands of entries have no other members: those keep none.
+ContentNode SpecialMembers(const ContentNode& details) {
+    ContentNode special = details.MakeMap();
+    for (const ContentNode& member : details.Members()) {
+        if (!IsCommonMember(member)) special.Set(member.Key(), member);
+    }
+    return special;
+}
+
 Catalog::Entries ReadPackagedCatalog() {
     const PackagedFiles package;
     if (!package.Exists(kCatalogFile)) {
@@ -21,6 +36,7 @@ Catalog::Entries ReadPackagedCatalog() {
     for (const ContentNode& details : catalog.At("assets").Members()) {
         CatalogEntry entry = CatalogEntry::FromJson(details);
         entry.File = package.PathOf(details.At("file").AsText()).string();
+        entry.Details = SpecialMembers(details);
         std::string key = entry.Key;
         entries.emplace(std::move(key), std::move(entry));
     }

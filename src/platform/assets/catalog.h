@@ -20,7 +20,7 @@ struct CatalogEntry {
     std::string File;
     /// Stands in for the file when set.
     std::optional<std::string> Bytes;
-    /// The whole entry, with the members that are special to its kind.
+    /// The whole entry, with the members that are special to its kind; in the packaged catalog, only those.
     ContentNode Details;
 
     /// From a member of a catalog's "assets". The caller says where the file is.

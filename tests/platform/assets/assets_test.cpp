@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/assets/addressable_content.h"
 #include "platform/assets/asset_loader.h"
+#include "platform/assets/catalog.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/color.h"
 #include "platform/base/describe.h"
@@ -57,6 +60,21 @@ const AssetLoader kAlbumLoader("test_album", [](const CatalogEntry&) {
     album->AddSubAsset("second", MakeShared<TextAsset>("2"));
     return album;
 });
+
+TEST_F(AssetsTest, ThePackagedCatalogKeepsOnlyTheMembersSpecialToEachKindBesideItsFile) {
+    int sized = 0;
+    for (const auto& [key, entry] : Catalog::All()) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(entry.Kind.empty());
+        EXPECT_TRUE(std::filesystem::is_regular_file(entry.File));
+        for (const char* common : {"kind", "file", "source"}) {
+            EXPECT_EQ(entry.Details.Find(common), nullptr) << common;
+        }
+        EXPECT_THAT(entry.Details.Location(), HasSubstr(key));
+        sized += entry.Details.Find("width") && entry.Details.Find("height") ? 1 : 0;
+    }
+    EXPECT_GT(sized, 0) << "a picture's size is special to its kind";
+}
 
 TEST_F(AssetsTest, ConfigAssetsExtendAndReferToEachOtherAndAreLoadedOnce) {
     Catalog::AddInline("main_line", "asset", R"({ "type": "LineConfig", "name": "Main", "track": "broad",
