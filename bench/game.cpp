@@ -748,10 +748,11 @@ int MeasureDrawn() {
         PlayDrawnRuns(game, drawn);
     }
     fmt::print(
-        "{{\"frame_ms_p50\": {:.2f}, \"draw_calls\": {:.0f}, \"triangles\": {:.0f}, \"allocations_p50\": {:.0f}, "
-        "\"rss_mb\": {:.1f}, \"rss_anon_mb\": {:.1f}}}\n",
-        Median(drawn.milliseconds), Median(drawn.drawCalls), Median(drawn.triangles), Median(drawn.allocations),
-        MemoryMegabytes("VmHWM"), memoryTrace.HighestAnonymousMegabytes());
+        "{{\"frame_ms_p50\": {:.2f}, \"frame_ms_p99\": {:.2f}, \"draw_calls\": {:.0f}, \"triangles\": {:.0f}, "
+        "\"allocations_p50\": {:.0f}, \"rss_mb\": {:.1f}, \"rss_anon_mb\": {:.1f}}}\n",
+        Median(drawn.milliseconds), Percentile(drawn.milliseconds, 0.99), Median(drawn.drawCalls),
+        Median(drawn.triangles), Median(drawn.allocations), MemoryMegabytes("VmHWM"),
+        memoryTrace.HighestAnonymousMegabytes());
     return EXIT_SUCCESS;
 }
 
