@@ -3,6 +3,7 @@
 
 #include "platform/assets/catalog.h"
 #include "platform/render/atmosphere.h"
+#include "platform/render/backend/draw_context.h"
 #include "platform/render/camera.h"
 #include "platform/render/command_list.h"
 #include "platform/render/graphics.h"
@@ -170,6 +171,20 @@ TEST_F(Drawing, CamerasDrawByDepthAndOverlaysByOrderWithinTheirClip) {
         EXPECT_THAT(picture.At(16, 15), Shows(Color::White()));
         EXPECT_THAT(picture.At(15, 16), Shows(Color::Blue()));
     }
+}
+
+TEST_F(Drawing, AFlatBatchWithoutAPictureDrawsAsWithTheWhiteOneThroughTheSameProgram) {
+    AddQuad({0, 0, 5}, 2, Unlit(Color::Red()));
+    Sheet sheet(Color(0.2f, 0.6f, 1, 0.5f), 1);
+    sheet.texture = Texture::White();
+    const Bitmap withWhite = Graphics::Capture();
+    const std::size_t programs = DrawContext::Current()->ProgramCount();
+
+    sheet.texture = nullptr;
+    const Bitmap without = Graphics::Capture();
+    EXPECT_EQ(DrawContext::Current()->ProgramCount(), programs) << "no program of its own";
+    EXPECT_EQ(without.pixels, withWhite.pixels) << "the same pixels, over the world as over the background";
+    EXPECT_THAT(without.At(kMiddle, kMiddle), Shows(Color(0.6f, 0.3f, 0.5f)));
 }
 
 TEST_F(Drawing, ACommandListFillsItsTextureEvenIfNoFrameWasDrawn) {

@@ -59,6 +59,7 @@ public:
     /// Stretches a texture over the whole target. Replaces the view.
     void Fill(const Texture& texture);
 
+    /// A batch of the flat shader without a picture is drawn with the white one, through the same program.
     void Draw(const FlatBatch& batch) override;
     void Draw(Renderer& renderer, const std::optional<Rect>& clip, const Matrix4& clipToWorld) override;
 
@@ -69,6 +70,9 @@ public:
     /// one frame to draw while the next is made; off screen a menu's frames, of a hundred draws and some 10 MB each,
     /// would pile up several deep. A shown window's swap waits for its own picture anyway.
     void EndFrame();
+
+    /// The programs linked so far, one for each shader and set of keywords that a draw has used.
+    std::size_t ProgramCount() const;
 
     FrameStatistics statistics;
 
