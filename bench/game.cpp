@@ -15,7 +15,8 @@
 //
 // With VOVEZUR_MEMORY_TRACE=DIR set, the game's frames write to DIR/frames.tsv the resident size and the allocator's
 // counts of each frame, and DIR/peak.smaps the mappings at the frame of the highest resident size so far; a boot's
-// (`--boot DIR`) as well as the runs'.
+// (`--boot DIR`) as well as the runs'. With VOVEZUR_EXIT_AT_FRAME=N set, the process ends at once at the end of its
+// Nth frame, without unwinding, so that a heap profiler run over it lists what was alive then as never freed.
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -142,6 +143,9 @@ public:
         }
         static const long pageKb = sysconf(_SC_PAGESIZE) / 1024;
         ++_frame;
+        if (static const char* exitAt = std::getenv("VOVEZUR_EXIT_AT_FRAME"); exitAt && std::atol(exitAt) == _frame) {
+            _exit(0);
+        }
         _highestAnonymousKb = std::max(_highestAnonymousKb, (resident - shared) * pageKb);
         if (!_frames.is_open()) return;
         const struct mallinfo2 heap = mallinfo2();
@@ -246,6 +250,14 @@ struct Samples {
     std::vector<double> drawCalls;
     std::vector<double> triangles;
     std::vector<double> allocations;
+
+    /// Room for that many frames up front: grown by doubling as the runs go, the samples left their outgrown blocks,
+    /// half a megabyte in all, amid the heap of the game that they measure.
+    void Reserve(std::size_t frames) {
+        for (std::vector<double>* samples : {&milliseconds, &drawCalls, &triangles, &allocations}) {
+            samples->reserve(samples->size() + frames);
+        }
+    }
 };
 
 /// The game in an offscreen window of the phone's size, with a data folder that outlives it.
@@ -723,6 +735,7 @@ int MeasureBoots(int count, bool traced) {
 /// The three runs drawn at the phone's size, each measured frame by frame in play.
 void PlayDrawnRuns(Game& game, Samples& drawn) {
     game.Draws = true;
+    drawn.Reserve(static_cast<std::size_t>(kDrawnRuns * (kDrawnRunSeconds + 1) * kFramesPerSecond));
     for (int run = 0; run < kDrawnRuns; ++run) {
         SeedGlobalRandom(100 + run);
         fmt::print(stderr, "bench_game: drawn run {}\n", run);

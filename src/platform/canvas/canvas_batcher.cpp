@@ -37,6 +37,13 @@ bool KeepsFlatRectangles(const Matrix4& transform) {
            Near(transform[1][2], 0) && Near(transform[3][2], 0);
 }
 
+/// Whether the graphic is scaled to nothing along one of its axes, or sits below something that is, as a panel that
+/// has shrunk away: it covers no pixel, so nothing draws its picture.
+bool IsFlattened(const Graphic& graphic) {
+    const Matrix4& toWorld = graphic.GetTransform().LocalToWorld();
+    return Vector3(toWorld[0]) == Math::kZero || Vector3(toWorld[1]) == Math::kZero;
+}
+
 Rect Transformed(const Rect& rect, const Matrix4& transform) {
     const Vector3 a = Math::TransformPoint(transform, Vector3(rect.Min(), 0));
     const Vector3 b = Math::TransformPoint(transform, Vector3(rect.Max(), 0));
@@ -190,6 +197,10 @@ void CanvasBatcher::ListPicturesToMake(const CanvasContents& contents, std::vect
             graphic->Alpha() < kLeastVisibleAlpha) {
             continue;
         }
+        // A graphic scaled to nothing has its picture made only while its mesh is to be built, which may read it. Made
+        // for a graphic that nothing draws, it would stay in memory, whole, until the graphic is drawn: a shrunken
+        // panel's pictures came back into memory as soon as they had left the card for not being drawn.
+        if (IsFlattened(*graphic) && !graphic->IsMeshOutOfDate()) continue;
         if (const Texture* picture = graphic->MainTexture(); picture != nullptr && picture->AwaitsPixels()) {
             pictures.push_back(picture);
         }

@@ -201,6 +201,46 @@ TEST_F(CanvasDrawing, AnOverlayThatKeepsItsPictureLetsItsPicturesLeaveTheCardUnt
     EXPECT_TRUE(changed.pixels == drawnEachFrame().pixels);
 }
 
+// A graphic scaled to nothing draws no pixel. Once its pictures have left the card they are not decoded for it again,
+// nor held in memory, until the graphic shows.
+TEST_F(CanvasDrawing, PicturesOfAGraphicScaledToNothingWaitOffTheCardUntilItShows) {
+    const Testing::OffscreenGl gl({108, 192});
+    Show(R"("back": {"solid": "#0000ff"},
+        "panel": {"anchor": "topRight", "size": 400, "children": {
+            "left": {"anchor": "left", "size": [200, 400], "components": {"Image": {"type": "simple"}}},
+            "right": {"anchor": "right", "size": [200, 400], "components": {"Image": {"type": "simple"}}}}})");
+    int decodes = 0;
+    std::vector<Shared<Texture>> pictures;
+    for (const char* name : {"left", "right"}) {
+        pictures.push_back(MakeShared<Texture>(glm::ivec2(16, 16), [&] {
+            ++decodes;
+            return Bitmap(16, 16, {40, 200, 40, 255});
+        }));
+        Get<Image>(name).SetSprite(MakeShared<Sprite>(pictures.back()));
+    }
+    const Bitmap shown = Graphics::Capture();
+    ASSERT_EQ(decodes, 2);
+
+    Named("panel").GetTransform().SetLocalScale(Math::kZero);
+    for (const Shared<Texture>& picture : pictures) {
+        picture->DropFromCard();  // as ten seconds without a draw do
+    }
+    Step();
+    Graphics::Capture();
+    EXPECT_EQ(decodes, 2);
+    for (const Shared<Texture>& picture : pictures) {
+        EXPECT_TRUE(picture->AwaitsPixels()) << "neither in memory nor on the card";
+    }
+
+    Named("panel").GetTransform().SetLocalScale(Math::kOne);
+    Step();
+    EXPECT_TRUE(Graphics::Capture().pixels == shown.pixels);
+    EXPECT_EQ(decodes, 4);
+    for (const Shared<Texture>& picture : pictures) {
+        EXPECT_FALSE(picture->HoldsPixels()) << "the card has them";
+    }
+}
+
 // Beneath a screen that covers everything, a canvas whose camera is off gets its pictures on the card ahead, a few in
 // each frame, and draws the same pixels once its camera comes on, decoding none of them again: not even for an image
 // that fades in, whose opacity is read while its pixels are in memory.

@@ -175,6 +175,20 @@ TEST_F(Drawing, CamerasDrawByDepthAndOverlaysByOrderWithinTheirClip) {
     }
 }
 
+TEST_F(Drawing, AFlatBatchWithoutAPictureDrawsAsWithTheWhiteOneThroughTheSameProgram) {
+    AddQuad({0, 0, 5}, 2, Unlit(Color::Red()));
+    Sheet sheet(Color(0.2f, 0.6f, 1, 0.5f), 1);
+    sheet.texture = Texture::White();
+    const Bitmap withWhite = Graphics::Capture();
+    const std::size_t programs = DrawContext::Current()->ProgramCount();
+
+    sheet.texture = nullptr;
+    const Bitmap without = Graphics::Capture();
+    EXPECT_EQ(DrawContext::Current()->ProgramCount(), programs) << "no program of its own";
+    EXPECT_EQ(without.pixels, withWhite.pixels) << "the same pixels, over the world as over the background";
+    EXPECT_THAT(without.At(kMiddle, kMiddle), Shows(Color(0.6f, 0.3f, 0.5f)));
+}
+
 TEST_F(Drawing, ACommandListFillsItsTextureEvenIfNoFrameWasDrawn) {
     const Ref<MeshRenderer> quad = AddQuad({0, 0, 5}, 5, Unlit(Color::Red().WithAlpha(0.5f)));
     const auto texture = MakeShared<RenderTexture>(16, 16, 8);

@@ -283,14 +283,18 @@ void DrawContext::Fill(const Texture& texture) {
 void DrawContext::Draw(const FlatBatch& batch) {
     if (batch.indices.empty()) return;
     const Material& material = batch.material ? *batch.material : _flatMaterial;
+    // The flat shader multiplies its colour by the picture's, so without one it draws as with the white one. Drawn
+    // so, it needs no program of its own: on the software rasteriser each program holds about a megabyte.
+    const Texture* texture = batch.texture;
+    if (!texture && &material.UsedShader() == &_flatMaterial.UsedShader()) texture = Texture::White().Get();
     const std::optional<float> bias = material.UsedShader().mainTextureLevelBias;
-    if (batch.texture && bias && batch.texture->CanLeaveOffLevels()) {
+    if (texture && bias && texture->CanLeaveOffLevels()) {
         Matrix4 fromEye = batch.toWorld;
         fromEye[3] -= Vector4(_view.viewpoint.position, 0);
-        batch.texture->SampleFromLevel(FinestLevelSampled(batch, *bias, _view.toClip * fromEye, _targetSize));
+        texture->SampleFromLevel(FinestLevelSampled(batch, *bias, _view.toClip * fromEye, _targetSize));
     }
-    const bool applied = Apply(material, batch.texture, false);
-    if (batch.texture) batch.texture->SampleFromLevel(0);
+    const bool applied = Apply(material, texture, false);
+    if (texture) texture->SampleFromLevel(0);
     if (!applied) return;
 
     glBindVertexArray(_flatStream.vertexArray.Name());
@@ -348,6 +352,10 @@ Program& DrawContext::ProgramFor(const Material& material, const Texture* mainTe
 
     const Shader& shader = material.UsedShader();
     return _programs.try_emplace({&shader, keywords}, shader, keywords).first->second;
+}
+
+std::size_t DrawContext::ProgramCount() const {
+    return _programs.size();
 }
 
 namespace {

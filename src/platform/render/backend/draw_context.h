@@ -59,6 +59,7 @@ public:
     /// Stretches a texture over the whole target. Replaces the view.
     void Fill(const Texture& texture);
 
+    /// A batch of the flat shader without a picture is drawn with the white one, through the same program.
     void Draw(const FlatBatch& batch) override;
     void Draw(Renderer& renderer, const std::optional<Rect>& clip, const Matrix4& clipToWorld) override;
 
@@ -81,6 +82,9 @@ public:
 
     /// Frames of at most this many draws are made while the one before is still being drawn (see `BeginFrame`).
     static constexpr int kDrawsRunAhead = 32;
+
+    /// The programs linked so far, one for each shader and set of keywords that a draw has used.
+    std::size_t ProgramCount() const;
 
     FrameStatistics statistics;
 
