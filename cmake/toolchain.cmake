@@ -25,6 +25,12 @@ add_link_options(-fuse-ld=mold LINKER:--as-needed LINKER:-z,separate-loadable-se
 
 if(VOVEZUR_RELEASE)
     add_compile_definitions(NDEBUG)
+    # What players map: each function and data item in a section of its own, so that the linker leaves out those that
+    # nothing reaches (files that only register a type stay, through their initialisers). Relative relocations are not
+    # packed (`-z pack-relative-relocs`): this linker leaves out the C library version that marks them, and the loader
+    # then refuses to start the program.
+    add_compile_options(-ffunction-sections -fdata-sections)
+    add_link_options(LINKER:--gc-sections)
 else()
     # Position-independent everywhere, so that the tests can share one library of the game (see tests.cmake).
     add_compile_options(-Werror -fPIC)
