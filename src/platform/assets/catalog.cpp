@@ -1,5 +1,7 @@
 #include "platform/assets/catalog.h"
 
+#include <algorithm>
+
 #include "platform/assets/files.h"
 #include "platform/assets/packaged_files.h"
 #include "platform/base/diagnostics.h"
@@ -81,7 +83,10 @@ const Catalog::Entries& Catalog::All() {
 }
 
 const CatalogEntry* Catalog::Find(std::string_view key) {
-    const auto found = Loaded().find(Strings::ToLower(key));
+    // Keys are kept in lower case, as content nearly always names them: such a key is looked up as it is.
+    const bool lower = std::ranges::none_of(
+        key, [](char c) { return (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80; });
+    const auto found = lower ? Loaded().find(key) : Loaded().find(Strings::ToLower(key));
     return found == Loaded().end() ? nullptr : &found->second;
 }
 

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 
 #include <fmt/core.h>
@@ -56,9 +58,15 @@ struct NameIndex {
         if (!added && entry->second != type) entry->second = nullptr;
     }
 
+    /// Hashes a name as a view, so that looking one up makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::vector<const TypeInfo*> sorted;
-    /// Null for a name that several types have.
-    std::map<std::string, const TypeInfo*, std::less<>> byName;
+    /// Null for a name that several types have. Content names a type for each component and object that it reads.
+    std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>> byName;
 };
 
 const NameIndex& Names() {

@@ -1,6 +1,7 @@
 #include "platform/canvas/canvas.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/render/backend/draw_context.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/material.h"
 #include "platform/render/render_texture.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/frame_time.h"
@@ -28,6 +30,33 @@ const FrameStep kLayoutStep(FramePhase::Layout, &Canvas::UpdateAll);
 /// Frames after a picture's first drawing until it is read back for the cache folder: the rasteriser has drawn it by
 /// then, and the read waits for nothing but its copy.
 constexpr int kFramesBeforeKeptStore = 10;
+
+/// A kept picture, of the target's size, with these first contents (or transparent). It is drawn texel for pixel,
+/// where the nearest texel is what filtering would give, and sampling one texel instead of four is much the cheaper on
+/// the software rasteriser, which fills the whole screen with it every frame.
+Shared<RenderTexture> MakeKeptPicture(glm::ivec2 size, std::vector<std::uint8_t> premultiplied) {
+    auto picture = MakeShared<RenderTexture>(size, std::move(premultiplied));
+    picture->SetFilter(TextureFilter::Nearest);
+    return picture;
+}
+
+/// Whether every pixel of premultiplied RGBA bytes is opaque: then drawing them over anything without blending gives
+/// the same pixels, and spares the rasteriser reading what is beneath each one.
+bool AllOpaque(std::span<const std::uint8_t> premultiplied) {
+    if (premultiplied.empty()) return false;
+    std::uint8_t lowest = 255;
+    for (std::size_t alpha = 3; alpha < premultiplied.size(); alpha += 4) {
+        lowest &= premultiplied[alpha];
+    }
+    return lowest == 255;
+}
+
+/// The flat shader without blending.
+const Material& OpaqueFlatMaterial() {
+    static Material material("flat");
+    material.SetBlend(BlendMode::Opaque);
+    return material;
+}
 
 }  // namespace
 
@@ -145,6 +174,7 @@ void Canvas::OnEnabled() {
 void Canvas::OnDisabled() {
     // Its pixels would be stale by the next showing, and a loading screen's backdrop is not shown again.
     _picture = nullptr;
+    _pictureIsOpaque = false;
     _triedKeptFile = false;
     _keptStore = nullptr;
     std::erase(enabledCanvases, this);
@@ -165,6 +195,7 @@ void Canvas::SetKeepsPicture(bool keeps) {
     _keepsPicture = keeps;
     if (!keeps) {
         _picture = nullptr;
+        _pictureIsOpaque = false;
         _keptStore = nullptr;
     }
 }
@@ -208,12 +239,13 @@ void Canvas::PaintKept(DrawContext& context) {
     bool redraw = _batcher->Prepare(Contents(), GetTransform(), /*makesPictures=*/!_picture);
     const Matrix4 toWorld = GetTransform().LocalToWorld();
     if (!_picture || _picture->Size() != size) {
-        _picture = MakeShared<RenderTexture>(size.x, size.y);
+        _picture = MakeKeptPicture(size, {});
         redraw = true;
     }
     if (redraw || toWorld != _pictureToWorld) {
         // The overlay's view is the same in the picture as on the screen, so its pixels land where they would have.
         const DrawContext::TargetScope scope(context, _picture.Get());
+        _pictureIsOpaque = false;
         context.Clear(Color::Clear());
         _batcher->PreparePictures(Contents());
         _batcher->Draw(GetTransform(), context);
@@ -235,7 +267,10 @@ void Canvas::PaintKept(DrawContext& context) {
                                    {.position = {corner.x, corner.y, 0}, .color = white, .uv = {1, 1}},
                                    {.position = {0, corner.y, 0}, .color = white, .uv = {0, 1}}};
     const std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
-    context.Draw({.vertices = vertices, .indices = indices, .texture = _picture.Get()});
+    context.Draw({.vertices = vertices,
+                  .indices = indices,
+                  .material = _pictureIsOpaque ? &OpaqueFlatMaterial() : nullptr,
+                  .texture = _picture.Get()});
 }
 
 bool Canvas::ReadKeptPicture(glm::ivec2 size) {
@@ -247,7 +282,8 @@ bool Canvas::ReadKeptPicture(glm::ivec2 size) {
     if (!record || !KeptPictureCache::ApplyOpacities(Contents(), record->opacities)) return false;
     _batcher->Prepare(Contents(), GetTransform(), /*makesPictures=*/false);
     if (_batcher->DrawnDigest(GetTransform()) != record->key) return false;
-    _picture = MakeShared<RenderTexture>(size, std::move(record->pixels));
+    _pictureIsOpaque = AllOpaque(record->pixels);
+    _picture = MakeKeptPicture(size, std::move(record->pixels));
     _pictureToWorld = GetTransform().LocalToWorld();
     return true;
 }
@@ -268,6 +304,8 @@ void Canvas::StoreKeptPictureWhenDue() {
                                     .size = _picture->Size(),
                                     .opacities = store->opacities,
                                     .pixels = _picture->ReadPremultiplied()};
+    // Only now are its pixels known, and with them whether anything beneath can show through.
+    _pictureIsOpaque = AllOpaque(record.pixels);
     if (!record.pixels.empty()) {
         KeptPictureCache::Store(GetObject().Path(), std::move(record), KeptPictureCache::Environment());
     }

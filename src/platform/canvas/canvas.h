@@ -107,6 +107,8 @@ private:
     std::unique_ptr<CanvasBatcher> _batcher;
     bool _keepsPicture = false;
     Shared<RenderTexture> _picture;
+    /// Known to have no pixel that lets what is beneath show through, so that it is drawn without blending.
+    bool _pictureIsOpaque = false;
     /// Where the canvas stood when the picture was drawn.
     Matrix4 _pictureToWorld{0};
     bool _triedKeptFile = false;

@@ -118,6 +118,11 @@ Texture::Texture(int width, int height, PixelFormat format) : Texture(glm::ivec2
     _bytes.resize(BytesPerPixel(format) * width * height);
 }
 
+Texture::Texture(int width, int height, PixelFormat format, WrittenRowsOnly rows) : Texture(glm::ivec2(width, height)) {
+    _format = format;
+    HoldWrittenRowsOnly(rows.onCardToo);
+}
+
 Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data());
     SetPixels(0, 0, bitmap.width, bitmap.height, {bytes, bitmap.pixels.size() * sizeof(Color32)});

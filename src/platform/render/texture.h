@@ -26,6 +26,11 @@ class Texture : public Asset {
 public:
     /// Starts as transparent black.
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba8);
+    /// Holds its written rows only from the start (see `HoldWrittenRowsOnly`), with no rows made before that.
+    struct WrittenRowsOnly {
+        bool onCardToo = false;
+    };
+    Texture(int width, int height, PixelFormat format, WrittenRowsOnly rows);
     explicit Texture(const Bitmap& bitmap);
     /// A picture whose pixels `make` makes only when they are first needed, read or drawn; it then keeps them as
     /// `KeepPixelsOnCard` says. `make` must give a picture of this size.

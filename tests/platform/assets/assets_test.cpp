@@ -76,6 +76,26 @@ TEST_F(AssetsTest, ThePackagedCatalogKeepsOnlyTheMembersSpecialToEachKindBesideI
     EXPECT_GT(sized, 0) << "a picture's size is special to its kind";
 }
 
+// Keys are the content's names in lower case, in any script; a key asked for in another case finds the same entry.
+TEST_F(AssetsTest, TheCatalogFindsAKeyWhateverItsCase) {
+    Catalog::AddInline("Platform_Clock", "text", "");
+    Catalog::AddInline("Öffnungszeiten", "text", "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"platform_clock", "platform_clock"}, {"PLATFORM_CLOCK", "platform_clock"},
+        {"Platform_Clock", "platform_clock"}, {"öffnungszeiten", "öffnungszeiten"},
+        {"ÖFFNUNGSZEITEN", "öffnungszeiten"}, {"platform_clock2", nullptr},
+    };
+    for (const auto& [asked, found] : cases) {
+        const CatalogEntry* entry = Catalog::Find(asked);
+        if (!found) {
+            EXPECT_EQ(entry, nullptr) << asked;
+            continue;
+        }
+        ASSERT_NE(entry, nullptr) << asked;
+        EXPECT_EQ(entry->Key, found) << asked;
+    }
+}
+
 TEST_F(AssetsTest, ConfigAssetsExtendAndReferToEachOtherAndAreLoadedOnce) {
     Catalog::AddInline("main_line", "asset", R"({ "type": "LineConfig", "name": "Main", "track": "broad",
         "livery": "#FF0000", "extent": [3, 4], "fares": { "Broad": 2, "Narrow": 1 },

@@ -202,5 +202,37 @@ TEST_F(KeptPictureRuns, AChangedPictureOrSizeOrACutOrForeignFileIsDrawnAsWithout
     EXPECT_TRUE(resized.shown.pixels == Start(/*keeps=*/false, {40, 200, 40, 128}, 2, 2).shown.pixels);
 }
 
+// A kept picture with no see-through pixel is drawn without blending; one with clear parts lets what lies beneath show
+// through them, whether it was just drawn, read back for the file, or read from the file by the next run.
+TEST_F(KeptPictureRuns, WhatLiesBeneathAKeptPictureShowsThroughItsClearPartsAlone) {
+    const Testing::OffscreenGl gl({108, 192});
+    for (const bool covered : {true, false}) {
+        SCOPED_TRACE(covered ? "covered" : "with clear parts");
+        Ref<SceneObject> screen;
+        const auto show = [&](bool keeps) {
+            if (screen) {
+                screen->Destroy();
+                Step();
+            }
+            Show(fmt::format(R"("under": {{"solid": "#ff00ff"}},
+                "kept": {{"components": {{"Canvas": {{"sortingOrder": 1, "keepsPicture": {}}}}},
+                          "children": {{ {} "corner": {{"solid": "#00ff00", "anchor": "bottomLeft", "size": 300}}}}}})",
+                             keeps, covered ? R"("back": {"solid": "#0000ff"},)" : ""));
+            screen = Named("kept").Parent();
+            screen->SetName("screen");
+            Step();
+            return Graphics::Capture();
+        };
+        const Bitmap drawn = show(/*keeps=*/false);
+        EXPECT_TRUE(show(/*keeps=*/true).pixels == drawn.pixels) << "first drawn";
+        Settle();
+        EXPECT_TRUE(std::filesystem::exists(KeptPictureCache::PathOf(Named("kept").Path())));
+        EXPECT_TRUE(Graphics::Capture().pixels == drawn.pixels) << "read back";
+        EXPECT_TRUE(show(/*keeps=*/true).pixels == drawn.pixels) << "read from the file";
+        screen->Destroy();
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace Brantel

@@ -350,8 +350,8 @@ TEST_F(Drawing, ATextureThatHoldsItsWrittenRowsOnlyReadsAndDrawsAsAWholeOne) {
     EXPECT_TRUE(shown(rows).pixels == shown(whole).pixels);
 
     // Held so on the card too, it has a power of two of rows there, above those written; the rest only when they are.
-    const auto atlas = MakeShared<Texture>(2, 1024, PixelFormat::R8);
-    atlas->HoldWrittenRowsOnly(/*onCardToo=*/true);
+    const auto atlas = MakeShared<Texture>(2, 1024, PixelFormat::R8, Texture::WrittenRowsOnly{.onCardToo = true});
+    EXPECT_TRUE(atlas->Bytes().empty());
     EXPECT_EQ(rows->RowsOnCard(), 256);
     for (const auto& [written, onCard] :
          {std::pair(0, 256), std::pair(254, 256), std::pair(255, 512), std::pair(1000, 1024)}) {

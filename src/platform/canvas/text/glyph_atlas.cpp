@@ -106,10 +106,10 @@ bool IsDrawable(const GlyphCoverage& coverage) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : _texture(MakeShared<Texture>(kSize, kSize, PixelFormat::R8)) {
-    // Shelves fill it from the bottom, and a few hold the glyphs of most screens: the card gets only those rows too.
-    _texture->HoldWrittenRowsOnly(/*onCardToo=*/true);
-}
+// Shelves fill it from the bottom, and a few hold the glyphs of most screens: the card gets only those rows too, and
+// memory never holds the rest, not even as the atlas is made.
+GlyphAtlas::GlyphAtlas()
+    : _texture(MakeShared<Texture>(kSize, kSize, PixelFormat::R8, Texture::WrittenRowsOnly{.onCardToo = true})) {}
 
 GlyphAtlas& GlyphAtlas::Instance() {
     static GlyphAtlas atlas;
