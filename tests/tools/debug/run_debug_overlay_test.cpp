@@ -8,6 +8,7 @@
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/game/runner_bot.h"
 #include "tools/authoring/current_chunk_finder.h"
+#include "tools/debug/debug_console_bridge.h"
 #include "tools/debug/frame_rate_tracker.h"
 #include "tools/debug/main_run_debug_system.h"
 
@@ -16,8 +17,9 @@ namespace {
 
 using RunDebugOverlayTest = Testing::GameFixture;
 
-// A developer build's runner scene shows the chunk under the courier and records the frame rates of its runs.
-TEST_F(RunDebugOverlayTest, TheRunSceneNamesTheChunkUnderTheCourierAndRecordsTheRunsFrameRates) {
+// A developer build's runner scene shows the chunk under the courier, records the frame rates of its runs and makes
+// the debug console's bridge.
+TEST_F(RunDebugOverlayTest, TheRunSceneNamesTheChunkUnderTheCourierRecordsTheRunsFrameRatesAndMakesTheConsoleBridge) {
     CurrentChunkFinder::Instance().ResetForTesting();
     Boot();
     const Ref<RunDebugSystem> system = GetSystem<RunDebugSystem>();
@@ -32,6 +34,8 @@ TEST_F(RunDebugOverlayTest, TheRunSceneNamesTheChunkUnderTheCourierAndRecordsThe
     const Ref<FrameRateTracker> tracker = World::FindFirst<FrameRateTracker>();
     ASSERT_TRUE(chunk);
     ASSERT_TRUE(tracker);
+    // The debug console's bridge is made with the scene, for the code that asks it.
+    EXPECT_TRUE(overlay->GetComponent<DebugConsole::DebugConsoleInitializer>());
 
     Testing::SetRunnerInvincible(true);
     EventProvider::State_PlayerStartedRun.DispatchEvent();
