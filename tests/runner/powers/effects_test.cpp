@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "core/random/brantel_random.h"
+#include "core/time/vovezur_time.h"
 #include "platform/assets/asset.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
+#include "platform/scene/transform.h"
+#include "presentation/character/model_attach_points.h"
 #include "runner/powers/boards/teleport_effects.h"
+#include "runner/powers/effects/flight_visuals.h"
 #include "runner/powers/effects/glider_power.h"
 #include "runner/powers/effects/jetpack_power_effect.h"
 #include "tests/support/expect_log.h"
@@ -49,6 +56,34 @@ TEST(JetpackCoinLine, ChangesLanesOneStepAtATimeAndStaysOnTheTrack) {
         lane = next;
     }
     EXPECT_EQ(visited.size(), 3u);
+}
+
+class PogoCloud : public Testing::SceneFixture {};
+
+// The authored puff keeps to the stick's foot wherever it goes, and swings about the angle that it was made with: the
+// swing of one frame does not carry over into the next.
+TEST_F(PogoCloud, StaysOnTheStickAndSwingsAboutItsOwnAngle) {
+    const Ref<SceneObject> effect = Instantiate(Assets::Load<SceneTemplate>("fx_pogo_cloud")->Root());
+    const Ref<Transform> cloud = &effect->Find("cloud")->GetTransform();
+    const Quaternion made = cloud->LocalRotation();
+    const Ref<ModelAttachPoints> stick = Spawn<ModelAttachPoints>("stick");  // With no points, the stick itself.
+    stick->GetTransform().SetPosition({3, 1, 50});
+    effect->GetComponent<PogostickEffectsController>()->AttachToPogostick(stick);
+
+    VovezurTime::time = 0.5f;
+    const float swing = std::sin(3 * 0.5f) * 5.5f;  // The authored speed and intensity, at 0.5 s.
+    for (const Vector3& where : {Vector3{3, 1, 50}, Vector3{-2, 6, 58}, Vector3{-2, 9, 64}}) {
+        stick->GetTransform().SetPosition(where);
+        RunFrames(3);
+        EXPECT_NEAR(glm::distance(cloud->Position(), where), 0, 1e-4f);
+        EXPECT_NEAR(Math::Angle(cloud->LocalRotation(), made), std::abs(swing), 0.01f);
+    }
+
+    effect->GetComponent<PogostickEffectsController>()->Dettach();
+    stick->GetTransform().SetPosition({0, 0, 90});
+    RunFrames(2);
+    EXPECT_NEAR(glm::distance(cloud->Position(), Vector3(-2, 9, 64)), 0, 1e-4f) << "a cloud let go stays where it was";
+    VovezurTime::time = 0;
 }
 
 class TeleportMaterials : public Testing::SceneFixture {

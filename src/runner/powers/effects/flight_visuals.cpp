@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/maths/smooth_follow.h"
 #include "core/time/vovezur_time.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -102,16 +103,21 @@ void JetpackEffectsController::OnUpdate() {
 }
 
 void PogostickEffectsController::AttachToPogostick(const Ref<ModelAttachPoints>& points) {
-    _target = PointOf(points, _cloudAttachPoint, 0);
+    if (_cloud) _cloud->SetTarget(PointOf(points, _cloudAttachPoint, 0));
+}
+
+void PogostickEffectsController::Dettach() {
+    if (_cloud) _cloud->SetTarget(nullptr);
 }
 
 void PogostickEffectsController::OnLateUpdate() {
-    if (!_target || !_cloud) return;
-    _cloud->SetPosition(_target->Position());
-    const Vector3 angles = _cloud->LocalEulerAngles();
+    if (!_cloud || !_cloud->Target()) return;
+    // The follower has set the cloud's angles afresh in this frame's update; the swing goes on top of them.
+    Transform& cloud = _cloud->GetTransform();
+    const Vector3 angles = cloud.LocalEulerAngles();
     const float swing =
         std::sin(_extraRotationOffset + _extraRotationSpeed * VovezurTime::time) * _cloudRotationIntensity;
-    _cloud->SetLocalEulerAngles({angles.x, angles.y + swing, angles.z});
+    cloud.SetLocalEulerAngles({angles.x, angles.y + swing, angles.z});
 }
 
 }  // namespace Brantel::Vovezur

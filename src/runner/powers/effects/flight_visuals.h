@@ -4,6 +4,10 @@
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
 
+namespace Brantel {
+class SmoothFollow;
+}
+
 namespace Brantel::Vovezur {
 
 class ModelAttachPointType;
@@ -61,22 +65,21 @@ private:
     float _boostTimer = 0;
 };
 
-/// The pogo stick's puff of cloud, which follows the stick's foot and swings a little.
+/// The pogo stick's puff of cloud, which a `SmoothFollow` keeps on the stick's foot, and which swings a little.
 class PogostickEffectsController : public Component {
 public:
     void AttachToPogostick(const Ref<ModelAttachPoints>& points);
-    void Dettach() { _target = nullptr; }
+    void Dettach();
 
 private:
     DESCRIBED(PogostickEffectsController);
     void OnLateUpdate() override;
 
     float _cloudRotationIntensity = 5.5f;
-    Ref<Transform> _cloud;
+    Ref<SmoothFollow> _cloud;
     Shared<ModelAttachPointType> _cloudAttachPoint;
     float _extraRotationSpeed = 3;
     float _extraRotationOffset = 0;
-    Ref<Transform> _target;
 };
 
 }  // namespace Brantel::Vovezur
