@@ -91,14 +91,17 @@ TEST_F(AchievementScreensTest, EachLookColoursTheRowAndShowsWhatBelongsToIt) {
     EXPECT_TRUE(Shown(*row, "side/checkmark"));
 }
 
-TEST_F(AchievementScreensTest, TheDescriptionNamesTheGoalInPlainDigitsAndATimedOneInWholeMinutes) {
+TEST_F(AchievementScreensTest,
+       TheDescriptionNamesTheGoalInPlainDigitsATimedOneInWholeMinutesAndTheProgressGroupsItsDigits) {
     const Ref<AchievementWidget> row = MakeRow("widget_achievement_row");
     const Shared<Achievement> score = At("ScoreSingleLane", 1, false);
     score->Goal = 12500;
+    score->Progress = 1250;
     row->BuildAchievement(score);
     RunFrames(1);
     EXPECT_NE(TextOf(*row, "texts/descriptionText").find(">12500</color>"), std::string::npos)
         << TextOf(*row, "texts/descriptionText");
+    EXPECT_EQ(TextOf(*row, "texts/progressGroup/progressBar/label"), "1,250/12,500") << "the progress is grouped";
     for (const Shared<Achievement>& timed : AppManagers::Achievements().AllAchievements()) {
         if (!timed->Definition->IsTimeBased()) continue;
         At(timed->Type(), 0, false)->Goal = 150;

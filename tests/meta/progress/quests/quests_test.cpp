@@ -37,6 +37,7 @@
 #include "meta/widgets/flying_currency_counter.h"
 #include "platform/canvas/rect_mask.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/device/external_links.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
@@ -472,6 +473,11 @@ TEST_F(QuestBoardTest, AClaimFliesItsSeasonPointsWithAPlusCounterAndTheGoButtonT
         (row->Entry() == weekly[0] ? claimable : open) = row;
     }
     ASSERT_TRUE(claimable && open);
+    const auto progress = [](const QuestObjectiveWidget& row) {
+        return row.GetObject().Find("texts/progressBar/label")->GetComponent<TextLabel>()->Text();
+    };
+    EXPECT_EQ(progress(*claimable), "5/5");
+    EXPECT_EQ(progress(*open), "1/5");
 
     const int points = Model().ProgressPoints;
     const int seen = Model().LastSeenProgressPoints;

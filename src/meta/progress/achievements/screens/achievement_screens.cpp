@@ -35,6 +35,7 @@
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/progress/simple_progress_bar.h"
+#include "ui/widgets/text/ui_animated_counting.h"
 
 namespace Brantel::Vovezur {
 
@@ -199,7 +200,7 @@ bool AchievementWidget::UpdateSharedInfo() {
     _progressGroup->SetActive(!completed);
     _progressBar->GetObject().SetActive(!achievement.IsTierCompleted());
     if (!completed) {
-        _progressText->SetText(Format("{0}/{1}", FormatNumber(achievement.Progress), FormatNumber(achievement.Goal)));
+        _progressText->DoUpdate(achievement.Progress, achievement.Goal, false);
         _progressBar->SetValue(achievement.ProgressRatio);
         _rewardText->SetText(achievement.NextReward ? FormatNumber(achievement.NextReward->Value) : std::string{});
     }

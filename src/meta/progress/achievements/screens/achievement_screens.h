@@ -25,6 +25,7 @@ class BreadcrumbNotificationNode;
 class RichTextLocalized;
 class SimpleButton;
 class SimpleProgressBar;
+class UIAnimatedCounting;
 
 class ConnectSocialProviderWidget;
 
@@ -63,7 +64,8 @@ protected:
     int _currentTier = 0;
     Ref<RichTextLocalized> _titleText;
     Ref<RichTextLocalized> _descriptionText;
-    Ref<TextLabel> _progressText;
+    /// Progress against the goal, such as "1,250/5,000".
+    Ref<UIAnimatedCounting> _progressText;
     Ref<TextLabel> _rewardText;
     Ref<Image> _tierIcon;
     std::vector<Ref<SceneObject>> _completedMarkers;

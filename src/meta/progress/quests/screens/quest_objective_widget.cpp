@@ -17,7 +17,6 @@
 #include "meta/widgets/flying_currency_counter.h"
 #include "meta/widgets/flying_sprite_controller.h"
 #include "platform/base/describe.h"
-#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
@@ -30,6 +29,7 @@
 #include "ui/ui_manager.h"
 #include "ui/widgets/buttons/button_base.h"
 #include "ui/widgets/progress/simple_progress_bar.h"
+#include "ui/widgets/text/ui_animated_counting.h"
 
 namespace Brantel::Vovezur {
 
@@ -119,8 +119,7 @@ void QuestObjectiveWidget::ApplyBackgroundState() {
     _newIndicator->SetActive(entry.IsNew);
     _rewardAmountText->SetText(FormatNumber(entry.SeasonPoints));
     _progressBar->SetValue(entry.GetNormalizedProgress());
-    _progressText->SetText(
-        Format("{0}/{1}", FormatNumber(std::min(entry.CurrentProgress, entry.Goal)), FormatNumber(entry.Goal)));
+    _progressText->DoUpdate(std::min(entry.CurrentProgress, entry.Goal), entry.Goal, false);
 }
 
 void QuestObjectiveWidget::OnClaimClicked() {

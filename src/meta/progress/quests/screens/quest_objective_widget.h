@@ -19,6 +19,7 @@ class ImageLoader;
 class QuestWidgetAnimator;
 class RichTextLocalized;
 class SimpleProgressBar;
+class UIAnimatedCounting;
 struct QuestObjectiveEntry;
 
 /// One objective of the board: its icon, its text with the goal coloured in, a bar with "progress/goal", the season
@@ -48,7 +49,7 @@ private:
     Ref<ButtonBase> _claimButton;
     Ref<ButtonBase> _goButton;
     Ref<RichTextLocalized> _description;
-    Ref<TextLabel> _progressText;
+    Ref<UIAnimatedCounting> _progressText;
     Ref<TextLabel> _rewardAmountText;
     Color _questTargetColor = Color::Green();
     Ref<ImageLoader> _questIconLoader;
