@@ -7,7 +7,6 @@
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
-#include "platform/canvas/canvas_shorthands.h"
 #include "platform/canvas/text/text_label.h"
 #include "privacy/localization/localization_manager.h"
 
@@ -15,19 +14,6 @@ namespace Brantel::Vovezur {
 namespace {
 
 constexpr std::string_view kEscapedBreakLine = "\\n";
-
-/// A label with a key is localized by it; one without (a `literal`, such as a name) is marked as not localized, unless
-/// it shows a number in the player's format.
-void ExpandTextKey(const ContentNode& key, ObjectRecipe& label) {
-    const bool isLocalized = label.HasComponent("BaseLocalized");
-    if (key.IsNull() && !isLocalized) {
-        if (!label.HasComponent("NumberLocalized")) label.SetFields("UIUnlocalized", key.MakeMap());
-        return;
-    }
-    label.SetField(isLocalized ? "BaseLocalized" : "RichTextLocalized", "key", key.IsNull() ? key.MakeText("") : key);
-}
-
-const TextKeyExpander kTextKeys(&ExpandTextKey);
 
 }  // namespace
 

@@ -90,7 +90,8 @@ private:
     Color _color = DefaultColor;
 };
 
-/// Marks a label that is meant to be the same in every language.
+/// Marks a label that is meant to be the same in every language. Every label that a template gives a `literal`, and no
+/// `NumberLocalized`, gets one as it loads.
 class UIUnlocalized final : public Component {};
 
 }  // namespace Brantel::Vovezur
