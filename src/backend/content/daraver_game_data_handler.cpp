@@ -1,5 +1,7 @@
 #include "backend/content/daraver_game_data_handler.h"
 
+#include <algorithm>
+
 #include "backend/content/daraver_game_data_parser.h"
 #include "backend/content/daraver_service_handler.h"
 #include "backend/daraver/daraver_exceptions.h"
@@ -9,10 +11,12 @@
 namespace Brantel::Vovezur {
 namespace {
 
+/// Only the last empty object is looked at, and one without a name is let through to the parser.
 void RequireContent(const Daraver::GamedataObjects& objects) {
-    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
-        if (object->Bytes.empty())
-            throw EmptyGameDataEntryException("Empty Or Null Stream for " + object->Identifier.Name);
+    const auto empty = std::ranges::find_if(objects.rbegin(), objects.rend(),
+                                            [](const Daraver::GamedataObject& object) { return object.Bytes.empty(); });
+    if (empty != objects.rend() && !empty->Identifier.Name.empty()) {
+        throw EmptyGameDataEntryException("Empty Or Null Stream for " + empty->Identifier.Name);
     }
 }
 
@@ -43,36 +47,49 @@ Task<> DaraverGameDataHandler::UpdateGameDataFiles(CancellationToken token) {
 }
 
 Task<> DaraverGameDataHandler::LoadGameData(CancellationToken token) {
-    Shared<VovezurGameData> data;
-    if (auto objects = co_await GetGameDataObjects(token)) data = co_await TryParse(std::move(*objects));
+    std::optional<Daraver::GamedataObjects> objects = co_await GetGameDataObjects(token);
+    if (!objects) throw GameDataParsingException("GameData Initialization Exception: Null Data Set");
+    Shared<VovezurGameData> data = co_await TryParse(std::move(*objects));
     if (!data) {
-        co_await _service->Clear(token);
-        co_await _service->LoadManifest(token);
+        // A stored set that this build cannot parse would fail every start in the same way, for as long as it stays
+        // pinned: it is wiped for the packaged one, as a set that cannot be read is.
+        co_await ResetToPackagedSet(token);
         data = co_await DaraverGameDataParser::ParseRawData(co_await _service->LoadGamedata(token));
     }
-    // An absent set of objects has loaded the packaged one above, which throws when it cannot be read.
     if (!data) throw GameDataParsingException("GameData Initialization Exception: Null GameDataObjects");
     data->RegisterReferences();
     _vovezurGameData = data;
 }
 
 Task<std::optional<Daraver::GamedataObjects>> DaraverGameDataHandler::GetGameDataObjects(CancellationToken token) {
+    std::optional<Daraver::GamedataObjects> objects;
+    bool reset = false;
     try {
-        Daraver::GamedataObjects objects = co_await _service->LoadGamedata(token);
-        RequireContent(objects);
-        co_return objects;
+        objects = co_await _service->LoadGamedata(token);
+        RequireContent(*objects);
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const Daraver::NotfoundException&) {
         ReportCrash("GetGameDataObjects", "Not Found");
+        reset = true;
     } catch (const std::exception& error) {
-        if (IsMishap(std::current_exception())) {
+        reset = IsMishap(std::current_exception());
+        if (reset) {
             _logger.Error(DescribeException(error));
         } else {
             ReportCrash("GetGameDataObjects", "Default");
         }
     }
-    co_return std::nullopt;
+    if (reset) {
+        co_await ResetToPackagedSet(token);
+        objects = co_await _service->LoadGamedata(token);
+    }
+    co_return objects;
+}
+
+Task<> DaraverGameDataHandler::ResetToPackagedSet(CancellationToken token) {
+    co_await _service->Clear(token);
+    co_await _service->LoadManifest(token);
 }
 
 Task<Shared<VovezurGameData>> DaraverGameDataHandler::TryParse(Daraver::GamedataObjects objects) {

@@ -11,8 +11,9 @@ namespace Brantel::Vovezur {
 
 class DaraverServiceHandler;
 
-/// Updates, loads and holds the game data. When the stored set cannot be used it wipes the stores and loads the
-/// packaged one, so no published set can keep the game from starting.
+/// Updates, loads and holds the game data. When the stored set cannot be read or parsed it wipes the stores and loads
+/// the packaged one, so no published set can keep the game from starting. A failure of another kind is reported and
+/// fails the load.
 class DaraverGameDataHandler final : public Object {
 public:
     DaraverGameDataHandler(Log logger, Shared<DaraverServiceHandler> service)
@@ -27,9 +28,11 @@ public:
     Task<> LoadGameData(CancellationToken token);
 
 private:
-    /// These two report a failure and give nothing.
+    /// The stored set, or else the packaged one; nothing after a failure of an unexpected kind, which is reported.
     Task<std::optional<Daraver::GamedataObjects>> GetGameDataObjects(CancellationToken token);
+    /// Reports a failure and gives null.
     Task<Shared<VovezurGameData>> TryParse(Daraver::GamedataObjects objects);
+    Task<> ResetToPackagedSet(CancellationToken token);
 
     Log _logger;
     Shared<DaraverServiceHandler> _service;
