@@ -2,6 +2,7 @@
 #include "backend/daraver/daraver_urls.h"
 #include "backend/daraver/encrypted_assets_reader.h"
 #include "backend/daraver/gamedata_readers.h"
+#include "backend/daraver/gamedata_resolver.h"
 #include "backend/daraver/state_manager.h"
 #include "backend/daraver/validated.h"
 #include "libs/core/crypt/encrypted_ctr_stream.h"
@@ -70,6 +71,52 @@ TEST(DaraverReaders, AnEncryptedPackageIsHashedByItsPlainBytes) {
     EXPECT_THROW(Await(reader.ReadObject({.File = "shop.json", .Hash = Validated::CalculateSHA1("[]")}, {})),
                  NotfoundException);
     EXPECT_THROW(Await(reader.ReadManifestKey({})), NotfoundException);
+}
+
+/// Answers every address with one text, and remembers what was asked.
+class ReplyDownloader final : public IDownloader {
+public:
+    explicit ReplyDownloader(std::string reply) : _reply(std::move(reply)) {}
+
+    Task<std::string> Download(std::string url, CancellationToken) override {
+        Urls.push_back(std::move(url));
+        return TaskFromResult(_reply);
+    }
+
+    std::vector<std::string> Urls;
+
+private:
+    std::string _reply;
+};
+
+TEST(DaraverResolver, AKeyHoldingAHashWordIsKeptAndANameIsAskedForOnce) {
+    const std::string hash = Validated::CalculateSHA1("set");
+    struct Case {
+        std::string key;
+        bool asks;
+    };
+    const std::vector<Case> cases = {
+        {hash, false},
+        {"release-" + hash, false},
+        {hash + " ", false},
+        {"master", true},
+        {"x" + hash, true},
+        {hash + "0", true},
+        {std::string(hash).replace(0, 1, "A"), true},
+    };
+    for (const Case& test : cases) {
+        const auto downloader = MakeShared<ReplyDownloader>(hash + "\r\n");
+        ReferenceGamedataResolver resolver({}, downloader, "references");
+        const GamedataIdentifier resolved = Await(resolver.Resolve({"game", test.key}, {}));
+        EXPECT_EQ(resolved, (GamedataIdentifier{"game", test.asks ? hash : test.key})) << test.key;
+        Await(resolver.Resolve({"game", test.key}, {}));
+        EXPECT_EQ(downloader->Urls.size(), test.asks ? 1 : 0) << test.key;
+    }
+
+    for (const std::string& reply : {std::string("not a hash"), "ref: " + hash, std::string()}) {
+        ReferenceGamedataResolver resolver({}, MakeShared<ReplyDownloader>(reply), "references");
+        EXPECT_THROW(Await(resolver.Resolve({"game", "master"}, {})), ValidationException) << reply;
+    }
 }
 
 }  // namespace

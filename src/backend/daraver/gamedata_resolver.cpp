@@ -7,12 +7,14 @@
 namespace Brantel::Daraver {
 
 Task<GamedataIdentifier> ReferenceGamedataResolver::Resolve(GamedataIdentifier identifier, CancellationToken token) {
+    if (Validated::HoldsSHA1Word(identifier.Key)) co_return identifier;
     const std::string key(Strings::Trim(identifier.Key));
-    if (Validated::IsSHA1(key)) co_return {identifier.Game, key};
     if (_cache.contains(key)) co_return {identifier.Game, _cache.at(key)};
 
     const std::string text =
         co_await _downloader->Download(URL::ForGamedataReference(_hostname, identifier.Game, key), token);
+    // The reply must be the hash alone, give or take a line break: a key that held more than the hash, or the line
+    // break, would give the addresses of objects that cannot exist, and every later load of the set would fail.
     const std::string hash(Strings::Trim(Strings::WithoutByteOrderMark(text)));
     if (!Validated::IsSHA1(hash)) {
         const std::string message = "Failed resolving gamedata reference: " + key + ", invalid hash: " + text;

@@ -1,5 +1,7 @@
 #include "backend/daraver/validated.h"
 
+#include <regex>
+
 #include "libs/core/crypt/digests.h"
 #include "platform/base/text.h"
 
@@ -12,6 +14,11 @@ std::string CalculateSHA1(std::string_view bytes) {
 bool IsSHA1(std::string_view text) {
     constexpr size_t kDigits = 40;
     return text.size() == kDigits && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool HoldsSHA1Word(std::string_view text) {
+    static const std::regex word(R"(\b[0-9a-f]{40}\b)");
+    return std::regex_search(text.begin(), text.end(), word);
 }
 
 }  // namespace Brantel::Daraver::Validated

@@ -15,6 +15,8 @@ concept IValidatable = requires(const T& record) { record.IsValid(); };
 std::string CalculateSHA1(std::string_view bytes);
 /// Whether the whole text has the form of such a hash.
 bool IsSHA1(std::string_view text);
+/// Whether the text holds such a hash as a word of its own, as a key that needs no resolving does.
+bool HoldsSHA1Word(std::string_view text);
 
 /// The message leaves out a client manifest's secret.
 template <IValidatable T>
