@@ -103,6 +103,28 @@ TEST_F(Pools, ARefusedDuplicateLeavesTheLivePoolRegistered) {
     EXPECT_EQ(PoolManager::Pools().Find("COINS"), pool);
 }
 
+TEST_F(Pools, LeavingTheRegistryIsAFailureOnlyForAPoolThatItNeverHeld) {
+    Ref<SpawnPool> refused;
+    {
+        const ExpectError duplicate("already exists");
+        refused = Spawn<SpawnPool>("CoinsPool");
+    }
+    pool->GetObject().Destroy();
+    RunFrames();
+    {
+        const ExpectError lost("PoolManager: Unable to remove 'Coins'. Pool not in PoolManager");
+        refused->GetObject().Destroy();
+        RunFrames();
+    }
+
+    ASSERT_TRUE(PoolManager::Pools().Create("Keys"));
+    ASSERT_TRUE(PoolManager::Pools().Create("Gems"));
+    PoolManager::Pools().DestroyAll();
+    RunFrames();
+    EXPECT_EQ(PoolManager::Pools().Count(), 0);
+    EXPECT_TRUE(PoolManager::Pools().Create("Keys"));
+}
+
 TEST_F(Pools, ANameWithTheReservedWordFindsThePoolThatItMade) {
     const Ref<SpawnPool> first = PoolManager::Pools().GetOrCreate("OffersWidgetPool");
     ASSERT_TRUE(first);

@@ -64,6 +64,7 @@ bool SpawnPoolsDict::Destroy(std::string_view poolName) {
 void SpawnPoolsDict::DestroyAll() {
     for (const auto& [name, pool] : _pools) {
         pool->GetObject().Destroy();
+        _dropped.push_back(pool.Get());
     }
     _pools.Clear();
 }
@@ -79,9 +80,17 @@ void SpawnPoolsDict::Add(SpawnPool& pool) {
         pool.poolName);
 }
 
-void SpawnPoolsDict::Remove(const SpawnPool& pool) {
+bool SpawnPoolsDict::Remove(const SpawnPool& pool) {
     // By identity: a refused duplicate must not take the live pool of its name with it.
-    _pools.RemoveIf([&](const auto& entry) { return entry.second == &pool; });
+    if (_pools.RemoveIf([&](const auto& entry) { return entry.second == &pool; }) > 0) return true;
+    // The objects that DestroyAll destroys go at the end of the frame, after it has emptied the map: their removal
+    // is no failure, and reporting one would make a normal call look like a fault.
+    if (std::erase(_dropped, &pool) > 0) return false;
+    if (!ContainsKey(pool.poolName)) {
+        AppLegacyLoggers::Instance().PoolManager.ErrorFormat(
+            "PoolManager: Unable to remove '{0}'. Pool not in PoolManager", pool.poolName);
+    }
+    return false;
 }
 
 }  // namespace Brantel

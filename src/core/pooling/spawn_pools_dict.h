@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/pooling/spawn_pool.h"
 #include "platform/base/ordered_map.h"
@@ -33,9 +34,12 @@ private:
     friend class SpawnPool;
 
     void Add(SpawnPool& pool);
-    void Remove(const SpawnPool& pool);
+    /// False, with an error, if no pool of its name is registered.
+    bool Remove(const SpawnPool& pool);
 
     CaseBlindMap<Ref<SpawnPool>> _pools;
+    /// Those that DestroyAll has let go of, until their objects go.
+    std::vector<const SpawnPool*> _dropped;
 };
 
 }  // namespace Brantel
