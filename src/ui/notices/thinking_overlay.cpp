@@ -46,7 +46,14 @@ void ThinkingOverlay::OnCreated() {
 void ThinkingOverlay::OnUpdateThinkingOverlay(bool show) {
     if (_retainCount == 0 && !show) return;
     _retainCount += show ? 1 : -1;
-    SetIsShowing(_retainCount > 0);
+    // The count and the look must agree at both ends; higher counts change nothing that shows.
+    if (_retainCount == 1) {
+        if (!_isShowing) return SetIsShowing(true);
+        if (show) Diagnostics::Error("Retain count on loading overlay is at 1, but the overlay is already showing");
+    } else if (_retainCount == 0) {
+        if (_isShowing) return SetIsShowing(false);
+        Diagnostics::Error("Retain count on loading overlay is at 0, but the overlay is already hidden");
+    }
 }
 
 void ThinkingOverlay::SetIsShowing(bool showing) {
