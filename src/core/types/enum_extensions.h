@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/errors.h"
@@ -62,6 +63,7 @@ T RemoveEnumFlag(T value, T enumFlag) {
 /// The declared values, ascending.
 template <class T>
 std::vector<T> GetEnumValues() {
+    static_assert(std::is_enum_v<T>, "Type T must be an Enum");
     CheckFlagsAttribute<T>();
     std::vector<T> values = EnumValues<T>();
     std::ranges::sort(values);

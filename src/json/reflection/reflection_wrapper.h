@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/type.h"
@@ -52,6 +53,7 @@ bool IsAttributeDefined(const TypeInfo& type) {
 
 template <class T>
 std::vector<const TypeInfo*> GetTypesWithAttribute() {
+    static_assert(std::is_base_of_v<Attribute, T>, "Type must be an attribute type.");
     std::vector<const TypeInfo*> types;
     for (const TypeInfo* type : AllTypes()) {
         if (IsAttributeDefined<T>(*type)) types.push_back(type);
