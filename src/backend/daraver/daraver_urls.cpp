@@ -46,6 +46,8 @@ std::string ForGamedataReference(std::string_view host, std::string_view game, s
 }
 
 std::string Segment(std::string_view value) {
+    // The values come from settings, manifests and the server's replies: written into the address as they stand, a
+    // "/", "?" or ".." in one would make the request ask for another file than the one it names.
     if (value.empty() || value == "." || value == "..") {
         throw NotfoundException(fmt::format("\"{}\" cannot be part of an address", value));
     }
