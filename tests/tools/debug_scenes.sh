@@ -1,7 +1,7 @@
 #!/bin/bash
-# Plays the scripts of the developer builds' test scenes and debug settings with the driver. The settings scripts run
-# over data folders whose debug game settings skip the tutorial, or inject test content, as a developer's own copy of
-# them would.
+# Plays the scripts of the developer builds' test scenes, animation previewer and debug settings with the driver. The
+# settings scripts run over data folders whose debug game settings skip the tutorial, or inject test content, as a
+# developer's own copy of them would.
 # Usage: debug_scenes.sh SOURCE_DIR DRIVE
 set -euo pipefail
 source=$1
@@ -12,6 +12,7 @@ trap 'rm -rf "$data"' EXIT
 # The scripts include the driver's own library.
 cd "$source/tests/play"
 "$drive" "$source/tests/tools/debug_scenes.drive"
+"$drive" "$source/tests/tools/previewer.drive"
 
 mkdir -p "$data/data/settings"
 cat >"$data/data/settings/debug_game_settings.json" <<'JSON'

@@ -19,6 +19,7 @@
 #include "ui/notices/user_warning.h"
 #include "ui/tabs/tab_navigation.h"
 #include "ui/tabs/tabbed_slice_state_info.h"
+#include "ui/widgets/buttons/hit_box.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
@@ -187,6 +188,11 @@ TEST_F(ViewsTest, ThePlainWindowClosesByATapBesideItOnlyOnceItsDelayIsOver) {
             R"({"extends": "kit/popup_base_slice", "title": "ui.common.ok", "PopupBase.delayForUserDismiss": 1})");
     Open("plain", MakeShared<UIPopupBaseStateInfo>("", "Read me"));
     EXPECT_TRUE(ShowsText("Read me") && ShowsText("OK"));
+    const std::vector<Ref<SceneObject>> tappable = UiQueries::Tappable();
+    const auto outside =
+        std::ranges::find_if(tappable, [](Ref<SceneObject> each) { return each->Name() == "outside"; });
+    ASSERT_NE(outside, tappable.end());
+    EXPECT_TRUE((*outside)->GetComponent<HitBox>()) << "the outside is caught by an invisible hit box";
     FrameTime::SetScale(0);
     Tap("outside");
     Settle();

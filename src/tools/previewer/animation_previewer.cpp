@@ -7,6 +7,7 @@
 #include "app/launch_extensions.h"
 #include "libs/core/settings/settings.h"
 #include "platform/animation/animation_clip.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/canvas/text/text_label.h"
@@ -21,6 +22,7 @@
 #include "tools/previewer/anim_previewer_player.h"
 #include "tools/previewer/animation_previewer_settings.h"
 #include "tools/previewer/screen_capture.h"
+#include "ui/widgets/lists/scrolling_selector.h"
 
 namespace Brantel::Vovezur {
 namespace fs = std::filesystem;
@@ -101,6 +103,11 @@ void AnimationPreviewer::OnStart() {
     // The developer's saved framings start with those of the game's screens.
     const Shared<AnimationPreviewerSettings> settings = Settings::Fetch<AnimationPreviewerSettings>(true);
     if (settings->InitializeIfEmpty()) Diagnostics::Guard([&] { settings->Store(); });
+    if (_clipWheel) {
+        _clipWheel->SelectedIndexChangedByUser.Add(this, [this](int index) {
+            if (index != _clipIndex) ShowClip(index);
+        });
+    }
     if (headlessFolder) {
         RunHeadless(*headlessFolder);
         return;
@@ -123,7 +130,20 @@ void AnimationPreviewer::ShowCharacter(int index) {
             fmt::format("{} ({}/{})", data.FolderName, _characterIndex + 1, static_cast<int>(couriers.size())));
     }
     if (_player) _player->Dispose();
-    if (ShowCourier(data)) ShowClip(0);
+    if (!ShowCourier(data)) return;
+    ListClips(data, 0);
+    ShowClip(0);
+}
+
+void AnimationPreviewer::ListClips(const CharacterPreviewData& data, int selected) {
+    if (!_clipWheel) return;
+    static_cast<void>(_clipWheel->Setup(
+        static_cast<int>(data.Clips.size()),
+        [clips = data.Clips](UIRecycleScrollingElement& element, int index) {
+            const Ref<TextLabel> label = element.GetComponentInChildren<TextLabel>();
+            if (label) label->SetText(AnimPreviewerSelectorHelper::ClipName(*clips[static_cast<std::size_t>(index)]));
+        },
+        selected));
 }
 
 bool AnimationPreviewer::ShowCourier(const CharacterPreviewData& data) {
@@ -151,6 +171,7 @@ void AnimationPreviewer::ShowClip(int index) {
     if (_clipLabel) {
         _clipLabel->SetText(fmt::format("{}/{}", _clipIndex + 1, static_cast<int>(data.Clips.size())));
     }
+    if (_clipWheel && _clipWheel->SelectedElementIndex() != _clipIndex) _clipWheel->SnapToElement(_clipIndex);
 }
 
 void AnimationPreviewer::AskToCaptureAll() {
@@ -171,6 +192,8 @@ Task<int> AnimationPreviewer::CaptureAll(std::string folder) {
             continue;
         }
         if (_characterLabel) _characterLabel->SetText(data.FolderName);
+        // The courier's whole screen shows its last clip.
+        ListClips(data, static_cast<int>(data.Clips.size()) - 1);
         const fs::path courierFolder = fs::path(folder) / data.FolderName;
         int clipNumber = 0;
         for (const Shared<AnimationClip>& clip : data.Clips) {
@@ -226,6 +249,7 @@ DESCRIBE(AnimationPreviewer) {
     FIELD(_confirm);
     FIELD(_characterLabel);
     FIELD(_clipLabel);
+    FIELD(_clipWheel, OptionalReference());
     METHOD(NextCharacter);
     METHOD(PreviousCharacter);
     METHOD(NextClip);

@@ -18,10 +18,12 @@ class AnimPreviewerPlayer;
 struct CharacterPreviewData;
 class MenuCharacter;
 class ScreenCaptureController;
+class ScrollingSelector;
 class SimpleButton;
 
-/// The animation previewer's scene: it steps through the couriers of the art folders and their clips, hands each to
-/// the player, and makes previews of every clip of every courier. `vovezur --animation-previewer` opens it in a window;
+/// The animation previewer's scene: it steps through the couriers of the art folders and their clips, which a wheel
+/// of their names also picks, hands each to the player, and makes previews of every clip of every courier. `vovezur
+/// --animation-previewer` opens it in a window;
 /// `--animation-previewer-capture FOLDER` makes the previews with no window and quits.
 class AnimationPreviewer final : public Component {
 public:
@@ -55,6 +57,8 @@ private:
     void ShowCharacter(int index);
     void ShowClip(int index);
     bool ShowCourier(const CharacterPreviewData& data);
+    /// Fills the wheel with the courier's clips, resting on that one.
+    void ListClips(const CharacterPreviewData& data, int selected);
     /// The entries that have a courier to show.
     std::vector<int> Couriers() const;
     Task<> RunHeadless(std::string folder);
@@ -65,6 +69,7 @@ private:
     Ref<AnimPreviewerCaptureAllConfirm> _confirm;
     Ref<TextLabel> _characterLabel;
     Ref<TextLabel> _clipLabel;
+    Ref<ScrollingSelector> _clipWheel;
     int _characterIndex = 0;
     int _clipIndex = 0;
     bool _loaded = false;

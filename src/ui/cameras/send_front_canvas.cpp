@@ -18,11 +18,19 @@ void SendFrontCanvas::SetFrontCanvasActive(bool active) {
     }
 }
 
+void SendFrontCanvas::SetFrontElements(Ref<SceneObject> frontCanvasRoot, std::vector<Ref<SceneObject>> frontElements) {
+    _frontCanvasRoot = std::move(frontCanvasRoot);
+    _frontElements = std::move(frontElements);
+}
+
 Routine SendFrontCanvas::MoveToFront() {
     co_await Wait::EndOfFrame();
     co_await Wait::EndOfFrame();
+    // Moving them under no root would take them out of every canvas, where nothing draws them.
+    if (!_frontCanvasRoot) co_return;
     Canvas::UpdateAll();
     for (const Ref<SceneObject>& element : _frontElements) {
+        if (!element) continue;
         element->SetParent(_frontCanvasRoot, Keep::WorldPose);
         element->GetTransform().SetLocalScale(Math::kOne);
     }

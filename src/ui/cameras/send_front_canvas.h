@@ -10,6 +10,8 @@ namespace Brantel::Vovezur {
 class SendFrontCanvas : public Component {
 public:
     void SetFrontCanvasActive(bool active);
+    /// For a component added by code, before it starts.
+    void SetFrontElements(Ref<SceneObject> frontCanvasRoot, std::vector<Ref<SceneObject>> frontElements);
 
 protected:
     void OnStart() override { StartRoutine(MoveToFront()); }
@@ -20,6 +22,7 @@ private:
 
     Routine MoveToFront();
 
+    /// Without one the front elements stay where they are.
     Ref<SceneObject> _frontCanvasRoot;
     std::vector<Ref<SceneObject>> _frontElements;
 };

@@ -10,6 +10,7 @@
 #include "tests/ui/widgets/widget_fixture.h"
 #include "ui/widgets/animation/button_transition_handlers.h"
 #include "ui/widgets/buttons/brantel_button.h"
+#include "ui/widgets/buttons/hit_box.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/buttons/simple_toggle_button.h"
 #include "ui/widgets/buttons/toggle_button.h"
@@ -187,6 +188,20 @@ TEST_F(Buttons, AToggleDrivesItsControllerAtInitialisationOnlyWhenAskedBefore) {
         EXPECT_EQ(missing.Count(), 2) << askedBefore;
         EXPECT_EQ(toggle.ToggleState(), askedBefore);
     }
+}
+
+// An area with no look of its own, such as the outside of a popup, clicks its button and covers what lies under it.
+TEST_F(Buttons, AHitBoxClicksItsButtonAndDrawsNothing) {
+    Show(R"("under": {"extends": "kit/button", "size": 400},
+            "area": {"size": 600, "components": {"HitBox": {}, "SimpleButton": {}}})");
+    const auto area = Count(Get<SimpleButton>("area").OnClick);
+    const auto under = Count(Get<SimpleButton>("under").OnClick);
+    Click("area");
+    EXPECT_EQ(std::pair(*area, *under), std::pair(1, 0));
+    HitBox& box = Get<HitBox>("area");
+    EXPECT_TRUE(box.Mesh().vertices.empty());
+    box.MarkMeshDirty();
+    EXPECT_TRUE(box.Mesh().vertices.empty()) << "a rebuild leaves it empty";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/support/expect_log.h"
 #include "tests/support/offscreen_gl.h"
 #include "tests/ui/widgets/widget_fixture.h"
+#include "ui/cameras/send_front_canvas.h"
 #include "ui/widgets/animation/state_switcher.h"
 #include "ui/widgets/animation/ui_animation.h"
 #include "ui/widgets/buttons/brantel_slider.h"
@@ -285,6 +286,31 @@ TEST_F(Controls, AStateSwitcherRestoresWhatItSaved) {
     switcher.DeleteState(first);
     EXPECT_EQ(switcher.CurrentStateID(), second);
     ExpectOnScreen("box", {540, 910, 100, 100});
+}
+
+// Once laid out, a front element moves in place under the front; it hides with its component. One that has no front to
+// go to stays where it is, on the screen.
+TEST_F(Controls, FrontElementsMoveInPlaceToTheFront) {
+    Show(R"("details": {"size": 400, "at": [100, 0], "scale": 1.5,
+                        "components": {"SendFrontCanvas": {"frontCanvasRoot": "front", "frontElements": ["tip"]}},
+                        "children": {"tip": {"solid": "#ff0000", "size": 50, "at": [60, 0]},
+                                     "own": {"solid": "#00ff00", "size": 50, "at": [-60, 0]}}},
+            "front": {"floating": true, "margin": 0})");
+    const Ref<SceneObject> tip = Named("details").FindDescendant("tip");
+    const Ref<SceneObject> own = Named("details").FindDescendant("own");
+    const Vector3 tipAt = tip->GetTransform().Position();
+    const Ref<SendFrontCanvas> stays = Named("details").AddComponent<SendFrontCanvas>();
+    stays->SetFrontElements(nullptr, {own});
+    Step(3);
+    EXPECT_EQ(tip->GetTransform().Parent().Get(), &Named("front").GetTransform());
+    EXPECT_EQ(tip->GetTransform().Position(), tipAt);
+    EXPECT_EQ(tip->GetTransform().LocalScale(), Math::kOne);
+    EXPECT_EQ(own->GetTransform().Parent().Get(), &Named("details").GetTransform());
+
+    Get<SendFrontCanvas>("details").SetEnabled(false);
+    EXPECT_FALSE(tip->IsActiveSelf());
+    Get<SendFrontCanvas>("details").SetFrontCanvasActive(true);
+    EXPECT_TRUE(tip->IsActiveSelf());
 }
 
 TEST_F(Controls, TheSafeAreaFollowsTheScreensInsets) {

@@ -38,6 +38,7 @@
 #include "presentation/menu/menu_character.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localized_texts.h"
+#include "ui/cameras/send_front_canvas.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/widgets/buttons/button_base.h"
 #include "ui/widgets/buttons/simple_button.h"
@@ -183,22 +184,18 @@ void SkinnableItemDetailsWidget::UpdateMultipliers(const ItemSkinIdentifier& ide
     _multipliersWidget->Initialize(identifier, GetCrewMultiplierForItem(), MultiplierType());
 }
 
-Routine SkinnableItemDetailsWidget::MoveFrontElements() {
-    co_await Wait::EndOfFrame();
-    co_await Wait::EndOfFrame();
-    if (!_frontCanvasRoot) co_return;
-    Canvas::UpdateAll();
+void SkinnableItemDetailsWidget::OnCreated() {
+    std::vector<Ref<SceneObject>> elements;
     for (const Ref<RectTransform>& element : _frontElements) {
-        if (!element) continue;
-        element->GetObject().SetParent(_frontCanvasRoot, Keep::WorldPose);
-        element->SetLocalScale(Math::kOne);
+        if (element) elements.emplace_back(&element->GetObject());
     }
+    _frontCanvas = GetObject().GetOrAddComponent<SendFrontCanvas>();
+    _frontCanvas->SetFrontElements(_frontCanvasRoot ? Ref<SceneObject>(&_frontCanvasRoot->GetObject()) : nullptr,
+                                   std::move(elements));
 }
 
 void SkinnableItemDetailsWidget::SetFrontElementsActive(bool active) {
-    for (const Ref<RectTransform>& element : _frontElements) {
-        if (element) element->GetObject().SetActive(active);
-    }
+    if (_frontCanvas) _frontCanvas->SetFrontCanvasActive(active);
 }
 
 void SkinnableItemDetailsWidget::OnEnabled() {

@@ -29,6 +29,7 @@ class AvailableCharacter;
 class BaseLocalized;
 class MenuCharacter;
 class NonConsumableItemSkinButton;
+class SendFrontCanvas;
 class SkinnableItem;
 class SkinnableItemActionButton;
 class UIElementSpawner;
@@ -104,7 +105,7 @@ public:
     Event<std::string> OnSelectionSkinChanged;
 
 protected:
-    void OnStart() override { StartRoutine(MoveFrontElements()); }
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -154,9 +155,6 @@ private:
     DESCRIBED(SkinnableItemDetailsWidget);
 
     void RespawnSkinButtons();
-    /// Once the screen is laid out, moves the front elements under the front canvas, where they draw over what the
-    /// screen puts after the details, as the grid that the search spreads over them.
-    Routine MoveFrontElements();
     void SetFrontElementsActive(bool active);
 
     Ref<SceneObject> _skinButtonsRoot;
@@ -173,6 +171,9 @@ private:
     /// Where the front elements go; without one they stay where they are.
     Ref<RectTransform> _frontCanvasRoot;
     std::vector<Ref<RectTransform>> _frontElements;
+    /// Once the screen is laid out, moves the front elements under the front canvas, where they draw over what the
+    /// screen puts after the details, as the grid that the search spreads over them.
+    Ref<SendFrontCanvas> _frontCanvas;
     /// The kind of tooltip, and the context of those that this widget shows.
     TooltipIdentifier _tooltipIdentifier = TooltipIdentifier::CollectionsTop;
     std::optional<int> _collectionTooltipId;
