@@ -6,6 +6,7 @@
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
+#include "ui/navigation/slice_panel.h"
 
 namespace Brantel::Vovezur {
 namespace {

@@ -10,6 +10,8 @@ class CanvasGroup;
 
 namespace Brantel::Vovezur {
 
+class SlicePanel;
+
 /// An animation writes one value on a propagator, which copies it to its members late in each frame that changed it.
 class RootPropagator : public UiComponent {
 public:
@@ -98,7 +100,7 @@ class AnimationPropagator final : public UiComponent {
 private:
     DESCRIBED(AnimationPropagator);
 
-    std::vector<Ref<SceneObject>> _associatedPanels;
+    std::vector<Ref<SlicePanel>> _associatedPanels;
     std::vector<Ref<RootPropagator>> _propagators;
 };
 
