@@ -5,12 +5,14 @@
 #include "platform/assets/catalog.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/ui_queries.h"
 #include "platform/render/camera.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/world.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/ui_fixture.h"
+#include "ui/dialogs/dialog_popup_slice.h"
 #include "ui/dialogs/popup_dialog.h"
 #include "ui/menu/main_menu_connection_helper.h"
 #include "ui/navigation/slice_manager.h"
@@ -31,6 +33,24 @@ class TwoSecondSlice : public Slice, public ITimeBasedWidget {
 };
 
 DESCRIBE(TwoSecondSlice) {}
+
+/// Notes the height of a popup's panel when its slice has just been filled, before the frame's layout.
+class PanelHeightProbe : public Component {
+public:
+    static inline Ref<PanelHeightProbe> Last;
+    Ref<RectTransform> Panel;
+    float HeightWhenFilled = -1;
+
+protected:
+    void OnCreated() override {
+        Last = this;
+        GetComponent<Slice>()->OnPrepareShow.Add(this, [this] { HeightWhenFilled = Panel->Height(); });
+    }
+};
+
+DESCRIBE(PanelHeightProbe) {
+    FIELD(Panel);
+}
 
 namespace {
 
@@ -179,6 +199,25 @@ TEST_F(ViewsTest, APopupDialogMakesItsButtonsOrClosesForLackOfAStateInfo) {
         R"({"extends": "kit/popup_dialog_slice", "PopupDialog.buttonTypes": [["Positive", "@kit/positive_button"]]})");
     Open("positiveOnly", UIPopupDialogStateInfo::AsChoice("", "Sure?", "Aye", "Nay", {}));
     EXPECT_TRUE(ShowsText("Aye") && !ShowsText("Nay")) << "a type without a template is left out";
+}
+
+// A composed popup is laid out as soon as its slice has filled it, so that its transition starts from the size of what
+// it shows. Without that its panel keeps the height it was made with until the frame's layout.
+TEST_F(ViewsTest, AComposedPopupTakesTheSizeOfWhatItShowsAsSoonAsItIsFilled) {
+    constexpr auto kProbed = R"({{"extends": "slice_dialog_popup", "components": {{"PanelHeightProbe": {{}}{}}}}})";
+    AddView("laidOut", fmt::format(kProbed, ""));
+    AddView("notLaidOut", fmt::format(kProbed, R"(, "ComposedPopupDynamicBackground": null)"));
+    std::string message;
+    for (int line = 0; line < 12; ++line)
+        message += "Many lines make a tall panel. ";
+    for (const bool laidOut : {true, false}) {
+        SCOPED_TRACE(laidOut);
+        Open(laidOut ? "laidOut" : "notLaidOut", DialogPopupStateInfo::AsPrompt("", message, false));
+        const Ref<PanelHeightProbe> probe = PanelHeightProbe::Last;
+        ASSERT_TRUE(probe && ShowsText(message));
+        EXPECT_EQ(probe->HeightWhenFilled == probe->Panel->Height(), laidOut) << probe->HeightWhenFilled;
+        PressBack();
+    }
 }
 
 // A tap beside the kit's plain window is ignored for its first seconds, which run on while the game is paused, and
