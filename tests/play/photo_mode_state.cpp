@@ -17,6 +17,7 @@
 #include "meta/photo_mode/photo_mode_system.h"
 #include "meta/photo_mode/photo_mode_tutorial.h"
 #include "platform/base/type.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/input/pointers.h"
 #include "platform/device/screen.h"
 #include "platform/scene/transform.h"
@@ -41,9 +42,9 @@ nlohmann::json Vector(const Vector3& value) {
     return {value.x, value.y, value.z};
 }
 
-/// Photo mode: the state of its machine, the mode, the posed courier (its outfit, whether both copies have loaded,
-/// the pose asked for, where it stands and how big it is), the outfit kept, the background, the tutorial and the AR
-/// session. Null outside photo mode; what the capture holds is `capture`.
+/// Photo mode: the state of its machine, the mode and its recording light, the posed courier (its outfit, whether both
+/// copies have loaded, the pose asked for, where it stands and how big it is), the outfit kept, the background, the
+/// tutorial and the AR session. Null outside photo mode; what the capture holds is `capture`.
 const StateKey kPhotoMode("photo", []() -> nlohmann::json {
     const Ref<PhotoModeSceneContext> scene = AppManagers::Scenes().GetScene<PhotoModeSceneContext>();
     const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>();
@@ -57,6 +58,10 @@ const StateKey kPhotoMode("photo", []() -> nlohmann::json {
     state["recording"] = system->IsRecording();
     if (const Ref<PhotoModeCharacterInteractionSlice> posing = World::FindFirst<PhotoModeCharacterInteractionSlice>()) {
         state["mode"] = posing->SelectedMode();
+        // Whether the light that blinks while a video records is lit.
+        const Ref<SceneObject> light = posing->GetObject().FindDescendant("recordLight");
+        const Ref<Image> lamp = light ? light->GetComponent<Image>() : nullptr;
+        state["recordLight"] = lamp && lamp->IsEnabled() && light->IsActiveInHierarchy();
     }
     const Ref<BasePhotomodeStrategy> strategy = system->CurrentStrategy();
     if (const Ref<PhotoModeCharacter> courier = strategy ? strategy->Character() : nullptr) {
