@@ -220,6 +220,23 @@ TEST_F(ViewsTest, AComposedPopupTakesTheSizeOfWhatItShowsAsSoonAsItIsFilled) {
     }
 }
 
+// Content wires calls to a slice's life cycle: each step runs every call wired to it, in the order written.
+TEST_F(ViewsTest, ASliceRunsTheCallsThatContentWiresToItsSteps) {
+    AddView("wired", R"json({"extends": "kit/slice", "components": {"SliceEventTrigger": {"delegates": [
+        {"eventID": "OnPrepareShow", "callback": "prepared:SceneObject.SetActive(true)"},
+        {"eventID": "OnViewFullyShown", "callback": "first:SceneObject.SetActive(true)"},
+        {"eventID": "OnViewFullyShown", "callback": "first:SceneObject.SetActive(false)"},
+        {"eventID": "OnViewFullyShown", "callback": "second:SceneObject.SetActive(true)"}]}},
+        "content": {"column": {"column": 10, "children": {
+            "prepared": {"extends": "kit/label", "literal": "Prepared", "active": false},
+            "first": {"extends": "kit/label", "literal": "First", "active": false},
+            "second": {"extends": "kit/label", "literal": "Second", "active": false}}}}})json");
+    Open("wired");
+    EXPECT_TRUE(ShowsText("Prepared"));
+    EXPECT_FALSE(ShowsText("First")) << "its two calls ran in their order";
+    EXPECT_TRUE(ShowsText("Second")) << "a step runs every call wired to it";
+}
+
 // A tap beside the kit's plain window is ignored for its first seconds, which run on while the game is paused, and
 // then closes it. Its own texts stay where the state info has none.
 TEST_F(ViewsTest, ThePlainWindowClosesByATapBesideItOnlyOnceItsDelayIsOver) {
