@@ -12,6 +12,7 @@
 #include "json/validation/json_schema_validator.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "platform/animation/clip_player.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
@@ -166,16 +167,24 @@ TEST_F(FirstRunTutorial, TheBoardStretchRewindsUntilABoardIsRiddenAndThePromptSt
     EXPECT_EQ(prompts.count, 2);
 }
 
-// The double-tap prompt has a look of its own for the forced interaction that the game data may choose.
+// The double-tap prompt has a look of its own for the forced interaction that the game data may choose. Its finger
+// taps twice in either look: one beat drives the hands of both.
 TEST_F(FirstRunTutorial, TheDoubleTapPromptShowsTheForcedOrTheRegularLookAsTheGameDataSays) {
     const Shared<GeneralData> general = GameDataManager::Instance().General();
     ASSERT_TRUE(general);
     const bool before = general->ForceTutorialHoverboardInteraction;
     for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced);
         general->ForceTutorialHoverboardInteraction = forced;
         const Ref<SceneObject> prompt = Instantiate(Assets::Load<SceneTemplate>("tutorial_double_tap")->Root());
         EXPECT_EQ(prompt->FindDescendant("forced")->IsActiveSelf(), forced);
         EXPECT_EQ(prompt->FindDescendant("regular")->IsActiveSelf(), !forced);
+        const Ref<SceneObject> hand = prompt->FindDescendant(forced ? "forced" : "regular")->FindDescendant("hand");
+        prompt->GetComponent<ClipPlayer>()->Play();
+        for (const float scale : {0.82f, 1.0f, 0.82f}) {
+            RunSeconds(0.12);
+            EXPECT_NEAR(hand->GetTransform().LocalScale().x, scale, 0.03f);
+        }
         prompt->Destroy();
     }
     general->ForceTutorialHoverboardInteraction = before;
