@@ -15,6 +15,7 @@
 #include "tests/support/offscreen_gl.h"
 #include "tests/ui/widgets/widget_fixture.h"
 #include "ui/cameras/send_front_canvas.h"
+#include "ui/widgets/animation/propagators.h"
 #include "ui/widgets/animation/state_switcher.h"
 #include "ui/widgets/animation/ui_animation.h"
 #include "ui/widgets/buttons/brantel_slider.h"
@@ -438,6 +439,46 @@ TEST_F(Controls, ARenderImageInBurstsDrawsForTwentyFramesAfterEachChange) {
         Step();
         EXPECT_TRUE(camera.CommandLists().empty()) << "the 21st frame";
         EXPECT_NE(picture.MainTexture(), Texture::White().Get());
+    }
+}
+
+// An animation writes one value on a propagator, which passes it on to its members late in a frame that changed it,
+// whether they show or not.
+TEST_F(Controls, PropagatorsPassOnTheValueThatTheyAreGivenOnlyWhenItChanges) {
+    Show(R"("faded": {"size": 100, "alpha": 1, "components": {"AlphaPropagator": {"members": ["."]}}},
+            "beat": {"size": 0, "components": {"ScaleRotationPropagator": {"members": ["left", "right"]}}},
+            "left": {"size": 50}, "right": {"size": 50, "active": false},
+            "sliding": {"size": 50, "components": {"NormalizedPositionController": {}}})");
+    AlphaPropagator& alpha = Get<AlphaPropagator>("faded");
+    for (const auto [written, shown] : {std::pair{0.995f, 1.0f}, {0.98f, 0.98f}, {0.004f, 0.0f}}) {
+        alpha.SetAlpha(written);
+        Step();
+        EXPECT_EQ(Get<CanvasGroup>("faded").Alpha(), shown) << written << " is snapped only within 0.01 of 0 or 1";
+        EXPECT_EQ(alpha.Alpha(), shown);
+    }
+
+    Transform& beat = Named("beat").GetTransform();
+    beat.SetLocalScale({0.8f, 0.8f, 1});
+    beat.SetRotation(Math::FromEuler(0, 0, 30));
+    Step();
+    for (const std::string_view member : {"left", "right"}) {
+        EXPECT_EQ(Named(member).GetTransform().LocalScale(), Vector3(0.8f, 0.8f, 1)) << member;
+        EXPECT_NEAR(Math::ToEuler(Named(member).GetTransform().Rotation()).z, 30, 0.01f) << member;
+    }
+    Named("left").GetTransform().SetLocalScale(Vector3(2));
+    Step();
+    EXPECT_EQ(Named("left").GetTransform().LocalScale(), Vector3(2)) << "an unchanged beat passes nothing on";
+
+    Get<NormalizedPositionController>("sliding").XPositionNormalized = -1;
+    Step();
+    EXPECT_FLOAT_EQ(Named("sliding").GetTransform().LocalPosition().x, -1080) << "a whole canvas width to the left";
+    {
+        Testing::ExpectError error("NormalizedPositionController is expected to be placed on the child of a canvas!");
+        Show(
+            R"("panel": {"size": 100, "children": {"deep": {"size": 50, "components": {"NormalizedPositionController": {}}}}})");
+        Get<NormalizedPositionController>("deep").XPositionNormalized = 1;
+        Step();
+        EXPECT_EQ(Named("deep").GetTransform().LocalPosition().x, 0) << "without a canvas above it, it stays";
     }
 }
 
