@@ -43,12 +43,31 @@ Shared<IAuthStorage> GetLocalStorage(const Log& logger) {
     return MakeShared<AuthPersistentStorage>(logger, factory.Create({"auth", "vovezur-prod"}));
 }
 
-/// Whether the failure's type says all that there is to say.
-bool SpeaksForItself(const std::exception_ptr& failure) {
-    return ExceptionAs<InvalidTokenException>(failure) || ExceptionAs<InvalidUserException>(failure) ||
-           ExceptionAs<ProviderException>(failure) || ExceptionAs<IdentityAlreadyLoadedException>(failure) ||
-           ExceptionAs<OfflineException>(failure);
+template <class... Kinds>
+bool IsOneOf(const std::exception_ptr& failure) {
+    return (... || (ExceptionAs<Kinds>(failure) != nullptr));
 }
+
+/// How an operation logs a failure: by its kind alone for the kinds that it names, else with the failure's text.
+struct FailureWords {
+    std::string_view operation;
+    bool (*namesKind)(const std::exception_ptr& failure);
+    std::string_view separator = ": ";
+};
+
+/// In the order of `AuthManager::Operation`.
+constexpr FailureWords kFailureWords[] = {
+    {"InitializeLocalAndRefreshIfNeeded",
+     IsOneOf<IdentityAlreadyLoadedException, InvalidRefreshTokenException, InvalidUserException>},
+    {"Register", IsOneOf<IdentityAlreadyLoadedException, OfflineException>},
+    {"ProvideIdentityToken", IsOneOf<InvalidRefreshTokenException, InvalidUserException>},
+    {"RefreshIdentityToken", IsOneOf<InvalidRefreshTokenException, InvalidUserException, OfflineException>, " "},
+    {"ConnectProvider", IsOneOf<ProviderAlreadyLinkedException, ProviderCredentialsException,
+                                InvalidIdentityTokenException, InvalidUserException>},
+    {"UnloadAndLoginWithProvider",
+     IsOneOf<IdentityAlreadyLoadedException, ProviderCredentialsException, InvalidUserException>},
+    {"DisconnectProvider", IsOneOf<InvalidIdentityTokenException, ProviderNotLinkedException>},
+};
 
 }  // namespace
 
@@ -162,9 +181,9 @@ Task<> AuthManager::InitializeLocalAndRefreshIfNeeded(CancellationToken ct) {
         // The backend no longer knows the account, as after it lost its database. Stopping here would leave the
         // player with no account at every start from now on, so a new one is registered as at a first start; the
         // local progress stays, and reaches the cloud again once a provider is linked.
-        LogFailure("InitializeLocalAndRefreshIfNeeded", std::current_exception());
+        LogFailure(Operation::InitializeLocalAndRefreshIfNeeded, std::current_exception());
     } catch (const std::exception&) {
-        LogFailure("InitializeLocalAndRefreshIfNeeded", std::current_exception());
+        LogFailure(Operation::InitializeLocalAndRefreshIfNeeded, std::current_exception());
         co_return;
     }
     co_await Register(ct);
@@ -175,7 +194,7 @@ Task<> AuthManager::RegisterInternal(CancellationToken ct) {
         if (_isSwitchingAccount || co_await TryLoadUsableIdentity(ct)) co_return;
         co_await _service->Register(ct);
     } catch (const std::exception&) {
-        LogFailure("Register", std::current_exception());
+        LogFailure(Operation::Register, std::current_exception());
     }
 }
 
@@ -211,13 +230,13 @@ Task<> AuthManager::ReplaceRefusedAccount() {
     if (_hasBeenInitialized && HasValidToken()) co_await InitializeUser();
 }
 
-void AuthManager::LogFailure(std::string_view operation, const std::exception_ptr& failure,
-                             std::string_view separator) const {
+void AuthManager::LogFailure(Operation operation, const std::exception_ptr& failure) const {
     if (ExceptionAs<IdentityChangedException>(failure)) return;
-    if (SpeaksForItself(failure)) {
-        _logger.Error(fmt::format("{} {}", operation, ExceptionAs<Exception>(failure)->TypeName()));
+    const FailureWords& words = kFailureWords[static_cast<size_t>(operation)];
+    if (words.namesKind(failure)) {
+        _logger.Error(fmt::format("{} {}", words.operation, ExceptionAs<Exception>(failure)->TypeName()));
     } else {
-        _logger.Error(fmt::format("{} Exception{}{}", operation, separator, DescribeException(failure)));
+        _logger.Error(fmt::format("{} Exception{}{}", words.operation, words.separator, DescribeException(failure)));
     }
 }
 

@@ -115,8 +115,19 @@ private:
     void OnRefreshTokenRefused();
     /// Registers as a first start does, in place of the account that the backend no longer knows, and tells of it.
     Task<> ReplaceRefusedAccount();
-    void LogFailure(std::string_view operation, const std::exception_ptr& failure,
-                    std::string_view separator = ": ") const;
+    /// The operations that log their failures, each in its own words.
+    enum class Operation {
+        InitializeLocalAndRefreshIfNeeded,
+        Register,
+        ProvideIdentityToken,
+        RefreshIdentityToken,
+        ConnectProvider,
+        UnloadAndLoginWithProvider,
+        DisconnectProvider,
+    };
+    /// Logs "<operation> <kind>" for a failure of a kind that the operation names, else "<operation> Exception: " and
+    /// the failure's text, with no colon for the refresh. An identity that changed meanwhile is no failure.
+    void LogFailure(Operation operation, const std::exception_ptr& failure) const;
 
     Task<std::string> ProvideTokenText(CancellationToken ct);
     Task<Auth::AuthIdentityToken> ProvideIdentityTokenInternal(CancellationToken ct);

@@ -55,7 +55,7 @@ Task<bool> AuthManager::DisconnectProvider(AuthProvider authProvider, Cancellati
         OnProviderDisconnected(authProvider);
         co_return true;
     }
-    LogFailure("DisconnectProvider", failure);
+    LogFailure(Operation::DisconnectProvider, failure);
     if (ExceptionAs<InvalidIdentityTokenException>(failure)) co_await RefreshIdentityToken(ct);
     co_return ExceptionAs<ProviderNotLinkedException>(failure) != nullptr;
 }
@@ -99,7 +99,7 @@ Task<AuthConnectionResult> AuthManager::ConnectProvider(AuthProviderCredentials 
         co_return co_await ResolveProvidersConflict(*second, ct);
     }
     // Also an account of a provider that the player's account already links (412), which the log names.
-    LogFailure("ConnectProvider", failure);
+    LogFailure(Operation::ConnectProvider, failure);
     if (ExceptionAs<InvalidIdentityTokenException>(failure)) co_await RefreshIdentityToken(ct);
     co_return AuthConnectionResult::Failed;
 }
@@ -114,7 +114,7 @@ Task<AuthConnectionResult> AuthManager::ResolveProvidersConflict(AuthProviderCre
     try {
         co_await _service->LoginWithProvider(credentials, ct);
     } catch (const std::exception&) {
-        LogFailure("UnloadAndLoginWithProvider", std::current_exception());
+        LogFailure(Operation::UnloadAndLoginWithProvider, std::current_exception());
     }
     // Also when only the store failed: the other account is held then, and its cloud save must be merged.
     if (_service->State() == AuthState::Verified) co_return AuthConnectionResult::ConflictResolved;
@@ -122,7 +122,7 @@ Task<AuthConnectionResult> AuthManager::ResolveProvidersConflict(AuthProviderCre
     try {
         co_await _service->Load();
     } catch (const std::exception&) {
-        LogFailure("UnloadAndLoginWithProvider", std::current_exception());
+        LogFailure(Operation::UnloadAndLoginWithProvider, std::current_exception());
     }
     co_return AuthConnectionResult::Failed;
 }

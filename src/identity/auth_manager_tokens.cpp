@@ -64,7 +64,7 @@ Task<AuthIdentityToken> AuthManager::ProvideIdentityTokenInternal(CancellationTo
     } catch (const IdentityNotAvailableException&) {
         _logger.Error("ProvideIdentityToken IdentityNotAvailableException");
     } catch (const std::exception&) {
-        LogFailure("ProvideIdentityToken", std::current_exception());
+        LogFailure(Operation::ProvideIdentityToken, std::current_exception());
         co_return AuthIdentityToken::Invalid();
     }
 
@@ -105,9 +105,9 @@ Task<> AuthManager::RefreshIdentityToken(CancellationToken ct) {
         // The backend no longer knows the account. Stopping here would leave the device without one until the next
         // start, so a new one is registered as at a first start, and this refresh waits for it: a request that was
         // refused for its token is then sent again with the new one.
-        LogFailure("RefreshIdentityToken", std::current_exception(), " ");
+        LogFailure(Operation::RefreshIdentityToken, std::current_exception());
     } catch (const std::exception&) {
-        LogFailure("RefreshIdentityToken", std::current_exception(), " ");
+        LogFailure(Operation::RefreshIdentityToken, std::current_exception());
         co_return;
     }
     co_await Register(ct);

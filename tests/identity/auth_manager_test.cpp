@@ -3,6 +3,7 @@
 #include "identity/auth/invalid_token_exception.h"
 #include "identity/auth/provider_exception.h"
 #include "platform/assets/files.h"
+#include "platform/base/text.h"
 #include "platform/device/network.h"
 #include "tests/identity/identity_fixture.h"
 
@@ -94,6 +95,46 @@ TEST_F(AuthManagerTest, AStartWhoseRefreshTokenTheBackendNoLongerKnowsRegistersA
     EXPECT_TRUE(Await(Manager().TokenProvider()->ProvideIdentityToken()).IsValid());
     EXPECT_EQ(Requests("/register"), 2u);
     EXPECT_EQ(Start(), replaced);
+}
+
+// Each operation names by their kind alone the failures that it expects, and gives any other with its text: a backend
+// that cannot be reached is expected by the registration and the refresh, but not by a token request or a start.
+TEST_F(AuthManagerTest, EachOperationNamesTheFailuresItExpectsAndDescribesTheOthers) {
+    const auto expire = [this] { TestClock().Advance(TimeSpan::FromHours(2)); };
+    const struct {
+        std::string_view operation;
+        std::function<void()> fail;
+        std::string_view logged;
+    } cases[] = {
+        {"registration", [&] { Launch(), backend.SetDown(true), Await(Manager().InitializeUser()); },
+         "Register OfflineException"},
+        {"start", [&] { Start(), expire(), backend.SetDown(true), Start(); },
+         "InitializeLocalAndRefreshIfNeeded Exception: OfflineException: "},
+        {"token request", [&] { Start(), expire(), backend.SetDown(true), Await(Manager().ProvideIdentityToken()); },
+         "ProvideIdentityToken Exception: OfflineException: "},
+        {"refresh", [&] { Start(), backend.SetDown(true), Await(Manager().TryToRefreshIdentityAfterExpiration()); },
+         "RefreshIdentityToken OfflineException"},
+        {"refused credentials",
+         [&] { Start(), FailOnce("/play/connect", 400), Await(Manager().ConnectSocialProvider(AuthProvider::Play)); },
+         "ConnectProvider ProviderCredentialsException"},
+        {"unknown refusal of a link",
+         [&] { Start(), FailOnce("/play/connect", 404), Await(Manager().ConnectSocialProvider(AuthProvider::Play)); },
+         "ConnectProvider Exception: InvalidResponseException: Failed POST "},
+        {"unlink with a refused token",
+         [&] {
+             Start(), Link(AuthProvider::Play), FailOnce("/play/disconnect", 401);
+             Await(Manager().DisconnectProvider(AuthProvider::Play));
+         },
+         "DisconnectProvider InvalidIdentityTokenException"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.operation);
+        const ExpectError errors;
+        const LogCapture log;
+        test.fail();
+        backend.SetDown(false);
+        EXPECT_TRUE(log.Contains(test.logged)) << Strings::Join(log.Messages(), "\n");
+    }
 }
 
 // The backend loses the account while the game runs. Whichever client meets the refusal first, a new account is

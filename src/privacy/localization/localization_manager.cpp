@@ -139,7 +139,7 @@ void LocalizationManager::OnAssetsLoaded() {
 }
 
 void LocalizationManager::OnAssetsFailed() {
-    _logger.ErrorFormat("Failed to load assets of {0} - Fallback to english", AppLanguage::CodeOf(_currentCulture));
+    _logger.Error("Failed to load assets - Fallback to english");
     Diagnostics::Guard([&] { OnLocalizationFailed(_currentCulture); });
     if (_currentCulture != English()) {
         LocalizationPrefs::SetLanguage(English());

@@ -40,6 +40,7 @@ namespace {
 using namespace Analytics;
 using namespace Analytics::Wrapper;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Offline : IHttpRequester {
     Task<HttpResponse> Request(HttpRequest, CancellationToken) override { throw OfflineException("down"); }
@@ -433,8 +434,12 @@ TEST(EventDataTest, CutsLongTextsToTheirLast100CharactersAndLeavesOutNulls) {
     const std::string hundred(100, 'a');
     EventData::Parameters parameters;
     parameters.Add("kept", hundred).Add("cut", "b" + hundred).Add("none", std::nullopt).Add("n", int64_t{3});
-    const EventData event(Log::Null(), "xp_click", parameters);
+    const EventData event(Log(LogChannels::Engine("EventDataTest", LogLevel::Warning)), "xp_click", parameters);
+    const LogCapture log;
     const auto sdk = event.ToSdkParameters();
+    // One warning, which names the event, the key and the length it had.
+    EXPECT_THAT(log.Messages(), ElementsAre(HasSubstr("Event xp_click has parameter cut value with a length of 101 "
+                                                      "which exceeds the SDK limit of 100. Trimming value")));
     ASSERT_EQ(sdk.size(), 3U);
     EXPECT_EQ(std::get<std::string>(sdk[0].value), hundred);
     EXPECT_EQ(std::get<std::string>(sdk[1].value), hundred);

@@ -157,6 +157,7 @@ TEST_F(Localizing, AMissingOrBrokenTableFallsBackToEnglishUnderTheSameTask) {
     std::vector<std::string> failed;
     Manager().OnLocalizationFailed.Add([&](const Culture& culture) { failed.push_back(culture.Name()); });
     const ExpectError errors;
+    const ExpectError fallback("Failed to load assets - Fallback to english");
     for (const char* code : {"ja", "de"}) {
         LocalizationPrefs::SetLanguage(Culture::Get(code));
         EXPECT_TRUE(Load(code));
@@ -164,12 +165,15 @@ TEST_F(Localizing, AMissingOrBrokenTableFallsBackToEnglishUnderTheSameTask) {
         EXPECT_EQ(LocalizationPrefs::Language().Name(), "en");
     }
     EXPECT_EQ(failed, (std::vector<std::string>{"ja", "de"}));
+    EXPECT_EQ(fallback.Count(), 2);
     EXPECT_TRUE(Fonts::Fallbacks().empty());
 }
 
 TEST_F(Localizing, BrokenEnglishIsCritical) {
     Supply("en", "{");
     const ExpectError errors;
+    const ExpectError fallback("Failed to load assets - Fallback to english");
+    const ExpectError critical("Failed to load the fallback language - Game not bootable");
     const Task<bool> load = Manager().LoadDefault();
     EXPECT_FALSE(Manager().NotifyIfCriticalFailure());
     EXPECT_THROW(Finish(load), Exception);

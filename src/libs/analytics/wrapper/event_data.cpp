@@ -94,8 +94,10 @@ std::string EventData::EnsureParameterValueMaxSize(const Log& log, const std::st
                                                    const std::string& value) {
     const std::size_t length = Utf16Length(value);
     if (length <= kMaxValueLength) return value;
-    log.WarningFormat("Event {0} has parameter {1} value with a length of {2} ", eventName, key, length);
-    log.Warning("which exceeds the SDK limit of 100. Trimming value");
+    log.WarningFormat(
+        "Event {0} has parameter {1} value with a length of {2} "
+        "which exceeds the SDK limit of 100. Trimming value",
+        eventName, key, length);
     return LastUnits(value, kMaxValueLength);
 }
 

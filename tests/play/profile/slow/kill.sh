@@ -17,7 +17,7 @@ at_least() {
 }
 
 # The monkey may meet the errors that random play meets by design.
-printf '%s\n' 'allow-error Failed to load assets of' "include $lib/monkey_errors.drive" "include $lib/boot.drive" \
+printf '%s\n' 'allow-error Failed to load assets - Fallback to english' "include $lib/monkey_errors.drive" "include $lib/boot.drive" \
     'monkey 1000000' > "$work/play.drive"
 for kill in $(seq "$kills"); do
     # From the first frames of the boot to deep in a run or a menu.
