@@ -113,6 +113,14 @@ TEST(DaraverResolver, AKeyHoldingAHashWordIsKeptAndANameIsAskedForOnce) {
         EXPECT_EQ(downloader->Urls.size(), test.asks ? 1 : 0) << test.key;
     }
 
+    // A name is asked for as it stands, spaces and all, and is remembered under that spelling alone.
+    const auto downloader = MakeShared<ReplyDownloader>(hash);
+    ReferenceGamedataResolver resolver({}, downloader, "references");
+    Await(resolver.Resolve({"game", " master"}, {}));
+    Await(resolver.Resolve({"game", "master"}, {}));
+    EXPECT_EQ(downloader->Urls, (std::vector<std::string>{URL::ForGamedataReference("references", "game", " master"),
+                                                          URL::ForGamedataReference("references", "game", "master")}));
+
     for (const std::string& reply : {std::string("not a hash"), "ref: " + hash, std::string()}) {
         ReferenceGamedataResolver resolver({}, MakeShared<ReplyDownloader>(reply), "references");
         EXPECT_THROW(Await(resolver.Resolve({"game", "master"}, {})), ValidationException) << reply;

@@ -8,7 +8,7 @@ namespace Brantel::Daraver {
 
 Task<GamedataIdentifier> ReferenceGamedataResolver::Resolve(GamedataIdentifier identifier, CancellationToken token) {
     if (Validated::HoldsSHA1Word(identifier.Key)) co_return identifier;
-    const std::string key(Strings::Trim(identifier.Key));
+    const std::string& key = identifier.Key;
     if (_cache.contains(key)) co_return {identifier.Game, _cache.at(key)};
 
     const std::string text =
