@@ -68,6 +68,8 @@ Task<std::optional<Daraver::GamedataObjects>> DaraverGameDataHandler::GetGameDat
         objects = co_await _service->LoadGamedata(token);
         RequireContent(*objects);
     } catch (const OperationCanceledException&) {
+        // A cancelled load is the game closing during the boot: taken as a failure of another kind, it would send a
+        // crash report for it and fail the load as if no set were there.
         throw;
     } catch (const Daraver::NotfoundException&) {
         ReportCrash("GetGameDataObjects", "Not Found");
