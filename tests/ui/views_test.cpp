@@ -5,6 +5,7 @@
 #include "platform/assets/catalog.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/ui_queries.h"
 #include "platform/render/camera.h"
@@ -18,6 +19,7 @@
 #include "ui/navigation/slice_manager.h"
 #include "ui/navigation/time_based_ui_close.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/notices/thinking_overlay.h"
 #include "ui/notices/user_warning.h"
 #include "ui/tabs/tab_navigation.h"
 #include "ui/tabs/tabbed_slice_state_info.h"
@@ -146,6 +148,35 @@ TEST_F(ViewsTest, TabsFollowTheirContextAndIgnoreAnIndexOutOfRange) {
     }
     Tap("backButton");
     EXPECT_EQ(History(), Ids{kBase});
+}
+
+// The waiting overlay counts its callers: it stays up until the last one is done, and a hide that nobody asked for does
+// nothing and logs nothing. It stops touches at once, and becomes visible only after its delay.
+TEST_F(ViewsTest, TheThinkingOverlayStaysUpWhileAnyCallerWaitsAndShowsOnlyAfterItsDelay) {
+    const Ref<SceneObject> layer = World::FindFirst<ThinkingOverlay>()->GetObject().FindDescendant("mainLayer");
+    ASSERT_TRUE(layer);
+    Image& background = *layer->GetComponent<Image>();
+    const auto shown = [&] { return std::pair(ThinkingOverlay::IsShowing(), layer->IsActiveSelf()); };
+    ThinkingOverlay::Hide();
+    EXPECT_EQ(shown(), std::pair(false, false));
+
+    ThinkingOverlay::Show();
+    RunSeconds(0.1);
+    EXPECT_EQ(shown(), std::pair(true, true));
+    EXPECT_EQ(background.Alpha(), 0) << "within its delay";
+    ThinkingOverlay::Show();
+    ThinkingOverlay::Hide();
+    RunSeconds(1);
+    EXPECT_EQ(shown(), std::pair(true, true)) << "one caller still waits";
+    EXPECT_GT(background.Alpha(), 0.5f);
+
+    ThinkingOverlay::Hide();
+    EXPECT_EQ(shown(), std::pair(false, false));
+    ThinkingOverlay::Hide();
+    ThinkingOverlay::Show();
+    EXPECT_EQ(shown(), std::pair(true, true)) << "the extra hide was not counted";
+    ThinkingOverlay::Hide();
+    EXPECT_EQ(shown(), std::pair(false, false));
 }
 
 TEST_F(ViewsTest, ATimedViewClosesOnceItIsOnTopAndAtRest) {
