@@ -233,6 +233,25 @@ TEST_F(ContentService, RecoversFromEachDamagedStore) {
     }
 }
 
+// An empty object is reported by its name, and the stored set gives way to the packaged one. One without a name is
+// left to the parser, which refuses it as an object that no section reads.
+TEST_F(ContentService, OnlyANamedEmptyObjectIsReportedAsEmpty) {
+    _published.SetGeneral("");
+    {
+        const LogCapture log;
+        EXPECT_EQ(StartWithErrors(), kPackagedEdition);
+        EXPECT_TRUE(log.Contains("Empty Or Null Stream for general"));
+    }
+    _published.SetGeneral(GeneralOfEdition(kPackagedEdition));
+    _server.Write("daraver/gamedata/blank.json", "");
+    _published.EditSet(
+        [](Json& set) { set["objects"][""] = Json{{"filename", "blank.json"}, {"key", CalculateSHA1("")}}; });
+    const LogCapture log;
+    StartWithErrors();
+    EXPECT_FALSE(log.Contains("Empty Or Null Stream"));
+    EXPECT_TRUE(log.Contains("MissingGameDataAssignerException"));
+}
+
 TEST_F(ContentService, ABrokenPackageFailsTheLoadWithItsReason) {
     _packaged.EditSet([](Json& set) { set["objects"].erase("general"); });
     EXPECT_THROW(StartOffline(), MissingGameDataEntryException);
