@@ -109,8 +109,14 @@ std::string Quoted(const std::vector<std::string>& texts) {
     return texts.empty() ? "" : '"' + Strings::Replace(Strings::Join(texts, "\" \""), "\n", "\\n") + '"';
 }
 
+/// A text as a player reads it: without the zero-width spaces that only mark where a line may break, as between the
+/// words of a long Japanese name.
+std::string AsRead(const std::string& text) {
+    return Strings::Replace(text, "\u200b", "");
+}
+
 bool IsTextVisible(const std::string& part) {
-    const auto contains = [&](const std::string& text) { return Strings::Contains(text, part); };
+    const auto contains = [&](const std::string& text) { return Strings::Contains(AsRead(text), part); };
     return std::ranges::any_of(UiQueries::VisibleTexts(), contains);
 }
 
@@ -164,7 +170,7 @@ void ExpectTextCount(Driver&, CommandArguments& arguments) {
     const int expected = arguments.Integer();
     const std::string text = arguments.Text();
     const std::vector<std::string> texts = UiQueries::VisibleTexts();
-    const auto count = std::ranges::count(texts, text);
+    const auto count = std::ranges::count_if(texts, [&](const std::string& shown) { return AsRead(shown) == text; });
     if (count != expected) {
         throw ScriptFailure(fmt::format("{} labels read \"{}\"; the visible texts are {}", count, text, Quoted(texts)));
     }
@@ -202,7 +208,7 @@ int ExpectReadable(Concerns concerns) {
 void ExpectReadableText(Driver&, CommandArguments& arguments) {
     const std::string part = arguments.Text();
     if (const auto absence = TextAbsence(part)) throw ScriptFailure(*absence);
-    ExpectReadable([&](TextLabel& label) { return Strings::Contains(label.ShownText(), part); });
+    ExpectReadable([&](TextLabel& label) { return Strings::Contains(AsRead(label.ShownText()), part); });
 }
 
 /// Every visible label below the object is set at a size that can be read, whatever the language says there.
