@@ -277,6 +277,31 @@ void ExpectApart(Driver&, CommandArguments& arguments) {
     }
 }
 
+/// The visible labels below the shown objects, from back to front.
+std::vector<Ref<TextLabel>> LabelsBelow(const std::string& name) {
+    const std::vector<Ref<SceneObject>> roots = Target(name).ShownOrFail();
+    std::vector<Ref<TextLabel>> labels = UiQueries::VisibleLabels();
+    std::erase_if(labels, [&](const Ref<TextLabel>& label) { return !IsBelowAny(label->GetObject(), roots); });
+    if (labels.empty()) throw ScriptFailure(name + " shows no text");
+    return labels;
+}
+
+/// Every visible label below the first object is drawn after, and so over, every one below the second.
+void ExpectInFront(Driver&, CommandArguments& arguments) {
+    const std::string frontName = arguments.Word();
+    const std::string backName = arguments.Word();
+    const std::vector<Ref<TextLabel>> front = LabelsBelow(frontName);
+    const std::vector<Ref<TextLabel>> back = LabelsBelow(backName);
+    const std::vector<Ref<TextLabel>> order = UiQueries::VisibleLabels();
+    const auto position = [&](const Ref<TextLabel>& label) { return std::ranges::find(order, label) - order.begin(); };
+    const Ref<TextLabel>& firstInFront = *std::ranges::min_element(front, {}, position);
+    const Ref<TextLabel>& lastBehind = *std::ranges::max_element(back, {}, position);
+    if (position(firstInFront) < position(lastBehind)) {
+        throw ScriptFailure(fmt::format("\"{}\" of {} is drawn under \"{}\" of {}", firstInFront->ShownText(),
+                                        frontName, lastBehind->ShownText(), backName));
+    }
+}
+
 void WaitForText(Driver& driver, CommandArguments& arguments) {
     const std::string part = arguments.Text();
     driver.WaitUntil([&] { return TextAbsence(part); });
@@ -301,6 +326,7 @@ const DriverCommand kExpectReadableText("expect-readable TEXT", &ExpectReadableT
 const DriverCommand kExpectReadableIn("expect-readable-in NAME", &ExpectReadableIn);
 const DriverCommand kWaitText("wait-text TEXT", &WaitForText);
 const DriverCommand kExpectApart("expect-apart NAME NAME", &ExpectApart);
+const DriverCommand kExpectInFront("expect-in-front NAME NAME", &ExpectInFront);
 const DriverCommand kUi("ui", &PrintInterface);
 
 }  // namespace

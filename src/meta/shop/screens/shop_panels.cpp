@@ -289,7 +289,11 @@ const ShopData::Layout* OffersPanel::GetLayoutData() const {
 }
 
 void OffersPanel::ShowEventCoinsBar(bool show, Ref<RectTransform> root, bool immediate) {
-    if (const Ref<TopMenuBar> bar = World::FindFirst<TopMenuBar>()) bar->ShowEventCoinsTemporary(show, root, immediate);
+    // Also while the bar itself is hidden, as behind the world tour's event-coins store, which would otherwise never
+    // show the coins held once its header has scrolled away.
+    if (const Ref<TopMenuBar> bar = World::FindFirst<TopMenuBar>(Inactive::Include)) {
+        bar->ShowEventCoinsTemporary(show, root, immediate);
+    }
     if (_eventCoinsPlate) _eventCoinsPlate->SetActive(show && root);
 }
 
