@@ -211,6 +211,24 @@ void ExpectReadableText(Driver&, CommandArguments& arguments) {
     ExpectReadable([&](TextLabel& label) { return Strings::Contains(AsRead(label.ShownText()), part); });
 }
 
+/// Every visible label that shows the text takes no more lines than the text's own line breaks give it, so that no
+/// caption breaks where its words would not.
+void ExpectUnbroken(Driver&, CommandArguments& arguments) {
+    const std::string part = arguments.Text();
+    if (const auto absence = TextAbsence(part)) throw ScriptFailure(*absence);
+    std::vector<std::string> broken;
+    for (const Ref<TextLabel>& label : UiQueries::VisibleLabels()) {
+        const std::string shown = label->ShownText();
+        if (!Strings::Contains(AsRead(shown), part)) continue;
+        const int lines = static_cast<int>(std::ranges::count(shown, '\n')) + 1;
+        if (label->LineCount() > lines) {
+            broken.push_back(fmt::format("{} breaks \"{}\" into {} lines", label->GetObject().Path(),
+                                         Strings::Replace(shown, "\n", "\\n"), label->LineCount()));
+        }
+    }
+    if (!broken.empty()) throw ScriptFailure(Strings::Join(broken, "; "));
+}
+
 /// Every visible label below the object is set at a size that can be read, whatever the language says there.
 void ExpectReadableIn(Driver&, CommandArguments& arguments) {
     const std::vector<Ref<SceneObject>> roots = Target(arguments.Text()).ShownOrFail();
@@ -324,6 +342,7 @@ const DriverCommand kExpectNoText("expect-no-text TEXT", &ExpectNoText);
 const DriverCommand kExpectTextCount("expect-text-count N TEXT", &ExpectTextCount);
 const DriverCommand kExpectReadableText("expect-readable TEXT", &ExpectReadableText);
 const DriverCommand kExpectReadableIn("expect-readable-in NAME", &ExpectReadableIn);
+const DriverCommand kExpectUnbroken("expect-unbroken TEXT", &ExpectUnbroken);
 const DriverCommand kWaitText("wait-text TEXT", &WaitForText);
 const DriverCommand kExpectApart("expect-apart NAME NAME", &ExpectApart);
 const DriverCommand kExpectInFront("expect-in-front NAME NAME", &ExpectInFront);

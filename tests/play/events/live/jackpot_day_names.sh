@@ -2,8 +2,9 @@
 # The jackpot days' names in English, German and Japanese, on a phone's screen, a squat tablet's and a tall, narrow
 # one's: the menu's tile, the popup's two boxes and the shop's boxes that its button leads to each keep a readable size.
 # At that size the long Japanese name is wider than its card, and a run of katakana is never broken, so it can only
-# break where its words meet: at the middle dot, or at the zero-width space that the strings put between them. Each of the two jackpot days promises its own jackpot. Alone it plays the
-# narrow screen in German; with "others", as its twin in slow/ runs it, the other eight shapes and languages.
+# break where its words meet: at the middle dot, or at the zero-width space that the strings put between them. Each of
+# the two jackpot days promises its own jackpot. Alone it plays the narrow screen in German; with "others", as its twin
+# in slow/ runs it, the other eight shapes and languages.
 set -euo pipefail
 
 work=$(mktemp -d)
