@@ -25,6 +25,7 @@
 #include "platform/video/video_player.h"
 #include "runner/session/screens/end_run_slice.h"
 #include "tests/play/driver.h"
+#include "tests/play/frame_costs.h"
 #include "tests/play/registry.h"
 #include "tests/play/script.h"
 #include "tests/play/view_sample.h"
@@ -86,6 +87,13 @@ double TimedFrame(Driver& driver) {
     for (int kind = 0; kind < PacedWaits::kKinds; ++kind)
         before[kind] = PacedWaits::Total(static_cast<PacedWaits::Kind>(kind));
     PacedWaits::TakeLongestJob();
+    // Every frame of each opening, with its parts and its start on the monotonic clock that a profiler can record
+    // by, and what it cost besides its time, for whoever sets this.
+    static const bool everyFrame = std::getenv("VOVEZUR_OPENING_FRAMES") != nullptr;
+    const bool traced = everyFrame && openingFrame >= 0 && !timedView.empty();
+    FrameCostMeter costs;
+    if (traced) costs.Start();
+    const std::int64_t allocationsBefore = allocationCount;
     const Clocked::time_point start = Clocked::now();
     driver.RunFrames();
     const Clocked::time_point updated = Clocked::now();
@@ -100,14 +108,16 @@ double TimedFrame(Driver& driver) {
     const double waitedMs = Milliseconds(waited);
     if (timedView.empty()) return Milliseconds(frame - waited);
     if (waitedMs > longestWait.ms) longestWait = {.ms = waitedMs, .view = timedView};
-    // Every frame of each opening, with its parts and its start on the monotonic clock that a profiler can record
-    // by, for whoever sets this.
-    static const bool everyFrame = std::getenv("VOVEZUR_OPENING_FRAMES") != nullptr;
-    if (everyFrame && openingFrame >= 0) {
-        fmt::print(stderr, "{} #{}: {:.1f} ms (update {:.1f}, draw {:.1f}, card {:.1f}) waited {:.1f} at {:.6f}\n",
+    if (traced) {
+        const std::int64_t allocated = allocationCount - allocationsBefore;
+        const FrameCosts spent = costs.Stop();
+        fmt::print(stderr,
+                   "{} #{}: {:.1f} ms (update {:.1f}, draw {:.1f} of which waiting for the frame before {:.1f}, card "
+                   "{:.1f}) waited {:.1f} at {:.6f}; {} allocations; {}\n",
                    timedView, openingFrame++, Milliseconds(frame), Milliseconds(updated - start),
-                   Milliseconds(drawn - updated), Milliseconds(finished - drawn), waitedMs,
-                   std::chrono::duration<double>(start.time_since_epoch()).count());
+                   Milliseconds(drawn - updated), Graphics::Statistics().waitMilliseconds,
+                   Milliseconds(finished - drawn), waitedMs,
+                   std::chrono::duration<double>(start.time_since_epoch()).count(), allocated, spent.Describe());
     }
     if (waitedMs >= kWaitWorthNamingMs || Milliseconds(frame - waited) >= kSlowFrameMs) {
         fmt::print(stderr, "{}: a frame of {:.1f} ms (update {:.1f}, draw {:.1f}, card {:.1f}) waited {:.1f} ms on",
