@@ -4,7 +4,10 @@
 #include "tests/play/frame_costs.h"
 
 #include <dlfcn.h>
+#include <execinfo.h>
 #include <malloc.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -19,7 +22,10 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -37,6 +43,8 @@ std::atomic<std::int64_t> trimNanoseconds{0};
 std::atomic<int> uploads{0};
 std::atomic<std::int64_t> uploadBytes{0};
 std::atomic<std::int64_t> uploadNanoseconds{0};
+std::atomic<int> flushes{0};
+std::atomic<std::int64_t> flushNanoseconds{0};
 std::atomic<int> inflationsOnMain{0};
 std::atomic<int> inflationsElsewhere{0};
 
@@ -144,6 +152,128 @@ QueuedTimes ReadQueuedTimes() {
     return times;
 }
 
+/// A thread that looks at the main thread while a frame runs long. The main thread's stack comes from a signal that
+/// it handles itself.
+class SlowFrameWatch {
+public:
+    static constexpr auto kFirstLook = std::chrono::milliseconds(25);
+    static constexpr auto kBetweenLooks = std::chrono::milliseconds(10);
+
+    static SlowFrameWatch& Get() {
+        static SlowFrameWatch watch;
+        return watch;
+    }
+
+    void FrameBegins() {
+        const std::scoped_lock locked(_lock);
+        _samples.clear();
+        _frameStart = Clocked::now();
+        _inFrame = true;
+    }
+
+    std::string FrameEnds() {
+        const std::scoped_lock locked(_lock);
+        _inFrame = false;
+        return std::exchange(_samples, {});
+    }
+
+private:
+    static constexpr int kDepth = 40;
+
+    SlowFrameWatch() : _mainThread(pthread_self()), _mainId(gettid()) {
+        // The unwinder loads itself on its first use, which a signal handler must not be the one to do.
+        std::array<void*, 4> warm{};
+        backtrace(warm.data(), static_cast<int>(warm.size()));
+        struct sigaction action{};
+        action.sa_handler = &OnSignal;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaction(Signal(), &action, nullptr);
+        std::thread([this] { Watch(); }).detach();
+    }
+
+    static int Signal() { return SIGRTMIN + 3; }
+
+    static void OnSignal(int /*signal*/) {
+        stackDepth = backtrace(stack.data(), kDepth);
+        stackTaken.store(true, std::memory_order_release);
+    }
+
+    [[noreturn]] void Watch() {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Clocked::duration elapsed{};
+            {
+                const std::scoped_lock locked(_lock);
+                if (!_inFrame) {
+                    _nextLook = kFirstLook;
+                    continue;
+                }
+                elapsed = Clocked::now() - _frameStart;
+                if (elapsed < _nextLook) continue;
+                _nextLook = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed) + kBetweenLooks;
+            }
+            std::string sample = Look(elapsed);
+            const std::scoped_lock locked(_lock);
+            if (_inFrame) _samples += sample;
+        }
+    }
+
+    /// The main thread's state and its kernel's waiting place, read before the signal wakes it; then its stack, and
+    /// the other threads that were ready to run.
+    std::string Look(Clocked::duration elapsed) const {
+        const std::string folder = fmt::format("/proc/self/task/{}/", _mainId);
+        const std::string stat = ReadSmallFile(folder + "stat");
+        const std::size_t named = stat.rfind(')');
+        const char state = named != std::string::npos && named + 2 < stat.size() ? stat[named + 2] : '?';
+        std::string text = fmt::format(" [at {:.0f} ms: main {} in {} (call {})", Milliseconds(elapsed), state,
+                                       ReadSmallFile(folder + "wchan"), FirstWord(ReadSmallFile(folder + "syscall")));
+        stackTaken.store(false, std::memory_order_relaxed);
+        pthread_kill(_mainThread, Signal());
+        for (int wait = 0; wait < 200 && !stackTaken.load(std::memory_order_acquire); ++wait)
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        if (stackTaken) {
+            text += "; stack";
+            for (int frame = 0; frame < stackDepth; ++frame) {
+                Dl_info info{};
+                if (dladdr(stack[frame], &info) == 0 || info.dli_fname == nullptr) {
+                    text += " ?";
+                    continue;
+                }
+                const std::string_view module = info.dli_fname;
+                text += fmt::format(
+                    " {}+{:#x}", module.substr(module.rfind('/') + 1),
+                    reinterpret_cast<std::uintptr_t>(stack[frame]) - reinterpret_cast<std::uintptr_t>(info.dli_fbase));
+            }
+        }
+        text += "; ready:";
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+            const std::string other = ReadSmallFile(entry.path().string() + "/stat");
+            const std::size_t end = other.rfind(')');
+            if (end == std::string::npos || end + 2 >= other.size()) continue;
+            const char otherState = other[end + 2];
+            if (otherState != 'R' && otherState != 'D') continue;
+            const std::size_t begin = other.find('(');
+            text += fmt::format(" {}{}", other.substr(begin + 1, end - begin - 1), otherState == 'D' ? "(D)" : "");
+        }
+        return text + "]";
+    }
+
+    static std::string FirstWord(const std::string& text) { return text.substr(0, text.find(' ')); }
+
+    static inline std::array<void*, kDepth> stack{};
+    static inline volatile int stackDepth = 0;
+    static inline std::atomic<bool> stackTaken{false};
+
+    const pthread_t _mainThread;
+    const pid_t _mainId;
+    mutable std::mutex _lock;
+    bool _inFrame = false;
+    Clocked::time_point _frameStart;
+    std::chrono::milliseconds _nextLook = kFirstLook;
+    std::string _samples;
+};
+
 }  // namespace
 
 FrameCosts FrameCostMeter::Totals() {
@@ -170,6 +300,8 @@ FrameCosts FrameCostMeter::Totals() {
         .uploads = uploads,
         .uploadMegabytes = static_cast<double>(uploadBytes) / (1 << 20),
         .uploadMs = static_cast<double>(uploadNanoseconds) / 1e6,
+        .flushes = flushes,
+        .flushMs = static_cast<double>(flushNanoseconds) / 1e6,
         .inflationsOnMain = inflationsOnMain,
         .inflationsElsewhere = inflationsElsewhere,
     };
@@ -180,9 +312,11 @@ void FrameCostMeter::Start() {
     _start = Totals();
     loopStart = Clocked::now();
     layoutBegan = layoutEnded = drawPhaseEnded = loopStart;
+    SlowFrameWatch::Get().FrameBegins();
 }
 
 FrameCosts FrameCostMeter::Stop() const {
+    std::string samples = SlowFrameWatch::Get().FrameEnds();
     const FrameCosts now = Totals();
     return {
         .threadCpuMs = now.threadCpuMs - _start.threadCpuMs,
@@ -202,25 +336,29 @@ FrameCosts FrameCostMeter::Stop() const {
         .uploads = now.uploads - _start.uploads,
         .uploadMegabytes = now.uploadMegabytes - _start.uploadMegabytes,
         .uploadMs = now.uploadMs - _start.uploadMs,
+        .flushes = now.flushes - _start.flushes,
+        .flushMs = now.flushMs - _start.flushMs,
         .inflationsOnMain = now.inflationsOnMain - _start.inflationsOnMain,
         .inflationsElsewhere = now.inflationsElsewhere - _start.inflationsElsewhere,
         .updateMs = Milliseconds(layoutBegan - loopStart),
         .layoutMs = Milliseconds(layoutEnded - layoutBegan),
         .drawPhaseMs = Milliseconds(drawPhaseEnded - layoutEnded),
+        .samples = std::move(samples),
     };
 }
 
 std::string FrameCosts::Describe() const {
     return fmt::format(
-        "loop: update {:.1f} layout {:.1f} draw phase {:.1f}; on a processor: main {:.1f} ms, the "
-        "rasteriser {:.1f}, others {:.1f} (process {:.1f}); queued for one: main {:.1f} ms, the "
-        "rasteriser {:.1f}, others {:.1f}; main's switches {} waiting {} preempted; faults {} minor "
-        "{} major (process {} minor); trims {} ({:.1f} ms); uploads {} ({:.2f} MB, {:.1f} ms); "
-        "inflations {} on main, {} elsewhere",
-        updateMs, layoutMs, drawPhaseMs, threadCpuMs, rasteriserCpuMs, othersCpuMs, processCpuMs, mainQueuedMs,
-        rasteriserQueuedMs, othersQueuedMs, voluntarySwitches, involuntarySwitches, threadMinorFaults,
-        threadMajorFaults, processMinorFaults, trims, trimMs, uploads, uploadMegabytes, uploadMs, inflationsOnMain,
-        inflationsElsewhere);
+               "loop: update {:.1f} layout {:.1f} draw phase {:.1f}; on a processor: main {:.1f} ms, the "
+               "rasteriser {:.1f}, others {:.1f} (process {:.1f}); queued for one: main {:.1f} ms, the "
+               "rasteriser {:.1f}, others {:.1f}; main's switches {} waiting {} preempted; faults {} minor "
+               "{} major (process {} minor); trims {} ({:.1f} ms); uploads {} ({:.2f} MB, {:.1f} ms); "
+               "flushes on main {} ({:.1f} ms); inflations {} on main, {} elsewhere",
+               updateMs, layoutMs, drawPhaseMs, threadCpuMs, rasteriserCpuMs, othersCpuMs, processCpuMs, mainQueuedMs,
+               rasteriserQueuedMs, othersQueuedMs, voluntarySwitches, involuntarySwitches, threadMinorFaults,
+               threadMajorFaults, processMinorFaults, trims, trimMs, uploads, uploadMegabytes, uploadMs, flushes,
+               flushMs, inflationsOnMain, inflationsElsewhere) +
+           samples;
 }
 
 }  // namespace Brantel::Testing
@@ -265,4 +403,11 @@ extern "C" int inflateInit2_(z_streamp stream, int windowBits, const char* versi
                                               : Brantel::Testing::inflationsElsewhere);
     }
     return next(stream, windowBits, version, streamSize);
+}
+
+extern "C" int fsync(int file) {
+    static auto* const next = Next<int(int)>("fsync");
+    if (!Brantel::Testing::counting || !Brantel::Scheduler::IsMainThread()) return next(file);
+    ++Brantel::Testing::flushes;
+    return Timed(Brantel::Testing::flushNanoseconds, [&] { return next(file); });
 }

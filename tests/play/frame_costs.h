@@ -30,6 +30,9 @@ struct FrameCosts {
     int uploads = 0;
     double uploadMegabytes = 0;
     double uploadMs = 0;
+    /// Files flushed to the disk by the main thread, and how long it waited for them.
+    int flushes = 0;
+    double flushMs = 0;
     /// Inflations begun (each picture decoded is one), on the main thread and on any other.
     int inflationsOnMain = 0;
     int inflationsElsewhere = 0;
@@ -38,6 +41,10 @@ struct FrameCosts {
     double updateMs = 0;
     double layoutMs = 0;
     double drawPhaseMs = 0;
+
+    /// Where the main thread stood each 10 ms once the frame had run for 25 ms: its state and the kernel's place
+    /// where it slept, its stack by module and offset, and the other threads then ready to run.
+    std::string samples;
 
     std::string Describe() const;
 };
