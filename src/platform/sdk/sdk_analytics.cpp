@@ -5,8 +5,11 @@
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <utility>
 
 #include "platform/assets/app_folders.h"
+#include "platform/base/scheduler.h"
+#include "platform/base/workers.h"
 #include "platform/scene/frame_loop.h"
 
 namespace Brantel {
@@ -16,12 +19,51 @@ struct State {
     bool isCollecting = false;
     std::string userId;
     std::deque<SdkAnalytics::LoggedEvent> events;
+    /// Lines not yet in the log, oldest first, and whether a worker has been given them.
+    std::string unwritten;
+    bool writeIsDue = false;
 };
 
 std::mutex mutex;
+/// Held while lines are taken and appended, so that those of two threads reach the log in the order logged.
+std::mutex fileMutex;
 State state;
 
+SerialWorker& Writer() {
+    static SerialWorker writer;
+    return writer;
+}
+
+void AppendToLog(const std::string& lines) {
+    const std::filesystem::path file = SdkAnalytics::LogFile();
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(file, missing);
+    if (!missing && size + lines.size() > SdkAnalytics::kMaxLogBytes) {
+        std::filesystem::rename(file, file.string() + ".old", missing);
+    }
+    std::ofstream(file, std::ios::app) << lines;
+}
+
+/// Appends the lines logged so far.
+void WriteUnwritten() {
+    const std::scoped_lock writing(fileMutex);
+    std::string lines;
+    {
+        const std::scoped_lock lock(mutex);
+        lines = std::exchange(state.unwritten, {});
+        state.writeIsDue = false;
+    }
+    if (lines.empty()) return;
+    try {
+        AppendToLog(lines);
+    } catch (const std::exception&) {
+        // A full disk costs the local copy only.
+    }
+}
+
 const ResetStep kReset([] {
+    // The lines of the game that ends go to its own log.
+    WriteUnwritten();
     const std::scoped_lock lock(mutex);
     state = {};
 });
@@ -38,29 +80,26 @@ std::string Describe(const SdkAnalytics::LoggedEvent& event) {
     return line + '\n';
 }
 
-void AppendToLog(const std::string& line) {
-    const std::filesystem::path file = SdkAnalytics::LogFile();
-    std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(file, missing);
-    if (!missing && size + line.size() > SdkAnalytics::kMaxLogBytes) {
-        std::filesystem::rename(file, file.string() + ".old", missing);
-    }
-    std::ofstream(file, std::ios::app) << line;
-}
-
 }  // namespace
 
 void SdkAnalytics::LogEvent(std::string name, std::vector<Parameter> parameters) {
-    const std::scoped_lock lock(mutex);
-    if (!state.isCollecting) return;
-    LoggedEvent event{std::move(name), std::move(parameters)};
-    try {
-        AppendToLog(Describe(event));
-    } catch (const std::exception&) {
-        // A full disk costs the local copy only.
+    bool handOver = false;
+    {
+        const std::scoped_lock lock(mutex);
+        if (!state.isCollecting) return;
+        LoggedEvent event{std::move(name), std::move(parameters)};
+        state.unwritten += Describe(event);
+        if (state.events.size() == kMaxRememberedEvents) state.events.pop_front();
+        state.events.push_back(std::move(event));
+        handOver = Scheduler::IsMainThread() && !std::exchange(state.writeIsDue, true);
     }
-    if (state.events.size() == kMaxRememberedEvents) state.events.pop_front();
-    state.events.push_back(std::move(event));
+    // The main thread logs as each view arrives, and an append waits for the disk, which another program's writes
+    // can hold up for a tenth of a second: a worker appends for it. Any other thread appends itself.
+    if (handOver) {
+        Writer().Run(&WriteUnwritten);
+    } else if (!Scheduler::IsMainThread()) {
+        WriteUnwritten();
+    }
 }
 
 void SdkAnalytics::SetCollectionEnabled(bool enabled) {

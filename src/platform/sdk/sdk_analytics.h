@@ -9,7 +9,7 @@
 namespace Brantel {
 
 /// Stands in for the analytics side of the mobile SDK. Nothing leaves the machine: each logged event becomes one line
-/// of a local log of bounded size. Any thread; it never throws.
+/// of a local log of bounded size, appended by a worker when the main thread logs it. Any thread; it never throws.
 namespace SdkAnalytics {
 
 /// A text, an integer or a real number.
