@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "platform/base/text.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text/text_block.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/canvas/ui_queries.h"
 #include "platform/device/system_alerts.h"
@@ -295,6 +297,51 @@ void ExpectApart(Driver&, CommandArguments& arguments) {
     }
 }
 
+/// Where a shown label's lines are set, on the screen: the advances of its glyphs by the height of their lines, which
+/// may reach past its rectangle or fall well short of it. For any other object, its visible rectangle.
+Rect SetRect(SceneObject& object) {
+    const std::optional<Rect> visible = UiQueries::VisibleRect(object);
+    if (!visible) throw ScriptFailure(object.Path() + " is not drawn");
+    const Ref<TextLabel> label = object.GetComponent<TextLabel>();
+    if (!label || label->Block().Glyphs().empty()) return *visible;
+    const RectTransform& transform = *RectTransform::Of(object);
+    const Rect local = transform.LocalRect();
+    const Rect screen = transform.ScreenRect(object.GetComponentInParent<Canvas>()->EventCamera());
+    // The canvases draw their rectangles unturned, so the local box maps onto the screen's by scale alone.
+    const auto toScreen = [&](Vector2 point) {
+        return screen.Min() + (point - local.Min()) / local.Size() * screen.Size();
+    };
+    std::optional<Rect> set;
+    for (const TextBlock::PlacedGlyph& placed : label->Block().Glyphs()) {
+        const Rect box = Rect::FromMinMax(toScreen(placed.box.Min()), toScreen(placed.box.Max()));
+        set = set ? Rect::FromMinMax(glm::min(set->Min(), box.Min()), glm::max(set->Max(), box.Max())) : box;
+    }
+    return *set;
+}
+
+/// The first shown object, a label by its set lines, lies within the second's rectangle and keeps off a rim of that
+/// many canvas units along each of its edges, as a card's caption keeps off the card's border.
+void ExpectInside(Driver&, CommandArguments& arguments) {
+    const std::string innerName = arguments.Word();
+    const std::string outerName = arguments.Word();
+    const float rim = static_cast<float>(arguments.Integer());
+    const Ref<SceneObject> inner = Target(innerName).ShownOrFail().front();
+    const Ref<SceneObject> outer = Target(outerName).ShownOrFail().front();
+    const Rect inside = SetRect(*inner);
+    const Ref<Canvas> canvas = outer->GetComponentInParent<Canvas>();
+    const float margin = rim * (canvas ? canvas->ScaleFactor() : 1);
+    const Rect room = RectTransform::Of(*outer)->ScreenRect(canvas ? canvas->EventCamera() : nullptr);
+    const Vector2 low = inside.Min() - (room.Min() + margin);
+    const Vector2 high = (room.Max() - margin) - inside.Max();
+    // Less than a pixel is rounding.
+    const float worst = std::min({low.x, low.y, high.x, high.y});
+    if (worst <= -1) {
+        throw ScriptFailure(
+            fmt::format("{} reaches {} pixels into the rim of {} (left {}, bottom {}, right {}, top {})", innerName,
+                        -worst, outerName, low.x, low.y, high.x, high.y));
+    }
+}
+
 /// The visible labels below the shown objects, from back to front.
 std::vector<Ref<TextLabel>> LabelsBelow(const std::string& name) {
     const std::vector<Ref<SceneObject>> roots = Target(name).ShownOrFail();
@@ -345,6 +392,7 @@ const DriverCommand kExpectReadableIn("expect-readable-in NAME", &ExpectReadable
 const DriverCommand kExpectUnbroken("expect-unbroken TEXT", &ExpectUnbroken);
 const DriverCommand kWaitText("wait-text TEXT", &WaitForText);
 const DriverCommand kExpectApart("expect-apart NAME NAME", &ExpectApart);
+const DriverCommand kExpectInside("expect-inside NAME NAME RIM", &ExpectInside);
 const DriverCommand kExpectInFront("expect-in-front NAME NAME", &ExpectInFront);
 const DriverCommand kUi("ui", &PrintInterface);
 
