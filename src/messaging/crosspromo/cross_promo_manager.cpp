@@ -25,10 +25,6 @@ using namespace Analytics::Wrapper;
 
 constexpr auto kPayloadParameter = "_p";
 constexpr auto kPayloadMember = "brantel_xp_popup";
-/// A launch link comes from anywhere. Ours carry a handful of parameters and a payload of well under a kilobyte, so a
-/// link beyond these is none of ours and is read as one without a query.
-constexpr size_t kLongestUrl = 32 * 1024;
-constexpr size_t kMostParameters = 64;
 
 XPromoClickData ClickOf(std::string action, const Impression& impression) {
     return XPromoFactory::ForClickEvent(std::move(action), impression.CampaignId, impression.CreativeId, impression.Id,
@@ -186,7 +182,8 @@ std::pair<std::optional<std::string>, std::optional<QueryMap>> GetQueryParameter
     if (question == std::string::npos) return {*url, std::nullopt};
     // The query runs to the end: a later "?" or "=" belongs to a value, such as padded Base64.
     const std::string_view query = std::string_view(*url).substr(question + 1);
-    if (url->size() > kLongestUrl || static_cast<size_t>(std::ranges::count(query, '&')) >= kMostParameters) {
+    if (url->size() > ExternalLinks::kLongestLinkBytes ||
+        static_cast<size_t>(std::ranges::count(query, '&')) >= ExternalLinks::kMostLinkParameters) {
         return {url->substr(0, question), std::nullopt};
     }
     QueryMap parameters;

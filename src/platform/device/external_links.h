@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ bool Open(std::string_view url);
 const std::string& LastOpened();
 /// For the application.
 void SetOpener(std::function<bool(const std::string& url)> opener);
+
+/// A link into the game comes from anywhere. Ours carry a handful of parameters and a payload of well under a kilobyte,
+/// so every reader of a link takes one beyond these bounds as none of ours, as if it had no query.
+constexpr std::size_t kLongestLinkBytes = 32 * 1024;
+constexpr std::size_t kMostLinkParameters = 64;
 
 /// The address that the game was started with or was last sent; empty for none.
 const std::string& LaunchUrl();

@@ -478,6 +478,26 @@ TEST_F(AttributionTest, ResolvesDeepLinksIntoPairs) {
         EXPECT_EQ(received[i], std::get<1>(cases[i])) << std::get<0>(cases[i]);
 }
 
+TEST_F(AttributionTest, ALinkBeyondTheLinkBoundsIsReadAsOneWithoutAQueryAndARepeatedNameIsReportedOnce) {
+    const auto repeating = [](int parameters, const std::string& value = "v") {
+        std::string url = "app://open?";
+        for (int index = 0; index < parameters; ++index)
+            url += (index == 0 ? "a=" : "&a=") + value;
+        return url;
+    };
+    const Log logger(LogChannels::Engine("UserAttribution", LogLevel::All));
+    {
+        // 64 parameters, the most that a link may carry: 63 repeats of one name, which cost one error line.
+        const ExpectError duplicate("Duplicate key a with value: v found in attribution data");
+        EXPECT_EQ(UserAttribution::Utils::GetAttributionDataFromUrl(repeating(64), logger),
+                  (UserAttribution::TextMap{{"a", "v"}}));
+        EXPECT_EQ(duplicate.Count(), 1);
+    }
+    for (const std::string& hostile : {repeating(65), repeating(200'000), repeating(1, std::string(40'000, 'v'))}) {
+        EXPECT_EQ(UserAttribution::Utils::GetAttributionDataFromUrl(hostile, logger), std::nullopt);
+    }
+}
+
 TEST_F(AttributionTest, ReportsOnlyWithConsentAndQueuesReportsOfOtherThreads) {
     UserAttribution::UserAttributionManager& manager = UserAttribution::UserAttributionManager::Instance();
     manager.TrackLogin();  // No provider yet: nothing happens.

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
+#include <set>
 
 #include "platform/base/describe.h"
 #include "platform/base/scheduler.h"
@@ -148,7 +150,15 @@ Task<bool> ApplicationOpenUrl(std::string url) {
 
 std::optional<TextMap> GetAttributionDataFromUrl(const std::string& url, const Log& logger) {
     if (url.empty() || url.find('?') == std::string::npos || url.find('=') == std::string::npos) return std::nullopt;
+    // A link beyond the bounds that every reader of a link keeps is none of ours, and is read as one without a query:
+    // read piece by piece, a link of 200,000 parameters held the game for seconds, and minutes under a checked build.
+    const auto separators = std::ranges::count_if(url, [](char c) { return c == '?' || c == '&'; });
+    if (url.size() > ExternalLinks::kLongestLinkBytes ||
+        static_cast<std::size_t>(separators) > ExternalLinks::kMostLinkParameters) {
+        return std::nullopt;
+    }
     TextMap result;
+    std::set<std::string> repeated;
     std::vector<std::string> pieces;
     std::string piece;
     for (const char c : url) {
@@ -167,8 +177,11 @@ std::optional<TextMap> GetAttributionDataFromUrl(const std::string& url, const L
         std::string key = pair.substr(0, equals);
         std::string value = pair.substr(equals + 1);
         if (result.contains(key)) {
-            logger.Error("Duplicate key " + key + " with value: " + value +
-                         " found in attribution data. This is not supported. Ignoring.");
+            // Once for each name: an error line, with its trace, for every repeat let one link flood the log.
+            if (repeated.insert(key).second) {
+                logger.Error("Duplicate key " + key + " with value: " + value +
+                             " found in attribution data. This is not supported. Ignoring.");
+            }
             continue;
         }
         result.emplace(std::move(key), std::move(value));
