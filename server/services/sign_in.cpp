@@ -74,10 +74,15 @@ HttpResponse Consent(const Request& request) {
     return answer;
 }
 
-/// The seeded players' secrets are made here and given to nobody, so that no device can claim their accounts.
+/// Every account but the newcomer's belongs to a seeded player, whose secret is made here and given to nobody, so that
+/// no device can claim it. An account left without one would be taken by whoever consents as it first, and with it
+/// the player whom the backend links to it: their cloud save and their scores. A database of an earlier build gains
+/// the secrets that it lacks; one that a player gave or was given stays.
 void SeedSecrets(Database& database, DateTime) {
-    KeepSecret(database, kEveryService, SignInAccounts::kVeteran.id,
-               Base64::EncodeUrl(Crypt::RandomBytes(kMadeSecretBytes)));
+    for (const SignInAccount& account : SignInAccounts::All()) {
+        if (account.id == SignInAccounts::kNewcomer.id) continue;
+        KeepSecret(database, kEveryService, account.id, Base64::EncodeUrl(Crypt::RandomBytes(kMadeSecretBytes)));
+    }
 }
 
 /// A code of the session for the backend to take once, which lasts no longer than the session.

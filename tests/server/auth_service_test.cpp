@@ -72,7 +72,7 @@ TEST(AuthService, TheProviderSignsOnItsOwnSideAndTheBackendTakesOnlyItsCodes) {
     EXPECT_EQ(AskProvider("consent", {{"service", "play"}, {"account", "nobody"}}).status, 404);
 
     // The consent asks for the account's secret, as a real service asks for a password: the first consent made one,
-    // and a bare client can claim neither that account nor the seeded veteran's.
+    // and a bare client can claim neither that account nor any seeded player's.
     const std::optional<std::string> secret = session.headers.Find("Account-Secret");
     ASSERT_TRUE(secret);
     EXPECT_EQ(AskProvider("consent", {{"service", "play"}, {"account", "pella"}}).status, 403);
@@ -80,10 +80,14 @@ TEST(AuthService, TheProviderSignsOnItsOwnSideAndTheBackendTakesOnlyItsCodes) {
     const HttpResponse again = AskProvider("consent", {{"service", "play"}, {"account", "pella"}, {"secret", *secret}});
     EXPECT_EQ(again.status, 200);
     EXPECT_FALSE(again.headers.Find("Account-Secret")) << "a secret is given out once, when it is made";
-    for (const char* service : {"play", "facebook"}) {
-        for (const char* guess : {"", "odrin", "Odrin Vale"}) {
-            EXPECT_EQ(AskProvider("consent", {{"service", service}, {"account", "odrin"}, {"secret", guess}}).status,
-                      403);
+    for (const SignInAccount& account : SignInAccounts::All()) {
+        if (account.id == SignInAccounts::kNewcomer.id) continue;
+        for (const char* service : {"play", "facebook", "apple"}) {
+            for (const std::string_view guess : {std::string_view(), account.id, account.name}) {
+                const nlohmann::json consent{
+                    {"service", service}, {"account", account.id}, {"secret", std::string(guess)}};
+                EXPECT_EQ(AskProvider("consent", consent).status, 403) << consent.dump();
+            }
         }
     }
 
