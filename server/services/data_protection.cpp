@@ -89,6 +89,12 @@ void DeleteData(Database& database, const std::string& userId) {
     database.Execute("DELETE FROM mail_claim_ids WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM mails WHERE receiver = ?", {userId});
     database.Execute("DELETE FROM analytics_events WHERE user_id = ?", {userId});
+    // What the player's events took is free again in the store's count.
+    database.Execute(
+        "UPDATE analytics_usage SET stored_bytes = MAX(0, stored_bytes - COALESCE((SELECT stored_bytes FROM "
+        "analytics_usage WHERE user_id = ?1), 0)) WHERE user_id = ''",
+        {userId});
+    database.Execute("DELETE FROM analytics_usage WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM refresh_tokens WHERE user_id = ?", {userId});
     Tokens::RevokeAll(database, userId);
 }

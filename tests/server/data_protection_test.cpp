@@ -24,7 +24,7 @@ const std::map<std::string, bool> kTablesByDeletion = {
     {"data_jobs", false},        {"mail_reads", true},
     {"mail_claims", true},       {"analytics_events", true},
     {"mail_claim_ids", true},    {"promo_claim_ids", true},
-    {"mail_arrivals", true},
+    {"mail_arrivals", true},     {"analytics_usage", true},
 };
 
 class DataProtectionService : public ::testing::Test {
