@@ -20,6 +20,7 @@
 #include "runner/character/scene/main_character_system.h"
 #include "runner/powers/boards/menu_teleport_effect_controller.h"
 #include "runner/powers/boards/teleport_effects.h"
+#include "runner/powers/boosters/booster_system.h"
 #include "runner/powers/power.h"
 #include "runner/powers/power_system.h"
 #include "tests/play/driver.h"
@@ -114,8 +115,12 @@ const StateKey kWarps("warps", []() -> nlohmann::json {
 });
 
 const StateKey kBoosters("boosters", []() -> nlohmann::json {
+    const Ref<BoosterSystem> boosters = GetSystem<BoosterSystem>();
     return {{"headstart", VariableProvider::GetInt(IntVariableId::HeadstartTier)->Value()},
-            {"scoreBooster", VariableProvider::GetInt(IntVariableId::ScoreBoosterTier)->Value()}};
+            {"scoreBooster", VariableProvider::GetInt(IntVariableId::ScoreBoosterTier)->Value()},
+            // Seconds that each button stays pressable; null outside the runner scene.
+            {"headstartWindow", boosters ? nlohmann::json(boosters->HeadstartViewTimer()) : nlohmann::json()},
+            {"scoreBoosterWindow", boosters ? nlohmann::json(boosters->ScoreBoosterViewTimer()) : nlohmann::json()}};
 });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/systems/system_provider.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "platform/render/material.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/transform.h"
@@ -141,23 +142,62 @@ TEST_F(PowersInGameTest, AMysteryBoardIsPreloadedWithItsSwitchedOnUpgrades) {
     ASSERT_EQ(puffer->BoardUpgradeConfigs().size(), 1u);
 }
 
-// The popup pauses the run, and the window's time with it; closed, bought from or not, it leaves the window as it was,
-// so that the player presses the button again to use what was bought.
-TEST_F(PowersInGameTest, ABoostersPopupLeavesItsButtonsWindowAsItWas) {
+// The popup pauses the run, and the window's time with it. A booster got there gives its button a full window, so
+// that it can be used now however little of the window was left; closed with nothing, the window goes on as it was.
+// Either way the run goes on: by the popup's own close, or by the answer it may give.
+TEST_F(PowersInGameTest, ABoosterBoughtFromItsPopupGetsAFullWindowAndTheRunGoesOn) {
     MainBoosterSystem& boosters = dynamic_cast<MainBoosterSystem&>(*GetSystem<BoosterSystem>());
-    for (const bool bought : {true, false}) {
-        Wallet().SetCurrency(CurrencyType::HeadStarts, 0);
-        Wallet().MarkCurrencyAsAllowedInRun(CurrencyType::HeadStarts);
-        boosters.StartHeadstartTimer();
-        const float open = boosters.HeadstartViewTimer();
-        ASSERT_GT(open, 0);
-        boosters.TryToUseHeadstart();
+    Profile().Stats->SetTotalRuns(3);
+    EventProvider::State_PlayerStartedRun.DispatchEvent();
+    const auto state = [] {
+        return AppManagers::Scenes().GetCurrentAs<MainRunnerSceneContext>()->StateMachine()->CurrentStateType();
+    };
+    ASSERT_TRUE(RunUntil([&] { return state() == RunnerStates::Playing; }, 300));
+    Testing::SetRunnerInvincible(true);
+    const GlobalBool* paused = VariableProvider::GetBool(BoolVariableId::RunPaused);
+    struct Case {
+        CurrencyType type;
+        bool bought;
+        bool answered;
+    };
+    for (const Case& test :
+         {Case{CurrencyType::HeadStarts, true, false}, Case{CurrencyType::HeadStarts, false, false},
+          Case{CurrencyType::ScoreBoosters, true, false}, Case{CurrencyType::ScoreBoosters, true, true},
+          Case{CurrencyType::ScoreBoosters, false, true}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(test.type) << " bought " << test.bought << " answered "
+                                        << test.answered);
+        const bool headstart = test.type == CurrencyType::HeadStarts;
+        const auto window = [&] {
+            return headstart ? boosters.HeadstartViewTimer() : boosters.ScoreBoosterViewTimer();
+        };
+        ASSERT_TRUE(RunUntil([&] { return state() == RunnerStates::Playing; }, 600));
+        Wallet().SetCurrency(test.type, 0);
+        Wallet().MarkCurrencyAsAllowedInRun(test.type);
+        headstart ? boosters.StartHeadstartTimer() : boosters.StartScoreBoosterTimer();
+        const float full = window();
+        RunFrames(150);
+        headstart ? boosters.TryToUseHeadstart() : boosters.TryToUseScoreBooster();
+        const auto popupOpen = [] {
+            return NavigationManager::Instance().CurrentViewId() == SharedNotEnoughCurrencySystem::OtherCurrencyView;
+        };
+        ASSERT_TRUE(RunUntil(popupOpen));
+        ASSERT_TRUE(paused->Value());
+        const float left = window();
+        ASSERT_LT(left, full - 1);
         RunFrames(60);
-        if (bought) Wallet().SetCurrency(CurrencyType::HeadStarts, 1);
+        EXPECT_EQ(window(), left);
+        if (test.bought) Wallet().SetCurrency(test.type, 1);
+        if (test.answered) {
+            const auto info = NavigationManager::Instance().CurrentViewContext()->Get<NotEnoughCurrencyStateInfo>();
+            ASSERT_TRUE(info->Callback);
+            info->Callback(test.bought);
+            EXPECT_EQ(window(), test.bought ? full : left);
+        }
         NavigationManager::Instance().GoBack();
-        RunFrames(30);
-        EXPECT_EQ(boosters.HeadstartViewTimer(), open) << bought;
-        EXPECT_EQ(boosters.HeadstartTier(), 0) << bought;
+        ASSERT_TRUE(RunUntil([&] { return state() != RunnerStates::MiniShopPause; }));
+        EXPECT_EQ(window(), test.bought ? full : left);
+        EXPECT_EQ(headstart ? boosters.HeadstartTier() : boosters.ScoreBoosterTier(), 0);
+        ASSERT_TRUE(RunUntil([&] { return state() == RunnerStates::Playing && !paused->Value(); }, 600));
     }
 }
 

@@ -119,6 +119,8 @@ void ChaserBehaviour::ResetChaserPosition(float distance) {
     _followX.Value = Motor().WorldBodyCenterPosition().x;
     _followY.Value = 0.0f;
     _primaryChaserY = 0.0f;
+    // A chaser caught or revived while still rising would keep that speed and, standing on the ground again, hop
+    // straight back up at the start of the next stretch.
     _jumpVelocity = 0.0f;
     _chaserGraphics->PrimaryTransform()->SetLocalPosition(_primaryOriginalLocalPosition);
     _chaserGraphics->SecondaryTransform()->SetLocalPosition(_secondaryOriginalLocalPosition);

@@ -67,6 +67,7 @@ void MainBoosterSystem::Setup() {
     EventProvider::Powerup_ScoreBoosterActivated.AddListener(this, &MainBoosterSystem::UseScoreBooster);
     EventProvider::State_PlayerQuitRun.AddListener(this, &MainBoosterSystem::EndBoosters);
     EventProvider::State_TLR_RunEndedDueToTime.AddListener(this, &MainBoosterSystem::EndBoosters);
+    EventProvider::State_PlayerGetCurrencyUnpause.AddListener(this, &MainBoosterSystem::OnCurrencyPopupClosed);
     if (const Ref<CharacterMotor> motor = MainCharacterMotor()) {
         motor->OnWorldRepositioned.Add(this, [this](float amount) { _startZ -= amount; });
     }
@@ -77,6 +78,7 @@ void MainBoosterSystem::Destroy() {
     EventProvider::Powerup_ScoreBoosterActivated.RemoveListeners(this);
     EventProvider::State_PlayerQuitRun.RemoveListeners(this);
     EventProvider::State_TLR_RunEndedDueToTime.RemoveListeners(this);
+    EventProvider::State_PlayerGetCurrencyUnpause.RemoveListeners(this);
     EventProvider::Route_LandingPlaced.RemoveListeners(this);
     EventProvider::Motor_FlightFinished.RemoveListeners(this);
     if (const Ref<CharacterMotor> motor = MainCharacterMotor()) motor->OnWorldRepositioned.RemoveAll(this);
@@ -128,10 +130,8 @@ void MainBoosterSystem::TryToUseHeadstart() {
         wallet->MarkCurrencyAsAllowedInRun(CurrencyType::HeadStarts);
         wallet->RemoveCurrency(CurrencyType::HeadStarts, 1, RewardOrigin::Run);
         UseHeadstart();
-    } else if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
-        // Its popup pauses the run, and the window with it, and lets the run go on when it closes; a head start won
-        // by its ad opens the window again.
-        notEnough->Show(CurrencyType::HeadStarts, nullptr, true);
+    } else {
+        BuyBooster(CurrencyType::HeadStarts);
     }
 }
 
@@ -145,9 +145,39 @@ void MainBoosterSystem::TryToUseScoreBooster() {
         wallet->MarkCurrencyAsAllowedInRun(CurrencyType::ScoreBoosters);
         wallet->RemoveCurrency(CurrencyType::ScoreBoosters, 1, RewardOrigin::Run);
         UseScoreBooster();
-    } else if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
-        notEnough->Show(CurrencyType::ScoreBoosters, nullptr, true);
+    } else {
+        BuyBooster(CurrencyType::ScoreBoosters);
     }
+}
+
+void MainBoosterSystem::BuyBooster(CurrencyType type) {
+    const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>();
+    if (!notEnough) return;
+    _boosterOnSale = type;
+    notEnough->Show(
+        type,
+        [system = Ref<MainBoosterSystem>(this), notEnough, type](bool bought) {
+            if (notEnough) notEnough->Dismiss(true, false);
+            if (system) system->OnBoosterSaleDone(type, bought);
+        },
+        true);
+}
+
+void MainBoosterSystem::OnBoosterSaleDone(CurrencyType type, bool bought) {
+    if (_boosterOnSale == type) _boosterOnSale = CurrencyType::None;
+    if (!bought) return;
+    // A full window, so that what was bought can be used now; the button is pressed again to use it.
+    if (type == CurrencyType::HeadStarts) _headstartViewTimer = _data->BoosterViewWindow;
+    if (type == CurrencyType::ScoreBoosters) _scoreBoosterViewTimer = _data->BoosterViewWindow;
+}
+
+void MainBoosterSystem::OnCurrencyPopupClosed() {
+    // The popup that sells a booster ends through the not-enough system and never answers its caller, so waiting
+    // for the answer alone would leave a booster bought with a second of its window left to vanish before the
+    // player could press its button again. The run going on after that popup stands for the answer.
+    if (_boosterOnSale == CurrencyType::None) return;
+    const CurrencyType type = _boosterOnSale;
+    OnBoosterSaleDone(type, Wallet()->HasCurrency(type));
 }
 
 void MainBoosterSystem::UseHeadstart() {

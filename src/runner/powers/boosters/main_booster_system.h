@@ -77,6 +77,9 @@ private:
     void OnLandingPlaced(const RouteLandingInfo& landing);
     void OnFlightFinished(FlightMode mode);
     void EndBoosters();
+    void BuyBooster(CurrencyType type);
+    void OnBoosterSaleDone(CurrencyType type, bool bought);
+    void OnCurrencyPopupClosed();
     void DespawnLandingPickups();
 
     float _headstartViewTimer = 0;
@@ -87,6 +90,8 @@ private:
     Ref<EventDespawner> _despawner;
     Shared<FlyingState> _flyingState;
     GlobalFloat* _currentHeadstartDuration = nullptr;
+    /// The booster whose popup is open, or none.
+    CurrencyType _boosterOnSale{};
 };
 
 }  // namespace Brantel::Vovezur
