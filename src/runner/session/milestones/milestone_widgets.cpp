@@ -21,7 +21,6 @@
 #include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/session/milestones/milestone.h"
 #include "runner/session/milestones/milestone_provider.h"
-#include "runner/session/tutorial/tutorial_system.h"
 
 namespace Brantel::Vovezur {
 
@@ -102,8 +101,11 @@ void MilestoneTickerWidget::LoadImage() {
         _iconLoader->GetObject().SetActive(!rival);
         if (!rival && !_provider->GetImageID().empty()) _iconLoader->Request(_provider->GetImageID(), nullptr);
     }
-    if (_colorReceiver && _provider->Data()->DisplayData) {
-        _colorReceiver->ApplyChallengeSchema(_provider->Data()->DisplayData->SchemaId);
+    if (_colorReceiver) {
+        // An empty schema id paints the receiver's own colours, so a goal without display data does not keep the
+        // colours of the one before it.
+        const Shared<MilestoneDisplayData>& display = _provider->Data()->DisplayData;
+        _colorReceiver->ApplyChallengeSchema(display ? display->SchemaId : std::string());
     }
 }
 
@@ -135,33 +137,11 @@ void MilestoneTickerWidget::CleanUp() {
 
 void MilestoneWidgetController::OnStart() {
     _startPos = RectOf(*_milestoneWidget)->AnchoredPosition();
-    _tutorialSystem = GetSystem<ITutorialSystem>();
-    // The system raises this before it lets the set go, so the set still counts as active here.
-    if (_tutorialSystem) {
-        _tutorialSystem->OnTutorialCompleted().Add(this, [this](auto&&) {
-            _tutorialOver = true;
-            UpdateNextMilestone();
-        });
-    }
     UpdateNextMilestone();
-}
-
-void MilestoneWidgetController::OnDestroyed() {
-    if (_tutorialSystem) _tutorialSystem->OnTutorialCompleted().RemoveAll(this);
-    CleanUp();
-}
-
-bool MilestoneWidgetController::IsTutorialActive() const {
-    return !_tutorialOver && _tutorialSystem && _tutorialSystem->IsTutorialActive();
 }
 
 void MilestoneWidgetController::UpdateNextMilestone() {
     CleanUp();
-    // A player who is still learning to run has no use for a score to beat; the goals come when the lesson is over.
-    if (IsTutorialActive()) {
-        OnVisibleStateChanged();
-        return;
-    }
     auto* scene = dynamic_cast<MainRunnerSceneContext*>(AppManagers::Scenes().Current().Get());
     _currentProvider = scene != nullptr ? scene->GetMilestoneProvider(_groupId) : nullptr;
     if (_currentProvider) {

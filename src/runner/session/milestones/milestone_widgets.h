@@ -18,7 +18,6 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
-class ITutorialSystem;
 class ImageLoader;
 class MilestoneColorReceiver;
 class MilestoneProvider;
@@ -81,13 +80,10 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroyed() override;
+    void OnDestroyed() override { CleanUp(); }
 
 private:
     DESCRIBED(MilestoneWidgetController);
-
-    /// While a new player's run tutorial lasts, which brings the goals in when it is over.
-    bool IsTutorialActive() const;
 
     void HandleMilestoneCompleted(const Shared<Milestone>& milestone);
     void HandleMilestoneCompletedImmediate(const Shared<Milestone>& milestone);
@@ -105,8 +101,6 @@ private:
     KeyframeCurve _bannerShowScaleCurve = KeyframeCurve::EaseInOut(0, 0, 1, 1);
 
     Shared<MilestoneProvider> _currentProvider;
-    Ref<ITutorialSystem> _tutorialSystem;
-    bool _tutorialOver = false;
     bool _hidden = true;
     Vector2 _startPos{};
     TweenSequence _motion;

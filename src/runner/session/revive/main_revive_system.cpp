@@ -10,6 +10,7 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/data/challenge_data_collection.h"
+#include "meta/challenges/milestone_display_data.h"
 #include "meta/rewards/rewards_manager.h"
 #include "platform/base/describe.h"
 #include "profile/profile_manager.h"
@@ -177,9 +178,11 @@ void MainReviveSystem::SelectReviveHint() {
     if (const Shared<ChallengeInstanceData> challenge = ChallengeManager::RunChallenge()) {
         const Shared<ChallengeDataCollection>& data = GameDataManager::Instance().Challenges();
         const Shared<ChallengeData> challengeData = data ? data->GetById(challenge->ChallengeID) : nullptr;
-        if (challengeData && challengeData->MilestoneDisplayData) {
-            if (const Shared<MilestoneProvider> next =
-                    scene->GetMilestoneProvider(challengeData->MilestoneDisplayData->GroupId)) {
+        if (challengeData) {
+            // A challenge without display data asks the default group.
+            const Shared<MilestoneDisplayData>& display = challengeData->MilestoneDisplayData;
+            const Shared<MilestoneProvider> next = scene->GetMilestoneProvider(display ? display->GroupId : "");
+            if (next && next->Data()) {
                 _currentMilestoneProvider =
                     MilestoneProviderFactory::GetProvider(next->Data(), AppManagers::CoreRunner().RunSessionData());
                 return;
