@@ -14,6 +14,14 @@ bool WritesEnumNames(const JsonFieldInfo* field) {
     return field && (field->EnumAsString || field->EnumListAsStringList);
 }
 
+/// An enum's number travels as a signed 32-bit integer, which holds no other underlying type's whole range.
+int64_t EnumNumber(const TypeInfo& type, const void* value) {
+    if (type.Element().Kind() != TypeKind::Int32) {
+        throw InvalidCastException(fmt::format("{} is no enum over a signed 32-bit integer.", type.FullName()));
+    }
+    return type.GetInteger(value);
+}
+
 std::string Limited(std::string text, const JsonFieldInfo* field) {
     return field ? field->ToLimitedString(std::move(text)) : std::move(text);
 }
@@ -25,7 +33,7 @@ bool IsDefaultTypeValue(const TypedValue& declared, const JsonFieldInfo& field) 
     const TypeInfo& type = *value.type;
     if (type.Kind() == TypeKind::String) return static_cast<const std::string*>(value.Address())->empty();
     if (&type != declared.type) return false;
-    if (type.Kind() == TypeKind::Enum) return field.EnumAsString && type.GetInteger(value.Address()) == 0;
+    if (type.Kind() == TypeKind::Enum) return field.EnumAsString && EnumNumber(type, value.Address()) == 0;
     if (type.IsPrimitive()) return type.GetNumber(value.Address()) == 0;
     if (const auto* date = value.Pointer().As<DateTime>()) return *date == DateTime::MinValue();
     if (const auto* json = value.Pointer().As<JsonValue>()) return json->IsNull();
@@ -67,7 +75,7 @@ public:
                 return Limited(type.ToText(value.Address()), field);
             case TypeKind::Enum:
                 if (WritesEnumNames(field)) return Limited(type.ToText(value.Address()), field);
-                return type.GetInteger(value.Address());
+                return EnumNumber(type, value.Address());
             case TypeKind::List:
                 return WriteList(value, field);
             case TypeKind::Map:

@@ -6,6 +6,8 @@
 #include "ads/data/ad_user_data.h"
 #include "ads/mediation/mediation_ad_configuration.h"
 #include "ads/mediation/mediation_user_data.h"
+#include "ads/provider/base_ad_manager_provider.h"
+#include "ads/services/ad_service.h"
 #include "ads/utility/instance_discovery.h"
 #include "json/json_api.h"
 #include "platform/base/describe.h"
@@ -226,6 +228,19 @@ struct OnlyOne final : Lonely {
     bool IsValidInstance() override { return true; }
 };
 
+/// Described, but nothing registers how to build it.
+struct Unbuildable final : Candidate {
+    bool IsValidInstance() override { return true; }
+};
+
+DESCRIBE(Candidate) {}
+DESCRIBE(Refusing) {}
+DESCRIBE(Broken) {}
+DESCRIBE(ValidOne) {}
+DESCRIBE(ValidTwo) {}
+DESCRIBE(Unbuildable) {}
+DESCRIBE(Lonely) {}
+DESCRIBE(OnlyOne) {}
 REGISTER_AD_CANDIDATE(Refusing, Candidate);
 REGISTER_AD_CANDIDATE(Broken, Candidate);
 REGISTER_AD_CANDIDATE(ValidOne, Candidate);
@@ -236,12 +251,20 @@ TEST(InstanceDiscoveryTest, FindsTheOneValidCandidateAndRefusesTwo) {
     const Log log(LogChannels::Engine("AdsTest", LogLevel::Error));
     EXPECT_TRUE(FindValidInstance<Lonely>(log).As<OnlyOne>());
 
-    const ExpectError broken("Exception while creating instance of type Brantel::Ads::Broken. no native class");
+    const ExpectError broken("Exception while creating instance of type Brantel.Ads.");
+    const ExpectError unbuildable("Could not create provider of type Brantel.Ads.");
     const ExpectError multiple("We found multiple valid providers");
-    const ExpectError first("Brantel::Ads::ValidOne");
-    const ExpectError second("Brantel::Ads::ValidTwo");
+    const ExpectError first("ValidOne");
+    const ExpectError second("ValidTwo");
     EXPECT_FALSE(FindValidInstance<Candidate>(log));
-    EXPECT_EQ(broken.Count() + multiple.Count() + first.Count() + second.Count(), 4);
+    EXPECT_EQ(broken.Count() + unbuildable.Count() + multiple.Count() + first.Count() + second.Count(), 5);
+}
+
+TEST(InstanceDiscoveryTest, TheGameFindsTheMediationProviderAndServices) {
+    const Log log(LogChannels::Engine("AdsTest", LogLevel::Error));
+    EXPECT_TRUE(FindValidInstance<BaseAdManagerProvider>(log, log));
+    EXPECT_TRUE(FindValidInstance<BaseRewardedAdService>(log));
+    EXPECT_TRUE(FindValidInstance<BaseInterstitialAdService>(log));
 }
 
 TEST(AdAdapterTest, EmptyIdentifiersAreEqualAndUnknownIdsAreEmpty) {

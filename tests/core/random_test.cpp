@@ -1,5 +1,6 @@
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "core/random/brantel_random.h"
 
@@ -30,6 +31,35 @@ TEST(RandomStreams, AgreeWithAnIndependentTwisterWhereverTheyResume) {
             EXPECT_EQ(stream.SeedIncrement(), skipped + 1300);
         }
     }
+}
+
+TEST(RandomStreams, CountSubscribersFromOtherThreads) {
+    MTRandomGen stream(7);
+    std::vector<int> counts;
+    const int mine = stream.OnRandomIncrementChanged.Add([&](int count) { counts.push_back(count); });
+    // Workers subscribe and leave while this thread draws; the draws see whole lists only.
+    std::atomic<int> raisedOnWorkers = 0;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w) {
+        workers.emplace_back([&] {
+            for (int i = 0; i < 500; ++i) {
+                const int id = stream.OnRandomIncrementChanged.Add([&](int) { ++raisedOnWorkers; });
+                stream.OnRandomIncrementChanged.Remove(id);
+            }
+        });
+    }
+    for (int i = 0; i < 2000; ++i) {
+        stream.NextUint();
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    ASSERT_EQ(counts.size(), 2000U);
+    EXPECT_EQ(counts.back(), 2000);
+    stream.OnRandomIncrementChanged.Remove(mine);
+    EXPECT_TRUE(stream.OnRandomIncrementChanged.IsEmpty());
+    stream.NextUint();
+    EXPECT_EQ(counts.size(), 2000U);
 }
 
 struct ScriptedGen : IRandomGen {

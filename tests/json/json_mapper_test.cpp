@@ -20,6 +20,18 @@ using Testing::ExpectError;
 enum class Size { Zero, One, Two };
 DESCRIBE_ENUM(Size, Zero, One, Two);
 
+enum class Shade : uint8_t { Dark, Light };
+DESCRIBE_ENUM(Shade, Dark, Light);
+
+struct Painted {
+    Shade Number = Shade::Light;
+    Shade Name = Shade::Light;
+};
+DESCRIBE(Painted) {
+    FIELD(Number);
+    FIELD(Name, kEnumAsString);
+}
+
 struct Scalars {
     virtual ~Scalars() = default;
 
@@ -173,6 +185,16 @@ TEST(JsonMapper, ReportsNumbersThatDoNotFitAndThrowsOnTheWrongShape) {
     for (const char* text : {R"({"ByName":[]})", R"({"Meta":[]})", R"({"Next":1})"}) {
         EXPECT_THROW(JsonApi::Deserialize<Containers>(text), FormatException) << text;
     }
+}
+
+TEST(JsonMapper, WritesOnlyEnumsOverASigned32BitIntegerAsNumbers) {
+    // The byte-sized enum reads, and is written by name, but cannot travel as a number.
+    const auto painted = JsonApi::Deserialize<Painted>(R"({"Number":0,"Name":"Dark"})");
+    EXPECT_EQ(painted.Number, Shade::Dark);
+    EXPECT_THROW(JsonApi::Serialize(painted), InvalidCastException);
+    JsonContext context;
+    context.ShouldFilterField = [](const JsonFieldInfo& field) { return field.SerializedName == "Number"; };
+    EXPECT_THROW(JsonApi::Serialize(painted, &context), InvalidCastException);  // The name's default check casts too.
 }
 
 TEST(JsonMapper, MalformedTextGivesNullOrDefaults) {

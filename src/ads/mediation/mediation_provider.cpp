@@ -9,9 +9,11 @@
 #include "platform/base/errors.h"
 
 namespace Brantel::Ads {
-namespace {
 
+DESCRIBE(MediationAdManagerProvider) {}
 REGISTER_AD_CANDIDATE(MediationAdManagerProvider, BaseAdManagerProvider, Log);
+
+namespace {
 
 /// How the simulated network behaves from the start; the driver's `ads` command changes it later.
 struct AdNetworkSimulationSettings {

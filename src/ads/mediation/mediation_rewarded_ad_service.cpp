@@ -2,12 +2,15 @@
 
 #include "ads/mediation/mediation_ads.h"
 #include "ads/services/ad_dispatcher.h"
+#include "platform/base/describe.h"
 #include "platform/base/hold.h"
 
 namespace Brantel::Ads {
 
+DESCRIBE(MediationRewardedAdService) {}
 REGISTER_AD_CANDIDATE(MediationRewardedAdService, BaseRewardedAdService);
 
+DESCRIBE(MediationInterstitialAdService) {}
 REGISTER_AD_CANDIDATE(MediationInterstitialAdService, BaseInterstitialAdService);
 
 void MediationRewardedAdService::OnStartRequest(AdRequest& request) {

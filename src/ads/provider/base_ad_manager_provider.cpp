@@ -1,8 +1,11 @@
 #include "ads/provider/base_ad_manager_provider.h"
 
 #include "ads/services/ad_request_manager.h"
+#include "platform/base/describe.h"
 
 namespace Brantel::Ads {
+
+DESCRIBE(BaseAdManagerProvider) {}
 
 void BaseAdManagerProvider::ClearStaticNotifications() {
     OnAnyAdPlayedAction.Clear();

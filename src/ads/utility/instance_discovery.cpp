@@ -1,5 +1,7 @@
 #include "ads/utility/instance_discovery.h"
 
+#include "libs/core/build_info/reflection_utils.h"
+
 namespace Brantel::Ads {
 
 std::vector<AdapterHooks::Hook>& AdapterHooks::List() {
@@ -21,6 +23,14 @@ void LogMultipleValidInstances(const Log& logger, const std::vector<std::string>
 
 void LogCreationFailure(const Log& logger, const std::string& name, const std::exception& error) {
     logger.ErrorFormat("Exception while creating instance of type {0}. {1}", name, error.what());
+}
+
+void LogNotCreated(const Log& logger, const std::string& name) {
+    logger.ErrorFormat("Could not create provider of type {0}", name);
+}
+
+std::vector<const TypeInfo*> CandidateTypes(const TypeInfo& base) {
+    return ReflectionUtils::GetAllDerivedTypes(base, true, "Brantel.Ads");
 }
 
 }  // namespace Detail

@@ -3,10 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "libs/core/logging/log.h"
 #include "platform/base/shared.h"
+#include "platform/base/type.h"
 
 namespace Brantel::Ads {
 
@@ -33,26 +36,24 @@ public:
     virtual void OnPostInit(const AdUserData& user) = 0;
 };
 
-/// The concrete classes of the ads library that may stand for `Base`, built with `Args`. Each registers itself in its
-/// `.cpp` with `REGISTER_AD_CANDIDATE`; the library configures no class by name.
+/// Builds the described classes of the ads library that may stand for `Base`, with `Args`: reflection finds the
+/// classes, and it cannot call a constructor that takes arguments. Each class registers itself in its `.cpp` with
+/// `REGISTER_AD_CANDIDATE`, beside its description; the library configures no class by name.
 template <class Base, class... Args>
 class AdCandidates {
 public:
-    struct Candidate {
-        std::string fullName;
-        std::function<Shared<Base>(Args...)> create;
-    };
+    using Create = std::function<Shared<Base>(Args...)>;
 
-    static std::vector<Candidate>& List() {
-        static std::vector<Candidate> list;
-        return list;
+    static std::unordered_map<std::type_index, Create>& Factories() {
+        static std::unordered_map<std::type_index, Create> factories;
+        return factories;
     }
 
     template <class Derived>
-    static bool Register(std::string fullName) {
-        List().push_back({std::move(fullName), [](Args... args) -> Shared<Base> {
-                              return Shared<Base>(std::make_shared<Derived>(std::move(args)...));
-                          }});
+    static bool Register() {
+        Factories().emplace(typeid(Derived), [](Args... args) -> Shared<Base> {
+            return Shared<Base>(std::make_shared<Derived>(std::move(args)...));
+        });
         return true;
     }
 };
@@ -84,23 +85,34 @@ namespace Detail {
 void LogNoValidInstance(const Log& logger);
 void LogMultipleValidInstances(const Log& logger, const std::vector<std::string>& names);
 void LogCreationFailure(const Log& logger, const std::string& name, const std::exception& error);
+void LogNotCreated(const Log& logger, const std::string& name);
+/// The described classes that derive from `base` in the ads library, then `base` itself.
+std::vector<const TypeInfo*> CandidateTypes(const TypeInfo& base);
 }  // namespace Detail
 
-/// Builds every candidate for `Base` and returns the one that says it is valid; null, with an error in the log, when
-/// none or more than one does. A candidate that fails to build is logged and skipped.
+/// Builds every concrete candidate for `Base` (the library's classes that derive from it, then `Base` itself) and
+/// returns the one that says it is valid; null, with an error in the log, when none or more than one does. A candidate
+/// that fails to build is logged and skipped.
 template <class Base, class... Args>
 Shared<Base> FindValidInstance(const Log& logger, Args... args) {
     std::vector<Shared<Base>> kept;
     std::vector<std::string> names;
-    for (const auto& candidate : AdCandidates<Base, Args...>::List()) {
+    const auto& factories = AdCandidates<Base, Args...>::Factories();
+    for (const TypeInfo* type : Detail::CandidateTypes(TypeOf<Base>())) {
+        if (type->IsAbstract()) continue;
+        const auto factory = factories.find(type->Id());
+        if (factory == factories.end()) {
+            Detail::LogNotCreated(logger, type->FullName());
+            continue;
+        }
         try {
-            Shared<Base> instance = candidate.create(args...);
+            Shared<Base> instance = factory->second(args...);
             if (instance && instance->IsValidInstance()) {
                 kept.push_back(std::move(instance));
-                names.push_back(candidate.fullName);
+                names.push_back(type->FullName());
             }
         } catch (const std::exception& error) {
-            Detail::LogCreationFailure(logger, candidate.fullName, error);
+            Detail::LogCreationFailure(logger, type->FullName(), error);
         }
     }
     if (kept.empty()) {
@@ -118,11 +130,11 @@ Shared<Base> FindValidInstance(const Log& logger, Args... args) {
 
 #define BRANTEL_AD_JOIN2(a, b) a##b
 #define BRANTEL_AD_JOIN(a, b) BRANTEL_AD_JOIN2(a, b)
-/// Registers a concrete class as a candidate for `Base`: `REGISTER_AD_CANDIDATE(Mine, BaseAdManagerProvider, Log)`.
-#define REGISTER_AD_CANDIDATE(Derived, Base, ...)                                                  \
-    [[maybe_unused]] static const bool BRANTEL_AD_JOIN(kAdCandidate, __LINE__) =                   \
-        ::Brantel::Ads::AdCandidates<Base __VA_OPT__(, ) __VA_ARGS__>::template Register<Derived>( \
-            "Brantel::Ads::" #Derived)
+/// Registers how a described concrete class is built as a candidate for `Base`:
+/// `REGISTER_AD_CANDIDATE(Mine, BaseAdManagerProvider, Log)`.
+#define REGISTER_AD_CANDIDATE(Derived, Base, ...)                                \
+    [[maybe_unused]] static const bool BRANTEL_AD_JOIN(kAdCandidate, __LINE__) = \
+        ::Brantel::Ads::AdCandidates<Base __VA_OPT__(, ) __VA_ARGS__>::template Register<Derived>()
 #define REGISTER_AD_HOOK(Hook)                                              \
     [[maybe_unused]] static const bool BRANTEL_AD_JOIN(kAdHook, __LINE__) = \
         ::Brantel::Ads::AdapterHooks::Register<Hook>("Brantel::Ads::" #Hook)

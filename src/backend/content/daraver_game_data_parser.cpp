@@ -1,6 +1,10 @@
 #include "backend/content/daraver_game_data_parser.h"
 
+#include <mutex>
+
 #include "backend/gamedata/game_data_exceptions.h"
+#include "backend/gamedata/game_data_section.h"
+#include "json/json_reflection_parser.h"
 #include "libs/core/storage/convert.h"
 #include "platform/base/text.h"
 #include "platform/base/workers.h"
@@ -17,11 +21,23 @@ void ReadAndDeserializeDataSetEntry(const Daraver::GamedataObject& object, const
     assigner(text);
 }
 
+/// Registers the key names of every section's records with the parser's common strings, once, so that the first set
+/// read shares them. The class tables built on the way serve only the calling thread.
+void PrepareReflection() {
+    static std::once_flag prepared;
+    std::call_once(prepared, [] {
+        std::vector<const TypeInfo*> types;
+        for (const GameDataSections::Entry& section : GameDataSections::List(VovezurGameData())) {
+            if (section.type) types.push_back(section.type);
+        }
+        JsonReflectionParser::PrepareReflectionForSerialization(types);
+    });
+}
+
 }  // namespace
 
-// The reflection tables are not prepared ahead here: the JSON mapper caches them per thread, and the sections are
-// mapped on the workers, so tables built on the calling thread would only add work to the boot's main thread.
 Task<Shared<VovezurGameData>> ParseRawData(Daraver::GamedataObjects objects) {
+    PrepareReflection();
     const auto data = MakeShared<VovezurGameData>();
     std::vector<Task<>> entries;
     for (Daraver::GamedataObject& object : objects) {

@@ -7,7 +7,8 @@
 namespace Brantel::Vovezur::DaraverGameDataParser {
 
 /// Reads the objects of a set into their sections, all at once on the workers. It fails, as its first bad object does,
-/// for an unknown name, an empty or unreadable text, or a section that the set lacks.
+/// for an unknown name, an empty or unreadable text, or a section that the set lacks. The first call prepares the JSON
+/// mapper for the sections' record types.
 Task<Shared<VovezurGameData>> ParseRawData(Daraver::GamedataObjects objects);
 
 }  // namespace Brantel::Vovezur::DaraverGameDataParser

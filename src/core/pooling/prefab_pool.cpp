@@ -42,6 +42,8 @@ bool PrefabPool::Contains(ObjectArgument instance) const {
 }
 
 Ref<SceneObject> PrefabPool::SpawnInstance(Vector3 position, Quaternion rotation) {
+    // The cap counts at least one: with a limit of 0 the spawned count would always have reached it, and the oldest
+    // spawned instance of an empty list would be followed as null.
     if (limitInstances && limitFIFO && SpawnedCount() >= std::max(limitAmount, 1)) {
         DespawnInstance(*_spawned.PeekFirst()->instance);
     }
@@ -54,6 +56,8 @@ Ref<SceneObject> PrefabPool::SpawnInstance(Vector3 position, Quaternion rotation
         PooledInstanceData& record = *_despawned.PeekLast();
         instance = record.instance;
         if (!instance) {
+            // Dropped rather than moved to the spawned list: there its dead record would count as in use for good,
+            // and a FIFO pool would pick it as its oldest instance to despawn and fail on every later spawn.
             Discard(record);
             throw NullReferenceException("Make sure you didn't delete a despawned instance directly.");
         }

@@ -105,6 +105,14 @@ TEST_F(ConnectionListenerTest, KeepsPollingAfterAFailureInTheLoop) {
     EXPECT_EQ(logged.Count(), 2);
 }
 
+TEST_F(ConnectionListenerTest, DropsAHandlersFailureQuietly) {
+    listener.InternetAvailabilityChanged.Add([](bool) { throw IOException("handler"); });
+    const LogCapture log;
+    RunSeconds(1);
+    EXPECT_THAT(changes, ElementsAre(true));
+    EXPECT_FALSE(log.Contains("handler"));
+}
+
 /// The backend's ping on a free loopback port, where `Network` sends the default ping host.
 class PingBackend {
 public:

@@ -3,15 +3,6 @@
 #include "platform/base/describe.h"
 
 namespace Brantel::Build {
-namespace {
-
-constexpr const char* kEnterpriseAccount = "enterprise@brantel.example";
-constexpr const char* kEnterpriseTeamId = "BRANTEL002";
-constexpr const char* kStoreAccount = "store@brantel.example";
-constexpr const char* kStoreTeamId = "BRANTEL001";
-
-}  // namespace
-
 DESCRIBE(AndroidMinificationType) {
     FIELD(id);
 }
@@ -36,16 +27,27 @@ DESCRIBE(IOSSigning) {
     FIELD(exportMethod);
 }
 
+namespace {
+
+IOSSigning Signing(std::string_view id, std::string_view profile, std::string_view teamId, std::string_view account,
+                   std::string_view exportMethod) {
+    return {std::string(id), std::string(profile), std::string(teamId), std::string(account),
+            std::string(exportMethod)};
+}
+
+}  // namespace
+
 IOSSigning IOSSigning::EnterpriseSigning() {
-    return {"enterprise", "enterprise", kEnterpriseTeamId, kEnterpriseAccount, "enterprise"};
+    return Signing(SigningIdEnterprise, ProfileEnterprise, TeamIdBRANTEL2, AppleAccountBRANTEL2,
+                   ExportMethodEnterprise);
 }
 
 IOSSigning IOSSigning::AdHocSigning() {
-    return {"adhoc", "adhoc", kStoreTeamId, kStoreAccount, "ad-hoc"};
+    return Signing(SigningIdAdHoc, ProfileAdHoc, TeamIdBRANTEL, AppleAccountBRANTEL, ExportMethodAdHoc);
 }
 
 IOSSigning IOSSigning::StoreSigning() {
-    return {"store", "store", kStoreTeamId, kStoreAccount, "app-store"};
+    return Signing(SigningIdStore, ProfileStore, TeamIdBRANTEL, AppleAccountBRANTEL, ExportMethodAppStore);
 }
 
 }  // namespace Brantel::Build

@@ -70,6 +70,24 @@ struct AndroidSigning : TypeSafeEnum<AndroidSigning> {
 
 /// The account and profile that a build is signed with.
 struct IOSSigning {
+    static constexpr std::string_view SigningIdEnterprise = "enterprise";
+    static constexpr std::string_view SigningIdAdHoc = "adhoc";
+    static constexpr std::string_view SigningIdStore = "store";
+    static constexpr std::string_view ProfileEnterprise = "enterprise";
+    static constexpr std::string_view ProfileAdHoc = "adhoc";
+    static constexpr std::string_view ProfileStore = "store";
+    static constexpr std::string_view ExportMethodEnterprise = "enterprise";
+    static constexpr std::string_view ExportMethodAdHoc = "ad-hoc";
+    static constexpr std::string_view ExportMethodAppStore = "app-store";
+    /// The id of a record that names no signing.
+    static constexpr std::string_view InvalidSigningID = "_INVALID_";
+    /// The enterprise account and its team.
+    static constexpr std::string_view AppleAccountBRANTEL2 = "enterprise@brantel.example";
+    static constexpr std::string_view TeamIdBRANTEL2 = "BRANTEL002";
+    /// The store account and its team.
+    static constexpr std::string_view AppleAccountBRANTEL = "store@brantel.example";
+    static constexpr std::string_view TeamIdBRANTEL = "BRANTEL001";
+
     static IOSSigning EnterpriseSigning();
     static IOSSigning AdHocSigning();
     static IOSSigning StoreSigning();

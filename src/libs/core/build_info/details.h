@@ -11,6 +11,9 @@ namespace Brantel::Build {
 
 namespace BuildPackageConstants {
 
+constexpr std::string_view GeneratedBuildResourcesFolderName = "GeneratedBuildResources";
+constexpr std::string_view GeneratedBuildResourcesFolderPath = "Resources/GeneratedBuildResources/";
+constexpr std::string_view BuildDetailsSOName = "BuildDetails";
 constexpr std::string_view LocalBuildIdentifier = "local";
 constexpr int LocalBuildNumber = 99999;
 constexpr std::string_view BuildDetailsResourcesPath = "GeneratedBuildResources/BuildDetails";

@@ -6,8 +6,8 @@
 namespace Brantel::Build {
 namespace {
 
-constexpr std::string_view kBuildEnvironmentPath = "environments/environment_build";
-constexpr std::string_view kClientEnvironmentPath = "environments/environment_client";
+constexpr std::string_view kBuildEnvironmentPath = EnvironmentConstants::BuildEnvironmentStreamingAssetPath;
+constexpr std::string_view kClientEnvironmentPath = EnvironmentConstants::ClientEnvironmentStreamingAssetPath;
 
 template <class Environment>
 Shared<Environment> ReadEnvironment(const IPackagedFileReader& reader, std::string_view path) {

@@ -1,5 +1,8 @@
 #include "libs/core/build_info/environments.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 
@@ -47,15 +50,17 @@ DESCRIBE(BuildEnvironment) {
 
 namespace {
 
-ClientEnvironment BuiltInClient(std::string id, int priority, std::string define, std::string_view minification) {
-    ClientEnvironment client{{std::move(id), priority, true, std::move(define)}};
+ClientEnvironment BuiltInClient(std::string_view id, int priority, std::string_view define,
+                                std::string_view minification) {
+    ClientEnvironment client{{std::string(id), priority, true, std::string(define)}};
     client.androidMinification.id = minification;
     return client;
 }
 
-BuildEnvironment BuiltInBuild(IOSSigning signing, int priority, std::string define, Shared<ClientEnvironment> client) {
+BuildEnvironment BuiltInBuild(std::string_view id, IOSSigning signing, int priority, std::string_view define,
+                              Shared<ClientEnvironment> client) {
     BuildEnvironment build;
-    static_cast<BaseEnvironment&>(build) = {signing.id, priority, true, std::move(define)};
+    static_cast<BaseEnvironment&>(build) = {std::string(id), priority, true, std::string(define)};
     build.iosSigning = std::move(signing);
     build.xcodeVersion = BuildEnvironment::DefaultXCodeVersion;
     build.SetClientEnvironment(std::move(client));
@@ -69,15 +74,18 @@ std::string Line(std::string_view label, const FormatArg& value) {
 }  // namespace
 
 ClientEnvironment ClientEnvironment::CreateDevelopmentEnvironment() {
-    return BuiltInClient("development", 10, "CLIENT_DEVELOPMENT", AndroidMinificationType::None);
+    return BuiltInClient(ClientEnvironmentIdDevelopment, ClientEnvironmentPriorityDevelopment,
+                         ClientEnvironmentScriptingDefineDevelopment, AndroidMinificationType::None);
 }
 
 ClientEnvironment ClientEnvironment::CreatePreReleaseEnvironment() {
-    return BuiltInClient("prerelease", 20, "CLIENT_PRERELEASE", AndroidMinificationType::ProGuard);
+    return BuiltInClient(ClientEnvironmentIdPreRelease, ClientEnvironmentPriorityPreRelease,
+                         ClientEnvironmentScriptingDefinePreRelease, AndroidMinificationType::ProGuard);
 }
 
 ClientEnvironment ClientEnvironment::CreateReleaseEnvironment() {
-    return BuiltInClient("release", 30, "CLIENT_RELEASE", AndroidMinificationType::ProGuard);
+    return BuiltInClient(ClientEnvironmentIdRelease, ClientEnvironmentPriorityRelease,
+                         ClientEnvironmentScriptingDefineRelease, AndroidMinificationType::ProGuard);
 }
 
 std::vector<std::string> ClientEnvironment::AllScriptingDefines() const {
@@ -108,15 +116,20 @@ std::string ClientEnvironment::ToString() const {
 }
 
 BuildEnvironment BuildEnvironment::CreateEnterpriseEnvironment(Shared<ClientEnvironment> client) {
-    return BuiltInBuild(IOSSigning::EnterpriseSigning(), 10, "BUILD_ENTERPRISE", std::move(client));
+    return BuiltInBuild(BuildEnvironmentIdEnterprise, IOSSigning::EnterpriseSigning(),
+                        BuildEnvironmentPriorityEnterprise, BuildEnvironmentScriptingDefineEnterprise,
+                        std::move(client));
 }
 
 BuildEnvironment BuildEnvironment::CreateAdHocEnvironment(Shared<ClientEnvironment> client) {
-    return BuiltInBuild(IOSSigning::AdHocSigning(), 20, "BUILD_ADHOC", std::move(client));
+    return BuiltInBuild(BuildEnvironmentIdAdHoc, IOSSigning::AdHocSigning(), BuildEnvironmentPriorityAdHoc,
+                        BuildEnvironmentScriptingDefineAdHoc, std::move(client));
 }
 
 BuildEnvironment BuildEnvironment::CreateStoreEnvironment(Shared<ClientEnvironment> client) {
-    BuildEnvironment build = BuiltInBuild(IOSSigning::StoreSigning(), 30, "BUILD_STORE", std::move(client));
+    BuildEnvironment build =
+        BuiltInBuild(BuildEnvironmentIdStore, IOSSigning::StoreSigning(), BuildEnvironmentPriorityStore,
+                     BuildEnvironmentScriptingDefineStore, std::move(client));
     build.androidSigning.id = AndroidSigning::Upload;
     build.enableAndroidSymbolsGeneration = true;
     return build;
@@ -132,8 +145,10 @@ void BuildEnvironment::TryMatchClientEnvironmentId(Shared<ClientEnvironment> cli
 }
 
 std::vector<std::string> BuildEnvironment::AllScriptingDefines() const {
-    std::vector<std::string> defines = _loadedEnvironment->AllScriptingDefines();
-    defines.insert(defines.begin(), environmentScriptingDefine);
+    // An environment read from a file whose client id matched no client environment has none linked; following the
+    // link regardless would crash, so such an environment gives its own define alone.
+    std::vector<std::string> defines = {environmentScriptingDefine};
+    if (_loadedEnvironment) std::ranges::copy(_loadedEnvironment->AllScriptingDefines(), std::back_inserter(defines));
     return defines;
 }
 

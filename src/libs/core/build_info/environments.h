@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "libs/core/build_info/build_options.h"
@@ -8,7 +9,24 @@
 
 namespace Brantel::Build {
 
+/// Where the packaged environment files lie; they have no extension.
+namespace EnvironmentConstants {
+
+constexpr std::string_view EnvironmentStreamingAssetFolder = "environments";
+constexpr std::string_view BuildEnvironmentStreamingAssetFilename = "environment_build";
+constexpr std::string_view ClientEnvironmentStreamingAssetFilename = "environment_client";
+constexpr std::string_view BuildEnvironmentStreamingAssetPath = "environments/environment_build";
+constexpr std::string_view ClientEnvironmentStreamingAssetPath = "environments/environment_client";
+
+}  // namespace EnvironmentConstants
+
 struct BaseEnvironment {
+    /// A default-made environment of the kind, for a caller that needs one to stand in.
+    template <class T>
+    static T CreateDummyEnvironment() {
+        return T();
+    }
+
     std::string id;
     int priority = 0;
     bool builtInEnvironment = false;
@@ -18,6 +36,17 @@ struct BaseEnvironment {
 /// How the client is compiled: debug switches, compression and defines.
 struct ClientEnvironment : BaseEnvironment {
     enum class iOSArchitectureEnum { None, ARM64, Universal };
+
+    static constexpr std::string_view ClientEnvironmentIdDevelopment = "development";
+    static constexpr std::string_view ClientEnvironmentIdDefault = ClientEnvironmentIdDevelopment;
+    static constexpr std::string_view ClientEnvironmentIdPreRelease = "prerelease";
+    static constexpr std::string_view ClientEnvironmentIdRelease = "release";
+    static constexpr std::string_view ClientEnvironmentScriptingDefineDevelopment = "CLIENT_DEVELOPMENT";
+    static constexpr std::string_view ClientEnvironmentScriptingDefinePreRelease = "CLIENT_PRERELEASE";
+    static constexpr std::string_view ClientEnvironmentScriptingDefineRelease = "CLIENT_RELEASE";
+    static constexpr int ClientEnvironmentPriorityDevelopment = 10;
+    static constexpr int ClientEnvironmentPriorityPreRelease = 20;
+    static constexpr int ClientEnvironmentPriorityRelease = 30;
 
     static ClientEnvironment CreateDevelopmentEnvironment();
     static ClientEnvironment CreatePreReleaseEnvironment();
@@ -47,6 +76,17 @@ public:
     static constexpr const char* DefaultApplicationIdentifier = "example.brantel.template";
     static constexpr const char* DefaultAppleProvisioningProfile = "Template Profile";
 
+    static constexpr std::string_view BuildEnvironmentIdEnterprise = "enterprise";
+    static constexpr std::string_view BuildEnvironmentIdDefault = BuildEnvironmentIdEnterprise;
+    static constexpr std::string_view BuildEnvironmentIdAdHoc = "adhoc";
+    static constexpr std::string_view BuildEnvironmentIdStore = "store";
+    static constexpr int BuildEnvironmentPriorityEnterprise = 10;
+    static constexpr int BuildEnvironmentPriorityAdHoc = 20;
+    static constexpr int BuildEnvironmentPriorityStore = 30;
+    static constexpr std::string_view BuildEnvironmentScriptingDefineEnterprise = "BUILD_ENTERPRISE";
+    static constexpr std::string_view BuildEnvironmentScriptingDefineAdHoc = "BUILD_ADHOC";
+    static constexpr std::string_view BuildEnvironmentScriptingDefineStore = "BUILD_STORE";
+
     static BuildEnvironment CreateEnterpriseEnvironment(Shared<ClientEnvironment> client);
     static BuildEnvironment CreateAdHocEnvironment(Shared<ClientEnvironment> client);
     static BuildEnvironment CreateStoreEnvironment(Shared<ClientEnvironment> client);
@@ -58,6 +98,7 @@ public:
     void TryMatchClientEnvironmentId(Shared<ClientEnvironment> client);
 
     std::string XCodeVersion() const { return xcodeVersion.empty() ? DefaultXCodeVersion : xcodeVersion; }
+    /// This environment's define, then the linked client environment's, if one is linked.
     std::vector<std::string> AllScriptingDefines() const;
     std::string ScriptingDefineString() const;
     std::string ToString() const;

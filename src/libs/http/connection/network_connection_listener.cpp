@@ -77,8 +77,7 @@ Task<> NetworkConnectionListener::Announce(T value, const Event<T>& changed) {
     co_await Yield();
     try {
         if (!_isShutDown) changed(value);
-    } catch (const std::exception& error) {
-        _logger.Warning(DescribeException(error));
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): a handler's failure is its own to report.
     }
 }
 
@@ -166,6 +165,9 @@ void NetworkConnectionListener::FinishCheck(bool reached) {
     SetAndAnnounce(_isInternetAvailable, online, InternetAvailabilityChanged);
     _internetCheckDone = true;
     _nextInternetCheckTime = Clock::Monotonic() + TimeSpan::FromSeconds(waitSeconds);
+    // A failure here would otherwise end the polling for good, freezing IsInternetAvailable at its last value for the
+    // rest of the session: the game would never hear that the internet came back or went away. It is logged so that
+    // the broken analytics call is still seen.
     try {
         if (_analytics != nullptr) _analytics->UpdateNetworkPing(_lastInternetCheckTimeMS);
     } catch (const std::exception& error) {
