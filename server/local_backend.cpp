@@ -171,7 +171,7 @@ void LocalBackend::Answer(const httplib::Request& incoming, httplib::Response& o
     const Fault fault = _faults.Strike(request);
     HttpResponse response = fault.status || fault.body
                                 ? HttpResponse{.status = fault.status.value_or(200), .body = fault.body.value_or("")}
-                                : _router.Handle(request);
+                                : _router.Handle(request, incoming.remote_addr);
 
     const std::string contentType = response.headers.Find("Content-Type").value_or("application/octet-stream");
     response.headers.Remove("Content-Type");

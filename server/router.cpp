@@ -70,6 +70,12 @@ std::map<std::string, std::string> ParseQuery(std::string_view target) {
     return query;
 }
 
+/// One machine has many loopback addresses, and a client may send from any of them.
+std::string PeerName(std::string_view address) {
+    if (address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.")) return "loopback";
+    return std::string(address);
+}
+
 }  // namespace
 
 Router::Router(const std::filesystem::path& databaseFile, std::filesystem::path contentFolder, SignInRole signIn,
@@ -106,9 +112,9 @@ Router::Router(const std::filesystem::path& databaseFile, std::filesystem::path 
     });
 }
 
-HttpResponse Router::Handle(const HttpRequest& request) {
+HttpResponse Router::Handle(const HttpRequest& request, std::string_view peer) {
     try {
-        return Dispatch(request);
+        return Dispatch(request, peer);
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal.Status(), refusal.Message());
     } catch (const nlohmann::json::exception&) {
@@ -141,7 +147,7 @@ DateTime Router::Now() const {
     return Clock::UtcNow() + _clockShift;
 }
 
-HttpResponse Router::Dispatch(const HttpRequest& request) {
+HttpResponse Router::Dispatch(const HttpRequest& request, std::string_view peer) {
     const Match match = FindRoute(request, _role);
     const DateTime now = Now();
     // Ahead of the token's check, so that a session that something due has ended is refused from that moment; and in a
@@ -153,6 +159,7 @@ HttpResponse Router::Dispatch(const HttpRequest& request) {
                      .body = request.body,
                      .arguments = match.arguments,
                      .query = ParseQuery(request.url),
+                     .peer = PeerName(peer),
                      .now = now,
                      .database = database,
                      .contentFolder = _contentFolder,

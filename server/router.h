@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/device/http_message.h"
@@ -34,8 +35,8 @@ public:
     Router(const std::filesystem::path& databaseFile, std::filesystem::path contentFolder,
            SignInRole signIn = SignInRole::Hosted, std::string signInKeyUrl = {}, TimeSpan clockShift = {});
 
-    /// The request's `url` is its path and query. Every failure becomes a reply.
-    HttpResponse Handle(const HttpRequest& request);
+    /// The request's `url` is its path and query; `peer` is the address that sent it. Every failure becomes a reply.
+    HttpResponse Handle(const HttpRequest& request, std::string_view peer = {});
     /// Runs `work` between requests, in a transaction.
     void WithDatabase(const std::function<void(Database&)>& work);
     /// Finishes what its services find due now; every request does the same first.
@@ -44,7 +45,7 @@ public:
     DateTime Now() const;
 
 private:
-    HttpResponse Dispatch(const HttpRequest& request);
+    HttpResponse Dispatch(const HttpRequest& request, std::string_view peer);
     void SweepAt(Database& database, DateTime now) const;
 
     std::mutex _mutex;

@@ -33,6 +33,9 @@ struct Request {
     std::map<std::string, std::string> query;
     /// The owner of the bearer token; set for `Access::Player` routes.
     std::string userId;
+    /// The machine that sent the request, by its address; every loopback address is "loopback". Empty when the request
+    /// came by no connection.
+    std::string peer;
     DateTime now;
     Database& database;
     /// The baked content that the server publishes.

@@ -80,6 +80,7 @@ void DeleteData(Database& database, const std::string& userId) {
     database.Execute("DELETE FROM data_reports WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM promo_redemptions WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM promo_claim_ids WHERE user_id = ?", {userId});
+    database.Execute("DELETE FROM promo_guesses WHERE guesser = 'player:' || ?", {userId});
     database.Execute("DELETE FROM challenge_members WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM challenge_scores WHERE user_id = ?", {userId});
     database.Execute("DELETE FROM top_run_members WHERE user_id = ?", {userId});

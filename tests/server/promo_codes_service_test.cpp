@@ -1,6 +1,8 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/clock.h"
+#include "platform/base/text.h"
 #include "server/service.h"
 #include "tests/support/game/test_backend.h"
 
@@ -36,6 +38,64 @@ TEST_F(PromoCodesService, ARedeemAskedAgainByItsIdGetsTheSameAttachmentsAndNoOth
     // A redeem id says nothing of a code never redeemed with it.
     Redeem(R"({"code":"SPRING2019","claimId":"r-1"})", 429, _ada);
     Redeem(R"({"code":"NOSUCHCODE","claimId":"r-1"})", 404, _ada);
+}
+
+// Whoever guesses codes is made to wait, longer each time, and is refused every code meanwhile, the real one too, with
+// the status that the game tells as a code that could not be checked just now.
+TEST_F(PromoCodesService, AGuesserWaitsLongerEachTimeAndAPlayerWhoMistypesDoesNot) {
+    Redeem(R"({"code":"WELCOMRUN"})", 404, _bob);
+    Redeem(R"({"code":"WELCOMERUM"})", 404, _bob);
+    Redeem(R"({"code":"WELCOMERUN","claimId":"b-1"})", 200, _bob);
+
+    std::map<int, int> answers;
+    for (int guess = 0; guess < 200; ++guess) {
+        const HttpResponse response =
+            TestBackend::Send("POST", "/v1.0/promocode/redeem", fmt::format(R"({{"code":"GUESS{:04}"}})", guess), _ada);
+        ++answers[response.status];
+    }
+    EXPECT_EQ(answers, (std::map<int, int>{{404, 6}, {503, 194}}));
+    const auto retryAfter = [&](std::string body, const std::string& token) {
+        const HttpResponse response = TestBackend::Send("POST", "/v1.0/promocode/redeem", std::move(body), token);
+        EXPECT_EQ(response.status, 503) << response.body;
+        return Strings::ParseInt(response.headers.Find("Retry-After").value_or("")).value_or(-1);
+    };
+    EXPECT_EQ(retryAfter(R"({"code":"WELCOMERUN"})", _ada), 2) << "the real code waits too";
+    Redeem(R"({"code":"MYSTERYMAIL"})", 200, _bob);  // Another player does not wait.
+
+    _clock.AdvanceSeconds(2);
+    Redeem(R"({"code":"GUESSAGAIN"})", 404, _ada);
+    EXPECT_EQ(retryAfter(R"({"code":"WELCOMERUN"})", _ada), 4);
+    _clock.AdvanceSeconds(4);
+    Redeem(R"({"code":"WELCOMERUN","claimId":"a-1"})", 200, _ada);
+    Redeem(R"({"code":"ANOTHERGUESS"})", 404, _ada);
+    // A redeem asked again by its id guesses nothing, and is answered while the player waits.
+    Redeem(R"({"code":"WELCOMERUN","claimId":"a-1"})", 200, _ada);
+    EXPECT_EQ(retryAfter(R"({"code":"MYSTERYMAIL"})", _ada), 8);
+
+    // A day without a guess starts the count anew.
+    _clock.AdvanceSeconds(24 * 3600);
+    const std::string token = _backend.IssueToken("ada");
+    for (int guess = 0; guess < 5; ++guess) {
+        Redeem(fmt::format(R"({{"code":"LATER{}"}})", guess), 404, token);
+    }
+    Redeem(R"({"code":"MYSTERYMAIL"})", 200, token);
+}
+
+// Anybody can register an account at once, so the machine that guesses has a budget of its own.
+TEST_F(PromoCodesService, GuessesFromManyAccountsOfOneMachineMakeThatMachineWait) {
+    int unknown = 0;
+    for (int account = 0; account < 10; ++account) {
+        const std::string token = _backend.IssueToken(fmt::format("guesser-{}", account));
+        for (int guess = 0; guess < 5; ++guess) {
+            const HttpResponse response = TestBackend::Send(
+                "POST", "/v1.0/promocode/redeem", fmt::format(R"({{"code":"G{}-{}"}})", account, guess), token);
+            unknown += response.status == 404;
+        }
+    }
+    EXPECT_EQ(unknown, 21);
+    Redeem(R"({"code":"WELCOMERUN"})", 503, _backend.IssueToken("newcomer"));
+    _clock.AdvanceSeconds(2);
+    Redeem(R"({"code":"WELCOMERUN"})", 200, _backend.IssueToken("newcomer"));
 }
 
 }  // namespace
