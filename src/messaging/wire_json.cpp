@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "libs/core/ordered_json.h"
 #include "platform/base/errors.h"
 
 namespace Brantel::Messaging::WireJson {
@@ -17,15 +18,7 @@ void Malformed(std::string message) {
 Json Parse(std::string_view text) {
     try {
         // Nesting as deep as a hostile server likes would exhaust the stack of the recursive reader.
-        int depth = 0;
-        return Json::parse(text, [&depth](int, Json::parse_event_t event, Json&) {
-            if (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) {
-                if (++depth > 64) Malformed("The JSON is nested too deeply");
-            } else if (event == Json::parse_event_t::object_end || event == Json::parse_event_t::array_end) {
-                --depth;
-            }
-            return true;
-        });
+        return OrderedJson::Parse(text, {.maxDepth = 64, .tooDeep = "The JSON is nested too deeply"});
     } catch (const Json::parse_error& error) {
         Malformed(fmt::format("The JSON is malformed at byte {}", error.byte));
     } catch (const Json::exception&) {

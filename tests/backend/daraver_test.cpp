@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "backend/daraver/client_records.h"
 #include "backend/daraver/daraver_urls.h"
 #include "backend/daraver/encrypted_assets_reader.h"
@@ -31,6 +33,20 @@ TEST(DaraverJson, ReadsExactNamesInAnyOrderAndWritesItsOwnOrder) {
         EXPECT_THROW(Validated::Deserialize<GamedataManifest>(text), ParsingException) << text;
     }
     EXPECT_THROW(Validated::Deserialize<GamedataManifest>("null"), ValidationException);
+}
+
+TEST(DaraverJson, AStoredRecordOfManyKeysIsReadInTimeLinearInItsSize) {
+    // Each key was looked for among all those of its object before it: 100,000 held the start for most of a minute.
+    std::string text = R"({"experiment":"x")";
+    for (int key = 0; key < 100'000; ++key)
+        text += ",\"k" + std::to_string(key) + "\":{\"variant\":1}";
+    text += R"(,"experiment":"summer","variant":"b"})";
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<ClientExperiment> experiment = DaraverJson::Deserialize<ClientExperiment>(text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    ASSERT_TRUE(experiment);
+    EXPECT_EQ(experiment->Experiment, "summer");
+    EXPECT_EQ(experiment->Variant, "b");
 }
 
 TEST(DaraverUrls, NoValueCanLeaveItsSegment) {

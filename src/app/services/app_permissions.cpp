@@ -4,6 +4,7 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_native_dialog.h"
+#include "libs/core/ordered_json.h"
 #include "libs/core/storage/file_storage.h"
 #include "platform/base/type.h"
 #include "platform/sdk/mobile_sdk_application.h"
@@ -60,7 +61,7 @@ Task<> AppPermissions::ReadStorageData() {
     if (std::exchange(_hasReadRequestedMap, true)) co_return co_await Yield();
     try {
         if (!_storage->Exists(StorageFileName)) co_return;
-        const auto stored = nlohmann::ordered_json::parse(_storage->Read(StorageFileName));
+        const auto stored = OrderedJson::Parse(_storage->Read(StorageFileName));
         for (const auto& [name, isRequested] : stored.items()) {
             _permissionsRequestedMap[name] = isRequested.get<bool>();
         }

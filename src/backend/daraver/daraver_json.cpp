@@ -6,6 +6,7 @@
 #include "backend/daraver/daraver_exceptions.h"
 #include "backend/daraver/gamedata_manifest.h"
 #include "backend/daraver/gamedata_records.h"
+#include "libs/core/ordered_json.h"
 #include "platform/base/type.h"
 
 namespace Brantel::Daraver::DaraverJson {
@@ -130,7 +131,7 @@ Json Write(T value) {
         }
     } else if constexpr (Map<T>) {
         for (const auto& [key, element] : value) {
-            json[key] = Write(element);
+            OrderedJson::AppendMember(json, key, Write(element));  // A map's keys differ.
         }
     } else {
         Members(value, [&](const char* name, const auto& member) { json[name] = Write(member); });
@@ -138,17 +139,18 @@ Json Write(T value) {
     return json;
 }
 
-bool LimitDepth(int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) throw ParsingException(std::make_exception_ptr(FormatException("Nested too deeply")));
-    return true;
-}
-
 }  // namespace
 
 template <class T>
 std::optional<T> Deserialize(std::string_view json) {
     try {
-        return Read<std::optional<T>>(Json::parse(json, LimitDepth));
+        Json document;
+        try {
+            document = OrderedJson::Parse(json, {.maxDepth = kMaxDepth, .tooDeep = "Nested too deeply"});
+        } catch (const FormatException&) {
+            throw ParsingException(std::current_exception());
+        }
+        return Read<std::optional<T>>(document);
     } catch (const Json::parse_error& error) {
         // The parser's own message quotes the text, which may hold the client secret.
         throw ParsingException(

@@ -559,6 +559,24 @@ TEST_F(AudienceTest, ADamagedCacheGivesAnEmptyStartAndIsReplaced) {
     EXPECT_EQ(FileStorage((AppFolders::Persistent() / "audience").string()).Read("cache"), R"({"platform":"android"})");
 }
 
+TEST_F(AudienceTest, ACacheOfManyPropertiesIsReadAndWrittenInTimeLinearInItsSize) {
+    // Each key was looked for among all those before it, as it was read and as it was written again: 100,000 held the
+    // start for most of a minute.
+    std::string text = "{";
+    for (int key = 0; key < 100'000; ++key)
+        text += (key == 0 ? "\"p" : ",\"p") + std::to_string(key) + "\":\"v\"";
+    FileStorage cache((AppFolders::Persistent() / "audience").string());
+    cache.Write("cache", text + ",\"p7\":\"w\"}");
+    const auto start = std::chrono::steady_clock::now();
+    Audience::AudienceManager::SetGameSpecificProperty("level", "4");
+    const auto params = Audience::AudienceManager::GetAudienceParams();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    ASSERT_EQ(params.size(), 100'002U);
+    EXPECT_EQ(params[7], (std::pair<std::string, std::string>("p7", "w")));
+    EXPECT_EQ(params.back(), (std::pair<std::string, std::string>("level", "4")));
+    EXPECT_TRUE(cache.Read("cache").ends_with(R"("p99999":"v","platform":"android","level":"4"})"));
+}
+
 TEST_F(AudienceTest, WritesTheCacheOnlyWhenAPropertyChanges) {
     Audience::AudienceManager::SetUserLanguage("de");
     FrameLoop::Reset();

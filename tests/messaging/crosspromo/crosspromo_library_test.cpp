@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "identity/auth/auth_contracts.h"
@@ -262,6 +263,20 @@ TEST(CampaignRecords, ReadAndWriteTheirWireForm) {
     EXPECT_EQ(CrossPromoJson::Serialize(impressions), R"([{"campaignId":"a","date":"2025-01-02T03:04:05Z"}])");
     EXPECT_EQ(CrossPromoJson::DeserializeImpressions(CrossPromoJson::Serialize(impressions)).at(0).Date,
               impressions[0].Date);
+}
+
+TEST(CampaignRecords, StoredImpressionsOfManyKeysAreReadInTimeLinearInTheirSize) {
+    // Each key was looked for among all those of its object before it: 100,000 held the start for most of a minute.
+    std::string text = R"([{"campaignId":"a")";
+    for (int key = 0; key < 100'000; ++key)
+        text += ",\"k" + std::to_string(key) + "\":1";
+    text += R"(,"campaignId":"b","date":"2025-01-02T03:04:05Z"}])";
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<CapImpression> impressions = CrossPromoJson::DeserializeImpressions(text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    ASSERT_EQ(impressions.size(), 1U);
+    EXPECT_EQ(impressions[0].CampaignId, "b");
+    EXPECT_EQ(impressions[0].Date, DateTime::Utc(2025, 1, 2, 3, 4, 5));
 }
 
 TEST(CrossPromoUtils, QueriesSplitAtTheFirstMarkOnly) {

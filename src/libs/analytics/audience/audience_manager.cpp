@@ -5,8 +5,10 @@
 #include <memory>
 #include <mutex>
 
+#include "libs/core/ordered_json.h"
 #include "libs/core/storage/file_storage.h"
 #include "platform/assets/app_folders.h"
+#include "platform/base/ordered_map.h"
 #include "platform/scene/frame_loop.h"
 
 namespace Brantel::Audience {
@@ -17,7 +19,7 @@ constexpr std::string_view kPlatform = "android";
 
 struct State {
     std::mutex lock;
-    std::vector<std::pair<std::string, std::string>> parameters;
+    OrderedMap<std::string, std::string> parameters;
     std::unique_ptr<FileStorage> storage;
     bool started = false;
 };
@@ -30,21 +32,16 @@ State& Properties() {
 const ResetStep kReset([] {
     State& state = Properties();
     const std::lock_guard lock(state.lock);
-    state.parameters.clear();
+    state.parameters.Clear();
     state.storage.reset();
     state.started = false;
 });
 
 /// Whether the property changed.
 bool Put(State& state, const std::string& key, const std::string& value) {
-    for (auto& entry : state.parameters) {
-        if (entry.first == key) {
-            if (entry.second == value) return false;
-            entry.second = value;
-            return true;
-        }
-    }
-    state.parameters.emplace_back(key, value);
+    std::string* existing = state.parameters.Find(key);
+    if (existing != nullptr && *existing == value) return false;
+    state.parameters.Set(key, value);
     return true;
 }
 
@@ -52,7 +49,7 @@ void ReadCache(State& state) {
     if (state.storage) return;
     state.storage = std::make_unique<FileStorage>((AppFolders::Persistent() / "audience").string());
     try {
-        const nlohmann::ordered_json cache = nlohmann::ordered_json::parse(state.storage->Read(kCacheKey));
+        const nlohmann::ordered_json cache = OrderedJson::Parse(state.storage->Read(kCacheKey));
         for (const auto& [key, value] : cache.items())
             Put(state, key, value.get<std::string>());
     } catch (const std::exception&) {
@@ -64,7 +61,7 @@ void SaveCache(State& state) {
     try {
         nlohmann::ordered_json cache = nlohmann::ordered_json::object();
         for (const auto& [key, value] : state.parameters)
-            cache[key] = value;
+            OrderedJson::AppendMember(cache, key, value);
         state.storage->WriteTransactional(kCacheKey, cache.dump());
     } catch (const std::exception&) {
         // The file copy is lost only until the next change.
@@ -137,7 +134,7 @@ void AudienceManager::SetUserPlatform(const std::string& platform) {
 std::vector<std::pair<std::string, std::string>> AudienceManager::GetAudienceParams() {
     State& state = Started();
     const std::lock_guard lock(state.lock);
-    return state.parameters;
+    return {state.parameters.begin(), state.parameters.end()};
 }
 
 }  // namespace Brantel::Audience

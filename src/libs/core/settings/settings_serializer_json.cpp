@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "libs/core/ordered_json.h"
 #include "libs/core/settings/settings.h"
 #include "platform/base/errors.h"
 
@@ -101,7 +102,11 @@ private:
 };
 
 Node Parse(std::string_view text) {
-    return Node::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    try {
+        return OrderedJson::Parse(text, {.ignoreComments = true});
+    } catch (const Node::exception&) {
+        return Node(Node::value_t::discarded);
+    }
 }
 
 }  // namespace
