@@ -363,6 +363,7 @@ private:
 
     struct Connection {
         int socket;
+        SteadyClock::time_point connected;
         SteadyClock::time_point deadline;
         std::string head;
         bool headIsWhole = false;
@@ -435,13 +436,28 @@ private:
         }
         for (const int socket : incoming) {
             fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
-            if (_connections.size() >= _limits.maxArrivingConnections) {
-                SendNow(socket, RefusalText(503));
-                CloseSocket(socket);
-                continue;
-            }
-            _connections.push_back({.socket = socket, .deadline = SteadyClock::now() + _limits.deadline});
+            if (_connections.size() >= _limits.maxArrivingConnections) CutLongestWaiting();
+            const SteadyClock::time_point now = SteadyClock::now();
+            _connections.push_back({.socket = socket, .connected = now, .deadline = now + _limits.deadline});
         }
+    }
+
+    /// Makes room for a new connection. Refusing the newcomer, as the cap once did, let clients that send slowly and
+    /// come back when cut keep every place: with 600 of them, 135 of 195 ordinary calls were refused, since each takes
+    /// only a moment to arrive and found the places all taken. A request that comes whole arrives within moments of
+    /// connecting, so the connection that has waited longest is the one least likely to bring one: a refused one
+    /// that lingers goes first, then the one that connected first. All connections here come from this machine, so a
+    /// share for each peer address would be one share for all.
+    void CutLongestWaiting() {
+        const auto victim = std::ranges::min_element(_connections, [](const Connection& a, const Connection& b) {
+            if (a.refused != b.refused) return a.refused;
+            return a.connected < b.connected;
+        });
+        if (!victim->refused) SendNow(victim->socket, RefusalText(503));
+        Release(*victim);
+        CloseSocket(victim->socket);
+        if (victim != _connections.end() - 1) *victim = std::move(_connections.back());
+        _connections.pop_back();
     }
 
     Outcome ReadFrom(Connection& connection) {
@@ -530,7 +546,10 @@ private:
         SendNow(connection.socket, RefusalText(status));
         shutdown(connection.socket, SHUT_WR);
         Release(connection);
-        connection = Connection{.socket = connection.socket, .deadline = SteadyClock::now() + kLinger, .refused = true};
+        connection = Connection{.socket = connection.socket,
+                                .connected = connection.connected,
+                                .deadline = SteadyClock::now() + kLinger,
+                                .refused = true};
     }
 
     const WholeRequestLimits _limits;

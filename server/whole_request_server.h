@@ -19,6 +19,7 @@ struct WholeRequestLimits {
     size_t maxBodyBytes = 16 << 20;
     /// What all connections that are still arriving may hold together.
     size_t maxBufferedBytes = size_t{256} << 20;
+    /// Beyond it, a new connection cuts the one that has waited longest for its request.
     size_t maxArrivingConnections = 512;
     /// The threads that answer whole requests.
     size_t workerCount = 32;

@@ -28,6 +28,7 @@
 #include "server/local_backend.h"
 #include "server/sign_in_provider.h"
 #include "server/tokens.h"
+#include "server/whole_request_server.h"
 #include "tests/support/temp_folder.h"
 
 namespace Brantel::Server {
@@ -450,6 +451,67 @@ TEST_F(HostileClient, BodiesAreBoundAfterDecodingAndHeadsAreCapped) {
     });
     EXPECT_EQ(raw("Transfer-Encoding: chunked\r\n", Chunked(R"({"profile":"in parts","version":3})", 5)), 204);
     EXPECT_EQ(Ping(), 200);
+}
+
+// More slow senders than there are places for arriving requests, each back at once when cut: the ordinary calls beside
+// them are answered all the same, since each is whole a moment after it connects.
+TEST(WholeRequestServer, SlowSendersBeyondTheCapCrowdOutNoOrdinaryCall) {
+    WholeRequestServer server({.maxArrivingConnections = 16});
+    server.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("pong", "text/plain");
+    });
+    const int port = server.BindToAnyPort("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread listener([&] { server.listen_after_bind(); });
+    while (!server.is_running()) {
+        std::this_thread::yield();
+    }
+    const Hold stopServing([&] {
+        server.stop();
+        listener.join();
+    });
+
+    constexpr int kSenders = 24;
+    const auto slowSender = [port] {
+        auto connection = std::make_unique<RawConnection>(port);
+        connection->Send("GET /ping HTTP/1.1\r\nHost: api.brantel.localhost\r\nX-Slow: ");
+        return connection;
+    };
+    std::vector<std::unique_ptr<RawConnection>> senders;
+    for (int index = 0; index < kSenders; ++index) {
+        senders.push_back(slowSender());
+    }
+    std::atomic<bool> sending = true;
+    std::atomic<int> cuts = 0;
+    std::thread trickler([&] {
+        while (sending) {
+            for (std::unique_ptr<RawConnection>& sender : senders) {
+                if (sender->IsWaiting()) {
+                    sender->Send("a");
+                } else {
+                    sender = slowSender();
+                    ++cuts;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const Hold stopSending([&] {
+        sending = false;
+        trickler.join();
+    });
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    constexpr int kCalls = 40;
+    int answered = 0;
+    for (int call = 0; call < kCalls; ++call) {
+        RawConnection ping(port);
+        ping.Send(RequestText("GET", "/ping", ""));
+        answered += ping.Status(3000) == 200;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(answered, kCalls);
+    EXPECT_GT(cuts, 0) << "the slow senders were cut to make room";
 }
 
 class SlowHostileClient : public HostileClient {};
