@@ -257,12 +257,27 @@ TEST_F(AuthService, ALostOrDamagedIdentityOrKeyIsRestoredFromItsPreviousCopy) {
     const auto cut = [](const std::filesystem::path& path) {
         Files::WriteAtomically(path, Files::Read(path).substr(0, 20));
     };
+    // A document that reads but holds no account: a plain object of other keys, or a user without its refresh token.
+    const auto foreign = [](const std::filesystem::path& path) {
+        std::string object = "{";
+        for (int key = 0; key < 1'000; ++key)
+            object += fmt::format("{}\"k{}\":{}", key == 0 ? "" : ",", key, key);
+        Files::WriteAtomically(path, object + "}");
+    };
+    const auto userOnly = [](const std::filesystem::path& path) {
+        Files::WriteAtomically(path, R"({"user":{"id":"user-1"}})");
+    };
+    // Larger than any identity, though it starts with one: not read at all.
+    const auto huge = [](const std::filesystem::path& path) {
+        Files::WriteAtomically(path, std::string(kDocument) + std::string(1 << 20, ' '));
+    };
     const struct {
         std::string name;
         std::function<void(const std::filesystem::path&)> damage;
         bool isKey = false;
-    } cases[] = {{"deleted identity", remove},  {"flipped identity", flip},  {"cut identity", cut},
-                 {"deleted key", remove, true}, {"flipped key", flip, true}, {"cut key", cut, true}};
+    } cases[] = {{"deleted identity", remove},       {"flipped identity", flip},       {"cut identity", cut},
+                 {"plain object identity", foreign}, {"user only identity", userOnly}, {"huge identity", huge},
+                 {"deleted key", remove, true},      {"flipped key", flip, true},      {"cut key", cut, true}};
     for (const auto& test : cases) {
         test.damage(test.isKey ? key : file);
         const LogCapture log;

@@ -1,5 +1,7 @@
 #include "identity/auth/auth_storages.h"
 
+#include <cstdint>
+
 #include "identity/auth/auth_exception.h"
 #include "identity/auth/auth_json.h"
 #include "identity/auth/identity_cipher.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr const char* kIdentityKey = "identity";
 /// The last identity that was written and read back whole, as the profile keeps the previous generation of its files.
 constexpr const char* kPreviousKey = "identity.previous";
+/// Far more than an identity with every link takes. A larger file is none of ours, and is not read: a file of 200 MB
+/// held the start while it was read and parsed.
+constexpr std::int64_t kLargestIdentityBytes = 256 * 1024;
 
 AuthStoredIdentity Decode(std::string_view content) {
     const std::string_view plain = Strings::TrimStart(Strings::WithoutByteOrderMark(content));
@@ -112,8 +117,21 @@ Task<> AuthPersistentStorage::KeepPreviousCopy(std::string bytes, CancellationTo
 Task<AuthPersistentStorage::Copy> AuthPersistentStorage::ReadCopy(std::string key, CancellationToken ct) const {
     Copy copy;
     try {
+        // A missing file is found missing by the read itself, which waits on the disk no longer than before.
+        if (_storage->Exists(key) && _storage->Stat(key).Length > kLargestIdentityBytes) {
+            copy.problem = "The stored identity is larger than any identity";
+            co_return copy;
+        }
         copy.bytes = co_await _storage->Read(std::move(key), ct);
-        copy.identity = Decode(copy.bytes);
+        const AuthStoredIdentity identity = Decode(copy.bytes);
+        // A document without the account's id or its refresh token, such as a plain object of other keys, is damage:
+        // taken as an identity with nothing in it, it kept the intact previous copy unread and registered a new
+        // account.
+        if (!identity.IsValid()) {
+            copy.problem = "The stored identity holds no account";
+        } else {
+            copy.identity = identity;
+        }
     } catch (const FileNotFoundException&) {
     } catch (const ParseException& error) {
         copy.problem = error.Message();
