@@ -28,6 +28,12 @@ constexpr std::pair<std::string_view, std::string_view> kFallbackFonts[] = {
     {"tr", "font_indonesian_ru"},
 };
 
+// The root rules let Japanese break between any two characters, which cuts words such as "みんな" in half; its
+// phrase rules break only between phrases. Every other language keeps the root rules.
+constexpr std::pair<std::string_view, std::string_view> kLineBreakLocales[] = {
+    {"ja", "ja@lw=phrase"},
+};
+
 /// Not every typeface has the space that many cultures group their digits with.
 void FixBreakingSpaces(Font& font) {
     font.SetBlankCharacter(kNonBreakingSpace, kNonBreakingSpaceEms);
@@ -50,6 +56,13 @@ LanguageFonts::~LanguageFonts() {
 std::string_view LanguageFonts::FallbackConfigurationOf(std::string_view languageCode) {
     for (const auto& [code, configuration] : kFallbackFonts) {
         if (code == languageCode) return configuration;
+    }
+    return {};
+}
+
+std::string_view LanguageFonts::LineBreakLocaleOf(std::string_view languageCode) {
+    for (const auto& [code, locale] : kLineBreakLocales) {
+        if (code == languageCode) return locale;
     }
     return {};
 }

@@ -25,6 +25,9 @@ public:
     /// The key of the configuration that a language needs besides the default one; empty if it needs none.
     static std::string_view FallbackConfigurationOf(std::string_view languageCode);
 
+    /// The rules that a language's lines break by, for `Fonts::SetLineBreakLocale`.
+    static std::string_view LineBreakLocaleOf(std::string_view languageCode);
+
     /// For good.
     void SetDefault(const Shared<FontAssetConfiguration>& configuration);
     /// Replaces the configuration of the language before; null for none.

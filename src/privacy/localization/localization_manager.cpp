@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "libs/core/settings/settings.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
+#include "platform/canvas/text/font.h"
 #include "privacy/localization/app_language.h"
 #include "privacy/localization/library/localization_runtime_settings.h"
 #include "privacy/localization/localization_settings.h"
@@ -132,6 +134,7 @@ void LocalizationManager::OnAssetsLoaded() {
     if (_prevLoader) _prevLoader->ReleaseAll();
     const std::string_view fontId = FontIdOf(_currentCulture);
     _fonts.SetFallback(fontId.empty() ? nullptr : _nextLoader->GetAsset<FontAssetConfiguration>(fontId));
+    Fonts::SetLineBreakLocale(std::string(LanguageFonts::LineBreakLocaleOf(AppLanguage::CodeOf(_currentCulture))));
 
     // A listener that fails must not leave the boot or the language screen waiting.
     Diagnostics::Guard([&] { SetLocales(std::move(*table)); });

@@ -1,5 +1,6 @@
 #include "platform/assets/catalog.h"
 #include "platform/assets/content_node.h"
+#include "platform/base/hold.h"
 #include "platform/canvas/canvas_shorthands.h"
 #include "platform/canvas/text/font.h"
 #include "platform/canvas/text/rich_text.h"
@@ -109,6 +110,45 @@ TEST_F(CanvasText, KatakanaRunsKeepTogetherAndJapaneseLinesStartProperly) {
         EXPECT_EQ(linesOf(), lines) << width << " " << text;
         EXPECT_EQ(label.Overflows(), overflows) << width << " " << text;
     }
+}
+
+// Under Japanese phrase rules a line breaks only between phrases, whatever the width: never inside "倍率" or "みんな",
+// nor before the last kana of "取って", as the root rules allow between any two characters.
+TEST_F(CanvasText, JapanesePhraseRulesKeepWordsWhole) {
+    Show(R"("words": {"literal": "", "size": [400, 2000], "fontSize": 50, "TextLabel.autoSize": false})");
+    TextLabel& label = Get<TextLabel>("words");
+    const auto linesOf = [&label] {
+        RichText lines;
+        float baseline = 0;
+        for (const TextBlock::PlacedGlyph& placed : label.Block().Glyphs()) {
+            if (!lines.units.empty() && placed.origin.y != baseline) lines.units += u'/';
+            baseline = placed.origin.y;
+            lines.units += label.Block().Parsed().units.at(placed.glyph->character);
+        }
+        return lines.ToUtf8();
+    };
+    const ScopeExit rootRules([] { Fonts::SetLineBreakLocale(""); });
+    Fonts::SetLineBreakLocale("ja@lw=phrase");
+    const char* texts[] = {"3つ全部クリアで倍率アップ", "車庫のみんなが最初の配達のためにコインとカギを用意しました。",
+                           "持っている衣装とボードを受け取ってメーターをためよう。"};
+    const char* cuts[] = {"倍/率", "み/んな", "みん/な", "取/って", "取っ/て"};
+    for (float width = 150; width <= 600; width += 25) {
+        Get<RectTransform>("words").SetSize(kAxisX, width);
+        Step();
+        for (const char* text : texts) {
+            label.SetText(text);
+            const std::string lines = linesOf();
+            for (const char* cut : cuts) {
+                EXPECT_EQ(lines.find(cut), std::string::npos) << width << " " << lines;
+            }
+        }
+    }
+    // The root rules, which every other language keeps, come back with an empty locale.
+    Fonts::SetLineBreakLocale("");
+    Get<RectTransform>("words").SetSize(kAxisX, 250);
+    Step();
+    label.SetText("3つ全部クリアで倍率アップ");
+    EXPECT_NE(linesOf().find("倍/率"), std::string::npos) << linesOf();
 }
 
 // A label that may shrink to half its size keeps a run of katakana whole while it can. A run that is too wide for

@@ -16,6 +16,7 @@ constexpr std::string_view kDefaultFontKey = "font_body";
 Shared<Font> defaultFont;
 std::vector<Shared<Font>> fallbackFonts;
 int version = 0;
+std::string lineBreakLocale;
 
 /// A font file is large, and text uses little of it, so it is mapped rather than read.
 Shared<Asset> LoadTypeface(const CatalogEntry& entry) {
@@ -119,6 +120,16 @@ void Fonts::RemoveFallback(const Shared<Font>& font) {
     const auto first = std::ranges::find(fallbackFonts, font);
     if (first == fallbackFonts.end()) return;
     fallbackFonts.erase(first);
+    ++version;
+}
+
+const std::string& Fonts::LineBreakLocale() {
+    return lineBreakLocale;
+}
+
+void Fonts::SetLineBreakLocale(std::string locale) {
+    if (locale == lineBreakLocale) return;
+    lineBreakLocale = std::move(locale);
     ++version;
 }
 

@@ -94,7 +94,12 @@ public:
     /// Removes the first occurrence, if any.
     static void RemoveFallback(const Shared<Font>& font);
 
-    /// Moves on with every change that can alter which glyphs a text uses.
+    /// The ICU locale whose rules say where a line may break, such as "ja@lw=phrase"; empty for the root rules that
+    /// suit most languages.
+    static const std::string& LineBreakLocale();
+    static void SetLineBreakLocale(std::string locale);
+
+    /// Moves on with every change that can alter which glyphs a text uses or where its lines break.
     static int Version();
 };
 

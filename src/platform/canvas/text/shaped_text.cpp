@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
@@ -17,15 +18,21 @@ namespace {
 // Lets a line that was measured to fit exactly still fit after rounding.
 constexpr float kWidthTolerance = 1e-3f;
 
+// One breaker for the locale that the texts are set in now; opening one loads its rules, so it is kept until the
+// locale changes.
 UBreakIterator* LineBreaker() {
-    static const icu::LocalUBreakIteratorPointer breaker = [] {
+    static icu::LocalUBreakIteratorPointer breaker;
+    static std::string breakerLocale;
+    const std::string& locale = Fonts::LineBreakLocale();
+    if (breaker.isNull() || breakerLocale != locale) {
         UErrorCode status = U_ZERO_ERROR;
-        icu::LocalUBreakIteratorPointer opened(ubrk_open(UBRK_LINE, "", nullptr, 0, &status));
+        icu::LocalUBreakIteratorPointer opened(ubrk_open(UBRK_LINE, locale.c_str(), nullptr, 0, &status));
         if (U_FAILURE(status)) {
             throw std::runtime_error("The line-breaking rules could not be loaded");
         }
-        return opened;
-    }();
+        breaker.adoptInstead(opened.orphan());
+        breakerLocale = locale;
+    }
     return breaker.getAlias();
 }
 
