@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "backend/requirements/requirements_factory.h"
@@ -220,6 +223,36 @@ TEST_F(ShopTest, TheShopPageSellsWhatExistsAndOffersCoinsWhenTheyRunShort) {
         }
     }
     EXPECT_GE(coinPacks, 1);
+}
+
+// Each bigger pack gives more coins for every key than a smaller one, and the largest, sold as the most coins for
+// every key, still does when a smaller one is on a coin deal's sale of a quarter off.
+TEST_F(ShopTest, BiggerKeyPricedCoinPacksGiveMoreCoinsForEveryKey) {
+    constexpr float kDealPriceFraction = 0.75f;
+    std::vector<std::pair<int, int>> packs;  // Keys, coins.
+    for (const Shared<ShopLayoutData>& section : GameData().Shop->GetShopLayout()) {
+        for (const Shared<ShopWidgetData>& widget : section->Widgets) {
+            if (widget->ProductId.empty()) continue;
+            const Shared<ProductData> product = widget->Product();
+            if (!product || product->ProductType != ProductType::CurrencyPack || !product->Cost) continue;
+            // The day's sale may already be on; the regular price is the one it replaced.
+            const Shared<ProductSalesInfo>& sale = product->ProductSalesInfo;
+            const Shared<Currency>& price = sale && sale->ReplacedPrice ? sale->ReplacedPrice : product->Cost;
+            if (price->CurrencyType != CurrencyType::Keys) continue;
+            packs.emplace_back(price->Value, product->GetMainItem()->Value);
+        }
+    }
+    ASSERT_GE(packs.size(), 2u);
+    std::ranges::sort(packs);
+    const auto perKey = [](int keys, int coins) { return static_cast<float>(coins) / static_cast<float>(keys); };
+    const auto [largestKeys, largestCoins] = packs.back();
+    for (size_t i = 1; i < packs.size(); ++i) {
+        const auto [smallKeys, smallCoins] = packs[i - 1];
+        const auto [keys, coins] = packs[i];
+        EXPECT_GT(perKey(keys, coins), perKey(smallKeys, smallCoins)) << keys << " keys for " << coins << " coins";
+        const int dealKeys = static_cast<int>(std::floor(kDealPriceFraction * static_cast<float>(smallKeys)));
+        EXPECT_GT(perKey(largestKeys, largestCoins), perKey(dealKeys, smallCoins)) << smallKeys << " keys on a deal";
+    }
 }
 
 TEST_F(ShopTest, TheWeeklyGiftIsDueOnceInEachOccurrence) {
