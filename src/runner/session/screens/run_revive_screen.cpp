@@ -54,7 +54,6 @@ DESCRIBE(RunReviveScreen) {
     FIELD(_reviveHintDisplay, OptionalReference());
     FIELD(_reviveHintRoot, OptionalReference());
     FIELD(_adsButton, OptionalReference());
-    FIELD(_adMessage, OptionalReference());
     FIELD(_bonusRoot, OptionalReference());
     FIELD(_challengeHeader, OptionalReference());
     FIELD(_bonusAnimations);
@@ -134,7 +133,6 @@ void RunReviveScreen::UpdateChallengeHeader() {
 void RunReviveScreen::InitializeAdButton() {
     _waitingForAdReward = false;
     _adStarted = false;
-    if (_adMessage) _adMessage->GetObject().SetActive(false);
     const Shared<AdPlacementData> placement =
         AppManagers::AdPlacements().GetAdPlacementByPlacementId(AdPlacementOptionsId());
     if (!_adsButton || !_stateInfo || !_stateInfo->ReviveForAds || !placement) {
@@ -209,7 +207,6 @@ void RunReviveScreen::OnAdRequested() {
     _fallbackTimer = ReviveTimes().ReviveFallbackTime;
     _countdownPaused = true;
     _waitingForAdReward = true;
-    if (_adMessage) _adMessage->GetObject().SetActive(false);
 }
 
 void RunReviveScreen::OnAdStarted() {
@@ -236,24 +233,19 @@ void RunReviveScreen::OnAdFailed() {
     _fallbackTimer = 0;
     _waitingForAdReward = false;
     _countdownPaused = false;
-    ShowAdMessage("ui.revive.ad_closed_early");
 }
 
 void RunReviveScreen::OnAdRequestFailed() {
     _fallbackTimer = 0;
     _waitingForAdReward = false;
     if (!_adsInfoOpen) _countdownPaused = false;
-    SayNoAdCame();
-}
-
-void RunReviveScreen::SayNoAdCame() {
-    // Whether keys are offered was decided at the death; a missing video changes nothing but the words.
-    ShowAdMessage(_keyButton->IsActiveSelf() ? "ui.revive.no_ad" : "ui.revive.no_ad_no_keys");
 }
 
 void RunReviveScreen::OnAdInfoShown() {
     _fallbackTimer = 0;
     _adsInfoOpen = true;
+    // The ad button may open its notice without a request, with the countdown running: it would end the run under
+    // the notice that the player is reading, and the revive with it.
     _countdownPaused = true;
 }
 
@@ -272,13 +264,6 @@ void RunReviveScreen::OnPopupClosed() {
     _countdownPaused = false;
     _waitingForAdReward = false;
     _fallbackTimer = 0;
-    SayNoAdCame();
-}
-
-void RunReviveScreen::ShowAdMessage(std::string_view key) {
-    if (_dismissed || _revived || !_adMessage) return;
-    _adMessage->GetObject().SetActive(true);
-    _adMessage->SetText(Translate(key));
 }
 
 void RunReviveScreen::UpdateHint() {

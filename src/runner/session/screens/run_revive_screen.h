@@ -80,12 +80,10 @@ private:
     void OnAdWatched();
     void OnAdFailed();
     void OnAdRequestFailed();
-    void SayNoAdCame();
     void OnAdInfoShown();
     void OnAdInfoSeen();
     void OnPopupClosed();
     void UnsubscribeAdButton();
-    void ShowAdMessage(std::string_view key);
     void SetUpBonus();
     void ShowBonus();
 
@@ -99,8 +97,6 @@ private:
     Ref<BaseReviveHintDisplay> _reviveHintDisplay;
     Ref<SceneObject> _reviveHintRoot;
     Ref<AdsButtonWidget> _adsButton;
-    /// Says why the ad gave no revive.
-    Ref<TextLabel> _adMessage;
     /// Shown, and its clips played, a moment after the screen opens with a bonus.
     Ref<SceneObject> _bonusRoot;
     std::vector<Ref<ClipPlayer>> _bonusAnimations;
