@@ -124,12 +124,13 @@ void EndRunSlice::OnPrepare() {
     _missionsSnapshotClaimable = MissionsManager::IsSetCompletedAndClaimable(missions.MissionEntries);
     GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, [this] {
-        // A challenge of its own that has ended offers no further run of it, and keeps its bar only for a reward
-        // that waits without an ad.
         const Shared<ChallengeInstanceData> challenge = OwnRunChallenge();
-        if (!challenge || AppManagers::Challenges().IsRunning(*challenge)) return;
-        SetShown(_playButton, false);
-        SetShown(_visitCityPlayButton, false);
+        if (!challenge) return;
+        if (!AppManagers::Challenges().IsRunning(*challenge)) {
+            SetShown(_playButton, false);
+            // Its twin too, which would otherwise start a run of a challenge that has ended.
+            SetShown(_visitCityPlayButton, false);
+        }
         if (!challenge->HasNonAdsUnclaimedReward()) _endRunSequence->HideProgressWidget();
     });
     SetupButtons();
@@ -231,6 +232,7 @@ void EndRunSlice::ShowCharacter() {
     const PlayerVisuals visuals = PlayerVisualInfo::GetPlayerVisualsFromScene(AppManagers::Scenes().Current());
     _menuCharacter->SetVisible(false);
     _menuCharacter->SetUseUnlockOutfitIdles(true);
+    _menuCharacter->EnableFallback = true;
     _menuCharacter->LoadAndShowCharacter(visuals.Character.Character, visuals.Character.Outfit, OutfitVisualMode::Idle,
                                          /*useOutfitAnimator=*/true,
                                          {this, [this] { _menuCharacter->SetVisible(true); }});

@@ -87,6 +87,7 @@ void NewHighscoreSlice::OnPrepare() {
     if (_menuCharacter) {
         const PlayerVisuals visuals = PlayerVisualInfo::GetPlayerVisualsFromScene(AppManagers::Scenes().Current());
         _menuCharacter->SetVisible(false);
+        _menuCharacter->EnableFallback = true;
         _menuCharacter->LoadAndShowCharacter(visuals.Character.Character, visuals.Character.Outfit,
                                              OutfitVisualMode::Menu, /*useOutfitAnimator=*/false,
                                              {this, &NewHighscoreSlice::OnCharacterLoaded});
