@@ -1,11 +1,18 @@
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
+#include "app/scenes/scene_manager.h"
+#include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
 #include "core/time/time_scale_controller.h"
 #include "platform/base/type.h"
+#include "platform/scene/frame_loop.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "runner/character/scene/main_runner_scene_context.h"
+#include "runner/session/states/runner_state_machine.h"
 #include "runner/session/tutorial/main_tutorial_system.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "runner/track/route/route_system.h"
@@ -18,7 +25,23 @@ namespace {
 
 using namespace Vovezur;
 
-/// What the tutorial is doing: `tutorial.step`, `tutorial.reviving`, and whether the first run's is `done`.
+// Landings that the runner made while a rewind moved it, counted from launch: the rewind ends on one.
+int rewindLandings = 0;
+Object landingListener;
+bool listeningToLandings = false;
+
+void ListenToLandings() {
+    if (std::exchange(listeningToLandings, true)) return;
+    EventProvider::Motor_Landed.AddListener(&landingListener, [] {
+        const Ref<MainRunnerSceneContext> scene = AppManagers::Scenes().TryGetCurrentAs<MainRunnerSceneContext>();
+        if (scene && scene->StateMachine()->CurrentStateType() == RunnerStates::BeingMoved) ++rewindLandings;
+    });
+}
+
+const FrameStep kListenToLandings(FramePhase::Update, &ListenToLandings, 10);
+
+/// What the tutorial is doing: `tutorial.step`, `tutorial.reviving`, whether the first run's is `done`, and how many
+/// `rewindLandings` its rewinds ended on.
 const StateKey kTutorial("tutorial", []() -> nlohmann::json {
     nlohmann::json state = {{"timeScale", TimeScaleController::TimeScale()}};
     if (AppManagers::HasInstance() && AppManagers::Profiles().Current()) {
@@ -30,6 +53,7 @@ const StateKey kTutorial("tutorial", []() -> nlohmann::json {
     state["step"] = main ? EnumName(main->CurrentTutorialStep()) : "None";
     const Shared<ITutorialRevive> revive = tutorials ? tutorials->ReviveSystem() : nullptr;
     state["reviving"] = revive && revive->IsReviving();
+    state["rewindLandings"] = rewindLandings;
     return state;
 });
 

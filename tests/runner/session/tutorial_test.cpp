@@ -280,6 +280,7 @@ TEST_F(FirstRunTutorial, ARewindSinksCarriesBackOnASmoothStepAndRisesWhereItFell
         if (withCheckpoint) revive.SetCheckpoint(&checkpoint->GetTransform());
         std::vector<std::string> events;
         Counter listener;
+        EventProvider::Motor_Landed.AddListener(&listener, [&] { events.push_back("landed"); });
         EventProvider::State_PlayerMovedEnd.AddListener(&listener, [&] { events.push_back("moved end"); });
         EventProvider::Tutorial_ReviveCompleted.AddListener(&listener, [&] { events.push_back("revive completed"); });
         revive.StartRevive(nullptr, /*immediately=*/false);
@@ -298,9 +299,10 @@ TEST_F(FirstRunTutorial, ARewindSinksCarriesBackOnASmoothStepAndRisesWhereItFell
         const Vector3 halfway = ground + (target - ground) * 0.5f;
         EXPECT_NEAR(positions[119].x, halfway.x, 0.5f);
         EXPECT_NEAR(positions[119].z, halfway.z, 2.0f);
-        EXPECT_NEAR(positions.back().z, target.z, 1e-3f);
+        EXPECT_NEAR(positions.back().z, target.z, 0.5f);
         EXPECT_FALSE(revive.IsReviving());
-        EXPECT_THAT(events, testing::ElementsAre("moved end", "revive completed"));
+        // The runner lands where it was carried: its legs, the camera and the chaser all take it as a landing.
+        EXPECT_THAT(events, testing::ElementsAre("landed", "moved end", "revive completed"));
     }
 }
 

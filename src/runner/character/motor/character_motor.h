@@ -169,6 +169,9 @@ public:
     bool CheckFrontalImpact(const ImpactFrameState& impact);
     bool CheckSideImpact(const ImpactFrameState& impact);
 
+    /// Tells the listeners that the runner stands on the ground again, as when it touches down.
+    void NotifyLanding();
+
 private:
     DESCRIBED(CharacterMotor);
 
@@ -209,7 +212,6 @@ private:
     };
 
     void UpdateGroundContact();
-    void NotifyLanding();
     void ProbeRamps();
     void UpdateTouchedSurface();
     void UseAbility(const Shared<ICharacterAbility>& ability, bool use);

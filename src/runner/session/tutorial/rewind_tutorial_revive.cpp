@@ -64,7 +64,6 @@ void RewindTutorialRevive::Update() {
                                                _setting.FakeFallTime, VovezurTime::deltaTime));
         }
     } else if (_time >= _setting.FakeReviveDelay + _setting.RewindTime) {
-        if (body) body->SetPosition(Target());
         ReviveDone();
     } else {
         const float x = Math::Clamp01((_time - _setting.FakeReviveDelay) / _setting.RewindTime);
@@ -78,6 +77,7 @@ void RewindTutorialRevive::ReviveDone() {
     _rewinding = false;
     if (const Ref<CharacterMotor> motor = MainCharacterMotor()) {
         motor->SwitchState<RunningState>();
+        motor->NotifyLanding();
         motor->SetCanAccelerateForward(true);
         motor->SetColliderEnable(true);
     }
