@@ -17,7 +17,9 @@
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/character/stumble/death_cause.h"
 #include "runner/powers/boards/main_hoverboard_system.h"
+#include "runner/track/entities/entity_type.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -84,6 +86,30 @@ TEST_F(CharacterSounds, ALaneChangeOnFootSoundsItsSideAndBoostersSoundByTier) {
     EventProvider::Powerup_HeadstartEnded.DispatchEvent();
     EXPECT_FALSE(jetpack->IsPlaying());
     VariableProvider::GetInt(IntVariableId::HeadstartTier)->SetValue(0);
+}
+
+// A crash sounds as its hit does, once: a stumble that turns deadly was heard as the stumble, and its kill is silent.
+TEST_F(CharacterSounds, AKillSoundsItsHitOnceAndADeathStumblesKillIsSilent) {
+    for (const bool deathStumble : {false, true}) {
+        SCOPED_TRACE(deathStumble);
+        AudioHandler::Instance()->StopAllSources();
+        RunFrames(1);
+        StumbleEntry hit;
+        hit.StumbleType = StumbleType::Hard;
+        hit.Audio = Assets::Load<AudioClipInfo>("snd_crash");
+        CollisionEventData collision;
+        collision.HorizontalImpact = HorizontalImpactType::Frontal;
+        collision.VerticalImpact = VerticalImpactType::Center;
+        collision.EntityType = Assets::Load<EntityType>("entity_train");
+        const auto cause = MakeShared<DeathCause>(hit, collision);
+        cause->DeathAnimation = Assets::Load<DeathAnimationSet>("death_scolded");
+        cause->IsDeathStumble = deathStumble;
+        EventProvider::Motor_Killed.DispatchEvent(cause);
+        RunFrames(1);
+        std::vector<std::string> effects = Playing();
+        std::erase_if(effects, [](const std::string& clip) { return clip.starts_with("music_"); });
+        EXPECT_EQ(effects, deathStumble ? std::vector<std::string>{} : std::vector<std::string>{"sfx_crash"});
+    }
 }
 
 TEST_F(CharacterSounds, ALaneChangeOnABoardZapsOnlyWhenTheBoardShownCanAndNotInTheAir) {

@@ -67,7 +67,6 @@ DESCRIBE(CharacterAudio) {
     FIELD(_headstartSound);
     FIELD(_scoreBoosterSound);
     FIELD(_reviveSfx, RequiredInContent());
-    FIELD(_crashBonk);
     FIELD(_jetpackPitchCurve);
     METHOD(OnJetpackStop);
 }
@@ -168,7 +167,6 @@ void CharacterAudio::HandleOnStumble(const Shared<DeathCause>& cause) {
 }
 
 void CharacterAudio::HandleOnKill(const Shared<DeathCause>& cause) {
-    if (_crashBonk) Play(_crashBonk);
     // A death stumble was heard as the stumble.
     if (cause && !cause->IsDeathStumble) Play(cause->StumbleEntry.Audio);
 }

@@ -77,8 +77,6 @@ private:
     std::vector<Shared<AudioClipInfo>> _headstartSound;
     std::vector<Shared<AudioClipInfo>> _scoreBoosterSound;
     Shared<AudioClipInfo> _reviveSfx;
-    /// Over the hit's own sound, at every crash that stops the run.
-    Shared<AudioClipInfo> _crashBonk;
     /// The exponent of the coin's pitch while flying, over 0 to 1.
     KeyframeCurve _jetpackPitchCurve = KeyframeCurve::Linear(0, 0, 1, 1);
 
