@@ -51,6 +51,13 @@ HttpResponse ErrorReply(int status, std::string_view message, int kind) {
     return JsonReply({{"error", message}, {"kind", kind}}, status);
 }
 
+HttpResponse RetryLaterReply(int status, std::string_view message, TimeSpan wait) {
+    const int64_t seconds = (wait.Ticks() + TimeSpan::kTicksPerSecond - 1) / TimeSpan::kTicksPerSecond;
+    HttpResponse reply = ErrorReply(status, message);
+    reply.headers.Set("Retry-After", std::to_string(std::max<int64_t>(seconds, 1)));
+    return reply;
+}
+
 Service::Service(Sql schema, std::vector<Route> routes, Seed seed, Sweep sweep)
     : Schema(schema), Routes(std::move(routes)), SeedRows(seed), SweepDue(sweep) {
     Registry().push_back(this);

@@ -54,6 +54,8 @@ HttpResponse JsonReply(const nlohmann::json& body, int status = 200);
 HttpResponse EmptyReply(int status = 204);
 /// The envelope {"error", "kind"}.
 HttpResponse ErrorReply(int status, std::string_view message, int kind = 0);
+/// An `ErrorReply` that tells the client, in whole seconds and at least one, when it may ask again.
+HttpResponse RetryLaterReply(int status, std::string_view message, TimeSpan wait);
 
 /// Thrown in a handler to answer with an `ErrorReply`.
 class Refusal : public Exception {

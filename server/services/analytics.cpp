@@ -67,24 +67,16 @@ void Count(const Request& request, const std::string& userId, const Usage& usage
         {userId, usage.storedBytes + addedBytes, usage.windowStart, usage.windowBytes + addedBytes});
 }
 
-/// A refusal that tells the client when to come back.
-HttpResponse RefuseFor(int status, std::string_view message, TimeSpan wait) {
-    const int64_t seconds = (wait.Ticks() + TimeSpan::kTicksPerSecond - 1) / TimeSpan::kTicksPerSecond;
-    HttpResponse answer = ErrorReply(status, message);
-    answer.headers.Set("Retry-After", std::to_string(std::max<int64_t>(seconds, 1)));
-    return answer;
-}
-
 HttpResponse Receive(const Request& request) {
     const std::string body = PlainBody(request);
     const Usage player = UsageOf(request, request.userId);
     const Usage whole = UsageOf(request, kWholeStore);
     if (player.windowBytes >= kPlayerBytesPerWindow) {
         const TimeSpan wait = TimeSpan::FromTicks(player.windowStart + kPlayerWindow.Ticks() - request.now.Ticks());
-        return RefuseFor(429, "The player has sent too much for now", wait);
+        return RetryLaterReply(429, "The player has sent too much for now", wait);
     }
     // Insufficient storage: the collector can take nothing more from anybody until room is made.
-    if (whole.storedBytes >= kStoreBytes) return RefuseFor(507, "The store of events is full", kPlayerWindow);
+    if (whole.storedBytes >= kStoreBytes) return RetryLaterReply(507, "The store of events is full", kPlayerWindow);
 
     if (const std::optional<std::string> digest = request.headers.Find("Content-Md5")) {
         if (Base64::Encode(Crypt::Md5(body)) != *digest) throw Refusal(400, "The body does not match its digest");

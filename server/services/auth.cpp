@@ -21,6 +21,11 @@ constexpr size_t kRefreshTokenBytes = 32;
 constexpr size_t kUserIdBytes = 16;
 /// How far a device's clock may run ahead of the backend's when it dates its tickets.
 constexpr TimeSpan kClockSkew = TimeSpan::FromMinutes(5);
+/// One machine may register this many accounts at once, and one more each interval after. A game registers once,
+/// and again only when its account is refused or deleted. Without a bound a client registered 500 accounts in 1.7 s,
+/// and each may keep a cloud save of 1 MB and its own allowance of every other store.
+constexpr int kRegistrationsAtOnce = 10;
+constexpr TimeSpan kRegistrationInterval = TimeSpan::FromMinutes(1);
 
 /// Where a provider's credentials carry their ticket.
 struct ProviderRule {
@@ -102,7 +107,25 @@ HttpResponse StartSession(const Request& request, const std::string& userId) {
     return ReplyWithSession(request, userId, Base64::EncodeUrl(Crypt::RandomBytes(kRefreshTokenBytes)));
 }
 
+/// Zero if the machine may register an account now, which it counts; else how long it must wait. The machine's row
+/// holds when its allowance would be spent, were it to register at the pace of one an interval.
+TimeSpan WaitToRegister(const Request& request) {
+    if (request.peer.empty()) return TimeSpan::Zero();
+    const std::optional<Row> row =
+        request.database.QueryOne("SELECT spent_until FROM registrations WHERE peer = ?", {request.peer});
+    const int64_t now = request.now.Ticks();
+    const int64_t spentUntil = row ? std::max((*row)[0].Integer(), now) : now;
+    const int64_t tolerance = kRegistrationInterval.Ticks() * (kRegistrationsAtOnce - 1);
+    if (spentUntil - now > tolerance) return TimeSpan::FromTicks(spentUntil - now - tolerance);
+    request.database.Execute("REPLACE INTO registrations VALUES (?, ?)",
+                             {request.peer, spentUntil + kRegistrationInterval.Ticks()});
+    return TimeSpan::Zero();
+}
+
 HttpResponse Register(const Request& request) {
+    if (const TimeSpan wait = WaitToRegister(request); wait > TimeSpan::Zero()) {
+        return RetryLaterReply(429, "Too many accounts were registered from here; try again later", wait);
+    }
     const std::string userId = Strings::ToHex(Crypt::RandomBytes(kUserIdBytes));
     request.database.Execute("INSERT INTO users VALUES (?)", {userId});
     return StartSession(request, userId);
@@ -156,6 +179,7 @@ constexpr Sql kSchema = R"(
         provider TEXT NOT NULL, account_id TEXT NOT NULL, user_id TEXT NOT NULL,
         UNIQUE (provider, account_id), UNIQUE (provider, user_id));
     CREATE TABLE IF NOT EXISTS used_codes (hash TEXT PRIMARY KEY, expires_at INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS registrations (peer TEXT PRIMARY KEY, spent_until INTEGER NOT NULL);
 )";
 
 const Service kAuth(kSchema, {{"POST", "/v2.0/auth/register", Access::Anyone, Register},

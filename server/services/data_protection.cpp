@@ -105,6 +105,9 @@ void AdvanceCopy(const Request& request, const Row& job) {
     if (job[0].Integer() != kAssemble || job[1].Integer() != kQueued) return;
     if (request.now.Ticks() - job[6].Integer() < kJobDuration.Ticks()) return;
     const std::string key = Strings::ToHex(Crypt::RandomBytes(kReportKeyBytes));
+    // A new copy replaces the one before: kept side by side, a copy of a profile of up to 1 MB every 30 s let one
+    // player fill the disk.
+    request.database.Execute("DELETE FROM data_reports WHERE user_id = ?", {request.userId});
     request.database.Execute("INSERT INTO data_reports VALUES (?, ?, ?)",
                              {key, request.userId, CollectData(request.database, request.userId).dump()});
     request.database.Execute("UPDATE data_jobs SET state = ?, url = ?, ended = ? WHERE rowid = ?",

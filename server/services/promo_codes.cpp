@@ -117,10 +117,7 @@ HttpResponse Redeem(const Request& request) {
     }
     const std::vector<Guesser> guessers = GuessersOf(request);
     if (const TimeSpan wait = WaitOf(request, guessers); wait > TimeSpan::Zero()) {
-        HttpResponse refusal = ErrorReply(503, "Too many unknown codes; try again later");
-        const int64_t seconds = (wait.Ticks() + TimeSpan::kTicksPerSecond - 1) / TimeSpan::kTicksPerSecond;
-        refusal.headers.Set("Retry-After", std::to_string(seconds));
-        return refusal;
+        return RetryLaterReply(503, "Too many unknown codes; try again later", wait);
     }
     const std::optional<Row> found = request.database.QueryOne(
         "SELECT attachments, platform, min_version, expires_ticks FROM promo_codes WHERE code = ?", {code});

@@ -15,7 +15,6 @@ namespace Brantel::Server {
 namespace {
 
 constexpr TimeSpan kSessionLifetime = TimeSpan::FromDays(60);
-constexpr size_t kLongestServiceName = 32;
 constexpr size_t kLongestSecret = 256;
 constexpr size_t kMadeSecretBytes = 32;
 constexpr size_t kSaltBytes = 16;
@@ -24,9 +23,12 @@ constexpr const char* kSecretHeader = "Account-Secret";
 /// A seeded player's secret holds for every service.
 constexpr const char* kEveryService = "";
 
+/// The services that the game signs in with. Each keeps a secret for each account that consents, so that any name
+/// at all would let a client add a row with every consent.
+constexpr std::string_view kServices[] = {"facebook", "play", "apple", "gamecenter", "amazon", "google"};
+
 bool IsServiceName(std::string_view name) {
-    return !name.empty() && name.size() <= kLongestServiceName &&
-           std::ranges::all_of(name, [](char c) { return c >= 'a' && c <= 'z'; });
+    return std::ranges::find(kServices, name) != std::end(kServices);
 }
 
 /// The ticket as plain text, which the game takes without parsing anything.

@@ -95,6 +95,31 @@ TEST(AuthService, TheProviderSignsOnItsOwnSideAndTheBackendTakesOnlyItsCodes) {
     EXPECT_EQ(Base64::Decode(nlohmann::json::parse(key.body).at("key").get<std::string>()).size(), 32U);
 }
 
+// A game registers once, and again only when its account is refused or deleted; a machine that registers more is
+// made to wait, and the sign-in side keeps secrets only for the services that the game signs in with.
+TEST(AuthService, OneMachineRegistersAFewAccountsAtOnceAndThenOneAMinute) {
+    ManualClock clock;
+    TestBackend backend;
+    for (int account = 0; account < 10; ++account) {
+        ASSERT_EQ(Post("register").status, 200) << account;
+    }
+    const HttpResponse refused = Post("register");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.headers.Find("Retry-After"), "60");
+    clock.AdvanceSeconds(60);
+    EXPECT_EQ(Post("register").status, 200);
+    EXPECT_EQ(Post("register").status, 429);
+    clock.AdvanceSeconds(600);
+    EXPECT_EQ(Post("register").status, 200);
+
+    for (const char* service : {"playx", "aaaa", "facebookk"}) {
+        EXPECT_EQ(AskProvider("consent", {{"service", service}, {"account", "pella"}}).status, 400) << service;
+    }
+    backend.WithDatabase([](Database& database) {
+        EXPECT_TRUE(database.Query("SELECT 1 FROM account_secrets WHERE account = 'pella'").empty());
+    });
+}
+
 TEST(AuthService, TokensExpireAndAreStoredHashed) {
     ManualClock clock;
     TestBackend backend;

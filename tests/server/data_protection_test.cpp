@@ -84,6 +84,19 @@ TEST_F(DataProtectionService, ACopyHoldsThePlayersDataOnceItIsDone) {
     EXPECT_EQ(TestBackend::Send("GET", url + "x").status, 404);
 }
 
+TEST_F(DataProtectionService, ANewCopyReplacesThePlayersEarlierOne) {
+    SeedPlayer();
+    std::vector<std::string> links;
+    for (int copy = 0; copy < 3; ++copy) {
+        Call("POST", "/v1.0/gdpr/assemble");
+        _clock.AdvanceSeconds(31);
+        links.push_back(Call("GET", "/v1.0/gdpr/status")["job"]["url"]);
+    }
+    EXPECT_EQ(Count("SELECT 1 FROM data_reports WHERE user_id = ?"), 1);
+    EXPECT_EQ(TestBackend::Send("GET", links[0]).status, 404);
+    EXPECT_EQ(TestBackend::Send("GET", links[2]).status, 200);
+}
+
 TEST_F(DataProtectionService, ADeletionRemovesThePlayersRowsAndNoOthers) {
     SeedPlayer();
     const std::string bob = _backend.IssueToken("bob");
