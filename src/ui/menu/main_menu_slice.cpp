@@ -7,6 +7,7 @@
 #include "app/scenes/scene_loading.h"
 #include "core/events/event_provider.h"
 #include "identity/auth_manager.h"
+#include "identity/social/social_provider_connection_helper.h"
 #include "libs/core/crash_reports.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_ui_data.h"
@@ -185,6 +186,8 @@ Routine MainMenuSlice::AfterShowCheck() {
     if (const auto rewards = GetSystem<RewardViewSystem>(); rewards && rewards->IsDisplaying()) co_return;
     if (NavigationManager::Instance().IsLoadingAnyView()) co_return;
     if (TryToShowPendingRedeemCodes()) co_return;
+    if (SocialProviderConnectionHelper::GiveOwedConnectionRewards())
+        co_return;  // A link that a kill cut off from its gift.
     if (_eligablePopups && _eligablePopups->TryOpenFirstOfPlacement(PopupPlacement::Pre)) co_return;
     // Closing the interstitial, as any other ad, opens the first Post popup.
     if (_interstitialsControl && _interstitialsControl->AttemptShowInterstitial()) co_return;

@@ -4,9 +4,6 @@
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
 #include "identity/social/social_provider_connection_helper.h"
-#include "meta/rewards/derived_reward_response.h"
-#include "meta/rewards/reward_origin.h"
-#include "meta/rewards/rewards_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
@@ -125,13 +122,7 @@ Task<> ConnectSocialProviderWidget::DisconnectFromProvider() {
 }
 
 void ConnectSocialProviderWidget::GiveProviderRewards() {
-    RewardList rewards = RewardsManager::GetSocialProviderRewards(Provider());
-    if (rewards.empty()) return;
-    const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
-        std::move(rewards), DetailedRewardOrigin(RewardOrigin::SocialUnlock), true);
-    response.ShowAsRewardView();
-    // The grant is a local change, which drops the upload that the connection queued: queue it again.
-    AppManagers::Profiles().ExecuteRemoteSavePoint();
+    SocialProviderConnectionHelper::GiveConnectionRewards(Provider());
 }
 
 void ConnectFacebookWidget::OnCreated() {
