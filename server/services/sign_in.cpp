@@ -37,20 +37,40 @@ HttpResponse Issue(const Request& request, SignInTicket ticket) {
     return {.status = 200, .headers = {{"Content-Type", "text/plain"}}, .body = ticket.ToString()};
 }
 
-void KeepSecret(Database& database, std::string_view service, std::string_view account, std::string_view secret) {
+std::vector<SqlValue> SecretRow(std::string_view service, std::string_view account, std::string_view secret) {
     const std::string salt = Crypt::RandomBytes(kSaltBytes);
-    database.Execute("INSERT OR IGNORE INTO account_secrets VALUES (?, ?, ?, ?)",
-                     {std::string(service), std::string(account), Base64::Encode(salt),
-                      Base64::Encode(SignInProvider::SecretDigest(secret, salt))});
+    return {std::string(service), std::string(account), Base64::Encode(salt),
+            Base64::Encode(SignInProvider::SecretDigest(secret, salt))};
+}
+
+void KeepSecret(Database& database, std::string_view service, std::string_view account, std::string_view secret) {
+    database.Execute("INSERT OR IGNORE INTO account_secrets VALUES (?, ?, ?, ?)", SecretRow(service, account, secret));
+}
+
+/// Whether the text is a session that a consent here opened for the account, expired or not. A code of a session is no
+/// such proof: the backend sees every code, and whoever saw one must not take the account.
+bool IsSessionOpenedHere(const Request& request, std::string_view text, std::string_view service,
+                         std::string_view account) {
+    const std::optional<SignInTicket> session = SignInTicket::Parse(text);
+    if (!session || !request.signIn->HasSigned(*session)) return false;
+    if (session->service != service || session->account.id != account) return false;
+    return request.database
+        .QueryOne("SELECT 1 FROM consent_sessions WHERE serial = ? AND service = ? AND account = ?",
+                  {session->serial, std::string(service), std::string(account)})
+        .has_value();
 }
 
 /// The player has picked their account in the service's dialog, proved that it is theirs, and allowed the game in. An
-/// account that has no secret yet takes the one given, or one made here that the answer carries to the device.
+/// account that has no secret yet takes the one given, or one made here that the answer carries to the device. A device
+/// that gives no secret but a session that a consent here opened for the account, however long ago, has proved it
+/// before, and is given a new secret in place of the old: a device that had lost the one that it was given could
+/// otherwise never reach the account, nor the player's cloud save, again.
 HttpResponse Consent(const Request& request) {
     const nlohmann::json body = request.Json();
     const auto service = body.at("service").get<std::string>();
     const SignInAccount* account = SignInAccounts::Find(body.at("account").get<std::string>());
     const auto secret = body.value("secret", std::string());
+    const auto session = body.value("session", std::string());
     if (!IsServiceName(service)) throw Refusal(400, "There is no such service");
     if (account == nullptr) throw Refusal(404, "There is no such account");
     if (secret.size() > kLongestSecret) throw Refusal(400, "The secret is too long");
@@ -62,16 +82,21 @@ HttpResponse Consent(const Request& request) {
     std::string made;
     if (kept) {
         const std::string salt = Base64::Decode((*kept)[0].Text());
-        if (secret.empty() ||
-            !Crypt::SecretsEqual(SignInProvider::SecretDigest(secret, salt), Base64::Decode((*kept)[1].Text()))) {
+        if (secret.empty() && IsSessionOpenedHere(request, session, service, id)) {
+            made = Base64::EncodeUrl(Crypt::RandomBytes(kMadeSecretBytes));
+            request.database.Execute("INSERT OR REPLACE INTO account_secrets VALUES (?, ?, ?, ?)",
+                                     SecretRow(service, id, made));
+        } else if (secret.empty() || !Crypt::SecretsEqual(SignInProvider::SecretDigest(secret, salt),
+                                                          Base64::Decode((*kept)[1].Text()))) {
             throw Refusal(403, "The account's secret does not match");
         }
     } else {
         if (secret.empty()) made = Base64::EncodeUrl(Crypt::RandomBytes(kMadeSecretBytes));
         KeepSecret(request.database, service, id, secret.empty() ? made : secret);
     }
-    HttpResponse answer =
-        Issue(request, {service, *account, request.now + kSessionLifetime, Guid::NewGuid().ToString("N")});
+    const std::string serial = Guid::NewGuid().ToString("N");
+    request.database.Execute("INSERT INTO consent_sessions VALUES (?, ?, ?)", {serial, service, id});
+    HttpResponse answer = Issue(request, {service, *account, request.now + kSessionLifetime, serial});
     if (!made.empty()) answer.headers.Set(kSecretHeader, made);
     return answer;
 }
@@ -106,6 +131,8 @@ constexpr Sql kSchema = R"(
     CREATE TABLE IF NOT EXISTS account_secrets (
         service TEXT NOT NULL, account TEXT NOT NULL, salt TEXT NOT NULL, digest TEXT NOT NULL,
         PRIMARY KEY (service, account));
+    CREATE TABLE IF NOT EXISTS consent_sessions (
+        serial TEXT PRIMARY KEY, service TEXT NOT NULL, account TEXT NOT NULL);
 )";
 
 const Service kSignIn(kSchema,

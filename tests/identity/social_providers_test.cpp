@@ -1,9 +1,17 @@
+#include <nlohmann/json.hpp>
 #include "identity/plugins/facebook_authentication.h"
 #include "identity/plugins/google_play_games_authentication.h"
 #include "identity/social/facebook_social_provider.h"
 #include "identity/social/native_social_providers.h"
 #include "identity/social/play_games_social_provider.h"
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/assets/app_folders.h"
+#include "platform/assets/files.h"
 #include "platform/assets/preferences.h"
+#include "platform/base/clock.h"
 #include "platform/sdk/credential_store.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/test_backend.h"
@@ -28,6 +36,15 @@ protected:
     }
 
     static SignInService& Sdk(const AuthProvider& provider) { return *SignInService::Named(provider.ID()); }
+
+    /// The secret that the device keeps under the name, from behind its check.
+    static std::optional<std::string> Kept(std::string_view name) {
+        std::optional<std::string> kept = CredentialStore::Find(name);
+        if (!kept) return std::nullopt;
+        const std::size_t lineBreak = kept->find('\n');
+        EXPECT_EQ(lineBreak, 64U) << "the secret follows its digest";
+        return kept->substr(lineBreak + 1);
+    }
 
     /// Hosts the services' own side, which signs their tickets.
     TestBackend backend;
@@ -62,7 +79,7 @@ TEST_F(SocialProviders, AnAccountIsTheirsAloneWhoHoldItsSecret) {
     sdk.Simulate.account = SignInAccounts::kNewcomer;
     sdk.Simulate.secret = "";
     ASSERT_TRUE(Await(provider->ConnectToProvider()));
-    const std::optional<std::string> kept = CredentialStore::Find("SignInSecret-play-pella");
+    const std::optional<std::string> kept = Kept("SignInSecret-play-pella");
     ASSERT_TRUE(kept);
     EXPECT_GE(kept->size(), 40U);
     Await(provider->DisconnectFromProvider());
@@ -70,6 +87,7 @@ TEST_F(SocialProviders, AnAccountIsTheirsAloneWhoHoldItsSecret) {
 
     // Another device, which keeps no secret, signs in only with the one that the first was given.
     CredentialStore::Remove("SignInSecret-play-pella");
+    CredentialStore::Remove("SignInSecret-play-pella.previous");
     Await(provider->DisconnectFromProvider());
     EXPECT_FALSE(Await(provider->ConnectToProvider()));
     sdk.Simulate.secret = *kept;
@@ -79,7 +97,85 @@ TEST_F(SocialProviders, AnAccountIsTheirsAloneWhoHoldItsSecret) {
     SignInService& facebook = Sdk(AuthProvider::Facebook);
     facebook.Simulate.secret = "frost lantern";
     ASSERT_TRUE(Await(Start<FacebookSocialProvider>()->ConnectToProvider()));
-    EXPECT_EQ(CredentialStore::Find("SignInSecret-facebook-pella"), "frost lantern");
+    EXPECT_EQ(Kept("SignInSecret-facebook-pella"), "frost lantern");
+}
+
+// The secret that the device keeps has a copy, and each a check; with both lost, the session that the service opened
+// proves the account, and the service gives a new secret. Nothing else does: not another account's session, a code
+// that the backend was handed, or a ticket that the service never signed.
+TEST_F(SocialProviders, ALostSecretGivesWayToItsCopyAndThenToTheSessionOfItsAccountAlone) {
+    SignInService& sdk = Sdk(AuthProvider::Facebook);
+    ASSERT_TRUE(Await(Start<FacebookSocialProvider>()->ConnectToProvider()));
+    const std::filesystem::path secret = AppFolders::Persistent() / "credentials/SignInSecret-facebook-pella.secret";
+    const std::filesystem::path copy =
+        AppFolders::Persistent() / "credentials/SignInSecret-facebook-pella.previous.secret";
+    const std::string made = Kept("SignInSecret-facebook-pella").value();
+    const auto flip = [](const std::filesystem::path& path) {
+        std::string bytes = Files::Read(path);
+        bytes[bytes.size() - 3] ^= 1;
+        Files::WriteAtomically(path, bytes);
+    };
+    const auto remove = [](const std::filesystem::path& path) { std::filesystem::remove(path); };
+    const auto sessionEnds = [&] {
+        TestClock().Advance(TimeSpan::FromDays(61));
+        const auto provider = Start<FacebookSocialProvider>();
+        EXPECT_GT(sdk.AccessToken().value().expiresAt, Clock::UtcNow());
+        return provider->IsConnected();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } copies[] = {{"flipped", [&] { flip(secret); }},
+                  {"deleted", [&] { remove(secret); }},
+                  {"copy flipped", [&] { flip(copy); }},
+                  {"copy deleted", [&] { remove(copy); }}};
+    for (const auto& test : copies) {
+        test.damage();
+        const LogCapture log;
+        EXPECT_TRUE(sessionEnds()) << test.name;
+        EXPECT_EQ(Kept("SignInSecret-facebook-pella"), made) << test.name;
+        EXPECT_EQ(Files::Read(secret), Files::Read(copy)) << test.name;
+    }
+
+    // Both lost: the session, long ended, proves the account once more.
+    const std::string session = sdk.AccessToken()->ToString();
+    remove(secret);
+    flip(copy);
+    {
+        const LogCapture log;
+        EXPECT_TRUE(sessionEnds());
+        EXPECT_TRUE(log.Contains("the service has given a new one"));
+    }
+    const std::optional<std::string> renewed = Kept("SignInSecret-facebook-pella");
+    ASSERT_TRUE(renewed);
+    EXPECT_NE(*renewed, made);
+    const auto consent = [](const nlohmann::json& body) {
+        return TestBackend::Send("POST", std::string(SignInService::kProviderUrl) + "consent", body.dump()).status;
+    };
+    const auto withSecret = [](const std::string& secret) {
+        return nlohmann::json{{"service", "facebook"}, {"account", "pella"}, {"secret", secret}};
+    };
+    EXPECT_EQ(consent(withSecret(made)), 403) << "the lost secret is no proof now";
+    EXPECT_EQ(consent(withSecret(*renewed)), 200);
+
+    // No other ticket takes an account.
+    const std::string code = TestBackend::Send("POST", std::string(SignInService::kProviderUrl) + "codes",
+                                               nlohmann::json{{"session", sdk.AccessToken()->ToString()}}.dump())
+                                 .body;
+    SignInTicket unsigned_ = *SignInTicket::Parse(session);
+    unsigned_.signature.clear();
+    const std::string forged = unsigned_.ToString();
+    backend.SetAccountSecret(SignInAccounts::kVeteran.id, TestBackend::kVeteranSecret);
+    const struct {
+        const char* account;
+        std::string proof;
+    } refused[] = {{"odrin", session}, {"odrin", code}, {"pella", code}, {"pella", forged}, {"pella", ""}};
+    for (const auto& [account, proof] : refused) {
+        const nlohmann::json body{{"service", "facebook"}, {"account", account}, {"session", proof}};
+        EXPECT_EQ(consent(body), 403) << account << " " << proof;
+    }
+    EXPECT_EQ(consent(nlohmann::json{{"service", "play"}, {"account", "pella"}, {"session", session}}), 200)
+        << "an account that has no secret yet takes a new one, whatever comes with it";
 }
 
 TEST_F(SocialProviders, FacebookPassesOnConsentAndMendsItsToken) {

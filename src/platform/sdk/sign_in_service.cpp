@@ -1,9 +1,13 @@
 #include "platform/sdk/sign_in_service.h"
 
+#include <openssl/sha.h>
+
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/clock.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/text.h"
 #include "platform/device/http_client.h"
 #include "platform/device/network.h"
 #include "platform/scene/frame_loop.h"
@@ -29,13 +33,66 @@ std::string SecretKey(const std::string& service, const SignInAccount& account) 
     return "SignInSecret-" + service + "-" + std::string(account.id);
 }
 
+// A secret is kept as the hexadecimal SHA-256 of the secret, a line break and the secret, and again under a second
+// name: a copy that is lost or fails its check gives way to the other, as the identity's key does. Kept once, with no
+// copy, a secret whose file was damaged or lost left the account out of reach for good once its session ended.
+constexpr std::size_t kCheckLength = 2 * SHA256_DIGEST_LENGTH;
+
+std::string PreviousKey(const std::string& key) {
+    return key + ".previous";
+}
+
+std::string CheckOf(std::string_view secret) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
+    SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest.data());
+    return Strings::ToHex(std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()));
+}
+
+std::string WithCheck(std::string_view secret) {
+    return CheckOf(secret) + "\n" + std::string(secret);
+}
+
+/// The secret of a kept copy, or nothing if it does not fit its check.
+std::optional<std::string> Checked(const std::optional<std::string>& copy) {
+    if (!copy || copy->size() <= kCheckLength || (*copy)[kCheckLength] != '\n') return std::nullopt;
+    std::string secret = copy->substr(kCheckLength + 1);
+    if (CheckOf(secret) != std::string_view(*copy).substr(0, kCheckLength)) return std::nullopt;
+    return secret;
+}
+
+/// Writes both copies; a failure is logged, and the secret is still at hand.
+void KeepSecret(const std::string& key, std::string_view secret) {
+    try {
+        CredentialStore::Set(key, WithCheck(secret));
+        CredentialStore::Set(PreviousKey(key), WithCheck(secret));
+    } catch (const IOException& error) {
+        Diagnostics::Warning("A sign-in secret could not be kept: " + error.Message());
+    }
+}
+
 std::optional<std::string> KeptSecret(const std::string& key) {
     try {
-        return CredentialStore::Find(key);
+        const std::optional<std::string> current = CredentialStore::Find(key);
+        const std::optional<std::string> previous = CredentialStore::Find(PreviousKey(key));
+        if (std::optional<std::string> secret = Checked(current)) {
+            if (previous != current) CredentialStore::Set(PreviousKey(key), *current);
+            return secret;
+        }
+        if (current && !current->empty() && !previous) {
+            // Kept by an earlier build, with neither check nor copy: from now on it has both.
+            KeepSecret(key, *current);
+            return current;
+        }
+        if (std::optional<std::string> secret = Checked(previous)) {
+            Diagnostics::Warning("A sign-in secret is lost or damaged; it is restored from its copy");
+            CredentialStore::Set(key, *previous);
+            return secret;
+        }
+        if (current || previous) Diagnostics::Warning("A sign-in secret and its copy are damaged");
     } catch (const IOException& error) {
         Diagnostics::Warning("A sign-in secret could not be read: " + error.Message());
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 SignInResult ResultOf(SignInOutcome outcome) {
@@ -168,18 +225,29 @@ Task<SignInService::Answer> SignInService::Ask(std::string path, std::string bod
 Task<SignInOutcome> SignInService::OpenSession(SignInAccount account, std::vector<std::string> permissions,
                                                std::string typedSecret) {
     const std::string secretKey = SecretKey(_name, account);
-    const std::string secret = typedSecret.empty() ? KeptSecret(secretKey).value_or("") : typedSecret;
+    const std::optional<std::string> kept = KeptSecret(secretKey);
+    const std::string secret = typedSecret.empty() ? kept.value_or("") : typedSecret;
     nlohmann::json consent{{"service", _name}, {"account", account.id}, {"permissions", permissions}};
     if (!secret.empty()) consent["secret"] = secret;
-    const Answer answer = co_await Ask("consent", consent.dump());
+    // With both copies of its secret lost, or one that the service no longer takes, the device proves the account by
+    // the session that the service opened for it, however long ago, and the service gives it a new secret. A secret
+    // that the player typed is theirs to type again.
+    const bool holdsSession =
+        typedSecret.empty() && _accessToken && _accessToken->service == _name && _accessToken->account.id == account.id;
+    if (holdsSession && secret.empty()) consent["session"] = _accessToken->ToString();
+    Answer answer = co_await Ask("consent", consent.dump());
+    if (!answer.ticket && answer.outcome == SignInOutcome::Failed && holdsSession && !secret.empty()) {
+        consent.erase("secret");
+        consent["session"] = _accessToken->ToString();
+        answer = co_await Ask("consent", consent.dump());
+    }
     if (!answer.ticket) co_return answer.outcome;
     if (answer.ticket->account.id != account.id) co_return SignInOutcome::Failed;
-    const std::string& proof = answer.madeSecret.empty() ? secret : answer.madeSecret;
-    try {
-        if (!proof.empty() && KeptSecret(secretKey) != proof) CredentialStore::Set(secretKey, proof);
-    } catch (const IOException& error) {
-        Diagnostics::Warning("A sign-in secret could not be kept: " + error.Message());
+    if (consent.contains("session") && !answer.madeSecret.empty()) {
+        Diagnostics::Warning("The sign-in secret of " + _name + " was lost; the service has given a new one");
     }
+    const std::string& proof = answer.madeSecret.empty() ? secret : answer.madeSecret;
+    if (!proof.empty() && kept != proof) KeepSecret(secretKey, proof);
     _account = account;
     _accessToken = answer.ticket;
     SaveSession();
