@@ -137,6 +137,8 @@ Task<> FTUETokenBox::Claim() {
 
 Task<bool> FTUETokenBox::ClaimFreeTokenBox(Task<PurchaseEventData> purchase) {
     const PurchaseEventData result = co_await std::move(purchase);
+    // Only a box that was given counts as claimed: a gift whose purchase failed, as it does with the network down,
+    // would otherwise be marked taken and never be offered again, and the player would have lost it.
     if (!result.IsSuccess()) co_return false;
     AppManagers::Shop().SetFreeTokenBoxClaimed();
     InGameNotificationsManager& notifications = AppManagers::InGameNotifications();

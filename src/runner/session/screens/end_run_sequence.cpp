@@ -211,6 +211,7 @@ void EndRunSequence::StartSequence() {
         _challengeProgress->GetObject().SetActive(progressShown);
         if (progressShown) _challengeProgress->PrepareProgressAnimation();
     }
+    // With no season running the season's bar has no tiers to show and would stand there empty.
     const bool season = !_usesChallengeProgress && HasRunningSeason();
     if (_seasonHuntProgress && !_usesChallengeProgress) {
         _seasonHuntProgress->GetObject().SetActive(season);

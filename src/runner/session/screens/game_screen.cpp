@@ -52,6 +52,7 @@ DESCRIBE(GameScreen) {
     FIELD(_powerupsOffsetY);
     FIELD(_powerupIndicators);
     FIELD(_powerupBasePos, OptionalReference());
+    FIELD(_debugGroup, OptionalReference());
     METHOD(PauseButtonClicked);
 }
 
@@ -129,6 +130,7 @@ void GameScreen::OnPrepare() {
         const bool interrupted = (revives && revives->HasRevived()) || _runSessionData->PausedRunOnce();
         _challengeObjectiveBanner->UpdateVisuals(!interrupted);
     }
+    EventProvider::Pickups_SeasonToken.AddListener(this, &GameScreen::HandleSeasonTokenPickup);
     EventProvider::State_CharacterDied.AddListener(this, &GameScreen::HandleCharacterDied);
 }
 
@@ -139,6 +141,7 @@ void GameScreen::UpdateContext() {
 
 void GameScreen::PrepareHide() {
     Slice::PrepareHide();
+    EventProvider::Pickups_SeasonToken.RemoveListeners(this);
     EventProvider::State_CharacterDied.RemoveListeners(this);
     _pauseButtonTween.Kill();
 }
@@ -177,6 +180,10 @@ void GameScreen::UpdatePauseButtonState() {
     _pauseButtonTween.Kill();
     if (!AppManagers::Missions().IsActiveSetClaimable()) return;
     _pauseButtonTween = Tweens::Fade(_pauseButtonCanvas, 0.0f, _fadeDuration).SetDelay(_fadeDelay).SetUnscaled();
+}
+
+void GameScreen::HandleSeasonTokenPickup() {
+    if (_seasonTokenDisplay) _seasonTokenDisplay->UpdateSeasonHuntDisplay(true);
 }
 
 void GameScreen::HandleCharacterDied() {

@@ -51,6 +51,7 @@ private:
     void ShowPoints();
     void UpdatePauseButtonState();
     void HandleCharacterDied();
+    void HandleSeasonTokenPickup();
     void OnIndicatorShown(const Ref<PowerupIndicator>& indicator);
     void OnIndicatorHidden(const Ref<PowerupIndicator>& indicator);
     void SortIndicators();
@@ -79,6 +80,8 @@ private:
     /// shows only while the run was neither revived nor paused.
     Ref<ChallengeObjectiveBanner> _challengeObjectiveBanner;
     Ref<MilestoneWidgetController> _challengeMilestoneWidget;
+    /// Where a developer build may put its overlays; the screen itself does nothing with it.
+    Ref<SceneObject> _debugGroup;
 
     RunSessionData* _runSessionData = nullptr;
     Shared<GameModeInfo> _gameModeInfo;

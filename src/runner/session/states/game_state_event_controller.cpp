@@ -87,7 +87,7 @@ void GameStateEventController::Subscribe() {
     boards.OnSelectedBoardChanged.RemoveAll(this);
     boards.OnBoardUpgradeStateChanged.RemoveAll(this);
     boards.OnSelectedBoardChanged.Add(this, [this](const auto&) { HandleSelectedBoardChanged(); });
-    boards.OnBoardUpgradeStateChanged.Add(this, [this](const auto&) { HandleSelectedBoardChanged(); });
+    boards.OnBoardUpgradeStateChanged.Add(this, [this](const auto&) { HandleBoardUpgradeStateChanged(); });
 }
 
 void GameStateEventController::OnDisabled() {
@@ -174,6 +174,10 @@ void GameStateEventController::HandleCurrencyUpdated(const Currency& currency) {
 
 void GameStateEventController::HandleSelectedBoardChanged() {
     if (const Ref<HoverboardSystem> boards = GetSystem<HoverboardSystem>()) boards->RefreshSelectedBoard();
+}
+
+void GameStateEventController::HandleBoardUpgradeStateChanged() {
+    HandleSelectedBoardChanged();
 }
 
 void GameController::OnCreated() {

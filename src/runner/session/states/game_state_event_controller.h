@@ -54,6 +54,7 @@ private:
     void HandleProfileLoaded(const Shared<ProfileModel>& profile);
     void HandleProfileChanged(const Shared<ProfileModel>& profile);
     void HandleSelectedBoardChanged();
+    void HandleBoardUpgradeStateChanged();
     void HandleCurrencyUpdated(const Currency& currency);
     void ListenToWallet(const Shared<ProfileModel>& profile);
     void RefreshAllCurrency();
