@@ -33,14 +33,14 @@ void AbstractAnalyticsImplementation::Initialize() {
                     JsonApi::Deserialize<Shared<AnalyticsSampleConfiguration>>(_storage->Read(SampleDataFile))) {
                 _sampleConfiguration = std::move(loaded);
             } else {
-                // The file held null.
+                // The file held null; the default stands until the flag is next set, which writes it.
                 _sampleConfiguration = MakeShared<AnalyticsSampleConfiguration>();
             }
         }
     } catch (const std::exception&) {
+        // A damaged file keeps the default flag; the next SetIapConverted or EnableCollection writes it anew.
         CrashReporter::LogVovezurException("Analytics sample file", std::current_exception());
-        // A damaged file is written again from what is known, instead of failing at every start.
-        exists = false;
+        return;
     }
     if (!exists) {
         _sampleConfiguration->IsIAPConverted = Preferences::HasKey(LegacyIapConvertedKey);

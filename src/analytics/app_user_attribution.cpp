@@ -90,15 +90,13 @@ void AppUserAttribution::MergePassThrough() {
     const JsonParser::Quiet quiet;
     const Shared<JsonDict> parsed = JsonApi::DeserializeDom(Strings::PercentDecode(found->second)).AsDict();
     if (!parsed) return;
+    // An object of text values: a number or flag reads as its text, as any text field of ours does; a nested object
+    // or list is no text, so the whole value is unreadable and stays as it came.
     std::vector<std::pair<std::string, std::string>> unpacked;
     for (const auto& [key, value] : *parsed) {
-        if (const std::string* text = value.AsString()) {
-            unpacked.emplace_back(key, *text);
-        } else if (std::optional<std::string> written = JsonApi::SerializeDom(value)) {
-            unpacked.emplace_back(key, std::move(*written));
-        } else {
-            return;
-        }
+        if (value.AsDict() || value.AsList()) return;
+        const std::string* text = value.AsString();
+        unpacked.emplace_back(key, text ? *text : value.ToString());
     }
     _attributionData->erase(found);
     for (auto& [key, value] : unpacked) {

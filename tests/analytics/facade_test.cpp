@@ -78,16 +78,23 @@ TEST_F(FacadeTest, AnUnwritableSampleFileIsReportedAndTheFlagLivesInMemory) {
     EXPECT_TRUE(analytics.IsEnabled());
 }
 
-TEST_F(FacadeTest, ADamagedSampleFileIsReportedOnceAndWrittenAgain) {
+TEST_F(FacadeTest, ADamagedSampleFileIsReportedKeepsTheDefaultAndIsWrittenWithTheNextFlag) {
     std::filesystem::create_directories(SampleFile().parent_path());
     std::ofstream(SampleFile()) << "9";
+    const auto text = [this] {
+        std::ifstream written(SampleFile());
+        return std::string{std::istreambuf_iterator<char>(written), {}};
+    };
+    Preferences::SetInt(AbstractAnalyticsImplementation::LegacyIapConvertedKey, 1);
     {
         const ExpectError reported("Analytics sample file");
         AnalyticsManager analytics;
+        // The earlier versions' key decides only a first start, not a damaged file.
+        EXPECT_FALSE(analytics.GetIapConverted());
+        EXPECT_EQ(text(), "9") << "left as it is until the flag is set";
+        analytics.Configure(true, false);
     }
-    std::ifstream written(SampleFile());
-    const std::string text{std::istreambuf_iterator<char>(written), {}};
-    EXPECT_TRUE(text.starts_with("{")) << text;
+    EXPECT_TRUE(text().starts_with("{")) << text();
     // The next start reads it without a word.
     AnalyticsManager again;
 }
@@ -200,10 +207,17 @@ TEST_F(AttributionWrapperTest, UnpacksThePassThroughWithoutOverwritingWhatArrive
     }
     EXPECT_EQ(calls, 3);
 
+    // Only an object of text values unpacks: a nested list makes the whole value unreadable, so nothing of it is
+    // added and it stays; numbers and flags read as their text.
     const std::map<std::string, std::string> nested{{"_p", R"({"list":[1,{"a":true}],"n":5})"}};
     attribution.OnUserAttributionDataReceived(&nested);
-    EXPECT_EQ(attribution.GetAttribution("list"), R"([1,{"a":true}])");
+    EXPECT_FALSE(attribution.HasAttribution("list"));
+    EXPECT_FALSE(attribution.HasAttribution("n"));
+    EXPECT_EQ(attribution.GetAttribution("_p"), R"({"list":[1,{"a":true}],"n":5})");
+    const std::map<std::string, std::string> flat{{"_p", R"({"n":5,"on":true})"}};
+    attribution.OnUserAttributionDataReceived(&flat);
     EXPECT_EQ(attribution.GetAttribution("n"), "5");
+    EXPECT_FALSE(attribution.HasAttribution("_p"));
 
     int late = 0;
     attribution.RegisterToAttributionReceived([&] { ++late; });

@@ -5,6 +5,7 @@
 #include "core/random/brantel_random.h"
 #include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
+#include "platform/base/random.h"
 
 namespace Brantel::Vovezur {
 
@@ -23,7 +24,7 @@ DESCRIBE(TryItemPopupData) {
 }
 
 int TryItemPopupData::GetRandomCooldown() const {
-    return BrantelRandomContainer::Instance().Random.Range(MinRunsCooldown, MaxRunsCooldown);
+    return GlobalRandom().Range(MinRunsCooldown, MaxRunsCooldown);
 }
 
 std::string TryItemPopupData::GetNextProductId(const std::vector<std::string>& lastOfferedProducts) const {

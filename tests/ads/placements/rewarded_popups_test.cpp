@@ -190,6 +190,14 @@ TEST(TryItemPopupDataTest, LoadsItsPoolAndDrawsOnlyProductsNotOfferedLately) {
     EXPECT_EQ(data->GetReferenceProductId("unknown"), "");
     data->MaxRunsCooldown = data->MinRunsCooldown;
     EXPECT_EQ(data->GetRandomCooldown(), 3);
+
+    // The cooldown comes from the engine's own range, so drawing it leaves the seeded stream where it was.
+    data->MaxRunsCooldown = data->MinRunsCooldown + 5;
+    BrantelRandomContainer::Instance().Random = BrantelRandom(11);
+    BrantelRandom untouched(11);
+    for (int i = 0; i < 5; ++i)
+        data->GetRandomCooldown();
+    EXPECT_EQ(BrantelRandomContainer::Instance().Random.NextUint(), untouched.NextUint());
 }
 
 }  // namespace
