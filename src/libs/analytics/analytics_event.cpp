@@ -13,6 +13,7 @@
 #include "platform/base/text.h"
 #include "platform/device/device_info.h"
 #include "platform/device/screen.h"
+#include "platform/sdk/crash_service.h"
 
 namespace Brantel::Analytics {
 namespace {
@@ -140,6 +141,8 @@ void WriteString(std::string& out, std::string_view text) {
                 out += "\\r";
                 break;
             default:
+                // Every other control character goes as an escape too: written raw, it makes the text invalid JSON,
+                // and the collector would refuse the whole chunk that carries the event.
                 if (static_cast<unsigned char>(c) < 0x20) {
                     out += fmt::format("\\u{:04x}", static_cast<unsigned>(static_cast<unsigned char>(c)));
                 } else {
@@ -289,6 +292,7 @@ std::optional<std::string> DeviceInfoFactory::RetrieveChipset() {
         _chipset = _identifier ? _identifier->GetChipsetName() : std::nullopt;
     } catch (const std::exception& error) {
         AnalyticsConstants::Logger().Error(std::string("Native call failed, error message: ") + error.what());
+        CrashService::RecordException(std::current_exception());
         _chipset = std::nullopt;
     }
     return _chipset;

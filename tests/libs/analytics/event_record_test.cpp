@@ -6,6 +6,8 @@
 #include "libs/analytics/analytics_settings.h"
 #include "libs/analytics/bootstrap_parameters.h"
 #include "libs/core/settings/settings_reader.h"
+#include "platform/assets/files.h"
+#include "platform/sdk/crash_service.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/scene_fixture.h"
 
@@ -103,6 +105,7 @@ TEST(AnalyticsEventTest, AFailedChipsetQueryIsAskedOncePerFactory) {
     EXPECT_EQ(factory.RetrieveChipset(), std::nullopt);
     EXPECT_EQ(factory.RetrieveChipset(), std::nullopt);
     EXPECT_EQ(chipset->calls, 1);
+    EXPECT_NE(Files::Read(CrashService::LogFile()).find("no bridge"), std::string::npos) << "reported, not only logged";
     DeviceInfoFactory(chipset).RetrieveChipset();
     EXPECT_EQ(chipset->calls, 2);
 }

@@ -577,7 +577,7 @@ TEST_F(AudienceTest, ACacheOfManyPropertiesIsReadAndWrittenInTimeLinearInItsSize
     EXPECT_TRUE(cache.Read("cache").ends_with(R"("p99999":"v","platform":"android","level":"4"})"));
 }
 
-TEST_F(AudienceTest, WritesTheCacheOnlyWhenAPropertyChanges) {
+TEST_F(AudienceTest, EverySetWritesTheCacheSoALostFileComesBack) {
     Audience::AudienceManager::SetUserLanguage("de");
     FrameLoop::Reset();
     AppFolders::SetDataFolder(DataFolder());
@@ -585,9 +585,9 @@ TEST_F(AudienceTest, WritesTheCacheOnlyWhenAPropertyChanges) {
     ASSERT_EQ(cache.Read("cache"), R"({"platform":"android","language":"de"})");
     ASSERT_EQ(Audience::AudienceManager::GetAudienceParams().size(), 2U);  // The next run has read it.
     cache.Delete("cache");
-    // The next run learns the same again: nothing to write.
+    // The next run learns the same again, and the lost file is written anew with it.
     Audience::AudienceManager::SetUserLanguage("de");
-    EXPECT_FALSE(cache.Exists("cache"));
+    EXPECT_EQ(cache.Read("cache"), R"({"platform":"android","language":"de"})");
     Audience::AudienceManager::SetUserLanguage("fr");
     EXPECT_EQ(cache.Read("cache"), R"({"platform":"android","language":"fr"})");
 }

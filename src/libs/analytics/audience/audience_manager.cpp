@@ -90,8 +90,8 @@ State& Started() {
 void Set(const std::string& key, const std::string& value) {
     State& state = Properties();
     const std::lock_guard lock(state.lock);
-    // A returning player's boot sets each property to what the cache holds already; the file stays as it is.
-    if (Put(state, key, value)) SaveCache(state);
+    Put(state, key, value);
+    SaveCache(state);
 }
 
 }  // namespace
