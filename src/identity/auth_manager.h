@@ -149,6 +149,8 @@ private:
     bool _isSwitchingAccount = false;
     float _checkElapsed = 0;
     Task<> _tokenRefreshTask;
+    /// Belongs to the periodic refresh in progress, which a newer one cancels.
+    std::optional<CancellationTokenSource> _timeBasedCancellationToken;
     Task<Auth::AuthIdentityToken> _activeProvideAuthTask;
     Task<> _registerTask;
 };

@@ -106,6 +106,8 @@ Task<AuthConnectionResult> AuthManager::ConnectProvider(AuthProviderCredentials 
 
 Task<AuthConnectionResult> AuthManager::ResolveProvidersConflict(AuthProviderCredentials credentials,
                                                                  CancellationToken ct) {
+    // One switch at a time: a second one would unload the account that the first has just logged into, or fail on an
+    // identity already dropped, and the device would end on whichever answer came last.
     if (_isSwitchingAccount || _service->State() == AuthState::None) co_return AuthConnectionResult::Failed;
     _isSwitchingAccount = true;
     const ScopeExit done([this] { _isSwitchingAccount = false; });
@@ -119,6 +121,9 @@ Task<AuthConnectionResult> AuthManager::ResolveProvidersConflict(AuthProviderCre
     // Also when only the store failed: the other account is held then, and its cloud save must be merged.
     if (_service->State() == AuthState::Verified) co_return AuthConnectionResult::ConflictResolved;
 
+    // The login failed: the account that the player had is loaded again from storage. Left without an identity, the
+    // next token request would register a new anonymous account, and this device would lose its way back to the
+    // player's account and everything saved under it, for a failure of the provider's side.
     try {
         co_await _service->Load();
     } catch (const std::exception&) {

@@ -4,6 +4,7 @@
 #include "identity/auth/invalid_token_exception.h"
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
+#include "platform/base/cancellation_exceptions.h"
 #include "platform/base/clock.h"
 
 namespace Brantel::Vovezur {
@@ -78,7 +79,16 @@ Task<AuthIdentityToken> AuthManager::ProvideIdentityTokenInternal(CancellationTo
 }
 
 Task<> AuthManager::ExecuteRefresh() {
-    co_await TryToRefreshIdentityAfterExpiration();
+    if (_timeBasedCancellationToken) _timeBasedCancellationToken->Cancel();
+    const CancellationTokenSource source;
+    _timeBasedCancellationToken = source;
+    try {
+        co_await TryToRefreshIdentityAfterExpiration(source.Token());
+    } catch (const OperationCanceledException&) {
+    }
+    // Only its own: a refresh that a newer one replaced must not take the newer one's source away, which could then
+    // no longer be cancelled.
+    if (_timeBasedCancellationToken == source) _timeBasedCancellationToken.reset();
     OnTokenRefreshed();
 }
 
@@ -96,6 +106,8 @@ Task<> AuthManager::RefreshIdentityToken(CancellationToken ct) {
     if (IsConnectedToProvider(AuthProvider::Facebook)) {
         accessToken = _socialIntegration->GetSocialProvider(AuthProvider::Facebook)->ProviderAccessToken();
     }
+    // A session that gives an empty access token sends the plain refresh.
+    if (accessToken && accessToken->empty()) accessToken.reset();
     try {
         co_await _service->RefreshIdentityToken(accessToken, ct);
         co_return;

@@ -222,7 +222,17 @@ TEST(AuthJson, WritesCredentialsInOrderAndRefusesBlankOnes) {
 }
 
 TEST(AuthRecords, NoDiagnosticTextShowsAToken) {
-    std::string shown = kIdentity.ToString() + kIdentity.IdentityToken.ToString();
+    using Held = DefaultAuthService::InternalState;
+    const std::string loaded = Held::Loaded(kIdentity.User, kIdentity.RefreshToken, kIdentity.IdentityToken).ToString();
+    EXPECT_EQ(loaded, "Loaded(" + kIdentity.User.ToString() + ", " + kIdentity.RefreshToken.ToString() + ", " +
+                          kIdentity.IdentityToken.ToString() + ")");
+    EXPECT_TRUE(Held::Verified({}, {}, {}).ToString().starts_with("Verified("))
+        << Held::Verified({}, {}, {}).ToString();
+    EXPECT_EQ(Held::None().ToString(), "None");
+    Held strange;
+    strange.State = static_cast<AuthState>(7);
+    EXPECT_EQ(strange.ToString(), "Unknown");
+    std::string shown = kIdentity.ToString() + kIdentity.IdentityToken.ToString() + loaded;
     try {
         AuthJson::Deserialize<AuthStoredIdentity>(R"({"refreshToken":{"token":"refresh-secret)");
     } catch (const ParseException& error) {
@@ -338,6 +348,7 @@ TEST_F(AuthService, HandsOutATokenUntilTheMarginHasPassed) {
     const Task<AuthIdentityToken> token = service->ProvideIdentityToken();
     http->Answer(0, 200, StateOf("u1"));
     EXPECT_EQ(Await(token), (AuthIdentityToken{"i", Clock::UtcNow().AddHours(1)}));
+    EXPECT_TRUE(service->Identity().ToString().starts_with("Verified(")) << service->Identity().ToString();
     EXPECT_EQ(http->requests[0].url, "https://host.localhost/v2.0/auth/refresh");
     EXPECT_EQ(http->requests[0].body, R"({"refreshToken":"refresh-secret","fbAccessToken":null})");
     EXPECT_EQ(Await(storage->FetchIdentity()).RefreshToken.Token, "r");

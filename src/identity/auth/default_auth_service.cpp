@@ -17,6 +17,31 @@ constexpr std::string_view kRefreshFailed = "Error while refreshing identity";
 
 }  // namespace
 
+DefaultAuthService::InternalState DefaultAuthService::InternalState::Loaded(AuthUser user, AuthRefreshToken refresh,
+                                                                            AuthIdentityToken identity) {
+    return {AuthState::Loaded, std::move(user), std::move(refresh), std::move(identity)};
+}
+
+DefaultAuthService::InternalState DefaultAuthService::InternalState::Verified(AuthUser user, AuthRefreshToken refresh,
+                                                                              AuthIdentityToken identity) {
+    return {AuthState::Verified, std::move(user), std::move(refresh), std::move(identity)};
+}
+
+std::string DefaultAuthService::InternalState::ToString() const {
+    const auto parts = [this] {
+        return User.ToString() + ", " + RefreshToken.ToString() + ", " + IdentityToken.ToString() + ")";
+    };
+    switch (State) {
+        case AuthState::None:
+            return "None";
+        case AuthState::Loaded:
+            return "Loaded(" + parts();
+        case AuthState::Verified:
+            return "Verified(" + parts();
+    }
+    return "Unknown";
+}
+
 DefaultAuthService::DefaultAuthService(const Log& log, Shared<IAuthClock> clock, Shared<IAuthStorage> storage,
                                        Shared<IAuthBackend> backend, TimeSpan identityTTLMargin)
     : _log(log),
@@ -67,7 +92,7 @@ Task<AuthIdentityToken> DefaultAuthService::RefreshIdentityToken(std::optional<s
 
 Task<> DefaultAuthService::Load(CancellationToken ct) {
     const auto requireNone = [this] {
-        if (_state != AuthState::None) throw IdentityAlreadyLoadedException("Identity is already loaded");
+        if (State() != AuthState::None) throw IdentityAlreadyLoadedException("Identity is already loaded");
     };
     requireNone();
     const int generation = _generation;
@@ -77,11 +102,12 @@ Task<> DefaultAuthService::Load(CancellationToken ct) {
     if (!stored.RefreshToken.IsValid() && !stored.User.IsValid()) {
         throw IdentityNotAvailableException("Failed to load stored identity, please register");
     }
-    Replace(AuthState::Loaded, std::move(stored));
+    Replace(
+        InternalState::Loaded(std::move(stored.User), std::move(stored.RefreshToken), std::move(stored.IdentityToken)));
 }
 
 Task<> DefaultAuthService::Register(CancellationToken ct) {
-    if (_state != AuthState::None) {
+    if (State() != AuthState::None) {
         throw IdentityAlreadyLoadedException(
             "Unable to register while an identity is loaded, please clear or delete first");
     }
@@ -94,7 +120,7 @@ Task<> DefaultAuthService::Register(CancellationToken ct) {
 }
 
 Task<> DefaultAuthService::LoginWithProvider(AuthProviderCredentials credentials, CancellationToken ct) {
-    if (_state != AuthState::None) {
+    if (State() != AuthState::None) {
         throw IdentityAlreadyLoadedException(
             "Unable to login while an identity is loaded, please clear or delete first");
     }
@@ -112,12 +138,12 @@ Task<> DefaultAuthService::LoginWithProvider(AuthProviderCredentials credentials
 }
 
 void DefaultAuthService::Unload() {
-    if (_state == AuthState::None) throw IdentityNotAvailableException("No identity loaded");
-    Replace(AuthState::None, {});
+    if (State() == AuthState::None) throw IdentityNotAvailableException("No identity loaded");
+    Replace(InternalState::None());
 }
 
 Task<> DefaultAuthService::Delete(CancellationToken ct) {
-    Replace(AuthState::None, {});
+    Replace(InternalState::None());
     co_await _storage->Clear(ct);
 }
 
@@ -173,6 +199,9 @@ Task<std::optional<AuthUser>> DefaultAuthService::WhoAmI(CancellationToken ct) {
     RequireIdentity();
     const int generation = _generation;
     std::optional<AuthUser> user;
+    // A refused token or a failed call answers nothing rather than the invalid user: the auth manager takes an invalid
+    // user as the backend's word that the account has no name, and so a network blip would wipe the name that the
+    // player sees and has set.
     try {
         user = co_await _backend->WhoAmI(Token(), ct);
     } catch (const InvalidRefreshTokenException& error) {
@@ -187,7 +216,7 @@ Task<std::optional<AuthUser>> DefaultAuthService::WhoAmI(CancellationToken ct) {
 }
 
 void DefaultAuthService::RequireIdentity() const {
-    if (_state != AuthState::None) return;
+    if (State() != AuthState::None) return;
     throw IdentityNotAvailableException("No identity available, please load or register first");
 }
 
@@ -195,9 +224,8 @@ void DefaultAuthService::RequireGeneration(int generation) const {
     if (generation != _generation) throw IdentityChangedException("The identity changed during the request");
 }
 
-void DefaultAuthService::Replace(AuthState state, AuthStoredIdentity identity) {
+void DefaultAuthService::Replace(InternalState identity) {
     ++_generation;
-    _state = state;
     _identity = std::move(identity);
 }
 
@@ -215,21 +243,22 @@ Task<> DefaultAuthService::ApplyLinkChange(AuthLinkChange change) {
 }
 
 Task<> DefaultAuthService::Transition(AuthStoredIdentity verified) {
-    _state = AuthState::Verified;
-    _identity = std::move(verified);
+    _identity = InternalState::Verified(std::move(verified.User), std::move(verified.RefreshToken),
+                                        std::move(verified.IdentityToken));
     TriggerOnFetchedIdentity();
     // Never cancelled: the backend has moved on, and these may be the only tokens that still open the account.
-    return _storage->StoreIdentity(_identity);
+    return _storage->StoreIdentity(_identity.Stored());
 }
 
 void DefaultAuthService::TriggerOnFetchedIdentity() const {
+    if (_onIdentityVerified) _onIdentityVerified(User(), Token());
     Analytics::Wrapper::AnalyticsWrapper::UpdateUserBackendID(User().ID);
 }
 
 bool DefaultAuthService::Reject(int generation) {
     if (generation != _generation) return false;
     _rejected = _identity.RefreshToken;
-    Replace(AuthState::None, {});
+    Replace(InternalState::None());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,11 +18,31 @@ class DefaultAuthService final : public Object, public IAuthIdentityTokenProvide
 public:
     static constexpr TimeSpan kDefaultMargin = TimeSpan::FromSeconds(10);
 
+    /// The identity held now. It is replaced whole, never changed in place.
+    struct InternalState {
+        static InternalState None() { return {}; }
+        static InternalState Loaded(AuthUser user, AuthRefreshToken refresh, AuthIdentityToken identity);
+        static InternalState Verified(AuthUser user, AuthRefreshToken refresh, AuthIdentityToken identity);
+
+        /// "None", "Loaded(user, refresh token, identity token)", "Verified(...)", or "Unknown"; shows no token.
+        std::string ToString() const;
+        AuthStoredIdentity Stored() const { return {User, RefreshToken, IdentityToken}; }
+
+        AuthState State = AuthState::None;
+        AuthUser User;
+        AuthRefreshToken RefreshToken;
+        AuthIdentityToken IdentityToken;
+    };
+    /// Called with the user and its identity token whenever an identity is verified. Nothing sets it in this game.
+    using IdentityVerifiedCallback = std::function<void(const AuthUser&, const AuthIdentityToken&)>;
+
     /// A token is still handed out for `identityTTLMargin` after it has expired.
     DefaultAuthService(const Log& log, Shared<IAuthClock> clock, Shared<IAuthStorage> storage,
                        Shared<IAuthBackend> backend, TimeSpan identityTTLMargin);
 
-    AuthState State() const { return _state; }
+    AuthState State() const { return _identity.State; }
+    const InternalState& Identity() const { return _identity; }
+    const IdentityVerifiedCallback& OnIdentityVerified() const { return _onIdentityVerified; }
     const AuthUser& User() const { return _identity.User; }
     const AuthIdentityToken& Token() const { return _identity.IdentityToken; }
     /// Whether the backend has refused to refresh the held identity in this run. Such an identity stays stored.
@@ -46,7 +67,7 @@ public:
     Task<> ConnectProvider(AuthProviderCredentials credentials, CancellationToken ct = {});
     Task<> DisconnectProvider(AuthProvider provider, CancellationToken ct = {});
     /// The user as the backend has it now, which is not taken over: an invalid one if the backend knows no such user,
-    /// and nothing if it gave no answer to the question.
+    /// and nothing if it gave no answer to the question (the body says why).
     Task<std::optional<AuthUser>> WhoAmI(CancellationToken ct = {});
 
     /// The backend has refused the held refresh token as unknown, whoever asked for the refresh, and the identity has
@@ -56,7 +77,7 @@ public:
 private:
     void RequireIdentity() const;
     void RequireGeneration(int generation) const;
-    void Replace(AuthState state, AuthStoredIdentity identity);
+    void Replace(InternalState identity);
     Task<> Adopt(Task<AuthStoredIdentity> answer);
     Task<> ApplyLinkChange(AuthLinkChange change);
     Task<> Transition(AuthStoredIdentity verified);
@@ -70,8 +91,8 @@ private:
     Shared<IAuthBackend> _backend;
     Shared<IAuthStorage> _storage;
     TimeSpan _identityTTLMargin;
-    AuthState _state = AuthState::None;
-    AuthStoredIdentity _identity;
+    InternalState _identity;
+    IdentityVerifiedCallback _onIdentityVerified;
     std::optional<AuthRefreshToken> _rejected;
     /// Moves on whenever an identity is taken up or dropped.
     int _generation = 0;

@@ -39,7 +39,11 @@ Task<bool> FacebookSocialProvider::ConnectToProvider() {
         ReportFailure("FacebookSocialProvider ConnectToProvider");
         _isConnected = false;
         // A session without a token would fail every later attempt in the same way.
-        if (sdk.IsSignedIn() && !HasToken()) sdk.SignOut();
+        try {
+            if (sdk.IsSignedIn() && !HasToken()) sdk.SignOut();
+        } catch (const std::exception&) {
+            ReportFailure("FacebookSocialProvider MissingTokenRecoveryAttempt");
+        }
     }
     co_return _isConnected;
 }

@@ -33,6 +33,9 @@ Task<bool> SignInWithAppleSocialProvider::ConnectToProvider() {
 }
 
 Task<SocialProvider::Credentials> SignInWithAppleSocialProvider::GetAuthCredentials() {
+    // Without a session there is no token, and credentials cannot be made of an empty one: ForApple refuses it with
+    // "Apple identity token is empty", which would fail this call where its callers expect an answer. None is the
+    // answer they read as "no credentials", and the link attempt then ends as failed.
     if (Strings::IsBlank(_idToken)) co_return std::nullopt;
     co_return AuthProviderCredentials::ForApple(_idToken);
 }

@@ -217,7 +217,7 @@ void MailBoxManager::OnLanguageLoaded() {
         _defaultProvider->ChangeUserLanguage(LanguageCode());
     } catch (const Mailbox::MailboxSystemException& error) {
         // The earlier language stays; the refresh still runs.
-        _logger.Error(error.what());
+        Mailbox::IsPassing(error) ? _logger.Warning(error.what()) : _logger.Error(error.what());
     }
     RefreshSilently();
 }
@@ -410,13 +410,15 @@ RewardList MailBoxManager::ToRewardData(const std::vector<BrantelMailAttachment>
     RewardList rewards;
     for (const BrantelMailAttachment& attachment : attachments) {
         // The claim is spent by now, so a slip in one attachment costs that one alone.
-        const std::optional<RewardType> type = ParseEnum<RewardType>(attachment.Type, NameMatch::Exact);
-        if (!type || *type == RewardType::Default || attachment.Value < 0) {
+        // A negative amount would be granted as a loss, taking coins or keys from the player for a mail.
+        if (attachment.Value < 0) {
             _logger.ErrorFormat("A mail's attachment {0} of type \"{1}\" and value {2} is left out", attachment.Id,
                                 attachment.Type, attachment.Value);
             continue;
         }
-        rewards.push_back(RewardItemData::Create(*type, attachment.Id, attachment.Value));
+        // A type that names no reward stays a reward of the default type, which nothing grants.
+        const RewardType type = ParseEnum<RewardType>(attachment.Type, NameMatch::Exact).value_or(RewardType::Default);
+        rewards.push_back(RewardItemData::Create(type, attachment.Id, attachment.Value));
     }
     return rewards;
 }

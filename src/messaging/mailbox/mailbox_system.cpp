@@ -17,6 +17,17 @@ namespace {
 
 constexpr int kOk = 200;
 
+/// An error, or a warning for a refusal that a later request may not meet.
+void LogFailure(const Log& logger, const std::exception& error, const std::string& message) {
+    IsPassing(error) ? logger.Warning(message) : logger.Error(message);
+}
+
+/// Where the failure was made, for the log's " | " part: our exceptions keep their stack, others have none to give.
+std::string TraceOf(const std::exception& error) {
+    const auto* ours = dynamic_cast<const Exception*>(&error);
+    return ours != nullptr ? ours->StackTrace() : std::string();
+}
+
 }  // namespace
 
 bool IsPassing(const std::exception& error) {
@@ -105,14 +116,13 @@ Task<> BrantelMailProvider::UpdateMails() {
         _mails = std::move(mails);
         _onUpdated();
     } catch (const MailboxSystemException& error) {
-        const std::string message =
-            Format("Error occured: Code{0} {1} on UpdateMails", error.ResponseCode, error.ErrorMessage);
-        IsPassing(error) ? _logger.Warning(message) : _logger.Error(message);
+        LogFailure(_logger, error,
+                   Format("Error occured: Code{0} {1} on UpdateMails", error.ResponseCode, error.ErrorMessage));
         failure = std::current_exception();
     } catch (const std::exception& error) {
-        const std::string message =
-            fmt::format("Error occured: {} while trying to serialize UpdateMailHttpResponseMessage", error.what());
-        IsPassing(error) ? _logger.Warning(message) : _logger.Error(message);
+        LogFailure(_logger, error,
+                   fmt::format("Error occured: {} | {} while trying to serialize UpdateMailHttpResponseMessage",
+                               error.what(), TraceOf(error)));
         failure = std::current_exception();
     }
     _lastUpdateFailed = failure != nullptr;
@@ -175,8 +185,8 @@ Task<std::pair<int, std::string>> BrantelMailProvider::PerformRequest(HttpReques
         const HttpResponse response = co_await _requester->Request(std::move(request));
         co_return std::pair{response.status, HttpResponseMessageExtensions::ReadText(response)};
     } catch (const std::exception& error) {
-        _logger.Warning(
-            fmt::format("Error occured: {} while calling SendRequest() in RemoteMailProvider", error.what()));
+        _logger.Warning(fmt::format("Error occured: {} | {} while calling SendRequest() in RemoteMailProvider",
+                                    error.what(), TraceOf(error)));
         throw;
     }
 }
@@ -199,7 +209,7 @@ Shared<IMail> DefaultBrantelMailProvider::DeserializeMail(const std::string& tex
     try {
         return MailJson::DeserializeMail(text);
     } catch (const std::exception& error) {
-        _logger.Error(fmt::format("Error: {} while calling DeserializeMail", error.what()));
+        _logger.Error(fmt::format("Error: {} | {} while calling DeserializeMail", error.what(), TraceOf(error)));
         throw MailboxSystemException(MailboxException::Serialize, "Cannot deserialize " + text);
     }
 }
@@ -226,12 +236,11 @@ Task<> MailboxSystem::FetchMails() {
         try {
             co_await provider->UpdateMails();
         } catch (const MailboxSystemException& error) {
-            const std::string message = fmt::format("Error occured while fetching mail from this provider: {},  {}",
-                                                    FullTypeName(typeid(*provider)), error.ErrorMessage);
-            IsPassing(error) ? _logger.Warning(message) : _logger.Error(message);
+            LogFailure(_logger, error,
+                       fmt::format("Error occured while fetching mail from this provider: {},  {} | {}",
+                                   FullTypeName(typeid(*provider)), error.ErrorMessage, TraceOf(error)));
         } catch (const std::exception& error) {
-            const std::string message = fmt::format("Error occured {}", error.what());
-            IsPassing(error) ? _logger.Warning(message) : _logger.Error(message);
+            LogFailure(_logger, error, fmt::format("Error occured {} | {}", error.what(), TraceOf(error)));
         }
     }
 }

@@ -327,6 +327,9 @@ void NotificationsScheduler::ScheduleDailyVideoNotification(DateTime now, std::v
 
 void NotificationsScheduler::ScheduleCalendarNotification(DateTime now, std::vector<LocalNotification>& list) {
     CalendarManager& calendars = AppManagers::Calendars();
+    // Asked with the UTC clock, as the calendars' start times are UTC: the local reading, compared with them, is off by
+    // the time zone, so east of UTC a calendar that starts within those hours would count as begun and get no start
+    // reminder, and west of it one already begun would count as still to come.
     for (const Shared<CalendarData>& calendar : calendars.GetFutureCalendars(AppCore::Time().UTCTime())) {
         if (!calendar) continue;
         TryToEnqueue(now, list, Texts().GetString("notifications.genericCalendar.calendarStart"),

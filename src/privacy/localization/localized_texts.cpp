@@ -31,7 +31,6 @@ DESCRIBE(NumberLocalized) {
 }
 
 Ref<TextLabel> BaseLocalized::GetTextObject() {
-    if (!_textField) _textField = GetComponent<TextLabel>();
     return _textField;
 }
 
@@ -56,11 +55,14 @@ void BaseLocalized::UpdateText() {
         SetTextDirectly(_text());
         _showsFunctionText = true;
     } else if (!_key.empty() || _showsFunctionText) {
+        // With no key, and no function's text to take back, the label keeps what it shows: code writes some labels
+        // itself, and blanking them at each change of language would wipe what it wrote.
         SetTextDirectly(AppManagers::Localization().GetString(_key));
     }
 }
 
 void BaseLocalized::OnEnabled() {
+    if (!_textField) _textField = GetComponent<TextLabel>();
     _manager = &AppManagers::Localization();
     // One label's failure must not keep the others in the old language.
     _manager->OnLocalizationLoaded.Add(this, [this] { Diagnostics::Guard([this] { UpdateText(); }); });
@@ -76,7 +78,10 @@ void UILocalized::Present(TextLabel& label, std::string_view text) const {
 }
 
 void RichTextLocalized::SetColor(Color color) {
-    if (const Ref<TextLabel> label = GetTextObject()) label->SetColor(color);
+    // A colour holds whether or not the label has been found for the texts yet.
+    if (const Ref<TextLabel> label = GetTextObject() ? GetTextObject() : GetComponent<TextLabel>()) {
+        label->SetColor(color);
+    }
 }
 
 void RichTextLocalized::Present(TextLabel& label, std::string_view text) const {

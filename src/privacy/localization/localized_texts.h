@@ -21,7 +21,7 @@ class LocalizationManager;
 /// what a function gives. With neither, it leaves the label alone.
 class BaseLocalized : public Component {
 public:
-    /// May be null.
+    /// The label that content binds, or else the one on its object once the component has been enabled; may be null.
     Ref<TextLabel> GetTextObject();
 
     /// The function runs now and after every change of language, so what it captures must outlive the component.

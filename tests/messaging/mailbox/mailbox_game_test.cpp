@@ -33,7 +33,7 @@ TEST(MailboxPopup, AnyMailIdGivesAPictureNameOfItsOwn) {
     EXPECT_NE(name, MailboxPopupSlice::PictureCacheName(longId + "b"));
 }
 
-TEST(MailBoxManager, AttachmentsOfAnUnknownTypeOrANegativeValueAreLeftOut) {
+TEST(MailBoxManager, AttachmentsOfAnUnknownTypeBecomeDefaultRewardsAndANegativeValueIsLeftOut) {
     const MailBoxManager manager;
     const ExpectError expected("is left out");
     const RewardList rewards = manager.ToRewardData({{"Coins", "Currency", 50},
@@ -41,9 +41,11 @@ TEST(MailBoxManager, AttachmentsOfAnUnknownTypeOrANegativeValueAreLeftOut) {
                                                      {"Keys", "Currency", -5},
                                                      {"x", "Default", 1},
                                                      {"mystery_box", "LootBox", 1}});
-    ASSERT_EQ(rewards.size(), 2u);
+    ASSERT_EQ(rewards.size(), 4u);
     EXPECT_EQ(*rewards[0], *RewardItemData::Create(RewardType::Currency, "Coins", 50));
-    EXPECT_EQ(rewards[1]->Type, RewardType::LootBox);
+    EXPECT_EQ(*rewards[1], *RewardItemData::Create(RewardType::Default, "Coins", 50)) << "the names match exactly";
+    EXPECT_EQ(*rewards[2], *RewardItemData::Create(RewardType::Default, "x", 1));
+    EXPECT_EQ(rewards[3]->Type, RewardType::LootBox);
 }
 
 TEST(GameDataMailProvider, AnEntryBecomesAMailWithItsButtonsAndPictures) {
