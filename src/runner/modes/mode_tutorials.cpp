@@ -37,11 +37,11 @@ void MysteryHurdleTutorialSet::StartTutorial() {
 Shared<BaseTutorialStep> MysteryHurdleTutorialSet::CreateTutorialStep(TutorialSteps step) {
     switch (step) {
         case TutorialSteps::MysteryHurdleStart:
-            return MakeShared<ModeTutorialStartStep>(step);
+            return MakeShared<MysteryHurdleStepStart>();
         case TutorialSteps::MysteryHurdleSpeed:
             return MakeShared<MysteryHurdleStepSpeed>();
         case TutorialSteps::MysteryHurdleCompleted:
-            return MakeShared<ModeTutorialCompletedStep>(step);
+            return MakeShared<MysteryHurdleStepCompleted>();
         default:
             ThrowUnsupported(step);
     }
@@ -55,9 +55,9 @@ void PlantInvasionTutorialSet::StartTutorial() {
 Shared<BaseTutorialStep> PlantInvasionTutorialSet::CreateTutorialStep(TutorialSteps step) {
     switch (step) {
         case TutorialSteps::PlantInvasionStart:
-            return MakeShared<ModeTutorialStartStep>(step);
+            return MakeShared<PlantInvasionStepStart>();
         case TutorialSteps::PlantInvasionCompleted:
-            return MakeShared<ModeTutorialCompletedStep>(step);
+            return MakeShared<PlantInvasionStepCompleted>();
         default:
             ThrowUnsupported(step);
     }

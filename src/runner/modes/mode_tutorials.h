@@ -5,7 +5,7 @@
 namespace Brantel::Vovezur {
 
 /// Waits for the player to start the run.
-class ModeTutorialStartStep final : public BaseTutorialStep {
+class ModeTutorialStartStep : public BaseTutorialStep {
 public:
     explicit ModeTutorialStartStep(TutorialSteps id) : _id(id) {}
     TutorialSteps StepID() const override { return _id; }
@@ -18,7 +18,7 @@ private:
 };
 
 /// The end of a mode's introduction: it completes at once and shows its UI.
-class ModeTutorialCompletedStep final : public BaseTutorialStep {
+class ModeTutorialCompletedStep : public BaseTutorialStep {
 public:
     explicit ModeTutorialCompletedStep(TutorialSteps id) : _id(id) {}
     TutorialSteps StepID() const override { return _id; }
@@ -28,6 +28,24 @@ private:
     void OnStepComplete() override { ShowUI(); }
 
     TutorialSteps _id;
+};
+
+/// The steps of the two modes' introductions, which differ only in their ids.
+class MysteryHurdleStepStart final : public ModeTutorialStartStep {
+public:
+    MysteryHurdleStepStart() : ModeTutorialStartStep(TutorialSteps::MysteryHurdleStart) {}
+};
+class MysteryHurdleStepCompleted final : public ModeTutorialCompletedStep {
+public:
+    MysteryHurdleStepCompleted() : ModeTutorialCompletedStep(TutorialSteps::MysteryHurdleCompleted) {}
+};
+class PlantInvasionStepStart final : public ModeTutorialStartStep {
+public:
+    PlantInvasionStepStart() : ModeTutorialStartStep(TutorialSteps::PlantInvasionStart) {}
+};
+class PlantInvasionStepCompleted final : public ModeTutorialCompletedStep {
+public:
+    PlantInvasionStepCompleted() : ModeTutorialCompletedStep(TutorialSteps::PlantInvasionCompleted) {}
 };
 
 /// From here on the runner speeds up; a tutorial rewind takes every power away.

@@ -22,6 +22,8 @@ void RunController::RunEnded() {
 }
 
 Task<> RunController::RunPass(void (RunControllerEntry::*hook)(), Task<> (RunControllerEntry::*asyncHook)()) {
+    // Each pass has tasks of its own: an end pass's uploads may still run when the next run's start pass begins, and
+    // one array shared by the passes would have the start pass overwrite the tasks that the end pass still awaits.
     std::vector<Task<>> tasks(_entryCount);
     for (size_t index = 0; index < _entryCount; ++index) {
         RunControllerEntry& entry = *_entries[index];
