@@ -81,6 +81,25 @@ TEST_F(RecyclingLists, TenThousandRowsHoldOnlyTheVisibleOnes) {
     EXPECT_LE(ElementCount(), 6u);
 }
 
+// Scrolled to by its top, a row stands whole at the top of the view, or that far below it under a band; near the end
+// the list goes only as far as it goes.
+TEST_F(RecyclingLists, ARowScrolledToByItsTopStandsWholeAtTheTop) {
+    UIRecycleScrolling& list = ShowList(20);
+    list.NotifyNewData(true);
+    Step();
+    ScrollListSnapping& snapping = Get<ScrollListSnapping>("list");
+    const struct {
+        int row;
+        float inset;
+        const char* shown;
+    } cases[] = {{7, 0, "7 8 9 10 11"}, {7, 100, "6 7 8 9 10"}, {3, 0, "3 4 5 6 7"}, {18, 0, "15 16 17 18 19"}};
+    for (const auto& [row, inset, shown] : cases) {
+        snapping.ScrollToElementStart(list.RecycleScrollingSlots()[row]->GetRectTransform(), inset, 0);
+        Step(2);
+        EXPECT_EQ(Shown(), shown) << row << " " << inset;
+    }
+}
+
 TEST_F(RecyclingLists, ADebuggedListSaysWhereAScrollGoesAndHowLongItTakes) {
     UIRecycleScrolling& list = ShowList(21, true);
     list.NotifyNewData(true);

@@ -23,6 +23,7 @@
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice.h"
 #include "ui/ui_log.h"
+#include "ui/widgets/layout/ui_extensions.h"
 #include "ui/widgets/lists/scroll_list_snapping.h"
 
 namespace Brantel::Vovezur {
@@ -45,6 +46,7 @@ DESCRIBE(StorePanel) {
 
 DESCRIBE(ShopScrollablePanel) {
     FIELD(_scrollSnapping);
+    FIELD(_stickyTop, OptionalReference());
     FIELD(_panelRoot);
     FIELD(_recyclingList);
     FIELD(_renderCamera, OptionalReference());
@@ -148,7 +150,7 @@ void ShopScrollablePanel::BuildShopPage(bool allowAutoScroll) {
         _stateInfo && !_stateInfo->SelectedID.empty() ? FindSnapElement(_stateInfo->SelectedID) : FindSnapToPosition();
     const auto& slots = _recyclingList->RecycleScrollingSlots();
     if (target >= 0 && target < std::ssize(slots) && slots[target]) {
-        StartRoutine(Snap(&slots[target]->GetRectTransform()));
+        StartRoutine(Snap(&slots[target]->GetRectTransform(), FindHeading(target)));
     }
 }
 
@@ -237,9 +239,31 @@ Routine ShopScrollablePanel::RevealCards() {
     }
 }
 
-Routine ShopScrollablePanel::Snap(Ref<RectTransform> element) {
+Ref<RectTransform> ShopScrollablePanel::FindHeading(int target) const {
+    if (target < 0 || target >= std::ssize(_widgetInfos) || _widgetInfos[target].Parent == _panelRoot) return nullptr;
+    const auto& slots = _recyclingList->RecycleScrollingSlots();
+    for (int i = std::min(target, static_cast<int>(std::ssize(slots))) - 1; i >= 0; --i) {
+        if (_widgetInfos[i].Parent != _panelRoot) continue;
+        return slots[i] ? &slots[i]->GetRectTransform() : nullptr;
+    }
+    return nullptr;
+}
+
+Routine ShopScrollablePanel::Snap(Ref<RectTransform> element, Ref<RectTransform> heading) {
     co_await Wait::EndOfFrame();
-    if (element) _scrollSnapping->ScrollToElement(*element, -1);
+    if (!element) co_return;
+    // Centred in the view, an entry low in a grid leaves the row above it cut under the tabs, and on the offers page
+    // under the band of event coins, so that the player reads half names. The entry comes to rest whole below its
+    // section's header instead, or at the top of the view when the two do not fit in it together.
+    const float inset = _stickyTop ? _stickyTop->Height() : 0;
+    const RectTransform& view = *_scrollSnapping->View();
+    bool withHeading = false;
+    if (heading) {
+        const Rect top = UIExtensions::GetLocalRectRelativeTo(*heading, view);
+        const Rect bottom = UIExtensions::GetLocalRectRelativeTo(*element, view);
+        withHeading = top.Max().y - bottom.Min().y <= view.Height() - inset;
+    }
+    _scrollSnapping->ScrollToElementStart(withHeading ? *heading : *element, inset);
 }
 
 Ref<Transform> ShopScrollablePanel::GetElementParent(UIRecycleScrolling&, int index) {

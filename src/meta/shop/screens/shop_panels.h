@@ -111,7 +111,10 @@ private:
     void HideEmptyLayoutGroups();
     void SetCorrectSiblingOrder();
     int FindSnapToPosition() const;
-    Routine Snap(Ref<RectTransform> element);
+    /// The slot of the full-width entry, such as a section's header, that stands last above the target's grid; null
+    /// when the target stands in the page by itself.
+    Ref<RectTransform> FindHeading(int target) const;
+    Routine Snap(Ref<RectTransform> element, Ref<RectTransform> heading);
     /// The cards of a page that was just built come in a few a frame: the first frame that draws a picture also
     /// makes its texture, and the software rasteriser takes longer than a frame for all of a page's at once.
     Routine RevealCards();
@@ -121,6 +124,8 @@ private:
     void HandleOnRefreshShop();
 
     Ref<ScrollListSnapping> _scrollSnapping;
+    /// A band that stands over the top of the list while it is scrolled, which an entry scrolled to keeps below.
+    Ref<RectTransform> _stickyTop;
     Ref<Transform> _panelRoot;
     Ref<UIRecycleScrolling> _recyclingList;
     Ref<Camera> _renderCamera;

@@ -49,15 +49,32 @@ void ScrollListSnapping::OnCreated() {
 
 Tween ScrollListSnapping::ScrollToElement(const RectTransform& element, float forcedDuration,
                                           const KeyframeCurve* forcedCurve) {
-    const float current = GetNormalizedPos();  // First, since it brings the layout up to date.
+    GetNormalizedPos();  // First, since it brings the layout up to date.
+    const RectTransform& view = *View();
+    const Vector2 offset = view.LocalRect().Center() - UIExtensions::GetLocalRectRelativeTo(element, view).Center();
+    return ScrollBy(offset[Axis()], forcedDuration, forcedCurve);
+}
+
+Tween ScrollListSnapping::ScrollToElementStart(const RectTransform& element, float inset, float forcedDuration) {
+    GetNormalizedPos();
+    const RectTransform& view = *View();
+    const Rect viewRect = view.LocalRect();
+    const Rect elementRect = UIExtensions::GetLocalRectRelativeTo(element, view);
+    // The top is the larger y; the left the smaller x.
+    const float offset = Axis() == kAxisY ? viewRect.Max().y - inset - elementRect.Max().y
+                                          : viewRect.Min().x + inset - elementRect.Min().x;
+    return ScrollBy(offset, forcedDuration, nullptr);
+}
+
+Tween ScrollListSnapping::ScrollBy(float offset, float forcedDuration, const KeyframeCurve* forcedCurve) {
+    const float current = GetNormalizedPos();
     const RectTransform& view = *View();
     const RectAxis axis = Axis();
     const float range =
         UIExtensions::GetLocalRectRelativeTo(*_scrollRect->Content(), view).Size()[axis] - view.Size()[axis];
     if (range <= 0) return {};
 
-    const Vector2 offset = view.LocalRect().Center() - UIExtensions::GetLocalRectRelativeTo(element, view).Center();
-    const float unclamped = current - offset[axis] / range;
+    const float unclamped = current - offset / range;
     if (_debug) AppLegacyLoggers::Instance().UI.InfoFormat("Scrolling to {0}", unclamped);
     const float target = Math::Clamp01(unclamped);
     const float seconds = ScrollTime(std::abs(target - current));

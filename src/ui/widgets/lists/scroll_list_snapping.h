@@ -21,6 +21,9 @@ public:
     /// A duration of 0 jumps. The handle is empty then, and when there is nothing to scroll.
     Tween ScrollToElement(const RectTransform& element, float forcedDuration = kAutomaticDuration,
                           const KeyframeCurve* forcedCurve = nullptr);
+    /// Scrolls so that the element's leading edge, its top or its left side, stands `inset` inside the view's, as far
+    /// as the list goes: for a band that covers the view's top, say.
+    Tween ScrollToElementStart(const RectTransform& element, float inset, float forcedDuration = kAutomaticDuration);
     /// These take and give the normalised position along the list.
     Tween DOScroll(float endValue, float duration);
     void SetScrollPos(float value);
@@ -34,6 +37,8 @@ private:
 
     RectAxis Axis() const { return _scrollDirection == ScrollDirection::Vertical ? kAxisY : kAxisX; }
     float ScrollTime(float distance) const;
+    /// Moves the list's content by `offset` along the axis, in the view's units.
+    Tween ScrollBy(float offset, float forcedDuration, const KeyframeCurve* forcedCurve);
 
     Ref<ScrollView> _scrollRect;
     ScrollDirection _scrollDirection = ScrollDirection::Vertical;
