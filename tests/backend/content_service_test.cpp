@@ -166,13 +166,12 @@ TEST_F(ContentService, DownloadsOnlyWhatIsNewAndKeepsIt) {
     EXPECT_EQ(StartOffline(), 3);
 }
 
-TEST_F(ContentService, ANewPackageOrAppVersionDropsThePin) {
+TEST_F(ContentService, OnlyANewAppVersionDropsThePin) {
     _published.SetGeneral(GeneralOfEdition(2));
     ASSERT_EQ(Start(), 2);
     _packaged.SetGeneral(GeneralOfEdition(5));
-    EXPECT_EQ(StartOffline(), 5);
+    EXPECT_EQ(StartOffline(), 2);
 
-    ASSERT_EQ(Start(), 2);
     Settings::Fetch<Daraver::DefaultDaraverSettings>()->Version = "9.0.0";
     EXPECT_EQ(StartOffline(), 5);
 }

@@ -33,6 +33,7 @@ TEST(DaraverJson, ReadsExactNamesInAnyOrderAndWritesItsOwnOrder) {
         EXPECT_THROW(Validated::Deserialize<GamedataManifest>(text), ParsingException) << text;
     }
     EXPECT_THROW(Validated::Deserialize<GamedataManifest>("null"), ValidationException);
+    EXPECT_FALSE(Validated::Deserialize<GamedataManifest>(R"({"game":"g","version":"v","objects":null})").Objects);
 }
 
 TEST(DaraverJson, AStoredRecordOfManyKeysIsReadInTimeLinearInItsSize) {
@@ -56,7 +57,7 @@ TEST(DaraverUrls, NoValueCanLeaveItsSegment) {
     EXPECT_THROW(URL::ForGamedataReference("host", "game", "master/../x"), NotfoundException);
 }
 
-TEST(DaraverState, AWriteThatCannotHappenFails) {
+TEST(DaraverState, AWriteThatCannotHappenFailsButIsReadBack) {
     const TempFolder folder;
     DefaultStateManager state({}, MakeShared<FileStorage>(folder.Path().string()));
     EXPECT_ANY_THROW(Await(state.Write("experiment", ClientExperiment{"not UTF-8: \xff", "b"}, {})));
@@ -87,6 +88,37 @@ TEST(DaraverReaders, AnEncryptedPackageIsHashedByItsPlainBytes) {
     EXPECT_THROW(Await(reader.ReadObject({.File = "shop.json", .Hash = Validated::CalculateSHA1("[]")}, {})),
                  NotfoundException);
     EXPECT_THROW(Await(reader.ReadManifestKey({})), NotfoundException);
+}
+
+TEST(DaraverReaders, APackagedManifestThatFailsToReadIsReadAgainButAMissingOneIsNot) {
+    struct Package final : IPackagedFileReader {
+        bool FileExists(std::string_view) const override {
+            ++looks;
+            return present;
+        }
+        std::string ReadBytes(std::string_view) const override {
+            if (failures == 0) return "{}";
+            --failures;
+            throw IOException("read error");
+        }
+        bool present = true;
+        mutable int failures = 1;
+        mutable int looks = 0;
+    };
+    const auto flaky = std::make_shared<Package>();
+    StreamingAssetsGamedataReader reader({}, flaky);
+    EXPECT_THROW(Await(reader.ReadManifestKey({})), IOException);
+    EXPECT_EQ(Await(reader.ReadManifestKey({})), Validated::CalculateSHA1("{}"));
+    EXPECT_EQ(Await(reader.ReadManifest({"g", Validated::CalculateSHA1("{}")}, {})), "{}");
+    EXPECT_EQ(flaky->looks, 2);
+
+    const auto missing = std::make_shared<Package>();
+    missing->present = false;
+    StreamingAssetsGamedataReader none({}, missing);
+    EXPECT_THROW(Await(none.ReadManifestKey({})), NotfoundException);
+    missing->present = true;
+    EXPECT_THROW(Await(none.ReadManifestKey({})), NotfoundException);
+    EXPECT_EQ(missing->looks, 1);
 }
 
 /// Answers every address with one text, and remembers what was asked.

@@ -74,8 +74,6 @@ struct PinnedGamedata {
     std::string Version;
     std::string Key;
     std::optional<ClientExperiment> Experiment;
-    /// The key of the packaged set at the time, if known. A new package drops the pin even if the version is the same.
-    std::string BuiltInKey;
 };
 
 }  // namespace Brantel::Daraver

@@ -44,7 +44,6 @@ void Members(PinnedGamedata& record, auto visit) {
     visit("version", record.Version);
     visit("key", record.Key);
     visit("experiment", record.Experiment);
-    visit("builtInKey", record.BuiltInKey);
 }
 
 void Members(GamedataManifestObject& record, auto visit) {

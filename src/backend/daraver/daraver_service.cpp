@@ -76,7 +76,6 @@ Task<> DefaultDaraverService::ApplyGamedataUpdate(CancellationToken token) {
 
     const GamedataIdentifier staged = _gamedataStaged;
     PinnedGamedata pinned{_identifier.Version, staged.Key, _experimentStaged};
-    pinned.BuiltInKey = co_await TryReadBuiltInKey(token);
     co_await _stateManager->Write(ConfigKeyPinned, pinned, token);
     try {
         co_await _gamedataManager->Prune(staged, token);
@@ -113,26 +112,13 @@ Task<CurrentGamedataKey> DefaultDaraverService::ReadCurrentGamedataKey(Cancellat
     }
 
     const auto pinned = co_await _stateManager->Read<PinnedGamedata>(ConfigKeyPinned, token);
-    if (pinned && co_await StillHolds(*pinned, token)) {
+    if (pinned && pinned->Version == _identifier.Version && !pinned->Key.empty()) {
         co_return {pinned->Key, pinned->Experiment.value_or(ClientExperiment()), GamedataOrigin::Pinned};
     }
 
     const std::string builtInKey = co_await _gamedataManager->ReadManifestKey(token);
     if (builtInKey.empty()) throw UnavailableException("No gamedata key available");
     co_return {.Key = builtInKey, .Origin = GamedataOrigin::Static};
-}
-
-Task<bool> DefaultDaraverService::StillHolds(PinnedGamedata pinned, CancellationToken token) {
-    if (pinned.Version != _identifier.Version || pinned.Key.empty()) co_return false;
-    co_return pinned.BuiltInKey.empty() || pinned.BuiltInKey == co_await TryReadBuiltInKey(token);
-}
-
-Task<std::string> DefaultDaraverService::TryReadBuiltInKey(CancellationToken token) {
-    try {
-        co_return co_await _gamedataManager->ReadManifestKey(token);
-    } catch (const UnavailableException&) {
-        co_return std::string();
-    }
 }
 
 }  // namespace Brantel::Daraver

@@ -73,9 +73,6 @@ public:
 private:
     ClientIdentifier TargetIdentifier() const { return _identifier.WithVariant(_experimentTarget.Variant); }
     GamedataIdentifier IdentifierOf(std::string key) const { return {_identifier.Game, std::move(key)}; }
-    Task<bool> StillHolds(PinnedGamedata pinned, CancellationToken token);
-    /// Empty if the package has no set.
-    Task<std::string> TryReadBuiltInKey(CancellationToken token);
 
     Log _logger;
     ClientIdentifier _identifier;

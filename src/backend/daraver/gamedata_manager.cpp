@@ -13,9 +13,14 @@ bool Is(const std::exception& error) {
 }
 
 std::vector<GamedataObjectIdentifier> ObjectsOf(const GamedataSet& set, const ObjectNames& names = std::nullopt) {
+    const auto& map = set.Manifest.Objects;
     std::vector<GamedataObjectIdentifier> objects;
-    for (const std::string& name : names.value_or(set.Manifest.Objects->Keys())) {
-        const GamedataManifestObject* entry = set.Manifest.Objects->Find(name);
+    if (names && names->empty()) return objects;
+    // A manifest whose "objects" is null is valid, but it has no map to look in: reading through the absent map
+    // would be undefined and take the process down, so the operation fails instead.
+    if (!map) throw ValidationException("Gamedata manifest has no objects: " + set.Identifier.ToString());
+    for (const std::string& name : names ? *names : map->Keys()) {
+        const GamedataManifestObject* entry = map->Find(name);
         if (entry == nullptr) throw ValidationException("Gamedata set does not contain object: " + name);
         objects.push_back({set.Identifier.Game, set.Identifier.Key, name, entry->Filename, entry->Key});
     }
@@ -35,6 +40,11 @@ DefaultGamedataManager::DefaultGamedataManager(Log logger, Shared<IGamedataResol
       _static(std::move(builtIn)),
       _loader({_stored, _static}),
       _source({_static, std::move(remote)}) {}
+
+Task<std::string> DefaultGamedataManager::ReadManifestKey(CancellationToken token) {
+    if (!_static) throw UnavailableException("No static manifest key available");
+    return _static->ReadManifestKey(token);
+}
 
 Task<std::pair<GamedataSet, GamedataObjects>> DefaultGamedataManager::Load(GamedataIdentifier identifier,
                                                                            ObjectNames names, CancellationToken token) {

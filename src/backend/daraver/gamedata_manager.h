@@ -41,7 +41,8 @@ public:
     Task<GamedataSet> Pull(GamedataIdentifier identifier, CancellationToken token) override;
     Task<> Prune(GamedataIdentifier identifier, CancellationToken token) override;
     Task<> Clear(CancellationToken token) override;
-    Task<std::string> ReadManifestKey(CancellationToken token) override { return _static->ReadManifestKey(token); }
+    /// Fails with `UnavailableException` when the manager was made without a package reader.
+    Task<std::string> ReadManifestKey(CancellationToken token) override;
 
     /// Told of each object that a pull has newly stored; may be empty.
     FilePulledCallback OnFilePulled;

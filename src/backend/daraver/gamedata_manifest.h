@@ -45,7 +45,8 @@ struct GamedataManifest {
     using ObjectMap = OrderedMap<std::string, GamedataManifestObject>;
 
     const std::string& Variant() const { return RawVariant.empty() ? RawExperiment : RawVariant; }
-    bool IsValid() const { return !Game.empty() && !Version.empty() && Objects.has_value(); }
+    /// The object map is not checked: loads, pulls and prunes of a set without one fail on their own.
+    bool IsValid() const { return !Game.empty() && !Version.empty(); }
 
     std::string Game;
     std::string Spec;

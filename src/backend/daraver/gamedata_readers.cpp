@@ -134,12 +134,29 @@ Task<std::string> StreamingAssetsGamedataReader::ReadObject(GamedataObjectIdenti
 }
 
 auto StreamingAssetsGamedataReader::EnsureLoaded() -> Task<HashedFile> {
-    if (!_manifest) _manifest = LoadManifest();
+    if (!_manifest || _manifest.IsFaulted()) _manifest = LoadManifest();
     return _manifest;
 }
 
 auto StreamingAssetsGamedataReader::LoadManifest() -> Task<HashedFile> {
-    const std::optional<HashedFile> file = co_await TryLoad(kManifestFile);
+    // Finding no manifest is an answer, kept for the run. A failure while reading one that is there fails only the
+    // operation that asked, and the next one reads again.
+    const std::optional<HashedFile> file = co_await Workers::Run([reader = _reader, logger = _logger] {
+        std::optional<HashedFile> file;
+        try {
+            if (!reader->FileExists(kManifestFile)) return file;
+        } catch (const std::exception& error) {
+            logger.Exception(error);
+            return file;
+        }
+        try {
+            file = HashedFile{.bytes = reader->ReadBytes(kManifestFile)};
+        } catch (const FileNotFoundException&) {
+            return file;
+        }
+        file->hash = Validated::CalculateSHA1(file->bytes);
+        return file;
+    });
     if (!file) _logger.ErrorFormat("No gamedata manifest available at streaming asset path: {0}", kManifestFile);
     co_return file.value_or(HashedFile());
 }

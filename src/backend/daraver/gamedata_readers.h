@@ -96,7 +96,7 @@ private:
         std::string hash;
     };
 
-    /// Reads the manifest, once. Its hash is empty if there is none.
+    /// Reads the manifest once, or again after a failed read. Its hash is empty if there is none.
     Task<HashedFile> EnsureLoaded();
     Task<HashedFile> LoadManifest();
     Task<std::optional<HashedFile>> TryLoad(std::string path);

@@ -22,7 +22,7 @@ Task<> DefaultStateManager::Load(std::string key, Parser parse, CancellationToke
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        LogReadFailure(key, error);
+        LogReadFailure(key, error, " ");
     }
 }
 
@@ -32,7 +32,7 @@ void DefaultStateManager::LoadNow(const std::string& key, Parser parse) {
     } catch (const FileNotFoundException&) {
         _logger.Warning("Configuration file not found: " + key + ", returning fallback");
     } catch (const std::exception& error) {
-        LogReadFailure(key, error);
+        LogReadFailure(key, error, ": ");
     }
 }
 
@@ -43,18 +43,22 @@ Task<> DefaultStateManager::Store(std::string key, std::function<std::string()> 
     } catch (const std::exception& error) {
         _logger.Error("Error writing configuration: " + key + " with this error message: " + error.what());
         _logger.Exception(error);
+        // Failed, not completed: the content-service client prunes the store to the new set once the pin is written,
+        // so a write reported as done when nothing reached the disk would leave the next start pinned to a set that
+        // the prune has just deleted.
         throw;
     }
     co_await write;
 }
 
-void DefaultStateManager::LogReadFailure(const std::string& key, const std::exception& error) const {
+void DefaultStateManager::LogReadFailure(const std::string& key, const std::exception& error,
+                                         const char* beforeMessage) const {
     if (dynamic_cast<const ParsingException*>(&error) != nullptr) {
         _logger.Warning("Configuration file is not valid json: " + key + ", returning fallback");
         return;
     }
-    _logger.Error("Error reading configuration: " + key +
-                  ", returning fallback with this error message: " + error.what());
+    _logger.Error("Error reading configuration: " + key + ", returning fallback with this error message" +
+                  beforeMessage + error.what());
     _logger.Exception(error);
 }
 

@@ -58,7 +58,8 @@ private:
     Task<> Load(std::string key, Parser parse, CancellationToken token);
     void LoadNow(const std::string& key, Parser parse);
     Task<> Store(std::string key, std::function<std::string()> serialize, CancellationToken token);
-    void LogReadFailure(const std::string& key, const std::exception& error) const;
+    /// The waiting read puts a space before the error's message, the blocking one a colon and a space.
+    void LogReadFailure(const std::string& key, const std::exception& error, const char* beforeMessage) const;
 
     Log _logger;
     Shared<IStorage> _storage;
