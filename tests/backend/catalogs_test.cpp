@@ -35,6 +35,11 @@ TEST_F(ContentCatalogs, OnlyWholeInternalIdsBecomeAddresses) {
     EXPECT_EQ(CDN::InternalIdTransformFunc({"other://p/i/7/r"}), "other://p/i/7/r");
     CDN::ForceCatalogTag("  ");
     EXPECT_THAT(CDN::InternalIdTransformFunc({"brantel://p/i/7/a/b"}), testing::EndsWith("/v1.0/p/i/bundle/7/a/b"));
+    for (const auto& [tag, segment] :
+         {std::pair{"2.0/../1.0?x#y", "/bundle/2.0%2F..%2F1.0%3Fx%23y/a"}, std::pair{"..", "/bundle/%2E%2E/a"}}) {
+        CDN::ForceCatalogTag(tag);
+        EXPECT_THAT(CDN::InternalIdTransformFunc({"brantel://p/i/7/a"}), testing::EndsWith(segment)) << tag;
+    }
 }
 
 TEST_F(ContentCatalogs, TheTagIsRecordedOnlyAfterItsContentHasArrived) {

@@ -62,13 +62,17 @@ TEST(GameDataSections, EachSectionIsValidatedByTheTools) {
 
 // A section that no feature reads yet is dropped, and the log says so.
 TEST(GameDataSections, ASectionWithoutAReaderIsDroppedWithAWord) {
+    const std::string name = "notifications";
+    const GameDataSections::ReaderWithheld unread(name);
     VovezurGameData data;
-    const auto& sections = GameDataSections::List(data);
-    const auto unread = std::ranges::find(sections, nullptr, &GameDataSections::Entry::type);
-    if (unread == sections.end()) GTEST_SKIP() << "every section has its reader";
-    const std::string name(unread->objectName);
+    const auto sections = GameDataSections::List(data);
+    const auto entry = std::ranges::find(sections, name, &GameDataSections::Entry::objectName);
+    ASSERT_NE(entry, sections.end());
+    EXPECT_EQ(entry->type, nullptr);
+
     const LogCapture log;
     data.GetAssigner(name)(R"({"anything": 1})");
+    EXPECT_FALSE(data.Notifications);
     const std::vector<std::string> messages = log.Messages();
     EXPECT_EQ(std::ranges::count_if(messages,
                                     [&](const std::string& message) {

@@ -85,7 +85,7 @@ TEST_F(Rest, EveryOutcomeIsAResult) {
     const ExpectError failed("Failed\n");
     const CancellationTokenSource cancelled;
     cancelled.Cancel();
-    EXPECT_EQ(Await(_profile.StoreProfile({}, cancelled.Token())).StatusCode, 408);
+    EXPECT_EQ(Await(_profile.StoreProfile({}, cancelled.Token())).StatusCode, 502);
     _backend.SetDown(true);
     EXPECT_EQ(Await(_profile.GetProfile()).StatusCode, 502);
     AppServices::Instance().SetIdentity({});

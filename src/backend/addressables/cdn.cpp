@@ -20,7 +20,12 @@ std::string URLFor(std::string_view kind, std::string_view project, std::string_
 }  // namespace
 
 void ForceCatalogTag(std::string_view tag) {
+    // The tag comes from the content service's manifest and becomes one segment of a download path. Stored as it
+    // stands, a tag holding "/", "?", "#" or dot segments would send the catalogue and bundle downloads to another
+    // folder of the asset host (another build's bundles) or into a query; encoded, it stays in its segment.
     forcedCatalogTag = Strings::IsBlank(tag) ? "" : Strings::PercentEncode(tag);
+    if (forcedCatalogTag == "." || forcedCatalogTag == "..")
+        forcedCatalogTag = Strings::Replace(forcedCatalogTag, ".", "%2E");
 }
 
 std::string InternalIdTransformFunc(const ResourceLocation& location) {

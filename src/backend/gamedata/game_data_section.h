@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -29,6 +30,19 @@ struct Entry {
 
 void Bind(std::type_index handleType, Binding binding);
 std::vector<Entry> List(const VovezurGameData& data);
+
+/// Leaves one section without its reader for as long as it lives, as in a build that lacks the section's feature.
+class ReaderWithheld {
+public:
+    explicit ReaderWithheld(std::string_view objectName);
+    ~ReaderWithheld();
+    ReaderWithheld(const ReaderWithheld&) = delete;
+    ReaderWithheld& operator=(const ReaderWithheld&) = delete;
+
+private:
+    std::type_index _handleType;
+    std::optional<Binding> _binding;
+};
 
 }  // namespace GameDataSections
 

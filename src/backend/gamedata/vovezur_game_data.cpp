@@ -16,9 +16,9 @@ namespace {
 constexpr std::string_view kRetiredObjectName = "ageGroups";
 
 /// In the order in which they register their records.
-constexpr std::array<std::string_view, 12> kReferencedSections = {
-    "lootboxes",  "loottables", "characters",   "products", "shop",        "scheduler",
-    "challenges", "gamemodes",  "adPlacements", "quests",   "collections", "promotions"};
+constexpr std::array<std::string_view, 11> kReferencedSections = {
+    "lootboxes",  "loottables", "characters",   "products", "shop",       "scheduler",
+    "challenges", "gamemodes",  "adPlacements", "quests",   "collections"};
 
 struct Section {
     std::string_view objectName;
@@ -102,6 +102,18 @@ void GameDataSections::Bind(std::type_index handleType, Binding binding) {
     Bindings().emplace(handleType, binding);
 }
 
+GameDataSections::ReaderWithheld::ReaderWithheld(std::string_view objectName)
+    : _handleType(SectionNamed(objectName).handleType) {
+    if (const auto found = Bindings().find(_handleType); found != Bindings().end()) {
+        _binding = found->second;
+        Bindings().erase(found);
+    }
+}
+
+GameDataSections::ReaderWithheld::~ReaderWithheld() {
+    if (_binding) Bind(_handleType, *_binding);
+}
+
 std::vector<GameDataSections::Entry> GameDataSections::List(const VovezurGameData& data) {
     std::vector<Entry> entries;
     for (const Section& section : Sections()) {
@@ -120,6 +132,9 @@ VovezurGameData::Assigner VovezurGameData::GetAssigner(std::string_view objectNa
 
     return [this, &section, binding, context](std::string_view json) {
         const std::shared_ptr<void> record = binding->read(json, context);
+        // A section that the set names but whose text is null would be stored absent, and the set taken as loaded:
+        // the game would then run on without that section, and every reader of it would fail on the missing record.
+        // Refusing it sends the load to the packaged set, as for any unreadable section.
         if (!record) {
             throw GameDataParsingException(
                 fmt::format("GameData Deserialization Issue {} with unreadable data", section.objectName));

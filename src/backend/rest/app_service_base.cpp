@@ -48,6 +48,9 @@ void AppServiceBase::ParseBody(RestResponse& response, const std::function<bool(
         problem = DescribeException(error);
     }
     _logger.Error("Failed to parse Json Response\n" + problem);
+    // Not a success, whatever the status: a reply that is not the record (a proxy's or portal's page, a cut body)
+    // would otherwise pass for the server's answer with every field at its default: the profile's download would
+    // read it as "the cloud holds no save", and the device would then upload its own over the real one.
     response.IsSuccess = false;
 }
 

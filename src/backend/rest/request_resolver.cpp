@@ -21,8 +21,8 @@ Task<RestResponse> DefaultRequestResolver::SendRequest(HttpRequest request, bool
         co_return RestResponse{response.IsSuccess(), response.status,
                                HttpResponseMessageExtensions::ReadText(response)};
     } catch (const TimeoutException& error) {
-        if (token.IsCancellationRequested()) co_return RestResponse{.StatusCode = kRequestTimeout};  // No fault.
-        co_return Failed(error, kRequestTimeout);
+        // The requester reports the caller's cancellation as a time-out too; the call's own token tells them apart.
+        co_return Failed(error, token.IsCancellationRequested() ? kBadGateway : kRequestTimeout);
     } catch (const std::exception& error) {
         co_return Failed(error, kBadGateway);
     }
