@@ -103,6 +103,12 @@ TEST(ModelRules, AllSanitizersRunWithoutTheGameDataFirst) {
     ModelSanitizerBase::CleanCorrupted(list);
     ModelSanitizerBase::CleanDuplicatedKeys(list);
     EXPECT_EQ(list, (std::vector<std::string>{"b", "a"}));
+
+    // Null under the empty key goes too: the sanitizers walk the entries that are left and read each one.
+    OrderedMap<std::string, Shared<std::string>> map{
+        {"", nullptr}, {"a", nullptr}, {"b", MakeShared<std::string>("x")}};
+    ModelSanitizerBase::CleanCorrupted(map);
+    EXPECT_EQ(map.Keys(), (std::vector<std::string>{"b"}));
 }
 
 TEST(ModelRules, ExpirableValuesMergeByTheirExpiry) {
@@ -111,7 +117,7 @@ TEST(ModelRules, ExpirableValuesMergeByTheirExpiry) {
     } cases[] = {
         {Permanent(7), Permanent(9), Permanent(9), Permanent(16)},
         {Permanent(7), Time(2, 50), Permanent(7), Permanent(9)},
-        {Time(100, 10), Time(5, 20), Time(5, 20), Time(105, 20)},
+        {Time(100, 10), Time(5, 20), Time(5, 10), Time(105, 20)},
         {Time(5, 20), Time(100, 10), Time(5, 20), Time(105, 20)},
         {Time(5, 20), Time(8, 20), Time(8, 20), Time(13, 20)},
         {Runs(1, 3), Permanent(9), Runs(1, 3), Permanent(10)},

@@ -5,11 +5,20 @@
 namespace Brantel::Vovezur {
 
 ExpirableValue<int> ModelMergerBase::GetHighest(ExpirableValue<int> current, ExpirableValue<int> other) {
-    if (current.ExpirationType == ExpirationType::Runs) return current;
-    if (current.ExpirationType == ExpirationType::Time && current.ExpirationValue != other.ExpirationValue) {
-        return current.ExpirationValue > other.ExpirationValue ? current : other;
+    switch (current.ExpirationType) {
+        case ExpirationType::None:
+            current.Value = std::max(current.Value, other.Value);
+            break;
+        case ExpirationType::Time:
+            if (current.ExpirationValue == other.ExpirationValue) {
+                current.Value = std::max(current.Value, other.Value);
+            } else if (current.ExpirationValue < other.ExpirationValue) {
+                current.Value = other.Value;  // The amount of the later-lapsing copy, under the local expiry.
+            }
+            break;
+        case ExpirationType::Runs:
+            break;
     }
-    current.Value = std::max(current.Value, other.Value);
     return current;
 }
 

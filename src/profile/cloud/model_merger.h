@@ -90,7 +90,8 @@ public:
     static T GetHighest(T current, T other) {
         return current > other ? current : other;
     }
-    /// Of timed amounts, the one that lapses later wins whole. Amounts counted in runs stay as they are.
+    /// Permanent amounts keep the greater. A timed amount takes the other's when the other lapses later, but keeps its
+    /// own expiry; at the same expiry it keeps the greater. Amounts counted in runs stay as they are.
     static ExpirableValue<int> GetHighest(ExpirableValue<int> current, ExpirableValue<int> other);
 };
 

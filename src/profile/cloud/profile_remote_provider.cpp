@@ -88,7 +88,8 @@ Task<Shared<ProfileModel>> ProfileRemoteProvider::GenerateRemoteProfile(int vers
     const auto provider = _versionedProviders.find(version);
     if (provider == _versionedProviders.end()) co_return nullptr;
     try {
-        co_return co_await provider->second->Load(std::move(text));
+        co_await provider->second->Load(std::move(text));
+        co_return co_await provider->second->Migrate();
     } catch (...) {
         ReportReadFailure();
     }
@@ -102,6 +103,10 @@ Task<> ProfileRemoteProvider::Write(Shared<ProfileModel> profile, CancellationTo
     ProfileRemoteDataContainer container = GenerateRemoteData(*profile);
     CloudSyncModel synced = *profile->CloudSync;
     synced.LastSync = CalculateHash(container.Data);
+    // The new token goes into the sync model's record alone. Replacing every occurrence of the old token in the
+    // whole text would also rewrite any other model's text that happens to equal it (a player named after the
+    // default token, a record that holds an earlier token), so that the cloud's copy would no longer hold the
+    // player's data as it was.
     container.RawData.Set(synced.Identifier(), GetStoredModel(synced));
     container.Data = JsonApi::Serialize(container.RawData);
 

@@ -22,7 +22,8 @@ ParsedModels ParseModels(std::string_view text) {
 
 }  // namespace
 
-Task<Shared<ProfileModel>> ProfileRemoteProviderVersionDefault::Load(std::string text) {
+Task<> ProfileRemoteProviderVersionDefault::Load(std::string text) {
+    _prepared = nullptr;
     const ParsedModels parsedModels = co_await Workers::Run([text = std::move(text)] { return ParseModels(text); });
 
     auto profile = MakeShared<ProfileModel>();
@@ -37,7 +38,7 @@ Task<Shared<ProfileModel>> ProfileRemoteProviderVersionDefault::Load(std::string
         }
         if (const Shared<ModelBase> model = streamer.FromStoredData(*parsed)) profile->AssignModels({model});
     }
-    co_return profile;
+    _prepared = std::move(profile);
 }
 
 }  // namespace Brantel::Vovezur

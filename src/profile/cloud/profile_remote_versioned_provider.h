@@ -6,11 +6,14 @@
 
 namespace Brantel::Vovezur {
 
-/// Reads one format of the cloud's text.
+/// Reads one format of the cloud's text, and keeps what the last text held until the next.
 class ProfileRemoteVersionedProvider : public Object {
 public:
+    virtual bool IsPrepared() const = 0;
     /// Fails if the text cannot be read.
-    virtual Task<Shared<ProfileModel>> Load(std::string text) = 0;
+    virtual Task<> Load(std::string text) = 0;
+    /// The profile of the last text; null if it held none.
+    virtual Task<Shared<ProfileModel>> Migrate() = 0;
 };
 
 /// Reads the map of model records. A missing or damaged record gives its model's defaults. A record from a newer build
@@ -19,10 +22,13 @@ class ProfileRemoteProviderVersionDefault final : public ProfileRemoteVersionedP
 public:
     explicit ProfileRemoteProviderVersionDefault(ModelStreamers streamers) : _streamers(std::move(streamers)) {}
 
-    Task<Shared<ProfileModel>> Load(std::string text) override;
+    bool IsPrepared() const override { return _prepared != nullptr; }
+    Task<> Load(std::string text) override;
+    Task<Shared<ProfileModel>> Migrate() override { return TaskFromResult(_prepared); }
 
 private:
     ModelStreamers _streamers;
+    Shared<ProfileModel> _prepared;
 };
 
 }  // namespace Brantel::Vovezur

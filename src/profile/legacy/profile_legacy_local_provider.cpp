@@ -51,6 +51,9 @@ Task<Shared<ProfileModel>> ProfileLegacyLocalProvider::Migrate(CancellationToken
     }
     if (!profile) co_return co_await _localProvider->Migrate(token);
     IdentityModel& identity = *profile->Identity;
+    // Made new here, not at the next start: this session would otherwise run with no profile id (crash reports,
+    // analytics and support would name none) and without the set-up of a new profile, and the next start could no
+    // longer give it, since by then every model comes from its file and the set-up passes loaded models over.
     if (identity.ProfileID.empty()) {
         identity.ProfileID = Guid::NewGuid().ToString();
         identity.IsNewAccount = true;

@@ -9,20 +9,24 @@
 
 namespace Brantel::Vovezur {
 
-Task<Shared<ProfileModel>> ProfileLegacyRemoteVersionedProvider::Load(std::string text) {
-    const Shared<ProfileLegacyState> state = co_await Workers::Run(
+Task<> ProfileLegacyRemoteVersionedProvider::Load(std::string text) {
+    _prepared = nullptr;
+    Shared<ProfileLegacyState> state = co_await Workers::Run(
         [text = std::move(text)] { return ProfileLegacySerializer::Deserialize<ProfileLegacyState>(text); });
-    Shared<ProfileModel> profile;
     try {
         if (!state) throw InvalidDataException("The cloud's copy holds no legacy profile");
         state->Hash = LegacyHash;
-        profile = _modelMigrator->From(*state);
-        profile->CloudSync->LastSync = state->Hash;
+        _prepared = std::move(state);
     } catch (...) {
         CrashReports::LogVovezurException("[ProfileLegacyRemoteProvider]::Read Profile Failed",
                                           std::current_exception());
-        profile = nullptr;
     }
+}
+
+Task<Shared<ProfileModel>> ProfileLegacyRemoteVersionedProvider::Migrate() {
+    if (!_prepared) co_return nullptr;
+    const Shared<ProfileModel> profile = _modelMigrator->From(*_prepared);
+    profile->CloudSync->LastSync = _prepared->Hash;
     co_return profile;
 }
 

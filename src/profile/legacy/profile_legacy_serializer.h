@@ -15,6 +15,12 @@ namespace Brantel::Vovezur {
 /// Reads the records of older saves. The import never writes those formats.
 class ProfileLegacySerializer {
 public:
+    /// The record as JSON text, UTF-8.
+    template <class T>
+    static std::string Serialize(const T& data) {
+        return JsonApi::Serialize(data);
+    }
+
     /// Null for text that holds no JSON object, or one whose values do not fit the record.
     template <class T>
     static Shared<T> Deserialize(std::string_view text) {

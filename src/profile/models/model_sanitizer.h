@@ -27,6 +27,8 @@ public:
     static void CleanCorrupted(std::vector<Shared<T>>& list) {
         std::erase(list, nullptr);
     }
+    /// Under every key, the empty text's too: a null left there would be dereferenced by the sanitizers that walk the
+    /// map's entries next (the characters' outfits, for one), and the repair would fail at every start.
     template <class Key, class T, class KeyRules>
     static void CleanCorrupted(OrderedMap<Key, Shared<T>, KeyRules>& map) {
         map.RemoveIf([](const auto& entry) { return !entry.second; });

@@ -29,11 +29,16 @@ void ProfileSaveProcessor::ExecuteRemoteSavePoint(const Shared<ProfileModel>& pr
 
 void ProfileSaveProcessor::SaveNow(const ProfileModel& profile) {
     _local.SaveNow(profile);
+    _remote.CancelAndClear();
+}
+
+void ProfileSaveProcessor::CancelAll() {
+    _local.CancelAll();
     _remote.CancelAll();
 }
 
 void ProfileSaveProcessor::Clear() {
-    _remote.CancelAll();
+    _remote.CancelAndClear();
     _local.Clear();
 }
 

@@ -21,7 +21,9 @@ public:
     void ExecuteRemoteSavePoint(const Shared<ProfileModel>& profile);
     /// Cancels the upload, and writes the dirty models before it returns.
     void SaveNow(const ProfileModel& profile);
-    void CancelUpload() { _remote.CancelAll(); }
+    void CancelUpload() { _remote.CancelAndClear(); }
+    /// Cancels every queued write and the upload, which stay where they are, without events.
+    void CancelAll();
     void Clear();
     bool IsBusy() const { return _local.IsBusy() || _remote.IsBusy(); }
     /// Whether a model's write has failed on the disk, and it waits to be written again.

@@ -22,7 +22,7 @@ void ProfileSaveProcessorLocal::Enqueue(const Shared<ModelBase>& model) {
     if (isWaiting) return;
 
     const bool isUnderWay = IsBusy() && _localQueue.front()->Model == model;
-    AddLocalRequest(model, false);
+    AddLocalRequest(model);
     if (isUnderWay) {
         _localQueue.front()->IsSuperseded = true;
         OnModelAction(model.Get(), SaveStatus::Cancelled);
@@ -35,10 +35,9 @@ void ProfileSaveProcessorLocal::Enqueue(const ProfileModel& profile) {
     }
 }
 
-void ProfileSaveProcessorLocal::AddLocalRequest(const Shared<ModelBase>& model, bool hasRetried) {
+void ProfileSaveProcessorLocal::AddLocalRequest(const Shared<ModelBase>& model) {
     auto request = MakeShared<ModelSaveRequest>();
     request->Model = model;
-    request->HasRetried = hasRetried;
     _localQueue.push_back(std::move(request));
 }
 
@@ -56,17 +55,22 @@ void ProfileSaveProcessorLocal::SaveNow(const ProfileModel& profile) {
     }
 }
 
+void ProfileSaveProcessorLocal::CancelAll() {
+    for (const Shared<ModelSaveRequest>& request : _localQueue) {
+        request->Cancel();
+    }
+}
+
 void ProfileSaveProcessorLocal::Clear() {
     for (const Shared<ModelSaveRequest>& request : std::exchange(_localQueue, {})) {
-        request->Cancellation.Cancel();
+        request->Cancel();
     }
     _failing.clear();
 }
 
 void ProfileSaveProcessorLocal::CheckBuffer() {
-    if (!IsBusy() || !_localQueue.front()->IsReady()) return;
-    const Shared<ModelSaveRequest> request = _localQueue.front();
-    _localQueue.pop_front();
+    const Shared<ModelSaveRequest> request = TryFetchReady(_localQueue);
+    if (!request) return;
     const Shared<ModelBase>& model = request->Model;
     const bool wasFailing = std::ranges::find(_failing, model) != _failing.end();
     if (request->DiskFailure && !wasFailing) {
@@ -81,7 +85,11 @@ void ProfileSaveProcessorLocal::CheckBuffer() {
     }
     if (request->IsSuperseded) return;
 
-    if (request->Status == SaveStatus::Retry) AddLocalRequest(model, true);
+    if (request->Status == SaveStatus::Retry) {
+        const Shared<ModelSaveRequest> copy = request->Clone();
+        _localQueue.push_back(copy);
+        copy->ChangeStatus(SaveStatus::Idle);
+    }
     OnModelAction(model.Get(), request->Status);
 }
 
@@ -89,7 +97,7 @@ void ProfileSaveProcessorLocal::RetryFailed() {
     if (_failing.empty() || IsBusy() || Clock::UtcNow() < _retryAt) return;
     _retryAt = Clock::UtcNow() + RetryDelay;
     for (const Shared<ModelBase>& model : _failing) {
-        AddLocalRequest(model, false);
+        AddLocalRequest(model);
     }
 }
 
@@ -103,22 +111,23 @@ void ProfileSaveProcessorLocal::TryToExecute() {
 }
 
 Task<> ProfileSaveProcessorLocal::ExecuteLocalSave(Shared<ModelSaveRequest> request) {
-    request->Status = SaveStatus::Saving;
+    request->ChangeStatus(SaveStatus::Saving);
     try {
         co_await _localProvider->Write(request->Model, request->Cancellation.Token());
-        request->Status = SaveStatus::Completed;
+        request->ChangeStatus(SaveStatus::Completed);
     } catch (const OperationCanceledException&) {
-        request->Status = SaveStatus::Failed;
+        request->ChangeStatus(SaveStatus::Failed);
     } catch (const IOException&) {
-        request->Status = SaveStatus::Failed;
+        request->ChangeStatus(SaveStatus::Failed);
         request->DiskFailure = std::current_exception();
     } catch (...) {
-        request->Status = request->HasRetried ? SaveStatus::Failed : SaveStatus::Retry;
+        request->ChangeStatus(request->HasRetried ? SaveStatus::Failed : SaveStatus::Retry);
         if (request->HasRetried) {
             LogFailure(*request->Model, std::current_exception());
             CrashReports::LogVovezurException(FailureMessage(*request->Model), std::current_exception());
         }
     }
+    request->HasRetried = true;
 }
 
 void ProfileSaveProcessorLocal::LogFailure(const ModelBase& model, const std::exception_ptr& failure) const {

@@ -27,6 +27,8 @@ public:
     void Enqueue(const ProfileModel& profile);
     /// Drops the queue, and writes the dirty models before it returns.
     void SaveNow(const ProfileModel& profile);
+    /// Cancels the writes of every queued request, which stay queued. Without events.
+    void CancelAll();
     /// Without events.
     void Clear();
     bool IsBusy() const { return !_localQueue.empty(); }
@@ -47,7 +49,7 @@ public:
     Event<ModelBase*, SaveStatus> OnModelAction;
 
 private:
-    void AddLocalRequest(const Shared<ModelBase>& model, bool hasRetried);
+    void AddLocalRequest(const Shared<ModelBase>& model);
     Task<> ExecuteLocalSave(Shared<ModelSaveRequest> request);
     void LogFailure(const ModelBase& model, const std::exception_ptr& failure) const;
     /// Queues the failed models again once their time has come.

@@ -4,6 +4,7 @@
 
 #include "libs/core/crash_reports.h"
 #include "libs/http/network_exceptions.h"
+#include "platform/base/hold.h"
 #include "profile/cloud/cloud_sync_model.h"
 #include "profile/cloud/profile_remote_provider.h"
 
@@ -19,7 +20,7 @@ void ReportRefusal(const ProfileRemoteSaveCriticalException& refusal, const std:
     const auto& records = refusal.DataContainer.RawData;
     const auto largest =
         std::ranges::max_element(records, {}, [](const auto& entry) { return entry.second.Data.size(); });
-    if (largest != records.end())
+    if (largest != records.end() && !largest->second.Data.empty())
         message += Format(" - size: {0} - key: {1}", largest->second.Data.size(), largest->first);
     CrashReports::LogVovezurException(message, std::make_exception_ptr(refusal));
 }
@@ -43,7 +44,12 @@ void ProfileSaveProcessorRemote::Clear() {
 }
 
 void ProfileSaveProcessorRemote::CancelAll() {
-    std::exchange(_uploadCancellation, {}).Cancel();
+    if (_remoteRequest) _remoteRequest->Cancel();
+    if (_uploading) _uploading->Cancel();
+}
+
+void ProfileSaveProcessorRemote::CancelAndClear() {
+    CancelAll();
     Clear();
 }
 
@@ -57,16 +63,18 @@ void ProfileSaveProcessorRemote::CheckBuffer() {
 void ProfileSaveProcessorRemote::TryToExecute() {
     if (_processorLocal.IsBusy() || _upload.IsPending()) return;
     if (!_remoteRequest || _remoteRequest->Status != SaveStatus::Idle) return;
+    _uploading = _remoteRequest;
     _upload = ExecuteRemoteSave(_remoteRequest);
     OnRemoteSaved(SaveStatus::Saving);
 }
 
 Task<> ProfileSaveProcessorRemote::ExecuteRemoteSave(Shared<ProfileSaveRequest> request) {
-    request->Status = SaveStatus::Saving;
+    request->ChangeStatus(SaveStatus::Saving);
+    const ScopeExit ended([this] { _uploading = nullptr; });
     try {
-        co_await _remoteProvider->Write(request->Model, _uploadCancellation.Token());
+        co_await _remoteProvider->Write(request->Model, request->Cancellation.Token());
         _processorLocal.Enqueue(request->Model->CloudSync);
-        request->Status = SaveStatus::Completed;
+        request->ChangeStatus(SaveStatus::Completed);
         co_return;
     } catch (const ProfileRemoteSaveCriticalException& refusal) {
         ReportRefusal(refusal, request->UserId);
@@ -78,7 +86,7 @@ Task<> ProfileSaveProcessorRemote::ExecuteRemoteSave(Shared<ProfileSaveRequest> 
         _logger.ErrorFormat("[ProfileSaveProcessor]::Write Remotely Failed - {0}",
                             DescribeException(std::current_exception()));
     }
-    request->Status = SaveStatus::Failed;
+    request->ChangeStatus(SaveStatus::Failed);
 }
 
 }  // namespace Brantel::Vovezur

@@ -20,8 +20,10 @@ public:
     /// Drops the request and reports it as cancelled. An upload under way runs to its end, since the service may store
     /// it anyway: without its token, the next start would merge it back, and with it whatever has been spent since.
     void Clear();
-    /// The same, and aborts an upload under way.
+    /// Cancels the request's upload, and one under way, without an event: the request stays until it is collected.
     void CancelAll();
+    /// Both: aborts an upload under way, and drops the request with its event.
+    void CancelAndClear();
     bool IsBusy() const { return _remoteRequest || _upload.IsPending(); }
 
     void CheckBuffer();
@@ -37,7 +39,8 @@ private:
     Log _logger;
     Shared<ProfileSaveRequest> _remoteRequest;
     Task<> _upload;
-    CancellationTokenSource _uploadCancellation;
+    /// The request whose upload runs, which may have been dropped meanwhile.
+    Shared<ProfileSaveRequest> _uploading;
 };
 
 }  // namespace Brantel::Vovezur

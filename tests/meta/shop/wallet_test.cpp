@@ -59,15 +59,15 @@ TEST_F(WalletInProfile, AVersionOneFileIsMigratedAndMergedWithAVersionTwoCopy) {
     EXPECT_EQ(wallet->OwnedOnlyBuyOnceProducts, (std::vector<std::string>{"pack", "coin_doubler", "new"}));
 }
 
-TEST_F(WalletInProfile, AMergedTimedBalanceKeepsTheAmountOfTheExpiryThatItTakes) {
+TEST_F(WalletInProfile, AMergedTimedBalanceTakesTheLaterLapsingAmountUnderItsOwnExpiry) {
     WriteModel("wallet.json", 2, R"({"currencies":{"6":{"value":10,"expirationValue":9,"expirationType":1}}})");
     StartAndMerge(
         Testing::CloudText("wallet", 2, R"({"currencies":{"6":{"value":4,"expirationValue":20,"expirationType":1}}})"));
 
     const Shared<WalletModel> wallet = Start()->Current()->Wallet;
     EXPECT_EQ(wallet->GetCurrency(EventCoins), 4);
-    EXPECT_FALSE(wallet->HasExpired(10, EventCoins));
-    EXPECT_TRUE(wallet->HasExpired(20, EventCoins));
+    EXPECT_FALSE(wallet->HasExpired(8, EventCoins));
+    EXPECT_TRUE(wallet->HasExpired(9, EventCoins));
 }
 
 TEST(Currency, IsParsedByOneRuleWhateverCameBefore) {

@@ -20,6 +20,7 @@
 #include "profile/legacy/ostrik_profile_migrator.h"
 #include "profile/legacy/profile_legacy_model_migrator.h"
 #include "profile/legacy/profile_legacy_records.h"
+#include "profile/legacy/profile_legacy_serializer.h"
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
 #include "tests/support/expect_log.h"
@@ -162,6 +163,17 @@ TEST_F(OlderSavesConversion, ACloudCopyOfTheSingleFileFormatsIsAlwaysMerged) {
     }
     const ExpectError refused("[ProfileLegacyRemoteProvider]::Read Profile Failed");
     EXPECT_FALSE(Await(profiles->GenerateRemoteProfile(0, "{\"wallet\": ")));
+}
+
+TEST_F(OlderSavesConversion, TheSingleFileStateIsWrittenAsItIsRead) {
+    const std::string text = OlderSaves::LegacyProfile().GetDict("Profile")->Serialize();
+    const Shared<ProfileLegacyState> state = ProfileLegacySerializer::Deserialize<ProfileLegacyState>(text);
+    ASSERT_TRUE(state);
+    const std::string written = ProfileLegacySerializer::Serialize(state);
+    const Shared<ProfileLegacyState> again = ProfileLegacySerializer::Deserialize<ProfileLegacyState>(written);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(ProfileLegacySerializer::Serialize(again), written);
+    EXPECT_NE(written.find("4321"), std::string::npos);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(RouteFaultsTest, ASchedulerHearsLandingsOnlyWhileItLives) {
     Shared<BaseScheduler> scheduler = MakeShared<SequentialScheduler>();
     scheduler->Prepare();
     BrantelRandom random(1);
-    scheduler->GetNextSection(0, random);  // The intro; it has none, so the fallback's warning is all it costs.
+    EXPECT_FALSE(scheduler->GetNextSection(0, random).Section);  // The intro, which this one lacks.
     ASSERT_FALSE(scheduler->HasQueuedSection());
     EventProvider::Route_LandingScheduled.DispatchEvent(RouteLandingInfo::Jetpack(3000));
     EXPECT_TRUE(scheduler->HasQueuedSection());
@@ -38,6 +38,17 @@ TEST_F(RouteFaultsTest, ASchedulerHearsLandingsOnlyWhileItLives) {
     scheduler = nullptr;
     EXPECT_FALSE(released);
     EventProvider::Route_LandingScheduled.DispatchEvent(RouteLandingInfo::Headstart(4000));
+}
+
+TEST_F(RouteFaultsTest, AQueuedEntryWithoutASectionGivesNoSection) {
+    const auto scheduler = Assets::Load<BaseScheduler>("test_scheduler_broken");
+    scheduler->Prepare();
+    BrantelRandom random(1);
+    EXPECT_EQ(scheduler->GetNextSection(0, random).Section->Name(), "section_intro");
+    EventProvider::Route_LandingScheduled.DispatchEvent(RouteLandingInfo::Jetpack(0));
+    const ScheduledSection landing = scheduler->GetNextSection(0, random);
+    EXPECT_FALSE(landing.Section) << "it has no landing section";
+    EXPECT_EQ(scheduler->GetNextSection(0, random).Section->Name(), "test_section_empty");
 }
 
 TEST_F(RouteFaultsTest, ForcedScenerySidesStayWithTheSectionForItsInstanceAndNoLonger) {

@@ -78,6 +78,9 @@ void ChunkBuilder::DespawnFirstChunk() {
     _chunks.erase(_chunks.begin());
     if (!chunk) return;  // Its scene is being destroyed.
 
+    // The links go with it. The instance goes back to the pool and is placed again elsewhere: a link kept across
+    // that would have the first live chunk take its boundary from a chunk that may now lie ahead of it, and the
+    // reused chunk join its last track piece to the chunk that followed it in its earlier place.
     if (chunk->Next()) chunk->Next()->Previous.Reset();
     chunk->Despawn();
     chunk->SetNext(nullptr);

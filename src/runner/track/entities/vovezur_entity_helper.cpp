@@ -12,7 +12,9 @@ namespace {
 
 using Colliders = std::span<Ref<Collider>>;
 
-/// Repeats the query with more room until everything fits. The result is valid until the next call.
+/// Repeats the query with more room until everything fits. The result is valid until the next call. Held to the
+/// first hundred, a crowded stretch would lose the rest: a revive's clearing ahead of the runner would leave those
+/// obstacles standing, to be run into at once.
 template <class Query>
 Colliders FindAllColliders(Query query) {
     constexpr size_t kInitialRoom = 100;

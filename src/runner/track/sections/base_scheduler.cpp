@@ -42,17 +42,16 @@ void BaseScheduler::HandleOnLandingScheduled(const RouteLandingInfo& landing) {
 }
 
 ScheduledSection BaseScheduler::GetNextSection(int distance, BrantelRandom& random) {
-    ScheduledSection next;
-    // The intro begins before the start, where distances are negative; the tutorial waits for the start.
+    // The intro begins before the start, where distances are negative; the tutorial waits for the start. A queued
+    // entry is used as it stands, also without a section: the route then places nothing until it asks again.
     if (HasQueuedSection() && _entryQueue.front().RequestedZ <= static_cast<float>(distance)) {
-        next = _entryQueue.front();
+        const ScheduledSection next = _entryQueue.front();
         _entryQueue.erase(_entryQueue.begin());
-    } else {
-        next.Section = ChooseFromList(distance, random);
+        return next;
     }
-    if (next.Section) return next;
+    if (Shared<SectionConfig> chosen = ChooseFromList(distance, random)) return {std::move(chosen)};
     Diagnostics::Warning("LevelGen: No available section to spawn. Using fallback");
-    return {_fallbackSection, next.RequestedZ};
+    return {_fallbackSection};
 }
 
 ChunkList BaseScheduler::GetAllChunkPrefabs() const {

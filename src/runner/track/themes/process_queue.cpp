@@ -10,6 +10,8 @@ void BaseProcessQueueProcess::Execute(Listener<> onDone) {
 }
 
 void BaseProcessQueueProcess::Finish() {
+    // Once: a process that reported its end twice (from a callback and from its task, say) would otherwise step the
+    // queue twice, starting the process after next while the next one still runs and announcing the end early.
     std::exchange(_onDone, nullptr)();
 }
 

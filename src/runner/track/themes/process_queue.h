@@ -15,7 +15,7 @@ namespace Brantel::Vovezur {
 class BaseProcessQueueProcess : public Object {
 public:
     void Execute(Listener<> onDone);
-    /// Lets the queue go on. It does nothing once the process has been destroyed.
+    /// Lets the queue go on, once. It does nothing once the process has been destroyed.
     void Finish();
     void Destroy();
 
