@@ -77,7 +77,7 @@ void ChaserBehaviour::ListenToRunner() {
     EventProvider::Motor_StumbleRecovered.AddListener(this, &ChaserBehaviour::HandleOnCharacterStumbleRecovered);
     EventProvider::Motor_Killed.AddListener(this, &ChaserBehaviour::HandleOnCharacterKilled);
     EventProvider::Tutorial_ReviveStarted.AddListener(this, &ChaserBehaviour::HandleOnCharacterKilledInTutorial);
-    EventProvider::State_GameModeIntroductionOver.AddListener(this, [this] { _chaserGraphics->PlayStartupAudio(); });
+    EventProvider::State_GameModeIntroductionOver.AddListener(this, &ChaserBehaviour::HandlePlayerStartedRun);
 }
 
 void ChaserBehaviour::PrepareChasers(const ThemeConfig& theme) {
@@ -134,7 +134,7 @@ void ChaserBehaviour::ResetChaserPosition(float distance) {
 void ChaserBehaviour::ResetWorldPosition() {
     KillTweens();
     GetTransform().SetLocalPosition(Math::kZero);
-    // The runner of the menu stands there.
+    // Left as the catch showed it, the chaser would stand in the menu beside the courier, who stands there.
     if (_chaserGraphics) _chaserGraphics->SetVisible(false);
 }
 
@@ -215,7 +215,20 @@ Tween ChaserBehaviour::DoCatchupTween(float distance, float seconds) {
 }
 
 void ChaserBehaviour::DoCatchupDecayTween(float seconds) {
-    DoCatchupTween(_maxDistance, seconds).OnComplete([this] { _chaserGraphics->SetVisible(false); });
+    DoCatchupTween(_maxDistance, seconds).OnComplete([this] { FinishCatchupDecay(); });
+}
+
+void ChaserBehaviour::FinishCatchupDecay() {
+    _chaserGraphics->SetVisible(false);
+}
+
+void ChaserBehaviour::DoCatchup() {
+    _chaserGraphics->SetVisible(true);
+    DoCatchupTween(_minDistance, _catchupTime);
+}
+
+void ChaserBehaviour::HandlePlayerStartedRun() {
+    _chaserGraphics->PlayStartupAudio();
 }
 
 void ChaserBehaviour::HandleOnCharacterStumble(const Shared<DeathCause>& cause) {
@@ -229,8 +242,7 @@ void ChaserBehaviour::HandleOnCharacterStumble(const Shared<DeathCause>& cause) 
         _chaserGraphics->SetTrigger(kStumble);
     }
     if (!cause->IsDeathStumble && !cause->IsSecondaryStumble) _chaserGraphics->PlayCatchupAudio();
-    _chaserGraphics->SetVisible(true);
-    DoCatchupTween(_minDistance, _catchupTime);
+    DoCatchup();
 }
 
 void ChaserBehaviour::HandleOnCharacterStumbleRecovered() {

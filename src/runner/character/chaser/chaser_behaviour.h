@@ -63,6 +63,9 @@ private:
     Routine DoDelayedDive();
     Tween DoCatchupTween(float distance, float seconds);
     void DoCatchupDecayTween(float seconds);
+    void DoCatchup();
+    void FinishCatchupDecay();
+    void HandlePlayerStartedRun();
     void DoFinalCatchupTween(float seconds);
 
     float _minDistance = 10.0f;

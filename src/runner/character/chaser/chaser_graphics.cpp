@@ -78,10 +78,18 @@ void ChaserGraphics::SetBool(AnimatorId parameter, bool value) {
     if (_hasSecondaryChaser) _secondaryAnimator->SetBool(parameter, value);
 }
 
-void ChaserGraphics::SetTriggersDelayed(AnimatorId trigger, float secondaryDelay, float primaryDelay) {
+void ChaserGraphics::SetTriggersDelayed(AnimatorId trigger, float dogDelay, float guardDelay) {
     StopDelayedTriggers();
-    StartRoutine(TriggerAfter(_primaryAnimator, trigger, primaryDelay));
-    if (_hasSecondaryChaser) StartRoutine(TriggerAfter(_secondaryAnimator, trigger, secondaryDelay));
+    _delayedPrimaryRoutine = StartRoutine(TriggerAfter(_primaryAnimator, trigger, guardDelay));
+    if (_hasSecondaryChaser)
+        _delayedSecondaryRoutine = StartRoutine(TriggerAfter(_secondaryAnimator, trigger, dogDelay));
+}
+
+void ChaserGraphics::StopDelayedTriggers() {
+    _delayedPrimaryRoutine.Stop();
+    _delayedSecondaryRoutine.Stop();
+    _delayedPrimaryRoutine = {};
+    _delayedSecondaryRoutine = {};
 }
 
 void ChaserGraphics::PlayCatchupAudio() {

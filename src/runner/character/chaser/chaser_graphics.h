@@ -35,8 +35,9 @@ public:
     void SetTrigger(AnimatorId trigger);
     void SetBool(AnimatorId parameter, bool value);
     /// Replaces the delayed triggers that are still waiting.
-    void SetTriggersDelayed(AnimatorId trigger, float secondaryDelay, float primaryDelay);
-    void StopDelayedTriggers() { StopAllRoutines(); }
+    void SetTriggersDelayed(AnimatorId trigger, float dogDelay, float guardDelay);
+    /// Stops and forgets both delayed triggers.
+    void StopDelayedTriggers();
 
     void PlayCatchupAudio();
     void PlayStartupAudio();
@@ -58,6 +59,8 @@ private:
     Ref<Animator> _secondaryAnimator;
     Ref<SkinnedMeshRenderer> _secondaryRenderer;
     Ref<Transform> _secondaryShadowRoot;
+    RoutineHandle _delayedPrimaryRoutine;
+    RoutineHandle _delayedSecondaryRoutine;
     Ref<ShadowEffectController> _secondaryShadow;
     bool _isVisible = false;
     Shared<CharacterCaughtAnimations> _caughtAnimations;
