@@ -109,8 +109,8 @@ void CharacterGraphicsController::SubscribeToEvents() {
     EventProvider::Motor_RollStarted.AddListener(this, &CharacterGraphicsController::OnRoll);
     EventProvider::Motor_FallStarted.AddListener(this, &CharacterGraphicsController::OnFallStarted);
     EventProvider::Motor_Landed.AddListener(this, &CharacterGraphicsController::OnLand);
-    EventProvider::Motor_FlightStarted.AddListener(this, [this](FlightMode mode) { SetFlightState(true, mode); });
-    EventProvider::Motor_FlightFinished.AddListener(this, [this](FlightMode mode) { SetFlightState(false, mode); });
+    EventProvider::Motor_FlightStarted.AddListener(this, &CharacterGraphicsController::HandleOnFlightStarted);
+    EventProvider::Motor_FlightFinished.AddListener(this, &CharacterGraphicsController::HandleOnFlightFinished);
     EventProvider::Motor_Stumble.AddListener(this, &CharacterGraphicsController::OnStumble);
     EventProvider::Motor_StumbleRecovered.AddListener(this, &CharacterGraphicsController::OnStumbleRecovered);
     EventProvider::Motor_StumbleGroupExpired.AddListener(this, &CharacterGraphicsController::OnStumbleGroupExpired);
@@ -118,8 +118,8 @@ void CharacterGraphicsController::SubscribeToEvents() {
     EventProvider::State_PlayerStartedRevive.AddListener(this, &CharacterGraphicsController::OnRevive);
     EventProvider::Powerup_HeadstartIncreased.AddListener(this, &CharacterGraphicsController::OnHeadStartIncreased);
     EventProvider::Powerup_StateChanged.AddListener(this, &CharacterGraphicsController::OnPowerupStateChanged);
-    EventProvider::Powerup_PogoStickDisabled.AddListener(this, [this] { SetPogostickState(false); });
-    EventProvider::Pickups_PogoStick.AddListener(this, [this] { SetPogostickState(true); });
+    EventProvider::Powerup_PogoStickDisabled.AddListener(this, &CharacterGraphicsController::HandlePogostickDisabled);
+    EventProvider::Pickups_PogoStick.AddListener(this, &CharacterGraphicsController::HandlePogostickEnabled);
     EventProvider::Powerup_ScoreBoosterAdded.AddListener(this,
                                                          &CharacterGraphicsController::HandleScoreBoosterActivated);
     if (_motor) _motor->OnWorldRepositioned.Add(this, &CharacterGraphicsController::HandleOnWorldReset);
@@ -756,9 +756,11 @@ void CharacterGraphicsController::HandleBoardChanged(const AvailableBoard& board
     _shouldAutoLoadBoard = false;
     if (!_propsController) return;
     _propsController->LoadAndSpawnHoverboard(board.AsIdentifier().Board, BoardPurpose::Run, board.GetActiveUpgrades(),
-                                             Listener<>(this, [this] {
-                                                 if (_propsController) _propsController->HideHoverboard();
-                                             }));
+                                             Listener<>(this, &CharacterGraphicsController::HandleBoardSpawned));
+}
+
+void CharacterGraphicsController::HandleBoardSpawned() {
+    if (_propsController) _propsController->HideHoverboard();
 }
 
 }  // namespace Brantel::Vovezur

@@ -71,6 +71,12 @@ public:
     void HandleHoverboardEnabled() { SetHoverboardState(true, _mainHoverboard, false); }
     void HandleHoverboardDisabled() { SetHoverboardState(false, _mainHoverboard, false); }
     void HideLandEffects() { SetGrind(false); }
+    void HandleOnFlightStarted(FlightMode mode) { SetFlightState(true, mode); }
+    void HandleOnFlightFinished(FlightMode mode) { SetFlightState(false, mode); }
+    void HandlePogostickEnabled() { SetPogostickState(true); }
+    void HandlePogostickDisabled() { SetPogostickState(false); }
+    /// The run board is loaded hidden; it shows when the player rides it.
+    void HandleBoardSpawned();
 
     bool IsDefaultBoardActive() const;
     bool IsRandomBoardActive() const;
