@@ -45,13 +45,13 @@ DESCRIBE(CameraController) {
 }
 
 void CameraController::OnCreated() {
-    EventProvider::Powerup_ScoreBoosterMaxed.AddListener(this, [this] { Shake(kScoreBoosterShakeSeconds); });
+    EventProvider::Powerup_ScoreBoosterMaxed.AddListener(this, &CameraController::OnScoreBoosterMaxed);
     for (auto* impact :
          {&EventProvider::Motor_ImpactFrontalLaneChange, &EventProvider::Motor_ImpactFrontal,
           &EventProvider::Motor_ImpactLower, &EventProvider::Motor_ImpactUpper, &EventProvider::Motor_ImpactSide}) {
-        impact->AddListener(this, [this](const CollisionEventData&) { Shake(kImpactShakeSeconds); });
+        impact->AddListener(this, &CameraController::OnCharacterImpact);
     }
-    EventProvider::Motor_Landed.AddListener(this, &CameraController::UpdateConfig);
+    EventProvider::Motor_Landed.AddListener(this, &CameraController::OnCharacterLand);
     EventProvider::Motor_FlightStarted.AddListener(this, [this](FlightMode) { _flightConfigWrapper->SetActive(true); });
     EventProvider::Motor_FlightFinished.AddListener(this,
                                                     [this](FlightMode) { _flightConfigWrapper->SetActive(false); });
@@ -72,7 +72,7 @@ void CameraController::Initialize(Ref<CharacterInfo> character) {
     std::ranges::stable_sort(_configStates, {}, [](const auto& state) { return state->Config()->Priority; });
     for (const Shared<CameraConfigWrapper>& state : _configStates) {
         state->Initialize();
-        state->StateChanged.Add(this, [this](const Shared<CameraConfig>&) { UpdateConfig(); });
+        state->StateChanged.Add(this, &CameraController::HandleConfigStateChanged);
     }
     ResetController();
 }
@@ -120,6 +120,9 @@ void CameraController::UpdateGameplay() {
     if (_shakeLength > 0) ApplyShake(transform);
 }
 
+// The screen's adjuster sets the field of view once, when it is enabled, and this controller sets it every frame from
+// the config: the config's alone would undo the adjuster's at once, and a tall screen would lose what it sees at the
+// sides. So the widening for the screen goes on top of each config's field of view.
 float CameraController::FieldOfViewWidening() const {
     return _fovAdjuster ? _fovAdjuster->Widening() : 0.0f;
 }
@@ -131,6 +134,14 @@ void CameraController::ApplyShake(Transform& transform) {
     _shakeLength -= VovezurTime::deltaTime;
 }
 
+void CameraController::OnScoreBoosterMaxed() {
+    Shake(kScoreBoosterShakeSeconds);
+}
+
+void CameraController::OnCharacterImpact(const CollisionEventData& /*impact*/) {
+    Shake(kImpactShakeSeconds);
+}
+
 void CameraController::Shake(float seconds) {
     _shakeLength = std::max(_shakeLength, seconds);
 }
@@ -138,8 +149,8 @@ void CameraController::Shake(float seconds) {
 void CameraController::UpdateMenu() {
     if (!_menuConfig) return;
     _menuHandledRatio += VovezurTime::deltaTime * MenuHandheldSpeed * MenuHandheldDistance;
-    const Vector3 sway(std::cos(_menuHandledRatio.x), std::sin(_menuHandledRatio.y), std::sin(_menuHandledRatio.z));
-    _camera->GetTransform().SetLocalPosition(_menuConfig->Offset + sway);
+    _menuHandheldOffset = {std::cos(_menuHandledRatio.x), std::sin(_menuHandledRatio.y), std::sin(_menuHandledRatio.z)};
+    _camera->GetTransform().SetLocalPosition(_menuConfig->Offset + _menuHandheldOffset);
     _camera->GetTransform().SetLocalRotation(Math::LookRotation(_focus));
     _camera->SetFieldOfView(_menuConfig->FieldOfView + FieldOfViewWidening());
     _tiltOffset = 0.0f;

@@ -12,6 +12,7 @@ class CameraFovScreenAspectAdjuster;
 class CameraEffectsController;
 class CameraEnvironmentModifier;
 class CharacterInfo;
+struct CollisionEventData;
 
 /// Places and aims the main camera, when the run's states tell it to. Get it from `SharedSceneContext`.
 class CameraController : public Component {
@@ -51,6 +52,10 @@ private:
     void OnDestroyed() override { ReleaseConfigStates(); }
     void ReleaseConfigStates();
     void UpdateConfig();
+    void OnScoreBoosterMaxed();
+    void OnCharacterImpact(const CollisionEventData& impact);
+    void OnCharacterLand() { UpdateConfig(); }
+    void HandleConfigStateChanged(const Shared<CameraConfig>& /*config*/) { UpdateConfig(); }
     void ApplyShake(Transform& transform);
     float FieldOfViewWidening() const;
 
@@ -73,6 +78,7 @@ private:
     Shared<CameraConfig> _config;
     /// By priority.
     std::vector<Shared<CameraConfigWrapper>> _configStates;
+    Vector3 _menuHandheldOffset;
     Vector3 _menuHandledRatio;
     float _tiltOffset = 0.0f;
     float _shakeLength = 0.0f;
