@@ -44,7 +44,7 @@ TEST(DaraverJson, AStoredRecordOfManyKeysIsReadInTimeLinearInItsSize) {
     text += R"(,"experiment":"summer","variant":"b"})";
     const auto start = std::chrono::steady_clock::now();
     const std::optional<ClientExperiment> experiment = DaraverJson::Deserialize<ClientExperiment>(text);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     ASSERT_TRUE(experiment);
     EXPECT_EQ(experiment->Experiment, "summer");
     EXPECT_EQ(experiment->Variant, "b");

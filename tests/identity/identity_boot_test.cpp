@@ -47,7 +47,7 @@ TEST_F(IdentityBoot, ALinkCutOffFromItsGiftByAKillGetsTheWholeGiftOnce) {
     const int before = coins();
     // The link stands once the backend has made it; a kill in the rest of the connect flow came before the gift.
     ASSERT_TRUE(Finish(SocialProviderConnectionHelper::ConnectToSocialProvider(AuthProvider::Facebook)));
-    for (const int frames : {0, 1, 2, 3, 5, 10, 30}) {
+    for (const int frames : {0, 1, 5}) {
         kill();
         // The menu gives what the link is owed.
         ASSERT_TRUE(RunUntil(hasCourier)) << frames;

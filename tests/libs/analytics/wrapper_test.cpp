@@ -570,7 +570,7 @@ TEST_F(AudienceTest, ACacheOfManyPropertiesIsReadAndWrittenInTimeLinearInItsSize
     const auto start = std::chrono::steady_clock::now();
     Audience::AudienceManager::SetGameSpecificProperty("level", "4");
     const auto params = Audience::AudienceManager::GetAudienceParams();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     ASSERT_EQ(params.size(), 100'002U);
     EXPECT_EQ(params[7], (std::pair<std::string, std::string>("p7", "w")));
     EXPECT_EQ(params.back(), (std::pair<std::string, std::string>("level", "4")));

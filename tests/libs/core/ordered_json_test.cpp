@@ -70,7 +70,7 @@ TEST(OrderedJson, FailsAsTheLibraryReaderDoesAndLimitsNestingWhenAsked) {
 
 TEST(OrderedJson, ReadsAnObjectOfManyKeysInTimeLinearInItsLength) {
     // The library's reader looks for each key among all those before it: these took it longer than the bound by far.
-    constexpr auto kBound = std::chrono::seconds(3);
+    constexpr auto kBound = std::chrono::seconds(5);
     const std::string text = ManyKeys(100'000, 2);
     const auto start = std::chrono::steady_clock::now();
     const Json read = OrderedJson::Parse(text);

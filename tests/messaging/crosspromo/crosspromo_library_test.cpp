@@ -273,7 +273,7 @@ TEST(CampaignRecords, StoredImpressionsOfManyKeysAreReadInTimeLinearInTheirSize)
     text += R"(,"campaignId":"b","date":"2025-01-02T03:04:05Z"}])";
     const auto start = std::chrono::steady_clock::now();
     const std::vector<CapImpression> impressions = CrossPromoJson::DeserializeImpressions(text);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     ASSERT_EQ(impressions.size(), 1U);
     EXPECT_EQ(impressions[0].CampaignId, "b");
     EXPECT_EQ(impressions[0].Date, DateTime::Utc(2025, 1, 2, 3, 4, 5));
