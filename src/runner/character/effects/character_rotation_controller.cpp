@@ -4,13 +4,15 @@
 #include "platform/animation/tweens.h"
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"
+#include "presentation/character/character_graphics.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
 
 namespace Brantel::Vovezur {
 
 DESCRIBE(CharacterRotationController) {
     FIELD(_motor);
-    FIELD(_characterRoot);
     FIELD(_ease);
 }
 
@@ -21,26 +23,38 @@ DESCRIBE(CharacterCapsuleAnimations) {
 
 void CharacterRotationController::OnCreated() {
     EventProvider::Motor_LaneChangeStarted.AddListener(this, &CharacterRotationController::OnLaneChangeStarted);
-    EventProvider::State_GameEndedRun.AddListener(this, &CharacterRotationController::FaceForward);
+    EventProvider::State_GameEndedRun.AddListener(this, &CharacterRotationController::HandleRunEnded);
+}
+
+Ref<Transform> CharacterRotationController::CharacterRoot() {
+    if (_characterRoot) return _characterRoot;
+    const Ref<CharacterInfo> character = GetComponent<CharacterInfo>();
+    const Ref<CharacterGraphicsController> graphics = character ? character->Graphics() : nullptr;
+    const Ref<CharacterGraphics> model = graphics ? graphics->ModelGraphics() : nullptr;
+    if (model) _characterRoot = &model->GetTransform();
+    return _characterRoot;
 }
 
 void CharacterRotationController::OnLaneChangeStarted(int laneOffset) {
     constexpr float kRotationAngle = 45.0f;
     const float seconds = _motor->LaneChangeSeconds();
-    if (seconds <= 0) return;
+    const Ref<Transform> root = CharacterRoot();
+    if (seconds <= 0 || !root) return;
 
     ResetTweener();
     const Quaternion turned = Math::FromEuler(0.0f, static_cast<float>(laneOffset) * kRotationAngle, 0.0f);
-    _tweener = Tweens::RotateLocal(_characterRoot, turned, seconds / 2)
+    _tweener = Tweens::RotateLocal(root, turned, seconds / 2)
                    .SetEase(_ease)
                    .SetLoops(2, TweenLoop::Yoyo)
                    .SetOwner(this)
-                   .OnComplete([this] { FaceForward(); });
+                   .OnComplete([root] {
+                       if (root) root->SetLocalRotation(Math::kNoRotation);
+                   });
 }
 
-void CharacterRotationController::FaceForward() {
+void CharacterRotationController::HandleRunEnded() {
     ResetTweener();
-    _characterRoot->SetLocalRotation(Math::kNoRotation);
+    if (const Ref<Transform> root = CharacterRoot()) root->SetLocalRotation(Math::kNoRotation);
 }
 
 void CharacterCapsuleAnimations::Event_StartRoll() {

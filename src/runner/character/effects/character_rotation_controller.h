@@ -19,10 +19,11 @@ private:
 
     void OnCreated() override;
     void OnLaneChangeStarted(int laneOffset);
-    void FaceForward();
+    /// The runner's model, found on first use; null while there is none.
+    Ref<Transform> CharacterRoot();
+    void HandleRunEnded();
 
     Ref<CharacterMotor> _motor;
-    /// The parent of the model, which stays when the model is exchanged.
     Ref<Transform> _characterRoot;
     Ease _ease = Ease::OutQuad;
     Tween _tweener;
