@@ -5,6 +5,7 @@
 #include "meta/events/hunts/word_hunt_manager.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/text.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/transform.h"
@@ -57,10 +58,14 @@ void LetterPickup::ResetPickup() {
     _animationRoot->SetLocalPosition(Math::kZero);
 }
 
+int LetterPickup::GetMeshIndex(char16_t letter) {
+    return letter - u'a';
+}
+
 void LetterPickup::UpdateLetterModel(char16_t letter) {
-    const int index = letter - u'a';
+    const int index = GetMeshIndex(letter);
     if (index < 0 || index >= std::ssize(_letterMeshes)) {
-        Diagnostics::Error(fmt::format("Couldn't find mesh for letter U+{:04X}", static_cast<int>(letter)));
+        Diagnostics::Error("Couldn't find mesh for letter " + Strings::FromUtf16(std::u16string_view(&letter, 1)));
         return;
     }
     _letterMeshFilter->SetSharedMesh(_letterMeshes[index]);

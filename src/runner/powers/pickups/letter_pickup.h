@@ -19,6 +19,8 @@ public:
     void PickUp(Ref<CharacterMotor> motor) override;
     void ResetPickup();
     void UpdateLetterModel(char16_t letter);
+    /// Of the letter's model among the meshes, from "a" on.
+    static int GetMeshIndex(char16_t letter);
     void OnHuntProgress();
 
 private:
