@@ -51,15 +51,18 @@ Shared<DefaultDaraverService> DaraverServiceHandler::FromSettings(const std::str
 
     const auto packagedGamedata =
         AssetReaderExtensions::UseDecryptionIf(packaged.ScopeTo("gamedata"), settings->EncryptStreamingAssets);
+    const auto resolver =
+        MakeShared<ReferenceGamedataResolver>(logger, downloader, settings->HostnameGamedataReferences);
     const auto gamedata = MakeShared<DefaultGamedataManager>(
-        logger, MakeShared<ReferenceGamedataResolver>(logger, downloader, settings->HostnameGamedataReferences),
+        logger, resolver,
         MakeShared<StoredGamedataReadWriter>(stores.Create({"gamedata/manifest"}),
                                              MakeObjectStorage(*settings, logger, root)),
         MakeShared<StreamingAssetsGamedataReader>(logger, packagedGamedata),
         MakeShared<RemoteGamedataReader>(downloader, settings->HostnameGamedata), ReportPulledFile);
 
     return MakeShared<DefaultDaraverService>(
-        logger, settings->MakeClientIdentifier(), manifests, gamedata,
+        logger, settings->MakeClientIdentifier(), manifests, gamedata, resolver,
+        MakeShared<GamedataReferenceIndexReader>(logger, downloader, settings->HostnameGamedataReferences),
         MakeShared<DefaultStateManager>(logger, stores.Create({"configuration"})),
         DefaultDaraverService::Configuration{settings->MakeForcedGamedataIdentifier()});
 }

@@ -44,8 +44,11 @@ public:
         GamedataIdentifier ForcedGamedataReference;
     };
 
+    /// The resolver and the index reader are kept for the game's own use; no operation here needs them.
     DefaultDaraverService(Log logger, const ClientIdentifier& identifier,
                           Shared<IClientManifestManager> manifestManager, Shared<IGamedataManager> gamedataManager,
+                          Shared<IGamedataResolver> gamedataResolver,
+                          Shared<IGamedataReferenceIndexReader> gamedataIndexReader,
                           Shared<DefaultStateManager> stateManager, const Configuration& configuration);
 
     /// The set that was loaded last; empty if none was.
@@ -78,6 +81,8 @@ private:
     ClientIdentifier _identifier;
     Shared<IClientManifestManager> _manifestManager;
     Shared<IGamedataManager> _gamedataManager;
+    Shared<IGamedataResolver> _gamedataResolver;
+    Shared<IGamedataReferenceIndexReader> _gamedataIndexReader;
     Shared<DefaultStateManager> _stateManager;
     ClientExperiment _experimentTarget;
     ClientExperiment _experimentLoaded;
