@@ -49,6 +49,8 @@ Task<Shared<VovezurGameData>> ParseRawData(Daraver::GamedataObjects objects) {
     }
     co_await WhenAll(entries);
 
+    // A set that lacks a section the game reads would be taken as loaded, and every reader of that section would
+    // then fail on the missing record; refused, it gives way to the packaged set as an unreadable one does.
     if (const std::vector<std::string> missing = data->MissingSections(); !missing.empty()) {
         throw MissingGameDataEntryException("The game data lacks " + Strings::Join(missing, ", "));
     }

@@ -59,6 +59,18 @@ Schema GetIdRewardSchema(RewardType type, const TypeInfo& referencedType) {
     return Condition("type", Named(type), "id", id);
 }
 
+Schema GetLootboxRewardSchema() {
+    return GetIdRewardSchema(RewardType::LootBox, TypeOf<LootBoxData>());
+}
+
+Schema GetCharacterRewardSchema() {
+    return GetIdRewardSchema(RewardType::Character, TypeOf<CharacterData>());
+}
+
+Schema GetHoverboardRewardSchema() {
+    return GetIdRewardSchema(RewardType::Hoverboard, TypeOf<BoardData>());
+}
+
 Schema GetOtherRewardsSchema() {
     return Condition("type", Named(RewardType::Trophy), "id", AnyString());
 }
@@ -68,6 +80,15 @@ Schema GetIAPSchema(const std::vector<ProductType>& productTypes, IAPType storeT
         Condition("productType", OneOfNames(productTypes), "cost", ObjectWith("iapType", Named(storeType)));
     If(*schema, "cost", ObjectWith("currencyType", Named(CurrencyType::IAP)));
     return schema;
+}
+
+Schema GetNonConsumableIAPSchema() {
+    return GetIAPSchema({ProductType::Character, ProductType::Hoverboard, ProductType::Upgrade},
+                        IAPType::NonConsumable);
+}
+
+Schema GetConsumableIAPSchema() {
+    return GetIAPSchema({ProductType::CurrencyPack, ProductType::LootBox}, IAPType::Consumable);
 }
 
 Schema GetItemCountValidationSchema() {
@@ -87,15 +108,12 @@ Schema GetProductItemTypeSchema(ProductType productType, RewardType rewardType) 
 }  // namespace
 
 void RewardIDValidator::AddConstraint(JsonSchema& schema, JsonFieldInfo&) const {
-    AddAllOf(schema, {GetCurrencyRewardSchema(), GetIdRewardSchema(RewardType::LootBox, TypeOf<LootBoxData>()),
-                      GetIdRewardSchema(RewardType::Character, TypeOf<CharacterData>()),
-                      GetIdRewardSchema(RewardType::Hoverboard, TypeOf<BoardData>()), GetOtherRewardsSchema()});
+    AddAllOf(schema, {GetCurrencyRewardSchema(), GetLootboxRewardSchema(), GetCharacterRewardSchema(),
+                      GetHoverboardRewardSchema(), GetOtherRewardsSchema()});
 }
 
 void ProductCostValidator::AddConstraint(JsonSchema& schema, JsonFieldInfo&) const {
-    AddAllOf(schema, {GetIAPSchema({ProductType::Character, ProductType::Hoverboard, ProductType::Upgrade},
-                                   IAPType::NonConsumable),
-                      GetIAPSchema({ProductType::CurrencyPack, ProductType::LootBox}, IAPType::Consumable)});
+    AddAllOf(schema, {GetNonConsumableIAPSchema(), GetConsumableIAPSchema()});
 }
 
 void ProductItemsValidator::AddConstraint(JsonSchema& schema, JsonFieldInfo&) const {

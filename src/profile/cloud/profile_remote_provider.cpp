@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "profile/cloud/cloud_sync_model.h"
 #include "profile/legacy/profile_legacy_remote_versioned_provider.h"
+#include "profile/storage/profile_hash.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -20,10 +21,6 @@ constexpr int kUploadVersion = 2;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kRequestTimeout = 408;
-
-std::string CalculateHash(std::string_view text) {
-    return Strings::ToHex(Crypt::Sha1(text));
-}
 
 void ReportReadFailure() {
     CrashReports::LogVovezurException("[ProfileRemoteProvider]::Read Profile Failed", std::current_exception());
@@ -102,7 +99,7 @@ Task<> ProfileRemoteProvider::Write(Shared<ProfileModel> profile, CancellationTo
 
     ProfileRemoteDataContainer container = GenerateRemoteData(*profile);
     CloudSyncModel synced = *profile->CloudSync;
-    synced.LastSync = CalculateHash(container.Data);
+    synced.LastSync = ProfileHash::CalculateHash(container.Data);
     // The new token goes into the sync model's record alone. Replacing every occurrence of the old token in the
     // whole text would also rewrite any other model's text that happens to equal it (a player named after the
     // default token, a record that holds an earlier token), so that the cloud's copy would no longer hold the

@@ -57,6 +57,12 @@ ExpirableValue<T> Runs(T data, int runCount) {
     return From(std::move(data), ExpirationType::Runs, runCount);
 }
 
+/// A held record is shared with the source, not duplicated.
+template <class T>
+ExpirableValue<T> Copy(const ExpirableValue<T>& source) {
+    return From(source.Value, source.ExpirationType, source.ExpirationValue);
+}
+
 }  // namespace ExpirableFactory
 
 /// For migrators that turn plain collections into ones of permanent entries.

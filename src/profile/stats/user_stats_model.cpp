@@ -34,6 +34,8 @@ void UserStatsModel::SetUserStat(UserStatKind kind, int64_t value) {
 
 void UserStatsModel::ModifyUserStat(UserStatKind kind, int64_t amount) {
     int64_t sum = 0;
+    // Held at the ends of the range: a mail may carry any amount, and a sum past them would be undefined, in practice
+    // a huge count turned negative.
     if (__builtin_add_overflow(GetUserStat(kind), amount, &sum)) {
         sum = amount > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     }

@@ -49,6 +49,7 @@ void SequenceActivator::OnEnabled() {
 
 void SequenceActivator::OnUpdate() {
     const int count = GetObject().ChildCount();
+    // Without a positive interval the timer would become infinite and the child's index undefined.
     if (!_running || count == 0 || _interval <= 0) return;
     _timer += VovezurTime::deltaTime / _interval;
     const int index = Math::FloorToInt(_timer) % count;

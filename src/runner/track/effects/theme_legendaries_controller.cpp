@@ -26,11 +26,12 @@ void ThemeLegendariesController::OnUpdate() {
     }
 }
 
+void ThemeLegendariesController::OnDestroyed() {
+    DestroyInstance();
+}
+
 void ThemeLegendariesController::HandleThemePrepared(const Shared<ThemeConfig>& config) {
-    for (LegendaryPrefabInstance& instance : _instances) {
-        instance.Destroy();
-    }
-    _instances.clear();
+    DestroyInstance();
     for (const LegendaryPrefabConfig& legendary : config->LegendaryPrefabs) {
         _instances.emplace_back(GetObject(), legendary);
     }
@@ -40,6 +41,13 @@ void ThemeLegendariesController::OnGameEnded() {
     for (LegendaryPrefabInstance& instance : _instances) {
         instance.MoveInstanceFrom(0);
     }
+}
+
+void ThemeLegendariesController::DestroyInstance() {
+    for (LegendaryPrefabInstance& instance : _instances) {
+        instance.Destroy();
+    }
+    _instances.clear();
 }
 
 void ThemeLegendariesController::OnWorldRepositioned(float distance) {

@@ -14,10 +14,13 @@ class ThemeConfig;
 class ThemeLegendariesController : public Component {
     void OnCreated() override;
     void OnUpdate() override;
+    void OnDestroyed() override;
 
     void HandleThemePrepared(const Shared<ThemeConfig>& config);
     void OnGameEnded();
     void OnWorldRepositioned(float distance);
+    /// Destroys every set piece and forgets them.
+    void DestroyInstance();
 
     Ref<CharacterMotor> _motor;
     std::vector<LegendaryPrefabInstance> _instances;

@@ -64,6 +64,8 @@ void TapLaunchPad::OnEnabled() {
 
 void TapLaunchPad::OnDisabled() {
     if (const Ref<BrantelInput> input = BrantelInput::Instance()) input->OnSingleTap.RemoveAll(this);
+    // A pad switched off with the runner held (its chunk despawned, a revive clearing it) would otherwise leave the
+    // runner unable to move forward for the rest of the run.
     LetGo();
 }
 
@@ -75,7 +77,8 @@ void TapLaunchPad::OnCharacterEnter(Ref<CharacterMotor> motor) {
     SetEnabled(true);
 }
 
-// Late, so that it undoes whatever step the motor has taken in this frame.
+// Late, so that it undoes whatever step the motor has taken in this frame; and on after the draw is done, since the
+// motor still falls and changes lanes while it is held, which would carry the runner off the launch point.
 void TapLaunchPad::OnLateUpdate() {
     if (!_motor) return;
     _timer += VovezurTime::deltaTime;

@@ -38,6 +38,8 @@ Routine ThemedAssetOnDemandSpawner::Fill(Ref<ThemedAssetOnDemandSpawner> spawner
 }
 
 void ThemedAssetOnDemandSpawner::Clean() {
+    // Only what is still out: when the route's pools have taken everything back, despawning again would report each
+    // instance as despawned twice, an error where nothing went wrong.
     for (const Ref<ThemedAsset>& asset : _spawnedAssets) {
         if (asset && _spawnPool && _spawnPool->IsSpawned(asset)) _spawnPool->Despawn(asset);
     }

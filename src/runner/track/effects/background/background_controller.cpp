@@ -27,19 +27,38 @@ void BackgroundController::OnLateUpdate() {
     GetTransform().SetPosition({0, 0, camera->GetTransform().Position().z + _distanceToPlayer});
 }
 
+void BackgroundController::OnDestroyed() {
+    Clean();
+}
+
 void BackgroundController::HandleThemePrepared(const Shared<ThemeConfig>& config) {
+    Clean();
+    _distanceToPlayer = config->DistanceFromPlayer;
+    _backgroundConfiguration = config->BackgroundLayer;
+    _backgroundTemplateMaterial = CreateMaterial(_backgroundConfiguration);
+    Prepare();
+    ForceSkylineToBack(_DepthMaterial);
+}
+
+void BackgroundController::Clean() {
     if (_background) _background->GetObject().Destroy();
     if (_backgroundDepth) _backgroundDepth->GetObject().Destroy();
-    _distanceToPlayer = config->DistanceFromPlayer;
+    _background = nullptr;
+    _backgroundDepth = nullptr;
+    _backgroundTemplateMaterial = nullptr;
+}
 
-    const BackgroundConfiguration& layer = config->BackgroundLayer;
-    if (!layer.Prefab) return;
-    _background = Instantiate(layer.Prefab, this);
-    _background->SetMaterialAsRendered(*CreateMaterial(layer));
+void BackgroundController::Prepare() {
+    if (!_backgroundConfiguration.Prefab) return;
+    _background = Instantiate(_backgroundConfiguration.Prefab, this);
+    _background->SetMaterialAsRendered(*_backgroundTemplateMaterial);
+}
 
-    _backgroundDepth = Instantiate(layer.Prefab, this);
+void BackgroundController::ForceSkylineToBack(const Shared<Material>& depthMaterial) {
+    if (!_background) return;
+    _backgroundDepth = Instantiate(_backgroundConfiguration.Prefab, this);
     _backgroundDepth->HideNonDepthObjects();
-    _backgroundDepth->SetMaterialAsDepth(_DepthMaterial);
+    _backgroundDepth->SetMaterialAsDepth(depthMaterial);
     _backgroundDepth->GetObject().SetName(_backgroundDepth->ObjectName() + "(Depth)");
 }
 

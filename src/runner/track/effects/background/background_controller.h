@@ -15,12 +15,21 @@ class BackgroundController : public Component {
 
     void OnCreated() override;
     void OnLateUpdate() override;
+    void OnDestroyed() override;
 
     void HandleThemePrepared(const Shared<ThemeConfig>& config);
+    /// Destroys both copies of the skyline and forgets its material.
+    void Clean();
     Shared<Material> CreateMaterial(const BackgroundConfiguration& configuration) const;
+    /// The skyline in colour, its parts drawn in the order of their indices.
+    void Prepare();
+    /// The depth-only copy, which keeps the skyline behind the world.
+    void ForceSkylineToBack(const Shared<Material>& depthMaterial);
 
     Shared<Material> _baseMaterial;
     Shared<Material> _DepthMaterial;
+    BackgroundConfiguration _backgroundConfiguration;
+    Shared<Material> _backgroundTemplateMaterial;
     float _distanceToPlayer = 0;
     Ref<BackgroundLayerObject> _background;
     Ref<BackgroundLayerObject> _backgroundDepth;
