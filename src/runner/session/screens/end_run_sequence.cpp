@@ -271,13 +271,6 @@ void EndRunSequence::SkipToEnd() {
     if (_endRunCoinWidget) _endRunCoinWidget->SequenceEnded();
 }
 
-void EndRunSequence::Complete() {
-    if (!IsRunning()) return;
-    ShowFinalNumbers();
-    EventProvider::Audio_StopKeyCountup.DispatchEvent();
-    Finish();
-}
-
 void EndRunSequence::ShowFinalNumbers() {
     KillSequence();
     _currentScore = ScoreWithCoins();

@@ -28,8 +28,6 @@ public:
     void StartSequence();
     /// Shows the final numbers at once, without telling `OnSequenceDone`.
     void SkipToEnd();
-    /// Ends a running count at once, with the final numbers, as if it had run its time. Does nothing when none runs.
-    void Complete();
     void ShowBonusCoins();
     void KillSequence();
     void HideProgressWidget();

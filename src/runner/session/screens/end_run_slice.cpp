@@ -114,7 +114,6 @@ DESCRIBE(EndRunSlice) {
     METHOD(QuitButton_OnClicked);
     METHOD(BoosterButton_OnClicked);
     METHOD(HandleTryToTravel);
-    METHOD(InputBlocker_OnClicked);
 }
 
 void EndRunSlice::OnPrepare() {
@@ -422,11 +421,6 @@ void EndRunSlice::QuitButton_OnClicked() {
 void EndRunSlice::BoosterButton_OnClicked() {
     if (IsShowingFeedback()) return;
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiBoostsPopupView);
-}
-
-void EndRunSlice::InputBlocker_OnClicked() {
-    // Only the count-up itself; a high score or a reward is a view of its own above this one.
-    _endRunSequence->Complete();
 }
 
 void EndRunSlice::HandleTryToTravel() {

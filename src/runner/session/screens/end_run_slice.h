@@ -38,8 +38,6 @@ public:
     void QuitButton_OnClicked();
     void BoosterButton_OnClicked();
     void HandleTryToTravel();
-    /// A tap while the buttons are held back: it ends the count-up at once, so that the next tap reaches them.
-    void InputBlocker_OnClicked();
     bool TryCustomBackButtonHandling() override;
     void UpdateContext() override;
     void PrepareHide() override;

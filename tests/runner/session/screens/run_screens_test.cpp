@@ -385,7 +385,9 @@ TEST_F(RunScreens, TheEndOfARunCountsAfterTheHighScoreAndSoundsOnlyWhatItCounts)
     }
 }
 
-TEST_F(RunScreens, ATapDuringTheCountUpEndsItAtOnceSoThatTheButtonsTakeTheNext) {
+// While the count-up runs the input blocker stands over the buttons and takes the taps: home does nothing until the
+// count is done, every count sound stops with its count, and nothing counts on afterwards.
+TEST_F(RunScreens, TheButtonsWaitForTheCountUpAndNoCountSoundOutlastsIt) {
     Profile().Stats->SetDefaultHighScore(1'000'000);  // No new best, so the count-up comes straight away.
     StartRun();
     for (int coin = 0; coin < 40; ++coin)
@@ -403,13 +405,14 @@ TEST_F(RunScreens, ATapDuringTheCountUpEndsItAtOnceSoThatTheButtonsTakeTheNext) 
     ASSERT_TRUE(end->IsShowingFeedback());
     ASSERT_TRUE(end->Sequence()->IsRunning());
 
-    end->InputBlocker_OnClicked();
-    EXPECT_FALSE(end->IsShowingFeedback()) << "the buttons take the next tap";
+    end->QuitButton_OnClicked();
+    RunFrames(2);
+    EXPECT_TRUE(Shown<EndRunSlice>()) << "home waits for the count";
+    ASSERT_TRUE(RunUntil([&] { return !end->IsShowingFeedback(); }, 600));
     EXPECT_TRUE(end->Sequence()->HasCompletedOnce());
     EXPECT_EQ(end->Sequence()->DisplayedScore(), Runner().RunSessionData().EndGamePoints.Current.Value());
     EXPECT_EQ(end->Sequence()->DisplayedCoins(), 40);
     EXPECT_EQ(keyCountsStopped, 1) << "no count sound outlasts the count";
-    end->InputBlocker_OnClicked();
     RunSeconds(6);
     EXPECT_EQ(end->Sequence()->DisplayedCoins(), 40) << "nothing counts on afterwards";
     EventProvider::Audio_StopKeyCountup.RemoveListeners(&_listener);
@@ -432,8 +435,7 @@ TEST_F(RunScreens, TheCoinWidgetOffersTheAdOnlineAndShowsNothingOfflineWithoutOf
         const Ref<SceneObject> object = widget->GetObject().FindDescendant(name);
         return object && object->IsActiveSelf();
     };
-    RunSeconds(0.6f);
-    end->InputBlocker_OnClicked();
+    ASSERT_TRUE(RunUntil([&] { return !end->IsShowingFeedback(); }, 600));
     EXPECT_TRUE(widget->GetObject().IsActiveSelf());
     EXPECT_TRUE(active("doubleCoinsAd"));
     EXPECT_FALSE(active("coinDoubler"));
