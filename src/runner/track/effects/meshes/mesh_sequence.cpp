@@ -55,6 +55,8 @@ void MeshMorpher::OnCreated() {
     const auto fits = [&](const Shared<Mesh>& target) {
         return target->Vertices().size() == MorphTargets[0]->Vertices().size();
     };
+    // A blend needs two targets of one shape: with fewer, or with vertex counts that differ, it would read past the
+    // end of a target's vertices.
     if (MorphTargets.size() < 2 || !std::ranges::all_of(MorphTargets, fits)) {
         SetEnabled(false);
         throw InvalidDataException(GetObject().Path() + " needs two or more morph targets with equal vertex counts.");
@@ -80,8 +82,9 @@ void MeshMorpher::SetMorph(float position) {
     const int index = std::clamp(Math::FloorToInt(position), 0, static_cast<int>(MorphTargets.size()) - 2);
     const std::span<const MeshVertex> from = MorphTargets[index]->Vertices();
     const std::span<const MeshVertex> to = MorphTargets[index + 1]->Vertices();
+    const float weight = std::clamp(position - static_cast<float>(index), 0.0f, 1.0f);
     for (size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i].position = Math::Lerp(from[i].position, to[i].position, position - static_cast<float>(index));
+        vertices[i].position = Math::Lerp(from[i].position, to[i].position, weight);
     }
 }
 

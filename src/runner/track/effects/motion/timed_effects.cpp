@@ -51,16 +51,34 @@ DESCRIBE(MenuLightningEffect) {
     FIELD(_maxDelay);
 }
 
-void MenuLightningEffect::OnUpdate() {
-    _secondsLeft -= VovezurTime::deltaTime;
-    if (_secondsLeft <= 0) Switch(!_lit);
+void MenuLightningEffect::OnCreated() {
+    _children = GetObject().Children();
+    DisableEffects();
 }
 
-void MenuLightningEffect::Switch(bool lit) {
-    _lit = lit;
-    _secondsLeft = lit ? _duration : GlobalRandom().Range(_minDelay, _maxDelay);
-    for (const Ref<SceneObject>& child : GetObject().Children()) {
-        child->SetActive(lit);
+void MenuLightningEffect::DisableEffects() {
+    _currentState = State::Disabled;
+    _stateTime = 0;
+    for (const Ref<SceneObject>& child : _children) {
+        if (child) child->SetActive(false);
+    }
+    _enableDelay = GlobalRandom().Range(_minDelay, _maxDelay);
+}
+
+void MenuLightningEffect::EnableEffects() {
+    _currentState = State::Enabled;
+    _stateTime = 0;
+    for (const Ref<SceneObject>& child : _children) {
+        if (child) child->SetActive(true);
+    }
+}
+
+void MenuLightningEffect::OnUpdate() {
+    _stateTime += VovezurTime::deltaTime;
+    if (_currentState == State::Enabled && _stateTime >= _duration) {
+        DisableEffects();
+    } else if (_currentState == State::Disabled && _stateTime >= _enableDelay) {
+        EnableEffects();
     }
 }
 

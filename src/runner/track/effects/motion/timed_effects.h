@@ -39,16 +39,24 @@ private:
 class MenuLightningEffect : public Component {
     DESCRIBED(MenuLightningEffect);
 
-    void OnCreated() override { Switch(false); }
-    void OnUpdate() override;
+public:
+    enum class State { None, Disabled, Enabled };
 
-    void Switch(bool lit);
+    /// Puts the children out, and draws the wait before the next flash.
+    void DisableEffects();
+    void EnableEffects();
+
+private:
+    void OnCreated() override;
+    void OnUpdate() override;
 
     float _duration = 0;
     float _minDelay = 0;
     float _maxDelay = 0;
-    bool _lit = false;
-    float _secondsLeft = 0;
+    float _enableDelay = 0;
+    std::vector<Ref<SceneObject>> _children;
+    State _currentState = State::None;
+    float _stateTime = 0;
 };
 
 }  // namespace Brantel::Vovezur
