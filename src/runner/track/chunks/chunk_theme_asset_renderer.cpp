@@ -32,6 +32,8 @@ Routine ChunkThemeAssetRenderer::SpawnThemeAssets(Shared<RunnerCoreThemeAdapter>
     return RunWhilePlaced(this, _placement, Dress({std::move(theme), std::move(random)}));
 }
 
+// Only for the placement it was started for: a chunk despawned mid-job goes back to the pool and is placed again, and a
+// job that went on would hang the old placement's art on it, beside the new one's, and never take it back.
 Routine ChunkThemeAssetRenderer::RunWhilePlaced(Ref<ChunkThemeAssetRenderer> renderer, int placement, Routine steps) {
     while (renderer && renderer->_placement == placement && steps.Step()) {
         co_await Wait::Frame();

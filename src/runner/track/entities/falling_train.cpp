@@ -37,6 +37,7 @@ void FallingTrain::OnGraphicsSpawned(Ref<Chunk> /*chunk*/) {
 
 void FallingTrain::Spawn() {
     VovezurEntity::Spawn();
+    // Kept in the chunk's space, which a world reset moves along with the train, so no shift has to follow it.
     _initialPosition = GetTransform().LocalPosition();
     _isHinting = false;
     _isFalling = false;

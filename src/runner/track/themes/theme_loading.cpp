@@ -30,6 +30,8 @@ void ThemeLoading::OnFailed() {
 }
 
 void ThemeLoading::OnLoaded(Shared<ThemeConfig> config) {
+    // A configuration without its catalogue of art would be taken as the city's: the route would then build every
+    // chunk bare and the chaser and skyline without their looks. The next city of the chain is tried instead.
     if (!config->Theme) {
         Diagnostics::Error(fmt::format("The theme configuration {} has no theme", config->Name()));
         TryNext();
