@@ -12,6 +12,7 @@
 #include "meta/challenges/screens/tiers/elite_challenge_widgets.h"
 #include "meta/challenges/screens/travel/challenge_travel_widgets.h"
 #include "meta/challenges/screens/widget/challenge_widget.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "tests/play/driver.h"
 #include "tests/play/interface_commands.h"
@@ -79,7 +80,8 @@ std::string AccessName(AccessState state) {
 /// `challengeScreen.challenge`, `.area` (Challenge, ClaimAll, NotEnoughMultiplier, NoChallenge, EliteOver), `.travel`
 /// (the start button's access state), `.tiers` (lowest first: `requirement`, `claimable`, `claimed`), `.rivals` (the
 /// markers of other players), `.me` (the tier index of the player's marker), `.coinMeter` and `.elite` (the elite
-/// part's header). Null while the challenge popup is not on top.
+/// part's header), `.eventMultiplier` (the text of the card's event-item multiplier badge, null while it is hidden).
+/// Null while the challenge popup is not on top.
 const StateKey kChallengeScreen("challengeScreen", []() -> Json {
     const Ref<ChallengeTab> tab = OpenTab();
     if (!tab) return nullptr;
@@ -110,6 +112,11 @@ const StateKey kChallengeScreen("challengeScreen", []() -> Json {
     const Ref<ChallengeTravelWidget> travel = tab->GetObject().GetComponentInChildren<ChallengeTravelWidget>();
     const Ref<SceneObject> coinMeter = tab->GetObject().FindDescendant("coinMeter");
     const Ref<EliteChallengeHeaderWidget> elite = tab->GetObject().GetComponentInChildren<EliteChallengeHeaderWidget>();
+    Json eventMultiplier = nullptr;
+    if (const Ref<SceneObject> badge = card ? card->GetObject().FindDescendant("eventMultiplier") : nullptr;
+        badge && badge->IsActiveInHierarchy()) {
+        if (const Ref<TextLabel> label = badge->GetComponentInChildren<TextLabel>()) eventMultiplier = label->Text();
+    }
     return {{"challenge", instance ? instance->ChallengeID : std::string()},
             {"area", AreaName(tab->ShownArea())},
             {"travel", travel ? AccessName(travel->State()) : std::string()},
@@ -117,7 +124,8 @@ const StateKey kChallengeScreen("challengeScreen", []() -> Json {
             {"rivals", rivals},
             {"me", me},
             {"coinMeter", coinMeter && coinMeter->IsActiveInHierarchy()},
-            {"elite", elite && elite->GetObject().IsActiveInHierarchy()}};
+            {"elite", elite && elite->GetObject().IsActiveInHierarchy()},
+            {"eventMultiplier", eventMultiplier}};
 });
 
 /// Lets the game settle, closing by its close button, as a player would, the new challenge's popup that the menu may

@@ -12,6 +12,7 @@
 #include "meta/challenges/model/reward_tier_data.h"
 #include "meta/challenges/progress_tracker.h"
 #include "meta/rewards/reward_origin.h"
+#include "platform/base/cancellation.h"
 #include "platform/base/event.h"
 #include "platform/base/object.h"
 #include "platform/base/ordered_map.h"
@@ -162,12 +163,15 @@ public:
     std::string GetSubmissionChallengeId(std::string_view challengeId) const;
     Task<BaseResponse> SubmitNewHighScores(const SubmitChallengeScoresRequest& request);
     Task<> SubmitLocalChallengeProgress();
-    /// Null when there is no group to show. Never fails.
-    Task<Shared<ChallengeGroup>> FetchChallengeGroup(std::string challengeId);
+    /// Null when there is no group to show, also once `cancellation` is cancelled. Never fails. A cancellation
+    /// stops the fetch when a reply arrives, not while a request is in flight: the reply is then not taken into use.
+    Task<Shared<ChallengeGroup>> FetchChallengeGroup(std::string challengeId, CancellationToken cancellation = {});
     Task<Shared<ChallengeGroup>> ShowOrRequestCompetitorsAsync(std::string challengeId,
-                                                               Shared<ChallengeInstanceData> instance);
+                                                               Shared<ChallengeInstanceData> instance,
+                                                               CancellationToken cancellation = {});
     Task<Shared<ChallengeGroup>> CreateChallengeGroupAsync(std::string challengeId,
-                                                           Shared<ChallengeInstanceData> instance);
+                                                           Shared<ChallengeInstanceData> instance,
+                                                           CancellationToken cancellation = {});
     Task<ChallengeResponse> RequestChallengeGroup(std::string challengeId);
     Shared<ChallengeGroup> HandleGroupReceived(const std::string& challengeId, Shared<ChallengeGroup> group,
                                                const ChallengeInstanceData& instance);

@@ -108,7 +108,8 @@ Task<> ChallengeManager::SubmitLocalChallengeProgress() {
     }
 }
 
-Task<Shared<ChallengeGroup>> ChallengeManager::FetchChallengeGroup(std::string challengeId) {
+Task<Shared<ChallengeGroup>> ChallengeManager::FetchChallengeGroup(std::string challengeId,
+                                                                   CancellationToken cancellation) {
     const Shared<ChallengeInstanceData> instance = GetChallenge(challengeId);
     if (!instance || !instance->AccessRequirementsMet() || instance->MatchmakingId.empty()) {
         co_await Yield();
@@ -116,10 +117,11 @@ Task<Shared<ChallengeGroup>> ChallengeManager::FetchChallengeGroup(std::string c
     }
     Shared<ChallengeGroup> group;
     std::exception_ptr failure;
+    bool cancelled = false;
     try {
-        group = co_await ShowOrRequestCompetitorsAsync(challengeId, instance);
+        group = co_await ShowOrRequestCompetitorsAsync(challengeId, instance, cancellation);
     } catch (const OperationCanceledException&) {
-        group = nullptr;
+        cancelled = true;
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
@@ -128,11 +130,16 @@ Task<Shared<ChallengeGroup>> ChallengeManager::FetchChallengeGroup(std::string c
         co_await Yield();
         co_return nullptr;
     }
+    if (cancelled) {
+        co_await Yield();
+        co_return nullptr;
+    }
     co_return group;
 }
 
 Task<Shared<ChallengeGroup>> ChallengeManager::ShowOrRequestCompetitorsAsync(std::string challengeId,
-                                                                             Shared<ChallengeInstanceData> instance) {
+                                                                             Shared<ChallengeInstanceData> instance,
+                                                                             CancellationToken cancellation) {
     co_await Yield();
     if (const Shared<ChallengeGroup> cached = GetCachedGroup(challengeId)) {
         if (cached->HasCachedUsers()) co_return cached;
@@ -140,10 +147,12 @@ Task<Shared<ChallengeGroup>> ChallengeManager::ShowOrRequestCompetitorsAsync(std
     }
     const ChallengeResponse response = co_await RequestChallengeGroup(challengeId);
     const bool expired = response.Group && response.Group->HasExpired(AppCore::Time().ServerUtcTime());
+    cancellation.ThrowIfCancellationRequested();
     if (response.IsSuccess && response.Group && !expired) {
         co_return HandleGroupReceived(challengeId, response.Group, *instance);
     }
-    if (expired || response.StatusCode == 404) co_return co_await CreateChallengeGroupAsync(challengeId, instance);
+    if (expired || response.StatusCode == 404)
+        co_return co_await CreateChallengeGroupAsync(challengeId, instance, cancellation);
     if (response.StatusCode > 499) {
         Logger().ErrorFormat(" Get Challenge failed. Status Code: {0} - Error: {1}", response.StatusCode,
                              response.error);
@@ -157,7 +166,8 @@ Task<ChallengeResponse> ChallengeManager::RequestChallengeGroup(std::string chal
 }
 
 Task<Shared<ChallengeGroup>> ChallengeManager::CreateChallengeGroupAsync(std::string challengeId,
-                                                                         Shared<ChallengeInstanceData> instance) {
+                                                                         Shared<ChallengeInstanceData> instance,
+                                                                         CancellationToken cancellation) {
     co_await SubmitLocalChallengeProgress();
     CreateChallengeGroupRequest request;
     request.ChallengeID = GetSubmissionChallengeId(challengeId);
@@ -165,6 +175,7 @@ Task<Shared<ChallengeGroup>> ChallengeManager::CreateChallengeGroupAsync(std::st
     request.MatchmakingId = instance->MatchmakingId;
     request.GamedataHash = GameDataManager::Instance().GamedataHash;
     const ChallengeResponse response = co_await _service->CreateChallengeGroup(request);
+    cancellation.ThrowIfCancellationRequested();
     if (response.IsSuccess) {
         co_return response.Group ? HandleGroupReceived(challengeId, response.Group, *instance) : nullptr;
     }

@@ -105,6 +105,8 @@ using enum ShortcutLocation;
 
 constexpr Destination kDestinations[] = {
     {SeasonHunt, ViewConfigIds::UiSeasonHuntView, {}, &SelectSeasonTier},
+    // The word-hunt view holds two tabs, the word and then the daily events: indices 2 and 1 would name a tab that
+    // is not there, so the daily events' way in would open the word and the word's the daily events.
     {DailyEvents, ViewConfigIds::UiWordHuntView, 1},
     {WordHunt, ViewConfigIds::UiWordHuntView, 0},
     {MiniStore, ViewConfigIds::UiMiniStoreView},

@@ -245,15 +245,16 @@ TEST_F(LiveEventsTest, EveryDayFrom2025To2030HasItsDailyEventSoTheMenuNeverGoesW
     EXPECT_FALSE(log.Contains("No time slot status found"));
 }
 
-TEST(DailyEventNameWidgetTest, ANameSplitsAtItsLastSpaceAndOneWordShowsOnce) {
+TEST(DailyEventNameWidgetTest, ANameSplitsAtItsLastSpaceAndOneWordGoesIntoBothLines) {
     struct Case {
         std::string name, first, second;
     };
     const std::vector<Case> cases = {
         {"Bonus Tuesday", "Bonus", "Tuesday"},
         {"Orlo's Big Thursday", "Orlo's Big", "Thursday"},
-        {"Jackpot-Dienstag", "", "Jackpot-Dienstag"},
-        {"\u30b8\u30e3\u30c3\u30af\u30dd\u30c3\u30c8\u706b\u66dc\u65e5", "",
+        {"Jackpot-Dienstag", "Jackpot-Dienstag", "Jackpot-Dienstag"},
+        {"\u30b8\u30e3\u30c3\u30af\u30dd\u30c3\u30c8\u706b\u66dc\u65e5",
+         "\u30b8\u30e3\u30c3\u30af\u30dd\u30c3\u30c8\u706b\u66dc\u65e5",
          "\u30b8\u30e3\u30c3\u30af\u30dd\u30c3\u30c8\u706b\u66dc\u65e5"},
         {"", "", ""},
     };

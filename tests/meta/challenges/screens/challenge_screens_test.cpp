@@ -43,6 +43,8 @@
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "runner/track/cities/cities_manager.h"
+#include "server/faults.h"
+#include "server/local_backend.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/widgets_fixture.h"
 #include "ui/navigation/navigation_manager.h"
@@ -360,6 +362,29 @@ TEST_F(ChallengeScreensTest, TheTabShowsTheCardWhileItsChallengeRunsAndTheClaimA
     RunSeconds(3);
     EXPECT_GT(Coins(), coins);
     EXPECT_EQ(daily->RewardTiers.front()->State, RewardState::Claimed);
+}
+
+TEST_F(ChallengeScreensTest, LeavingTheTabWhileItsGroupIsAskedForKeepsNoReplyAndComingBackAsksAgain) {
+    Show(R"("tab": { "extends": "challenge_tab", "size": [1000, 1640], "active": false })");
+    SceneObject& object = *Find("tab");
+    ChallengeTab& tab = *object.GetComponent<ChallengeTab>();
+    tab.Initialize(Daily(), nullptr, nullptr, nullptr, true);
+    Backend().Switches().StartRecording();
+    Backend().Switches().Add({.where = "/group", .delay = std::chrono::seconds(1)});
+    object.SetActive(true);
+    ASSERT_TRUE(RunUntil([this] { return !Backend().Switches().Recorded("/group").empty(); }, 120));
+    ASSERT_TRUE(Backend().Switches().WaitForRecorded("/group", 1, std::chrono::seconds(5)));
+
+    // The reply comes after the tab was left: neither the tab nor the manager takes it into use.
+    object.SetActive(false);
+    Backend().Switches().Clear();
+    RunSeconds(2);
+    EXPECT_FALSE(tab.CachedGroup());
+    EXPECT_FALSE(Challenges().GetCachedGroup(ChallengeManager::DailyChallengeId));
+
+    object.SetActive(true);
+    EXPECT_TRUE(RunUntil([&] { return tab.CachedGroup() != nullptr; }, 600));
+    EXPECT_EQ(tab.CachedGroup(), Challenges().GetCachedGroup(ChallengeManager::DailyChallengeId));
 }
 
 TEST_F(ChallengeScreensTest, TheTabsBadgeFollowsItsChallengeAndHidesOnlyWhileTheTabIsShown) {

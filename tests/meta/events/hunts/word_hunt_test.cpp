@@ -246,9 +246,9 @@ TEST(WordHuntScreensTest, TheWordShowsItsCollectedLettersInTheirOwnColour) {
     const auto text = [&](int letters) {
         return WordHuntStateWidget::WordProgressText("signal", letters, missing, picked);
     };
-    EXPECT_EQ(text(2), "<color=#0000FFFF><color=#FFFF00FF>SI</color>GNAL</color>");
-    EXPECT_EQ(text(0), "<color=#0000FFFF><color=#FFFF00FF></color>SIGNAL</color>");
-    EXPECT_EQ(text(6), "<color=#0000FFFF><color=#FFFF00FF>SIGNAL</color></color>");
+    EXPECT_EQ(text(2), "<color=#0000FFFF><color=#FFFF00FF>si</color>gnal</color>");
+    EXPECT_EQ(text(0), "<color=#0000FFFF><color=#FFFF00FF></color>signal</color>");
+    EXPECT_EQ(text(6), "<color=#0000FFFF><color=#FFFF00FF>signal</color></color>");
     EXPECT_EQ(text(9), text(6));
 }
 

@@ -74,6 +74,7 @@ int RequiredMultiplier(const ChallengeInstanceData& instance) {
 }  // namespace
 
 void ChallengeTab::OnCreated() {
+    _cancellationTokenSource.emplace();
     AppManagers::Shop().PurchaseComplete.Add(this, &ChallengeTab::OnPurchaseComplete);
 }
 
@@ -130,9 +131,8 @@ void ChallengeTab::OnDisabled() {
 }
 
 void ChallengeTab::CancelFetch() {
-    // A fetch that is left running finds its number stale and keeps nothing.
-    ++_fetchGeneration;
-    _fetching = false;
+    if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
+    _cancellationTokenSource.reset();
 }
 
 bool ChallengeTab::HasAvailableChallenge() const {
@@ -225,31 +225,36 @@ void ChallengeTab::UpdateRelatedChallenge() {
 }
 
 void ChallengeTab::TryToFetchGroup() {
-    if (_challengeGroup || !_challengeInstance || _fetching) return;
+    if (_challengeGroup || !_challengeInstance) return;
     if (!Challenges().IsRunning(*_challengeInstance)) return;
     GetChallengeGroup();
 }
 
 Task<> ChallengeTab::GetChallengeGroup() {
     CancelFetch();
-    const int generation = _fetchGeneration;
-    _fetching = true;
+    const CancellationTokenSource source;
+    _cancellationTokenSource = source;
     Shared<ChallengeGroup> group;
     std::exception_ptr failure;
+    bool cancelled = false;
     try {
-        group = co_await Challenges().FetchChallengeGroup(_challengeId);
+        group = co_await Challenges().FetchChallengeGroup(_challengeId, source.Token());
     } catch (const OperationCanceledException&) {
-        if (generation == _fetchGeneration) _fetching = false;
-        co_return;
+        cancelled = true;
     } catch (...) {
         failure = std::current_exception();
     }
-    if (generation != _fetchGeneration) co_return;
-    _fetching = false;
+    // Only this fetch's own source is released: a fetch cancelled by a disabling still ends after its request, and
+    // emptying the field then would drop the source of the fetch that the next enabling started, which a disabling
+    // could no longer cancel.
+    if (_cancellationTokenSource == source) _cancellationTokenSource.reset();
+    if (cancelled) co_return;
     if (failure) {
         CrashReports::LogVovezurException(FetchFailureContext, failure);
         co_return;
     }
+    // The manager answers a cancelled fetch with none; storing that would blank the group of a newer fetch.
+    if (source.IsCancellationRequested()) co_return;
     _challengeGroup = group;
     if (_challengeGroup) HandleChallengeGroupUpdated(_challengeGroup);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/base/cancellation.h"
 #include "platform/base/shared.h"
 #include "platform/base/task.h"
 #include "ui/tabs/tabbed_slice.h"
@@ -96,9 +98,8 @@ private:
     std::string _challengeId;
     Shared<ChallengeInstanceData> _challengeInstance;
     Shared<ChallengeGroup> _challengeGroup;
-    /// Counts fetches: a fetch whose number is no longer the current one was cancelled.
-    int _fetchGeneration = 0;
-    bool _fetching = false;
+    /// The running group fetch's source, or none.
+    std::optional<CancellationTokenSource> _cancellationTokenSource;
     bool _hasCreatedTabContent = false;
     bool _accessEnabled = false;
     Ref<Camera> _renderCamera;

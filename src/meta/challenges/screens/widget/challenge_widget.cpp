@@ -501,9 +501,13 @@ void ChallengeWidget::TryShowActiveMultiplier() {
     const EventItemHandler* handler = _challengeInstance->TryGetEventRewardItem(reward) && reward
                                           ? AppManagers::Rewards().TryGetEventItemHandler(reward->ID)
                                           : nullptr;
-    const bool active = handler != nullptr && handler->GetEventMultiplierValue(*_challengeInstance) >= 2;
+    const int multiplier = handler != nullptr ? handler->GetEventMultiplierValue(*_challengeInstance) : 1;
+    const bool active = multiplier >= 2;
     if (_eventMultiplierAnimation) _eventMultiplierAnimation->GetObject().SetActive(active);
     if (!active) return;
+    // Only a claim sets the badge's number otherwise, so a card opened later would show the template's placeholder
+    // in place of the active multiplier, such as x2 for a x3.
+    _eventMultiplierDisplay->SetMultiplier(multiplier);
     if (_multiplierAnimTarget && _multiplierPlacement) {
         _multiplierAnimTarget->SetPosition(_multiplierPlacement->Position());
         _multiplierAnimTarget->SetLocalScale(_multiplierPlacement->LocalScale());

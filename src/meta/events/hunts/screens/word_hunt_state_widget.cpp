@@ -65,8 +65,9 @@ void WordHuntStateWidget::SetData(const Shared<WordHuntModel>& model, const Base
 }
 
 std::string WordHuntStateWidget::WordProgressText(std::string_view word, int letterIndex, Color missing, Color picked) {
-    // Words are ids of Latin letters; shown in capitals, as the letters on the track are.
-    std::string shown = Strings::ToUpper(word);
+    std::string shown(word);
+    // An index past the word, as a model saved for a longer word of an earlier day can hold, would make the insert
+    // throw and leave the display empty; it shows the whole word collected.
     const size_t split = static_cast<size_t>(std::clamp(letterIndex, 0, static_cast<int>(shown.size())));
     shown.insert(split, "</color>");
     return fmt::format("<color=#{0}><color=#{1}>{2}</color>", missing.ToHtmlRgba(), picked.ToHtmlRgba(), shown);

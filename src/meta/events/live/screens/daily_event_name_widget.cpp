@@ -24,21 +24,14 @@ LiveEventsManager& Events() {
 
 std::pair<std::string, std::string> DailyEventNameWidget::SplitName(const std::string& name) {
     const size_t space = name.rfind(' ');
-    // A name of one word, such as German compounds and names in scripts without spaces, would read twice in the two
-    // lines; it goes whole into the large second line alone.
-    if (space == std::string::npos) return {std::string(), name};
+    if (space == std::string::npos) return {name, name};
     return {name.substr(0, space), name.substr(space + 1)};
 }
 
 void DailyEventNameWidget::SetEventText(std::string eventId) {
     _eventId = std::move(eventId);
     _firstLabel->SetText([id = _eventId] { return SplitName(Events().GetEventDisplayName(id)).first; });
-    // The second line runs with every language, so it also says whether the first has anything to show.
-    _secondLabel->SetText([this] {
-        auto [first, second] = SplitName(Events().GetEventDisplayName(_eventId));
-        _firstLabel->GetObject().SetActive(!first.empty());
-        return second;
-    });
+    _secondLabel->SetText([id = _eventId] { return SplitName(Events().GetEventDisplayName(id)).second; });
 }
 
 }  // namespace Brantel::Vovezur

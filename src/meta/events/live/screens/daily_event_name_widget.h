@@ -12,7 +12,7 @@ class BaseLocalized;
 class DailyEventNameWidget final : public Component {
 public:
     void SetEventText(std::string eventId);
-    /// The two parts of a name split at its last space; a name without one goes whole into the second.
+    /// The two parts of a name split at its last space; a name without one goes whole into both.
     static std::pair<std::string, std::string> SplitName(const std::string& name);
 
 private:
