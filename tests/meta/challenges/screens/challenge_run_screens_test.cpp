@@ -70,8 +70,7 @@ TEST_F(ChallengeRunScreensTest, OnlyAChallengeOfItsOwnHeadsTheReviveAndTheEndAnd
         revive->UserClickOutside();
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<EndRunSlice>()); }, 600));
         const Ref<EndRunSlice> end = Shown<EndRunSlice>();
-        end->InputBlocker_OnClicked();
-        RunFrames(2);
+        ASSERT_TRUE(RunUntil([&] { return !end->IsShowingFeedback(); }, 600));
         EXPECT_EQ(Active(*end, "challengeHeader"), c.own);
         EXPECT_NE(Active(*end, "title"), c.own) << "the header takes the title's place";
         EXPECT_EQ(Active(*end, "challengeProgress"), c.own);
