@@ -34,6 +34,10 @@ bool RequirementsHelper::Compare(double source, double target, RequirementOperat
     }
 }
 
+bool RequirementsHelper::Compare(int source, int target, RequirementOperation operation) {
+    return Compare(static_cast<double>(source), static_cast<double>(target), operation);  // Every int is exact there.
+}
+
 int RequirementsHelper::ParseInt(std::string_view text) {
     return NumberOrThrow(Strings::ParseInt(text), text);
 }

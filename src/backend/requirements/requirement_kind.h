@@ -38,6 +38,7 @@ namespace RequirementsHelper {
 
 /// `source` is what the player has and `target` what the record asks. False for an operation that compares nothing.
 bool Compare(double source, double target, RequirementOperation operation);
+bool Compare(int source, int target, RequirementOperation operation);
 
 /// These throw `FormatException`.
 int ParseInt(std::string_view text);
