@@ -256,7 +256,7 @@ void QueueProviderNotice(DropdownPanel& panel, std::string_view key, const AuthP
     panel.QueueDropdown(GenericDropdownData::From(Translate(key) + "\n" + social->PrettySocialProviderID()));
 }
 
-const DropdownSource kProviderNotices(150, [](DropdownPanel& panel) {
+const DropdownSource kProviderNotices("SocialAccounts", 150, [](DropdownPanel& panel) {
     AppManagers::Auth().OnProviderConnected.Add(&panel, [&panel](const AuthProvider& provider) {
         QueueProviderNotice(panel, DropdownPanel::ConnectedToKey, provider);
     });

@@ -14,7 +14,7 @@ using namespace Vovezur;
 
 /// What the features declare beside their screens, as the running game holds it: `kinds.popups.RateUs` is true for a
 /// popup type that opens, `kinds.tooltips.ScoreMultiplier` for a tooltip kind with a view to make, and
-/// `kinds.noticeSources` counts what the notice panel subscribes to.
+/// `kinds.noticeSources.Quests` is the place of a source that the notice panel subscribes to.
 const StateKey kDeclaredKinds("kinds", []() -> nlohmann::json {
     nlohmann::json popups = nlohmann::json::object();
     for (const PopupKinds::Kind& kind : PopupKinds::All())
@@ -26,7 +26,10 @@ const StateKey kDeclaredKinds("kinds", []() -> nlohmann::json {
             if (AppManagers::Tooltips().HasTemplate(identifier)) tooltips[std::string(member.name)] = true;
         }
     }
-    return {{"popups", popups}, {"tooltips", tooltips}, {"noticeSources", DropdownSource::All().size()}};
+    nlohmann::json noticeSources = nlohmann::json::object();
+    for (const DropdownSource::Declared& source : DropdownSource::All())
+        noticeSources[std::string(source.Name)] = source.Place;
+    return {{"popups", popups}, {"tooltips", tooltips}, {"noticeSources", noticeSources}};
 });
 
 }  // namespace

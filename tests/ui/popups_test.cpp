@@ -404,8 +404,8 @@ TEST_F(PopupsTest, NoticesShowOneAtATimeAndOnlyWhileAllowed) {
 // Declared out of order, as features in separate files may be.
 Ids subscribedSources;
 bool holdingNotices = false;
-const DropdownSource kLaterSource(2001, [](DropdownPanel&) { subscribedSources.push_back("later"); });
-const DropdownSource kEarlierSource(2000, [](DropdownPanel&) { subscribedSources.push_back("earlier"); });
+const DropdownSource kLaterSource("Later", 2001, [](DropdownPanel&) { subscribedSources.push_back("later"); });
+const DropdownSource kEarlierSource("Earlier", 2000, [](DropdownPanel&) { subscribedSources.push_back("earlier"); });
 const DropdownHold kTestHold([] { return holdingNotices; });
 
 TEST_F(PopupsTest, FeatureSourcesSubscribeOnceInTheirOrderAndAHoldKeepsTheQueueBack) {
@@ -433,8 +433,8 @@ void NoteWhenHeard(DropdownPanel& panel, std::string name) {
         heardTexts.push_back(name + (panel.ContainesQueuedData<GenericDropdownData>() ? " after" : " before"));
     });
 }
-const DropdownSource kBeforeTexts(115, [](DropdownPanel& panel) { NoteWhenHeard(panel, "115"); });
-const DropdownSource kAfterTexts(125, [](DropdownPanel& panel) { NoteWhenHeard(panel, "125"); });
+const DropdownSource kBeforeTexts("BeforeTexts", 115, [](DropdownPanel& panel) { NoteWhenHeard(panel, "115"); });
+const DropdownSource kAfterTexts("AfterTexts", 125, [](DropdownPanel& panel) { NoteWhenHeard(panel, "125"); });
 
 TEST_F(PopupsTest, TheBusesTextsAreHeardInTheirPlaceAmongTheSources) {
     const Ref<BaseDropdown> widgets[] = {

@@ -40,7 +40,7 @@ void AdMeterDropdownVisuals::SetText(int current, int total) {
 
 namespace {
 
-const DropdownSource kAdMeterNotices(170, [](DropdownPanel& panel) {
+const DropdownSource kAdMeterNotices("AdMeters", 170, [](DropdownPanel& panel) {
     AppManagers::AdPlacements().OnAdMeterProgressUpdated.Add(&panel, [&panel](const std::string& meterId) {
         if (AppManagers::AdPlacements().GetCurrentMeterById(meterId) > 0 &&
             !panel.ContainesQueuedData<AdMeterDropdownData>()) {

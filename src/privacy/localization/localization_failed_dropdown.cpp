@@ -23,7 +23,7 @@ void LocalizationFailedDropdownVisuals::OnInitialize(const LocalizationFailedDro
 
 namespace {
 
-const DropdownSource kLocalizationNotices(130, [](DropdownPanel& panel) {
+const DropdownSource kLocalizationNotices("FailedLanguage", 130, [](DropdownPanel& panel) {
     AppManagers::Localization().OnLocalizationFailed.Add(&panel, [&panel](const Culture& culture) {
         panel.QueueDropdown(MakeShared<LocalizationFailedDropdownData>(culture));
     });

@@ -13,7 +13,7 @@ namespace Brantel::Vovezur {
 namespace {
 
 // Any text raised on the bus, heard after the characters' first-purchase notice and before the failed language's.
-const DropdownSource kTextNotices(120, [](DropdownPanel& panel) {
+const DropdownSource kTextNotices("Texts", 120, [](DropdownPanel& panel) {
     EventProvider::Ui_DropdownShown.AddListener(
         &panel, [&panel](const std::string& text) { panel.QueueDropdown(GenericDropdownData::From(text)); });
 });
@@ -82,8 +82,8 @@ void DropdownPanel::SubscribeToSources() {
     LocalNotificationService::OnNotificationReceived.Add(
         this, [this](const LocalNotificationRecord& record) { QueueText(record.Text); });
     // The features' own notices, each declared beside the feature, and the bus's texts in their place among them.
-    for (const DropdownSource::Subscriber subscribe : DropdownSource::All())
-        subscribe(*this);
+    for (const DropdownSource::Declared& source : DropdownSource::All())
+        source.Subscribe(*this);
 }
 
 void DropdownPanel::QueueText(std::string text) {

@@ -1,15 +1,14 @@
 #include "ui/notices/dropdown_source.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Brantel::Vovezur {
 
 namespace {
 
 // Both are filled while the program's statics are made, before anything reads them.
-std::vector<std::pair<int, DropdownSource::Subscriber>>& Sources() {
-    static std::vector<std::pair<int, DropdownSource::Subscriber>> sources;
+std::vector<DropdownSource::Declared>& Sources() {
+    static std::vector<DropdownSource::Declared> sources;
     return sources;
 }
 
@@ -20,17 +19,14 @@ std::vector<DropdownHold::Check>& Holds() {
 
 }  // namespace
 
-DropdownSource::DropdownSource(int place, Subscriber subscribe) {
-    Sources().emplace_back(place, subscribe);
+DropdownSource::DropdownSource(std::string_view name, int place, Subscriber subscribe) {
+    Sources().push_back({name, place, subscribe});
 }
 
-std::vector<DropdownSource::Subscriber> DropdownSource::All() {
-    std::vector<std::pair<int, Subscriber>> sorted = Sources();
-    std::ranges::stable_sort(sorted, {}, &std::pair<int, Subscriber>::first);
-    std::vector<Subscriber> subscribers;
-    for (const auto& [place, subscribe] : sorted)
-        subscribers.push_back(subscribe);
-    return subscribers;
+std::vector<DropdownSource::Declared> DropdownSource::All() {
+    std::vector<Declared> sorted = Sources();
+    std::ranges::stable_sort(sorted, {}, &Declared::Place);
+    return sorted;
 }
 
 DropdownHold::DropdownHold(Check holds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace Brantel::Vovezur {
@@ -10,24 +11,31 @@ class DropdownPanel;
 /// to the feature's events the first time that notices are allowed; each listener takes the panel as its owner, so
 /// that it goes with the panel:
 ///
-///     const DropdownSource kQuestNotices(180, [](DropdownPanel& panel) {
+///     const DropdownSource kQuestNotices("Quests", 180, [](DropdownPanel& panel) {
 ///         AppManagers::Quests().OnQuestCompleted.Add(&panel, [&panel](const Shared<QuestObjectiveEntry>& entry) {
 ///             panel.QueueDropdown(QuestDropdownData::From(entry));
 ///         });
 ///     });
 ///
-/// The place orders the subscriptions. The panel hears the user warnings first, then the game's own sources: the
-/// achievements 20, the missions 30, the word hunt 50, the character hunt 70, the season hunt 90, the challenges 100,
-/// the first purchase's characters 110, the texts raised on the bus 120, a failed language 130, the deferred purchases
-/// 140, the social accounts 150, the ad meters 170 and the quests 180.
+/// The place orders the subscriptions: the panel hears the user warnings first, then the sources from the lowest
+/// place up. Each source has a place of its own, since two in one place would be heard in the order in which the
+/// program happened to make them; the content check refuses that. The driver's `state kinds.noticeSources` gives each
+/// source's place by its name.
 class DropdownSource {
 public:
     using Subscriber = void (*)(DropdownPanel& panel);
 
-    DropdownSource(int place, Subscriber subscribe);
+    /// `name` must outlive the program, as a literal does.
+    DropdownSource(std::string_view name, int place, Subscriber subscribe);
+
+    struct Declared {
+        std::string_view Name;
+        int Place;
+        Subscriber Subscribe;
+    };
 
     /// By place, and by declaration within one place.
-    static std::vector<Subscriber> All();
+    static std::vector<Declared> All();
 };
 
 /// Holds the queued notices back while it says so, as the reward view does while it presents rewards.

@@ -362,7 +362,7 @@ void CharactersManager::ConfigureAndLogCollectiblesEvent(bool firstTimeDatasetSe
 
 namespace {
 
-const DropdownSource kFirstPurchaseNotices(110, [](DropdownPanel& panel) {
+const DropdownSource kFirstPurchaseNotices("FirstPurchaseCharacters", 110, [](DropdownPanel& panel) {
     AppManagers::Characters().OnCharacterAdded.Add(
         &panel, [&panel](const CharacterOutfitIdentifier& added, RewardOrigin) {
             if (!AppManagers::Characters().HasSource(added, ItemSource::FirstIAP)) return;

@@ -38,7 +38,7 @@ const PopupKind<PopupOpeningBasic> kDeferredPaymentPopup(PopupType::DeferredPaym
 
 namespace {
 
-const DropdownSource kDeferredPurchaseNotices(140, [](DropdownPanel& panel) {
+const DropdownSource kDeferredPurchaseNotices("DeferredPurchases", 140, [](DropdownPanel& panel) {
     AppManagers::IAP().OnDeferredPurchaseArrived.Add(
         &panel, [&panel] { panel.QueueDropdown(GenericDropdownData::From(Translate("ui.deferrediap.claim_body"))); });
 });

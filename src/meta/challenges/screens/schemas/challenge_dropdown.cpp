@@ -39,7 +39,7 @@ void ChallengeDropdownVisuals::OnInitialize(const ChallengeDropdownData& data) {
 
 namespace {
 
-const DropdownSource kChallengeNotices(100, [](DropdownPanel& panel) {
+const DropdownSource kChallengeNotices("Challenges", 100, [](DropdownPanel& panel) {
     EventProvider::MilestoneCompleted.AddListener(&panel, [&panel](const Shared<Milestone>& milestone) {
         if (!milestone || milestone->ChallengeID.empty() || !milestone->DisplayData) return;
         const Shared<ChallengeDataCollection>& challenges = GameDataManager::Instance().Challenges();

@@ -54,7 +54,7 @@ void CharacterHuntProgressDropdownVisuals::OnInitialize(const CharacterHuntDropd
 
 namespace {
 
-const DropdownSource kWordHuntNotices(50, [](DropdownPanel& panel) {
+const DropdownSource kWordHuntNotices("WordHunt", 50, [](DropdownPanel& panel) {
     WordHuntManager& words = AppManagers::WordHunt();
     words.OnWordHuntProgress.Add(&panel, [&panel, &words] {
         panel.QueueDropdown(
@@ -66,7 +66,7 @@ const DropdownSource kWordHuntNotices(50, [](DropdownPanel& panel) {
     });
 });
 
-const DropdownSource kCharacterHuntNotices(70, [](DropdownPanel& panel) {
+const DropdownSource kCharacterHuntNotices("CharacterHunt", 70, [](DropdownPanel& panel) {
     CharacterHuntManager& characters = AppManagers::CharacterHunt();
     characters.OnCharacterHuntProgress.Add(&panel, [&panel, &characters] {
         panel.QueueDropdown(

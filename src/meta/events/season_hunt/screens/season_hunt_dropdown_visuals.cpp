@@ -35,7 +35,7 @@ void SeasonHuntDropdownVisuals::OnInitialize(const SeasonHuntDropdownData& data)
 
 namespace {
 
-const DropdownSource kSeasonHuntNotices(90, [](DropdownPanel& panel) {
+const DropdownSource kSeasonHuntNotices("SeasonHunt", 90, [](DropdownPanel& panel) {
     AppManagers::SeasonHunt().OnSeasonHuntRewardUnlocked.Add(&panel, [&panel](const Shared<SeasonHuntTier>& tier) {
         panel.QueueDropdown(SeasonHuntDropdownData::From(tier));
     });

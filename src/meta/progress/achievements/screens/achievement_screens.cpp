@@ -381,7 +381,7 @@ void AchievementDropdownVisuals::OnInitialize(const AchievementDropdownData& dat
 
 namespace {
 
-const DropdownSource kAchievementNotices(20, [](DropdownPanel& panel) {
+const DropdownSource kAchievementNotices("Achievements", 20, [](DropdownPanel& panel) {
     EventProvider::Ui_AchievementComplete.AddListener(&panel, [&panel](const Shared<Achievement>& achievement) {
         panel.QueueDropdown(AchievementDropdownData::From(achievement));
     });

@@ -52,7 +52,7 @@ void MissionSetDropdownVisuals::OnInitialize(const MissionSetDropdownData& data)
 
 namespace {
 
-const DropdownSource kMissionNotices(30, [](DropdownPanel& panel) {
+const DropdownSource kMissionNotices("Missions", 30, [](DropdownPanel& panel) {
     AppManagers::Missions().OnMissionCompleted.Add(
         &panel, [&panel](const MissionEntry& entry) { panel.QueueDropdown(MissionDropdownData::From(entry)); });
     AppManagers::Missions().OnMissionSetCompleted.Add(

@@ -44,7 +44,7 @@ void QuestDropdownVisuals::OnInitialize(const QuestDropdownData& data) {
 
 namespace {
 
-const DropdownSource kQuestNotices(180, [](DropdownPanel& panel) {
+const DropdownSource kQuestNotices("Quests", 180, [](DropdownPanel& panel) {
     AppManagers::Quests().OnQuestCompleted.Add(&panel, [&panel](const Shared<QuestObjectiveEntry>& entry) {
         panel.QueueDropdown(QuestDropdownData::From(entry));
     });
