@@ -38,7 +38,6 @@ std::string ExtensionOf(std::string_view name) {
     return std::string(extension);
 }
 
-/// Writes the impressions on the storage's own worker, where writes keep their order; a failure is logged as it comes.
 }  // namespace
 
 CappingServiceWithStorage::CappingServiceWithStorage(Log logger, Shared<IStorage> storage,

@@ -2,7 +2,8 @@
 
 namespace Brantel::Vovezur {
 
-/// The kinds of tooltip. The shared scene maps each to its template.
+/// The kinds of tooltip. The shared scene maps the kit's four generic kinds to their templates; each feature's kind
+/// is declared with its template beside the feature's tooltip (`TooltipKind`).
 enum class TooltipIdentifier {
     None,
     GenericClickable,
