@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, GameBootOnGarbage,
                                            Garbage{200, "[1, \"\xff\"]"}, Garbage{200, R"({"game": "vovezur"})", true},
                                            Garbage{401, "{}"}, Garbage{500, "Oops"}));
 
-TEST_F(GameBoot, AFailureNamesItsStepAndCauseAndLeavesTheSplashUp) {
+TEST_F(GameBoot, AFailureReportsItsCauseAndLeavesTheSplashUp) {
     const Testing::ExpectError failure("Could not load the fonts");
     Catalog::AddInline("tmp_font_configuration", "text", "no fonts");
     Launch();
@@ -223,7 +223,10 @@ TEST_F(GameBoot, AFailureNamesItsStepAndCauseAndLeavesTheSplashUp) {
     RunSeconds(1);
     EXPECT_TRUE(NativeSplashScreen::Instance()->IsShowing());
     EXPECT_FALSE(BootstrapsLoader::BootstrapDone());
-    EXPECT_THAT(Files::Read(CrashService::LogFile()), ::testing::ContainsRegex("Bootstrap Failed at \\w*Assets"));
+    const std::string report = Files::Read(CrashService::LogFile());
+    EXPECT_THAT(report, ::testing::HasSubstr("Bootstrap Failed"));
+    EXPECT_THAT(report, ::testing::Not(::testing::HasSubstr("Bootstrap Failed at")));
+    EXPECT_THAT(report, ::testing::HasSubstr("Could not load the fonts"));
 }
 
 TEST_F(GameBoot, AWithdrawnVersionOnlyOffersTheStore) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/screens/native_splash_screen.h"
 #include "core/time/vovezur_time.h"
 #include "tests/platform/canvas/canvas_fixture.h"
 #include "ui/widgets/effects/ui_shine_material_modifier.h"
@@ -29,6 +30,14 @@ TEST_F(SplashLogo, ShinesFromMinusOneToOneAfterItsDelay) {
     }
     EXPECT_NEAR(least, -1, 0.05f);
     EXPECT_FLOAT_EQ(most, 1);
+}
+
+TEST(SplashProgress, ShowsTheWholePercentRoundedUpToAHundred) {
+    const std::pair<float, const char*> cases[] = {{0, "0%"},        {0.001f, "1%"}, {0.421f, "43%"},
+                                                   {0.999f, "100%"}, {1, "100%"},    {1.5f, "100%"}};
+    for (const auto& [total, text] : cases) {
+        EXPECT_EQ(NativeSplashScreen::PercentText(total), text) << total;
+    }
 }
 
 }  // namespace

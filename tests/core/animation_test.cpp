@@ -109,6 +109,7 @@ TEST_F(AnimationKit, AClipForTheClipPlayerSuitsOnlyAReadyClipPlayer) {
     player->SetEnabled(false);
     EXPECT_FALSE(suits(onPlayer, legacy)) << "a clip player that is not ready plays nothing";
     EXPECT_TRUE(suits(onPlayer, modern));
+    EXPECT_FALSE(onAnimator.IsHumanMotion() || onPlayer.IsHumanMotion()) << "no model or clip here is humanoid";
 }
 
 TEST_F(AnimationKit, LeavingAFinalizedStateLetsTheNextOneActInTheSameFrame) {

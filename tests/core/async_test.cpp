@@ -1,3 +1,4 @@
+#include "core/async/async_wrapper.h"
 #include "core/async/retriable.h"
 #include "core/async/worker_queue.h"
 #include "tests/support/expect_log.h"
@@ -52,8 +53,32 @@ TEST_F(WorkQueue, ARetryMakesTwoAttemptsMoreThanItsLimit) {
         result.Reject(++attempts);
         return result;
     };
-    EXPECT_EQ((Retriable<int, int>{fail, [](int) { return true; }}.Execute(*queue).Error()), 5);
-    EXPECT_EQ((Retriable<int, int>{fail, [](int) { return false; }}.Execute(*queue).Error()), 6);
+    EXPECT_EQ((Retriable<int, int>::Make(fail, [](int) { return true; }).Execute(*queue).Error()), 5);
+    EXPECT_EQ((Retriable<int, int>::Make(fail, [](int) { return false; }).Execute(*queue).Error()), 6);
+
+    // The handler-taking form is given the component whose routine retries, and a limit of 0 still tries twice.
+    std::vector<Component*> handlers;
+    const auto failWith = [&](Component& handler) {
+        handlers.push_back(&handler);
+        const Deferred<int, int> result;
+        result.Reject(0);
+        return result;
+    };
+    Retriable<int, int>::Make(failWith, [](int) { return true; }, 0).HandleAndReturn(*queue);
+    EXPECT_EQ(handlers, (std::vector<Component*>{queue.Get(), queue.Get()}));
+}
+
+TEST(AsyncWrappers, RethrowTheWorkersFailureAtTheJoin) {
+    AsyncWrapper<int, std::string> wrapper([](int count, std::string text) {
+        if (count > static_cast<int>(text.size())) throw InvalidOperationException(text);
+    });
+    wrapper.BeginInvoke(1, "ab");
+    EXPECT_NO_THROW(wrapper.EndInvoke());
+    std::atomic<bool> completed = false;
+    wrapper.BeginInvoke(3, "ab", [&] { completed = true; });
+    EXPECT_THROW(wrapper.EndInvoke(), InvalidOperationException);
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(wrapper.Error);
 }
 
 TEST(WaitGroups, ResolveOnlyOnceStagedButRejectAtOnce) {

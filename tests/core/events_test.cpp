@@ -82,14 +82,25 @@ TEST_F(EventComponents, ContentRaisesAndHearsEventsByNameOrNumber) {
 TEST(Variables, NotifyOnlyOnChangeAndReferencesFallBackToTheirConstant) {
     Ear ear;
     VariableProvider::GetInt(IntVariableId::Boards)->OnChanged.Add(&ear, &Ear::Hear);
-    IntReference shared{.Constant = 9, .VariableId = IntVariableId::Boards};
+    IntReference shared;
+    shared.Constant = 9;
+    shared.VariableId = IntVariableId::Boards;
     shared.SetValue(3);
     VariableProvider::SetInt(IntVariableId::Boards, 3);
     EXPECT_EQ(ear.heard, 1);
     EXPECT_EQ(shared.Value(), 3);
 
-    const IntReference unknown{.Constant = 9, .VariableId = static_cast<IntVariableId>(55)};
+    IntReference unknown;
+    unknown.Constant = 9;
+    unknown.VariableId = static_cast<IntVariableId>(55);
+    IntReference copy = unknown;
     EXPECT_EQ(unknown.Value(), 9);
+
+    // Bound at the first access: a later id change does not reach it, and a copy made before it looks up on its own.
+    unknown.VariableId = IntVariableId::Boards;
+    EXPECT_EQ(unknown.Value(), 9);
+    copy.VariableId = IntVariableId::Boards;
+    EXPECT_EQ(copy.Value(), 3);
     EXPECT_EQ(VariableProvider::GetBool(BoolVariableId::None), nullptr);
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/files/file_utility.h"
 #include "core/files/persistent_data_path_utility.h"
 #include "platform/base/errors.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/temp_folder.h"
 
 namespace Brantel::Testing {
@@ -34,9 +37,23 @@ TEST(FileUtility, CopiesMovesAndListsFolders) {
 
     const fs::path deep = folder / "to/a/deep/1.txt";
     const fs::path shallow = folder / "to/b/2.txt";
-    EXPECT_EQ(FileUtility::GetFiles(folder / "to", "*.txt"), (std::vector{shallow, deep}));
+    const FileUtility::FileSequence files = FileUtility::GetFiles(folder / "to", "*.txt");
+    std::vector<fs::path> listed;
+    for (const fs::path& file : files)
+        listed.push_back(file);
+    EXPECT_EQ(listed, (std::vector{shallow, deep}));
+    // Lazily: a file made after the sequence, before the walk, is found, and each walk starts anew.
+    std::ofstream(folder / "to/0.txt").put('x');
+    EXPECT_EQ(*files.begin(), folder / "to/0.txt");
+    listed.clear();
+    for (const fs::path& file : files)
+        listed.push_back(file);
+    EXPECT_EQ(listed, (std::vector{folder / "to/0.txt", shallow, deep}));
+    const Testing::ExpectError missing;
+    EXPECT_EQ(FileUtility::GetFiles(folder / "none", "*").begin(), std::default_sentinel);
+    EXPECT_EQ(missing.Count(), 1);
     EXPECT_EQ(FileUtility::GetAllFilesInDirectoryRecursive(folder / "to"),
-              (std::vector{folder / "to/x.metadata", deep, shallow}));
+              (std::vector{folder / "to/0.txt", folder / "to/x.metadata", deep, shallow}));
 }
 
 TEST(FileUtility, JoinsPathsAndAddresses) {

@@ -6,6 +6,7 @@
 #include "core/time/simple_time_data.h"
 #include "core/types/enum_extensions.h"
 #include "core/variables/numeric_toggle.h"
+#include "core/variables/string_enum_id.h"
 #include "tests/support/scene_fixture.h"
 
 namespace Brantel::Testing {
@@ -88,6 +89,37 @@ TEST(NumericToggles, RememberHowTheyBegan) {
     toggle.Reset();
     EXPECT_EQ(toggle.Value(), 4);
     EXPECT_TRUE(toggle.IsEnabled);
+
+    NumericIntToggle unset;
+    unset.SetValue(5);
+    EXPECT_FALSE(unset.ShowInspectorMessage);
+    unset.SetValue(-1);
+    EXPECT_TRUE(unset.ShowInspectorMessage);
+    unset.SetValue(2);
+    unset.InspectorMessage = "moved";
+    unset.SoftReset();
+    EXPECT_EQ(unset.Value(), -1);
+    EXPECT_EQ(unset.InspectorMessage, "(Default)");
+}
+
+template <class A, class B>
+concept ComparesWith = requires(const A& a, const B& b) { a == b; };
+
+struct ShelfId : StringEnumId {
+    using StringEnumId::StringEnumId;
+};
+struct CrateId : StringEnumId {
+    using StringEnumId::StringEnumId;
+};
+
+TEST(StringEnumIds, MatchAcrossKindsWithoutRegardToCaseButNeverAPlainText) {
+    const ShelfId shelf("Top");
+    const CrateId crate("tOP");
+    EXPECT_EQ(static_cast<const StringEnumId&>(shelf), crate);
+    EXPECT_EQ(shelf.GetHashCode(), crate.GetHashCode());
+    static_assert(!ComparesWith<StringEnumId, std::string>);
+    static_assert(!ComparesWith<ShelfId, const char*>);
+    static_assert(ComparesWith<ShelfId, CrateId>);
 }
 
 class SceneSingletons : public SceneFixture {};

@@ -74,8 +74,7 @@ Task<> BootstrapsLoader::BeginBootstrap() {
             co_return;
         }
         hasFailed = true;
-        const std::string where = _failedStep.empty() ? "" : " at " + _failedStep;
-        CrashReporter::LogVovezurException("Bootstrap Failed" + where, std::current_exception());
+        CrashReporter::LogVovezurException("Bootstrap Failed", std::current_exception());
     }
 }
 
@@ -93,8 +92,9 @@ void BootstrapsLoader::PrepareServices() {
 
 void BootstrapsLoader::OnFirstBootStrapComplete() {
     AppCore::Network().SetupForSession();
+    const DateTime bootedAt = AppCore::Time().UTCTime();
     AppManagers::Session().StartSession();
-    AppManagers::Profiles().Current()->Stats->RegisterBootstrapTime(AppCore::Time().UTCTime());
+    AppManagers::Profiles().Current()->Stats->RegisterBootstrapTime(bootedAt);
     AppManagers::Daraver().StartRecoveryListener();
     AssetManager::Instance().ClearCache();
     _loadingScreen->Hide({this, &BootstrapsLoader::OnLoadingScreenHidden});
@@ -110,7 +110,6 @@ void BootstrapsLoader::OnBootstrapProgress(const BootstrapProgress& progress) {
 }
 
 void BootstrapsLoader::OnBootstrapFailure(const BootstrapFailure& failure) {
-    if (_failedStep.empty()) _failedStep = failure.ItemID;
     _loadingScreen->OnBootstrapFailure(failure);
 }
 

@@ -34,7 +34,6 @@ private:
 
     Ref<NativeSplashScreen> _loadingScreen;
     CancellationTokenSource _cancellation;
-    std::string _failedStep;
 };
 
 }  // namespace Brantel::Vovezur

@@ -21,6 +21,7 @@ void NativeBlackScreen::OnCreated() {
 }
 
 void NativeBlackScreen::Show(float sprayTime, float alphaTime, Listener<> callback) {
+    _sprayTime = sprayTime;
     _alphaTime = alphaTime;
     _cutOff->GetObject().SetActive(true);
     _fader->GetObject().SetActive(false);
@@ -37,6 +38,7 @@ void NativeBlackScreen::Hide(Listener<> callback) {
     _cutOff->GetObject().SetActive(false);
     _fader->GetObject().SetActive(true);
     _fader->SetColor(Color::Black());
+    _progress = 0;
     _tween = Tweens::Fade(_fader, 0, _alphaTime).SetUnscaled().OnComplete([this, callback] {
         GetObject().SetActive(false);
         callback();
@@ -44,6 +46,7 @@ void NativeBlackScreen::Hide(Listener<> callback) {
 }
 
 void NativeBlackScreen::OnTransitionProgress(float value) {
+    _progress = value;
     SetMaskProgress(*_transitionMaterial, value);
 }
 

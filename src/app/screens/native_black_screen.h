@@ -25,11 +25,14 @@ public:
     void Show(float sprayTime, float alphaTime, Listener<> callback);
     void Hide(Listener<> callback);
 
+    /// The wipe: `MaxProgress` uncovers all, 0 covers all.
+    float Progress() const { return _progress; }
+    void OnTransitionProgress(float value);
+
 private:
     DESCRIBED(NativeBlackScreen);
 
     void OnCreated() override;
-    void OnTransitionProgress(float value);
 
     static inline Ref<NativeBlackScreen> _instance;
 
@@ -37,6 +40,8 @@ private:
     Ref<Image> _fader;
     Ref<Image> _cutOff;
     Tween _tween;
+    float _progress = MaxProgress;
+    float _sprayTime = 0;
     float _alphaTime = 0;
 };
 

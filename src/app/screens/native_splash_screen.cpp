@@ -5,8 +5,10 @@
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/screens/cover_shader.h"
 #include "libs/core/build_info/details.h"
 #include "platform/animation/tweens.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/random.h"
@@ -14,6 +16,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/graphics.h"
+#include "platform/render/material.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
@@ -36,12 +39,14 @@ DESCRIBE(NativeSplashScreen) {
     FIELD(_loadingTipsLabel);
     FIELD(_gameVersionButton);
     FIELD(_loadingTipsAlphaGroup);
+    FIELD(_transitionMaterial, RequiredInContent());
 }
 
 void NativeSplashScreen::OnCreated() {
     _instance = this;
     _isShowing = true;
     _gameVersionLabel->SetText(fmt::format("{0}-{1}", AppCore::Version(), Build::Details::Instance()->BuildNumber()));
+    OnTransitionProgress(MaxProgress);
     _loadingTipsLabel->SetText("");
     OnBootstrapProgress({});
     AppManagers::Localization().OnLocalizationLoaded.Add(this, &NativeSplashScreen::OnTryToShowTips);
@@ -64,8 +69,12 @@ void NativeSplashScreen::OnLateUpdate() {
 
 void NativeSplashScreen::OnBootstrapProgress(const BootstrapProgress& progress) {
     _progressBar->SetValue(progress.TotalProgress);
-    const int percent = SaturatingCast<int>(std::ceil(progress.TotalProgress * kFullPercent));
-    _progressLabel->SetText(fmt::format("{}%", std::min(percent, kFullPercent)));
+    _progressLabel->SetText(PercentText(progress.TotalProgress));
+}
+
+std::string NativeSplashScreen::PercentText(float totalProgress) {
+    const int percent = SaturatingCast<int>(std::ceil(totalProgress * kFullPercent));
+    return fmt::format("{}%", std::min(percent, kFullPercent));
 }
 
 void NativeSplashScreen::Hide(const Listener<>& callback) {
@@ -76,6 +85,12 @@ void NativeSplashScreen::Hide(const Listener<>& callback) {
     OnHidden.Invoke();
     callback();
     GetObject().SetActive(false);
+    SetMaskProgress(*_transitionMaterial, MaxProgress);
+}
+
+void NativeSplashScreen::OnTransitionProgress(float value) {
+    _progress = value;
+    SetMaskProgress(*_transitionMaterial, value);
 }
 
 void NativeSplashScreen::OnTryToShowTips() {

@@ -34,8 +34,9 @@ public:
     /// "Legacy" is the clip player, and the clips made for it.
     bool IsLegacySupportedByModel() const { return IsReady() && _isAnimationBehaviour; }
     bool IsLegacyAnimationClip() const;
-    // There is no question of a human motion here: neither the clip player's clips nor the animator's models of this
-    // engine carry humanoid retargeting data, so it could only ever answer false.
+    /// False unless ready; once ready, whether the clip (for the clip player) or the animator's model is humanoid,
+    /// which none of this engine's clips or models is: they carry no humanoid retargeting data.
+    bool IsHumanMotion() const { return false; }
     /// A clip made for the clip player needs a ready clip player; any other clip suits anything but one.
     bool AreCompatibleModelAndAnimationClip() const;
 

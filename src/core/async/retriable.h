@@ -20,8 +20,10 @@ class RunnableDeferred : public Deferred<T, E> {
 public:
     virtual ~RunnableDeferred() = default;
 
+    void Handle(Component& handler) { handler.StartRoutine(Sequence()); }
+
     Promise<T, E> HandleAndReturn(Component& handler) {
-        handler.StartRoutine(Sequence());
+        Handle(handler);
         return *this;
     }
 
@@ -34,23 +36,44 @@ template <class T, class E>
 struct Retriable {
     static constexpr int kDefaultMaxRetries = 3;
 
+    /// Makes an attempt; it is given the component whose routine retries.
+    using PromiseMaker = std::function<Promise<T, E>(Component& handler)>;
+    using PromiseMakerWithoutHandler = std::function<Promise<T, E>()>;
+    /// Whether an error is worth another attempt.
+    using RetryErrorChecker = std::function<bool(const E&)>;
+    using RetryErrorLogger = std::function<void(const E&)>;
+
+    static Retriable Make(PromiseMaker makePromise, RetryErrorChecker retryErrorChecker,
+                          int maxRetries = kDefaultMaxRetries, RetryErrorLogger retryErrorLogger = nullptr) {
+        return {maxRetries, std::move(makePromise), std::move(retryErrorChecker), std::move(retryErrorLogger)};
+    }
+
+    static Retriable Make(PromiseMakerWithoutHandler makePromise, RetryErrorChecker retryErrorChecker,
+                          int maxRetries = kDefaultMaxRetries, RetryErrorLogger retryErrorLogger = nullptr) {
+        return Make([makePromise = std::move(makePromise)](Component&) { return makePromise(); },
+                    std::move(retryErrorChecker), maxRetries, std::move(retryErrorLogger));
+    }
+
     /// Runs as a routine of `handler`.
     Promise<T, E> Execute(Component& handler) const {
         const Deferred<T, E> outcome;
-        handler.StartRoutine(Attempt(*this, outcome));
+        handler.StartRoutine(Attempt(*this, outcome, &handler));
         return outcome;
     }
 
-    std::function<Promise<T, E>()> makePromise;
-    std::function<bool(const E&)> retryErrorChecker;
+    Promise<T, E> HandleAndReturn(Component& handler) const { return Execute(handler); }
+
     int maxRetries = kDefaultMaxRetries;
+    PromiseMaker makePromise;
+    RetryErrorChecker retryErrorChecker;
     /// Optional.
-    std::function<void(const E&)> retryErrorLogger;
+    RetryErrorLogger retryErrorLogger;
 
 private:
-    static Routine Attempt(Retriable config, Deferred<T, E> outcome) {
+    // The routine belongs to `handler` and ends with it, so the pointer is good for as long as it runs.
+    static Routine Attempt(Retriable config, Deferred<T, E> outcome, Component* handler) {
         for (int retries = 0; outcome.Pending(); ++retries) {
-            const Promise<T, E> promise = config.makePromise();
+            const Promise<T, E> promise = config.makePromise(*handler);
             co_await WaitForPromise(promise);
             if (promise.Resolved()) {
                 outcome.Resolve(promise.Value());

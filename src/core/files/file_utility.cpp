@@ -96,19 +96,52 @@ std::string FileUtility::ConvertAssetFolderRelativePathToAbsolutePath(std::strin
     return CombinePaths(fs::current_path().string(), assetFolderRelativePath);
 }
 
-std::vector<fs::path> FileUtility::GetFiles(const fs::path& directoryPath, const std::string& fileSearchPattern) {
+struct FileUtility::FileSequence::Iterator::Walk {
+    std::deque<fs::path> folders;
+    std::string pattern;
     std::vector<fs::path> files;
-    for (std::deque<fs::path> folders{directoryPath}; !folders.empty(); folders.pop_front()) {
+    size_t next = 0;
+};
+
+FileUtility::FileSequence::Iterator::Iterator(const fs::path& directoryPath, std::string pattern)
+    : _walk(std::make_shared<Walk>(Walk{{directoryPath}, std::move(pattern)})) {
+    FindFile();
+}
+
+const fs::path& FileUtility::FileSequence::Iterator::operator*() const {
+    return _walk->files[_walk->next];
+}
+
+FileUtility::FileSequence::Iterator& FileUtility::FileSequence::Iterator::operator++() {
+    ++_walk->next;
+    FindFile();
+    return *this;
+}
+
+void FileUtility::FileSequence::Iterator::FindFile() {
+    Walk& walk = *_walk;
+    while (walk.next >= walk.files.size()) {
+        if (walk.folders.empty()) {
+            _walk = nullptr;
+            return;
+        }
+        const fs::path folder = std::move(walk.folders.front());
+        walk.folders.pop_front();
+        walk.files.clear();
+        walk.next = 0;
         try {
-            const Listing listing(folders.front());
-            folders.insert(folders.end(), listing.folders.begin(), listing.folders.end());
-            std::ranges::copy_if(listing.files, std::back_inserter(files),
-                                 [&](const fs::path& file) { return Matches(file, fileSearchPattern); });
+            Listing listing(folder);
+            walk.folders.insert(walk.folders.end(), listing.folders.begin(), listing.folders.end());
+            std::ranges::copy_if(listing.files, std::back_inserter(walk.files),
+                                 [&](const fs::path& file) { return Matches(file, walk.pattern); });
         } catch (const fs::filesystem_error& error) {
             Logger().Error(DescribeException(error));
         }
     }
-    return files;
+}
+
+FileUtility::FileSequence FileUtility::GetFiles(fs::path directoryPath, std::string fileSearchPattern) {
+    return {std::move(directoryPath), std::move(fileSearchPattern)};
 }
 
 std::vector<fs::path> FileUtility::GetAllFilesInDirectoryRecursive(const fs::path& path) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +24,46 @@ std::string CombinePaths(std::string_view pathA, std::string_view pathB);
 std::string ConvertAbsolutePathToAssetFolderRelativePath(std::string_view absolutePath);
 std::string ConvertAssetFolderRelativePathToAbsolutePath(std::string_view assetFolderRelativePath);
 
-/// The files that match a pattern of "*" and "?", breadth first. A folder that cannot be listed is logged and skipped.
-std::vector<std::filesystem::path> GetFiles(const std::filesystem::path& directoryPath,
-                                            const std::string& fileSearchPattern);
+/// The files of a folder and its sub-folders that match a pattern of "*" and "?", listed breadth first as they are
+/// walked: nothing is read before the first file is asked for, and each walk starts anew. A folder that cannot be
+/// listed is logged and skipped.
+class FileSequence {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = std::filesystem::path;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(const std::filesystem::path& directoryPath, std::string pattern);
+
+        const std::filesystem::path& operator*() const;
+        Iterator& operator++();
+        void operator++(int) { ++*this; }
+        bool operator==(std::default_sentinel_t) const { return _walk == nullptr; }
+
+    private:
+        struct Walk;
+
+        /// Lists folders until one has a matching file, or ends the walk.
+        void FindFile();
+
+        std::shared_ptr<Walk> _walk;
+    };
+
+    FileSequence(std::filesystem::path directoryPath, std::string fileSearchPattern)
+        : _directoryPath(std::move(directoryPath)), _fileSearchPattern(std::move(fileSearchPattern)) {}
+
+    Iterator begin() const { return {_directoryPath, _fileSearchPattern}; }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    std::filesystem::path _directoryPath;
+    std::string _fileSearchPattern;
+};
+
+FileSequence GetFiles(std::filesystem::path directoryPath, std::string fileSearchPattern);
 /// Every file, depth first; none if there is no such folder.
 std::vector<std::filesystem::path> GetAllFilesInDirectoryRecursive(const std::filesystem::path& path);
 

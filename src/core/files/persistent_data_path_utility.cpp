@@ -14,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Refuses more than a rooted path: an empty path, "." or one that climbs out with ".." would name the parent itself or
+/// a folder outside it, so that `DeleteStorageLocation` would wipe every saved file of the game, or files that are not
+/// the game's at all.
 bool LeadsDown(std::string_view relative) {
     const fs::path path =
         fs::path(FileUtility::ConvertToPathWithForwardSlashes(std::string(relative))).lexically_normal();

@@ -4,9 +4,11 @@
 
 namespace Brantel {
 
-/// Limits how often something happens, in real time.
+/// Limits how often something happens, in real time. A target of 0 never fires.
 class DelayedTickTimer {
 public:
+    static constexpr float UnsetFloat = -1.0f;
+
     explicit DelayedTickTimer(float targetFPS) : TargetFPS(targetFPS) {}
 
     /// True when a whole interval has passed since it last was.
@@ -22,6 +24,9 @@ public:
     float DeltaTime = 0;
 
 private:
+    // Measured on the monotonic clock rather than the local wall clock: when the local time goes back (the end of
+    // summer time, or the player setting the clock), the time since the last firing would read negative and the timer
+    // would stay silent for as long as the clock went back, an hour or more.
     Stopwatch _sinceLastTick = Stopwatch::StartNew();
 };
 

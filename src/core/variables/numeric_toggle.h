@@ -27,12 +27,16 @@ public:
         IsEnabled = IsEnabledOriginal;
         InspectorMessage = InspectorMessageOriginal;
     }
+    /// The same as `Reset`.
+    void SoftReset() { Reset(); }
 
     T Value() const { return _value; }
     void SetValue(T value) {
         _value = value;
-        ShowInspectorMessage = IsOriginalValue();
+        OnChanged();
     }
+    /// Shows the message while the value is the original one.
+    void OnChanged() { ShowInspectorMessage = IsOriginalValue(); }
     bool IsOriginalValue() const { return _value == _valueOriginal; }
 
     bool IsEnabled = false;

@@ -15,6 +15,9 @@ struct StringEnumId {
     StringEnumId(const char* text) : value(text) {}
 
     bool operator==(const StringEnumId& other) const { return Strings::EqualsIgnoreCase(value, other.value); }
+    /// An id is never equal to a plain text; compare with an id, or with `value`.
+    bool operator==(const std::string&) const = delete;
+    bool operator==(const char*) const = delete;
     size_t GetHashCode() const { return Strings::HashIgnoreCase(value); }
 
     std::string value;

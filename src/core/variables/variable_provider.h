@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/variables/variable_ids.h"
 #include "platform/base/event.h"
 
@@ -51,24 +53,38 @@ void SetBool(BoolVariableId id, bool value);
 
 }  // namespace VariableProvider
 
-/// A value in content that is either a constant or one of the shared variables.
+/// A value in content that is either a constant or one of the shared variables. The variable is looked up at the first
+/// access and kept: a later change of `VariableId` does not reach a reference that has been read or written.
 template <class T, class Id, GlobalVariable<T>* (*Lookup)(Id)>
 struct VariableReference {
+    VariableReference() = default;
+    explicit VariableReference(Id variableId, T constant = T{}) : Constant(constant), VariableId(variableId) {}
+
     T Value() const {
-        const GlobalVariable<T>* variable = Lookup(VariableId);
-        return variable != nullptr ? variable->Value() : Constant;
+        TryInit();
+        return _variable != nullptr ? _variable->Value() : Constant;
     }
 
     void SetValue(T value) {
-        if (GlobalVariable<T>* variable = Lookup(VariableId)) {
-            variable->SetValue(value);
+        TryInit();
+        if (_variable != nullptr) {
+            _variable->SetValue(value);
         } else {
             Constant = value;
         }
     }
 
+    void TryInit() const {
+        if (std::exchange(_initialized, true)) return;
+        _variable = Lookup(VariableId);
+    }
+
     T Constant{};
     Id VariableId = Id::None;
+
+private:
+    mutable bool _initialized = false;
+    mutable GlobalVariable<T>* _variable = nullptr;
 };
 
 using BoolReference = VariableReference<bool, BoolVariableId, &VariableProvider::GetBool>;

@@ -4,9 +4,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/files/persistent_data_path_utility.h"
 #include "messaging/crosspromo/cross_promo_manager.h"
 #include "messaging/crosspromo/crosspromo_renderers.h"
-#include "platform/assets/app_folders.h"
 #include "platform/base/text.h"
 
 namespace Brantel::CrossPromo {
@@ -14,7 +14,7 @@ namespace Brantel::CrossPromo {
 namespace CrossPromoConstants {
 
 std::filesystem::path CacheRootPath() {
-    return AppFolders::Persistent() / "crosspromo_cache";
+    return PersistentDataPathUtility().GetStorageLocationDirectory("crosspromo_cache");
 }
 
 bool IsWebOrCachedSource(std::string_view source) {
@@ -27,7 +27,7 @@ bool IsWebOrCachedSource(std::string_view source) {
 }
 
 std::filesystem::path PersistentRootPath() {
-    return AppFolders::Persistent() / "crosspromo";
+    return PersistentDataPathUtility().GetStorageLocationDirectory("crosspromo");
 }
 
 namespace {

@@ -75,7 +75,7 @@ private:
     void AutoRevive();
     void Die(const Shared<DeathCause>& cause);
 
-    BoolReference _isAlive{.VariableId = BoolVariableId::IsAlive};
+    BoolReference _isAlive{BoolVariableId::IsAlive};
     /// The run starts with the chaser close, inside a window of the default group.
     bool _startStumbled = true;
     std::vector<Shared<StumbleConfig>> _stumbleConfigs;
