@@ -15,6 +15,7 @@
 #include "platform/scene/frame_time.h"
 #include "tests/play/driver.h"
 #include "tests/play/player.h"
+#include "ui/widgets/layout/safe_area.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -84,6 +85,8 @@ void SetLocale(Driver&, CommandArguments& arguments) {
 
 void SetInsets(Driver&, CommandArguments& arguments) {
     Screen::SetInsets({arguments.Integer(), arguments.Integer(), arguments.Integer(), arguments.Integer()});
+    // A device's insets change with its size or orientation, which the game watches; these change alone.
+    Vovezur::SafeAreaProvider::RefreshArea();
 }
 
 void ReceiveLink(Driver&, CommandArguments& arguments) {

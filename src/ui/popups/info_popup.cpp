@@ -17,6 +17,8 @@ void ShowTextOrHide(SceneObject& root, RichTextLocalized& text, const std::strin
     if (!key.empty()) text.SetKey(key);
 }
 
+// Hidden for an empty id rather than asked for it: a request for no sprite fails, and the loader would then show its
+// placeholder in a view that has no picture to give.
 void ShowImageOrHide(SceneObject& root, ImageLoader& loader, const std::string& spriteId) {
     root.SetActive(!spriteId.empty());
     if (!spriteId.empty()) loader.Request(spriteId);

@@ -22,7 +22,9 @@ class UISeenModelMerger final : public ModelMerger<UISeenModel> {
 
     static Shared<PopupSeenInfo> MergePopup(const Shared<PopupSeenInfo>& mine, const Shared<PopupSeenInfo>& theirs) {
         if (!mine) return theirs;
-        // Only the showings of the later record's day count towards that day's cap.
+        // Only the showings of the later record's day count towards that day's cap. Taken as the larger count whole,
+        // the other copy's showings of an earlier day would count against today's cap, and a merge could hold back
+        // every popup of its type for the rest of the day though none had shown today.
         const DateTime latest = GetNewest(mine->LastSeenTime, theirs->LastSeenTime);
         mine->CheckIfNeedsDailyReset(latest);
         theirs->CheckIfNeedsDailyReset(latest);

@@ -64,6 +64,32 @@ TEST_F(Controls, TabsKeepOneOnAndASwitchFlips) {
     EXPECT_FALSE(Get<ToggleButton>("switch").ToggleState());
 }
 
+TEST_F(Controls, TabsStartOnTheFirstForABadIndexAndKeepTheirTogglesWhenTooFewAreFound) {
+    Show(R"("tabs": {"extends": "kit/tabs", "children": {"a": "kit/tab", "b": "kit/tab"},
+                     "components": {"RadioGroup": {"initializeOnAwake": false}}})");
+    RadioGroup& tabs = Get<RadioGroup>("tabs");
+    {
+        const Testing::ExpectError mismatch("RadioGroup has Active Start Index set to a value that does not match");
+        tabs.Initialize(false, 5);
+        EXPECT_EQ(mismatch.Count(), 1);
+    }
+    Step(20);
+    EXPECT_TRUE(Get<ToggleButton>("a").ToggleState());
+    EXPECT_FALSE(Get<ToggleButton>("b").ToggleState());
+
+    std::vector<int> chosen;
+    tabs.OnIndexChosen.Add([&](int index) { chosen.push_back(index); });
+    Named("b").SetActive(false);
+    {
+        const Testing::ExpectError tooFew("RadioGroup component should reference at least two ToggleButtons");
+        tabs.InitializeToggles(true);
+        EXPECT_EQ(tooFew.Count(), 1);
+    }
+    Named("b").SetActive(true);
+    Click("b");
+    EXPECT_EQ(chosen, std::vector{1}) << "the toggles found before still report to the group";
+}
+
 TEST_F(Controls, ASliderStepsOnceForATapRepeatsWhenHeldAndFollowsAFinger) {
     // In a list, where a button reports the end of a press twice.
     Show(R"("list": {"extends": "kit/list", "overrides": {"content": {"children": {"slider": {"extends": "kit/slider",
@@ -125,6 +151,14 @@ TEST_F(Controls, AProgressBarScalesItsMaximumAndTakesTimeByDistance) {
     EXPECT_EQ(bar.DisplayedValue(), 1);
     bar.SetValue(0, 0, true);
     EXPECT_EQ(bar.DisplayedValue(), 0);
+
+    // A resize ends a running animation and shows the value at once.
+    bar.SetValueNormalized(1);
+    Step(2);
+    Get<RectTransform>("bar").SetSize({300, Get<RectTransform>("bar").Size().y});
+    Step();
+    EXPECT_EQ(*done, 2);
+    EXPECT_EQ(bar.DisplayedValue(), 1);
 }
 
 TEST_F(Controls, AFullBarTakesItsFilledColoursAfterReportingItsEnd) {
@@ -318,10 +352,18 @@ TEST_F(Controls, TheSafeAreaFollowsTheScreensInsets) {
     Screen::SetSize({1080, 1920});
     Show(R"("provider": {"components": {"SafeAreaProvider": {}}}, "plain": "kit/safe_area",
             "mirrored": {"components": {"SafeAreaAnchoring": {"horizontalAnchoring": "AnchorMirrored", "dockToBottom": true}}})");
+    const auto changes = Count(SafeAreaProvider::OnSafeAreaChanged);
+    // The area is read at start, on a resize and on a turn of the screen, which a phone's insets change only with.
     Screen::SetInsets({.left = 44, .bottom = 30, .top = 80});
+    Step(150);
+    EXPECT_EQ(*changes, 0);
+    SafeAreaProvider::RefreshArea();
     Step();
+    EXPECT_EQ(*changes, 1);
     ExpectOnScreen("plain", {44, 30, 1036, 1810});
     ExpectOnScreen("mirrored", {44, 0, 992, 1840});
+    SafeAreaProvider::RefreshArea();
+    EXPECT_EQ(*changes, 1) << "the same area again";
     Screen::Reset();
 }
 

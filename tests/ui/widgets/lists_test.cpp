@@ -79,6 +79,10 @@ TEST_F(RecyclingLists, TenThousandRowsHoldOnlyTheVisibleOnes) {
     Step(10);
     EXPECT_TRUE(Strings::Contains(Shown(), "6998 6999 7000 7001 7002")) << Shown();
     EXPECT_LE(ElementCount(), 6u);
+    // Scrolling frees a row into the pool where it stands, in its slot, rather than moving it under the pool.
+    for (const SceneObject* child : Named("list").ChildSpan()) {
+        EXPECT_FALSE(child->GetComponent<UIRecycleScrollingElement>()) << child->Name();
+    }
 }
 
 // Scrolled to by its top, a row stands whole at the top of the view, or that far below it under a band; near the end

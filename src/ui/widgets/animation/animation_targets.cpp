@@ -21,6 +21,8 @@ DESCRIBE(AnimationTargetEvents) {
     METHOD(FireAnimateOutDoneEvent);
 }
 
+// Its own rectangle when content names no panel: a scale tween asked to animate a missing panel would throw, and the
+// button or view that it belongs to would lose every transition.
 Ref<RectTransform> AnimationTargets::DefaultTarget() const {
     return _defaultPanel ? _defaultPanel : Ref<RectTransform>(&GetRectTransform());
 }

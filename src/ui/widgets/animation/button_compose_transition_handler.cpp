@@ -30,6 +30,8 @@ Shared<SimpleTween> ButtonActiveSpriteCrossFadeTransitionHandler::MakeTween(Butt
     }
 }
 
+// A handler that content gives only its disabled sprite takes its image's own sprite as the enabled one: without it,
+// re-enabling the button would cross-fade to no sprite at all and leave the button blank.
 void ButtonActiveSpriteCrossFadeTransitionHandler::DefaultEnabledSprite() {
     if (_enabledSprite || !_animationTargets || _animationTargets->AllImages().empty()) return;
     _enabledSprite = _animationTargets->AllImages().front()->GetSprite();

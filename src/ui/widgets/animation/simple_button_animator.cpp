@@ -88,7 +88,9 @@ SimpleAnimationState* SimpleToggleButtonAnimator::GetNextState() {
     }
     if (!IsPointerOnTop) {
         if (InteractionChange) return _currentState->GetState(InteractionChanged);
-        // Only a pressed state has this successor; any other goes by the toggle's value.
+        // Only a pressed state has this successor; any other goes by the toggle's value. Taken as a release there, it
+        // would find no successor and change nothing, and since the flag is spent, the toggle would show its old value
+        // until something else made it update.
         SimpleAnimationState* released = _currentState->GetState(ReleasedNoClick);
         if (std::exchange(_wasPressed, false) && released != nullptr) return released;
     }

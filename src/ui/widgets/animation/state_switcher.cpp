@@ -131,6 +131,7 @@ std::string StateSwitcher::AddState(std::string stateName) {
 }
 
 void StateSwitcher::SaveState(std::string_view stateID) {
+    // Targets whose object is gone go first: saving one would follow its null object.
     ValidateTargets();
     for (StateTarget& target : _targets) {
         const auto known = std::ranges::find(target.States, stateID, &BaseState::StateID);

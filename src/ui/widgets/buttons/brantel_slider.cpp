@@ -158,6 +158,8 @@ void BrantelSlider::UpdateFill() {
     const Ref<Image> image = _fillRect->GetComponent<Image>();
     if (image && (image->Type() == ImageType::Filled || image->Type() == ImageType::SlicedFilled)) {
         _fillRect->SetAnchors({0, 0}, {1, 1});
+        // Filled from the end that the value counts from: filled from the left, a reversed slider's fill would run
+        // away from its handle, which stands at the mirrored place.
         image->SetFillOrigin(IsReverseValue() ? FillOrigin::Right : FillOrigin::Left);
         image->SetFillAmount(amount);
     } else if (IsReverseValue()) {

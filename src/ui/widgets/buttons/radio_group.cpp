@@ -44,12 +44,13 @@ void RadioGroup::OnStart() {
 void RadioGroup::InitializeToggles(bool force) {
     if (IsTogglesInitialized && !force) return;
     IsTogglesInitialized = true;
-    for (const Ref<ToggleButton>& toggle : _toggleButtons) {
+    _toggleButtons = GetComponentsInChildren<ToggleButton>();
+    if (!CheckHasChoice(_toggleButtons.size())) return;  // The toggles attached before stay attached.
+
+    for (const Ref<ToggleButton>& toggle : std::exchange(_attached, {})) {
         if (toggle) toggle->OnToggle.RemoveAll(this);
     }
-    _toggleButtons = GetComponentsInChildren<ToggleButton>();
-    if (!CheckHasChoice(_toggleButtons.size())) return;
-
+    _attached = _toggleButtons;
     for (int index = 0; index < std::ssize(_toggleButtons); ++index) {
         _toggleButtons[index]->Initialize(this, false);
         _toggleButtons[index]->OnToggle.Add(this, [this, index](bool isOn) {

@@ -40,6 +40,8 @@ private:
     bool _silentInitialize = false;
     int _activeStartIndex = 0;
     std::vector<Ref<ToggleButton>> _toggleButtons;
+    /// Those that report to this group, which a collection of fewer than two leaves as they are.
+    std::vector<Ref<ToggleButton>> _attached;
 };
 
 /// Keeps one of the `SimpleToggleButton`s that code adds to it on.

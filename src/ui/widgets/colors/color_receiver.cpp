@@ -27,6 +27,7 @@ void ColorOrHide(const Ref<Target>& target, Color color) {
 
 DESCRIBE(ElementColorReceiver) {
     FIELD(_defaultColorSchemaID);
+    FIELD(_defaultColorSchemaIndex);
     METHOD(ApplySchema);
 }
 
@@ -63,9 +64,13 @@ void ElementColorReceiver::ApplyGradients(Ref<GradientImageEffect> effect, Color
     if (effect) effect->ApplyColors(bottom, top);
 }
 
+void ElementColorReceiver::ApplyFontStyle(Ref<TextLabel> text, Color color, const Shared<TextStyle>& fontMaterial) {
+    ColorOrHide(text, color);
+    if (text && fontMaterial) text->SetStyle(fontMaterial);
+}
+
 void ElementColorReceiver::ApplyFontStyle(Ref<TextLabel> text, const LabelFontData& style) {
-    ColorOrHide(text, style.TextColor);
-    if (text && style.FontMaterial) text->SetStyle(style.FontMaterial);
+    ApplyFontStyle(std::move(text), style.TextColor, style.FontMaterial);
 }
 
 void ElementColorReceiver::ApplyReceiverData(Ref<ElementColorReceiver> receiver, const ColorData& data) {

@@ -34,6 +34,9 @@ public:
     void SetDefaultColorSchemaId(std::string id) { _defaultColorSchemaID = std::move(id); }
     const std::string& DefaultColorSchemaId() const { return _defaultColorSchemaID; }
     const std::string& ActiveColorSchemaId() const { return _activeColorSchemaID; }
+    /// Where the default id stands in its group's list, for the tools; nothing at run time depends on it.
+    int ChoiceIndex() const { return _defaultColorSchemaIndex; }
+    void SetChoiceIndex(int index) { _defaultColorSchemaIndex = index; }
 
 protected:
     // All of these pass over a null target. A colour with no alpha deactivates the graphic's object, for good.
@@ -48,6 +51,7 @@ protected:
     }
     static void ApplySprite(Ref<Image> image, const Shared<Sprite>& sprite);
     static void ApplyGradients(Ref<GradientImageEffect> effect, Color top, Color bottom);
+    static void ApplyFontStyle(Ref<TextLabel> text, Color color, const Shared<TextStyle>& fontMaterial);
     static void ApplyFontStyle(Ref<TextLabel> text, const LabelFontData& style);
     static void ApplyReceiverData(Ref<ElementColorReceiver> receiver, const ColorData& data);
 
@@ -67,6 +71,7 @@ private:
     virtual bool ApplyIfOwnType(const UIColorSchema& schema) = 0;
 
     std::string _defaultColorSchemaID;
+    int _defaultColorSchemaIndex = 0;
     std::string _activeColorSchemaID;
 };
 

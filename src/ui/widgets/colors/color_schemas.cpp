@@ -71,6 +71,9 @@ void UIColorSchemaGroup::AddSchema(Shared<UIColorSchema> schema, bool asDefault)
         return AppLegacyLoggers::Instance().UI.ErrorFormat(
             "Trying to add a schema of the wrong type. Should be T instead of {0}", Reflect(*schema).type->Name());
     }
+    // A schema of an id that the group has already takes the old one's place in both lists. Kept beside it, the two
+    // would be found by turns depending on which list a lookup read first, and a designer's replacement could go
+    // unseen.
     std::erase_if(_schemas, HasId(schema->ID));
     std::erase_if(_defaultSchemas, HasId(schema->ID));
     (asDefault ? _defaultSchemas : _schemas).push_back(std::move(schema));

@@ -82,6 +82,8 @@ void RenderImage::OnDisabled() {
 
 void RenderImage::OnRectResized() {
     Graphic::OnRectResized();
+    // The projection follows the rectangle's shape, so a new shape needs new commands, or the model would stay drawn
+    // for the old one and show stretched.
     SetDirty();
 }
 
@@ -118,7 +120,8 @@ void RenderImage::IssueCommands() {
     _commandBuffer->SetTarget(_renderTexture);
     _commandBuffer->ClearTarget(Color::Clear());
 
-    // The texture is stretched over the rectangle, so that is the shape to draw for.
+    // The texture is stretched over the rectangle, so that is the shape to draw for: drawn for the texture's own shape,
+    // a 300 x 200 image in its 256 x 256 texture would show the model squashed to two thirds of its width.
     const Vector2 shape = GetRectTransform().Size();
     Matrix4 projection = _camera->ProjectionMatrix();
     projection[0][0] = projection[1][1] * shape.y / shape.x;

@@ -37,6 +37,9 @@ void FlipEffect::ModifyMesh(UiMesh& mesh) {
 }
 
 void SquareRepeatImageEffect::SetColor(Color color) {
+    // Rebuilt at once, where a receiver sets the colour beside its graphic's: the effect paints every vertex in its own
+    // colour, so a graphic whose own colour did not change would not rebuild, and a new schema's stripes would keep the
+    // old colour until something else touched the graphic.
     if (AssignIfDifferent(_color, color)) MarkMeshDirty();
 }
 
@@ -57,6 +60,9 @@ void RepeatQuadImageEffect::ModifyMesh(UiMesh& mesh) {
     const Vector2 size = GetRectTransform().Size();
     const Vector3 step(_type == RepeatQuadType::Vertical ? 0 : size.x + _offsetX,
                        _type == RepeatQuadType::Horizontal ? 0 : size.y + _offsetY, 0);
+    // The copies keep the mesh's own triangles rather than regrouping its vertices in fours: a quad here need not list
+    // its corners around its edge, and fours taken as (first, second, third) and (third, fourth, first) would then
+    // draw crossed triangles.
     const size_t vertexCount = mesh.vertices.size();
     const size_t indexCount = mesh.indices.size();
     for (int copy = 1; copy < _amount; ++copy) {

@@ -4,8 +4,10 @@
 
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
+#include "platform/canvas/canvas.h"
 #include "platform/device/device_info.h"
 #include "platform/device/screen.h"
+#include "platform/scene/frame_time.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -53,14 +55,38 @@ Rect SafeAreaProfiles::GetSafeAreaForDevice() const {
 
 void SafeAreaProvider::OnCreated() {
     provider = this;
+    Initialize();
+}
+
+void SafeAreaProvider::OnStart() {
+    RefreshOrientation();
     RefreshArea();
 }
 
+void SafeAreaProvider::Initialize() {
+    if (std::exchange(_initialized, true)) return;
+    RefreshOrientation();
+    RefreshArea();
+}
+
+bool SafeAreaProvider::RefreshOrientation() {
+    return AssignIfDifferent(CurrentOrientation, Screen::Orientation());
+}
+
+void SafeAreaProvider::OnUpdate() {
+    // The provider's object need not be a rectangle of the interface, so the interface's size is the screen's.
+    if (Vector2(Screen::Size()) != CurrentScreen) RefreshArea();
+    _orientationCheckDelay -= FrameTime::UnscaledDelta();
+    if (_orientationCheckDelay > 0) return;
+    _orientationCheckDelay = kOrientationCheckSeconds;
+    if (RefreshOrientation()) RefreshArea();
+}
+
 void SafeAreaProvider::RefreshArea() {
+    CurrentScreen = Vector2(Screen::Size());
     EngineSafeArea = ReportedSafeArea();
     const Rect area = provider && provider->_profiles ? provider->_profiles->GetSafeAreaForDevice() : EngineSafeArea;
-    const bool isResized = AssignIfDifferent(CurrentScreen, Vector2(Screen::Size()));
-    if (AssignIfDifferent(CurrentSafeArea, area) || isResized) OnSafeAreaChanged();
+    if (AssignIfDifferent(CurrentSafeArea, area)) OnSafeAreaChanged();
 }
 
 Rect SafeAreaProvider::GetCurrentArea() {
@@ -69,14 +95,18 @@ Rect SafeAreaProvider::GetCurrentArea() {
 }
 
 void SafeAreaAnchoring::OnCreated() {
+    _parentCanvas = GetCanvas();
     SafeAreaProvider::RefreshArea();
     SafeAreaProvider::OnSafeAreaChanged.Add(this, &SafeAreaAnchoring::UpdateAnchoring);
     UpdateAnchoring();
 }
 
 void SafeAreaAnchoring::UpdateAnchoring() {
-    Vector2 min = SafeAreaProvider::CurrentSafeArea.Min() / SafeAreaProvider::CurrentScreen;
-    Vector2 max = SafeAreaProvider::CurrentSafeArea.Max() / SafeAreaProvider::CurrentScreen;
+    _lastSafeAreaRect = SafeAreaProvider::CurrentSafeArea;
+    // The canvas's pixels over its camera's viewport, which here always covers the camera's whole target.
+    const Vector2 pixels = _parentCanvas ? _parentCanvas->PixelRect().Size() : SafeAreaProvider::CurrentScreen;
+    Vector2 min = _lastSafeAreaRect.Min() / pixels;
+    Vector2 max = _lastSafeAreaRect.Max() / pixels;
     if (_dockToBottom) min.y = 0;
     for (const RectAxis axis : {kAxisX, kAxisY}) {
         const SafeAreaAnchoringType type = axis == kAxisX ? _horizontalAnchoring : _verticalAnchoring;

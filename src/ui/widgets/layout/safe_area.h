@@ -6,6 +6,7 @@
 #include "platform/assets/asset.h"
 #include "platform/base/event.h"
 #include "platform/canvas/ui_component.h"
+#include "platform/device/screen.h"
 
 namespace Brantel::Vovezur {
 
@@ -35,18 +36,30 @@ public:
     static inline Vector2 CurrentScreen{0};
     static inline Rect CurrentSafeArea{0, 0, 1, 1};
     static inline Rect EngineSafeArea{0, 0, 1, 1};
-    /// The safe area or the size of the screen has changed.
+    /// The last orientation seen.
+    static inline ScreenOrientation CurrentOrientation = ScreenOrientation::Portrait;
+    /// The safe area has changed.
     static inline Event<> OnSafeAreaChanged;
+
+    /// Once: records the orientation and refreshes the area.
+    void Initialize();
+    /// Whether the screen's orientation differs from `CurrentOrientation`, which then takes it.
+    static bool RefreshOrientation();
 
 protected:
     void OnCreated() override;
+    void OnStart() override;
 
 private:
     DESCRIBED(SafeAreaProvider);
 
-    void OnUpdate() override { RefreshArea(); }
+    static constexpr float kOrientationCheckSeconds = 2;
+
+    void OnUpdate() override;
 
     Shared<SafeAreaProfiles> _profiles;
+    bool _initialized = false;
+    float _orientationCheckDelay = kOrientationCheckSeconds;
 };
 
 enum class SafeAreaAnchoringType {
@@ -71,6 +84,8 @@ private:
     SafeAreaAnchoringType _horizontalAnchoring = SafeAreaAnchoringType::Anchor;
     /// Keeps the bottom edge at the bottom of the screen.
     bool _dockToBottom = false;
+    Ref<Canvas> _parentCanvas;
+    Rect _lastSafeAreaRect;
 };
 
 }  // namespace Brantel::Vovezur

@@ -48,6 +48,8 @@ Rect UIExtensions::GetLocalRectRelativeTo(const RectTransform& source, const Tra
 }
 
 bool UIExtensions::IsInsideViewport(const RectTransform& target, const Camera* camera, const RectTransform* viewport) {
+    // The screen itself rather than the safe-area provider's copy of its size, which is 0 x 0 until the provider's
+    // first refresh: an element asked about before then, as in the first frame of a screen, would read as out of view.
     const Rect view = viewport != nullptr ? viewport->ScreenRect(camera) : Rect::FromMinMax({0, 0}, Screen::Size());
     const Rect shown = target.ScreenRect(camera);
     return glm::all(glm::lessThanEqual(shown.Min(), view.Max() - 1.0f)) &&

@@ -37,6 +37,9 @@ void PageIndicator::Show(Color look) {
 }
 
 void PaginationWidget::SetData(int pages, int currentPage) {
+    // The old dots go first. Appended after them, a second call would show two rows, and only the first row could ever
+    // show the current page: the dots are marked by their place in the list, and the new row's places start past the
+    // old one's, so a tap on a new dot would report the right page while the highlight stayed on an old one.
     for (const Ref<PageIndicator>& indicator : std::exchange(_pages, {})) {
         indicator->OnClicked.RemoveAll(this);
         _uiElementSpawner->Despawn(indicator);

@@ -29,6 +29,7 @@ public:
 private:
     DESCRIBED(PageIndicator);
 
+    void OnCreated() override { SetNoPageSelected(); }
     void Show(Color look);
 
     Ref<Image> _image;
@@ -44,7 +45,7 @@ public:
     enum class HideMode { Disable, Deselect };
     static constexpr int kNoPage = -1;
 
-    /// Replaces the dots.
+    /// Builds a dot for each page in place of those there were.
     void SetData(int pages, int currentPage);
     int CurrentPage() const { return _currentPage; }
     void SetCurrentPage(int page);

@@ -6,6 +6,7 @@
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/base/hold.h"
 #include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/layout/layout_element.h"
 #include "ui/widgets/layout/ui_element_spawner.h"
@@ -118,7 +119,7 @@ void UIRecycleScrolling::NotifyDataReordered() {
         if (isNewTemplate) slot->SetElementPrefab(prefab);
         if (!slot->IsFilled()) continue;
         if (isNewTemplate) {
-            Free(*slot);
+            Free(*slot, true);
             Fill(*slot, index);
         } else {
             _provider->BuildElement(*slot->Element, index, *slot);
@@ -141,7 +142,7 @@ void UIRecycleScrolling::UpdateRecycleScrolling() {
     // which the pool gives first, is the one nearest the top. The provider may change the list meanwhile.
     for (int index = std::min(SlotCount(), static_cast<int>(std::ssize(_isVisible))) - 1; index >= 0; --index) {
         UIRecycleScrollingSlot* slot = index < SlotCount() ? _recycleScrollingSlots[index].Get() : nullptr;
-        if (slot != nullptr && slot->IsFilled() && !_isVisible[index]) Free(*slot);
+        if (slot != nullptr && slot->IsFilled() && !_isVisible[index]) Free(*slot, false);
     }
     for (int index = 0; index < SlotCount() && index < std::ssize(_isVisible); ++index) {
         UIRecycleScrollingSlot* slot = _recycleScrollingSlots[index].Get();
@@ -198,13 +199,16 @@ void UIRecycleScrolling::Fill(UIRecycleScrollingSlot& slot, int index) {
     SetSlotLayoutEnabled(slot, true);
 }
 
-void UIRecycleScrolling::Free(UIRecycleScrollingSlot& slot) {
+void UIRecycleScrolling::Free(UIRecycleScrollingSlot& slot, bool reparent) {
     const Ref<UIRecycleScrollingElement> element = std::exchange(slot.Element, nullptr);
     if (!element) return;
     SetSlotLayoutEnabled(slot, false);
     element->CleanupElement();
     SetSlotLayoutEnabled(slot, true);
-    Pool().Despawn(element);
+    SpawnPool& pool = Pool();
+    const bool keptParent = std::exchange(pool.dontReparent, !reparent);
+    const ScopeExit restore([&pool, keptParent] { pool.dontReparent = keptParent; });
+    pool.Despawn(element);
 }
 
 void UIRecycleScrolling::CleanupElements(bool cleanupSlots) {
@@ -212,7 +216,7 @@ void UIRecycleScrolling::CleanupElements(bool cleanupSlots) {
         if (cleanupSlots) {
             RemoveSpecificSlot(index);
         } else if (const Ref<UIRecycleScrollingSlot> slot = _recycleScrollingSlots[index]) {
-            Free(*slot);
+            Free(*slot, false);
         }
     }
     if (cleanupSlots) _recycleScrollingSlots.clear();
@@ -222,7 +226,7 @@ void UIRecycleScrolling::RemoveSpecificSlot(int index) {
     if (index < 0 || index >= SlotCount()) return;
     const Ref<UIRecycleScrollingSlot> slot = std::exchange(_recycleScrollingSlots[index], nullptr);
     if (!slot) return;
-    Free(*slot);
+    Free(*slot, true);
     Pool().Despawn(slot);
 }
 

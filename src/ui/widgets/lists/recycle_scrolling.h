@@ -109,7 +109,8 @@ private:
     Ref<UIRecycleScrollingSlot> MakeSlot(int index);
     void FindVisibleSlots();
     void Fill(UIRecycleScrollingSlot& slot, int index);
-    void Free(UIRecycleScrollingSlot& slot);
+    /// Back into the pool; `reparent` also moves the element under the pool's object, and a pass leaves it in its slot.
+    void Free(UIRecycleScrollingSlot& slot, bool reparent);
     void SetSlotLayoutEnabled(UIRecycleScrollingSlot& slot, bool enabled);
 
     Ref<ScrollView> _scrollRect;

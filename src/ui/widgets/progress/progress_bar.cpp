@@ -89,7 +89,7 @@ void ProgressBar::UpdateVisualsAnimated() {
 }
 
 void ProgressBar::OnUpdate() {
-    if (std::exchange(_isMaskStale, false)) Draw(_currentValue);
+    if (std::exchange(_isMaskStale, false) && _isInitialized) return UpdateVisualsImmediate();
     if (!_animation) return;
     const double now = FrameTime::UnscaledTime();
     if (now >= _animation->endTime) {

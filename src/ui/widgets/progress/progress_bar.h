@@ -37,6 +37,8 @@ public:
 protected:
     void UpdateVisualsImmediate() override;
     void UpdateVisualsAnimated() override;
+    /// Ends a running animation and shows the value at once, at the next update: the resize is heard before the layout
+    /// has sized the fill image within the bar, and a mask drawn then would be measured on the fill's old rectangle.
     void OnRectResized() override { _isMaskStale = true; }
 
 private:

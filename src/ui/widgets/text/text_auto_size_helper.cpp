@@ -15,6 +15,8 @@ DESCRIBE(TextAutoSizeHelper) {
 void TextAutoSizeHelper::SetText(std::string_view text) {
     if (text == _text->Text()) return;
     _text->SetText(text);
+    // The size is now fitted to this text, not to the zeros; kept, a fast-path number of the zeros' length would skip
+    // its fitting and show at the size of whatever was set here.
     _previousPadText.clear();
     FitFontSize();
 }

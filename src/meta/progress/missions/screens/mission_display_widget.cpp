@@ -30,6 +30,7 @@
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/progress/simple_progress_bar.h"
+#include "ui/widgets/tweens/tween_extensions.h"
 
 namespace Brantel::Vovezur {
 
@@ -255,20 +256,25 @@ void MissionProgressUIFeedback::StartProgress() {
     } else {
         _barDone = true;
     }
-    const int from = _entry->ClaimedProgress;
-    const int to = _entry->Progress;
-    const int goal = _entry->Goal;
-    _count = Tweens::Value(_row, from, to, config.CountSeconds(from, to),
-                           [row = _row, goal](int value) { row->SetProgressText(value, goal); })
-                 .SetDelay(config.CountingUpDelay)
-                 .SetEase(Ease::Linear)
-                 .SetUnscaled()
-                 .SetOwner(this)
-                 .OnComplete([this] {
-                     _numberDone = true;
-                     _row->CompleteProgressBar();
-                     CheckTermination();
-                 });
+    CountUp count{.CurrentValue = static_cast<float>(_entry->ClaimedProgress),
+                  .TargetValue = static_cast<float>(_entry->Progress),
+                  .TargetCap = static_cast<float>(_entry->Goal),
+                  .CountTimePerThousand = config.CountTimePerThousand,
+                  .MinCountTime = config.MinCountTime,
+                  .MaxCountTime = config.MaxCountTime,
+                  .Delay = config.CountingUpDelay,
+                  .Format = config.ProgressFormat,
+                  .Callback = [this] {
+                      _numberDone = true;
+                      _row->CompleteProgressBar();
+                      CheckTermination();
+                  }};
+    _count = TweenExtensions::TweenValueCountUp(_row->ProgressText(), count);
+    if (_count) {
+        _count.SetOwner(this);
+    } else {
+        count.Callback();  // A negative count starts nothing, and is done at once.
+    }
 }
 
 void MissionProgressUIFeedback::CheckTermination() {
