@@ -100,6 +100,8 @@ void TabbedSlice::OnNavigationContextReplace() {
 }
 
 void TabbedSlice::HandleTabSelected(int index) {
+    // A shortcut or a kept state info may name a tab that this screen has not; looked up, it would be no panel, and
+    // the screen would end with every panel hidden.
     if (!HasTab(index)) return;
     _stateInfo->SelectedIndex = index;
     _activeIndex = index;
