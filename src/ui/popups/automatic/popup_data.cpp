@@ -172,6 +172,8 @@ Shared<PopupData> PopupData::ReadSection(std::string_view json, JsonContext* con
 
 // Days are whole dates here, not days of the year: by the day of the year, a showing on the same day a year before
 // would still count against today's cap, and the daily count would never start again for it.
+// The whole date, not the day of the year alone: a showing on the same day a year before would otherwise count
+// against today's cap, and a first showing a year on would not start the day's count afresh.
 void PopupSeenInfo::CheckIfNeedsDailyReset(DateTime now) {
     if (now.Date() != LastSeenTime.Date()) DailyTimesSeen = 0;
 }
@@ -194,7 +196,8 @@ std::string PopupSeenInfo::ToString() const {
 
 bool PopupEntry::CanSee(const PopupSeenInfo& seen, DateTime now) const {
     if (IsCapReached(seen.TotalTimesSeen, TotalCap) || IsCapReached(seen.SessionTimesSeen, SessionCap)) return false;
-    // The whole date, as in the daily reset above.
+    // The whole date, as in the daily reset above: by the day of the year alone, a popup seen its daily number of
+    // times on this day a year ago would be held back all day today.
     if (seen.LastSeenTime.Date() == now.Date() && IsCapReached(seen.DailyTimesSeen, DailyCap)) return false;
     // A last showing that lies ahead means that the clock was set back.
     const double minutes = (now - seen.LastSeenTime).TotalMinutes();

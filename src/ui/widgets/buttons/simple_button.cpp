@@ -47,6 +47,9 @@ void SimpleButton::OnCreated() {
 }
 
 void SimpleButton::UpdateVisuals() {
+    // Shown at all, not only switched on itself: under a hidden parent the animator is disabled, and when it is
+    // enabled again it returns to its released state, so an activation played while hidden would be lost and the
+    // button would come back with its disabled face. It stays pending until the button can be seen.
     if (!_simpleAnimator || !GetObject().IsActiveInHierarchy()) return;
     if (std::exchange(_isActivated, false)) _simpleAnimator->IsActivated = true;
     _simpleAnimator->IsDisabled = _isDisabled;
