@@ -5,6 +5,7 @@
 #include "platform/base/errors.h"
 #include "platform/scene/component.h"
 #include "platform/sdk/local_notification_service.h"
+#include "ui/navigation/interaction_blocker.h"
 #include "ui/notices/dropdown_source.h"
 #include "ui/notices/text_dropdowns.h"
 
@@ -17,6 +18,12 @@ const DropdownSource kTextNotices("Texts", 120, [](DropdownPanel& panel) {
     EventProvider::Ui_DropdownShown.AddListener(
         &panel, [&panel](const std::string& text) { panel.QueueDropdown(GenericDropdownData::From(text)); });
 });
+
+// Beside the reward view's hold: a notice also waits while the screen is blocked, as it is while a purchase runs.
+// Shown at once, the notice of an achievement that the purchase earned, such as a courier's, came over the screen
+// before the reward view that then opened to show the purchase and the courier, announcing what the player had not seen
+// yet.
+const DropdownHold kBlockedScreenHoldsNotices([] { return InteractionBlocker::IsBlocking(); });
 
 }  // namespace
 
