@@ -3,6 +3,7 @@
 #include "app/app_core.h"
 #include "backend/daraver/encrypted_assets_reader.h"
 #include "backend/daraver/gamedata_records.h"
+#include "backend/daraver/gamedata_reference_index_reader.h"
 #include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "libs/core/storage/encrypted_file_storage.h"
 #include "libs/core/storage/paths.h"

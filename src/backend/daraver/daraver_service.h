@@ -6,6 +6,7 @@
 #include "backend/daraver/client_manifest_manager.h"
 #include "backend/daraver/gamedata_manager.h"
 #include "backend/daraver/gamedata_records.h"
+#include "backend/daraver/gamedata_reference_index_reader.h"
 #include "backend/daraver/state_manager.h"
 
 namespace Brantel::Daraver {

@@ -62,23 +62,6 @@ private:
     std::string _hostname;
 };
 
-/// Knows where the index of a game's reference names lies on the reference host. It reads nothing yet: the index's
-/// record (`GamedataReferenceIndex`) and its host are all that is settled of it.
-class IGamedataReferenceIndexReader : public Object {};
-
-class GamedataReferenceIndexReader final : public IGamedataReferenceIndexReader {
-public:
-    GamedataReferenceIndexReader(Log logger, Shared<IDownloader> downloader, std::string hostname)
-        : _downloader(std::move(downloader)), _logger(logger), _hostname(std::move(hostname)) {}
-
-    const std::string& Hostname() const { return _hostname; }
-
-private:
-    Shared<IDownloader> _downloader;
-    Log _logger;
-    std::string _hostname;
-};
-
 /// The device's store. Its files are named by their hashes, and are not hashed again when read.
 class StoredGamedataReadWriter final : public IGamedataReadWritePruner {
 public:
