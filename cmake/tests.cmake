@@ -99,7 +99,14 @@ if(VOVEZUR_FUZZ)
     add_custom_target(fuzzers DEPENDS ${fuzzers})
 endif()
 
-find_sources(driver tests/play/*.cpp)
+# The driver's own files sit in tests/play/, and each feature's commands, state keys and view samples in the folder of
+# that feature's scripts; tests/play/lib/ holds only the scripts that others include.
+file(GLOB_RECURSE driver CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/play/*.cpp)
+set(driver_in_lib ${driver})
+list(FILTER driver_in_lib INCLUDE REGEX "^tests/play/lib/")
+if(driver_in_lib)
+    message(FATAL_ERROR "tests/play/lib/ holds included scripts only, not ${driver_in_lib}")
+endif()
 add_program(drive pch_test CONTENT SOURCES ${driver} MODULES ${game_test_libraries})
 # The shell scripts run the game and the backend from the build folder too. Building the driver builds them, so that
 # no script finds one missing, or older than the code that it tests.

@@ -7,7 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-// A feature extends the driver from a file of its own in this folder, by declaring these at namespace scope.
+// A feature extends the driver from a file of its own beside its scripts (tests/play/shop/shop_state.cpp), by declaring
+// these at namespace scope.
 
 namespace Brantel::Testing {
 

@@ -1,4 +1,4 @@
-#include "tests/play/ad_placements_state.h"
+#include "tests/play/ads/ad_placements_state.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "platform/scene/frame_loop.h"
 #include "platform/sdk/ad_mediation_service.h"
 #include "platform/sdk/ad_network_screens.h"
-#include "tests/play/ad_placements_state.h"
+#include "tests/play/ads/ad_placements_state.h"
 #include "tests/play/driver.h"
 #include "tests/play/interface_commands.h"
 #include "tests/play/registry.h"
