@@ -1,5 +1,9 @@
 #include "meta/inventory/item_identifiers.h"
 
+#include <mutex>
+#include <unordered_map>
+
+#include "meta/inventory/boards/board_data.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {
@@ -16,11 +20,23 @@ DESCRIBE(BoardUpgradeIdentifier) {
 
 namespace {
 
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+/// The same ids come again and again from game data, rewards and saves, so each text is split once. The caches only
+/// grow: their entries are the ids that the data holds, a bounded set. The lock keeps a cache whole should a worker
+/// parse an id; it costs less than the split it saves.
 template <class Identifier>
 Identifier Parse(std::string_view id, std::string_view skinIfAbsent) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, Identifier, TextHash, std::equal_to<>> cache;
+    const std::scoped_lock guard(lock);
+    if (const auto found = cache.find(id); found != cache.end()) return found->second;
     const std::size_t dot = id.find(IItemSkinIdentifier::StringSeparator);
     const std::string_view skin = dot == std::string_view::npos ? skinIfAbsent : id.substr(dot + 1);
-    return Identifier(std::string(id.substr(0, dot)), std::string(skin));
+    return cache.emplace(std::string(id), Identifier(std::string(id.substr(0, dot)), std::string(skin))).first->second;
 }
 
 template <class Identifier>
@@ -59,7 +75,7 @@ BoardUpgradeIdentifier BoardUpgradeIdentifier::FromID(std::string_view id) {
 }
 
 std::vector<std::string> BoardUpgradeIdentifier::Upgrades() const {
-    if (IsDefault()) return {};
+    if (IsDefault()) return HoverboardConstants::NoUpgradesList;
     return {Upgrade};
 }
 

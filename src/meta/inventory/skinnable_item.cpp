@@ -25,12 +25,19 @@ bool SkinnableItem::IsNamePartialMatched(std::string_view input) const {
 void SkinnableItem::Initialize(const ProductDataCollection& products) {
     for (int index = 0; index < SkinCount(); ++index) {
         const ISkinData* skin = ItemData().GetSkinData(index);
-        if (skin != nullptr) _skinProducts.Set(skin->SkinId(), products.GetProduct(skin->SkinProductId()));
+        if (skin == nullptr) continue;
+        Shared<ProductData> product = products.GetProduct(skin->SkinProductId());
+        if (_productIdsIgnoreCase) {
+            _skinProductsIgnoringCase.Set(skin->SkinId(), std::move(product));
+        } else {
+            _skinProducts.Set(skin->SkinId(), std::move(product));
+        }
     }
 }
 
 Shared<ProductData> SkinnableItem::GetProduct(std::string_view skinId) const {
-    return _skinProducts.GetOrDefault(skinId.empty() ? kDefaultSkin : skinId);
+    const std::string_view id = skinId.empty() ? kDefaultSkin : skinId;
+    return _productIdsIgnoreCase ? _skinProductsIgnoringCase.GetOrDefault(id) : _skinProducts.GetOrDefault(id);
 }
 
 int SkinnableItem::GetCrewMultiplier() {
@@ -39,7 +46,7 @@ int SkinnableItem::GetCrewMultiplier() {
 }
 
 void SkinnableItem::AddRelatedSourceData(ItemSource source, std::string_view skinId, std::string data) {
-    _sourceStates[skinId].AddRelatedSourceData(source, std::move(data));
+    GetOrCreateState(skinId).AddRelatedSourceData(source, std::move(data));
 }
 
 void SkinnableItem::ClearSourceFrom(ItemSource source, std::string_view skinId) {
@@ -63,12 +70,6 @@ bool SkinnableItem::CheckDefaultSource(ItemSource source) const {
 
 std::string SkinnableItem::GetRelatedSourceData(ItemSource source, std::string_view skinId) const {
     return StateOf(skinId).GetRelatedSourceData(source);
-}
-
-const SourceState& SkinnableItem::StateOf(std::string_view skinId) const {
-    static const SourceState kNoSources;
-    const SourceState* state = _sourceStates.Find(skinId);
-    return state != nullptr ? *state : kNoSources;
 }
 
 }  // namespace Brantel::Vovezur

@@ -41,7 +41,10 @@ public:
     /// What owning it adds to the score multiplier. The first answer holds until the game is closed.
     int GetCrewMultiplier();
 
-    void AddSource(ItemSource source, std::string_view skinId) { _sourceStates[skinId].AddSource(source); }
+    /// The skin's sources; an empty state the first time that a skin is asked after. Every query of one skin but
+    /// `ClearSourceFrom` goes through it.
+    SourceState& GetOrCreateState(std::string_view skinId) const { return _sourceStates[skinId]; }
+    void AddSource(ItemSource source, std::string_view skinId) { GetOrCreateState(skinId).AddSource(source); }
     void AddRelatedSourceData(ItemSource source, std::string_view skinId, std::string data);
     void ClearSourceFrom(ItemSource source, std::string_view skinId);
     void ClearAllSourceData() { _sourceStates.Clear(); }
@@ -58,13 +61,20 @@ public:
     bool IsUnclaimedCalendarSource() const { return !IsOwned() && CheckDefaultSource(ItemSource::Calendar); }
     bool IsUnclaimedChallengeSource() const { return !IsOwned() && CheckDefaultSource(ItemSource::Challenge); }
 
+protected:
+    /// Whether a skin's product is found by its id in any letter case: a board's are, a character's are not.
+    explicit SkinnableItem(bool productIdsIgnoreCase) : _productIdsIgnoreCase(productIdsIgnoreCase) {}
+
 private:
     virtual int LookUpCrewMultiplier() const = 0;
-    const SourceState& StateOf(std::string_view skinId) const;
+    const SourceState& StateOf(std::string_view skinId) const { return GetOrCreateState(skinId); }
 
     std::optional<int> _crewMultiplier;
-    OrderedMap<std::string, SourceState> _sourceStates;
-    CaseBlindMap<Shared<ProductData>> _skinProducts;
+    // Mutable because a query makes the state of a skin that has none yet.
+    mutable OrderedMap<std::string, SourceState> _sourceStates;
+    bool _productIdsIgnoreCase;
+    OrderedMap<std::string, Shared<ProductData>> _skinProducts;
+    CaseBlindMap<Shared<ProductData>> _skinProductsIgnoringCase;
 };
 
 }  // namespace Brantel::Vovezur

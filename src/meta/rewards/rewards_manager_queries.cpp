@@ -116,9 +116,9 @@ RewardList RewardsManager::GetSocialProviderRewards(const AuthProvider& provider
     if (provider != AuthProvider::Facebook || !AppManagers::Profiles().Current()->AllowsSocialRewards()) return {};
     RewardList rewards = GameDataManager::Instance().Shop()->FreeStuff->AdditionalFacebookConnectRewards;
     const CharactersManager& characters = AppManagers::Characters();
-    for (const auto& [outfit, relatedData] : characters.GetFromSource(ItemSource::FacebookLogin)) {
-        if (characters.IsOwned(outfit.Character)) return {};
-        rewards.push_back(RewardItemData::FromCharacterOutfitIdentifier(outfit));
+    for (const auto& record : characters.GetFromSource(ItemSource::FacebookLogin)) {
+        if (characters.IsOwned(record.Identifier.Character)) return {};
+        rewards.push_back(RewardItemData::FromCharacterOutfitIdentifier(record.Identifier));
     }
     return rewards;
 }

@@ -303,7 +303,7 @@ std::vector<Shared<CharacterData>> DebugContentInjector::GetNewCharactersFromCon
         }
         const std::optional<std::string> id = GetCharacterIdFromFile(outfitsFolder);
         if (!id) continue;
-        const std::vector<std::string> outfits = GetCharacterOutfitsFromDirectory(outfitsFolder);
+        std::vector<std::string> outfits = GetCharacterOutfitsFromDirectory(outfitsFolder);
         if (check) {
             Shared<CharacterData> existing = check->GetCharacter(*id);
             if (!existing) existing = check->GetCharacter(Strings::ToLower(*id));

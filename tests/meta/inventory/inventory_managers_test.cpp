@@ -108,6 +108,10 @@ TEST_F(InventoryTest, EveryPackagedSkinIsListedNamedAndSoldByItsOwnProduct) {
     for (const auto& board : Boards().GetAvailableBoards()) {
         check(*board, &Board);
     }
+    // A board's skins are sold under their ids in any letter case, a character's outfits only as written.
+    EXPECT_TRUE(Boards().GetBoard("kite")->GetProduct("DELUXE"));
+    EXPECT_TRUE(Characters().GetCharacter("orlo")->GetProduct("gala"));
+    EXPECT_FALSE(Characters().GetCharacter("orlo")->GetProduct("GALA"));
 }
 
 TEST_F(InventoryTest, APurchaseIsPaidOnceSelectedAndKeptOverARestart) {

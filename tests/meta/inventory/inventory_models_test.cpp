@@ -1,8 +1,12 @@
+#include "backend/gamedata/game_data_manager.h"
 #include "core/vovezur_exception.h"
 #include "json/json_api.h"
+#include "meta/collections/collection_data.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/characters/characters_inventory_model.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/rewards/reward_with_fallback.h"
 #include "platform/base/text.h"
 #include "tests/support/game/profile_fixture.h"
 
@@ -156,6 +160,35 @@ TEST_F(InventoryInProfile, AnOldProfileGetsBackTheModifiersThatItPaidFor) {
     const Profiles profiles = Start();
     EXPECT_EQ(Summary(*profiles->Current()->Upgrades), "0 | purchased_multiplier=5@0 doubleCoins=2@0");
     EXPECT_TRUE(profiles->Current()->IsPayee());
+}
+
+// The lasting score multiplier of a claimed collection level comes back only to a collection whose items are all
+// claimed: one whose items were lost since, as by a merge, does not earn it.
+class ClaimedCollectionLevel : public InventoryInProfile {
+protected:
+    std::string UpgradesAfterPatching(bool lastItemClaimed) {
+        const Shared<CollectionDataEntry> classics =
+            GameDataManager::Instance().Collections()->GetById("crew_classics");
+        const auto reward = MakeShared<RewardWithFallback>();
+        reward->Reward = RewardItemData::Create(RewardType::ScoreMultiplier, "purchased_multiplier", 5);
+        classics->Upgrades.at(0)->Rewards = RewardWithFallbackList{reward};
+        WriteModel("collections.json", 1,
+                   fmt::format(R"({{"collectionsState": {{"crew_classics": {{
+            "id": "crew_classics", "upgradesState": [2, 0],
+            "items": [{{"id": "tavrin.default", "claimed": true}}, {{"id": "mibbet.default", "claimed": true}},
+                      {{"id": "orlo.default", "claimed": true}}, {{"id": "biscuit.deluxe", "claimed": {}}}]}}}}}})",
+                               lastItemClaimed));
+        WriteModel("identity.json", 1, "{}");
+        return Summary(*Start()->Current()->Upgrades);
+    }
+};
+
+TEST_F(ClaimedCollectionLevel, GivesBackItsLastingMultiplier) {
+    EXPECT_EQ(UpgradesAfterPatching(true), "0 | purchased_multiplier=5@0");
+}
+
+TEST_F(ClaimedCollectionLevel, GivesNothingBackWhileAnItemIsNotClaimed) {
+    EXPECT_EQ(UpgradesAfterPatching(false), "0 |");
 }
 
 TEST_F(InventoryInProfile, MergingUpgradesKeepsTheStrongerAndTheLonger) {

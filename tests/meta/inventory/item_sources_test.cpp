@@ -1,4 +1,5 @@
 #include "json/json_api.h"
+#include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/crew_bonus_data.h"
 #include "meta/inventory/sources/item_source_map.h"
 
@@ -49,6 +50,71 @@ TEST(ItemSources, ThePlayerIsToldOfTheMostImportantOne) {
         state.AddSource(sources);
         EXPECT_EQ(state.GetPrioritizedSource(), shown);
     }
+}
+
+TEST(ItemSources, RecordsMatchIgnoringCaseAndTheRelatedTextButNeverAMissingOne) {
+    using Record = IdentifierRelatedData<BoardUpgradeIdentifier>;
+    const Record kite(BoardUpgradeIdentifier::FromID("kite.deluxe"), "spring");
+    const Record shouted(BoardUpgradeIdentifier::FromID("KITE.Deluxe"), "summer");
+    const Record other(BoardUpgradeIdentifier::FromID("kite.plain"), "spring");
+    using Comparer = ItemSkinIdentifierComparer<BoardUpgradeIdentifier>;
+    EXPECT_TRUE(Comparer::Equals(&kite, &shouted));
+    EXPECT_FALSE(Comparer::Equals(&kite, &other));
+    EXPECT_FALSE(Comparer::Equals(&kite, nullptr));
+    EXPECT_FALSE(Comparer::Equals(nullptr, nullptr));
+    // The hash is of the exact texts, made once.
+    EXPECT_EQ(Comparer::GetHashCode(kite), Record(kite.Identifier, "").GetHashCode());
+    EXPECT_NE(kite.GetHashCode(), shouted.GetHashCode());
+}
+
+TEST(ItemSources, ASkinNamedByTextIsItsParsedIdentifier) {
+    BoardItemSourceMap boards;
+    boards.Add("kite", Calendar, "spring");
+    EXPECT_TRUE(boards.HasSource("kite.default", Calendar));
+    EXPECT_TRUE(boards.HasSource(BoardUpgradeIdentifier::FromID("kite"), Any));
+    EXPECT_FALSE(boards.HasSource(BoardUpgradeIdentifier("kite"), Any));
+    boards.Remove("kite.default", Calendar);
+    EXPECT_FALSE(boards.HasSource("kite", Calendar));
+    EXPECT_TRUE(boards.Get(Calendar).empty());
+}
+
+TEST(ItemSources, AStateReturnsTheFlagsAskedForOnlyWhenItHasThemAll) {
+    SourceState state;
+    state.AddSource(Purchase | Owned);
+    ItemSource output = Challenge;
+    EXPECT_TRUE(state.CheckSourceAndReturn(Purchase | Owned, output));
+    EXPECT_EQ(output, Purchase | Owned);
+    EXPECT_FALSE(state.CheckSourceAndReturn(Purchase | Calendar, output));
+    EXPECT_EQ(output, None);
+}
+
+TEST(ItemIdentifiers, APlainBoardHasNoUpgradesAndParsingTheSameTextGivesTheSameSkin) {
+    EXPECT_TRUE(BoardUpgradeIdentifier::FromID("kite").Upgrades().empty());
+    EXPECT_EQ(BoardUpgradeIdentifier::FromID("kite.deluxe").Upgrades(), std::vector<std::string>{"deluxe"});
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(ItemSkinIdentifier::FromId("kite.a.b").SkinId(), "a.b");
+        EXPECT_EQ(ItemSkinIdentifier::FromId("kite").SkinId(), "");
+        EXPECT_EQ(CharacterOutfitIdentifier::FromID(".gala").Character, "");
+    }
+}
+
+TEST(CharacterData, AMadeUpCharacterStartsWithOneMoreDefaultOutfitThanItLacked) {
+    const auto outfitsOf = [](const CharacterData& character) {
+        std::vector<std::string> ids;
+        for (const Shared<OutfitData>& outfit : character.Outfits) {
+            ids.push_back(outfit->ID);
+        }
+        return ids;
+    };
+    std::vector<std::string> given{"a", "default", "b"};
+    const Shared<CharacterData> orlo = CharacterData::CreateCharacterDataFromID("orlo", given, 3);
+    EXPECT_EQ(outfitsOf(*orlo), (std::vector<std::string>{"default", "a", "b"}));
+    EXPECT_EQ(given, outfitsOf(*orlo));
+    EXPECT_EQ(orlo->Outfits[1]->UnlockProduct, "orlo_a");
+    EXPECT_EQ(orlo->Outfits[0]->UnlockProduct, "orlo");
+    EXPECT_EQ(orlo->Outfits[2]->ReferenceId, "orlo.b");
+    const Shared<CharacterData> twice = CharacterData::CreateCharacterDataFromID("quill", {"default", "default"}, 1);
+    EXPECT_EQ(outfitsOf(*twice), (std::vector<std::string>{"default", "default"}));
 }
 
 TEST(CrewBonus, ABareIdIsTheDefaultSkin) {

@@ -15,7 +15,7 @@ std::string AvailableBoard::LocalizedName() const {
 }
 
 std::vector<std::string> AvailableBoard::GetActiveUpgrades() const {
-    return State ? State->GetActiveUpgrades() : std::vector<std::string>();
+    return State ? State->GetActiveUpgrades() : HoverboardConstants::NoUpgradesList;
 }
 
 Shared<BoardVariationData> AvailableBoard::GetVariationData(std::string_view variationId) const {

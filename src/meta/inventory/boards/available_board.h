@@ -13,6 +13,8 @@ namespace Brantel::Vovezur {
 /// A board that the player owns or can get. `BoardsManager` makes it and keeps it up to date.
 class AvailableBoard final : public SkinnableItem {
 public:
+    AvailableBoard() : SkinnableItem(/*productIdsIgnoreCase=*/true) {}
+
     const SkinnableItemData& ItemData() const override { return *Data; }
     bool IsOwned() const override { return State != nullptr; }
     bool IsSkinOwned(std::string_view skinId) const override;

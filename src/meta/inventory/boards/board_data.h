@@ -15,6 +15,8 @@ namespace Brantel::Vovezur {
 struct HoverboardConstants {
     /// The upgrade id that stands for the plain board.
     static constexpr auto NoUpgrades = "default";
+    /// The active upgrades of a plain board: none.
+    static inline const std::vector<std::string> NoUpgradesList;
 };
 
 /// The look, power and product of a plain board or of one of its upgrades.

@@ -98,10 +98,12 @@ namespace {
 
 using Inventory = BoardsInventoryModel;
 
+/// Each starting id that is not owned as it is written, parsed: a plain id is its board with the upgrade "default".
 void AddStartingBoards(Inventory& inventory, const BoardDataCollection& data) {
     for (const std::string& id : data.DefaultBoards.StartingBoardIDs) {
+        if (inventory.IsOwned(id)) continue;
         const BoardUpgradeIdentifier board = BoardUpgradeIdentifier::FromID(id);
-        if (!inventory.GetOwnedBoard(board.Board)) inventory.AddBoard(board.Board, board.Upgrade);
+        inventory.AddBoard(board.Board, board.Upgrade);
     }
 }
 
@@ -191,7 +193,10 @@ class BoardInventoryEnsureValidDataSanitizer final : public ModelSanitizer<Inven
 
 class BoardInventoryEnsureInitialDataSanitizer final : public ModelSanitizer<Inventory> {
     void Sanitize(Inventory& inventory, const VovezurGameData& gameData) override {
-        if (inventory.OwnedBoards.empty()) AddStartingBoards(inventory, *gameData.Boards);
+        if (!inventory.OwnedBoards.empty()) return;
+        for (const std::string& id : gameData.Boards->DefaultBoards.StartingBoardIDs) {
+            inventory.AddBoard(id, BoardUpgradeIdentifier::DefaultBoardUpgrade);
+        }
     }
 };
 

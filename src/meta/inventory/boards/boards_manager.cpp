@@ -107,8 +107,8 @@ void BoardsManager::BuildAvailableBoards() {
 }
 
 void BoardsManager::AddBoardsFrom(ItemSource source) {
-    for (const auto& [identifier, relatedData] : GetFromSource(source)) {
-        AddAvailableBoard(identifier.Board, identifier.Upgrade, source, relatedData);
+    for (const auto& record : GetFromSource(source)) {
+        AddAvailableBoard(record.Identifier.Board, record.Identifier.Upgrade, source, record.RelatedData);
     }
 }
 

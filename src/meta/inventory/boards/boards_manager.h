@@ -15,7 +15,7 @@ namespace Brantel::Vovezur {
 
 /// Which boards the player can get, owns and has selected, and which of their upgrades are on. Reached as
 /// `AppManagers::Boards()`.
-class BoardsManager : public ItemSourcedManager<BoardUpgradeIdentifier> {
+class BoardsManager : public ItemSourcedManager<BoardItemSourceMap, BoardUpgradeIdentifier> {
 public:
     static constexpr auto BoardsProductGroupId = "boards";
 

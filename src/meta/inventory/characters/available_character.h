@@ -12,6 +12,8 @@ namespace Brantel::Vovezur {
 /// A character that the player owns or can get. `CharactersManager` makes it and keeps it up to date.
 class AvailableCharacter final : public SkinnableItem {
 public:
+    AvailableCharacter() : SkinnableItem(/*productIdsIgnoreCase=*/false) {}
+
     const SkinnableItemData& ItemData() const override { return *Data; }
     bool IsOwned() const override { return State && !State->OwnedOutfits.empty(); }
     bool IsSkinOwned(std::string_view skinId) const override { return IsOutfitOwned(skinId); }

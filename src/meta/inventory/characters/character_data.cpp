@@ -1,5 +1,7 @@
 #include "meta/inventory/characters/character_data.h"
 
+#include <algorithm>
+
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
 #include "json/field_flag_attributes.h"
@@ -66,9 +68,10 @@ DESCRIBE(CharacterDataCollection) {
 }
 
 Shared<CharacterData> CharacterData::CreateCharacterDataFromID(const std::string& characterID,
-                                                               std::vector<std::string> outfitIDs, int priority) {
+                                                               std::vector<std::string>& outfitIDs, int priority) {
     const std::string defaultOutfit = CharacterOutfitIdentifier::DefaultCharacterOutfit;
-    std::erase(outfitIDs, defaultOutfit);
+    if (const auto first = std::ranges::find(outfitIDs, defaultOutfit); first != outfitIDs.end())
+        outfitIDs.erase(first);
     outfitIDs.insert(outfitIDs.begin(), defaultOutfit);
 
     const auto character = MakeShared<CharacterData>();
@@ -79,8 +82,8 @@ Shared<CharacterData> CharacterData::CreateCharacterDataFromID(const std::string
         outfit->ID = id;
         outfit->IconForegroundColor = kPlainIconColor;
         outfit->IconBackgroundColor = kPlainIconColor;
-        outfit->UnlockProduct = id == defaultOutfit ? characterID : characterID + "_" + id;
-        outfit->ReferenceId = IItemSkinIdentifier::BuildString(characterID, id);
+        outfit->UnlockProduct = id == defaultOutfit ? characterID : characterID + StringSeparator + id;
+        outfit->ReferenceId = characterID + StringSeparatorDot + id;
         character->Outfits.push_back(outfit);
     }
     return character;

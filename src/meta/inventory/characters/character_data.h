@@ -42,9 +42,17 @@ struct OutfitData final : ISkinData {
 
 /// A playable character.
 struct CharacterData final : SkinnableItemData {
-    /// Makes up a record for art that the game data lacks. Its first outfit is "default".
+    static constexpr auto StringSeparatorDot = ".";
+    static constexpr auto StringSeparator = "_";
+
+    /// Makes up a record for art that the game data lacks. Its first outfit is "default": the list given loses its
+    /// first "default" and gains one at its front.
     static Shared<CharacterData> CreateCharacterDataFromID(const std::string& characterID,
-                                                           std::vector<std::string> outfitIDs, int priority);
+                                                           std::vector<std::string>& outfitIDs, int priority);
+    static Shared<CharacterData> CreateCharacterDataFromID(const std::string& characterID,
+                                                           std::vector<std::string>&& outfitIDs, int priority) {
+        return CreateCharacterDataFromID(characterID, outfitIDs, priority);
+    }
 
     const std::string& JsonKey() const { return ID; }
     const std::string& ItemId() const override { return ID; }

@@ -137,8 +137,8 @@ void CharactersManager::BuildAvailableCharacters() {
 }
 
 void CharactersManager::AddCharactersFrom(ItemSource source) {
-    for (const auto& [identifier, relatedData] : GetFromSource(source)) {
-        AddAvailableCharacter(identifier.Character, identifier.Outfit, source, relatedData);
+    for (const auto& record : GetFromSource(source)) {
+        AddAvailableCharacter(record.Identifier.Character, record.Identifier.Outfit, source, record.RelatedData);
     }
 }
 
@@ -303,7 +303,8 @@ bool CharactersManager::Grant(AvailableCharacter& item, const std::string& outfi
 std::vector<CharacterOutfitIdentifier> CharactersManager::TryGetSpecialCharacter(ItemSource source,
                                                                                  RewardOrigin origin) {
     std::vector<CharacterOutfitIdentifier> given;
-    for (const auto& [identifier, relatedData] : GetFromSource(source)) {
+    for (const auto& record : GetFromSource(source)) {
+        const CharacterOutfitIdentifier& identifier = record.Identifier;
         if (IsOwned(identifier)) continue;
         AddCharacter(identifier, origin);
         if (IsOwned(identifier)) given.push_back(identifier);

@@ -17,7 +17,7 @@ namespace Brantel::Vovezur {
 class CollectiblesEvent;
 
 /// Which characters the player can get, owns and has selected. Reached as `AppManagers::Characters()`.
-class CharactersManager : public ItemSourcedManager<CharacterOutfitIdentifier> {
+class CharactersManager : public ItemSourcedManager<CharacterItemSourceMap, CharacterOutfitIdentifier> {
 public:
     static constexpr auto CharactersProductGroupId = "characters";
 

@@ -2,7 +2,6 @@
 
 #include "app/app_managers.h"
 #include "app/scenes/scene_systems.h"
-#include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/item_details_widgets.h"
@@ -11,6 +10,7 @@
 #include "meta/widgets/top_menu_bar.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
 #include "platform/scene/world.h"
 #include "ui/navigation/navigation_manager.h"
 
@@ -35,7 +35,7 @@ void SkinnableItemPurchasePopup::OnPrepare(SkinnableItemPurchasePopupStateInfo& 
     const bool isBoard = dynamic_cast<const AvailableBoard*>(_currentItem.Get()) != nullptr;
     const bool isCharacter = dynamic_cast<const AvailableCharacter*>(_currentItem.Get()) != nullptr;
     if (!isBoard && !isCharacter) {
-        AppLegacyLoggers::Instance().UI.Error("Item not supported " + _currentItem->ID());
+        Diagnostics::Error("Item not supported " + _currentItem->ID());
         return;
     }
     SkinnableItemDetailsWidget& widget = isBoard ? *_boardWidget : *_characterWidget;
@@ -62,10 +62,7 @@ void SkinnableItemPurchasePopup::OnPrepare(SkinnableItemPurchasePopupStateInfo& 
 
 void SkinnableItemPurchasePopup::UpdateEventCoinsCounter(const std::string& skinId) {
     const Shared<ProductData> product = _currentItem ? _currentItem->GetProduct(skinId) : nullptr;
-    const Shared<RewardItemData> main = product ? product->GetMainItem() : nullptr;
-    const bool eventCoins = product && (product->IsBuyableWith(CurrencyType::EventCoins) ||
-                                        (main && main->GetCurrencyType() == CurrencyType::EventCoins));
-    ShowEventCoins(eventCoins);
+    ShowEventCoins(product && product->IsBuyableWithOrPackOfEventCoins());
 }
 
 void SkinnableItemPurchasePopup::ShowEventCoins(bool show) {

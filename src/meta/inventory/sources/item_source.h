@@ -73,6 +73,11 @@ public:
     /// Whether it has all of them.
     bool HasExactSource(ItemSource source) const { return (_source & source) == source; }
     bool HasAnySource() const { return _source != ItemSource::None; }
+    /// Whether it has all of these flags; `output` is then those flags, and `None` otherwise.
+    bool CheckSourceAndReturn(ItemSource source, ItemSource& output) const {
+        output = HasExactSource(source) ? source : ItemSource::None;
+        return output == source;
+    }
     /// The one that the player is told of, or `None`.
     ItemSource GetPrioritizedSource() const;
 

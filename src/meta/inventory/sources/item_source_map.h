@@ -1,19 +1,61 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "meta/inventory/item_identifiers.h"
 #include "meta/inventory/sources/item_source.h"
 #include "platform/base/ordered_map.h"
+#include "platform/base/text.h"
 
 namespace Brantel::Vovezur {
 
-/// A skin with the id of the event or product through which it can be had.
+/// A skin with the id of the event or product through which it can be had. Its hash is of the exact texts of the
+/// skin, made once; `HasIdentifier` ignores letter case.
 template <class T>
-struct IdentifierRelatedData {
+class IdentifierRelatedData {
+public:
+    IdentifierRelatedData() : IdentifierRelatedData(T(), {}) {}
+    IdentifierRelatedData(T identifier, std::string relatedData)
+        : Identifier(std::move(identifier)), RelatedData(std::move(relatedData)), _hashCode(HashOf(Identifier)) {}
+
+    bool HasIdentifier(const IItemSkinIdentifier& identifier) const {
+        return Strings::EqualsIgnoreCase(Identifier.ItemId(), identifier.ItemId()) &&
+               Strings::EqualsIgnoreCase(Identifier.SkinId(), identifier.SkinId());
+    }
+    int32_t GetHashCode() const { return _hashCode; }
+
     T Identifier;
     std::string RelatedData;
+
+private:
+    static int32_t HashOf(const IItemSkinIdentifier& identifier) {
+        const std::size_t item = std::hash<std::string>{}(identifier.ItemId());
+        const std::size_t skin = std::hash<std::string>{}(identifier.SkinId());
+        return static_cast<int32_t>(item * 31 + skin);
+    }
+
+    int32_t _hashCode;
+};
+
+/// Tells records apart by their skins alone, ignoring letter case and the related text; a missing record equals none,
+/// not even another missing one. Serves as the hash and equality of a hashed set of records.
+template <class T>
+struct ItemSkinIdentifierComparer {
+    static bool Equals(const IdentifierRelatedData<T>* x, const IdentifierRelatedData<T>* y) {
+        return x != nullptr && y != nullptr && x->HasIdentifier(y->Identifier);
+    }
+    static int32_t GetHashCode(const IdentifierRelatedData<T>& record) { return record.GetHashCode(); }
+
+    bool operator()(const IdentifierRelatedData<T>& x, const IdentifierRelatedData<T>& y) const {
+        return Equals(&x, &y);
+    }
+    std::size_t operator()(const IdentifierRelatedData<T>& record) const {
+        return static_cast<uint32_t>(GetHashCode(record));
+    }
 };
 
 /// Which skins each source offers, and which sources each skin has. Skins are told apart by their text, so "orlo" is
@@ -63,13 +105,30 @@ public:
     void Clean() { *this = ItemSourceMap(); }
 
 private:
+    // A source's records, keyed by the skin's exact text and in the order added. Records hash by their exact texts, so
+    // two that differ only in letter case would stand apart in a hashed set under the comparer too.
     using RecordsByText = OrderedMap<std::string, IdentifierRelatedData<T>>;
 
     OrderedMap<ItemSource, RecordsByText> _dictionary;
     OrderedMap<std::string, ItemSource> _idToSourceDict;
 };
 
-using CharacterItemSourceMap = ItemSourceMap<CharacterOutfitIdentifier>;
-using BoardItemSourceMap = ItemSourceMap<BoardUpgradeIdentifier>;
+/// A source map that also takes a skin as its text, parsed as `FromID` parses it: a bare id is its default skin.
+template <class T>
+class TextItemSourceMap : public ItemSourceMap<T> {
+public:
+    using ItemSourceMap<T>::Add;
+    using ItemSourceMap<T>::Remove;
+    using ItemSourceMap<T>::HasSource;
+
+    void Add(std::string_view itemId, ItemSource source, std::string relatedData) {
+        Add(T::FromID(itemId), source, std::move(relatedData));
+    }
+    void Remove(std::string_view itemId, ItemSource source) { Remove(T::FromID(itemId), source); }
+    bool HasSource(std::string_view itemId, ItemSource source) const { return HasSource(T::FromID(itemId), source); }
+};
+
+class CharacterItemSourceMap final : public TextItemSourceMap<CharacterOutfitIdentifier> {};
+class BoardItemSourceMap final : public TextItemSourceMap<BoardUpgradeIdentifier> {};
 
 }  // namespace Brantel::Vovezur

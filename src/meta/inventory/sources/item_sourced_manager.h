@@ -10,7 +10,7 @@ namespace Brantel::Vovezur {
 
 /// The base of the managers of characters and of boards. All sources are forgotten before the game data is processed,
 /// so a feature adds its own when the profile is loaded and again on `OnGameDataProcessed`.
-template <class TId>
+template <class TMap, class TId>
 class ItemSourcedManager : public Object {
 public:
     /// A bare item id stands for its default skin.
@@ -27,15 +27,17 @@ public:
     void RemoveSource(std::string_view id, ItemSource source) { RemoveSource(ConvertIdToIdentifier(id), source); }
 
     bool HasSource(const TId& identifier, ItemSource source) const { return _sourceMap.HasSource(identifier, source); }
-    typename ItemSourceMap<TId>::Records GetFromSource(ItemSource source) const { return _sourceMap.Get(source); }
+    typename TMap::Records GetFromSource(ItemSource source) const { return _sourceMap.Get(source); }
 
     bool IsOwned(const TId& identifier) const { return HasSource(identifier, ItemSource::Owned); }
     bool IsOwned(std::string_view id) const { return IsOwned(ConvertIdToIdentifier(id)); }
 
     void CleanSources() { _sourceMap.Clean(); }
+    /// For the developer tools.
+    void Debug_CleanSources() { CleanSources(); }
 
 private:
-    ItemSourceMap<TId> _sourceMap;
+    TMap _sourceMap;
 };
 
 }  // namespace Brantel::Vovezur

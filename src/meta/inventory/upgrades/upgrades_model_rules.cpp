@@ -168,7 +168,7 @@ class UpgradesCollectionsRewardsPatch final : public ProfilePatcher {
         if (!profile.Collections || !gameData.Collections || !gameData.Products) return;
         for (const auto& [id, instance] : profile.Collections->CollectionInstances) {
             const Shared<CollectionDataEntry> entry = gameData.Collections->GetById(id);
-            if (!instance || !entry) continue;
+            if (!instance || !entry || !instance->AllItemsClaimed()) continue;
             for (size_t level = 0; level < instance->UpgradesState.size() && level < entry->Upgrades.size(); ++level) {
                 const Shared<CollectionUpgradeData>& upgrade = entry->Upgrades[level];
                 if (instance->UpgradesState[level] != CollectionUpgradeState::Claimed || !upgrade ||
