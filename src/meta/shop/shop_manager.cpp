@@ -84,6 +84,9 @@ std::optional<PurchaseEventData> ShopManager::Refuse(const Shared<ProductData>& 
         CrashReporter::LogVovezurException("Attempted to purchase an unexpectedly null product");
         return PurchaseEventData::BuildFailure(nullptr, PurchaseError::ProductNotFound);
     }
+    // A product with no price would be followed through a null cost; a negative price would be "removed" from the
+    // wallet as a gain, paying the player to take the product; and one whose items the game does not know would take
+    // the price and give nothing. Each is refused before any price is taken.
     const auto isKnown = [](const auto& item) { return item && AppManagers::Rewards().IsRewardKnown(*item); };
     if (!product->Cost || product->Cost->Value < 0 || std::ranges::none_of(product->Items, isKnown)) {
         _logger.ErrorFormat("The product {0} has no price, or nothing to give.", product->Id);
@@ -104,6 +107,8 @@ PurchaseEventData ShopManager::TryPurchaseProduct(Shared<ProductData> product) {
 
 PurchaseEventData ShopManager::PurchaseWithCurrency(const Shared<ProductData>& product) {
     const Currency cost = *product->Cost;
+    // A real-money price is "affordable" to the wallet and removes nothing from it, so taken this way a paid product
+    // would be given for nothing; only the store's purchase may sell it.
     if (cost.IsIAP()) return PurchaseEventData::BuildFailure(product, IAPPurchaseErrors::PurchasingUnavailable);
     WalletModel& wallet = *Profile().Wallet;
     if (!wallet.CanAfford(cost))

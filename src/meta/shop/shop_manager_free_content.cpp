@@ -68,6 +68,8 @@ bool ShopManager::HasCollectedFreeTokenBox() const {
 
 bool ShopManager::IsFacebookWeeklyGiftAvailable() const {
     const TimeSlotStatus week = WeeklyGiftStatus();
+    // Outside the slot the occurrence reads 0, which differs from any week that was collected: compared alone, the
+    // gift would be due again between two weeks, once for every player who ever took one.
     return week.Happening && week.Occurrence != Model().LastWeekFacebookGiftWasCollected;
 }
 

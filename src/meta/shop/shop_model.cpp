@@ -67,10 +67,21 @@ bool ResolvedPromotionProduct::MatchesSale(const SalesData& sale) const {
 }
 
 bool ResolvedPromotionInstance::AddProduct(const ProductData& product) {
+    if (product.IsDynamic && product.Cost) return AddProduct(product.Id, *product.Cost, product.GetMainQuantity());
+    return AddProduct(product.Id);
+}
+
+bool ResolvedPromotionInstance::AddProduct(std::string id) {
     ResolvedPromotionProduct offered;
-    offered.Id = product.Id;
-    if (product.IsDynamic && product.Cost) offered.ProductContent = {product.GetMainQuantity(), *product.Cost};
-    return ProductsOffered.TryAdd(product.Id, std::move(offered));
+    offered.Id = id;
+    return ProductsOffered.TryAdd(std::move(id), std::move(offered));
+}
+
+bool ResolvedPromotionInstance::AddProduct(std::string id, const Currency& price, int amount) {
+    ResolvedPromotionProduct offered;
+    offered.Id = id;
+    offered.ProductContent = DynamicProductContent{amount, price};
+    return ProductsOffered.TryAdd(std::move(id), std::move(offered));
 }
 
 void ShopModel::SaveResolvedPromotion(std::string_view promotionId, const TimeSlotData& slot,

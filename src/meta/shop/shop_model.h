@@ -25,8 +25,11 @@ struct ResolvedPromotionProduct {
 
 /// One offer of a promotion to the player.
 struct ResolvedPromotionInstance {
-    /// Returns false if it is there already.
+    /// A dynamic product with its price and amount as they are now, any other by its id. Each returns false, and
+    /// changes nothing, if the id is there already.
     bool AddProduct(const ProductData& product);
+    bool AddProduct(std::string id);
+    bool AddProduct(std::string id, const Currency& price, int amount);
     ResolvedPromotionProduct* GetProduct(std::string_view id) { return ProductsOffered.Find(id); }
 
     DateTime OfferTime;

@@ -100,6 +100,28 @@ TEST_F(ShopTest, ARefusedPurchaseChangesNothing) {
     EXPECT_EQ(Wallet().Revision(), revision);
 }
 
+// A screen that offers a product shows the event coins beside it for a product that costs them or for a pack of them,
+// not for any product whose first item happens to be event coins.
+TEST_F(ShopTest, OnlyAPriceOrAPackOfEventCoinsBringsTheEventCoinsCounter) {
+    const struct {
+        const char* type;
+        const char* cost;
+        const char* item;
+        bool shown;
+    } cases[] = {
+        {"Bundle", R"({"currencyType":"EventCoins","value":5})", "Keys", true},
+        {"CurrencyPack", R"({"currencyType":"Coins","value":5})", "EventCoins", true},
+        {"Bundle", R"({"currencyType":"Coins","value":5})", "EventCoins", false},
+        {"CurrencyPack", R"({"currencyType":"Coins","value":5})", "Keys", false},
+    };
+    for (const auto& [type, cost, item, shown] : cases) {
+        const auto product = Read<ProductData>(fmt::format(
+            R"({{"id":"p","productType":"{}","cost":{},"items":[{{"type":"Currency","id":"{}","value":3}}]}})", type,
+            cost, item));
+        EXPECT_EQ(product->IsBuyableWithOrPackOfEventCoins(), shown) << type << " " << cost << " " << item;
+    }
+}
+
 TEST_F(ShopTest, ARestoreGivesEveryItemButItsCurrencies) {
     const auto doubler = RewardItemData::Create(RewardType::Upgrade, "doubleCoins");
     Product("value_pack_1")->Items.push_back(doubler);

@@ -22,6 +22,7 @@
 #include "platform/scene/scene_template.h"
 #include "privacy/localization/localized_texts.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/tooltips/tooltip_manager.h"
 #include "ui/tooltips/tooltip_view.h"
 #include "ui/widgets/buttons/simple_button.h"
 
@@ -178,8 +179,8 @@ public:
     }
 };
 
-// The header's info button shows its tooltip in the header, from the anchor; one without an anchor shows nothing, and
-// the tooltip goes with the page.
+// The header's info button shows its tooltip from the anchor, above every view rather than inside the header, where the
+// section's cards would cover it; one without an anchor shows nothing, and the tooltip goes with the page.
 TEST_F(ShopWidgets, ASectionHeadersInfoButtonShowsItsTooltipFromItsAnchorAndThePageTakesItAway) {
     const auto header = [](bool withAnchor) {
         const Ref<SceneObject> object = SceneObject::Create("header");
@@ -198,8 +199,11 @@ TEST_F(ShopWidgets, ASectionHeadersInfoButtonShowsItsTooltipFromItsAnchorAndTheP
     ASSERT_TRUE(info->IsActiveSelf()) << "An entry with a tooltip shows the button";
     anchored->HandleInfoClick();
     RunFrames(2);
-    const Ref<TooltipView> shown = info->GetComponentInChildren<TooltipView>();
-    EXPECT_TRUE(shown) << "The tooltip stands in its container, the anchor";
+    const std::vector<Ref<TooltipView>>& active = AppManagers::Tooltips().ActiveTooltips();
+    ASSERT_FALSE(active.empty());
+    const Ref<TooltipView> shown = active.back();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(info->GetComponentInChildren<TooltipView>()) << "The cards that follow the header would cover it";
 
     const Ref<WiredHeader> bare = header(false);
     bare->HandleInfoClick();

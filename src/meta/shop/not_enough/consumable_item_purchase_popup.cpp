@@ -43,9 +43,7 @@ void ConsumableItemPurchasePopup::OnPrepare(ConsumableItemPurchasePopupStateInfo
     if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) {
         rewards->OnLastRewardShown.Add(this, &ConsumableItemPurchasePopup::HandleLastRewardShown);
     }
-    const Shared<RewardItemData> main = info.Product->GetMainItem();
-    ShowEventCoins(info.Product->IsBuyableWith(CurrencyType::EventCoins) ||
-                   (main && main->GetCurrencyType() == CurrencyType::EventCoins));
+    ShowEventCoins(info.Product->IsBuyableWithOrPackOfEventCoins());
     if (_offerTimer) {
         const Shared<ScheduledPromotionData> entry = AppManagers::Shop().GetScheduledPromotionData(*info.Product);
         if (!entry) {

@@ -58,8 +58,6 @@ void MiniStoreSlice::OnPrepare() {
         ShowZidiraz(show);
         if (show) _zidirazWidget->BuildElement(MakeShared<ShopWidgetData>(), nullptr, nullptr);
     }
-    _coinWidgets.clear();
-    _keyWidgets.clear();
     const Shared<ShopData>& shop = GameDataManager::Instance().Shop();
     if (!shop || shop->GetShopLayout().empty()) {
         UiLog().Info("no shop data");

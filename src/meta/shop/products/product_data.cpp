@@ -102,6 +102,12 @@ bool ProductData::IsBuyableWithAds() const {
     return AnyCost(*this, [](const Currency& cost) { return cost.IsAdCost(); });
 }
 
+bool ProductData::IsBuyableWithOrPackOfEventCoins() const {
+    if (IsBuyableWith(CurrencyType::EventCoins)) return true;
+    const Shared<RewardItemData> main = ProductType == ProductType::CurrencyPack ? GetMainItem() : nullptr;
+    return main && main->GetCurrencyType() == CurrencyType::EventCoins;
+}
+
 bool ProductData::IsBuyableWith(CurrencyType type) const {
     return AnyCost(*this, [type](const Currency& cost) { return cost.CurrencyType == type; });
 }

@@ -55,6 +55,8 @@ struct ProductData {
     bool IsBuyableWithoutAds() const;
     bool IsBuyableWithAds() const;
     bool IsBuyableWith(CurrencyType type) const;
+    /// Whether a screen that offers it shows the player's event coins: it costs them, or it is a pack of them.
+    bool IsBuyableWithOrPackOfEventCoins() const;
     /// The placement's id, or empty.
     std::string GetAdPlacement() const;
 

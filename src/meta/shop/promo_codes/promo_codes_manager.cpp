@@ -33,10 +33,6 @@ PromoCodeResultCode PromoCodeRedeemResult::ToCode(int statusCode) {
             return PromoCodeResultCode::Expired;
         case 503:
             return PromoCodeResultCode::ServerUnavailable;
-        // No answer at all, or none in time: the code was never judged, so it is not called invalid.
-        case 408:
-        case 502:
-            return PromoCodeResultCode::ServerUnavailable;
         default:
             return PromoCodeResultCode::Unknown;
     }

@@ -13,6 +13,7 @@
 #include "meta/shop/products/sales_data.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/shop_model.h"
+#include "platform/base/diagnostics.h"
 #include "profile/profile_manager.h"
 
 namespace Brantel::Vovezur {
@@ -141,21 +142,22 @@ void AllNestedPromotionStrategy::ResolveProductSales(ScheduledPromotionData& ent
     const auto& promotions = GameDataManager::Instance().Promotions();
     for (const Shared<SalesData>& sale : promotion.ProductSales) {
         if (sale->NestedPromotionID.empty()) {
-            MetaLog().Error("Sales in " + entry.ID +
-                            " should have a importFromPromotionID defined to use a AllNestedPromotionStrategy type.");
+            Diagnostics::Error(
+                "Sales in " + entry.ID +
+                " should have a importFromPromotionID defined to use a AllNestedPromotionStrategy type.");
             continue;
         }
         const Shared<PromotionData> nested =
             promotions ? promotions->GetPromotionData(sale->NestedPromotionID) : nullptr;
         if (!nested) {
-            MetaLog().Error("No promotion with id " + sale->NestedPromotionID + " found to import for sales in " +
-                            entry.ID + ".");
+            Diagnostics::Error("No promotion with id " + sale->NestedPromotionID + " found to import for sales in " +
+                               entry.ID + ".");
             continue;
         }
         if (nested->ProductSales.empty()) {
             sale->NestedPromotion = nested;
-            MetaLog().Error("Nested promotion " + sale->NestedPromotionID + " has no product sales to import inside " +
-                            entry.ID + ".");
+            Diagnostics::Error("Nested promotion " + sale->NestedPromotionID +
+                               " has no product sales to import inside " + entry.ID + ".");
             continue;
         }
         LinkNested(*sale, nested);

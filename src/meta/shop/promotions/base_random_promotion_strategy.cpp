@@ -13,6 +13,7 @@
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_model.h"
+#include "platform/base/diagnostics.h"
 
 namespace Brantel::Vovezur {
 
@@ -42,21 +43,21 @@ void RandomNotOwnedNestedPromotionStrategy::ResolveProductSales(ScheduledPromoti
     const auto& promotions = GameDataManager::Instance().Promotions();
     for (const Shared<SalesData>& sale : entry.PromotionData->ProductSales) {
         if (sale->NestedPromotionID.empty()) {
-            MetaLog().Error("Sales in " + entry.ID +
-                            " should have a importFromPromotionID defined to use a "
-                            "RandomNotOwnedNestedPromotionStrategy type.");
+            Diagnostics::Error("Sales in " + entry.ID +
+                               " should have a importFromPromotionID defined to use a "
+                               "RandomNotOwnedNestedPromotionStrategy type.");
             continue;
         }
         if (sale->NestedPromotion.Lock()) continue;
         const Shared<PromotionData> nested =
             promotions ? promotions->GetPromotionData(sale->NestedPromotionID) : nullptr;
         if (!nested) {
-            MetaLog().Error("No promotion with id " + sale->NestedPromotionID + " found to import for sales in " +
-                            entry.ID + ".");
+            Diagnostics::Error("No promotion with id " + sale->NestedPromotionID + " found to import for sales in " +
+                               entry.ID + ".");
         } else if (nested->ProductSales.empty()) {
             sale->NestedPromotion = nested;
-            MetaLog().Error("Nested promotion " + sale->NestedPromotionID + " has no product sales to import inside " +
-                            entry.ID + ".");
+            Diagnostics::Error("Nested promotion " + sale->NestedPromotionID +
+                               " has no product sales to import inside " + entry.ID + ".");
         } else {
             LinkNested(*sale, nested);
         }
@@ -135,7 +136,7 @@ void RandomNotOwnedPromotionStrategy::ChooseRandomProduct(ScheduledPromotionData
     Shared<SalesData> previousSale;
     for (const Shared<SalesData>& sale : entry.PromotionData->ProductSales) {
         if (sale->ProductID.empty()) {
-            MetaLog().Error("Empty product id found on sales for " + entry.ID);
+            Diagnostics::Error("Empty product id found on sales for " + entry.ID);
             continue;
         }
         const Shared<ProductData> product = GetProduct(sale->ProductID);
@@ -159,7 +160,7 @@ void RandomNotOnSalePromotionStrategy::ChooseRandomProduct(ScheduledPromotionDat
     Shared<SalesData> previousSale;
     for (const Shared<SalesData>& sale : entry.PromotionData->ProductSales) {
         if (sale->ProductID.empty()) {
-            MetaLog().Error("Empty product id found on sales for " + entry.ID);
+            Diagnostics::Error("Empty product id found on sales for " + entry.ID);
             continue;
         }
         if (previous != nullptr && previous->MatchesSale(*sale)) previousSale = sale;

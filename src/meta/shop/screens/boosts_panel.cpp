@@ -61,7 +61,8 @@ void BoostsPanel::PopulateUpgradeWidgets() {
         PowerupUpgradeProductWidget& widget = *_upgradeWidgets[index];
         const Shared<RewardItemData> main = products[index]->GetMainItem();
         const int level = main ? model.GetPowerupLevel(main->ID) : 0;
-        widget.SetData(products[index], [this](Shared<ProductData> product) { Purchase(std::move(product)); });
+        widget.SetData(products[index],
+                       [this](Shared<ProductData> product) { HandleTryPurchaseUpgrade(std::move(product)); });
         widget.SetUpgradeData(level, MaxLevel);
     }
 }
@@ -71,8 +72,16 @@ Task<PurchaseEventData> BoostsPanel::Purchase(Shared<ProductData> product) {
     // the player never saw what the box held.
     const bool showRewardView = product && product->ProductType == ProductType::LootBox;
     const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(std::move(product), showRewardView);
-    if (result.IsSuccess()) PopulateUpgradeWidgets();
+    if (result.IsSuccess()) HandleOnPurchaseSucceeded();
     co_return result;
+}
+
+void BoostsPanel::HandleOnPurchaseSucceeded() {
+    PopulateUpgradeWidgets();
+}
+
+Task<> BoostsPanel::HandleTryPurchaseUpgrade(Shared<ProductData> product) {
+    co_await Purchase(std::move(product));
 }
 
 Task<> BoostsPanel::HandleTryPurchaseBoost(Shared<ProductData> product) {

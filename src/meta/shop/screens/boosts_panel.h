@@ -32,6 +32,8 @@ private:
     void PopulateUpgradeWidgets();
     Task<PurchaseEventData> Purchase(Shared<ProductData> product);
     Task<> HandleTryPurchaseBoost(Shared<ProductData> product);
+    Task<> HandleTryPurchaseUpgrade(Shared<ProductData> product);
+    void HandleOnPurchaseSucceeded();
 
     std::vector<Ref<ProductWidget>> _boostWidgets;
     std::vector<Ref<PowerupUpgradeProductWidget>> _upgradeWidgets;

@@ -49,12 +49,16 @@ std::string SectionHeaderWidget::LocalizedHeadline() const {
     return Translate(_headlineKey);
 }
 
+std::string SectionHeaderWidget::LocalizedDescription() const {
+    return Translate(_descriptionKey);
+}
+
 void SectionHeaderWidget::RefreshWidget() {
     UpdateHeader();
     SetActive(_infoButton, _showInfo);
     if (!_descriptionKey.empty() && _descriptionText) {
         _descriptionText->GetObject().SetActive(true);
-        _descriptionText->SetText([key = _descriptionKey] { return Translate(key); });
+        _descriptionText->SetText([this] { return LocalizedDescription(); });
     }
 }
 
@@ -64,11 +68,19 @@ void SectionHeaderWidget::UpdateHeader() {
 
 void SectionHeaderWidget::HandleInfoClick() {
     if (!_tooltipAnchor) return;
-    if (!_tooltipContainer) _tooltipContainer = _tooltipAnchor;
     HideTooltip();
-    _tooltipInstanceId = AppManagers::Tooltips().ForceShowTooltip(
-        TooltipIdentifier::GenericDismissable, _tooltipAnchor, _tooltipContainer,
-        GenericTooltip::CreateData(TooltipLocalesRaw(_tooltipKey), TooltipArrowAnchor::TopRight));
+    const Shared<TooltipData> data =
+        GenericTooltip::CreateData(TooltipLocalesRaw(_tooltipKey), TooltipArrowAnchor::TopRight);
+    // A header stands above the cards of its section, which are drawn after it: a tooltip held inside the header
+    // would hang under those cards, its text hidden. Only a container that the template names holds it; otherwise it
+    // is shown above every view.
+    if (_tooltipContainer) {
+        _tooltipInstanceId = AppManagers::Tooltips().ForceShowTooltip(TooltipIdentifier::GenericDismissable,
+                                                                      _tooltipAnchor, _tooltipContainer, data);
+    } else {
+        _tooltipInstanceId =
+            AppManagers::Tooltips().ForceShowTooltipOnTop(TooltipIdentifier::GenericDismissable, _tooltipAnchor, data);
+    }
 }
 
 void SectionHeaderWidget::HideTooltip() {

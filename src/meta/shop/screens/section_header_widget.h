@@ -21,6 +21,7 @@ protected:
     void OnDestroyed() override;
     virtual void UpdateHeader();
     std::string LocalizedHeadline() const;
+    std::string LocalizedDescription() const;
     void HideTooltip();
 
     Ref<BaseLocalized> _headerText;

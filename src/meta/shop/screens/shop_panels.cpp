@@ -13,6 +13,7 @@
 #include "platform/animation/animator_controller.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
@@ -24,6 +25,7 @@
 #include "ui/navigation/slice.h"
 #include "ui/ui_log.h"
 #include "ui/widgets/layout/ui_extensions.h"
+#include "ui/widgets/layout/viewport_catcher.h"
 #include "ui/widgets/lists/scroll_list_snapping.h"
 
 namespace Brantel::Vovezur {
@@ -157,7 +159,7 @@ void ShopScrollablePanel::BuildShopPage(bool allowAutoScroll) {
 Ref<Transform> ShopScrollablePanel::AddShopLayoutGroup(const std::string& name) {
     const Ref<RectTransform> prefab = _layoutGroupCollection->Find(name);
     if (!prefab) {
-        UiLog().Warning("No Prefab found for Layout '" + name + "'");
+        Diagnostics::Warning("No Prefab found for Layout '" + name + "'");
         return _panelRoot;
     }
     const Ref<RectTransform> group = Instantiate(prefab, &_panelRoot->GetObject());
@@ -171,7 +173,8 @@ void ShopScrollablePanel::AddShopWidget(Ref<ShopWidget> prefab, Shared<ShopWidge
     const std::string path = prefab->GetBreadcrumbNotificationPath(*data);
     Shared<InGameNotificationInstance> notification =
         path.empty() ? nullptr : AppManagers::InGameNotifications().GetNotification(path, UINotificationType::Generic);
-    _widgetInfos.push_back({parent, prefab, std::move(data), std::move(notification)});
+    _widgetInfos.push_back({parent, prefab, std::move(data), std::move(notification),
+                            prefab->GetObject().GetComponent<ViewportCatcher>()});
 }
 
 void ShopScrollablePanel::HideEmptyLayoutGroups() {
@@ -203,11 +206,9 @@ int ShopScrollablePanel::FindSnapElement(const std::string& selectedId) {
     for (int i = 0; i < std::ssize(slots); ++i) {
         if (!slots[i] || !slots[i]->Element) continue;
         auto* widget = dynamic_cast<ShopWidget*>(slots[i]->Element.Get());
-        // A promotion group holds the widget of that id inside it.
-        if (auto* group = dynamic_cast<SmartPromotionGroupWidget*>(widget)) {
-            const Ref<ShopWidget> inner = group->GetShopWidgetById(selectedId);
-            if (inner) widget = inner.Get();
-        }
+        // A promotion group answers for the widgets inside it, not for itself.
+        if (auto* group = dynamic_cast<SmartPromotionGroupWidget*>(widget))
+            widget = group->GetShopWidgetById(selectedId).Get();
         if (widget == nullptr || !widget->Data() || !widget->Data()->HasMatchedID(selectedId)) continue;
         if (_stateInfo && _stateInfo->AutoOpen) widget->HandleOnClickPurchaseButton();
         return i;

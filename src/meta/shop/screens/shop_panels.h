@@ -25,6 +25,7 @@ class ShopLayoutGroupCollection;
 class ShopWidget;
 class ShopWidgetCollection;
 class Slice;
+class ViewportCatcher;
 struct RestoreProductsEventData;
 
 /// Chooses the offers tab or the store tab for a shop opened without one.
@@ -84,6 +85,8 @@ public:
         Shared<ShopWidgetData> Data;
         /// The entry's own notification at its template's badge path, or none.
         Shared<InGameNotificationInstance> Notification;
+        /// The template's own, or none; the page keeps it for the widget, which watches its visibility itself.
+        Ref<Vovezur::ViewportCatcher> ViewportCatcher;
     };
 
     void BuildShopPage(bool allowAutoScroll);

@@ -57,6 +57,8 @@ void ShopWidget::OnDestroyed() {
 
 void ShopWidget::ShowCardTooltip(Ref<SceneObject> anchor, std::string_view key, TooltipArrowAnchor arrow) {
     HideCardTooltip();
+    // Not inside the card: the card stands in the page's masked scroll list, so a tooltip held by its anchor would be
+    // cut off by the list's edge over a card at the top of the page, and drawn under the cards that follow it.
     _cardTooltipId = AppManagers::Tooltips().ForceShowTooltipOnTop(
         TooltipIdentifier::GenericDismissable, std::move(anchor),
         GenericTooltip::CreateData(TooltipLocalesRaw(std::string(key)), arrow));

@@ -31,6 +31,9 @@ void WalletModel::AddCurrency(CurrencyType type, int amount, const DetailedRewar
 }
 
 void WalletModel::SetCurrency(CurrencyType type, int value, int64_t expirationValue) {
+    // The change is reported as the signed difference, not as the new balance: the listeners read the delta as what
+    // was gained or spent, so a challenge's access paid in coins (the data may price it in any currency) would count
+    // the whole balance left as coins collected towards a mission, and the payment itself as nothing spent.
     SetExpiration(type, expirationValue);
     ChangeBalance(type, value, RewardOrigin::Default);
 }

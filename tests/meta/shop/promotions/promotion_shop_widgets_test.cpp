@@ -82,6 +82,22 @@ TEST_F(PromotionShopWidgets, PressingAPromotionCardRunsThePromotionsCallToAction
     EXPECT_EQ(Coins(), coins);
 }
 
+// A card that a purchase hides stops asking after purchases itself, but keeps the shop card's refresh: the
+// promotions' processing may show it again, and it must then rebuild after the purchases that concern it.
+TEST_F(PromotionShopWidgets, ACardHiddenByAPurchaseKeepsTheRefreshOfTheShopCard) {
+    const Ref<BundleWithHighlightPromotionWidget> widget = BundleCard();
+    ASSERT_TRUE(widget);
+    Event<Shared<ProductData>>& purchases = Shop().PurchaseComplete;
+    const Listener<Shared<ProductData>> refresh(widget.Get(), &ShopWidget::HandlePurchaseCompleted);
+    ASSERT_TRUE(purchases.Contains(refresh));
+    const int listeners = purchases.Count();
+
+    purchases(Product("promo_explorer_bundle"));
+    EXPECT_FALSE(widget->GetObject().IsActiveSelf());
+    EXPECT_TRUE(purchases.Contains(refresh));
+    EXPECT_EQ(purchases.Count(), listeners - 1);
+}
+
 // A receiver whose template leaves a sub-receiver out says so each time a schema comes, and colours the rest.
 TEST_F(PromotionShopWidgets, EachSubReceiverThatTheTemplateLeavesOutIsLoggedAndSkipped) {
     const Ref<SceneObject> object = SceneObject::Create("receivers");

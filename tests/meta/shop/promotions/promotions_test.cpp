@@ -243,6 +243,29 @@ TEST_F(PromotionsTest, AUserCateredOfferLastsItsFrequencyAndAMinuteAhead) {
     }
 }
 
+TEST(ResolvedPromotionInstance, AnOfferedDynamicProductMatchesOnlyASaleOfItsPriceAndAmount) {
+    ResolvedPromotionInstance offer;
+    EXPECT_TRUE(offer.AddProduct("plain"));
+    EXPECT_TRUE(offer.AddProduct("dynamic", Currency(CurrencyType::Keys, 7), 300));
+    EXPECT_FALSE(offer.AddProduct("plain", Currency(CurrencyType::Keys, 1), 1));
+    EXPECT_FALSE(offer.GetProduct("plain")->ProductContent);
+
+    const auto sale = [](std::string id, int amount, std::optional<Currency> price) {
+        SalesData data;
+        data.ProductID = std::move(id);
+        data.ItemAmount = amount;
+        if (price) data.DiscountPrice = MakeShared<Currency>(*price);
+        return data;
+    };
+    const ResolvedPromotionProduct& dynamic = *offer.GetProduct("dynamic");
+    EXPECT_TRUE(dynamic.MatchesSale(sale("dynamic", 300, Currency(CurrencyType::Keys, 7))));
+    EXPECT_FALSE(dynamic.MatchesSale(sale("dynamic", 301, Currency(CurrencyType::Keys, 7))));
+    EXPECT_FALSE(dynamic.MatchesSale(sale("dynamic", 300, Currency(CurrencyType::Keys, 8))));
+    EXPECT_FALSE(dynamic.MatchesSale(sale("dynamic", 300, std::nullopt)));
+    EXPECT_TRUE(offer.GetProduct("plain")->MatchesSale(sale("plain", 5, std::nullopt)));
+    EXPECT_FALSE(offer.GetProduct("plain")->MatchesSale(sale("other", 0, std::nullopt)));
+}
+
 TEST_F(PromotionsTest, ANestedPromotionLendsItsProductAndLooksAndTheOuterPrice) {
     AllNestedPromotionStrategy strategy;
     strategy.SetProductCollection(GameData().Products);

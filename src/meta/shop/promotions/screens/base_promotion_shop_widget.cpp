@@ -63,7 +63,7 @@ DESCRIBE(BasePromotionShopWidget) {
 // One promotion.
 void BasePromotionShopWidget::OnCreated() {
     ShopWidget::OnCreated();
-    AppManagers::Shop().PurchaseComplete.Add(this, [this](Shared<ProductData>) { OnOwnPurchaseCompleted(); });
+    AppManagers::Shop().PurchaseComplete.Add(this, &BasePromotionShopWidget::OnOwnPurchaseCompleted);
     GameDataManager::Instance().OnPromotionsProcessed.Add(this, [this] { UpdateVisibility(); });
 }
 
@@ -72,8 +72,11 @@ void BasePromotionShopWidget::OnDestroyed() {
     ShopWidget::OnDestroyed();
 }
 
-void BasePromotionShopWidget::OnOwnPurchaseCompleted() {
-    if (!UpdateVisibility()) AppManagers::Shop().PurchaseComplete.RemoveAll(this);
+void BasePromotionShopWidget::OnOwnPurchaseCompleted(Shared<ProductData>) {
+    // Only this handler leaves: the base's refresh on purchases stays, for when the promotions' processing shows the
+    // widget again.
+    if (!UpdateVisibility())
+        AppManagers::Shop().PurchaseComplete.Remove(this, &BasePromotionShopWidget::OnOwnPurchaseCompleted);
 }
 
 bool BasePromotionShopWidget::ShouldShowWidget(const ShopWidgetData& data) {

@@ -69,7 +69,7 @@ private:
     void SetBackgroundImage();
     void RefreshBadge();
     void ApplyColorSchema();
-    void OnOwnPurchaseCompleted();
+    void OnOwnPurchaseCompleted(Shared<ProductData> product);
 };
 
 }  // namespace Brantel::Vovezur
