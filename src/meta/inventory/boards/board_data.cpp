@@ -143,6 +143,7 @@ void BoardDataCollection::AddBoardsData(const std::vector<Shared<BoardData>>& re
             Boards.Set(record->ID, record);
             Diagnostics::Info(fmt::format(" [Add new content] Added new board {0}", record->ID));
         } else if (existing != record && !record->Upgrades.empty()) {
+            // The record that is already there would be appended to itself: a list that grows while it is copied.
             existing->Upgrades.insert(existing->Upgrades.end(), record->Upgrades.begin(), record->Upgrades.end());
             Diagnostics::Info(fmt::format(" [Add new content] Added upgrade to board {0}", record->ID));
         }

@@ -245,6 +245,8 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
 
     // The game data's spelling is stored, since any other would be dropped at the next start.
     const BoardUpgradeIdentifier added(board->ID, upgrade ? upgrade->ID : HoverboardConstants::NoUpgrades);
+    // The plain board is marked too: an upgrade earned first brings its board, whose plain skin would otherwise be
+    // told as not owned, with a price, until the next rebuild of the list.
     MarkOwned(*item, HoverboardConstants::NoUpgrades);
     MarkOwned(*item, added.Upgrade);
     if (Inventory().HasBoardUpgrade(added)) return;
@@ -257,8 +259,7 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
     if (const Shared<ProductData> product = item->GetProduct(added.Upgrade)) {
         InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
         if (product->IsFree()) {
-            notifications.RemoveNotification(InGameNotificationsHelper::BoardUpgradeNotification(added),
-                                             UINotificationType::Gift);
+            RemoveBoardUpgradeNotification(added, UINotificationType::Gift);
             notifications.RemoveNotification(InGameNotificationsHelper::OffersFreeNonConsumable(product->Id),
                                              UINotificationType::Generic);
         }
@@ -308,6 +309,13 @@ void BoardsManager::DebugGetBoardUpgrade(const BoardUpgradeIdentifier& identifie
     if (upgrade && !entry->HasUpgrade(upgrade->ID)) Inventory().AddBoard(identifier.Board, upgrade->ID);
     AddOwnedBoards();
     BuildAvailableBoards();
+}
+
+void BoardsManager::RemoveBoardUpgradeNotification(const BoardUpgradeIdentifier& identifier, UINotificationType type) {
+    const BoardUpgradeIdentifier skin(
+        identifier.Board, identifier.Upgrade.empty() ? HoverboardConstants::NoUpgrades : identifier.Upgrade);
+    AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::BoardUpgradeNotification(skin),
+                                                          type);
 }
 
 bool BoardsManager::IsSeasonHuntRewardBoard(const BoardUpgradeIdentifier& identifier) const {

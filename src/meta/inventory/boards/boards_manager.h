@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "platform/base/event.h"
 
 namespace Brantel::Vovezur {
+
+enum class UINotificationType : int32_t;
 
 /// Which boards the player can get, owns and has selected, and which of their upgrades are on. Reached as
 /// `AppManagers::Boards()`.
@@ -50,6 +53,15 @@ public:
     Shared<BoardVariationData> GetBoardVariationData(const BoardUpgradeIdentifier& identifier) const;
     /// Whether the running season's ladder gives it.
     bool IsSeasonHuntRewardBoard(const BoardUpgradeIdentifier& identifier) const;
+    /// A plain id is the plain board.
+    bool IsSeasonHuntRewardBoard(std::string_view boardId) const {
+        return IsSeasonHuntRewardBoard(BoardUpgradeIdentifier::FromID(boardId));
+    }
+    bool IsSeasonHuntRewardBoard(std::string boardId, std::string upgradeId) const {
+        return IsSeasonHuntRewardBoard(BoardUpgradeIdentifier(std::move(boardId), std::move(upgradeId)));
+    }
+    /// Takes the badge of one skin away; an empty upgrade is the plain board.
+    static void RemoveBoardUpgradeNotification(const BoardUpgradeIdentifier& identifier, UINotificationType type);
 
     // The selection.
 

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "analytics/collectibles_event.h"
+#include "analytics/run/analytics_helper.h"
 #include "app/app_managers.h"
 #include "app/services/crash_reporter.h"
 #include "backend/gamedata/game_data_manager.h"
@@ -16,6 +17,7 @@
 #include "meta/shop/iap/iap_purchases_manager.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/format.h"
 #include "platform/base/hold.h"
 #include "platform/base/text.h"
 #include "platform/base/type.h"
@@ -343,17 +345,12 @@ void CharactersManager::DebugGetCharacterOutfit(const CharacterOutfitIdentifier&
 
 void CharactersManager::ConfigureAndLogCollectiblesEvent(bool firstTimeDatasetSeen) {
     const Shared<GeneralData> general = GameDataManager::Instance().General();
-    if (!general || general->Collectibles.empty()) return;
+    const std::optional<std::vector<std::vector<std::string>>> ownership =
+        Analytics::AnalyticsHelper::GetOwnershipData();
+    if (!general || !ownership || ownership->empty()) return;
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (const std::vector<std::string>& group : general->Collectibles) {
-        std::vector<std::string> owned;
-        for (const std::string& id : group) {
-            const ItemSkinIdentifier item = ItemSkinIdentifier::FromId(id);
-            const bool has = IsAvailable(item.ItemId(), item.SkinId()) ||
-                             AppManagers::Boards().IsAvailable(item.ItemId(), item.SkinId());
-            owned.emplace_back(has ? "1" : "0");
-        }
-        pairs.emplace_back(fmt::format("coll{}", pairs.size() + 1), Strings::Join(owned, ","));
+    for (const std::vector<std::string>& owned : *ownership) {
+        pairs.emplace_back(Format(CollectionKeyFormat, pairs.size() + 1), Strings::Join(owned, Separator));
     }
     if (!_collectiblesEvent) _collectiblesEvent = MakeShared<CollectiblesEvent>();
     _collectiblesEvent->Configure(general->CollectiblesIterationId, firstTimeDatasetSeen ? "inventory" : "update",

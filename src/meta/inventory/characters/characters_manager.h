@@ -110,6 +110,10 @@ public:
     Event<CharacterOutfitIdentifier, bool> OnFavoriteCharacterChanged;
     Event<> OnAvailableCharactersRefreshed;
 
+    /// The key of each group of the collectibles report, from 1, and what joins its items' marks.
+    static constexpr auto CollectionKeyFormat = "coll{0}";
+    static constexpr auto Separator = ",";
+
 private:
     /// Reused for every report.
     Shared<CollectiblesEvent> _collectiblesEvent;

@@ -272,6 +272,10 @@ bool CharactersPanel::IsItemAvailable(const IItemSkinIdentifier& identifier) con
     return AppManagers::Characters().IsAvailable(identifier.ItemId(), identifier.SkinId());
 }
 
+bool CharactersPanel::OwnedFilter(const SkinnableItem& item) const {
+    return AppManagers::Characters().IsOwned(item.ID());
+}
+
 void CharactersPanel::SelectItem(const SkinnableItem& item) const {
     if (const auto* character = dynamic_cast<const AvailableCharacter*>(&item)) {
         AppManagers::Characters().SelectCharacter(*character);
@@ -353,6 +357,10 @@ bool BoardsPanel::IsItemAvailable(const IItemSkinIdentifier& identifier) const {
 
 void BoardsPanel::SelectItem(const SkinnableItem& item) const {
     AppManagers::Boards().SelectBoard(item.ID());
+}
+
+bool BoardsPanel::OwnedFilter(const SkinnableItem& item) const {
+    return AppManagers::Boards().IsOwned(item.ID());
 }
 
 bool BoardsPanel::ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) const {

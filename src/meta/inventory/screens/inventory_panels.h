@@ -55,6 +55,8 @@ protected:
     virtual Shared<SkinnableItem> GetItem(std::string_view id) const = 0;
     virtual bool IsItemAvailable(const IItemSkinIdentifier& identifier) const = 0;
     virtual void SelectItem(const SkinnableItem& item) const = 0;
+    /// For a grid that lists only what is owned.
+    virtual bool OwnedFilter(const SkinnableItem& item) const = 0;
     virtual bool ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) const = 0;
     /// The item of the strongest unseen notification, else the equipped one; none for the base.
     virtual std::unique_ptr<IItemSkinIdentifier> GetFirstSelectionItem() const = 0;
@@ -105,6 +107,7 @@ private:
     Shared<SkinnableItem> GetItem(std::string_view id) const override;
     bool IsItemAvailable(const IItemSkinIdentifier& identifier) const override;
     void SelectItem(const SkinnableItem& item) const override;
+    bool OwnedFilter(const SkinnableItem& item) const override;
     bool ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) const override;
     std::unique_ptr<IItemSkinIdentifier> GetFirstSelectionItem() const override;
     std::unique_ptr<IItemSkinIdentifier> GetItemIdentifierFromNotification(
@@ -125,6 +128,7 @@ private:
     Shared<SkinnableItem> GetItem(std::string_view id) const override;
     bool IsItemAvailable(const IItemSkinIdentifier& identifier) const override;
     void SelectItem(const SkinnableItem& item) const override;
+    bool OwnedFilter(const SkinnableItem& item) const override;
     bool ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) const override;
     std::unique_ptr<IItemSkinIdentifier> GetFirstSelectionItem() const override;
     std::unique_ptr<IItemSkinIdentifier> GetItemIdentifierFromNotification(

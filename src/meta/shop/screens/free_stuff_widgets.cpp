@@ -221,6 +221,7 @@ void SocialMediaRewardWidget::HandleVisitSite() {
 void SocialMediaRewardWidget::AskToLeave(bool claim) {
     if (!_shopWidgetData) return;
     const Shared<ShopWidgetData> data = _shopWidgetData;
+    // The entry's text is a text key, the site's name: put in as it stands, the player would read the key itself.
     const std::string message =
         Strings::Replace(Translate("ui.shortTexts.leaveAppSocialNetwork"), "{0}", Translate(data->Text));
     const Ref<SocialMediaRewardWidget> self(this);
