@@ -26,4 +26,10 @@ public:
     using Exception::Exception;
 };
 
+/// A failure of the mediation network's impression report; it carries only its message.
+class ImpressionEventException : public Exception {
+public:
+    using Exception::Exception;
+};
+
 }  // namespace Brantel::Ads

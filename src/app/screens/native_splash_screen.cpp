@@ -1,6 +1,6 @@
 #include "app/screens/native_splash_screen.h"
 
-#include "platform/device/clipboard.h"
+#include "ads/utility/clipboard_extensions.h"
 #include "privacy/support/customer_support_user_info.h"
 
 #include "app/app_core.h"
@@ -109,7 +109,7 @@ void NativeSplashScreen::OnTryToShowTips() {
 }
 
 Task<> NativeSplashScreen::OnDebugGameVersionButton() {
-    Clipboard::Write(co_await CustomerSupportUserInfo::BuildMinimalDebug());
+    Ads::ClipboardExtensions::CopyToClipboard(co_await CustomerSupportUserInfo::BuildMinimalDebug());
 }
 
 }  // namespace Brantel::Vovezur

@@ -1,5 +1,6 @@
 #include "privacy/settings/settings_slice.h"
 
+#include "ads/utility/clipboard_extensions.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_life_cycle.h"
@@ -17,7 +18,6 @@
 #include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
-#include "platform/device/clipboard.h"
 #include "platform/device/external_links.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scene_object.h"
@@ -418,7 +418,7 @@ Task<> SettingsSlice::RunCollectAndCopyUserData() {
         }
     }
     EventProvider::Ui_DropdownShown.DispatchEvent(std::string(message));
-    Clipboard::Write(text);
+    Ads::ClipboardExtensions::CopyToClipboard(text);
 }
 
 void SettingsSlice::ShowErrorDialog(const std::string& header, const std::string& content) {
