@@ -162,8 +162,7 @@ bool AdPlacementsManager::IsAdPlacementCapped(const BaseAdPlacementData* data, d
         return true;
     }
     if (data->SessionCap != UNCAPPED && GetSessionViews(data->AdPlacementID) >= data->SessionCap) return true;
-    // A sure chance takes no draw, so that checking a cap leaves the rules' shared random stream as it was.
-    if (data->Probability < 1.0f && GlobalRandom().Value() > data->Probability) return true;
+    if (GlobalRandom().Value() > data->Probability) return true;
     return data->MinInterval > 0 && secondsSinceLastShown > 0 && secondsSinceLastShown < data->MinInterval;
 }
 

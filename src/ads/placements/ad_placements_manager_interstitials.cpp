@@ -23,10 +23,6 @@
 namespace Brantel::Vovezur {
 namespace {
 
-/// When no entry of the game data applies.
-constexpr int kFallbackDailyCap = 30;
-constexpr int kFallbackMinIntervalSeconds = 120;
-
 constexpr std::array kAllLocations = {InterstitialLocation::ReturnFromRun, InterstitialLocation::ReturnToMain,
                                       InterstitialLocation::BeforeEndRun};
 
@@ -106,11 +102,7 @@ Shared<InterstitialsGlobalCapData> AdPlacementsManager::GetInterstitialGlobalCap
             if (caps && RequirementsFactory::Validate(caps->Requirements)) return caps;
         }
     }
-    auto fallback = MakeShared<InterstitialsGlobalCapData>();
-    fallback->SessionCap = UNCAPPED;
-    fallback->DailyCap = kFallbackDailyCap;
-    fallback->MinInterval = kFallbackMinIntervalSeconds;
-    return fallback;
+    return MakeShared<InterstitialsGlobalCapData>();
 }
 
 bool AdPlacementsManager::ShouldShowInterstitial(std::string_view placementId) {
@@ -148,7 +140,7 @@ bool AdPlacementsManager::ShouldShowInterstitial(std::string_view placementId) {
         }
     }
     if (chance == 0) return false;
-    return chance >= 1.0f || GlobalRandom().Value() <= chance;
+    return GlobalRandom().Value() <= chance;
 }
 
 void AdPlacementsManager::InterstitialShownAt(std::string_view, DateTime time) {
