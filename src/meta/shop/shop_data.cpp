@@ -95,6 +95,8 @@ void ShopData::RegisterReferences() {
 void ShopData::CollectGroups() {
     GroupsMap.Clear();
     for (const auto& group : Groups) {
+        // A second group of one id is passed over: the data's first says what the shop sells, and adding it twice
+        // would stop the whole processing of the game data on one slip in it.
         GroupsMap.TryAdd(group->Id, group->Clone());
     }
 }
