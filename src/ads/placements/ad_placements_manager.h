@@ -177,7 +177,8 @@ private:
     void HandleOnGameDataProcessed();
     void EnsureVideoRewardsAreReady();
     void OnInterstitialResponse(InterstitialLocation location, const Ads::AdResponse& response);
-    void SendAdMeterAnalyticsEvent(const std::string& meterId, bool claim);
+    void SendAdMeterUnlockAnalyticsEvent(const std::string& meterId);
+    void SendAdMeterClaimAnalyticsEvent(const std::string& meterId);
 
     int _dailyVideoFixedPrizesCount = -1;
     std::vector<Shared<RewardItemData>> _dailyVideoLootableEntries;

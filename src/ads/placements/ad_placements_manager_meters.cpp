@@ -59,7 +59,7 @@ void AdPlacementsManager::TryUpdateAdMeterVisualizations(const std::string& plac
 void AdPlacementsManager::UpdateAdMeterViews(const AdMeterData& meter) {
     int current = 0;
     if (!Model().UpdateAdMeterViews(meter.Id, meter.AdsRequired, current)) return;
-    if (current == meter.AdsRequired) SendAdMeterAnalyticsEvent(meter.Id, false);
+    if (current == meter.AdsRequired) SendAdMeterUnlockAnalyticsEvent(meter.Id);
     OnAdMeterProgressUpdated.Invoke(meter.Id);
 }
 
@@ -71,11 +71,15 @@ void AdPlacementsManager::ClaimAdMeterRewards(const std::string& meterId) {
             .GiveAndCalculateDerivedRewardsFrom(meter->Rewards, DetailedRewardOrigin(RewardOrigin::AdMeter))
             .ShowAsRewardView();
     }
-    SendAdMeterAnalyticsEvent(meterId, true);
+    SendAdMeterClaimAnalyticsEvent(meterId);
 }
 
-void AdPlacementsManager::SendAdMeterAnalyticsEvent(const std::string& meterId, bool claimed) {
-    AdMeterSharedEvent::Report(meterId, claimed);
+void AdPlacementsManager::SendAdMeterUnlockAnalyticsEvent(const std::string& meterId) {
+    AdMeterSharedEvent::Report(meterId, false);
+}
+
+void AdPlacementsManager::SendAdMeterClaimAnalyticsEvent(const std::string& meterId) {
+    AdMeterSharedEvent::Report(meterId, true);
 }
 
 }  // namespace Brantel::Vovezur

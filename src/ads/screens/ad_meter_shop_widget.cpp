@@ -5,6 +5,7 @@
 #include "app/app_managers.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
+#include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/rewards/reward_with_fallback.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"
 #include "meta/shop/shop_data.h"
@@ -64,7 +65,23 @@ void AdMeterShopWidget::OnAdPlacementModelUpdated(const std::string& /*meterId*/
 
 void AdMeterShopWidget::RefreshWidget() {
     UpdateProgression();
-    if (_shopWidgetData) ShowBadge(_notificationNode, GetBreadcrumbNotificationPath(*_shopWidgetData));
+    UpdateInGameNotification();
+}
+
+void AdMeterShopWidget::UpdateInGameNotification() {
+    if (!_notificationNode) return;
+    const bool active = IsActiveNotification();
+    _notificationNode->GetObject().SetActive(active);
+    if (active) {
+        _notificationNode->SetPath(GetBreadcrumbNotificationPath(*_shopWidgetData));
+        _notificationNode->CheckForNotifications();
+    }
+}
+
+bool AdMeterShopWidget::IsActiveNotification() const {
+    if (!_shopWidgetData) return false;
+    const std::string path = GetBreadcrumbNotificationPath(*_shopWidgetData);
+    return !path.empty() && InGameNotifications().HasNotifications(path);
 }
 
 void AdMeterShopWidget::UpdateProgression() {

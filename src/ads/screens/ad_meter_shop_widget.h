@@ -36,6 +36,9 @@ private:
     DESCRIBED(AdMeterShopWidget);
 
     void OnAdPlacementModelUpdated(const std::string& meterId);
+    void UpdateInGameNotification();
+    /// Unseen ad-meter reward notifications wait under the widget's path.
+    bool IsActiveNotification() const;
     void UpdateProgression();
     void SetProgress();
     void SetState();
