@@ -113,10 +113,10 @@ void RewardedAdWatchingControl::OnEnabled() {
     if (_watchAdButton) {
         _watchAdButton->OnStateChanged.Add(this, [this](AdVisualState state) { OnAdButtonStateChanged(state); });
         _watchAdButton->OnAdStarted.Add(this, [this] { WatchAdButton_OnAdStarted(); });
-        _watchAdButton->OnWatchedAdFailure.Add(this, [this] { OnAdWatchedFailed.Invoke(); });
-        _watchAdButton->OnAdRequestFailure.Add(this, [this] { OnAdRequestFailed.Invoke(); });
+        _watchAdButton->OnWatchedAdFailure.Add(this, &RewardedAdWatchingControl::WatchAdButton_OnWatchedAdFailure);
+        _watchAdButton->OnAdRequestFailure.Add(this, &RewardedAdWatchingControl::WatchAdButton_OnAdRequestFailure);
         _watchAdButton->OnWatchedAdSuccess.Add(this, [this] { WatchAdButton_OnWatchedAdSuccess(); });
-        _watchAdButton->OnAdAvailable.Add(this, [this] { _watchAdButton->GetObject().SetActive(true); });
+        _watchAdButton->OnAdAvailable.Add(this, &RewardedAdWatchingControl::WatchAdButton_OnAdAvailable);
     }
     GameDataManager::Instance().OnGameDataProcessed.Add(this, [this] { UpdateVisuals(); });
     AppManagers::Profiles().OnProfileLoaded.Add(this, [this](const Shared<ProfileModel>&) { OnProfileLoaded(); });
@@ -179,6 +179,18 @@ bool RewardedAdWatchingControl::VisualsActive() const {
 
 void RewardedAdWatchingControl::SetVisualsActive(bool active) {
     if (_visualsRoot) _visualsRoot->SetActive(active);
+}
+
+void RewardedAdWatchingControl::WatchAdButton_OnWatchedAdFailure() {
+    OnAdWatchedFailed.Invoke();
+}
+
+void RewardedAdWatchingControl::WatchAdButton_OnAdRequestFailure() {
+    OnAdRequestFailed.Invoke();
+}
+
+void RewardedAdWatchingControl::WatchAdButton_OnAdAvailable() {
+    _watchAdButton->GetObject().SetActive(true);
 }
 
 AdVisualState RewardedAdWatchingControl::CurrentAdVisualState() const {
@@ -248,7 +260,13 @@ void RewardMultiplierAdWatchingControl::SetReward(Shared<RewardItemData> reward,
 void RewardMultiplierAdWatchingControl::UpdateVisuals() {
     Reward = _reward;
     if (!Reward) return;
+    UpdateHighMultiplierVisuals();
+    if (_rewardVisuals) _rewardVisuals->SetData(Reward, false, true);
+}
+
+void RewardMultiplierAdWatchingControl::UpdateHighMultiplierVisuals() {
     const int multiplier = Reward->Multiplier;
+    // Held at the largest amount: a 32-bit product that wrapped would offer the player a negative reward.
     const int total = SaturatingCast<int>(static_cast<int64_t>(multiplier) * Reward->Value);
     if (_highMultiplierText) {
         _highMultiplierText->SetText(Strings::Replace(Translate(HighMultiplierTextKey), "{0}", std::to_string(total)));
@@ -256,7 +274,6 @@ void RewardMultiplierAdWatchingControl::UpdateVisuals() {
     if (_bonusAmountText) {
         _bonusAmountText->SetText(Strings::Replace(Translate(MultiplierTextKey), "{0}", std::to_string(multiplier)));
     }
-    if (_rewardVisuals) _rewardVisuals->SetData(Reward, false, true);
 }
 
 void RewardMultiplierAdWatchingControl::WatchAdButton_OnWatchedAdSuccess() {

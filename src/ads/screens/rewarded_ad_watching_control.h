@@ -62,6 +62,9 @@ private:
 
     void OnNetworkChanged();
     void OnProfileLoaded();
+    void WatchAdButton_OnWatchedAdFailure();
+    void WatchAdButton_OnAdRequestFailure();
+    void WatchAdButton_OnAdAvailable();
 
     Ads::RequestType _adRequestType = Ads::RequestType::Single;
     Ref<AdsButtonWidget> _watchAdButton;
@@ -112,6 +115,8 @@ protected:
 
 private:
     DESCRIBED(RewardMultiplierAdWatchingControl);
+
+    void UpdateHighMultiplierVisuals();
 
     Ref<RewardItemWidget> _rewardVisuals;
     Ref<TextLabel> _highMultiplierText;
