@@ -299,7 +299,7 @@ void DailyVideoAdWatchingControl::OnAdButtonStateChanged(AdVisualState state) {
 void DailyVideoAdWatchingControl::UpdateVisuals() {
     if (!AdPlacementData) return;
     Reward = GetNextVideoReward();
-    if (_amountLocalized) _amountLocalized->SetText(Reward ? std::to_string(Reward->Value) : std::string());
+    if (_amountLocalized) _amountLocalized->SetText(GetAmountText());
     const bool show = FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::OfflineAds) ||
                       FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::ClickableAdButtonsWhileOffline) ||
                       (AppCore::Network().IsAvailable() && CurrentAdVisualState() == AdVisualState::Active);
@@ -318,6 +318,10 @@ void DailyVideoAdWatchingControl::UpdateVisuals() {
         _extraRewardsVisualsRoot->SetActive(false);
         if (_amountLocalized) _amountLocalized->GetObject().SetActive(false);
     }
+}
+
+std::string DailyVideoAdWatchingControl::GetAmountText() const {
+    return Reward ? std::to_string(Reward->Value) : std::string();
 }
 
 void DailyVideoAdWatchingControl::UpdateExtraInformation() {

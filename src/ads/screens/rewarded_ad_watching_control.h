@@ -152,6 +152,8 @@ private:
     DESCRIBED(DailyVideoAdWatchingControl);
 
     void UpdateExtraInformation();
+    /// The reward's amount in invariant digits; empty without a reward.
+    std::string GetAmountText() const;
     void ShowSingleRewards();
     void SetExtraInformationFor(const RewardTypeVisuals& entry);
 
