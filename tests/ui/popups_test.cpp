@@ -19,7 +19,7 @@
 #include "tests/support/game/test_game_data.h"
 #include "tests/support/game/ui_fixture.h"
 #include "ui/feedback/feedback_steps.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/navigation/slice_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/dropdown_panel.h"

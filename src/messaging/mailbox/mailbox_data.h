@@ -10,7 +10,7 @@
 #include "platform/base/described.h"
 #include "platform/base/event.h"
 #include "platform/base/ordered_map.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 
 namespace Brantel::Vovezur {
 

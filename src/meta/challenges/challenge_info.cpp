@@ -9,7 +9,7 @@
 #include "privacy/localization/localization_helper.h"
 #include "runner/track/cities/cities_manager.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/tabs/tabbed_slice_state_info.h"

@@ -7,7 +7,7 @@
 #include "platform/base/describe.h"
 #include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/widgets/buttons/button_base.h"
 
 namespace Brantel::Vovezur {

@@ -1,4 +1,4 @@
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,17 +17,12 @@
 #include "meta/inventory/screens/item_panel_state_info.h"
 #include "meta/photo_mode/photo_mode_scene_info.h"
 #include "meta/shop/screens/shop_state_info.h"
-#include "platform/base/describe.h"
 #include "ui/navigation/analytics_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/tabs/tabbed_slice_state_info.h"
 
 namespace Brantel::Vovezur {
-
-DESCRIBE_ENUM(ShortcutLocation, None, SeasonHunt, DailyEvents, WordHunt, MiniStore, WorldTour, ChallengePopup,
-              ChallengePopup_NoAccess, Shop, Offers, MainMenu, Calendar, Missions, Characters, Boards, TopRun, MailBox,
-              Quests, Achievements, PhotoMode, Collections);
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/base/date_time.h"
 #include "platform/base/listener.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/tooltips/tooltip_types.h"
 
 namespace Brantel::Vovezur {

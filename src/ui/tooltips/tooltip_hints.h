@@ -5,7 +5,7 @@
 
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/tooltips/tooltip_types.h"
 
 namespace Brantel::Vovezur {

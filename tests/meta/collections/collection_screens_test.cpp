@@ -33,7 +33,7 @@
 #include "platform/scene/scene_template.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/economy_fixture.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/state_info.h"
 #include "ui/navigation/view_config_ids.h"

@@ -51,7 +51,7 @@
 #include "runner/powers/boards/main_hoverboard_system.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/ui_manager.h"

@@ -30,7 +30,7 @@
 #include "tests/play/driver.h"
 #include "tests/play/registry.h"
 #include "tests/play/view_sample.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/seen/ui_seen_model.h"
 
 namespace Brantel::Testing {

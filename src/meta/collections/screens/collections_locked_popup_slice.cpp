@@ -14,7 +14,7 @@
 #include "platform/base/shared.h"
 #include "platform/canvas/text/text_label.h"
 #include "privacy/localization/localization_manager.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/widgets/buttons/button_base.h"
 

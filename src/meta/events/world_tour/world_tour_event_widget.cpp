@@ -41,7 +41,7 @@
 #include "runner/powers/modes/game_mode_data.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "runner/track/cities/cities_manager.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/popups/info_popup.h"

@@ -11,7 +11,7 @@
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 #include "profile/models/model_declaration.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 
 namespace Brantel::Vovezur {
 

@@ -7,7 +7,7 @@
 #include "json/field_flag_attributes.h"
 #include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 
 namespace Brantel::Vovezur {
 

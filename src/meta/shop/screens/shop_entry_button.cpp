@@ -1,7 +1,7 @@
 #include "meta/shop/screens/shop_entry_button.h"
 
 #include "platform/base/describe.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 
 namespace Brantel::Vovezur {
 

@@ -2,7 +2,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/popups/automatic/popup_manager.h"
 #include "ui/tabs/tabbed_slice_state_info.h"

@@ -1,6 +1,6 @@
 #include "ui/popups/automatic/popup_opening.h"
 
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 
 namespace Brantel::Vovezur {

@@ -16,7 +16,7 @@
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 
 namespace Brantel::Vovezur {
 

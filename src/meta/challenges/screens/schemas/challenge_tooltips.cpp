@@ -14,7 +14,7 @@
 #include "platform/base/describe.h"
 #include "platform/base/shared.h"
 #include "privacy/localization/localized_texts.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/popups/info_popup_state_info.h"
 #include "ui/tooltips/tooltip_kind.h"
 #include "ui/tooltips/tooltip_manager.h"

@@ -7,7 +7,7 @@
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {

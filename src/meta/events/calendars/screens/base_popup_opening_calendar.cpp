@@ -5,7 +5,7 @@
 #include "app/app_managers.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/calendar_model.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/popups/automatic/external_popups.h"
 #include "ui/popups/automatic/popup_data.h"
 #include "ui/popups/automatic/popup_kind.h"

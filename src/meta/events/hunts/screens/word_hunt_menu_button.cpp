@@ -1,7 +1,7 @@
 #include "meta/events/hunts/screens/word_hunt_menu_button.h"
 
 #include "platform/base/describe.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 
 namespace Brantel::Vovezur {
 

@@ -25,7 +25,7 @@
 #include "privacy/localization/localization_manager.h"
 #include "privacy/localization/localized_texts.h"
 #include "runner/track/cities/cities_manager.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/buttons/button_base.h"
 #include "ui/widgets/progress/simple_progress_bar.h"

@@ -23,7 +23,7 @@
 #include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
-#include "ui/menu/game_shortcut.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/simple_button.h"
 
