@@ -53,7 +53,7 @@ std::string FormatNumber(int value) {
 
 void CollectionsMeterWidget::OnCreated() {
     if (_listener) {
-        _listener->OnOperationAdded.Add(this, [this](FlyingSpriteOperation&) { UpdateDisplay(true); });
+        _listener->OnOperationFirstDespawn.Add(this, [this](FlyingSpriteOperation&) { UpdateDisplay(true); });
     }
     Collections().OnMeterRewardClaimed.Add(this, [this](int, int, int) { UpdateDisplay(false); });
     _subscribed = true;
@@ -134,7 +134,7 @@ void CollectionsMeterWidget::Clear() {
     if (_progressBar) _progressBar->Reset();
     if (!_subscribed || !AppManagers::HasInstance()) return;
     _subscribed = false;
-    if (_listener) _listener->OnOperationAdded.RemoveAll(this);
+    if (_listener) _listener->OnOperationFirstDespawn.RemoveAll(this);
     Collections().OnMeterRewardClaimed.RemoveAll(this);
 }
 

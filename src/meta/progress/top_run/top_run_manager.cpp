@@ -45,14 +45,6 @@ constexpr int kFirstServerError = 500;
 constexpr int kWeeksInYear = 52;
 constexpr auto kRunMilestoneTitle = "ui.toprun.title";
 
-/// No answer came: the device is offline or the service cannot be reached. That is no fault of the service's, and the
-/// group is simply kept.
-bool HadNoAnswer(const BaseResponse& response) {
-    constexpr int kTimeout = 408, kNoAnswer = 502, kNoIdentity = 503;
-    const int status = response.StatusCode;
-    return response.RawResponse.empty() && (status == kTimeout || status == kNoAnswer || status == kNoIdentity);
-}
-
 /// Up to the next whole minute; a time on one stays.
 DateTime RoundUpToMinute(DateTime time) {
     const int64_t minute = TimeSpan::FromMinutes(1).Ticks();
@@ -347,10 +339,6 @@ Task<bool> TopRunManager::SetTournamentAsync(TournamentResponse response) {
     Shared<TopRunGroup> candidate = response.group;
     const Shared<TopRunModel> model = Model();
     if (!model) co_return false;
-    if (HadNoAnswer(response)) {
-        _log.WarningFormat(" The tournament could not be reached. Status Code: {0}", response.StatusCode);
-        co_return false;
-    }
     if (!response.IsSuccess && response.StatusCode >= kFirstServerError) {
         _log.ErrorFormat(" Tournament response failed. Status Code: {0} - Error: {1}", response.StatusCode,
                          response.error);
@@ -408,11 +396,6 @@ Task<Shared<TopRunGroup>> TopRunManager::CreateTournamentAsync() {
     _lastCreateAttempt = ClientNow();
     if (response.StatusCode == kStatusConflict) {
         _log.Warning("Client thought that there was no active tournament and server disagreed");
-    }
-    if (HadNoAnswer(response)) {
-        _log.WarningFormat(" The tournament could not be reached to create a group. Status Code: {0}",
-                           response.StatusCode);
-        co_return nullptr;
     }
     if (!response.IsSuccess || !response.group) {
         _log.ErrorFormat(" Tournament response failed while creating a tournament group. Status Code: {0} - Error: {1}",

@@ -15,6 +15,9 @@ DESCRIBE(MissionsNavigationContext) {
 
 int MissionsNavigationContext::GetDefaultIndex() const {
     const QuestManager& quests = AppManagers::Quests();
+    // A screen without a quests tab gives it the index -1: choosing that would select no tab at all and open the
+    // screen empty. Quests switched off by their feature toggle have no board to show, though the player's access
+    // requirement still holds.
     const bool questsOpen = _questsIndex >= 0 && quests.Enabled() && quests.HasAccess();
     if (questsOpen && InGameNotificationsManager::AreQuestNotifications()) return _questsIndex;
     if (InGameNotificationsManager::AreMissionsNotifications()) return _missionsIndex;

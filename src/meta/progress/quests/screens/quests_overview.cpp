@@ -198,7 +198,9 @@ void QuestsOverview::UpdateContent() {
 
 void QuestsOverview::ShowSeasonHeader(bool running) {
     // The running season hunt's slot; without one, the end of the quest season that the board shows, or that the data
-    // offers to a player who has no state of it yet.
+    // offers to a player who has no state of it yet. Hiding the timer whenever no season hunt runs would not hold: an
+    // active board shows the timer again with its "ends in" label, and a timer that was never started would count
+    // down to nothing, so the header would read "ends in" over an empty or stale time.
     const Shared<QuestDataCollection>& data = QuestManager::Data();
     const QuestModel& model = *Quests().Model();
     const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();

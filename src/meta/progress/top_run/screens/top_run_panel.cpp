@@ -165,6 +165,8 @@ void TopRunPanel::RefreshFacebookWidget() {
     const Ref<ConnectSocialProviderWidget>& widget = rewarded ? _facebookWidget : _facebookWidgetNoReward;
     const Ref<ConnectSocialProviderWidget>& other = rewarded ? _facebookWidgetNoReward : _facebookWidget;
     if (!widget) return;
+    // The prompt chosen before a change of the social-rewards permission would otherwise stay up beside this one, two
+    // sign-in prompts over one another in the panel's foot.
     if (other) other->GetObject().SetActive(false);
     widget->GetObject().SetActive(false);
     widget->RefreshState();

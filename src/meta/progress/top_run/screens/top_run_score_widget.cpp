@@ -52,6 +52,8 @@ void TopRunScoreWidget::SetupMultiplier(PlayerCallback callback) {
     if (!_multiplierBadge) return;
     const Shared<TournamentMetaPlayer> player = TournamentPlayer();
     const int multiplier = player ? player->GetMultiplier() : 0;
+    // 0 stands for a player whose record carries no readable multiplier, not for a multiplier: showing it would read
+    // "x0", a multiplier that no player can have.
     _multiplierBadge->SetActive(multiplier > 0);
     _multiplierText->SetText(AppManagers::Localization().FormatString("ui.common.xmultiplier", multiplier));
     _multiplierClicked = std::move(callback);
