@@ -5,8 +5,10 @@
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "platform/assets/asset.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
@@ -45,9 +47,13 @@ bool IsSeasonExpired() {
 
 void WelcomeCityPopupSlice::OnPrepare(WelcomeCityPopupStateInfo& info) {
     AppManagers::SeasonHunt().FlagFeaturedCityPopupAsShown();
+    // A state info that names no city, as one queued without the opening rule, would welcome the player to a blank
+    // name under no picture; the featured city is the one that the rule would have named.
     const Shared<CityEntry> city = info.city ? info.city : AppManagers::Cities().GetFeaturedOrBuiltInCity();
     if (city) _cityIconImageLoader->Request(city->GetCityIconAddressablesKey());
-    _tokenImageLoader->LoadToken();
+    _tokenImageLoader->Request(
+        std::string(SeasonHunt::TokenPrefix) + info.tokenVisualsId + SeasonHunt::PreviewSuffix,
+        Assets::Load<Sprite>(std::string(SeasonHunt::DefaultTokenId) + SeasonHunt::PreviewSuffix));
     const bool expired = IsSeasonExpired();
     _seasonEndRoot->SetActive(expired);
     _timerRoot->SetActive(!expired);

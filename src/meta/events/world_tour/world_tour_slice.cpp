@@ -44,6 +44,8 @@ DateTime Now() {
     return AppCore::Time().UTCTime();
 }
 
+// Without any season hunt, as before the first season's data or after the last, the list is out of season: asking a
+// missing season whether it has expired would throw and leave the world tour empty.
 bool IsSeasonExpired() {
     const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
     return !season || season->IsExpired();
@@ -121,7 +123,9 @@ void WorldTourSlice::Refresh() {
         position = model->WorldTourLastScrollPos;
     }
     _scrollList->SetScrollPos(position);
-    // Rewards left unclaimed by ended challenges are offered at once, in one popup however often the list refreshes.
+    // Rewards left unclaimed by ended challenges are offered at once. A refresh while that popup is open or loading
+    // queues no second one: every processing of the game data or merge refreshes the list, and each would stack
+    // another copy of the same popup for the player to close one by one.
     NavigationManager& navigation = NavigationManager::Instance();
     if (challenges.IsAnyEventInSunset() && !navigation.IsShowingOrLoadingView(ViewConfigIds::UiEventsMissedRewards)) {
         navigation.QueueNavigation(ViewConfigIds::UiEventsMissedRewards);
@@ -131,6 +135,8 @@ void WorldTourSlice::Refresh() {
 void WorldTourSlice::ViewFullyShown() {
     Slice::ViewFullyShown();
     if (const Ref<WorldTourEventWidget> widget = std::exchange(_widgetToOpen, nullptr)) widget->Open();
+    // Used once: a refresh while the challenge's popup is open would find the challenge again, and the list, fully
+    // shown again as the popup closes, would reopen the popup that the player has just closed.
     _challengeToOpen.clear();
 }
 
