@@ -56,7 +56,7 @@ void DefaultAnalyticsService::SetupBackend(std::shared_ptr<IBackend> backend, bo
     if (triggers != nullptr) _eventsThatTriggerFlush = *triggers;
     if (startAutoFlush && !_autoFlushStarted) {
         _autoFlushStarted = true;
-        Utils::AutoCaller(_autoFlushDelayInSeconds, [this] { Flush(); }, true, _shutdown.Token());
+        _flushTask = Utils::StartAutoCaller(_autoFlushDelayInSeconds, [this] { Flush(); }, true, _shutdown.Token());
     }
 }
 

@@ -58,6 +58,7 @@ private:
     Log _logger;
     int32_t _autoFlushDelayInSeconds;
     bool _autoFlushStarted = false;
+    Task<> _flushTask;
     bool _uploadsHeld = false;
     CancellationTokenSource _shutdown;
     std::shared_ptr<std::atomic<bool>> _alive = std::make_shared<std::atomic<bool>>(true);

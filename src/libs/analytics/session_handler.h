@@ -116,6 +116,11 @@ namespace Utils {
 /// Runs `action` every `delaySeconds` until the token is cancelled or the action throws; first at once when
 /// `callActionFirst`. Main thread.
 Task<> AutoCaller(int32_t delaySeconds, std::function<void()> action, bool callActionFirst, CancellationToken token);
+/// Starts `AutoCaller` and hands back its task at once, for an owner that keeps it while the timer runs.
+inline Task<> StartAutoCaller(int32_t delaySeconds, std::function<void()> action, bool callActionFirst,
+                              CancellationToken token) {
+    return AutoCaller(delaySeconds, std::move(action), callActionFirst, std::move(token));
+}
 
 }  // namespace Utils
 
