@@ -65,6 +65,10 @@ void DefaultAnalyticsService::PostEvent(AnalyticsEvent& event, bool canBeAsync) 
     std::string json = event.ToJsonString();
     const bool flushOnAppend =
         std::ranges::find(_eventsThatTriggerFlush, event.EventName) != _eventsThatTriggerFlush.end();
+    PostEventToLogger(std::move(json), canBeAsync, flushOnAppend);
+}
+
+void DefaultAnalyticsService::PostEventToLogger(std::string json, bool canBeAsync, bool flushOnAppend) {
     if (!canBeAsync || !Scheduler::IsMainThread()) {
         AppendStep(json, flushOnAppend);
         return;

@@ -50,6 +50,7 @@ public:
     const std::shared_ptr<PersistentAnalyticsEventLog>& EventLog() const { return _eventLog; }
 
 private:
+    void PostEventToLogger(std::string json, bool canBeAsync, bool flushOnAppend);
     void AppendStep(const std::string& json, bool flushOnAppend);
     Task<> RunFlush();
 
