@@ -39,6 +39,8 @@ Task<> RunCheck() {
     }
     status = check.outcome;
     isInitialized = true;
+    // Each handler on its own: the list is taken whole, so a handler that threw would leave every later one waiting
+    // for a status that never comes.
     for (const auto& handler : std::exchange(check.handlers, {})) {
         Diagnostics::Guard([&] { handler(check.outcome); });
     }

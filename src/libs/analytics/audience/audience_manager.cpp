@@ -64,7 +64,7 @@ void SaveCache(State& state) {
             OrderedJson::AppendMember(cache, key, value);
         state.storage->WriteTransactional(kCacheKey, cache.dump());
     } catch (const std::exception&) {
-        // The file copy is lost only until the next change.
+        // The file copy is lost only until the next set.
     }
 }
 
