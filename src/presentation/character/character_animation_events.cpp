@@ -18,8 +18,15 @@ DESCRIBE(BaseAnimationEventTrigger) {
     FIELD(_debug);
 }
 
-DESCRIBE(CharacterAnimationEventInfo) {
+DESCRIBE(AnimatorTimeEventInfo) {
     FIELD(Time);
+}
+
+DESCRIBE(AnimatorTimeBoolEventInfo) {
+    FIELD(State);
+}
+
+DESCRIBE(CharacterAnimationEventInfo) {
     FIELD(EventType);
 }
 
@@ -50,6 +57,13 @@ std::string TypeName(const Shared<CharacterAnimationEventType>& type) {
     return type ? type->Name() : std::string("null");
 }
 
+/// The listener's object name, as the log shows it.
+std::string ListenerText(ICharacterAnimationEventListener* listener) {
+    if (!listener) return "null";
+    if (const auto* component = dynamic_cast<const Component*>(listener)) return component->GetObject().Name();
+    return "listener";
+}
+
 bool IsLayerActive(const Animator& animator, int layer) {
     return layer == 0 || animator.LayerWeight(layer) > 0.0f;
 }
@@ -61,7 +75,7 @@ bool SameEvent(const Shared<CharacterAnimationEventType>& a, const Shared<Charac
 }
 
 void BaseAnimationEventTrigger::SetListener(ICharacterAnimationEventListener* listener) {
-    if (_debug) Logger().Info(fmt::format("Setting listener {}", listener ? "set" : "none"));
+    if (_debug) Logger().Info("Setting listener " + ListenerText(listener));
     _listener = listener;
 }
 

@@ -161,6 +161,7 @@ void CharacterGraphicsController::ReloadCharacter(const CharacterOutfitIdentifie
 
 void CharacterGraphicsController::OnAssetsLoaded(const std::vector<Shared<OutfitBaseConfig>>& configs) {
     AssignCharacterOutfit(configs.empty() ? nullptr : configs.front());
+    // An empty id names no board: asking for it would only fail the load and log a missing asset.
     if (_shouldAutoLoadBoard && _propsController && !_boardToLoad.empty()) {
         _shouldAutoLoadBoard = false;
         _propsController->LoadAndSpawnHoverboard(_boardToLoad, BoardPurpose::Run, _upgradesToLoad,

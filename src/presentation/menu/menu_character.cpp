@@ -88,6 +88,8 @@ void MenuCharacter::LoadCharacterOutfit(std::string characterId, std::string out
                                         Listener<> error) {
     _successCallbackOnLoad = std::move(success);
     _errorCallbackOnLoad = std::move(error);
+    // An empty id becomes the character's default outfit, as for the other loads: the config id would otherwise read
+    // "default", which a character whose first outfit has another id does not have, so the load would fail.
     Load(characterId, outfitId.empty() ? DefaultOutfitOf(characterId) : outfitId);
 }
 
@@ -264,9 +266,12 @@ Ref<MenuBoardController> MenuCharacter::BoardController() const {
 }
 
 void MenuCharacter::PrepareForHoverboardPreview() {
-    Initialize();
-    if (!_characterGraphics || !_characterGraphics->Animator()) return;
+    if (!_characterGraphics) return;
     const Ref<Animator> animator = _characterGraphics->Animator();
+    _hoverboardAnimationSelectors = animator ? animator->GetBehaviours<ConstrainedAnimationSelector>()
+                                             : std::vector<Ref<ConstrainedAnimationSelector>>{};
+    _characterGraphics->InitializeAnimator();
+    if (!animator) return;
     const int layer = animator->LayerIndex(Constants::Layer_Hoverboard);
     if (layer >= 0) animator->SetLayerWeight(layer, 1.0f);
 }

@@ -40,7 +40,7 @@ AnimationClipEventInfo Entry(std::vector<CharacterAnimationEventInfo> events, bo
 
 TEST(ClipEvents, FireOnceALoopInTheirOrderAndAgainAfterTheWrap) {
     Heard heard;
-    AnimationClipEventInfo entry = Entry({{0.5f, Type("b")}, {0.2f, Type("a")}}, true);
+    AnimationClipEventInfo entry = Entry({{{0.5f}, Type("b")}, {{0.2f}, Type("a")}}, true);
     entry.Update(2.1f, &heard, 1, false);
     entry.Update(2.3f, &heard, 1, false);
     entry.Update(2.6f, &heard, 1, false);
@@ -52,14 +52,14 @@ TEST(ClipEvents, FireOnceALoopInTheirOrderAndAgainAfterTheWrap) {
 
 TEST(ClipEvents, OfEventsAtOneTimeOnlyTheFirstFires) {
     Heard heard;
-    AnimationClipEventInfo entry = Entry({{0.3f, Type("first")}, {0.3f, Type("second")}}, false);
+    AnimationClipEventInfo entry = Entry({{{0.3f}, Type("first")}, {{0.3f}, Type("second")}}, false);
     entry.Update(0.5f, &heard, 1, false);
     EXPECT_EQ(heard.names, std::vector<std::string>{"first"});
 }
 
 TEST(ClipEvents, AWeakBlendOrAnUnmarkedExitFiresNothing) {
     Heard heard;
-    AnimationClipEventInfo entry = Entry({{0.4f, Type("late")}}, false);
+    AnimationClipEventInfo entry = Entry({{{0.4f}, Type("late")}}, false);
     entry.Update(0.5f, &heard, 0.5f, false);
     entry.Update(0.45f, &heard, 1, true);
     EXPECT_TRUE(heard.names.empty());

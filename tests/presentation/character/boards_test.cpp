@@ -256,7 +256,12 @@ TEST_F(MenuCourier, ABoardPreviewPlaysTheDeluxeIntroOnTheBoardLayer) {
     _character->ShowHoverboardWithUpgrades({"deluxe"});
     ASSERT_TRUE(_character->BoardController());
     EXPECT_FALSE(_character->MenuHoverboardControllers().empty());
+    // Preparing only readies the animator for the board: the model was initialised when it was shown.
+    int initialised = 0;
+    _character->OnInitializeComplete.Add(_character.Get(), [&initialised] { ++initialised; });
     _character->PrepareForHoverboardPreview();
+    EXPECT_EQ(initialised, 0);
+    _character->OnInitializeComplete.RemoveAll(_character.Get());
     _character->PlayHoverboardPreviewAnimation();
 
     const int layer = TheAnimator().LayerIndex(CharacterAnimatorConstants::Layer_Hoverboard);
