@@ -27,7 +27,8 @@ void SetupParameters(TransactionData& data, const IAPPurchaseResult& result) {
     data.InternalErrorCode = result.Error != nullptr ? result.Error->ErrorInternalCode : kNoErrorCode;
 }
 
-/// A store product that the store does not list has no currency; its record stays without one.
+/// A store product that the store does not list has no currency and a price of 0; taken as it is, the record would
+/// report a sale at no price, so it stays without both (a click then reports the unknown price, -1).
 template <class Record>
 bool SetupStoreProduct(Record& data, const std::optional<StoreProduct>& product) {
     if (!product || product->isoCurrencyCode.empty()) return false;
