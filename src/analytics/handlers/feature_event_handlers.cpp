@@ -323,7 +323,8 @@ void AnalyticsEventController::HandleQuestCompleted(const QuestObjectiveEntry& e
     Blocks::AddDefaultInfo(set, QuestsSharedEvent::FeatureId, QuestsSharedEvent::GetSubId(entry),
                            AnalyticsValues::Location());
     Blocks::AddRunInfo(set, run);
-    // Reached is the progress and required the goal, as in the claim and the SDK's record.
+    // Reached is the progress and required the goal, as in the claim and the SDK's record: the other way round, a
+    // quest whose progress passed its goal would report the goal as reached and the progress as what it required.
     Blocks::AddRequirementsInfo(set, SharedFeatureRequirementType::Points, entry.CurrentProgress, entry.Goal);
     Generated::AnalyticsPostEventHelper::PostFeatureRwUnlockEvent(set);
 }
