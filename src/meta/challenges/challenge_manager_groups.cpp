@@ -209,7 +209,9 @@ Shared<ChallengeGroup> ChallengeManager::HandleGroupReceived(const std::string& 
         if (!player->IsMe) player->FakeDataIndex = index++;
     }
     group->FetchTime = AppCore::Time().UTCTime();
-    // Two fetches of one challenge may finish one after the other: the later group is the fresher one.
+    // Two screens may fetch one challenge's group at once, as the end of a run and its challenge's popup do. Refusing
+    // the second group as a duplicate would log an error and leave the screen that asked second without competitors,
+    // though a fresh group has just come; it replaces the first, being the fresher.
     _challengeGroups.Set(challengeId, group);
     return group;
 }

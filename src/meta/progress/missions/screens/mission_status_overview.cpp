@@ -158,6 +158,7 @@ void MissionStatusOverview::UpdateHeader(int setNumber) {
     const int step = std::min(setNumber, maximum);
     const bool rising = step < maximum;
     _scoreMultiplierIconRoot->SetActive(rising);
+    // A last set whose data names no bonus reward would show an empty reward card; it shows none.
     _bonusRewardWidget->GetObject().SetActive(!rising && _missionsStateSnapshot.Reward);
     if (!rising && _missionsStateSnapshot.Reward) _bonusRewardWidget->SetData(_missionsStateSnapshot.Reward);
     _headerText->SetText([setNumber] { return Format(Translate(TitleKey), setNumber); });
@@ -232,6 +233,8 @@ void MissionStatusOverview::PrepareUIFeedback() {
         }
         for (size_t i = 0; i < rows.size(); ++i) {
             const Shared<MissionEntry> entry = i < next.size() ? next[i] : nullptr;
+            // A next set with fewer missions than the rows would have the spare rows swap to an entry that is not
+            // there; they are hidden instead.
             if (!entry) {
                 rows[i]->GetObject().SetActive(false);
                 continue;
