@@ -66,6 +66,8 @@ void PhotoModeBackgroundInteractionSlice::OnQuit() {
 }
 
 bool PhotoModeBackgroundInteractionSlice::TryCustomBackButtonHandling() {
+    // The back key keeps the picture, as the accept button does. The framework's own going back would skip the exit
+    // callback, and the posing view would stay without its panel until it was opened anew.
     OnAccept();
     return true;
 }

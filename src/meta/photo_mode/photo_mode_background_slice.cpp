@@ -79,6 +79,10 @@ void PhotoModeBackgroundSlice::OnPrepare() {
     if (_info->ReselectItem) {
         if (PhotomodeBackgroundItem* previous = backgrounds.GetPreviousSelectedOrDefaultItem()) OnButtonClick(previous);
     }
+    AddButtons(backgrounds);
+}
+
+void PhotoModeBackgroundSlice::AddButtons(PhotoModeBackgroundManager& backgrounds) {
     for (const std::unique_ptr<PhotomodeBackgroundItem>& item : backgrounds.BackgroundItems()) {
         if (!item->IsValid()) continue;
         const Ref<PhotoModeBackgroundButton> button = Instantiate(_buttonPrefab, _scrollviewContent);
@@ -89,10 +93,14 @@ void PhotoModeBackgroundSlice::OnPrepare() {
     }
 }
 
-void PhotoModeBackgroundSlice::OnButtonClick(PhotomodeBackgroundItem* item) {
+void PhotoModeBackgroundSlice::DeselectAll() {
     for (const Ref<PhotoModeBackgroundButton>& button : _buttons) {
         if (button) button->SetSelected(false);
     }
+}
+
+void PhotoModeBackgroundSlice::OnButtonClick(PhotomodeBackgroundItem* item) {
+    DeselectAll();
     if (!_photomodeSystem) return;
     _photomodeSystem->BackgroundManager().ApplyBackground(item, {this, &PhotoModeBackgroundSlice::OnLoaded});
 }

@@ -14,6 +14,7 @@ namespace Brantel::Vovezur {
 
 class IPhotomodeSystem;
 class ImageLoader;
+class PhotoModeBackgroundManager;
 class PhotomodeBackgroundItem;
 class SimpleButton;
 struct PhotoModeBackgroundUpdatedStateInfo;
@@ -55,6 +56,9 @@ private:
     void OnButtonClick(PhotomodeBackgroundItem* item);
     void OnLoaded(bool loaded);
     void OnExit();
+    /// A button for each background offered, in the manager's order; the applied one is marked.
+    void AddButtons(PhotoModeBackgroundManager& backgrounds);
+    void DeselectAll();
 
     Ref<PhotoModeBackgroundButton> _buttonPrefab;
     Ref<Transform> _scrollviewContent;

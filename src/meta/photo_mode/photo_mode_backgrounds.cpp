@@ -187,6 +187,8 @@ void PhotoModeBackgroundManager::LoadDefaultBackground() {
 }
 
 void PhotoModeBackgroundManager::ApplyBackground(PhotomodeBackgroundItem* item, Listener<bool> onLoaded) {
+    // With no default background there is nothing to put back: the views would then follow a null item into
+    // `ApplyBackground`. The caller hears "not applied", and the overlay is not raised, since nothing would lower it.
     if (item == nullptr) {
         if (onLoaded) onLoaded(false);
         return;

@@ -78,8 +78,15 @@ bool SelectableCharacterEntry::operator<(const SelectableCharacterEntry& other) 
 
 std::vector<SelectableCharacterEntry> PhotoModeCharacterSlice::UsableCharacters() {
     std::vector<SelectableCharacterEntry> entries;
+    AddOwnedCharactersToUsable(entries);
+    AddDefaultCharacters(entries);
+    SortByName(entries);
+    return entries;
+}
+
+void PhotoModeCharacterSlice::AddOwnedCharactersToUsable(std::vector<SelectableCharacterEntry>& entries) {
     const Shared<CharacterDataCollection>& characters = GameDataManager::Instance().Characters();
-    if (!characters) return entries;
+    if (!characters) return;
     const CharactersInventoryModel& owned = *AppManagers::Profiles().Current()->Characters;
     for (const auto& [id, state] : owned.OwnedCharacters) {
         if (!state || !characters->HasPhotoAnimations(id)) continue;
@@ -88,6 +95,11 @@ std::vector<SelectableCharacterEntry> PhotoModeCharacterSlice::UsableCharacters(
                 {LocalizationHelper::GetCharacterName(id), LocalizationHelper::GetOutfitName(id, outfit), id, outfit});
         }
     }
+}
+
+void PhotoModeCharacterSlice::AddDefaultCharacters(std::vector<SelectableCharacterEntry>& entries) {
+    const Shared<CharacterDataCollection>& characters = GameDataManager::Instance().Characters();
+    if (!characters) return;
     for (const std::string& id : characters->DefaultCharacters.PhotoCharacterIds) {
         const bool listed = std::ranges::any_of(entries, [&](const SelectableCharacterEntry& entry) {
             return entry.Id == id && entry.Outfit == CharacterOutfitIdentifier::DefaultCharacterOutfit;
@@ -97,8 +109,10 @@ std::vector<SelectableCharacterEntry> PhotoModeCharacterSlice::UsableCharacters(
                            LocalizationHelper::GetOutfitName(id, CharacterOutfitIdentifier::DefaultCharacterOutfit), id,
                            CharacterOutfitIdentifier::DefaultCharacterOutfit});
     }
+}
+
+void PhotoModeCharacterSlice::SortByName(std::vector<SelectableCharacterEntry>& entries) {
     std::stable_sort(entries.begin(), entries.end());
-    return entries;
 }
 
 void PhotoModeCharacterSlice::OnPrepare() {

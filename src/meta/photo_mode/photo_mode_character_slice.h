@@ -37,6 +37,12 @@ public:
 
     /// The outfits offered: those owned of characters that photo mode has, then the default photo couriers, sorted.
     static std::vector<SelectableCharacterEntry> UsableCharacters();
+    /// Appends every owned outfit of each owned character that photo mode has, in the order they are stored.
+    static void AddOwnedCharactersToUsable(std::vector<SelectableCharacterEntry>& entries);
+    /// Appends the "default" outfit of each default photo courier that the list does not hold yet.
+    static void AddDefaultCharacters(std::vector<SelectableCharacterEntry>& entries);
+    /// By name, then by outfit name.
+    static void SortByName(std::vector<SelectableCharacterEntry>& entries);
 
 private:
     DESCRIBED(PhotoModeCharacterSlice);

@@ -83,12 +83,17 @@ Task<> PhotoModeHelper::RunSupportCheck(int generation) {
     try {
         supported = co_await ARInitaliseHelper::CheckARSupport();
     } catch (const std::exception& error) {
+        // Escaping, the failure would leave the check under way for good: every later check would be refused as busy
+        // and AR could not be asked for again until the game restarts. It answers "unsupported" instead.
         Diagnostics::Warning(std::string("The AR support check failed: ") + error.what());
     }
     if (generation == _generation) InvokeARSupportCallback(supported);
 }
 
 void PhotoModeHelper::InvokeARSupportCallback(bool supported) {
+    // The check is over before its caller hears of it: a refusal switches back to the mode without AR, whose view
+    // asks again at once, and with the check still marked running that question would be refused with the busy error
+    // and the AR toggle would keep a stale state.
     const Listener<bool> callback = std::exchange(_arSupportCallback, {});
     _isCurrentlyChecking = false;
     if (callback) Diagnostics::Guard([&] { callback(supported); });

@@ -51,11 +51,13 @@ DESCRIBE(PhotoModeSlice) {
     FIELD(_ARDisabledButton);
     FIELD(_arToggleContainer);
     FIELD(_tooltipAnchor);
+    FIELD(_debugButton);
 }
 
 // ---- The base view.
 void PhotoModeSlice::OnPrepare() {
     Slice::OnPrepare();
+    SetShown(_debugButton, false);
     _ARModeToggleButton->OnToggle.Add(this, &PhotoModeSlice::OnARModeToggled);
     _ARDisabledButton->OnClick.Add(this, &PhotoModeSlice::OnDisabledARToggleClick);
     _backButton->OnClick.Add(this, &PhotoModeSlice::OnBackClick);
@@ -80,6 +82,7 @@ void PhotoModeSlice::OnPrepare() {
 
 void PhotoModeSlice::PrepareHide() {
     Slice::PrepareHide();
+    // The tooltip belongs to the tooltip manager, not to this view: left up, it would outlive photo mode.
     HideTooltip(_tooltipInstanceId);
     _ARModeToggleButton->OnToggle.RemoveAll(this);
     _ARDisabledButton->OnClick.RemoveAll(this);
@@ -123,6 +126,8 @@ void PhotoModeSlice::CanShowARToggle(bool active) {
         return;
     }
     SetShown(_ARDisabledButton, false);
+    // Each recomputation comes here again while the try-AR step lasts: a second tooltip would take the id of the
+    // first, which then could never be hidden and would stay on screen after the step.
     if (_tooltipActive && _tooltipInstanceId == kNoTooltip && _ARModeToggleButton) {
         _photomodeSystem->LogFunnel(PhotoModeFunnel::Step_4_ARToolTip);
         const Ref<SceneObject> target(&_ARModeToggleButton->GetObject());

@@ -56,6 +56,8 @@ private:
     Ref<SimpleButton> _ARDisabledButton;
     Ref<SceneObject> _arToggleContainer;
     Ref<Transform> _tooltipAnchor;
+    /// Hidden whenever the view is prepared.
+    Ref<SimpleButton> _debugButton;
     Ref<IPhotomodeSystem> _photomodeSystem;
     int _tooltipInstanceId = kNoTooltip;
     bool _tooltipActive = false;

@@ -47,6 +47,8 @@ void PhotoModeSystem::Setup() {
     _data->ARStrategy->GetObject().SetActive(false);
     _data->NonArStrategy->GetObject().SetActive(false);
     SetRecorderWidth(_recordWidth);
+    // A scene without a background configuration would otherwise fail its whole boot on a null reference here; it
+    // gets a manager with no colours and no sets instead.
     static const PhotomodeBackgroundConfig kNoBackgrounds;
     _backgroundManager = std::make_unique<PhotoModeBackgroundManager>(
         *this, _data->BackgroundConfig ? *_data->BackgroundConfig : kNoBackgrounds);

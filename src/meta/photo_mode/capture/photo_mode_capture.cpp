@@ -112,7 +112,8 @@ Task<> PhotoModeCapture::StopRecording() {
         if (path.empty()) {
             ShowGenericErrorMessage(kErrorTitleKey, kRecordingFailedKey);
         } else {
-            // A video replaces the one held before; only one capture is previewed at a time.
+            // A video replaces the one held before: discarding deletes only the path held, so the earlier file
+            // would otherwise stay on the device for good.
             if (!_videoCapturePath.empty() && _videoCapturePath != path) _recorder->DiscardRecording(_videoCapturePath);
             _videoCapturePath = std::move(path);
             const float framerate = duration > 0 ? frames / duration : 0.0f;
@@ -237,7 +238,8 @@ Task<> PhotoModeCapture::ShareCapture(Listener<std::string> onShareTarget) {
     } catch (const std::exception&) {
         failed = true;
     }
-    // A share the player cancels is no failure; one that the sheet could not carry out is, and says so.
+    // A share the player cancels is no failure; one that the sheet could not carry out is. Left to the main thread,
+    // it would only reach the log: the player, back from the sheet, would have no word that nothing was shared.
     if (failed && self) ShowGenericErrorMessage(kErrorTitleKey, kShareFailedKey);
 }
 

@@ -210,11 +210,7 @@ void PhotoModeCapturePreviewSlice::OnCaptureKept() {
 
 void PhotoModeCapturePreviewSlice::CloseButtonOnClick() {
     if (_asking || (_capture && _capture->IsBusy())) return;
-    if (_savedORShared) {
-        if (_capture) _capture->DiscardCapture(/*silent=*/true);
-        NavigationManager::Instance().GoBack();
-        return;
-    }
+    if (_savedORShared) return OnDiscardSilent();
     _asking = true;
     auto question = UIDialogWindowStateInfo::AsChoice(Translate(kDeleteTitleKey), Translate(kDeleteMessageKey),
                                                       Translate(kDeleteConfirmKey), Translate(kDeleteCancelKey),
@@ -223,6 +219,12 @@ void PhotoModeCapturePreviewSlice::CloseButtonOnClick() {
     // Deleting is no "right" answer, so neither button is coloured as one.
     question->NeutralButtons = true;
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDialogWindowPopupView, question);
+}
+
+void PhotoModeCapturePreviewSlice::OnDiscardSilent() {
+    // The capture is in the gallery or was shared: it goes without a question and without a "deleted" status.
+    if (_capture) _capture->DiscardCapture(/*silent=*/true);
+    NavigationManager::Instance().GoBack();
 }
 
 bool PhotoModeCapturePreviewSlice::TryCustomBackButtonHandling() {
@@ -267,19 +269,11 @@ void PhotoModeFileStatus::OnEnabled() {
     for (const StatusText& status : StatusTexts()) {
         status.event->AddListener(this, [this, key = status.key] { Show(key); });
     }
-    // What became of the last capture is old news once a video records.
-    _photomodeSystem = GetSystem<IPhotomodeSystem>();
-    if (_photomodeSystem) {
-        _photomodeSystem->OnRecordingStateChanged.Add(this, [this](bool recording) {
-            if (recording) Hide();
-        });
-    }
 }
 
 void PhotoModeFileStatus::OnDisabled() {
     for (const StatusText& status : StatusTexts())
         status.event->RemoveListeners(this);
-    if (_photomodeSystem) _photomodeSystem->OnRecordingStateChanged.RemoveAll(this);
 }
 
 void PhotoModeFileStatus::Hide() {

@@ -17,7 +17,6 @@ class VideoPlayer;
 
 namespace Brantel::Vovezur {
 
-class IPhotomodeSystem;
 class PhotoModeCapture;
 class RichTextLocalized;
 class SimpleButton;
@@ -55,6 +54,7 @@ private:
     /// Gives the frame the picture's shape, as large as its area allows, so that nothing is cut off or stretched.
     void FitFrame(int width, int height);
     void OnExecuteDeleteRequest(UIDialogWindowResult result);
+    void OnDiscardSilent();
     void OnCaptureKept();
     void OnShareTarget(const std::string& target);
     bool IsVideo() const;
@@ -90,7 +90,6 @@ private:
     void Hide();
 
     Ref<SceneObject> _container;
-    Ref<IPhotomodeSystem> _photomodeSystem;
     Ref<RichTextLocalized> _localization;
     float _duration = 3;
     float _timer = 0;
