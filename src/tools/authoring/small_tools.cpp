@@ -15,7 +15,8 @@ void RotateAroundObject::OnUpdate() {
     if (!_pivot) return;
     Vector2 drag{0, 0};
     if (!_autoRotate) {
-        // The primary button or a finger; the keyboard's gestures turn nothing, nor does a finger on the interface.
+        // The primary button or a finger; the keyboard's gestures turn nothing, nor does a finger on the interface:
+        // in the previewer, dragging the frame slider or pressing a button would swing the camera away as well.
         bool held = false;
         for (const Touch& touch : Input::Touches()) {
             if (touch.source == TouchSource::Gesture || touch.IsLifted() || Pointers::IsOverUi(touch.fingerId))

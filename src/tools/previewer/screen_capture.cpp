@@ -129,6 +129,8 @@ void ScreenCaptureController::DoSetup() {
     _capturing = true;
     const AnimationPreviewerSettings& settings = _overrideSettings ? *_overrideSettings : *_settings;
     _path = settings.Output;
+    // The fetch makes the settings' own folder; an override's folder is made here, or every write of the capture
+    // would fail for want of it.
     if (_overrideSettings) {
         std::error_code error;
         std::filesystem::create_directories(_path, error);
@@ -142,6 +144,7 @@ void ScreenCaptureController::DoSetup() {
         width = _overrideSettings->ResolutionWidth;
         height = _overrideSettings->ResolutionHeight;
     }
+    // A size of 0 in the settings file would make a target of no pixels, which cannot be made.
     width = std::max(1, width);
     height = std::max(1, height);
 

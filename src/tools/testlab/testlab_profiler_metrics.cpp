@@ -20,7 +20,7 @@ int64_t WholeMilliseconds(TimeSpan span) {
 }
 
 bool ByTimestamp(const TestLabScenarioDataEntry& x, const TestLabScenarioDataEntry& y) {
-    return x.Timestamp < y.Timestamp;
+    return TestLabScenarioResults::SortByTimestamp(x, y) < 0;
 }
 
 }  // namespace
@@ -87,6 +87,12 @@ void TestLabScenarioResults::Append(const BootstrapReport& report) {
     }
     std::stable_sort(entries.begin(), entries.end(), ByTimestamp);
     Bootstraps[report.ID] = std::move(entries);
+}
+
+int TestLabScenarioResults::SortByTimestamp(const TestLabScenarioDataEntry& x, const TestLabScenarioDataEntry& y) {
+    // The sign of the difference, not the difference cut to 32 bits: a gap beyond that range would wrap and put the
+    // later entry first.
+    return x.Timestamp < y.Timestamp ? -1 : (x.Timestamp > y.Timestamp ? 1 : 0);
 }
 
 void TestLabScenarioResults::Finish() {

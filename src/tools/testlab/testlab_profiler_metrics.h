@@ -41,6 +41,8 @@ public:
     void Finish();
 
     static TestLabScenarioDataEntry From(const IBootstrapReport& report);
+    /// The order of both sorts: below 0 when `x` came first, above 0 when it came later, 0 for the same moment.
+    static int SortByTimestamp(const TestLabScenarioDataEntry& x, const TestLabScenarioDataEntry& y);
 
     std::string Name;
     std::string ClientVersion;

@@ -163,9 +163,8 @@ Task<> TestLabScenarioRunner::Run(std::unique_ptr<Build::Testlab::ITestlabContex
     int number = 0;
     try {
         number = context->Scenario();
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         // An unreadable number runs the first scenario; it is no failure of the run.
-        log.Warning("No scenario number: " + DescribeException(error));
     }
     TestLabAbstractScenario& scenario = ChooseScenario(number);
     TestLabProfilerMetrics& metrics = TestLabProfilerMetrics::Instance();
@@ -239,6 +238,8 @@ void TestLabScenarioRunner::OnApplicationQuitting() {
 void TestLabScenarioRunner::OnLogMessageReceived(const LogEntry& entry) {
     if (entry.kind != LogKind::Exception) return;
     TestLabProfilerMetrics::Instance().Fail("Exception: " + entry.stackTrace);
+    // Forgotten here too: cancelling the disposed source again at the next exception entry would only log an error
+    // of its own, which says nothing of the failure and would stand in the log beside the real one.
     CancelAndDispose(_source);
 }
 

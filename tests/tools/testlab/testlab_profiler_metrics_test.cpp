@@ -121,6 +121,23 @@ TEST(FrameWatch, TheAverageCoversTheLastThreeHundredWindowsAndTheExtremesAllOfTh
     EXPECT_EQ(watch.MaxFrameRate(), 16);
 }
 
+TEST(TestLabScenarioResults, SortByTimestampOrdersByTheSignOfTheGap) {
+    const auto at = [](int64_t milliseconds) {
+        TestLabScenarioDataEntry entry;
+        entry.Timestamp = milliseconds;
+        return entry;
+    };
+    struct Case {
+        int64_t x, y;
+        int sign;
+    };
+    // The last gap does not fit in 32 bits: cut to them, it would read as positive and put the later entry first.
+    for (const Case& c : {Case{3, 7, -1}, Case{7, 3, 1}, Case{5, 5, 0}, Case{0, (int64_t{1} << 31) + 1, -1}}) {
+        const int order = TestLabScenarioResults::SortByTimestamp(at(c.x), at(c.y));
+        EXPECT_EQ((order > 0) - (order < 0), c.sign) << c.x << " against " << c.y;
+    }
+}
+
 TEST_F(TestLabMetricsTest, BootReportsAreFiledWholeAndFinishCanBeAskedAgain) {
     TestLabProfilerMetrics& metrics = TestLabProfilerMetrics::Instance();
     metrics.Start("BootstrapAndClose", "main");
