@@ -7,7 +7,9 @@
 #include "identity/auth/auth_provider.h"
 #include "platform/base/date_time.h"
 
-// The values that make up an identity. Their `ToString` is for logs, and shows nothing of a token.
+// The values that make up an identity. Their `ToString` is for logs, and shows nothing of a token: logs go out with
+// crash and support reports, and the first and last ten characters of a token there would hand a reader a part of the
+// player's credentials.
 namespace Brantel::Auth {
 
 enum class AuthState {

@@ -12,8 +12,9 @@ namespace Brantel::Auth {
 /// Holds the player's identity, and is the only way to the auth backend. Main thread only.
 ///
 /// It does not merge overlapping calls. An answer that arrives after the identity it was asked for has been dropped or
-/// replaced changes nothing, and fails with `IdentityChangedException`. A new identity is held before it is stored, so
-/// it stays in use if the store fails.
+/// replaced changes nothing, and fails with `IdentityChangedException`: taken up, a late refresh would bring back and
+/// store the account that a `Delete` or a newer sign-in had just replaced. A new identity is held before it is stored,
+/// so it stays in use if the store fails.
 class DefaultAuthService final : public Object, public IAuthIdentityTokenProvider {
 public:
     static constexpr TimeSpan kDefaultMargin = TimeSpan::FromSeconds(10);

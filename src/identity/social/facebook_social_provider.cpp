@@ -5,7 +5,8 @@
 namespace Brantel::Vovezur {
 
 std::string FacebookSocialProvider::ProviderAccessToken() const {
-    return HasToken() ? _authPlugin.Sdk().AccessToken()->ToString() : "";
+    const auto& token = _authPlugin.Sdk().AccessToken();
+    return token ? token->ToString() : "";
 }
 
 Task<bool> FacebookSocialProvider::InitializeProviderAsync(bool consentGiven) {
@@ -19,7 +20,7 @@ Task<bool> FacebookSocialProvider::InitializeProviderAsync(bool consentGiven) {
             co_await RefreshTokenIfExpired();
         }
     } catch (const std::exception&) {
-        ReportFailure("FacebookSocialProvider InitializeProviderAsync");
+        ReportFailure("FacebookSocialProvider InitializeProviderAsync", Unreported::None);
         _isConnected = false;
     }
     co_return isInitialized;
@@ -60,13 +61,13 @@ Task<SocialProvider::Credentials> FacebookSocialProvider::GetAuthCredentials() {
     try {
         co_return Auth::AuthProviderCredentials::ForFacebook((co_await RequestCredentials()).AuthToken);
     } catch (const std::exception&) {
-        ReportFailure("FacebookSocialProvider GetAuthCredentials");
+        ReportFailure("FacebookSocialProvider GetAuthCredentials", Unreported::NetworkWhileOffline);
     }
     co_return std::nullopt;
 }
 
 Task<Auth::FacebookCredentials> FacebookSocialProvider::RequestCredentials() {
-    return _authPlugin.RequestCredentials({}, {"public_profile", "user_friends"});
+    return _authPlugin.RequestCredentials({}, FacebookSDKNeededPermissions);
 }
 
 Task<> FacebookSocialProvider::RefreshTokenIfExpired() {

@@ -8,6 +8,9 @@ namespace Brantel::Vovezur {
 /// The one provider that gives friends, a name and a picture. It is connected only while its SDK has a token.
 class FacebookSocialProvider final : public SocialProvider {
 public:
+    /// The read permissions asked at sign-in, in this order.
+    static inline const std::vector<std::string> FacebookSDKNeededPermissions{"public_profile", "user_friends"};
+
     FacebookSocialProvider(const Log& logger, Shared<SocialEnvironment> environment)
         : SocialProvider(logger, std::move(environment)), _authPlugin(logger) {}
 
@@ -15,7 +18,7 @@ public:
     std::string PrettySocialProviderID() const override { return "Facebook"; }
     bool ProvidesFriends() const override { return true; }
     std::string ProviderAccessToken() const override;
-    bool HasToken() const { return _authPlugin.Sdk().AccessToken().has_value(); }
+    bool HasToken() const { return !ProviderAccessToken().empty(); }
     bool IsConnected() const override { return _isConnected && HasToken(); }
 
     /// Also refreshes a token that has expired.

@@ -13,9 +13,16 @@ void SocialProvider::ReportAchievementProgress(std::string, double, std::functio
     if (onReported) onReported(true);
 }
 
-void SocialProvider::ReportFailure(const std::string& operation) const {
+void SocialProvider::ReportFailure(const std::string& operation, Unreported unreported) const {
     const std::exception_ptr failure = std::current_exception();
-    if (ExceptionAs<OperationCanceledException>(failure)) return;
+    if (unreported == Unreported::None) {
+        _logger.Exception(VovezurException(operation, failure));
+        return;
+    }
+    if (unreported == Unreported::CancellationOrNetworkWhileOffline &&
+        ExceptionAs<OperationCanceledException>(failure)) {
+        return;
+    }
     if (ExceptionAs<Auth::NetworkErrorException>(failure) && !_environment->IsNetworkAvailable()) return;
     _logger.Exception(VovezurException(operation, failure));
 }

@@ -49,8 +49,11 @@ protected:
     SocialProvider(const Log& logger, Shared<SocialEnvironment> environment)
         : _logger(logger), _environment(std::move(environment)) {}
 
-    /// Logs the exception being handled, unless it is a cancellation, or a network failure while offline.
-    void ReportFailure(const std::string& operation) const;
+    /// Which failures `ReportFailure` leaves out of the log.
+    enum class Unreported { None, NetworkWhileOffline, CancellationOrNetworkWhileOffline };
+    /// Logs the exception being handled, unless it is of a kind that `unreported` names.
+    void ReportFailure(const std::string& operation,
+                       Unreported unreported = Unreported::CancellationOrNetworkWhileOffline) const;
 
     Log _logger;
     bool _isConnected = false;

@@ -327,10 +327,10 @@ void NotificationsScheduler::ScheduleDailyVideoNotification(DateTime now, std::v
 
 void NotificationsScheduler::ScheduleCalendarNotification(DateTime now, std::vector<LocalNotification>& list) {
     CalendarManager& calendars = AppManagers::Calendars();
-    // Asked with the UTC clock, as the calendars' start times are UTC: the local reading, compared with them, is off by
-    // the time zone, so east of UTC a calendar that starts within those hours would count as begun and get no start
-    // reminder, and west of it one already begun would count as still to come.
-    for (const Shared<CalendarData>& calendar : calendars.GetFutureCalendars(AppCore::Time().UTCTime())) {
+    // Asked with the run's now in UTC, as the calendars' start times are UTC: the local reading, compared with them, is
+    // off by the time zone, so east of UTC a calendar that starts within those hours would count as begun and get no
+    // start reminder, and west of it one already begun would count as still to come.
+    for (const Shared<CalendarData>& calendar : calendars.GetFutureCalendars(now.ToUniversalTime())) {
         if (!calendar) continue;
         TryToEnqueue(now, list, Texts().GetString("notifications.genericCalendar.calendarStart"),
                      calendar->LocalStartTime(), Kind::NewCalendar);

@@ -47,17 +47,22 @@ void BaseLocalized::SetKey(std::string key) {
 
 void BaseLocalized::SetTextDirectly(std::string_view text) {
     _showsFunctionText = false;
+    SetLocalizedText(text);
+}
+
+void BaseLocalized::SetLocalizedText(std::string_view text) {
     if (const Ref<TextLabel> label = GetTextObject()) Present(*label, text);
 }
 
 void BaseLocalized::UpdateText() {
     if (_text) {
-        SetTextDirectly(_text());
+        SetLocalizedText(_text());
         _showsFunctionText = true;
     } else if (!_key.empty() || _showsFunctionText) {
         // With no key, and no function's text to take back, the label keeps what it shows: code writes some labels
         // itself, and blanking them at each change of language would wipe what it wrote.
-        SetTextDirectly(AppManagers::Localization().GetString(_key));
+        _showsFunctionText = false;
+        SetLocalizedText(AppManagers::Localization().GetString(_key));
     }
 }
 

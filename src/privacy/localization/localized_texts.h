@@ -30,6 +30,8 @@ public:
     void SetKey(std::string key);
     /// Shows a finished text, until the next refresh of a key or function.
     void SetTextDirectly(std::string_view text);
+    /// Shows a text already in the current language, as a refresh does.
+    void SetLocalizedText(std::string_view text);
     /// Drops the function. The key's text returns with the next refresh.
     void Clean() { _text = nullptr; }
     void UpdateText();
