@@ -29,6 +29,7 @@ DESCRIBE(DefaultPhotoModeStrategy) {}
 DESCRIBE(ARPhotomodeStrategy) {
     FIELD(_arSubsystems);
     FIELD(_arCamera);
+    FIELD(_occlusion, OptionalReference());
     FIELD(_tooCloseDistance);
 }
 

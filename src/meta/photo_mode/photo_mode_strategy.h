@@ -79,6 +79,8 @@ public:
     void SetSubsystemsActive(bool active) override;
 
     Ref<Brantel::Camera> ARCamera() const { return _arCamera; }
+    /// The session's depth occlusion; nothing in photo mode's flow reads it.
+    Ref<ArOcclusionManager> Occlusion() const { return _occlusion; }
     /// Runs at each activation, after the mode is announced; developer builds steer the camera by keyboard with it.
     static void SetActivationHook(void (*hook)(ARPhotomodeStrategy&));
 
@@ -92,6 +94,7 @@ private:
     /// The session's working objects: the room, the surfaces found.
     Ref<SceneObject> _arSubsystems;
     Ref<Brantel::Camera> _arCamera;
+    Ref<ArOcclusionManager> _occlusion;
     float _tooCloseDistance = 12;
 };
 

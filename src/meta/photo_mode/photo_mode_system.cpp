@@ -81,6 +81,11 @@ void PhotoModeSystem::MigrateSave() {
     }
 }
 
+Ref<ArOcclusionManager> PhotoModeSystem::OcclusionManager() const {
+    const auto* ar = _data ? dynamic_cast<const ARPhotomodeStrategy*>(_data->ARStrategy.Get()) : nullptr;
+    return ar ? ar->Occlusion() : nullptr;
+}
+
 bool PhotoModeSystem::IsAR() const {
     return _currentStrategy && dynamic_cast<const ARPhotomodeStrategy*>(_currentStrategy.Get()) != nullptr;
 }

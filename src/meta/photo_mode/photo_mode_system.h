@@ -16,6 +16,7 @@
 #include "presentation/character/character_outfit_visuals.h"
 
 namespace Brantel {
+class ArOcclusionManager;
 class Camera;
 class Texture;
 class Transform;
@@ -66,6 +67,8 @@ public:
     virtual int RecordFrameRate() const = 0;
     virtual bool RecordMatchFramerate() const = 0;
     virtual bool ShadowsActive() const = 0;
+    /// The AR strategy's depth occlusion; nothing in photo mode's flow reads it.
+    virtual Ref<ArOcclusionManager> OcclusionManager() const = 0;
     virtual const std::vector<PhotoModeAnimation>& SharedAnimations() const = 0;
     virtual PhotoModeBackgroundManager& BackgroundManager() = 0;
     virtual bool TutorialAlreadyCompleted() const = 0;
@@ -142,6 +145,7 @@ public:
     int RecordFrameRate() const override { return _recordFrameRate; }
     bool RecordMatchFramerate() const override { return _recordMatchFramerate; }
     bool ShadowsActive() const override { return _shadowsActive; }
+    Ref<ArOcclusionManager> OcclusionManager() const override;
     const std::vector<PhotoModeAnimation>& SharedAnimations() const override;
     PhotoModeBackgroundManager& BackgroundManager() override { return *_backgroundManager; }
     bool TutorialAlreadyCompleted() const override { return _tutorialAlreadyCompleted; }

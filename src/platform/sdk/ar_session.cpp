@@ -30,6 +30,8 @@ DESCRIBE_ENUM(ArSessionState, None, Unsupported, CheckingAvailability, NeedsInst
 
 DESCRIBE(ArCameraPoseDriver) {}
 
+DESCRIBE(ArOcclusionManager) {}
+
 bool ArPlane::Contains(Vector3 point) const {
     const Quaternion unturn = glm::angleAxis(glm::radians(-yawDegrees), Math::kUp);
     const Vector3 local = unturn * (point - center);

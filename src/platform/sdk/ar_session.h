@@ -112,6 +112,17 @@ private:
     std::vector<ArPlane> _planes;
 };
 
+/// The session's depth occlusion, on the AR camera: real things that stand in front of what is drawn would hide it. The
+/// simulated device measures no depth, so it hides nothing.
+class ArOcclusionManager final : public Component {
+public:
+    /// False: the simulated device has no depth sensor.
+    bool IsDepthAvailable() const { return false; }
+
+private:
+    DESCRIBED(ArOcclusionManager);
+};
+
 /// Moves its object to the device camera's pose every frame, as a phone's tracking does, and keeps the simulated
 /// device going. Switched off, the camera stays where it is.
 class ArCameraPoseDriver final : public Component {

@@ -24,6 +24,7 @@ public:
     int RecordFrameRate() const override { return 0; }
     bool RecordMatchFramerate() const override { return false; }
     bool ShadowsActive() const override { return shadows; }
+    Ref<ArOcclusionManager> OcclusionManager() const override { return nullptr; }
     const std::vector<PhotoModeAnimation>& SharedAnimations() const override { return _animations; }
     PhotoModeBackgroundManager& BackgroundManager() override { return *manager; }
     bool TutorialAlreadyCompleted() const override { return false; }
