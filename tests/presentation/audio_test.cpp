@@ -50,6 +50,23 @@ TEST_F(Sound, MuteReasonsStackAndOutliveAnAudioReset) {
     EXPECT_NEAR(Music()->GetAudioSource()->Time(), played, 0.1);
 }
 
+TEST_F(Sound, AVolumeRatioScalesFromTheAuthoredLevelAndLogsNameTheClip) {
+    MixerController& mixer = AudioManager::Instance()->MixerController();
+    const float authored = Level(MixerController::UIVolumeParameter);
+    Assets::Load<AudioMixer>("audio_mixer")->SetFloat(MixerController::UIVolumeParameter, -10);
+    mixer.RegisterVolume(VovezurMixerGroup::UI);
+    mixer.SetCustomVolume(VovezurMixerGroup::UI, 0.5f);
+    // -10 + (-10 - 40) x 0.5, from the level read at registration.
+    EXPECT_EQ(Level(MixerController::UIVolumeParameter), -35);
+    mixer.SetCustomVolume(VovezurMixerGroup::UI, 1);
+    EXPECT_EQ(Level(MixerController::UIVolumeParameter), -10);
+    Assets::Load<AudioMixer>("audio_mixer")->SetFloat(MixerController::UIVolumeParameter, authored);
+    mixer.RegisterVolume(VovezurMixerGroup::UI);
+
+    const Shared<AudioClipInfo> sound = Assets::Load<AudioClipInfo>("snd_crash");
+    EXPECT_EQ(sound->ToString(), "[AudioClipInfo (Clip=" + sound->Clip->Name() + ")]");
+}
+
 TEST_F(Sound, MusicWantedAgainDuringItsFadeComesBackAndAMissingOneFallsBack) {
     const Ref<AudioSource> source = Music()->GetAudioSource();
     Music()->TryToLoad("music_frost");

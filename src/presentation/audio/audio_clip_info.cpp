@@ -21,6 +21,11 @@ DESCRIBE(AudioClipInfo) {
     FIELD(_mixerGroup);
 }
 
+std::string AudioClipInfo::ToString() const {
+    const Shared<AudioClip>& clip = Variation().Clip;
+    return "[AudioClipInfo (Clip=" + (clip ? clip->Name() : std::string("null")) + ")]";
+}
+
 bool AudioClipInfo::OverrideMute() const {
     return TryGetValue(VariableProvider::GetBool(_overrideMuteId));
 }

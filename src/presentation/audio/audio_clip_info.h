@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/variables/variable_ids.h"
 #include "platform/assets/asset.h"
 #include "platform/audio/audio_source.h"
@@ -26,6 +28,9 @@ public:
     void SetPitch(float pitch) { MinPitch = MaxPitch = pitch; }
 
     VovezurMixerGroup MixerGroup() const { return _mixerGroup; }
+    AudioRolloff Rolloff() const { return _rolloff; }
+    /// "[AudioClipInfo (Clip=name)]", for logs.
+    std::string ToString() const;
     /// Whether the shared variable that silences this sound is set.
     bool OverrideMute() const;
     /// Gives the source the clip and the rolloff, and draws its volume and pitch.

@@ -12,9 +12,6 @@
 namespace Brantel::Vovezur {
 namespace {
 
-constexpr float kMuteDecibels = -80;
-/// Anything as quiet as this is silenced.
-constexpr float kMinDecibels = -40;
 constexpr float kPitchGlideSeconds = 1;
 
 }  // namespace
@@ -22,15 +19,36 @@ constexpr float kPitchGlideSeconds = 1;
 DESCRIBE_ENUM(VovezurMixerGroup, Effects, Music, UI);
 
 MixerController::MixerController(Shared<AudioMixer> mixer) : _mixer(std::move(mixer)) {
-    for (Channel& channel : _channels) {
-        const std::string name = EnumName(channel.id);
-        channel.group = _mixer->FindGroup(name);
-        channel.volumeParameter = name + "Volume";
-        channel.pitchParameter = name + "Pitch";
-        channel.initialVolume = _mixer->GetFloat(channel.volumeParameter).value_or(0);
-        channel.initialPitch = _mixer->GetFloat(channel.pitchParameter).value_or(1);
-        channel.currentPitch = channel.initialPitch;
+    const std::array<std::pair<const char*, const char*>, 3> parameters{
+        {{UIVolumeParameter, UIPitchParameter},
+         {EffectsVolumeParameter, EffectsPitchParameter},
+         {MusicVolumeParameter, MusicPitchParameter}}};
+    for (std::size_t i = 0; i < _channels.size(); ++i) {
+        Channel& channel = _channels[i];
+        channel.group = _mixer->FindGroup(EnumName(channel.id));
+        channel.volumeParameter = parameters[i].first;
+        channel.pitchParameter = parameters[i].second;
     }
+    for (const VovezurMixerGroup group :
+         {VovezurMixerGroup::UI, VovezurMixerGroup::Music, VovezurMixerGroup::Effects}) {
+        RegisterVolume(group);
+    }
+    for (const VovezurMixerGroup group :
+         {VovezurMixerGroup::UI, VovezurMixerGroup::Music, VovezurMixerGroup::Effects}) {
+        RegisterPitch(group);
+    }
+}
+
+void MixerController::RegisterVolume(VovezurMixerGroup group) {
+    Channel& channel = ChannelOf(group);
+    channel.initialVolume = _mixer->GetFloat(channel.volumeParameter).value_or(0);
+    channel.volumeRatio = 1;
+}
+
+void MixerController::RegisterPitch(VovezurMixerGroup group) {
+    Channel& channel = ChannelOf(group);
+    channel.initialPitch = _mixer->GetFloat(channel.pitchParameter).value_or(1);
+    channel.currentPitch = channel.initialPitch;
 }
 
 Shared<AudioMixerGroup> MixerController::GetAudioMixerGroup(VovezurMixerGroup group) const {
@@ -61,6 +79,7 @@ void MixerController::UnregisterMute(MuteReason reason) {
 
 void MixerController::SetCustomVolume(VovezurMixerGroup group, float ratio) {
     Channel& channel = ChannelOf(group);
+    // The ratio comes from stored settings: one above 1 would play the group louder than it was authored.
     channel.volumeRatio = Math::Clamp01(ratio);
     UpdateVolume(channel);
 }
@@ -87,9 +106,8 @@ MixerController::Channel& MixerController::ChannelOf(VovezurMixerGroup group) {
 }
 
 void MixerController::UpdateVolume(const Channel& channel) {
-    const float level = channel.initialVolume + (channel.initialVolume + kMinDecibels) * (1 - channel.volumeRatio);
-    _mixer->SetFloat(channel.volumeParameter,
-                     channel.muteReasons != 0 || level <= kMinDecibels ? kMuteDecibels : level);
+    const float level = channel.initialVolume + (channel.initialVolume + MinVolume) * (1 - channel.volumeRatio);
+    _mixer->SetFloat(channel.volumeParameter, channel.muteReasons != 0 || level <= MinVolume ? MuteVolume : level);
 }
 
 void MixerController::TweenPitchTo(const Channel& channel, float pitch) {

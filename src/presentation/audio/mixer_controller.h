@@ -21,7 +21,28 @@ enum class MuteReason { None = 0, Settings = 1, AdPlaying = 2, GamePaused = 4, V
 /// is set for it, so those of different owners never cancel each other.
 class MixerController : public Object {
 public:
+    static constexpr const char* EffectsVolumeParameter = "EffectsVolume";
+    static constexpr const char* MusicVolumeParameter = "MusicVolume";
+    static constexpr const char* UIVolumeParameter = "UIVolume";
+    static constexpr const char* EffectsPitchParameter = "EffectsPitch";
+    static constexpr const char* MusicPitchParameter = "MusicPitch";
+    static constexpr const char* UIPitchParameter = "UIPitch";
+    /// The mixer's silence, in decibels.
+    static constexpr float MuteVolume = -80;
+    /// Anything at or below this, in decibels, is silenced.
+    static constexpr float MinVolume = -40;
+
+    /// Takes the groups and the authored volumes and pitches from the mixer.
     explicit MixerController(Shared<AudioMixer> mixer);
+
+    /// Reads the group's authored volume (0 dB when unreadable) and sets its ratio to 1.
+    void RegisterVolume(VovezurMixerGroup group);
+    /// Reads the group's authored pitch (1 when unreadable) as its initial and current pitch.
+    void RegisterPitch(VovezurMixerGroup group);
+    /// Writes the group's volume from its ratio and mute reasons.
+    void UpdateVolume(VovezurMixerGroup group) { UpdateVolume(ChannelOf(group)); }
+    /// Stops the running glide, of whatever group, and glides this group's pitch to the value.
+    void TweenPitchTo(VovezurMixerGroup group, float pitch) { TweenPitchTo(ChannelOf(group), pitch); }
 
     /// Logs an error and gives null if the mixer lacks the group.
     Shared<AudioMixerGroup> GetAudioMixerGroup(VovezurMixerGroup group) const;

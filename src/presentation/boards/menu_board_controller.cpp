@@ -182,6 +182,7 @@ void MenuHoverboardContainer::OnStart() {
 }
 
 void MenuHoverboardContainer::OnLoaded() {
+    // A display shown again would otherwise keep its earlier board beside the new one.
     if (_boardController) _boardController->GetObject().Destroy();
     Transform& root = _modelRoot ? *_modelRoot : GetTransform();
     _boardController = _loader->InstantiateAt(root);

@@ -248,6 +248,7 @@ Vector2 CharacterEyeFocusController::FocusOffset() const {
     const Ref<Transform>& target = IsEyeBeingAnimated ? _focusTargetWhenAnimated : _defaultFocusTarget;
     if (!origin || !target || !_headTransform) return Vector2(0);
     const Vector3 between = origin->Position() - target->Position();
+    // Points that coincide give no direction; normalizing it would write NaN into the eye texture's offset.
     if (Math::SquaredLength(between) <= 0.0f) return Vector2(0);
     const Vector3 local = _headTransform->InverseTransformDirection(Math::Normalized(between));
     return {std::atan2(local.x, local.z), std::atan2(local.y, local.z)};

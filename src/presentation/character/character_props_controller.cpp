@@ -72,6 +72,8 @@ Ref<SceneObject> CharacterPropsController::InstantiateProp(const Ref<SceneObject
             "before CharacterPropsController was initialized.");
     }
     const Ref<Transform> parent = CharacterAttachPoints->GetAttachPoint(point);
+    // A model that lacks the point (already warned of) still carries the prop, rather than leaving it at the world's
+    // origin far from the runner.
     const Ref<SceneObject> instance = Instantiate(prefab, parent ? ObjectArgument(&parent->GetObject()) : GetObject());
     instance->SetLayerRecursively((parent ? parent->GetObject() : GetObject()).Layer());
     instance->GetTransform().SetLocalPosition(Math::kZero);
@@ -125,6 +127,8 @@ void CharacterPropsController::ShowSprayCan(bool show, const Ref<SceneObject>& p
     }
     if (!_sprayCan) {
         const Ref<SceneObject>& used = prefab ? prefab : _sprayCanPrefab;
+        // A character without a spray can shows none: the missing-template exception would cut short the reset that
+        // asks for it, leaving the eyes, effects, powers and animator as the run left them.
         if (!used) return;
         _sprayCan = InstantiateProp(used, point ? point : _sprayCanAttachPoint);
         for (const Ref<Component>& component : _sprayCan->GetComponentsInChildren<Component>(Inactive::Include)) {

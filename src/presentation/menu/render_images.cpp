@@ -240,6 +240,7 @@ void HoverboardThumbnailRenderer::Refresh() {
     const Shared<BoardDataCollection> boards = GameDataManager::Instance().Boards();
     const Shared<BoardData> board = boards ? boards->GetBoard(_identifier.Board) : nullptr;
     if (!board) {
+        // A board the game data lacks has no variations to read its preset and name from; the picture stays as it was.
         AppLegacyLoggers::Instance().Meta.Warning("[HoverboardThumbnailRenderer] Unknown board " + _identifier.Board);
         return;
     }
