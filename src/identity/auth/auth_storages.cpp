@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kIdentityKey = "identity";
 /// The last identity that was written and read back whole, as the profile keeps the previous generation of its files.
+/// Without it a damaged or lost file reads as no identity, and the next start registers a new account in place of the
+/// player's, whose cloud save and links it then can no longer reach.
 constexpr const char* kPreviousKey = "identity.previous";
 /// Far more than an identity with every link takes. A larger file is none of ours, and is not read: a file of 200 MB
 /// held the start while it was read and parsed.

@@ -48,7 +48,11 @@ DefaultAuthServiceBuilder::DefaultAuthServiceBuilder()
     : _backendBuilder(MakeShared<NullBackendBuilder>()), _storageBuilder(MakeShared<PersistentStorageBuilder>()) {}
 
 HttpBackendBuilder& DefaultAuthServiceBuilder::WithHttpBackend(std::string_view endpoint, std::string version) {
-    const auto builder = MakeShared<HttpBackendBuilder>(Url::Parse(endpoint), std::move(version));
+    return WithHttpBackend(Url::Parse(endpoint), std::move(version));
+}
+
+HttpBackendBuilder& DefaultAuthServiceBuilder::WithHttpBackend(Url endpoint, std::string version) {
+    const auto builder = MakeShared<HttpBackendBuilder>(std::move(endpoint), std::move(version));
     _backendBuilder = builder;
     return *builder;
 }

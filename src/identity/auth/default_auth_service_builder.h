@@ -4,6 +4,7 @@
 #include <string>
 
 #include "identity/auth/default_auth_service.h"
+#include "platform/device/url.h"
 
 namespace Brantel::Auth {
 
@@ -19,6 +20,7 @@ public:
 
     /// Throws `FormatException` for an endpoint that is no address.
     HttpBackendBuilder& WithHttpBackend(std::string_view endpoint, std::string version);
+    HttpBackendBuilder& WithHttpBackend(Url endpoint, std::string version);
     void WithStorage(Shared<IAuthStorage> storage);
     void WithMigrationFromStorage(Shared<IAuthStorage> migrateFromStorage);
 

@@ -67,6 +67,8 @@ void DisconnectRule(const HttpResponse& response, const AuthProvider& provider) 
 }
 
 std::string ProviderAction(const AuthProvider& provider, std::string_view action) {
+    // Escaped, as the provider of a link to remove comes from the backend's own answer: an id such as "../x" or one
+    // with a "?" would otherwise send the call, with the player's bearer token, to another path.
     return fmt::format("{}/{}", Strings::PercentEncode(provider.ID()), action);
 }
 
