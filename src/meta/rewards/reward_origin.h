@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,24 +61,40 @@ enum class RewardOrigin {
 bool IsExternalRewardOrigin(RewardOrigin origin);
 
 /// An origin with free texts for analytics. A bare `RewardOrigin` converts to one.
+///
+/// A copy is a value of its own, whose context grows apart from its source's; `FromDetailedOrigin` makes one that
+/// shares its source's context list, so that what either adds later is seen by both.
 class DetailedRewardOrigin {
 public:
     DetailedRewardOrigin(RewardOrigin origin = RewardOrigin::Default) : _origin(origin) {}
+    DetailedRewardOrigin(const DetailedRewardOrigin& other);
+    DetailedRewardOrigin& operator=(const DetailedRewardOrigin& other);
+    DetailedRewardOrigin(DetailedRewardOrigin&&) noexcept = default;
+    DetailedRewardOrigin& operator=(DetailedRewardOrigin&&) noexcept = default;
+
+    /// A new origin with an empty context.
+    static DetailedRewardOrigin FromRewardOrigin(RewardOrigin origin) { return DetailedRewardOrigin(origin); }
+    /// A new origin of the other's kind, over the other's own context list.
+    static DetailedRewardOrigin FromDetailedOrigin(const DetailedRewardOrigin& other);
 
     RewardOrigin GetOrigin() const { return _origin; }
     void SetOrigin(RewardOrigin origin) { _origin = origin; }
 
-    const std::vector<std::string>& GetAdditionalContext() const { return _additionalContext; }
-    void AddContext(std::string context) { _additionalContext.push_back(std::move(context)); }
+    const std::vector<std::string>& GetAdditionalContext() const;
+    void AddContext(std::string context) { Context().push_back(std::move(context)); }
     void AddContext(std::vector<std::string> contexts);
     /// Adds the analytics id of the view on top, if there is one.
     void TryAddCurrentView();
     /// Adds the name of the other's origin, and then its context.
-    void AddOriginAndContextFrom(DetailedRewardOrigin other);
+    void AddOriginAndContextFrom(const DetailedRewardOrigin& other);
 
 private:
+    /// Made when first needed, also for a const source that another origin is to share.
+    std::vector<std::string>& Context() const;
+
     RewardOrigin _origin;
-    std::vector<std::string> _additionalContext;
+    /// Null reads as empty.
+    mutable std::shared_ptr<std::vector<std::string>> _additionalContext;
 };
 
 }  // namespace Brantel::Vovezur

@@ -126,7 +126,8 @@ DerivedRewardResponse RewardsManager::GiveAndCalculateDerivedRewardsFrom(RewardL
             if (reportAction) openedBoxes.push_back({reward->ID, origin.GetOrigin(), contents});
             AddRewardAndDerived(contents, OriginOfContents(*reward, origin), response, reward->ID);
         } else {
-            AddRewardAndDerived(reward, origin, response, isBox ? reward->ID : std::string());
+            AddRewardAndDerived(reward, DetailedRewardOrigin::FromDetailedOrigin(origin), response,
+                                isBox ? reward->ID : std::string());
         }
     }
     RewardsReceived(received, origin);
@@ -211,7 +212,7 @@ void RewardsManager::AddRewardToWallet(const Shared<RewardItemData>& reward, Rew
     if (!CheckKnown(reward)) return;
     if (const Shared<RewardHandler> handler = GetHandler(reward->Type))
         handler->AddRewardToWallet(reward, origin, derived);
-    if (const int crew = AppManagers::ScoreMultiplier().GetCrewMultiplier(*reward); crew > 0 && derived != nullptr) {
+    if (const int crew = AppManagers::ScoreMultiplier().GetCrewMultiplier(*reward); crew != 0 && derived != nullptr) {
         derived->push_back(RewardDisplayContent::FromReward(
             RewardItemData::Create(RewardType::ScoreMultiplier, ScoreMultiplierManager::MultiplierTypeCrew, crew), {},
             origin));

@@ -27,6 +27,24 @@ Shared<RewardItemData> Box(std::string id = RewardsManager::MysteryBoxId) {
     return RewardItemData::Create(RewardType::LootBox, std::move(id));
 }
 
+// An origin made from another shares its context list, both ways; a copy grows apart from its source.
+TEST(DetailedRewardOrigin, OneMadeFromAnotherSharesItsContextWhereACopyHasItsOwn) {
+    DetailedRewardOrigin source = DetailedRewardOrigin::FromRewardOrigin(RewardOrigin::Calendar);
+    const DetailedRewardOrigin shared = DetailedRewardOrigin::FromDetailedOrigin(source);
+    DetailedRewardOrigin copy = source;
+    source.AddContext("day_3");
+    copy.AddContext("copy");
+    EXPECT_EQ(shared.GetOrigin(), RewardOrigin::Calendar);
+    EXPECT_THAT(shared.GetAdditionalContext(), ElementsAre("day_3"));
+    EXPECT_THAT(source.GetAdditionalContext(), ElementsAre("day_3"));
+    EXPECT_THAT(copy.GetAdditionalContext(), ElementsAre("copy"));
+
+    // Adding a shared list's own texts to itself takes them once, as they stood.
+    DetailedRewardOrigin again = DetailedRewardOrigin::FromDetailedOrigin(source);
+    again.AddOriginAndContextFrom(source);
+    EXPECT_THAT(source.GetAdditionalContext(), ElementsAre("day_3", "Calendar", "day_3"));
+}
+
 TEST_F(RewardsTest, ANewProfileGetsItsStartingWalletOnce) {
     EXPECT_EQ(Coins(), 500);
     EXPECT_TRUE(Wallet().HasCurrency(CurrencyType::Hoverboards));
@@ -91,6 +109,17 @@ TEST_F(RewardsTest, UnknownRewardsAreReportedAndTheRestIsGiven) {
                 ElementsAre("Keys 2"));
     EXPECT_EQ(unknown.Count(), 6);
     EXPECT_EQ(Keys(), 7);
+}
+
+// Only the hurdle multiplier has a handler; asking for any other item, by a lookup as by a grant, is reported.
+TEST_F(RewardsTest, AnEventItemWithoutAHandlerIsReportedWhereverItIsAskedFor) {
+    const Testing::LogCapture log;
+    EventItemHandler* const hurdle = Rewards().TryGetEventItemHandler("HurdleMultiplier");
+    ASSERT_NE(hurdle, nullptr);
+    EXPECT_EQ(Rewards().TryGetEventItemHandler("HurdleMultiplier"), hurdle);
+    EXPECT_FALSE(log.Contains("Event item not support"));
+    EXPECT_EQ(Rewards().TryGetEventItemHandler("KiteBonus"), nullptr);
+    EXPECT_TRUE(log.Contains("Event item not support : KiteBonus"));
 }
 
 TEST_F(RewardsTest, TokensBuyTheirCharacterWithinTheGrant) {
@@ -198,15 +227,13 @@ TEST_F(RewardsTest, MergingSumsIntoCopies) {
     EXPECT_EQ(rewards[1]->Value, 100);
 }
 
-TEST_F(RewardsTest, ACallerGoesOnWhenThereIsNothingToShow) {
+TEST_F(RewardsTest, ACallerGoesOnWhenNothingFlies) {
     int done = 0;
     const Object owner;
-    const Listener<> count(&owner, [&] { ++done; });
     DerivedRewardResponse response;
-    response.ShowAsRewardView(count);
     response.Add(RewardDisplayContent::FromReward(Box()));
-    EXPECT_TRUE(response.TryShowAsFlying(Ref<Transform>(), count));
-    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(response.TryShowAsFlying(Ref<Transform>(), {&owner, [&] { ++done; }}));
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace

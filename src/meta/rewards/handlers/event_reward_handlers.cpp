@@ -55,18 +55,21 @@ EventItemRewardHandler::EventItemRewardHandler() = default;
 EventItemRewardHandler::~EventItemRewardHandler() = default;
 
 EventItemHandler* EventItemRewardHandler::TryGetEventItemHandler(std::string_view eventItemId) {
-    if (eventItemId != HurdleMultiplierHandler::EventItemId) return nullptr;
-    if (!_hurdleMultiplier) _hurdleMultiplier = std::make_unique<HurdleMultiplierHandler>();
-    return _hurdleMultiplier.get();
+    if (const auto found = _eventItemHandlers.find(eventItemId); found != _eventItemHandlers.end()) {
+        return found->second.get();
+    }
+    if (eventItemId != HurdleMultiplierHandler::EventItemId) {
+        Diagnostics::Warning("Event item not support : " + std::string(eventItemId));
+        return nullptr;
+    }
+    auto& handler = _eventItemHandlers[std::string(eventItemId)];
+    handler = std::make_unique<HurdleMultiplierHandler>();
+    return handler.get();
 }
 
 void EventItemRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
                                                RewardDisplayList*) {
-    if (EventItemHandler* handler = TryGetEventItemHandler(reward->ID)) {
-        handler->HandleReceivedEventItem(reward, origin);
-        return;
-    }
-    Diagnostics::Warning("Event item not support : " + reward->ID);
+    if (EventItemHandler* handler = TryGetEventItemHandler(*reward)) handler->HandleReceivedEventItem(reward, origin);
 }
 
 }  // namespace Brantel::Vovezur

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "meta/rewards/handlers/reward_handler.h"
@@ -45,11 +47,13 @@ public:
 
     void AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
                            RewardDisplayList* derived) override;
-    /// The handler of the item, made on the first request; null for an item that no game mode handles.
+    /// The handler of the item, made on the first request; null, with a warning, for an item that no game mode
+    /// handles.
     EventItemHandler* TryGetEventItemHandler(std::string_view eventItemId);
+    EventItemHandler* TryGetEventItemHandler(const RewardItemData& reward) { return TryGetEventItemHandler(reward.ID); }
 
 private:
-    std::unique_ptr<EventItemHandler> _hurdleMultiplier;
+    std::map<std::string, std::unique_ptr<EventItemHandler>, std::less<>> _eventItemHandlers;
 };
 
 }  // namespace Brantel::Vovezur
