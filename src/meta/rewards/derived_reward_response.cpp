@@ -37,12 +37,9 @@ void DerivedRewardResponse::Dismiss() const {
 }
 
 void DerivedRewardResponse::ShowAsRewardView(Listener<> lastViewClosed) const {
-    if (!HasEntries()) {
-        if (lastViewClosed) lastViewClosed();
-        return;
-    }
-    // The counters beneath the view hold their amounts until it closes: a box's prize must not show on the screen
-    // behind it, as the view opens, before the view has revealed it.
+    // Also with nothing to show: the view closes at once and still announces its last reward, which a popup that waits
+    // to close on it needs. The counters beneath the view hold their amounts until it closes: a box's prize must not
+    // show on the screen behind it, as the view opens, before the view has revealed it.
     GetSystem<RewardViewSystem>()->ShowGeneralRewardView(
         _rewards, [response = *this, lastViewClosed = std::move(lastViewClosed)] {
             response.Dismiss();

@@ -319,6 +319,31 @@ TEST_F(CalendarTest, TheMissedDayPopupChargesOnlyForAClaimableDay) {
     EXPECT_EQ(Days(*week), "cuuuuLL");
 }
 
+// A missed day whose rewards come to nothing still closes its popup once paid for, as the empty reward view closes.
+TEST_F(CalendarTest, TheMissedDayPopupClosesAfterADayThatGaveNothing) {
+    std::string json = CalendarJson("week", kStatic);
+    const std::string firstDay = R"({"day":1,"rewards":[{"reward":{"type":"Currency","id":"Coins","value":100}}]})";
+    ASSERT_NE(json.find(firstDay), std::string::npos);
+    json.replace(json.find(firstDay), firstDay.size(), R"({"day":1,"rewards":[]})");
+    UseCalendars({json});
+    const Shared<CalendarInstanceData> week = ProcessAt("2024-03-05T12:00:00Z");
+    Wallet().SetCurrency(CurrencyType::Keys, 50);
+    auto info = MakeShared<ClaimMissedRewardStateInfo>();
+    info->Index = 0;
+    info->CalendarInstanceData = week;
+    info->SkipPrices = Calendars().GetUnclaimedRewardCost(*week, 0);
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiClaimCalendarRewardView, info);
+    RunSeconds(1.5);
+    const Ref<ClaimMissedRewardSlice> popup = World::FindFirst<ClaimMissedRewardSlice>();
+    ASSERT_TRUE(popup);
+    popup->GetObject().FindDescendant("payButton")->GetComponent<SimpleButton>()->OnClick();
+    RunSeconds(2);
+    EXPECT_EQ(Keys(), 30);
+    EXPECT_EQ(Days(*week)[0], 'c');
+    EXPECT_FALSE(NavigationManager::Instance().IsShowingOrLoadingView(ViewConfigIds::UiClaimCalendarRewardView));
+    EXPECT_FALSE(NavigationManager::Instance().IsShowingOrLoadingView(ViewConfigIds::UiGeneralRewardView));
+}
+
 // The arrow points at today's gift while it waits, then at the oldest missed day, and goes once nothing waits;
 // tooltips open away from the grid's edges.
 TEST_F(CalendarTest, TheArrowLeadsFromTodaysGiftToTheOldestMissedDayAndThePopupClosesWithTheCalendar) {

@@ -9,6 +9,7 @@
 #include "meta/challenges/screens/common/event_item_views.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/screens/character_event_reward_info_widget.h"
 #include "meta/rewards/screens/general_reward_slice.h"
@@ -68,10 +69,18 @@ protected:
     std::vector<std::string> _events;
 };
 
+// A grant that came to nothing still opens the view, which closes at once and announces its last reward, so that a
+// popup waiting on that, such as a missed day's, closes too.
 TEST_F(RewardViewTest, AnEmptyListClosesAtOnceAndStillCallsBack) {
     Show({});
     EXPECT_EQ(_events, (std::vector<std::string>{"last shown", "callback"}));
     RunSeconds(1);
+    EXPECT_FALSE(IsOpen());
+
+    _events.clear();
+    DerivedRewardResponse().ShowAsRewardView({&*_owner, [this] { _events.push_back("response shown"); }});
+    RunSeconds(1);
+    EXPECT_EQ(_events, (std::vector<std::string>{"last shown", "response shown"}));
     EXPECT_FALSE(IsOpen());
 }
 
