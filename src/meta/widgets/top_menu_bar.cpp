@@ -19,8 +19,6 @@
 #include "profile/profile_manager.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/scoring/core_run_multiplier.h"
-#include "ui/navigation/navigation_manager.h"
-#include "ui/navigation/slice_manager.h"
 #include "ui/tooltips/tooltip_kind.h"
 #include "ui/tooltips/tooltip_manager.h"
 
@@ -115,10 +113,7 @@ void TopMenuBar::RefreshVisibleElements() {
     if (_multiplierGroup) _multiplierGroup->SetActive(Has(_currentElements, TopBarElementsVisibility::ShowMultiplier));
     if (_settingsGroup) _settingsGroup->SetActive(Has(_currentElements, TopBarElementsVisibility::ShowSettings));
     ShowEventCoins(Has(_currentElements, TopBarElementsVisibility::ShowEventCoins) || _temporaryShowEventCoins);
-    if (Has(_currentElements, TopBarElementsVisibility::ShowMultiplier)) {
-        ReleaseHeldFlight();
-        TryFlyingMultiplierAnimation();
-    }
+    if (Has(_currentElements, TopBarElementsVisibility::ShowMultiplier)) TryFlyingMultiplierAnimation();
 }
 
 void TopMenuBar::RefreshMultiplierLabel() {
@@ -152,30 +147,8 @@ void TopMenuBar::PlayFlyToAnimation(ScoreMultiplierType type, int amount, Listen
         if (callback) callback();
         return;
     }
-    if (StandsOverPopup() || _heldFlight) {
-        if (!_heldFlight) _heldFlight = HeldFlight{type};
-        _heldFlight->amount += amount;
-        if (callback) _heldFlight->callbacks.push_back(std::move(callback));
-        return;
-    }
     _pendingAnimationCallback = std::move(callback);
     _multiplierIcon->TriggerFlyToAnimation(amount, type);
-}
-
-bool TopMenuBar::StandsOverPopup() const {
-    const Ref<NavigationManager> navigation = NavigationManager::TryGetInstance();
-    return navigation && navigation->GetSliceManager().IsBackgroundShown();
-}
-
-// The bar is shown again as each popup goes: once the last has gone, the gains held meanwhile land together, and each
-// of their callbacks runs then.
-void TopMenuBar::ReleaseHeldFlight() {
-    if (!_heldFlight || StandsOverPopup()) return;
-    HeldFlight flight = std::move(*std::exchange(_heldFlight, std::nullopt));
-    PlayFlyToAnimation(flight.type, flight.amount, {this, [callbacks = std::move(flight.callbacks)] {
-                                                        for (const Listener<>& callback : callbacks)
-                                                            callback();
-                                                    }});
 }
 
 void TopMenuBar::HandleFlyToAnimationDone() {

@@ -37,10 +37,8 @@ public:
 
     void RefreshMultiplierLabel();
     void RefreshVisibleElements();
-    /// The gain flies to the multiplier icon, which pops as it lands; `callback` runs then. While a popup's dim is up
-    /// the flight waits for the popup to go, so that it never crosses the popup or its dim.
+    /// The gain flies to the multiplier icon, which pops as it lands; `callback` runs then.
     void PlayFlyToAnimation(ScoreMultiplierType type, int amount, Listener<> callback);
-    bool IsHoldingFlight() const { return _heldFlight.has_value(); }
     Ref<MultiplierIcon> Icon() const { return _multiplierIcon; }
 
     void EnableEventCoins(bool enabled) { _enableEventCoins = enabled; }
@@ -61,8 +59,6 @@ private:
     void TryFlyingMultiplierAnimation();
     void Pop();
     void HandleFlyToAnimationDone();
-    bool StandsOverPopup() const;
-    void ReleaseHeldFlight();
 
     std::vector<Ref<Camera>> _cameras;
     std::vector<Ref<Canvas>> _canvases;
@@ -81,13 +77,6 @@ private:
     TopBarElementsVisibility _currentElements{};
     bool _shown = false;
     Listener<> _pendingAnimationCallback;
-
-    struct HeldFlight {
-        ScoreMultiplierType type;
-        int amount = 0;
-        std::vector<Listener<>> callbacks;
-    };
-    std::optional<HeldFlight> _heldFlight;
 };
 
 /// A times sign and a score multiplier.

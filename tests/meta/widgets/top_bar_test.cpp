@@ -171,32 +171,23 @@ TEST_F(TopBarTest, AGainFliesToTheIconWithItsAmountAndPopsItWhenItLands) {
     EXPECT_TRUE(pop->CurrentState().IsName("Idle"));
 }
 
-// A gain that comes while a popup is up, such as the new challenge's that the menu opens by itself, would fly across
-// the popup and its dim to the bar behind them: it waits for the popup to go, and the gains held meanwhile land as one.
-TEST_F(TopBarTest, AGainWaitsForThePopupOverTheMenuToClose) {
+// A gain flies as it comes, also while a popup stands over the menu, such as the new challenge's that the menu opens
+// by itself; its callback runs as it lands.
+TEST_F(TopBarTest, AGainFliesAtOnceEvenUnderAPopup) {
     const Ref<SceneObject> flyer = Bar()->GetObject().FindDescendant("multiplierFlyTo");
     RunSeconds(1);
     ASSERT_EQ(NavigationManager::Instance().CurrentViewId(), "ui_challenge_started_popup_view");
 
     int done = 0;
-    for (int gain = 0; gain < 2; ++gain) {
-        Bar()->PlayFlyToAnimation(ScoreMultiplierType::PermanentMissionSetMultiplier, 1,
-                                  {_owner.Get(), [&done] { ++done; }});
-    }
-    RunSeconds(2);
-    EXPECT_FALSE(flyer->IsActiveSelf()) << "it flew over the popup";
-    EXPECT_TRUE(Bar()->IsHoldingFlight());
-    EXPECT_EQ(done, 0);
-
-    NavigationManager::Instance().GoBack();
-    RunSeconds(0.3);
-    ASSERT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UiMainMenuView);
+    Bar()->PlayFlyToAnimation(ScoreMultiplierType::PermanentMissionSetMultiplier, 2,
+                              {_owner.Get(), [&done] { ++done; }});
+    RunFrames(2);
     ASSERT_TRUE(flyer->IsActiveSelf());
     EXPECT_EQ(TextOf(*flyer->FindDescendant("star")), "+2");
     RunSeconds(2);
     EXPECT_FALSE(flyer->IsActiveSelf());
-    EXPECT_FALSE(Bar()->IsHoldingFlight());
-    EXPECT_EQ(done, 2);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), "ui_challenge_started_popup_view");
 }
 
 TEST_F(TopBarTest, TheIconWearsItsBadgeOnceMoreThanTheMissionSetsAddsToTheMultiplier) {

@@ -159,16 +159,15 @@ const StateKey kEventCoinsBar("eventCoinsBar", []() -> nlohmann::json {
     return {{"shown", shown}, {"lent", shown && parent && parent->GetObject().Name() != "eventCoinsHome"}};
 });
 
-/// The top bar's multiplier icon: "topBarMultiplier.flying" while a gain flies to it, "topBarMultiplier.held" while a
-/// gain waits for a popup to close before it flies, and "topBarMultiplier.badge" while more than the mission sets adds
-/// to the multiplier.
+/// The top bar's multiplier icon: "topBarMultiplier.flying" while a gain flies to it, and "topBarMultiplier.badge"
+/// while more than the mission sets adds to the multiplier.
 const StateKey kTopBarMultiplier("topBarMultiplier", []() -> nlohmann::json {
     if (!UIManager::Instance()) return nullptr;
     const Ref<TopMenuBar> bar = UIManager::Instance()->TopBar().As<TopMenuBar>();
     const Ref<MultiplierIcon> icon = bar ? bar->Icon() : nullptr;
     if (!icon) return nullptr;
     const Ref<SceneObject> badge = icon->GetObject().FindDescendant("bonusBadge");
-    return {{"flying", icon->IsFlying()}, {"held", bar->IsHoldingFlight()}, {"badge", badge && badge->IsActiveSelf()}};
+    return {{"flying", icon->IsFlying()}, {"badge", badge && badge->IsActiveSelf()}};
 });
 
 /// Whether the world tour's event-coins store button shows its lit colours; null while it is not shown.
