@@ -201,9 +201,9 @@ TEST_F(ThumbnailsTest, AStripWiderThanItsFrameScrollsUntilATileIsPressed) {
     EXPECT_FALSE(strip->GetObject().IsActiveSelf());
 }
 
-// The shop builds its cards before the player scrolls to them: a strip built out of sight waits on its first tile, and
-// scrolls once to its last when its frame comes into sight, resting on whole tiles at both ends.
-TEST_F(ThumbnailsTest, AStripOutOfSightWaitsOnItsFirstTileAndScrollsOnceInSight) {
+// A strip waits out its delay on its first tile from its build, wherever it stands, then scrolls once to its last,
+// resting on whole tiles at both ends.
+TEST_F(ThumbnailsTest, AStripWaitsOnItsFirstTileThenScrollsOnceToItsLast) {
     const Ref<SceneObject> object = SpawnJson(R"({ "extends": "thumbnails_strip", "size": [660, 210], "at": [0, 4000],
         "components": { "ScrollableThumbnailsWidget": { "thumbnailPrefab": "@bundle_thumbnail_tile", "thumbnailWidth": 220 } },
         "overrides": { "strip": { "size": [220, 220] } } })",
@@ -219,15 +219,12 @@ TEST_F(ThumbnailsTest, AStripOutOfSightWaitsOnItsFirstTileAndScrollsOnceInSight)
         const Rect cell = RectTransform::Of(strip->Thumbnails()[tile]->GetObject())->RectIn(_root->GetTransform());
         return std::pair{cell.x - frame.x, frame.Max().x - cell.Max().x};
     };
-    RunSeconds(3);
-    EXPECT_TRUE(strip->IsScrolling()) << "it waits to be seen";
-    EXPECT_NEAR(edges(0).first, 10, 0.01) << "its first tile stands whole at its left edge";
-
-    RectTransform::Of(*object)->SetAnchoredPosition({0, 0});
-    RunSeconds(0.5);
+    RunSeconds(0.4);
+    EXPECT_TRUE(strip->IsScrolling());
     EXPECT_NEAR(edges(0).first, 10, 0.01) << "it waits out its delay on its first tile";
-    RunSeconds(2);
-    EXPECT_FALSE(strip->IsScrolling());
+    // Three of the four tiles fit: 0.8 s of scrolling after the delay of 0.5 s.
+    RunSeconds(1.2);
+    EXPECT_FALSE(strip->IsScrolling()) << "out of sight, it scrolled all the same";
     EXPECT_NEAR(edges(3).second, 10, 0.01) << "its last tile stands whole at its right edge";
     EXPECT_NEAR(edges(1).first, 10, 0.01) << "and the tile at its left edge is whole too";
 }

@@ -121,32 +121,11 @@ void ScrollableThumbnailsWidget::Rebuild() {
     const float stripWidth = count * _thumbnailsRoot->Size().y;
     const float frameWidth = _parentRoot->Size().x;
     _scrollTween.Kill();
-    _pendingScroll.reset();
     if (_doAutoscroll && stripWidth > frameWidth) {
         // As far as the strip reaches past the frame on each side: from its first tile to its last.
         const float reach = (stripWidth - frameWidth) / 2;
-        _thumbnailsRoot->SetAnchoredPosition({reach, _thumbnailPos.y});
-        // A strip built out of sight, as the shop builds its cards before the player scrolls to them, would scroll
-        // through unseen and rest on its last tiles, so that its first, such as a bundle's courier, were never seen
-        // whole. It waits on its first tile, and its scroll and delay begin once its whole frame is in sight.
-        _pendingScroll = {reach, -reach};
-        if (IsFrameInSight()) OnUpdate();
+        StartAutoScroll(reach, -reach);
     }
-}
-
-void ScrollableThumbnailsWidget::OnUpdate() {
-    if (!_pendingScroll || !IsFrameInSight()) return;
-    const auto [start, end] = *std::exchange(_pendingScroll, std::nullopt);
-    StartAutoScroll(start, end);
-}
-
-bool ScrollableThumbnailsWidget::IsFrameInSight() const {
-    const std::optional<Rect> visible = UiQueries::VisibleRect(_parentRoot->GetObject());
-    if (!visible) return false;
-    // Less than a pixel cut off is rounding.
-    const Ref<Canvas> canvas = _parentRoot->GetObject().GetComponentInParent<Canvas>();
-    const Rect whole = _parentRoot->ScreenRect(canvas ? canvas->EventCamera() : nullptr);
-    return visible->width >= whole.width - 1 && visible->height >= whole.height - 1;
 }
 
 float ScrollableThumbnailsWidget::AutoScrollDuration(int itemCount) const {
@@ -164,7 +143,6 @@ void ScrollableThumbnailsWidget::StartAutoScroll(float start, float end) {
 
 void ScrollableThumbnailsWidget::OnTilePressed() {
     // The player has taken over: the strip stays where it is.
-    _pendingScroll.reset();
     _scrollTween.Pause();
     _scrollTween.Kill();
     StopListeningToTiles();
@@ -177,12 +155,10 @@ void ScrollableThumbnailsWidget::StopListeningToTiles() {
 }
 
 void ScrollableThumbnailsWidget::Clear() {
-    _pendingScroll.reset();
     _scrollTween.Kill();
 }
 
 void ScrollableThumbnailsWidget::OnDestroyed() {
-    _pendingScroll.reset();
     _scrollTween.Kill();
     for (const Ref<ThumbnailWidget>& tile : _thumbnailWidgets) {
         if (tile) tile->GetObject().Destroy();

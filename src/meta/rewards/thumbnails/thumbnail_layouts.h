@@ -31,7 +31,7 @@ class ThumbnailWidget;
 // list hides it with a warning.
 
 /// A strip of thumbnail tiles that scrolls through by itself when it is wider than its frame, until a tile is
-/// pressed. It starts on its first tile and scrolls once to its last, from the moment that its whole frame is in sight.
+/// pressed. It starts on its first tile and scrolls once to its last, after a short delay from each build.
 class ScrollableThumbnailsWidget final : public Component {
 public:
     static constexpr auto kRewardHolderPrefix = "reward_";
@@ -41,8 +41,8 @@ public:
     /// Stops the scrolling.
     void Clear();
     const std::vector<Ref<ThumbnailWidget>>& Thumbnails() const { return _thumbnailWidgets; }
-    /// Scrolling, or waiting to be in sight to scroll.
-    bool IsScrolling() const { return _pendingScroll || _scrollTween.IsActive(); }
+    /// Scrolling, or in the delay before it scrolls.
+    bool IsScrolling() const { return _scrollTween.IsActive(); }
     /// How long the scroll lasts for this many items in the frame; for the tests.
     float AutoScrollDuration(int itemCount) const;
 
@@ -50,9 +50,7 @@ private:
     DESCRIBED(ScrollableThumbnailsWidget);
 
     void OnDestroyed() override;
-    void OnUpdate() override;
     void Rebuild();
-    bool IsFrameInSight() const;
     void StopListeningToTiles();
     void StartAutoScroll(float start, float end);
     void OnTilePressed();
@@ -71,8 +69,6 @@ private:
     Shared<ThumbnailItemColorData> _colorData;
     Tween _scrollTween;
     Vector2 _thumbnailPos{0};
-    /// From and to where the strip scrolls once it is in sight.
-    std::optional<std::pair<float, float>> _pendingScroll;
 };
 
 /// Colours the container of a row: its base and the amounts of its rewards.

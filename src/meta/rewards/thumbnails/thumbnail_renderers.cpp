@@ -127,10 +127,7 @@ void CharacterThumbnailRenderer::Refresh() {
         const ThumbnailPreset& preset = outfit->ThumbnailPreset;
         if (preset.W > 0 && preset.H > 0) _rawImage->SetUvRect({preset.X, preset.Y, preset.W, preset.H});
     }
-    const std::string outfitId = _identifier.Outfit.empty()
-                                     ? std::string(CharacterOutfitIdentifier::DefaultCharacterOutfit)
-                                     : _identifier.Outfit;
-    _loader->Request(fmt::format("{}_{}{}", _identifier.Character, outfitId, kPreviewSuffix));
+    _loader->Request(fmt::format("{}_{}{}", _identifier.Character, _identifier.Outfit, kPreviewSuffix));
     SetCaptionShown(_showText);
     if (_showText) SetCaption([this] { return GetLocalizedTooltipText(); });
 }
@@ -183,7 +180,7 @@ void ScoreMultiplierThumbnailRenderer::Refresh() {
     _imageLoader->Request(kAssetId);
     SetCaptionShown(_showText);
     if (_showText) {
-        SetCaption([value = _data->Value] { return AppManagers::Localization().FormatNumber(value); });
+        SetCaption([value = _data->Value] { return std::to_string(value); });
     }
 }
 

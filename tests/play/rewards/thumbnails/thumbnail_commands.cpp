@@ -89,8 +89,8 @@ nlohmann::json WholeTiles() {
     return strips;
 }
 
-/// `thumbnails.scrolling`: whether the strip of a bundle's tiles is scrolling by itself, or waits to be in sight to
-/// do so; `thumbnails.tooltip`: the tiles whose tooltip is up; `thumbnails.whole.Nokomi`: the tiles that lie whole in
+/// `thumbnails.scrolling`: whether the strip of a bundle's tiles is scrolling by itself, or in the delay before it
+/// does; `thumbnails.tooltip`: the tiles whose tooltip is up; `thumbnails.whole.Nokomi`: the tiles that lie whole in
 /// sight in the strip whose first tile is Nokomi's, as "Nokomi | Puffer | 20,000".
 const StateKey kThumbnails("thumbnails", []() -> nlohmann::json {
     const Ref<ScrollableThumbnailsWidget> strip = World::FindFirst<ScrollableThumbnailsWidget>();
