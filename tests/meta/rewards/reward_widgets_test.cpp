@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/app_managers.h"
 #include "core/systems/system_provider.h"
+#include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
+#include "meta/events/season_hunt/season_hunt.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
@@ -28,6 +32,7 @@
 #include "tests/support/game/widgets_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/notices/dropdown_panel.h"
+#include "ui/translate.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/buttons/button_base.h"
 #include "ui/widgets/colors/color_data.h"
@@ -352,6 +357,9 @@ TEST_F(RewardWidgetsTest, ARewardItemWidgetShowsAmountsByItsFormat) {
     show("separate", RewardItemData::FromCurrency(CurrencyType::Keys, 3));
     EXPECT_EQ(TextOf("separate/name"), "Keys");
     EXPECT_EQ(TextOf("separate/amount"), "x3");
+    // Its own number format takes plain digits, where the currency's text above groups them.
+    show("separate", RewardItemData::FromCurrency(CurrencyType::Keys, 1500));
+    EXPECT_EQ(TextOf("separate/amount"), "x1500");
 
     // A city, or an upgrade that it does not know, leaves it cleaned and empty.
     for (const auto& reward :
@@ -360,6 +368,32 @@ TEST_F(RewardWidgetsTest, ARewardItemWidgetShowsAmountsByItsFormat) {
         EXPECT_FALSE(Named("item/icon").IsActiveSelf()) << reward->ToString();
         EXPECT_FALSE(Named("item/currency").IsActiveSelf()) << reward->ToString();
     }
+}
+
+// In a season, its token multiplier shows the season's token by the token loader, and its tokens their amount with
+// the picture's root shown, even where the caller asks for no text; a token that has not loaded by the next reward
+// stays away from it.
+TEST_F(RewardWidgetsTest, ASeasonsTokensAndTheirMultiplierShowTheSeasonsToken) {
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    ASSERT_TRUE(season && season->Data);
+    Show(
+        R"("item": {"extends": "reward_item_widget", "RewardItemWidget.tokenLoader": "token:SeasonHuntTokenImageLoader",
+                     "children": {"token": {"icon": null, "size": 100, "components": {"SeasonHuntTokenImageLoader": {}}}}})");
+    auto& widget = *Named("item").GetComponent<RewardItemWidget>();
+    widget.SetData(RewardItemData::Create(RewardType::Upgrade, "token_multiplier_low"));
+    RunSeconds(0.5);
+    EXPECT_EQ(TextOf("item/amount"), Translate("ui.tokenDoubler.name"));
+    EXPECT_EQ(SpriteOf(Named("item/token")), season->TokenPreviewId());
+
+    widget.SetData(RewardItemData::Create(RewardType::SeasonHuntToken, season->TokenId(), 1500), true, false);
+    EXPECT_TRUE(Named("item/icon").IsActiveSelf());
+    widget.SetData(RewardItemData::FromCurrency(CurrencyType::Coins, 5));
+    EXPECT_FALSE(Named("item/token").GetComponent<SeasonHuntTokenImageLoader>()->HasRequest());
+
+    widget.SetData(RewardItemData::Create(RewardType::SeasonHuntToken, season->TokenId(), 1500), true, false);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Named("item/icon").IsActiveSelf());
+    EXPECT_EQ(TextOf("item/amount"), "+1,500");
 }
 
 TEST_F(RewardWidgetsTest, ABoxWithoutDataIsLoggedAndShowsNothing) {
@@ -386,7 +420,8 @@ TEST_F(RewardWidgetsTest, TheRewardListNamesEachReward) {
          popup->GetObject().GetComponentsInChildren<VisualRewardEntryWidget>()) {
         rows.push_back(row->GetObject().FindDescendant("description")->GetComponent<TextLabel>()->Text());
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{"x1,500", "x2 Mystery Box"}));
+    // The value in plain digits, in every language.
+    EXPECT_EQ(rows, (std::vector<std::string>{"x1500", "x2 Mystery Box"}));
     EXPECT_EQ(popup->GetObject().FindDescendant("description")->GetComponent<TextLabel>()->Text(), "For the week");
 }
 

@@ -100,14 +100,6 @@ void VisualLootEntryWidget::Populate(const LootTableVisualEntry& entry) {
         case LootTableEntryType::SeasonHuntToken:
             sprite = _uIItemVisualsSystem->GetRewardIcon(RewardType::SeasonHuntToken);
             break;
-        // Not named by the table's own art, so a row of them keeps the template's picture unless one is found.
-        case LootTableEntryType::Powerup:
-            if (const std::string icon = PowerupIconId(entry.ID); Assets::Exists(icon))
-                sprite = Assets::Load<Sprite>(icon);
-            break;
-        case LootTableEntryType::LootBox:
-            sprite = _uIItemVisualsSystem->GetLootBoxIcon(entry.ID);
-            break;
         default:
             break;
     }
@@ -137,9 +129,8 @@ void LootBoxContentPopupSlice::OnPrepare(LootTableContentPopupStateInfo& stateIn
 void VisualRewardEntryWidget::Init(Shared<RewardItemData> reward) {
     _rewardItemWidget->SetData(reward);
     _descriptionText->SetText([reward] {
-        const std::string amount = AppManagers::Localization().FormatNumber(reward->Value);
-        if (reward->IsCurrency()) return Format("x{0}", amount);
-        return Format("x{0} {1}", amount, LocalizationHelper::GetRewardName(*reward, false));
+        if (reward->IsCurrency()) return Format("x{0}", reward->Value);
+        return Format("x{0} {1}", reward->Value, LocalizationHelper::GetRewardName(*reward, false));
     });
 }
 

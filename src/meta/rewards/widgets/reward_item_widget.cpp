@@ -60,6 +60,7 @@ DESCRIBE(RewardItemWidget) {
     FIELD(_hoverboardRenderImage, OptionalReference());
     FIELD(_iconImageLoader, OptionalReference());
     FIELD(_multiplierWidget, OptionalReference());
+    FIELD(_tokenLoader, OptionalReference());
     FIELD(_ignoreCustomCurrencyFormat);
     FIELD(_showCurrencyType);
 }
@@ -88,7 +89,7 @@ void RewardItemWidget::SetData(Shared<RewardItemData> reward, bool show3DModel, 
         case RewardType::Upgrade:
             return ShowUpgrade(*reward);
         case RewardType::SeasonHuntToken:
-            return ShowSeasonTokens(*reward, show3DModel, showText);
+            return ShowSeasonTokens(*reward, show3DModel);
         case RewardType::ScoreMultiplier:
             return ShowScoreMultiplier(*reward);
         default:
@@ -96,28 +97,17 @@ void RewardItemWidget::SetData(Shared<RewardItemData> reward, bool show3DModel, 
     }
 }
 
-void RewardItemWidget::ShowSeasonTokens(const RewardItemData& reward, bool show3DModel, bool showText) {
+void RewardItemWidget::ShowSeasonTokens(const RewardItemData& reward, bool show3DModel) {
     // Without a season the widget stays empty.
     const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
     if (!season || !season->Data) return;
-    const Ref<SeasonHuntTokenLoader> model =
-        show3DModel && _modelRoot ? _modelRoot->GetComponent<SeasonHuntTokenLoader>() : nullptr;
-    if (model) {
-        _modelRoot->GetObject().SetActive(true);
-        model->LoadToken();
-    } else if (const auto tokenLoader = dynamic_cast<SeasonHuntTokenImageLoader*>(_iconImageLoader.Get())) {
-        tokenLoader->LoadToken();
+    if (_nonCityRewardDisplayRoot) _nonCityRewardDisplayRoot->SetActive(true);
+    if (show3DModel) {
+        if (_tokenLoader) _tokenLoader->LoadToken();
     } else if (_iconImageLoader) {
-        _iconImageLoader->Request(
-            season->TokenPreviewId(),
-            Assets::Load<Sprite>(std::string(SeasonHunt::DefaultTokenId) + SeasonHunt::PreviewSuffix));
+        _iconImageLoader->Request(season->TokenPreviewId());
     }
-    if (_nonCityRewardDisplayRoot) _nonCityRewardDisplayRoot->SetActive(!model);
-    if (showText) {
-        SetSeasonTokenText(reward.Value);
-    } else if (_nameText) {
-        _nameText->GetObject().SetActive(false);
-    }
+    SetSeasonTokenText(reward.Value);
 }
 
 void RewardItemWidget::SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) {
@@ -131,6 +121,8 @@ void RewardItemWidget::Cleanup() {
     if (_inlineTextIcon) _inlineTextIcon->GetObject().SetActive(false);
     if (_nonCityRewardDisplayRoot) _nonCityRewardDisplayRoot->SetActive(false);
     if (_iconImage) _iconImage->SetEnabled(true);
+    // A season's token still loading would land on the picture of whatever the widget shows next.
+    if (_tokenLoader) _tokenLoader->Clean();
     if (_currencyImage) {
         _currencyImage->Cleanup();
         _currencyImage->GetObject().SetActive(false);
@@ -229,10 +221,7 @@ void RewardItemWidget::ShowUpgrade(const RewardItemData& reward) {
         if (_iconImageLoader) _iconImageLoader->Request(kCoinDoublerIcon);
     } else if (IsTokenMultiplier(reward.ID)) {
         SetName([] { return AppManagers::Localization().GetString(kTokenDoublerNameKey); });
-        if (const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
-            _iconImageLoader && season && season->Data) {
-            _iconImageLoader->Request(season->TokenPreviewId());
-        }
+        if (_tokenLoader) _tokenLoader->LoadToken();
     }
 }
 
@@ -255,7 +244,7 @@ void RewardItemWidget::ShowScoreMultiplier(const RewardItemData& reward) {
 }
 
 std::string RewardItemWidget::GetNumberFormat(int value) const {
-    return FormattedNumber(value);
+    return std::to_string(value);
 }
 
 void RewardItemWidget::SetMultiplierText(int value) {
@@ -282,7 +271,7 @@ void RewardItemWidget::SetSeasonTokenText(int value) {
 }
 
 std::string RewardItemWidgetSeparateText::GetNumberFormat(int value) const {
-    return Format(_numberFormat, FormattedNumber(value));
+    return Format(_numberFormat, value);
 }
 
 void RewardItemWidgetSeparateText::SetMultiplierText(int value) {

@@ -17,6 +17,7 @@ class HoverboardRenderImage;
 class ImageLoader;
 struct LootBoxData;
 class AddedMultiplierWidget;
+class SeasonHuntTokenImageLoader;
 
 /// The small widget that shows one reward in lists, bundles and offers: its picture, or a small render, and a text
 /// with its amount or name. Every part is optional.
@@ -54,6 +55,7 @@ protected:
     Ref<HoverboardRenderImage> _hoverboardRenderImage;
     Ref<ImageLoader> _iconImageLoader;
     Ref<AddedMultiplierWidget> _multiplierWidget;
+    Ref<SeasonHuntTokenImageLoader> _tokenLoader;
     bool _ignoreCustomCurrencyFormat = false;
     bool _showCurrencyType = false;
     std::string _currencyFormat;
@@ -73,8 +75,8 @@ private:
     void ShowBoard(const RewardItemData& reward);
     void ShowUpgrade(const RewardItemData& reward);
     void ShowScoreMultiplier(const RewardItemData& reward);
-    /// The season's token, as its model where asked and the model root has a token loader, else as its picture.
-    void ShowSeasonTokens(const RewardItemData& reward, bool show3DModel, bool showText);
+    /// The season's token: by the token loader where a model is asked for, else by the icon loader; and the amount.
+    void ShowSeasonTokens(const RewardItemData& reward, bool show3DModel);
     void SetName(std::function<std::string()> text);
 };
 
