@@ -6,7 +6,12 @@
 #include "meta/events/season_hunt/screens/season_popups.h"
 #include "meta/events/season_hunt/season_hunt_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/rewards/widgets/currency_reward_container.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "meta/widgets/currency_image.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/world.h"
 #include "runner/track/cities/city_data.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
@@ -78,6 +83,25 @@ TEST_F(SeasonPopupsTest, TheEventCoinsTakeTheLookOfTheSeasonThatTheyCameFrom) {
     EXPECT_EQ(SeasonOverPopup::EventCoinIconAddress(), "icon_event_coin_purple");
     previous->CurrencyVisualsId = "event_coin_gold";
     EXPECT_EQ(SeasonOverPopup::EventCoinIconAddress(), "icon_event_coin_gold");
+}
+
+// The leftover coins' reward is a currency container whose picture becomes the season's own event coin.
+TEST_F(SeasonPopupsTest, TheLeftoverCoinsShowTheSeasonsOwnCoinInTheirContainer) {
+    GoTo(At("2025-02-03T12:00:00Z"));
+    AppManagers::SeasonHunt().Refresh();
+    Wallet().AddCurrency(CurrencyType::EventCoins, 120, RewardOrigin::Default);
+    PopupOpeningSeasonOver opening;
+    opening.SetExtraData(true, {});
+    opening.Open(PopupEntry{});
+    RunSeconds(2);
+    const Ref<SeasonOverPopup> popup = World::FindFirst<SeasonOverPopup>();
+    ASSERT_TRUE(popup);
+    const Ref<CurrencyRewardContainer> container = popup->GetObject().GetComponentInChildren<CurrencyRewardContainer>();
+    ASSERT_TRUE(container && container->CurrencyImage());
+    EXPECT_TRUE(container->CurrencyImage()->GetObject().IsActiveInHierarchy());
+    const Ref<Image> image = container->CurrencyImage()->GetComponent<Image>();
+    ASSERT_TRUE(image && image->GetSprite());
+    EXPECT_EQ(image->GetSprite()->Name(), SeasonOverPopup::EventCoinIconAddress());
 }
 
 // The coins' look of a season whose art is missing names the address it tried, and the popup still opens.

@@ -9,7 +9,7 @@
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/events/world_tour/welcome_city_popup_slice.h"
 #include "meta/rewards/rewards_manager.h"
-#include "meta/rewards/widgets/reward_item_widget.h"
+#include "meta/rewards/widgets/currency_reward_container.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "meta/widgets/currency_image.h"
@@ -88,11 +88,12 @@ void SeasonOverPopup::OnPrepare(UIPopupSeasonOverStateInfo& info) {
 
 void SeasonOverPopup::RequestEventCoinIcon(const Ref<BaseRewardWidget>& widget) {
     // The coins look as the season that they came from had them, in place of the currency's own art.
-    const auto* item = dynamic_cast<RewardItemWidget*>(widget.Get());
-    if (!item || !item->IconImage()) return;
-    if (item->CurrencyIcon()) item->CurrencyIcon()->GetObject().SetActive(false);
-    _eventCoinIconTarget = item->IconImage();
-    _eventCoinIconTarget->GetObject().SetActive(false);
+    const auto* modular = dynamic_cast<ModularRewardWidget*>(widget.Get());
+    const Ref<CurrencyRewardContainer> container =
+        modular ? modular->CurrentContainer().As<CurrencyRewardContainer>() : nullptr;
+    if (!container || !container->CurrencyImage()) return;
+    _eventCoinContainer = container;
+    container->CurrencyImage()->GetObject().SetActive(false);
     if (!_eventCoinIconLoader) {
         _eventCoinIconLoader = std::make_unique<AbstractAssetLoader<Sprite>>(this);
         _eventCoinIconLoader->OnRequestSuccess.Add(this, &SeasonOverPopup::OnEventCoinIconLoaded);
@@ -103,10 +104,9 @@ void SeasonOverPopup::RequestEventCoinIcon(const Ref<BaseRewardWidget>& widget) 
 }
 
 void SeasonOverPopup::OnEventCoinIconLoaded(Shared<Sprite> sprite) {
-    if (!_eventCoinIconTarget || !sprite) return;
-    _eventCoinIconTarget->SetSprite(std::move(sprite));
-    _eventCoinIconTarget->SetEnabled(true);
-    _eventCoinIconTarget->GetObject().SetActive(true);
+    if (!_eventCoinContainer || !sprite) return;
+    _eventCoinContainer->SetCurrencyImage(std::move(sprite));
+    _eventCoinContainer->CurrencyImage()->GetObject().SetActive(true);
 }
 
 void SeasonOverPopup::OnEventCoinIconFailed() {
@@ -122,7 +122,7 @@ void SeasonOverPopup::PrepareHide() {
     ComposedPopupSliceOf::PrepareHide();
     _claimButton->OnClick.RemoveAll(this);
     if (_eventCoinIconLoader) _eventCoinIconLoader->ClearRequest();
-    _eventCoinIconTarget = nullptr;
+    _eventCoinContainer = nullptr;
 }
 
 void PopupOpeningSeasonStart::Open(const PopupEntry& entry) {

@@ -22,6 +22,7 @@ namespace Brantel::Vovezur {
 
 class BaseLocalized;
 class BaseRewardWidget;
+class CurrencyRewardContainer;
 class ImageLoader;
 class PriceDisplay;
 class SimpleButton;
@@ -66,7 +67,8 @@ private:
     std::vector<Ref<BaseRewardWidget>> _rewards;
     /// The previous season's event-coin icon, for the reward of the event coins.
     std::unique_ptr<AbstractAssetLoader<Sprite>> _eventCoinIconLoader;
-    Ref<Image> _eventCoinIconTarget;
+    /// The currency container of the event coins' reward, whose picture the loaded icon replaces.
+    Ref<CurrencyRewardContainer> _eventCoinContainer;
     bool _claimed = false;
 };
 
