@@ -31,8 +31,6 @@ void MuteGameForVideo(bool playing) {
 void GenericVideoPlayerSlice::OnPrepare() {
     Slice::OnPrepare();
     _info = FindStateInfo<GenericVideoPlayerStateInfo>();
-    _renderer->OnPlaying.RemoveAll(this);
-    _renderer->OnPlaying.Add(this, [](bool playing) { MuteGameForVideo(playing); });
     if (_info && _info->VideoData) {
         _renderer->Initialize(_info->VideoData);
         _playButton->InitializeAddressables(_info->VideoPreviewImage, true);
@@ -47,13 +45,7 @@ void GenericVideoPlayerSlice::NavigationManagerGoBack() {
 
 void GenericVideoPlayerSlice::PrepareHide() {
     _closeButton->OnClick.RemoveAll(this);
-    _renderer->StopVideo();
     Slice::PrepareHide();
-}
-
-void GenericVideoPlayerSlice::OnDestroyed() {
-    MuteGameForVideo(false);
-    Slice::OnDestroyed();
 }
 
 }  // namespace Brantel::Vovezur

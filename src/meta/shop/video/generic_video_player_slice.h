@@ -42,7 +42,6 @@ public:
 
 protected:
     void OnPrepare() override;
-    void OnDestroyed() override;
 
 private:
     DESCRIBED(GenericVideoPlayerSlice);
