@@ -6,7 +6,6 @@
 #include "json/field_flag_attributes.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "platform/base/describe.h"
-#include "platform/base/diagnostics.h"
 
 namespace Brantel::Vovezur {
 
@@ -46,9 +45,7 @@ std::optional<PendingLootboxItem> PendingLootboxes::DequeueLootBox() {
 
 void PendingLootboxes::CleanInvalid(const VovezurGameData& gameData) {
     std::erase_if(UnopenedLootBoxes, [&](const PendingLootboxItem& item) {
-        if (gameData.LootBoxes->GetLootBoxData(item.LootboxID)) return false;
-        Diagnostics::Warning("Dropped the unknown loot box " + item.LootboxID);
-        return true;
+        return item.LootboxID.empty() || !gameData.LootBoxes->GetLootBoxData(item.LootboxID);
     });
 }
 

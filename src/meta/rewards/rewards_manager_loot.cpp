@@ -229,7 +229,9 @@ RewardsManager::Bonus RewardsManager::GetBonusRewards(std::string_view gameModeI
 
 void RewardsManager::ApplyLootTableOverride(const VovezurGameData& gameData, const LootTableOverride& tableOverride) {
     const Shared<LootTableData> table = gameData.LootTables->GetLootTableData(tableOverride.LootTableId);
-    if (!table || tableOverride.ToOverrideWith.size() < tableOverride.ToOverride.size()) {
+    if (!table) return;
+    // Fewer replacements than entries to replace would read past the end of the replacements.
+    if (tableOverride.ToOverrideWith.size() < tableOverride.ToOverride.size()) {
         Diagnostics::Error(Format("Skipped an unusable override of the loot table {0}.", tableOverride.LootTableId));
         return;
     }
@@ -243,7 +245,8 @@ void RewardsManager::ApplyLootTableOverride(const VovezurGameData& gameData, con
 }
 
 void RewardsManager::ClearLootTableOverride() {
-    // Last first, since one override may have replaced what another put there.
+    // Last first, since one override may have replaced what another put there: put back in the order recorded, the
+    // first override's entry would stay in the table once both events had ended.
     for (; !_appliedOverrides.empty(); _appliedOverrides.pop_back()) {
         const AppliedOverride& applied = _appliedOverrides.back();
         applied.table->Entries[applied.index] = applied.replaced;

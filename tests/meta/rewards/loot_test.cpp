@@ -183,14 +183,16 @@ TEST_F(LootHistoryTest, DropsDuplicatesAndMergesByDay) {
     WriteModel("loot_rolled.json", 1,
                fmt::format(R"({{"entries":[{},{},{},{}]}})", entry("a", 2, 2), entry("a", 2, 9), entry("", 2, 9),
                            entry("b", 2, 2)));
-    const Profiles profiles = StartAndMerge(Testing::CloudText(
-        "lootRolled", 1,
-        fmt::format(R"({{"entries":[{},{},{}]}})", entry("c", 1, 4), entry("a", 2, 5), entry("b", 3, 1))));
+    const Profiles profiles =
+        StartAndMerge(Testing::CloudText("lootRolled", 1,
+                                         fmt::format(R"({{"entries":[{},{},{},{}]}})", entry("c", 1, 4),
+                                                     entry("a", 2, 5), entry("b", 3, 1), entry("c", 3, 7))));
     std::string counts;
     for (const LootRolledEntry& merged : profiles->Current()->LootRolled->LootRolledEntries) {
         counts += fmt::format("{}{} ", merged.Id, merged.NextRollIndex);
     }
-    EXPECT_EQ(counts, "a2 b1 c4 ");
+    // The tables that only the cloud knows are added after the merge, each of its entries as it stands.
+    EXPECT_EQ(counts, "a2 b1 c4 c7 ");
 }
 
 }  // namespace

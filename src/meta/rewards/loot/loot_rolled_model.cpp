@@ -22,17 +22,20 @@ DESCRIBE(LootRolledModel) {
 
 namespace {
 
-/// The later day wins; on the same day, the local count.
+/// The later day wins; on the same day, the local count. The tables that only the other knows follow, in its order.
 class LootRolledMerger final : public ModelMerger<LootRolledModel> {
     void MergeInner(LootRolledModel& source, const LootRolledModel& other, const MergeGameSnapshot&) override {
+        std::vector<LootRolledEntry> added;
         for (const LootRolledEntry& theirs : other.LootRolledEntries) {
             const auto mine = std::ranges::find(source.LootRolledEntries, theirs.Id, &LootRolledEntry::Id);
             if (mine == source.LootRolledEntries.end()) {
-                source.LootRolledEntries.push_back(theirs);
+                added.push_back(theirs);
             } else if (theirs.LastUpdateDay > mine->LastUpdateDay) {
-                *mine = theirs;
+                mine->LastUpdateDay = theirs.LastUpdateDay;
+                mine->NextRollIndex = theirs.NextRollIndex;
             }
         }
+        source.LootRolledEntries.insert(source.LootRolledEntries.end(), added.begin(), added.end());
     }
 };
 
