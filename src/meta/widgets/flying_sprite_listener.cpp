@@ -67,6 +67,7 @@ void FlyingSpriteCounter::SetDirectly() {
 }
 
 void FlyingSpriteCounter::SetDirectly(int amount) {
+    // A count-up still running would write its steps over the amount set here.
     _countUp.Kill();
     _targetAmount = _currentAmount = amount;
     ShowText();
@@ -90,6 +91,7 @@ void FlyingSpriteCounter::IncreaseTarget(int increase) {
 }
 
 void FlyingSpriteCounter::SetCountUpTime(float magnitude) {
+    // A magnitude of zero would make the count-up endless.
     if (_totalTime > 0 && magnitude > 0) _countUpTime = _totalTime / magnitude;
 }
 
@@ -186,6 +188,7 @@ void FlyingSpriteListener::HandleOperationAdded(FlyingSpriteOperation& operation
     if (!InterestedInFlyingSpriteIdentifier(operation.RewardItem)) return;
     _started = true;
     operation.OnOperationCompleted.Add(this, &FlyingSpriteListener::HandleOperationCompleted);
+    operation.OnSpriteSpawned.Add(this, &FlyingSpriteListener::HandleSpriteSpawned);
     operation.OnSpriteDespawned.Add(this, &FlyingSpriteListener::HandleSpriteDespawned);
     OnOperationAdded.Invoke(operation);
 }
@@ -193,6 +196,7 @@ void FlyingSpriteListener::HandleOperationAdded(FlyingSpriteOperation& operation
 void FlyingSpriteListener::HandleSpriteDespawned(FlyingSpriteOperation& operation) {
     if (const Ref<FlyingSpriteCounter> counter = CounterForCurrency(operation.RewardItem)) {
         const int perSpawn = operation.AmountPerSpawn();
+        // A flight of no amount would divide the total time by zero, and count up for ever.
         if (counter->TotalTime() > 0) {
             counter->SetCountUpSeconds(counter->TotalTime() /
                                        static_cast<float>(std::max(1, operation.CurrencyAmount * perSpawn)));
@@ -209,6 +213,7 @@ void FlyingSpriteListener::HandleSpriteDespawned(FlyingSpriteOperation& operatio
 
 void FlyingSpriteListener::HandleOperationCompleted(FlyingSpriteOperation& operation) {
     operation.OnOperationCompleted.RemoveAll(this);
+    operation.OnSpriteSpawned.RemoveAll(this);
     operation.OnSpriteDespawned.RemoveAll(this);
     OnOperationCompleted.Invoke(operation);
     if (const Ref<FlyingSpriteCounter> counter = CounterForCurrency(operation.RewardItem)) {

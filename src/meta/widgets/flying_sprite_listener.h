@@ -135,6 +135,7 @@ public:
     void LockListenerCounter(CurrencyType type, bool locked) override;
     Ref<Transform> GetDestination(CurrencyType type) const override;
     Ref<FlyingSpriteCounter> CounterForCurrency(CurrencyType type) const;
+    const std::vector<FlyingSpriteIdentifierAndDestination>& GetAllDestinations() const { return _destinations; }
 
     Event<FlyingSpriteOperation&> OnOperationAdded;
     Event<FlyingSpriteOperation&> OnOperationFirstDespawn;
@@ -149,6 +150,8 @@ private:
     DESCRIBED(FlyingSpriteListener);
 
     const FlyingSpriteIdentifierAndDestination* Find(CurrencyType type) const;
+    /// A sprite that sets off changes nothing here; only its landing counts.
+    void HandleSpriteSpawned(FlyingSpriteOperation& /*operation*/) {}
     void HandleSpriteDespawned(FlyingSpriteOperation& operation);
 
     std::vector<FlyingSpriteIdentifierAndDestination> _destinations;
