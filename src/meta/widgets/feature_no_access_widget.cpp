@@ -21,7 +21,7 @@ DESCRIBE(FeatureNoAccessWidget) {
 void FeatureNoAccessWidget::OnCreated() {
     _textLocale->SetText([this] {
         const LocalizationManager& texts = AppManagers::Localization();
-        return texts.FormatString(LockedKey, texts.FormatNumber(GetAccessRequirement()), GetLocalizedTitle());
+        return texts.FormatString(LockedKey, GetAccessRequirement(), GetLocalizedTitle());
     });
     // The bundle with the score multiplier, while a promotion sells it.
     _activeBundleId = AppManagers::Shop().GetActiveBundleWithMultiplier().value_or(std::string());

@@ -52,6 +52,8 @@ void PriceDisplay::SetPriceIAP(const Currency& currency) {
     _currentCurrency = currency;
     SetIconVisible(false);
     const std::optional<StoreProduct> product = StorePrice(currency);
+    // A product that the store lists without its price text yet would leave the button blank: it reads as the buy
+    // text until the store's price arrives.
     if (product && !product->priceText.empty()) {
         SetTextUnlocalized(product->priceText);
     } else {
@@ -160,6 +162,7 @@ void PriceDisplay::SetCurrencyImage(const Currency& currency) {
         return;
     }
     _currencyImage->SetCurrency(currency.CurrencyType);
+    // A currency without art would show as a blank square beside its amount.
     SetIconVisible(_currencyImage->GetSprite() != nullptr);
 }
 

@@ -76,7 +76,7 @@ std::pair<int64_t, int64_t> BaseProgressWidget::GetProgressAndTarget(const IRewa
 
 void BaseProgressWidget::ShowProgress(const IRewardProgress& progress, float duration, bool immediate, bool forceFill) {
     const auto [relative, target] = GetProgressAndTarget(progress, forceFill);
-    // A record whose step has no length is full.
+    // A record whose step has no length is full: dividing by its zero length would put no number on the bar.
     const float fraction =
         target > 0 ? static_cast<float>(static_cast<double>(relative) / static_cast<double>(target)) : 1.0f;
     if (immediate || duration < 0) {

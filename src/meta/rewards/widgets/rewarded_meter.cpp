@@ -273,7 +273,8 @@ void RewardedMeterBase::RefreshUI() {
         slot->Initialize(
             group[i], current, [this](int index) { OnClaim(index); }, i, UIManager::Instance()->TooltipTopLayer());
         bar->AddReward(slot);
-        // A group without a span stands its slots at the right edge.
+        // A group without a span stands its slots at the right edge, where a division by its zero span would put
+        // them nowhere on the bar.
         const float share = end > start ? (group[i]->Requirement - start) / (end - start) : 1.0f;
         slot->GetComponent<RectTransform>()->SetAnchoredPosition({width * (share - 0.5f), 0});
     }
@@ -299,7 +300,8 @@ void RewardedMeterBase::AnimateBarToValue(bool setPreValueInstantly) {
     ShowCurrentValue(CurrentValue());
     const auto [start, end] = GroupSpan();
     const float span = end - start;
-    // A group without a span is full once its value is reached.
+    // A group without a span is full once its value is reached, where a division by its zero span would give the
+    // bar no number to fill to.
     const auto share = [start, span](float value) {
         return span > 0 ? std::min(1.0f, (value - start) / span) : (value >= start ? 1.0f : 0.0f);
     };
@@ -371,6 +373,8 @@ void RewardedMeterBase::ShowInfoTooltip() {
     auto data = MakeShared<GenericRawTextTooltipData>();
     data->RawText = MainTooltipText();
     data->Anchor = TooltipArrowAnchor::BottomLeft;
+    // Only the last tooltip's id is kept, and the meter hides that one as it goes: an earlier one left open by a
+    // second tap would outlive the meter's screen.
     if (_tooltipInstanceId > 0) AppManagers::Tooltips().HideTooltip(_tooltipInstanceId);
     _tooltipInstanceId = AppManagers::Tooltips()
                              .ForceShowTooltip(TooltipIdentifier::GenericDismissable, _widgets->_infoTooltipAnchor,
