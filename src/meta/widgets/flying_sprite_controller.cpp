@@ -15,6 +15,8 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/device/screen.h"
+#include "platform/render/camera.h"
 
 namespace Brantel::Vovezur {
 
@@ -44,6 +46,7 @@ constexpr std::array<std::pair<std::string_view, CurrencyType>, 13> kFlyingCurre
 
 DESCRIBE(FlyingSpriteController) {
     FIELD(_contentRoot);
+    FIELD(_camera, OptionalReference());
     FIELD(_currencyCounterContentRoot, OptionalReference());
 }
 
@@ -111,10 +114,32 @@ const FlyingSpriteSetup* FlyingSpriteController::GetSetup(CurrencyType type) con
     return found == _setups.end() ? nullptr : &*found;
 }
 
+float FlyingSpriteController::GetScreenDiagonalSize(const Camera& camera) {
+    const Vector3 bottomLeft = camera.ScreenToWorldPoint({0, 0, 0});
+    const Vector3 topRight =
+        camera.ScreenToWorldPoint({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()), 0});
+    return glm::length(topRight - bottomLeft);
+}
+
+// Measured at each flight, not once at the start: a window resized since would have its flights timed for its old
+// shape.
 float FlyingSpriteController::ScreenDiagonal() const {
-    if (!_contentRoot) return 1;
-    const auto corners = _contentRoot->WorldCorners();
-    return std::max(1e-3f, glm::length(corners[2] - corners[0]));
+    float diagonal = 0;
+    if (_camera) {
+        diagonal = GetScreenDiagonalSize(*_camera);
+    } else if (_contentRoot) {
+        const auto corners = _contentRoot->WorldCorners();
+        diagonal = glm::length(corners[2] - corners[0]);
+    }
+    // A screen of no size would make every flight endless.
+    return std::max(1e-3f, diagonal);
+}
+
+std::optional<Vector3> FlyingSpriteController::GetDestination(const IFlyingSpriteListener& listener,
+                                                              CurrencyType type) {
+    const Ref<Transform> destination = listener.GetDestination(type);
+    if (!destination) return std::nullopt;
+    return destination->Position();
 }
 
 void FlyingSpriteController::TriggerFlyingSprite(const RewardItemData& reward, Ref<Transform> start) {
@@ -139,8 +164,8 @@ void FlyingSpriteController::TriggerFlyingSprite(CurrencyType type, int amount, 
         if (visuals) prefab = visuals->GetFlyingCurrencyPrefab();
     }
     if (!prefab) return;
-    const Ref<Transform> destination = listener->GetDestination(type);
-    if (!destination) return;
+    const std::optional<Vector3> target = GetDestination(*listener, type);
+    if (!target) return;
 
     const float contentZ = _contentRoot->Position().z;
     auto operation = MakeShared<FlyingSpriteOperation>();
@@ -149,8 +174,7 @@ void FlyingSpriteController::TriggerFlyingSprite(CurrencyType type, int amount, 
     operation->RewardItem = type;
     operation->CurrencyAmount = amount;
     operation->OutsetWorldPosition = {startWorldPosition.x, startWorldPosition.y, contentZ};
-    const Vector3 target = destination->Position();
-    operation->TargetWorldPosition = {target.x, target.y, contentZ};
+    operation->TargetWorldPosition = {target->x, target->y, contentZ};
     operation->FlightTime = kDiagonalFlightSeconds *
                             glm::length(operation->TargetWorldPosition - operation->OutsetWorldPosition) /
                             ScreenDiagonal();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@
 #include "ui/ui_manager.h"
 
 namespace Brantel {
+class Camera;
 class RectTransform;
-}
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
@@ -52,6 +54,10 @@ public:
     /// The first registered listener that wants the type and is active.
     IFlyingSpriteListener* GetListener(CurrencyType type) const;
     const FlyingSpriteSetup* GetSetup(CurrencyType type) const;
+    /// Where the listener's destination for the type lies in the world; none when it has none.
+    static std::optional<Vector3> GetDestination(const IFlyingSpriteListener& listener, CurrencyType type);
+    /// The world length of the screen's diagonal, as the camera sees the screen.
+    static float GetScreenDiagonalSize(const Camera& camera);
     int OperationCount() const { return static_cast<int>(_operations.size()); }
 
 private:
@@ -69,6 +75,8 @@ private:
     void OnCounterPanelFinished(FlyingSpriteCurrencyCounterHolder& panel);
 
     Ref<RectTransform> _contentRoot;
+    /// Measures the screen; without one, the content root's diagonal stands for it.
+    Ref<Camera> _camera;
     /// Where new panels go; the content root when not set.
     Ref<RectTransform> _currencyCounterContentRoot;
     Ref<FlyingSpriteCurrencyCounterHolder> _counterTemplate;

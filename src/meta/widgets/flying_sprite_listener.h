@@ -26,9 +26,12 @@ class EventCoinsMiniBar;
 class FlyingSpriteOperation;
 class NumberLocalized;
 
+struct FlyingSpriteIdentifierAndDestination;
+
 /// What the flying-sprite controller asks of a place that icons fly to.
 class IFlyingSpriteListener {
 public:
+    virtual const std::vector<FlyingSpriteIdentifierAndDestination>& GetAllDestinations() const = 0;
     virtual SceneObject& ListenerObject() = 0;
     virtual bool InterestedInFlyingSpriteIdentifier(CurrencyType type) const = 0;
     virtual void HandleOperationAdded(FlyingSpriteOperation& operation) = 0;
@@ -135,7 +138,9 @@ public:
     void LockListenerCounter(CurrencyType type, bool locked) override;
     Ref<Transform> GetDestination(CurrencyType type) const override;
     Ref<FlyingSpriteCounter> CounterForCurrency(CurrencyType type) const;
-    const std::vector<FlyingSpriteIdentifierAndDestination>& GetAllDestinations() const { return _destinations; }
+    const std::vector<FlyingSpriteIdentifierAndDestination>& GetAllDestinations() const override {
+        return _destinations;
+    }
 
     Event<FlyingSpriteOperation&> OnOperationAdded;
     Event<FlyingSpriteOperation&> OnOperationFirstDespawn;

@@ -7,6 +7,8 @@
 #include "meta/widgets/flying_sprite_controller.h"
 #include "meta/widgets/flying_sprite_listener.h"
 #include "meta/widgets/top_menu_bar.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/render/camera.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/economy_fixture.h"
@@ -115,6 +117,19 @@ TEST_F(FlyingSpritesTest, EachLandingAddsItsShareAndTheLastTheRest) {
         EXPECT_EQ(keys->ShownAmount(), before + c.amount);
         EXPECT_FALSE(keys->IsLocked());
     }
+}
+
+// Flights are timed by the screen's diagonal as the overlay's camera sees it, which is the diagonal of the layer that
+// the icons fly in.
+TEST_F(FlyingSpritesTest, TheScreenIsMeasuredByTheOverlaysCamera) {
+    const Ref<SceneObject> overlay = Controller().GetObject().FindDescendant("camera");
+    ASSERT_TRUE(overlay && overlay->GetComponent<Camera>());
+    const RectTransform* layer = RectTransform::Of(*Controller().GetObject().FindDescendant("flyingSprites"));
+    ASSERT_TRUE(layer);
+    const auto corners = layer->WorldCorners();
+    const float diagonal = glm::length(corners[2] - corners[0]);
+    EXPECT_NEAR(FlyingSpriteController::GetScreenDiagonalSize(*overlay->GetComponent<Camera>()), diagonal,
+                diagonal * 0.01f);
 }
 
 TEST_F(FlyingSpritesTest, WhatCannotFlyIsDroppedWithoutACompletion) {

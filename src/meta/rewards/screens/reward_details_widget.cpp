@@ -87,6 +87,7 @@ void RewardDetailsWidget::SetData(const Shared<RewardItemData>& reward, std::opt
     }
     const Shared<AdPlacementData> placement =
         AppManagers::AdPlacements().GetAdPlacementForMultiplier(_currentMultiplier - kMinimumMultiplier);
+    // A placement at its cap has no ad left to give: its offer would fail at every tap.
     if (!_adControl || !placement ||
         AppManagers::AdPlacements().IsAdPlacementCapped(placement.As<BaseAdPlacementData>())) {
         ShowAdOffer(false);
