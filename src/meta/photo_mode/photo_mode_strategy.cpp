@@ -1,6 +1,7 @@
 #include "meta/photo_mode/photo_mode_strategy.h"
 
 #include "core/events/event_provider.h"
+#include "core/systems/system_provider.h"
 #include "meta/photo_mode/input_config.h"
 #include "meta/photo_mode/photo_mode_character.h"
 #include "platform/assets/content_attributes.h"
@@ -131,6 +132,7 @@ void ARPhotomodeStrategy::SetActivationHook(void (*hook)(ARPhotomodeStrategy&)) 
 
 void ARPhotomodeStrategy::OnEnabled() {
     SetCharacterActive(false);
+    _photoModeSystem = GetSystem<IPhotomodeSystem>();
     EventProvider::PhotoMode_AR_Started.DispatchEvent();
     EventProvider::Tutorial_Try_AR.DispatchEvent();
     if (activationHook) activationHook(*this);

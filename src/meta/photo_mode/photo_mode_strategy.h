@@ -95,6 +95,8 @@ private:
     Ref<SceneObject> _arSubsystems;
     Ref<Brantel::Camera> _arCamera;
     Ref<ArOcclusionManager> _occlusion;
+    /// Looked up at each activation.
+    Ref<IPhotomodeSystem> _photoModeSystem;
     float _tooCloseDistance = 12;
 };
 
