@@ -79,6 +79,8 @@ void GameAudio::PlayCoinCountup(float seconds) {
 }
 
 Routine GameAudio::RepeatRising(Ref<AudioSource> source, float seconds) {
+    // Between two ticks the source is idle, and the pool would hand it to another sound, which the next tick would
+    // then replay at a rising pitch.
     const Hold reserved = AudioHandler::Instance()->Reserve(source);
     const float start = VovezurTime::time;
     while (VovezurTime::time < start + seconds) {

@@ -16,8 +16,6 @@
 namespace Brantel::Vovezur {
 namespace {
 
-constexpr float kMaxFilterCutOffHertz = 1800;
-constexpr float kMinFilterCutOffHertz = 300;
 constexpr float kFilterSweepSeconds = 1;
 constexpr float kFadeSeconds = 0.5f;
 
@@ -42,7 +40,7 @@ DESCRIBE(MusicPlayer) {
 
 void MusicPlayer::OnCreated() {
     _musicLoader.OnRequestSuccess.Add(this, &MusicPlayer::SelectMusic);
-    _musicLoader.OnRequestError.Add(this, [this] { TryToLoad(kDefaultMusic); });
+    _musicLoader.OnRequestError.Add(this, &MusicPlayer::OnMusicLoadingFailed);
     _sourcesAudioResetHandler.Watch(_musicAudioSource);
 }
 
@@ -51,16 +49,12 @@ void MusicPlayer::OnEnabled() {
         AudioManager::Instance()->MixerController().GetAudioMixerGroup(VovezurMixerGroup::Music));
     if (_musicFilter) {
         _musicFilter->SetEnabled(true);
-        _musicFilter->SetCutoffFrequency(kMaxFilterCutOffHertz);
+        _musicFilter->SetCutoffFrequency(MusicPlayer::MaxFilterCutOff);
     }
 
     _settingsWatcher = MakeShared<SettingsWatcher>(&SettingsModel::OnSelectedMusicChanged,
                                                    Listener<>(this, &MusicPlayer::PlaySelectedOrThemeMusic));
-    ThemeSystem::Instance().OnSequenceStarted.Add(this, [this](const Shared<CityEntry>& city) {
-        if (!city) return;
-        _themeMusic = city->MusicKey;
-        PlaySelectedOrThemeMusic();
-    });
+    ThemeSystem::Instance().OnSequenceStarted.Add(this, &MusicPlayer::OnThemeLoadingStarted);
     for (const auto& [event, on] : kFilterSwitches) {
         event->AddListener(this, [this, on] { SetMusicFilters(on); });
     }
@@ -76,12 +70,26 @@ void MusicPlayer::OnDisabled() {
     EventProvider::Audio_MuffleMusic.RemoveListeners(this);
 }
 
+void MusicPlayer::OnThemeLoadingStarted(const Shared<CityEntry>& city) {
+    if (!city) return;
+    _themeMusic = city->MusicKey;
+    PlaySelectedOrThemeMusic();
+}
+
+void MusicPlayer::OnMusicLoadingFailed() {
+    TryToLoad(DefaultMusic);
+}
+
+void MusicPlayer::PlayMusic() {
+    if (!_musicAudioSource->IsPlaying()) _musicAudioSource->Play();
+}
+
 void MusicPlayer::PlaySelectedOrThemeMusic() {
     const Shared<SettingsModel> settings = CurrentSettings();
     if (!settings || !_themeMusic) return;
     std::string id = settings->SelectedMusic.value_or("");
     if (id.empty()) id = *_themeMusic;
-    TryToLoad(id.empty() ? kDefaultMusic : id);
+    TryToLoad(id.empty() ? DefaultMusic : id);
 }
 
 void MusicPlayer::TryToLoad(std::string id) {
@@ -101,7 +109,8 @@ void MusicPlayer::TryToLoad(std::string id) {
 void MusicPlayer::SelectMusic(const Shared<AudioClip>& clip) {
     FadeTo(VolumeOf(clip->Name()));
     _musicAudioSource->SetClip(clip);
-    _musicAudioSource->Play();
+    _musicAudioSource->SetTime(0);
+    PlayMusic();
 }
 
 Tween MusicPlayer::FadeTo(float volume) {
@@ -117,7 +126,7 @@ void MusicPlayer::SetMusicFilters(bool on) {
     _musicFilter->SetEnabled(true);
     _passFilterTween =
         Tweens::Property(_musicFilter, &AudioHighPassFilter::CutoffFrequency, &AudioHighPassFilter::SetCutoffFrequency,
-                         on ? kMaxFilterCutOffHertz : kMinFilterCutOffHertz, kFilterSweepSeconds);
+                         on ? MusicPlayer::MaxFilterCutOff : MusicPlayer::MinFilterCutOff, kFilterSweepSeconds);
     _passFilterTween.SetUnscaled().OnComplete([filter = _musicFilter, on] { filter->SetEnabled(on); });
 }
 
