@@ -59,6 +59,9 @@ Task<AuthStoredIdentity> AuthMigratingStorage::FetchIdentity(CancellationToken c
 
 Task<> AuthMigratingStorage::StoreIdentity(AuthStoredIdentity identity, CancellationToken ct) {
     co_await _sourcePrimary->StoreIdentity(std::move(identity), ct);
+    // Once the primary holds an identity the old file has served. Kept, it would be imported again whenever the
+    // primary and its copy were lost, and bring back the account of an earlier version, which the player may since
+    // have left for the one of a linked provider.
     if (_isSourceCleared) co_return;
     try {
         co_await _sourceMigrateFrom->Clear(ct);
