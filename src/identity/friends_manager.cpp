@@ -56,6 +56,8 @@ Task<bool> FriendsManager::FetchAndCacheFriendsAsync() {
     }
     const FriendMap friends = NamedFriendsById(response.friends);
     co_await UpdateFriendsMetrics(friends);
+    // A clear or a newer fetch since this one began wins: taken up, this answer would list each friend twice beside the
+    // newer one's, or bring back the friends of a player whose data has just been deleted.
     if (clearCount == _clearCount) _friends = friends.Values();
     co_return true;
 }
