@@ -89,6 +89,7 @@ void MainTrainAudioSystem::Update() {
     const auto distanceOf = [cameraZ](const Ref<MovingTrain>& train) {
         return std::abs(train->GetTransform().Position().z - cameraZ);
     };
+    // A train destroyed with its chunk reads null here: measuring it would follow a null handle every frame.
     std::erase(_movingTrains, nullptr);
     std::ranges::sort(_movingTrains, {}, distanceOf);
 

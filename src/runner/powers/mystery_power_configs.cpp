@@ -4,6 +4,7 @@
 
 namespace Brantel::Vovezur {
 
+DESCRIBE(PowerConfigMysteryBase) {}
 DESCRIBE(PowerConfigMysteryDoubleJump) {}
 DESCRIBE(PowerConfigMysteryDoubleCoin) {}
 DESCRIBE(PowerConfigMysteryPlus10ScoreMultiplier) {}

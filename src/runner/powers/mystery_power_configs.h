@@ -4,23 +4,30 @@
 
 namespace Brantel::Vovezur {
 
-class PowerConfigMysteryDoubleJump : public PowerConfig {
+/// The powers that a mystery box can give; they add nothing to a config.
+class PowerConfigMysteryBase : public PowerConfig {
+protected:
+    using PowerConfig::PowerConfig;
+};
+
+class PowerConfigMysteryDoubleJump : public PowerConfigMysteryBase {
 public:
     PowerConfigMysteryDoubleJump()
-        : PowerConfig({.Type = PowerType::DoubleJump,
-                       .Id = PowerConstants::PowerIdDoubleJump,
-                       .RuntimePausedBy = RuntimePowerPauseFlags::DoubleJump}) {}
+        : PowerConfigMysteryBase({.Type = PowerType::DoubleJump,
+                                  .Id = PowerConstants::PowerIdDoubleJump,
+                                  .RuntimePausedBy = RuntimePowerPauseFlags::DoubleJump}) {}
 };
 
-class PowerConfigMysteryDoubleCoin : public PowerConfig {
+class PowerConfigMysteryDoubleCoin : public PowerConfigMysteryBase {
 public:
-    PowerConfigMysteryDoubleCoin() : PowerConfig({PowerType::DoubleCoins, PowerConstants::PowerIdDoubleCoins}) {}
+    PowerConfigMysteryDoubleCoin()
+        : PowerConfigMysteryBase({PowerType::DoubleCoins, PowerConstants::PowerIdDoubleCoins}) {}
 };
 
-class PowerConfigMysteryPlus10ScoreMultiplier : public PowerConfig {
+class PowerConfigMysteryPlus10ScoreMultiplier : public PowerConfigMysteryBase {
 public:
     PowerConfigMysteryPlus10ScoreMultiplier()
-        : PowerConfig({PowerType::Plus10ScoreMultiplier, PowerConstants::PowerIdPlus10ScoreMultiplier}) {}
+        : PowerConfigMysteryBase({PowerType::Plus10ScoreMultiplier, PowerConstants::PowerIdPlus10ScoreMultiplier}) {}
 };
 
 }  // namespace Brantel::Vovezur

@@ -32,6 +32,8 @@ struct PowerupStateData {
 
 /// The ids by which the power system knows its powers.
 namespace PowerConstants {
+/// Named for a speed power that no config uses.
+inline constexpr std::string_view PowerIdSuperSpeed = "SuperSpeed";
 inline constexpr std::string_view PowerIdDoubleScore = "DoubleScore";
 inline constexpr std::string_view PowerIdJetpack = "Jetpack";
 inline constexpr std::string_view PowerIdMagnet = "Magnet";
