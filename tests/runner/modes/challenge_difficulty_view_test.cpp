@@ -9,8 +9,8 @@
 #include "platform/scene/world.h"
 #include "privacy/localization/localization_manager.h"
 #include "runner/modes/challenge_difficulty.h"
+#include "runner/modes/challenge_difficulty_run_screens.h"
 #include "runner/modes/challenge_difficulty_tutorial_step_trigger.h"
-#include "runner/modes/mode_screens.h"
 #include "runner/session/tutorial/tutorial_system.h"
 #include "tests/runner/modes/mode_fixture.h"
 
