@@ -9,8 +9,8 @@
 #include "platform/base/describe.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
-#include "runner/powers/modes/game_mode_data.h"
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_data.h"
+#include "runner/modes/game_mode_info.h"
 
 namespace Brantel::Vovezur {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/base/ordered_map.h"
-#include "runner/powers/modes/game_mode_data.h"
+#include "runner/modes/game_mode_data.h"
 
 namespace Brantel::Vovezur::Analytics {
 

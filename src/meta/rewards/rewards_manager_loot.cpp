@@ -16,7 +16,7 @@
 #include "platform/base/format.h"
 #include "profile/profile_manager.h"
 #include "profile/stats/user_stats_model.h"
-#include "runner/powers/modes/game_mode_revive_data.h"
+#include "runner/modes/game_mode_revive_data.h"
 
 namespace Brantel::Vovezur {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/base/describe.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
-#include "runner/powers/modes/game_mode_data.h"
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_data.h"
+#include "runner/modes/game_mode_info.h"
 #include "runner/session/tutorial/tutorial_ids.h"
 #include "runner/session/tutorial/tutorial_model.h"
 

@@ -7,7 +7,7 @@
 #include "platform/assets/asset.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
-#include "runner/powers/modes/game_mode_data.h"
+#include "runner/modes/game_mode_data.h"
 #include "runner/session/tutorial/tutorial_ids.h"
 
 namespace Brantel {

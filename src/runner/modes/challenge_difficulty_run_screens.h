@@ -5,7 +5,7 @@
 #include "platform/animation/tween.h"
 #include "platform/base/maths.h"
 #include "platform/scene/component.h"
-#include "runner/powers/modes/game_mode_data.h"
+#include "runner/modes/game_mode_data.h"
 #include "runner/session/tutorial/tutorial_ids.h"
 #include "ui/navigation/slice.h"
 

@@ -6,7 +6,7 @@
 #include "platform/base/event.h"
 #include "platform/base/maths.h"
 #include "platform/scene/component.h"
-#include "runner/powers/modes/game_mode_data.h"
+#include "runner/modes/game_mode_data.h"
 
 namespace Brantel {
 class AudioSource;

@@ -11,7 +11,7 @@
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_info.h"
 #include "runner/session/run_performance_tracker.h"
 
 namespace Brantel::Vovezur {

@@ -12,7 +12,7 @@
 #include "meta/progress/meta_players.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "profile/profile_manager.h"
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_info.h"
 #include "runner/session/milestones/milestone.h"
 #include "runner/session/milestones/milestone_dictionary.h"
 #include "runner/session/milestones/milestone_provider.h"

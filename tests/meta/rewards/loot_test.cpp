@@ -4,7 +4,7 @@
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/loot/loot_rolled_model.h"
 #include "profile/stats/user_stats_model.h"
-#include "runner/powers/modes/game_mode_revive_data.h"
+#include "runner/modes/game_mode_revive_data.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "tests/support/game/profile_fixture.h"

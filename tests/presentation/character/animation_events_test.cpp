@@ -8,7 +8,7 @@
 #include "platform/assets/asset.h"
 #include "presentation/character/character_animation_events.h"
 #include "presentation/character/menu_idle_animation.h"
-#include "runner/powers/modes/game_mode_data.h"
+#include "runner/modes/game_mode_data.h"
 #include "runner/session/tutorial/tutorial_ids.h"
 #include "tests/support/scene_fixture.h"
 

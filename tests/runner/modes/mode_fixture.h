@@ -13,7 +13,7 @@
 #include "meta/challenges/challenge_info.h"
 #include "platform/base/type.h"
 #include "runner/character/scene/main_runner_scene_context.h"
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_info.h"
 #include "runner/powers/mutators/mutator_data.h"
 #include "runner/session/states/runner_state_machine.h"
 #include "runner/track/cities/cities_manager.h"

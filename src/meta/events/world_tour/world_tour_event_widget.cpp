@@ -38,7 +38,7 @@
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
-#include "runner/powers/modes/game_mode_data.h"
+#include "runner/modes/game_mode_data.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "runner/track/cities/cities_manager.h"
 #include "ui/navigation/game_shortcut.h"

@@ -4,7 +4,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/requirements/requirements_factory.h"
 #include "meta/events/live/live_events_manager.h"
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_info.h"
 
 namespace Brantel::Vovezur {
 

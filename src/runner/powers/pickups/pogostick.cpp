@@ -4,7 +4,7 @@
 #include "core/random/brantel_random.h"
 #include "core/systems/system_provider.h"
 #include "platform/base/describe.h"
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_info.h"
 #include "runner/track/spawning/spawn_data.h"
 #include "runner/track/spawning/spawn_system.h"
 #include "runner/track/world_constants.h"

@@ -21,7 +21,7 @@
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/scene/main_runner_scene_context.h"
 #include "runner/character/stumble/character_stumble.h"
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_info.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/milestones/milestone_provider.h"
 #include "runner/session/revive/active_revive_bonus.h"

@@ -6,7 +6,7 @@
 #include "core/variables/variable_provider.h"
 #include "platform/base/maths.h"
 #include "platform/base/shared.h"
-#include "runner/powers/modes/game_mode_data.h"
+#include "runner/modes/game_mode_data.h"
 
 namespace Brantel::Vovezur {
 

@@ -7,8 +7,8 @@
 #include "platform/base/maths.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/frame_time.h"
-#include "runner/powers/modes/game_mode_data.h"
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_data.h"
+#include "runner/modes/game_mode_info.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/scoring/core_run_multiplier.h"
 

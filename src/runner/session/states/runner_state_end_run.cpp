@@ -18,7 +18,7 @@
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/enemy_system.h"
 #include "runner/character/scene/main_character_system.h"
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_info.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/revive/revive_system.h"
 #include "runner/session/run_controller.h"

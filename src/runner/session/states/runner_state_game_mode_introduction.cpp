@@ -5,7 +5,7 @@
 #include "core/time/time_scale_controller.h"
 #include "core/time/vovezur_time.h"
 #include "profile/profile_manager.h"
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_info.h"
 #include "runner/session/states/run_state_scene.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "ui/navigation/navigation_manager.h"

@@ -14,7 +14,7 @@
 #include "platform/base/sort.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_info.h"
 #include "runner/track/spawning/spawner.h"
 
 namespace Brantel::Vovezur {

@@ -11,7 +11,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text_label.h"
 #include "privacy/localization/localization_manager.h"
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_info.h"
 
 namespace Brantel::Vovezur {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/scenes/scene_data.h"
-#include "runner/powers/modes/game_mode_data.h"
+#include "runner/modes/game_mode_data.h"
 
 namespace Brantel::Vovezur {
 

@@ -1,4 +1,4 @@
-#include "runner/powers/modes/game_mode_info.h"
+#include "runner/modes/game_mode_info.h"
 
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"

@@ -5,7 +5,7 @@
 
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
-#include "runner/powers/modes/game_mode_revive_data.h"
+#include "runner/modes/game_mode_revive_data.h"
 #include "runner/session/tutorial/tutorial_ids.h"
 
 namespace Brantel {

@@ -1,4 +1,4 @@
-#include "runner/powers/modes/game_mode_revive_data.h"
+#include "runner/modes/game_mode_revive_data.h"
 
 #include "json/field_flag_attributes.h"
 #include "json/validation/reference_attributes.h"

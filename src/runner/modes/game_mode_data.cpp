@@ -1,4 +1,4 @@
-#include "runner/powers/modes/game_mode_data.h"
+#include "runner/modes/game_mode_data.h"
 
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
