@@ -20,6 +20,7 @@
 #include "platform/assets/packaged_files.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
+#include "runner/powers/mutators/mutator_factory.h"
 #include "tests/content_check/content_rule.h"
 
 namespace Brantel::Testing {
@@ -94,6 +95,7 @@ private:
 
     void VisitRecord(TypedPointer record, const std::string& path, const FieldInfo* holder) {
         if (const auto* requirement = record.As<RequirementData>()) CheckRequirement(*requirement, path);
+        if (const auto* mutator = record.As<MutatorTemplate>()) CheckMutator(*mutator, path);
         if (const TypeInfo* container = record.type->ContainerBase())
             Visit({container, record.As(*container)}, path, holder);
         for (const FieldInfo& field : record.type->Fields()) {
@@ -122,6 +124,11 @@ private:
         } catch (const std::exception& error) {
             Report(path, error.what());
         }
+    }
+
+    static void CheckMutator(const MutatorTemplate& record, const std::string& path) {
+        if (!MutatorFactory::IsRegistered(record.MutatorKind))
+            Report(path, "the game has no mutator kind " + EnumName(record.MutatorKind));
     }
 
     std::set<const void*> _visited;

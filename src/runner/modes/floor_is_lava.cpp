@@ -29,6 +29,7 @@
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/character/stumble/stumble_config.h"
 #include "runner/modes/challenge_difficulty.h"
+#include "runner/powers/mutators/mutator_factory.h"
 #include "runner/powers/power_type.h"
 #include "runner/session/revive/revive_system.h"
 #include "runner/session/states/runner_state_machine.h"
@@ -40,6 +41,8 @@
 #include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur {
+
+const MutatorClass<FloorIsLavaMutator> kFloorIsLavaMutator(MutatorKind::FloorIsLava);
 
 using TrainSetup = FloorIsLavaReviveTrainPlacer::TrainSetup;
 

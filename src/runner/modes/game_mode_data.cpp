@@ -3,12 +3,14 @@
 #include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
 #include "json/field_flag_attributes.h"
+#include "json/json_api.h"
 #include "json/json_dom.h"
 #include "json/validation/required_attribute.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "runner/powers/mutators/mutator_data.h"
+#include "runner/powers/mutators/mutator_factory.h"
 
 namespace Brantel::Vovezur {
 
@@ -54,6 +56,12 @@ DESCRIBE(GameModeDataCollection) {
 }
 
 const GameDataSection<GameModeDataCollection> kGameModesSection;
+
+Shared<GameModeDataCollection> GameModeDataCollection::ReadSection(std::string_view json, JsonContext* context) {
+    auto data = JsonApi::Deserialize<Shared<GameModeDataCollection>>(json, context);
+    if (data) MutatorFactory::ReportUnregisteredKinds(data->MutatorTemplates);
+    return data;
+}
 
 void GameModeDataCollection::RegisterReferences() {
     TypedKeyReferences::CreateEntry<MutatorTemplate>().Register([this] { return MutatorTemplates; });

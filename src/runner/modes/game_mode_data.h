@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/ordered_map.h"
@@ -9,6 +10,7 @@
 #include "runner/session/tutorial/tutorial_ids.h"
 
 namespace Brantel {
+class JsonContext;
 class JsonDict;
 }  // namespace Brantel
 
@@ -85,6 +87,8 @@ struct GameModeDataCollection {
     /// Zeros for a type that the hurdle mode's template does not list.
     HurdleData ParseHurdleData(HurdleType type) const;
 
+    /// Reads the section, and logs an error for each mutator template of a kind that no mutator registers.
+    static Shared<GameModeDataCollection> ReadSection(std::string_view json, JsonContext* context);
     void RegisterReferences();
 
     OrderedMap<std::string, Shared<GameModeEntry>> GameModeEntries;

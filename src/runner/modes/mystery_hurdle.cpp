@@ -19,6 +19,7 @@
 #include "platform/base/type.h"
 #include "runner/character/abilities/character_motor_abilities.h"
 #include "runner/character/motor/character_motor.h"
+#include "runner/powers/mutators/mutator_factory.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_session_data.h"
 #include "runner/session/scoring/core_run_multiplier.h"
@@ -27,6 +28,8 @@
 #include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur {
+
+const MutatorClass<MysteryHurdleMutator> kMysteryHurdleMutator(MutatorKind::MysteryHurdle);
 
 namespace {
 

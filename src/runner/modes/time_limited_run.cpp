@@ -33,6 +33,7 @@
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/modes/game_mode_info.h"
 #include "runner/modes/time_limited_run_ui.h"
+#include "runner/powers/mutators/mutator_factory.h"
 #include "runner/powers/power_system.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/revive/active_revive_bonus.h"
@@ -45,6 +46,8 @@
 #include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur {
+
+const MutatorClass<TimeLimitedRunMutator> kTimeLimitedRunMutator(MutatorKind::TimeLimited);
 namespace {
 
 constexpr std::string_view kReviveLootTable = "tlr_ReviveTimesUp";

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "core/events/event_provider.h"
+#include "platform/base/type.h"
 #include "runner/powers/mutators/mutator_controller.h"
 #include "runner/powers/mutators/mutator_data.h"
+#include "runner/powers/mutators/mutator_factory.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/game/test_game_data.h"
 #include "tests/support/scene_fixture.h"
 
@@ -67,6 +74,30 @@ TEST_F(MutatorTest, AbilityMutatorDisabledBeforeAnyRunStopsListening) {
     mutator->Enable();
     mutator->Disable();
     StartRunWithoutRunner();
+}
+
+// Each kind's class registers beside itself; one that is forgotten would make its game mode a run with no rule change.
+TEST(MutatorKindsTest, EveryKindButNoneHasOneClass) {
+    EXPECT_TRUE(MutatorFactory::DuplicateKinds().empty());
+    for (const EnumMember& member : TypeOf<MutatorKind>().Members()) {
+        const auto kind = static_cast<MutatorKind>(member.value);
+        EXPECT_EQ(MutatorFactory::IsRegistered(kind), kind != MutatorKind::None) << member.name;
+    }
+}
+
+TEST_F(MutatorTest, ATemplateOfAKindThatNoClassRegistersIsReportedAtLoadAndChangesNothing) {
+    std::optional<Testing::TestGameData> data;
+    {
+        const Testing::ExpectError report("mutator template plain has the kind None, which no mutator registers");
+        data.emplace(std::map<std::string, std::string>{{"gamemodes", R"({ "gameModeEntries": {},
+            "mutatorTemplates": { "plain": { "id": "plain" },
+                "heavy": { "id": "heavy", "mutatorKind": "Gravity", "mutatorSettings": { "gravityMultiplier": 2 } } } })"}});
+        EXPECT_EQ(report.Count(), 1);
+    }
+    const MutatorData plain = Using("plain");
+    const MutatorData heavy = Using("heavy");
+    EXPECT_EQ(MutatorFactory::CreateMutator(plain)->Kind(), MutatorKind::None);
+    EXPECT_EQ(MutatorFactory::CreateMutator(heavy)->Kind(), MutatorKind::Gravity);
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 #include "runner/character/abilities/motor_abilities.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
+#include "runner/powers/mutators/mutator_factory.h"
 
 namespace Brantel::Vovezur {
+
+const MutatorClass<SpeedMutator> kSpeedMutator(MutatorKind::Speed);
+const MutatorClass<GravityMutator> kGravityMutator(MutatorKind::Gravity);
 
 namespace {
 

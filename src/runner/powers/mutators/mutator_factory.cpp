@@ -1,47 +1,24 @@
 #include "runner/powers/mutators/mutator_factory.h"
 
+#include <unordered_map>
+
 #include "json/json_dom.h"
-#include "runner/modes/floor_is_lava.h"
-#include "runner/modes/mystery_hurdle.h"
-#include "runner/modes/time_limited_run.h"
-#include "runner/powers/mutators/ability_mutators.h"
-#include "runner/powers/mutators/scene_mutators.h"
-#include "runner/powers/mutators/themed_asset_mutators.h"
-#include "runner/session/tutorial/tutorial_mutator.h"
+#include "libs/core/logging/log.h"
+#include "platform/base/type.h"
 
 namespace Brantel::Vovezur {
 
 namespace {
 
+std::unordered_map<MutatorKind, MutatorFactory::Maker>& Makers() {
+    static std::unordered_map<MutatorKind, MutatorFactory::Maker> makers;
+    return makers;
+}
+
 Shared<Mutator> MakeMutator(MutatorKind kind) {
-    switch (kind) {
-        case MutatorKind::Speed:
-            return MakeShared<SpeedMutator>();
-        case MutatorKind::SpawnSet:
-            return MakeShared<SpawnSetMutator>();
-        case MutatorKind::RandomCity:
-            return MakeShared<RandomCityMutator>();
-        case MutatorKind::Gravity:
-            return MakeShared<GravityMutator>();
-        case MutatorKind::ForcedContent:
-            return MakeShared<ForcedContentMutator>();
-        case MutatorKind::AssetOverride:
-            return MakeShared<AssetOverrideMutator>();
-        case MutatorKind::AddPrefab:
-            return MakeShared<AddPrefabMutator>();
-        case MutatorKind::SpawnVisualsOverride:
-            return MakeShared<SpawnVisualsOverrideMutator>();
-        case MutatorKind::Tutorial:
-            return MakeShared<TutorialMutator>();
-        case MutatorKind::TimeLimited:
-            return MakeShared<TimeLimitedRunMutator>();
-        case MutatorKind::MysteryHurdle:
-            return MakeShared<MysteryHurdleMutator>();
-        case MutatorKind::FloorIsLava:
-            return MakeShared<FloorIsLavaMutator>();
-        default:
-            return MakeShared<DummyMutator>();
-    }
+    const auto maker = Makers().find(kind);
+    if (maker == Makers().end()) return MakeShared<DummyMutator>();
+    return maker->second();
 }
 
 }  // namespace
@@ -63,6 +40,32 @@ Shared<JsonDict> MutatorFactory::GetFinalData(Shared<JsonDict> defaults, const S
         merged->Set(key, value);
     }
     return merged;
+}
+
+void MutatorFactory::Register(MutatorKind kind, Maker maker) {
+    // Kinds register from static objects across the modules, whose order of construction is not fixed: a second maker
+    // of one kind would win or lose by link order, so the first stays and the second is kept for the tests to name.
+    if (!Makers().emplace(kind, maker).second) DuplicateKinds().push_back(kind);
+}
+
+std::vector<MutatorKind>& MutatorFactory::DuplicateKinds() {
+    static std::vector<MutatorKind> duplicates;
+    return duplicates;
+}
+
+bool MutatorFactory::IsRegistered(MutatorKind kind) {
+    return Makers().contains(kind);
+}
+
+void MutatorFactory::ReportUnregisteredKinds(const OrderedMap<std::string, Shared<MutatorTemplate>>& templates) {
+    static const Log log(LogChannels::Engine("Mutators", LogLevel::Warning | LogLevel::Error));
+    for (const auto& [id, source] : templates) {
+        if (!source || IsRegistered(source->MutatorKind)) continue;
+        log.ErrorFormat(
+            "The game data's mutator template {0} has the kind {1}, which no mutator registers; it changes "
+            "nothing in a run.",
+            id, EnumName(source->MutatorKind));
+    }
 }
 
 }  // namespace Brantel::Vovezur

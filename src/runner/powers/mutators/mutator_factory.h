@@ -1,16 +1,45 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "platform/base/ordered_map.h"
 #include "runner/powers/mutators/mutator.h"
 
 namespace Brantel::Vovezur {
 
 namespace MutatorFactory {
 
-/// Never null: data without a usable template gives a `DummyMutator`.
+using Maker = Shared<Mutator> (*)();
+
+/// Never null: data without a usable template, or whose kind no class has registered, gives a `DummyMutator`.
 Shared<Mutator> CreateMutator(const MutatorData& data);
 /// The defaults with the overrides laid over them. Either may be null.
 Shared<JsonDict> GetFinalData(Shared<JsonDict> defaults, const Shared<JsonDict>& overrides);
 
+/// For `MutatorClass`. A kind registers once; a later maker of the same kind is ignored.
+void Register(MutatorKind kind, Maker maker);
+/// The kinds that were registered more than once, which is a fault of the build.
+std::vector<MutatorKind>& DuplicateKinds();
+bool IsRegistered(MutatorKind kind);
+/// Logs an error naming each template whose kind no class has registered, as the game data is read: such a template
+/// changes nothing in a run.
+void ReportUnregisteredKinds(const OrderedMap<std::string, Shared<MutatorTemplate>>& templates);
+
 }  // namespace MutatorFactory
+
+/// Enters the class of a kind into the factory, from the .cpp beside the class:
+///
+///     const MutatorClass<FloorIsLavaMutator> kFloorIsLavaMutator(MutatorKind::FloorIsLava);
+///
+/// Each template of that kind then makes a new instance, with the constructor that takes no argument.
+template <class T>
+class MutatorClass {
+public:
+    explicit MutatorClass(MutatorKind kind) { MutatorFactory::Register(kind, &Make); }
+
+private:
+    static Shared<Mutator> Make() { return MakeShared<T>(); }
+};
 
 }  // namespace Brantel::Vovezur

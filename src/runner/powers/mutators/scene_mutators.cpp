@@ -10,10 +10,16 @@
 #include "json/json_dom.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_template.h"
+#include "runner/powers/mutators/mutator_factory.h"
 #include "runner/track/cities/city_data.h"
 #include "runner/track/spawning/spawn_system.h"
 
 namespace Brantel::Vovezur {
+
+const MutatorClass<SpawnSetMutator> kSpawnSetMutator(MutatorKind::SpawnSet);
+const MutatorClass<RandomCityMutator> kRandomCityMutator(MutatorKind::RandomCity);
+const MutatorClass<ForcedContentMutator> kForcedContentMutator(MutatorKind::ForcedContent);
+const MutatorClass<AddPrefabMutator> kAddPrefabMutator(MutatorKind::AddPrefab);
 
 void SpawnSetMutator::OnInitialize(const JsonDict& settings) {
     _spawnSetData = settings.GetString(DataKey);

@@ -3,6 +3,7 @@
 #include "core/systems/system_provider.h"
 #include "json/json_dom.h"
 #include "runner/character/scene/main_runner_scene_context.h"
+#include "runner/powers/mutators/mutator_factory.h"
 #include "runner/track/spawning/spawn_system.h"
 #include "runner/track/spawning/spawn_visuals.h"
 #include "runner/track/themes/theme.h"
@@ -11,6 +12,9 @@
 #include "runner/track/themes/themed_asset_overrides.h"
 
 namespace Brantel::Vovezur {
+
+const MutatorClass<AssetOverrideMutator> kAssetOverrideMutator(MutatorKind::AssetOverride);
+const MutatorClass<SpawnVisualsOverrideMutator> kSpawnVisualsOverrideMutator(MutatorKind::SpawnVisualsOverride);
 
 void ThemedAssetMutator::OnInitialize(const JsonDict& settings) {
     const Shared<JsonList> ids = settings.GetList(AddressableIdKeys);

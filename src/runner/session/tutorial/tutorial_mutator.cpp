@@ -7,6 +7,7 @@
 #include "json/json_dom.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/type.h"
+#include "runner/powers/mutators/mutator_factory.h"
 #include "runner/session/states/runner_state_machine.h"
 #include "runner/session/tutorial/tutorial_system.h"
 #include "runner/track/sections/section_config.h"
@@ -14,6 +15,8 @@
 #include "ui/navigation/view_config.h"
 
 namespace Brantel::Vovezur {
+
+const MutatorClass<TutorialMutator> kTutorialMutator(MutatorKind::Tutorial);
 namespace {
 
 constexpr RunnerStates kStatesWithUI[] = {RunnerStates::EnterRun, RunnerStates::Revive, RunnerStates::ReviveCountdown};
