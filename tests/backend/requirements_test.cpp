@@ -2,6 +2,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "backend/requirements/requirement_array_instance.h"
+#include "backend/requirements/requirement_kind.h"
 #include "backend/requirements/requirement_with_operator_instance.h"
 #include "identity/identity_model.h"
 #include "json/json_api.h"
@@ -48,6 +49,30 @@ TEST(Requirements, CollectionsCombineTheirRecords) {
     for (const auto& [json, expected] : cases) {
         EXPECT_EQ(RequirementsFactory::Validate(Parse(json)), expected) << json;
     }
+}
+
+// A kind of a feature's own, past the enum, as the game data names it.
+class RequirementNeverMet final : public AbstractRequirementInstance {
+public:
+    bool Validate() const override { return false; }
+};
+const RequirementKind<RequirementNeverMet> kNeverMet("ProbeNeverMet");
+
+TEST(Requirements, AKindDeclaredByNameIsReadAndMadeFromTheGameData) {
+    EXPECT_EQ(EnumName(kNeverMet.Type()), "ProbeNeverMet");
+    EXPECT_GT(static_cast<int>(kNeverMet.Type()), static_cast<int>(RequirementType::HasThemedChallengeNewInstance));
+    EXPECT_EQ(RequirementsFactory::Declare("ProbeNeverMet"), kNeverMet.Type());
+    // The enum's own names keep their members and numbers.
+    EXPECT_EQ(RequirementsFactory::Declare("RunCounts"), RequirementType::RunCounts);
+    EXPECT_FALSE(RequirementsFactory::IsUnbuilt(kNeverMet.Type()));
+
+    // False only if the record reached the feature's class: a number that is no kind would give an instance that is
+    // always true.
+    const auto collection = Parse(R"({"data": [{"type": "ProbeNeverMet"}]})");
+    ASSERT_TRUE(collection);
+    ASSERT_EQ(collection->Data.size(), 1u);
+    EXPECT_EQ(collection->Data[0]->Type, kNeverMet.Type());
+    EXPECT_FALSE(RequirementsFactory::Validate(collection));
 }
 
 TEST(Requirements, EachKindHasOneMakerWhateverTheOrderOfTheModules) {

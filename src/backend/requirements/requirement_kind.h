@@ -19,10 +19,21 @@ namespace Brantel::Vovezur {
 ///     const RequirementKind<RequirementBaseMultiplier> kBaseMultiplier(RequirementType::BaseMultiplier);
 ///
 /// A class with a constructor that takes the `RequirementData` is made for each record; any other is shared.
+///
+/// A kind that the enum does not hold is declared by the name that the game data's records write, beside the feature's
+/// class, so that no shared file learns of it:
+///
+///     const RequirementKind<RequirementQuizSolved> kQuizSolved("QuizSolved");
+///
+/// `Type()` then gives it to the feature's code. Its number comes from the name (`TypeInfo::DeclareMember`), so that it
+/// stays the same from build to build; a name of the enum's own gives that member.
 template <class T>
 class RequirementKind {
 public:
-    explicit RequirementKind(RequirementType type) { RequirementsFactory::Register(type, &Make); }
+    explicit RequirementKind(std::string_view name) : RequirementKind(RequirementsFactory::Declare(name)) {}
+    explicit RequirementKind(RequirementType type) : _type(type) { RequirementsFactory::Register(type, &Make); }
+
+    RequirementType Type() const { return _type; }
 
 private:
     static Shared<AbstractRequirementInstance> Make([[maybe_unused]] const RequirementData& record) {
@@ -32,6 +43,8 @@ private:
             return RequirementsFactory::GetCached<T>();
         }
     }
+
+    RequirementType _type;
 };
 
 namespace RequirementsHelper {

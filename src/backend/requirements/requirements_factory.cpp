@@ -58,6 +58,10 @@ BrantelRandom& RequirementsFactory::Random() {
     return random;
 }
 
+RequirementType RequirementsFactory::Declare(std::string_view name) {
+    return static_cast<RequirementType>(TypeOf<RequirementType>().DeclareMember(name));
+}
+
 void RequirementsFactory::Register(RequirementType type, Maker maker) {
     // Kinds register from static objects across the modules, whose order of construction is not fixed: a second maker
     // of one kind would win or lose by link order, so the first stays and the second is kept for the tests to name.

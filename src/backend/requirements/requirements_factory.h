@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "backend/requirements/requirements_collection.h"
 
 namespace Brantel {
@@ -32,6 +35,9 @@ Shared<T> GetCached() {
 /// The stream from which every random-chance condition draws.
 BrantelRandom& Random();
 
+/// The kind of that name: a member of the enum, or one that a feature declares past them, whose number comes from the
+/// name. For statics, as `RequirementKind` calls it.
+RequirementType Declare(std::string_view name);
 /// For `RequirementKind`. A kind registers once; a later maker of the same kind is ignored.
 void Register(RequirementType type, Maker maker);
 /// The kinds that were registered more than once, which is a fault of the build.
