@@ -233,6 +233,48 @@ TEST_F(PopupsTest, ALinksRequestLiftsTheIntervalAndIsUsedOnce) {
     EXPECT_EQ(Views().CurrentViewId(), ViewConfigIds::UiMailboxView);
 }
 
+// Each feature that a link opens declares its own opening: the link's request reaches that feature's screen, once.
+class LinkPopupsTest : public UiFixture {
+protected:
+    LinkPopupsTest() {
+        Finish(AppManagers::Profiles().LoadProfile());
+        Finish(AppManagers::Profiles().FinishProfile(GameDataManager::Instance().DataObject()));
+        AppManagers::Popups().Initialize();
+        for (const char* id :
+             {ViewConfigIds::UiMailboxView, ViewConfigIds::UiStoreView, ViewConfigIds::UICollectionsMainView}) {
+            Catalog::AddInline(id, "asset", R"({"extends": "ui_empty_view"})");
+        }
+        Open(ViewConfigIds::UiEmptyView);
+    }
+
+private:
+    TestGameData _gameData{{{"popups", R"({"popupIntervalSeconds": 300, "maxPopupsPerTime": 2,
+        "preInterstitialPopups": [{"type": "External_Request_Mail"}, {"type": "External_Request_Offers"},
+            {"type": "External_Request_Collections"}]})"}}};
+};
+
+TEST_F(LinkPopupsTest, EachLinkOpensItsFeaturesScreen) {
+    const struct {
+        const char* link;
+        PopupType type;
+        const char* view;
+    } cases[] = {
+        {"mailbox_view:mail7", PopupType::External_Request_Mail, ViewConfigIds::UiMailboxView},
+        {"offers_view", PopupType::External_Request_Offers, ViewConfigIds::UiStoreView},
+        {"collections_view", PopupType::External_Request_Collections, ViewConfigIds::UICollectionsMainView},
+    };
+    for (const auto& [link, type, view] : cases) {
+        Open(ViewConfigIds::UiEmptyView);
+        RunSeconds(1);
+        EXPECT_FALSE(AppManagers::Popups().TryShowSpecific(type, PopupPlacement::Pre, true)) << link;
+        AppManagers::Popups().HandleExternalPopupRequest(link);
+        EXPECT_TRUE(AppManagers::Popups().TryShowSpecific(type, PopupPlacement::Pre, true)) << link;
+        EXPECT_FALSE(AppManagers::Popups().HasAnyExternalPopupRequests()) << link;
+        Settle();
+        EXPECT_EQ(Views().CurrentViewId(), view) << link;
+    }
+}
+
 TEST_F(PopupsTest, TheMenuOffersPopupsUnlessAShortcutOpenedIt) {
     GameShortcut::Open(ShortcutLocation::MainMenu);
     RunSeconds(1);

@@ -17,6 +17,7 @@
 #include "platform/base/text.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
+#include "ui/navigation/view_config_ids.h"
 #include "ui/popups/automatic/external_popups.h"
 #include "ui/popups/automatic/popup_kind.h"
 
@@ -87,7 +88,18 @@ void CollectionsManager::HandleSkinAdded(const Identifier& identifier) {
 
 namespace {
 
-const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalPopupRequest> kCollectionsRequest(
+// A link to the collections opens their main screen.
+class PopupOpeningExternalCollections final : public PopupOpeningExternal {
+public:
+    using PopupOpeningExternal::PopupOpeningExternal;
+
+private:
+    void OpenRequest(const PopupEntry& /*entry*/, const std::string& /*data*/) override {
+        QueueNavigationWithDefaults(ViewConfigIds::UICollectionsMainView);
+    }
+};
+
+const PopupKind<PopupOpeningExternalCollections, CustomPopupRequirementExternalPopupRequest> kCollectionsRequest(
     PopupType::External_Request_Collections, "collections_view");
 
 }  // namespace

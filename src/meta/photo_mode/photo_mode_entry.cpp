@@ -190,8 +190,29 @@ bool CustomPopupRequirementTryPhotoMode::Validate(PopupPlacement /*placement*/) 
 
 namespace {
 
+// A link's request to try photo mode holds only while photo mode is switched on.
+class CustomPopupRequirementExternalTryPhotoMode final : public CustomPopupRequirementExternalPopupRequest {
+public:
+    using CustomPopupRequirementExternalPopupRequest::CustomPopupRequirementExternalPopupRequest;
+    bool Validate(PopupPlacement placement) const override {
+        return CustomPopupRequirementExternalPopupRequest::Validate(placement) &&
+               FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::VovezurStudio);
+    }
+};
+
+// A link to photo mode offers to try it.
+class PopupOpeningExternalTryPhotoMode final : public PopupOpeningExternal {
+public:
+    using PopupOpeningExternal::PopupOpeningExternal;
+
+private:
+    void OpenRequest(const PopupEntry& /*entry*/, const std::string& /*data*/) override {
+        QueueNavigation(ViewConfigIds::UIPhotoModeTryPopup);
+    }
+};
+
 const PopupKind<PopupOpeningBasic, CustomPopupRequirementTryPhotoMode> kTryPhotoModePopup(PopupType::TryPhotoMode);
-const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalTryPhotoMode> kTryPhotoModeRequest(
+const PopupKind<PopupOpeningExternalTryPhotoMode, CustomPopupRequirementExternalTryPhotoMode> kTryPhotoModeRequest(
     PopupType::External_Request_TryPhotoMode, "photo_mode_view");
 
 }  // namespace

@@ -23,8 +23,10 @@
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
 #include "profile/stats/user_stats_model.h"
+#include "ui/navigation/view_config_ids.h"
 #include "ui/popups/automatic/external_popups.h"
 #include "ui/popups/automatic/popup_kind.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -234,7 +236,18 @@ void ShopManager::AddOnlyNonConsumableProductsToProfile(const ProductData& produ
 
 namespace {
 
-const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalPopupRequest> kOffersRequest(
+// A link to the offers opens the store at its first tab.
+class PopupOpeningExternalOffers final : public PopupOpeningExternal {
+public:
+    using PopupOpeningExternal::PopupOpeningExternal;
+
+private:
+    void OpenRequest(const PopupEntry& /*entry*/, const std::string& /*data*/) override {
+        QueueNavigation(ViewConfigIds::UiStoreView, {MakeShared<TabbedSliceStateInfo>(0)});
+    }
+};
+
+const PopupKind<PopupOpeningExternalOffers, CustomPopupRequirementExternalPopupRequest> kOffersRequest(
     PopupType::External_Request_Offers, "offers_view");
 
 }  // namespace

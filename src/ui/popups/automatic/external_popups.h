@@ -16,23 +16,25 @@ private:
     std::string _requestId;
 };
 
-/// The same, while photo mode is switched on.
-class CustomPopupRequirementExternalTryPhotoMode final : public CustomPopupRequirementExternalPopupRequest {
-public:
-    using CustomPopupRequirementExternalPopupRequest::CustomPopupRequirementExternalPopupRequest;
-    bool Validate(PopupPlacement placement) const override;
-};
-
-/// Uses up a link's request, and opens the screen that it asks for.
+/// Uses up a link's request, and opens the screen that it asks for. The kit knows no screen of a feature: each feature
+/// that a link opens derives its opening beside its `PopupKind`,
+///
+///     class PopupOpeningExternalMail final : public PopupOpeningExternal {
+///         using PopupOpeningExternal::PopupOpeningExternal;
+///         void OpenRequest(const PopupEntry&, const std::string& data) override { OpenShortcut(..., data); }
+///     };
+///     const PopupKind<PopupOpeningExternalMail, CustomPopupRequirementExternalPopupRequest> kMailRequest(
+///         PopupType::External_Request_Mail, "mailbox_view");
+///
+/// and a game-data link popup whose type no feature opens is reported when the game data is read.
 class PopupOpeningExternal : public PopupOpening {
 public:
     explicit PopupOpeningExternal(std::string requestId) : _requestId(std::move(requestId)) {}
     void Open(const PopupEntry& entry) final;
 
 protected:
-    /// Opens what the request asks for, once it is used up. A feature whose screen the kit does not know derives its
-    /// own opening and answers its type here.
-    virtual void OpenRequest(const PopupEntry& entry, const std::string& data);
+    /// Opens what the request asks for, once it is used up; `data` is what the link carried, or empty.
+    virtual void OpenRequest(const PopupEntry& entry, const std::string& data) = 0;
 
 private:
     std::string _requestId;

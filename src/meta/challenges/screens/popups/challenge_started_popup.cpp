@@ -80,9 +80,20 @@ void ChallengeStartedPopup::PrepareHide() {
 
 namespace {
 
+// A link to a challenge opens the world tour at the challenge that it names.
+class PopupOpeningExternalChallenge final : public PopupOpeningExternal {
+public:
+    using PopupOpeningExternal::PopupOpeningExternal;
+
+private:
+    void OpenRequest(const PopupEntry& /*entry*/, const std::string& data) override {
+        OpenShortcut(ShortcutLocation::WorldTour, data);
+    }
+};
+
 const PopupKind<PopupOpeningChallengeStarted, CustomPopupRequirementChallengeStarted> kChallengeStartedPopup(
     PopupType::ChallengeStarted);
-const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalPopupRequest> kChallengeRequest(
+const PopupKind<PopupOpeningExternalChallenge, CustomPopupRequirementExternalPopupRequest> kChallengeRequest(
     PopupType::External_Request_GenericChallenge, "challenge_view");
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "profile/profile_model.h"
 #include "runner/track/cities/cities_manager.h"
 #include "runner/track/cities/city_data.h"
+#include "ui/navigation/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/popups/automatic/external_popups.h"
@@ -177,9 +178,20 @@ void PopupOpeningSeasonOver::Open(const PopupEntry& entry) {
 
 namespace {
 
+// A link to the season hunt opens its screen.
+class PopupOpeningExternalSeasonHunt final : public PopupOpeningExternal {
+public:
+    using PopupOpeningExternal::PopupOpeningExternal;
+
+private:
+    void OpenRequest(const PopupEntry& /*entry*/, const std::string& /*data*/) override {
+        OpenShortcut(ShortcutLocation::SeasonHunt);
+    }
+};
+
 const PopupKind<PopupOpeningSeasonStart> kSeasonStartedPopup(PopupType::SeasonStarted);
 const PopupKind<PopupOpeningSeasonOver> kSeasonOverPopup(PopupType::SeasonOver);
-const PopupKind<PopupOpeningExternal, CustomPopupRequirementExternalPopupRequest> kSeasonHuntRequest(
+const PopupKind<PopupOpeningExternalSeasonHunt, CustomPopupRequirementExternalPopupRequest> kSeasonHuntRequest(
     PopupType::External_Request_SeasonHunt, "season_hunt_view");
 
 }  // namespace
