@@ -2,9 +2,9 @@
 # The layers below the game include nothing of it, so that no circle can start there: the platform knows only
 # itself; the libraries and the JSON layer know the platform and each other; the foundation knows those.
 # The interface's kit, all of src/ui but the main menu that shows the features, hears of the features through what they
-# raise and what they register with it, and includes none of meta, messaging or ads; src/app, which builds the
-# managers, and the menu may. An include is a project's when its first folder is one of src/, whether it is written
-# with quotes or brackets.
+# raise and what they register with it, and includes none of meta, messaging, ads or privacy, nor the menu; src/app,
+# which builds the managers, and the menu may. An include is a project's when its first folder is one of src/, whether
+# it is written with quotes or brackets.
 set -euo pipefail
 root=${1:-$(dirname "$0")/..}
 cd "$root/src"
@@ -49,5 +49,11 @@ check platform platform
 check libs platform libs json
 check json platform libs json
 check core platform libs json core
-scan ui ui/menu outside meta messaging ads
+scan ui ui/menu outside meta messaging ads privacy
+# The menu is a folder of the kit's own, so its includes are told apart by their path.
+while IFS=: read -r file line text; do
+    [[ $file == ui/menu/* ]] && continue
+    echo "src/$file:$line: the kit includes the main menu: $text" >&2
+    status=1
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]ui/menu/' ui --include='*.h' --include='*.cpp')
 exit $status

@@ -50,6 +50,9 @@ namespace {
 
 AppManagers* instance = nullptr;
 
+// The interface and its labels look their texts up through the owner of the language, which is made with the others.
+const TextLookup::Source kTexts([]() -> TextLookup& { return AppManagers::Localization(); }, &AppManagers::HasInstance);
+
 }  // namespace
 
 AppManagers& AppManagers::Instance() {

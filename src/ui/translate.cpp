@@ -1,12 +1,11 @@
 #include "ui/translate.h"
 
-#include "app/app_managers.h"
-#include "privacy/localization/localization_manager.h"
+#include "core/localization/text_lookup.h"
 
 namespace Brantel::Vovezur {
 
 std::string Translate(std::string_view key) {
-    return AppManagers::Localization().GetString(key);
+    return TextLookup::Current().GetString(key);
 }
 
 }  // namespace Brantel::Vovezur

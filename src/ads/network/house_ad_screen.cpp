@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/localization/localized_texts.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/scene_object.h"
 #include "platform/sdk/ad_mediation_service.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 
 namespace Brantel::Ads {

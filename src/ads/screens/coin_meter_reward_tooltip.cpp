@@ -1,11 +1,11 @@
 #include "ads/screens/coin_meter_reward_tooltip.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/tooltips/tooltip_kind.h"
 
 namespace Brantel::Vovezur {

@@ -1,11 +1,11 @@
 #include "meta/photo_mode/photo_mode_scanning_slice.h"
 
+#include "core/localization/localized_texts.h"
 #include "core/time/vovezur_time.h"
 #include "meta/photo_mode/photo_mode_system.h"
 #include "meta/photo_mode/photo_mode_views.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

@@ -1,12 +1,12 @@
 #include "meta/widgets/feature_no_access_widget.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/navigation/game_shortcut.h"
 #include "ui/widgets/buttons/button_base.h"
 

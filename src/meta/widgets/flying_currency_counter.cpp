@@ -1,5 +1,6 @@
 #include "meta/widgets/flying_currency_counter.h"
 
+#include "core/localization/localized_texts.h"
 #include "core/systems/system_provider.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "platform/animation/tweens.h"
@@ -10,7 +11,6 @@
 #include "platform/render/particles/particle_system.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

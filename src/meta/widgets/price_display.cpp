@@ -1,6 +1,7 @@
 #include "meta/widgets/price_display.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "core/systems/system_provider.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
@@ -13,7 +14,6 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 #include "ui/ui_log.h"
 

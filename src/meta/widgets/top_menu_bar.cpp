@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "core/localization/localized_texts.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
@@ -15,7 +16,6 @@
 #include "platform/canvas/canvas.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
-#include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/scoring/core_run_multiplier.h"

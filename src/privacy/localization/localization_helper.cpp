@@ -22,10 +22,6 @@
 
 namespace Brantel::Vovezur {
 
-std::string LocalizationExtensions::ToFormattedNumber(const FormatArg& number) {
-    return AppManagers::Localization().FormatNumber(number);
-}
-
 namespace LocalizationHelper {
 namespace {
 
@@ -85,14 +81,6 @@ std::string GetUsername() {
 
 std::span<const std::string_view> FakeNames() {
     return kFakeNames;
-}
-
-std::string GetCommonText(std::string_view id) {
-    return Text("ui", "common", id);
-}
-
-std::string GetShortText(std::string_view textId) {
-    return Text("ui", "shortTexts", textId);
 }
 
 std::string GetUIFlowText(std::string_view statusId) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/localization/common_texts.h"
 #include "meta/shop/wallet/currency_type.h"
 #include "platform/base/color.h"
 #include "platform/base/format.h"
@@ -40,8 +41,7 @@ std::string GetUsername();
 
 // The interface.
 
-std::string GetCommonText(std::string_view id);
-std::string GetShortText(std::string_view textId);
+// GetCommonText and GetShortText come with core/localization/common_texts.h.
 std::string GetUIFlowText(std::string_view statusId);
 std::string GetUILeavingTitle();
 std::string GetUIGenericLeavingText();
@@ -168,8 +168,6 @@ std::string GetNotificationBodySeasonHuntEnd(int tokensLeft);
 
 namespace LocalizationExtensions {
 
-/// Whole, with the current language's group separators.
-std::string ToFormattedNumber(const FormatArg& number);
 inline std::string ToShortenNumber(int number) {
     return LocalizationHelper::ShortenValue(number);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/localization/text_lookup.h"
 #include "libs/core/logging/log.h"
 #include "platform/base/culture.h"
 #include "platform/base/event.h"
@@ -21,7 +22,7 @@ struct PluralRule;
 
 /// Owns the game's language: loads its texts and fonts, looks texts up and formats them. A missing key reads as the
 /// empty text. A language that cannot be loaded gives way to English, and without English the game cannot start.
-class LocalizationManager : public Object {
+class LocalizationManager : public TextLookup {
 public:
     /// Chooses the language (the stored one, else the device's, else English) and loads nothing.
     LocalizationManager();
@@ -43,7 +44,7 @@ public:
     void SetLocales(StringTable table);
 
     bool HasKey(std::string_view key) const;
-    std::string GetString(std::string_view key) const { return GetOrDefault(key, {}); }
+    std::string GetString(std::string_view key) const override { return GetOrDefault(key, {}); }
     std::string GetString(std::string_view localizationNamespace, std::string_view entry, std::string_view field) const;
     std::string GetOrDefault(std::string_view key, std::string_view defaultValue) const;
     /// The form of a plural text for that count, its holes not yet filled. Empty before any load.
@@ -51,15 +52,8 @@ public:
     /// The text of a key for that count: its plural form when the text holds several, else the text as it stands.
     std::string GetCountedString(std::string_view key, int number) const;
 
-    /// Fills the text's "{0}", "{1}"... Pass numbers through `FormatNumber` first. A text that does not fit the
-    /// arguments is logged, and gives that message.
-    template <class... Args>
-    std::string FormatString(std::string_view key, const Args&... args) const {
-        return FormatStringList(key, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
-    }
-    std::string FormatStringList(std::string_view key, std::span<const FormatArg> args) const;
-    /// Whole, with the language's group separators.
-    std::string FormatNumber(const FormatArg& number) const;
+    std::string FormatStringList(std::string_view key, std::span<const FormatArg> args) const override;
+    std::string FormatNumber(const FormatArg& number) const override;
     /// A number of hundredths, to two decimals at most, as the language writes a percentage: "2.99%", "2,99 %".
     std::string FormatPercent(double percent) const;
     /// "March 7".
@@ -71,7 +65,6 @@ public:
     Shared<Font> GetDefaultFont() const { return _fonts.GetDefaultFont(); }
     Shared<TextStyle> GetDefaultMaterial(const Shared<Font>& font) const { return _fonts.GetDefaultMaterial(font); }
 
-    Event<> OnLocalizationLoaded;
     Event<> OnFontsLoaded;
     Event<Culture> OnLocalizationFailed;
 

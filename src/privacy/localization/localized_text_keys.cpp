@@ -1,5 +1,5 @@
+#include "core/localization/localized_texts.h"
 #include "platform/canvas/canvas_shorthands.h"
-#include "privacy/localization/localized_texts.h"
 
 // What the template keys "text" and "literal" put on a label: the component that looks its key up, or the marker of a
 // label that shows its text as it stands.

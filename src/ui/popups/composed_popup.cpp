@@ -1,10 +1,10 @@
 #include "ui/popups/composed_popup.h"
 
+#include "core/localization/localized_texts.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/layout/layout.h"
 #include "platform/canvas/rect_transform.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice.h"
 #include "ui/translate.h"

@@ -1,10 +1,10 @@
 #include "ui/popups/info_popup.h"
 
 #include "app/assets/image_loaders.h"
+#include "core/localization/localized_texts.h"
 #include "core/time/vovezur_time.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/ui_log.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 

@@ -1,5 +1,6 @@
 #include "ui/popups/popup_base.h"
 
+#include "core/localization/localized_texts.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
@@ -7,7 +8,6 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/frame_time.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/popups/popup_base_state_info.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/assets/image_loaders.h"
+#include "core/localization/localized_texts.h"
 #include "platform/animation/clip_player.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/layout/layout.h"
 #include "platform/canvas/rect_transform.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {

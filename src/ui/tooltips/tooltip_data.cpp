@@ -1,13 +1,12 @@
 #include "ui/tooltips/tooltip_data.h"
 
-#include "app/app_managers.h"
-#include "privacy/localization/localization_manager.h"
+#include "core/localization/text_lookup.h"
 
 namespace Brantel::Vovezur {
 
 TooltipLocale TooltipLocalesRaw(std::string key, std::vector<std::string> arguments) {
     return [key = std::move(key), arguments = std::move(arguments)] {
-        const LocalizationManager& localization = AppManagers::Localization();
+        const TextLookup& localization = TextLookup::Current();
         if (arguments.empty()) return localization.GetString(key);
         return localization.FormatStringList(key, std::vector<FormatArg>(arguments.begin(), arguments.end()));
     };

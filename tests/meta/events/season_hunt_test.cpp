@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/localization/localized_texts.h"
 #include "json/json_api.h"
 #include "json/validation/json_schema_generator.h"
 #include "json/validation/json_schema_validator.h"
@@ -27,7 +28,6 @@
 #include "platform/scene/scene_template.h"
 #include "platform/scene/world.h"
 #include "presentation/menu/render_images.h"
-#include "privacy/localization/localized_texts.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/crew_bonus_data.h"
@@ -20,7 +21,6 @@
 #include "meta/shop/shop_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
-#include "privacy/localization/localized_texts.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/tooltips/tooltip_view.h"

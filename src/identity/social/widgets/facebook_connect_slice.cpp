@@ -1,10 +1,10 @@
 #include "identity/social/widgets/facebook_connect_slice.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "identity/social/widgets/social_connection_widgets.h"
 #include "platform/base/describe.h"
 #include "platform/device/external_links.h"
-#include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "ui/widgets/text/text_widgets.h"

@@ -1,6 +1,7 @@
 #include "meta/collections/screens/collection_item_widget.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/collections/collections_manager.h"
 #include "meta/collections/screens/collection_color_schema.h"
 #include "meta/collections/screens/collection_content_background.h"
@@ -18,7 +19,6 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/transform.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/ui_manager.h"

@@ -1,6 +1,7 @@
 #include "meta/collections/screens/collection_season_crew.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/collections/collectible_sorters.h"
 #include "meta/collections/collection_data.h"
 #include "meta/collections/collections_manager.h"
@@ -16,7 +17,6 @@
 #include "platform/scene/transform.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "runner/track/cities/cities_manager.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"

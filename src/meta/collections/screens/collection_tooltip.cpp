@@ -1,13 +1,13 @@
 #include "meta/collections/screens/collection_tooltip.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/collections/collections_manager.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/tooltips/tooltip_kind.h"
 
 namespace Brantel::Vovezur {

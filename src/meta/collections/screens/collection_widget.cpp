@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "meta/collections/collection_data.h"
@@ -18,7 +19,6 @@
 #include "platform/base/format.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 #include "ui/widgets/buttons/button_base.h"
 #include "ui/widgets/progress/simple_progress_bar.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/challenges/data/reward_tier.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/reward_with_fallback.h"
@@ -11,7 +12,6 @@
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/widgets/buttons/button_base.h"
 
 namespace Brantel::Vovezur {

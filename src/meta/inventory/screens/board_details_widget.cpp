@@ -6,6 +6,7 @@
 
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
+#include "core/localization/localized_texts.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/item_action_buttons.h"
@@ -19,7 +20,6 @@
 #include "presentation/character/outfit_configs.h"
 #include "presentation/menu/menu_character.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 
 namespace Brantel::Vovezur {

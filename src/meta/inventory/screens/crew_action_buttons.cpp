@@ -8,6 +8,7 @@
 #include "app/scenes/player_visual_info.h"
 #include "app/scenes/scene_manager.h"
 #include "app/services/app_time.h"
+#include "core/localization/localized_texts.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/challenge_requirements.h"
 #include "meta/challenges/data/challenge_ui_data.h"
@@ -19,7 +20,6 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/widgets/text/ui_helper.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 

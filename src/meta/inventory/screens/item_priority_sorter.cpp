@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

@@ -5,6 +5,7 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/localization/localized_texts.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
@@ -20,7 +21,6 @@
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/translate.h"
 

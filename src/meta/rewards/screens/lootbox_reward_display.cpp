@@ -4,6 +4,7 @@
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "core/localization/localized_texts.h"
 #include "meta/events/hunts/character_hunt_manager.h"
 #include "meta/events/hunts/character_hunt_model.h"
 #include "meta/rewards/loot/loot_box_data.h"
@@ -16,7 +17,6 @@
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/scene/frame_time.h"
-#include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 
 namespace Brantel::Vovezur {

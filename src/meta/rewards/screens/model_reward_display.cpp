@@ -5,6 +5,7 @@
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "core/localization/localized_texts.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "platform/animation/tweens.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/frame_time.h"
 #include "presentation/menu/menu_character.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

@@ -3,6 +3,7 @@
 #include "ads/screens/ads_button_widget.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "core/localization/localized_texts.h"
 #include "libs/core/logging/log.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/rewards/loot/loot_box_data.h"
@@ -18,7 +19,6 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/render/sprite.h"
 #include "presentation/boards/menu_board_controller.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/widgets/backgrounds/modular_background.h"
 
 namespace Brantel::Vovezur {

@@ -1,9 +1,9 @@
 #include "meta/rewards/screens/squeezable_reward_display.h"
 
+#include "core/localization/localized_texts.h"
 #include "platform/base/describe.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

@@ -1,12 +1,12 @@
 #include "meta/rewards/widgets/character_reward_container.h"
 
+#include "core/localization/localized_texts.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/widgets/multiplier_widgets.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "presentation/menu/render_images.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

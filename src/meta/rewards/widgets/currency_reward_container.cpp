@@ -1,6 +1,7 @@
 #include "meta/rewards/widgets/currency_reward_container.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/visuals/currency_visuals.h"
@@ -11,7 +12,6 @@
 #include "platform/canvas/graphics/image.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

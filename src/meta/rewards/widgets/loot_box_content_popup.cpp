@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/localization/localized_texts.h"
 #include "core/systems/system_provider.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/loot/loot_table_data.h"
@@ -22,7 +23,6 @@
 #include "platform/scene/transform.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 

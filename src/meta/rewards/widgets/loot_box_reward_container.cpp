@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/localization/localized_texts.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/rewards_manager.h"
@@ -11,7 +12,6 @@
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

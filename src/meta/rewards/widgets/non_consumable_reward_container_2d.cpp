@@ -1,10 +1,10 @@
 #include "meta/rewards/widgets/non_consumable_reward_container_2d.h"
 
 #include "app/assets/image_loaders.h"
+#include "core/localization/localized_texts.h"
 #include "meta/rewards/rewards_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

@@ -1,10 +1,10 @@
 #include "meta/rewards/widgets/powerup_reward_container.h"
 
 #include "app/assets/image_loaders.h"
+#include "core/localization/localized_texts.h"
 #include "meta/rewards/rewards_manager.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

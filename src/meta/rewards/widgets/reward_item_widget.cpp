@@ -3,6 +3,7 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/localization/localized_texts.h"
 #include "core/systems/system_provider.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
@@ -28,7 +29,6 @@
 #include "presentation/menu/render_images.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 namespace {

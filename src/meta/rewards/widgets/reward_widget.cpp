@@ -4,6 +4,7 @@
 #include <map>
 #include <ranges>
 
+#include "core/localization/localized_texts.h"
 #include "core/systems/system_provider.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
@@ -15,7 +16,6 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

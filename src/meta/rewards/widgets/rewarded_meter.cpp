@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "core/time/vovezur_time.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/rewards_manager.h"
@@ -20,7 +21,6 @@
 #include "platform/render/sprite.h"
 #include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/tooltips/tooltip_data.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/ui_manager.h"

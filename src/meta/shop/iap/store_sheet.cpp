@@ -1,11 +1,11 @@
 #include "meta/shop/iap/store_sheet.h"
 
+#include "core/localization/localized_texts.h"
 #include "meta/shop/iap/iap_purchases_implementation.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 
 namespace Brantel::Vovezur {

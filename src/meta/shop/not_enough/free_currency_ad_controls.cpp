@@ -2,11 +2,11 @@
 
 #include "ads/placements/ad_placements_manager.h"
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 
 namespace Brantel::Vovezur {

@@ -1,6 +1,7 @@
 #include "meta/shop/screens/currency_shop_widget.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/promotions/promotion_display_data.h"
@@ -15,7 +16,6 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 #include "ui/ui_log.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "core/localization/localized_texts.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
@@ -19,7 +20,6 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/scene/scene_object.h"
 #include "presentation/menu/render_images.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 #include "ui/ui_log.h"
 #include "ui/widgets/buttons/simple_button.h"

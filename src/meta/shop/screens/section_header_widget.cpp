@@ -1,11 +1,11 @@
 #include "meta/shop/screens/section_header_widget.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/shop/shop_data.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/tooltips/generic_tooltips.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/tooltips/tooltip_types.h"

@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/localization/localized_texts.h"
 #include "core/pooling/pool_manager.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
@@ -29,7 +30,6 @@
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/tooltips/generic_tooltips.h"
 #include "ui/tooltips/tooltip_data.h"
 #include "ui/tooltips/tooltip_manager.h"

@@ -1,5 +1,6 @@
 #include "meta/shop/video/video_shop_widget.h"
 
+#include "core/localization/localized_texts.h"
 #include "messaging/crosspromo/crosspromo_renderers.h"
 #include "messaging/crosspromo/video_data.h"
 #include "meta/shop/shop_data.h"
@@ -10,7 +11,6 @@
 #include "platform/scene/scene_object.h"
 #include "platform/video/video_clip.h"
 #include "platform/video/video_player.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/translate.h"

@@ -1,9 +1,9 @@
 #include "runner/session/ftue_popups/ftue_popup_notification.h"
 
+#include "core/localization/localized_texts.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/localization/localized_texts.h"
 #include "runner/session/ftue_popups/ftue_popup_item.h"
 #include "ui/widgets/buttons/brantel_button.h"
 

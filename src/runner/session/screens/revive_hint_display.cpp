@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "core/localization/localized_texts.h"
 #include "meta/challenges/milestone_display_data.h"
 #include "meta/challenges/screens/schemas/milestone_color_receiver.h"
 #include "meta/progress/leaderboards/leaderboards_manager.h"
@@ -11,7 +12,6 @@
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 #include "runner/session/milestones/milestone.h"
 #include "runner/session/milestones/milestone_provider.h"
 

@@ -1,10 +1,10 @@
 #include "ui/widgets/text/caption_widgets.h"
 
 #include "app/app_core.h"
+#include "core/localization/localized_texts.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/localization/common_texts.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/localization/localization_helper.h"
 
 namespace Brantel::Vovezur {
 

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "app/app_managers.h"
+#include "core/localization/text_lookup.h"
 #include "platform/base/text.h"
-#include "privacy/localization/localization_manager.h"
 #include "ui/widgets/timers/time_formatter.h"
 
 namespace Brantel::Vovezur {
@@ -32,7 +31,7 @@ std::string FormatTimeAgo(TimeSpan previous, TimeSpan current, int showNumbers) 
     const std::string time = TryFormatTime(previous, current, showNumbers).value_or("");
     // The time text ends in the space that would part it from a next unit. Put inside the sentence as it is, it
     // doubled the space before "ago" and set one before the suffix of the languages that write none ("3時間 前").
-    return Strings::Replace(AppManagers::Localization().GetString("ui.time.ago"), "{0}", Strings::TrimEnd(time));
+    return Strings::Replace(TextLookup::Current().GetString("ui.time.ago"), "{0}", Strings::TrimEnd(time));
 }
 
 std::string ColorText(std::string_view text, Color color) {

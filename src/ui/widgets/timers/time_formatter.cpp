@@ -2,8 +2,7 @@
 
 #include <tuple>
 
-#include "app/app_managers.h"
-#include "privacy/localization/localization_manager.h"
+#include "core/localization/text_lookup.h"
 
 namespace Brantel::Vovezur::TimeFormatter {
 namespace {
@@ -38,7 +37,7 @@ std::string FormatTimeSimple(TimeSpan span, SimpleTimeFormat format) {
 }
 
 std::string FormatTimeSimple(const SimpleTimeData& split) {
-    const LocalizationManager& localization = AppManagers::Localization();
+    const TextLookup& localization = TextLookup::Current();
     std::string text;
     if (split.Days >= 1) text += localization.FormatString(DaysKey, split.Days) + ' ';
     if (split.Hours >= 1) text += localization.FormatString(HoursKey, split.Hours) + ' ';

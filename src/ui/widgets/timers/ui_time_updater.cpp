@@ -1,15 +1,14 @@
 #include "ui/widgets/timers/ui_time_updater.h"
 
 #include "app/app_core.h"
-#include "app/app_managers.h"
 #include "app/services/app_time.h"
+#include "core/localization/localized_texts.h"
+#include "core/localization/text_lookup.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/scene/frame_time.h"
-#include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 #include "ui/widgets/timers/time_formatter.h"
 
@@ -30,13 +29,13 @@ DESCRIBE(UITimeUpdater) {
 }
 
 void UITimeUpdater::OnCreated() {
-    if (AppManagers::HasInstance())
-        AppManagers::Localization().OnLocalizationLoaded.Add(this, &UITimeUpdater::OnLocalizationLoaded);
+    if (TextLookup::Exists())
+        TextLookup::Current().OnLocalizationLoaded.Add(this, &UITimeUpdater::OnLocalizationLoaded);
     EnableBackground(true);
 }
 
 void UITimeUpdater::OnDestroyed() {
-    if (AppManagers::HasInstance()) AppManagers::Localization().OnLocalizationLoaded.RemoveAll(this);
+    if (TextLookup::Exists()) TextLookup::Current().OnLocalizationLoaded.RemoveAll(this);
 }
 
 void UITimeUpdater::OnLocalizationLoaded() {

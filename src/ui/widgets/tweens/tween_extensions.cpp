@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/localization/common_texts.h"
 #include "platform/animation/tweens.h"
 #include "platform/canvas/text/text_label.h"
-#include "privacy/localization/localization_helper.h"
 #include "ui/widgets/progress/progress.h"
 #include "ui/widgets/progress/simple_progress_bar.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "core/localization/localized_texts.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
@@ -12,7 +13,6 @@
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 #include "runner/track/cities/cities_manager.h"
 #include "runner/track/cities/city_data.h"
 #include "ui/translate.h"

@@ -2,6 +2,7 @@
 
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/localization/localized_texts.h"
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/challenges/data/event_item_data.h"
 #include "meta/rewards/reward_display_content.h"
@@ -12,7 +13,6 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/challenges/progress_tracker.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

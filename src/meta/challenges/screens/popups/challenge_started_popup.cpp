@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "core/localization/localized_texts.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_ui_data.h"
@@ -10,7 +11,6 @@
 #include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/navigation/analytics_state_info.h"
 #include "ui/navigation/game_shortcut.h"
 #include "ui/navigation/navigation_manager.h"

@@ -2,12 +2,12 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "core/localization/localized_texts.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/thumbnails/thumbnail_layouts.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/widgets/colors/color_receiver.h"
 
 namespace Brantel::Vovezur {

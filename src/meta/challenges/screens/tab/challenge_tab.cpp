@@ -4,6 +4,7 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "core/events/event_provider.h"
+#include "core/localization/localized_texts.h"
 #include "libs/core/crash_reports.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
@@ -29,7 +30,6 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/widgets/buttons/brantel_button.h"
 

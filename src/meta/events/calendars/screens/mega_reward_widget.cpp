@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_widget_color_schema.h"
 #include "meta/rewards/widgets/reward_text_widgets.h"
@@ -14,7 +15,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/particles/particle_system.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 #include "ui/widgets/animation/ui_animation.h"
 #include "ui/widgets/buttons/simple_button.h"

@@ -1,9 +1,9 @@
 #include "meta/events/live/screens/daily_event_name_widget.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/events/live/live_events_manager.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

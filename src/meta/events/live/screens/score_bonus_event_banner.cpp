@@ -1,10 +1,10 @@
 #include "meta/events/live/screens/score_bonus_event_banner.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {

@@ -1,6 +1,7 @@
 #include "meta/events/season_hunt/screens/event_coins_widgets.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/shop/screens/shop_panels.h"
@@ -12,7 +13,6 @@
 #include "platform/base/format.h"
 #include "platform/canvas/graphics/image.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/track/cities/cities_manager.h"

@@ -4,11 +4,11 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "core/localization/localized_texts.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/events/season_hunt/screens/season_popups.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

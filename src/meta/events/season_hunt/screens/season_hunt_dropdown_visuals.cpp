@@ -1,11 +1,11 @@
 #include "meta/events/season_hunt/screens/season_hunt_dropdown_visuals.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/notices/dropdown_panel.h"
 #include "ui/notices/dropdown_source.h"
 #include "ui/translate.h"

@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "core/localization/localized_texts.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/events/season_hunt/screens/season_info_widget.h"
 #include "meta/events/season_hunt/screens/season_popups.h"
@@ -11,7 +12,6 @@
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {

@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/localization/localized_texts.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/events/season_hunt/season_hunt.h"
@@ -21,7 +22,6 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 #include "ui/widgets/effects/render_image.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/events/season_hunt/screens/season_hunt_color_receiver.h"
 #include "meta/events/season_hunt/screens/season_hunt_progress_widget.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 #include "runner/track/cities/cities_manager.h"
 #include "runner/track/cities/city_data.h"
 #include "ui/widgets/colors/color_data.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/localization/localized_texts.h"
 #include "meta/events/season_hunt/screens/season_hunt_panel.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

@@ -1,9 +1,9 @@
 #include "meta/events/season_hunt/screens/season_info_widget.h"
 
+#include "core/localization/localized_texts.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/events/event_provider.h"
+#include "core/localization/localized_texts.h"
 #include "meta/progress/achievements/achievement.h"
 #include "meta/rewards/reward_display_content.h"
 #include "meta/rewards/reward_item_data.h"
@@ -14,7 +15,6 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/translate.h"
 
 namespace Brantel::Vovezur {

@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
+#include "core/localization/localized_texts.h"
 #include "core/systems/system_provider.h"
 #include "identity/auth/auth_provider.h"
 #include "identity/auth_manager.h"
@@ -27,7 +28,6 @@
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "ui/notices/dropdown_panel.h"

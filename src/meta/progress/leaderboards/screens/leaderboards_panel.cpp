@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/localization/localized_texts.h"
 #include "identity/social/widgets/social_connection_widgets.h"
 #include "meta/progress/leaderboards/leaderboards_manager.h"
 #include "meta/progress/meta_players.h"
@@ -11,7 +12,6 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "ui/widgets/progress/simple_progress_bar.h"

@@ -2,6 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "core/localization/localized_texts.h"
 #include "identity/auth_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/progress/meta_players.h"
@@ -11,7 +12,6 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

@@ -1,11 +1,11 @@
 #include "meta/progress/missions/screens/mission_dropdowns.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/dropdown_panel.h"
 #include "ui/notices/dropdown_source.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/progress/missions/screens/mission_display_widget.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/reward_feedback_steps.h"
@@ -11,7 +12,6 @@
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/localization/localized_texts.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "runner/session/screens/multiplier_feedback_steps.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/progress/quests/quest_manager.h"
 #include "meta/progress/quests/quest_model.h"
 #include "platform/base/describe.h"
 #include "privacy/localization/localization_helper.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/dropdown_panel.h"
 #include "ui/notices/dropdown_source.h"

@@ -1,11 +1,11 @@
 #include "meta/progress/quests/screens/quest_section_button.h"
 
+#include "core/localization/localized_texts.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "meta/progress/quests/quest_model.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/widgets/buttons/toggle_button.h"
 
 namespace Brantel::Vovezur {

@@ -1,6 +1,7 @@
 #include "meta/progress/top_run/screens/top_run_bracket_reward_tooltip.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
@@ -8,7 +9,6 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/tooltips/tooltip_kind.h"
 #include "ui/translate.h"
 

@@ -1,6 +1,7 @@
 #include "meta/progress/top_run/screens/top_run_bracket_widget.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/progress/top_run/screens/top_run_bracket_info_button_controller.h"
 #include "meta/progress/top_run/screens/top_run_score_widget.h"
@@ -10,7 +11,6 @@
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

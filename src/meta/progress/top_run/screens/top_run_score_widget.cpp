@@ -1,6 +1,7 @@
 #include "meta/progress/top_run/screens/top_run_score_widget.h"
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/progress/top_run/screens/top_run_medal_widget.h"
 #include "meta/progress/top_run/tournament_meta_player.h"
 #include "platform/assets/content_attributes.h"
@@ -8,7 +9,6 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_manager.h"
-#include "privacy/localization/localized_texts.h"
 
 namespace Brantel::Vovezur {
 

@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
+#include "core/localization/localized_texts.h"
 #include "core/systems/system_provider.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "messaging/crosspromo/creative_image_loader.h"
@@ -25,7 +26,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/localization/localized_texts.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/popups/automatic/popup_manager.h"
 #include "ui/translate.h"

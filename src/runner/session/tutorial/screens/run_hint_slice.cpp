@@ -1,11 +1,11 @@
 #include "runner/session/tutorial/screens/run_hint_slice.h"
 
 #include "core/events/event_provider.h"
+#include "core/localization/localized_texts.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/scene/scene_object.h"
-#include "privacy/localization/localized_texts.h"
 #include "runner/powers/power_type.h"
 #include "runner/session/tutorial/run_hints.h"
 

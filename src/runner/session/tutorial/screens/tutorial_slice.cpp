@@ -3,12 +3,12 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
+#include "core/localization/localized_texts.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/clip_player.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas_group.h"
-#include "privacy/localization/localized_texts.h"
 #include "runner/session/tutorial/tutorial_ids.h"
 
 namespace Brantel::Vovezur {

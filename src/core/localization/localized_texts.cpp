@@ -1,14 +1,13 @@
-#include "privacy/localization/localized_texts.h"
+#include "core/localization/localized_texts.h"
 
 #include <utility>
 
-#include "app/app_managers.h"
+#include "core/localization/text_lookup.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
 #include "platform/canvas/text/text_label.h"
-#include "privacy/localization/localization_manager.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -42,7 +41,7 @@ void BaseLocalized::SetText(std::function<std::string()> text) {
 void BaseLocalized::SetKey(std::string key) {
     _key = std::move(key);
     _text = nullptr;
-    SetTextDirectly(AppManagers::Localization().GetString(_key));
+    SetTextDirectly(TextLookup::Current().GetString(_key));
 }
 
 void BaseLocalized::SetTextDirectly(std::string_view text) {
@@ -62,20 +61,20 @@ void BaseLocalized::UpdateText() {
         // With no key, and no function's text to take back, the label keeps what it shows: code writes some labels
         // itself, and blanking them at each change of language would wipe what it wrote.
         _showsFunctionText = false;
-        SetLocalizedText(AppManagers::Localization().GetString(_key));
+        SetLocalizedText(TextLookup::Current().GetString(_key));
     }
 }
 
 void BaseLocalized::OnEnabled() {
     if (!_textField) _textField = GetComponent<TextLabel>();
-    _manager = &AppManagers::Localization();
+    _lookup = &TextLookup::Current();
     // One label's failure must not keep the others in the old language.
-    _manager->OnLocalizationLoaded.Add(this, [this] { Diagnostics::Guard([this] { UpdateText(); }); });
+    _lookup->OnLocalizationLoaded.Add(this, [this] { Diagnostics::Guard([this] { UpdateText(); }); });
     UpdateText();
 }
 
 void BaseLocalized::OnDisabled() {
-    if (_manager) _manager->OnLocalizationLoaded.RemoveAll(this);
+    if (_lookup) _lookup->OnLocalizationLoaded.RemoveAll(this);
 }
 
 void UILocalized::Present(TextLabel& label, std::string_view text) const {
@@ -111,13 +110,13 @@ void NumberLocalized::SetColor(Color color) {
 
 void NumberLocalized::OnCreated() {
     if (!_textField) _textField = GetComponent<TextLabel>();
-    AppManagers::Localization().OnLocalizationLoaded.Add(this, &NumberLocalized::UpdateText);
+    TextLookup::Current().OnLocalizationLoaded.Add(this, &NumberLocalized::UpdateText);
     UpdateText();
 }
 
 void NumberLocalized::UpdateText() {
     if (!_value || !_textField) return;
-    const std::string number = AppManagers::Localization().FormatNumber(*_value);
+    const std::string number = TextLookup::Current().FormatNumber(*_value);
     _textField->SetText(_format.empty() ? number : Format(_format, number));
     if (_color != DefaultColor) _textField->SetColor(_color);
 }

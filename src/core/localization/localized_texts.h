@@ -15,7 +15,7 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
-class LocalizationManager;
+class TextLookup;
 
 /// Keeps the label on its object in the current language while it is enabled. It shows the text of its key, or else
 /// what a function gives. With neither, it leaves the label alone.
@@ -49,7 +49,7 @@ private:
     Ref<TextLabel> _textField;
     std::function<std::string()> _text;
     bool _showsFunctionText = false;
-    Ref<LocalizationManager> _manager;
+    Ref<TextLookup> _lookup;
 };
 
 /// Shows texts exactly as they are.
