@@ -7,6 +7,7 @@
 #include "platform/animation/animator_behaviour.h"
 #include "platform/scene/callback_list.h"
 #include "platform/scene/component.h"
+#include "presentation/character/animator_time_event_info.h"
 
 namespace Brantel {
 
@@ -39,17 +40,6 @@ protected:
 
     bool _debug = false;
     ICharacterAnimationEventListener* _listener = nullptr;
-};
-
-/// A moment of a state or clip.
-struct AnimatorTimeEventInfo {
-    /// A share of the state or clip: 0 its start, 1 its end.
-    float Time = 0.0f;
-};
-
-/// A moment that also carries a switch; kept for content that sets one.
-struct AnimatorTimeBoolEventInfo : AnimatorTimeEventInfo {
-    bool State = false;
 };
 
 struct CharacterAnimationEventInfo : AnimatorTimeEventInfo {
