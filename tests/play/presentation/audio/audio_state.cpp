@@ -25,8 +25,12 @@ const StateKey kSounds("sounds", []() -> nlohmann::json {
 // What each source sounded at the end of the last frame, to tell a clip that starts from one that goes on.
 std::map<const AudioSource*, std::string> sounding;
 nlohmann::json started = nlohmann::json::object();
+// Off until a script first asks: walking the sources allocates, and would count against the game's idle frames that
+// the benchmark measures.
+bool counting = false;
 
 void CountStartedSounds() {
+    if (!counting) return;
     std::map<const AudioSource*, std::string> now;
     for (const Ref<AudioSource>& source : World::FindAll<AudioSource>()) {
         if (!source->IsPlaying() || !source->Clip()) continue;
@@ -40,9 +44,12 @@ void CountStartedSounds() {
 
 const FrameStep kCountStartedSounds(FramePhase::Draw, &CountStartedSounds, 20);
 
-/// How many times each clip has started to sound since launch, by its name: `soundsStarted.sfx_crash`. A clip that
-/// starts again on the same source within a frame counts once.
-const StateKey kSoundsStarted("soundsStarted", []() -> nlohmann::json { return started; });
+/// How many times each clip has started to sound since a script first asked, by its name: `soundsStarted.sfx_crash`.
+/// A clip that starts again on the same source within a frame counts once.
+const StateKey kSoundsStarted("soundsStarted", []() -> nlohmann::json {
+    counting = true;
+    return started;
+});
 
 }  // namespace
 }  // namespace Brantel::Testing
