@@ -1,3 +1,4 @@
+#include <atomic>
 #include <numbers>
 
 #include "platform/base/text.h"
@@ -209,7 +210,8 @@ TEST_F(CanvasDrawing, PicturesOfAGraphicScaledToNothingWaitOffTheCardUntilItShow
         "panel": {"anchor": "topRight", "size": 400, "children": {
             "left": {"anchor": "left", "size": [200, 400], "components": {"Image": {"type": "simple"}}},
             "right": {"anchor": "right", "size": [200, 400], "components": {"Image": {"type": "simple"}}}}})");
-    int decodes = 0;
+    // The pictures are made side by side on threads of their own, so the count must be atomic to count them all.
+    std::atomic<int> decodes = 0;
     std::vector<Shared<Texture>> pictures;
     for (const char* name : {"left", "right"}) {
         pictures.push_back(MakeShared<Texture>(glm::ivec2(16, 16), [&] {
@@ -219,7 +221,7 @@ TEST_F(CanvasDrawing, PicturesOfAGraphicScaledToNothingWaitOffTheCardUntilItShow
         Get<Image>(name).SetSprite(MakeShared<Sprite>(pictures.back()));
     }
     const Bitmap shown = Graphics::Capture();
-    ASSERT_EQ(decodes, 2);
+    ASSERT_EQ(decodes.load(), 2);
 
     Named("panel").GetTransform().SetLocalScale(Math::kZero);
     for (const Shared<Texture>& picture : pictures) {
@@ -227,7 +229,7 @@ TEST_F(CanvasDrawing, PicturesOfAGraphicScaledToNothingWaitOffTheCardUntilItShow
     }
     Step();
     Graphics::Capture();
-    EXPECT_EQ(decodes, 2);
+    EXPECT_EQ(decodes.load(), 2);
     for (const Shared<Texture>& picture : pictures) {
         EXPECT_TRUE(picture->AwaitsPixels()) << "neither in memory nor on the card";
     }
@@ -235,7 +237,7 @@ TEST_F(CanvasDrawing, PicturesOfAGraphicScaledToNothingWaitOffTheCardUntilItShow
     Named("panel").GetTransform().SetLocalScale(Math::kOne);
     Step();
     EXPECT_TRUE(Graphics::Capture().pixels == shown.pixels);
-    EXPECT_EQ(decodes, 4);
+    EXPECT_EQ(decodes.load(), 4);
     for (const Shared<Texture>& picture : pictures) {
         EXPECT_FALSE(picture->HoldsPixels()) << "the card has them";
     }
