@@ -71,21 +71,24 @@ TEST_F(CanvasText, LinesBreakWhereAReaderExpects) {
     }
 }
 
+/// The label's text as it is set, with a "/" where a line ends.
+std::string LinesOf(TextLabel& label) {
+    RichText lines;
+    float baseline = 0;
+    for (const TextBlock::PlacedGlyph& placed : label.Block().Glyphs()) {
+        if (!lines.units.empty() && placed.origin.y != baseline) lines.units += u'/';
+        baseline = placed.origin.y;
+        lines.units += label.Block().Parsed().units.at(placed.glyph->character);
+    }
+    return lines.ToUtf8();
+}
+
 // Katakana, at a little under one em a character here, keep together as a word; a run that is wider than the line alone
 // is split, and no line starts with a long-vowel mark, a small kana or a closing mark.
 TEST_F(CanvasText, KatakanaRunsKeepTogetherAndJapaneseLinesStartProperly) {
     Show(R"("words": {"literal": "", "size": [400, 2000], "fontSize": 50, "TextLabel.autoSize": false})");
     TextLabel& label = Get<TextLabel>("words");
-    const auto linesOf = [&label] {
-        RichText lines;
-        float baseline = 0;
-        for (const TextBlock::PlacedGlyph& placed : label.Block().Glyphs()) {
-            if (!lines.units.empty() && placed.origin.y != baseline) lines.units += u'/';
-            baseline = placed.origin.y;
-            lines.units += label.Block().Parsed().units.at(placed.glyph->character);
-        }
-        return lines.ToUtf8();
-    };
+    const auto linesOf = [&label] { return LinesOf(label); };
     const struct {
         float width;
         const char* text;
@@ -117,16 +120,7 @@ TEST_F(CanvasText, KatakanaRunsKeepTogetherAndJapaneseLinesStartProperly) {
 TEST_F(CanvasText, JapanesePhraseRulesKeepWordsWhole) {
     Show(R"("words": {"literal": "", "size": [400, 2000], "fontSize": 50, "TextLabel.autoSize": false})");
     TextLabel& label = Get<TextLabel>("words");
-    const auto linesOf = [&label] {
-        RichText lines;
-        float baseline = 0;
-        for (const TextBlock::PlacedGlyph& placed : label.Block().Glyphs()) {
-            if (!lines.units.empty() && placed.origin.y != baseline) lines.units += u'/';
-            baseline = placed.origin.y;
-            lines.units += label.Block().Parsed().units.at(placed.glyph->character);
-        }
-        return lines.ToUtf8();
-    };
+    const auto linesOf = [&label] { return LinesOf(label); };
     const ScopeExit rootRules([] { Fonts::SetLineBreakLocale(""); });
     Fonts::SetLineBreakLocale("ja@lw=phrase");
     const char* texts[] = {"3つ全部クリアで倍率アップ", "車庫のみんなが最初の配達のためにコインとカギを用意しました。",
