@@ -40,6 +40,8 @@ void AgeSelectionSlider::OnDestroyed() {
 
 void AgeSelectionSlider::UpdateSelection(float number) {
     _age = static_cast<int>(std::nearbyint(number));  // Halves go to the even neighbour.
+    // The label shows the age that is stored, not the slider's own number: off a slider left without whole steps, that
+    // would read 12.5 for an age stored as 12.
     std::string text = fmt::format("{}", _age);
     if (_age >= MaxAge) text += PlusText;
     if (text.size() == 1) text.insert(0, "0");
@@ -60,7 +62,8 @@ void AgeGateHandler::OnDestroyed() {
 
 void AgeGateHandler::OnOkClicked() {
     // A click while the age is still being stored would run two stores of it side by side; a click after that runs
-    // the whole confirmation again.
+    // the whole confirmation again. An age of 0 is none: stored, it would be invalid and the gate would come back at
+    // every start, though the player had answered.
     if (_isStoring || _ageSlider->Age() == 0) return;
     HandleAgeConfirmed();
 }

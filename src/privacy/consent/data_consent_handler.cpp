@@ -33,6 +33,8 @@ void DataConsentHandler::OnDestroyed() {
 }
 
 Task<> DataConsentHandler::HandleConsentChosen(bool consentGiven) {
+    // A second tap while the first choice is being stored would store a second choice over it, and report a second
+    // answer to a question asked once.
     if (_isStoring) co_return;
     _isStoring = true;
     const ScopeExit done([this] { _isStoring = false; });

@@ -12,9 +12,6 @@ namespace {
 using Json = nlohmann::json;
 using Consent::ConsentData;
 
-/// How both earlier formats kept the answer.
-enum class ConsentStatus { Default = 0, NotAsked = 1, Given = 2, Refused = 3 };
-
 constexpr std::string_view kZeroVector("\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 16);
 
 /// What went wrong, in words that leave the player's file out: the parser's own message quotes what it last read.
@@ -50,27 +47,57 @@ Shared<ConsentData> FromOldestFormat(const Json& model) {
     return data;
 }
 
-/// The newer format. A model without the consent key never held an answer, which is not taken for a refusal.
-Shared<ConsentData> FromNewerFormat(const Json& model) {
-    auto data = MakeShared<ConsentData>();
-    data->age = AgeOf(model);
-    if (model.contains("consent")) {
-        const auto status = static_cast<ConsentStatus>(IntegerOf(model, "consent", 0));
-        if (status == ConsentStatus::Given) data->gdprConsent = true;
-        if (status == ConsentStatus::Refused || status == ConsentStatus::Default) data->gdprConsent = false;
+/// The newer format's container. A key that is missing or of another type keeps its default.
+ProfileConsentModelContainer ContainerOf(const Json& file) {
+    ProfileConsentModelContainer container;
+    if (!file.is_object()) return container;
+    container.Version = IntegerOf(file, "version", 0);
+    if (const auto data = file.find("data"); data != file.end() && data->is_string()) container.Data = *data;
+    if (const auto encrypted = file.find("encrypted"); encrypted != file.end() && encrypted->is_boolean())
+        container.Encrypted = *encrypted;
+    return container;
+}
+
+/// The newer format's model, read as the mapper reads it: a missing key keeps the default.
+ProfileConsentModel ModelOf(const Json& model) {
+    ProfileConsentModel result;
+    result.Age = IntegerOf(model, "age", result.Age);
+    result.Consent = static_cast<ConsentStatus>(IntegerOf(model, "consent", static_cast<int>(result.Consent)));
+    if (const auto found = model.find("registrationDate"); found != model.end() && found->is_string()) {
+        // A date that does not read is the unset one, as for the mapper.
+        result.RegistrationDate = DateTime::TryParse(found->get<std::string>()).value_or(DateTime::MinValue());
     }
-    if (const auto found = model.find("registrationDate"); found != model.end() && found->is_string())
-        data->registrationDate = DateTime::TryParse(found->get<std::string>());
-    // The model wrote the unset minimum date when no age had been entered yet: that is no registration.
-    if (data->registrationDate && data->registrationDate->Ticks() == DateTime::MinValue().Ticks())
-        data->registrationDate.reset();
-    if (data->registrationDate && data->registrationDate->Kind() != DateTimeKind::Utc)
-        data->registrationDate = data->registrationDate->ToUniversalTime();
-    if (!data->age && !data->gdprConsent && !data->registrationDate) return nullptr;
-    return data;
+    return result;
 }
 
 }  // namespace
+
+std::optional<int> ProfileConsentModel::GetAge() const {
+    return ConsentData::AgeIsValid(Age) ? std::optional(Age) : std::nullopt;
+}
+
+std::optional<bool> ProfileConsentModel::GetConsent() const {
+    if (Consent == ConsentStatus::NotAsked) return std::nullopt;
+    return Consent == ConsentStatus::Given;
+}
+
+std::optional<DateTime> ProfileConsentModel::GetRegistrationDate() const {
+    if (RegistrationDate.Ticks() == DateTime::MinValue().Ticks()) return std::nullopt;
+    // The consent record keeps UTC: a local date would count the years up to a time zone's hours off.
+    return RegistrationDate.Kind() == DateTimeKind::Utc ? RegistrationDate : RegistrationDate.ToUniversalTime();
+}
+
+Shared<ConsentData> ProfileConsentModel::ToModel() const {
+    const std::optional<int> age = GetAge();
+    const std::optional<bool> consent = GetConsent();
+    const std::optional<DateTime> registrationDate = GetRegistrationDate();
+    if (!age && !consent && !registrationDate) return nullptr;
+    auto data = MakeShared<ConsentData>();
+    data->age = age;
+    data->gdprConsent = consent;
+    data->registrationDate = registrationDate;
+    return data;
+}
 
 LegacyConsentDataResolver::LegacyConsentDataResolver()
     : LegacyConsentDataResolver(AppFolders::Persistent().string(), ProfileEncryption::KeyFromSettings()) {}
@@ -93,21 +120,23 @@ Task<std::optional<std::string>> LegacyConsentDataResolver::ReadText(const FileS
     co_return text;
 }
 
-std::optional<Shared<ConsentData>> LegacyConsentDataResolver::FromProfileFile(std::string_view text) const {
+std::optional<ProfileConsentModel> LegacyConsentDataResolver::FromProfileFile(std::string_view text) const {
     try {
-        const Json container = Json::parse(text);
-        const auto data = container.find("data");
-        if (data == container.end() || !data->is_string() || data->get<std::string>().empty()) return std::nullopt;
-        std::string model = data->get<std::string>();
-        if (container.value("encrypted", false)) {
+        const ProfileConsentModelContainer container = ContainerOf(Json::parse(text));
+        if (container.Data.empty()) return std::nullopt;
+        std::string model = container.Data;
+        if (container.Encrypted) {
             model = ProfileEncryption(_aesKey, std::string(kZeroVector)).Decrypt(model);
         } else if (!model.starts_with('{')) {
-            return std::nullopt;  // This edition's own profile file, which holds no answers.
+            // This edition's own profile file, with its model encrypted and no flag: read as an earlier model, it
+            // would log its text as a failure at this start, and a failure is no answer.
+            return std::nullopt;
         }
         const Json parsed = Json::parse(model);
-        // A file of this edition's own profile holds the requests and no answers.
+        // This edition's own model holds the requests and no answers. Read as an earlier model, it would be one of
+        // defaults, which ends the search with no answer and hides those that the oldest file still holds.
         if (!parsed.is_object() || (!parsed.contains("age") && !parsed.contains("consent"))) return std::nullopt;
-        return FromNewerFormat(parsed);
+        return ModelOf(parsed);
     } catch (const std::exception& error) {
         _log.Error(WithoutContents(error));
         return std::nullopt;
@@ -116,7 +145,8 @@ std::optional<Shared<ConsentData>> LegacyConsentDataResolver::FromProfileFile(st
 
 Task<Shared<ConsentData>> LegacyConsentDataResolver::Resolve(CancellationToken token) {
     if (const auto text = co_await ReadText(_localProvider, LocalFileName, token)) {
-        if (auto found = FromProfileFile(*text)) co_return *found;
+        // A record of defaults answers nothing, and the oldest file is not asked then either.
+        if (const std::optional<ProfileConsentModel> found = FromProfileFile(*text)) co_return found->ToModel();
     }
     const auto text = co_await ReadText(_legacyProvider, LegacyFileName, token);
     if (!text) co_return nullptr;

@@ -5,6 +5,42 @@
 
 namespace Brantel::Vovezur {
 
+/// The answer to the consent question as the earlier editions kept it.
+enum class ConsentStatus { Default = 0, NotAsked = 1, Given = 2, Refused = 3 };
+
+/// An earlier edition's record of the answers, which turns into the consent library's.
+class IConsentDataTransformer {
+public:
+    virtual ~IConsentDataTransformer() = default;
+    /// Null when the record knows none of the answers.
+    virtual Shared<Consent::ConsentData> ToModel() const = 0;
+};
+
+/// The profile's consent file as the newer of the earlier editions wrote it: {"version":1,"data":"...",
+/// "encrypted":true}, where the data is the model's JSON text or, encrypted, its Base64 text.
+struct ProfileConsentModelContainer {
+    int Version = 0;
+    std::string Data;
+    bool Encrypted = false;
+};
+
+/// The consent model of the newer earlier edition, {"age":20,"consent":2,"registrationDate":"..."}. What a file leaves
+/// out keeps the defaults, which mean "not known".
+class ProfileConsentModel final : public IConsentDataTransformer {
+public:
+    /// Present when between 1 and 199.
+    std::optional<int> GetAge() const;
+    /// Absent when not asked; otherwise whether it was given, so that a refusal and the default both read as false.
+    std::optional<bool> GetConsent() const;
+    /// Absent for the unset minimum date.
+    std::optional<DateTime> GetRegistrationDate() const;
+    Shared<Consent::ConsentData> ToModel() const override;
+
+    int Age = 0;
+    ConsentStatus Consent = ConsentStatus::NotAsked;
+    DateTime RegistrationDate = DateTime::MinValue();
+};
+
 /// Finds the age and consent that an earlier edition of the game stored, in either of its two formats, so that the
 /// player is not asked again. What it finds is copied into the consent file.
 class LegacyConsentDataResolver final : public Consent::IResolver {
@@ -24,7 +60,7 @@ private:
     /// The text of a file, or nothing when it is missing or cannot be read.
     Task<std::optional<std::string>> ReadText(const FileStorage& storage, std::string file, CancellationToken token);
     /// The consent model inside a profile file of the newer format; nothing when there is none.
-    std::optional<Shared<Consent::ConsentData>> FromProfileFile(std::string_view text) const;
+    std::optional<ProfileConsentModel> FromProfileFile(std::string_view text) const;
 
     Log _log{LogChannels::Engine("consent_resolver", LogLevel::Error)};
     FileStorage _legacyProvider;

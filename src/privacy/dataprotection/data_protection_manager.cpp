@@ -143,6 +143,8 @@ Task<Shared<DataProcessingJob>> DataProtectionManager::Request(RequestKind kind)
     }
     const DataProcessingJobKind wanted = isDeletion ? DataProcessingJobKind::Delete : DataProcessingJobKind::Assemble;
     // After a conflict the job in the way may be of the other kind, which does not make this request one in flight.
+    // Marked all the same, a download in the way would leave a deletion marked that the backend never had, and the
+    // status that later finds no job would take that for the deletion done and reset the player's account.
     const bool isOfKind = !isConflict || (response.Job && response.Job->Kind == wanted);
     if (response.IsSuccess && isOfKind) {
         if (DataConsentModel* model = CurrentDataConsent())
@@ -244,7 +246,8 @@ Task<> DataProtectionManager::EndDeletedSession() {
 }
 
 void DataProtectionManager::CleanJobStatus() {
-    // A deletion asked for at the same time must still be followed up.
+    // A deletion asked for at the same time must still be followed up: cleared with the copy, it would be forgotten,
+    // and the device would never ask for its end nor finish it.
     if (DataConsentModel* model = CurrentDataConsent()) model->ClearJobStatus(DataProtectionJobStatus::AskForDownload);
     _lastJobFound.Reset();
 }
@@ -291,7 +294,9 @@ Task<> DataProtectionManager::FinishDeletion() {
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
     if (profile && profile->Identity) profile->Identity->ClearNameAndProfilePicture();
     // The deletion has unlinked every provider on the backend and ended the account's session there; the device signs
-    // out of each provider and starts afresh with a new account.
+    // out of each provider and starts afresh with a new account. Unlinking them through the backend, as a player's
+    // disconnect does, would send each request with the ended session: every one would be refused and logged as a
+    // failed unlink of links that are already gone.
     AuthManager& auth = AppManagers::Auth();
     for (SocialProvider* provider : auth.SocialIntegration().GetAllowedProviders()) {
         co_await provider->DisconnectFromProvider();

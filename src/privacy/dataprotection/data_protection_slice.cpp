@@ -193,9 +193,11 @@ Task<> DataProtectionSlice::ExecuteDeleteRequest() {
         const Hold busy = ThinkingOverlay::ShowWhileHeld();
         _job = co_await AppManagers::DataProtection().RequestDeletion();
     }
-    // A job of the other kind means that an earlier request is still running, which does not make this one accepted.
+    // A job of the other kind means that an earlier request is still running, which does not make this one accepted:
+    // telling the player that it may take time would report as under way a deletion that the backend never queued.
     if (_job && _job->Kind == DataProcessingJobKind::Delete) {
-        NavigationManager::QueueGoBack();  // The question may still be closing.
+        // The question may still be closing, and a going back refused during its transition would leave this open.
+        NavigationManager::QueueGoBack();
         NavigationManager::Instance().QueueNavigation(
             ViewConfigIds::UiDialogWindowPopupView,
             UIDialogWindowStateInfo::AsMessage(Text("ui.myData.title"), Text("ui.myData.requestMayTakeTime"),
@@ -217,6 +219,7 @@ Task<> DataProtectionSlice::ExecuteDownloadRequest() {
         const Hold busy = ThinkingOverlay::ShowWhileHeld();
         _job = co_await AppManagers::DataProtection().RequestDownload();
     }
+    // A deletion in the way is no copy under way, as for the deletion above.
     if (_job && _job->Kind == DataProcessingJobKind::Assemble) {
         ShowMessage("ui.myData.requestMayTakeTime");
         UpdateVisuals();

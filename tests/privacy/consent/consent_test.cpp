@@ -432,6 +432,46 @@ TEST_F(LegacyConsentTest, TheNewerFormatWinsOverTheOldest) {
     EXPECT_EQ(newer->registrationDate, DateTime::Utc(2024, 6, 1));
 }
 
+// The newer format's model turns into the library's record by its three answers, each of which may be unknown.
+TEST(ProfileConsentModel, EachAnswerIsCarriedOverOnlyWhereItWasKnown) {
+    using Vovezur::ConsentStatus;
+    const DateTime registered = DateTime::Utc(2024, 6, 1);
+    const struct {
+        int age;
+        ConsentStatus consent;
+        DateTime date;
+        std::optional<int> expectedAge;
+        std::optional<bool> expectedConsent;
+        std::optional<DateTime> expectedDate;
+    } cases[] = {
+        {20, ConsentStatus::Given, registered, 20, true, registered},
+        {0, ConsentStatus::Refused, DateTime::MinValue(), std::nullopt, false, std::nullopt},
+        {200, ConsentStatus::Default, DateTime::MinValue(), std::nullopt, false, std::nullopt},
+        {199, ConsentStatus::NotAsked, DateTime::MinValue(), 199, std::nullopt, std::nullopt},
+        {0, static_cast<ConsentStatus>(7), DateTime::MinValue(), std::nullopt, false, std::nullopt},
+        {0, ConsentStatus::NotAsked, registered, std::nullopt, std::nullopt, registered},
+    };
+    for (const auto& test : cases) {
+        Vovezur::ProfileConsentModel model;
+        model.Age = test.age;
+        model.Consent = test.consent;
+        model.RegistrationDate = test.date;
+        const Shared<ConsentData> data = model.ToModel();
+        ASSERT_TRUE(data) << test.age;
+        EXPECT_EQ(data->age, test.expectedAge) << test.age;
+        EXPECT_EQ(data->gdprConsent, test.expectedConsent) << test.age;
+        EXPECT_EQ(data->registrationDate, test.expectedDate) << test.age;
+    }
+    EXPECT_EQ(Vovezur::ProfileConsentModel().ToModel(), nullptr);
+}
+
+// A newer file whose model knows nothing ends the search: the oldest file is not read then.
+TEST_F(LegacyConsentTest, ANewerModelOfDefaultsAnswersNothingAndHidesTheOldest) {
+    WriteFile("/Hollin", "local_storage.json", R"({"DataConsent":{"age":30,"consent":2}})");
+    WriteFile("/profile", "data_consent.json", R"({"version":1,"data":"{\"age\":0,\"consent\":1}"})");
+    EXPECT_EQ(Resolve(), nullptr);
+}
+
 TEST_F(LegacyConsentTest, TheNewerFormatsUnsetDateIsNoRegistrationSoTheAgeStandsAndIsStampedNow) {
     for (const std::string_view unset : {"0001-01-01T00:00:00Z", "0001-01-01T00:00:00"}) {
         SCOPED_TRACE(unset);
