@@ -59,6 +59,16 @@ bool ConsentData::IsCoppaUser() const {
     return !AgeIsValid(calculated) || calculated < SafeAgeForAdvertisingNonCoppa;
 }
 
+int32_t ConsentData::GetHashCode() const {
+    uint32_t hash = 0;
+    const Guid::Bytes& bytes = _guid.ToBytes();
+    for (size_t at = 0; at < bytes.size(); at += 4) {
+        hash ^= static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
+                static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+    }
+    return static_cast<int32_t>(hash);
+}
+
 std::string ConsentData::ToString() const {
     return ConsentJson::Serialize(MakeShared<ConsentData>(*this));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/base/date_time.h"
+#include "platform/base/guid.h"
 #include "platform/base/shared.h"
 
 namespace Brantel::Consent {
@@ -36,12 +38,17 @@ public:
 
     /// Compares the age and the answer only.
     bool operator==(const ConsentData& other) const { return age == other.age && gdprConsent == other.gdprConsent; }
+    /// From the record's identifier alone, which each new record draws afresh and which is never stored.
+    int32_t GetHashCode() const;
 
     std::optional<int> age;
     /// UTC.
     std::optional<DateTime> registrationDate;
     /// Absent until answered.
     std::optional<bool> gdprConsent;
+
+private:
+    Guid _guid = Guid::NewGuid();
 };
 
 /// Writes a date as the consent records keep it: "2025-01-15T12:00:00Z", with seven fraction digits only when there

@@ -152,12 +152,7 @@ Shared<ConsentData> ConsentJson::Deserialize<ConsentData>(std::istream& stream) 
     const std::optional<Json> json = Read(stream);
     if (!json) return nullptr;
     auto data = MakeShared<ConsentData>();
-    if (const Json* age = Member(*json, "age")) {
-        if (!age->is_number_integer()) throw FormatException("The consent record's age is no whole number.");
-        const auto value = age->get<int64_t>();
-        // An age beyond the record's range is no age a player gave.
-        data->age = value < INT32_MIN || value > INT32_MAX ? ConsentData::InvalidAge : static_cast<int>(value);
-    }
+    if (Member(*json, "age")) data->age = Number(*json, "age");
     if (const Json* date = Member(*json, "registrationDate")) {
         if (!date->is_string()) throw FormatException("The consent record's date is no text.");
         data->registrationDate = DateTime::TryParse(date->get<std::string>());

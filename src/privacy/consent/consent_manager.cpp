@@ -1,5 +1,7 @@
 #include "privacy/consent/consent_manager.h"
 
+#include <mutex>
+
 #include <nlohmann/json.hpp>
 
 #include "libs/analytics/audience/audience_manager.h"
@@ -16,6 +18,8 @@
 namespace Brantel::Consent {
 namespace {
 
+/// Guards the making of the one manager, the hearing of the tracking prompt and its timer.
+std::mutex lockObj;
 Shared<ConsentManager> instance;
 
 const ResetStep kReset([] { instance.Reset(); });
@@ -46,7 +50,13 @@ Shared<ConsentData> FromUncheckedText(std::string_view text) {
             }
         }
     }
-    return ConsentData::FromText(text);
+    const Shared<ConsentData> data = ConsentData::FromText(text);
+    // Every edition wrote a record only once it held an answer. Taken for a record, a file left with none ("{}")
+    // would be stored back over the previous copy, and the age and answer kept there would be lost.
+    if (data && !data->age && !data->registrationDate && !data->gdprConsent) {
+        throw InvalidDataException("The consent file is damaged.");
+    }
+    return data;
 }
 
 /// From the prompt's showing to its answer.
@@ -59,6 +69,10 @@ std::string TrackingStatusName(TrackingAuthorizationStatus status) {
 }
 
 }  // namespace
+
+LocalStorageResolver::LocalStorageResolver(std::string storageId, Log logger)
+    : LocalStorageResolver(std::move(storageId),
+                           MakeShared<FileStorage>(AppFolders::Persistent().string(), std::move(logger))) {}
 
 LocalStorageResolver::LocalStorageResolver(std::string storageId, Shared<IStorage> storage)
     : _storage(std::move(storage)), _storageId(std::move(storageId)) {}
@@ -122,15 +136,20 @@ void LocalStorageResolver::Store(const ConsentData& data) {
 }
 
 ConsentManager& ConsentManager::Instance() {
-    if (!instance) {
-        auto storage = MakeShared<FileStorage>(AppFolders::Persistent().string());
-        instance = MakeShared<ConsentManager>(MakeShared<LocalStorageResolver>(std::string(kStorageId), storage));
-    }
+    const std::lock_guard lock(lockObj);
+    if (!instance) instance = MakeShared<ConsentManager>();
     return *instance;
 }
 
-ConsentManager::ConsentManager(Shared<LocalStorageResolver> localResolver) : _localResolver(std::move(localResolver)) {
-    _resolvers.push_back(_localResolver);
+ConsentManager::ConsentManager()
+    : ConsentManager(MakeShared<LocalStorageResolver>(std::string(kStorageId), Log::Null())) {}
+
+ConsentManager::ConsentManager(Shared<IResolver> resolver) {
+    _resolvers.push_back(std::move(resolver));
+}
+
+LocalStorageResolver* ConsentManager::LocalResolver() const {
+    return dynamic_cast<LocalStorageResolver*>(_resolvers.front().Get());
 }
 
 void ConsentManager::AddResolver(Shared<IResolver> resolver) {
@@ -138,23 +157,27 @@ void ConsentManager::AddResolver(Shared<IResolver> resolver) {
 }
 
 Task<Shared<ConsentData>> ConsentManager::GetData(CancellationToken token) {
-    // A change that could not be written is newer than the file: try again, and keep it over what the file holds.
+    // A change that could not be written is newer than the file: try again, and keep it over what the file holds,
+    // since the file's older record would undo it, giving back a consent that the player has just withdrawn.
     if (_unsaved) SaveData();
     if (_unsaved) co_return _data;
 
+    // A record whose copy into the local file fails is kept, unless a later resolver gives its own result.
     Shared<ConsentData> found;
     for (const Shared<IResolver>& resolver : std::vector(_resolvers)) {
         std::exception_ptr failure;
         try {
-            Shared<ConsentData> data = co_await resolver->Resolve(token);
-            if (!data) continue;
-            if (resolver->ShouldMigrate()) _localResolver->Store(*data);
-            found = std::move(data);
+            found = co_await resolver->Resolve(token);
+            if (!found) continue;
+            if (resolver->ShouldMigrate()) {
+                LocalStorageResolver* local = LocalResolver();
+                if (!local) throw InvalidOperationException("There is no local storage resolver.");
+                local->Store(*found);
+            }
             break;
         } catch (...) {
             failure = std::current_exception();
         }
-        // A missing file is the usual case of a first start.
         _log.InfoFormat("Resolver {0} failed with error: {1}", resolver->Name(), ExceptionMessage(failure));
     }
     if (!found) co_return nullptr;
@@ -193,12 +216,14 @@ void ConsentManager::SetGdprConsent(bool consent) {
 
 void ConsentManager::ThrowIfNotAllowed() const {
     if (!_data->HasAge()) {
-        _log.Error("Consent asked for before the age is known.");
-        throw NotAllowedException("This call is not allowed because user age has not been set");
+        constexpr std::string_view message = "This call is not allowed because user age has not been set";
+        _log.Error(message);
+        throw NotAllowedException(std::string(message));
     }
     if (_data->IsCoppaUser()) {
-        _log.Error("Consent asked for from a COPPA user.");
-        throw NotAllowedException("This call is not allowed because the user is COPPA (age < 16).");
+        constexpr std::string_view message = "This call is not allowed because the user is COPPA (age < 16).";
+        _log.Error(message);
+        throw NotAllowedException(std::string(message));
     }
 }
 
@@ -230,6 +255,7 @@ Task<TrackingAuthorizationStatus> ConsentManager::RequestATTrackingAuthorization
 void ConsentManager::SetupATT() {
     // Once, however often the game asks: the prompt and its answer are each reported once.
     ConsentManager& manager = Instance();
+    const std::lock_guard lock(lockObj);
     if (AdvertisingIdService::OnUserInputShow().IsEmpty()) {
         AdvertisingIdService::OnUserInputShow().Add(&manager, [] { OnATTUserInputShow(); });
     }
@@ -240,15 +266,22 @@ void ConsentManager::SetupATT() {
 }
 
 void ConsentManager::OnATTUserInputShow() {
-    attUserInputTimer = Stopwatch::StartNew();
+    {
+        const std::lock_guard lock(lockObj);
+        attUserInputTimer = Stopwatch::StartNew();
+    }
     Analytics::Wrapper::AnalyticsWrapper::PostDataRequest("att");
 }
 
 void ConsentManager::OnATTUserInputReceived(TrackingAuthorizationStatus status) {
-    attUserInputTimer.Stop();
+    int64_t milliseconds = 0;
+    {
+        const std::lock_guard lock(lockObj);
+        attUserInputTimer.Stop();
+        milliseconds = attUserInputTimer.ElapsedMilliseconds();
+    }
     Instance().UpdateAttSessionData(status);
-    Analytics::Wrapper::AnalyticsWrapper::PostDataResponse("att", TrackingStatusName(status),
-                                                           attUserInputTimer.ElapsedMilliseconds());
+    Analytics::Wrapper::AnalyticsWrapper::PostDataResponse("att", TrackingStatusName(status), milliseconds);
 }
 
 void ConsentManager::UpdateAttSessionData(TrackingAuthorizationStatus status) {
@@ -281,11 +314,16 @@ void ConsentManager::UpdateConsentSessionData(bool consent) {
 
 void ConsentManager::SaveData() {
     try {
-        _localResolver->Store(*_data);
+        LocalStorageResolver* local = LocalResolver();
+        if (!local) throw InvalidOperationException("There is no local storage resolver.");
+        local->Store(*_data);
         _unsaved = false;
     } catch (const std::exception& error) {
         _unsaved = true;
-        _log.ErrorFormat("LocalStorageResolver failed with error: {0}", error.what());
+        // An error, where the library's other messages are dropped: an answer that never reached the disk is lost at
+        // the next start, and the player who withdrew consent would find it given again with no trace of why.
+        static const Log saveFailures{LogChannels::Engine("ConsentManager", LogLevel::Error)};
+        saveFailures.ErrorFormat("LocalStorageResolver failed with error: {0}", error.what());
     }
 }
 

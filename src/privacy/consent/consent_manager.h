@@ -40,6 +40,8 @@ public:
 /// written back with one.
 class LocalStorageResolver final : public IResolver {
 public:
+    /// Over the persistent data folder.
+    LocalStorageResolver(std::string storageId, Log logger);
     LocalStorageResolver(std::string storageId, Shared<IStorage> storage);
 
     bool ShouldMigrate() const override { return false; }
@@ -67,10 +69,14 @@ public:
     static constexpr std::string_view kStorageId = "BRANTEL.Consent.ConsentDataKey";
     static constexpr std::string_view kZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
 
-    /// The one manager, over the persistent data folder, until `FrameLoop::Reset`.
+    /// The one manager, over the persistent data folder, until `FrameLoop::Reset`. Any thread may ask for it; the
+    /// manager itself belongs to the main thread.
     static ConsentManager& Instance();
 
-    explicit ConsentManager(Shared<LocalStorageResolver> localResolver);
+    /// Over the file "BRANTEL.Consent.ConsentDataKey" of the persistent data folder.
+    ConsentManager();
+    /// With `resolver` first. The changes are stored only when it is a `LocalStorageResolver`.
+    explicit ConsentManager(Shared<IResolver> resolver);
 
     /// Consulted after those added before it.
     void AddResolver(Shared<IResolver> resolver);
@@ -106,6 +112,8 @@ public:
     bool HasUnsavedChanges() const { return _unsaved; }
 
 private:
+    /// The first resolver when it keeps the local file, else null.
+    LocalStorageResolver* LocalResolver() const;
     void SaveData();
     void UpdateAttSessionData(TrackingAuthorizationStatus status);
     /// Hears the device's tracking prompt, to report it.
@@ -113,8 +121,9 @@ private:
     static void OnATTUserInputShow();
     static void OnATTUserInputReceived(TrackingAuthorizationStatus status);
 
-    Log _log{LogChannels::Engine("ConsentManager", LogLevel::Error | LogLevel::Warning)};
-    Shared<LocalStorageResolver> _localResolver;
+    /// The library's messages are dropped: a refusal reaches its caller as an exception, and a resolver's failure is
+    /// the ordinary case of a first start.
+    Log _log = Log::Null();
     std::vector<Shared<IResolver>> _resolvers;
     Shared<ConsentData> _data = MakeShared<ConsentData>();
     bool _unsaved = false;

@@ -29,22 +29,26 @@ int IntegerOf(const Json& record, std::string_view key, int fallback) {
     return value < INT32_MIN || value > INT32_MAX ? fallback : static_cast<int>(value);
 }
 
-std::optional<int> AgeOf(const Json& record) {
-    const int age = IntegerOf(record, "age", 0);
-    return ConsentData::AgeIsValid(age) ? std::optional(age) : std::nullopt;
+DateTime DateOf(const Json& record, std::string_view key) {
+    const auto found = record.find(key);
+    if (found == record.end() || !found->is_string()) return DateTime::MinValue();
+    // A date that does not read is the unset one, as for the mapper.
+    return DateTime::TryParse(found->get<std::string>()).value_or(DateTime::MinValue());
 }
 
-/// The oldest format: no record when none of the three is known.
-Shared<ConsentData> FromOldestFormat(const Json& model) {
-    auto data = MakeShared<ConsentData>();
-    data->age = AgeOf(model);
-    const auto status =
-        static_cast<ConsentStatus>(IntegerOf(model, "consent", static_cast<int>(ConsentStatus::NotAsked)));
-    if (status != ConsentStatus::Default && status != ConsentStatus::NotAsked)
-        data->gdprConsent = status == ConsentStatus::Given;
-    // The moment of the answer is unknown; the consent manager stamps the present one.
-    if (!data->age && !data->gdprConsent) return nullptr;
-    return data;
+/// The oldest format's file, read as the mapper reads it: a missing key keeps the default.
+LegacyProfileContainer LegacyContainerOf(const Json& file) {
+    if (!file.is_object()) throw FormatException("The earlier profile is no JSON object.");
+    LegacyProfileContainer container;
+    const auto found = file.find("DataConsent");
+    if (found == file.end() || !found->is_object()) return container;
+    LegacyProfileConsentModel& model = container.DataConsent.emplace();
+    model.BirthYear = IntegerOf(*found, "birthYear", model.BirthYear);
+    model.BirthMonth = IntegerOf(*found, "birthMonth", model.BirthMonth);
+    model.Age = IntegerOf(*found, "age", model.Age);
+    model.RegistrationDate = DateOf(*found, "registrationDate");
+    model.Consent = static_cast<ConsentStatus>(IntegerOf(*found, "consent", static_cast<int>(model.Consent)));
+    return container;
 }
 
 /// The newer format's container. A key that is missing or of another type keeps its default.
@@ -63,10 +67,7 @@ ProfileConsentModel ModelOf(const Json& model) {
     ProfileConsentModel result;
     result.Age = IntegerOf(model, "age", result.Age);
     result.Consent = static_cast<ConsentStatus>(IntegerOf(model, "consent", static_cast<int>(result.Consent)));
-    if (const auto found = model.find("registrationDate"); found != model.end() && found->is_string()) {
-        // A date that does not read is the unset one, as for the mapper.
-        result.RegistrationDate = DateTime::TryParse(found->get<std::string>()).value_or(DateTime::MinValue());
-    }
+    result.RegistrationDate = DateOf(model, "registrationDate");
     return result;
 }
 
@@ -97,6 +98,20 @@ Shared<ConsentData> ProfileConsentModel::ToModel() const {
     data->gdprConsent = consent;
     data->registrationDate = registrationDate;
     return data;
+}
+
+Shared<ConsentData> LegacyProfileConsentModel::ToModel() const {
+    auto data = MakeShared<ConsentData>();
+    if (ConsentData::AgeIsValid(Age)) data->age = Age;
+    if (Consent != ConsentStatus::Default && Consent != ConsentStatus::NotAsked)
+        data->gdprConsent = Consent == ConsentStatus::Given;
+    if (!data->age && !data->gdprConsent) return nullptr;
+    return data;
+}
+
+Shared<ConsentData> LegacyProfileContainer::ToModel() const {
+    if (!DataConsent) throw FormatException("The earlier profile holds no consent.");
+    return DataConsent->ToModel();
 }
 
 LegacyConsentDataResolver::LegacyConsentDataResolver()
@@ -143,23 +158,32 @@ std::optional<ProfileConsentModel> LegacyConsentDataResolver::FromProfileFile(st
     }
 }
 
-Task<Shared<ConsentData>> LegacyConsentDataResolver::Resolve(CancellationToken token) {
-    if (const auto text = co_await ReadText(_localProvider, LocalFileName, token)) {
-        // A record of defaults answers nothing, and the oldest file is not asked then either.
-        if (const std::optional<ProfileConsentModel> found = FromProfileFile(*text)) co_return found->ToModel();
-    }
-    const auto text = co_await ReadText(_legacyProvider, LegacyFileName, token);
-    if (!text) co_return nullptr;
-    Json container;
+template <>
+Task<std::optional<ProfileConsentModel>> LegacyConsentDataResolver::TryToFetchLatest<ProfileConsentModel>(
+    const FileStorage& storage, std::string file, CancellationToken token) {
+    const std::optional<std::string> text = co_await ReadText(storage, std::move(file), std::move(token));
+    co_return text ? FromProfileFile(*text) : std::nullopt;
+}
+
+template <>
+Task<std::optional<LegacyProfileContainer>> LegacyConsentDataResolver::TryToFetch<LegacyProfileContainer>(
+    const FileStorage& storage, std::string file, CancellationToken token) {
+    const std::optional<std::string> text = co_await ReadText(storage, std::move(file), std::move(token));
+    if (!text) co_return std::nullopt;
     try {
-        container = Json::parse(*text);
+        co_return LegacyContainerOf(Json::parse(*text));
     } catch (const std::exception& error) {
         _log.Error(WithoutContents(error));
-        co_return nullptr;
     }
-    if (!container.is_object() || !container.contains("DataConsent") || !container["DataConsent"].is_object())
-        throw FormatException("The earlier profile holds no consent.");
-    co_return FromOldestFormat(container["DataConsent"]);
+    co_return std::nullopt;
+}
+
+Task<Shared<ConsentData>> LegacyConsentDataResolver::Resolve(CancellationToken token) {
+    // A record of defaults answers nothing, and the oldest file is not asked then either.
+    if (const auto latest = co_await TryToFetchLatest<ProfileConsentModel>(_localProvider, LocalFileName, token))
+        co_return latest->ToModel();
+    const auto legacy = co_await TryToFetch<LegacyProfileContainer>(_legacyProvider, LegacyFileName, token);
+    co_return legacy ? legacy->ToModel() : nullptr;
 }
 
 }  // namespace Brantel::Vovezur

@@ -41,6 +41,29 @@ public:
     DateTime RegistrationDate = DateTime::MinValue();
 };
 
+/// The consent part of the oldest edition's one profile file. Its dates are read but carry nothing over: the moment of
+/// the answer is unknown, and the consent manager stamps the present one.
+class LegacyProfileConsentModel final : public IConsentDataTransformer {
+public:
+    /// Null when neither the age (1 to 199) nor an answer (given, or anything but the default and not asked) is known.
+    Shared<Consent::ConsentData> ToModel() const override;
+
+    int BirthYear = 0;
+    int BirthMonth = 0;
+    int Age = 0;
+    DateTime RegistrationDate = DateTime::MinValue();
+    ConsentStatus Consent = ConsentStatus::NotAsked;
+};
+
+/// The oldest edition's profile file, {"DataConsent":{...},...}, of which only the consent part is read.
+class LegacyProfileContainer final : public IConsentDataTransformer {
+public:
+    /// Throws `FormatException` when the file has no consent part.
+    Shared<Consent::ConsentData> ToModel() const override;
+
+    std::optional<LegacyProfileConsentModel> DataConsent;
+};
+
 /// Finds the age and consent that an earlier edition of the game stored, in either of its two formats, so that the
 /// player is not asked again. What it finds is copied into the consent file.
 class LegacyConsentDataResolver final : public Consent::IResolver {
@@ -57,6 +80,13 @@ public:
     std::string Name() const override { return "LegacyConsentDataResolver"; }
 
 private:
+    /// The model inside a container file of the newer format; nothing when the file is missing, holds no model or
+    /// cannot be read, which is logged.
+    template <class T>
+    Task<std::optional<T>> TryToFetchLatest(const FileStorage& storage, std::string file, CancellationToken token);
+    /// The record of a plain JSON file; nothing when it is missing or cannot be read, which is logged.
+    template <class T>
+    Task<std::optional<T>> TryToFetch(const FileStorage& storage, std::string file, CancellationToken token);
     /// The text of a file, or nothing when it is missing or cannot be read.
     Task<std::optional<std::string>> ReadText(const FileStorage& storage, std::string file, CancellationToken token);
     /// The consent model inside a profile file of the newer format; nothing when there is none.

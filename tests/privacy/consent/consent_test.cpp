@@ -1,6 +1,8 @@
 #include "privacy/consent/consent_manager.h"
 
+#include <array>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -142,7 +144,13 @@ TEST_F(ConsentTest, TheRecordKeepsItsThreeKeysInOrder) {
     EXPECT_EQ(ConsentData::FromText("null"), nullptr);
     EXPECT_FALSE(ConsentData::FromText("{}")->HasAge());
     EXPECT_THROW(ConsentData::FromText("{\"age\":"), FormatException);
+    EXPECT_THROW(ConsentData::FromText("{\"age\":4294967311}"), FormatException);  // No 32-bit age.
     EXPECT_TRUE(Record(15, kNow, true) == Record(15, kNow.AddYears(-3), true));
+    // The hash follows the record's own identifier, which a copy keeps and a record read back does not.
+    const ConsentData record = Record(15, kNow, true);
+    EXPECT_EQ(ConsentData(record).GetHashCode(), record.GetHashCode());
+    EXPECT_NE(Record(15, kNow, true).GetHashCode(), record.GetHashCode());
+    EXPECT_NE(ConsentData::FromText(record.ToString())->GetHashCode(), record.GetHashCode());
 }
 
 TEST_F(ConsentTest, TheDataProtectionRecordsKeepTheirKeysAndReadBackWhateverTheOrder) {
@@ -203,7 +211,6 @@ TEST_F(ConsentTest, AConsentScreensPartsHandTheirAnswersToTheManagerAtOnce) {
     // A child may not consent: the manager refuses, and the part still holds what was set.
     age->SetAge(12);
     consent->SetGDPRConsent(false);
-    const Testing::ExpectError refusal("Consent asked for from a COPPA user");
     EXPECT_THROW(consent->SetGDPRConsent(true), NotAllowedException);
     EXPECT_TRUE(consent->GDPRConsent());
     EXPECT_EQ(shared.Current().gdprConsent, false);
@@ -263,6 +270,53 @@ TEST_F(ConsentTest, NoFlippedBitChangesTheStoredRecordAndThePreviousCopyBringsIt
     EXPECT_EQ(Await(Manager().GetData())->age, 65);
 }
 
+TEST_F(ConsentTest, AFileLeftWithNoAnswerGivesWayToThePreviousCopyOrTheNextResolver) {
+    Manager().SetAge(40);
+    const std::string whole = _storage->Read(ConsentManager::kStorageId);
+    const std::string previousId = std::string(ConsentManager::kStorageId) + ".previous";
+    const Testing::LogCapture warnings;
+    for (const std::string_view empty : {"{}", R"({"age":null,"registrationDate":null,"gdprConsent":null})"}) {
+        WriteRecord(empty);
+        _manager.Reset();
+        const Shared<ConsentData> read = Await(Manager().GetData());
+        ASSERT_TRUE(read) << empty;
+        EXPECT_EQ(read->age, 40) << empty;
+        EXPECT_EQ(_storage->Read(previousId), whole) << empty;
+        EXPECT_EQ(_storage->Read(ConsentManager::kStorageId), whole) << empty;
+    }
+    EXPECT_TRUE(warnings.Contains("its previous copy takes its place"));
+
+    // With no copy, the search goes on to the earlier editions' files.
+    _storage->Delete(previousId);
+    WriteRecord("{}");
+    FileStorage(Folder() + "/Hollin").WriteTransactional("local_storage.json", R"({"DataConsent":{"age":33}})");
+    _manager.Reset();
+    Manager().AddResolver(MakeShared<LegacyConsentDataResolver>(Folder(), std::string(32, 'k')));
+    EXPECT_EQ(Await(Manager().GetData())->age, 33);
+}
+
+TEST_F(ConsentTest, AnImportedRecordIsAppliedThoughItCannotBeCopiedIntoTheFile) {
+    FileStorage(Folder() + "/Hollin").WriteTransactional("local_storage.json", R"({"DataConsent":{"age":33}})");
+    Manager().AddResolver(MakeShared<LegacyConsentDataResolver>(Folder(), std::string(32, 'k')));
+    _storage->FailWrites = true;
+    const Testing::ExpectError failure("LocalStorageResolver failed with error: The disk is full.");
+    const Shared<ConsentData> read = Await(Manager().GetData());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->age, 33);
+    EXPECT_EQ(Manager().Current().age, 33);
+}
+
+TEST_F(ConsentTest, ThreadsAskingForTheManagerAtOnceGetTheSameOne) {
+    std::array<ConsentManager*, 8> seen{};
+    std::vector<std::thread> threads;
+    for (ConsentManager*& one : seen)
+        threads.emplace_back([&one] { one = &ConsentManager::Instance(); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (ConsentManager* one : seen)
+        EXPECT_EQ(one, &ConsentManager::Instance());
+}
+
 TEST_F(ConsentTest, AFileOfAnEarlierEditionIsReadOnceAndWrittenBackWithItsCheck) {
     const std::string earlier = R"({"age":45,"registrationDate":"2025-01-01T00:00:00Z","gdprConsent":true})";
     WriteRecord(earlier);
@@ -278,7 +332,6 @@ TEST_F(ConsentTest, AFileOfAnEarlierEditionIsReadOnceAndWrittenBackWithItsCheck)
 }
 
 TEST_F(ConsentTest, ConsentNeedsAKnownSafeAgeAndARefusalDoesNot) {
-    const Testing::ExpectError refusals("Consent asked for");
     EXPECT_THROW(Manager().SetGdprConsent(true), NotAllowedException);
     EXPECT_FALSE(_storage->Exists(ConsentManager::kStorageId));
     Manager().SetGdprConsent(false);
@@ -333,7 +386,6 @@ TEST_F(ConsentTest, TheAdvertisingIdGoesOnlyToThoseWhoMayBeTracked) {
 }
 
 TEST_F(ConsentTest, TrackingIsNotAskedOfAChild) {
-    const Testing::ExpectError refusal("Consent asked for");
     const Task<TrackingAuthorizationStatus> asked = ConsentManager::RequestATTrackingAuthorization({}, false);
     Testing::PumpUntil([&] { return asked.IsCompleted(); });
     EXPECT_THROW(asked.Result(), NotAllowedException);
@@ -463,6 +515,42 @@ TEST(ProfileConsentModel, EachAnswerIsCarriedOverOnlyWhereItWasKnown) {
         EXPECT_EQ(data->registrationDate, test.expectedDate) << test.age;
     }
     EXPECT_EQ(Vovezur::ProfileConsentModel().ToModel(), nullptr);
+}
+
+// The oldest format counts the default as no answer, where the newer one takes it for a refusal, and it carries no
+// date.
+TEST(LegacyProfileConsentModel, OnlyAKnownAgeOrAnAnswerOtherThanTheDefaultIsCarriedOver) {
+    using Vovezur::ConsentStatus;
+    const struct {
+        int age;
+        ConsentStatus consent;
+        std::optional<int> expectedAge;
+        std::optional<bool> expectedConsent;
+    } cases[] = {
+        {30, ConsentStatus::Given, 30, true},
+        {0, ConsentStatus::Refused, std::nullopt, false},
+        {0, static_cast<ConsentStatus>(7), std::nullopt, false},
+        {15, ConsentStatus::Default, 15, std::nullopt},
+        {199, ConsentStatus::NotAsked, 199, std::nullopt},
+    };
+    for (const auto& test : cases) {
+        Vovezur::LegacyProfileConsentModel model;
+        model.Age = test.age;
+        model.Consent = test.consent;
+        model.BirthYear = 1990;
+        model.RegistrationDate = DateTime::Utc(2020, 1, 1);
+        const Shared<ConsentData> data = model.ToModel();
+        ASSERT_TRUE(data) << test.age;
+        EXPECT_EQ(data->age, test.expectedAge) << test.age;
+        EXPECT_EQ(data->gdprConsent, test.expectedConsent) << test.age;
+        EXPECT_FALSE(data->registrationDate) << test.age;
+    }
+    Vovezur::LegacyProfileConsentModel unknown;
+    unknown.Age = 200;
+    unknown.Consent = ConsentStatus::Default;
+    EXPECT_EQ(unknown.ToModel(), nullptr);
+    // A profile without its consent part fails the search, which the consent manager takes for no record.
+    EXPECT_THROW(Vovezur::LegacyProfileContainer().ToModel(), FormatException);
 }
 
 // A newer file whose model knows nothing ends the search: the oldest file is not read then.
