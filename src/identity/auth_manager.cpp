@@ -140,6 +140,9 @@ Task<> AuthManager::FetchWhoAmIInfo(bool forceRefresh, CancellationToken token) 
     if (!forceRefresh && identity->HasNameAndProfile()) co_return;
 
     const std::optional<AuthUser> user = co_await WhoAmI(token);
+    // A question that could not be answered leaves the stored name and picture: taken as an invalid user, a network
+    // blip would wipe what the player sees. An unlink during the question has cleared them, and its answer would
+    // bring back the name of an account that is no longer linked.
     if (!user || !IsConnectedToProvider(AuthProvider::Facebook)) co_return;
     if (user->IsValid()) {
         identity->SetNameAndProfilePicture(user->Name.value_or(""), user->ProfilePictureUrl);
@@ -154,6 +157,8 @@ Task<std::optional<AuthUser>> AuthManager::WhoAmI(CancellationToken ct) {
     } catch (const std::exception& error) {
         _logger.Error("WhoAmI Exception - " + DescribeException(error));
     }
+    // Nothing rather than the invalid user, which callers take as the backend's word that the account has no name:
+    // a failure to ask would otherwise clear the player's name and picture.
     co_return std::nullopt;
 }
 
@@ -166,7 +171,8 @@ Task<> AuthManager::OnNetworkChanged(bool isOnline) {
 }
 
 Task<> AuthManager::InitializeLocalAndRefreshIfNeeded(CancellationToken ct) {
-    // A registration under way is about to bring an identity; loading one now would get in its way.
+    // A registration under way is about to bring an identity. A load meanwhile would see it arrive, fail as already
+    // loaded, log that as an error and end this start without asking for a token.
     if (_registerTask.IsPending()) co_await _registerTask;
     try {
         // Loaded unless an identity is held, rather than unless a token is: an identity held without a token (an
@@ -191,6 +197,8 @@ Task<> AuthManager::InitializeLocalAndRefreshIfNeeded(CancellationToken ct) {
 
 Task<> AuthManager::RegisterInternal(CancellationToken ct) {
     try {
+        // A token request can ask for a registration before the boot has loaded what is stored. Registering then
+        // would store the new anonymous account over the player's own, and the device would lose its way back to it.
         if (_isSwitchingAccount || co_await TryLoadUsableIdentity(ct)) co_return;
         co_await _service->Register(ct);
     } catch (const std::exception&) {

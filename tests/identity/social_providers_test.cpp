@@ -274,8 +274,46 @@ TEST_F(SocialProviders, GameCenterStopsAskingAfterTwoRefusals) {
         EXPECT_TRUE(provider->IsAllowed());
         EXPECT_FALSE(Await(provider->ConnectToProvider()));
         EXPECT_FALSE(provider->IsAllowed());
+        EXPECT_EQ(Preferences::GetInt(GameCenterSocialProvider::TimesCancelledKey), run + 1);
     }
     EXPECT_FALSE(Start<GameCenterSocialProvider>()->IsAllowed());
+}
+
+TEST_F(SocialProviders, GameCenterReportsProgressOnlyOnceConnectedAndASignInKeepsTheCountOfRefusals) {
+    EXPECT_FALSE(Await(Start<GameCenterSocialProvider>()->ConnectToProvider()));
+    Sdk(AuthProvider::Gamecenter).Simulate.isSupported = true;
+    const auto provider = Start<GameCenterSocialProvider>();
+    EXPECT_FALSE(Await(provider->GetAuthCredentials()));
+
+    std::optional<bool> reported;
+    const auto onReported = [&reported](bool isReported) { reported = isReported; };
+    provider->ReportAchievementProgress("first_run", 0.5, onReported);
+    PumpFrames(3);
+    EXPECT_EQ(reported, false);
+
+    ASSERT_TRUE(Await(provider->ConnectToProvider()));
+    EXPECT_EQ(Preferences::GetInt(GameCenterSocialProvider::TimesCancelledKey), 1);
+    reported.reset();
+    provider->ReportAchievementProgress("first_run", 0.5, onReported);
+    for (int frame = 0; frame < 10 && !reported; ++frame)
+        PumpFrames();
+    EXPECT_EQ(reported, true);
+    EXPECT_EQ(Sdk(AuthProvider::Gamecenter).ReportedProgress().at("first_run"), 0.5);
+}
+
+TEST_F(SocialProviders, AmazonKeepsItsLastTokenAfterASignOutAndAClosedSignInIsNoConnection) {
+    Sdk(AuthProvider::Amazon).Simulate.isSupported = true;
+    const auto provider = Start<AmazonSocialProvider>();
+    EXPECT_FALSE(Await(provider->GetAuthCredentials()));
+    Sdk(AuthProvider::Amazon).Simulate.nextOutcome = SignInOutcome::Cancelled;
+    EXPECT_FALSE(Await(provider->ConnectToProvider()));
+
+    ASSERT_TRUE(Await(provider->ConnectToProvider()));
+    const std::string token = provider->ProviderAccessToken();
+    EXPECT_FALSE(token.empty());
+    Await(provider->DisconnectFromProvider());
+    EXPECT_FALSE(provider->IsConnected());
+    EXPECT_EQ(provider->ProviderAccessToken(), token);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace Brantel::Auth {
 Task<AppleCredentials> AppleSignInAuthentication::RequestCredentials(CancellationToken ct) {
     RequireAvailable();
     if (_credentials) {
-        // The backend takes each ticket once.
+        // The backend takes each ticket once, so a kept one would be refused at the next link.
         if (const std::optional<SignInTicket> ticket = co_await Sdk().RequestTicket()) {
             _credentials->Token = ticket->ToString();
         }

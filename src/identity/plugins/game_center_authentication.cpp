@@ -18,15 +18,20 @@ Task<GameCenterCredentials> GameCenterAuthentication::RequestCredentials(Cancell
     ct.ThrowIfCancellationRequested();
 
     const std::optional<SignInTicket> signature = SignInTicket::Parse(co_await Sdk().RequestAuthCode());
-    if (!signature) {
+    GameCenterCredentials credentials;
+    if (signature) {
+        credentials = {.PlayerId = std::string(player->id),
+                       .PlayerName = std::string(player->name),
+                       .PublicKeyUrl = kPublicKeyUrl,
+                       .Salt = signature->serial,
+                       .Signature = signature->ToString(),
+                       .Timestamp = SaturatingCast<uint64_t>(Clock::UtcNow().ToUnixMilliseconds())};
+    }
+    if (credentials.PlayerId.empty() || credentials.PublicKeyUrl.empty() || credentials.Signature.empty() ||
+        credentials.Salt.empty()) {
         Fail<GameCenterAuthException>("Failed to get GameCenter identity verification signature: Invalid data.");
     }
-    _credentials = {.PlayerId = std::string(player->id),
-                    .PlayerName = std::string(player->name),
-                    .PublicKeyUrl = kPublicKeyUrl,
-                    .Salt = signature->serial,
-                    .Signature = signature->ToString(),
-                    .Timestamp = SaturatingCast<uint64_t>(Clock::UtcNow().ToUnixMilliseconds())};
+    _credentials = std::move(credentials);
     co_return *_credentials;
 }
 

@@ -91,11 +91,14 @@ Task<bool> GameCenterSocialProvider::ConnectToProvider() {
         co_return true;
     }
     try {
-        if (_authPlugin.IsAvailable()) _cachedCredentials = co_await _authPlugin.RequestCredentials();
+        if (_authPlugin.IsAvailable()) {
+            _cachedCredentials = co_await _authPlugin.RequestCredentials();
+            _userID = _cachedCredentials->PlayerId;
+        }
     } catch (const std::exception& error) {
         _logger.ErrorFormat("We had an exception in the GameCenter login flow: {0}", error.what());
     }
-    _isConnected = _cachedCredentials.has_value();
+    _isConnected = !_userID.empty();
     if (!_isConnected) {
         _cancelledNow = true;
         Preferences::SetInt(TimesCancelledKey, ++_timesCancelled);
@@ -153,6 +156,8 @@ Task<> AmazonSocialProvider::DisconnectFromProvider() {
 }
 
 Task<SocialProvider::Credentials> AmazonSocialProvider::GetAuthCredentials() {
+    // Before a sign-in there is no token, and ForAmazon refuses an empty one with "Amazon identity token is empty",
+    // which would escape this call where a provider answers its failures with nothing. The link then ends as failed.
     if (Strings::IsBlank(_authToken)) co_return std::nullopt;
     co_return AuthProviderCredentials::ForAmazon(_authToken);
 }

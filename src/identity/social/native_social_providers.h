@@ -59,6 +59,8 @@ public:
 private:
     Task<> SendProgress(std::string achievementId, double progress, std::function<void(bool)> onReported);
 
+    /// The player of this run's session.
+    std::string _userID;
     int _timesCancelled;
     bool _cancelledNow = false;
     Auth::GameCenterAuthentication _authPlugin;

@@ -33,7 +33,7 @@ Task<SocialProvider::Credentials> PlayGamesSocialProvider::GetAuthCredentials() 
     try {
         co_return Auth::AuthProviderCredentials::ForPlay((co_await _authPlugin.RequestCredentials()).AuthToken);
     } catch (const std::exception&) {
-        ReportFailure("PlayGamesSocialProvider GetAuthCredentials");
+        ReportFailure("PlayGamesSocialProvider GetAuthCredentials", Unreported::NetworkWhileOffline);
     }
     co_return std::nullopt;
 }
