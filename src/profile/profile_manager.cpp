@@ -220,7 +220,10 @@ Task<Shared<ProfileModel>> ProfileManager::LoadRemoteMigrateAndMerge(Cancellatio
     const Shared<ProfileModel> remote = co_await LoadRemoteAndMigrate(token, gameData);
     if (!remote) co_return nullptr;
 
-    // The merge itself is done when this returns: no frame sees what the sanitizers are about to remove.
+    // The merge itself is done when this returns: no frame sees what the sanitizers are about to remove. They run over
+    // the merged profile rather than the downloaded copy, which nothing reads after the merge: over the copy, what the
+    // cloud brought in (a selection that this game data lacks, a count out of range) would stay in the player's
+    // profile until the next start.
     const Task<bool> merge = TryToMerge(remote, token);
     Sanitize(*_current, *gameData);
     co_await merge;

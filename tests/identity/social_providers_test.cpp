@@ -245,6 +245,59 @@ TEST_F(SocialProviders, APlayGamesLoginIntoASessionSignedInElsewhereLeavesItsPla
     EXPECT_FALSE(plugin->IsConnected());
 }
 
+// Each way in which the games service's sign-in ends is told apart by the failure's type and text, logged before it
+// is thrown; a request for credentials that cannot sign in says so, and a sign-out forgets the player.
+TEST_F(SocialProviders, PlayGamesTellsEachFailedSignInApartAndForgetsThePlayerAtASignOut) {
+    Auth::GooglePlayGamesAuthentication plugin(Log(LogChannels::Engine("PlayGamesTest", LogLevel::Error)));
+    EXPECT_EQ(Sdk(AuthProvider::Play).Registration.at("webClient"), "vovezur-local-web");
+    SignInService& sdk = Sdk(AuthProvider::Play);
+    // The kind of the failure, then its text.
+    const auto failure = [&plugin](const std::function<Task<>(Auth::GooglePlayGamesAuthentication&)>& call) {
+        try {
+            Await(call(plugin));
+        } catch (const OperationCanceledException& error) {
+            return std::string("cancelled: ") + error.what();
+        } catch (const Auth::NetworkErrorException& error) {
+            return std::string("offline: ") + error.what();
+        } catch (const Auth::GooglePlayAuthException& error) {
+            return std::string("refused: ") + error.what();
+        }
+        return std::string("none");
+    };
+    const auto login = [](Auth::GooglePlayGamesAuthentication& play) -> Task<> { co_await play.Login(); };
+    const auto credentials = [](Auth::GooglePlayGamesAuthentication& play) -> Task<> {
+        co_await play.RequestCredentials();
+    };
+    struct Case {
+        SignInOutcome outcome;
+        std::function<Task<>(Auth::GooglePlayGamesAuthentication&)> call;
+        std::string kind;
+        std::string text;
+    };
+    const Case cases[] = {
+        {SignInOutcome::Cancelled, login, "cancelled: ", "User has cancelled the login flow."},
+        {SignInOutcome::NetworkFailure, login, "offline: ", "SDK returned NetworkError."},
+        {SignInOutcome::Failed, login, "refused: ", "Login has failed with error: Failed"},
+        {SignInOutcome::Cancelled, credentials, "refused: ", "User not logged in. Can't fetch credentials."},
+        {SignInOutcome::Failed, credentials, "refused: ", "User not logged in. Can't fetch credentials."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        const ExpectError logged(test.text);
+        sdk.Simulate.nextOutcome = test.outcome;
+        EXPECT_EQ(failure(test.call), test.kind + test.text);
+        EXPECT_EQ(logged.Count(), 1);
+        EXPECT_FALSE(plugin.IsConnected());
+    }
+
+    const Auth::GooglePlayGamesCredentials first = Await(plugin.RequestCredentials());
+    EXPECT_EQ(plugin.UserId(), SignInAccounts::kNewcomer.id);
+    EXPECT_NE(Await(plugin.RequestCredentials()).AuthToken, first.AuthToken) << "a code is handed out once";
+    plugin.Disconnect();
+    EXPECT_EQ(plugin.UserId(), "");
+    EXPECT_FALSE(plugin.IsConnected());
+}
+
 TEST_F(SocialProviders, TheNativeOnesGiveCredentialsOnlyWhereTheyAreSupported) {
     for (const auto& provider :
          {Start<SignInWithAppleSocialProvider>(), Start<GameCenterSocialProvider>(), Start<AmazonSocialProvider>()}) {

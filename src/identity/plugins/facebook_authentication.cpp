@@ -20,7 +20,7 @@ Task<bool> FacebookAuthentication::Init(bool hasUserConsent) {
         co_await Sdk().Initialize();
     }
     SetConsent(hasUserConsent);
-    if (Sdk().IsInitialized() && Sdk().AccessToken()) CopyAccessToken();
+    if (Sdk().IsInitialized() && Sdk().IsSignedIn() && Sdk().AccessToken()) CopyAccessToken();
     co_return Sdk().IsInitialized();
 }
 
@@ -75,7 +75,8 @@ void FacebookAuthentication::CopyAccessToken() {
 }
 
 Task<> FacebookAuthentication::CopyFreshTicket() {
-    // The backend takes each ticket once, and never the session's own token.
+    // The backend takes each ticket once, and never the session's own token: handing on the kept record, or the
+    // session's token, as the SDK's own would be, gets the next link or refresh refused.
     const std::optional<SignInTicket> ticket = co_await Sdk().RequestTicket();
     if (!ticket) Fail<FacebookAuthException>("Facebook SDK gave no ticket for the session");
     _credentials = {std::string(ticket->account.id), ticket->ToString()};

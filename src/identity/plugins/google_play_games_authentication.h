@@ -24,6 +24,30 @@ struct GameInfoSettings {
     std::string NearbyConnectionServiceId = "__NEARBY_SERVICE_ID__";
 };
 
+/// Hands the service the game's ids from the settings file, read once, rather than ids built into the service.
+class GameInfoSettingsWrapper {
+public:
+    static const GameInfoSettingsWrapper& Instance();
+
+    const std::string& ApplicationID() const { return _info->ApplicationID; }
+    const std::string& WebClientId() const { return _info->WebClientId; }
+    const std::string& NearbyConnectionServiceId() const { return _info->NearbyConnectionServiceId; }
+
+private:
+    GameInfoSettingsWrapper();
+
+    Shared<GameInfoSettings> _info;
+};
+
+/// How one sign-in with the service ended.
+struct GooglePLayGamesLoginResult {
+    bool Success = false;
+    bool Cancelled = false;
+    bool IsNetworkError = false;
+    /// Empty on success, else the name of the service's outcome.
+    std::string Error;
+};
+
 /// Signs in to the games service, and hands out one-time codes for the backend.
 class GooglePlayGamesAuthentication final : public SignInPlugin {
 public:
@@ -41,6 +65,9 @@ public:
     void Disconnect();
 
 private:
+    Task<GooglePLayGamesLoginResult> AuthenticateUserAsync();
+    /// A new code for the signed-in player.
+    Task<GooglePlayGamesCredentials> StartRequestAnotherToken();
     void KeepLocalUser(std::string code = {});
 
     std::optional<GooglePlayGamesCredentials> _credentials;

@@ -19,6 +19,7 @@ Task<bool> SocialProviderConnectionHelper::ConnectToSocialProvider(AuthProvider 
     if (co_await AppManagers::Auth().ConnectSocialProvider(provider) == AuthConnectionResult::Failed) co_return false;
 
     ProfileManager& profiles = AppManagers::Profiles();
+    // The merge sanitizes the profile that it leaves, so a cloud save comes in sanitized.
     const Shared<ProfileModel> remote =
         co_await profiles.LoadRemoteMigrateAndMerge({}, GameDataManager::Instance().DataObject());
     profiles.Current()->Identity->NeedsToRefreshToken = true;

@@ -94,6 +94,8 @@ Task<> ConnectSocialProviderWidget::Run() {
         }
     }
     if (failure) {
+        // Left at Processing, every press would do nothing until the screen is shown again, and the cloud-save row,
+        // which waits for the status to settle, would show its busy content for good.
         RefreshState();
         std::rethrow_exception(failure);
     }
@@ -190,8 +192,8 @@ void CloudSaveProviderWidget::OnDisconnectResponse(UIDialogWindowResult result) 
 }
 
 Task<> CloudSaveProviderWidget::RunUntilDone() {
-    // The events of the flow may come while the status is still being worked out, and a failed unlink raises none:
-    // once it is over, the row shows what holds then.
+    // The events of the flow may come while the status is still being worked out, and a failed unlink raises none, so
+    // that the row would go on saying "disconnecting": once it is over, the row shows what holds then.
     const ScopeExit refresh([this] {
         _connectSocialProviderWidget->RefreshState();
         RefreshVisuals();
