@@ -19,8 +19,8 @@
 # token for the next try. And 30 s after the monkey asks for the deletion of the player's data, the backend finishes
 # it and ends the session: the request that meets that first has its refresh token refused, which is logged as an
 # error by design, and the game takes it as the deletion's end and registers a new account. A sign-in that the provider
-refuses, as it does when the monkey gives no account's secret or a wrong one, is logged as the provider's error by
-design, and so is a second photo-mode check asked for while the first one runs.
+# refuses, as it does when the monkey gives no account's secret or a wrong one, is logged as the provider's error by
+# design, and so is a second photo-mode check asked for while the first one runs.
 source "$(dirname "$0")/../../lib/played.sh"
 source "$lib/far.sh"
 
