@@ -23,7 +23,6 @@ DESCRIBE(ViewConfig) {
     FIELD(_backHandling);
     FIELD(_topBarVisible);
     FIELD(_topBarElements);
-    FIELD(_noticeDrop);
     FIELD(_slice);
 }
 

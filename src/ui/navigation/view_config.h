@@ -55,8 +55,6 @@ public:
     BackHandling GetBackHandling() const { return _backHandling; }
     bool TopBarVisible() const { return _topBarVisible; }
     TopBarElementsVisibility TopBarElements() const { return _topBarElements; }
-    /// How much lower than usual a dropdown notice comes to rest over this view, so that its title stays in sight.
-    float NoticeDrop() const { return _noticeDrop; }
     /// The template. A view without one cannot be opened.
     Ref<Slice> GetSlice() const { return _slice; }
     std::string SliceName() const;
@@ -74,7 +72,6 @@ private:
     BackHandling _backHandling = BackHandling::NavigationGoBack;
     bool _topBarVisible = false;
     TopBarElementsVisibility _topBarElements = TopBarElementsVisibility::None;
-    float _noticeDrop = 0.0f;
     Ref<Slice> _slice;
 };
 

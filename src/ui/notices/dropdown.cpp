@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "platform/base/describe.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/slice.h"
+#include "ui/navigation/slice_manager.h"
+#include "ui/notices/notice_clearance.h"
 #include "ui/widgets/animation/ui_animation.h"
 
 namespace Brantel::Vovezur {
@@ -29,9 +33,22 @@ void BaseDropdown::Show() {
     _animation->Play(DropDownAnim, {this, &BaseDropdown::OnDropdownHidden});
 }
 
+void BaseDropdown::OnCreated() {
+    _restPosition = RectTransform::Of(GetObject())->AnchoredPosition();
+    GetObject().SetActive(false);
+}
+
 void BaseDropdown::FollowView() {
-    const Shared<ViewConfig> view = NavigationManager::Instance().CurrentView();
-    RectTransform::Of(GetObject())->SetAnchoredPosition({0.0f, view ? -view->NoticeDrop() : 0.0f});
+    RectTransform& transform = *RectTransform::Of(GetObject());
+    transform.SetAnchoredPosition(_restPosition);
+    const Ref<Canvas> canvas = GetObject().GetComponentInParent<Canvas>();
+    const Ref<Slice> slice = NavigationManager::Instance().GetSliceManager().TryGetActiveSlice();
+    if (!canvas || !slice) return;
+    const Rect rest = transform.ScreenRect(canvas->EventCamera());
+    if (rest.height <= 0) return;
+    const float unitsPerPixel = transform.Height() / rest.height;
+    const float dropPixels = NoticeClearance::DropBelow(slice->GetObject(), rest, kClearanceGapUnits / unitsPerPixel);
+    transform.SetAnchoredPosition(_restPosition - Vector2(0.0f, dropPixels * unitsPerPixel));
 }
 
 void BaseDropdown::OnDropdownHidden() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/listener.h"
+#include "platform/base/maths.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
 #include "ui/navigation/view_config_id.h"
@@ -59,22 +60,28 @@ public:
     /// Whether the current view allows this kind.
     bool ShouldShow() const;
     virtual void Show();
-    /// Rests as low as the view under it asks, which may have changed since the notice dropped.
+    /// Rests just below the title, back button and tabs of the view under it (what it marks with `NoticeClearance`),
+    /// which may have changed or moved since the notice dropped.
     void FollowView();
 
 protected:
     /// After the other components of its object, which would not be created once it is switched off.
     int ExecutionOrder() const override { return 2; }
-    void OnCreated() override { GetObject().SetActive(false); }
+    void OnCreated() override;
 
 private:
     DESCRIBED(BaseDropdown);
 
     void OnDropdownHidden();
 
+    /// Between a notice and a part of the view that it keeps clear of.
+    static constexpr float kClearanceGapUnits = 16.0f;
+
     Ref<UIAnimation> _animation;
     Ref<DropdownVisuals> _visuals;
     Listener<> _onHideFunction;
+    /// Where the template places the widget, over a view that marks nothing.
+    Vector2 _restPosition{0.0f};
 };
 
 }  // namespace Brantel::Vovezur
