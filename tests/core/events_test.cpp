@@ -2,6 +2,7 @@
 #include "core/events/event_provider.h"
 #include "core/variables/variable_provider.h"
 #include "core/vovezur_exception.h"
+#include "platform/base/text.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/scene_fixture.h"
 
@@ -110,6 +111,27 @@ TEST(GameException, TakesOverTheInnerMessageAndTrace) {
     EXPECT_EQ(outer.Message(), "Save failed\n Inner exception:disk full");
     EXPECT_EQ(outer.StackTrace(), inner.StackTrace());
     EXPECT_NE(VovezurException("never thrown").StackTrace(), "");
+}
+
+[[gnu::noinline]] std::string TraceSkipping(int extraSkipFrames) {
+    std::string trace = VovezurException::GetCurrentStackTrace(extraSkipFrames);
+    asm volatile("");  // Keeps this frame: an optimiser may not turn the call into a jump.
+    return trace;
+}
+
+TEST(GameException, CurrentTraceStartsAtTheCallersCaller) {
+    const auto belowFirstFrame = [](const std::string& trace) {
+        const std::string rest = trace.substr(trace.find('\n') + 1);
+        return std::string(Brantel::Strings::TrimEnd(rest));
+    };
+    // All three traces are taken in this test, so they share every frame below its own.
+    const std::string here = CurrentStackTrace();
+    const std::string own = TraceSkipping(0);
+    const std::string fewer = TraceSkipping(1);
+    ASSERT_NE(own, "");
+    EXPECT_EQ(belowFirstFrame(own), belowFirstFrame(here));
+    EXPECT_EQ(belowFirstFrame(own), fewer);
+    EXPECT_EQ(VovezurException::GetCurrentStackTrace(1000), "");
 }
 
 }  // namespace
