@@ -37,6 +37,14 @@ TEST_F(WorkQueue, TakesOneStepAFrameWhenEachOverrunsTheBudget) {
     EXPECT_EQ(text, "abc.");
 }
 
+TEST_F(WorkQueue, EndsTheFrameOnceTheBudgetIsExceededNotWhenItIsMet) {
+    // Each step costs 1 ms of the 2 ms budget: the second step meets it, the third exceeds it.
+    TestClock().SetBudgetCheckCost(TimeSpan::FromMilliseconds(1));
+    queue->Enqueue(Write(&text, "abcdef"));
+    RunFrames(1);
+    EXPECT_EQ(text, "abc");
+}
+
 TEST_F(WorkQueue, GoesOnInTheFrameAfterAJobThrew) {
     const ExpectError failure("bad job");
     const auto broken = queue->Enqueue(Write(&text, "a!b"));

@@ -17,7 +17,8 @@ Shared<WorkerQueueTask> WorkerQueue::Enqueue(Routine routine) {
 
 void WorkerQueue::Process() {
     if (!HasQueuedWork()) return;
-    FrameBudget budget = FrameBudget::OfMilliseconds(_budgetMilliseconds);
+    // The frame ends only once the budget is exceeded, not when it is met exactly; one tick more says that.
+    FrameBudget budget(TimeSpan::FromMilliseconds(1) * _budgetMilliseconds + TimeSpan::FromTicks(1));
     do {
         const Shared<WorkerQueueTask> current = _tasks.front();
         current->State = WorkerQueueTaskState::Executing;
@@ -30,7 +31,8 @@ void WorkerQueue::Process() {
 }
 
 void WorkerQueue::OnDestroyed() {
-    // Callers may keep a task to read its state, but its routine must not outlive the scene.
+    // Callers may keep a task to read its state, but not its routine: a routine frame kept by a task would be
+    // destroyed after the scene, and the destructors of its locals would touch the scene's destroyed objects.
     for (const auto& task : std::exchange(_tasks, {})) {
         task->Enumerator = Routine();
     }

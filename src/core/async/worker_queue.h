@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "platform/base/event.h"
+#include "core/async/atomic_listeners.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
 
@@ -24,8 +24,8 @@ public:
 
     /// Read once, when the component is created.
     float MaxTimePerIteration_ms = 2;
-    /// Raised each time the queue runs empty.
-    Event<> OnWorkDone;
+    /// Raised each time the queue runs empty. Any thread may subscribe.
+    AtomicListeners<> OnWorkDone;
 
 private:
     void OnCreated() override { _budgetMilliseconds = MaxTimePerIteration_ms; }

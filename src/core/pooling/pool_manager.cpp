@@ -103,7 +103,8 @@ private:
     static bool PreloadOne(PrefabPool& pool) {
         if (pool.TotalCount() >= pool.preloadAmount) return false;
         const Ref<SceneObject> instance = pool.SpawnNew();
-        if (!instance) return false;  // The instance limit is below the preload amount.
+        // The instance limit is below the preload amount: without this the pass would ask again for ever.
+        if (!instance) return false;
         pool.DespawnInstance(*instance, false);
         return true;
     }
@@ -153,7 +154,11 @@ SpawnPoolsDict& PoolManager::Pools() {
 }
 
 void PoolManager::Despawn(ObjectArgument instance) {
-    if (const PooledInstanceData* record = GetInstanceData(instance)) record->pool->spawnPool->Despawn(instance);
+    const PooledInstanceData* record = GetInstanceData(instance);
+    if (record == nullptr || record->pool == nullptr) return;
+    const Shared<PrefabPool> pool = record->pool->shared_from_this();
+    if (pool->spawnPool) pool->spawnPool->Despawn(instance);
+    DestroyIfInvalid(pool);
 }
 
 PooledInstanceData* PoolManager::GetInstanceData(ObjectArgument instance) {

@@ -42,37 +42,6 @@ void MTRandomGen::Twist() {
     }
 }
 
-int RandomIncrementCallbacks::Add(Callback callback) {
-    const int id = _nextId++;
-    std::shared_ptr<const List> current = _list.load();
-    std::shared_ptr<const List> next;
-    do {
-        auto grown = std::make_shared<List>(current ? *current : List());
-        grown->emplace_back(id, callback);
-        next = std::move(grown);
-    } while (!_list.compare_exchange_weak(current, next));
-    return id;
-}
-
-void RandomIncrementCallbacks::Remove(int id) {
-    std::shared_ptr<const List> current = _list.load();
-    std::shared_ptr<const List> next;
-    do {
-        if (!current) return;
-        auto shrunk = std::make_shared<List>(*current);
-        std::erase_if(*shrunk, [id](const auto& entry) { return entry.first == id; });
-        next = shrunk->empty() ? nullptr : std::shared_ptr<const List>(std::move(shrunk));
-    } while (!_list.compare_exchange_weak(current, next));
-}
-
-void RandomIncrementCallbacks::operator()(int count) const {
-    const std::shared_ptr<const List> list = _list.load();
-    if (!list) return;
-    for (const auto& [id, callback] : *list) {
-        callback(count);
-    }
-}
-
 uint32_t MTRandomGen::NextUint() {
     if (_mti >= kWordCount) {
         Twist();

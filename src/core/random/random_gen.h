@@ -1,13 +1,10 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <utility>
-#include <vector>
 
+#include "core/async/atomic_listeners.h"
 #include "platform/base/shared.h"
 
 namespace Brantel {
@@ -28,26 +25,8 @@ public:
     virtual int SeedIncrement() const = 0;
 };
 
-/// Callbacks of a draw count that any thread may add or remove while the generator's own thread raises them: each
-/// change replaces the whole list at once, so a raise walks a list that no one changes under it.
-class RandomIncrementCallbacks {
-public:
-    using Callback = std::function<void(int)>;
-
-    /// Returns the id that removes the callback.
-    int Add(Callback callback);
-    void Remove(int id);
-    bool IsEmpty() const { return _list.load() == nullptr; }
-    /// Calls each callback added before the call, in the order added.
-    void operator()(int count) const;
-
-private:
-    using List = std::vector<std::pair<int, Callback>>;
-
-    /// Null while empty, so that a draw with no subscriber costs one load.
-    std::atomic<std::shared_ptr<const List>> _list;
-    std::atomic<int> _nextId = 1;
-};
+/// Callbacks of a draw count, which any thread may add or remove while the generator's own thread raises them.
+using RandomIncrementCallbacks = AtomicListeners<int>;
 
 /// The Mersenne twister with its 1998 seeding, which `std::mt19937` does not use. A seed of 0 stands for 1337.
 class MTRandomGen : public IMTRandomGen {

@@ -72,9 +72,10 @@ bool RouteSystem::PrepareRoute() {
 }
 
 void RouteSystem::SetWorkerListener(bool listen) {
-    if (_watchedQueue) _watchedQueue->OnWorkDone.RemoveAll(this);
+    const Listener<> routeGenerated(this, &RouteSystem::RouteGenerated);
+    if (_watchedQueue) _watchedQueue->OnWorkDone.Remove(routeGenerated);
     _watchedQueue = listen ? GetSystem<RouteGenerationSystem>()->WorkerQueue() : nullptr;
-    if (_watchedQueue) _watchedQueue->OnWorkDone.Add(this, &RouteSystem::RouteGenerated);
+    if (_watchedQueue) _watchedQueue->OnWorkDone.Add(routeGenerated);
 }
 
 void RouteSystem::RouteGenerated() {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/base/listener.h"
+
+namespace Brantel {
+
+/// Listeners that any thread may add or remove while the owner's thread raises them. Each change replaces the whole
+/// list at once, so a raise walks a list that nobody changes under it: one removed meanwhile may still hear that
+/// raise, and one added meanwhile waits for the next. A listener with an owner falls silent once the owner is gone,
+/// which the raising thread checks.
+template <class... Args>
+class AtomicListeners {
+public:
+    /// Returns the id that removes the listener.
+    int Add(Listener<Args...> listener) {
+        const int id = _nextId++;
+        Change([&](List& list) { list.emplace_back(id, listener); });
+        return id;
+    }
+    void Remove(int id) {
+        Change([id](List& list) { std::erase_if(list, [id](const Entry& entry) { return entry.first == id; }); });
+    }
+    /// Removes every entry equal to the listener, such as one made again from the same object and method.
+    void Remove(const Listener<Args...>& listener) {
+        Change([&](List& list) {
+            std::erase_if(
+                list, [&](const Entry& entry) { return static_cast<const ListenerBase&>(entry.second) == listener; });
+        });
+    }
+    bool IsEmpty() const { return _list.load() == nullptr; }
+
+    /// Calls each listener added before the call, in the order added.
+    void operator()(const Args&... args) const {
+        const std::shared_ptr<const List> list = _list.load();
+        if (!list) return;
+        for (const auto& [id, listener] : *list) {
+            listener(args...);
+        }
+    }
+
+private:
+    using Entry = std::pair<int, Listener<Args...>>;
+    using List = std::vector<Entry>;
+
+    template <class Edit>
+    void Change(const Edit& edit) {
+        std::shared_ptr<const List> current = _list.load();
+        std::shared_ptr<const List> next;
+        do {
+            auto changed = std::make_shared<List>(current ? *current : List());
+            edit(*changed);
+            next = changed->empty() ? nullptr : std::shared_ptr<const List>(std::move(changed));
+        } while (!_list.compare_exchange_weak(current, next));
+    }
+
+    /// Null while empty, so that a raise with no listener costs one load.
+    std::atomic<std::shared_ptr<const List>> _list;
+    std::atomic<int> _nextId = 1;
+};
+
+}  // namespace Brantel
