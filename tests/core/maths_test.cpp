@@ -98,5 +98,14 @@ TEST(MathUtilities, ARayMeetsASphereFromOutsideOnAndInsideIt) {
     }
 }
 
+TEST(MathUtilities, DegenerateShapesGiveDefiniteAnswers) {
+    float distance = -1;
+    EXPECT_FALSE(MathUtils::RaySphereIntersect(Ray({0, 0, 0}, Math::kZero), 2, distance));
+    EXPECT_EQ(distance, -1);
+    // A segment of no length inside the circle touches it; one outside does not.
+    EXPECT_TRUE(MathUtils::LineCircleOverlap({0.5f, 0}, {0.5f, 0}, {0, 0}, 1));
+    EXPECT_FALSE(MathUtils::LineCircleOverlap({3, 0}, {3, 0}, {0, 0}, 1));
+}
+
 }  // namespace
 }  // namespace Brantel::Testing

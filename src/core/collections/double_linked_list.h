@@ -42,6 +42,9 @@ public:
 
     /// The link must be in this list.
     T* Remove(T* link) {
+        // A lone link is taken only when it is this list's one element. Taking any lone link while the count is 1,
+        // such as the only element of another list, would leave the count at 0 and first and last on an element that
+        // is still here.
         if (link == nullptr || (!HasNeighbour(link) && link != _firstLink)) {
             throw InvalidOperationException("Cannot Remove() with this link.");
         }
@@ -64,6 +67,7 @@ public:
 
     /// Moves the other list's elements to the front of this one, in their order.
     void Append(DoubleLinkedList& other) {
+        // Appending a list to itself would move its last element to its front for ever.
         if (&other == this) throw InvalidOperationException("Cannot Append() with this list.");
         while (other.Count() > 0) {
             AddFirst(other.RemoveLast());
@@ -74,6 +78,7 @@ private:
     static bool HasNeighbour(const T* link) { return link->Next != nullptr || link->Previous != nullptr; }
 
     void Insert(T* link, T* previous, T* next) {
+        // A list's only element has no neighbours either: adding it again would link it to itself and loop every walk.
         if (link == nullptr || HasNeighbour(link) || link == _firstLink) {
             throw InvalidOperationException("Cannot Add() with this link.");
         }

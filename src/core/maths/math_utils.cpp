@@ -19,11 +19,10 @@ namespace {
 
 using HermiteForm = Vector3 (*)(float, Vector3, Vector3, Vector3, Vector3);
 
-Vector3 OnStretch(HermiteForm form, float t, const Waypoint& w0, const Waypoint& w1, const Waypoint& w2,
-                  const Waypoint& w3) {
-    const float span = w2.t - w1.t;
-    return form((t - w1.t) / span, w1.p, span * (w2.p - w0.p) / (w2.t - w0.t), w2.p,
-                span * (w3.p - w1.p) / (w3.t - w1.t));
+Vector3 OnStretch(HermiteForm form, float t, Vector3 p0, float t0, Vector3 p1, float t1, Vector3 p2, float t2,
+                  Vector3 p3, float t3) {
+    const float span = t2 - t1;
+    return form((t - t1) / span, p1, span * (p2 - p0) / (t2 - t0), p2, span * (p3 - p1) / (t3 - t1));
 }
 
 template <class T>
@@ -40,6 +39,8 @@ template <class Vector>
 Vector NearestOnSegment(Vector from, Vector to, Vector point) {
     const Vector along = to - from;
     const float squaredLength = Math::SquaredLength(along);
+    // A segment of no length is its one point. Dividing by its zero length would give no point at all, and a
+    // degenerate segment inside a circle would be reported as missing it.
     return squaredLength > 0.0f ? Math::Lerp(from, to, glm::dot(point - from, along) / squaredLength) : from;
 }
 
@@ -111,13 +112,23 @@ Vector3 CatmulRomInterpolate(float t, Vector3 p0, Vector3 p1, Vector3 p2, Vector
     return HermiteInterpolate(t, p1, (p2 - p0) * 0.5f, p2, (p3 - p1) * 0.5f);
 }
 
+Vector3 CatmulRomInterpolate(float t, Vector3 p0, float t0, Vector3 p1, float t1, Vector3 p2, float t2, Vector3 p3,
+                             float t3) {
+    return OnStretch(&HermiteInterpolate<Vector3>, t, p0, t0, p1, t1, p2, t2, p3, t3);
+}
+
+Vector3 CatmulRomDerivativeInterpolate(float t, Vector3 p0, float t0, Vector3 p1, float t1, Vector3 p2, float t2,
+                                       Vector3 p3, float t3) {
+    return OnStretch(&HermiteDerivativeInterpolate<Vector3>, t, p0, t0, p1, t1, p2, t2, p3, t3);
+}
+
 Vector3 CatmulRomInterpolate(float t, const Waypoint& w0, const Waypoint& w1, const Waypoint& w2, const Waypoint& w3) {
-    return OnStretch(&HermiteInterpolate<Vector3>, t, w0, w1, w2, w3);
+    return CatmulRomInterpolate(t, w0.p, w0.t, w1.p, w1.t, w2.p, w2.t, w3.p, w3.t);
 }
 
 Vector3 CatmulRomDerivativeInterpolate(float t, const Waypoint& w0, const Waypoint& w1, const Waypoint& w2,
                                        const Waypoint& w3) {
-    return OnStretch(&HermiteDerivativeInterpolate<Vector3>, t, w0, w1, w2, w3);
+    return CatmulRomDerivativeInterpolate(t, w0.p, w0.t, w1.p, w1.t, w2.p, w2.t, w3.p, w3.t);
 }
 
 void CatmulRomInterpolate(float t, std::span<const Waypoint> nodes, Vector3& position, Vector3& tangent) {
@@ -169,6 +180,8 @@ bool RaySphereIntersect(const Ray& ray, float radius, float& distance) {
     const float b = 2.0f * glm::dot(ray.direction, ray.origin);
     const float c = Math::SquaredLength(ray.origin) - radius * radius;
     const float discriminant = b * b - 4.0f * a * c;
+    // A ray without direction hits nothing: solving for it would divide by zero and report a hit at an infinite
+    // or undefined distance.
     if (a == 0.0f || discriminant < 0.0f) return false;
 
     // This form of the two roots never subtracts nearly equal numbers.

@@ -73,6 +73,12 @@ Vector3 ThreePointSplineInterpolate(float t, Vector3 p0, Vector3 p1, Vector3 p2)
 
 /// The stretch from `p1` to `p2`, for `t` in 0..1.
 Vector3 CatmulRomInterpolate(float t, Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3);
+/// The stretch from `p1` to `p2`, for `t` between their times `t1` and `t2`.
+Vector3 CatmulRomInterpolate(float t, Vector3 p0, float t0, Vector3 p1, float t1, Vector3 p2, float t2, Vector3 p3,
+                             float t3);
+/// With respect to the stretch's own 0..1.
+Vector3 CatmulRomDerivativeInterpolate(float t, Vector3 p0, float t0, Vector3 p1, float t1, Vector3 p2, float t2,
+                                       Vector3 p3, float t3);
 /// The stretch from `w1` to `w2`, for `t` between their times.
 Vector3 CatmulRomInterpolate(float t, const Waypoint& w0, const Waypoint& w1, const Waypoint& w2, const Waypoint& w3);
 /// With respect to the stretch's own 0..1.

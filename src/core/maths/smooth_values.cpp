@@ -25,7 +25,8 @@ int SmoothInt::Update() {
     if (Value == Target) return 0;
     const auto target = static_cast<float>(Target);
     const float next = Step(static_cast<float>(Value), target, _velocity, Duration);
-    // Not every large integer has a float, so arriving is told from the floats.
+    // Not every large integer has a float: rounding up the float of such a target misses the target itself, so the
+    // value would never arrive. Arriving is told from the floats instead.
     const int previous = std::exchange(Value, next == target ? Target : Math::CeilToInt(next));
     return SaturatingCast<int>(std::int64_t{Value} - previous);
 }
