@@ -18,7 +18,7 @@ void AnimationComponentAdapter::Initialize(Component& component) {
     _isAnimationBehaviour = static_cast<bool>(_player);
     _behaviour = _player || _animator ? &component : nullptr;
     if (!_behaviour)
-        throw SwitchDefaultException(component.ObjectName() + " (" + ShortTypeName(typeid(component)) + ")");
+        SwitchDefaultException::Throw(component.ObjectName() + " (" + ShortTypeName(typeid(component)) + ")");
     _animationEventsHandler = component.GetObject().GetOrAddComponent<AnimationEventsHandler>();
 }
 

@@ -22,7 +22,9 @@ public:
         return Raycast(origin, direction, Math::kInfinity, layers);
     }
 
-    /// For callers that depend on getting the nearest hit, which the physics gives to every cast.
+    /// For callers that depend on getting the nearest hit, which the physics gives to every cast. So no scratch buffer
+    /// of a few hits is searched for it, and a ray through more colliders than such a buffer holds cannot hide the
+    /// nearest one.
     static bool RaycastNearest(Vector3 origin, Vector3 direction, float distance, LayerMask layers) {
         return Raycast(origin, direction, distance, layers);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/base/errors.h"
 
@@ -21,6 +22,11 @@ class SwitchDefaultException : public Exception {
 public:
     explicit SwitchDefaultException(const std::string& missingValue)
         : Exception("Add case for '" + missingValue + "'.") {}
+
+    /// For the default branch of such a switch, given the text of the value it met.
+    [[noreturn]] static void Throw(std::string_view missingValue) {
+        throw SwitchDefaultException(std::string(missingValue));
+    }
 };
 
 }  // namespace Brantel
