@@ -29,4 +29,7 @@ private:
     static inline Ref<T> _instance;
 };
 
+/// Empty: the singletons above keep themselves across reloads, and this asks nothing more of them.
+class PersistSingletonOnReloadManager {};
+
 }  // namespace Brantel

@@ -2,23 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "platform/base/errors.h"
 
 namespace Brantel::StringBuilderExtensions {
 namespace {
 
-constexpr std::string_view kDigits = "0123456789ABCDEF";
+// More places would overflow the 64-bit count of the fraction's units and write garbage digits.
 constexpr int kMaxDecimalPlaces = 18;
 
 }  // namespace
 
 std::string& ConcatInteger(std::string& buffer, int64_t value, int padAmount, char padChar, int base) {
+    // A base of 1 would count digits for ever, one of 0 would divide by zero, and one above 16 would read past the
+    // digits.
     if (base < 2 || base > std::ssize(kDigits)) throw ArgumentOutOfRangeException("The base must be 2 to 16.");
     auto magnitude = static_cast<uint64_t>(value);
     if (value < 0) {
-        buffer += '-';
+        buffer += kMinusChar;
         magnitude = 0 - magnitude;
     }
 
@@ -51,8 +52,8 @@ std::string& Concat(std::string& buffer, float value, int decimalPlaces, int pad
         fraction = 0;
     }
 
-    if (value < 0 && (whole > 0 || fraction > 0)) buffer += '-';
-    Concat(buffer, whole, padAmount, padChar) += '.';
+    if (value < 0 && (whole > 0 || fraction > 0)) buffer += kMinusChar;
+    Concat(buffer, whole, padAmount, padChar) += kDefaultSeparator;
     return Concat(buffer, fraction, decimalPlaces);
 }
 

@@ -3,12 +3,17 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 /// Appends numbers to a buffer that is kept from frame to frame, so that a changing label allocates nothing.
 namespace Brantel::StringBuilderExtensions {
 
-constexpr char kDefaultPadChar = '0';
+/// The digits by value, for bases up to 16.
+constexpr std::string_view kDigits = "0123456789ABCDEF";
 constexpr int kDefaultDecimalPlaces = 5;
+constexpr char kDefaultPadChar = '0';
+constexpr char kDefaultSeparator = '.';
+constexpr char kMinusChar = '-';
 
 /// The digits, right-aligned in at least `padAmount` characters; a minus sign stands before the padding.
 /// The base is 2 to 16.

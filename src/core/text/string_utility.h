@@ -6,7 +6,8 @@
 
 namespace Brantel {
 
-/// Cuts text. Positions count UTF-16 units, and no character is ever cut in two.
+/// Cuts text. Positions count UTF-16 units, and no character is ever cut in two: the text is UTF-8, which cannot hold
+/// half of a pair, so such a cut would leave bytes that no reader decodes.
 namespace StringUtility {
 
 /// Keeps empty lines; a carriage return followed by a line feed is one break.
