@@ -74,6 +74,8 @@ bool MainRouteGenerationSystem::PrepareRoute(const RouteConfig& routeConfig) {
     _context.ChunkBuilder->Prepare(Origin());
     _scheduler = routeConfig.Scheduler();
     _routeConstraints = routeConfig.Constraints();
+    _observerPosition = 0;
+    // Without a theme, whose adapter every chunk and the preload need, the first placement would follow a null one.
     if (!_scheduler || !_currentThemeAdapter) return false;
 
     _scheduler->Reset();
@@ -104,6 +106,8 @@ void MainRouteGenerationSystem::UnloadTheme() {
 }
 
 void MainRouteGenerationSystem::ClearRoute() {
+    // A job left running, and a section left current, would go on placing chunks into the route that was just taken
+    // away: after an unload with the theme whose assets were wiped, and at the scene's end into a system that is gone.
     CancelSpawnJob();
     _currentSection = {};
     _chunkSpawnQueue.clear();
@@ -118,7 +122,8 @@ void MainRouteGenerationSystem::CancelSpawnJob() {
 void MainRouteGenerationSystem::Process(Vector3 observerPosition) {
     _observerPosition = observerPosition.z;
     _context.ChunkBuilder->CleanupPassedChunks(_observerPosition);
-    // An observer that leaps ahead leaves chunks behind that were never spawned.
+    // An observer that leaps ahead leaves chunks behind that were never spawned. They are back in the pool, which may
+    // hand them out again: spawning them from the queue would show a chunk in two places at once.
     std::erase_if(_chunkSpawnQueue, [](const Ref<VovezurChunk>& chunk) { return !chunk->GetObject().IsActiveSelf(); });
 
     _shouldResetWorld = !IsWorking() && WorldResetDistance() < _observerPosition;
@@ -129,7 +134,9 @@ void MainRouteGenerationSystem::Process(Vector3 observerPosition) {
 bool MainRouteGenerationSystem::ShouldPlaceMoreChunks() const {
     return _scheduler->HasQueuedSection() ||
            _context.ChunkBuilder->NextAnchorPosition().z < _observerPosition + DefaultPlaceDistance ||
-           // A landing is placed at once, for the flight is waiting to hear where.
+           // A landing is placed at once. Held back by the distance, the rest of its section would wait until the
+           // observer came near the anchor, far beyond the landing, and the flight would come down before it heard
+           // where.
            (_currentSectionRequestedZ > 0 && _currentSection.HasNextChunk());
 }
 
@@ -179,10 +186,13 @@ bool MainRouteGenerationSystem::TryPlaceNextChunk() {
             fmt::format("RouteGenerator: Section {0} returned null chunk", _currentSection.Config->Name()));
         return false;
     }
+    // A chunk of no depth never moves the anchor on, so the route would place it again and again for ever.
     if (prefab->Depth() <= 0) {
         Diagnostics::Error(fmt::format("RouteGenerator: Chunk {0} has no depth", prefab->ObjectName()));
         return false;
     }
+    // A chunk that fails to place ends neither the job nor the route: it counts as a step that placed nothing, so that
+    // the fallback section takes over from content that keeps failing.
     return Diagnostics::Guard([&] { PlaceChunk(prefab); });
 }
 
@@ -192,6 +202,8 @@ void MainRouteGenerationSystem::PlaceChunk(const Ref<Chunk>& prefab) {
     const Ref<Chunk> placed = inserted
                                   ? builder.BeginChunkInsertPlacement(prefab, _currentSectionRequestedZ + _startPos.z)
                                   : builder.BeginChunkPlacement(prefab);
+    // Finished before the chunk is prepared: preparing may fail, and an anchor left where it was would put the next
+    // chunk on top of this one.
     builder.FinishChunkPlacement();
     if (inserted) _currentSectionRequestedZ += placed->Depth();
 
@@ -215,7 +227,8 @@ void MainRouteGenerationSystem::PrepareChunk(VovezurChunk& chunk) {
 void MainRouteGenerationSystem::SpawnNearestChunk() {
     const Ref<VovezurChunk> chunk = _chunkSpawnQueue.back();
     _chunkSpawnQueue.pop_back();
-    // The floor and the picture matter more than whatever entity may fail.
+    // The floor and the picture matter more than whatever entity may fail: a failure that ended the spawn here would
+    // leave the chunk's colliders off, so that the runner fell through its floor, and its scenery missing.
     Diagnostics::Guard([&] { chunk->Spawn(); });
     chunk->EnableColliders();
     _workerQueue->Enqueue(chunk->ChunkThemeAssetRenderer().SpawnThemeAssets(_currentThemeAdapter,
@@ -224,7 +237,6 @@ void MainRouteGenerationSystem::SpawnNearestChunk() {
 
 void MainRouteGenerationSystem::WorldReposition(float amount) {
     _startPos.z -= amount;
-    _observerPosition -= amount;
     _context.ChunkBuilder->WorldReposition(amount);
 }
 

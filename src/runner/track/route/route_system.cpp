@@ -28,6 +28,9 @@ namespace {
 Shared<RouteSystem> instance;
 const ResetStep kReset([] { instance.Reset(); });
 
+// A route that cannot start leaves the scene without track, and the route is then reported ready only if some other
+// job happens to drain the work queue, so the boot that waits for it could wait for ever. Such a route is logged, the
+// default route is tried in its place, and when that fails too, whoever waits hears of the failure.
 bool TryPrepareRoute(RouteGenerationSystem& system, std::string_view routeId, const Shared<SectionConfig>& tutorial) {
     if (const Shared<RouteConfig> route = Assets::Find<RouteConfig>(routeId)) {
         if (route->Scheduler()) route->Scheduler()->TutorialSection = tutorial;
@@ -45,7 +48,8 @@ RouteSystem& RouteSystem::Instance() {
 }
 
 void RouteSystem::GenerateRoute(bool enableOverlay, std::optional<TaskCompletionSource<bool>> source) {
-    // Whoever still waits for an earlier request is served by this one.
+    // Whoever still waits for an earlier request is served by this one; dropping that source for none would leave
+    // its awaiter waiting for ever.
     if (source) _source = std::move(source);
     if (enableOverlay) _overlay = ThinkingOverlay::ShowWhileHeld();
     _isRouteReady = false;
@@ -81,12 +85,15 @@ void RouteSystem::SetWorkerListener(bool listen) {
 void RouteSystem::RouteGenerated() {
     SetWorkerListener(false);
     _isRouteReady = true;
+    // Only a hide of our own show: the overlay counts its users, and a hide without a show would take it from another.
     _overlay.Release();
     if (const auto waiting = std::exchange(_source, std::nullopt)) waiting->TrySetResult(true);
 }
 
 void RouteSystem::UnloadRoutes() {
     SetWorkerListener(false);
+    // With the listener gone, the route will never report ready: an overlay shown for it would block the screen, and
+    // whoever waits for it would wait, for ever.
     _overlay.Release();
     if (const auto waiting = std::exchange(_source, std::nullopt)) waiting->TrySetCanceled();
     if (!std::exchange(_isRouteReady, false)) return;
