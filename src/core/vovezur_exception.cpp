@@ -10,25 +10,38 @@
 
 namespace Brantel {
 
-VovezurException::VovezurException(std::string message, int extraSkipFrames)
-    : Exception(std::move(message)), _extraSkipFrames(extraSkipFrames) {}
+namespace {
 
-VovezurException::VovezurException(const std::string& message, const std::exception_ptr& inner, int extraSkipFrames)
+/// What an inner exception brings along; empty for one without a trace.
+std::string TraceOf(const std::exception_ptr& inner) {
+    const auto* ours = ExceptionAs<Exception>(inner);
+    return ours != nullptr ? ours->StackTrace() : std::string();
+}
+
+}  // namespace
+
+// Each constructor captures in its own frame, which the capture leaves out with itself, so that the trace begins
+// where the exception was made. None delegates to another, whose frame would stand in the way.
+[[gnu::noinline]] VovezurException::VovezurException(std::string message, int extraSkipFrames)
+    : Exception(std::move(message)) {
+    _customStackTrace = GetCurrentStackTrace(extraSkipFrames);
+}
+
+[[gnu::noinline]] VovezurException::VovezurException(const std::string& message, const std::exception_ptr& inner,
+                                                     int extraSkipFrames)
     : Exception(fmt::format(CustomMessageFormat, message, ExceptionMessage(inner)), inner),
-      _extraSkipFrames(extraSkipFrames) {}
+      _customStackTrace(TraceOf(inner)) {
+    if (_customStackTrace.empty()) _customStackTrace = GetCurrentStackTrace(extraSkipFrames);
+}
 
-VovezurException::VovezurException(const std::exception_ptr& inner, int extraSkipFrames)
-    : VovezurException(ExceptionMessage(inner), inner, extraSkipFrames) {}
+[[gnu::noinline]] VovezurException::VovezurException(const std::exception_ptr& inner, int extraSkipFrames)
+    : Exception(fmt::format(CustomMessageFormat, ExceptionMessage(inner), ExceptionMessage(inner)), inner),
+      _customStackTrace(TraceOf(inner)) {
+    if (_customStackTrace.empty()) _customStackTrace = GetCurrentStackTrace(extraSkipFrames);
+}
 
 std::string VovezurException::StackTrace() const {
-    if (const auto* inner = ExceptionAs<Exception>(InnerException())) {
-        if (std::string trace = inner->StackTrace(); !trace.empty()) return trace;
-    }
-    std::vector<std::string> frames = Strings::Split(Exception::StackTrace(), '\n', Strings::EmptyParts::Remove);
-    const auto caller = std::ranges::find_if_not(
-        frames, [](const std::string& frame) { return Strings::Contains(frame, "Exception::"); });
-    frames.erase(frames.begin(), std::ranges::next(caller, std::max(_extraSkipFrames, 0), frames.end()));
-    return Strings::Join(frames, "\n");
+    return _customStackTrace;
 }
 
 [[gnu::noinline]] std::string VovezurException::GetCurrentStackTrace(int extraSkipFrames) {

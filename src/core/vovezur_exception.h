@@ -29,7 +29,7 @@ public:
     static std::string GetCurrentStackTrace(int extraSkipFrames = 0);
 
 private:
-    int _extraSkipFrames;
+    std::string _customStackTrace;
 };
 
 }  // namespace Brantel

@@ -113,25 +113,50 @@ TEST(GameException, TakesOverTheInnerMessageAndTrace) {
     EXPECT_NE(VovezurException("never thrown").StackTrace(), "");
 }
 
+std::vector<std::string> Frames(const std::string& trace) {
+    return Brantel::Strings::Split(trace, '\n', Brantel::Strings::EmptyParts::Remove);
+}
+
+/// Traces taken in one function share every frame below their first.
+std::vector<std::string> BelowFirstFrame(const std::string& trace) {
+    std::vector<std::string> frames = Frames(trace);
+    if (!frames.empty()) frames.erase(frames.begin());
+    return frames;
+}
+
 [[gnu::noinline]] std::string TraceSkipping(int extraSkipFrames) {
     std::string trace = VovezurException::GetCurrentStackTrace(extraSkipFrames);
     asm volatile("");  // Keeps this frame: an optimiser may not turn the call into a jump.
     return trace;
 }
 
+[[gnu::noinline]] VovezurException MadeInHelper(int extraSkipFrames) {
+    VovezurException made("reported", extraSkipFrames);
+    asm volatile("");
+    return made;
+}
+
 TEST(GameException, CurrentTraceStartsAtTheCallersCaller) {
-    const auto belowFirstFrame = [](const std::string& trace) {
-        const std::string rest = trace.substr(trace.find('\n') + 1);
-        return std::string(Brantel::Strings::TrimEnd(rest));
-    };
-    // All three traces are taken in this test, so they share every frame below its own.
     const std::string here = CurrentStackTrace();
     const std::string own = TraceSkipping(0);
-    const std::string fewer = TraceSkipping(1);
-    ASSERT_NE(own, "");
-    EXPECT_EQ(belowFirstFrame(own), belowFirstFrame(here));
-    EXPECT_EQ(belowFirstFrame(own), fewer);
+    ASSERT_EQ(Frames(own).size(), Frames(here).size());
+    EXPECT_EQ(BelowFirstFrame(own), BelowFirstFrame(here));
+    EXPECT_EQ(Frames(TraceSkipping(1)), BelowFirstFrame(own));
     EXPECT_EQ(VovezurException::GetCurrentStackTrace(1000), "");
+}
+
+TEST(GameException, ANewOneTracesFromTheCodeThatMadeIt) {
+    const std::string here = CurrentStackTrace();
+    const VovezurException direct("direct");
+    // An inner exception without a trace of its own leaves the wrapper to take one.
+    const VovezurException wrapping(std::make_exception_ptr(std::runtime_error("plain")));
+    const VovezurException leavingTheHelperOut = MadeInHelper(1);
+    for (const VovezurException* made : {&direct, &wrapping, &leavingTheHelperOut}) {
+        EXPECT_EQ(Frames(made->StackTrace()).size(), Frames(here).size()) << made->Message();
+        EXPECT_EQ(BelowFirstFrame(made->StackTrace()), BelowFirstFrame(here)) << made->Message();
+    }
+    EXPECT_EQ(Frames(MadeInHelper(0).StackTrace()).size(), Frames(here).size() + 1);
+    EXPECT_EQ(wrapping.Message(), "plain\n Inner exception:plain");
 }
 
 }  // namespace
