@@ -218,7 +218,7 @@ void MailBoxManager::OnLanguageLoaded() {
         _defaultProvider->ChangeUserLanguage(LanguageCode());
     } catch (const Mailbox::MailboxSystemException& error) {
         // The earlier language stays; the refresh still runs.
-        Mailbox::IsPassing(error) ? _logger.Warning(error.what()) : _logger.Error(error.what());
+        _logger.Error(error.what());
     }
     RefreshSilently();
 }
@@ -274,7 +274,7 @@ Task<> MailBoxManager::Refresh() {
 }
 
 void MailBoxManager::LogFailure(const std::exception& error) const {
-    Mailbox::IsPassing(error) ? _logger.Warning(error.what()) : _logger.Error(error.what());
+    _logger.Error(error.what());
 }
 
 void MailBoxManager::FillList() {

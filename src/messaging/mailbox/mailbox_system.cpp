@@ -17,27 +17,12 @@ namespace {
 
 constexpr int kOk = 200;
 
-/// An error, or a warning for a refusal that a later request may not meet.
-void LogFailure(const Log& logger, const std::exception& error, const std::string& message) {
-    IsPassing(error) ? logger.Warning(message) : logger.Error(message);
-}
-
 /// Where the failure was made, for the log's " | " part: our exceptions keep their stack, others have none to give.
 std::string TraceOf(const std::exception& error) {
     const auto* ours = dynamic_cast<const Exception*>(&error);
     return ours != nullptr ? ours->StackTrace() : std::string();
 }
 
-}  // namespace
-
-bool IsPassing(const std::exception& error) {
-    if (dynamic_cast<const NetworkException*>(&error) != nullptr) return true;
-    const auto* mailbox = dynamic_cast<const MailboxSystemException*>(&error);
-    return mailbox != nullptr &&
-           (mailbox->Kind == MailboxException::HttpRequestError || mailbox->Kind == MailboxException::Authentication);
-}
-
-namespace {
 constexpr int kUnauthorized = 401;
 
 std::string_view KindName(MailboxException kind) {
@@ -116,13 +101,11 @@ Task<> BrantelMailProvider::UpdateMails() {
         _mails = std::move(mails);
         _onUpdated();
     } catch (const MailboxSystemException& error) {
-        LogFailure(_logger, error,
-                   Format("Error occured: Code{0} {1} on UpdateMails", error.ResponseCode, error.ErrorMessage));
+        _logger.Error(Format("Error occured: Code{0} {1} on UpdateMails", error.ResponseCode, error.ErrorMessage));
         failure = std::current_exception();
     } catch (const std::exception& error) {
-        LogFailure(_logger, error,
-                   fmt::format("Error occured: {} | {} while trying to serialize UpdateMailHttpResponseMessage",
-                               error.what(), TraceOf(error)));
+        _logger.Error(fmt::format("Error occured: {} | {} while trying to serialize UpdateMailHttpResponseMessage",
+                                  error.what(), TraceOf(error)));
         failure = std::current_exception();
     }
     _lastUpdateFailed = failure != nullptr;
@@ -176,7 +159,7 @@ Task<std::string> BrantelMailProvider::Token(bool refresh) {
     } catch (const std::exception& error) {
         failure = fmt::format("Exception {}, while trying to fetch auth token", error.what());
     }
-    _logger.Warning(failure);
+    _logger.Error(failure);
     throw MailboxSystemException(MailboxException::Authentication, failure);
 }
 
@@ -185,8 +168,8 @@ Task<std::pair<int, std::string>> BrantelMailProvider::PerformRequest(HttpReques
         const HttpResponse response = co_await _requester->Request(std::move(request));
         co_return std::pair{response.status, HttpResponseMessageExtensions::ReadText(response)};
     } catch (const std::exception& error) {
-        _logger.Warning(fmt::format("Error occured: {} | {} while calling SendRequest() in RemoteMailProvider",
-                                    error.what(), TraceOf(error)));
+        _logger.Error(fmt::format("Error occured: {} | {} while calling SendRequest() in RemoteMailProvider",
+                                  error.what(), TraceOf(error)));
         throw;
     }
 }
@@ -236,11 +219,10 @@ Task<> MailboxSystem::FetchMails() {
         try {
             co_await provider->UpdateMails();
         } catch (const MailboxSystemException& error) {
-            LogFailure(_logger, error,
-                       fmt::format("Error occured while fetching mail from this provider: {},  {} | {}",
-                                   FullTypeName(typeid(*provider)), error.ErrorMessage, TraceOf(error)));
+            _logger.Error(fmt::format("Error occured while fetching mail from this provider: {},  {} | {}",
+                                      FullTypeName(typeid(*provider)), error.ErrorMessage, TraceOf(error)));
         } catch (const std::exception& error) {
-            LogFailure(_logger, error, fmt::format("Error occured {} | {}", error.what(), TraceOf(error)));
+            _logger.Error(fmt::format("Error occured {} | {}", error.what(), TraceOf(error)));
         }
     }
 }

@@ -41,9 +41,6 @@ public:
     std::string ErrorMessage;
 };
 
-/// A refusal of the service or of the network, which a later request may not meet: logged as a warning, not an error.
-bool IsPassing(const std::exception& error);
-
 /// A source of mails. Its events come on the main thread.
 class IMailProvider {
 public:

@@ -55,6 +55,9 @@ protected:
 };
 
 TEST_F(RewardedPopupsTest, OfflineEarningsAreOfferedOnceCoinsHavePiledUpAndTheAdIsNotCapped) {
+    // A jump of the clock ends the token of a mail fetch that is under way, and the backend refuses it: the mailbox
+    // logs the failed fetch.
+    const Testing::ExpectError expiredToken("The token is unknown or has expired");
     const CustomPopupRequirementOfflineEarnings requirement;
     EXPECT_FALSE(requirement.Validate(PopupPlacement::Post)) << "the first check only starts the clock";
     EXPECT_EQ(Model().LastTimeOfflineEarningsGiven, Now());

@@ -2,6 +2,7 @@
 
 #include "identity/auth/auth_contracts.h"
 #include "libs/http/http_requester.h"
+#include "libs/http/network_exceptions.h"
 #include "messaging/mailbox/brantel_mail.h"
 #include "messaging/mailbox/default_brantel_mail.h"
 #include "messaging/mailbox/i_mail.h"
@@ -16,12 +17,16 @@ namespace {
 
 using namespace Testing;
 
+/// A status in a script that stands for a request that never reaches the service.
+constexpr int kUnreachable = -1;
+
 /// Answers each request with the next status and body of its script.
 class ScriptedRequester final : public IHttpRequester {
 public:
     Task<HttpResponse> Request(HttpRequest request, CancellationToken) override {
         requests.push_back(std::move(request));
         const auto [status, body] = answers.at(requests.size() - 1);
+        if (status == kUnreachable) throw NetworkException("no route to host");
         co_return HttpResponse{.status = status, .body = body};
     }
 
@@ -33,6 +38,7 @@ class CountingTokens final : public Auth::IAuthIdentityTokenProvider {
 public:
     Task<Auth::AuthIdentityToken> ProvideIdentityToken(CancellationToken) override { co_return current; }
     Task<Auth::AuthIdentityToken> RefreshIdentityToken(CancellationToken) override {
+        if (refused) throw InvalidOperationException("refresh token refused");
         ++refreshes;
         current = {"fresh-" + std::to_string(refreshes), Clock::UtcNow() + TimeSpan::FromHours(1)};
         co_return current;
@@ -40,6 +46,7 @@ public:
 
     Auth::AuthIdentityToken current{"first", DateTime::Utc(2025, 1, 15, 13)};
     int refreshes = 0;
+    bool refused = false;
 };
 
 std::string Bearer(const HttpRequest& request) {
@@ -146,6 +153,7 @@ TEST_F(MailProviderTest, OnlyA200Succeeds) {
     for (const int status : {401, 201, 204, 500}) {
         http->requests.clear();
         http->answers = {{status, "nope"}, {status, "nope"}};
+        const ExpectError logged(fmt::format("Error occured: Code{} nope on UpdateMails", status));
         try {
             Await(provider.UpdateMails());
             ADD_FAILURE() << status;
@@ -164,6 +172,30 @@ TEST_F(MailProviderTest, AnExpiredTokenIsRefreshedBeforeTheFirstRequest) {
     http->answers = {{200, "{}"}};
     Await(provider.UpdateMails());
     EXPECT_EQ(Bearer(http->requests.at(0)), "Bearer fresh-1");
+}
+
+TEST_F(MailProviderTest, NoTokenAndNoServiceAreErrorsThatEndTheRequest) {
+    tokens->current.ExpiresAt = DateTime::Utc(2025, 1, 15, 11);
+    tokens->refused = true;
+    {
+        const ExpectError token("Exception refresh token refused, while trying to fetch auth token");
+        const ExpectError fetch(
+            "Code-1 Exception refresh token refused, while trying to fetch auth token on UpdateMails");
+        try {
+            Await(provider.UpdateMails());
+            ADD_FAILURE() << "fetched without a token";
+        } catch (const MailboxSystemException& error) {
+            EXPECT_EQ(error.Kind, MailboxException::Authentication);
+        }
+        EXPECT_TRUE(http->requests.empty());
+        EXPECT_TRUE(provider.LastUpdateFailed());
+    }
+    tokens->refused = false;
+    http->answers = {{kUnreachable, ""}};
+    const ExpectError request("Error occured: no route to host |");
+    const ExpectError where("while calling SendRequest() in RemoteMailProvider");
+    const ExpectError fetch("while trying to serialize UpdateMailHttpResponseMessage");
+    EXPECT_THROW(Await(provider.UpdateMails()), NetworkException) << "the requester's failure, unwrapped";
 }
 
 TEST_F(MailProviderTest, AnUnreadableMailKeepsTheEarlierList) {
@@ -187,7 +219,12 @@ TEST_F(MailProviderTest, TheSystemRoutesAReadToItsProviderAndGoesOnPastAFailedFe
     http->answers = {{500, ""},   {200, R"({"mail":[{"id":"x"},{"id":"y","attachments":[{"id":"Keys"}]}]})"},
                      {200, "{}"}, {200, "{}"},
                      {200, "{}"}, {200, "{}"}};
-    Await(system.FetchMails());
+    {
+        const ExpectError provider("Error occured: Code500  on UpdateMails");
+        const ExpectError named(
+            "Error occured while fetching mail from this provider: Brantel::Mailbox::DefaultBrantelMailProvider,  ");
+        Await(system.FetchMails());
+    }
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(system.GetUnreadMailCount(), 2);
     // Another object with a held id goes to the provider that holds it.

@@ -114,6 +114,9 @@ protected:
 };
 
 TEST_F(SeasonHuntTest, TokensUnlockTheTiersOfTheirDayAndTheLadderRepeatsWithoutEnd) {
+    // A jump of the clock ends the token of a mail fetch that is under way, and the backend refuses it: the mailbox
+    // logs the failed fetch.
+    const Testing::ExpectError expiredToken("The token is unknown or has expired");
     UseSeasons({SeasonJson("week0")});
     RefreshAt("2025-03-03T12:00:00Z");
     ASSERT_EQ(Season().ID(), "week0");
@@ -199,6 +202,9 @@ TEST_F(SeasonHuntTest, TiersAreClaimedInOrderAndOnceEachEntryKeepingHowItWasGive
 }
 
 TEST_F(SeasonHuntTest, ASkipPaysForTheMissingTokensAndIsRefusedWhenNoneAreMissing) {
+    // A jump of the clock ends the token of a mail fetch that is under way, and the backend refuses it: the mailbox
+    // logs the failed fetch.
+    const Testing::ExpectError expiredToken("The token is unknown or has expired");
     UseSeasons({SeasonJson("week0")});
     RefreshAt("2025-03-03T12:00:00Z");
     Wallet().SetCurrency(CurrencyType::Keys, 100);
@@ -236,6 +242,9 @@ TEST_F(SeasonHuntTest, ARepeatingStepOfNothingEndsTheLadderWithItsFixedTiers) {
 
 // At a season's end what waits unclaimed is granted, but only what stays: a courier or board, not coins.
 TEST_F(SeasonHuntTest, ANewSeasonStartsFromNothingAfterGrantingWhatStays) {
+    // A jump of the clock ends the token of a mail fetch that is under way, and the backend refuses it: the mailbox
+    // logs the failed fetch.
+    const Testing::ExpectError expiredToken("The token is unknown or has expired");
     UseSeasons(
         {SeasonJson("week0", 5, R"({"reward":{"type":"Hoverboard","id":"kite.default"}})"), SeasonJson("week1")});
     RefreshAt("2025-03-03T12:00:00Z");

@@ -278,6 +278,8 @@ TEST_F(ShopTest, BiggerKeyPricedCoinPacksGiveMoreCoinsForEveryKey) {
 }
 
 TEST_F(ShopTest, TheWeeklyGiftIsDueOnceInEachOccurrence) {
+    // The jump of years outlives the account's refresh token: the mailbox's fetch gets no token, and logs its failure.
+    const Testing::ExpectError noToken("while trying to fetch auth token");
     EXPECT_TRUE(Shop().IsFacebookWeeklyGiftAvailable());
     Shop().CollectWeeklyFacebookGift();
     EXPECT_FALSE(Shop().IsFacebookWeeklyGiftAvailable());

@@ -63,6 +63,9 @@ protected:
 };
 
 TEST_F(WordHuntTest, TheDaysWordIsSpelledLetterByLetterAndPaysItsStreakDayOnce) {
+    // A jump of the clock ends the token of a mail fetch that is under way, and the backend refuses it: the mailbox
+    // logs the failed fetch.
+    const Testing::ExpectError expiredToken("The token is unknown or has expired");
     UseWords({"Tram", "depot"}, 3);
     RefreshOn(2);
     // The third day's occurrence wraps round the two words.
@@ -95,6 +98,9 @@ TEST_F(WordHuntTest, TheDaysWordIsSpelledLetterByLetterAndPaysItsStreakDayOnce) 
 }
 
 TEST_F(WordHuntTest, ANewDayStartsTheNextWordAndADayWithoutAHuntEndsTheStreak) {
+    // A jump of the clock ends the token of a mail fetch that is under way, and the backend refuses it: the mailbox
+    // logs the failed fetch.
+    const Testing::ExpectError expiredToken("The token is unknown or has expired");
     UseWords({"ab", "cd", "ef"}, 3);
     const int coins = Coins();
     RefreshOn(0);
@@ -139,6 +145,9 @@ TEST_F(WordHuntTest, AClockSetBackNeitherPaysAgainNorLosesTheNextDay) {
 }
 
 TEST_F(WordHuntTest, DataWithoutWordsOrRewardsLaysNoLettersAndPaysNothing) {
+    // A jump of the clock ends the token of a mail fetch that is under way, and the backend refuses it: the mailbox
+    // logs the failed fetch.
+    const Testing::ExpectError expiredToken("The token is unknown or has expired");
     UseWords({}, 1);
     {
         Testing::ExpectError error("no words");

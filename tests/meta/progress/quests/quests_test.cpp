@@ -394,6 +394,9 @@ TEST_F(QuestsTest, WithoutAccessNothingIsBuiltUntilTheMultiplierGrantsIt) {
 }
 
 TEST_F(QuestsTest, ANewSeasonClaimsTheOldOnesObjectivesAndWaitsForItsRewards) {
+    // A jump of the clock ends the token of a mail fetch that is under way, and the backend refuses it: the mailbox
+    // logs the failed fetch.
+    const Testing::ExpectError expiredToken("The token is unknown or has expired");
     ProcessAt(kSeasonStart.AddDays(48.5));
     Objectives("weekly")[2]->CurrentProgress = 50;  // 20 points, one rung's worth
     auto next = MakeShared<TimeSlotData>();

@@ -285,6 +285,8 @@ TEST_F(PromotionsTest, ANestedPromotionLendsItsProductAndLooksAndTheOuterPrice) 
 }
 
 TEST_F(PromotionsTest, TheAuthoredPromotionsRunInTheirSlotsAndChargeTheirSalePrices) {
+    // The jump of years outlives the account's refresh token: the mailbox's fetch gets no token, and logs its failure.
+    const Testing::ExpectError noToken("while trying to fetch auth token");
     GoTo(DateTime::Utc(2025, 1, 15, 12));
     DataProcessor::ProcessData();
     EXPECT_THAT(Active(), testing::UnorderedElementsAre("explorer_bundle", "weekly_boosts", "board_pick", "coin_deals",
@@ -307,6 +309,8 @@ TEST_F(PromotionsTest, TheAuthoredPromotionsRunInTheirSlotsAndChargeTheirSalePri
 }
 
 TEST_F(PromotionsTest, AGroupHoldsItsPromotionsThatHaveAShopCardAndADynamicProductKnowsItsPromotion) {
+    // The jump of years outlives the account's refresh token: the mailbox's fetch gets no token, and logs its failure.
+    const Testing::ExpectError noToken("while trying to fetch auth token");
     GoTo(DateTime::Utc(2028, 6, 24, 12));
     DataProcessor::ProcessData();
     ASSERT_THAT(Active(), testing::Contains("month_end_duo"));
@@ -330,6 +334,8 @@ TEST_F(PromotionsTest, AGroupHoldsItsPromotionsThatHaveAShopCardAndADynamicProdu
 
 // A promotion's requirements are asked at each processing: one that the player does not meet is not resolved.
 TEST_F(PromotionsTest, APromotionIsResolvedOnlyWhileThePlayerMeetsItsRequirements) {
+    // The jump of years outlives the account's refresh token: the mailbox's fetch gets no token, and logs its failure.
+    const Testing::ExpectError noToken("while trying to fetch auth token");
     GoTo(DateTime::Utc(2028, 6, 24, 12));
     const Shared<PromotionData> bundle = GameData().Promotions->GetPromotionData("explorer_bundle");
     ASSERT_TRUE(bundle);
@@ -473,6 +479,8 @@ TEST_F(PromotionsTest, ThePlaceOfADisplayShowsTheLaterOfEqualPrioritiesAndNeverA
 }
 
 TEST_F(PromotionsTest, TheScoreMultiplierBundleIsOfferedOnlyWhileARunningPromotionSellsIt) {
+    // The jump of years outlives the account's refresh token: the mailbox's fetch gets no token, and logs its failure.
+    const Testing::ExpectError noToken("while trying to fetch auth token");
     GoTo(DateTime::Utc(2025, 1, 15, 12));
     DataProcessor::ProcessData();
     // No authored promotion sells either bundle, so there is nothing to send the player to.
