@@ -36,6 +36,9 @@ public:
     int BadgeNumber = 0;
 };
 
+/// A notification that keeps its values in its own fields alone and has no icon, for a back end that posts nothing.
+class DebugDeviceNotification final : public DeviceNotification {};
+
 /// A notification for this device's notification service, whose record it keeps in step.
 class PlatformDeviceNotification final : public DeviceNotification {
 public:

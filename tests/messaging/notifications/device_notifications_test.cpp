@@ -253,5 +253,38 @@ TEST_F(DeviceNotificationsTest, FreeEventCoinsAreRecalledOnTheDaysOfAPromotionTh
               expected);
 }
 
+TEST_F(DeviceNotificationsTest, TheBackEndSendsItsOwnNotificationsUnderTheServicesIdOrTheirOwnAndKeepsTheRecordInStep) {
+    PlatformDeviceNotificationsImplementation backEnd;
+    backEnd.Initialize();
+    LocalNotificationService::CancelAll();
+    ASSERT_NE(LocalNotificationService::FindChannel("Default"), nullptr);
+
+    const Shared<DeviceNotification> chosen = backEnd.Create();
+    chosen->SetDeliveryTime(Local(16, 12));
+    chosen->SetBody("body");
+    chosen->SetIcon("icon_big");
+    chosen->SetBadge(7);
+    backEnd.Schedule(chosen);
+    const Shared<DeviceNotification> given = backEnd.Create();
+    given->SetId(1234);
+    given->SetDeliveryTime(Local(17, 12));
+    backEnd.Schedule(given);
+    backEnd.Schedule(MakeShared<DebugDeviceNotification>());
+
+    const std::vector<LocalNotificationRecord> scheduled = LocalNotificationService::Scheduled();
+    ASSERT_EQ(scheduled.size(), 2u) << "a notification of another kind is not sent";
+    EXPECT_NE(chosen->Id, -1) << "takes the identifier that the service chose";
+    EXPECT_EQ(scheduled[0].Id, chosen->Id);
+    EXPECT_EQ(scheduled[1].Id, 1234);
+    EXPECT_EQ(scheduled[0].Text, "body");
+    EXPECT_EQ(scheduled[0].FireTime, Local(16, 12));
+    EXPECT_EQ(scheduled[0].Number, 7);
+    EXPECT_EQ(scheduled[0].LargeIcon, "icon_big");
+    EXPECT_EQ(scheduled[0].SmallIcon, PlatformDeviceNotification::DefaultSmallIcon);
+    EXPECT_EQ(scheduled[1].LargeIcon, PlatformDeviceNotification::DefaultLargeIcon);
+    backEnd.CancelAll();
+    EXPECT_TRUE(LocalNotificationService::Scheduled().empty());
+}
+
 }  // namespace
 }  // namespace Brantel::Vovezur
