@@ -47,7 +47,9 @@ std::optional<DateTime> Date(const Json& object, const char* key) {
     return Messaging::WireDates::Read(member->get_ref<const std::string&>());
 }
 
-/// Calls `read` for each element of an array member; absent for an absent or null member. Null elements are skipped.
+/// Calls `read` for each element of an array member; absent for an absent or null member. Null elements are skipped:
+/// the records are values here, and a null one kept as an empty record would show as an attachment, picture or button
+/// of nothing.
 template <class T, class Read>
 std::optional<std::vector<T>> List(const Json& object, const char* key, Read read) {
     const Json* member = Member(object, key);

@@ -159,6 +159,7 @@ void MailBoxEntryWidget::SetText() {
     const DateTime now = AppCore::Time().UTCTime();
     if (const std::optional<DateTime> expiry = Expiry()) {
         _expiresInContainer->SetActive(true);
+        // Held at zero: a mail that expired since the last refresh would otherwise count a negative time.
         const TimeSpan left = std::max(*expiry - now, TimeSpan::Zero());
         _expiresIn->SetText(UIHelper::TryFormatTime(TimeSpan::MinValue(), left, 2).value_or(""));
         _shownTimeLeft = left;
@@ -166,8 +167,8 @@ void MailBoxEntryWidget::SetText() {
         _sentDate->GetObject().SetActive(true);
         _sentDate->SetText(UIHelper::FormatTimeAgo(TimeSpan::MinValue(), now - Data->SentDateTime, 1));
     }
-    // A letter of the game's own that never ends shows no date: it is sent as of the day its schedule opens, which
-    // may lie long before the player came, and it counts down to nothing.
+    // A letter of the game's own that never ends shows no date: counting down to its unset end would show thousands
+    // of years left, and its sent date is the day its schedule opens, which may lie long before the player came.
 }
 
 void MailBoxEntryWidget::OnUpdate() {
@@ -218,7 +219,9 @@ void MailboxSlice::OnPrepare() {
     FillList();
     const Shared<MailboxNavigationStateInfo> stateInfo = FindStateInfo<MailboxNavigationStateInfo>();
     if (!stateInfo || stateInfo->MailId.empty()) {
-        // The service's mails that an earlier fetch missed come in while the list shows.
+        // The service's mails that an earlier fetch missed come in while the list shows: the backend's return raises
+        // none of the refresh's occasions, so without this a player who started while it was down would not get them
+        // until the next start.
         TheMailbox().RetryIfServiceMissed();
         return;
     }
@@ -354,7 +357,8 @@ void MailboxPopupSlice::Display(Shared<DefaultBrantelMail> mail) {
         const BrantelMailAction& action = actions[index];
         const std::string label = MailExtensions::GetMetadata(action, MailBoxManager::MetaDataLabel);
         const std::string shown = label.empty() ? texts.GetString(kOkKey) : Shown(label);
-        // Each button acts on its own action, whichever comes first in the mail.
+        // Each button acts on its own action: taking the mail's first link or shortcut, as a plain accept does, would
+        // send every button of a mail with two of them to the first one's place.
         if (action.Type == MailBoxManager::ActionTypeLink) {
             AddButton(TemplateFor(action), shown, [this, index] { AskToFollowLink(index); });
         } else {
@@ -471,6 +475,7 @@ bool MailboxPopupSlice::TryCustomBackButtonHandling() {
 }
 
 Task<> MailboxPopupSlice::MarkAsReadAndClose() {
+    // Once: a second tap while the first waits for its frame would go back twice, closing the list under the popup.
     if (std::exchange(_closing, true)) co_return;
     StopListening();
     co_await Yield();
