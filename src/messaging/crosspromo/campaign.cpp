@@ -44,14 +44,14 @@ bool Campaign::CheckImageType(std::string_view source) {
 }
 
 std::string Campaign::GetCreativeSource() const {
-    if (!Creative || Creative->Source.empty()) return Creative ? Creative->Source : std::string();
-    if (!Creative->Embedded) {
-        const std::string source = CrossPromoManager::Instance().GetCachedCreativeContentSource(*this);
-        // A downloaded creative comes from the web, or from the media cache; never from another file of the device.
-        if (CrossPromoConstants::IsWebOrCachedSource(source)) return source;
-        throw InvalidDataException("A creative's source is no web address");
-    }
-    return GetEmbeddedCreativePath();
+    // A campaign that came without a creative has no media to load, rather than a missing creative to follow.
+    if (!Creative) return {};
+    if (Creative->Embedded) return GetEmbeddedCreativePath();
+    if (Creative->Source.empty()) return {};
+    const std::string source = CrossPromoManager::Instance().GetCachedCreativeContentSource(*this);
+    // A downloaded creative comes from the web, or from the media cache; never from another file of the device.
+    if (CrossPromoConstants::IsWebOrCachedSource(source)) return source;
+    throw InvalidDataException("A creative's source is no web address");
 }
 
 std::string Campaign::GetEmbeddedCreativePath() const {

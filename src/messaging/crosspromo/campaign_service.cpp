@@ -7,6 +7,7 @@
 #include "identity/auth/auth_contracts.h"
 #include "libs/analytics/wrapper/event_data.h"
 #include "libs/core/crypt/digests.h"
+#include "libs/core/storage/paths.h"
 #include "libs/core/storage/storage.h"
 #include "libs/http/http_extensions.h"
 #include "libs/http/http_requester.h"
@@ -215,9 +216,9 @@ void DefaultCampaignService::OnImpression(const std::string& campaignId) {
 }
 
 std::string DefaultCampaignService::CacheKey(std::string_view source) {
-    std::string key;
-    for (const char c : source)
-        key += c == '/' || c == '\\' || c == '\0' || c == ':' ? '_' : c;
+    std::string key = Paths::Filename(source);
+    // A name of dots alone is the cache folder itself or the one above it: writing the media there would replace a
+    // folder, or leave the cache.
     if (std::ranges::all_of(key, [](char c) { return c == '.'; })) return {};
     if (key.size() > kLongestCacheKey) {
         return Strings::ToHex(Crypt::Sha1(source)) + "." + ExtensionOf(FileNameOf(source)).substr(0, 8);
@@ -226,12 +227,17 @@ std::string DefaultCampaignService::CacheKey(std::string_view source) {
 }
 
 std::string DefaultCampaignService::GetCachedCreativeContentSource(const Campaign& campaign) const {
-    if (!campaign.Creative || campaign.Creative->Source.empty())
-        return campaign.Creative ? campaign.Creative->Source : "";
+    if (!campaign.Creative) return {};
     if (campaign.Creative->Embedded) return campaign.GetEmbeddedCreativePath();
+    if (campaign.Creative->Source.empty()) return {};
     const std::string key = CacheKey(campaign.Creative->Source);
     if (!key.empty() && _cacheStorage->Exists(key)) return (CrossPromoConstants::CacheRootPath() / key).string();
     return campaign.Creative->Source;
+}
+
+Task<> DefaultCampaignService::CacheContent(std::string key, std::string content, CancellationToken token) {
+    if (key.empty()) co_return;
+    co_await _cacheStorage->WriteTransactional(key, std::move(content), token);
 }
 
 Task<bool> DefaultCampaignService::CacheCreativeContent(Shared<Campaign> campaign, CancellationToken token) {
@@ -257,7 +263,7 @@ Task<bool> DefaultCampaignService::CacheCreativeContent(Shared<Campaign> campaig
             throw HttpException(response.status, response.reasonPhrase);
         }
         error = "failed to cache";
-        co_await _cacheStorage->WriteTransactional(key, response.body, token);
+        co_await CacheContent(key, response.body, token);
         ReportDownload(source, "success", int64_t(response.body.size()), stopwatch.ElapsedMilliseconds());
     } catch (const TimeoutException&) {
         error = "request timed out";

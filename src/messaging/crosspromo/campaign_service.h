@@ -75,6 +75,7 @@ public:
     virtual void OnImpression(const std::string& campaignId) = 0;
     virtual void OnCampaign(const std::string& campaignId) = 0;
     virtual std::string GetCachedCreativeContentSource(const Campaign& campaign) const = 0;
+    virtual Task<> CacheContent(std::string key, std::string content, CancellationToken token) = 0;
     virtual Task<bool> CacheCreativeContent(Shared<Campaign> campaign, CancellationToken token) = 0;
 };
 
@@ -98,11 +99,14 @@ public:
     void OnImpression(const std::string& campaignId) override;
     void OnCampaign(const std::string&) override {}
     std::string GetCachedCreativeContentSource(const Campaign& campaign) const override;
+    /// Stores the media under the key, whole or not at all, so that a failed write leaves no cut file to show; an empty
+    /// key stores nothing.
+    Task<> CacheContent(std::string key, std::string content, CancellationToken token) override;
     Task<bool> CacheCreativeContent(Shared<Campaign> campaign, CancellationToken token) override;
     void SetCacheRequestTimeoutSeconds(int seconds);
 
-    /// The file name under which a source is cached: unsafe characters replaced, an over-long name given by its
-    /// digest, and empty (nothing is cached) for a name that is only dots.
+    /// The file name under which a source is cached: "/", "\" and NUL replaced, an over-long name given by its digest,
+    /// and empty (nothing is cached) for a name that is only dots.
     static std::string CacheKey(std::string_view source);
     /// Null when n is past the end; throws `ArgumentException` for a negative n.
     Shared<Campaign> GetNthPresentable(const CampaignList& campaigns, int n) const;

@@ -182,6 +182,8 @@ std::pair<std::optional<std::string>, std::optional<QueryMap>> GetQueryParameter
     if (question == std::string::npos) return {*url, std::nullopt};
     // The query runs to the end: a later "?" or "=" belongs to a value, such as padded Base64.
     const std::string_view query = std::string_view(*url).substr(question + 1);
+    // A link comes from outside: one of megabytes or of thousands of parameters would be split and decoded whole on
+    // the main thread, stalling the frames, and no link of ours comes near these bounds.
     if (url->size() > ExternalLinks::kLongestLinkBytes ||
         static_cast<size_t>(std::ranges::count(query, '&')) >= ExternalLinks::kMostLinkParameters) {
         return {url->substr(0, question), std::nullopt};

@@ -175,7 +175,7 @@ TEST_F(CampaignServiceTest, ACreativesMediaComesFromItsPackagedFileOrTheCacheOrI
     const std::string packaged = service.GetCachedCreativeContentSource(campaign);
     EXPECT_TRUE(packaged.ends_with("crosspromo/embedded/xp_orchard_poster.png")) << packaged;
     EXPECT_TRUE(std::filesystem::exists(packaged)) << packaged;
-    for (const std::string missing : {"xp_none.png", "../xp_orchard_poster.png"}) {
+    for (const std::string missing : {"xp_none.png", "../xp_orchard_poster.png", ""}) {
         campaign.Creative->Source = missing;
         EXPECT_THROW(service.GetCachedCreativeContentSource(campaign), MissingMediaException) << missing;
     }
@@ -183,7 +183,7 @@ TEST_F(CampaignServiceTest, ACreativesMediaComesFromItsPackagedFileOrTheCacheOrI
     campaign.Creative = Creative{.Id = "c", .Source = "https://cdn.test/a.png"};
     EXPECT_EQ(service.GetCachedCreativeContentSource(campaign), "https://cdn.test/a.png");
     cache->WriteTransactional(DefaultCampaignService::CacheKey("https://cdn.test/a.png"), "picture");
-    EXPECT_TRUE(service.GetCachedCreativeContentSource(campaign).ends_with("https___cdn.test_a.png"));
+    EXPECT_TRUE(service.GetCachedCreativeContentSource(campaign).ends_with("https:__cdn.test_a.png"));
 }
 
 class DownloadReports final : public IAnalyticsLayer {
@@ -222,7 +222,7 @@ TEST_F(CampaignServiceTest, AMediaDownloadThatFailsIsLoggedAndReported) {
 }
 
 TEST(CampaignCacheKey, NoSourceNamesAFileOutsideTheCache) {
-    EXPECT_EQ(DefaultCampaignService::CacheKey("https://cdn.test/a/b.mp4"), "https___cdn.test_a_b.mp4");
+    EXPECT_EQ(DefaultCampaignService::CacheKey("https://cdn.test/a/b.mp4"), "https:__cdn.test_a_b.mp4");
     EXPECT_EQ(DefaultCampaignService::CacheKey(".."), "");
     EXPECT_EQ(DefaultCampaignService::CacheKey("."), "");
     EXPECT_EQ(DefaultCampaignService::CacheKey("../../etc/passwd"), ".._.._etc_passwd");
