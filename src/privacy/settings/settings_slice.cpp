@@ -15,6 +15,7 @@
 #include "identity/social/auth_social_integration.h"
 #include "identity/social/widgets/social_connection_widgets.h"
 #include "meta/progress/top_run/top_run_manager.h"
+#include "meta/shop/iap/restore_iap_purchases_flow.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/rect_transform.h"
@@ -89,16 +90,17 @@ DESCRIBE(SettingsSlice) {
     FIELD(_remindersScrollViewItem);
     FIELD(_currentLanguageText);
     FIELD(_changeLanguageButton);
-    FIELD(_topRunCountryText);
-    FIELD(_changeTopRunCountryButton);
+    FIELD(_currentCountryText);
+    FIELD(_topRunCountryButton);
     FIELD(_supportButton);
     FIELD(_myDataButton);
     FIELD(_withdrawConsentButton);
     FIELD(_improveAdExperienceButton);
     FIELD(_termOfUseButton);
     FIELD(_privacyPolicyButton);
+    FIELD(_restoreIAPButton);
+    FIELD(_restoreIAPPurchasesFlow);
     FIELD(_onlineSave);
-    FIELD(_cloudSaveSection);
     FIELD(_scrollRect);
     FIELD(_settingsTransform);
     FIELD(_inRunHeight);
@@ -143,7 +145,7 @@ void SettingsSlice::OnPrepare() {
         AppCore::Instance().StorageSpace().GetFormattedAvailableSpace(AppManagers::Localization().CurrentCulture()));
     _currentLanguageText->SetText(
         [] { return LocalizationHelper::GetLanguage(AppManagers::Localization().CurrentCulture().Name()); });
-    _topRunCountryText->SetText(
+    _currentCountryText->SetText(
         [] { return LocalizationHelper::GetCountryName(AppManagers::TopRun().CurrentCountry()); });
 
     _musicVolumeSlider->SetMaxMin(0, kSliderScale, settings->MusicVolume * kSliderScale);
@@ -157,6 +159,8 @@ void SettingsSlice::OnPrepare() {
     });
     RefreshRemindersText();
 
+    // The screen is prepared each time that it shows and destroyed once: subscribed again at each showing, every
+    // handler below would run once more for each time that the settings had been opened.
     if (_isPrepared) return;
     _isPrepared = true;
     settings->OnSelectedMusicChanged.Add(this, &SettingsSlice::SetSelectedMusicText);
@@ -180,13 +184,14 @@ void SettingsSlice::SubscribeButtons(bool subscribe) {
     }
     bind(_jukeboxButton, &SettingsSlice::OpenMusicPicker);
     bind(_changeLanguageButton, &SettingsSlice::OpenLanguagePicker);
-    bind(_changeTopRunCountryButton, &SettingsSlice::OpenTopRunCountryPicker);
+    bind(_topRunCountryButton, &SettingsSlice::OpenTopRunCountryPicker);
     bind(_supportButton, &SettingsSlice::OpenSupport);
     bind(_myDataButton, &SettingsSlice::OpenMyData);
     bind(_withdrawConsentButton, &SettingsSlice::WithdrawConsent);
     bind(_improveAdExperienceButton, &SettingsSlice::OpenDataConsent);
     bind(_termOfUseButton, &SettingsSlice::OpenTermsOfUse);
     bind(_privacyPolicyButton, &SettingsSlice::OpenPrivacyPolicy);
+    bind(_restoreIAPButton, &SettingsSlice::RestorePurchases);
 }
 
 void SettingsSlice::PrepareHide() {
@@ -196,7 +201,8 @@ void SettingsSlice::PrepareHide() {
 
 void SettingsSlice::Hide() {
     ComposedPopupSlice::Hide();
-    // Nothing else puts the world's resolution back once the settings are gone.
+    // Nothing else puts the world's resolution back once the settings are gone: left at half, the world behind the
+    // menu and every later run would be drawn blurred until the game restarts.
     Graphics::SetWorldResolutionScale(_previousResolutionScale);
 }
 
@@ -214,7 +220,7 @@ void SettingsSlice::OnDestroyed() {
 
 void SettingsSlice::RefreshCloudSave() {
     const bool online = !AppManagers::Auth().SocialIntegration().GetAllowedProviders().empty();
-    _cloudSaveSection->SetActive(online);
+    _onlineSave->GetObject().SetActive(online);
     if (online) _onlineSave->ShowOnline();
 }
 
@@ -335,6 +341,10 @@ void SettingsSlice::OpenTopRunCountryPicker() {
 
 void SettingsSlice::OpenSupport() {
     AppManagers::CustomerSupport().OpenForUser();
+}
+
+void SettingsSlice::RestorePurchases() {
+    _restoreIAPPurchasesFlow->RestorePurchases();
 }
 
 void SettingsSlice::OpenMyData() {

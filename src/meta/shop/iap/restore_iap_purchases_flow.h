@@ -15,7 +15,7 @@ public:
     static constexpr auto RestoredCharactersKey = "ui.store.restoredCharacters";
     static constexpr auto RestoredBoardsKey = "ui.store.restoredHoverboards";
 
-    /// Content binds it to the settings' restore button.
+    /// The settings' restore button calls it.
     void RestorePurchases();
 
 protected:
