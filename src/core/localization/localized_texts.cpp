@@ -10,12 +10,6 @@
 #include "platform/canvas/text/text_label.h"
 
 namespace Brantel::Vovezur {
-namespace {
-
-constexpr std::string_view kEscapedBreakLine = "\\n";
-
-}  // namespace
-
 DESCRIBE(BaseLocalized) {
     FIELD(_key, TextKeyField());
     FIELD(_textField);
@@ -45,6 +39,7 @@ void BaseLocalized::SetKey(std::string key) {
 }
 
 void BaseLocalized::SetTextDirectly(std::string_view text) {
+    if (!_textField) _textField = GetComponent<TextLabel>();
     _showsFunctionText = false;
     SetLocalizedText(text);
 }
@@ -82,15 +77,16 @@ void UILocalized::Present(TextLabel& label, std::string_view text) const {
 }
 
 void RichTextLocalized::SetColor(Color color) {
-    // A colour holds whether or not the label has been found for the texts yet.
+    // A colour holds whether or not the label has been found for the texts yet: set before the component is enabled,
+    // it would otherwise be lost, and the label would show its template's colour.
     if (const Ref<TextLabel> label = GetTextObject() ? GetTextObject() : GetComponent<TextLabel>()) {
         label->SetColor(color);
     }
 }
 
 void RichTextLocalized::Present(TextLabel& label, std::string_view text) const {
-    if (!Strings::Contains(text, kEscapedBreakLine)) return label.SetText(text);
-    label.SetText(Strings::Replace(text, kEscapedBreakLine, "\n"));
+    if (!Strings::Contains(text, EscapedBreakLine)) return label.SetText(text);
+    label.SetText(Strings::Replace(text, EscapedBreakLine, UnescapedBreakLine));
 }
 
 void NumberLocalized::SetValue(FormatArg value, std::string format) {

@@ -28,7 +28,8 @@ public:
     void SetText(std::function<std::string()> text);
     /// Goes back to a key.
     void SetKey(std::string key);
-    /// Shows a finished text, until the next refresh of a key or function.
+    /// Shows a finished text, until the next refresh of a key or function; finds the label on its object first, if
+    /// none is known yet.
     void SetTextDirectly(std::string_view text);
     /// Shows a text already in the current language, as a refresh does.
     void SetLocalizedText(std::string_view text);
@@ -61,6 +62,10 @@ private:
 /// What the template key "text" adds to a label. A backslash and an "n" break the line.
 class RichTextLocalized final : public BaseLocalized {
 public:
+    /// A backslash and an "n", as translators write a line break.
+    static constexpr std::string_view EscapedBreakLine = "\\n";
+    static constexpr std::string_view UnescapedBreakLine = "\n";
+
     void SetColor(Color color);
 
 private:

@@ -1,7 +1,6 @@
 #include "privacy/localization/app_language.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "platform/base/text.h"
@@ -10,41 +9,39 @@
 namespace Brantel::Vovezur {
 namespace {
 
-constexpr std::string_view kChineseSpeaking = "zh";
-constexpr std::string_view kChineseFallback = "zh-CN";
-constexpr std::pair<std::string_view, std::string_view> kDeprecatedLanguageCodes[] = {
-    {"iw", "he"}, {"in", "id"}, {"ji", "yi"}};
-
-struct LocaleParts {
-    std::string Language;
-    std::string Region;
-};
-
-/// Drops the encoding, the modifier and the script.
-LocaleParts Sanitize(std::string_view locale) {
-    const std::string name = Strings::ToLower(Strings::Replace(locale.substr(0, locale.find_first_of(".@")), "_", "-"));
-    const std::vector<std::string> parts = Strings::Split(name, '-', Strings::EmptyParts::Remove);
-    if (parts.empty()) return {};
-
-    constexpr size_t kScriptLength = 4;
-    const bool hasRegion = parts.size() > 1 && parts.back().size() != kScriptLength;
-    LocaleParts result{parts.front(), hasRegion ? parts.back() : ""};
-    for (const auto& [deprecated, current] : kDeprecatedLanguageCodes) {
-        if (result.Language == deprecated) result.Language = current;
-    }
-    return result;
-}
+constexpr size_t kScriptLength = 4;
 
 }  // namespace
 
 AppLanguage::AppLanguage() : AppLanguage(DeviceInfo::Facts().locale) {}
 
 AppLanguage::AppLanguage(std::string_view locale) {
-    const auto [language, region] = Sanitize(locale);
-    std::optional<Culture> culture = region.empty() ? std::nullopt : GetCultureInfo(language + "-" + region);
-    if (!culture) culture = GetCultureInfo(language);
-    DeviceCultureInfo = culture.value_or(Culture::Get(FallbackLanguage));
-    DeviceRegion = region.empty() ? FallbackRegion : region;
+    // A system locale carries its encoding and a modifier after the language id: "de_DE.UTF-8@euro".
+    _languageId = std::string(locale.substr(0, locale.find_first_of(".@")));
+    const std::vector<std::string> parts = Strings::Split(
+        Strings::Replace(_languageId, UnderscoreString, SeparatorString), Separator, Strings::EmptyParts::Remove);
+    _language = parts.empty() ? std::string() : parts.front();
+    // The last part is the region, unless it is a script such as "Hans".
+    if (parts.size() > 1 && parts.back().size() != kScriptLength) _region = parts.back();
+
+    DeviceCultureInfo = GetLanguageFromDevice();
+    DeviceRegion = Strings::ToLower(_region.empty() ? FallbackRegion : std::string_view(_region));
+}
+
+Culture AppLanguage::GetLanguageFromDevice() const {
+    if (const std::optional<std::string> id = GetLanguageID())
+        if (std::optional<Culture> culture = GetCultureInfo(*id)) return *std::move(culture);
+    if (const std::optional<std::string> language = GetLanguage())
+        if (std::optional<Culture> culture = GetCultureInfo(*language)) return *std::move(culture);
+    return Culture::Get(FallbackLanguage);
+}
+
+std::optional<std::string> AppLanguage::GetLanguageID() const {
+    return Sanitize(_languageId);
+}
+
+std::optional<std::string> AppLanguage::GetLanguage() const {
+    return Sanitize(_language);
 }
 
 std::string AppLanguage::CodeOf(const Culture& culture) {
@@ -56,11 +53,36 @@ bool AppLanguage::IsAvailable(const Culture& culture) {
 }
 
 std::optional<Culture> AppLanguage::GetCultureInfo(std::string_view language) {
-    const std::optional<Culture> culture = language.empty() ? std::nullopt : Culture::Find(language);
+    if (language.empty()) return std::nullopt;
+    const std::optional<Culture> culture = Culture::Find(language);
     if (!culture || IsAvailable(*culture)) return culture;
-    if (IsAvailable(culture->Parent())) return culture->Parent();
-    if (culture->TwoLetterLanguage() == kChineseSpeaking) return Culture::Get(kChineseFallback);
+    const Culture parent = culture->Parent();
+    if (IsAvailable(parent)) return parent;
+    if (CodeOf(parent) == ChineseSpeaking) return Culture::Find(ChineseFallback);
     return std::nullopt;
+}
+
+std::optional<std::string> AppLanguage::Sanitize(std::string_view baseValue) {
+    if (baseValue.empty()) return std::nullopt;
+    std::string value(baseValue);
+    if (const std::string lower = Strings::ToLower(value); lower.starts_with(ChineseSpeaking))
+        value = SanitizeChinese(lower);
+    if (value == ChineseSpeaking) return std::string(ChineseFallback);
+    value = Strings::Replace(value, UnderscoreString, SeparatorString);
+    for (const auto& [deprecated, current] : DeprecatedLanguageCodes) {
+        if (value == deprecated) return std::string(current);
+    }
+    return value;
+}
+
+std::string AppLanguage::SanitizeChinese(std::string_view baseValue) {
+    const char separator = Strings::Contains(baseValue, UnderscoreString)  ? Underscore
+                           : Strings::Contains(baseValue, SeparatorString) ? Separator
+                                                                           : '\0';
+    if (separator == '\0') return std::string(baseValue);
+    const std::vector<std::string> parts = Strings::Split(baseValue, separator);
+    if (parts.size() < 2) return std::string(baseValue);
+    return parts.front() + Underscore + parts.back();
 }
 
 }  // namespace Brantel::Vovezur

@@ -3,6 +3,7 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "platform/base/describe.h"
+#include "platform/base/format.h"
 #include "privacy/localization/app_language.h"
 #include "privacy/localization/localization_manager.h"
 #include "ui/notices/dropdown_panel.h"
@@ -14,9 +15,6 @@ DESCRIBE(LocalizationFailedDropdownVisuals) {
     FIELD(_imageLoader);
 }
 
-LocalizationFailedDropdownData::LocalizationFailedDropdownData(const Culture& failed)
-    : Locale(AppLanguage::CodeOf(failed) + "_warning") {}
-
 void LocalizationFailedDropdownVisuals::OnInitialize(const LocalizationFailedDropdownData& data) {
     _imageLoader->Request(data.Locale);
 }
@@ -25,7 +23,7 @@ namespace {
 
 const DropdownSource kLocalizationNotices("FailedLanguage", 130, [](DropdownPanel& panel) {
     AppManagers::Localization().OnLocalizationFailed.Add(&panel, [&panel](const Culture& culture) {
-        panel.QueueDropdown(MakeShared<LocalizationFailedDropdownData>(culture));
+        panel.QueueDropdown(LocalizationFailedDropdownData::From(Format("{0}_warning", AppLanguage::CodeOf(culture))));
     });
 });
 

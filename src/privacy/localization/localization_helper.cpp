@@ -55,15 +55,15 @@ std::string Key(std::string_view localizationNamespace, std::string_view entry, 
 }
 
 std::string NotificationBody(std::string_view entry, std::string_view user) {
-    return user.empty() ? Text("notifications", entry, "anonymous")
-                        : Format(Text("notifications", entry, "name"), user);
+    return user.empty() ? Text(NAMESPACE_NOTIFICATIONS, entry, FIELD_ANONYMOUS)
+                        : Format(Text(NAMESPACE_NOTIFICATIONS, entry, FIELD_NAME), user);
 }
 
 }  // namespace
 
 std::string ShortenValue(int value) {
-    if (value >= kMillion) return Format("{0}m", static_cast<float>(value) / kMillion);
-    if (value >= kThousand) return Format("{0}k", static_cast<float>(value) / kThousand);
+    if (value >= kMillion) return Format(CurrencyFormatMKey, static_cast<float>(value) / kMillion);
+    if (value >= kThousand) return Format(CurrencyFormatKKey, static_cast<float>(value) / kThousand);
     return LocalizationExtensions::ToFormattedNumber(value);
 }
 
@@ -84,15 +84,15 @@ std::span<const std::string_view> FakeNames() {
 }
 
 std::string GetUIFlowText(std::string_view statusId) {
-    return Text("ui", "flow", statusId);
+    return Text(NAMESPACE_UI, ENTRY_UI_FLOW, statusId);
 }
 
 std::string GetUILeavingTitle() {
-    return GetUIFlowText("leaving");
+    return GetUIFlowText(FIELD_LEAVING);
 }
 
 std::string GetUIGenericLeavingText() {
-    return GetShortText("leaveAppExternalLink");
+    return GetShortText(FIELD_LEAVING_EXTERNAL_LINK);
 }
 
 std::string GetUILeavingSocialNetwork(std::string_view socialNetworkName) {
@@ -100,23 +100,23 @@ std::string GetUILeavingSocialNetwork(std::string_view socialNetworkName) {
 }
 
 std::string GetUIDropdownText(std::string_view id) {
-    return Text("ui", "dropdown", id);
+    return Text(NAMESPACE_UI, ENTRY_DROPDOWN, id);
 }
 
 std::string GetStoreText(std::string_view id) {
-    return Text("ui", "store", id);
+    return Text(NAMESPACE_UI, ENTRY_STORE, id);
 }
 
 std::string GetNotEnoughOtherCurrencyText(std::string_view id) {
-    return Text("ui", "noCurrency", id);
+    return Text(NAMESPACE_UI, ENTRY_NOT_ENOUGH_OTHER_CURRENCY, id);
 }
 
 std::string GetLanguage(std::string_view languageId) {
-    return Text("ui", "languages", languageId);
+    return Text(NAMESPACE_UI, ENTRY_LANGUAGE, languageId);
 }
 
 std::string GetCountryName(std::string_view countryId) {
-    return Text("countries", countryId, "name");
+    return Text(NAMESPACE_COUNTRIES, countryId, FIELD_NAME);
 }
 
 std::string GetMonthText(int month) {
@@ -124,7 +124,7 @@ std::string GetMonthText(int month) {
 }
 
 std::string GetFtueText(std::string_view entry, std::string_view id) {
-    return Text("ftuePopups", entry, id);
+    return Text(NAMESPACE_FTUE_POPUPS, entry, id);
 }
 
 std::vector<std::string> GetLoadingTipsEntries() {
@@ -140,20 +140,22 @@ std::string GetComposedLoadingTip(std::string_view tipKey) {
 }
 
 std::string GetCharacterName(std::string_view characterId) {
-    return Text("characters", characterId, "name");
+    return Text(NAMESPACE_CHARACTERS, characterId, FIELD_NAME);
 }
 
 std::string GetCharacterOutfitFormat() {
-    return Text("ui.rewardDetails.characterOutfitFormat");
+    return Text(NAMESPACE_UI, ENTRY_UI_REWARD_DETAILS, FIELD_CHARACTER_OUTFIT_FORMAT);
 }
 
 std::string GetBoardDescription(std::string_view boardId) {
-    return Text("boards", boardId, "description");
+    return Text(NAMESPACE_BOARDS, boardId, FIELD_DESCRIPTION);
 }
 
 std::string GetCurrencyRewardText(std::string_view type, std::string_view value, int count) {
-    const std::string text = AppManagers::Localization().GetCountedString(Key("currencies", type, "rewardText"), count);
-    return Strings::Replace(text, "{0}", value);
+    // One text for every amount read "1 Keys", and in the languages with more forms than two it was wrong for most
+    // amounts: the text holds a form for each, and the amount picks its own.
+    return AppManagers::Localization().FormatCountedString(Key(NAMESPACE_CURRENCIES, type, FIELD_REWARD_TEXT), count,
+                                                           value);
 }
 
 std::string GetCurrencyRewardText(CurrencyType type, std::string_view value, int count) {
@@ -166,9 +168,9 @@ std::string GetCurrencyRewardText(CurrencyType type, int value) {
 
 std::string GetCurrencyNameKey(CurrencyType type) {
     const std::string name = EnumName(type);
-    if (Currency::IsTokenType(type)) return Key("currencies", name, "name");
+    if (Currency::IsTokenType(type)) return Key(NAMESPACE_CURRENCIES, name, FIELD_NAME);
     if (type >= CurrencyType::Coins && type <= CurrencyType::EventCoins) {
-        return Key("common", Strings::ToLower(name), "name");
+        return Key(ENTRY_COMMON, Strings::ToLower(name), FIELD_NAME);
     }
     Diagnostics::Warning("Could not find a localization entry for currency type " + name);
     return {};
@@ -181,20 +183,20 @@ std::string GetCurrencyName(CurrencyType type) {
 
 std::string GetCurrencyRewardSubtitle(CurrencyType type) {
     return Currency::IsTokenType(type) ? Text("currencies.token.subtitle")
-                                       : Text("currencies", EnumName(type), "rewardSubtitle");
+                                       : Text(NAMESPACE_CURRENCIES, EnumName(type), FIELD_REWARD_SUBTITLE);
 }
 
 std::string GetCelebrationKey(std::string_view id) {
-    return Key("ui", "celebration", id);
+    return Key(NAMESPACE_UI, ENTRY_CELEBRATION, id);
 }
 
 std::string GetChallengeKey(std::string_view challengeId, std::string_view id) {
-    const std::string own = Key("ui", challengeId, id);
-    return AppManagers::Localization().HasKey(own) ? own : Key("ui", "challenge", id);
+    const std::string own = Key(NAMESPACE_UI, challengeId, id);
+    return AppManagers::Localization().HasKey(own) ? own : Key(NAMESPACE_UI, FIELD_CHALLENGE, id);
 }
 
 std::string GetReviveCommunicationKey(std::string_view id) {
-    return Key("ui", "reviveCommunication", id);
+    return Key(NAMESPACE_UI, ENTRY_REVIVE_COMMUNICATION, id);
 }
 
 std::string GetReviveCommunicationDescription(std::string_view challengeId) {
@@ -222,39 +224,40 @@ std::string GetMilestoneLeaderboardKey() {
 }
 
 std::string GetEventHeadlineKey(std::string_view eventId) {
-    return Key("dailyEvents", eventId, "headline");
+    return Key(NAMESPACE_DAILY_EVENTS, eventId, FIELD_HEADLINE);
 }
 
 std::string GetEventDescriptionKey(std::string_view eventId) {
-    return Key("dailyEvents", eventId, "description");
+    return Key(NAMESPACE_DAILY_EVENTS, eventId, FIELD_DESCRIPTION);
 }
 
 std::string GetEventFullNameKey(std::string_view eventId) {
-    return Key("dailyEvents", eventId, "fullName");
+    return Key(NAMESPACE_DAILY_EVENTS, eventId, FIELD_FULL_NAME);
 }
 
 std::string GetAchievementTitle(std::string_view titleId) {
-    return Text("achievements", titleId, "title");
+    return Text(NAMESPACE_ACHIEVEMENTS, titleId, FIELD_TITLE);
 }
 
 std::string GetAchievementDescription(std::string_view descriptionId) {
-    return Text("achievements", descriptionId, "description");
+    return Text(NAMESPACE_ACHIEVEMENTS, descriptionId, FIELD_DESCRIPTION);
 }
 
 std::string GetAchievementDescription(std::string_view descriptionId, int count) {
-    return AppManagers::Localization().GetCountedString(Key("achievements", descriptionId, "description"), count);
+    return AppManagers::Localization().GetCountedString(Key(NAMESPACE_ACHIEVEMENTS, descriptionId, FIELD_DESCRIPTION),
+                                                        count);
 }
 
 std::string GetAchievementTierName(std::string_view tier) {
-    return Text("ui", "achievements", tier);
+    return Text(NAMESPACE_UI, ENTRY_ACHIEVEMENTS, tier);
 }
 
 std::string GetTrophyName(std::string_view id) {
-    return Text("trophies", Strings::Replace(id, ".", "_"), "name");
+    return Text(NAMESPACE_TROPHIES, Strings::Replace(id, ".", "_"), FIELD_NAME);
 }
 
 std::string GetCityName(const CityEntry& city) {
-    return city.Name.empty() ? Text("cities", Strings::ToLower(city.Id), "name") : Text(city.Name);
+    return city.Name.empty() ? Text(NAMESPACE_CITIES, Strings::ToLower(city.Id), FIELD_NAME) : Text(city.Name);
 }
 
 std::string GetCityName(std::string_view cityId) {
@@ -262,15 +265,19 @@ std::string GetCityName(std::string_view cityId) {
 }
 
 std::string GetMissionDescriptionKey(MissionTarget target, MissionCondition condition) {
-    return Key("missions", fmt::format("{}_{}", EnumName(target), EnumName(condition)), "description");
+    return Key(NAMESPACE_MISSIONS, fmt::format("{}_{}", EnumName(target), EnumName(condition)), FIELD_DESCRIPTION);
 }
 
 std::string GetMissionDescription(MissionTarget target, MissionCondition condition, int goal, LocalizationFiller filler,
                                   Color targetColor) {
     // The goal stands in plain digits, with no group separators.
     const std::string fill = filler == LocalizationFiller::None ? std::to_string(goal) : GetLocalizationFiller(filler);
+    // A goal of one takes the singular: one text for every goal read "collect 1 keys", and was wrong for most goals in
+    // the languages with more forms than two.
     const std::string text =
         AppManagers::Localization().GetCountedString(GetMissionDescriptionKey(target, condition), goal);
+    // Filled by replacing the place: formatted, a translation with a stray brace would throw, and take the mission
+    // list that shows it down with it.
     return Strings::Replace(text, "{0}", UIHelper::ColorText(fill, targetColor));
 }
 
@@ -281,7 +288,8 @@ std::string GetMissionDescription(const MissionEntry& mission, Color targetColor
 std::string GetChallengeHeaderInfo(std::string_view challengeId) {
     const Shared<ChallengeDataCollection>& data = GameDataManager::Instance().Challenges();
     const Shared<ChallengeUIData> ui = data ? data->GetChallengeUIByID(challengeId) : nullptr;
-    const std::string key = ui && !ui->HeaderInfoKey.empty() ? ui->HeaderInfoKey : Key("ui", challengeId, "header_01");
+    const std::string key =
+        ui && !ui->HeaderInfoKey.empty() ? ui->HeaderInfoKey : Key(NAMESPACE_UI, challengeId, ChallengeHeaderSuffix);
     return Text(key);
 }
 
@@ -290,7 +298,7 @@ std::string GetChallengeRewardDescription(std::string_view challengeId, bool wit
     const Shared<ChallengeUIData> ui = data ? data->GetChallengeUIByID(challengeId) : nullptr;
     const std::string& own = ui ? (withAds ? ui->RewardDescriptionAdsKey : ui->RewardDescriptionKey) : std::string();
     if (!own.empty()) return own;
-    return withAds ? "ui.challenge.rewardDescriptionAd" : "ui.challenge.rewardDescription";
+    return Key(NAMESPACE_UI, FIELD_CHALLENGE, withAds ? ChallengeRewardDescriptionAd : ChallengeRewardDescription);
 }
 
 std::string GetLocalizationFiller(LocalizationFiller filler) {
@@ -306,35 +314,35 @@ std::string GetLocalizationFiller(LocalizationFiller filler) {
 }
 
 std::string GetNotificationTitle() {
-    return Text("notifications.common.title");
+    return Text(NAMESPACE_NOTIFICATIONS, ENTRY_COMMON, FIELD_TITLE);
 }
 
 std::string GetNotificationFallBackString() {
-    return Text("notifications.characterFallback.name");
+    return Text(NAMESPACE_NOTIFICATIONS, ENTRY_CHARACTER_FALLBACK, FIELD_NAME);
 }
 
 std::string GetNotificationBodyTopRun(std::string_view user) {
-    return NotificationBody("toprun", user);
+    return NotificationBody(ENTRY_TOPRUN, user);
 }
 
 std::string GetNotificationBodyDailyGift(std::string_view user) {
-    return NotificationBody("dailyGift", user);
+    return NotificationBody(ENTRY_DAILY_GIFT, user);
 }
 
 std::string GetNotificationBodyDailyVideo(std::string_view user) {
-    return NotificationBody("dailyVideo", user);
+    return NotificationBody(ENTRY_DAILY_VIDEO, user);
 }
 
 std::string GetNotificationBodyInactivity() {
-    return Text("notifications.common.inactivity");
+    return Text(NAMESPACE_NOTIFICATIONS, ENTRY_COMMON, FIELD_INACTIVITY);
 }
 
 std::string GetNotificationBodySeasonHuntStart() {
-    return Text("notifications.seasonHunt.start");
+    return Text(NAMESPACE_NOTIFICATIONS, ENTRY_SEASON_HUNT, FIELD_APP_START);
 }
 
 std::string GetNotificationBodySeasonHuntEnd(int tokensLeft) {
-    return Format(Text("notifications.seasonHunt.end"), tokensLeft);
+    return Format(Text(NAMESPACE_NOTIFICATIONS, ENTRY_SEASON_HUNT, FIELD_APP_END), tokensLeft);
 }
 
 }  // namespace LocalizationHelper

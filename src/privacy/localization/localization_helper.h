@@ -31,6 +31,85 @@ enum class ScoreMultiplierType;
 /// key, and the rest a text, unless it says otherwise.
 namespace LocalizationHelper {
 
+// The parts of the keys: "ui" . "flow" . "leaving" is the key "ui.flow.leaving".
+
+inline constexpr std::string_view NAMESPACE_CHARACTERS = "characters";
+inline constexpr std::string_view NAMESPACE_BOARDS = "boards";
+inline constexpr std::string_view NAMESPACE_CURRENCIES = "currencies";
+inline constexpr std::string_view NAMESPACE_UI = "ui";
+inline constexpr std::string_view NAMESPACE_MISSIONS = "missions";
+inline constexpr std::string_view NAMESPACE_PRODUCTS = "products";
+inline constexpr std::string_view NAMESPACE_COUNTRIES = "countries";
+inline constexpr std::string_view NAMESPACE_DAILY_EVENTS = "dailyEvents";
+inline constexpr std::string_view NAMESPACE_CITIES = "cities";
+inline constexpr std::string_view NAMESPACE_ACHIEVEMENTS = "achievements";
+inline constexpr std::string_view NAMESPACE_TROPHIES = "trophies";
+inline constexpr std::string_view NAMESPACE_NOTIFICATIONS = "notifications";
+inline constexpr std::string_view NAMESPACE_FTUE_POPUPS = "ftuePopups";
+inline constexpr std::string_view NAMESPACE_LOADINGTIPS = "loadingTips";
+
+inline constexpr std::string_view ENTRY_RUN = "run";
+inline constexpr std::string_view ENTRY_UI_FLOW = "flow";
+inline constexpr std::string_view ENTRY_TOPRUN = "toprun";
+inline constexpr std::string_view ENTRY_SHORT_TEXTS = "shortTexts";
+inline constexpr std::string_view ENTRY_LANGUAGE = "languages";
+inline constexpr std::string_view ENTRY_UI_REWARD_DETAILS = "rewardDetails";
+inline constexpr std::string_view ENTRY_ACHIEVEMENTS = "achievements";
+inline constexpr std::string_view ENTRY_STORE = "store";
+inline constexpr std::string_view ENTRY_NOT_ENOUGH_OTHER_CURRENCY = "noCurrency";
+inline constexpr std::string_view ENTRY_DROPDOWN = "dropdown";
+inline constexpr std::string_view ENTRY_COMMON = "common";
+inline constexpr std::string_view ENTRY_UI_MONTHS = "months";
+inline constexpr std::string_view ENTRY_WORD_HUNT = "wordHunt";
+inline constexpr std::string_view ENTRY_SEASON_HUNT = "seasonHunt";
+inline constexpr std::string_view ENTRY_SEASON_HUNT_TOKENS = "seasonHuntTokens";
+inline constexpr std::string_view ENTRY_DAILY_GIFT = "dailyGift";
+inline constexpr std::string_view ENTRY_DAILY_VIDEO = "dailyVideo";
+inline constexpr std::string_view ENTRY_CHARACTER_FALLBACK = "characterFallback";
+inline constexpr std::string_view ENTRY_REVIVE_COMMUNICATION = "reviveCommunication";
+inline constexpr std::string_view ENTRY_CELEBRATION = "celebration";
+inline constexpr std::string_view ENTRY_PROMOCODES = "promoCodes";
+
+inline constexpr std::string_view FIELD_NAME = "name";
+inline constexpr std::string_view FIELD_NAME_IN_GAME = "nameInGame";
+inline constexpr std::string_view FIELD_TITLE = "title";
+inline constexpr std::string_view FIELD_DESCRIPTION = "description";
+inline constexpr std::string_view FIELD_DESCRIPTION_CAP = "Description";
+inline constexpr std::string_view FIELD_HEADER = "header";
+inline constexpr std::string_view FIELD_HEADLINE = "headline";
+inline constexpr std::string_view FIELD_REWARD_TEXT = "rewardText";
+inline constexpr std::string_view FIELD_REWARD_SUBTITLE = "rewardSubtitle";
+inline constexpr std::string_view FIELD_UNLOCK_CHARACTER = "unlockCharacter";
+inline constexpr std::string_view FIELD_CHARACTER_OUTFIT_FORMAT = "characterOutfitFormat";
+inline constexpr std::string_view FIELD_TOOLTIP_HEADER = "tooltip_header";
+inline constexpr std::string_view FIELD_TOOLTIP_BODY = "tooltip_body";
+inline constexpr std::string_view FIELD_HIGHSCORE = "highScore";
+inline constexpr std::string_view FIELD_ANONYMOUS = "anonymous";
+inline constexpr std::string_view FIELD_INACTIVITY = "inactivity";
+inline constexpr std::string_view FIELD_APP_START = "start";
+inline constexpr std::string_view FIELD_APP_END = "end";
+inline constexpr std::string_view FIELD_FULL_NAME = "fullName";
+inline constexpr std::string_view FIELD_PROMOCODE_ERROR_CONFLICT = "error_409";
+inline constexpr std::string_view FIELD_PROMOCODE_ERROR_GENERIC = "error_generic";
+inline constexpr std::string_view FIELD_PROMOCODE_ERROR_EXPIRED = "expired";
+inline constexpr std::string_view FIELD_PROMOCODE_ERROR_INVALID_PLATFORM = "invalidPlatform";
+inline constexpr std::string_view FIELD_PROMOCODE_ERROR_SERVER_UNAVAILABLE = "serverUnavailable";
+inline constexpr std::string_view FIELD_PROMOCODE_ERROR_INVALID_VERSION = "error_generic_alt";
+inline constexpr std::string_view FIELD_MILESTONE_HEADER = "milestone_01_header";
+inline constexpr std::string_view FIELD_MILESTONE_DESCRIPTION = "milestone_01_description";
+inline constexpr std::string_view FIELD_CHALLENGE = "challenge";
+inline constexpr std::string_view FIELD_LEAVING = "leaving";
+inline constexpr std::string_view FIELD_LEAVING_EXTERNAL_LINK = "leaveAppExternalLink";
+inline constexpr std::string_view FIELD_TIP = "tip";
+
+/// Formats of a shortened amount, and the parts of the challenges' keys.
+inline constexpr std::string_view CurrencyFormatKKey = "{0}k";
+inline constexpr std::string_view CurrencyFormatMKey = "{0}m";
+inline constexpr std::string_view ChallengeRewardDescription = "rewardDescription";
+inline constexpr std::string_view ChallengeRewardDescriptionAd = "rewardDescriptionAd";
+inline constexpr std::string_view ChallengeHeaderSuffix = "header_01";
+inline constexpr std::string_view DefaultOutfitId = "default";
+
 /// "999", "1.5k", "2.5m".
 std::string ShortenValue(int value);
 /// The names shown for players who have none; the same in every language.

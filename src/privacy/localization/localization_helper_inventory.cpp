@@ -12,6 +12,10 @@ namespace Brantel::Vovezur {
 namespace LocalizationHelper {
 namespace {
 
+std::string Key(std::string_view localizationNamespace, std::string_view entry, std::string_view field) {
+    return fmt::format("{}.{}.{}", localizationNamespace, entry, field);
+}
+
 std::string Translated(std::string_view key) {
     return key.empty() ? std::string() : AppManagers::Localization().GetString(key);
 }
@@ -37,11 +41,12 @@ std::string GetOutfitName(std::string_view characterId, std::string_view outfitI
         CrashReporter::LogVovezurException(
             fmt::format("Null outfitData, character id is: {}, outfit id is :{}", characterId, outfitId));
     }
-    return AppManagers::Localization().GetString("characters", characterId, outfitId);
+    return AppManagers::Localization().GetString(NAMESPACE_CHARACTERS, characterId, outfitId);
 }
 
 std::string GetCharacterOutfitUnlockedText(std::string_view characterId, std::string_view outfitId) {
-    return Format(Translated("ui.rewardDetails.unlockCharacter"), GetDisplayName(characterId, outfitId));
+    return Format(Translated(Key(NAMESPACE_UI, ENTRY_UI_REWARD_DETAILS, FIELD_UNLOCK_CHARACTER)),
+                  GetDisplayName(characterId, outfitId));
 }
 
 std::string GetTokenCollectToUnlockText(CurrencyType type, int missingTokens, std::string_view characterId,
@@ -51,7 +56,8 @@ std::string GetTokenCollectToUnlockText(CurrencyType type, int missingTokens, st
 }
 
 std::string GetKeyFromIdentifier(const CharacterOutfitIdentifier& identifier) {
-    return fmt::format("characters.{}.{}", identifier.Character, identifier.IsDefault() ? "name" : identifier.Outfit);
+    return fmt::format("{}.{}.{}", NAMESPACE_CHARACTERS, identifier.Character,
+                       identifier.IsDefault() ? FIELD_NAME : identifier.Outfit);
 }
 
 std::string GetNameFromIdentifier(const CharacterOutfitIdentifier& identifier) {
@@ -60,6 +66,8 @@ std::string GetNameFromIdentifier(const CharacterOutfitIdentifier& identifier) {
 }
 
 std::string GetBoardName(std::string_view boardId) {
+    // Empty for a board that the game data lacks: a board that a newer game data has dropped, still named by a
+    // player's profile, would otherwise throw and take the screen that names it down with it.
     const Shared<BoardVariationData> plain = FindVariation(boardId, HoverboardConstants::NoUpgrades);
     return plain ? Translated(plain->BoardName) : std::string();
 }
@@ -106,7 +114,7 @@ std::string GetBoardAndPowerFormatted(const BoardUpgradeIdentifier& identifier) 
 }
 
 std::string GetKeyFromIdentifier(const BoardUpgradeIdentifier& identifier) {
-    if (identifier.IsDefault()) return fmt::format("boards.{}.name", identifier.Board);
+    if (identifier.IsDefault()) return fmt::format("{}.{}.{}", NAMESPACE_BOARDS, identifier.Board, FIELD_NAME);
     const Shared<BoardVariationData> variation = FindVariation(identifier.Board, identifier.Upgrade);
     return variation ? GetHoverboardPowerEntryLocalizedKey(variation->PowerType) : std::string();
 }

@@ -14,7 +14,7 @@ namespace {
 std::string KeyOf(const RewardItemData& reward, std::string RewardDescription::* describedKey, std::string_view field) {
     const Shared<RewardDescription> description = reward.Description();
     if (description && !((*description).*describedKey).empty()) return (*description).*describedKey;
-    return fmt::format("products.{}.{}", reward.ID, field);
+    return fmt::format("{}.{}.{}", NAMESPACE_PRODUCTS, reward.ID, field);
 }
 
 }  // namespace
@@ -28,9 +28,10 @@ std::string GetRewardName(const RewardItemData& item, bool showAmount) {
     }
     if (item.IsCurrency()) return GetCurrencyRewardText(item.ID, amount, item.Value);
 
-    const std::string entry = item.Type == RewardType::SeasonHuntToken ? "seasonHuntTokens" : item.ID;
+    const std::string entry =
+        item.Type == RewardType::SeasonHuntToken ? std::string(ENTRY_SEASON_HUNT_TOKENS) : item.ID;
     const std::string name =
-        texts.GetString("products", entry, item.Type == RewardType::Powerup ? "nameInGame" : "name");
+        texts.GetString(NAMESPACE_PRODUCTS, entry, item.Type == RewardType::Powerup ? FIELD_NAME_IN_GAME : FIELD_NAME);
     return showAmount ? amount + " " + name : name;
 }
 
@@ -44,11 +45,11 @@ std::string GetLootBoxDescription(std::string_view id) {
 }
 
 std::string GetReviveBonusTooltipHeader(const RewardItemData& reward) {
-    return KeyOf(reward, &RewardDescription::TooltipHeaderText, "tooltip_header");
+    return KeyOf(reward, &RewardDescription::TooltipHeaderText, FIELD_TOOLTIP_HEADER);
 }
 
 std::string GetReviveBonusTooltipBody(const RewardItemData& reward) {
-    return KeyOf(reward, &RewardDescription::TooltipBodyText, "tooltip_body");
+    return KeyOf(reward, &RewardDescription::TooltipBodyText, FIELD_TOOLTIP_BODY);
 }
 
 std::string GetNotificationRewardDescription(const RewardItemData& reward) {

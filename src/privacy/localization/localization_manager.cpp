@@ -27,7 +27,6 @@
 namespace Brantel::Vovezur {
 namespace {
 
-constexpr std::string_view kNumberFormatter = "n0";
 constexpr std::array<std::string_view, 12> kMonthKeys{"january",   "february", "march",    "april",
                                                       "may",       "june",     "july",     "august",
                                                       "september", "october",  "november", "december"};
@@ -172,7 +171,7 @@ bool LocalizationManager::HasKey(std::string_view key) const {
 std::string LocalizationManager::GetString(std::string_view localizationNamespace, std::string_view entry,
                                            std::string_view field) const {
     fmt::memory_buffer key;
-    fmt::format_to(std::back_inserter(key), "{}.{}.{}", localizationNamespace, entry, field);
+    fmt::format_to(std::back_inserter(key), "{}{}{}{}{}", localizationNamespace, Separator, entry, Separator, field);
     return GetString({key.data(), key.size()});
 }
 
@@ -199,7 +198,15 @@ std::string LocalizationManager::GetCountedString(std::string_view key, int numb
 }
 
 std::string LocalizationManager::FormatStringList(std::string_view key, std::span<const FormatArg> args) const {
-    const std::string format = GetString(key);
+    return FormatText(key, GetString(key), args);
+}
+
+std::string LocalizationManager::FormatCountedString(std::string_view key, int count, const FormatArg& argument) const {
+    return FormatText(key, GetCountedString(key, count), std::span(&argument, 1));
+}
+
+std::string LocalizationManager::FormatText(std::string_view key, const std::string& format,
+                                            std::span<const FormatArg> args) const {
     try {
         return FormatList(format, args);
     } catch (const FormatException&) {
@@ -211,7 +218,7 @@ std::string LocalizationManager::FormatStringList(std::string_view key, std::spa
 }
 
 std::string LocalizationManager::FormatNumber(const FormatArg& number) const {
-    return FormatValue(number, kNumberFormatter, _currentCulture);
+    return FormatValue(number, NumberFormatter, _currentCulture);
 }
 
 std::string LocalizationManager::FormatPercent(double percent) const {

@@ -24,6 +24,11 @@ struct PluralRule;
 /// empty text. A language that cannot be loaded gives way to English, and without English the game cannot start.
 class LocalizationManager : public TextLookup {
 public:
+    /// Joins a key's namespace, entry and field.
+    static constexpr std::string_view Separator = ".";
+    /// Whole numbers with the language's group separators.
+    static constexpr std::string_view NumberFormatter = "n0";
+
     /// Chooses the language (the stored one, else the device's, else English) and loads nothing.
     LocalizationManager();
     ~LocalizationManager() override;
@@ -53,6 +58,8 @@ public:
     std::string GetCountedString(std::string_view key, int number) const;
 
     std::string FormatStringList(std::string_view key, std::span<const FormatArg> args) const override;
+    /// The form of the key's text for that count, filled with the argument as `FormatString` fills a text.
+    std::string FormatCountedString(std::string_view key, int count, const FormatArg& argument) const;
     std::string FormatNumber(const FormatArg& number) const override;
     /// A number of hundredths, to two decimals at most, as the language writes a percentage: "2.99%", "2,99 %".
     std::string FormatPercent(double percent) const;
@@ -72,6 +79,8 @@ private:
     void SetCulture(const Culture& culture);
     void StartLoading(const Culture& culture);
     std::optional<StringTable> ReadTable(std::string_view id) const;
+    /// The text filled, or the message that it does not fit, logged.
+    std::string FormatText(std::string_view key, const std::string& format, std::span<const FormatArg> args) const;
     void OnAssetsLoaded();
     void OnAssetsFailed();
 

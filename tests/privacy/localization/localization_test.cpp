@@ -215,6 +215,14 @@ TEST_F(Localizing, LabelsFollowTheLanguage) {
     EXPECT_EQ(texts(), "Hi\nyou|Hi\nyou|7|x2,500");
 }
 
+// A text written directly needs no enabling first: it finds the label on its object, and breaks its lines.
+TEST_F(Localizing, ATextWrittenDirectlyShowsOnALabelNotYetEnabled) {
+    const Ref<SceneObject> root = SpawnJson(R"({"children": {"hidden": {"active": false, "text": "hello"}}})");
+    const Ref<SceneObject> hidden = root->FindDescendant("hidden");
+    hidden->GetComponent<RichTextLocalized>()->SetTextDirectly("one\\ntwo");
+    EXPECT_EQ(hidden->GetComponent<TextLabel>()->Text(), "one\ntwo");
+}
+
 TEST_F(Localizing, OnlyALabelWithoutAKeyIsMarkedAsNotLocalized) {
     const Ref<SceneObject> root = SpawnJson(R"({"children": {
         "key": {"extends": "kit/button", "text": "hello"}, "literal": {"literal": "7"},
@@ -258,6 +266,17 @@ TEST_F(Localizing, TextsThatDoNotFitAreReportedAndNotThrown) {
     EXPECT_EQ(Manager().GetPluralForm("two", 5), "a");
     EXPECT_EQ(Manager().FormatString("absent", 1), "");
     EXPECT_EQ(errors.Count(), 2);
+}
+
+// A reward text whose chosen form does not fit its amount is reported as any other text that does not fit, in place of
+// showing its stray place.
+TEST_F(Localizing, ARewardTextThatDoesNotFitItsAmountIsReported) {
+    Supply("ru", R"({"currencies.Keys.rewardText": "{0} ключ;{1} ключа;{0} ключей"})");
+    Load("ru");
+    EXPECT_EQ(LocalizationHelper::GetCurrencyRewardText(CurrencyType::Keys, 5), "5 ключей");
+    const ExpectError error("Invalid format for key: currencies.Keys.rewardText - {1} ключа with 2 as argument.");
+    EXPECT_EQ(LocalizationHelper::GetCurrencyRewardText(CurrencyType::Keys, 2),
+              "Invalid format for key: currencies.Keys.rewardText - {1} ключа with 2 as argument.");
 }
 
 TEST_F(Localizing, AnAchievementsGoalPicksTheFormOfItsDescriptionInEveryLanguage) {
@@ -396,11 +415,28 @@ TEST(AppLanguage, PicksTheNearestOfferedCulture) {
                                            {"in_ID", "id id"},
                                            {"pl_PL", "en pl"},
                                            {"de_DE@euro", "de de"},
+                                           {"iw_IL", "en il"},
                                            {"C", "en us"},
                                            {"", "en us"}}) {
         const AppLanguage language(locale);
         EXPECT_EQ(language.DeviceCultureInfo.Name() + " " + language.DeviceRegion, expected) << locale;
     }
+}
+
+// A locale text is named as cultures are: Chinese loses its script, and a deprecated code only on its own is replaced.
+TEST(AppLanguage, SanitizesLocaleTexts) {
+    for (const auto& [text, expected] : {std::pair<std::string_view, std::optional<std::string>>("pt_BR", "pt-BR"),
+                                         {"zh_Hans_CN", "zh-cn"},
+                                         {"zh-Hant-HK", "zh-hk"},
+                                         {"zh-TW", "zh-tw"},
+                                         {"ZH", "zh_CN"},
+                                         {"iw", "he"},
+                                         {"in_ID", "in-ID"},
+                                         {"", std::nullopt}}) {
+        EXPECT_EQ(AppLanguage::Sanitize(text), expected) << text;
+    }
+    EXPECT_EQ(AppLanguage::SanitizeChinese("zh_hans_cn"), "zh_cn");
+    EXPECT_EQ(AppLanguage::SanitizeChinese("zh"), "zh");
 }
 
 TEST(PluralRule, LanguagesWithManyForms) {
