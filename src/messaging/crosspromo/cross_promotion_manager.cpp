@@ -80,7 +80,8 @@ Task<> CrossPromotionManager::OnNetworkChanged(bool online) {
 
 Task<> CrossPromotionManager::UpdateCampaigns(CancellationToken token) {
     const std::string language = Strings::ToLower(AppManagers::Localization().CurrentCulture().Name());
-    // A newer update replaces an older one; the older one ends cancelled and leaves this source alone.
+    // A newer update replaces an older one; the older one ends cancelled and leaves this source alone, since clearing
+    // it would leave the newer update beyond the reach of the next one's cancel.
     if (_activeUpdate) _activeUpdate->Cancel();
     const CancellationTokenSource source = CancellationTokenSource::Linked({token});
     _activeUpdate = source;
@@ -96,6 +97,8 @@ Task<> CrossPromotionManager::UpdateCampaigns(CancellationToken token) {
         failure = std::current_exception();
     }
     if (_activeUpdate == source) _activeUpdate.reset();
+    // The requester reports a cancelled request as its time-out: judged by that alone, a newer update's cancel would
+    // be logged as an error of this one.
     if (cancelled || source.IsCancellationRequested()) {
         _logger.Info("UpdateCampaigns - Cancelled");
     } else if (failure) {

@@ -151,8 +151,8 @@ std::string CrossPromoPresenter::GetImpressionDeepLinkUrl() {
 
 void CrossPromoPresenter::CopyPlayTimes() {
     if (!_currentRenderer || !_currentImpression) return;
-    _currentImpression->VideoLength = _currentRenderer->TimeHelper().VideoLength;
-    _currentImpression->WatchedTime = _currentRenderer->TimeHelper().WatchedTime();
+    _currentImpression->VideoLength = _currentRenderer->XpRendererTimeHelper().VideoLength;
+    _currentImpression->WatchedTime = _currentRenderer->XpRendererTimeHelper().WatchedTime();
 }
 
 void CrossPromoPresenter::OnActionButtonClicked() {

@@ -121,6 +121,7 @@ void VideoXpRenderer::OnPrepared() {
     if (!_player->IsPrepared()) return;  // The player's error came first.
     SetRendererMuted(_soundMuted);
     _timeHelper.SetVideoLength(_player->LengthSeconds());
+    // A video that reports no height would give an endless ratio, which the fitter cannot lay out.
     const int height = std::max(1, _player->Height());
     OnReadyForPlay(static_cast<float>(_player->Width()) / static_cast<float>(height));
 }

@@ -50,7 +50,7 @@ public:
 
     bool IsPlaying() const { return _isPlaying; }
     /// Of the media last initialized; it stays readable after `Reset`.
-    const XPRendererTimeHelper& TimeHelper() const { return _timeHelper; }
+    const XPRendererTimeHelper& XpRendererTimeHelper() const { return _timeHelper; }
 
     Event<> OnLoaded;
     Event<std::string> OnError;

@@ -169,7 +169,8 @@ Task<> TestLabScenarioCrossPromoVideo::Execute(EnvironmentVariables /*variables*
     Require(error.empty(), "the cross-promotion's video could not be played: " + error);
     renderer->Play();
     co_await WaitUntil([&] { return ended || !error.empty(); }, token);
-    const double played = renderer->TimeHelper().Player ? renderer->TimeHelper().Player->PlayedSeconds() : 0;
+    const double played =
+        renderer->XpRendererTimeHelper().Player ? renderer->XpRendererTimeHelper().Player->PlayedSeconds() : 0;
     Require(error.empty(), "the cross-promotion's video stopped: " + error);
     Require(played > 0, "the cross-promotion's video ended without playing");
     co_await DelayMilliseconds(kLingerMilliseconds, token);

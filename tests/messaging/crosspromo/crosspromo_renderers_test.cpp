@@ -123,8 +123,8 @@ TEST_F(CrossPromoRendererTest, AnImageLoadsWithItsShapeAndNeverPlays) {
     EXPECT_THAT(heard.said, testing::ElementsAre("loaded"));
     EXPECT_FALSE(renderer->IsPlaying());
     EXPECT_EQ(object->GetComponent<RawImage>()->GetTexture()->Width(), 4);
-    EXPECT_EQ(renderer->TimeHelper().VideoLength, 0);
-    EXPECT_EQ(renderer->TimeHelper().WatchedTime(), 0);
+    EXPECT_EQ(renderer->XpRendererTimeHelper().VideoLength, 0);
+    EXPECT_EQ(renderer->XpRendererTimeHelper().WatchedTime(), 0);
 
     renderer->Reset();
     EXPECT_EQ(object->GetComponent<RawImage>()->GetTexture(), nullptr);
@@ -149,9 +149,9 @@ TEST_F(CrossPromoRendererTest, AVideoMeasuresItselfAndItsResetClearsThePictureOf
     ASSERT_TRUE(RunUntil([&] { return renderer->IsPlaying(); }));
     EXPECT_THAT(heard.said, testing::ElementsAre("playing", "loaded")) << "auto-play starts it as it loads";
     EXPECT_TRUE(renderer->IsMuted());
-    EXPECT_EQ(renderer->TimeHelper().VideoLength, 4);
+    EXPECT_EQ(renderer->XpRendererTimeHelper().VideoLength, 4);
     RunSeconds(1.5);
-    EXPECT_EQ(renderer->TimeHelper().WatchedTime(), 2) << "1.5 s rounds away from zero";
+    EXPECT_EQ(renderer->XpRendererTimeHelper().WatchedTime(), 2) << "1.5 s rounds away from zero";
 
     const Shared<Texture> picture = object->GetComponent<RawImage>()->GetTexture();
     ASSERT_TRUE(picture);

@@ -95,7 +95,10 @@ bool CrossPromoSlice::IsVideoCreative() const {
 }
 
 void CrossPromoSlice::OnPrepare(CrossPromoStateInfo& stateInfo) {
+    // Opened with no campaign, as by a view check, there is nothing to present and every step below would follow null.
     if (!stateInfo.Campaign) return CloseForLackOfStateInfo();
+    // Once for the slice's life: subscribing at each preparation of a popup opened again would show the error dialog
+    // and send each warning once more for every earlier opening.
     if (!std::exchange(_subscribed, true)) {
         _presenter->OnRendererError.Add(this, &CrossPromoSlice::OnRendererError);
         _presenter->OnXPromoPlaying.Add(this, [this](bool playing) {
