@@ -58,7 +58,7 @@ const Log& BadgeLog() {
     return log;
 }
 
-/// Badges may outlive the managers while a launch is taken down.
+/// Badges may outlive the managers while a launch is taken down, and reaching the managers then would throw.
 InGameNotificationsManager* Manager() {
     return AppManagers::HasInstance() ? &AppManagers::InGameNotifications() : nullptr;
 }
@@ -213,7 +213,7 @@ void BreadcrumbNotificationNodeMultiplePaths::AddNodePath(std::string path, bool
     _nodePaths.push_back({std::move(path), includeSeen});
 }
 
-bool BreadcrumbNotificationNodeMultiplePaths::CheckForNotifications() {
+bool BreadcrumbNotificationNodeMultiplePaths::CheckForNotifications(bool) {
     for (const Shared<FTUEPopupItem>& item : _ftuePopupItems)
         item->AddOrUpdateNotification();
     _allNotifications.clear();
@@ -238,7 +238,7 @@ bool BreadcrumbNotificationNodeMultiplePaths::CheckForNotifications() {
     return false;
 }
 
-void BreadcrumbNotificationNodeMultiplePaths::ShowNotificationBadge(int count) {
+void BreadcrumbNotificationNodeMultiplePaths::ShowNotificationBadge(int count, bool) {
     if (!_indicator) return;
     const UINotificationType type = _forceType != UINotificationType::None ? _forceType
                                     : _displayed                           ? _displayed->Type

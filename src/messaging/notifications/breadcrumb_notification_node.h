@@ -111,9 +111,11 @@ struct NotificationPathSet {
 /// A badge over several paths, which shows the total count of all their matches.
 class BreadcrumbNotificationNodeMultiplePaths : public Component {
 public:
-    bool CheckForNotifications();
+    /// The badge always gets the total count: `showCount` changes nothing.
+    bool CheckForNotifications(bool showCount = true);
     void HandleNotificationsChange();
-    void ShowNotificationBadge(int count);
+    /// `showCount` changes nothing.
+    void ShowNotificationBadge(int count, bool showCount = true);
     /// The matches of the last check; one matched by two paths is there twice.
     const std::vector<Shared<InGameNotificationInstance>>& GetAllNotifications() const { return _allNotifications; }
     /// Neither recounts.

@@ -175,6 +175,8 @@ Shared<InGameNotificationInstance> InGameNotificationsManager::GetNotification(s
 }
 
 bool InGameNotificationsManager::IsNotificationActive(std::string_view nodePath, bool includeSeen) {
+    // A badge of a scene that shows before the managers exist (the boot's, a tool's) would otherwise throw, and its
+    // widget would be lost.
     if (nodePath.empty() || !AppManagers::HasInstance()) return false;
     return AppManagers::InGameNotifications().HasNotifications(nodePath, includeSeen);
 }

@@ -75,6 +75,8 @@ ProfileModel& Profile() {
 }  // namespace
 
 void InGameNotificationsManager::GatherNotifications() {
+    // A time slot that opens or closes makes the game data be processed again, also while the boot has no profile
+    // yet: a pass then would throw on the missing store. The profile's own announcement gathers later.
     if (!AppManagers::Profiles().Current()) return;
     _stopBroadcasting = true;
     // A rule that throws must not leave the badges mute for good.
