@@ -47,7 +47,8 @@ void InGameNotificationsManager::Initialize() {
     ProfileManager& profiles = AppManagers::Profiles();
     profiles.OnProfileLoaded.Add(this, &InGameNotificationsManager::HandleProfileLoaded);
     profiles.OnProfileMerged.Add(this, &InGameNotificationsManager::HandleProfileLoaded);
-    GameDataManager::Instance().OnPostGameDataProcessed.Add(this, &InGameNotificationsManager::GatherNotifications);
+    GameDataManager::Instance().OnPostGameDataProcessed.Add(this,
+                                                            &InGameNotificationsManager::HandleOnGameDataProcessed);
     AppManagers::MailBox().OnMailsUpdated.Add(this, &InGameNotificationsManager::HandleOnMailsUpdated);
     AppManagers::Achievements().AchievementsStateSaved.Add(this,
                                                            &InGameNotificationsManager::AddAchievementNotifications);
@@ -60,17 +61,15 @@ void InGameNotificationsManager::Initialize() {
     AppManagers::Calendars().OnCalendarUpdate.Add(this, &InGameNotificationsManager::AddOrUpdateCalendarNotifications);
     AppManagers::Missions().OnProgressUpdated.Add(this, &InGameNotificationsManager::AddOrUpdateMissionsNotification);
     AppManagers::AdPlacements().OnAdMeterProgressUpdated.Add(
-        this, [this](const std::string&) { AddAdMetersClaimNotifications(); });
+        this, [this](const std::string& meterId) { AddAdMetersClaimNotifications(meterId); });
     CollectionsManager& collections = AppManagers::Collections();
-    collections.OnItemClaimed.Add(
-        this, [this](const std::string&, const CollectionItemInstance&) { HandleCollectionsNotifications(); });
+    collections.OnItemClaimed.Add(this, &InGameNotificationsManager::HandleItemClaimed);
     collections.OnProgressUpdated.Add(this, &InGameNotificationsManager::HandleCollectionsNotifications);
     multiplier.OnScoreMultiplierUpdated.Add(this, &InGameNotificationsManager::HandleCollectionsNotifications);
     CharactersManager& characters = AppManagers::Characters();
-    const auto collectionsRule = [this](const auto&, RewardOrigin) { HandleCollectionsNotifications(); };
-    characters.OnCharacterAdded.Add(this, collectionsRule);
-    characters.OnOutfitAdded.Add(this, collectionsRule);
-    AppManagers::Boards().OnBoardAdded.Add(this, collectionsRule);
+    characters.OnCharacterAdded.Add(this, &InGameNotificationsManager::HandleCharacterOwned);
+    characters.OnOutfitAdded.Add(this, &InGameNotificationsManager::HandleCharacterOwned);
+    AppManagers::Boards().OnBoardAdded.Add(this, &InGameNotificationsManager::HandleBoardOwned);
 }
 
 void InGameNotificationsManager::Update() {

@@ -18,7 +18,11 @@ class InGameNotificationsModel;
 class ModelBase;
 class ProfileModel;
 class SkinnableItem;
+struct BoardUpgradeIdentifier;
+struct CharacterOutfitIdentifier;
 struct CollectionInstanceData;
+struct CollectionItemInstance;
+enum class RewardOrigin;
 
 /// The one owner of the menus' badge notifications, reached as `AppManagers::InGameNotifications()`. Features add,
 /// renew and remove notifications by path (`InGameNotificationsHelper` builds them); badges ask what lies at or below
@@ -107,6 +111,8 @@ public:
     /// One badge for each unclaimed completed mission, numbered from 0.
     void AddOrUpdateMissionsNotification();
     void AddAdMetersClaimNotifications();
+    /// The meter that moved does not matter: every meter is looked at.
+    void AddAdMetersClaimNotifications(const std::string& meterId);
     void HandleQuestNotifications();
     void HandleUnclaimedQuestNotifications();
     void HandleCollectionsNotifications();
@@ -114,6 +120,22 @@ public:
     /// One badge for each unread mail, numbered from 0.
     void HandleOnMailsUpdated();
     void AddMailNotification(int index);
+
+    // The handlers of the features' events. What each event carries does not matter: the rule looks at all.
+
+    void HandleOnGameDataProcessed() { GatherNotifications(); }
+    void HandleCharacterOwned(const CharacterOutfitIdentifier& identifier, RewardOrigin origin);
+    void HandleBoardOwned(const BoardUpgradeIdentifier& identifier, RewardOrigin origin);
+    void HandleItemClaimed(const std::string& collectionId, const CollectionItemInstance& item);
+
+    // The category sweeps, which also take records that are absent or have no path.
+
+    static bool OnlyAchievementsRelated(const Shared<InGameNotificationInstance>& record);
+    static bool OnlySeasonHuntRelated(const Shared<InGameNotificationInstance>& record);
+    static bool OnlyStoreRelated(const Shared<InGameNotificationInstance>& record);
+    static bool OnlyMailRelated(const Shared<InGameNotificationInstance>& record);
+    static bool OnlyCollectionRelated(const Shared<InGameNotificationInstance>& record);
+    static bool OnlyChallengeRelated(const Shared<InGameNotificationInstance>& record);
 
     Event<> OnChange;
 

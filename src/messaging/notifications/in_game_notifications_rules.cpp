@@ -60,9 +60,8 @@ using Helper = InGameNotificationsHelper;
 using Record = Shared<InGameNotificationInstance>;
 
 /// The category tests also take absent records and those without a path, so that a sweep clears them too.
-template <bool (*Test)(std::string_view)>
-bool Only(const Record& record) {
-    return !record || record->Path.empty() || Test(record->Path);
+bool Only(const Record& record, bool (*test)(std::string_view)) {
+    return !record || record->Path.empty() || test(record->Path);
 }
 
 /// The default skin, under which the sources keep their data.
@@ -73,6 +72,42 @@ ProfileModel& Profile() {
 }
 
 }  // namespace
+
+bool InGameNotificationsManager::OnlyAchievementsRelated(const Record& record) {
+    return Only(record, &Helper::IsAchievementNotificationPath);
+}
+
+bool InGameNotificationsManager::OnlySeasonHuntRelated(const Record& record) {
+    return Only(record, &Helper::IsSeasonHuntNotificationPath);
+}
+
+bool InGameNotificationsManager::OnlyStoreRelated(const Record& record) {
+    return Only(record, &Helper::IsStoreNotificationPath);
+}
+
+bool InGameNotificationsManager::OnlyMailRelated(const Record& record) {
+    return Only(record, &Helper::IsMailNotificationPath);
+}
+
+bool InGameNotificationsManager::OnlyCollectionRelated(const Record& record) {
+    return Only(record, &Helper::IsCollectionNotificationPath);
+}
+
+bool InGameNotificationsManager::OnlyChallengeRelated(const Record& record) {
+    return Only(record, &Helper::IsChallengeNotificationPath);
+}
+
+void InGameNotificationsManager::HandleCharacterOwned(const CharacterOutfitIdentifier&, RewardOrigin) {
+    HandleCollectionsNotifications();
+}
+
+void InGameNotificationsManager::HandleBoardOwned(const BoardUpgradeIdentifier&, RewardOrigin) {
+    HandleCollectionsNotifications();
+}
+
+void InGameNotificationsManager::HandleItemClaimed(const std::string&, const CollectionItemInstance&) {
+    HandleCollectionsNotifications();
+}
 
 void InGameNotificationsManager::GatherNotifications() {
     // A time slot that opens or closes makes the game data be processed again, also while the boot has no profile
@@ -88,7 +123,7 @@ void InGameNotificationsManager::GatherNotifications() {
     const DateTime now = Now();
     RemoveAllNotifications(
         [now](const Record& record) { return !record || record->IsExpired(now) || record->CreationTime > now; });
-    RemoveAllNotifications(&Only<&Helper::IsStoreNotificationPath>);
+    RemoveAllNotifications(&OnlyStoreRelated);
     AddAchievementNotifications();
     AddCharacterNotifications();
     AddBoardNotifications();
@@ -105,7 +140,7 @@ void InGameNotificationsManager::GatherNotifications() {
 }
 
 void InGameNotificationsManager::AddAchievementNotifications() {
-    RemoveAllNotifications(&Only<&Helper::IsAchievementNotificationPath>);
+    RemoveAllNotifications(&OnlyAchievementsRelated);
     const DateTime tomorrow = Tomorrow();
     for (const Shared<Achievement>& achievement : AppManagers::Achievements().AllAchievements()) {
         if (!achievement || achievement->Progress < achievement->Goal || achievement->IsAchievementCompleted())
@@ -231,7 +266,7 @@ void InGameNotificationsManager::AddFreeLootboxNotifications() {
 }
 
 void InGameNotificationsManager::AddSeasonHuntNotifications() {
-    RemoveAllNotifications(&Only<&Helper::IsSeasonHuntNotificationPath>);
+    RemoveAllNotifications(&OnlySeasonHuntRelated);
     SeasonHuntManager& hunts = AppManagers::SeasonHunt();
     hunts.InitializeIfNotSet(true);
     const Shared<SeasonHunt>& season = hunts.CurrentSeasonHunt();
@@ -258,7 +293,7 @@ void InGameNotificationsManager::OnTopRunModelChanged(ModelBase*) {
 }
 
 void InGameNotificationsManager::AddChallengesNotifications() {
-    RemoveAllNotifications(&Only<&Helper::IsChallengeNotificationPath>);
+    RemoveAllNotifications(&OnlyChallengeRelated);
     const LiveEventInstance* daily = AppManagers::LiveEvents().GetActiveDailyEvent();
     if (daily != nullptr && Profile().UISeen && daily->EventId != Profile().UISeen->LastSeenDailyEvent) {
         AddOrUpdateNotification(Helper::NewDailyEventNotification(), UINotificationType::Generic, Tomorrow());
@@ -344,7 +379,8 @@ void InGameNotificationsManager::AddOrUpdateMissionsNotification() {
     const int unclaimed = AppManagers::Missions().UnclaimedCompletedMissions();
     const Shared<MissionsModel>& missions = Profile().Missions;
     const int active = missions ? static_cast<int>(missions->ActiveMissions.size()) : 0;
-    // Indexes at or past the count are removed too, so that a claim takes its badge with it at once.
+    // Indexes at or past the count are removed too. Left in place until they expire, they would keep a claimed
+    // mission's badge lit until the next midnight, and the missions badge would count one more than is left to claim.
     for (int index = std::max(unclaimed, 0); index < active; ++index) {
         RemoveNotification(Helper::MissionCompletedNotification(index), UINotificationType::Generic);
     }
@@ -369,6 +405,10 @@ void InGameNotificationsManager::AddAdMetersClaimNotifications() {
             AddOrUpdateNotification(Helper::AdMeterClaimNotification(), UINotificationType::AdReward, tomorrow);
         }
     }
+}
+
+void InGameNotificationsManager::AddAdMetersClaimNotifications(const std::string&) {
+    AddAdMetersClaimNotifications();
 }
 
 void InGameNotificationsManager::HandleQuestNotifications() {
@@ -410,7 +450,7 @@ void InGameNotificationsManager::HandleUnclaimedQuestNotifications() {
 
 void InGameNotificationsManager::HandleCollectionsNotifications() {
     RemoveNotification(Helper::MeCollectionsMainPath(), UINotificationType::Generic);
-    RemoveAllNotifications(&Only<&Helper::IsCollectionNotificationPath>);
+    RemoveAllNotifications(&OnlyCollectionRelated);
     CollectionsManager& collections = AppManagers::Collections();
     if (!collections.HasAccess()) return;
     const DateTime expiration = Tomorrow();
@@ -480,7 +520,7 @@ void InGameNotificationsManager::AddOrUpdateCalendarNotifications() {
 
 void InGameNotificationsManager::HandleOnMailsUpdated() {
     // Every update makes the mail badges anew, so one that was seen shows again while its mail is unread.
-    RemoveAllNotifications(&Only<&Helper::IsMailNotificationPath>);
+    RemoveAllNotifications(&OnlyMailRelated);
     const int unread = AppManagers::MailBox().GetUnreadMailCount();
     for (int index = 0; index < unread; ++index)
         AddMailNotification(index);
