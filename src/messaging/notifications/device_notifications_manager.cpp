@@ -63,12 +63,15 @@ Task<> DeviceNotificationsManager::TryRequestAuthorization() {
         _state = NotificationsInitializationState::SkippedNumberOfSessions;
         co_return;
     }
-    // The request is optional: one that fails must not fail the boot, which is not tried again.
+    // A request that fails is logged here rather than passed on: thrown, it would fail the boot, which is not tried
+    // again, and the game would stay on its splash screen for an optional question. The state stays as it was, since
+    // the player gave no answer.
     bool granted = false;
     try {
         granted = co_await AppCore::Instance().Permissions().RequestPushNotificationsPermissions();
     } catch (const std::exception& failure) {
         _logger.ErrorFormat("The notification permission could not be asked for: {0}", failure.what());
+        co_return;
     }
     _state = granted ? NotificationsInitializationState::Granted : NotificationsInitializationState::Rejected;
 }
@@ -141,7 +144,6 @@ void DeviceNotificationsManager::RegisterNotifications() {
     for (const Shared<DeviceNotification>& notification : EnqueuedNotifications) {
         _implementation->Schedule(notification);
     }
-    _logger.InfoFormat("Scheduled {0} notifications", EnqueuedNotifications.size());
 }
 
 void DeviceNotificationsManager::SetupNotifications(std::vector<Shared<DeviceNotification>>& queue) {

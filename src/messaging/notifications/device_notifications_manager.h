@@ -46,7 +46,8 @@ public:
     void Update();
 
     NotificationsInitializationState GetState() const { return _state; }
-    /// Once at start-up, while the permission was never decided. A failure of the request counts as a refusal.
+    /// Once at start-up, while the permission was never decided. A failure of the request is logged, and leaves the
+    /// state as it was.
     Task<> TryRequestAuthorization();
 
     /// A local time less than the minimum ahead of the game's clock moves on by a day.

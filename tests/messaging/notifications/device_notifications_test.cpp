@@ -18,9 +18,12 @@
 #include "meta/shop/promotions/promotion_data.h"
 #include "platform/device/system_permissions.h"
 #include "platform/sdk/local_notification_service.h"
+#include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/localization_manager.h"
 #include "privacy/settings/settings_model.h"
+#include "profile/stats/user_stats_model.h"
 #include "tests/support/game/economy_fixture.h"
+#include "tests/support/pump.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -77,6 +80,27 @@ TEST_F(DeviceNotificationsTest, EachAbsenceSchedulesAFreshSetAndEachReturnCancel
         Manager().OnApplicationFocus(true);
         EXPECT_TRUE(ScheduledIds().empty());
         EXPECT_TRUE(LocalNotificationService::Displayed().empty());
+    }
+}
+
+// The system's question comes only to a player of safe age, and only from the tenth session on.
+TEST_F(DeviceNotificationsTest, ThePermissionIsAskedOnlyOfAnAdultWithNineStoredSessions) {
+    struct Case {
+        int age;
+        int64_t sessions;
+        NotificationsInitializationState state;
+    };
+    const Case cases[] = {
+        {15, 20, NotificationsInitializationState::SkippedCoppa},
+        {16, 8, NotificationsInitializationState::SkippedNumberOfSessions},
+        {16, 9, NotificationsInitializationState::Granted},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.sessions);
+        Testing::Await(AppManagers::DataProtection().SetUserAge(test.age));
+        Profile().Stats->SetUserStat(UserStatKind::NumSessions, test.sessions);
+        Testing::Await(Manager().TryRequestAuthorization());
+        EXPECT_EQ(Manager().GetState(), test.state);
     }
 }
 
