@@ -254,7 +254,11 @@ TEST_F(DataRequests, ARefusedSessionWhileADeletionIsAskedForIsItsEnd) {
     EXPECT_FALSE(manager.HasAnyDeletionJobPending());
 
     TestClock().Advance(TimeSpan::FromSeconds(30));
-    Finish(AppManagers::MailBox().Refresh());
+    {
+        // The mailbox asks first, with the deleted account's session, and logs its failed fetch.
+        const Testing::ExpectError refused("while trying to fetch auth token");
+        Finish(AppManagers::MailBox().Refresh());
+    }
     EXPECT_TRUE(manager.HasAnyDeletionJobPending());
     EXPECT_FALSE(analytics.EventLog()->HasData());
     ASSERT_TRUE(RunUntil([&] { return auth.HasValidToken(); }));
