@@ -31,8 +31,6 @@
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
 #include "ui/navigation/game_shortcut.h"
-#include "ui/popups/automatic/external_popups.h"
-#include "ui/popups/automatic/popup_kind.h"
 #include "ui/seen/ui_seen_model.h"
 
 namespace Brantel::Vovezur {
@@ -476,23 +474,6 @@ public:
 };
 
 const RequirementKind<RequirementHasAnyMail> kHasAnyMail(RequirementType::HasAnyMail);
-
-}  // namespace
-namespace {
-
-// A link to the mailbox opens it at the message that it names.
-class PopupOpeningExternalMail final : public PopupOpeningExternal {
-public:
-    using PopupOpeningExternal::PopupOpeningExternal;
-
-private:
-    void OpenRequest(const PopupEntry& /*entry*/, const std::string& data) override {
-        OpenShortcut(ShortcutLocation::MailBox, data);
-    }
-};
-
-const PopupKind<PopupOpeningExternalMail, CustomPopupRequirementExternalPopupRequest> kMailRequest(
-    PopupType::External_Request_Mail, "mailbox_view");
 
 }  // namespace
 

@@ -19,12 +19,12 @@ private:
 /// Uses up a link's request, and opens the screen that it asks for. The kit knows no screen of a feature: each feature
 /// that a link opens derives its opening beside its `PopupKind`,
 ///
-///     class PopupOpeningExternalMail final : public PopupOpeningExternal {
+///     class PopupOpeningExternalOffers final : public PopupOpeningExternal {
 ///         using PopupOpeningExternal::PopupOpeningExternal;
-///         void OpenRequest(const PopupEntry&, const std::string& data) override { OpenShortcut(..., data); }
+///         void OpenRequest(const PopupEntry&, const std::string& data) override { QueueNavigation(...); }
 ///     };
-///     const PopupKind<PopupOpeningExternalMail, CustomPopupRequirementExternalPopupRequest> kMailRequest(
-///         PopupType::External_Request_Mail, "mailbox_view");
+///     const PopupKind<PopupOpeningExternalOffers, CustomPopupRequirementExternalPopupRequest> kOffersRequest(
+///         PopupType::External_Request_Offers, "offers_view");
 ///
 /// and a game-data link popup whose type no feature opens is reported when the game data is read.
 class PopupOpeningExternal : public PopupOpening {
