@@ -6,6 +6,9 @@
 #include "platform/sdk/help_desk_service.h"
 #include "privacy/support/customer_support_manager.h"
 #include "privacy/support/customer_support_user_info.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_model.h"
+#include "profile/stats/user_stats_model.h"
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/pump.h"
 
@@ -52,6 +55,17 @@ TEST_F(SupportTicketTest, TheReportTellsTheDevicesReachabilityAndSetsTheStorageA
     Network::SetOffline(true);
     EXPECT_EQ(after(lines(), "\tNetwork Reachability: ", 0), "\tNetwork Reachability: NotReachable");
     Network::SetOffline(false);
+}
+
+// The boot times are written as the invariant culture writes a date, in their stored order, one level below their
+// heading.
+TEST_F(SupportTicketTest, TheReportListsTheLastBootTimesInTheInvariantForm) {
+    Boot();
+    UserStatsModel& stats = *AppManagers::Profiles().Current()->Stats;
+    stats.LastBootstrapTimes = {DateTime::Utc(2025, 1, 15, 12, 0, 5), DateTime::Utc(2024, 12, 31, 23, 59, 59)};
+    const std::string text = Testing::Await(CustomerSupportUserInfo::BuildSimple());
+    EXPECT_NE(text.find("\tLast Bootstraps:\n\t\t01/15/2025 12:00:05\n\t\t12/31/2024 23:59:59\n"), std::string::npos)
+        << text;
 }
 
 TEST_F(SupportTicketTest, TheTimeZoneLineNamesTheStandardTimeAndItsOffsetWithoutDaylightSaving) {

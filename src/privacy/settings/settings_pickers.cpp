@@ -90,6 +90,8 @@ void ChangeLanguageSlice::OnPrepare() {
     _currentLanguage = LocalizationPrefs::Language().Name();
     _currentLanguageLabel->SetText(LocalizationHelper::GetLanguage(_currentLanguage));
     _buttonTemplate->GetObject().SetActive(false);
+    // The view is prepared at each showing and keeps its entries: made again, the list would hold every language once
+    // more for each time that it had been opened.
     if (!_buttons.empty()) return RefreshEntries();
     for (const std::string_view name : AppLanguage::AvailableLanguages) {
         const std::optional<Culture> culture = AppLanguage::GetCultureInfo(name);
@@ -163,6 +165,7 @@ void ChangeMusicSlice::OnPrepare() {
     const Shared<SettingsModel> settings = Settings();
     _currentMusic = settings ? settings->SelectedMusic.value_or("") : "";
     _buttonTemplate->GetObject().SetActive(false);
+    // Kept from one showing to the next, as the languages are: made again, every track would be listed once more.
     if (_buttons.empty()) {
         const Shared<GeneralData> general = GameDataManager::Instance().General();
         for (const MusicEntry& music : general ? general->AvailableMusic : std::vector<MusicEntry>{}) {
@@ -185,6 +188,8 @@ bool ChangeMusicSlice::TryCustomBackButtonHandling() {
 void ChangeMusicSlice::OnMusicPicked(std::string music) {
     if (music == _currentMusic) return;
     _currentMusic = std::move(music);
+    // One hold for every pick: the overlay counts its showings, and a second one while the first track loads would be
+    // matched by one hiding only, which would leave the overlay up over the screen for good.
     if (!_busy) _busy = ThinkingOverlay::ShowWhileHeld();
     if (!_musicLoader) {
         _musicLoader.emplace(this);
@@ -201,6 +206,8 @@ void ChangeMusicSlice::OnMusicPicked(std::string music) {
 
 Task<> ChangeMusicSlice::ReportDefaultLoaded() {
     co_await EndOfFrame();
+    // A track picked within the frame has replaced the default: taking this report for it would select a track whose
+    // music has not loaded.
     if (_currentMusic.empty()) OnMusicLoaded();
 }
 

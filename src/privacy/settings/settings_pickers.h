@@ -92,7 +92,8 @@ private:
     DESCRIBED(ChangeLanguagePopupSlice);
 
     Ref<ImageLoader> _languageImageLoader;
-    /// The language's own name under its badge, "Deutsch", which its speakers read sooner than "DE".
+    /// The language's own name under its badge, "Deutsch", which its speakers read sooner than "DE": over a badge of
+    /// two letters alone, the question leaves a player who does not know the codes unsure which language it means.
     Ref<BaseLocalized> _languageName;
 };
 

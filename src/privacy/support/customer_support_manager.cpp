@@ -63,7 +63,7 @@ void CustomerSupportManager::Initialize() {
     AppPermissions& permissions = AppCore::Instance().Permissions();
     permissions.OnPushNotificationsTokenChanged.Add(this, &CustomerSupportManager::OnTokenChanged);
     OnTokenChanged(permissions.GetPermissionsToken());
-    AppManagers::Localization().OnLocalizationLoaded.Add(this, &CustomerSupportManager::UpdateLanguage);
+    AppManagers::Localization().OnLocalizationLoaded.Add(this, &CustomerSupportManager::OnLocalizationChanged);
     UpdateLanguage();
 }
 

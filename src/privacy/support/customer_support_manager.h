@@ -35,6 +35,7 @@ public:
 private:
     void OnTokenChanged(std::string token);
     void OnUserIdChanged(std::string userId);
+    void OnLocalizationChanged() { UpdateLanguage(); }
     void OnNetworkCheckClosed(UIDialogWindowResult);
     Task<> RequestPermissions();
 

@@ -20,6 +20,7 @@
 #include "platform/device/network.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_protection_manager.h"
+#include "privacy/localization/localization_manager.h"
 #include "profile/cloud/profile_remote_data_container.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -58,6 +59,8 @@ void CustomerSupportUserInfo::WriteSimple() {
     const DeviceFacts& device = DeviceInfo::Facts();
     AppNetwork& network = AppCore::Network();
     DaraverDataManager& daraver = AppManagers::Daraver();
+    // The dates in the lines are written as the player's language writes them; the boot times as the invariant one.
+    const Culture& culture = AppManagers::Localization().CurrentCulture();
 
     Append("System Information");
     AddIndent();
@@ -122,8 +125,8 @@ void CustomerSupportUserInfo::WriteSimple() {
     Append("Time Information");
     AddIndent();
     Append(TimeZoneLine());
-    Append(fmt::format("Device Time: {0}", AppCore::Time().ClientLocalTime().ToString("G")));
-    Append(fmt::format("Server Time: {0}", AppCore::Time().ServerUtcTime().ToString("G")));
+    Append(fmt::format("Device Time: {0}", AppCore::Time().ClientLocalTime().ToString("G", culture)));
+    Append(fmt::format("Server Time: {0}", AppCore::Time().ServerUtcTime().ToString("G", culture)));
     Breakline();
     RemoveIndent();
 
@@ -149,7 +152,7 @@ void CustomerSupportUserInfo::WriteSimple() {
     Append("User Information");
     AddIndent();
     if (profile) {
-        Append(fmt::format("Account Creation Date: {0}", profile->Identity->CreationDate.ToString("G")));
+        Append(fmt::format("Account Creation Date: {0}", profile->Identity->CreationDate.ToString("G", culture)));
         Append("Profile ID: " + profile->Identity->ProfileID);
         Append("Region: " + profile->DataConsent->Region);
     }
@@ -163,7 +166,7 @@ void CustomerSupportUserInfo::WriteSimple() {
         Append("No Times Found");
     } else {
         for (const DateTime& time : profile->Stats->LastBootstrapTimes)
-            Append(time.ToString("o"));
+            Append(time.ToString("G"));
     }
     RemoveIndent();
     Breakline();
