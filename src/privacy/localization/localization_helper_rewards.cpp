@@ -4,6 +4,7 @@
 #include "backend/gamedata/game_data_manager.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/reward_item_data.h"
+#include "platform/base/format.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 
@@ -60,8 +61,8 @@ std::string GetNotificationRewardDescription(const RewardItemData& reward) {
 std::string GetNotificationBodyWordHunt(std::string_view user, const RewardItemData& reward) {
     LocalizationManager& texts = AppManagers::Localization();
     const std::string prize = GetNotificationRewardDescription(reward);
-    if (user.empty()) return texts.FormatString("notifications.wordHunt.anonymous", prize);
-    return texts.FormatString("notifications.wordHunt.name", user, prize);
+    if (user.empty()) return Format(texts.GetString(NAMESPACE_NOTIFICATIONS, ENTRY_WORD_HUNT, FIELD_ANONYMOUS), prize);
+    return Format(texts.GetString(NAMESPACE_NOTIFICATIONS, ENTRY_WORD_HUNT, FIELD_NAME), user, prize);
 }
 
 }  // namespace Brantel::Vovezur::LocalizationHelper
