@@ -1,8 +1,13 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "libs/core/logging/log.h"
@@ -11,21 +16,45 @@
 
 namespace Brantel {
 
+/// Values that the steps of one run may leave for each other, by name; shared by a context and all made from it.
+/// Any thread.
+class BootstrapValues {
+public:
+    void Set(const std::string& key, std::any value) {
+        const std::lock_guard lock(_mutex);
+        _values[key] = std::move(value);
+    }
+
+    std::optional<std::any> TryGet(const std::string& key) const {
+        const std::lock_guard lock(_mutex);
+        const auto found = _values.find(key);
+        return found != _values.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::unordered_map<std::string, std::any> _values;
+};
+
 /// What a running boot step is given; a small value.
 class BootstrapContext {
 public:
     explicit BootstrapContext(Brantel::Log logger = {}, CancellationToken token = {})
-        : _logger(logger), _token(std::move(token)) {}
+        : BootstrapContext(logger, std::make_shared<BootstrapValues>(), std::move(token)) {}
+    BootstrapContext(Brantel::Log logger, std::shared_ptr<BootstrapValues> values, CancellationToken token)
+        : _logger(logger), _values(std::move(values)), _token(std::move(token)) {}
 
     const Brantel::Log& Log() const { return _logger; }
+    BootstrapValues& Values() const { return *_values; }
     /// Cancelled with the run, or when a step that runs alongside fails.
     const CancellationToken& Token() const { return _token; }
     BootstrapContext WithCancellationToken(CancellationToken token) const {
-        return BootstrapContext(_logger, std::move(token));
+        return BootstrapContext(_logger, _values, std::move(token));
     }
 
 private:
     Brantel::Log _logger;
+    std::shared_ptr<BootstrapValues> _values;
     CancellationToken _token;
 };
 
@@ -77,7 +106,10 @@ public:
           Func(std::move(func)),
           Contribution(contribution),
           WaitForUserInput(waitForUserInput),
-          OrderId(++CurrentOrderIndex) {}
+          OrderId(++_currentOrderIndex) {}
+
+    /// The number that the last item made in the process took; -1 before the first.
+    static int CurrentOrderIndex() { return _currentOrderIndex; }
 
     const BootstrapFunction Func;
     /// Its weight in the progress of every node above it.
@@ -88,7 +120,7 @@ public:
     const int OrderId;
 
 private:
-    static inline int CurrentOrderIndex = -1;
+    static inline int _currentOrderIndex = -1;
 };
 
 }  // namespace Brantel

@@ -73,6 +73,7 @@ private:
         try {
             context.Token().ThrowIfCancellationRequested();
             if (&node == &_root) _owner._analytics->ReportBootstrapStarted(node.ID);
+            if (!node.IsParallel) node.ElapsedNonUserInputTime = stopwatch.Elapsed();  // Its own start counts too.
             co_await (node.IsParallel ? ExecuteParallel(node, context, total)
                                       : ExecuteSequential(node, context, total));
             node.State = BootstrapState::Completed;

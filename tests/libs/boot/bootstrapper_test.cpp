@@ -56,6 +56,33 @@ protected:
     BootstrapReport report;
 };
 
+TEST(BootstrapBuilder, NumbersItemsDepthFirstAcrossTrees) {
+    const auto build = [] {
+        return BootstrapBuilder::BuildSequential("root", [](BootstrapSequenceBuilder& root) {
+            root.AddSequence("first", [](BootstrapSequenceBuilder& first) { first.AddItem("a", Takes(0)); })
+                .AddStage("both", [](BootstrapStageBuilder& both) {
+                    both.AddItem("b", Takes(0));
+                    both.AddItem("c", Takes(0));
+                });
+            root.AddItem("d", Takes(0));
+        });
+    };
+    const auto orderIds = [](const Shared<const BootstrapSequence>& tree) {
+        std::vector<int> ids;
+        std::function<void(const IBootstrapStage&)> walk = [&](const IBootstrapStage& node) {
+            if (const auto* item = dynamic_cast<const BootstrapItem*>(&node)) ids.push_back(item->OrderId);
+            for (const auto& child : node.Stages())
+                walk(*child);
+        };
+        walk(*tree);
+        return ids;
+    };
+    const int before = BootstrapItem::CurrentOrderIndex();
+    EXPECT_THAT(orderIds(build()), ElementsAre(before + 1, before + 2, before + 3, before + 4));
+    EXPECT_THAT(orderIds(build()), ElementsAre(before + 5, before + 6, before + 7, before + 8));
+    EXPECT_TRUE(BootstrapBuilder::BuildSequential("empty", [](BootstrapSequenceBuilder&) {})->Stages().empty());
+}
+
 TEST_F(BootstrapperTest, WeighsProgressAndLeavesUserInputOutOfTheTotals) {
     Boot([](BootstrapSequenceBuilder& root) {
         root.AddItem("a", Takes(2), 1);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include "libs/core/logging/log.h"
 #include "platform/base/errors.h"
 #include "tests/support/expect_log.h"
@@ -44,6 +46,26 @@ TEST(LogChannel, WritesTheKindsInItsMaskAndNoOthers) {
     EXPECT_EQ(silent.Channel().Name(), "null");
     EXPECT_EQ(silent.Channel().Level(), LogLevel::None);
     EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST(LogChannel, HandsTaggedEntriesToTheLoggerItIsGiven) {
+    struct Recorder final : IEngineLogger {
+        std::vector<std::string> entries;
+        void Log(LogKind kind, std::string_view tag, std::string_view message) override {
+            entries.push_back(fmt::format("{} {}|{}", static_cast<int>(kind), tag, message));
+        }
+        void LogException(const std::exception& error) override { entries.push_back(error.what()); }
+    } recorder;
+    LogChannelEngine channel("Json", LogLevel::Error | LogLevel::Warning, recorder);
+    channel.Info("dropped");
+    channel.Warning("late");
+    channel.Error("broken");
+    channel.SetLevel(LogLevel::Info);
+    channel.Exception(Exception("dropped too"));
+    channel.Info("now");
+    EXPECT_THAT(recorder.entries, testing::ElementsAre("1 Json|late", "2 Json|broken", "0 Json|now"));
+    EXPECT_EQ(channel.InitialLevel(), LogLevel::Error | LogLevel::Warning);
+    EXPECT_EQ(&Log::Null().Channel(), &Log().Channel());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace Brantel {
 class AppLegacyLoggers {
 public:
     static const AppLegacyLoggers& Instance();
+    /// Nothing to do: the loggers are made with the object. Kept for callers that start them explicitly.
+    static void InitializeLegacyLoggers() {}
 
     const Log Localization = ErrorsOf("Localization");
     const Log Ads = ErrorsOf("AdsManager");

@@ -8,10 +8,18 @@
 namespace Brantel {
 namespace {
 
+struct RegisteredChannel {
+    std::shared_ptr<ILogChannel> Channel;
+    /// The level at registration, before any override.
+    LogLevel Level = LogLevel::None;
+};
+
 struct ChannelRegistry {
     std::recursive_mutex mutex;
-    OrderedMap<std::string, std::shared_ptr<ILogChannel>> channels;
+    OrderedMap<std::string, RegisteredChannel> channels;
     Shared<LogChannelSettings> settings;
+    /// Counts the registrations; nothing reads it yet.
+    int generation = 0;
 };
 
 ChannelRegistry& Registry() {
@@ -19,12 +27,17 @@ ChannelRegistry& Registry() {
     return *registry;
 }
 
+/// One null channel serves every logger that is given none, so that `Log::Null()` always names the same one.
+const std::shared_ptr<ILogChannel>& NullChannel() {
+    static auto* const channel = new std::shared_ptr<ILogChannel>(std::make_shared<LogChannelNull>());
+    return *channel;
+}
+
 }  // namespace
 
 Log::Log() : Log(nullptr) {}
 
-Log::Log(std::shared_ptr<ILogChannel> channel)
-    : _channel(channel ? std::move(channel) : std::make_shared<LogChannelNull>()) {}
+Log::Log(std::shared_ptr<ILogChannel> channel) : _channel(channel ? std::move(channel) : NullChannel()) {}
 
 void Log::Info(std::string_view message) const {
     _channel->Info(message);
@@ -52,16 +65,17 @@ void Log::Exception(const std::exception_ptr& error) const {
 
 std::shared_ptr<ILogChannel> LogChannels::Engine(std::string_view name, LogLevel level) {
     const std::lock_guard lock(Registry().mutex);
-    if (const auto* existing = Registry().channels.Find(name)) return *existing;
+    if (const auto* existing = Registry().channels.Find(name)) return existing->Channel;
     return Register(std::make_shared<LogChannelEngine>(std::string(name), level));
 }
 
 std::shared_ptr<ILogChannel> LogChannels::Register(std::shared_ptr<ILogChannel> channel) {
     ChannelRegistry& registry = Registry();
     const std::lock_guard lock(registry.mutex);
-    if (!registry.channels.TryAdd(channel->Name(), channel)) return channel;
+    if (!registry.channels.TryAdd(channel->Name(), RegisteredChannel{channel, channel->Level()})) return channel;
     if (!registry.settings) registry.settings = Settings::Fetch<LogChannelSettings>();
     if (const auto level = registry.settings->TryGetLevel(channel->Name())) channel->SetLevel(*level);
+    ++registry.generation;
     return channel;
 }
 

@@ -9,7 +9,29 @@ namespace Brantel {
 
 DESCRIBE_FLAGS(LogLevel, None, Error, Warning, Info, Debug, All);
 
-LogChannelEngine::LogChannelEngine(std::string name, LogLevel level) : _name(std::move(name)), _currentLevel(level) {}
+namespace {
+
+class PlatformLogger final : public IEngineLogger {
+public:
+    void Log(LogKind kind, std::string_view tag, std::string_view message) override {
+        Diagnostics::Write(kind, fmt::format("{}: {}", tag, message));
+    }
+
+    void LogException(const std::exception& error) override { Diagnostics::Exception(error); }
+};
+
+}  // namespace
+
+IEngineLogger& IEngineLogger::Default() {
+    static auto* const logger = new PlatformLogger;  // Never destroyed: static destructors log too.
+    return *logger;
+}
+
+LogChannelEngine::LogChannelEngine(std::string name, LogLevel level)
+    : LogChannelEngine(std::move(name), level, IEngineLogger::Default()) {}
+
+LogChannelEngine::LogChannelEngine(std::string name, LogLevel level, IEngineLogger& logger)
+    : _name(std::move(name)), _initialLevel(level), _currentLevel(level), _logger(&logger) {}
 
 void LogChannelEngine::Info(std::string_view message) {
     Write(LogLevel::Info, LogKind::Info, message);
@@ -24,11 +46,11 @@ void LogChannelEngine::Error(std::string_view message) {
 }
 
 void LogChannelEngine::Exception(const std::exception& error) {
-    if (ShouldLog(LogLevel::Error)) Diagnostics::Exception(error);
+    if (ShouldLog(LogLevel::Error)) _logger->LogException(error);
 }
 
 void LogChannelEngine::Write(LogLevel logLevel, LogKind kind, std::string_view message) const {
-    if (ShouldLog(logLevel)) Diagnostics::Write(kind, fmt::format("{}: {}", _name, message));
+    if (ShouldLog(logLevel)) _logger->Log(kind, _name, message);
 }
 
 }  // namespace Brantel

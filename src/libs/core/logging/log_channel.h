@@ -49,14 +49,31 @@ public:
     void Exception(const std::exception&) override {}
 };
 
-/// Writes "Name: message" to the platform's log.
+/// What a channel hands its entries to: the platform's log, unless a tool or a test gives a channel another.
+class IEngineLogger {
+public:
+    virtual ~IEngineLogger() = default;
+
+    /// One entry of that kind, shown as "tag: message".
+    virtual void Log(LogKind kind, std::string_view tag, std::string_view message) = 0;
+    /// The exception's type, message and stack, with no tag.
+    virtual void LogException(const std::exception& error) = 0;
+
+    /// The platform's log. Lives for the process.
+    static IEngineLogger& Default();
+};
+
+/// Writes "Name: message" to the platform's log, or to the logger it is given.
 class LogChannelEngine : public ILogChannel {
 public:
     LogChannelEngine(std::string name, LogLevel level);
+    LogChannelEngine(std::string name, LogLevel level, IEngineLogger& logger);
 
     std::string_view Name() const override { return _name; }
     LogLevel Level() const override { return _currentLevel; }
     void SetLevel(LogLevel level) override { _currentLevel = level; }
+    /// The level given in code, before any override or change.
+    LogLevel InitialLevel() const { return _initialLevel; }
     bool ShouldLog(LogLevel logLevel) const { return (Level() & logLevel) != LogLevel::None; }
 
     void Info(std::string_view message) override;
@@ -69,7 +86,9 @@ protected:
 
 private:
     std::string _name;
+    LogLevel _initialLevel;
     std::atomic<LogLevel> _currentLevel;
+    IEngineLogger* _logger;
 };
 
 }  // namespace Brantel

@@ -30,6 +30,8 @@ public:
     /// Destroys the instance, if there is one; the next access creates a new one.
     static void ResetInstance() {
         if (_instance == nullptr) return;
+        // Destroyed rather than only forgotten: nothing else owns it, so a forgotten instance would leak with every
+        // listener and worker it holds. Those who kept a `Ref` to it read null from here on.
         _instance->MarkDestroyed();
         delete std::exchange(_instance, nullptr);
     }
