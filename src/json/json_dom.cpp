@@ -167,6 +167,7 @@ Shared<JsonDict> JsonDict::Deserialize(std::string_view json) {
     return OrEmpty(JsonParser::DeserializeDom(json).AsDict());
 }
 
+// Throws where a text cannot be made: an empty string in its place would be saved or sent as if it were the object.
 std::string JsonDict::Serialize() const {
     return JsonParser::SerializeDomOrThrow(JsonValue(*this), JsonContext());
 }

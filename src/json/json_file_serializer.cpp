@@ -22,7 +22,9 @@ TypedValue JsonFileSerializer::DeserializeFromMultipleFiles(const TypeInfo& type
                                                             JsonContext* context) const {
     JsonContext fallback;
     JsonContext& run = context ? *context : fallback;
-    // One level around all the files, so that references between them are resolved when it closes.
+    // One level around all the files: reading a file opens none of its own, so without it the references by key
+    // would stay unresolved and no after-load hook would ever run; and a level per file would fail a reference to a
+    // record that a later file holds.
     run.BeginDeserialize();
     TypedValue object = DeserializeFromFile(type, filename, run);
     for (; !run.JsonFileReferences.empty(); run.JsonFileReferences.pop_front()) {

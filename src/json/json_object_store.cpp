@@ -7,9 +7,6 @@
 namespace Brantel {
 
 void JsonObjectStore::Set(const TypeInfo& type, std::string_view key, TypedValue object) {
-    if (object && !object.type->IsA(type)) {
-        throw InvalidCastException(fmt::format("A {} is no {}.", object.type->FullName(), type.FullName()));
-    }
     if (!_types[&type].TryAdd(key, std::move(object))) {
         throw JsonReferenceException(
             fmt::format("JsonObjectStore already contains the {0} with key {1}", type.FullName(), key));
@@ -28,6 +25,10 @@ const TypedValue& JsonObjectStore::Get(const TypeInfo& type, std::string_view ke
             fmt::format("JsonObjectStore doesn't contain the {0} with key {1}", type.FullName(), key));
     }
     return *object;
+}
+
+void JsonObjectStore::ThrowNotA(const TypedValue& stored, const TypeInfo& type) {
+    throw InvalidCastException(fmt::format("A {} is no {}.", stored.type->FullName(), type.FullName()));
 }
 
 bool JsonObjectStore::HasObject(const TypeInfo& type, std::string_view key) const {

@@ -13,7 +13,7 @@ namespace Brantel {
 /// `JsonReferenceException`s.
 class JsonObjectStore {
 public:
-    /// Throws if the key is taken.
+    /// Throws if the key is taken. The record may be of any type: `Get<T>` checks it.
     void Set(const TypeInfo& type, std::string_view key, TypedValue object);
     /// Throws if there is none.
     const TypedValue& Get(const TypeInfo& type, std::string_view key) const;
@@ -26,12 +26,18 @@ public:
         Set(TypeOf<T>(), key, {&TypeOf<T>(), object.Pointer()});
     }
 
+    /// Null for a stored null; throws `InvalidCastException` for a stored record that is no `T`.
     template <class T>
     Shared<T> Get(std::string_view key) const {
-        return Get(TypeOf<T>(), key).template As<T>();
+        const TypedValue& stored = Get(TypeOf<T>(), key);
+        Shared<T> object = stored.template As<T>();
+        if (stored && !object) ThrowNotA(stored, TypeOf<T>());
+        return object;
     }
 
 private:
+    [[noreturn]] static void ThrowNotA(const TypedValue& stored, const TypeInfo& type);
+
     using JsonObjectStoreTypeEntry = CaseBlindMap<TypedValue>;
 
     std::unordered_map<const TypeInfo*, JsonObjectStoreTypeEntry> _types;

@@ -15,7 +15,8 @@
 namespace Brantel {
 namespace {
 
-/// A level of text can cost the mapper three: the optional, the handle and the value.
+/// A level of text can cost the mapper three: the optional, the handle and the value. The bound fails a read of a tree
+/// built too deep, where the recursion would overflow the stack and end the process.
 constexpr int kMaximumDepth = 3 * JsonParser::kMaximumDepth;
 
 [[noreturn]] void ThrowCannotTranslate(const JsonValue& json, std::string_view target) {

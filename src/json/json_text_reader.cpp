@@ -352,7 +352,8 @@ private:
         }
         const std::string_view run = _text.substr(start, _position - start);
         if (run.size() > 2 && (run.starts_with("0x") || run.starts_with("0X"))) return ParseHex(run.substr(2));
-        // The writer puts very large and very small numbers as "1E+20" and "1E-05", with no point.
+        // The writer puts very large and very small numbers as "1E+20" and "1E-05", with no point. Read as integers,
+        // they would fail the whole text, so that a record this game wrote itself could never be read back.
         isReal |= run.find_first_of("eE") != run.npos;
         return isReal ? JsonValue(Convert<double>(run)) : JsonValue(Convert<int64_t>(run));
     }
@@ -366,6 +367,8 @@ private:
 };
 
 JsonValue JsonParser::DeserializeDom(std::string_view json) {
+    // A file saved with a byte order mark, as some editors and tools do, would otherwise fail at its first character
+    // and lose everything in it.
     json = Strings::WithoutByteOrderMark(json);
     if (json.empty()) return nullptr;
     JsonTextReader reader(json);

@@ -41,9 +41,12 @@ public:
                 SerializeNumber(*value.AsNumber());
                 return true;
             case String:
+            // A decimal keeps its invariant digits rather than the player's culture: "1,5" written on one phone would
+            // read back as another number, or as none, on a phone set to another language.
             case Decimal:
                 SerializeString(value.ToString());
                 return true;
+            // The bound fails the text where a tree nested without end, or holding itself, would overflow the stack.
             case Dict:
                 return _indentation < JsonParser::kMaximumDepth && SerializeObject(*value.AsDict());
             case List:

@@ -8,6 +8,7 @@ namespace {
 constexpr int kChunkLength = 10;
 constexpr int kBitsPerCharacter = 6;
 constexpr char16_t kLastAscii = 127;
+constexpr size_t kFirstChildCapacity = 10;
 
 int64_t ShiftIn(int64_t key, char16_t character) {
     return key << kBitsPerCharacter | (character & ((1 << kBitsPerCharacter) - 1));
@@ -56,6 +57,7 @@ const std::string* StringCache::GetValue(std::string_view text) const {
 }
 
 StringCache& StringCache::GetOrCreate(int64_t key) {
+    if (_subNodes.empty()) _subNodes.reserve(kFirstChildCapacity);
     std::unique_ptr<StringCache>& child = _subNodes[key];
     if (!child) child = std::make_unique<StringCache>();
     return *child;

@@ -281,6 +281,30 @@ TEST(JsonContext, ABatchSharesRecordsBetweenDocuments) {
     EXPECT_THROW(context.EndDeserialize(), JsonSerializationException);
 }
 
+TEST(JsonObjectStore, KeysIgnoreCaseAndTypesMatchExactly) {
+    JsonObjectStore store;
+    const auto station = MakeShared<Station>();
+    store.Set<Station>("Item", station);
+    EXPECT_EQ(store.Get<Station>("item"), station);
+    try {
+        store.Set<Station>("ITEM", MakeShared<Station>());
+        ADD_FAILURE() << "a taken key was stored again";
+    } catch (const JsonReferenceException& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("JsonObjectStore already contains the "));
+        EXPECT_THAT(error.what(), testing::EndsWith(" with key ITEM"));
+    }
+    EXPECT_EQ(store.Get<Station>("ITEM"), station);
+    EXPECT_FALSE(store.HasObject(TypeOf<Scalars>(), "item"));
+    EXPECT_THROW(store.Get<Scalars>("item"), JsonReferenceException);
+
+    // A record stored under a type that it is not is refused when it is read as that type.
+    store.Set(TypeOf<Scalars>(), "7", TypedValue{&TypeOf<Station>(), station.Pointer()});
+    store.Set(TypeOf<Scalars>(), "none", TypedValue{});
+    EXPECT_TRUE(store.HasObject(TypeOf<Scalars>(), "7"));
+    EXPECT_THROW(store.Get<Scalars>("7"), InvalidCastException);
+    EXPECT_EQ(store.Get<Scalars>("none"), nullptr);
+}
+
 TEST(JsonContext, CustomSerializersAndFiltersTakeOver) {
     struct Doubling : JsonCustomSerializer {
         TypedValue Deserialize(const Shared<JsonDict>& json, JsonContext&) override {
