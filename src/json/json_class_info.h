@@ -58,6 +58,8 @@ public:
     explicit JsonClassInfo(const TypeInfo& type);
 
     static const JsonClassInfo& GetJsonTypeReflection(const TypeInfo& type);
+    /// A new one, which no cache keeps: for a tool that must see a type as it is described now.
+    static JsonClassInfo GetNonCachedTypeReflection(const TypeInfo& type) { return JsonClassInfo(type); }
     static bool IsClassInfoCached(const TypeInfo& type);
     /// Not while this thread is reading or writing.
     static void DiscardClassInfoCache();

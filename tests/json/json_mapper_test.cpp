@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "json/field_flag_attributes.h"
 #include "json/json_api.h"
 #include "json/json_context.h"
@@ -279,6 +281,24 @@ TEST(JsonContext, ABatchSharesRecordsBetweenDocuments) {
     EXPECT_EQ(first->Next, second);
     EXPECT_EQ(context.Duplicate().ObjectStore.Get<Station>("A"), first);
     EXPECT_THROW(context.EndDeserialize(), JsonSerializationException);
+}
+
+TEST(JsonClassInfo, EachThreadKeepsItsOwn) {
+    const JsonClassInfo* mine = &JsonClassInfo::GetJsonTypeReflection(TypeOf<Scalars>());
+    bool cachedThere = true;
+    bool sharedWithMine = true;
+    std::thread([&] {
+        cachedThere = JsonClassInfo::IsClassInfoCached(TypeOf<Scalars>());
+        sharedWithMine = &JsonClassInfo::GetJsonTypeReflection(TypeOf<Scalars>()) == mine;
+    }).join();
+    EXPECT_FALSE(cachedThere);
+    EXPECT_FALSE(sharedWithMine);
+
+    EXPECT_TRUE(JsonClassInfo::IsClassInfoCached(TypeOf<Scalars>()));
+    JsonClassInfo::DiscardClassInfoCache();
+    EXPECT_FALSE(JsonClassInfo::IsClassInfoCached(TypeOf<Scalars>()));
+    EXPECT_EQ(JsonClassInfo::GetNonCachedTypeReflection(TypeOf<Scalars>()).CachedSerializedFields.size(),
+              JsonClassInfo::GetJsonTypeReflection(TypeOf<Scalars>()).CachedSerializedFields.size());
 }
 
 TEST(JsonObjectStore, KeysIgnoreCaseAndTypesMatchExactly) {
