@@ -37,6 +37,10 @@ bool IsNullablePrimitive(const TypeInfo& type) {
     return type.Kind() == TypeKind::Optional && type.Element().IsPrimitive();
 }
 
+bool IsGenericType(const TypeInfo& type) {
+    return !GetGenericArguments(type).empty();
+}
+
 std::vector<const TypeInfo*> GetGenericArguments(const TypeInfo& type) {
     switch (type.Kind()) {
         case TypeKind::Map:
@@ -59,6 +63,10 @@ std::vector<const Attribute*> GetCustomAttributes(const TypeInfo& type, bool inh
         }
     }
     return attributes;
+}
+
+bool HasCustomAttributes(const TypeInfo& type, bool inherit) {
+    return !GetCustomAttributes(type, inherit).empty();
 }
 
 void ThrowAmbiguousAttribute(const std::type_info& attribute) {

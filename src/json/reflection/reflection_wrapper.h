@@ -20,6 +20,29 @@ std::vector<const FieldInfo*> GetFields(const TypeInfo& type, FieldScope scope);
 
 /// Whether `type` is `parent` or has it among its bases and interfaces. False for no type, unless both are none.
 bool IsDerivedOrEqual(const TypeInfo* type, const TypeInfo* parent);
+/// The same for a type that is known to exist: the type itself counts.
+inline bool DerivesFrom(const TypeInfo& type, const TypeInfo& parent) {
+    return type.IsA(parent);
+}
+inline const TypeInfo* GetBaseType(const TypeInfo& type) {
+    return type.Base();
+}
+/// A method that content may bind, or null.
+inline const MethodInfo* GetMethod(const TypeInfo& type, std::string_view name) {
+    return type.FindMethod(name);
+}
+/// Flags, whole numbers, characters and reals; not strings, enums or structs.
+inline bool IsPrimitive(const TypeInfo& type) {
+    return type.IsPrimitive();
+}
+inline bool IsAbstract(const TypeInfo& type) {
+    return type.IsAbstract();
+}
+inline bool IsEnum(const TypeInfo& type) {
+    return type.Kind() == TypeKind::Enum;
+}
+/// Whether the type is made of others: an optional, a list, a map or a handle.
+bool IsGenericType(const TypeInfo& type);
 /// `parent` itself included.
 std::vector<const TypeInfo*> GetDerivedTypes(const TypeInfo& parent);
 bool IsNullablePrimitive(const TypeInfo& type);
@@ -28,6 +51,7 @@ std::vector<const TypeInfo*> GetGenericArguments(const TypeInfo& type);
 
 /// The type's attributes; with `inherit`, those of its bases follow.
 std::vector<const Attribute*> GetCustomAttributes(const TypeInfo& type, bool inherit);
+bool HasCustomAttributes(const TypeInfo& type, bool inherit);
 [[noreturn]] void ThrowAmbiguousAttribute(const std::type_info& attribute);
 
 /// The one attribute that is a T, or null. Throws `InvalidOperationException` if there are several.

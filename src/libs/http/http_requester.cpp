@@ -46,6 +46,7 @@ void HttpRequester::RethrowTranslated(const std::string& failed) const {
     switch (const TransportStatus status = transport != nullptr ? transport->Status() : TransportStatus::Timeout) {
         case TransportStatus::NameResolutionFailure:
         case TransportStatus::ConnectFailure:
+        case TransportStatus::ProxyNameResolutionFailure:
             throw OfflineException(
                 fmt::format("{}, status: {}, message: {}", failed, TransportStatusName(status), message), cause);
         case TransportStatus::Timeout:

@@ -11,6 +11,8 @@ std::string_view TransportStatusName(TransportStatus status) {
             return "NameResolutionFailure";
         case TransportStatus::ConnectFailure:
             return "ConnectFailure";
+        case TransportStatus::ProxyNameResolutionFailure:
+            return "ProxyNameResolutionFailure";
         case TransportStatus::Timeout:
             return "Timeout";
         case TransportStatus::TrustFailure:

@@ -8,7 +8,14 @@
 
 namespace Brantel {
 
-enum class TransportStatus { NameResolutionFailure, ConnectFailure, Timeout, TrustFailure, UnknownError };
+enum class TransportStatus {
+    NameResolutionFailure,
+    ConnectFailure,
+    ProxyNameResolutionFailure,
+    Timeout,
+    TrustFailure,
+    UnknownError
+};
 
 /// The enumerator's name.
 std::string_view TransportStatusName(TransportStatus status);

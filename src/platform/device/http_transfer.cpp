@@ -38,6 +38,8 @@ TransportStatus StatusOf(CURLcode code) {
             return TransportStatus::NameResolutionFailure;
         case CURLE_COULDNT_CONNECT:
             return TransportStatus::ConnectFailure;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return TransportStatus::ProxyNameResolutionFailure;
         case CURLE_OPERATION_TIMEDOUT:
             return TransportStatus::Timeout;
         case CURLE_PEER_FAILED_VERIFICATION:

@@ -27,6 +27,10 @@ void MergeFields(void* result, const SettingsCopy& copy) {
 SettingsManager::SettingsManager(std::vector<std::shared_ptr<ISettingsReader>> readers)
     : _readers(std::move(readers)) {}
 
+SettingsManager::SettingsManager(std::shared_ptr<ISettingsReadWriter> writer,
+                                 std::vector<std::shared_ptr<ISettingsReader>> readers)
+    : _readers(std::move(readers)), _writer(std::move(writer)) {}
+
 TypedValue SettingsManager::Fetch(const TypeInfo& type, Merger merger, bool fresh) {
     const std::lock_guard lock(_mutex);
     if (const auto cached = _cache.find(&type); !fresh && cached != _cache.end()) return cached->second;
@@ -48,13 +52,21 @@ TypedValue SettingsManager::Fetch(const TypeInfo& type, Merger merger, bool fres
 
 SettingsManager& Settings::Manager() {
     const std::lock_guard lock(managerMutex);
-    if (manager == nullptr) manager = new SettingsManager(GetReadersForEnvironment());
+    if (manager == nullptr) manager = new SettingsManager(GetWriterForEnvironment(), GetReadersForEnvironment());
     return *manager;
 }
 
 std::vector<std::shared_ptr<ISettingsReader>> Settings::GetReadersForEnvironment() {
     return {std::make_shared<SettingsReaderFiles>(AppFolders::Persistent() / kSettingsFolder),
             std::make_shared<SettingsReaderStreamingAssets>(PackagedFileReader::MakeScoped(kSettingsFolder))};
+}
+
+std::shared_ptr<ISettingsReadWriter> Settings::GetWriterForEnvironment() {
+    return SettingsWriterFiles::Personal();
+}
+
+std::shared_ptr<SettingsWriterFiles> SettingsWriterFiles::Personal() {
+    return std::make_shared<SettingsWriterFiles>(AppFolders::Persistent() / kSettingsFolder);
 }
 
 void Settings::Reset() {

@@ -12,6 +12,7 @@
 namespace Brantel {
 
 class ISettingsReader;
+class ISettingsReadWriter;
 
 /// Marks a described class as settings, read from "<id>.json". An empty id stands for the class's name.
 class SettingsAttribute : public Attribute {
@@ -55,6 +56,8 @@ class SettingsManager {
 public:
     /// The first reader wins.
     explicit SettingsManager(std::vector<std::shared_ptr<ISettingsReader>> readers);
+    /// The writer is kept for tools; nothing writes settings while the game runs.
+    SettingsManager(std::shared_ptr<ISettingsReadWriter> writer, std::vector<std::shared_ptr<ISettingsReader>> readers);
 
     /// Every caller gets the same object; `fresh` reads the files again and caches a new one.
     template <class T>
@@ -76,6 +79,7 @@ private:
     std::recursive_mutex _mutex;
     std::unordered_map<const TypeInfo*, TypedValue> _cache;
     std::vector<std::shared_ptr<ISettingsReader>> _readers;
+    std::shared_ptr<ISettingsReadWriter> _writer;
 };
 
 /// The program's settings: `settings/` in the persistent folder, over `settings/` among the packaged files.
@@ -83,6 +87,8 @@ namespace Settings {
 
 SettingsManager& Manager();
 std::vector<std::shared_ptr<ISettingsReader>> GetReadersForEnvironment();
+/// The player's own settings folder, where tools may write.
+std::shared_ptr<ISettingsReadWriter> GetWriterForEnvironment();
 /// Forgets the manager and its cache, after the folders have changed. Not while another thread fetches.
 void Reset();
 

@@ -34,14 +34,18 @@ std::string SettingsHelper::GetFileName(const TypeInfo& type) {
     return Paths::Filename(MakeID(type) + ".json");
 }
 
+std::filesystem::path SettingsHelper::GetFilePath(const TypeInfo& type, const std::filesystem::path& basePath) {
+    return basePath / GetFileName(type);
+}
+
 bool SettingsReaderFiles::HasContainer(const TypeInfo& type) const {
     std::error_code unreachable;
-    return std::filesystem::is_regular_file(_path / SettingsHelper::GetFileName(type), unreachable);
+    return std::filesystem::is_regular_file(SettingsHelper::GetFilePath(type, _path), unreachable);
 }
 
 std::optional<SettingsCopy> SettingsReaderFiles::ReadSafe(const TypeInfo& type) const {
     try {
-        const std::string text = Convert::ToString(Files::Read(_path / SettingsHelper::GetFileName(type)));
+        const std::string text = Convert::ToString(Files::Read(SettingsHelper::GetFilePath(type, _path)));
         return SettingsSerializerJson::Deserialize(type, text);
     } catch (const std::exception& error) {
         return SkipCopy(error);

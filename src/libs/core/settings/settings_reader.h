@@ -17,6 +17,8 @@ TypedValue MakeDefault(const TypeInfo& type);
 std::string MakeID(const TypeInfo& type);
 /// The id with ".json", made safe as a file name.
 std::string GetFileName(const TypeInfo& type);
+/// That file in a folder.
+std::filesystem::path GetFilePath(const TypeInfo& type, const std::filesystem::path& basePath);
 
 }  // namespace SettingsHelper
 
@@ -31,7 +33,7 @@ public:
 };
 
 /// Settings in a folder of the file system.
-class SettingsReaderFiles final : public ISettingsReader {
+class SettingsReaderFiles : public ISettingsReader {
 public:
     explicit SettingsReaderFiles(std::filesystem::path path) : _path(std::move(path)) {}
 
@@ -40,6 +42,21 @@ public:
 
 private:
     std::filesystem::path _path;
+};
+
+/// A place where settings may be written as well as read.
+class ISettingsReadWriter {
+public:
+    virtual ~ISettingsReadWriter() = default;
+};
+
+/// The settings of a folder that tools may write. It adds nothing to reading: the game writes no settings.
+class SettingsWriterFiles final : public SettingsReaderFiles, public ISettingsReadWriter {
+public:
+    using SettingsReaderFiles::SettingsReaderFiles;
+
+    /// Over `settings/` in the persistent folder.
+    static std::shared_ptr<SettingsWriterFiles> Personal();
 };
 
 /// Settings among the packaged files. These are ours, so a value of the wrong type throws.

@@ -58,7 +58,8 @@ DateTime ToUtc(const timespec& time) {
     return DateTime::FromUnixSeconds(time.tv_sec).AddTicks(time.tv_nsec / kNanosecondsPerTick);
 }
 
-/// Many file systems do not keep access times, and pruning goes by them.
+/// Many file systems do not keep access times, or keep them only now and then; a prune by access time would then
+/// delete blobs that are read every day.
 void MarkAccessed(const std::string& path) {
     const DateTime now = Clock::UtcNow();
     const timespec times[] = {{now.ToUnixSeconds(), now.Ticks() % TimeSpan::kTicksPerSecond * kNanosecondsPerTick},
@@ -76,6 +77,8 @@ void RemoveFile(const std::string& path) {
 
 FileStorage::FileStorage(std::string directory, Log logger) : _directory(std::move(directory)), _logger(logger) {}
 
+// "", "." and ".." would name the directory itself or its parent, so that a write, a move or a delete would reach
+// outside the storage.
 std::string FileStorage::PathOf(std::string_view key) const {
     if (key.empty() || key == "." || key == "..") throw ArgumentException(fmt::format("'{}' is no storage key.", key));
     return Paths::Join({_directory, Paths::Filename(key)});
@@ -105,6 +108,8 @@ std::string FileStorage::Read(std::string_view key) const {
     return data;
 }
 
+// In the background lane, like the writes: read at once on the caller's thread, it could overtake a write of the same
+// key that was asked for earlier, and hand back the old blob.
 Task<std::string> FileStorage::Read(std::string key, CancellationToken token) const {
     return InBackground(*this, token, [key](FileStorage& storage) { return storage.Read(key); });
 }
@@ -164,6 +169,8 @@ Task<> FileStorage::Write(std::string key, std::string data, CancellationToken t
                         [key, data = std::move(data)](FileStorage& storage) { storage.Write(key, data); });
 }
 
+// The buffer replaces the target by a rename rather than a copy: a copy that a crash cuts short leaves a cut target,
+// the very loss that this write exists to prevent.
 void FileStorage::WriteTransactional(std::string_view key, std::string_view data) {
     const std::string path = PathOf(key);
     Files::WriteAtomically(path, data, [this](const fs::path& buffer) {
@@ -188,7 +195,9 @@ Task<> FileStorage::Delete(std::string key, CancellationToken token) {
 void FileStorage::Move(std::string_view sourceKey, std::string_view destinationKey) {
     if (!Exists(sourceKey)) throw FileNotFoundException(std::string(sourceKey));
     std::error_code error;
-    fs::rename(PathOf(sourceKey), PathOf(destinationKey), error);  // Does nothing if both are one file.
+    // A rename rather than a copy and a delete: two keys may name one file ("a/b" and "a_b"), which the copy would
+    // truncate before reading it and the delete would then remove. A rename of a file onto itself does nothing.
+    fs::rename(PathOf(sourceKey), PathOf(destinationKey), error);
     if (error) Fail("move", PathOf(sourceKey), error);
 }
 

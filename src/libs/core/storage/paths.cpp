@@ -4,6 +4,8 @@
 
 namespace Brantel::Paths {
 
+// "\" goes too, although the file system allows it: `Join` turns it into "/", so that a key such as "..\x" would
+// climb out of the storage's directory, and "a\b" would make a sub-directory.
 std::string Filename(std::string_view filename) {
     std::string safe(filename);
     std::ranges::replace_if(safe, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
