@@ -33,10 +33,11 @@ class BootstrapListBuilder : public IBootstrapBuilder {
 public:
     explicit BootstrapListBuilder(std::string id) : ID(std::move(id)) {}
 
-    BootstrapItemBuilder& AddItem(std::string id, Shared<IBootstrapExecutable> exec, std::uint32_t contribution = 1,
-                                  bool waitForUserInput = false);
-    BootstrapItemBuilder& AddItem(std::string id, BootstrapFunction func, std::uint32_t contribution = 1,
-                                  bool waitForUserInput = false);
+    /// The weight and the wait for the user are always given: callers wrap these in steps of their own kind.
+    BootstrapItemBuilder& AddItem(std::string id, Shared<IBootstrapExecutable> exec, std::uint32_t contribution,
+                                  bool waitForUserInput);
+    BootstrapItemBuilder& AddItem(std::string id, BootstrapFunction func, std::uint32_t contribution,
+                                  bool waitForUserInput);
 
     /// These return the new child, to be filled.
     BootstrapSequenceBuilder& AddSequence(std::string id);

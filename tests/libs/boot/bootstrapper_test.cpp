@@ -59,12 +59,12 @@ protected:
 TEST(BootstrapBuilder, NumbersItemsDepthFirstAcrossTrees) {
     const auto build = [] {
         return BootstrapBuilder::BuildSequential("root", [](BootstrapSequenceBuilder& root) {
-            root.AddSequence("first", [](BootstrapSequenceBuilder& first) { first.AddItem("a", Takes(0)); })
+            root.AddSequence("first", [](BootstrapSequenceBuilder& first) { first.AddItem("a", Takes(0), 1, false); })
                 .AddStage("both", [](BootstrapStageBuilder& both) {
-                    both.AddItem("b", Takes(0));
-                    both.AddItem("c", Takes(0));
+                    both.AddItem("b", Takes(0), 1, false);
+                    both.AddItem("c", Takes(0), 1, false);
                 });
-            root.AddItem("d", Takes(0));
+            root.AddItem("d", Takes(0), 1, false);
         });
     };
     const auto orderIds = [](const Shared<const BootstrapSequence>& tree) {
@@ -85,12 +85,12 @@ TEST(BootstrapBuilder, NumbersItemsDepthFirstAcrossTrees) {
 
 TEST_F(BootstrapperTest, WeighsProgressAndLeavesUserInputOutOfTheTotals) {
     Boot([](BootstrapSequenceBuilder& root) {
-        root.AddItem("a", Takes(2), 1);
+        root.AddItem("a", Takes(2), 1, false);
         root.AddStage("both", [](BootstrapStageBuilder& stage) {
             stage.AddItem("dialog", Takes(10), 0, true);
-            stage.AddItem("b", Takes(1), 2);
+            stage.AddItem("b", Takes(1), 2, false);
         });
-        root.AddItem("c", Takes(1), 1);
+        root.AddItem("c", Takes(1), 1, false);
     }).Result();
 
     EXPECT_THAT(progress, ElementsAre(0.25f, 0.75f, 0.75f, 1.0f));
@@ -104,9 +104,9 @@ TEST_F(BootstrapperTest, AFailingStepCancelsItsSiblingsAndStopsTheRest) {
     const ExpectError logged("Error while executing item bad, error was: InvalidOperationException: broken");
     const Task<> run = Boot([](BootstrapSequenceBuilder& root) {
         BootstrapStageBuilder& stage = root.AddStage("both");
-        stage.AddItem("slow", Takes(10));
-        stage.AddItem("bad", [](BootstrapContext) -> Task<> { throw InvalidOperationException("broken"); });
-        root.AddItem("never", Takes(1));
+        stage.AddItem("slow", Takes(10), 1, false);
+        stage.AddItem("bad", [](BootstrapContext) -> Task<> { throw InvalidOperationException("broken"); }, 1, false);
+        root.AddItem("never", Takes(1), 1, false);
     });
 
     EXPECT_THROW(run.Result(), InvalidOperationException);
@@ -119,14 +119,15 @@ TEST_F(BootstrapperTest, AFailingStepCancelsItsSiblingsAndStopsTheRest) {
 TEST_F(BootstrapperTest, ACancelledRunStartsNothing) {
     const CancellationTokenSource source;
     source.Cancel();
-    EXPECT_TRUE(Boot([](BootstrapSequenceBuilder& root) { root.AddItem("a", Takes(1)); }, source.Token()).IsCanceled());
+    EXPECT_TRUE(Boot([](BootstrapSequenceBuilder& root) { root.AddItem("a", Takes(1), 1, false); }, source.Token())
+                    .IsCanceled());
     EXPECT_THAT(posts, ElementsAre(testing::StartsWith("end 0 root,OperationCanceledException,")));
 }
 
 TEST_F(BootstrapperTest, AThrowingWatcherDoesNotFailTheRun) {
     const ExpectError logged("watcher");
     watcherThrows = true;
-    EXPECT_TRUE(Boot([](BootstrapSequenceBuilder& root) { root.AddItem("a", Takes(1), 0); }).IsSucceeded());
+    EXPECT_TRUE(Boot([](BootstrapSequenceBuilder& root) { root.AddItem("a", Takes(1), 0, false); }).IsSucceeded());
     EXPECT_THAT(progress, ElementsAre(0.0f));
 }
 
