@@ -1,8 +1,13 @@
 #include "privacy/localization/localization_json.h"
 
-#include <nlohmann/json.hpp>
+#include <istream>
+#include <iterator>
+#include <ostream>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "backend/daraver/daraver_exceptions.h"
 #include "platform/base/errors.h"
 
 namespace Brantel::Vovezur {
@@ -35,16 +40,34 @@ StringTable LocalizationJson::Deserialize(std::string_view json) try {
         table[key] = object.at(key).get<std::string>();
     }
     return table;
-} catch (const nlohmann::json::exception& error) {
-    throw FormatException(error.what());
+} catch (const std::exception&) {
+    throw Daraver::ParsingException(std::current_exception());
+}
+
+StringTable LocalizationJson::Deserialize(std::span<const uint8_t> bytes) {
+    return Deserialize(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+StringTable LocalizationJson::Deserialize(std::istream& stream) {
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    return Deserialize(std::string_view(text));
 }
 
 std::string LocalizationJson::Serialize(const StringTable& table) {
     return ToJson(table).dump();
 }
 
+std::ostream& LocalizationJson::Serialize(const StringTable& table, std::ostream& stream) {
+    return stream << Serialize(table);
+}
+
 std::string LocalizationJson::SerializePretty(const StringTable& table) {
     return ToJson(table).dump(kPrettyIndent);
+}
+
+std::vector<uint8_t> LocalizationJson::SerializeToBytes(const StringTable& table) {
+    const std::string text = Serialize(table);
+    return {text.begin(), text.end()};
 }
 
 }  // namespace Brantel::Vovezur

@@ -78,7 +78,8 @@ LocalizationManager::LocalizationManager()
 LocalizationManager::~LocalizationManager() = default;
 
 Task<bool> LocalizationManager::Load(const Culture& culture) {
-    // Whoever waits for a load that this one overtakes now waits for this one.
+    // A load that this one overtakes never finishes: whoever waits for it would wait for good, so it waits for this
+    // one.
     if (!_assetsCompletionTask || _assetsCompletionTask->GetTask().IsCompleted()) _assetsCompletionTask.emplace();
     const Task<bool> task = _assetsCompletionTask->GetTask();
     StartLoading(culture);
@@ -102,6 +103,8 @@ void LocalizationManager::StartLoading(const Culture& culture) {
     _plural = &PluralRule::Of(_currentCulture);
 
     _prevLoader = std::exchange(_nextLoader, MakeShared<AbstractAssetLoaderGroup>(this));
+    // Heard no more from now on, not only once this load is installed: a load that this one overtakes would otherwise
+    // install itself on finishing, reading its table out of this group, which has not loaded it.
     if (_prevLoader) {
         _prevLoader->OnRequestsSuccess.RemoveAll(this);
         _prevLoader->OnRequestsError.RemoveAll(this);
@@ -180,10 +183,11 @@ std::string LocalizationManager::GetOrDefault(std::string_view key, std::string_
     return text != nullptr ? *text : std::string(defaultValue);
 }
 
-std::string LocalizationManager::GetPluralForm(std::string_view key, int number) const {
-    if (_plural == nullptr) return {};
+std::optional<std::string> LocalizationManager::GetPluralForm(std::string_view key, int number) const {
+    if (_plural == nullptr) return std::nullopt;
     const std::vector<std::string> forms = Strings::Split(GetString(key), _pluralDelimiter);
     if (std::ssize(forms) == _plural->PluralForms) {
+        // The lowest number has no positive counterpart: its absolute value would overflow.
         return forms[_plural->GetPluralFormIndex(std::abs(std::max(number, -std::numeric_limits<int>::max())))];
     }
     _logger.ErrorFormat("Wrong amount of pluralizations. Expected {0}. Got {1}. Returning first pluralization",
@@ -194,7 +198,7 @@ std::string LocalizationManager::GetPluralForm(std::string_view key, int number)
 std::string LocalizationManager::GetCountedString(std::string_view key, int number) const {
     std::string text = GetString(key);
     if (text.find(_pluralDelimiter) == std::string::npos) return text;
-    return GetPluralForm(key, number);
+    return GetPluralForm(key, number).value_or(std::string());
 }
 
 std::string LocalizationManager::FormatStringList(std::string_view key, std::span<const FormatArg> args) const {

@@ -43,6 +43,8 @@ public:
     bool AreFontsAdded() const { return _areFontsAdded; }
     bool IsFullyLoaded() const { return _isLoaded && _areFontsAdded; }
     const Culture& CurrentCulture() const { return _currentCulture; }
+    /// Changes what the texts are formatted for, and loads nothing.
+    void SetCurrentCulture(const Culture& culture) { _currentCulture = culture; }
 
     const StringTable& Locales() const { return _locales; }
     /// Installs a table and tells the labels.
@@ -52,8 +54,8 @@ public:
     std::string GetString(std::string_view key) const override { return GetOrDefault(key, {}); }
     std::string GetString(std::string_view localizationNamespace, std::string_view entry, std::string_view field) const;
     std::string GetOrDefault(std::string_view key, std::string_view defaultValue) const;
-    /// The form of a plural text for that count, its holes not yet filled. Empty before any load.
-    std::string GetPluralForm(std::string_view key, int number) const;
+    /// The form of a plural text for that count, its holes not yet filled. None before any load.
+    std::optional<std::string> GetPluralForm(std::string_view key, int number) const;
     /// The text of a key for that count: its plural form when the text holds several, else the text as it stands.
     std::string GetCountedString(std::string_view key, int number) const;
 

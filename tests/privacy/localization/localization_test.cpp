@@ -1,5 +1,8 @@
+#include <sstream>
+
 #include "app/app_managers.h"
 #include "app/assets/font_asset_configuration.h"
+#include "backend/daraver/daraver_exceptions.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "libs/core/crypt/encrypted_ctr_stream.h"
@@ -83,7 +86,7 @@ TEST_F(Localizing, EveryOfferedLanguageHasItsPluralsNumbersAndLetters) {
         ASSERT_TRUE(Load(test.code));
         std::string forms;
         for (const int count : {0, 1, -2, 5, 21}) {
-            forms += Manager().GetPluralForm("n", count);
+            forms += Manager().GetPluralForm("n", count).value_or("?");
         }
         EXPECT_EQ(forms, test.formsOf_0_1_2_5_21);
 
@@ -266,6 +269,8 @@ TEST_F(Localizing, TextsThatDoNotFitAreReportedAndNotThrown) {
     EXPECT_EQ(Manager().GetPluralForm("two", 5), "a");
     EXPECT_EQ(Manager().FormatString("absent", 1), "");
     EXPECT_EQ(errors.Count(), 2);
+    // Before its first load a manager has no plural rule, and so no form.
+    EXPECT_EQ(LocalizationManager().GetPluralForm("two", 5), std::nullopt);
 }
 
 // A reward text whose chosen form does not fit its amount is reported as any other text that does not fit, in place of
@@ -400,6 +405,26 @@ TEST_F(Localizing, ShortNumbersAndTipsInTheOrderOfTheTable) {
     for (const auto& [value, text] :
          {std::pair(999, "999"), {1000, "1k"}, {999'999, "999.999k"}, {2'500'000, "2.5m"}, {-2000, "-2,000"}}) {
         EXPECT_EQ(LocalizationHelper::ShortenValue(value), text);
+    }
+}
+
+TEST(LocalizationJson, ATableReadsBackFromItsTextItsBytesOrAStreamAndAnythingElseIsAParsingFailure) {
+    StringTable table;
+    table["ui.b"] = "zwei";
+    table["ui.a"] = "\"eins\"";
+    const std::string text = LocalizationJson::Serialize(table);
+    EXPECT_EQ(text, R"({"ui.b":"zwei","ui.a":"\"eins\""})");
+    std::ostringstream written;
+    EXPECT_EQ(&LocalizationJson::Serialize(table, written), &written);
+    EXPECT_EQ(written.str(), text);
+    const std::vector<uint8_t> bytes = LocalizationJson::SerializeToBytes(table);
+    std::istringstream stream(text);
+    for (const StringTable& read : {LocalizationJson::Deserialize(text), LocalizationJson::Deserialize(bytes),
+                                    LocalizationJson::Deserialize(stream)}) {
+        EXPECT_EQ(LocalizationJson::Serialize(read), text);
+    }
+    for (const std::string_view broken : {"{", R"(["a"])", R"({"a": 1})"}) {
+        EXPECT_THROW(LocalizationJson::Deserialize(broken), Daraver::ParsingException) << broken;
     }
 }
 

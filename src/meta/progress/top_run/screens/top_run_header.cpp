@@ -89,7 +89,7 @@ std::optional<std::string> TopRunHeader::TimeText(TimeSpan left) {
     if (_previous != TimeSpan::MinValue() && _previous == TimeSpan::FromDays(days)) return std::nullopt;
     _previous = TimeSpan::FromDays(days);
     const LocalizationManager& localization = AppManagers::Localization();
-    return Format(kDaysFormat, _dayColor.ToHtmlRgb(), days, localization.GetPluralForm(DaysKey, days));
+    return Format(kDaysFormat, _dayColor.ToHtmlRgb(), days, localization.GetPluralForm(DaysKey, days).value_or(""));
 }
 
 void TopRunHeader::UpdateTime() {
