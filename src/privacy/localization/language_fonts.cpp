@@ -9,10 +9,9 @@
 namespace Brantel::Vovezur {
 namespace {
 
+// The game's display face is a typeface of its own, and its font is named by its asset id: looked up by any other
+// name it would never be found, and the splash screen's tips would be given no font.
 constexpr std::string_view kDefaultFontName = "font_display";
-// Only the no-break space becomes a blank. U+00FF is a letter (y with diaeresis, as in French place names); made a
-// blank, it would silently drop out of every text that holds it.
-constexpr char32_t kNonBreakingSpace = U'\u00A0';
 // A fixed blank of the same width in every font, whatever width the typeface gives its own no-break space. Fonts here
 // are measured in ems rather than in the pixels of a baked atlas, so the width is a fraction of the size: about that
 // of a space in the display face.
@@ -36,7 +35,9 @@ constexpr std::pair<std::string_view, std::string_view> kLineBreakLocales[] = {
 
 /// Not every typeface has the space that many cultures group their digits with.
 void FixBreakingSpaces(Font& font) {
-    font.SetBlankCharacter(kNonBreakingSpace, kNonBreakingSpaceEms);
+    for (const char32_t code : LanguageFonts::NonBreakingSpaceCodes) {
+        font.SetBlankCharacter(code, kNonBreakingSpaceEms);
+    }
 }
 
 }  // namespace
@@ -109,6 +110,9 @@ void LanguageFonts::FixFontsInConfigurations(const Shared<FontAssetConfiguration
     }
 }
 
+// The display font looks in its own fallbacks before the list that all texts share, so without this a Japanese or
+// Korean title would take its letters from the plain face that the display font falls back on, not from the
+// language's display face, and mix plain letters into a display text.
 void LanguageFonts::AddDisplayFonts(const FontAssetConfiguration& configuration) {
     const Shared<Font> display = GetDefaultFont();
     if (!display) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,10 @@ class FontAssetConfiguration;
 /// Keeps the fonts of the applied configurations in the list that all texts fall back on.
 class LanguageFonts {
 public:
+    /// The characters that draw as a fixed blank in every font. Only the no-break space: U+00FF is a letter (y with
+    /// diaeresis, as in French place names), and made a blank it would silently drop out of every text that holds it.
+    static constexpr std::array<char32_t, 1> NonBreakingSpaceCodes{U'\u00A0'};
+
     LanguageFonts();
     ~LanguageFonts();
     LanguageFonts(const LanguageFonts&) = delete;
