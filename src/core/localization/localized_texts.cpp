@@ -29,12 +29,13 @@ Ref<TextLabel> BaseLocalized::GetTextObject() {
 
 void BaseLocalized::SetText(std::function<std::string()> text) {
     _text = std::move(text);
+    _isSetAtRuntime = true;
     UpdateText();
 }
 
 void BaseLocalized::SetKey(std::string key) {
     _key = std::move(key);
-    _text = nullptr;
+    Clean();
     SetTextDirectly(TextLookup::Current().GetString(_key));
 }
 
@@ -49,7 +50,8 @@ void BaseLocalized::SetLocalizedText(std::string_view text) {
 }
 
 void BaseLocalized::UpdateText() {
-    if (_text) {
+    if (_isSetAtRuntime) {
+        if (!_text) return;
         SetLocalizedText(_text());
         _showsFunctionText = true;
     } else if (!_key.empty() || _showsFunctionText) {

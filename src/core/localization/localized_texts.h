@@ -34,7 +34,10 @@ public:
     /// Shows a text already in the current language, as a refresh does.
     void SetLocalizedText(std::string_view text);
     /// Drops the function. The key's text returns with the next refresh.
-    void Clean() { _text = nullptr; }
+    void Clean() {
+        _text = nullptr;
+        _isSetAtRuntime = false;
+    }
     void UpdateText();
 
 protected:
@@ -49,6 +52,8 @@ private:
     std::string _key;
     Ref<TextLabel> _textField;
     std::function<std::string()> _text;
+    /// From `SetText` to `Clean`: the text comes from the function, and with none, nothing new is shown.
+    bool _isSetAtRuntime = false;
     bool _showsFunctionText = false;
     Ref<TextLookup> _lookup;
 };

@@ -285,6 +285,8 @@ std::string GetMissionDescription(const MissionEntry& mission, Color targetColor
     return GetMissionDescription(mission.Target, mission.Condition, mission.Goal, mission.TargetFiller, targetColor);
 }
 
+// A challenge whose interface entry the game data lacks gets the shared keys: followed, the missing entry would throw
+// and cost the challenge's screen or widget every text it shows.
 std::string GetChallengeHeaderInfo(std::string_view challengeId) {
     const Shared<ChallengeDataCollection>& data = GameDataManager::Instance().Challenges();
     const Shared<ChallengeUIData> ui = data ? data->GetChallengeUIByID(challengeId) : nullptr;

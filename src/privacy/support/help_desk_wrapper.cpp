@@ -171,8 +171,16 @@ bool HelpDeskWrapper::IsLoggedIn() {
     return state.isLoggedIn;
 }
 
+void HelpDeskWrapper::SetIsLoggedIn(bool loggedIn) {
+    state.isLoggedIn = loggedIn;
+}
+
 bool HelpDeskWrapper::IsUIVisible() {
     return state.isUIVisible;
+}
+
+void HelpDeskWrapper::SetIsUIVisible(bool visible) {
+    state.isUIVisible = visible;
 }
 
 int HelpDeskWrapper::UnreadMessagesCount() {

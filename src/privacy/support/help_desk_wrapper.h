@@ -63,7 +63,6 @@ private:
     Shared<HelpDeskMap> _map;
 };
 
-/// The game's way to the help desk. Main thread only.
 /// Raises `OnAppPause` from the application's pause callback, for the help desk, which has no scene object.
 class ApplicationPauseWatcher final : public Component {
 public:
@@ -73,6 +72,7 @@ private:
     void OnApplicationPause(bool paused) override { OnAppPause(paused); }
 };
 
+/// The game's way to the help desk. Main thread only.
 class HelpDeskWrapper {
 public:
     static void Init(Log logger, const HelpDeskSettings& settings, Shared<HelpDeskMap> configuration);
@@ -85,7 +85,9 @@ public:
     static void TryAddPrivacyFlag(bool isCoppaUser, Shared<HelpDeskMap>& configuration);
     static void RegisterPushToken(const std::string& token);
     static bool IsLoggedIn();
+    static void SetIsLoggedIn(bool loggedIn);
     static bool IsUIVisible();
+    static void SetIsUIVisible(bool visible);
     static int UnreadMessagesCount();
 
     /// The help desk's callbacks, which `Init` registers with it. The data is a JSON object as text.

@@ -226,6 +226,33 @@ TEST_F(Localizing, ATextWrittenDirectlyShowsOnALabelNotYetEnabled) {
     EXPECT_EQ(hidden->GetComponent<TextLabel>()->Text(), "one\ntwo");
 }
 
+// Where content binds no label, a function waits for the one on the object to be found when the component is enabled.
+TEST_F(Localizing, ALabelNotYetFoundShowsAFunctionOnceEnabledAndNothingNewWithoutOne) {
+    Supply("en", R"({"hello": "Hi"})");
+    Load("en");
+    const auto unbound = [] {
+        const Ref<SceneObject> object = SceneObject::Create("unbound");
+        object->SetActive(false);
+        object->AddComponent<TextLabel>()->SetText("before");
+        object->AddComponent<RichTextLocalized>();
+        return object;
+    };
+    const Ref<SceneObject> object = unbound();
+    const Ref<TextLabel> label = object->GetComponent<TextLabel>();
+    const Ref<RichTextLocalized> localized = object->GetComponent<RichTextLocalized>();
+    localized->SetText([] { return std::string("from the function"); });
+    EXPECT_EQ(label->Text(), "before");
+    object->SetActive(true);
+    EXPECT_EQ(label->Text(), "from the function");
+    // Without a function the texts stay in function mode and show nothing new, until the component is cleaned.
+    localized->SetText(nullptr);
+    Load("en");
+    EXPECT_EQ(label->Text(), "from the function");
+    localized->Clean();
+    localized->SetKey("hello");
+    EXPECT_EQ(label->Text(), "Hi");
+}
+
 TEST_F(Localizing, OnlyALabelWithoutAKeyIsMarkedAsNotLocalized) {
     const Ref<SceneObject> root = SpawnJson(R"({"children": {
         "key": {"extends": "kit/button", "text": "hello"}, "literal": {"literal": "7"},

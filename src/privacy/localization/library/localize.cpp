@@ -42,9 +42,22 @@ void Localize::SetFunc(std::function<std::string()> text) {
 }
 
 void Localize::OnCreated() {
-    OnLocalizationChanged();
+    Initialize();
     Localization::RegisterListener(*this);
 }
+
+void Localize::OnDestroyed() {
+    Localization::UnregisterListener(*this);
+    Dispose();
+}
+
+template <class T>
+void LocalizeOf<T>::Initialize() {
+    _component = GetComponent<T>();
+    OnLocalizationChanged();
+}
+
+template class LocalizeOf<TextLabel>;
 
 void Localize::OnLocalizationChanged() {
     if (!_func && _key.empty()) return;
@@ -53,15 +66,13 @@ void Localize::OnLocalizationChanged() {
 }
 
 void LocalizeText::Present(std::string_view text) {
-    const Ref<TextLabel> label = GetComponent<TextLabel>();
-    label->SetRichText(false);
-    label->SetText(text);
+    _component->SetRichText(false);
+    _component->SetText(text);
 }
 
 void LocalizeRichText::Present(std::string_view text) {
-    const Ref<TextLabel> label = GetComponent<TextLabel>();
-    label->SetRichText(true);
-    label->SetText(text);
+    _component->SetRichText(true);
+    _component->SetText(text);
     // The labels draw left to right only. The library's own system never has right-to-left texts; one that had would
     // need a label that lays its lines out the other way.
     if (AllowRLT && Localization::IsRightToLeftText()) {

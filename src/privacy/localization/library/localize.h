@@ -12,6 +12,7 @@
 
 namespace Brantel {
 class Font;
+class TextLabel;
 }  // namespace Brantel
 
 namespace Brantel::Localization {
@@ -21,19 +22,23 @@ class Localize : public Component, public ILocalizationListener {
 public:
     const std::string& Key() const { return _key; }
     void SetKey(std::string key);
+    const std::function<std::string()>& Func() const { return _func; }
     void SetFunc(std::function<std::string()> text);
 
 protected:
+    /// Presents the function's text, or else the key's; nothing when that is empty.
+    virtual void OnLocalizationChanged();
+    /// Finds what the text goes to, and presents it.
+    virtual void Initialize() = 0;
     /// Never called with an empty text.
     virtual void Present(std::string_view text) = 0;
+    virtual void Dispose() {}
 
     void OnCreated() override;
-    void OnDestroyed() override { Localization::UnregisterListener(*this); }
+    void OnDestroyed() override;
 
 private:
     DESCRIBED(Localize);
-
-    void OnLocalizationChanged();
 
     std::string _key;
     std::function<std::string()> _func;
@@ -43,8 +48,17 @@ protected:
     bool AllowRLT = true;
 };
 
+/// A `Localize` over the component of type `T` on its object, which it finds as it is created.
+template <class T>
+class LocalizeOf : public Localize {
+protected:
+    void Initialize() override;
+
+    Ref<T> _component;
+};
+
 /// Writes to the label on its object, as plain text.
-class LocalizeText : public Localize {
+class LocalizeText : public LocalizeOf<TextLabel> {
 protected:
     void Present(std::string_view text) override;
 
@@ -53,7 +67,7 @@ private:
 };
 
 /// Writes to the label on its object, with its tags.
-class LocalizeRichText : public Localize {
+class LocalizeRichText : public LocalizeOf<TextLabel> {
 protected:
     void Present(std::string_view text) override;
 
