@@ -40,7 +40,8 @@ JsonConversion ConvertJsonNumber(const JsonValue& value, const TypeInfo& type, v
     if (const std::optional<int64_t> integer = value.AsInteger()) return StoreInteger(*integer, type, target);
     if (const std::string* text = value.AsString()) {
         if (type.Kind() == TypeKind::Float || type.Kind() == TypeKind::Double) {
-            // "nan" and "inf" read as numbers, which no text can hold.
+            // "nan" and "inf" would read as numbers that no JSON text can hold, so that the record could never be
+            // written again: the writer throws for them.
             const std::optional<double> number = Strings::ParseDouble(*text);
             if (!number || !std::isfinite(*number)) return JsonConversion::BadText;
         }
