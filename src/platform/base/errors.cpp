@@ -33,10 +33,19 @@ std::string DescribeFrame(void* address) {
 class CapturedStack {
 public:
     CapturedStack() : _count(backtrace(_frames.data(), kMaxFrames)) {}
+    /// Begins at the frame that returns to `returnAddress`, when the capture holds it. Counting frames instead gave
+    /// a trace one frame too high in a build whose sanitizer takes the capture through a frame of its own.
+    explicit CapturedStack(void* returnAddress) : CapturedStack() {
+        for (int i = 1; i < _count; ++i) {
+            if (_frames[i] != returnAddress) continue;
+            _first = i;
+            break;
+        }
+    }
 
     std::string ToString() const {
         std::string text;
-        for (int i = 1; i < _count; ++i) {
+        for (int i = _first; i < _count; ++i) {
             text += fmt::format("  at {}\n", DescribeFrame(_frames[i]));
         }
         return text;
@@ -47,6 +56,7 @@ private:
 
     std::array<void*, kMaxFrames> _frames{};
     int _count;
+    int _first = 1;
 };
 
 constexpr const char* kUnknownException = "Unknown exception";
@@ -92,8 +102,8 @@ std::string ShortTypeName(const std::type_info& type) {
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
-std::string CurrentStackTrace() {
-    return CapturedStack().ToString();
+[[gnu::noinline]] std::string CurrentStackTrace() {
+    return CapturedStack(__builtin_return_address(0)).ToString();
 }
 
 std::string ExceptionMessage(const std::exception_ptr& error) {
