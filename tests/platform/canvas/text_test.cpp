@@ -278,7 +278,9 @@ TEST_F(CanvasText, TextKeysGoToTheExpanderWithTheLabel) {
     const TextKeyExpander expander([](const ContentNode& key, ObjectRecipe& label) {
         if (!key.IsNull()) label.SetField("TextLabel", "text", key.MakeText("looked up " + key.AsText()));
     });
-    Show(R"("popup": {"extends": "kit/popup", "title": "ui.pause"}, "number": {"literal": "12"})");
+    // A kit label rather than a whole popup: the popup's parts carry the interface's own components, which a build of
+    // the platform's tests alone does not know.
+    Show(R"("title": {"extends": "kit/title", "text": "ui.pause"}, "number": {"literal": "12"})");
     EXPECT_THAT(UiQueries::VisibleTexts(), testing::ElementsAre("looked up ui.pause", "12"));
 }
 
