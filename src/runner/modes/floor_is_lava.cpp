@@ -94,6 +94,7 @@ void FloorIsLavaReviveTrainPlacer::OnCreated() {
         SetShown(setup.Spawner, false);
     }
     SetShown(_ramps.Spawner, false);
+    // The padding's own piece is the last one of the pool; left shown, it would stand at the placer before any revive.
     SetShown(_paddingSetup.Spawner, false);
     if (!_paddingSetup.Spawner) return;
     for (int i = 0; i < kPaddingPoolSize; ++i) {
@@ -148,6 +149,7 @@ void FloorIsLavaReviveTrainPlacer::SpawnSetupByDistanceAt(float distance, float 
     if (best) Spawn(best->Spawner);
     Spawn(_ramps.Spawner);
     const int bestLength = best ? best->MinLength : 0;
+    // A padding piece without a length would divide by zero below, and could never fill any gap.
     if (_paddingSetup.MinLength <= 0) return;
     const int count = static_cast<int>((distance - static_cast<float>(_ramps.MinLength + bestLength)) /
                                        static_cast<float>(_paddingSetup.MinLength));

@@ -59,13 +59,16 @@ const GameDataSection<GameModeDataCollection> kGameModesSection;
 
 Shared<GameModeDataCollection> GameModeDataCollection::ReadSection(std::string_view json, JsonContext* context) {
     auto data = JsonApi::Deserialize<Shared<GameModeDataCollection>>(json, context);
+    // Each kind's class registers itself from its own file, so a registration lost in a change of the build would
+    // turn every template of that kind into a stand-in without a word: a mode's time limit or lava floor would just
+    // be gone. Said once here, where the data is read, and never for each mutator made.
     if (data) MutatorFactory::ReportUnregisteredKinds(data->MutatorTemplates);
     return data;
 }
 
 void GameModeDataCollection::RegisterReferences() {
-    TypedKeyReferences::CreateEntry<MutatorTemplate>().Register([this] { return MutatorTemplates; });
-    TypedKeyReferences::CreateEntry<GameModeEntry>().Register([this] { return GameModeEntries; });
+    TypedKeyReferences::CreateEntry<MutatorTemplate>().Register([this] { return GetMutatorTemplates(); });
+    TypedKeyReferences::CreateEntry<GameModeEntry>().Register([this] { return GetGameModeEntries(); });
 }
 
 HurdleType GameModeDataCollection::ParseHurdleType(const Shared<JsonDict>& hurdle) {

@@ -90,6 +90,8 @@ struct GameModeDataCollection {
     /// Reads the section, and logs an error for each mutator template of a kind that no mutator registers.
     static Shared<GameModeDataCollection> ReadSection(std::string_view json, JsonContext* context);
     void RegisterReferences();
+    const OrderedMap<std::string, Shared<MutatorTemplate>>& GetMutatorTemplates() const { return MutatorTemplates; }
+    const OrderedMap<std::string, Shared<GameModeEntry>>& GetGameModeEntries() const { return GameModeEntries; }
 
     OrderedMap<std::string, Shared<GameModeEntry>> GameModeEntries;
     OrderedMap<std::string, Shared<MutatorTemplate>> MutatorTemplates;

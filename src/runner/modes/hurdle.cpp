@@ -153,6 +153,10 @@ void HurdlePlayableAnimationGroup::TryPlayState(HurdleState state) const {
     Animator->Play(clip);
 }
 
+void HurdlePlayableAnimationGroup::Dispose() const {
+    if (Animator) Animator->Stop();
+}
+
 Shared<AudioClipInfo> HurdlePlayableAudioGroup::GetPlayable(HurdleState state) const {
     const auto found = std::ranges::find(Playables, state, &HurdlePlayableAudio::State);
     return found == Playables.end() ? nullptr : found->Asset;
@@ -204,6 +208,10 @@ void HurdleDefaultVisual::StartClearAudioSourceCoroutine() {
     _audioCoroutine = StartRoutine(ClearSourceRoutine());
 }
 
+void HurdleDefaultVisual::StopAudioSourceCoroutine() {
+    _audioCoroutine.Stop();
+}
+
 Routine HurdleDefaultVisual::ClearSourceRoutine() {
     if (_audioGroup.PlaySource && _audioGroup.PlaySource->Clip()) {
         co_await Wait::Seconds(_audioGroup.PlaySource->Clip()->Length());
@@ -215,11 +223,12 @@ void HurdleDefaultVisual::OnDisabled() {
     if (_parent) _parent->OnStateChanged.Remove(this, &HurdleDefaultVisual::OnStateChanged);
     _audioGroup.Stop();
     _audioGroup.Clear();
-    _audioCoroutine.Stop();
+    StopAudioSourceCoroutine();
 }
 
 void HurdleDefaultVisual::OnDestroyed() {
     if (_themedAsset) _themedAsset->OnAssetSpawned.RemoveAll(this);
+    _animationGroup.Dispose();
 }
 
 // The malfunctioning hurdle.

@@ -77,6 +77,8 @@ struct HurdlePlayableAnimationGroup {
     /// Empty when no entry names the state; the first entry of the state counts.
     std::string GetPlayable(HurdleState state) const;
     void TryPlayState(HurdleState state) const;
+    /// Ends the clip that the group started.
+    void Dispose() const;
 
     Ref<ClipPlayer> Animator;
     std::vector<HurdlePlayableAnimation> Playables;
@@ -109,6 +111,7 @@ private:
     void OnDestroyed() override;
     void OnStateChanged(HurdleState state);
     void StartClearAudioSourceCoroutine();
+    void StopAudioSourceCoroutine();
     Routine ClearSourceRoutine();
 
     Ref<ThemedAsset> _themedAsset;

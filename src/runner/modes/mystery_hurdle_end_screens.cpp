@@ -176,6 +176,8 @@ void MysteryHurdleMultiplierButtonWidget::OnButtonClicked() {
 }
 
 void MysteryHurdleMultiplierButtonWidget::ShowTooltip(TooltipLocale text) {
+    // Only one id is kept: a second tap would otherwise leave the first tooltip up for good once its id is
+    // overwritten, since hiding the button hides only the tooltip that it remembers.
     HideTooltip();
     _tooltipInstanceId =
         AppManagers::Tooltips()

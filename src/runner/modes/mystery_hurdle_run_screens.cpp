@@ -131,6 +131,7 @@ void MysteryHurdleRunSlice::HandleHurdleScored(const int& points) {
     if (_dodgedHurdlesWidget) _dodgedHurdlesWidget->UpdateDodgedCount();
     const CoreRunMultiplier& multiplier = AppManagers::CoreRunner().RunMultiplier();
     const int total = points * multiplier.TotalValue();
+    // A view authored without the multiplier's widgets would divide by zero below; the single widget takes the points.
     if (multiplier.EventScoreMultiplier() < 2 || _multiplierScoreWidgets.empty()) {
         if (_scoredWidgets) _scoredWidgets->ShowScored(total);
         return;

@@ -79,6 +79,7 @@ TimeLimitedRunStateExtension::TimeLimitedRunStateExtension()
 
 void TimeLimitedRunStateExtension::ResetState() {
     TimeScaleController::ChangeTimeScale(TimeScaleKey::TimeLimitedRun, 1);
+    // A booster's fill still running from the last run would go on writing that run's time into the fresh clock.
     _tween.Kill();
     if (!_info) return;
     _info->TimeLeft = _info->TimeLeftMax;

@@ -176,6 +176,7 @@ void TimeLimitedRunBar::UpdateIcon(bool paused) {
 }
 
 void TimeLimitedRunBar::UpdateFill() {
+    // A mode without a full clock would divide by zero, and a NaN fill draws nothing that the bar can follow.
     if (!_info || _info->TimeLeftMax <= 0) return SetBarFill(0);
     SetBarFill(std::max(_info->TimeLeft / _info->TimeLeftMax, 0.0f));
 }
@@ -273,6 +274,8 @@ void TimeLimitedRunTimeGained::OnCreated() {
     split.From(TimeSpan::FromSeconds(info ? info->PickupTimeValue : 0), 1);
     _text = "+" + TimeFormatter::FormatTimeSimple(split);
     if (!_text.empty() && _text.back() == ' ') _text.pop_back();
+    // The fader only fades in from a text already clear; left as authored, the "+" would stand over the bar from the
+    // start of the run, before any booster.
     if (_textField) _textField->SetAlpha(0);
 }
 
@@ -367,7 +370,8 @@ RunReviveScreen::BonusInfo TimeLimitedRunReviveScreen::GetBonusInfo() const {
     if (items.empty() || !items.front()) return info;
     const Shared<TimeLimitedRunInfo> clock = TimeLimitedRunInfo::Current();
     const float seconds = clock ? clock->ExtraTimeForAd : 0;
-    // The name is a text with a hole for the seconds, such as "+{0}s and a magnet".
+    // The name is a text with a hole for the seconds, such as "+{0}s and a magnet". A translation whose hole is
+    // broken would throw here and take the whole offer down with it; the plain name is shown instead.
     try {
         info.Text = Format(LocalizationHelper::GetRewardName(*items.front(), false), seconds);
     } catch (const FormatException&) {

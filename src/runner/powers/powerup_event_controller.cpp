@@ -82,7 +82,8 @@ void PowerupEventController::TryToActivateHoverboard() {
 
 void PowerupEventController::HandleActivateHoverboard() {
     if (!_hoverboardSystem) return;
-    // A board given by a revive rides at once, also while the last board ridden still cools down.
+    // A revive grants its board right after the last one crashed; left on that board's cooldown, the double tap
+    // below would start nothing, and the revived runner would ride on unprotected with the grant lost.
     const Shared<PowerConfig> board = _hoverboardSystem->SelectedHoverboardPowerConfig();
     _powerSystem->SetPowerOffCooldown(board);
     _powerSystem->ActivateOrAddPower(board);

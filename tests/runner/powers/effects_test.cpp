@@ -42,6 +42,19 @@ TEST_F(Glide, GravityFollowsTheCurveAndAlwaysPullsDown) {
     }
 }
 
+TEST_F(Glide, ValuesGivenInCodeShapeTheGlideAsABlueprintsDo) {
+    GliderAbilityInstance glide("codeglide", {true, 3}, {}, -100, {}, KeyframeCurve::Linear(0, 0, 1, 1), 2);
+    EXPECT_EQ(glide.AbilityID(), "codeglide");
+    glide.UpdateDynamicGravity(0.5f);
+    EXPECT_NEAR(glide.Gravity, -50, 0.01f);
+    EXPECT_TRUE(glide.Values().MinSpeedAddition.On);
+
+    glide.Initialize({}, {}, -40, {}, KeyframeCurve::Linear(0, 1, 1, 1), 1);
+    glide.UpdateDynamicGravity(0.5f);
+    EXPECT_NEAR(glide.Gravity, -40, 0.01f);
+    EXPECT_FALSE(glide.Values().MinSpeedAddition.On);
+}
+
 TEST(JetpackCoinLine, ChangesLanesOneStepAtATimeAndStaysOnTheTrack) {
     const auto spawner = MakeShared<JetpackCoinSpawner>();
     BrantelRandom random(7);

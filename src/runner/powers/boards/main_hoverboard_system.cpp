@@ -251,6 +251,7 @@ void MainHoverboardSystem::SetupRandomBoard(size_t slot) {
 }
 
 void MainHoverboardSystem::RequestRandomOwnedHoverboard() {
+    // A mystery box picked up before the boot step prepared the slots would take an empty slot and a null loader.
     if (_randomAvailableBoards[_nextRandomBoardIndex].empty()) SetupRandomBoards();
     const std::string boardId = _randomAvailableBoards[_nextRandomBoardIndex];
     Shared<HoverboardLoader> taken = std::exchange(_randomBoardLoaders[_nextRandomBoardIndex], nullptr);
@@ -260,7 +261,8 @@ void MainHoverboardSystem::RequestRandomOwnedHoverboard() {
     board->BoardId = boardId;
     board->Powers = AppManagers::Boards().GetSelectedPowers(boardId);
     AddHoverboardPower(*board, _data->AlternativeHoverboardPower, _data->RandomHoverboardPowerEffect);
-    // A board that has not loaded yet gives way to the run's own, which has.
+    // A board whose model has not arrived yet would leave the runner riding nothing while its power runs, so the
+    // run's own board, which has loaded, stands in for it.
     if (!taken || !taken->IsLoaded()) taken = _runHoverboardLoader;
     const Ref<CharacterGraphicsController> graphics = RunnerGraphics();
     if (!graphics || !taken || !taken->IsLoaded()) return;

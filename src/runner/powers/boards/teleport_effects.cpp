@@ -178,6 +178,7 @@ void DefaultTeleportEffectController::OnLaneChangingStarted(int /*direction*/) {
     const float laneChange = motor->LaneChangeSeconds();
     if (_warpEffectPrefab) {
         _warpPlayTime = laneChange + _warpPlayOffset;
+        // A lane change started during the last teleport would otherwise leave that warp frozen beside the track.
         if (_warpEffectAnimator) _warpEffectAnimator->GetObject().Destroy();
         const Ref<SceneObject> warp = Instantiate(_warpEffectPrefab, Character);
         _warpEffectAnimator = warp->GetComponentInChildren<Animator>();
@@ -269,6 +270,8 @@ void DefaultTeleportEffectController::OnUpdate() {
 }
 
 void DefaultTeleportEffectController::OnLaneChangingFinished() {
+    // A lane change that began before this effect was set up left nothing behind; "taking the model back" would
+    // shrink the runner to nothing until a teleport of unknown length ended.
     if (_teleportState == TeleportEffectState::None) return;
     if (const Ref<Transform> model = Model()) {
         model->SetParent(_modelParent ? ObjectArgument(_modelParent) : ObjectArgument(Character), Keep::LocalPose);

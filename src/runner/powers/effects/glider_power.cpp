@@ -44,6 +44,23 @@ GliderAbilityInstance::GliderAbilityInstance(const GliderAbility& blueprint)
       _glideCurve(blueprint.GlidingCurve()),
       _glideTime(blueprint.GlideTime()) {}
 
+GliderAbilityInstance::GliderAbilityInstance(std::string abilityId, ToggleFloat minSpeedAddition,
+                                             ToggleFloat maxSpeedAddition, float gravity, ToggleFloat gravityMultiplier,
+                                             KeyframeCurve glideCurve, float glideTime)
+    : CharacterAbilityInstance(std::move(abilityId)) {
+    Initialize(minSpeedAddition, maxSpeedAddition, gravity, gravityMultiplier, std::move(glideCurve), glideTime);
+}
+
+void GliderAbilityInstance::Initialize(ToggleFloat minSpeedAddition, ToggleFloat maxSpeedAddition, float gravity,
+                                       ToggleFloat gravityMultiplier, KeyframeCurve glideCurve, float glideTime) {
+    _minSpeedAddition = minSpeedAddition;
+    _maxSpeedAddition = maxSpeedAddition;
+    _originalGravity = gravity;
+    _gravityMultiplier = gravityMultiplier;
+    _glideCurve = std::move(glideCurve);
+    _glideTime = glideTime;
+}
+
 MovementValues GliderAbilityInstance::Values() const {
     return {.MinSpeedAddition = _minSpeedAddition,
             .MaxSpeedAddition = _maxSpeedAddition,

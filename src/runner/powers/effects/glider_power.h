@@ -38,6 +38,13 @@ private:
 class GliderAbilityInstance : public CharacterAbilityInstance, public IMovementAbility {
 public:
     explicit GliderAbilityInstance(const GliderAbility& blueprint);
+    /// A glide from values given in code, under an ability id of its own.
+    GliderAbilityInstance(std::string abilityId, ToggleFloat minSpeedAddition, ToggleFloat maxSpeedAddition,
+                          float gravity, ToggleFloat gravityMultiplier, KeyframeCurve glideCurve, float glideTime);
+
+    /// Takes new values; a glide under way keeps its tween until it ends.
+    void Initialize(ToggleFloat minSpeedAddition, ToggleFloat maxSpeedAddition, float gravity,
+                    ToggleFloat gravityMultiplier, KeyframeCurve glideCurve, float glideTime);
 
     MovementValues Values() const override;
     void StartGlide();

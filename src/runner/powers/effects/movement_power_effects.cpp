@@ -91,6 +91,8 @@ Routine SpeedupPowerEffect::Ramp(bool rising, std::function<void()> done) {
         SetT(rising ? share : 1 - share);
         co_await Wait::Frame();
     }
+    // With no ramp time the loop above never runs, and a rising ramp would leave the speed-up at nothing for the
+    // whole power; the share would divide by zero as well.
     if (_speedAdjustmentDuration <= 0) SetT(rising ? 1 : 0);
     if (done) done();
 }

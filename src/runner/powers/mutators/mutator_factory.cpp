@@ -32,8 +32,13 @@ Shared<Mutator> MutatorFactory::CreateMutator(const MutatorData& data) {
     return mutator;
 }
 
+const Shared<JsonDict>& MutatorFactory::EmptyDictionary() {
+    static const Shared<JsonDict> empty = JsonDict::EmptyDict();
+    return empty;
+}
+
 Shared<JsonDict> MutatorFactory::GetFinalData(Shared<JsonDict> defaults, const Shared<JsonDict>& overrides) {
-    if (!defaults) defaults = JsonDict::EmptyDict();
+    if (!defaults) defaults = EmptyDictionary();
     if (!overrides || overrides->empty()) return defaults;
     const auto merged = MakeShared<JsonDict>(*defaults);
     for (const auto& [key, value] : *overrides) {

@@ -14,6 +14,8 @@ using Maker = Shared<Mutator> (*)();
 
 /// Never null: data without a usable template, or whose kind no class has registered, gives a `DummyMutator`.
 Shared<Mutator> CreateMutator(const MutatorData& data);
+/// The settings of a template that has none: one empty dictionary, shared.
+const Shared<JsonDict>& EmptyDictionary();
 /// The defaults with the overrides laid over them. Either may be null.
 Shared<JsonDict> GetFinalData(Shared<JsonDict> defaults, const Shared<JsonDict>& overrides);
 
