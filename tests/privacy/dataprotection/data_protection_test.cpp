@@ -13,10 +13,13 @@
 #include "libs/core/storage/file_storage.h"
 #include "messaging/mailbox/mailbox_manager.h"
 #include "platform/assets/app_folders.h"
+#include "platform/assets/preferences.h"
 #include "platform/base/clock.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/advertising_id_service.h"
 #include "platform/sdk/sdk_analytics.h"
+#include "privacy/consent/att_handler.h"
 #include "privacy/consent/consent_manager.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_consent_sensitive_ui_element.h"
@@ -192,6 +195,40 @@ TEST_F(DataRequests, AFailedDeletionRequestLeavesTheScreenAsItWas) {
     EXPECT_EQ(steps("settings"), before + 1);
     EXPECT_FALSE(Flags().HasJobStatus(DataProtectionJobStatus::AskForDeletion));
     EXPECT_TRUE(shown("requestButton"));
+}
+
+// Where the system asks the player whether apps may track them, the tracking screen takes the answer as the consent and
+// keeps its number for the rules that ask about the prompt; a request that fails counts as undetermined.
+TEST_F(DataRequests, TheTrackingScreenTakesTheSystemsAnswerAsTheConsentAndKeepsItsNumber) {
+    Boot();
+    DataProtectionManager& manager = AppManagers::DataProtection();
+    const auto settle = [&](const Task<>& task) { return RunUntil([&] { return task.IsCompleted(); }); };
+    const struct {
+        TrackingAuthorizationStatus answer;
+        int age;
+        bool consent;
+        int stored;
+    } cases[] = {
+        {TrackingAuthorizationStatus::Authorized, 30, true, 3},
+        {TrackingAuthorizationStatus::Denied, 30, false, 2},
+        {TrackingAuthorizationStatus::Authorized, 12, false, 0},  // A child may not be asked.
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.stored);
+        ASSERT_TRUE(settle(manager.SetUserAge(test.age)));
+        AdvertisingIdService::SimulateTrackingPrompt(test.answer);
+        const std::optional<Testing::ExpectError> failure =
+            test.stored == 0 ? std::optional<Testing::ExpectError>(std::in_place, "Att Issue") : std::nullopt;
+        const Ref<SceneObject> screen = SpawnJson(R"({"components": {"AttHandler": {"continueButton": "continue"}},
+            "children": {"continue": {"extends": "kit/button"}}})");
+        const Task<> confirmed = screen->GetComponent<AttHandler>()->GetConfirmation({});
+        RunFrames(1);
+        screen->FindDescendant("continue")->GetComponent<SimpleButton>()->OnClick.Invoke();
+        ASSERT_TRUE(settle(confirmed));
+        EXPECT_EQ(manager.IsConsentGiven(), test.consent);
+        EXPECT_EQ(Preferences::GetInt(AttHandler::ATTPlayerPref, -1), test.stored);
+    }
+    AdvertisingIdService::SimulateTrackingPrompt(std::nullopt);
 }
 
 TEST_F(DataRequests, ARequestInTheWayOfAnotherIsNoSuccessOfIt) {
