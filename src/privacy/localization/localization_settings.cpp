@@ -23,6 +23,8 @@ bool LocalizationPrefs::HasSavedLanguage() {
 }
 
 Culture LocalizationPrefs::Language() {
+    // A stored name that is no culture (an edited or damaged preferences file) gives English: taken as it stands, it
+    // would fail every start before the first screen.
     const std::string name = Preferences::GetString(kLanguageKey, AppLanguage::FallbackLanguage);
     return Culture::Find(name).value_or(Culture::Get(AppLanguage::FallbackLanguage));
 }
