@@ -40,6 +40,8 @@ void EventCoinsMiniBar::Init() {
         Hide();
         return;
     }
+    // Read once: read again at every initialisation, a plate that had turned to the warning colour would keep it as its
+    // own, and the countdown could never return to its own colour after a new season began.
     if (_timerBackground && !_originalColor) _originalColor = _timerBackground->GetColor();
     Init(AppManagers::SeasonHunt().CurrentSeasonHunt()->TimeSlot.EndTime);
 }
@@ -130,6 +132,8 @@ void EventCoinsMiniBar::DropUp() {
 }
 
 void EventCoinsMiniBar::ShowImmediate() {
+    // Without a running season `Init` started no countdown: shown, the bar would offer coins that belong to no season
+    // beside a countdown to nothing.
     if (!HasRunningSeason()) return;
     Show();
     DropDown(0);
@@ -137,7 +141,7 @@ void EventCoinsMiniBar::ShowImmediate() {
 
 void EventCoinsMiniBar::UpdateVisibility(bool visible) {
     if (visible) {
-        if (!HasRunningSeason()) return;
+        if (!HasRunningSeason()) return;  // As in `ShowImmediate`.
         if (!IsShown()) {
             // A bar that comes into view starts from its resting place above.
             Measure();

@@ -121,14 +121,18 @@ TEST_F(LiveEventsTest, AnEventsJackpotsAndProductsLastUntilTheProcessingAfterItE
             {"lootTableId":"mysteryBox_loottable","toOverride":[{"type":"Currency","id":"Coins","min":100000,"max":100000}],
              "toOverrideWith":[{"type":"Currency","id":"Coins","weight":1,"min":1500000,"max":1500000}]}]},
         "gala":{"timeSlot":"week","recurringData":[{"addProductToGroup":[{"product":"board_comet_deluxe","group":"spotlight"}]}]},
-        "galaAgain":{"timeSlot":"week","recurringData":[{"addProductToGroup":[{"product":"board_comet_deluxe","group":"spotlight"}]}]})");
+        "galaAgain":{"timeSlot":"week","recurringData":[{"addProductToGroup":[{"product":"board_comet_deluxe","group":"spotlight"}]}]},
+        "retired":{"timeSlot":"week","recurringData":[{"addProductToGroup":[{"product":"board_gone","group":"spotlight"}]}]})");
     const auto group = MakeShared<ProductGroupData>();
     group->Id = "spotlight";
     GameData().Shop->Groups.push_back(group);
     GameData().Shop->CollectGroups();
     ASSERT_TRUE(GameData().Shop->GetProductGroup("spotlight"));
 
-    ProcessAt("2024-03-04T12:00:00Z");
+    {
+        const Testing::ExpectError unknown("adds the unknown product board_gone or group spotlight");
+        ProcessAt("2024-03-04T12:00:00Z");
+    }
     EXPECT_EQ(Jackpot("mysteryBox_loottable")->Max, 1500000);
     ASSERT_TRUE(Events().GetMegaJackpotRewardEntry("jackpot"));
     EXPECT_EQ(Events().GetMegaJackpotRewardEntry("jackpot")->Max, 1500000);
@@ -140,7 +144,10 @@ TEST_F(LiveEventsTest, AnEventsJackpotsAndProductsLastUntilTheProcessingAfterItE
     EXPECT_FALSE(Events().IsProductEvent("jackpot"));
 
     // Tuesday: the jackpot is back; the week's product stays.
-    ProcessAt("2024-03-05T12:00:00Z");
+    {
+        const Testing::ExpectError unknown("board_gone");
+        ProcessAt("2024-03-05T12:00:00Z");
+    }
     EXPECT_EQ(Jackpot("mysteryBox_loottable")->Max, 100000);
     EXPECT_FALSE(Events().GetMegaJackpotRewardEntry("jackpot"));
     EXPECT_EQ(GameData().Shop->GetProductGroup("spotlight")->Products().size(), 1u);

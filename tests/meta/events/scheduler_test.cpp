@@ -91,7 +91,10 @@ TEST(TimeSlots, NextAndLatestOccurrence) {
            {kThreeDays, "2025-01-08 12:00", "2 off 01-08 10:00-11:00"},
            {kWeekly, "2025-01-07", "1 off 01-13 10:00-11:00"},
            {kWeeklyUntil, "2025-03-01", "2 off 01-20 10:00-11:00"},
-           {kSteps, "2025-01-06 12:30", "1 off 01-06 13:00-15:00"}},
+           {kSteps, "2025-01-06 12:30", "1 off 01-06 13:00-15:00"},
+           // A limit before the start pulls the next occurrence back to the first, not before it.
+           {R"("repeats":{"frequency":"Daily","repeatUntil":"2025-01-01T00:00:00Z"})", "2025-01-09 10:30",
+            "0 off 01-06 10:00-11:00"}},
           [](DateTime now, const TimeSlotData& slot) { return SchedulerManager::GetNextOccurrence(now, slot, false); });
     Check({{kDaily, "2025-01-01", "none"},
            {kThreeDays, "2025-01-11 09:00", "4 off 01-10 10:00-11:00"},

@@ -67,6 +67,8 @@ void LiveEventsManager::ApplyEvent(const VovezurGameData& gameData, const LiveEv
         const Shared<ProductData> product =
             gameData.Products ? gameData.Products->GetProduct(entry->ProductId) : nullptr;
         const Shared<ProductGroupData> group = gameData.Shop ? gameData.Shop->GetProductGroup(entry->GroupId) : nullptr;
+        // A product or group that the data no longer holds would be added as a null entry that every reader of the
+        // group then follows; the entry is passed over with an error instead.
         if (!product || !group) {
             _logger.ErrorFormat("The live event {0} adds the unknown product {1} or group {2}.", instance.EventId,
                                 entry->ProductId, entry->GroupId);
@@ -123,6 +125,8 @@ std::string LiveEventsManager::GetLatestEventId(DateTime utcNow) const {
         if (!event) continue;
         const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(event->TimeSlot(), utcNow, false);
         if (!status.Happening) continue;
+        // The first happening event counts whatever its start: one happening since the year 1 (an event slot whose
+        // history has no date) would never beat the unset best, and the jackpots of a running event would be missed.
         if (latest.empty() || status.StartTime > latestStart) {
             latest = id;
             latestStart = status.StartTime;

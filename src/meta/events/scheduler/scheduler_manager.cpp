@@ -66,6 +66,8 @@ void SchedulerManager::Initialize() {
 }
 
 void SchedulerManager::Update() {
+    // The list is empty only until the profile has loaded, as every rebuild watches the next full hour; ticking before
+    // then would read a profile that does not exist yet and throw each frame.
     if (GetNextEvents().empty()) return;
     // A run keeps the game data it started with.
     if (AppManagers::CoreRunner().IsInActiveRun()) return;

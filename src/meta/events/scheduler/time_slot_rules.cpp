@@ -1,6 +1,7 @@
 #include "meta/events/scheduler/time_slot_rules.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "libs/core/logging/log.h"
 
@@ -13,10 +14,6 @@ constexpr TimeSlotStatus kNotHappening = TimeSlotStatus::NotHappening;
 
 TimeSlotStatus OccurrenceAt(DateTime now, DateTime start, DateTime end, int occurrence) {
     return {occurrence, start, end, TimeFrameHappening(now, start, end)};
-}
-
-TimeSlotStatus OnlyIfHappening(const TimeSlotStatus& status) {
-    return status.Happening ? status : kNotHappening;
 }
 
 // Repeats.
@@ -32,15 +29,32 @@ TimeSlotStatus PeriodicOccurrence(DateTime now, DateTime start, TimeSpan duratio
     return OccurrenceAt(now, occurrenceStart, occurrenceStart + duration, occurrence);
 }
 
-TimeSlotStatus LatestPeriodicOccurrence(DateTime now, DateTime start, TimeSpan duration, int periodDays) {
-    return PeriodicOccurrence(now, start, duration, periodDays, (now - start).Days() / periodDays);
+/// One occurrence, both of its ends included; a past one only with `includePast`.
+TimeSlotStatus GetRecurrentTimeSlotStatus(DateTime now, DateTime occurrenceStart, TimeSpan duration, int occurrence,
+                                          bool includePast) {
+    const TimeSlotStatus status = OccurrenceAt(now, occurrenceStart, occurrenceStart + duration, occurrence);
+    return status.Happening || includePast ? status : kNotHappening;
+}
+
+TimeSlotStatus GetDailyTimeSlotStatus(DateTime now, DateTime start, TimeSpan duration, bool includePast) {
+    const int days = (now - start).Days();
+    return GetRecurrentTimeSlotStatus(now, start.AddDays(days), duration, days, includePast);
+}
+
+/// The first week is the first occurrence's alone.
+TimeSlotStatus GetWeeklyTimeSlotStatus(DateTime now, DateTime start, TimeSpan duration, bool includePast) {
+    const int days = (now - start).Days();
+    if (days < kDaysInWeek && !includePast) return kNotHappening;
+    const int weeks = days / kDaysInWeek;
+    return GetRecurrentTimeSlotStatus(now, start.AddDays(static_cast<double>(weeks) * kDaysInWeek), duration, weeks,
+                                      includePast);
 }
 
 /// The occurrence on a day of now's year, at the start's time of day, if there is such a day and it is happening.
 TimeSlotStatus CalendarOccurrence(DateTime now, DateTime start, TimeSpan duration, int month, int day, int occurrence) {
     if (day < 1 || day > DateTime::DaysInMonth(now.Year(), month)) return kNotHappening;
     const DateTime occurrenceStart(now.Year(), month, day, start.Hour(), start.Minute(), start.Second());
-    return OnlyIfHappening(OccurrenceAt(now, occurrenceStart, occurrenceStart + duration, occurrence));
+    return GetRecurrentTimeSlotStatus(now, occurrenceStart, duration, occurrence, false);
 }
 
 /// Zero for none.
@@ -52,6 +66,7 @@ int DayOfMonthlyOccurrence(DateTime now, const TimeRepetitionData& repetition) {
     const int firstWeekday = static_cast<int>(DateTime(now.Year(), now.Month(), 1).DayOfWeek());
     const int weekday = static_cast<int>(repetition.WeekDay) % kDaysInWeek;
     const int day = 1 + (weekday - firstWeekday + kDaysInWeek) % kDaysInWeek + kDaysInWeek * static_cast<int>(which);
+    // Only the last can run past the month's end, as a fourth match falls on the 28th at the latest.
     return day <= DateTime::DaysInMonth(now.Year(), now.Month()) ? day : day - kDaysInWeek;
 }
 
@@ -66,14 +81,14 @@ TimeSlotStatus GetYearlyTimeSlotStatus(DateTime now, DateTime start, TimeSpan du
     return CalendarOccurrence(now, start, duration, start.Month(), start.Day(), now.Year() - start.Year());
 }
 
-TimeSlotStatus GetRecurrentTimeSlotStatus(DateTime now, DateTime start, TimeSpan duration,
-                                          const TimeRepetitionData& repetition) {
+/// Past occurrences are seen only by the daily and weekly repeats.
+TimeSlotStatus RecurringStatus(DateTime now, DateTime start, TimeSpan duration, const TimeRepetitionData& repetition,
+                               bool includePast) {
     switch (repetition.Frequency) {
-        case TimeRepetitionFrequency::Weekly:
-            if ((now - start).Days() < kDaysInWeek) return kNotHappening;
-            [[fallthrough]];
         case TimeRepetitionFrequency::Daily:
-            return OnlyIfHappening(LatestPeriodicOccurrence(now, start, duration, PeriodInDays(repetition)));
+            return GetDailyTimeSlotStatus(now, start, duration, includePast);
+        case TimeRepetitionFrequency::Weekly:
+            return GetWeeklyTimeSlotStatus(now, start, duration, includePast);
         case TimeRepetitionFrequency::Monthly:
             return GetMonthlyTimeSlotStatus(now, start, duration, repetition);
         case TimeRepetitionFrequency::Yearly:
@@ -91,37 +106,51 @@ int NextPeriodicIndex(DateTime now, DateTime start, const TimeRepetitionData& re
     const int index = std::min(coming, repetition.LastOccurrence());
     const int daysTooLate = (start.AddDays(index * periodDays) - repetition.LastDate()).Days();
     if (daysTooLate <= 0) return index;
+    // Held at the first: a limit that lies before the start would otherwise pull the index below zero, to an occurrence
+    // that begins before the slot does.
     return std::max(index - (daysTooLate + periodDays - 1) / periodDays, 0);
 }
 
 // Levelled slots.
 
-int64_t GetTimeLevelledTotalOccurrences(const TimeSlotData& slot, DateTime start, TimeSpan period) {
+int64_t GetTimeLevelledTotalOccurrences(const TimeSlotData& slot, DateTime start, TimeSpan duration) {
+    const int64_t period = (duration + TimeSpan::FromSeconds(slot.StepCooldownInSeconds)).Ticks();
     const int64_t window = (slot.EndTime - start).Ticks();
-    return window / period.Ticks() + (window % period.Ticks() >= TimeSpan::kTicksPerSecond ? 1 : 0);
+    return window / period + (window % period >= TimeSpan::kTicksPerSecond ? 1 : 0);
 }
 
 /// The first step that has not ended.
-TimeSlotStatus CurrentOrComingStep(DateTime now, DateTime start, const TimeSlotData& slot, TimeSpan duration) {
+std::optional<int64_t> GetTimeLevelledOccurrence(const TimeSlotData& slot, DateTime start, DateTime now,
+                                                 TimeSpan duration) {
+    if (now < slot.StartTime) return std::nullopt;
     const TimeSpan period = duration + TimeSpan::FromSeconds(slot.StepCooldownInSeconds);
+    // Steps and cooldowns of no length would divide the window by zero and take the process down; such a slot has no
+    // step at all.
     if (period <= TimeSpan::Zero()) {
         if (start < slot.EndTime) Logger().ErrorFormat("The steps of time slot {0} have no length", slot.ID);
-        return kNotHappening;
+        return std::nullopt;
     }
     const TimeSpan sinceFirstEnd = now - (start + duration);
     const int64_t step = sinceFirstEnd < TimeSpan::Zero() ? 0 : sinceFirstEnd.Ticks() / period.Ticks() + 1;
-    if (now < slot.StartTime || step >= GetTimeLevelledTotalOccurrences(slot, start, period)) return kNotHappening;
-
-    const DateTime stepStart = start.AddTicks(step * period.Ticks());
-    return OccurrenceAt(now, stepStart, std::min(stepStart + duration, slot.EndTime), SaturatingCast<int>(step));
+    if (step >= GetTimeLevelledTotalOccurrences(slot, start, duration)) return std::nullopt;
+    return step;
 }
 
-TimeSlotStatus GetTimeLevelledTimeSlotStatus(DateTime now, DateTime start, const TimeSlotData& slot,
+TimeSlotStatus GetTimeLevelledTOccurrenceTimeSlotStatus(DateTime now, DateTime start, const TimeSlotData& slot,
+                                                        TimeSpan duration) {
+    const std::optional<int64_t> step = GetTimeLevelledOccurrence(slot, start, now, duration);
+    if (!step) return kNotHappening;
+    const TimeSpan period = duration + TimeSpan::FromSeconds(slot.StepCooldownInSeconds);
+    const DateTime stepStart = start.AddTicks(*step * period.Ticks());
+    return OccurrenceAt(now, stepStart, std::min(stepStart + duration, slot.EndTime), SaturatingCast<int>(*step));
+}
+
+TimeSlotStatus GetTimeLevelledTimeSlotStatus(DateTime now, const TimeSlotData& slot, DateTime start,
                                              TimeSpan duration) {
     const DateTime firstEnd = start + duration;
     const bool isInFirstCooldown = firstEnd < now && now < firstEnd.AddSeconds(slot.StepCooldownInSeconds);
     if (now > slot.EndTime || isInFirstCooldown) return kNotHappening;
-    return CurrentOrComingStep(now, start, slot, duration);
+    return GetTimeLevelledTOccurrenceTimeSlotStatus(now, start, slot, duration);
 }
 
 }  // namespace
@@ -135,11 +164,11 @@ TimeSlotStatus GetStatus(DateTime now, DateTime start, const TimeSlotData& slot)
     if (now < start) return kNotHappening;
     const TimeSpan duration = GetActualDuration(start, slot);
     if (slot.TimeSlotType == TimeSlotType::TimeLevelled)
-        return GetTimeLevelledTimeSlotStatus(now, start, slot, duration);
+        return GetTimeLevelledTimeSlotStatus(now, slot, start, duration);
     if (now - start < duration) return {0, start, start + duration, true};
     if (!slot.RepetitionData || now > slot.RepetitionData->LastDate()) return kNotHappening;
 
-    const TimeSlotStatus status = GetRecurrentTimeSlotStatus(now, start, duration, *slot.RepetitionData);
+    const TimeSlotStatus status = RecurringStatus(now, start, duration, *slot.RepetitionData, false);
     return status.Occurrence <= slot.RepetitionData->LastOccurrence() ? status : kNotHappening;
 }
 
@@ -150,7 +179,7 @@ TimeSlotStatus GetNextOccurrenceFromStartTime(DateTime now, DateTime start, cons
     const TimeSlotStatus first = OccurrenceAt(now, start, start + duration, 0);
     if (slot.TimeSlotType == TimeSlotType::TimeLevelled) {
         if (now > slot.EndTime) return kNotHappening;
-        return first.Happening ? first : CurrentOrComingStep(now, start, slot, duration);
+        return first.Happening ? first : GetTimeLevelledTOccurrenceTimeSlotStatus(now, start, slot, duration);
     }
 
     const int periodDays = slot.RepetitionData ? PeriodInDays(*slot.RepetitionData) : 0;
@@ -167,14 +196,12 @@ TimeSlotStatus GetLatestOccurrence(DateTime now, const TimeSlotData& slot) {
     if (first.Happening || !slot.RepetitionData) return first;
 
     const TimeRepetitionData& repetition = *slot.RepetitionData;
-    if (const int periodDays = PeriodInDays(repetition))
-        return LatestPeriodicOccurrence(now, start, duration, periodDays);
     if (repetition.Frequency == TimeRepetitionFrequency::Monthly) {
         Logger().Error("Latest occurrence for a monthly slot is not supported");
     } else if (repetition.Frequency == TimeRepetitionFrequency::Yearly) {
         Logger().Error("Latest occurrence for a yearly slot is not supported");
     }
-    return GetRecurrentTimeSlotStatus(now, start, duration, repetition);
+    return RecurringStatus(now, start, duration, repetition, true);
 }
 
 const Log& Logger() {

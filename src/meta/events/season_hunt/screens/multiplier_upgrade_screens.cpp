@@ -115,6 +115,7 @@ void MultiplierUpgradeWidget::OnUpgradesChanged() {
 
 void MultiplierUpgradeWidget::ForceShowMultiplier(std::string id, ModifierSubType subType) {
     Unsubscribe();
+    // Else enabling the widget again would put it back on the player's modifiers, hiding the product it was forced to.
     _autoShow = false;
     _modifierSubType = subType;
     _overrideMultiplierId = std::move(id);
@@ -140,6 +141,8 @@ void MultiplierUpgradeWidget::SetState(bool state) {
     const int64_t now = AppCore::Time().ClientUTCUnixTime();
     const int64_t remaining =
         upgrades ? upgrades->GetRemainingTimeFor(now, ModifierType::RunMultiplier, _modifierSubType) : -1;
+    // A forced product's multiplier that the player does not hold has no time left: its countdown would stand at zero
+    // as if the offer had run out.
     _timeIndicator->GetObject().SetActive(remaining > 0);
     if (remaining > 0) _timeIndicator->Init(AppCore::Time().UTCTime().AddMilliseconds(static_cast<double>(remaining)));
 }
@@ -193,11 +196,14 @@ std::string MultiplierUpgradeSlice::GetRemainingTime() const {
 
 void MultiplierUpgradeSlice::OnPrepare(MultiplierUpgradeStateInfo& info) {
     _currentProduct = info.Product;
-    // The inspect path of the promotions fills the product's name and description alone.
+    // The inspect path of the promotions fills the product's name and description alone: a popup opened from it would
+    // otherwise stand with neither title nor text.
     const std::string& title = info.HeaderText.empty() ? info.Text : info.HeaderText;
     const std::string& text = info.ContentText.empty() ? info.Description : info.ContentText;
     Popup().SetTitleTextRaw(title, text);
     const ModifierSubType subType = GetMultipliedType();
+    // Each picture is also hidden where the other shows: the view is kept between openings, so a coin doubler opened
+    // after a token doubler would show both pictures one over the other.
     if (_tokenLoader) _tokenLoader->GetObject().SetActive(subType == ModifierSubType::SeasonToken);
     _iconContainer->SetActive(subType != ModifierSubType::SeasonToken);
     if (subType == ModifierSubType::SeasonToken) {
@@ -205,6 +211,7 @@ void MultiplierUpgradeSlice::OnPrepare(MultiplierUpgradeStateInfo& info) {
         _durationTimeField->GetObject().SetActive(true);
         _durationTimeField->SetText([this] { return GetRemainingTime(); });
     } else if (subType == ModifierSubType::Coin) {
+        // A product without an icon keeps the container's own picture rather than asking for an asset of no name.
         if (_currentProduct && !_currentProduct->Icon.empty()) _iconLoader->Request(_currentProduct->Icon);
         _durationTimeField->GetObject().SetActive(false);
     }
