@@ -4,14 +4,16 @@
 #include "ads/configuration/ad_configuration.h"
 #include "ads/mediation/mediation_ad_configuration.h"
 #include "ads/placements/ad_placements_data.h"
+#include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_time.h"
 #include "app/services/crash_reporter.h"
 #include "backend/content/daraver_data_manager.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "identity/auth_manager.h"
 #include "identity/identity_model.h"
-#include "platform/base/clock.h"
 #include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "presentation/audio/audio_manager.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "profile/profile_manager.h"
@@ -49,7 +51,7 @@ Task<> BootstrapAdManager::DoExecute() {
 
     Ads::AdParameters parameters;
     const int64_t lifetimeSeconds =
-        (Clock::UtcNow() - creationDate.ToUniversalTime()).Ticks() / TimeSpan::kTicksPerSecond;
+        (AppCore::Time().UTCTime() - creationDate.ToUniversalTime()).Ticks() / TimeSpan::kTicksPerSecond;
     parameters.Set("accountLifetime",
                    static_cast<int32_t>(std::clamp<int64_t>(lifetimeSeconds, std::numeric_limits<int32_t>::min(),
                                                             std::numeric_limits<int32_t>::max())));
@@ -69,21 +71,23 @@ Task<> BootstrapAdManager::DoExecute() {
     if (userId.empty()) userId = profile->Identity->ProfileID;
 
     auto user = MakeShared<Ads::AdUserData>(userId, totalRuns, age, totalPurchases, consent, creationDate, parameters);
+    const Log adLogger(LogChannels::Engine("AdManager", LogLevel::Error));
     const std::string forceCoppa = AppManagers::Daraver().GetMedataData(kForceCoppaOnlyKey);
     if (!forceCoppa.empty()) {
-        // A value that says neither leaves the child configuration on: it is the one that is safe for everybody.
-        if (forceCoppa == "true" || forceCoppa == "True" || forceCoppa == "TRUE") {
+        // A value that says neither is logged and leaves the child configuration on, where failing the step would
+        // fail the whole boot: one mistyped value in the backend's manifest would keep every player out of the game.
+        const std::string_view value = Strings::Trim(forceCoppa);
+        if (Strings::EqualsIgnoreCase(value, "true")) {
             user->ForceCOPPAOnlyConfiguration = true;
-        } else if (forceCoppa == "false" || forceCoppa == "False" || forceCoppa == "FALSE") {
+        } else if (Strings::EqualsIgnoreCase(value, "false")) {
             user->ForceCOPPAOnlyConfiguration = false;
         } else {
-            Logger().ErrorFormat("The manifest's \"{0}\" is no boolean: \"{1}\"; the child configuration is used",
+            adLogger.ErrorFormat("The manifest's \"{0}\" is no boolean: \"{1}\"; the child configuration is used",
                                  kForceCoppaOnlyKey, forceCoppa);
             user->ForceCOPPAOnlyConfiguration = true;
         }
     }
 
-    const Log adLogger(LogChannels::Engine("AdManager", LogLevel::Error));
     const Shared<Ads::MediationAdConfiguration> configuration =
         Ads::AdConfiguration::ActiveConfiguration().As<Ads::MediationAdConfiguration>();
     const Shared<AdPlacementsDataCollection>& adData = GameDataManager::Instance().AdPlacements();

@@ -37,6 +37,7 @@ AppCore& AppCore::Instance() {
         instance = new AppCore;
         CrashReporter::Install();
         instance->SetAndStoreScreenSettings();
+        Diagnostics::Info(DeviceModel());
         instance->CreateServices();
         instance->DescribeDevice();
     }
@@ -84,9 +85,9 @@ void AppCore::DescribeDevice() const {
 }
 
 void AppCore::Initialize(SceneObject& host) {
-    Diagnostics::Info(DeviceModel());
     _lifeCycle = host.AddComponent<AppLifeCycle>();
-    // Before anything reports: the connection listener below and the boot.
+    // Before anything reports: an event that the connection listener below or the boot posted to a front that has not
+    // started would be lost.
     Analytics::AnalyticsManager::Init({Identifier(), Version(), "VovezurSkelvers", _network->HttpRequester()});
     Analytics::Wrapper::AnalyticsWrapper::Init();
     _network->Initialize();

@@ -130,7 +130,9 @@ void AppManagers::CreateManagers() {
     Create(_customerSupport);
     Create(_featuresToggle);
     Create(_daraver);
-    // It hears a refused session from the first request of the start, before the profile is loaded.
+    // Here rather than in Initialize: a refused session comes with the first request of the start, before the profile
+    // is loaded, and a deletion that it ends would otherwise go unseen, leaving the deleted account's waiting events to
+    // be uploaded under the new one.
     _dataProtection->Initialize();
 }
 

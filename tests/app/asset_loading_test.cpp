@@ -3,12 +3,14 @@
 #include "app/assets/asset_loaders.h"
 #include "app/assets/asset_manager.h"
 #include "app/assets/image_loaders.h"
+#include "app/scenes/bootstrap_preload_asset.h"
 #include "libs/http/http_requester.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/catalog.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/render/bitmap.h"
 #include "tests/support/game/app_fixture.h"
+#include "tests/support/pump.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -136,6 +138,35 @@ TEST_F(AssetLoading, AGroupReportsOnceAndOnlyAfterItsFallbacks) {
     EXPECT_THAT(Settle(), ElementsAre("y!", "x!", "all!"));
     EXPECT_EQ(group.GetFirstFailed(), "y");
     EXPECT_EQ(StatusOf("c"), RequestStatus::Idle);
+}
+
+// A scene's preload step: one with nothing to load neither starts its group nor says it is done, and one that is
+// destroyed while its boot waits cancels that wait, lets its asset go and hears nothing later.
+TEST_F(AssetLoading, APreloadStepTellsOfLoadsItStartedAndOfNoneOnceDestroyed) {
+    int done = 0;
+    const auto empty = MakeShared<BootstrapPreloadAsset>(/*lazy=*/false, "scene", Listener<>([&done] { ++done; }));
+    empty->AddRequest<TextAsset>("");
+    EXPECT_EQ(empty->Name(), "PreloadAsset(0) - Required");
+    Testing::Await(empty->Execute(BootstrapContext()));
+    Settle();
+    EXPECT_EQ(done, 0);
+
+    const auto lazy = MakeShared<BootstrapPreloadAsset>(/*lazy=*/true, "scene", Listener<>([&done] { ++done; }));
+    lazy->AddRequest<TextAsset>("a");
+    Testing::Await(lazy->Execute(BootstrapContext()));
+    EXPECT_EQ(done, 0) << "a lazy step lets the boot on before its assets are in";
+    Settle();
+    EXPECT_EQ(done, 1);
+
+    const auto required = MakeShared<BootstrapPreloadAsset>(/*lazy=*/false, "scene", Listener<>([&done] { ++done; }));
+    required->AddRequest<TextAsset>("b");
+    const Task<> wait = required->Execute(BootstrapContext());
+    required->Destroy();
+    required->Destroy();
+    Settle();
+    EXPECT_THROW(Testing::Await(wait), OperationCanceledException);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(StatusOf("b"), RequestStatus::Idle);
 }
 
 TEST_F(AssetLoading, AnImageIsHiddenWhileItLoadsAndFallsBackToItsDefault) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
+#include "ads/ad_manager.h"
+#include "ads/data/ad_user_data.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/boot/boot_step.h"
@@ -214,6 +217,29 @@ INSTANTIATE_TEST_SUITE_P(Answers, GameBootOnGarbage,
                                            Garbage{200, ""}, Garbage{200, "{}"}, Garbage{200, "null"},
                                            Garbage{200, "[1, \"\xff\"]"}, Garbage{200, R"({"game": "vovezur"})", true},
                                            Garbage{401, "{}"}, Garbage{500, "Oops"}));
+
+struct ChildAdsSwitch {
+    const char* value;
+    bool forced;
+    bool reported;
+};
+
+class GameBootWithChildAdsSwitch : public GameBoot, public ::testing::WithParamInterface<ChildAdsSwitch> {};
+
+// The manifest's switch to the child ad configuration is a boolean in any case. One that is no boolean is reported and
+// keeps the child configuration, where failing the ads step would keep every player out of the game.
+TEST_P(GameBootWithChildAdsSwitch, GivesTheAdsTheConfigurationItNames) {
+    PublishManifest(fmt::format(R"({{"metadata": {{"force_coppa_only": "{}"}}}})", GetParam().value));
+    std::optional<Testing::ExpectError> reported;
+    if (GetParam().reported) reported.emplace("force_coppa_only");
+    Boot();
+    ExpectMainMenu();
+    EXPECT_EQ(Ads::AdManager::Instance().UserData()->ForceCOPPAOnlyConfiguration, GetParam().forced);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, GameBootWithChildAdsSwitch,
+                         ::testing::Values(ChildAdsSwitch{" false ", false, false}, ChildAdsSwitch{"True", true, false},
+                                           ChildAdsSwitch{"maybe", true, true}));
 
 TEST_F(GameBoot, AFailureReportsItsCauseAndLeavesTheSplashUp) {
     const Testing::ExpectError failure("Could not load the fonts");

@@ -70,6 +70,8 @@ void AbstractAssetLoaderGroup::Release(AssetType type, std::string_view id) {
     const auto listed = std::ranges::find(_requests, request);
     if (listed == _requests.end()) return;
     _requests.erase(listed);
+    // A request that was registered twice keeps the group as its client while an entry is left: released at once,
+    // the remaining entry's asset could be unloaded under it.
     if (std::ranges::find(_requests, request) != _requests.end()) return;
     std::erase(_unreported, request);
     request->RemoveClient(*this);

@@ -68,7 +68,7 @@ Task<> AssetManager::Initialize(Shared<IHttpRequester> httpRequester) {
 Task<> AssetManager::TryToPrune() {
     try {
         co_await _tempStorage->Prune(std::vector<std::string>(), CancellationToken());
-    } catch (const IOException&) {
+    } catch (const std::exception&) {
         // Stale files only cost space.
     }
 }

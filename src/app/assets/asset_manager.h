@@ -25,6 +25,8 @@ public:
     static constexpr int CacheExpiration = 604800;
 
     static AssetManager& Instance();
+    /// Only makes sure that the manager exists.
+    static void Init() { Instance(); }
     static void Shutdown();
     ~AssetManager() override;
 
@@ -59,6 +61,13 @@ public:
     Ref<SceneObject> TryToInstantiate(std::string_view key, ObjectArgument parent = nullptr);
     void LoadSpriteAtlas(std::string_view key);
 
+    /// The picture types share one; every other type that the content system loads has the default one.
+    const AsyncSemaphore& GetSemaphore(AssetType type) const;
+    template <class T>
+    const AsyncSemaphore& GetSemaphore() const {
+        return GetSemaphore(AssetType::Of<T>());
+    }
+
     bool Initialized = false;
     /// Set by the boot, once the catalogs are up to date.
     bool CatalogsInitialized = false;
@@ -68,7 +77,6 @@ private:
 
     explicit AssetManager(const AssetManagerSettings& settings);
 
-    const AsyncSemaphore& GetSemaphore(AssetType type) const;
     Task<> TryToPrune();
 
     Log _logger;

@@ -47,7 +47,7 @@ void AssetRequest::AddClient(IAssetClient& client) {
 void AssetRequest::RemoveClient(IAssetClient& client) {
     Drop(_delayedCompletionNotifications, client);
     Drop(_registeredClients, client);
-    if (!HasClients() && IsResolved()) _services.Queue.RegisterUnload(*this);
+    if (!HasClients() && CanBeUnloaded()) _services.Queue.RegisterUnload(*this);
 }
 
 bool AssetRequest::HasClients() const {
@@ -58,7 +58,8 @@ Task<> AssetRequest::LoadAsync() {
     _status = RequestStatus::WaitingForLoadingSlot;
     const Hold slot = co_await _services.Semaphore.Acquire();
     if (!HasClients()) {
-        // Not a failure: whoever asks next gets a load of their own.
+        // Back to idle rather than resolved as failed: a client that joined in the frames before the unload would
+        // otherwise be told of a failure of an asset that was never loaded, and a failed request is not tried again.
         _status = RequestStatus::Idle;
         co_return;
     }
@@ -105,7 +106,7 @@ void AssetRequest::Notify(const std::vector<Ref<IAssetClient>>& clients) {
 }
 
 void AssetRequest::TryToUnload() {
-    if (!IsResolved() || HasClients() || _isCompletionQueued) return;
+    if (!CanBeUnloaded() || HasClients() || _isCompletionQueued) return;
     OnUnload();
     _status = RequestStatus::Idle;
     _asset.Reset();

@@ -84,6 +84,8 @@ protected:
     /// Does the load. Null, like an exception, fails the request.
     virtual Task<Shared<Asset>> GetResult() = 0;
     virtual void OnUnload() {}
+    /// Whether the request may unload once its last client has left.
+    virtual bool CanBeUnloaded() const { return IsResolved(); }
     /// For the log.
     virtual std::string GetIdentifier() const { return _assetId; }
     const Log& Logger() const { return _services.Logger; }
@@ -106,6 +108,8 @@ private:
     AssetRequestServices _services;
     Shared<Asset> _asset;
     RequestStatus _status = RequestStatus::Idle;
+    /// While its completion waits for the queue, a client that joins is told with the others rather than as a late
+    /// one: told both ways, it would hear of one load twice.
     bool _isCompletionQueued = false;
     std::vector<Ref<IAssetClient>> _registeredClients;
     /// Those that joined after the others were told.

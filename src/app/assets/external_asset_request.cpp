@@ -27,7 +27,11 @@ ExternalAssetRequest::ExternalAssetRequest(AssetType type, std::string assetId, 
       _tempStorage(tempStorage) {}
 
 Task<Shared<Asset>> ExternalAssetRequest::GetResult() {
+    const CancellationToken token = _cancellationToken.Token();
+    co_await Yield();
+    token.ThrowIfCancellationRequested();
     std::optional<std::string> bytes = co_await ReadBytes();
+    token.ThrowIfCancellationRequested();
     if (!bytes) co_return nullptr;
 
     const std::type_index type = GetAssetType().Id;
@@ -53,16 +57,21 @@ std::string ExternalAssetRequest::StorageKeyOf(std::string_view assetId) {
     return key.empty() ? "%" : key;
 }
 
+void ExternalAssetRequest::OnUnload() {
+    std::exchange(_cancellationToken, {}).Cancel();
+}
+
 Task<std::optional<std::string>> ExternalAssetRequest::ReadBytes() {
+    const CancellationToken token = _cancellationToken.Token();
     const std::string key = StorageKeyOf(AssetId());
-    if (_tempStorage.Exists(key)) co_return co_await _tempStorage.Read(key, CancellationToken());
+    if (_tempStorage.Exists(key)) co_return co_await _tempStorage.Read(key, token);
 
     HttpRequest request;
     request.url = _url;
     request.headers = {{"Connection", "keep-alive"}, {"Keep-Alive", "600"}, {"Cache-Control", "no-cache"}};
-    HttpResponse response = co_await _httpRequester->Request(std::move(request));
+    HttpResponse response = co_await _httpRequester->Request(std::move(request), token);
     if (!response.IsSuccess()) co_return std::nullopt;
-    co_await _tempStorage.WriteTransactional(key, response.body, CancellationToken());
+    co_await _tempStorage.WriteTransactional(key, response.body, token);
     co_return std::move(response.body);
 }
 

@@ -24,6 +24,8 @@ public:
 
 private:
     Task<Shared<Asset>> GetResult() override;
+    /// Cancels what this load still has under way, and gives the next load a source of its own.
+    void OnUnload() override;
     std::string GetIdentifier() const override { return _url; }
     /// Nothing if the server refuses.
     Task<std::optional<std::string>> ReadBytes();
@@ -33,6 +35,8 @@ private:
     std::string _url;
     const Shared<IHttpRequester>& _httpRequester;
     IStorage& _tempStorage;
+    /// For the download and the cache's read and write.
+    CancellationTokenSource _cancellationToken;
 };
 
 }  // namespace Brantel::Vovezur

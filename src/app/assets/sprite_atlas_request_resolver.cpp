@@ -17,7 +17,7 @@ SpriteAtlasRequest::SpriteAtlasRequest(std::string id, Log logger) : _id(std::mo
 
 void SpriteAtlasRequest::Register(Listener<Shared<SpriteAtlas>> callback) {
     if (_atlas) {
-        callback(_atlas);
+        if (callback) callback(_atlas);
     } else {
         _delayedCalls.push_back(std::move(callback));
     }
@@ -26,7 +26,7 @@ void SpriteAtlasRequest::Register(Listener<Shared<SpriteAtlas>> callback) {
 void SpriteAtlasRequest::OnAssetSuccess(Shared<SpriteAtlas> atlas) {
     _atlas = std::move(atlas);
     for (const auto& callback : std::exchange(_delayedCalls, {})) {
-        callback(_atlas);
+        if (callback) callback(_atlas);
     }
 }
 

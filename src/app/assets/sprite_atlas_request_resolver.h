@@ -41,6 +41,11 @@ public:
 
     /// Starts loading the atlas unless that has been done.
     SpriteAtlasRequest& Load(std::string_view key);
+    /// For a sprite whose atlas is not there: the callback gets the atlas of that tag once it has loaded, or at once if
+    /// it has.
+    void OnAtlasRequested(std::string_view tag, Listener<Shared<SpriteAtlas>> callback) {
+        Load(tag).Register(std::move(callback));
+    }
 
 private:
     Log _logger;

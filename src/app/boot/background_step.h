@@ -19,7 +19,8 @@ private:
     Task<> _work;
 };
 
-/// Finishes once the asset manager has started, and fails if it could not.
+/// Finishes once the asset manager has started, and fails if it could not: a start that failed never sets
+/// `Initialized`, and a plain wait for it would hold the boot for ever.
 Task<> WaitForAssetManager();
 
 /// A step that cannot go on without the texts, the fonts and the catalogs.

@@ -13,6 +13,7 @@
 #include "backend/content/daraver_data_manager.h"
 #include "libs/core/build_info/details.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/text.h"
 #include "privacy/localization/app_language.h"
 #include "privacy/localization/localization_manager.h"
 
@@ -68,6 +69,8 @@ Task<> BootstrapContentCatalogInitialize::DoWork() {
 Task<> BootstrapContentCatalogInitialize::UpdateCatalogs() {
     try {
         std::string tag = AppManagers::Daraver().AddressablesContentTag();
+        // Cleared too when the manifest names none: the forced tag lives as long as the process, and a launch after
+        // one whose manifest named a tag would otherwise download from that tag's folder.
         Addressables::CDN::ForceCatalogTag(tag);
         if (tag.empty()) tag = Addressables::CDN::kBuiltInContentTag;
         const std::string buildId = Build::Details::Instance()->BuildIdentifier();
@@ -89,20 +92,21 @@ void BootstrapContentCatalogInitialize::StartPreloads() {
 }
 
 void BootstrapContentCatalogInitialize::OnPreloaded(Ref<AssetRequest> request) {
-    if (request->AssetId() == kShaderVariants) {
+    if (Strings::EqualsIgnoreCase(request->AssetId(), kShaderVariants)) {
         Logger().Info("Shader variants loaded");
         _preloads.Release<ShaderVariantCollection>(kShaderVariants);
-    } else {
+    } else if (Strings::EqualsIgnoreCase(request->AssetId(), kFontConfiguration)) {
         AppManagers::Localization().SetDefaultFonts(request->GetAsset<FontAssetConfiguration>());
         _fontsLoaded.TrySetResult();
     }
 }
 
 void BootstrapContentCatalogInitialize::OnPreloadFailed(Ref<AssetRequest> request) {
-    if (request->AssetId() == kShaderVariants) {
+    if (Strings::EqualsIgnoreCase(request->AssetId(), kShaderVariants)) {
         Logger().Error("Failure to load shader variants. Skipping.");
         _preloads.Release<ShaderVariantCollection>(kShaderVariants);
-    } else {
+    } else if (Strings::EqualsIgnoreCase(request->AssetId(), kFontConfiguration)) {
+        // Without its fonts the localization never counts as loaded, and the boot's waits for it would never end.
         _fontsLoaded.TrySetException(Exception(fmt::format("Could not load the fonts of '{}'", kFontConfiguration)));
     }
 }

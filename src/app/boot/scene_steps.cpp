@@ -29,7 +29,9 @@ Task<> BootstrapSceneActivation::DoExecute() {
     SceneManager& scenes = AppManagers::Scenes();
     co_await scenes.WaitForSceneLoad(_scene);
     if (_makeCurrent) scenes.SetAsEngineActiveScene(_scene);
-    co_await scenes.ExecuteSceneBootstrap(_scene, Token(), _dataSource ? _dataSource() : nullptr);
+    Shared<SceneData> data = _data;
+    if (!data && _dataSource) data = _dataSource();
+    co_await scenes.ExecuteSceneBootstrap(_scene, Token(), std::move(data));
 }
 
 Task<> BootstrapEventDispatch::DoExecute() {

@@ -41,6 +41,8 @@ public:
 
     BootstrapSceneActivation(Scene scene, bool makeCurrent, DataSource dataSource = nullptr)
         : _scene(scene), _makeCurrent(makeCurrent), _dataSource(std::move(dataSource)) {}
+    BootstrapSceneActivation(Scene scene, bool makeCurrent, Shared<SceneData> data)
+        : _scene(scene), _makeCurrent(makeCurrent), _data(std::move(data)) {}
 
     std::string Name() const override { return fmt::format("SceneActivation ({0})", SceneName(_scene)); }
 
@@ -49,6 +51,8 @@ private:
 
     Scene _scene;
     bool _makeCurrent;
+    /// The data itself wins over its source.
+    Shared<SceneData> _data;
     DataSource _dataSource;
 };
 

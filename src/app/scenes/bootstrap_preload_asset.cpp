@@ -24,14 +24,18 @@ void BootstrapPreloadAsset::RegisterFallback(AssetType type, std::string_view id
 
 Task<> BootstrapPreloadAsset::DoExecute() {
     _loadingTask = {};
-    if (_lazy || !_loaderGroup.HasRequest()) _loadingTask.TrySetResult();
+    if (_loaderCount < 1) {
+        _loadingTask.TrySetResult();
+        return _loadingTask.GetTask();
+    }
+    if (_lazy) _loadingTask.TrySetResult();
     _loaderGroup.Load();
     return _loadingTask.GetTask();
 }
 
 void BootstrapPreloadAsset::OnRequestDone() {
     _loadingTask.TrySetResult();
-    _onLoadingDone();
+    if (_onLoadingDone) _onLoadingDone();
 }
 
 void BootstrapPreloadAsset::OnRequestFailed() {
@@ -41,6 +45,8 @@ void BootstrapPreloadAsset::OnRequestFailed() {
 
 void BootstrapPreloadAsset::Destroy() {
     _loadingTask.TrySetCanceled();
+    _loaderGroup.OnRequestsSuccess.RemoveAll(this);
+    _loaderGroup.OnRequestsError.RemoveAll(this);
     _loaderGroup.ReleaseAll();
     _onLoadingDone = nullptr;
 }

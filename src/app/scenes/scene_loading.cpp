@@ -38,6 +38,29 @@ bool AreStepsTracked() {
 
 }  // namespace
 
+/// Hands a change's progress and failures to the loading screen, and calls the change's failure listener as soon as a
+/// step fails.
+class SceneLoading::ProxyBootstrapWatcher final : public Object, public IBootstrapWatcher {
+public:
+    explicit ProxyBootstrapWatcher(Listener<> onFailure) : _onFailure(std::move(onFailure)) {}
+
+    void OnBootstrapProgress(const BootstrapProgress& progress) override {
+        if (const Ref<NativeLoadingScreen> screen = NativeLoadingScreen::Instance())
+            screen->OnBootstrapProgress(progress);
+    }
+    void OnBootstrapFailure(const BootstrapFailure& failure) override {
+        if (const Ref<NativeLoadingScreen> screen = NativeLoadingScreen::Instance())
+            screen->OnBootstrapFailure(failure);
+        _hasReportedFailure = true;
+        if (_onFailure) _onFailure();
+    }
+    bool HasReportedFailure() const { return _hasReportedFailure; }
+
+private:
+    Listener<> _onFailure;
+    bool _hasReportedFailure = false;
+};
+
 void SceneLoading::LoadScene(Scene scene, Shared<LoadingScreenData> screenData, Shared<SceneData> sceneData,
                              Listener<> onSuccess, Listener<> onFailure) {
     std::exchange(_cancellationTokenSource, {}).Cancel();
@@ -54,7 +77,7 @@ Shared<const IBootstrapStage> SceneLoading::BuildSequence(Scene scene, Shared<Sc
     AddItem<BootstrapUnloadGameplayScenes>(list);
     AddItem<BootstrapCallback>(list, "UnloadUi", this, &SceneLoading::UnloadUi);
     AddItem<BootstrapSceneLoading>(list, scene);
-    AddItem<BootstrapSceneActivation>(list, scene, /*makeCurrent=*/true, [sceneData] { return sceneData; });
+    AddItem<BootstrapSceneActivation>(list, scene, /*makeCurrent=*/true, sceneData);
     AddItem<BootstrapUnloadPendingAssets>(list);
     AddItem<BootstrapWaitForWorkerQueue>(list);
     return list.Build();
@@ -63,7 +86,9 @@ Shared<const IBootstrapStage> SceneLoading::BuildSequence(Scene scene, Shared<Sc
 Task<> SceneLoading::RunChange(Shared<const IBootstrapStage> sequence, Shared<SceneData> sceneData,
                                Listener<> onSuccess, Listener<> onFailure) {
     const CancellationToken token = _cancellationTokenSource.Token();
-    const Task<> run = Bootstrapper(Log::Null(), nullptr, nullptr, AreStepsTracked()).Execute(sequence, token);
+    ProxyBootstrapWatcher watcher(onFailure);
+    const Task<> run = Bootstrapper(Log::Null(), Ref<IBootstrapWatcher>(&watcher), nullptr, AreStepsTracked())
+                           .Execute(sequence, token);
     run.IgnoreFailure();
     // A step of a change that has given way may never end, since the newer one unloads what it waits for.
     const Task<> change = WithCancellation(run, token);
@@ -77,7 +102,10 @@ Task<> SceneLoading::RunChange(Shared<const IBootstrapStage> sequence, Shared<Sc
         onSuccess();
         co_return;
     }
-    Diagnostics::Guard(onFailure);
+    // A change that gave way before any step failed has not told its caller yet.
+    if (!watcher.HasReportedFailure()) Diagnostics::Guard(onFailure);
+    // A change that a newer one has overtaken neither clears the interface nor falls back: both would undo the newer
+    // change, whose views would be cleared and whose scene the fallback's own change would cancel.
     if (token.IsCancellationRequested()) co_return;
     UnloadUi();
     CrashReporter::LogVovezurException("SceneLoading Failed", error);
@@ -126,7 +154,9 @@ void SceneLoadingChallenge::LoadChallenge(Shared<ChallengeInstanceData> challeng
     if (entry == nullptr || !*entry) return;
     const std::string routeConfig = challenge->RouteConfig.empty() ? (*entry)->RouteConfig : challenge->RouteConfig;
     const auto data = MakeShared<SceneData>();
-    // A challenge of the "default" city, or of one that the game data no longer has, plays where the menu stands.
+    // A challenge of the "default" city, or of one that the game data no longer has, plays where the menu stands:
+    // with no city the run would have no theme to load, and the change would fail back to the menu with the paid
+    // access refunded.
     Shared<CityEntry> city = AppManagers::Cities().GetCity(challenge->TargetCity);
     if (!city) city = AppManagers::Cities().GetCity(AppManagers::Cities().GetFeaturedOrBuiltInCityId());
     data->Add(MakeShared<BaseRunnerSceneInfo>(std::move(city), routeConfig));

@@ -35,6 +35,8 @@ public:
     Event<> OnLoadingFinished;
 
 private:
+    class ProxyBootstrapWatcher;
+
     Shared<const IBootstrapStage> BuildSequence(Scene scene, Shared<SceneData> sceneData);
     Task<> RunChange(Shared<const IBootstrapStage> sequence, Shared<SceneData> sceneData, Listener<> onSuccess,
                      Listener<> onFailure);
@@ -42,7 +44,8 @@ private:
     void OnBootstrapStarted() { OnLoadingStarted(); }
     void UnloadUi();
 
-    /// That of the latest change.
+    /// That of the latest change. It stays when a change ends: a failed change starts its fallback before it ends,
+    /// and forgetting the source then would leave the fallback beyond the reach of a newer change.
     CancellationTokenSource _cancellationTokenSource;
     bool _loading = false;
 };

@@ -35,7 +35,8 @@ void NativeLoadingScreen::OnCreated() {
 }
 
 void NativeLoadingScreen::ShowWith(Shared<LoadingScreenData> data) {
-    if (!data) data = MakeShared<EmptyLoadingScreenData>();
+    static const Shared<LoadingScreenData> empty = MakeShared<EmptyLoadingScreenData>();
+    if (!data) data = empty;
     _reveal.Stop();
     _loadingLabel->SetText(data->GetLoadingBarText());
     _loadingLabel->GetObject().SetActive(false);
@@ -71,7 +72,8 @@ Tween NativeLoadingScreen::StartTransition(bool show) {
 void NativeLoadingScreen::OnTransitionProgress(float value) {
     _progress = value;
     SetMaskProgress(*_transitionMaterial, value);
-    // A text cannot be wiped.
+    // The cover's mask cannot wipe a text: without this the label would stay over the game, whole, for the second
+    // that the cover takes to go.
     _loadingLabel->SetAlpha(value);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "libs/boot/bootstrapper.h"
 #include "platform/animation/tween.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
@@ -16,8 +17,23 @@ class ImageLoader;
 class LoadingScreenData;
 class ModularBackgroundColorReceiver;
 
-/// Covers the screen during a scene change, and spells out a text if that takes long.
-class NativeLoadingScreen : public Component {
+/// What a scene change asks of the screen that covers it.
+class INativeLoadingScreen {
+public:
+    virtual ~INativeLoadingScreen() = default;
+
+    /// The data may be null.
+    virtual void ShowWith(Shared<LoadingScreenData> data) = 0;
+    virtual void Hide() = 0;
+    /// Whether it covers everything.
+    virtual bool IsReady() const = 0;
+    /// From `ShowWith` until `Hide`.
+    virtual bool IsShowing() const = 0;
+};
+
+/// Covers the screen during a scene change, and spells out a text if that takes long. It follows the change's boot,
+/// and shows nothing of its progress or failure.
+class NativeLoadingScreen : public Component, public INativeLoadingScreen, public IBootstrapWatcher {
 public:
     static constexpr float MaxProgress = 1;
     /// In seconds.
@@ -26,13 +42,13 @@ public:
     /// Null until the shared scene has booted.
     static Ref<NativeLoadingScreen> Instance() { return _instance; }
 
-    /// The data may be null.
-    void ShowWith(Shared<LoadingScreenData> data);
-    void Hide();
-    /// Whether it covers everything.
-    bool IsReady() const { return _progress >= MaxProgress; }
-    /// From `ShowWith` until `Hide`.
-    bool IsShowing() const { return _isShowing; }
+    void ShowWith(Shared<LoadingScreenData> data) override;
+    void Hide() override;
+    bool IsReady() const override { return _progress >= MaxProgress; }
+    bool IsShowing() const override { return _isShowing; }
+
+    void OnBootstrapProgress(const BootstrapProgress& /*progress*/) override {}
+    void OnBootstrapFailure(const BootstrapFailure& /*failure*/) override {}
 
 private:
     DESCRIBED(NativeLoadingScreen);

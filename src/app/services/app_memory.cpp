@@ -16,7 +16,11 @@ void AppMemory::Initialize(Ref<AppLifeCycle> lifeCycle) {
 Task<> AppMemory::OnLowMemory() {
     CrashReporter::Log("Application::LowMemoryEvent");
     co_await Yield();
-    if (std::exchange(_memoryCleanUpInProgress, true)) co_return;
+    if (_memoryCleanUpInProgress) {
+        co_await Yield();
+        co_return;
+    }
+    _memoryCleanUpInProgress = true;
     Assets::UnloadUnused();
     co_await Yield();
     _memoryCleanUpInProgress = false;

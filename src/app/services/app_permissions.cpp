@@ -71,6 +71,8 @@ Task<> AppPermissions::ReadStorageData() {
 }
 
 Task<> AppPermissions::MarkPermissionAsRequested(AppPermissionIds id) {
+    // Loads the record first, and not only yields: a mark made before anything else had read it would write the file
+    // back with this one key, and the permissions asked for in earlier runs would read as never asked again.
     co_await ReadStorageData();
     if (std::exchange(_permissionsRequestedMap[std::string(EnumName(id))], true)) co_return;
     nlohmann::ordered_json stored;
@@ -85,12 +87,14 @@ Task<> AppPermissions::MarkPermissionAsRequested(AppPermissionIds id) {
 }
 
 Task<bool> AppPermissions::Request(AppPermissionIds id) {
+    co_await ReadStorageData();
     const bool granted = co_await _implementation->RequestPermission(id);
     co_await MarkPermissionAsRequested(id);
     co_return granted;
 }
 
 Task<bool> AppPermissions::RequestPushNotificationsPermissions() {
+    co_await ReadStorageData();
     const DeviceTokenWrapper answer = co_await _implementation->RequestPushNotificationsPermissions();
     if (!answer.DeviceToken.empty()) OnPushNotificationsTokenChanged(answer.DeviceToken);
     co_await MarkPermissionAsRequested(AppPermissionIds::Notifications);

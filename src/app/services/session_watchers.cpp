@@ -5,11 +5,19 @@
 #include "ads/ad_manager.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "app/app_managers.h"
+#include "platform/base/describe.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config.h"
 
 namespace Brantel::Vovezur {
+
+DESCRIBE(SessionAdDataGroup) {
+    FIELD(Placement);
+    FIELD(Impressions);
+    FIELD(Requested);
+    FIELD(Visualized);
+}
 
 SessionAdDataGroup& SessionData::GetGroup(Groups& groups, const std::string& placement) {
     SessionAdDataGroup& group = groups[placement];

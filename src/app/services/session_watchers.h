@@ -25,11 +25,11 @@ class SessionData {
 public:
     using Groups = OrderedMap<std::string, SessionAdDataGroup>;
 
-    void AddInterstitialRequested(const std::string& at) { ++GetGroup(InterstitialPlacements, at).Requested; }
-    void AddInterstitialImpression(const std::string& at) { ++GetGroup(InterstitialPlacements, at).Impressions; }
-    void AddRewardedAdRequested(const std::string& at) { ++GetGroup(RewardedVideoPlacements, at).Requested; }
-    void AddRewardedAdVisualized(const std::string& at) { ++GetGroup(RewardedVideoPlacements, at).Visualized; }
-    void AddRewardedAdImpression(const std::string& at) { ++GetGroup(RewardedVideoPlacements, at).Impressions; }
+    void AddInterstitialRequested(const std::string& at) { CountRequested(InterstitialPlacements, at); }
+    void AddInterstitialImpression(const std::string& at) { CountImpressionInto(InterstitialPlacements, at); }
+    void AddRewardedAdRequested(const std::string& at) { CountRequested(RewardedVideoPlacements, at); }
+    void AddRewardedAdVisualized(const std::string& at) { CountVisualizedInto(RewardedVideoPlacements, at); }
+    void AddRewardedAdImpression(const std::string& at) { CountImpressionInto(RewardedVideoPlacements, at); }
     void AddRewardedAdLoadingTime(int64_t time) { RewardedAdLoadingTime.push_back(time); }
 
     bool HasData() const { return !RewardedVideoPlacements.empty() || !InterstitialPlacements.empty(); }
@@ -42,6 +42,16 @@ public:
     std::vector<int64_t> RewardedAdLoadingTime;
 
 private:
+    static void CountRequested(Groups& groups, const std::string& placement) {
+        ++GetGroup(groups, placement).Requested;
+    }
+    static void CountVisualizedInto(Groups& groups, const std::string& placement) {
+        ++GetGroup(groups, placement).Visualized;
+    }
+    static void CountImpressionInto(Groups& groups, const std::string& placement) {
+        ++GetGroup(groups, placement).Impressions;
+    }
+    /// Made with zero counts when the placement has none yet.
     static SessionAdDataGroup& GetGroup(Groups& groups, const std::string& placement);
 };
 

@@ -64,18 +64,42 @@ private:
 };
 
 /// One of the flow's screens, which waits for the player.
-class BootstrapConsentFlowScreen final : public LoggedBootstrapExecuteable {
-public:
+class BootstrapConsentFlowScreen : public LoggedBootstrapExecuteable {
+protected:
     using Show = Task<> (ConsentFlowSceneContext::*)(CancellationToken);
 
-    BootstrapConsentFlowScreen(std::string name, Show show) : _name(std::move(name)), _show(show) {}
-    std::string Name() const override { return _name; }
+    explicit BootstrapConsentFlowScreen(Show show) : _show(show) {}
 
-private:
     Task<> DoExecute() override {
         co_await Yield();
         if (const Ref<ConsentFlowSceneContext> scene = FlowScene()) co_await ((*scene).*_show)(Token());
-        if (_name != "ConsentFlowDataConsent") co_return;
+        co_await AfterScreen();
+    }
+    virtual Task<> AfterScreen() { return CompletedTask(); }
+
+private:
+    Show _show;
+};
+
+class BootstrapConsentFlowAgeGate final : public BootstrapConsentFlowScreen {
+public:
+    BootstrapConsentFlowAgeGate() : BootstrapConsentFlowScreen(&ConsentFlowSceneContext::TryToShowAgeGate) {}
+    std::string Name() const override { return "ConsentFlowAgeGate"; }
+};
+
+class BootstrapConsentFlowDataHandling final : public BootstrapConsentFlowScreen {
+public:
+    BootstrapConsentFlowDataHandling() : BootstrapConsentFlowScreen(&ConsentFlowSceneContext::TryToShowDataHandling) {}
+    std::string Name() const override { return "ConsentFlowDataHandling"; }
+};
+
+class BootstrapConsentFlowDataConsent final : public BootstrapConsentFlowScreen {
+public:
+    BootstrapConsentFlowDataConsent() : BootstrapConsentFlowScreen(&ConsentFlowSceneContext::TryToShowDataConsent) {}
+    std::string Name() const override { return "ConsentFlowDataConsent"; }
+
+private:
+    Task<> AfterScreen() override {
         const DataProtectionManager& manager = AppManagers::DataProtection();
         if (!manager.IsOfSafeAge() || !AppDataConsentStatus::IsAttSupported()) co_return;
         try {
@@ -84,9 +108,6 @@ private:
             CrashReports::LogVovezurException("Att Issue", std::current_exception());
         }
     }
-
-    std::string _name;
-    Show _show;
 };
 
 class BootstrapConsentFlowUnload final : public LoggedBootstrapExecuteable {
@@ -102,7 +123,7 @@ private:
     }
 };
 
-class BootstrapSetAudienceConsentInformation final : public LoggedBootstrapExecuteable {
+class BootstrapSetAudienceInformation final : public LoggedBootstrapExecuteable {
 public:
     std::string Name() const override { return "SetAudienceConsentInformation"; }
 
@@ -119,14 +140,11 @@ void AddConsentFlowSteps(BootstrapListBuilder& list, const Shared<BootstrapBackg
     AddItem<BootstrapConsentDataInitialization>(list);
     AddItem<BootstrapConsentFlowAssetsWait>(list, contentLoad);
     AddItem<BootstrapConsentFlowLoading>(list);
-    AddUserInputDependentItem(
-        list, MakeShared<BootstrapConsentFlowScreen>("ConsentFlowAgeGate", &ConsentFlowSceneContext::TryToShowAgeGate));
-    AddUserInputDependentItem(list, MakeShared<BootstrapConsentFlowScreen>(
-                                        "ConsentFlowDataHandling", &ConsentFlowSceneContext::TryToShowDataHandling));
-    AddUserInputDependentItem(list, MakeShared<BootstrapConsentFlowScreen>(
-                                        "ConsentFlowDataConsent", &ConsentFlowSceneContext::TryToShowDataConsent));
+    AddUserInputDependentItem(list, MakeShared<BootstrapConsentFlowAgeGate>());
+    AddUserInputDependentItem(list, MakeShared<BootstrapConsentFlowDataHandling>());
+    AddUserInputDependentItem(list, MakeShared<BootstrapConsentFlowDataConsent>());
     AddItem<BootstrapConsentFlowUnload>(list);
-    AddItem<BootstrapSetAudienceConsentInformation>(list);
+    AddItem<BootstrapSetAudienceInformation>(list);
 }
 
 Task<> BootstrapSetSessionDataInformation::DoExecute() {

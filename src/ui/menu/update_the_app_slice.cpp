@@ -17,6 +17,8 @@ class UpdateTheAppSlice final : public ComposedPopupSlice {
         Popup().SetOnCloseAction({this, &UpdateTheAppSlice::Close});
     }
 
+    // The back key closes only what the button may close: otherwise a withdrawn version's screen, which has no
+    // button, would give way to the back key and let the player on into a game that the backend no longer serves.
     bool TryCustomBackButtonHandling() override {
         if (CanClose()) Close();
         return !CanClose();

@@ -29,12 +29,14 @@ bool (*playsFallbackCharacters)() = nullptr;
 }  // namespace
 
 Task<> BootstrapWaitForCharacterSystem::DoExecute() {
-    return PollUntil(HasMainCharacter);
+    co_await Yield();
+    co_await PollUntil(HasMainCharacter);
 }
 
 Task<> BootstrapWaitForCharacterLoaded::DoExecute() {
+    co_await Yield();
     // A failed load keeps it waiting: the loading step then either loads another look or fails the boot.
-    return PollUntil([] {
+    co_await PollUntil([] {
         const Ref<CharacterInfo> character = MainCharacter();
         return character && character->Graphics()->LoadingStatus() == AssetLoadingStatus::Done;
     });

@@ -45,7 +45,8 @@ Task<> BootstrapRouteGeneration::LoadRouteAssets() {
 }
 
 Task<> BootstrapWaitForRoute::DoExecute() {
-    return PollUntil([] { return RouteSystem::Instance().RouteReady(); });
+    co_await Yield();
+    co_await PollUntil([] { return RouteSystem::Instance().RouteReady(); });
 }
 
 }  // namespace Brantel::Vovezur
