@@ -52,7 +52,8 @@ public:
         if (const Ref<NativeLoadingScreen> screen = NativeLoadingScreen::Instance())
             screen->OnBootstrapFailure(failure);
         _hasReportedFailure = true;
-        if (_onFailure) _onFailure();
+        // Guarded here: the boot would swallow what the listener throws into the change's silent log.
+        if (_onFailure) Diagnostics::Guard(_onFailure);
     }
     bool HasReportedFailure() const { return _hasReportedFailure; }
 
