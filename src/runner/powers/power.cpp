@@ -28,6 +28,18 @@ std::string_view Power::PowerId() const {
     return _config->PowerId();
 }
 
+const std::vector<Shared<PowerConfig>>& Power::PausedBy() const {
+    return _config->PausedBy;
+}
+
+bool Power::MustPauseEffectsWhenTimerIsPaused() const {
+    return _config->PausesEffectWhenTimerIsPaused();
+}
+
+bool Power::ShouldRuntimePause(RuntimePowerPauseFlags pausing, RuntimePowerPauseFlags pausedBy) {
+    return (static_cast<int>(pausing) & static_cast<int>(pausedBy)) != 0;
+}
+
 bool Power::CanBePaused() const {
     return !_config->PausedBy.empty();
 }
@@ -57,6 +69,7 @@ float Power::GetTimeLeft() const {
 }
 
 void Power::AdjustDuration(float seconds) {
+    // A negative length would make the time run backwards, and the power would never end.
     if (seconds > 0) _timeRatio = GetTimeLeft() / seconds;
 }
 
@@ -146,6 +159,8 @@ void Power::UpdatePaused() {
 void Power::PauseIfNeeded(Power& other) {
     if (!_config->IsPausedBy(*other._config)) return;
     EnterPause();
+    // Every pair of powers is tested again on each change of state, so a long pause would add the same pauser once
+    // for every event; one entry holds the pause just as well, since a pauser leaves the list with all its entries.
     if (!Lists::Contains(_currentlyPausedBy, &other)) _currentlyPausedBy.emplace_back(&other);
     PauseEffects();
 }

@@ -9,6 +9,7 @@
 namespace Brantel::Vovezur {
 
 class PowerConfig;
+enum class RuntimePowerPauseFlags;
 class PowerEffect;
 class PowerSystem;
 
@@ -31,6 +32,8 @@ public:
     bool IsActive() const { return _status == StatusType::Active; }
     /// Also true during a cooldown.
     bool IsActiveOrPaused() const { return IsRunning() || _status == StatusType::OnCooldown; }
+    const std::vector<Shared<PowerConfig>>& PausedBy() const;
+    bool MustPauseEffectsWhenTimerIsPaused() const;
     bool CanBePaused() const;
     bool IsRandomBoardConfig() const;
     bool IsRegularBoardConfig() const;
@@ -57,6 +60,11 @@ public:
     void PauseIfNeeded(Power& other);
     void PauseByHeadstartIfNeeded();
     void RestartedOnHeadstartEnd();
+    /// Whether a power with the first flags pauses one with the second: both are set and share a flag.
+    static bool ShouldRuntimePause(RuntimePowerPauseFlags pausing, RuntimePowerPauseFlags pausedBy);
+    /// Only for a config that pauses its effects with its time.
+    void PauseEffects();
+    void ResumeEffects();
 
 private:
     bool IsRunning() const { return _status == StatusType::Active || _status == StatusType::Paused; }
@@ -64,8 +72,6 @@ private:
     void UpdateActive();
     void UpdatePaused();
     void EnterPause();
-    void PauseEffects();
-    void ResumeEffects();
     void CallEffects(void (PowerEffect::*hook)());
 
     Shared<PowerConfig> _config;
@@ -77,7 +83,8 @@ private:
     float _elapsedTime = 0;
     float _cooldownTimer = 0;
     float _timeRatio = 1;
-    /// A board is paused and reset even while it only waits; its effects must not hear of that.
+    /// A board is paused and reset even while it only waits for its double tap. Told of that, its effects would end a
+    /// ride that never began: the HUD would show a full cooldown and the run would count a board that was not used.
     bool _effectsActivated = false;
 };
 

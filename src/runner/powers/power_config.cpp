@@ -5,6 +5,7 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
+#include "runner/powers/power.h"
 #include "runner/powers/power_effect.h"
 
 namespace Brantel::Vovezur {
@@ -26,8 +27,7 @@ DESCRIBE(WeightedPowerConfig) {
 }
 
 bool PowerConfig::IsPausedBy(const PowerConfig& other) const {
-    const int sharedFlags = static_cast<int>(other.RuntimePausing()) & static_cast<int>(RuntimePausedBy());
-    return sharedFlags != 0 || Lists::Contains(PausedBy, &other);
+    return Power::ShouldRuntimePause(other.RuntimePausing(), RuntimePausedBy()) || Lists::Contains(PausedBy, &other);
 }
 
 void PowerConfig::DispatchOnActivated() const {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
 #include "core/events/event_provider.h"
 #include "core/pooling/pool_manager.h"
 #include "core/pooling/spawn_pool.h"
 #include "core/random/brantel_random.h"
 #include "core/systems/system_provider.h"
+#include "core/variables/variable_provider.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
@@ -29,7 +31,10 @@
 #include "runner/powers/power.h"
 #include "runner/powers/power_config.h"
 #include "runner/powers/power_system.h"
+#include "runner/powers/power_ups_controller.h"
 #include "runner/powers/upgrade_system.h"
+#include "runner/session/core_runner_manager.h"
+#include "runner/session/scoring/core_run_multiplier.h"
 #include "runner/session/states/runner_state_machine.h"
 #include "tests/support/game/economy_fixture.h"
 #include "tests/support/game/runner_bot.h"
@@ -221,6 +226,28 @@ TEST_F(PowersInGameTest, ARevivesBoardRidesAtOnceEvenWhileTheLastBoardCoolsDown)
     EventProvider::Powerup_ActivateHoverboard.DispatchEvent();
     EXPECT_EQ(Board()->Status(), Status::Active);
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), 0);
+}
+
+TEST_F(PowersInGameTest, TheActivePowerupsAssetResetsTheRunsVariablesAndHearsEachTierOnce) {
+    GlobalInt& tier = *VariableProvider::GetInt(IntVariableId::ScoreBoosterTier);
+    CoreRunMultiplier& multiplier = AppManagers::CoreRunner().RunMultiplier();
+    int applied = 0;
+    const auto listener = MakeShared<ActivePowerups>();
+    multiplier.OnScoreBoosterMultiplierApplied.Add(listener.Get(), [&](int) { ++applied; });
+    tier.SetValue(2);
+    const int withoutAsset = applied;
+
+    VariableProvider::SetBool(BoolVariableId::DoubleCoinPowerupActive, true);
+    const auto asset = MakeShared<ActivePowerups>();
+    asset->Reset();
+    asset->Reset();
+    EXPECT_EQ(tier.Value(), 0);
+    EXPECT_FALSE(VariableProvider::GetBool(BoolVariableId::DoubleCoinPowerupActive)->Value());
+
+    applied = 0;
+    tier.SetValue(3);
+    EXPECT_EQ(applied, withoutAsset + 1) << "reset twice, the asset still listens once";
+    multiplier.OnScoreBoosterMultiplierApplied.RemoveAll(listener.Get());
 }
 
 TEST_F(PowersInGameTest, PickupStartsThePowerAtThePlayersLevel) {
