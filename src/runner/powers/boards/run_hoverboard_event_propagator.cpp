@@ -33,6 +33,8 @@ Ref<RunHoverboardEventPropagator> RunHoverboardEventPropagator::OnRunner() {
 }
 
 void RunHoverboardEventPropagator::ApplyTeleportEffects(Ref<CharacterInfo> character) {
+    // The earlier instance is destroyed, not only cleaned up: it hangs under the runner, not under this board, and
+    // once forgotten it would stay there for the rest of the scene.
     CleanupTeleportVFX();
     if (!_teleportVFXPrefab) return;
     // Beside the runner's looks, which it may take in while they warp.

@@ -41,6 +41,7 @@ public:
 
 private:
     DESCRIBED(RunHoverboardEventPropagator);
+    /// The effect lives under the runner, so a board that goes would otherwise leave it warping every lane change.
     void OnDestroyed() override { CleanupTeleportVFX(); }
 
     Ref<Animator> _animator;

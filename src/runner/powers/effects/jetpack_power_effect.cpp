@@ -158,9 +158,11 @@ void JetpackPowerEffect::OnLandingPlaced(const RouteLandingInfo& landing) {
     CharacterMotor& motor = Motor();
     const float speed = FlightSpeed();
     const float groundZ = motor.WorldPlacerPosition().z;
+    // A runner standing still would divide by zero, and an infinite flight never lands.
     const float flightTime = speed > 0 ? (landing.Position - groundZ) / speed : 0;
     motor.Fly(_targetHeight, flightTime, speed, _heightAdjustmentTime, landing.Mode);
 
+    // A second landing for one flight would otherwise orphan the first line's coins, which nothing then removes.
     if (_despawner) DespawnCoins();
     _despawner = Instantiate(_eventDespawnerPrefab);
     _coinSpawner->FlightHeight = _targetHeight;

@@ -72,6 +72,8 @@ private:
     bool _recoverFromStumble = false;
     Shared<JumpAbilityInstance> _abilityInstance;
     Ref<RunHoverboardEventPropagator> _hoverboardController;
+    /// A pause may be told more than once, and the deactivation of a paused power follows its pause: undone twice,
+    /// the magnet and sneaker lists would be asked to drop an owner that they no longer hold, and warn each time.
     bool _applied = false;
 };
 

@@ -28,6 +28,7 @@ void AbilityMutator::Enable() {
 }
 
 void AbilityMutator::Disable() {
+    // Disabled before its first run began, it would otherwise still add its abilities at the next run's start.
     EventProvider::State_GameStartedRun.RemoveListeners(this);
     for (const Shared<CharacterAbilityInstance>& ability : std::exchange(_abilities, {})) {
         ability->UnregisterUser(this);
@@ -52,17 +53,24 @@ AbilityMutator::Abilities SpeedMutator::GetAbilities() {
     const auto ability = MakeShared<MovementAbilityInstance>(
         MovementValues{.MinSpeedAddition = OnUnlessZero(_minSpeed), .MaxSpeedAddition = OnUnlessZero(_maxSpeed)},
         fmt::format("mutator_speed_change{}", InstanceId()));
+    _speedAbility = ability;
+    _tween.Kill();
     if (_rampUpTime > 0) {
-        _tween = Tweens::Value(this, 0.0f, 1.0f, _rampUpTime, [ability](float ratio) { ability->SetT(ratio); });
+        _tween = Tweens::Value(this, 0.0f, 1.0f, _rampUpTime, [this](float ratio) { SetRampRatio(ratio); });
     } else {
-        ability->SetT(1);
+        SetRampRatio(1);
     }
     return {ability};
+}
+
+void SpeedMutator::SetRampRatio(float ratio) {
+    if (_speedAbility) _speedAbility->SetT(ratio);
 }
 
 void SpeedMutator::Disable() {
     AbilityMutator::Disable();
     _tween.Kill();
+    _speedAbility = nullptr;
 }
 
 void GravityMutator::OnInitialize(const JsonDict& settings) {

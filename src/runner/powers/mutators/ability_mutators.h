@@ -7,6 +7,8 @@
 
 namespace Brantel::Vovezur {
 
+class MovementAbilityInstance;
+
 class CharacterAbilityInstance;
 
 /// Gives the runner abilities, from the first run after it is enabled.
@@ -38,6 +40,8 @@ public:
     SpeedMutator() : AbilityMutator(MutatorKind::Speed) {}
 
     void Disable() override;
+    /// The share of the speed change that applies, from 0 to 1; nothing before the run has begun.
+    void SetRampRatio(float ratio);
 
 private:
     void OnInitialize(const JsonDict& settings) override;
@@ -46,6 +50,7 @@ private:
     float _minSpeed = 0;
     float _maxSpeed = 0;
     float _rampUpTime = 0;
+    Shared<MovementAbilityInstance> _speedAbility;
     Tween _tween;
 };
 

@@ -15,21 +15,19 @@ std::unordered_map<MutatorKind, MutatorFactory::Maker>& Makers() {
     return makers;
 }
 
-Shared<Mutator> MakeMutator(MutatorKind kind) {
+MutatorFactory::Maker MakerOf(MutatorKind kind) {
     const auto maker = Makers().find(kind);
-    if (maker == Makers().end()) return MakeShared<DummyMutator>();
-    return maker->second();
+    return maker == Makers().end() ? &MutatorFactory::CreateSimpleMutator<DummyMutator> : maker->second;
 }
 
 }  // namespace
 
 Shared<Mutator> MutatorFactory::CreateMutator(const MutatorData& data) {
     const Shared<MutatorTemplate> source = data.Template();
-    const Shared<Mutator> mutator = MakeMutator(source ? source->MutatorKind : MutatorKind::None);
     // The stand-in for data with no usable template is initialised too: the controller keys its mutators by instance
     // id, and one left at 0 would disable the real mutator that holds that id.
-    mutator->Initialize(data.InstanceId, *GetFinalData(source ? source->MutatorSettings : nullptr, data.Overrides));
-    return mutator;
+    return MakerOf(source ? source->MutatorKind : MutatorKind::None)(
+        data.InstanceId, *GetFinalData(source ? source->MutatorSettings : nullptr, data.Overrides));
 }
 
 const Shared<JsonDict>& MutatorFactory::EmptyDictionary() {

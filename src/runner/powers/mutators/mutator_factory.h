@@ -10,7 +10,8 @@ namespace Brantel::Vovezur {
 
 namespace MutatorFactory {
 
-using Maker = Shared<Mutator> (*)();
+/// Makes and initialises a mutator of one kind.
+using Maker = Shared<Mutator> (*)(int instanceId, const JsonDict& settings);
 
 /// Never null: data without a usable template, or whose kind no class has registered, gives a `DummyMutator`.
 Shared<Mutator> CreateMutator(const MutatorData& data);
@@ -19,6 +20,13 @@ const Shared<JsonDict>& EmptyDictionary();
 /// The defaults with the overrides laid over them. Either may be null.
 Shared<JsonDict> GetFinalData(Shared<JsonDict> defaults, const Shared<JsonDict>& overrides);
 
+/// A new `T`, initialised with that id and those settings.
+template <class T>
+Shared<Mutator> CreateSimpleMutator(int instanceId, const JsonDict& settings) {
+    const Shared<Mutator> mutator = MakeShared<T>();
+    mutator->Initialize(instanceId, settings);
+    return mutator;
+}
 /// For `MutatorClass`. A kind registers once; a later maker of the same kind is ignored.
 void Register(MutatorKind kind, Maker maker);
 /// The kinds that were registered more than once, which is a fault of the build.
@@ -38,10 +46,7 @@ void ReportUnregisteredKinds(const OrderedMap<std::string, Shared<MutatorTemplat
 template <class T>
 class MutatorClass {
 public:
-    explicit MutatorClass(MutatorKind kind) { MutatorFactory::Register(kind, &Make); }
-
-private:
-    static Shared<Mutator> Make() { return MakeShared<T>(); }
+    explicit MutatorClass(MutatorKind kind) { MutatorFactory::Register(kind, &MutatorFactory::CreateSimpleMutator<T>); }
 };
 
 }  // namespace Brantel::Vovezur

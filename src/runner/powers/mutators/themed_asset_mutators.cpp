@@ -19,6 +19,7 @@ const MutatorClass<SpawnVisualsOverrideMutator> kSpawnVisualsOverrideMutator(Mut
 void ThemedAssetMutator::OnInitialize(const JsonDict& settings) {
     const Shared<JsonList> ids = settings.GetList(AddressableIdKeys);
     for (int index = 0; index < ids->Count(); ++index) {
+        // An entry that is no text would be a required load of the empty key, and fail the scene's boot.
         if (std::string id = ids->GetString(index); !id.empty()) _addressableIds.push_back(std::move(id));
     }
 }

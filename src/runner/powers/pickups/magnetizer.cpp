@@ -49,6 +49,7 @@ void Magnetizable::StartMagnetizer(Ref<Transform> goal, Vector3 characterCenter,
                                    Listener<Ref<Magnetizable>> onCompleted) {
     if (_onlyMagnetizedBySneakers && !isSneakersMagnet) return;
     const Vector3 position = _rootTransform->Position();
+    // A runner standing still gives no speed: the flight would last forever, its pickup trailing the runner unpicked.
     if (speed <= 0 || IsUpperFloorBetween(position, characterCenter)) return;
     _magnetizableCollider->SetEnabled(false);
     StopMagnetizer();
@@ -99,6 +100,7 @@ void Magnetizer::RemoveMagnetOwner(const Object* owner) {
 
 void Magnetizer::OnTriggerEntered(Collider& other) {
     const Ref<Magnetizable> magnetizable = other.GetComponentInChildren<Magnetizable>();
+    // A pickup already back in its pool can still be touched in this frame; a flight started on it would never run.
     if (!magnetizable || !magnetizable->IsActiveAndEnabled()) return;
     if (_isSneakersMagnet && (_characterMotor->IsFlying() || _characterMotor->Grounded())) return;
     magnetizable->StartMagnetizer(Goal(), _characterMotor->WorldBodyCenterPosition(),
@@ -114,6 +116,7 @@ Ref<Transform> Magnetizer::Goal() const {
     const Ref<CharacterGraphics> model = graphics ? graphics->ModelGraphics() : nullptr;
     const Ref<ModelAttachPoints> points = model ? model->AttachPoints() : nullptr;
     if (const Ref<Transform> point = points ? points->GetAttachPoint(_magnetizerAttachPoint) : nullptr) return point;
+    // A model still loading has no attach points yet; without a goal the flight would have nowhere to go.
     return &_characterMotor->GetTransform();
 }
 

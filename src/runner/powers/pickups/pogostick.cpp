@@ -40,6 +40,7 @@ void PogostickCoinSpawner::Spawn(Vector3 position, ObjectArgument parent, Ref<Ch
 
 void PogostickCoinSpawner::SpawnCoinRows() {
     const float distance = _config->JumpDistance();
+    // A jump of no length would divide by zero in the rows' progress along it.
     if (_coinRows < 1 || distance <= 0) return;
     const float rowStep = (distance - _coinZStartOffset - _coinZEndOffset) / static_cast<float>(_coinRows);
     for (int row = 0; row < _coinRows; ++row) {
