@@ -161,9 +161,12 @@ void MysteryHurdleMultiplierButtonWidget::OnButtonClicked() {
             });
             break;
         }
-        case ButtonState::Activated:
-            ShowTooltip(TooltipLocalesRaw("ui.mystery_hurdle.run_doubler_active"));
+        case ButtonState::Activated: {
+            // The text is looked up as the tooltip shows, so one source serves every tap.
+            static const TooltipLocale activeText = TooltipLocalesRaw("ui.mystery_hurdle.run_doubler_active");
+            ShowTooltip(activeText);
             break;
+        }
         case ButtonState::Available: {
             const Shared<RewardedPopupDataCollection>& popups = GameDataManager::Instance().RewardedPopups();
             const Shared<HurdleMultiplierPopupData> popup = popups ? popups->HurdleMultiplierPopup : nullptr;
