@@ -397,8 +397,11 @@ public:
             TapAny({"tapArea"});
         }
         // A box won in the run opens in the reward view by a press and a tap; a tap on the end screen ends its
-        // count-up; the menu may ask for a rating.
-        for (int tries = 0; tries < 40 && !IsMenuUsable(); ++tries)
+        // count-up; the menu may ask for a rating. A run that sets a new best and completes a set of missions shows
+        // its screens one after another for well over ten seconds before the end screen counts, so the bench waits
+        // up to a minute.
+        constexpr int kMostTries = 220;
+        for (int tries = 0; tries < kMostTries && !IsMenuUsable(); ++tries)
             TapAny({"homeButton", "inputBlocker", "lootboxDisplay", "laterButton", "closeButton", "positiveButton"});
         if (!IsMenuUsable()) {
             throw std::runtime_error(fmt::format("the menu does not come back after the run ({})", DescribeScreen()));
