@@ -14,6 +14,7 @@
 #include "core/random/brantel_random.h"
 #include "core/random/random_gen.h"
 #include "libs/analytics/generated/feature_events.h"
+#include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -187,7 +188,7 @@ std::vector<Shared<CalendarRewardStateData>> CalendarManager::BuildRegularReward
     const Shared<LootTableDataCollection>& tables = GameDataManager::Instance().LootTables();
     const Shared<LootTableData> table = tables ? tables->GetLootTableData(data.LootTableId) : nullptr;
     if (!table) {
-        _log.WarningFormat(
+        AppLegacyLoggers::Instance().Meta.WarningFormat(
             " Calendar {0} - Attempt to build rewards from lootTable without and id defined nor reward "
             "list- Check game data",
             data.ID);
@@ -369,7 +370,7 @@ void CalendarManager::ClaimDailyGift(const Shared<CalendarInstanceData>& instanc
 void CalendarManager::ClaimMegaReward(const Shared<CalendarInstanceData>& instance) {
     const Shared<CalendarModel> model = Model();
     if (!model || !instance || !instance->CanCollectMegaReward()) {
-        _log.Error(
+        AppLegacyLoggers::Instance().UI.Error(
             " You are attempting to claim a mega-reward before reaching the regular reward claims streak OR is "
             "still in a locked status. This shouldn't happen");
         return;

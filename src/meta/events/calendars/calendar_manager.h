@@ -100,8 +100,6 @@ private:
     Shared<CalendarDataCollection> Data() const;
     void HandleLastRewardShown() { OnRegularRewardClaimed(); }
     void HandleMegaRewardShown() { OnMegaRewardClaimed(); }
-
-    Log _log{LogChannels::Engine("Calendar", LogLevel::Error | LogLevel::Warning)};
 };
 
 }  // namespace Brantel::Vovezur

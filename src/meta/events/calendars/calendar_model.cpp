@@ -213,7 +213,8 @@ class CalendarModelMerger final : public ModelMerger<CalendarModel> {
 
 class CalendarModelSanitizer final : public ModelSanitizer<CalendarModel> {
     void Sanitize(CalendarModel& model) override {
-        // Every query finds a day by its place in the list, so a damaged file must not leave gaps.
+        // Every query finds a day by its place in the list and reads it at once: a null instance or day left by a
+        // damaged file would throw at each look at the calendar, and a gap would shift every later day's place.
         model.CalendarInstances.RemoveIf([](const auto& entry) { return !entry.second; });
         for (const auto& [id, instance] : model.CalendarInstances) {
             std::erase(instance->DailyRewardStates, nullptr);

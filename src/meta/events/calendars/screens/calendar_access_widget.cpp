@@ -42,8 +42,6 @@ void CalendarAccessWidget::OnCreated() {
     CalendarManager& calendars = Calendars();
     calendars.OnRegularRewardClaimed.Add(this, &CalendarAccessWidget::UpdateState);
     calendars.OnMegaRewardClaimed.Add(this, &CalendarAccessWidget::UpdateState);
-    // A claim of today's gift is shown at once, before its reward view closes.
-    calendars.OnCalendarUpdate.Add(this, &CalendarAccessWidget::UpdateState);
     AppManagers::Profiles().OnProfileMerged.Add(this, [this](const Shared<ProfileModel>&) { UpdateState(); });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &CalendarAccessWidget::UpdateState);
     UpdateState();
@@ -53,7 +51,6 @@ void CalendarAccessWidget::OnDestroyed() {
     if (!AppManagers::HasInstance()) return;
     Calendars().OnRegularRewardClaimed.RemoveAll(this);
     Calendars().OnMegaRewardClaimed.RemoveAll(this);
-    Calendars().OnCalendarUpdate.RemoveAll(this);
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
 }

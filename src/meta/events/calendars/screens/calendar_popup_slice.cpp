@@ -53,6 +53,8 @@ Shared<CalendarStateInfo> CalendarStateInfo::FromCalendarId(std::string_view cal
 // The popup.
 
 void CalendarPopupSlice::OnPrepare(CalendarStateInfo& info) {
+    // Opened by a calendar id that the player holds no instance of, the popup would have no days to show and would
+    // follow a null instance; it closes instead.
     if (!info.InstanceData) return CloseForLackOfStateInfo();
     _calendarInstance = info.InstanceData;
     if (const Shared<CalendarUI>& ui = _calendarInstance->UIData) {
@@ -75,6 +77,7 @@ void CalendarPopupSlice::Refresh(bool init) {
     _megaRewardWidget->GetObject().SetActive(hasMegaReward);
     if (hasMegaReward) _megaRewardWidget->SetData(_calendarInstance, ResolveColorSchema(), init);
     if (_calendarInstance->IsCompleted()) {
+        // Once an opening: each later refresh would start another wait, whose end hides a tooltip opened since.
         if (!std::exchange(_completedShown, true)) StartRoutine(ShowCompleted());
     } else {
         _completedStateRoot->SetActive(false);

@@ -1,5 +1,6 @@
 #include "meta/events/calendars/screens/claim_missed_reward_slice.h"
 
+#include "ads/placements/ad_placement_options_id.h"
 #include "ads/placements/ad_placements_data.h"
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_button_widget.h"
@@ -41,6 +42,7 @@ CalendarManager& Calendars() {
 // The missed day's claim.
 
 void ClaimMissedRewardSlice::OnPrepare(ClaimMissedRewardStateInfo& info) {
+    // Without an instance there is no day to claim, and every tap would follow a null instance; the popup closes.
     if (!info.CalendarInstanceData) return CloseForLackOfStateInfo();
     _claimed = false;
     for (size_t i = 0; i < _rewardWidgets.size(); ++i) {
@@ -58,6 +60,7 @@ void ClaimMissedRewardSlice::OnPrepare(ClaimMissedRewardStateInfo& info) {
             adPrice = price;
         }
     }
+    // Without a currency price the button would stand with no price and do nothing when tapped.
     _payWithCurrencyButton->GetObject().SetActive(_regularPrice.has_value());
     if (_regularPrice) {
         _skipPriceDisplay->SetPrice(*_regularPrice, false);
@@ -65,7 +68,8 @@ void ClaimMissedRewardSlice::OnPrepare(ClaimMissedRewardStateInfo& info) {
     }
     _adPriceShown = false;
     const Shared<AdPlacementData> placement =
-        adPrice ? AppManagers::AdPlacements().GetAdPlacementByPlacementId(adPrice->AdPlacement) : nullptr;
+        adPrice ? AppManagers::AdPlacements().GetAdPlacementData(AdPlacementOptionsId::MissedCalendarReward) : nullptr;
+    // Game data without the placement would leave the button with no placement to request: it stays hidden.
     _adsRoot->SetActive(placement != nullptr);
     if (placement) {
         _adPriceShown = true;
@@ -79,6 +83,7 @@ void ClaimMissedRewardSlice::OnPrepare(ClaimMissedRewardStateInfo& info) {
 }
 
 void ClaimMissedRewardSlice::Pay() {
+    // A second tap before the reward view opens would take the price again for the one day.
     if (!_regularPrice || !_stateInfo || _claimed) return;
     // A day that is no longer claimable, as after a claim on another device, must not be paid for.
     const Shared<CalendarRewardStateData> state = _stateInfo->CalendarInstanceData->StateAt(_stateInfo->Index);
@@ -111,7 +116,8 @@ void ClaimMissedRewardSlice::Claim(CalendarClaimMethod method) {
 
 void ClaimMissedRewardSlice::Close() {
     if (const Ref<RewardViewSystem> views = GetSystem<RewardViewSystem>()) views->OnLastRewardShown.RemoveAll(this);
-    // After the reward view's own step back, which is queued already.
+    // The reward view's own step back is queued already: a step back taken now would come before it and close the
+    // reward view's place rather than this popup, which would stay open over the calendar.
     NavigationManager::QueueGoBack();
 }
 

@@ -111,6 +111,7 @@ void MegaRewardWidget::OnRegularRewardClaimed() {
     if (!_instanceData) return;
     Refresh(false);
     if (_instanceData->TotalRegularRewardsClaimed() > _instanceData->TotalClaimsToUnlockMegaReward) return;
+    // A tile without the animation would otherwise keep its old count, as the count moves when the clip ends.
     if (!_animation) return UpdateCounter();
     _animation->Stop();
     _animation->Rewind();
