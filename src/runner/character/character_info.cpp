@@ -39,13 +39,14 @@ void CharacterInfo::OnCreated() {
 
     EventProvider::Pickups_PogoStick.AddListener(this, &CharacterInfo::HandlePogostickPickedUp);
     EventProvider::Motor_FallStarted.AddListener(this, &CharacterInfo::Motor_OnFall);
-    EventProvider::Motor_DiveStarted.AddListener(this, &CharacterInfo::CancelPogostick);
-    EventProvider::Motor_RollStarted.AddListener(this, &CharacterInfo::CancelPogostick);
+    EventProvider::Motor_DiveStarted.AddListener(this, &CharacterInfo::Motor_OnDive);
+    EventProvider::Motor_RollStarted.AddListener(this, &CharacterInfo::Motor_OnDive);
     EventProvider::State_GameEndedRun.AddListener(this, &CharacterInfo::CancelPogostick);
 }
 
 void CharacterInfo::Initialize(Vector3 origin) {
-    // The reset comes first, as it ends a roll and so restores the capsule.
+    // The reset comes first, as it ends a roll and so restores the capsule: a runner placed while still rolling would
+    // be placed for the low capsule, and would stand off the ground once the capsule grows back.
     _characterMotor->ResetMotor(false);
     _characterMotor->Teleport(origin);
     if (!_graphicsController) return;
@@ -60,6 +61,8 @@ void CharacterInfo::PreRunSetup() {
     if (_graphicsController) {
         _graphicsController->OnStartRunTransition();
     } else {
+        // A body without graphics, which its content may leave out, has no start transition to announce the run's
+        // start, and the run would wait at its start for ever.
         EventProvider::State_GameStartedRun.DispatchEvent();
     }
 }
@@ -92,17 +95,30 @@ void CharacterInfo::Motor_OnLand() {
 }
 
 void CharacterInfo::Motor_OnFall() {
+    // The pogo stick's bounce is itself a custom jump, whose fall does not end it.
     if (!_characterMotor->CurrentState().As<CustomJumpingState>()) CancelPogostick();
 }
 
+void CharacterInfo::Motor_OnDive() {
+    CancelPogostick();
+}
+
 void CharacterInfo::HandlePogostickPickedUp() {
-    if (!std::exchange(_hasPogostick, true)) _characterStumble->AddInvincibilityOwner(this);
+    HandlePogostickEvent(true);
+}
+
+void CharacterInfo::HandlePogostickEvent(bool has) {
+    _hasPogostick = has;
+    if (has) {
+        _characterStumble->AddInvincibilityOwner(this);
+    } else {
+        _characterStumble->RemoveInvincibilityOwner(this);
+        EventProvider::Powerup_PogoStickDisabled.DispatchEvent();
+    }
 }
 
 void CharacterInfo::CancelPogostick() {
-    if (!std::exchange(_hasPogostick, false)) return;
-    _characterStumble->RemoveInvincibilityOwner(this);
-    EventProvider::Powerup_PogoStickDisabled.DispatchEvent();
+    if (_hasPogostick) HandlePogostickEvent(false);
 }
 
 }  // namespace Brantel::Vovezur

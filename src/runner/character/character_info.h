@@ -40,8 +40,11 @@ private:
     void Motor_OnDangerousSurface();
     void Motor_OnLand();
     void Motor_OnFall();
+    void Motor_OnDive();
     void StumbleTracker_OnKilled(const Shared<DeathCause>& cause);
     void HandlePogostickPickedUp();
+    /// Makes the runner invincible, or ends that and announces the pogo stick's end.
+    void HandlePogostickEvent(bool has);
     void CancelPogostick();
 
     Ref<CharacterMotor> _characterMotor;

@@ -39,7 +39,8 @@ void CameraEnvironmentVolume::OnCharacterExit() {
 }
 
 bool CameraEnvironmentVolume::Apply(CameraContext& context) {
-    // Read anew, because the world may be moved back while the runner is inside.
+    // Read anew, not kept from the entry: the world may be moved back while the runner is inside, and bounds kept from
+    // before would lie far ahead of it, so that the volume would stop shaping the camera halfway through.
     const Bounds bounds = _collider->WorldBounds();
     const float z = MainCharacterMotor()->WorldBodyCenterPosition().z;
     if (z < bounds.min.z || z > bounds.max.z) return false;

@@ -61,6 +61,8 @@ DESCRIBE(CameraFieldOfViewModifier) {
     FIELD(_abilitySettings);
 }
 
+const CameraFieldOfViewModifier::AbilityWrapper CameraFieldOfViewModifier::AbilityWrapper::Empty{};
+
 void CameraModifier::Initialize() {
     _mainCharacterSystem = GetSystem<MainCharacterSystem>();
 }
@@ -70,7 +72,7 @@ const CharacterMotor& CameraModifier::Motor() const {
 }
 
 Vector3 CameraModifier::BasePosition(const CameraContext& context) const {
-    return (context.Anchor->Position() + Config->Offset) * Config->OffsetBias;
+    return AddBias(context.Anchor->Position() + Config->Offset, Config->OffsetBias);
 }
 
 Vector3 CameraModifier::ClampPosition(Vector3 position, const CameraContext& context) const {
@@ -137,9 +139,9 @@ bool CameraPogoModifier::Apply(CameraContext& context) {
 }
 
 bool CameraFieldOfViewModifier::Apply(CameraContext& context) {
-    const AbilityWrapper* settings = FirstInEffect(_abilitySettings, Motor());
-    const float target =
-        Config->FieldOfView + static_cast<float>(settings != nullptr ? settings->FieldOfViewOffset : 0);
+    const AbilityWrapper* found = FirstInEffect(_abilitySettings, Motor());
+    const AbilityWrapper& settings = found != nullptr ? *found : AbilityWrapper::Empty;
+    const float target = Config->FieldOfView + static_cast<float>(settings.FieldOfViewOffset);
     context.FieldOfView = Math::Lerp(context.FieldOfView, target, VovezurTime::deltaTime * _smoothSpeed);
     return true;
 }

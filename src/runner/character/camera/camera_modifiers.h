@@ -28,6 +28,8 @@ protected:
     Vector3 BasePosition(const CameraContext& context) const;
     /// Limits the height to those that keep the runner in the frame.
     Vector3 ClampPosition(Vector3 position, const CameraContext& context) const;
+    /// Scales each axis of the position by that of the bias.
+    static Vector3 AddBias(Vector3 position, Vector3 bias) { return position * bias; }
 
 private:
     Ref<MainCharacterSystem> _mainCharacterSystem;
@@ -97,6 +99,9 @@ private:
 class CameraFieldOfViewModifier : public CameraModifier {
 public:
     struct AbilityWrapper {
+        /// No ability, and no widening: what applies while none of the settings is in effect.
+        static const AbilityWrapper Empty;
+
         Shared<CharacterAbilityBlueprint> Ability;
         int FieldOfViewOffset = 0;
     };

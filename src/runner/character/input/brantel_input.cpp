@@ -12,10 +12,14 @@ namespace Brantel::Vovezur {
 
 DESCRIBE_ENUM(GestureInputType, None, Up, Down, Left, Right, SingleTap, DelayedSingleTap, DoubleTap);
 
+DESCRIBE(BrantelInput::InputInfo) {
+    FIELD(distanceMin);
+    FIELD(doubleTapDuration);
+}
+
 DESCRIBE(BrantelInput) {
     FIELD(InputEnabled);
-    FIELD(_distanceMin);
-    FIELD(_doubleTapDuration);
+    FIELD(_swipeInfo);
 }
 
 void BrantelInput::SetExclusiveInput(std::optional<GestureInputType> input) {
@@ -26,33 +30,38 @@ void BrantelInput::SetExclusiveInput(std::optional<GestureInputType> input) {
 void BrantelInput::OnUpdate() {
     if (!InputEnabled || Input::Touches().empty()) return;
     const Touch touch = Input::Touches().front();
+    const float now = VovezurTime::realtimeSinceStartup;
     if (touch.phase == TouchPhase::Began) {
-        _swipeStart = touch.position;
+        _currentSwipe = Swipe{.start = {touch.position, 0.0f}, .startTime = now};
         _isTouchOverUI = Pointers::IsOverUi(touch.fingerId);
         return;
     }
-    if (!_swipeStart || touch.phase == TouchPhase::Stationary) return;
+    if (!_currentSwipe || touch.phase == TouchPhase::Stationary) return;
 
-    const GestureInputType direction = AnalyzeSwipe(*_swipeStart, touch.position);
+    _currentSwipe->end = {touch.position, 0.0f};
+    _currentSwipe->endTime = now;
+    const GestureInputType direction = AnalyzeSwipe(*_currentSwipe);
     if (direction != GestureInputType::None) {
-        _swipeStart.reset();
+        _currentSwipe.reset();
         CheckSwipeDir(direction);
     } else if (touch.phase == TouchPhase::Moved) {
         _isTouchOverUI = Pointers::IsOverUi(touch.fingerId);
     } else if (touch.phase == TouchPhase::Ended) {
-        _swipeStart.reset();
+        _currentSwipe.reset();
         if (!_isTouchOverUI) HandleTap();
+        _isTouchOverUI = false;
     }
 }
 
-GestureInputType BrantelInput::AnalyzeSwipe(Vector2 start, Vector2 end) const {
+GestureInputType BrantelInput::AnalyzeSwipe(const Swipe& swipe) const {
     using enum GestureInputType;
     constexpr float kDepth = 2.0f;
     if (!_camera) return None;
-    const Vector3 travel = _camera->ScreenToWorldPoint({end, kDepth}) - _camera->ScreenToWorldPoint({start, kDepth});
-    if (glm::length(travel) < _distanceMin) return None;
+    const Vector3 travel = _camera->ScreenToWorldPoint({Vector2(swipe.end), kDepth}) -
+                           _camera->ScreenToWorldPoint({Vector2(swipe.start), kDepth});
+    if (glm::dot(travel, travel) < _swipeInfo.distanceMin * _swipeInfo.distanceMin) return None;
 
-    const Vector2 drag = end - start;
+    const Vector2 drag = Vector2(swipe.end - swipe.start);
     if (std::abs(drag.y) >= std::abs(drag.x)) return drag.y >= 0 ? Up : Down;
     return drag.x < 0 ? Left : Right;
 }
@@ -63,7 +72,7 @@ void BrantelInput::CheckSwipeDir(GestureInputType direction) {
 
 void BrantelInput::HandleTap() {
     const float now = VovezurTime::realtimeSinceStartup;
-    const bool isQuick = now < _lastTapTime + _doubleTapDuration;
+    const bool isQuick = now < _lastTapTime + _swipeInfo.doubleTapDuration;
     _lastTapTime = now;
     _wasDoubleTapped = isQuick && !_wasDoubleTapped;
 

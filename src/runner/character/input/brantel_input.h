@@ -17,6 +17,22 @@ namespace Brantel::Vovezur {
 /// once for each touch. Every tap is a `SingleTap` first, and then a `DoubleTap` or a `DelayedSingleTap`.
 class BrantelInput : public Component {
 public:
+    /// The thresholds of the gestures.
+    struct InputInfo {
+        /// The shortest swipe, in world units two units in front of the camera.
+        float distanceMin = 0.1f;
+        /// The longest pause between the two taps of a double tap, in seconds.
+        float doubleTapDuration = 0.3f;
+    };
+
+    /// A touch that has not been a gesture yet: screen pixels, and the real time in seconds.
+    struct Swipe {
+        Vector3 start = Math::kZero;
+        Vector3 end = Math::kZero;
+        float startTime = 0.0f;
+        float endTime = 0.0f;
+    };
+
     /// The one created last, or null.
     static Ref<BrantelInput> Instance() { return _instance; }
 
@@ -43,20 +59,17 @@ private:
     /// Ahead of those who act on the gestures, so that they do it in the same frame.
     int ExecutionOrder() const override { return -100; }
     void OnUpdate() override;
-    GestureInputType AnalyzeSwipe(Vector2 start, Vector2 end) const;
+    GestureInputType AnalyzeSwipe(const Swipe& swipe) const;
     void CheckSwipeDir(GestureInputType direction);
     void HandleTap();
     void RaiseTap(GestureInputType tap, const Event<>& event);
 
     static inline Ref<BrantelInput> _instance;
 
-    /// The shortest swipe, in world units two units in front of the camera.
-    float _distanceMin = 0.1f;
-    float _doubleTapDuration = 0.3f;
+    InputInfo _swipeInfo;
     std::optional<GestureInputType> _exclusiveInput;
     Ref<Camera> _camera;
-    /// Where the touch began that has not been a gesture yet.
-    std::optional<Vector2> _swipeStart;
+    std::optional<Swipe> _currentSwipe;
     float _lastTapTime = -Math::kInfinity;
     bool _wasDoubleTapped = false;
     bool _isTouchOverUI = false;

@@ -32,7 +32,8 @@ void CharacterInputController::OnUpdate() {
     const Shared<MotorState> state = _motor->CurrentState();
     if (!state || _queuedInput == GestureInputType::None) return;
 
-    // A gesture is offered at least once, however long the frame that brought it.
+    // A gesture is offered at least once, however long the frame that brought it: a swipe made during a hitch longer
+    // than the queue's life would otherwise be dropped unoffered, and the player's move lost.
     if (_queuedInputTimer > 0 && _queuedInputTimer + VovezurTime::deltaTime > kMaximumInputQueueDuration) {
         return ClearQueuedInput();
     }

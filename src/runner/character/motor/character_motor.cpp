@@ -63,7 +63,8 @@ void CharacterMotor::StartMotor(float elapsedRunTime) {
 }
 
 void CharacterMotor::ResetMotor(bool soft) {
-    // First, so that a flight still knows that it has to announce its end.
+    // Switched before the reset, not after it: the reset clears the flight mode, and a flight that ended after it would
+    // find none and never raise its finish, leaving the power that flew it waiting for an end that never comes.
     SwitchState<IdleState>();
     if (!soft) {
         Velocity.z = 0.0f;

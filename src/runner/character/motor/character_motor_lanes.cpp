@@ -30,7 +30,8 @@ int CharacterMotor::CurrentLane() const {
 }
 
 float CharacterMotor::LaneChangeSeconds() const {
-    // There is no forward speed from a start or a revive until the runner first touches the ground.
+    // There is no forward speed from a start or a revive until the runner first touches the ground, and divided by
+    // that zero a lane change would last for ever and never finish.
     const float pace = Velocity.z > 0 ? Velocity.z / _abilities->MinSpeed() : 1.0f;
     return _abilities->LaneChangeDuration() / pace;
 }
@@ -78,6 +79,8 @@ void CharacterMotor::StartLaneChange(int laneOffset) {
 
 bool CharacterMotor::ShouldHopBetweenLanes() const {
     const bool isJumping = _currentState.As<JumpingState>() || _currentState.As<DeterministicJumpingState>();
+    // An instant lane change has no hop: its start speed would be the zero height over a zero time, not a number, and
+    // the runner would vanish from the track.
     return _config->JumpOnGroundedLaneChanges && !_lane.StartedOnRamp && _run.Grounded && !isJumping &&
            _run.LastTouchedSurface == SurfaceKind::TrainTop && _abilities->LaneChangeDuration() > 0;
 }

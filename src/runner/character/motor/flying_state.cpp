@@ -26,6 +26,7 @@ void FlyingState::ExtendFlight(float targetHeight, float duration, float flightS
 }
 
 float FlyingState::HeightDelta() const {
+    // No adjust time is an instant climb: divided by it, the first step's height would be not a number.
     return _heightAdjustTime > 0 ? Math::Clamp01(_heightTimer / _heightAdjustTime) : 1.0f;
 }
 
@@ -34,6 +35,7 @@ float FlyingState::FlownDistance() const {
 }
 
 float FlyingState::FlightDelta() const {
+    // A flight of no distance is flown from the start, where the division would give not a number.
     return _flightDistance > 0 ? FlownDistance() / _flightDistance : 1.0f;
 }
 
@@ -71,6 +73,8 @@ void FlyingState::FinishFlight() {
     Motor->ApplyGravity();
     Motor->ApplyLaneChangeVelocity();
     Motor->AccelerateToTargetSpeed();
+    // No falling check here: from the exit it would switch the state in the middle of another switch, which then
+    // makes its own state current over the falling one. The step that ends the flight switches to falling itself.
 }
 
 void FlyingState::OnExit(const Shared<MotorState>& nextState) {

@@ -28,6 +28,8 @@ void CustomJumpingState::SetupJump(float startZ, float startY, CustomJumpSetting
     _startZ = startZ;
     _isFalling = false;
     _cappedY = startY + _settings.Height;
+    // A jump with no forward speed is used up at once and falls freely: divided by that zero, its time would be
+    // endless (or not a number), and the runner would hang on the curve's start for ever.
     _totalJumpTime = _settings.Speed > 0 ? _settings.Distance / _settings.Speed : 0.0f;
     Motor->SetJumpDisallowed(_settings.DisallowJump);
     if (_settings.EnableFastDive) Motor->SetFastDive(true);
@@ -82,6 +84,8 @@ void DeterministicJumpingState::SetupJump(float startZ, float startY, float jump
     _startY = startY;
     _startZ = startZ;
     _jumpHeight = jumpHeight;
+    // Without a forward speed the jump takes off where the runner is: divided by that zero, the time since take-off
+    // would be infinite or not a number, and the arc's height with it.
     _jumpT = speed > 0 ? (Motor->WorldPlacerPosition().z - startZ) / speed : 0.0f;
     _apexTime = JumpUtils::JumpApexTime(jumpHeight, _gravity);
 }

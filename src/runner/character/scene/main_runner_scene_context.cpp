@@ -76,6 +76,7 @@ void MainRunnerSceneContext::RegisterSystems() {
     RegisterSystem(MakeShared<MainSpawnSystem>());
     RegisterSystem(MakeShared<MainPowerSystem>());
     RegisterSystem(MakeShared<MainTrainAudioSystem>());
+    // A build without the debug tools has no debug system to register; the playing state then updates none.
     if (Shared<IGenericSystem> debug = RunDebugSystem::Create()) RegisterSystem(std::move(debug));
     RegisterSystem(MakeShared<MainUpgradeSystem>());
     RegisterSystem(MakeShared<MainBoosterSystem>());
@@ -116,10 +117,8 @@ void MainRunnerSceneContext::AddMutators() {
 
 void MainRunnerSceneContext::AddPreloadedAssets() {
     const CharacterOutfitIdentifier runner = PlayerVisualInfo::GetPlayerVisualsFromScene(this).Character;
-    for (const OutfitVisualMode mode : {OutfitVisualMode::Run, OutfitVisualMode::Menu}) {
-        AddPreloadedAsset<OutfitBaseConfig>(OutfitBaseConfig::IdToOutfitConfig(runner.Character, runner.Outfit, mode),
-                                            /*required=*/false);
-    }
+    RegisterCharacter(runner, OutfitVisualMode::Run, /*required=*/false);
+    RegisterCharacter(runner, OutfitVisualMode::Menu, /*required=*/false);
     if (ChallengeInfo::HasNonDefaultChallenge(GetInfo<ChallengeInfo>().Get())) {
         AddPreloadedAsset<ViewConfig>(ViewConfigIds::UiMainMenuCityView, /*required=*/true);
     }
@@ -133,6 +132,12 @@ void MainRunnerSceneContext::AddPreloadedAssets() {
         AddPreloadedAsset<ViewConfig>(mode->Entry->IntroductionSlice, /*required=*/true);
     }
     AddPreloadedAsset<ViewConfig>(ViewConfigIds::UiNewHighScoreView, /*required=*/false);
+}
+
+void MainRunnerSceneContext::RegisterCharacter(const CharacterOutfitIdentifier& character, OutfitVisualMode mode,
+                                               bool required) {
+    AddPreloadedAsset<OutfitBaseConfig>(OutfitBaseConfig::IdToOutfitConfig(character.Character, character.Outfit, mode),
+                                        required);
 }
 
 Shared<const IBootstrapStage> MainRunnerSceneContext::CreateBootstrapSequence() {
@@ -175,7 +180,8 @@ void MainRunnerSceneContext::PreloadRunRelatedAssets(const ThemeLoadedInfo& info
 }
 
 void MainRunnerSceneContext::AddWorldSteps(BootstrapListBuilder& sequence) {
-    // Chosen once the mutators are prepared, for one of them may move the run to another city.
+    // Chosen once the mutators are prepared, not as the tree is built: the random-city mutator picks the run's city in
+    // its preparation, and a choice made before it would load and preload the old city's theme instead.
     const auto themeInfo = MakeShared<ThemeLoadedInfo>();
     AddItem<BootstrapCallback>(sequence, "ChooseTheme", this, [this, themeInfo] {
         *themeInfo = GetThemeInfoToLoad();
@@ -214,6 +220,8 @@ void MainRunnerSceneContext::CreateRunController() {
 void MainRunnerSceneContext::AddThemeDependedAsset(AssetType type, std::string_view id,
                                                    Ref<IThemedAssetMutator> mutator) {
     _themeDependetAssets->AddRequest(type, id);
+    // A mutator asks once for each of its assets, but applies all of them when enabled: listed once for each, it would
+    // add its overrides to the theme and the spawns as many times over.
     if (!Lists::Contains(_themeMutators, mutator)) _themeMutators.push_back(mutator);
 }
 
@@ -237,7 +245,6 @@ void MainRunnerSceneContext::OnRouteReady() {
     for (const Shared<CameraModifier>& modifier : _cameraModifiers) {
         modifier->Initialize();
     }
-    if (!_runController) CreateRunController();
     _stateMachine = Instantiate(_stateMachinePrefab, *this);
     _stateMachine->SetRunController(_runController);
 }

@@ -17,6 +17,8 @@ class BaseRunnerStateMachine;
 class CameraModifier;
 class RunController;
 struct ChallengeInstanceData;
+struct CharacterOutfitIdentifier;
+enum class OutfitVisualMode;
 struct ThemeLoadedInfo;
 
 /// The scene of the main menu and the run. Once it is booted, the runner's state machine drives everything.
@@ -35,6 +37,8 @@ public:
     /// Loads the asset with the theme, and then has the mutator enabled for it. It counts only while mutators are
     /// added.
     void AddThemeDependedAsset(AssetType type, std::string_view id, Ref<IThemedAssetMutator> mutator);
+    /// Preloads the outfit configuration of a character for one mode, with the scene's required or lazy assets.
+    void RegisterCharacter(const CharacterOutfitIdentifier& character, OutfitVisualMode mode, bool required);
 
     void Deactivate() override;
     void KeepAssetLoaderReference(std::vector<Shared<BootstrapPreloadAsset>>& steps) override;

@@ -188,7 +188,7 @@ void CharacterStumble::ResetStumbleState() {
     _isAlive.SetValue(true);
 }
 
-void CharacterStumble::AddInvincibilityOwner(const Object* owner) {
+void CharacterStumble::AddInvincibilityOwner(const Object* owner, bool /*allowSafeStumble*/) {
     if (!AddOwner(_invincibleOwners, owner, "[CharacterStumble] Attempting to add invincibility twice. Owner is {0}")) {
         return;
     }
@@ -203,6 +203,8 @@ void CharacterStumble::AddInvincibilityOwner(const Object* owner) {
 void CharacterStumble::RemoveInvincibilityOwner(const Object* owner) {
     const bool removed = RemoveOwner(
         _invincibleOwners, owner, "[CharacterStumble] Attempting to remove unregistered invincibility. Owner is {0}");
+    // An owner that was never added leaves the state alone: with no owners left it would turn a stumble into the
+    // normal state with its windows open and no recovery announced, and the chaser would stay close for the run.
     if (removed && _invincibleOwners.empty()) _state = State::Normal;
 }
 

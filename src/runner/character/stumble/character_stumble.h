@@ -42,8 +42,8 @@ public:
     void ResetStumbleState();
     void RecoverIfStumbling();
 
-    /// No hit counts while there is an owner.
-    void AddInvincibilityOwner(const Object* owner);
+    /// No hit counts while there is an owner. A safe stumble changes nothing yet; every owner asks for none.
+    void AddInvincibilityOwner(const Object* owner, bool allowSafeStumble = false);
     void RemoveInvincibilityOwner(const Object* owner);
     /// A kill becomes a revive while there is an owner.
     void AddAutoReviveOwner(const Object* owner);

@@ -23,6 +23,9 @@ struct DeathCause {
           HorizontalImpact(collision.HorizontalImpact),
           VerticalImpact(collision.VerticalImpact),
           EntityType(collision.EntityType) {}
+    /// A hit of something whose side and height are not known.
+    DeathCause(Shared<Vovezur::EntityType> entityType, Vovezur::StumbleEntry entry)
+        : DeathCause(std::move(entry), CollisionEventData{.EntityType = std::move(entityType)}) {}
 
     /// Straight into the front of something, above the legs.
     bool IsHeadOn() const {
