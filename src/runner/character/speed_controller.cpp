@@ -9,7 +9,7 @@
 namespace Brantel::Vovezur {
 
 SpeedController::SpeedController() : _characterMotor(MainCharacterMotor()) {
-    EventProvider::Game_SpeedChanged.AddListener(this, &SpeedController::Update);
+    EventProvider::Game_SpeedChanged.AddListener(this, &SpeedController::OnSpeedChanged);
 }
 
 void SpeedController::Update() {
@@ -21,7 +21,7 @@ void SpeedController::Update() {
 }
 
 void SpeedController::Destroy() {
-    EventProvider::Game_SpeedChanged.RemoveListener(this, &SpeedController::Update);
+    EventProvider::Game_SpeedChanged.RemoveListener(this, &SpeedController::OnSpeedChanged);
     OnDestroy();
 }
 

@@ -23,6 +23,8 @@ public:
 
 protected:
     virtual void OnUpdate() {}
+    /// `Game_SpeedChanged`: the target follows at once, outside the frame of play.
+    void OnSpeedChanged() { Update(); }
     virtual void OnDestroy() {}
 
     Ref<CharacterMotor> _characterMotor;

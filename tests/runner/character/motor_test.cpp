@@ -22,6 +22,18 @@ TEST_F(Motor, LaneChangeBeforeTheFirstLandingTakesItsUsualTime) {
     EXPECT_FALSE(_motor->IsChangingLane());
 }
 
+TEST_F(Motor, SpeedChangeMovesTheTargetAtOnceOutsideTheFrame) {
+    const float before = _motor->ForwardSpeedTarget();
+    _motor->AdjustSpeedTarget(0.5f);
+    EXPECT_FLOAT_EQ(_motor->ForwardSpeedTarget(), before);
+
+    EventProvider::Game_SpeedChanged.DispatchEvent();
+    const CharacterMotorAbilities& abilities = *_motor->Abilities();
+    const float share = _motor->ElapsedRunTime() / _motor->Config()->TargetSpeedAccelerationDuration;
+    EXPECT_GT(share, 0.5f);
+    EXPECT_NEAR(_motor->ForwardSpeedTarget(), Math::Lerp(abilities.MinSpeed(), abilities.MaxSpeed(), share), 0.001f);
+}
+
 TEST_F(Motor, StallDoesNotCutAJumpShort) {
     _motor->Jump();
     RunFrames(1, 0.5);

@@ -81,8 +81,7 @@ void CharacterCollision::OnContact(const CapsuleContact& contact) {
     } else if (isFrontal) {
         ClassifyFrontalHit(hit);
     } else if (contact.Normal.y > kFloorImpactThreshold && _motor->IsActive) {
-        _impactFrameState.Surface = true;
-        _impactFrameState.SurfaceEntity = entity;
+        SetSurfaceImpact(entity);
     }
 }
 
@@ -96,15 +95,30 @@ void CharacterCollision::ClassifyFrontalHit(const Hit& hit) {
     if (isLow) _impactFrameState.LowerFrontalTargetRootY = topEdgeY;
 
     if (!isLow && heightRatio > _config->UpperImpactMinHeight) {
-        _impactFrameState.UpperFrontal = true;
+        SetUpperFrontalImpact(hit.type, hit.entity);
     } else if (!(isLow && _config->WallClimbEnabled) && CanGetOverEdge(topEdgeY)) {
         return SetLowerFrontalImpact(hit, topEdgeY);
     } else {
-        _impactFrameState.Frontal = true;
+        SetFrontalImpact(hit.type, hit.entity);
     }
-    _impactFrameState.FrontalEntity = hit.entity;
-    _impactFrameState.FrontalEntityType = hit.type;
     SetFrontalImpactOffset(hit);
+}
+
+void CharacterCollision::SetFrontalImpact(const Shared<EntityType>& type, const Ref<IEntityProvider>& entity) {
+    _impactFrameState.Frontal = true;
+    _impactFrameState.FrontalEntity = entity;
+    _impactFrameState.FrontalEntityType = type;
+}
+
+void CharacterCollision::SetUpperFrontalImpact(const Shared<EntityType>& type, const Ref<IEntityProvider>& entity) {
+    _impactFrameState.UpperFrontal = true;
+    _impactFrameState.FrontalEntity = entity;
+    _impactFrameState.FrontalEntityType = type;
+}
+
+void CharacterCollision::SetSurfaceImpact(const Ref<IEntityProvider>& entity) {
+    _impactFrameState.Surface = true;
+    _impactFrameState.SurfaceEntity = entity;
 }
 
 bool CharacterCollision::CanGetOverEdge(float topEdgeY) const {

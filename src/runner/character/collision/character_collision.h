@@ -44,7 +44,10 @@ private:
     bool CanGetOverEdge(float topEdgeY) const;
     void SetSideImpact(const Hit& hit, bool isOnLeft);
     void SetSideImpactDepth(const Hit& hit);
+    void SetFrontalImpact(const Shared<EntityType>& type, const Ref<IEntityProvider>& entity);
     void SetLowerFrontalImpact(const Hit& hit, float topEdgeY);
+    void SetUpperFrontalImpact(const Shared<EntityType>& type, const Ref<IEntityProvider>& entity);
+    void SetSurfaceImpact(const Ref<IEntityProvider>& entity);
     void SetFrontalImpactOffset(const Hit& hit);
 
     Ref<CharacterMotor> _motor;
