@@ -11,6 +11,7 @@
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
+#include "platform/base/hold.h"
 #include "platform/render/material.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/transform.h"
@@ -23,6 +24,8 @@
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
 #include "runner/character/scene/main_runner_scene_context.h"
+#include "runner/modes/game_mode_data.h"
+#include "runner/modes/game_mode_info.h"
 #include "runner/powers/boards/main_hoverboard_system.h"
 #include "runner/powers/boards/run_board_controller.h"
 #include "runner/powers/boards/teleport_effects.h"
@@ -217,6 +220,23 @@ TEST_F(PowersInGameTest, DoubleTapSpendsOneBoardAndRidesIt) {
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), 1);
 }
 
+TEST_F(PowersInGameTest, DoubleTapSpendsNothingWhileABoardRidesOrWhereTheModeForbidsBoards) {
+    Wallet().SetCurrency(CurrencyType::Hoverboards, 2);
+    EventProvider::Powerup_InputDoubleTab.DispatchEvent();
+    ASSERT_EQ(Board()->Status(), Status::Active);
+    EventProvider::Powerup_InputDoubleTab.DispatchEvent();
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), 1) << "a second tap while riding";
+
+    Board()->Reset();
+    const Shared<GameModeInfo> mode = GameModeInfo::Current();
+    ASSERT_TRUE(mode);
+    const bool allowed = std::exchange(mode->Entry->AllowHoverboards, false);
+    const ScopeExit restore([&] { mode->Entry->AllowHoverboards = allowed; });
+    EventProvider::Powerup_InputDoubleTab.DispatchEvent();
+    EXPECT_EQ(Board()->Status(), Status::Inactive);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), 1);
+}
+
 TEST_F(PowersInGameTest, ARevivesBoardRidesAtOnceEvenWhileTheLastBoardCoolsDown) {
     Wallet().SetCurrency(CurrencyType::Hoverboards, 1);
     EventProvider::Powerup_InputDoubleTab.DispatchEvent();
@@ -228,14 +248,18 @@ TEST_F(PowersInGameTest, ARevivesBoardRidesAtOnceEvenWhileTheLastBoardCoolsDown)
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), 0);
 }
 
-TEST_F(PowersInGameTest, TheActivePowerupsAssetResetsTheRunsVariablesAndHearsEachTierOnce) {
+TEST_F(PowersInGameTest, TheRunsPowerupVariablesResetAndHearEachTierOnceFromTheControllerAndTheAsset) {
     GlobalInt& tier = *VariableProvider::GetInt(IntVariableId::ScoreBoosterTier);
     CoreRunMultiplier& multiplier = AppManagers::CoreRunner().RunMultiplier();
     int applied = 0;
     const auto listener = MakeShared<ActivePowerups>();
     multiplier.OnScoreBoosterMultiplierApplied.Add(listener.Get(), [&](int) { ++applied; });
+    // The run manager's controller, reset by every run and every menu, listens once however often.
+    AppManagers::CoreRunner().PowerUpsController().Reset();
+    AppManagers::CoreRunner().PowerUpsController().Reset();
     tier.SetValue(2);
     const int withoutAsset = applied;
+    EXPECT_EQ(withoutAsset, 1);
 
     VariableProvider::SetBool(BoolVariableId::DoubleCoinPowerupActive, true);
     const auto asset = MakeShared<ActivePowerups>();
