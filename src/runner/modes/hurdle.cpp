@@ -205,14 +205,14 @@ void HurdleDefaultVisual::OnStateChanged(HurdleState state) {
 
 void HurdleDefaultVisual::StartClearAudioSourceCoroutine() {
     _audioCoroutine.Stop();
-    _audioCoroutine = StartRoutine(ClearSourceRoutine());
+    _audioCoroutine = StartRoutine(ClearSourceCoroutine());
 }
 
 void HurdleDefaultVisual::StopAudioSourceCoroutine() {
     _audioCoroutine.Stop();
 }
 
-Routine HurdleDefaultVisual::ClearSourceRoutine() {
+Routine HurdleDefaultVisual::ClearSourceCoroutine() {
     if (_audioGroup.PlaySource && _audioGroup.PlaySource->Clip()) {
         co_await Wait::Seconds(_audioGroup.PlaySource->Clip()->Length());
     }

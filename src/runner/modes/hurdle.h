@@ -112,7 +112,7 @@ private:
     void OnStateChanged(HurdleState state);
     void StartClearAudioSourceCoroutine();
     void StopAudioSourceCoroutine();
-    Routine ClearSourceRoutine();
+    Routine ClearSourceCoroutine();
 
     Ref<ThemedAsset> _themedAsset;
     HurdlePlayableAudioGroup _audioGroup;

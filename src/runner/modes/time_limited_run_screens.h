@@ -48,17 +48,19 @@ private:
     void OnDestroyed() override;
     void OnGainedTimeBoost();
     void SetGradientColors(const ColorGradient& inner, const ColorGradient& outer);
+    /// Black at 0 and white at 1: what every gradient of the bar is until content sets it.
+    static ColorGradient CreateDefaultGradient() { return {Color::Black(), Color::White()}; }
     void UpdateIcon(bool paused);
     Routine ShowIconAtEndOfFrame();
 
     Ref<TextLabel> _timeLeftText;
     Ref<Image> _barFill;
-    ColorGradient _gradientNormalOuter{Color::Black(), Color::White()};
-    ColorGradient _gradientNormalInner{Color::Black(), Color::White()};
-    ColorGradient _gradientLowOuter{Color::Black(), Color::White()};
-    ColorGradient _gradientLowInner{Color::Black(), Color::White()};
-    ColorGradient _gradientPauseOuter{Color::Black(), Color::White()};
-    ColorGradient _gradientPauseInner{Color::Black(), Color::White()};
+    ColorGradient _gradientNormalOuter = CreateDefaultGradient();
+    ColorGradient _gradientNormalInner = CreateDefaultGradient();
+    ColorGradient _gradientLowOuter = CreateDefaultGradient();
+    ColorGradient _gradientLowInner = CreateDefaultGradient();
+    ColorGradient _gradientPauseOuter = CreateDefaultGradient();
+    ColorGradient _gradientPauseInner = CreateDefaultGradient();
     Ref<GradientImageEffect> _gradientImageInner;
     Ref<GradientImageEffect> _gradientImageOuter;
     Ref<SceneObject> _regularIcon;
