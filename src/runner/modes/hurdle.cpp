@@ -31,15 +31,14 @@ DESCRIBE(HurdleDefault) {
     FIELD(_type, "type");
 }
 
-DESCRIBE(HurdlePlayableAnimation) {
+template <class T>
+void DescribeType(TypeBuilder<HurdleAssetPlayable<T>>& type) {
     FIELD(State);
     FIELD(Asset);
 }
 
-DESCRIBE(HurdlePlayableAudio) {
-    FIELD(State);
-    FIELD(Asset);
-}
+REGISTER_TYPE(HurdlePlayableAnimation);
+REGISTER_TYPE(HurdlePlayableAudio);
 
 DESCRIBE(HurdlePlayableAnimationGroup) {
     FIELD(Animator);

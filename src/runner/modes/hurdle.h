@@ -60,17 +60,16 @@ private:
     HurdleState _currentState = HurdleState::Idle;
 };
 
-/// One entry of the table of clips by hurdle state: the name of a clip of the group's player.
-struct HurdlePlayableAnimation {
+/// One entry of a table by hurdle state: what plays when the hurdle enters that state.
+template <class T>
+struct HurdleAssetPlayable {
     HurdleState State = HurdleState::Idle;
-    std::string Asset;
+    T Asset{};
 };
 
-/// One entry of the table of sounds by hurdle state.
-struct HurdlePlayableAudio {
-    HurdleState State = HurdleState::Idle;
-    Shared<AudioClipInfo> Asset;
-};
+/// The name of a clip of the group's player.
+using HurdlePlayableAnimation = HurdleAssetPlayable<std::string>;
+using HurdlePlayableAudio = HurdleAssetPlayable<Shared<AudioClipInfo>>;
 
 /// Plays a clip of its player for each state; a state without one leaves the current clip playing.
 struct HurdlePlayableAnimationGroup {
