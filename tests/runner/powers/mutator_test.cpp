@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/events/event_provider.h"
+#include "json/json_dom.h"
 #include "platform/base/type.h"
 #include "runner/powers/mutators/mutator_controller.h"
 #include "runner/powers/mutators/mutator_data.h"
@@ -77,6 +78,21 @@ TEST_F(MutatorTest, AbilityMutatorDisabledBeforeAnyRunStopsListening) {
 }
 
 // Each kind's class registers beside itself; one that is forgotten would make its game mode a run with no rule change.
+TEST(MutatorSettingsTest, OverridesLieOverTheTemplatesOwnSettingsWhichAreSharedWhenNothingIsOverridden) {
+    const Shared<JsonDict> defaults = JsonDict::Deserialize(R"({ "minSpeed": 20, "rampUpTime": 1 })");
+    EXPECT_EQ(MutatorFactory::GetFinalData(defaults, nullptr), defaults);
+    EXPECT_EQ(MutatorFactory::GetFinalData(defaults, JsonDict::EmptyDict()), defaults);
+    EXPECT_EQ(MutatorFactory::GetFinalData(nullptr, nullptr), MutatorFactory::EmptyDictionary());
+
+    // Keys compare without regard to case, as every setting does.
+    const Shared<JsonDict> merged =
+        MutatorFactory::GetFinalData(defaults, JsonDict::Deserialize(R"({ "MinSpeed": 5 })"));
+    EXPECT_NE(merged, defaults);
+    EXPECT_EQ(merged->GetFloat("minSpeed"), 5);
+    EXPECT_EQ(merged->GetFloat("rampUpTime"), 1);
+    EXPECT_EQ(defaults->GetFloat("minSpeed"), 20) << "the template's own settings stay as they were";
+}
+
 TEST(MutatorKindsTest, EveryKindButNoneHasOneClass) {
     EXPECT_TRUE(MutatorFactory::DuplicateKinds().empty());
     for (const EnumMember& member : TypeOf<MutatorKind>().Members()) {
