@@ -26,7 +26,8 @@ bool IsFollowed(Status status) {
 }
 
 bool IsFollowed(const Power& power) {
-    // A board that only waited for its double tap is paused by a head start too, and has nothing to show.
+    // A board that only waited for its double tap is paused by a head start too; counted as paused, it would show a
+    // full board indicator through every head start though no board is ridden.
     if (power.Status() == Status::Paused) return IsFollowed(power.StatusPriorPause());
     return IsFollowed(power.Status());
 }
