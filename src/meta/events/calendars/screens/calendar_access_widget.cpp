@@ -8,6 +8,7 @@
 #include "meta/events/calendars/screens/calendar_popup_slice.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/render/sprite.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "ui/navigation/navigation_manager.h"
@@ -60,7 +61,9 @@ void CalendarAccessWidget::UpdateState() {
     _visualsRoot->SetActive(_calendarInstance != nullptr);
     if (!_calendarInstance) return;
     const std::string icon = _calendarInstance->UIData ? _calendarInstance->UIData->AccesPointIcon : std::string();
-    _iconLoader->Request(icon.empty() ? _defaultIcon : icon);
+    // A calendar without an icon asks for the default by its own key: an empty request loads nothing and would leave
+    // the last calendar's icon in place.
+    _iconLoader->Request(icon.empty() && _defaultIcon ? _defaultIcon->AssetKey() : icon, _defaultIcon);
     const bool gold = _calendarInstance->MegaRewardStatus == CalendarRewardStatus::Unclaimed;
     _goldBackground->SetActive(gold);
     _defaultBackground->SetActive(!gold);

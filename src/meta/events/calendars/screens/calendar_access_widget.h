@@ -5,6 +5,10 @@
 #include "meta/events/calendars/calendar_model.h"
 #include "platform/scene/component.h"
 
+namespace Brantel {
+class Sprite;
+}
+
 namespace Brantel::Vovezur {
 
 class BreadcrumbNotificationNodeMultiplePaths;
@@ -25,7 +29,8 @@ private:
 
     Ref<SceneObject> _visualsRoot;
     Ref<ImageLoader> _iconLoader;
-    std::string _defaultIcon;
+    /// Shown when the calendar's own icon cannot be loaded.
+    Shared<Sprite> _defaultIcon;
     Ref<SceneObject> _defaultBackground;
     Ref<SceneObject> _goldBackground;
     /// The calendar's badge, over its day's and its prize's paths.
