@@ -70,6 +70,8 @@ void ChallengeRequirements::Populate() {
 }
 
 bool ChallengeRequirements::HasNoRequirementsForGroup(int groupId) const {
+    // A negative group counts as having none: it is below the count too, and the stage lookups would read before the
+    // start of the list.
     return !StageRequirements || groupId < 0 || groupId >= static_cast<int>(StageRequirements->size());
 }
 
@@ -173,8 +175,10 @@ std::optional<Currency> ChallengeRequirements::GetSkipCost(const Shared<Requirem
         const std::optional<std::vector<int>> keys = requirement->GetItemSkipCost(itemId);
         if (!keys || keys->empty()) return std::nullopt;
         const int count = static_cast<int>(keys->size());
-        // Prices go back to the first on a new day. Whole dates count, so that New Year resets them too, and every
-        // item's index goes back, since the reset date is shared by all of them.
+        // Prices go back to the first on a new day. Whole dates count: by the day of the year alone, a reset stored
+        // on the last day of a year would hold off every reset until that day came round again, so a player would pay
+        // the day's top price for a year. Every item's index goes back, not only this one's: the reset date is
+        // shared, so an item asked later the same day would find the day already begun and keep yesterday's price.
         if (LastCooldownCostReset.ToUniversalTime().Date() < now.ToUniversalTime().Date()) {
             LastCooldownCostReset = UtcNow();
             if (CooldownItems) {

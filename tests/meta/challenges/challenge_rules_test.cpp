@@ -165,6 +165,23 @@ TEST(ChallengeModelMerge, SunsetsKeepTheCopyWithMoreRewardsAndEliteProgressJoins
     EXPECT_EQ(mine->EliteChallenge->GetUnlockedTierIndex(), 0);
 }
 
+TEST(ChallengeModelMerge, ANullTierInTheCloudCopyIsPassedOverAndTheOthersStillJoin) {
+    const DateTime today = DateTime::Utc(2026, 3, 10);
+    ChallengeModel local;
+    ChallengeModel cloud;
+    const Shared<ChallengeInstanceData> mine = Instance(1, today, 100, {RewardState::Unclaimed, RewardState::Locked});
+    const Shared<ChallengeInstanceData> theirs =
+        Instance(1, today, 250, {RewardState::Claimed, RewardState::Unclaimed});
+    theirs->RewardTiers[0] = nullptr;
+    local.ChallengeInstances.Set("dailyChallenge", mine);
+    cloud.ChallengeInstances.Set("dailyChallenge", theirs);
+
+    MergeChallenges(local, cloud, today + TimeSpan::FromHours(2));
+    EXPECT_EQ(mine->CurrentScore, 250);
+    EXPECT_EQ(mine->RewardTiers[0]->State, RewardState::Unclaimed) << "the local tier stays where the cloud has none";
+    EXPECT_EQ(mine->RewardTiers[1]->State, RewardState::Unclaimed);
+}
+
 TEST(ChallengeModelPatch, OldFlatItemListsBecomeItemsOfTheirOwn) {
     ChallengeModel model;
     const Shared<ChallengeInstanceData> instance = Instance(1, DateTime::Utc(2026, 1, 1), 0, {});

@@ -49,10 +49,14 @@ const Log& Logger() {
 }  // namespace
 
 void ChallengeDataCollection::RegisterReferences() {
-    TypedKeyReferences::CreateEntry<ChallengeSetEntry>().Register([this] { return ChallengeDefinitions; });
-    TypedKeyReferences::CreateEntry<EliteChallenge>().Register([this] { return EliteChallenges; });
-    TypedKeyReferences::CreateEntry<RunHint>().Register(
-        [this] { return Common ? Common->RunHints : decltype(Common->RunHints){}; });
+    TypedKeyReferences::CreateEntry<ChallengeSetEntry>().Register([this] { return GetChallengeDefinitions(); });
+    TypedKeyReferences::CreateEntry<EliteChallenge>().Register([this] { return GetEliteChallenges(); });
+    TypedKeyReferences::CreateEntry<RunHint>().Register([this] { return GetRunHints(); });
+}
+
+const OrderedMap<std::string, Shared<RunHint>>& ChallengeDataCollection::GetRunHints() const {
+    static const OrderedMap<std::string, Shared<RunHint>> kNone;
+    return Common ? Common->RunHints : kNone;
 }
 
 Shared<ChallengeData> ChallengeDataCollection::GetById(std::string_view challengeId) const {

@@ -24,7 +24,8 @@ struct CommonChallengeData {
     std::string DefaultSkipStageAdPlacement;
     std::optional<Currency> DefaultSkipStageCost;
     int MinHoursBetweenChallengesPopups = 4;
-    /// The highest score that the backend takes for a challenge or the top run: beyond what any run reaches.
+    /// The highest score that the backend takes for a challenge or the top run: beyond what any run reaches. The
+    /// service trusts no client, and without a bound one forged submission would top every competitor group.
     int64_t MaxSubmittedScore = 100'000'000;
     /// Turns a skip price and the seconds of cooldown left into the price asked; without it the price stands.
     Shared<CurrencyConversionData> SkipCooldownConfiguration;
@@ -39,6 +40,11 @@ struct ChallengeDataCollection {
     Shared<ChallengeUIData> GetChallengeUIByID(std::string_view challengeId) const;
     /// Logs a missing id.
     bool TryGetEventRewardData(std::string_view id, Shared<EventItemData>& item) const;
+
+    /// The sources that the key references find run hints, set entries and elite challenges in.
+    const OrderedMap<std::string, Shared<RunHint>>& GetRunHints() const;
+    const std::vector<Shared<ChallengeSetEntry>>& GetChallengeDefinitions() const { return ChallengeDefinitions; }
+    const OrderedMap<std::string, Shared<EliteChallenge>>& GetEliteChallenges() const { return EliteChallenges; }
 
     Shared<CommonChallengeData> Common;
     std::vector<Shared<ChallengeUiCategory>> ChallengeUiCategories;

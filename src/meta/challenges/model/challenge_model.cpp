@@ -86,6 +86,8 @@ void ChallengeModel::UnlockEliteReward(ChallengeInstanceData& instance, int tier
     if (instance.UnlockEliteReward(tierIndex)) NotifyChanges();
 }
 
+// An instance stored without requirements asks for no items, so it has no cooldowns to keep; following the missing
+// record would throw out of the end of the run that puts its items on cooldown.
 void ChallengeModel::PutCharacterOnCooldown(ChallengeInstanceData& instance, std::string_view itemId, DateTime start) {
     if (!instance.Requirements) return;
     instance.Requirements->Populate();
@@ -165,6 +167,9 @@ void MergeStates(ChallengeInstanceData& local, const ChallengeInstanceData& clou
     local.HighScore = std::max(local.HighScore, cloud.HighScore);
     if (local.RewardTiers.size() == cloud.RewardTiers.size()) {
         for (size_t index = 0; index < local.RewardTiers.size(); ++index) {
+            // The cloud copy is outside input: a tier written as null would otherwise throw out of the whole merge
+            // and lose the rest of the cloud's challenges.
+            if (!local.RewardTiers[index] || !cloud.RewardTiers[index]) continue;
             RewardTierData& mine = *local.RewardTiers[index];
             const RewardTierData& theirs = *cloud.RewardTiers[index];
             if (static_cast<int>(theirs.State) > static_cast<int>(mine.State)) {
