@@ -93,6 +93,12 @@ void ChallengeManager::HandleGameDataProcessed() {
     AddItemSources();
 }
 
+void ChallengeManager::Debug_FullRefresh() {
+    CheckProfileChallenges();
+    HandleGameData();
+    AddItemSources();
+}
+
 void ChallengeManager::ChallengeRefreshedByEvents() {
     CheckProfileChallenges();
     HandleGameData();
@@ -154,7 +160,8 @@ RewardWithFallbackList ChallengeManager::GetSunsetUnclaimedRewards(const Challen
         if (!tier.IsNonAdsUnclaimed()) return;
         for (const Shared<RewardWithFallback>& entry :
              RewardsManager::GetClaimableCandidateRewardsForTier(tier, tier.GroupId)) {
-            // An event item pays only while its challenge runs.
+            // An event item pays only while its challenge runs. One without a handler cannot be granted at all (the
+            // grant only warns), so the missed-rewards list would offer a prize that pays nothing.
             if (entry->Reward && entry->Reward->Type == RewardType::EventItem) {
                 const EventItemHandler* handler = AppManagers::Rewards().TryGetEventItemHandler(entry->Reward->ID);
                 if (handler ? !handler->IsRewardAvailable(instance) : !IsRunning(instance)) continue;
@@ -563,14 +570,10 @@ void ChallengeManager::SetupUpcomingChallenges() {
         DateTime earliest = VovezurTime::MaxValueUTC;
         bool happening = false;
         for (const Shared<ChallengeSet>& set : challenge->SeasonChallengeSets) {
-            if (!set) continue;
-            const Shared<TimeSlotData> slot = set->TimeSlot();
-            if (!slot) continue;
-            if (SchedulerManager::IsHappening(now, SchedulerManager::GetTimeSlotStatus(slot, now))) {
-                happening = true;
-                continue;
-            }
-            const DateTime next = SchedulerManager::GetActualStartTime(*slot);
+            if (!set || !set->TimeSlot()) continue;
+            bool setHappening = false;
+            const DateTime next = GetNextStartDate(*set, setHappening);
+            happening = happening || setHappening;
             if (next > now && next < earliest) earliest = next;
         }
         if (happening || earliest == VovezurTime::MaxValueUTC) continue;
@@ -586,14 +589,22 @@ Shared<TimeSlotData> ChallengeManager::GetNextTimeSlot(const ChallengeData& data
     DateTime bestStart = VovezurTime::MaxValueUTC;
     for (const Shared<ChallengeSet>& set : data.SeasonChallengeSets) {
         const Shared<TimeSlotData> slot = set ? set->TimeSlot() : nullptr;
-        if (!slot || SchedulerManager::IsHappening(now, SchedulerManager::GetTimeSlotStatus(slot, now))) continue;
-        const DateTime start = SchedulerManager::GetActualStartTime(*slot);
+        if (!slot) continue;
+        bool happening = false;
+        const DateTime start = GetNextStartDate(*set, happening);
         if (start > now && start < bestStart) {
             best = slot;
             bestStart = start;
         }
     }
     return best;
+}
+
+DateTime ChallengeManager::GetNextStartDate(const ChallengeSet& set, bool& isHappening) {
+    const Shared<TimeSlotData> slot = set.TimeSlot();
+    isHappening = slot && SchedulerManager::IsHappening(Now(), SchedulerManager::GetTimeSlotStatus(slot, Now()));
+    if (isHappening || !slot) return VovezurTime::MaxValueUTC;
+    return SchedulerManager::GetActualStartTime(*slot);
 }
 
 void ChallengeManager::UpdateNewChallengeNotification(const std::vector<Shared<ChallengeInstanceData>>& newInstances) {
@@ -613,12 +624,19 @@ void ChallengeManager::UpdateNewChallengeNotification(const std::vector<Shared<C
     }
 }
 
-void ChallengeManager::SortChallenges(std::vector<Shared<ChallengeInstanceData>>& instances) const {
+int ChallengeManager::CompareChallenges(const Shared<ChallengeInstanceData>& a,
+                                        const Shared<ChallengeInstanceData>& b) const {
     const auto order = [this](const Shared<ChallengeInstanceData>& instance) {
         const Shared<ChallengeUIData> ui = instance ? GetChallengeUIData(instance->ChallengeID) : nullptr;
         return ui ? ui->Order : 0;
     };
-    std::ranges::stable_sort(instances, [&](const auto& a, const auto& b) { return order(a) < order(b); });
+    const int first = order(a);
+    const int second = order(b);
+    return first < second ? -1 : first > second ? 1 : 0;
+}
+
+void ChallengeManager::SortChallenges(std::vector<Shared<ChallengeInstanceData>>& instances) const {
+    std::ranges::stable_sort(instances, [this](const auto& a, const auto& b) { return CompareChallenges(a, b) < 0; });
 }
 
 }  // namespace Brantel::Vovezur

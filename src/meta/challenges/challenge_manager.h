@@ -57,6 +57,8 @@ public:
     static constexpr std::string_view SunsetEventPrefix = "sunset_exp_";
     /// Stands for every upcoming challenge in `GetVisibleChallenges`.
     static constexpr std::string_view UpcomingId = "upcoming";
+    /// The key of a revealed challenge: its id and the time slot of its set entry.
+    static constexpr std::string_view ChallengeAndSetIdFormat = "{0}:{1}";
     /// The colour schema kind written into milestone display data.
     static constexpr std::string_view ChallengeColorSchemaType = "ChallengeWidgetColorSchema";
 
@@ -110,9 +112,15 @@ public:
     bool IsRelatedChallenge(const ChallengeInstanceData& instance) const;
     void SetupUpcomingChallenges();
     Shared<TimeSlotData> GetNextTimeSlot(const ChallengeData& data) const;
+    /// When the set's slot starts next, by UTC; the maximum date, with `isHappening`, while it runs.
+    static DateTime GetNextStartDate(const ChallengeSet& set, bool& isHappening);
     void UpdateNewChallengeNotification(const std::vector<Shared<ChallengeInstanceData>>& newInstances);
     /// By the UI data's order.
     void SortChallenges(std::vector<Shared<ChallengeInstanceData>>& instances) const;
+    /// Below, at or above 0 as the first's order comes before, with or after the second's.
+    int CompareChallenges(const Shared<ChallengeInstanceData>& a, const Shared<ChallengeInstanceData>& b) const;
+    /// Checks the stored challenges and builds them again, with their item sources, as a fresh profile would.
+    void Debug_FullRefresh();
 
     const OrderedMap<std::string, UpcomingChallengeInfo>& UpcomingChallenges() const { return _upcoming; }
     const ChallengeAccess& Access() const { return _access; }

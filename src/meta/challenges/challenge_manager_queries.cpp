@@ -14,6 +14,7 @@
 #include "meta/challenges/model/challenge_model.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/rewards_manager.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -193,7 +194,7 @@ void ChallengeManager::MarkChallengeFTUEAsSeen(const ChallengeInstanceData& inst
 }
 
 std::string ChallengeManager::RevealKey(const ChallengeInstanceData& instance) {
-    return instance.ChallengeID + ":" + instance.CurrentSetEntryTimeSlot;
+    return Format(ChallengeAndSetIdFormat, instance.ChallengeID, instance.CurrentSetEntryTimeSlot);
 }
 
 bool ChallengeManager::HasBeenRevealed(const ChallengeInstanceData& instance) const {

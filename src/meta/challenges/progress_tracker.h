@@ -42,6 +42,9 @@ class ProgressTracker {
 public:
     /// Replaces a provider of the same key. The provider must outlive its registration or be unregistered.
     static void RegisterProgressProvider(IProgressProvider& provider);
+    /// The map is static and outlives the managers that register in it: a manager destroyed while still in it (a
+    /// new profile's managers, a restart of the app's managers) would be called through a dangling pointer at the
+    /// next submission, so a provider leaves it as it goes.
     static void UnregisterProgressProvider(IProgressProvider& provider);
     /// Completes at once for an unknown key.
     static Task<> SubmitProgress(std::string providerKey, const RunSessionData* sessionData);
@@ -54,7 +57,6 @@ public:
 /// One competitor of a challenge group, who may be the player.
 struct ChallengeMetaPlayer : MetaPlayer {
     void SetScore(int64_t score) override;
-    int64_t GetScore() const override { return Score; }
     /// From the "score" entry.
     void CacheScore() { Score = BaseMetaPlayer::GetScore(); }
 
@@ -104,7 +106,6 @@ public:
     explicit ChallengeRefreshingEvents(std::function<void()> refreshCallback);
 
     void RegisterRequiredProduct(const ProductData& product);
-    bool IsWatched(std::string_view itemId) const { return _contentIdMap.Contains(std::string(itemId)); }
 
 private:
     void OnAddedCharacter(const CharacterOutfitIdentifier& identifier, RewardOrigin origin);

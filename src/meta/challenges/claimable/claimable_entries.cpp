@@ -7,6 +7,8 @@
 namespace Brantel::Vovezur {
 namespace {
 
+// Saturates: the ad's factor on a large amount would overflow the int, which is undefined and could turn a prize
+// negative.
 int Multiplied(int value, int factor) {
     return SaturatingCast<int>(static_cast<int64_t>(value) * factor);
 }

@@ -42,7 +42,6 @@ struct ClaimableChallengeEntry : ClaimableEntry {
     explicit ClaimableChallengeEntry(Shared<RewardTierData> tier);
 
     bool Claimable(float currentValue) const override;
-    const Shared<RewardTierData>& Tier() const { return _data; }
 
 private:
     Shared<RewardTierData> _data;
