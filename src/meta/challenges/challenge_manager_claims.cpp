@@ -52,7 +52,8 @@ RewardList ChallengeManager::GetFreeClaimableRewards(const Shared<ChallengeInsta
             if (!tier || !tier->IsNonAdsUnclaimed()) continue;
             for (const Shared<RewardItemData>& reward :
                  MarkTierAsClaimed(instance, tier, static_cast<int>(index), elite, -1)) {
-                // An event item pays only while its challenge runs; its tier is claimed all the same.
+                // An event item pays only while its challenge runs; its tier is claimed all the same. One without a
+                // handler cannot be granted at all (the grant only warns), so it would be shown and pay nothing.
                 if (reward->Type == RewardType::EventItem) {
                     const EventItemHandler* handler = AppManagers::Rewards().TryGetEventItemHandler(reward->ID);
                     if (handler ? !handler->IsRewardAvailable(*instance) : !IsRunning(*instance)) continue;
@@ -205,6 +206,8 @@ AccessState ChallengeManager::GetAccessState(const ChallengeInstanceData* instan
 
 bool ChallengeManager::IsAccessGranted(const ChallengeInstanceData& instance) const {
     if (instance.Requirements) instance.Requirements->Populate();
+    // A missing access collection grants nothing by itself: counted as met, it would report every paid challenge
+    // without access terms as entered, and a player would travel without ever buying access.
     if (instance.Requirements && instance.Requirements->Access &&
         RequirementsFactory::Validate(instance.Requirements->Access, true)) {
         return true;
