@@ -112,6 +112,17 @@ TEST_F(ChallengeManagerTest, TheDailyChallengeRunsInTodaysSlotAndTheFallbacksTak
     EXPECT_EQ(next->CurrentSetEntryID, fallbacks[(index + 1) % fallbacks.size()]);
 }
 
+TEST_F(ChallengeManagerTest, ARevealIsKeptUnderTheChallengeAndItsSetsTimeSlot) {
+    const Shared<ChallengeInstanceData> daily = Daily();
+    ASSERT_TRUE(daily);
+    daily->CurrentSetEntryTimeSlot = "challenge_launch";
+    EXPECT_FALSE(Challenges().HasBeenRevealed(*daily));
+    Challenges().MarkAsRevealed(*daily).Dismiss();
+    EXPECT_TRUE(Challenges().HasBeenRevealed(*daily));
+    EXPECT_TRUE(Profile().UISeen->RevealedChallenges.Contains("dailyChallenge:challenge_launch"))
+        << "the stored key that earlier saves hold";
+}
+
 TEST_F(ChallengeManagerTest, TiersAreScaledByTheMultiplierAndRoundedDown) {
     EXPECT_EQ(ChallengeManager::GetRoundedScoreRequirement(1000, 1.37f, 50), 1350);
     EXPECT_EQ(ChallengeManager::GetRoundedScoreRequirement(1000, 1.37f, 0), 1370);
