@@ -30,8 +30,9 @@ void CalendarRewardTile::Dismiss() {
 }
 
 void CalendarRewardTile::ShowTooltipText(const Ref<SceneObject>& anchor, std::string text) {
-    HideTooltips();
     if (text.empty()) return;
+    // Each showing makes a tooltip of its own: without this, repeated taps would pile them up over the tile.
+    HideTooltips();
     auto data = MakeShared<GenericRawTextTooltipData>();
     data->RawText = std::move(text);
     data->Anchor = TooltipArrowAnchor::BottomCenter;

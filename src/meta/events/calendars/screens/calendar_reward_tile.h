@@ -38,7 +38,7 @@ protected:
     virtual void OnClicked() = 0;
     virtual void OnRegularRewardClaimed() = 0;
 
-    /// Shows `text` over `anchor` in place of the tile's last tooltip; no text shows none.
+    /// Shows `text` over `anchor` in place of the tile's last tooltip; no text changes nothing.
     void ShowTooltipText(const Ref<SceneObject>& anchor, std::string text);
     void ShowStars(bool show);
     /// Colours the tile by the entries of `colors` for `state`, where there are entries and a receiver.
