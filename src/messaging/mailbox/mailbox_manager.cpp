@@ -176,7 +176,7 @@ void GameDataMailProvider::ReadInternally(const Shared<IMail>& mail) {
 }
 
 MailBoxManager::MailBoxManager()
-    : _logger(LogChannels::Engine("MailBoxManager", LogLevel::Error | LogLevel::Warning)), _mailboxSystem(_logger) {}
+    : _logger(LogChannels::Engine("MailBoxManager", LogLevel::Error)), _mailboxSystem(_logger) {}
 
 MailBoxManager::~MailBoxManager() {
     EventProvider::BootstrapCompleted.RemoveListener(this, &MailBoxManager::OnBootstrapCompleted);
@@ -246,8 +246,8 @@ Task<> MailBoxManager::RetryIfServiceMissed() {
     // Registers first when the boot found no backend to register with; a failure leaves the token invalid.
     try {
         if (!auth.HasValidToken()) co_await auth.ProvideIdentityToken();
-    } catch (const std::exception& error) {
-        _logger.Warning(error.what());
+    } catch (const std::exception&) {
+        // Not logged here: the fetch below asks for the token again and logs that failure as the mailbox's own.
     }
     _userId = auth.GetUserId();
     co_await Refresh();
@@ -372,7 +372,9 @@ Task<std::optional<RewardList>> MailBoxManager::AskClaim(std::string mailId, std
         if (const Shared<DefaultBrantelMail> answered = Mailbox::MailJson::DeserializeMail(answer))
             attachments = answered->Attachments;
     } catch (const std::exception& error) {
-        _logger.Warning(std::string("The answer to a mail's claim could not be read: ") + error.what());
+        // Logged, as the mailbox logs its failures: the player is then paid what the mail showed, which may not be
+        // what the service paid, and with no line nobody would learn that the two parted.
+        _logger.Error(std::string("The answer to a mail's claim could not be read: ") + error.what());
     }
     if (!attachments && mail) attachments = mail->Attachments;
     co_return ToRewardData(attachments.value_or(std::vector<BrantelMailAttachment>{}));
@@ -399,7 +401,6 @@ Task<> MailBoxManager::SettlePendingClaims() {
         const Hold claimed([this, id = claim.Key] { std::erase(_claiming, id); });
         std::optional<RewardList> rewards = co_await AskClaim(claim.Key, claim.ClaimId, nullptr);
         if (!rewards) continue;
-        _logger.InfoFormat("The claim of the mail {0}, cut short before, is given now", claim.Key);
         const DerivedRewardResponse given = co_await GrantClaim(claim.Key, std::move(*rewards));
         given.Dismiss();
     }
