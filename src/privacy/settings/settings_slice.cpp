@@ -101,6 +101,7 @@ DESCRIBE(SettingsSlice) {
     FIELD(_restoreIAPButton);
     FIELD(_restoreIAPPurchasesFlow);
     FIELD(_onlineSave);
+    FIELD(_newDebugButton);
     FIELD(_scrollRect);
     FIELD(_settingsTransform);
     FIELD(_inRunHeight);
@@ -135,6 +136,7 @@ void SettingsSlice::OnPrepare() {
     _musicButton->SilentToggle(!settings->MusicEnabled);
     _topRunFriendsButton->SilentToggle(!settings->TopRunFriendsVisible);
     _remindersToggle->SilentToggle(!settings->RemindersEnabled || PushPermission() != AppPermissionStatus::Granted);
+    _newDebugButton->GetObject().SetActive(false);
     RefreshCloudSave();
     // The consent buttons show and hide themselves by consent and age.
     if (!AppManagers::DataProtection().IsOfSafeAge()) {

@@ -98,6 +98,7 @@ private:
     Ref<SimpleButton> _restoreIAPButton;
     Ref<RestoreIAPPurchasesFlow> _restoreIAPPurchasesFlow;
     Ref<CloudSaveFlow> _onlineSave;
+    Ref<BrantelButton> _newDebugButton;  ///< A developer's entry, kept hidden in every build.
     Ref<ScrollView> _scrollRect;
     Ref<RectTransform> _settingsTransform;
     float _inRunHeight = 1400;
