@@ -62,7 +62,6 @@ DESCRIBE(ChangeLanguageSlice) {
 
 DESCRIBE(ChangeLanguagePopupSlice) {
     FIELD(_languageImageLoader);
-    FIELD(_languageName, OptionalReference());
 }
 
 DESCRIBE(ChangeMusicSlice) {
@@ -154,8 +153,6 @@ void ChangeLanguageSlice::RefreshEntries() {
 void ChangeLanguagePopupSlice::OnPrepare() {
     if (const Shared<ChangeLanguagePopupStateInfo> info = FindStateInfo<ChangeLanguagePopupStateInfo>()) {
         _languageImageLoader->Request(fmt::format("lang_{0}_cm", info->language));
-        if (_languageName)
-            _languageName->SetText([language = info->language] { return LocalizationHelper::GetLanguage(language); });
     }
     UIDialogWindow::OnPrepare();
 }

@@ -15,7 +15,6 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
-class BaseLocalized;
 class ImageLoader;
 class RichTextLocalized;
 
@@ -92,9 +91,6 @@ private:
     DESCRIBED(ChangeLanguagePopupSlice);
 
     Ref<ImageLoader> _languageImageLoader;
-    /// The language's own name under its badge, "Deutsch", which its speakers read sooner than "DE": over a badge of
-    /// two letters alone, the question leaves a player who does not know the codes unsure which language it means.
-    Ref<BaseLocalized> _languageName;
 };
 
 /// "ui_change_music_view": the menu music of the game data. A pick counts once its music has loaded.
