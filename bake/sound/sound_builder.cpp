@@ -83,7 +83,18 @@ Samples Render(const Command& command, const Context& context) {
     return samples;
 }
 
+/// A stretch of nothing, for a game that must start its sound output without being heard. It has to say so: in any
+/// other sound, silence is a slip in the recipe.
+Sound BuildSilence(const Command& root) {
+    if (!root.children.empty()) throw BakeError("a silent sound plays nothing of its own");
+    Sound sound{root.Next("a name").value.Text(), Samples(ToSampleCount(root.Positive("seconds", 0)), 0.0f), false};
+    if (sound.samples.empty()) throw BakeError("a silent sound needs seconds=");
+    root.CheckAllUsed();
+    return sound;
+}
+
 Sound BuildSound(const Command& root) {
+    if (root.Flag("silent")) return BuildSilence(root);
     const bool loop = root.Flag("loop");
     const Context context{.barSeconds = kSecondsPerBarAtOneBeatAMinute / root.Positive("tempo", kDefaultTempo),
                           .swing = root.Number("swing", 0)};

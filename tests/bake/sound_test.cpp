@@ -71,6 +71,14 @@ TEST_F(SoundTest, ALoopHasItsExactLengthAndNoSeam) {
     EXPECT_EQ(Catalog()["x"]["loop"], true);
 }
 
+TEST_F(SoundTest, ASilentSoundIsItsLengthOfZeros) {
+    const Samples samples = Render("sound x silent seconds=.25 { }");
+    EXPECT_EQ(samples.size(), static_cast<size_t>(kSampleRate / 4));
+    EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return sample == 0; }));
+    ExpectRefused("a/x.sound", "sound x silent seconds=.25 { sine }", "plays nothing of its own");
+    ExpectRefused("a/x.sound", "sound x silent { }", "needs seconds=");
+}
+
 TEST_F(SoundTest, RefusesWhatCannotBePlayed) {
     ExpectRefused("a/x.sound", "play \"c4 h4\" { sine }", "a/x.sound:1: h4 is no note");
     ExpectRefused("a/x.sound", "sine gain=0", "the sound is silent");
