@@ -8,6 +8,7 @@
 #include "platform/assets/asset.h"
 #include "platform/base/attribute.h"
 #include "platform/scene/component.h"
+#include "privacy/localization/library/culture_font_fallbacks.h"
 #include "privacy/localization/library/localization.h"
 
 namespace Brantel {
@@ -77,18 +78,5 @@ private:
 
 /// Marks a field that holds a key of the library's texts, for the tools that edit content.
 class BrantelLocalizeKeyAttribute final : public Attribute {};
-
-struct CultureFont {
-    Shared<Font> BaseFont;
-    std::vector<Shared<Font>> FallbackFonts;
-};
-
-struct LocalizationCultureFontFallbacks : ConfigAsset {
-    std::vector<CultureFont> CultureFonts;
-};
-
-struct LocalizationGlobalCultureFontFallbacks : ConfigAsset {
-    std::vector<Shared<Font>> FontAssets;
-};
 
 }  // namespace Brantel::Localization
