@@ -7,6 +7,7 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "backend/gamedata/key_reference.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/data/challenge_data_collection.h"
@@ -17,8 +18,10 @@
 #include "meta/challenges/progress_tracker.h"
 #include "meta/challenges/screens/popups/challenge_popup_state_info.h"
 #include "meta/challenges/screens/popups/challenge_started_popup.h"
+#include "meta/events/scheduler/time_slot_data.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
+#include "platform/base/hold.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_session_data.h"
 #include "tests/support/game/economy_fixture.h"
@@ -121,6 +124,43 @@ TEST_F(ChallengeManagerTest, ARevealIsKeptUnderTheChallengeAndItsSetsTimeSlot) {
     EXPECT_TRUE(Challenges().HasBeenRevealed(*daily));
     EXPECT_TRUE(Profile().UISeen->RevealedChallenges.Contains("dailyChallenge:challenge_launch"))
         << "the stored key that earlier saves hold";
+}
+
+TEST_F(ChallengeManagerTest, AChallengeIsUpcomingOnlyWithinItsHoursBeforeItsSetStartsAndNotWhileItRuns) {
+    const Shared<TimeSlotData> slot = KeyReference<TimeSlotData>::Get("challenge_launch");
+    ASSERT_TRUE(slot);
+    auto& data = const_cast<ChallengeData&>(DailyData());
+    const ScopeExit restore(
+        [slot, &data, start = slot->StartTime, end = slot->EndTime, hours = data.HoursDisplayedAsUpcoming] {
+            slot->StartTime = start;
+            slot->EndTime = end;
+            data.HoursDisplayedAsUpcoming = hours;
+        });
+    data.HoursDisplayedAsUpcoming = 2;
+    const DateTime now = AppCore::Time().UTCTime();
+    const ChallengeSet& set = *DailyData().SeasonChallengeSets.front();
+    // Moves the set's slot rather than the clock, which would outlive the test's sign-in.
+    const auto startIn = [&](TimeSpan wait) {
+        slot->StartTime = now + wait;
+        slot->EndTime = slot->StartTime + TimeSpan::FromDays(1);
+        Challenges().SetupUpcomingChallenges();
+        return Challenges().UpcomingChallenges().Find(std::string(ChallengeManager::DailyChallengeId));
+    };
+    bool happening = true;
+
+    EXPECT_FALSE(startIn(TimeSpan::FromHours(3))) << "3 hours before a start shown 2 hours ahead";
+    EXPECT_EQ(ChallengeManager::GetNextStartDate(set, happening), now + TimeSpan::FromHours(3));
+    EXPECT_FALSE(happening);
+
+    const UpcomingChallengeInfo* soon = startIn(TimeSpan::FromHours(1));
+    ASSERT_TRUE(soon) << "an hour before the start";
+    EXPECT_EQ(soon->NextStartTime, now + TimeSpan::FromHours(1));
+    EXPECT_EQ(Challenges().GetNextTimeSlot(DailyData()), slot);
+
+    EXPECT_FALSE(startIn(-TimeSpan::FromMinutes(30))) << "a set that runs makes its challenge no longer upcoming";
+    EXPECT_EQ(ChallengeManager::GetNextStartDate(set, happening), VovezurTime::MaxValueUTC);
+    EXPECT_TRUE(happening);
+    EXPECT_FALSE(Challenges().GetNextTimeSlot(DailyData()));
 }
 
 TEST_F(ChallengeManagerTest, TiersAreScaledByTheMultiplierAndRoundedDown) {
