@@ -153,7 +153,8 @@ void ClaimableItemWidget::OnAdDonePlaying() {
     _entry->Claimed = true;
     _claimable = false;
     if (_adsRoot) _adsRoot->SetActive(false);
-    // The claimed look has neither mark, though the owner may keep the widget in place.
+    // The owner may keep the widget in place after the claim; left as they were, the ready mark and the badge would
+    // go on inviting a tap on a tier that has nothing more to give.
     if (_readyToClaimIndicator) _readyToClaimIndicator->GetObject().SetActive(false);
     if (_notificationIconRoot) _notificationIconRoot->SetActive(false);
     if (_handleClaimRewardClicked) _handleClaimRewardClicked(_index);
@@ -164,6 +165,8 @@ void ClaimableItemWidget::ShowTooltip() {
     TooltipIdentifier identifier = TooltipIdentifier::None;
     const Shared<TooltipData> data = CreateTooltipData(identifier);
     if (!data || !_tooltipAnchorPoint) return;
+    // Another tap would stack a second tooltip on the first, and only the newest id is kept, so the older one
+    // could never be hidden when the widget goes.
     if (_tooltipId > 0) AppManagers::Tooltips().HideTooltip(_tooltipId);
     _tooltipId =
         AppManagers::Tooltips().ForceShowTooltip(identifier, _tooltipAnchorPoint, _tooltipContainer, data).value_or(0);

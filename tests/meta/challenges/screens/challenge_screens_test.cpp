@@ -13,6 +13,7 @@
 #include "app/scenes/scene_loading.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
+#include "core/events/event_provider.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "meta/challenges/challenge_info.h"
@@ -23,6 +24,7 @@
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/reward_tier_data.h"
 #include "meta/challenges/progress_tracker.h"
 #include "meta/challenges/screens/common/challenge_header_widget.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
@@ -32,6 +34,7 @@
 #include "meta/challenges/screens/schemas/challenge_tooltips.h"
 #include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
 #include "meta/challenges/screens/tab/challenge_tab.h"
+#include "meta/challenges/screens/tiers/base_challenge_reward_widget.h"
 #include "meta/challenges/screens/travel/challenge_travel_widgets.h"
 #include "meta/challenges/screens/widget/challenge_widget.h"
 #include "meta/rewards/reward_display_content.h"
@@ -482,6 +485,73 @@ TEST_F(ChallengeScreensTest, ACoinMeterSlotPlaysItsCompulsoryAdAsAChallengeRewar
     EXPECT_EQ(claims.size(), 1u);
     // Gone before the screens' root, whose blocker the slots' ad buttons let go of as they go.
     canvas.Destroy();
+    RunFrames(2);
+}
+
+/// A tier button as an owner fills it.
+class FilledTierButton final : public AdEnabledChallengeTierWidget {
+public:
+    void Fill(Shared<RewardTierData> tier, int index, Shared<ChallengeInstanceData> instance, TierCallback callback,
+              Ref<SceneObject> anchor) {
+        _rewardTier = std::move(tier);
+        _tierIndex = index;
+        _challengeInstance = std::move(instance);
+        _callback = std::move(callback);
+        _tooltipAnchorPoint = anchor;
+        _tooltipContainer = std::move(anchor);
+    }
+};
+
+// A tier button answers by the tier's own state: a locked one explains its requirement, an unclaimed one without an
+// ad goes to the owner with the unlock sound, one with an optional ad offers it first, a claimed one does nothing.
+TEST_F(ChallengeScreensTest, ATierButtonExplainsALockedTierClaimsAnUnclaimedOneAndIgnoresAClaimedOne) {
+    Object listener;
+    int sounds = 0;
+    EventProvider::Audio_UnlockTier.AddListener(&listener, [&] { ++sounds; });
+    const Ref<SceneObject> object = SceneObject::Create("tier");
+    const Ref<FilledTierButton> button = object->AddComponent<FilledTierButton>();
+    std::vector<int> claims;
+    auto tier = MakeShared<RewardTierData>();
+    tier->RequiredScore = 2500;
+    button->Fill(tier, 3, Daily(), [&claims](int index) { claims.push_back(index); }, object);
+    const std::string description = AppManagers::Localization().FormatString(
+        LocalizationHelper::GetChallengeRewardDescription(ChallengeManager::DailyChallengeId, false),
+        LocalizationExtensions::ToFormattedNumber(2500));
+
+    struct Case {
+        RewardState state;
+        bool adRequired;
+        int multiplier;
+        std::vector<int> claims;
+        int sounds;
+        std::string tooltip;
+    };
+    const Case cases[] = {
+        {RewardState::Locked, false, 0, {}, 0, description},
+        {RewardState::Unclaimed, false, 0, {3}, 1, ""},
+        {RewardState::Unclaimed_AdSeen, false, 0, {3}, 1, ""},
+        {RewardState::Claimed, false, 0, {}, 0, Translate("ui.common.yougot")},
+        {RewardState::Unclaimed, true, 2, {}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        claims.clear();
+        sounds = 0;
+        tier->State = c.state;
+        tier->AdRequired = c.adRequired;
+        tier->OptionalMultiplier = c.multiplier;
+        button->ButtonClicked();
+        RunFrames(2);
+        EXPECT_EQ(claims, c.claims);
+        EXPECT_EQ(sounds, c.sounds);
+        EXPECT_EQ(button->GetTooltipText(), c.tooltip);
+    }
+    EXPECT_TRUE(RunUntil([] {
+        return NavigationManager::Instance().CurrentViewId() == ViewConfigIds::UiChallengeAdRewardPopupView;
+    })) << "an optional ad is offered before the claim";
+    EXPECT_TRUE(claims.empty());
+    EventProvider::Audio_UnlockTier.RemoveListeners(&listener);
+    object->Destroy();
     RunFrames(2);
 }
 

@@ -79,6 +79,8 @@ int ChallengeGroupIconWidget::ShownIcons() const {
 void ChallengeGroupIconWidget::OnShowTooltip() {
     if (_popupItem.empty()) return;
     TooltipManager& tooltips = AppManagers::Tooltips();
+    // Another tap would stack a second tooltip on the first, and only the newest id is kept, so the older one
+    // could never be hidden when the widget goes.
     if (_tooltipInstanceId > 0) tooltips.HideTooltip(_tooltipInstanceId);
     const Shared<ChallengeIconTooltipData> data = ChallengeIconTooltip::CreateData(_popupItem);
     const std::optional<int> shown =

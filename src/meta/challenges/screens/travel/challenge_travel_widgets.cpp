@@ -288,6 +288,8 @@ void ChallengeTravelWidget::HandleTooltip() {
     data->LocalizedText = [key] { return Translate(key); };
     data->Anchor = TooltipArrowAnchor::BottomCenter;
     TooltipManager& tooltips = AppManagers::Tooltips();
+    // Another tap would stack a second tooltip on the first, and only the newest id is kept, so the older one
+    // could never be hidden when the widget goes.
     if (_tooltipInstanceId > 0) tooltips.HideTooltip(_tooltipInstanceId);
     _tooltipInstanceId =
         tooltips.ForceShowTooltip(TooltipIdentifier::GenericDismissable, _anchorPoint, _tooltipContainer, data)
