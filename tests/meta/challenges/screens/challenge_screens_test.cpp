@@ -11,6 +11,7 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "app/scenes/scene_loading.h"
+#include "app/services/app_network.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
@@ -35,12 +36,14 @@
 #include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
 #include "meta/challenges/screens/tab/challenge_tab.h"
 #include "meta/challenges/screens/tiers/base_challenge_reward_widget.h"
+#include "meta/challenges/screens/tiers/elite_challenge_widgets.h"
 #include "meta/challenges/screens/travel/challenge_travel_widgets.h"
 #include "meta/challenges/screens/widget/challenge_widget.h"
 #include "meta/rewards/reward_display_content.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/device/network.h"
 #include "platform/scene/scene_object.h"
 #include "platform/sdk/ad_mediation_service.h"
 #include "privacy/localization/localization_helper.h"
@@ -55,6 +58,7 @@
 #include "ui/popups/info_popup_state_info.h"
 #include "ui/translate.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/colors/color_schemas.h"
 
 namespace Brantel::Vovezur {
@@ -553,6 +557,26 @@ TEST_F(ChallengeScreensTest, ATierButtonExplainsALockedTierClaimsAnUnclaimedOneA
     EventProvider::Audio_UnlockTier.RemoveListeners(&listener);
     object->Destroy();
     RunFrames(2);
+}
+
+// The join button of the elite header runs its handler once a tap: offline, the player is warned once and nothing is
+// joined.
+TEST_F(ChallengeScreensTest, TheEliteJoinButtonOfflineWarnsOnceAndJoinsNothing) {
+    Show(R"("header": { "extends": "challenge_elite_header" })");
+    const Ref<EliteChallengeHeaderWidget> header = Find("header")->GetComponent<EliteChallengeHeaderWidget>();
+    header->Initialize(Daily(), [] {});
+    Object listener;
+    int warnings = 0;
+    EventProvider::Ui_UserWarning.AddListener(&listener, [&](const auto&) { ++warnings; });
+    Network::SetOffline(true);
+    ASSERT_TRUE(RunUntil([] { return !AppCore::Network().IsAvailable(); }, 60 * 60));
+    Find("header/eligible/online/join")->GetComponent<SimpleButton>()->OnClick();
+    EXPECT_EQ(warnings, 1);
+    const Shared<EliteChallengeInstanceData>& elite = Daily()->EliteChallenge;
+    EXPECT_FALSE(elite && elite->Participating);
+    EventProvider::Ui_UserWarning.RemoveListeners(&listener);
+    Network::SetOffline(false);
+    ASSERT_TRUE(RunUntil([] { return AppCore::Network().IsAvailable(); }, 60 * 60));
 }
 
 }  // namespace

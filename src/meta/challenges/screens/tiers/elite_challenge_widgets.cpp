@@ -115,6 +115,8 @@ void EliteChallengeHeaderWidget::Initialize(Shared<ChallengeInstanceData> challe
         _ineligibleText->SetText(
             [required] { return FormatKey("ui.dailyChallenge.percentiles_requirements", Grouped(required)); });
     }
+    // A join disables the button; a header set up again, for a challenge the player may still join, would otherwise
+    // keep a button that no tap can press.
     _enterButton->SetIsDisabled(status != EliteChallengeStatus::Eligible);
     ApplyNetwork(AppCore::Network().IsAvailable());
 }
