@@ -34,8 +34,9 @@ Outputs BakeModels(const SourceFile& file, SourceReader& reader) {
 Outputs BakeSounds(const SourceFile& file, SourceReader& reader) {
     Outputs outputs;
     for (const Sound& sound : BuildSounds(file, reader)) {
-        const Json details = {{"seconds", static_cast<double>(sound.samples.size()) / kSampleRate},
-                              {"loop", sound.loop}};
+        Json details = {{"seconds", static_cast<double>(sound.samples.size()) / kSampleRate}, {"loop", sound.loop}};
+        // So that the checks of every baked sound's level know a silence that was meant from one that slipped.
+        if (sound.silent) details["silent"] = true;
         outputs.push_back(MakeAsset(file, sound.name, ".wav", WriteWave(sound.samples), details));
     }
     return outputs;

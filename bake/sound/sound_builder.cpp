@@ -87,7 +87,9 @@ Samples Render(const Command& command, const Context& context) {
 /// other sound, silence is a slip in the recipe.
 Sound BuildSilence(const Command& root) {
     if (!root.children.empty()) throw BakeError("a silent sound plays nothing of its own");
-    Sound sound{root.Next("a name").value.Text(), Samples(ToSampleCount(root.Positive("seconds", 0)), 0.0f), false};
+    Sound sound{.name = root.Next("a name").value.Text(),
+                .samples = Samples(ToSampleCount(root.Positive("seconds", 0)), 0.0f),
+                .silent = true};
     if (sound.samples.empty()) throw BakeError("a silent sound needs seconds=");
     root.CheckAllUsed();
     return sound;

@@ -12,6 +12,8 @@ struct Sound {
     std::string name;
     Samples samples;
     bool loop = false;
+    /// Said so in its recipe: nothing but zeros, on purpose.
+    bool silent = false;
 };
 
 /// Renders every sound of a recipe.

@@ -75,6 +75,7 @@ TEST_F(SoundTest, ASilentSoundIsItsLengthOfZeros) {
     const Samples samples = Render("sound x silent seconds=.25 { }");
     EXPECT_EQ(samples.size(), static_cast<size_t>(kSampleRate / 4));
     EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return sample == 0; }));
+    EXPECT_EQ(Catalog()["x"]["silent"], true);
     ExpectRefused("a/x.sound", "sound x silent seconds=.25 { sine }", "plays nothing of its own");
     ExpectRefused("a/x.sound", "sound x silent { }", "needs seconds=");
 }

@@ -153,7 +153,8 @@ TEST(Music, LoopsAreLongEvenlyLoudUnclippedAndSeamless) {
     }
 }
 
-/// Every baked sound: no sample at full scale, no click where a loop comes round, and none silent or shouting.
+/// Every baked sound: no sample at full scale, no click where a loop comes round, and none shouting or silent but for
+/// one whose recipe says so.
 TEST(Sounds, NoneClipsLoopsComeRoundWithoutAClickAndLevelsStayInARange) {
     int sounds = 0;
     for (const auto& [key, entry] : Catalog::All()) {
@@ -168,6 +169,11 @@ TEST(Sounds, NoneClipsLoopsComeRoundWithoutAClickAndLevelsStayInARange) {
         for (const int sample : samples) {
             energy += static_cast<double>(sample) * sample;
             peak = std::max(peak, std::abs(sample));
+        }
+        const ContentNode* silent = entry.Details.Find("silent");
+        if (silent != nullptr && silent->AsBool()) {
+            EXPECT_EQ(peak, 0);
+            continue;
         }
         const double decibels = 10 * std::log10(energy / static_cast<double>(samples.size()) / (32768.0 * 32768));
         EXPECT_LT(peak, 32767);
