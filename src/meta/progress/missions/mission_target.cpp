@@ -140,7 +140,6 @@ void MissionTargetHelper::Setup() {
     AppManagers::AdPlacements().OnAdVisualizationFinished.Add(
         this, [this](const std::string&) { Notify(MissionTarget::WatchAnAd, 1); });
     AppManagers::Profiles().OnProfileLoaded.Add(this, &MissionTargetHelper::OnProfileLoaded);
-    AppManagers::Profiles().OnProfileMerged.Add(this, &MissionTargetHelper::OnProfileLoaded);
     AppManagers::TopRun().OnTopRunResult.Add(
         this, [this](const TopRunResult& result) { HandleTopRunResult(result.BracketId); });
     session.OnRunCurrencySpend.Add(this, &MissionTargetHelper::OnRunCurrencySpend);
@@ -177,7 +176,6 @@ void MissionTargetHelper::Destroy() {
         AppManagers::WordHunt().OnWordHuntCompleted.RemoveAll(this);
         AppManagers::AdPlacements().OnAdVisualizationFinished.RemoveAll(this);
         AppManagers::Profiles().OnProfileLoaded.RemoveAll(this);
-        AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
         AppManagers::TopRun().OnTopRunResult.RemoveAll(this);
         AppManagers::Collections().OnSeasonCrewUnlocked.RemoveAll(this);
     }
@@ -241,7 +239,8 @@ void MissionTargetHelper::HandleCurrencyUpdated(const Currency& currency, int de
     for (const CurrencyTargets& targets : WalletTargets) {
         if (targets.Type != currency.CurrencyType) continue;
         int change = delta;
-        // The run's takings were reported at each pickup; only what the wallet gets beyond them is new.
+        // The run's takings were reported at each pickup. Reported again here, every coin and key picked up in a
+        // run would count twice toward a collect objective, once at the pickup and once when the run pays out.
         if (source == RewardOrigin::Run && delta > 0) {
             if (targets.Type == CurrencyType::Coins) change = UncountedPart(delta, _uncountedRunCoins);
             if (targets.Type == CurrencyType::Keys) change = UncountedPart(delta, _uncountedRunKeys);

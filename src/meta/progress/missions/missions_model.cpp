@@ -32,6 +32,7 @@ DESCRIBE(MissionsModel) {
 }
 
 float MissionEntry::GetNormalizedProgress(int progress) const {
+    // A goal of 0 (the data allows it) would divide by zero and hand the bar an infinite or NaN fill.
     return Goal == 0 ? 1.0f : static_cast<float>(progress) / static_cast<float>(Goal);
 }
 

@@ -110,7 +110,8 @@ void QuestManager::OnScoreMultiplierUpdated() {
     if (!HasAccess() || !TryCleanup()) return;
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.RemoveAll(this);
     _listensToMultiplier = false;
-    // A board left open under the missions that gave the access shows the new season when the player comes back.
+    // Without it, a board left open under the missions that gave the access would go on showing the no-access panel
+    // over the season just built when the player comes back to it.
     OnQuestReset();
     AppManagers::InGameNotifications().HandleQuestNotifications();
 }
@@ -161,14 +162,9 @@ bool QuestManager::TryCleanup() {
         ClaimAllClaimableQuests();
         if (_questModel->AreProgressRewardsClaimable()) return false;
     }
-    // A player who never had a season has nothing to clean up: writing the empty model again at every processing would
-    // only crowd the save queue.
-    const bool hadSeason = !Strings::EqualsIgnoreCase(_questModel->GlobalTimeSlotId, QuestModel::NeverTimeSlot) ||
-                           !_questModel->QuestInstances.empty() || _questModel->ProgressPoints != 0 ||
-                           !_questModel->ProgressRewards.empty();
-    if (hadSeason) _questModel->Cleanup();
+    _questModel->Cleanup();
     ProcessQuests(now);
-    return hadSeason || Strings::EqualsIgnoreCase(data->GlobalData->TimeSlotId, _questModel->GlobalTimeSlotId);
+    return true;
 }
 
 void QuestManager::ProcessQuests(DateTime now) {
@@ -286,6 +282,7 @@ bool QuestManager::SetObjectiveProgress(QuestObjectiveEntry& entry, int value) {
 // Claims.
 
 void QuestManager::ClaimQuestEntry(const Shared<QuestObjectiveEntry>& entry) {
+    // A second tap on a row before it redraws would add the objective's season points twice.
     if (!entry || entry->Claimed) return;
     entry->Claimed = true;
     AddProgressPoints(entry->SeasonPoints);
@@ -443,7 +440,6 @@ const std::vector<Shared<QuestObjectiveEntry>>& QuestManager::GetObjectivesFor(M
 
 void QuestManager::OnTargetUpdate(MissionTarget target, int amount) {
     const EntryList& entries = GetObjectivesFor(target);
-    if (entries.empty()) return;
     const MissionConditionHelper& conditions = MissionConditionHelper::Instance();
     bool changed = false;
     bool completed = false;

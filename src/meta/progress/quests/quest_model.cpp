@@ -97,6 +97,7 @@ DateTime EndOf(const Shared<TimeSlotData>& slot) {
 }  // namespace
 
 float QuestObjectiveEntry::GetNormalizedProgress() const {
+    // A goal of 0 would divide by zero and hand the row's bar a NaN fill.
     if (Goal <= 0) return 1.0f;
     return std::clamp(static_cast<float>(CurrentProgress) / static_cast<float>(Goal), 0.0f, 1.0f);
 }

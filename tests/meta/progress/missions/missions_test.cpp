@@ -503,7 +503,8 @@ TEST_F(MissionRowTest, ACoinSkipCountsItsPriceTowardsSpendingUnlessItSkipsASpend
         const int price = Missions().GetMissionSkipCost().Value;
         const int coins = Coins();
         row->HandleCompleteMissionWithCurrency();
-        EXPECT_EQ(Coins(), coins - price) << index;
+        row->HandleCompleteMissionWithCurrency();  // A second press before the panel redraws the row.
+        EXPECT_EQ(Coins(), coins - price) << index << ": paid once";
         EXPECT_TRUE(Entry(index).Completed) << index;
         return price;
     };

@@ -77,8 +77,6 @@ DESCRIBE(MissionDisplayWidget) {
     FIELD(_defaultColorBottom);
     FIELD(_completeColorTop);
     FIELD(_completeColorBottom);
-    FIELD(_priceLabel, OptionalReference());
-    FIELD(_missingPriceColor);
     METHOD(HandleCompleteMissionWithCurrency);
 }
 
@@ -112,10 +110,6 @@ void MissionDisplayWidget::InitButtons() {
     if (withAds && !_isAdInitialized) InitAdButton();
     const Currency price = AppManagers::Missions().GetMissionSkipCost();
     _skipMissionPrice->SetPrice(price, false);
-    if (_priceLabel) {
-        if (!_priceColor) _priceColor = _priceLabel->GetColor();
-        _priceLabel->SetColor(*_priceColor);
-    }
     _completeMissionButton->OnClick.RemoveAll(this);
     _completeMissionButton->OnClick.Add(this, &MissionDisplayWidget::HandleCompleteMissionWithCurrency);
 }
@@ -190,18 +184,13 @@ void MissionDisplayWidget::CompleteProgressBar() {
 }
 
 void MissionDisplayWidget::HandleCompleteMissionWithCurrency() {
+    // A second press before the panel has redrawn the row would take the price again for a mission already skipped.
     if (!_activeMission || _activeMission->Completed) return;
     MissionsManager& missions = AppManagers::Missions();
     const Currency price = missions.GetMissionSkipCost();
     WalletModel& wallet = *AppManagers::Profiles().Current()->Wallet;
     if (!wallet.CanAfford(price)) {
-        if (_priceLabel) _priceLabel->SetColor(_missingPriceColor);
         const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>();
-        if (!notEnough) {
-            EventProvider::Ui_DropdownShown.DispatchEvent(Translate(NotEnoughCoinsKey));
-            Tweens::PunchScale(&_completeMissionButton->GetTransform(), Vector3{0.15f}, 0.4f).SetUnscaled();
-            return;
-        }
         // The mission is not skipped here: with the coins bought, the player presses the button again.
         notEnough->Show(
             price.CurrencyType, price.Value - wallet.GetCurrency(price.CurrencyType),

@@ -57,8 +57,6 @@ struct MissionDisplayFeedbackConfig {
 /// the completed stamp, and the skip for coins. It also makes the panel's three feedback items for its mission.
 class MissionDisplayWidget : public Component {
 public:
-    static constexpr auto NotEnoughCoinsKey = "ui.missions.not_enough_coins";
-
     /// After the row has skipped its mission.
     Event<> OnMissionStateChanged;
 
@@ -114,10 +112,6 @@ private:
     Color _defaultColorBottom{0.2f, 0.45f, 0.9f};
     Color _completeColorTop{0.4f, 0.85f, 0.35f};
     Color _completeColorBottom{0.3f, 0.7f, 0.25f};
-    /// The price turns this colour when the wallet cannot pay it.
-    Ref<TextLabel> _priceLabel;
-    Color _missingPriceColor{1.0f, 0.35f, 0.3f};
-    std::optional<Color> _priceColor;
     Ref<AdsButtonWidget> _watchAdsButton;
     bool _isAdInitialized = false;
     Shared<MissionEntry> _activeMission;
