@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/app_managers.h"
+#include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/progress/quests/quest_data_collection.h"
 #include "meta/progress/quests/quest_manager.h"
@@ -16,8 +17,7 @@ namespace Brantel::Vovezur {
 namespace {
 
 const Log& Logger() {
-    static const Log log{LogChannels::Engine("Meta", LogLevel::Error | LogLevel::Warning)};
-    return log;
+    return AppLegacyLoggers::Instance().Meta;
 }
 
 }  // namespace
@@ -114,6 +114,7 @@ Shared<QuestSectionInstanceData> RotatingQuestSectionStrategy::CreateInstanceFro
                                                                                       DateTime now) {
     const DateTime gs = global.GlobalStartTime();
     const DateTime ge = global.GlobalEndTime();
+    // A period of 0 seconds (the data's default) would make every moment a new period and divide by zero.
     if (now < gs || now >= ge || section.SectionTimeOffsetSecs <= 0) return nullptr;
     Shared<QuestSectionInstanceData> state = CreateSectionFrom(section, global.TimeSlotId);
     const int n = PeriodIndex(gs, now, section.SectionTimeOffsetSecs);

@@ -16,8 +16,6 @@ namespace Brantel::Vovezur {
 
 DESCRIBE(QuestDropdownVisuals) {
     FIELD(_labelText);
-    FIELD(_description);
-    FIELD(_targetColor);
 }
 
 // The notice.
@@ -28,18 +26,9 @@ Shared<QuestDropdownData> QuestDropdownData::From(const Shared<QuestObjectiveEnt
     return data;
 }
 
-std::vector<ViewConfigId> QuestDropdownVisuals::ExclusionsIds() const {
-    return {ViewConfigIds::UiQuestsView, ViewConfigIds::UiPauseView, ViewConfigIds::UiDebugView};
-}
-
 void QuestDropdownVisuals::OnInitialize(const QuestDropdownData& data) {
     _quest = data.Quest;
     _labelText->SetKey(CompletionKeyPrefix + (_quest ? _quest->CompletionKey : std::string{}));
-    if (!_quest) return;
-    _description->SetText([entry = _quest, color = _targetColor] {
-        return LocalizationHelper::GetMissionDescription(entry->Target, entry->Condition, entry->Goal,
-                                                         entry->TargetFiller, color);
-    });
 }
 
 namespace {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/base/color.h"
 #include "ui/notices/dropdown.h"
 
 namespace Brantel::Vovezur {
@@ -21,16 +18,12 @@ class QuestDropdownVisuals final : public DropdownDataVisuals<QuestDropdownData>
 public:
     static constexpr auto CompletionKeyPrefix = "ui.quests.completion_";
 
-    std::vector<ViewConfigId> ExclusionsIds() const override;
-
 private:
     DESCRIBED(QuestDropdownVisuals);
 
     void OnInitialize(const QuestDropdownData& data) override;
 
     Ref<RichTextLocalized> _labelText;
-    Ref<RichTextLocalized> _description;
-    Color _targetColor = Color::Yellow();
     Shared<QuestObjectiveEntry> _quest;
 };
 

@@ -11,14 +11,17 @@
 #include "app/assets/image_loaders.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "core/localization/localized_texts.h"
+#include "core/systems/system_provider.h"
 #include "libs/analytics/generated/feature_events.h"
 #include "meta/progress/quests/quest_manager.h"
 #include "meta/progress/quests/screens/quest_widget_animator.h"
 #include "meta/rewards/visuals/item_visual_set.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/widgets/flying_currency_counter.h"
 #include "meta/widgets/flying_sprite_controller.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
@@ -40,6 +43,7 @@ DESCRIBE(QuestObjectiveWidget) {
     FIELD(_progressText);
     FIELD(_rewardAmountText);
     FIELD(_questTargetColor);
+    FIELD(_questIconImage);
     FIELD(_questIconLoader);
     FIELD(_claimedCheckmark);
     FIELD(_progressBar);
@@ -84,11 +88,16 @@ void QuestObjectiveWidget::SetData(const Shared<QuestObjectiveEntry>& entry) {
     ApplyBackgroundState();
     std::string icon = entry->Icon;
     if (Strings::EqualsIgnoreCase(icon, IconHelper_EventCoin)) {
-        icon = "icon_" + SeasonVisualIds::CurrentCurrencyVisualsId();
-    } else if (Strings::EqualsIgnoreCase(icon, IconHelper_CityLogo)) {
-        icon = AppManagers::Cities().GetCityIcon(AppManagers::Cities().GetFeaturedOrBuiltInCity());
+        _questIconLoader->Clear();
+        if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>()) {
+            _questIconImage->SetSprite(visuals->GetCurrencyIcon(CurrencyType::EventCoins));
+        }
+    } else {
+        if (Strings::EqualsIgnoreCase(icon, IconHelper_CityLogo)) {
+            icon = AppManagers::Cities().GetCityIcon(AppManagers::Cities().GetFeaturedOrBuiltInCity());
+        }
+        if (!icon.empty()) _questIconLoader->Request(icon, nullptr);
     }
-    if (!icon.empty()) _questIconLoader->Request(icon, nullptr);
     // Shown once: the flag is saved with the model's next save.
     entry->IsNew = false;
 }
@@ -123,6 +132,7 @@ void QuestObjectiveWidget::ApplyBackgroundState() {
 }
 
 void QuestObjectiveWidget::OnClaimClicked() {
+    // A second tap before the button is disabled would fly the points and play the claim twice.
     if (!_entry || !_entry->Claimable()) return;
     if (const Ref<UIManager> ui = UIManager::Instance(); ui && ui->FlyingSprite()) {
         ui->FlyingSprite()->TriggerFlyingSprite(CurrencyType::SeasonPoints, _entry->SeasonPoints, _sneakerSpawn);

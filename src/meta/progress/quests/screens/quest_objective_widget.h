@@ -12,6 +12,10 @@ class TextLabel;
 class Transform;
 }  // namespace Brantel
 
+namespace Brantel {
+class Image;
+}  // namespace Brantel
+
 namespace Brantel::Vovezur {
 
 class ButtonBase;
@@ -52,6 +56,7 @@ private:
     Ref<UIAnimatedCounting> _progressText;
     Ref<TextLabel> _rewardAmountText;
     Color _questTargetColor = Color::Green();
+    Ref<Image> _questIconImage;
     Ref<ImageLoader> _questIconLoader;
     Ref<SceneObject> _claimedCheckmark;
     Ref<SimpleProgressBar> _progressBar;
