@@ -306,6 +306,25 @@ TEST_F(EventControllerTest, EconomyHandlersSkipPurchasesLossesAndUnknownOrigins)
     EXPECT_FALSE(buys[0].contains("run_no"));
 }
 
+TEST_F(EventControllerTest, SeasonTokensGivenAsARewardAreReportedBeforeTheyCount) {
+    SeasonHuntModel& model = *AppManagers::Profiles().Current()->SeasonHunt;
+    model.CollectedTokens = 10;
+    size_t reportedWhenCounted = 0;
+    Object listener;
+    AppManagers::SeasonHunt().OnGainedHuntTokens.Add(
+        &listener, [&](int) { reportedWhenCounted = Sdk("currency_received").size(); });
+    AppManagers::SeasonHunt().GiveSeasonTokens(25, DetailedRewardOrigin(RewardOrigin::Mission));
+
+    const std::vector<SdkRecord> received = Sdk("currency_received");
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(reportedWhenCounted, 1u);
+    EXPECT_EQ(received[0].Integer("currency_received"), 25);
+    // The total that the tokens make, counted before they are added.
+    EXPECT_EQ(received[0].Integer("currency_balance_after"), 35);
+    EXPECT_EQ(received[0].Text("source"), "Mission");
+    EXPECT_EQ(model.CollectedTokens, 35);
+}
+
 TEST_F(EventControllerTest, MissionSkipsNameTheirItemWithAndWithoutSpaces) {
     MissionEntry mission;
     mission.Target = MissionTarget::BeatHighScore;

@@ -130,6 +130,8 @@ void CharacterHuntManager::Refresh() {
     }
     CharacterHuntInstance.CurrentReward = data ? data->Reward : nullptr;
     CharacterHuntInstance.CurrentIndex = model->CurrentWordIndex;
+    // The word display that the weekend panel shares with the word hunt counts down to this; left at the minimum
+    // date, a countdown placed on the weekend's word would read a time long past.
     CharacterHuntInstance.NextWordTime = GetCharacterHuntTimeStatus().EndTime;
     // The badge marks a courier still to be found: once the last one of the set is complete, none comes back.
     if (!CharacterHuntInstance.CurrentWord.empty() && !CharacterHuntInstance.HasCompletedHunt()) {

@@ -267,11 +267,11 @@ void SeasonHuntManager::SeasonTokenPickedUp(int amount) {
 }
 
 void SeasonHuntManager::GiveSeasonTokens(int tokenCount, const DetailedRewardOrigin& origin) {
-    AddSeasonTokens(tokenCount, false);
-    if (const Shared<SeasonHuntModel> model = Model(); model && tokenCount > 0) {
-        Analytics::AnalyticsEventController::Instance().LogCurrencyReceived(CurrencyType::SeasonTokens, tokenCount,
-                                                                            model->CollectedTokens, origin);
+    if (const Shared<SeasonHuntModel> model = Model()) {
+        Analytics::AnalyticsEventController::Instance().LogCurrencyReceived(
+            CurrencyType::SeasonTokens, tokenCount, tokenCount + model->CollectedTokens, origin);
     }
+    AddSeasonTokens(tokenCount, false);
 }
 
 void SeasonHuntManager::AddSeasonTokens(int tokenCount, bool isPurchase) {
@@ -329,6 +329,8 @@ std::optional<DerivedRewardResponse> SeasonHuntManager::ClaimTierRewards(const S
                                                                          bool skipConsumables) {
     if (!tier || !tier->MainRewardState || tier->IsMainRewardClaimed() || !tier->MainRewardData) return std::nullopt;
     DerivedRewardResponse response = ClaimSeasonRewards(tier->TierIndex, *tier->MainRewardData, skipConsumables, false);
+    // Without this the claimed tier stays marked claimable and the next unlocked one is not, so the ladder offers a
+    // second claim of a tier already given until the next unlock rebuilds the flags.
     if (_currentSeasonHunt) _currentSeasonHunt->Refresh();
     OnSeasonHuntRewardClaimed(tier);
     return response;
@@ -342,7 +344,9 @@ DerivedRewardResponse SeasonHuntManager::ClaimSeasonRewards(int tierIndex, const
     const Shared<SeasonHuntRewardState> state = model->GetRewardForTier(tierIndex);
     RewardList grant;
     for (size_t i = 0; i < rewards.size(); ++i) {
-        // Each entry keeps how its own reward was given, so the ladder later shows what the player really got.
+        // Each entry keeps how its own reward was given. Writing the status of each reward over every entry would
+        // leave them all with the last reward's status, and the claimed ladder would then show a main reward that fell
+        // back (or a fallback for one given as itself): rewards the player never received.
         if (state && i < state->MainRewardsStatus.size()) {
             state->MainRewardsStatus[i] =
                 isFallback[i] ? SeasonRewardStatus::ClaimedAsFallback : SeasonRewardStatus::Claimed;
@@ -402,7 +406,8 @@ Currency SeasonHuntManager::GetSkipTierPrice() const {
 void SeasonHuntManager::SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback) {
     PurchaseEventData result = PurchaseEventData::BuildFailure(nullptr, PurchaseError::ProductNotFound);
     const Shared<SeasonHuntTier> tier = _currentSeasonHunt ? _currentSeasonHunt->CurrentTier() : nullptr;
-    // With no tokens missing the price would be nothing or less: a removal of a negative amount pays the player.
+    // With no tokens missing the price would be nothing or less: a removal of a negative amount pays the player. An
+    // ended season unlocks nothing, so a skip bought there would take the price and give nothing for it.
     if (tier && !_currentSeasonHunt->IsExpired() && _currentSeasonHunt->MissingTokens() > 0) {
         const Currency price = GetSkipTierPrice();
         WalletModel& wallet = *AppManagers::Profiles().Current()->Wallet;

@@ -65,7 +65,7 @@ public:
 
     // Skips.
     Currency GetSkipTierPrice() const;
-    /// Refused, with nothing taken, while the current tier needs no tokens.
+    /// Refused, with nothing taken, while the current tier needs no tokens or the season has ended.
     void SkipCurrentTier(std::function<void(const PurchaseEventData&)> purchaseCallback) override;
 
     // The season's end.

@@ -187,6 +187,8 @@ void WordWeekendPanel::ShowCharacterHuntDisplay() {
     const std::vector<std::string>& set = hunt.GetCharacterSet();
     if (!model || set.empty()) return;
 
+    // A row built again keeps the same couriers and stages: a load still running for the old row would otherwise
+    // finish into a courier now given to another place and show the wrong character there.
     for (const Shared<HuntCharacterInfo>& info : _infos) {
         info->CancelLoading();
     }
@@ -355,7 +357,8 @@ void WordWeekendPanel::OnAdRequestFailed() {
 }
 
 bool WordWeekendPanel::HasCourierToSkip() {
-    // The hunt may end while the skip's ad or purchase runs, as when the game is put away until Monday.
+    // The hunt may end while the skip's ad or purchase runs, as when the game is put away until Monday; a skip then
+    // would take the keys, or spend the ad, and move a hunt that is over.
     return !AppManagers::CharacterHunt().CharacterHuntInstance.CurrentWord.empty();
 }
 

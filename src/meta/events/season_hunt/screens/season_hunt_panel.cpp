@@ -75,6 +75,8 @@ void SeasonHuntPanel::OnEnabled() {
         _dirty = true;
         PrepareUnlockAnimation();
     });
+    // Tokens can arrive while the ladder stands, from a reward shown over it; without this the tiers they unlock
+    // would stay drawn locked, with no claim, until the panel is opened again.
     seasons.OnSeasonHuntRewardUnlocked.Add(this, [this](const Shared<SeasonHuntTier>&) { _dirty = true; });
     _season = seasons.CurrentSeasonHunt();
     PrepareUnlockAnimation();

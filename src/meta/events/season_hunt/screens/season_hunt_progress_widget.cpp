@@ -79,6 +79,8 @@ void SeasonHuntProgressWidget::UpdateVisibleElements(const IRewardProgress& prog
         _nextTierLabel->SetText(AppManagers::Localization().FormatNumber(season->CurrentTierIndex()));
     }
     if (_seasonCountdown) {
+        // Shown again for a running season: hidden once for an ended one, the countdown would otherwise stay off
+        // through the next season for as long as the widget lives.
         _seasonCountdown->GetObject().SetActive(!season->IsExpired());
         if (!season->IsExpired()) _seasonCountdown->Init(season->TimeSlot.EndTime);
     }

@@ -250,8 +250,10 @@ void SeasonHuntTokenMultiplierRewardContainer::ShowOtherUpgrade(const RewardItem
     ModularRewardContainer::SetData(nullptr);
     if (_tokenImageLoader) _tokenImageLoader->GetObject().SetActive(false);
     if (_tokenRenderImage) _tokenRenderImage->Cleanup();
-    // The coin doubler by its own picture and name, as the reward lists show it; any other upgrade by the upgrades'
-    // icon alone.
+    // The lists send every upgrade reward to this container. Drawn the token's way, a coin doubler or any other
+    // upgrade would show a turning season token under the token boost's name: a reward shown as one the player does
+    // not get. The coin doubler keeps its own picture and name, as the reward lists show it; any other upgrade shows
+    // the upgrades' icon alone.
     const Shared<ProductDataCollection> products = GameDataManager::Instance().Products();
     const Shared<ProductModifier> modifier =
         products && reward ? products->Modifiers.GetOrDefault(reward->ID) : nullptr;

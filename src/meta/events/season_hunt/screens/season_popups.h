@@ -69,6 +69,7 @@ private:
     std::unique_ptr<AbstractAssetLoader<Sprite>> _eventCoinIconLoader;
     /// The currency container of the event coins' reward, whose picture the loaded icon replaces.
     Ref<CurrencyRewardContainer> _eventCoinContainer;
+    /// A second tap while the popup closes would run the exchange again and fly a second stack of coins for nothing.
     bool _claimed = false;
 };
 

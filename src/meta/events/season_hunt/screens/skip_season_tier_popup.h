@@ -27,6 +27,8 @@ private:
 
     Ref<PriceDisplay> _priceDisplay;
     Ref<SeasonHuntTokenImageLoader> _tokenImageLoader;
+    /// Set from the tap until the skip's result: a second tap while the popup closes would buy a second skip, and
+    /// pay its price, for the tier after the one the player chose.
     bool _skipping = false;
 };
 
