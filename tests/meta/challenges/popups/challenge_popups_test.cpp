@@ -61,6 +61,7 @@ TEST_F(ChallengePopupsTest, TheMultiplierOfferSaysWhatAVideoGivesForOneRewardOrS
     };
     for (const Case& c : std::vector<Case>{
              {{Coins(100)}, 3, "Get 300"},
+             {{Coins(1000)}, 2, "Get 2000"},
              {{Coins(100), Coins(5)}, 2, "Double it!"},
              {{Coins(100), Coins(5)}, 3, "Get x3!"},
          }) {

@@ -70,7 +70,7 @@ std::string ChallengeAdRewardSlice::WatchButtonText() const {
     if (_rewardsWithFallback.empty()) return {};
     const Shared<RewardItemData> reward = AppManagers::Rewards().GetAvailableReward(*_rewardsWithFallback.front());
     const int64_t value = reward ? static_cast<int64_t>(reward->Value) * _multiplier : 0;
-    return localization.FormatString("ui.rewardDetails.getHighMultiplier", localization.FormatNumber(value));
+    return localization.FormatString("ui.rewardDetails.getHighMultiplier", value);
 }
 
 void ChallengeAdRewardSlice::OnAdDonePlaying() {

@@ -59,7 +59,8 @@ void ChallengeInfoSlice::OnPrepare() {
         }
     } else if (_headerText) {
         _headerText->SetText([challengeId] {
-            // Opened without a challenge it names the daily challenge, which every player has.
+            // Opened without a challenge, an empty id would build a key no text has, and the header would show the
+            // raw key; it names the daily challenge instead, which every player has.
             const std::string id = challengeId.empty() ? std::string("dailyChallenge") : challengeId;
             return LocalizationHelper::GetChallengeHeaderInfo(id);
         });

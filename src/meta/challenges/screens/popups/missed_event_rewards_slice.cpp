@@ -72,7 +72,8 @@ void MissedEventRewardsSlice::BuildContent() {
 }
 
 void MissedEventRewardsSlice::OnClaimAllRewards() {
-    // With nothing left to claim, as after a claim elsewhere, the button just closes the list.
+    // The claim goes back only once its rewards have landed. With nothing left to claim, as after a claim elsewhere,
+    // nothing would land and the button would leave the player on an empty list, so it just closes it.
     if (AppManagers::Challenges().GetSunsetsByEndDate().empty()) return NavigationManager::Instance().GoBack();
     AppManagers::Challenges().ClaimAllMissedRewards(_spawnFlyingRoot ? _spawnFlyingRoot : Ref<Transform>());
 }
