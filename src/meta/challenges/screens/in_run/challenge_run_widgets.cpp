@@ -114,6 +114,8 @@ void ChallengeObjectiveBanner::UpdateVisuals(bool showElements) {
     _sequence.Kill();
     const Ref<Transform> self(&GetTransform());
     self->SetLocalScale(Vector3(_fromScale));
+    // Both fades start from where the last showing left them: without these the banner would not fade in, and a
+    // second showing would have its text already faded out.
     _canvasGroup->SetAlpha(0);
     if (_textCanvasGroup) _textCanvasGroup->SetAlpha(1);
     TweenSequence sequence = TweenSequence::Start(this);
@@ -148,6 +150,7 @@ void ChallengeSuccessBanner::SetData(Shared<ChallengeUIData> challengeUIData) {
 }
 
 void HoverboardChallengeSuccessBanner::OnCreated() {
+    _notEnoughCurrencySystem = GetSystem<NotEnoughCurrencySystem>();
     if (_buyHoverboardButton) {
         _buyHoverboardButton->OnClick.Add(this, &HoverboardChallengeSuccessBanner::OnHoverboardButtonClicked);
     }
@@ -175,9 +178,7 @@ Routine HoverboardChallengeSuccessBanner::ShowTooltipLater() {
 }
 
 void HoverboardChallengeSuccessBanner::OnHoverboardButtonClicked() {
-    if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
-        notEnough->Show(CurrencyType::Hoverboards, nullptr, true);
-    }
+    if (_notEnoughCurrencySystem) _notEnoughCurrencySystem->Show(CurrencyType::Hoverboards, nullptr, true);
 }
 
 // Milestone particles

@@ -101,6 +101,7 @@ private:
     Ref<SceneObject> _noBoardsTooltipAnchor;
     std::string _tooltipLocalizationKey;
     float _tooltipDisplayDelay = 0.5f;
+    Ref<NotEnoughCurrencySystem> _notEnoughCurrencySystem;
     int _tooltipInstanceId = 0;
     RoutineHandle _tooltipRoutine;
 };
