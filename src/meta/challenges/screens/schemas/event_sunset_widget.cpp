@@ -20,8 +20,9 @@ DESCRIBE(EventSunsetWidget) {
 }
 
 void EventSunsetWidget::Initialize(const SunsetChallengeInfo& sunset) {
+    // An empty id names no picture: its request would fail and blank the row's picture, where the row's own one stays.
     if (_imageLoader && !sunset.Image.empty()) _imageLoader->Request(sunset.Image);
-    if (_colorReceiver && !sunset.ColorSchemaId.empty()) _colorReceiver->ApplySchema(sunset.ColorSchemaId);
+    if (_colorReceiver) _colorReceiver->ApplySchema(sunset.ColorSchemaId);
     if (_tittleText) _tittleText->SetKey(sunset.HeaderId);
     if (_thumbnails) {
         // Like rewards show once, their amounts added.

@@ -1,9 +1,9 @@
 #include "meta/challenges/screens/schemas/milestone_color_receiver.h"
 
-#include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/base/diagnostics.h"
 #include "platform/canvas/graphics/image.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/colors/reward_color_data.h"
@@ -21,7 +21,7 @@ void MilestoneColorReceiver::OnApplySchema(const UIColorSchema& schema) {
     if (const auto* provider = dynamic_cast<const IMilestoneColorDataProvider*>(&schema)) {
         return ApplyColorData(provider->GetMilestoneColorData());
     }
-    AppLegacyLoggers::Instance().UI.Error("schema " + schema.ID + " is not a MilestoneColorData provider");
+    Diagnostics::Error("schema " + schema.ID + " is not a MilestoneColorData provider");
 }
 
 void MilestoneColorReceiver::ApplyColorData(const ColorData& data) {
