@@ -83,8 +83,10 @@ void SelectCrewSlice::OnPrepare(SelectCrewStateInfo& stateInfo) {
     const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge(stateInfo.ChallengeId);
     if (challenge && _stagesIndicator) _stagesIndicator->Initialize(challenge, false);
     if (_eventIconRoot) {
-        const Shared<ChallengeUIData> ui =
-            challenge ? AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID) : nullptr;
+        const Shared<ChallengeUIData> ui = stateInfo.UIData ? stateInfo.UIData
+                                           : challenge
+                                               ? AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID)
+                                               : nullptr;
         const bool shown = ui && !ui->SelectionScreenSprite.empty() && _eventIconLoader;
         _eventIconRoot->SetActive(shown);
         if (shown) _eventIconLoader->Request(ui->SelectionScreenSprite);

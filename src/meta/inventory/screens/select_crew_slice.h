@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/listener.h"
+#include "platform/base/shared.h"
 #include "ui/popups/composed_popup_slice.h"
 
 namespace Brantel::Vovezur {
@@ -23,6 +24,8 @@ class SkinnableItemGrid;
 class SkinnableItemGridCell;
 class BaseLocalized;
 class ChallengeHeaderWidgetColorSchemaReceiver;
+struct ChallengeRequirements;
+struct ChallengeUIData;
 
 /// What the crew selection is opened with: the characters or boards that a challenge requires, and what to do with
 /// the one chosen.
@@ -30,8 +33,10 @@ struct SelectCrewStateInfo final : StateInfo {
     std::vector<std::string> Characters;
     std::vector<std::string> Boards;
     Listener<Shared<PlayerVisualInfo>> HandleCrewSelected;
-    /// The challenge's requirements and looks are those of its instance in the challenge manager.
     std::string ChallengeId;
+    /// The challenge's, as its opener read them; the screen's event icon takes the looks.
+    Shared<ChallengeRequirements> ChallengeRequirements;
+    Shared<ChallengeUIData> UIData;
 };
 
 /// Makes the player pick the character, or else the board, for a challenge that requires particular ones: a grid of

@@ -362,6 +362,8 @@ void EndRunSlice::PlayButton_OnClicked() {
         crew->Characters = challenge->Requirements->GetRequiredCharacters().value_or(std::vector<std::string>());
         crew->Boards = challenge->Requirements->GetRequiredHoverboards().value_or(std::vector<std::string>());
         crew->ChallengeId = challenge->ChallengeID;
+        crew->ChallengeRequirements = challenge->Requirements;
+        crew->UIData = AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID);
         crew->HandleCrewSelected = [challenge](Shared<PlayerVisualInfo> info) {
             SceneLoadingChallenge::LoadChallenge(challenge, std::move(info));
         };

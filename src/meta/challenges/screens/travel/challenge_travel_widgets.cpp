@@ -245,6 +245,8 @@ void ChallengeTravelWidget::HandleSelectCrew() {
         crew->Boards = requirements->GetRequiredHoverboards().value_or(std::vector<std::string>());
     }
     crew->ChallengeId = _challengeInstance->ChallengeID;
+    crew->ChallengeRequirements = requirements;
+    crew->UIData = Challenges().GetChallengeUIData(_challengeInstance->ChallengeID);
     crew->HandleCrewSelected = {this, &ChallengeTravelWidget::HandleSelectedCrew};
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiSelectCrewPopupView, crew);
 }
