@@ -140,7 +140,8 @@ Shared<Achievement> AchievementsManager::GetAchievement(std::string_view type) c
 }
 
 float AchievementsManager::GetProgressRatio(const Achievement& achievement) {
-    if (achievement.Goal <= 0) return achievement.IsAchievementCompleted() || achievement.Goal == 0 ? 1.0f : 0.0f;
+    // A goal of 0 would divide by zero and hand the row's bar a NaN fill.
+    if (achievement.Goal == 0) return 1.0f;
     return std::clamp(static_cast<float>(achievement.Progress) / static_cast<float>(achievement.Goal), 0.0f, 1.0f);
 }
 

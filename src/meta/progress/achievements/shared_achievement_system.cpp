@@ -43,6 +43,8 @@ constexpr auto Set = true;
 void SharedAchievementSystem::Setup() {
     ProfileManager& profiles = AppManagers::Profiles();
     FollowTrophies(profiles.Current());
+    // Each load and merge brings another trophies model: held to the one at set-up (none, when the shared scene
+    // comes up before the profile), the trophy achievements would never move again.
     profiles.OnProfileLoaded.Add(this, &SharedAchievementSystem::FollowTrophies);
     profiles.OnProfileMerged.Add(this, &SharedAchievementSystem::FollowTrophies);
     AppManagers::Missions().OnMissionCompleted.Add(this, [this](const MissionEntry&) { HandleMissionComplete(); });
@@ -62,16 +64,13 @@ void SharedAchievementSystem::Setup() {
     AppManagers::TopRun().OnCollectTopRunReward.Add(this, &SharedAchievementSystem::HandleCollectTopRunReward);
     AppManagers::Achievements().AchievementsUpdated.Add(this, &SharedAchievementSystem::HandleAchievementsUpdated);
     AppManagers::Boards().OnBoardAdded.Add(this, [this](const BoardUpgradeIdentifier&, RewardOrigin) {
-        SetOwnedCounts();
-        AppManagers::Achievements().SaveState();
+        SetOwnedCount(Types::OwnBoards, AchievementSaveOption::AlwaysSave);
     });
     AppManagers::Characters().OnCharacterAdded.Add(this, [this](const CharacterOutfitIdentifier&, RewardOrigin) {
-        SetOwnedCounts();
-        AppManagers::Achievements().SaveState();
+        SetOwnedCount(Types::OwnCharacters, AchievementSaveOption::AlwaysSave);
     });
     AppManagers::Characters().OnOutfitAdded.Add(this, [this](const CharacterOutfitIdentifier&, RewardOrigin) {
-        SetOwnedCounts();
-        AppManagers::Achievements().SaveState();
+        SetOwnedCount(Types::OwnOutfits, AchievementSaveOption::AlwaysSave);
     });
     AppManagers::Leaderboards().CollectedCoinsFromFriend.Add(this, [this](int coins) {
         UpdateAchievementProgress(Types::CoinsFromFriends, coins, Add, AchievementSaveOption::AlwaysSave);
@@ -163,19 +162,24 @@ void SharedAchievementSystem::HandleCollectTopRunReward(const std::string& brack
     AppManagers::Achievements().SaveState();
 }
 
-void SharedAchievementSystem::SetOwnedCounts() {
+void SharedAchievementSystem::SetOwnedCount(std::string_view type, AchievementSaveOption saveOption) {
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
     if (!profile) return;
-    if (profile->Characters) {
-        UpdateAchievementProgress(Types::OwnCharacters, profile->Characters->NumberOfOwnedCharacter(), Set,
-                                  AchievementSaveOption::SkipSave);
-        UpdateAchievementProgress(Types::OwnOutfits, profile->Characters->NumberOfOwnedOutfits(), Set,
-                                  AchievementSaveOption::SkipSave);
+    if (type == Types::OwnBoards) {
+        if (profile->Boards) {
+            UpdateAchievementProgress(type, profile->Boards->NumberOfOwnedBoards(), Set, saveOption);
+        }
+    } else if (profile->Characters) {
+        const int owned = type == Types::OwnCharacters ? profile->Characters->NumberOfOwnedCharacter()
+                                                       : profile->Characters->NumberOfOwnedOutfits();
+        UpdateAchievementProgress(type, owned, Set, saveOption);
     }
-    if (profile->Boards) {
-        UpdateAchievementProgress(Types::OwnBoards, profile->Boards->NumberOfOwnedBoards(), Set,
-                                  AchievementSaveOption::SkipSave);
-    }
+}
+
+void SharedAchievementSystem::SetOwnedCounts() {
+    SetOwnedCount(Types::OwnCharacters, AchievementSaveOption::SkipSave);
+    SetOwnedCount(Types::OwnOutfits, AchievementSaveOption::SkipSave);
+    SetOwnedCount(Types::OwnBoards, AchievementSaveOption::SkipSave);
 }
 
 void SharedAchievementSystem::HandleAchievementsUpdated() {

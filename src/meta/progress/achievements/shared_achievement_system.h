@@ -51,6 +51,8 @@ private:
     void OnPowerupChanged(bool sneakers, bool enabled);
     void HandleMissionTargetUpdate(MissionTarget target, int amount);
     void HandleMissionTargetReset(MissionTarget target);
+    /// Sets one of "OwnBoards", "OwnCharacters" and "OwnOutfits" to what the profile owns.
+    void SetOwnedCount(std::string_view type, AchievementSaveOption saveOption);
     void SetOwnedCounts();
     void FollowTrophies(const Shared<ProfileModel>& profile);
 

@@ -169,7 +169,8 @@ void AchievementRewardDisplay::OpenAnimationEnded() {
     const Shared<RewardItemData>& reward = _rewardDisplayContent ? _rewardDisplayContent->RewardItemData : nullptr;
     if (reward) {
         const CurrencyType currency = Currency::ToCurrency(reward->ID);
-        // The currency's reward text says "1 Key" and "5 Keys" as the language wants them.
+        // "+{0} {1}" with the currency's one name reads "+1 Keys" in English and worse in languages with more plural
+        // forms; the currency's reward text says "1 Key" and "5 Keys" as each language wants them.
         _rewardAmountText->SetText([value = reward->Value, currency] {
             return "+" + LocalizationHelper::GetCurrencyRewardText(currency, value);
         });

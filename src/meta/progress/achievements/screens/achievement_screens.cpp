@@ -113,7 +113,8 @@ std::string FormatNumber(int value) {
 void AchievementWidget::OnCreated() {
     UIRecycleScrollingElement::OnCreated();
     AppManagers::Achievements().OnAchievementsClaimed.Add(this, &AchievementWidget::OnAchievementClaimed);
-    // A row that waits for the player to connect opens as soon as they have.
+    // Without it, a row locked behind the sign-in would stay locked after the player signed in from its own button,
+    // until the tab was left and opened again.
     const auto onProvider = [this](const Auth::AuthProvider&) {
         if (_achievement && _achievement->Definition->RequiresFacebook()) UpdateInfo();
     };
@@ -342,7 +343,6 @@ void AchievementsStatusOverview::CollectReward(const Shared<Achievement>& achiev
     if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) {
         rewards->ShowGeneralRewardView({content}, nullptr);
     }
-    RefreshAchievements(true);
 }
 
 int AchievementsStatusOverview::GetNumberOfChildren(UIRecycleScrolling&) {
