@@ -9,6 +9,8 @@
 #include "core/time/vovezur_time.h"
 #include "meta/events/hunts/character_hunt_manager.h"
 #include "meta/events/hunts/word_hunt_manager.h"
+#include "meta/inventory/boards/boards_inventory_model.h"
+#include "meta/inventory/boards/boards_manager.h"
 #include "meta/progress/achievements/achievement.h"
 #include "meta/progress/achievements/achievements_manager.h"
 #include "meta/progress/achievements/achievements_model.h"
@@ -169,6 +171,20 @@ TEST_F(AchievementsTest, TopRunMedalsImplyTheLowerOnes) {
                   row.MedalChampionDiamondGold)
             << row.Bracket;
     }
+}
+
+TEST_F(AchievementsTest, ABoardGainedMovesOnlyTheBoardsAchievementAndSavesIt) {
+    Manager().PrepareAchievements();
+    Get("OwnCharacters").Progress = 77;
+    Get("OwnOutfits").Progress = 77;
+    Get("OwnBoards").Progress = 0;
+    AppManagers::Boards().OnBoardAdded(BoardUpgradeIdentifier{}, RewardOrigin::Default);
+    const int owned = Profile().Boards->NumberOfOwnedBoards();
+    EXPECT_EQ(Get("OwnBoards").Progress, owned);
+    EXPECT_EQ(Get("OwnCharacters").Progress, 77) << "a board says nothing of the characters";
+    EXPECT_EQ(Get("OwnOutfits").Progress, 77);
+    ASSERT_TRUE(Profile().Achievements->GetByType("OwnBoards"));
+    EXPECT_EQ(Profile().Achievements->GetByType("OwnBoards")->Progress, owned);
 }
 
 TEST_F(AchievementsTest, ATierReachedBeforeAnySaveIsAnnouncedOnceAndGetsItsState) {
