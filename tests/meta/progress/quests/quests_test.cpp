@@ -34,7 +34,9 @@
 #include "meta/progress/quests/screens/quests_overview.h"
 #include "meta/progress/quests/screens/season_meter_widget.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/widgets/flying_currency_counter.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/rect_mask.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
@@ -497,6 +499,17 @@ TEST_F(QuestBoardTest, AClaimFliesItsSeasonPointsWithAPlusCounterAndTheGoButtonT
     EXPECT_EQ(Model().ProgressPoints, points + 10) << "a second tap claims nothing";
     RunSeconds(3);
     EXPECT_EQ(Model().LastSeenProgressPoints, points + 10) << "the points have landed on the meter";
+
+    // An event-coin objective shows the event coin's own icon over the loader's, and a row used again for another
+    // objective drops it.
+    const Ref<Image> icon = open->GetObject().Find("iconRoot")->GetComponent<Image>();
+    open->Entry()->Icon = QuestObjectiveWidget::IconHelper_EventCoin;
+    open->SetData(open->Entry());
+    ASSERT_TRUE(icon->OverrideSprite());
+    EXPECT_EQ(icon->OverrideSprite(), GetSystem<UIItemVisualsSystem>()->GetCurrencyIcon(CurrencyType::EventCoins));
+    open->Entry()->Icon = "icon_quest_barrier";
+    open->SetData(open->Entry());
+    EXPECT_FALSE(icon->OverrideSprite());
 
     // Below its goal the go button is there even with no shortcut.
     open->Entry()->Shortcut = {};

@@ -89,10 +89,10 @@ void QuestObjectiveWidget::SetData(const Shared<QuestObjectiveEntry>& entry) {
     std::string icon = entry->Icon;
     if (Strings::EqualsIgnoreCase(icon, IconHelper_EventCoin)) {
         _questIconLoader->Clear();
-        if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>()) {
-            _questIconImage->SetSprite(visuals->GetCurrencyIcon(CurrencyType::EventCoins));
-        }
+        const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
+        _questIconImage->SetOverrideSprite(visuals ? visuals->GetCurrencyIcon(CurrencyType::EventCoins) : nullptr);
     } else {
+        _questIconImage->SetOverrideSprite(nullptr);
         if (Strings::EqualsIgnoreCase(icon, IconHelper_CityLogo)) {
             icon = AppManagers::Cities().GetCityIcon(AppManagers::Cities().GetFeaturedOrBuiltInCity());
         }
