@@ -17,6 +17,7 @@
 #include "runner/session/revive/revive_choice_type.h"
 #include "runner/session/screens/revive_choice_info.h"
 #include "tests/support/expect_log.h"
+#include "tests/support/game/crash_reports.h"
 #include "tests/support/scene_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -24,6 +25,7 @@ namespace {
 
 using testing::ElementsAre;
 using Testing::ExpectError;
+using testing::HasSubstr;
 
 class TestEvent final : public AnalyticsDataEvent {
 public:
@@ -71,11 +73,12 @@ TEST_F(FacadeTest, TheLegacyFlagIsCarriedOverOnceAndCollectionWaitsForTheSdk) {
 
 TEST_F(FacadeTest, AnUnwritableSampleFileIsReportedAndTheFlagLivesInMemory) {
     std::filesystem::create_directories(SampleFile());
-    const ExpectError reported("Analytics sample file");
+    const ExpectError reported("Last Exception Stack: IOException: Could not replace");
     AnalyticsManager analytics;
     analytics.Configure(true, true);
     EXPECT_TRUE(analytics.GetIapConverted());
     EXPECT_TRUE(analytics.IsEnabled());
+    EXPECT_THAT(Testing::KeptCrashReports(), HasSubstr("VovezurException: Analytics sample file not written\n"));
 }
 
 TEST_F(FacadeTest, ADamagedSampleFileIsReportedKeepsTheDefaultAndIsWrittenWithTheNextFlag) {
@@ -87,13 +90,14 @@ TEST_F(FacadeTest, ADamagedSampleFileIsReportedKeepsTheDefaultAndIsWrittenWithTh
     };
     Preferences::SetInt(AbstractAnalyticsImplementation::LegacyIapConvertedKey, 1);
     {
-        const ExpectError reported("Analytics sample file");
+        const ExpectError reported("Last Exception Stack: FormatException: Cannot translate value 9");
         AnalyticsManager analytics;
         // The earlier versions' key decides only a first start, not a damaged file.
         EXPECT_FALSE(analytics.GetIapConverted());
         EXPECT_EQ(text(), "9") << "left as it is until the flag is set";
         analytics.Configure(true, false);
     }
+    EXPECT_THAT(Testing::KeptCrashReports(), HasSubstr("VovezurException: Analytics sample file\n"));
     EXPECT_TRUE(text().starts_with("{")) << text();
     // The next start reads it without a word.
     AnalyticsManager again;

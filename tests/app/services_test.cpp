@@ -86,6 +86,16 @@ TEST_F(Services, NoReportIsKeptOnceCollectionIsDisabled) {
     EXPECT_FALSE(std::filesystem::exists(CrashService::LogFile()));
 }
 
+TEST_F(Services, AReportWithACauseLogsTheCauseAloneAndSendsTheMessageWithIt) {
+    StartSdk();
+    const Testing::ExpectError logged("Last Exception Stack: Exception: worn out");
+    const Testing::LogCapture log;
+    CrashReporter::LogVovezurException("A step failed", std::make_exception_ptr(Exception("worn out")));
+    EXPECT_THAT(log.Messages(), ::testing::ElementsAre("Last Exception Stack: Exception: worn out"));
+    EXPECT_THAT(Files::Read(CrashService::LogFile()),
+                HasSubstr("VovezurException: A step failed\n Inner exception:worn out"));
+}
+
 TEST_F(Services, MisuseOfTheEventBusIsReportedOnlyWhenTheGameDataAsks) {
     struct Ear : Object {
         void Hear() {}

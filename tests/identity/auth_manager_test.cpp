@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "platform/device/network.h"
 #include "tests/identity/identity_fixture.h"
+#include "tests/support/game/crash_reports.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -222,8 +223,12 @@ TEST_F(AuthManagerTest, ImportsTheEarlierEditionsFileAndThenRemovesIt) {
 
     Await(Manager().Delete());
     Files::WriteAtomically(old, "{}");
-    const ExpectError report("Cannot load local storage");
-    EXPECT_NE(Start(), "old");
+    {
+        const ExpectError report("Last Exception Stack: InvalidDataException: No legacyAuthUser");
+        EXPECT_NE(Start(), "old");
+    }
+    EXPECT_THAT(KeptCrashReports(),
+                ::testing::HasSubstr("VovezurException: [LegacyAuthMigrationStorage] Cannot load local storage.\n"));
 }
 
 // An identity held without a token, as the earlier edition's file gives it, gets its token when the network comes

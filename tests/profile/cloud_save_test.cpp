@@ -8,6 +8,7 @@
 #include "profile/cloud/cloud_sync_model.h"
 #include "profile/stats/user_stats_model.h"
 #include "tests/support/expect_log.h"
+#include "tests/support/game/crash_reports.h"
 #include "tests/support/game/profile_fixture.h"
 #include "tests/support/game/test_backend.h"
 #include "tests/support/pump.h"
@@ -17,6 +18,8 @@ namespace {
 
 using namespace Testing;
 using enum SaveStatus;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr const char* kPath = "/v1.0/profile";
 constexpr const char* kDownload = "GET api.brantel.localhost/v1.0/profile";
@@ -107,7 +110,7 @@ TEST_F(CloudSave, NothingIsAskedOfAPlayerWhoMayNotSync) {
 }
 
 TEST_F(CloudSave, ACopyThatCannotBeReadIsNeverOverwritten) {
-    const ExpectError reported("Read Profile Failed");
+    const ExpectError reported("Last Exception Stack: ");
     const ExpectError parserMessages;
     const std::pair<std::string, int> copies[] = {
         {CloudText("stats", 2, "{}"), 4}, {CloudText("stats", 3, "{}"), 2}, {"{\"stats\":", 2}, {"[]", 3}};
@@ -116,6 +119,7 @@ TEST_F(CloudSave, ACopyThatCannotBeReadIsNeverOverwritten) {
         EXPECT_EQ(Upload(*StartSignedIn()), Failed) << text;
         EXPECT_EQ(Stored(token), text);
     }
+    EXPECT_THAT(KeptCrashReports(), HasSubstr("VovezurException: [ProfileRemoteProvider]::Read Profile Failed\n"));
 }
 
 TEST_F(CloudSave, AfterAFailedDownloadOnlyACopyWithNothingNewIsReplaced) {
@@ -146,7 +150,7 @@ TEST_F(CloudSave, ARefusedUploadKeepsTheTokenAndReportsNoData) {
     const Profiles profiles = StartSignedIn();
     profiles->Current()->Identity->SetNameAndProfilePicture("Lovelace" + std::string(5000, '.'), {});
     const LogCapture log;
-    const ExpectError refusal("key: identity");
+    const ExpectError refusal("Last Exception Stack: ProfileRemoteSaveCriticalException");
     const ExpectError others;
     for (const int status : {400, 408, 503}) {
         backend.Switches().Add({.where = kUpload, .status = status, .times = 1});
@@ -154,6 +158,9 @@ TEST_F(CloudSave, ARefusedUploadKeepsTheTokenAndReportsNoData) {
         EXPECT_EQ(profiles->Current()->CloudSync->LastSync, CloudSyncModel::DefaultValue);
     }
     EXPECT_FALSE(log.Contains("Lovelace"));
+    const std::string reports = KeptCrashReports();
+    EXPECT_THAT(reports, HasSubstr("key: identity"));
+    EXPECT_THAT(reports, Not(HasSubstr("Lovelace")));
 }
 
 TEST_F(CloudSave, AChangeCancelsTheUploadAndTheNextSavePointBringsItBack) {

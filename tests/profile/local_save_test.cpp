@@ -16,6 +16,7 @@
 #include "profile/storage/profile_folder.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "tests/support/expect_log.h"
+#include "tests/support/game/crash_reports.h"
 #include "tests/support/game/profile_fixture.h"
 #include "tests/support/pump.h"
 
@@ -24,6 +25,7 @@ namespace {
 
 using namespace Testing;
 using enum SaveStatus;
+using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 class LocalSave : public ProfileFixture {
@@ -172,7 +174,7 @@ TEST_F(LocalSave, AWriteOfAllTogetherThatFailsIsRetriedWholeAndNeverSplit) {
     const std::string walletBefore = Files::Read(PathOf("wallet.json"));
     const std::string statsBefore = Files::Read(PathOf("user_stats.json"));
     {
-        const ExpectError failures("Failed");
+        const ExpectError failures("Last Exception Stack: IOException: Could not write");
         const Hold full = FillDisk();
         profiles->Current()->Wallet->SetCurrency(CurrencyType::Coins, 600);
         profiles->Current()->Stats->SetTotalRuns(6);
@@ -181,6 +183,7 @@ TEST_F(LocalSave, AWriteOfAllTogetherThatFailsIsRetriedWholeAndNeverSplit) {
         EXPECT_TRUE(profiles->HasFailedSaves());
         EXPECT_FALSE(profiles->IsSaving()) << "Held, not under way.";
     }
+    EXPECT_THAT(KeptCrashReports(), HasSubstr("VovezurException: [ProfileLocalProvider]::Write Profile Failed\n"));
     // Once there is room, a kill at any frame finds both changes on the disk or neither: the models that were to land
     // together are not written one by one.
     TestClock().Advance(ProfileSaveProcessorLocal::RetryDelay);
@@ -202,11 +205,14 @@ TEST_F(LocalSave, AFullDiskFailsNeitherAMigrationNorAMerge) {
     WriteModel("user_stats.json", 1, R"({"totalRuns":4})");
     Profiles profiles;
     {
-        const ExpectError failures("Failed");
-        const ExpectError writeBack("[ModelLocalStreamer]::Write::user_stats.json");
+        const ExpectError failures("[ProfileSaveProcessor]::Write Locally Failed::");
+        const ExpectError writeBack("Last Exception Stack: IOException: Could not write");
         const Hold full = FillDisk();
         profiles = StartAndMerge(CloudText("stats", 2, R"({"highScoreCollection":{"default":50}})"));
     }
+    const std::string reports = KeptCrashReports();
+    EXPECT_THAT(reports, HasSubstr("VovezurException: [ModelLocalStreamer]::Write::user_stats.json\n"));
+    EXPECT_THAT(reports, HasSubstr("VovezurException: [ProfileLocalProvider]::Write Profile Failed\n"));
     profiles->ExecuteLocalSavePoint();
     Drain(*profiles);
     const Shared<UserStatsModel> saved = Start()->Current()->Stats;
@@ -217,12 +223,15 @@ TEST_F(LocalSave, AFullDiskFailsNeitherAMigrationNorAMerge) {
 TEST_F(LocalSave, AModelThatCannotBeSerializedIsRetriedOnceAndHoldsNothingUp) {
     const Profiles profiles = Start();
     const auto& statuses = Watch(*profiles);
-    const ExpectError failure("Write Locally Failed::SettingsModel");
+    const ExpectError failure("Write Locally Failed::SettingsModel - JsonSerializationException");
+    const ExpectError reported("Last Exception Stack: JsonSerializationException: Cannot serialize NaN");
     profiles->Current()->Settings->MusicVolume = std::numeric_limits<float>::quiet_NaN();
     profiles->Current()->Settings->NotifyChanges();
     profiles->Current()->Stats->SetTotalRuns(3);
     Drain(*profiles);
     EXPECT_EQ(statuses, (std::vector{Saving, Retry, Saving, Completed, Saving, Failed}));
+    EXPECT_THAT(KeptCrashReports(),
+                HasSubstr("VovezurException: [ProfileSaveProcessor]::Write Locally Failed::SettingsModel\n"));
     EXPECT_EQ(SavedRuns(), 3);
 }
 
@@ -286,8 +295,9 @@ TEST_F(LocalSave, WithoutAWholeCopyOnlyTheDamagedModelStartsAfresh) {
     for (const char* file : {"user_stats.json", "user_stats.json.previous"}) {
         Files::WriteAtomically(PathOf(file), whole.substr(0, whole.size() / 2));
     }
-    const ExpectError reported("[ModelLocalStreamer]::Read::user_stats.json");
+    const ExpectError reported("Last Exception Stack: InvalidDataException: The file holds no record");
     const Profiles profiles = Start();
+    EXPECT_THAT(KeptCrashReports(), HasSubstr("VovezurException: [ModelLocalStreamer]::Read::user_stats.json\n"));
     profiles->Current()->Stats->AddTotalRuns(1);
     Drain(*profiles);
     EXPECT_EQ(profiles->Current()->Wallet->GetCurrency(CurrencyType::Keys), 5);

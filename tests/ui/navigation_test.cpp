@@ -11,6 +11,7 @@
 #include "platform/scene/frame_time.h"
 #include "platform/scene/world.h"
 #include "tests/support/expect_log.h"
+#include "tests/support/game/crash_reports.h"
 #include "tests/support/game/ui_fixture.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/interaction_blocker.h"
@@ -210,10 +211,11 @@ TEST_F(NavigationTest, BrokenViewsLeaveTheInputWorking) {
     Catalog::AddInline("no_targets", "asset", R"({"extends": "kit/screen_view", "slice": "bare"})");
     Open("no_targets");
     {
-        const ExpectError failed("Slice Creation Failed");
+        const ExpectError failed("Last Exception Stack: Exception: slip");
         JournalSlice::duringPrepare = [](JournalSlice&) { throw Exception("slip"); };
         Open("popup");
     }
+    EXPECT_THAT(Testing::KeptCrashReports(), ::testing::HasSubstr("VovezurException: Slice Creation Failed\n"));
     Open(kDialog);
     EXPECT_EQ(History(), (Ids{"base", "no_targets", "popup"}));
     ExpectInputWorks();

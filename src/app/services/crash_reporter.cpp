@@ -89,7 +89,7 @@ void CrashReporter::LogVovezurException(const std::string& message) {
 void CrashReporter::LogVovezurException(const std::string& message, const std::exception_ptr& exception) {
     // A null exception would be wrapped as the inner one and dereferenced when the report describes it.
     if (!exception) return LogVovezurException(message);
-    Diagnostics::Error(message + '\n' + fmt::format("Last Exception Stack: {0}", DescribeException(exception)));
+    Diagnostics::Error(fmt::format("Last Exception Stack: {0}", DescribeException(exception)));
     LogException(std::make_exception_ptr(VovezurException(message, exception, kOwnFrames)));
 }
 

@@ -26,6 +26,7 @@
 #include "server/database.h"
 #include "server/local_backend.h"
 #include "tests/support/expect_log.h"
+#include "tests/support/game/crash_reports.h"
 #include "tests/support/game/game_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -35,6 +36,7 @@ namespace {
 
 using namespace CrossPromo;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 /// The "value" of a warning event.
@@ -141,12 +143,13 @@ TEST_F(CrossPromoPopupFailureTest, ACreativeThatTheViewCannotShowIsReportedAsAFa
     });
 
     // The video's frame has no picture renderer for a poster.
-    const Testing::ExpectError reported("Cross Promo Present Failed");
+    const Testing::ExpectError reported("Last Exception Stack: RenderNotFoundException: Could not find a renderer");
     NavigationManager::Instance().QueueNavigation("ui_cross_promo_video_popup_view",
                                                   MakeShared<CrossPromoStateInfo>(poster));
     ASSERT_TRUE(RunUntil(ShowsErrorDialog));
     RunFrames(5);
     EXPECT_EQ(reported.Count(), 1);
+    EXPECT_THAT(Testing::KeptCrashReports(), HasSubstr("VovezurException: Cross Promo Present Failed\n"));
     EXPECT_THAT(warnings, ElementsAre(1000));
     EXPECT_EQ(Impressions(poster->Id), 0);
 }

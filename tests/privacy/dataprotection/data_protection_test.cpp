@@ -29,6 +29,7 @@
 #include "runner/session/core_runner_manager.h"
 #include "server/local_backend.h"
 #include "tests/support/expect_log.h"
+#include "tests/support/game/crash_reports.h"
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/pump.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
@@ -218,7 +219,9 @@ TEST_F(DataRequests, TheTrackingScreenTakesTheSystemsAnswerAsTheConsentAndKeepsI
         ASSERT_TRUE(settle(manager.SetUserAge(test.age)));
         AdvertisingIdService::SimulateTrackingPrompt(test.answer);
         const std::optional<Testing::ExpectError> failure =
-            test.stored == 0 ? std::optional<Testing::ExpectError>(std::in_place, "Att Issue") : std::nullopt;
+            test.stored == 0 ? std::optional<Testing::ExpectError>(
+                                   std::in_place, "Last Exception Stack: NotAllowedException: This call is not allowed")
+                             : std::nullopt;
         const Ref<SceneObject> screen = SpawnJson(R"({"components": {"AttHandler": {"continueButton": "continue"}},
             "children": {"continue": {"extends": "kit/button"}}})");
         const Task<> confirmed = screen->GetComponent<AttHandler>()->GetConfirmation({});
@@ -227,6 +230,8 @@ TEST_F(DataRequests, TheTrackingScreenTakesTheSystemsAnswerAsTheConsentAndKeepsI
         ASSERT_TRUE(settle(confirmed));
         EXPECT_EQ(manager.IsConsentGiven(), test.consent);
         EXPECT_EQ(Preferences::GetInt(AttHandler::ATTPlayerPref, -1), test.stored);
+        EXPECT_EQ(Testing::KeptCrashReports().find("VovezurException: Att Issue\n") != std::string::npos,
+                  test.stored == 0);
     }
     AdvertisingIdService::SimulateTrackingPrompt(std::nullopt);
 }

@@ -24,6 +24,7 @@
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
 #include "tests/support/expect_log.h"
+#include "tests/support/game/crash_reports.h"
 #include "tests/support/game/older_saves.h"
 #include "tests/support/game/profile_fixture.h"
 #include "tests/support/pump.h"
@@ -161,8 +162,10 @@ TEST_F(OlderSavesConversion, ACloudCopyOfTheSingleFileFormatsIsAlwaysMerged) {
         Drain(*profiles);
         EXPECT_EQ(profiles->Current()->Wallet->GetCurrency(CurrencyType::Coins), 4321);
     }
-    const ExpectError refused("[ProfileLegacyRemoteProvider]::Read Profile Failed");
+    const ExpectError refused("Last Exception Stack: InvalidDataException: The cloud's copy holds no legacy profile");
     EXPECT_FALSE(Await(profiles->GenerateRemoteProfile(0, "{\"wallet\": ")));
+    EXPECT_THAT(KeptCrashReports(),
+                ::testing::HasSubstr("VovezurException: [ProfileLegacyRemoteProvider]::Read Profile Failed\n"));
 }
 
 TEST_F(OlderSavesConversion, TheSingleFileStateIsWrittenAsItIsRead) {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "app/services/crash_reporter.h"
 #include "identity/identity_model.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/characters/characters_inventory_model.h"
@@ -25,6 +26,7 @@
 #include "profile/stats/user_stats_model.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "tests/support/expect_log.h"
+#include "tests/support/game/crash_reports.h"
 #include "tests/support/game/older_saves.h"
 #include "tests/support/game/profile_fixture.h"
 
@@ -188,18 +190,24 @@ TEST_F(OlderSavesImport, ADamagedFileIsRefusedWithAReportAndChangesNothing) {
          "[ProfileOstrikLocalProvider]::Load"},
         {"save emptied", OstrikFile(), "", "[ProfileOstrikLocalProvider]::Load"},
     };
+    // As in the game, where the reporter is in place before any profile is read.
+    CrashReporter::Install();
     int device = 0;
     for (const auto& [what, file, bytes, report] : cases) {
         SCOPED_TRACE(what);
         Place(file, bytes);
         const std::string name = "device" + std::to_string(device++);
+        const std::size_t reportedBefore = KeptCrashReports().size();
         {
             const LogCapture log;
-            const ExpectError refused(report);
+            const ExpectError refused("Last Exception Stack: InvalidDataException: ");
             const Profiles profiles = Start(name);
             EXPECT_TRUE(profiles->Current()->Identity->IsNewAccount) << "the game did not start afresh";
             EXPECT_FALSE(log.Contains("secret")) << "the player's text reached the log";
         }
+        const std::string reported = KeptCrashReports().substr(reportedBefore);
+        EXPECT_THAT(reported, ::testing::HasSubstr("VovezurException: " + report + "\n"));
+        EXPECT_THAT(reported, ::testing::Not(::testing::HasSubstr("secret"))) << "the player's text was reported";
         EXPECT_EQ(Files::Read(PathOf("profile_flag.json", name)), "FromDefault");
         EXPECT_EQ(Files::Read(file), bytes) << "the damaged file was changed";
 

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <vector>
 
@@ -22,6 +22,7 @@
 #include "meta/rewards/reward_item_data.h"
 #include "runner/powers/power_type.h"
 #include "tests/support/expect_log.h"
+#include "tests/support/game/crash_reports.h"
 #include "tests/support/game/economy_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -299,8 +300,13 @@ TEST_F(AchievementsTest, ADestroyedSystemHearsNoHuntsAndNoTargets) {
 }
 
 TEST_F(AchievementsTest, AnUnknownTrophySetCountsNothingAndIsReported) {
-    const Testing::ExpectError expected("Error while trying to fetch progress for trophy achievement nosuchset.");
-    EXPECT_EQ(Manager().GetTrophyAchievementProgress("nosuchset"), 0);
+    {
+        const Testing::ExpectError expected("Last Exception Stack: NullReferenceException");
+        EXPECT_EQ(Manager().GetTrophyAchievementProgress("nosuchset"), 0);
+    }
+    EXPECT_THAT(Testing::KeptCrashReports(),
+                ::testing::HasSubstr(
+                    "VovezurException: Error while trying to fetch progress for trophy achievement nosuchset.\n"));
 }
 
 TEST_F(AchievementsTest, TrophiesFromBoxesFillTheirSetsAchievement) {

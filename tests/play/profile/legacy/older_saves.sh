@@ -62,8 +62,8 @@ for format in legacy ostrik; do
         fixture $format "$folder" $damage
         case $format in
             # The consent flow reads the same file for the consent given then, and says so when it cannot.
-            legacy) before=$'expect-error [ProfileLegacyLocalProvider]::Load\nallow-error consent_resolver' ;;
-            ostrik) before='expect-error [ProfileOstrikLocalProvider]::Load' ;;
+            legacy) before=$'expect-error Last Exception Stack: InvalidDataException: The legacy profile file holds no profile\nallow-error consent_resolver' ;;
+            ostrik) before='expect-error Last Exception Stack: InvalidDataException: ' ;;
         esac
         refused=$(start "$format-$damage" "$folder")
         before=''

@@ -6,7 +6,7 @@ source "$(dirname "$0")/../../lib/played.sh"
 # The damage may be logged, as a file that cannot be read, or a local backend that cannot start on its database, which
 # the boot's fetch of the week's tournament then finds not running; nothing else may. The JSON reader logs a number that it cannot read, and noise that starts with a minus sign is one, before
 # it says that the text failed to parse, and so is nesting beyond its bound.
-allowed=('Failed to parse Json' 'is not a number.' 'is out of range.' 'The text is nested too deeply.' '[ModelLocalStreamer]::Read::'
+allowed=('Failed to parse Json' 'is not a number.' 'is out of range.' 'The text is nested too deeply.' 'Last Exception Stack: InvalidDataException: '
     'Failed parsing stored identity' 'daraver: Failed' 'tournament/group, status: ConnectFailure'
     'when trying to read cap impression from storage' 'Cannot translate value')
 # The noise comes from this seed, so that a failure can be played again with DAMAGE_SEED set to it.
