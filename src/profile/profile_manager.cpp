@@ -176,6 +176,9 @@ const std::vector<ModelRestoration>& ProfileManager::Restorations() const {
 void ProfileManager::ConfigureAsNewProfile(const VovezurGameData& gameData) {
     const std::vector<Shared<ModelBase>> models = _current->Models();
     for (const Shared<ModelBase>& model : models) {
+        // A profile whose identity file was lost reads as new, though its other files were read: setting those up
+        // anew would wipe the player's coins, items and progress, and marking their patches done would skip the
+        // repairs that they still need.
         if (model->WasLoaded) continue;
         _rules->Initializers.Initialize(*model, gameData);
         model->Patch = _rules->Patchers.GetLatest(model->GetCachedType());
@@ -208,7 +211,9 @@ void ProfileManager::NotifyProfileLoaded() {
 
 Task<Shared<ProfileModel>> ProfileManager::LoadRemoteAndMigrate(CancellationToken token,
                                                                 Shared<VovezurGameData> gameData) {
-    _saveProcessor->CancelUpload();  // It was meant for the copy as it stood before.
+    // An upload of the unmerged profile still under way would replace the cloud's copy before it is fetched, and what
+    // the cloud held from another device would be lost instead of merged.
+    _saveProcessor->CancelUpload();
     _lastRemote = nullptr;
     _lastRemote = co_await _remoteProvider->LoadAndMigrate(token);
     if (_lastRemote) ApplyPatches(*_lastRemote, *gameData);
@@ -398,6 +403,8 @@ void ProfileManager::OnAppFocusChanged(bool hasFocus) {
 }
 
 void ProfileManager::OnAppQuit() {
+    // The queued saves are written at once rather than cancelled: cancelled, every change since the last write (the
+    // coins of a run ended just before quitting) would be gone at the next start.
     _isQuitting = true;
     if (_current) _saveProcessor->SaveNow(*_current);
 }

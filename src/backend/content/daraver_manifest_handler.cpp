@@ -31,23 +31,35 @@ std::string DaraverManifestHandler::GetMetadata(std::string_view key, std::strin
 
 Task<> DaraverManifestHandler::LoadManifest(std::optional<Daraver::ClientExperiment> experiment,
                                             CancellationToken token) {
-    const CancellationToken activity = BeginActivity(token);
-    co_await TryLoadRemote(std::move(experiment), activity);
-    if (!_activeManifest) co_await LoadFallback(activity);
+    const CancellationTokenSource activity = BeginActivity(token);
+    co_await TryLoadRemote(std::move(experiment), activity.Token());
+    if (!_activeManifest) co_await LoadFallback(activity.Token());
+    EndActivity(activity);
 }
 
 Task<> DaraverManifestHandler::LoadLocalManifest(CancellationToken token) {
-    _activeManifest = co_await _service->LoadManifest(BeginActivity(token));
+    const CancellationTokenSource activity = BeginActivity(token);
+    try {
+        _activeManifest = co_await _service->LoadManifest(activity.Token());
+    } catch (...) {
+        EndActivity(activity);
+        throw;
+    }
+    EndActivity(activity);
 }
 
 void DaraverManifestHandler::CancelAll() {
     CancelAndDispose(_currentActivityToken);
 }
 
-CancellationToken DaraverManifestHandler::BeginActivity(const CancellationToken& token) {
+CancellationTokenSource DaraverManifestHandler::BeginActivity(const CancellationToken& token) {
     CancelAll();
     _currentActivityToken = CancellationTokenSource::Linked({token});
-    return _currentActivityToken->Token();
+    return *_currentActivityToken;
+}
+
+void DaraverManifestHandler::EndActivity(const CancellationTokenSource& activity) {
+    if (_currentActivityToken == activity) _currentActivityToken.reset();
 }
 
 Task<> DaraverManifestHandler::TryLoadRemote(std::optional<Daraver::ClientExperiment> experiment,

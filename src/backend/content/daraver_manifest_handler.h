@@ -32,11 +32,14 @@ public:
     /// From the service. Failing that it keeps the manifest it has, or takes the device's, or wipes the stores and
     /// takes the packaged one; it fails only if that does.
     Task<> LoadManifest(std::optional<Daraver::ClientExperiment> experiment, CancellationToken token);
+    Task<> LoadManifest(CancellationToken token) { return LoadManifest(std::nullopt, std::move(token)); }
     Task<> LoadLocalManifest(CancellationToken token);
     void CancelAll();
 
 private:
-    CancellationToken BeginActivity(const CancellationToken& token);
+    CancellationTokenSource BeginActivity(const CancellationToken& token);
+    /// Lets go of the load's source, unless a newer load has already put its own in its place.
+    void EndActivity(const CancellationTokenSource& activity);
     Task<> TryLoadRemote(std::optional<Daraver::ClientExperiment> experiment, CancellationToken token);
     Task<> LoadFallback(CancellationToken token);
 

@@ -21,16 +21,17 @@ const ProfileModel& Profile() {
 ChallengeRequirementMetaItem ParseMetaItem(const JsonDict& json, int index) {
     ChallengeRequirementMetaItem item;
     item.Index = index;
-    item.ID = json.GetString("id");
-    item.LimitRuns = json.GetInt("limitRuns");
-    item.Tryable = json.GetBool("tryable");
-    item.Cooldown = json.GetInt("cooldown");
-    if (const Shared<JsonList> keys = json.GetList("skipCostKeys")) {
+    using Self = RequirementSelectedItem;
+    item.ID = json.GetString(Self::MetaItemFieldId);
+    item.LimitRuns = json.GetInt(Self::MetaItemFieldLimitRuns);
+    item.Tryable = json.GetBool(Self::MetaItemFieldTryable);
+    item.Cooldown = json.GetInt(Self::MetaItemFieldCooldown);
+    if (const Shared<JsonList> keys = json.GetList(Self::MetaItemFieldSkipCostKeys)) {
         for (int i = 0; i < keys->Count(); ++i) {
             item.SkipCostKeys.push_back(keys->GetInt(i));
         }
     }
-    if (const Shared<JsonList> prices = json.GetList("alternativeSkipCost")) {
+    if (const Shared<JsonList> prices = json.GetList(Self::MetaItemFieldAlternativeSkipCost)) {
         for (const JsonValue& value : *prices) {
             if (const std::optional<Currency> price = Currency::Parse(value.AsDict())) {
                 item.AlternativeSkipCost.push_back(*price);
@@ -53,8 +54,8 @@ const RequirementKind<RequirementModifierNotActive> kModifierNotActive(Requireme
 }  // namespace
 
 RequirementSelectedItem::RequirementSelectedItem(const RequirementData& record)
-    : RequirementStringArrayInstance(record) {
-    const Shared<JsonList> items = record.Meta ? record.Meta->GetList("items") : nullptr;
+    : RequirementStringArrayInstance(record), Meta(record.Meta) {
+    const Shared<JsonList> items = Meta ? Meta->GetList(MetaDataItems) : nullptr;
     if (!items) return;
     for (int index = 0; index < items->Count(); ++index) {
         if (const Shared<JsonDict> json = items->GetDict(index)) _metaItems.push_back(ParseMetaItem(*json, index));

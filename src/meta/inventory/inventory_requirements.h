@@ -8,6 +8,10 @@
 #include "backend/requirements/requirement_array_instance.h"
 #include "meta/shop/wallet/currency.h"
 
+namespace Brantel {
+class JsonDict;
+}
+
 namespace Brantel::Vovezur {
 
 /// The terms on which a challenge lends one of the items that it asks for.
@@ -25,7 +29,18 @@ struct ChallengeRequirementMetaItem {
 /// Asks that the selected item be one of a list. The record's meta may hold "items" with the terms of each.
 class RequirementSelectedItem : public RequirementStringArrayInstance {
 public:
+    static constexpr std::string_view MetaDataItems = "items";
+    static constexpr std::string_view MetaItemFieldId = "id";
+    static constexpr std::string_view MetaItemFieldLimitRuns = "limitRuns";
+    static constexpr std::string_view MetaItemFieldTryable = "tryable";
+    static constexpr std::string_view MetaItemFieldCooldown = "cooldown";
+    static constexpr std::string_view MetaItemFieldSkipCostKeys = "skipCostKeys";
+    static constexpr std::string_view MetaItemFieldAlternativeSkipCost = "alternativeSkipCost";
+
     explicit RequirementSelectedItem(const RequirementData& record);
+
+    /// The record's meta, or null.
+    Shared<JsonDict> Meta;
 
     const std::vector<ChallengeRequirementMetaItem>& GetMetaItems() const { return _metaItems; }
     /// Null for an item without terms, for which the others give nothing, 0 or false.

@@ -28,6 +28,9 @@ void CloudSyncModel::SetLastSync(std::string token) {
 }
 
 bool CloudSyncModel::IsInSyncWith(const CloudSyncModel& other) const {
+    // The default token stands for no upload at all. Taken as a match, a new profile and a cloud copy converted from
+    // the earlier single-file profile without a stored hash, both still holding it, would never be merged, and the
+    // cloud's progress would not arrive.
     return !LastSync.empty() && LastSync != DefaultValue && LastSync == other.LastSync;
 }
 

@@ -82,6 +82,8 @@ void AppendUnlessThere(std::vector<Item>& items, const Item& item) {
 
 constexpr int64_t kMostOfInt = std::numeric_limits<int>::max();
 
+/// Held to what a balance can be rather than added as stored: the two stored coin counts can sum past the largest
+/// int, which would wrap to a debt, and a negative count would take away what the player had.
 void AddCurrency(WalletModel& wallet, CurrencyType type, int64_t amount) {
     amount = ImportedValueBounds::Held(Format("balance of {0}", EnumName(type)), amount, 0, kMostOfInt);
     if (amount > 0) wallet.AddCurrency(type, static_cast<int>(amount), RewardOrigin::Default);
@@ -163,6 +165,8 @@ private:
     void MigratePowerupUpgrades() {
         for (const auto& [oldId, newId] : kPowerupUpgrades) {
             if (const int* level = _save.Upgrades.Find(oldId)) {
+                // Held to the highest level rather than passed as stored: the model refuses a level past it, and a
+                // player who had the upgrade at its top would keep nothing of it.
                 const int64_t held = ImportedValueBounds::Held(Format("level of {0}", newId), *level, 0,
                                                                UpgradesModel::MaxPowerupUpgradeLevel);
                 _profile.Upgrades->UpgradePowerupLevel(newId, static_cast<int>(held), RewardOrigin::Default);
@@ -345,6 +349,7 @@ private:
             AppendUnlessThere<std::string>(owned, kWelcomePack);
         }
         const std::vector<std::string>& packs = Mappings().ValuePacks;
+        // A damaged tier past the five packs would read past the table.
         const auto last =
             std::min(static_cast<size_t>(std::max(static_cast<int>(_save.LastPurchasedBundle), 0)), packs.size());
         for (size_t tier = last; tier >= 1; --tier) {

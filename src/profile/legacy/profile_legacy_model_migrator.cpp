@@ -149,7 +149,7 @@ Shared<CharactersInventoryModel> ConvertCharacters(const ProfileLegacyCharacters
 
 Shared<MissionsModel> ConvertMissions(const ProfileLegacyMissions& legacy) {
     auto missions = MakeShared<MissionsModel>();
-    missions->CurrentMissionSet = std::max(legacy.CurrentMissionSet, 0);
+    missions->CurrentMissionSet = legacy.CurrentMissionSet;
     for (const Shared<MissionEntry>& entry : legacy.ActiveMissions) {
         if (!entry) continue;
         entry->ClaimedProgress = entry->Progress;  // Nothing of it is left to show.
@@ -220,6 +220,8 @@ TimeSlotStatus CharacterHuntStatus(const ProfileModel& profile) {
 Shared<WordHuntModel> ConvertWordHunt(const ProfileLegacyWordHunt& legacy, const ProfileModel& profile) {
     auto wordHunt = MakeShared<WordHuntModel>();
     const int64_t behind = int64_t{legacy.LastCheckedWordIndex} - CurrentWordIndex(profile);
+    // Held to a century back: a damaged index far below today's would put the date before the calendar's first day,
+    // whose arithmetic throws, and the whole import would fail for one field.
     const int64_t days = behind <= 0 ? std::max<int64_t>(behind, -36'500) : -1;
     wordHunt->LastCheckedDate = AppCore::Time().ClientUTCToday().AddDays(static_cast<double>(days));
     wordHunt->CurrentStreak = legacy.CurrentStreak;
@@ -310,8 +312,7 @@ Shared<ProfileModel> ProfileLegacyModelMigrator::From(const ProfileLegacy& legac
     profile->Settings->RemindersEnabled = legacy.RemindersEnabled;
     profile->Settings->TopRunFriendsVisible = legacy.TopRunFriendsVisible;
     profile->UISeen->LastSeasonShownId = legacy.NewFeaturedCityPopupShownForID;
-    // No token is no upload; the default says the same and is what a new profile holds.
-    if (!legacy.SavedRemoteHash.empty()) profile->CloudSync->LastSync = legacy.SavedRemoteHash;
+    profile->CloudSync->LastSync = legacy.SavedRemoteHash;
     ImportedValueBounds::Hold(*profile);
     return profile;
 }

@@ -107,13 +107,17 @@ void NavigationManager::OnViewLoaded(bool success, std::string viewConfigId, Sha
 }
 
 void NavigationManager::OnViewLoadFailed(const std::string& viewConfigId) {
+    // Every request of the failed view goes, not only the last: the others would head the queue with no configuration
+    // and no load under way, and hold up every later view for good.
     std::erase_if(_navigationQueue, [&](const Request& request) {
         return !request.context.As<GoBackNavigationContext>() &&
                Strings::EqualsIgnoreCase(request.context->ViewConfigId(), viewConfigId);
     });
     _viewLoader.Unload(viewConfigId);
-    // A transition that is running lowers the blocker when it ends.
+    // A transition that is running lowers the blocker and makes the manager ready when it ends. Doing either now would
+    // let a tap or the next view start in the middle of that transition, whose end would then act on the wrong slice.
     if (_isReadyForNavigation) UnblockInteraction();
+    // An error dialog that fails to load would queue itself again, and fail again, in every frame for ever.
     if (Strings::EqualsIgnoreCase(viewConfigId, ViewConfigIds::UiDialogWindowPopupView)) return;
 
     QueueNavigation(
@@ -139,6 +143,7 @@ void NavigationManager::StartNavigation(const Shared<NavigationContext>& context
     if (!view->GetSlice()) {
         UiLog().ErrorFormat("NavigationManager will not navigate to {0} because the view has no associated slice.",
                             context->ViewConfigId());
+        // The blocker raised while its configuration loaded has no finish to lower it, and would lock the screen.
         return UnblockInteraction();
     }
 
@@ -215,6 +220,8 @@ void NavigationManager::RemoveMe(Ref<Slice> slice) {
     OnNavigationStarted();
     const auto removed = std::erase_if(
         _historyStack, [&](const HistoryInfo& entry) { return entry.SliceIdentifier == slice->Identifier(); });
+    // A slice that has already left the stack (its view removed, or closed twice in one frame) would show the views
+    // below it again and announce a second finished navigation for one close.
     if (removed == 0) return;
     _sliceManager->DestroySlice(slice, _instantTransition->GetHideTransition(), [this] { HandleFinishGoBack(); });
 }
@@ -227,6 +234,8 @@ void NavigationManager::RemoveView(std::string_view viewConfigId) {
     // The popup background must not outlive its popup.
     if (!isGoingBack) UpdateSliceLayout();
     if (!cutsOpeningShort) return;
+    // The show transition of a destroyed slice never completes, so the manager would stay busy and every later request
+    // would wait for ever.
     _opening = nullptr;
     BecomeReady();
 }

@@ -33,7 +33,9 @@ public:
     Event<> OnCleanup;
     bool HasBeenPrepared = false;
 
-    /// Names the slice's tooltips in the game data. Without one of its own it is the template's name.
+    /// Names the slice's tooltips in the game data. Without one of its own it is the template's name: were it empty,
+    /// every unnamed screen would share the one name "", so closing any of them would take down the tooltips of the
+    /// others, and a tab's analytics name would lose its screen.
     const std::string& SliceName() const { return _sliceName.empty() ? ObjectName() : _sliceName; }
     int Identifier() const { return _identifier; }
     void SetIdentifier(int identifier) { _identifier = identifier; }

@@ -108,6 +108,8 @@ void SliceManager::ShowSlice(Ref<Slice> slice, Shared<Transition> transition, Sh
     } catch (...) {
         CrashReports::LogVovezurException("Slice Creation Failed", std::current_exception());
     }
+    // A preparation that cleared the navigation has destroyed the slice: a transition would move a destroyed object,
+    // and its end would finish a navigation on an empty history.
     if (!IsActive(slice)) return;
     DoSliceTransition(slice, std::move(transition), [this, slice, onShown = std::move(onShown)] {
         onShown();
@@ -148,6 +150,7 @@ void SliceManager::HideAllSlices() {
         _dynamicCameraController->Unregister(slice);
         FinishClosing(slice);
     }
+    // No layout follows until the next view opens, so a popup's dim would stay over the emptied screen meanwhile.
     _viewBackground->Hide();
 }
 

@@ -29,8 +29,8 @@ void DescribeType(TypeBuilder<ViewMapping<Key>>& type) {
 }
 
 REGISTER_TYPE(PromotionPopupTypeMapping);
-REGISTER_TYPE(ViewMapping<RewardType>);
-REGISTER_TYPE(ViewMapping<ProductType>);
+REGISTER_TYPE(SliceViewConfigMapping);
+REGISTER_TYPE(ProductViewConfigMapping);
 
 DESCRIBE(SharedViewConfigSystemData) {
     FIELD(SliceViewMapping);

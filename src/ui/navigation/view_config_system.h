@@ -28,6 +28,8 @@ struct ViewMapping {
     Vovezur::ViewConfigId ViewConfigId;
 };
 
+using SliceViewConfigMapping = ViewMapping<RewardType>;
+using ProductViewConfigMapping = ViewMapping<ProductType>;
 using PromotionPopupTypeMapping = ViewMapping<PromotionPopupType>;
 
 /// Tells features which view presents what.
@@ -46,8 +48,8 @@ public:
 /// The mappings, in the shared scene.
 class SharedViewConfigSystemData : public Component {
 public:
-    std::vector<ViewMapping<RewardType>> SliceViewMapping;
-    std::vector<ViewMapping<ProductType>> InspectViewMapping;
+    std::vector<SliceViewConfigMapping> SliceViewMapping;
+    std::vector<ProductViewConfigMapping> InspectViewMapping;
     std::vector<PromotionPopupTypeMapping> PromotionTypeMapping;
 };
 

@@ -3,9 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include "app/app_managers.h"
 #include "backend/requirements/requirements_factory.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/inventory/boards/boards_manager.h"
+#include "meta/inventory/item_identifiers.h"
+#include "meta/rewards/reward_origin.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
+#include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/purchase_flow_controller.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_model.h"
@@ -230,6 +235,25 @@ TEST_F(ShopTest, TheFreeBoxComesBackAfterItsWait) {
     EXPECT_FALSE(Holds(R"({"type":"RemainingDailyGiftsToday","value":"3"})"));
     Shop().HandleCollectFreeLootBox();
     EXPECT_TRUE(Shop().CanGetFreeLootBoxFromAds());
+}
+
+// The group's running deal stays in the shop after its board is owned, with nothing left to sell: the requirement asks
+// whether the player owns what the group offers, not whether the group runs.
+TEST_F(ShopTest, ARequirementOnAPromotionGroupHoldsOnceEverythingItOffersIsOwned) {
+    constexpr const char* kBoardDeals = R"({"type":"NoPromotionsInGroup","value":"boards_promotions"})";
+    EXPECT_TRUE(Holds(R"({"type":"NoPromotionsInGroup","value":"no_such_group"})"));
+    const std::vector<Shared<ScheduledPromotionData>> deals = Shop().FindPromotionsByGroupId("boards_promotions");
+    ASSERT_FALSE(deals.empty());
+    EXPECT_FALSE(Holds(kBoardDeals));
+
+    for (const Shared<ScheduledPromotionData>& deal : deals) {
+        for (const Shared<ProductData>& product : deal->PromotionData->ProductsData) {
+            AppManagers::Boards().AddBoardOrUpgrade(BoardUpgradeIdentifier::FromID(product->GetMainItem()->ID),
+                                                    RewardOrigin::Default);
+        }
+    }
+    ASSERT_FALSE(Shop().FindPromotionsByGroupId("boards_promotions").empty()) << "the deal still runs";
+    EXPECT_TRUE(Holds(kBoardDeals));
 }
 
 TEST_F(ShopTest, TheShopPageSellsWhatExistsAndOffersCoinsWhenTheyRunShort) {

@@ -64,7 +64,8 @@ const StateKey kCloud("cloud", []() -> nlohmann::json {
     const AuthManager& auth = AppManagers::Auth();
     const Shared<ProfileModel> profile = AppManagers::Profiles().Current();
     // The mark of the last copy that this device exchanged with the cloud.
-    const bool synced = profile && profile->CloudSync && profile->CloudSync->LastSync != CloudSyncModel::DefaultValue;
+    const bool synced = profile && profile->CloudSync && !profile->CloudSync->LastSync.empty() &&
+                        profile->CloudSync->LastSync != CloudSyncModel::DefaultValue;
     return {{"synced", synced},
             {"facebook", auth.IsConnectedToProvider(AuthProvider::Facebook)},
             {"play", auth.IsConnectedToProvider(AuthProvider::Play)},

@@ -254,6 +254,8 @@ TEST_F(OlderSavesImport, AnAbsurdValueOfALegacyFileIsHeldToItsRangeAndTheRestIsK
          kMostOfInt, "An older save's mystery_box of 1099511627776 is imported as 2147483647"},
         {"mission set of 2^31", replaced("\"currentMissionSet\":3", "\"currentMissionSet\":2147483648"), "mission set",
          ImportedValueBounds::MaxMissionSet, "An older save's mission set of 2147483647 is imported as 100000"},
+        {"a mission set below the first", replaced("\"currentMissionSet\":3", "\"currentMissionSet\":-5"),
+         "mission set", 0, "An older save's mission set of -5 is imported as 0"},
         {"high score of 2^62", replaced("\"highscore\":98765", "\"highscore\":4611686018427387904"), "high score",
          kMostOfInt, "An older save's high score of 4611686018427387904 is imported as 2147483647"},
     };

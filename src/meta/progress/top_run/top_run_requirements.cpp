@@ -8,31 +8,26 @@
 #include "meta/progress/top_run/top_run_group.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "meta/progress/top_run/top_run_model.h"
-#include "platform/base/text.h"
 
 namespace Brantel::Vovezur {
 namespace {
 
-/// A finished week waits to be claimed while a score of the player's waits for a group. "false" asks the opposite.
-class RequirementHasTopRunRewards final : public RequirementWithValueInstance {
+/// A finished week waits to be claimed while a score of the player's waits for a group.
+class RequirementHasTopRunRewards final : public AbstractRequirementInstance {
 public:
-    using RequirementWithValueInstance::RequirementWithValueInstance;
     bool Validate() const override {
         const Shared<TopRunModel> model = AppManagers::TopRun().Model();
-        const bool has = model && model->HasUnclaimedReward && model->Unsubmitted && model->Unsubmitted->Score > 0;
-        return Strings::EqualsIgnoreCase(Value(), "false") ? !has : has;
+        return model && model->HasUnclaimedReward && model->Unsubmitted && model->Unsubmitted->Score > 0;
     }
 };
 
-/// Whole hours from now until the active week ends; never true without a group.
-class RequirementHoursFromTopRunEnd final : public RequirementWithOperatorIntInstance {
+/// Hours, with their fraction, from now until the active week ends; never true without a group.
+class RequirementHoursFromTopRunEnd final : public RequirementWithOperatorDoubleInstance {
 public:
-    using RequirementWithOperatorIntInstance::RequirementWithOperatorIntInstance;
+    using RequirementWithOperatorDoubleInstance::RequirementWithOperatorDoubleInstance;
     bool Validate() const override {
         const Shared<TopRunGroup>& group = AppManagers::TopRun().ActiveTopRun();
-        if (!group) return false;
-        const double hours = group->GetTimeLeft(AppCore::Time().UTCTime()).TotalHours();
-        return Compare(static_cast<int>(hours));
+        return group && Compare(group->GetTimeLeft(AppCore::Time().UTCTime()).TotalHours());
     }
 };
 

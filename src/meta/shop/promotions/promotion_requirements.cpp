@@ -8,12 +8,13 @@
 namespace Brantel::Vovezur {
 namespace {
 
-/// Holds while no promotion of the group that the value names runs with something to offer.
+/// Holds once the player owns what every running promotion of the group that the value names offers, and so while none
+/// of them runs.
 class RequirementNoPromotionsInGroup final : public RequirementWithValueInstance {
 public:
     using RequirementWithValueInstance::RequirementWithValueInstance;
 
-    bool Validate() const override { return AppManagers::Shop().FindPromotionsByGroupId(Value()).empty(); }
+    bool Validate() const override { return AppManagers::Shop().AllPromotionsInGroupOwned(Value()); }
 };
 
 const RequirementKind<RequirementNoPromotionsInGroup> kNoPromotionsInGroup(RequirementType::NoPromotionsInGroup);

@@ -222,6 +222,8 @@ void SimpleWarpsMenuTeleportEffectController::Cleanup() {
     EnableDisableRenderers(true);
     _startWarp->GetTransform().SetLocalRotation(_startWarpRotation);
     _endWarp->GetTransform().SetLocalRotation(_endWarpRotation);
+    // A board hidden in the middle of a teleport would otherwise keep its state, and as a start is refused until the
+    // state is back to none, the board would never teleport again once shown anew.
     _teleportState = TeleportEffectState::None;
 }
 

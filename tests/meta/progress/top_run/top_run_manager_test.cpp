@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/app_core.h"
+#include "app/services/app_time.h"
 #include "backend/requirements/requirement_type.h"
 #include "backend/requirements/requirements_collection.h"
 #include "backend/requirements/requirements_factory.h"
@@ -37,6 +39,11 @@ TEST_F(TopRunManagerTest, TheWeeksRequirementsReadTheActiveGroupAndTheClaim) {
     model.SetHasUnclaimedReward(true);
     model.SetUnsubmittedScore(300, DateTime::Utc(2025, 1, 15), std::nullopt);
     EXPECT_TRUE(Holds(RequirementType::HasTopRunRewards, Equal, "true"));
+    EXPECT_TRUE(Holds(RequirementType::HasTopRunRewards, Equal, "false")) << "the kind reads no value";
+    // The hours keep their fraction: an hour and a half is more than one and a quarter, and less than two.
+    TopRun().ActiveTopRun()->End = AppCore::Time().UTCTime().AddMinutes(90);
+    EXPECT_TRUE(Holds(RequirementType::HoursFromTopRunEnd, Greater, "1.25"));
+    EXPECT_FALSE(Holds(RequirementType::HoursFromTopRunEnd, Greater, "1.75"));
     TopRun().SetActiveTopRunGroup(nullptr);
     EXPECT_FALSE(Holds(RequirementType::HoursFromTopRunEnd, Greater, "0")) << "no group";
 }
