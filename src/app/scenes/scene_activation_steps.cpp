@@ -1,6 +1,6 @@
 #include "app/scenes/scene_activation_steps.h"
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 
 namespace Brantel::Vovezur {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "libs/core/logging/log.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/photo_mode/capture/photo_mode_capture.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "meta/rewards/reward_display_content.h"
 #include "platform/base/event.h"
 #include "ui/navigation/state_info.h"

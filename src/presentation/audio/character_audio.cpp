@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/app_managers.h"
-#include "app/scenes/scene_systems.h"
 #include "core/events/event_provider.h"
+#include "core/systems/scene_systems.h"
 #include "core/variables/variable_provider.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "platform/assets/content_attributes.h"

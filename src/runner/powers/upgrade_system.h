@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 
 namespace Brantel::Vovezur {
 

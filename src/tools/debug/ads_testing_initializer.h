@@ -9,7 +9,7 @@
 
 #include "ads/mediation/network_links.h"
 #include "app/scenes/scene_context.h"
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "platform/base/cancellation.h"
 #include "ui/navigation/slice.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/scenes/scene_context.h"
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "runner/session/run_debug_system.h"
 #include "ui/navigation/slice.h"
 

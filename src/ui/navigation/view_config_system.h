@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "ui/navigation/state_info.h"
 #include "ui/navigation/view_config_id.h"
 

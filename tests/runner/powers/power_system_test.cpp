@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/scenes/scene_systems.h"
 #include "core/events/event_provider.h"
+#include "core/systems/scene_systems.h"
 #include "core/systems/system_provider.h"
 #include "meta/inventory/boards/hoverboard_power.h"
 #include "platform/base/describe.h"

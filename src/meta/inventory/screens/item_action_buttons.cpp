@@ -1,7 +1,7 @@
 #include "meta/inventory/screens/item_action_buttons.h"
 
 #include "app/app_managers.h"
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/collections/collections_manager.h"

@@ -1,7 +1,7 @@
 #include "meta/inventory/screens/item_purchase_popup.h"
 
 #include "app/app_managers.h"
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/item_details_widgets.h"

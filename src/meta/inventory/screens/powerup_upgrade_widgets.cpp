@@ -4,8 +4,8 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
-#include "app/scenes/scene_systems.h"
 #include "core/localization/localized_texts.h"
+#include "core/systems/scene_systems.h"
 #include "meta/inventory/upgrades/upgrades_meta_helper.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/rewards/widgets/reward_widget.h"

@@ -1,7 +1,7 @@
 #include "meta/inventory/screens/skin_buttons.h"
 
 #include "app/assets/image_loaders.h"
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/inventory/boards/board_data.h"
 #include "meta/inventory/characters/character_data.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "meta/progress/achievements/achievement.h"
 #include "meta/progress/missions/mission_target.h"
 #include "platform/base/ordered_map.h"

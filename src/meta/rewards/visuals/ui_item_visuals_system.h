@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "platform/base/event.h"
 #include "platform/base/shared.h"
 

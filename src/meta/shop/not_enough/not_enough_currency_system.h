@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "meta/shop/wallet/currency_type.h"
 #include "ui/navigation/state_info.h"
 #include "ui/popups/popup_base_state_info.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "runner/character/character_info.h"
 
 namespace Brantel::Vovezur {

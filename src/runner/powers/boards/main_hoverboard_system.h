@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "meta/inventory/boards/hoverboard_power.h"
 #include "platform/base/color.h"
 #include "runner/powers/boards/hoverboard_system.h"

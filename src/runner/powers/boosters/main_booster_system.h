@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "core/variables/variable_provider.h"
 #include "runner/powers/boosters/booster_system.h"
 

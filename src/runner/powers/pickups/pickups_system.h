@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 
 namespace Brantel {
 class Renderer;

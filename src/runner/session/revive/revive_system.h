@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "core/variables/variable_provider.h"
 #include "platform/base/maths.h"
 #include "platform/base/shared.h"

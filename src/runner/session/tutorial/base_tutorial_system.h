@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "platform/base/ordered_map.h"
 #include "runner/session/tutorial/tutorial_set.h"
 #include "runner/session/tutorial/tutorial_system.h"

@@ -1,7 +1,7 @@
 #include "runner/session/tutorial/run_tutorial_set.h"
 
 #include "app/app_managers.h"
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"

@@ -1,6 +1,6 @@
 #include "runner/session/tutorial/tutorial_scene_components.h"
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "platform/animation/animator.h"
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/scenes/scene_systems.h"
 #include "core/async/worker_queue.h"
 #include "core/pooling/spawn_pool.h"
+#include "core/systems/scene_systems.h"
 #include "platform/base/maths.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"

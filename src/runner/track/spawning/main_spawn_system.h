@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"

@@ -5,7 +5,7 @@
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_button_widget.h"
 #include "app/app_managers.h"
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 #include "libs/core/logging/log.h"
 #include "meta/events/hunts/character_hunt_manager.h"
 #include "meta/events/hunts/character_hunt_model.h"

@@ -1,4 +1,4 @@
-#include "app/scenes/scene_systems.h"
+#include "core/systems/scene_systems.h"
 
 #include "platform/base/describe.h"
 
