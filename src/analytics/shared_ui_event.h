@@ -9,7 +9,7 @@
 
 #include "analytics/analytics_data_event.h"
 #include "analytics/analytics_data_event_validator.h"
-#include "analytics/ui_click_button_type.h"
+#include "core/events/ui_click_button_type.h"
 
 namespace Brantel::Vovezur {
 

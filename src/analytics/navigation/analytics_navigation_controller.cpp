@@ -5,12 +5,12 @@
 
 #include "ads/ad_manager.h"
 #include "analytics/analytics_manager.h"
-#include "analytics/ui_click_button_type.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
+#include "core/events/ui_click_button_type.h"
 #include "core/time/vovezur_time.h"
 #include "libs/analytics/generated/app_events.h"
 #include "libs/core/logging/log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analytics/ui_click_button_type.h"
 #include "core/events/event_id.h"
+#include "core/events/ui_click_button_type.h"
 #include "platform/base/shared.h"
 
 namespace Brantel::Vovezur {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "analytics/ui_click_button_type.h"
 #include "core/events/event_id.h"
+#include "core/events/ui_click_button_type.h"
 #include "platform/scene/callback_list.h"
 #include "ui/widgets/buttons/clickable.h"
 

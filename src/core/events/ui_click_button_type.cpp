@@ -1,4 +1,4 @@
-#include "analytics/ui_click_button_type.h"
+#include "core/events/ui_click_button_type.h"
 
 #include "platform/base/describe.h"
 
