@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/models/model_base.h"
 #include "core/time/vovezur_time.h"
 #include "platform/base/ordered_map.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/models/model_base.h"
 #include "core/time/vovezur_time.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

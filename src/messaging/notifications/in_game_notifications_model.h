@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "messaging/notifications/in_game_notification.h"
 #include "platform/base/shared.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "platform/base/date_time.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

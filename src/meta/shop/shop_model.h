@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "core/time/vovezur_time.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/base/ordered_map.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "profile/models/model_base.h"
+#include "core/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

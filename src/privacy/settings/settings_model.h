@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "profile/models/model_base.h"
+#include "core/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
 #include "profile/models/expirable_value.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "platform/base/shared.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

@@ -3,8 +3,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "core/models/model_base.h"
 #include "platform/base/shared.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

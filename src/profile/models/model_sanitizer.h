@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "core/time/vovezur_time.h"
 #include "platform/base/ordered_map.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "core/time/vovezur_time.h"
 #include "platform/base/ordered_map.h"
-#include "profile/models/model_base.h"
 #include "ui/popups/automatic/popup_data.h"
 
 namespace Brantel::Vovezur {

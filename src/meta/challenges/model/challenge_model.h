@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/models/model_base.h"
 #include "core/time/vovezur_time.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/model/reward_tier_data.h"
 #include "platform/base/ordered_map.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "meta/events/calendars/calendar_data.h"
 #include "platform/base/ordered_map.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

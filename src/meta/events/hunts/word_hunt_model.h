@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/models/model_base.h"
 #include "core/time/vovezur_time.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

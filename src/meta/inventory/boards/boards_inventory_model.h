@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/inventory/owned_item.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

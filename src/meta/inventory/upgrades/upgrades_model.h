@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "meta/inventory/upgrades/modifier_data.h"
 #include "meta/rewards/reward_origin.h"
 #include "platform/base/ordered_map.h"
 #include "profile/models/expirable_value.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "core/time/vovezur_time.h"
 #include "meta/progress/missions/missions_data.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "core/time/vovezur_time.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/progress/quests/quest_objective_data.h"
@@ -11,7 +12,6 @@
 #include "meta/rewards/reward_state.h"
 #include "meta/rewards/reward_with_fallback.h"
 #include "platform/base/ordered_map.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

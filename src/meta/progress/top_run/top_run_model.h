@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "meta/progress/meta_players.h"
 #include "platform/base/date_time.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

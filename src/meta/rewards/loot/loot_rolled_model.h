@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "profile/models/model_base.h"
+#include "core/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

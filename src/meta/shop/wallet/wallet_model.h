@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/models/model_base.h"
 #include "meta/rewards/pending_lootboxes.h"
 #include "meta/shop/wallet/currency.h"
 #include "profile/models/expirable_value.h"
-#include "profile/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/models/model_base.h"
+#include "core/models/model_base.h"
 
 namespace Brantel::Vovezur {
 

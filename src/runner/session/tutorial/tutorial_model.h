@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/models/model_base.h"
 #include "platform/base/ordered_map.h"
-#include "profile/models/model_base.h"
 #include "runner/session/tutorial/tutorial_ids.h"
 
 namespace Brantel::Vovezur {

@@ -1,4 +1,4 @@
-#include "profile/models/model_base.h"
+#include "core/models/model_base.h"
 
 #include <algorithm>
 
