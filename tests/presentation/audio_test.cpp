@@ -1,10 +1,10 @@
 #include <cmath>
 
+#include "core/audio/audio_clip_info.h"
 #include "core/events/event_provider.h"
 #include "core/variables/variable_provider.h"
 #include "platform/assets/catalog.h"
 #include "platform/audio/audio_mixer.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_fader.h"
 #include "presentation/audio/audio_handler.h"
 #include "presentation/audio/audio_manager.h"

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/audio/audio_clip_info.h"
 #include "core/events/event_provider.h"
 #include "core/variables/variable_provider.h"
 #include "platform/animation/animation_clip.h"
@@ -9,7 +10,6 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/scene_template.h"
 #include "platform/scene/world.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
 #include "presentation/audio/character_animation_audio.h"
 #include "presentation/audio/character_audio.h"

@@ -1,6 +1,7 @@
 #include "meta/widgets/flying_sprite_listener.h"
 
 #include "app/app_managers.h"
+#include "core/audio/audio_clip_info.h"
 #include "core/localization/localized_texts.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "meta/widgets/event_coins_mini_bar.h"
@@ -11,7 +12,6 @@
 #include "platform/base/describe.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/scene/transform.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"

@@ -1,9 +1,9 @@
 #include "presentation/audio/audio_handler.h"
 
+#include "core/audio/audio_clip_info.h"
 #include "core/collections/list_extensions.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_manager.h"
 
 namespace Brantel::Vovezur {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "core/audio/mixer_controller.h"
 #include "platform/audio/audio_system.h"
 #include "platform/scene/component.h"
-#include "presentation/audio/mixer_controller.h"
 
 namespace Brantel::Vovezur {
 

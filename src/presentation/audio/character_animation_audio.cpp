@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/audio/audio_clip_info.h"
 #include "core/collections/list_extensions.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
@@ -9,7 +10,6 @@
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/ordered_map.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
 #include "presentation/character/character_animator_constants.h"
 

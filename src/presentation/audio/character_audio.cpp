@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/app_managers.h"
+#include "core/audio/audio_clip_info.h"
 #include "core/events/event_provider.h"
 #include "core/systems/scene_systems.h"
 #include "core/variables/variable_provider.h"
@@ -12,7 +13,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/character/character_graphics.h"

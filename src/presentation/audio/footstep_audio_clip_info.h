@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/audio/audio_clip_info.h"
 #include "platform/base/ordered_map.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "runner/track/entities/entity_type.h"
 
 namespace Brantel::Vovezur {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/audio/audio_clip_info.h"
 #include "core/events/event_provider.h"
 #include "core/time/vovezur_time.h"
 #include "core/variables/variable_provider.h"
 #include "platform/base/describe.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/music_player.h"

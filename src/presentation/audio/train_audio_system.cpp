@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/audio_clip_info.h"
 #include "core/collections/list_extensions.h"
 #include "core/variables/variable_provider.h"
 #include "platform/assets/content_attributes.h"
@@ -10,7 +11,6 @@
 #include "platform/base/diagnostics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/sound_settings.h"
 #include "runner/track/entities/moving_train.h"

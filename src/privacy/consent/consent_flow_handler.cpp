@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/audio/audio_clip_info.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
 #include "ui/widgets/buttons/brantel_slider.h"
 #include "ui/widgets/buttons/simple_button.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/audio/audio_clip_info.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
 #include "privacy/consent/consent_flow_screen.h"
 #include "ui/widgets/buttons/brantel_slider.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "app/app_managers.h"
+#include "core/audio/audio_clip_info.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
 #include "privacy/consent/age_gate_handler.h"
 #include "privacy/consent/app_data_consent_status.h"

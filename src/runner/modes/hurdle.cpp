@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/audio_clip_info.h"
 #include "core/events/event_provider.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/animation/clip_player.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"

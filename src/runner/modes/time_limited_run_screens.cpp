@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/audio_clip_info.h"
 #include "core/events/event_provider.h"
 #include "core/systems/system_provider.h"
 #include "core/time/vovezur_time.h"
@@ -18,7 +19,6 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene_object.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
 #include "privacy/localization/localization_helper.h"
 #include "runner/modes/time_limited_run.h"

@@ -1,7 +1,7 @@
 #include "ui/navigation/view_config.h"
 
+#include "core/audio/audio_clip_info.h"
 #include "platform/base/describe.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "ui/navigation/navigation_context.h"
 #include "ui/navigation/slice.h"
 #include "ui/navigation/transitions/transition.h"

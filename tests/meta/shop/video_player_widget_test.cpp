@@ -2,6 +2,7 @@
 
 #include "app/app_core.h"
 #include "app/services/app_life_cycle.h"
+#include "core/audio/mixer_controller.h"
 #include "meta/shop/video/video_player_data.h"
 #include "meta/shop/video/video_player_widget.h"
 #include "platform/assets/catalog.h"
@@ -10,7 +11,6 @@
 #include "platform/scene/scene_template.h"
 #include "platform/video/video_clip.h"
 #include "presentation/audio/audio_manager.h"
-#include "presentation/audio/mixer_controller.h"
 #include "tests/support/game/economy_fixture.h"
 
 namespace Brantel::Vovezur {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/app_managers.h"
+#include "core/audio/audio_clip_info.h"
 #include "core/localization/localized_texts.h"
 #include "core/time/vovezur_time.h"
 #include "meta/rewards/derived_reward_response.h"
@@ -19,7 +20,6 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
 #include "ui/tooltips/tooltip_data.h"
 #include "ui/tooltips/tooltip_manager.h"

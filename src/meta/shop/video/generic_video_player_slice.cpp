@@ -1,12 +1,12 @@
 #include "meta/shop/video/generic_video_player_slice.h"
 
+#include "core/audio/mixer_controller.h"
 #include "messaging/crosspromo/crosspromo_renderers.h"
 #include "messaging/crosspromo/video_data.h"
 #include "meta/shop/video/video_play_button.h"
 #include "platform/base/describe.h"
 #include "platform/video/video_player.h"
 #include "presentation/audio/audio_manager.h"
-#include "presentation/audio/mixer_controller.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
 

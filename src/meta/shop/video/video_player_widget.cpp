@@ -2,6 +2,7 @@
 
 #include "app/app_core.h"
 #include "app/services/app_life_cycle.h"
+#include "core/audio/mixer_controller.h"
 #include "meta/shop/video/video_player_data.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -10,7 +11,6 @@
 #include "platform/render/texture.h"
 #include "platform/video/video_player.h"
 #include "presentation/audio/audio_manager.h"
-#include "presentation/audio/mixer_controller.h"
 #include "presentation/audio/sound_settings.h"
 #include "privacy/settings/settings_model.h"
 #include "ui/widgets/buttons/simple_button.h"

@@ -1,12 +1,12 @@
 #include "runner/character/chaser/chaser_graphics.h"
 
+#include "core/audio/audio_clip_info.h"
 #include "core/events/event_provider.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/transform.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "presentation/audio/audio_handler.h"
 #include "presentation/character/character_animator_constants.h"
 #include "runner/track/effects/shadow_effect_controller.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/audio/audio_clip_info.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "runner/character/stumble/stumble_effects.h"
 
 namespace Brantel::Vovezur {

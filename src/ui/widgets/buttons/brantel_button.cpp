@@ -1,9 +1,9 @@
 #include "ui/widgets/buttons/brantel_button.h"
 
+#include "core/audio/audio_clip_info.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "ui/widgets/buttons/click_feedback.h"
 #include "ui/widgets/buttons/control_parameters.h"
 

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "core/audio/audio_clip_info.h"
 #include "core/localization/localized_texts.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/object_recipe.h"
-#include "presentation/audio/audio_clip_info.h"
 #include "ui/widgets/buttons/click_feedback.h"
 #include "ui/widgets/buttons/control_parameters.h"
 #include "ui/widgets/buttons/notification_badge.h"

@@ -4,6 +4,7 @@
 
 #include "app/scenes/player_visual_info.h"
 #include "backend/gamedata/device_capabilities.h"
+#include "core/audio/mixer_controller.h"
 #include "core/events/event_provider.h"
 #include "core/localization/localized_texts.h"
 #include "core/systems/system_provider.h"
@@ -21,7 +22,6 @@
 #include "platform/scene/scene_object.h"
 #include "platform/video/video_player.h"
 #include "presentation/audio/audio_manager.h"
-#include "presentation/audio/mixer_controller.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"

@@ -1,4 +1,4 @@
-#include "presentation/audio/mixer_controller.h"
+#include "core/audio/mixer_controller.h"
 
 #include <algorithm>
 #include <utility>

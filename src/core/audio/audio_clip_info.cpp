@@ -1,4 +1,4 @@
-#include "presentation/audio/audio_clip_info.h"
+#include "core/audio/audio_clip_info.h"
 
 #include "core/variables/variable_provider.h"
 #include "platform/audio/audio_clip.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/audio/mixer_controller.h"
 #include "core/variables/variable_ids.h"
 #include "platform/assets/asset.h"
 #include "platform/audio/audio_source.h"
-#include "presentation/audio/mixer_controller.h"
 
 namespace Brantel::Vovezur {
 
