@@ -9,7 +9,7 @@
 #include "platform/base/shared.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/rect_transform.h"
-#include "runner/track/effects/background/background_cylinder_particles.h"
+#include "ui/widgets/backgrounds/background_cylinder_particles.h"
 #include "ui/widgets/effects/shape_effects.h"
 
 namespace Brantel::Vovezur {

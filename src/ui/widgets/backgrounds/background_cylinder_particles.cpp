@@ -1,4 +1,4 @@
-#include "runner/track/effects/background/background_cylinder_particles.h"
+#include "ui/widgets/backgrounds/background_cylinder_particles.h"
 
 #include <cmath>
 #include <utility>
