@@ -1,7 +1,6 @@
 #include "app/screens/native_loading_screen.h"
 
 #include "app/assets/image_loaders.h"
-#include "app/screens/cover_shader.h"
 #include "app/screens/loading_screen_data.h"
 #include "core/time/vovezur_time.h"
 #include "platform/animation/tweens.h"
@@ -10,6 +9,7 @@
 #include "platform/base/diagnostics.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/material.h"
+#include "ui/navigation/transitions/cover_shader.h"
 #include "ui/widgets/backgrounds/modular_background.h"
 
 namespace Brantel::Vovezur {

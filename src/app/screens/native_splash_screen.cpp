@@ -5,7 +5,6 @@
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
-#include "app/screens/cover_shader.h"
 #include "libs/core/build_info/details.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
@@ -19,6 +18,7 @@
 #include "platform/render/material.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
+#include "ui/navigation/transitions/cover_shader.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/progress/simple_progress_bar.h"
 

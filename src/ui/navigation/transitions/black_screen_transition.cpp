@@ -1,8 +1,8 @@
 #include <memory>
 
-#include "app/screens/native_black_screen.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/rect_transform.h"
+#include "ui/navigation/transitions/native_black_screen.h"
 #include "ui/navigation/transitions/transition.h"
 #include "ui/widgets/animation/animation_targets.h"
 #include "ui/widgets/animation/propagators.h"

@@ -1,4 +1,4 @@
-#include "app/screens/cover_shader.h"
+#include "ui/navigation/transitions/cover_shader.h"
 
 #include "platform/render/material.h"
 #include "platform/render/shader.h"

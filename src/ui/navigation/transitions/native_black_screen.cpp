@@ -1,11 +1,11 @@
-#include "app/screens/native_black_screen.h"
+#include "ui/navigation/transitions/native_black_screen.h"
 
-#include "app/screens/cover_shader.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/render/material.h"
+#include "ui/navigation/transitions/cover_shader.h"
 
 namespace Brantel::Vovezur {
 
